@@ -1,0 +1,14 @@
+#include "engine/exports/Daty.h"
+
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+
+// The runtime's date function rolls month 13 over to January of the next year, so "the first of
+// the next month, minus one day" needs no table of month lengths and no special December case.
+
+Long OstatniDzienMiesiaca(Short rok, Byte miesiac) { return host::DATE(miesiac + 1, 1, rok) - 1; }
+
+Long OstatniDzienKwartalu(Short rok, Byte kwartal) { return host::DATE(3 * kwartal + 1, 1, rok) - 1; }
+
+HOST_EXPORT(OstatniDzienMiesiaca)
+HOST_EXPORT(OstatniDzienKwartalu)

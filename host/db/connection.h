@@ -1,0 +1,72 @@
+#pragma once
+// One SQLite connection per host thread. The database file is attached as schema HYK on every
+// connection, so the module's texts `HYK.PodNag` and `hyk.PodNag` resolve as they stand; the
+// connection carries the exact money functions, the T-SQL functions and the Polish collation.
+#include <sqlite3.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/rt/layout.h"
+
+namespace host::db {
+
+struct DbError : std::runtime_error {
+    int code;
+    DbError(int c, const std::string& what) : std::runtime_error(what), code(c) {}
+};
+
+// Process-wide choice of the database file. Threads reopen their connection on next use.
+// A file that does not exist is created, the schema added and the seed run (when `seed`).
+void useDatabase(const std::string& path, bool seed = true);
+// A fresh database in a temporary file, removed when replaced or at exit (tests).
+std::string useFreshDatabase(bool seed = true);
+const std::string& databasePath();
+
+// The calling thread's connection (opened on first use). Throws DbError when it cannot open.
+sqlite3* connection();
+void closeThreadConnection();
+
+// Seed scripts (SQLite syntax), run in `order` when a database file is created.
+void registerSeed(int order, std::string name, std::string sql);
+
+// Adds missing tables, columns and indexes of every declared table (never drops anything).
+void migrate(sqlite3* db);
+
+// A prepared statement with bound values; rows stream through step().
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    explicit Statement(std::string_view sql) : Statement(connection(), sql) {}
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& o) noexcept : st_(o.st_), db_(o.db_) { o.st_ = nullptr; }
+
+    Statement& bind(int index, const Value& v);   // 1-based
+    Statement& bindAll(const std::vector<Value>& values);
+    // True when a row is ready; false at the end. Throws DbError on failure.
+    bool step();
+    int columnCount() const;
+    std::string columnName(int i) const;
+    Value column(int i) const;
+    std::vector<Value> row() const;
+    void reset();
+    sqlite3_stmt* handle() const { return st_; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    sqlite3* db_ = nullptr;
+};
+
+// Runs SQLite text (one or more statements) without results. Throws DbError.
+void execRaw(sqlite3* db, const std::string& sql);
+void execRaw(const std::string& sql);
+// Runs one statement with parameters and returns the number of changed rows. Throws DbError.
+int execParams(std::string_view sql, const std::vector<Value>& params = {});
+// First column of the first row (null when no row). Throws DbError.
+Value scalar(std::string_view sql, const std::vector<Value>& params = {});
+
+}  // namespace host::db

@@ -1,0 +1,325 @@
+#include "host/db/record.h"
+
+#include <limits>
+#include <map>
+
+#include "host/db/connection.h"
+
+namespace host::db {
+namespace {
+
+struct TableState {
+    std::int64_t lastRowid = 0;
+    const KeyDef* cursorKey = nullptr;
+    bool cursorFromStart = true;
+    bool cursorStarted = false;
+    std::vector<Value> cursorVals;
+    std::int64_t cursorRowid = 0;
+    bool watching = false;
+    std::int64_t watchedRowid = 0;
+    std::vector<Value> watched;
+    std::map<std::string, Long> users;
+};
+
+TableState& state(const TableInfo& t) {
+    thread_local std::map<const TableInfo*, TableState> s;
+    return s[&t];
+}
+
+std::string q(const std::string& id) { return "\"" + id + "\""; }
+
+std::string selectList(const TableInfo& t) {
+    std::string s = "SELECT rowid";
+    for (auto& c : t.columns) s += ", " + q(c.column);
+    return s + " FROM HYK." + q(t.name);
+}
+
+int fieldIndex(const TableInfo& t, const std::string& field) {
+    for (size_t i = 0; i < t.columns.size(); ++i)
+        if (iequals(t.columns[i].spec.name, field)) return int(i);
+    return -1;
+}
+
+// Reads rowid + columns of the current row of a statement.
+void readRow(const Statement& st, std::int64_t& rowid, std::vector<Value>& out) {
+    rowid = valueInt(st.column(0));
+    out.clear();
+    for (int i = 1; i < st.columnCount(); ++i) out.push_back(st.column(i));
+}
+
+int fail(const DbError& e) {
+    int ext = e.code & 0xff;
+    if (e.code == SQLITE_CONSTRAINT_UNIQUE || e.code == SQLITE_CONSTRAINT_PRIMARYKEY ||
+        (ext == SQLITE_CONSTRAINT && std::string(e.what()).find("UNIQUE") != std::string::npos)) {
+        setFileError(ErrDuplicateKey, {}, std::to_string(e.code), e.what());
+        return ErrDuplicateKey;
+    }
+    setFileError(ErrFileSystem, {}, std::to_string(e.code), e.what());
+    return ErrFileSystem;
+}
+
+bool sameValues(const std::vector<Value>& a, const std::vector<Value>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto da = valueDecimal(a[i]), db = valueDecimal(b[i]);
+        if (da && db && !std::holds_alternative<std::string>(a[i])) {
+            if (*da != *db) return false;
+        } else if (valueText(a[i]) != valueText(b[i])) return false;
+    }
+    return true;
+}
+
+// The row a PUT or DELETE targets: the last one read or added, else the buffer's primary key.
+std::int64_t targetRowid(const TableInfo& t, const std::vector<Value>& row) {
+    auto& s = state(t);
+    if (s.lastRowid) return s.lastRowid;
+    std::string sql = "SELECT rowid FROM HYK." + q(t.name) + " WHERE ";
+    std::vector<Value> params;
+    auto& k = t.primary();
+    for (size_t i = 0; i < k.fields.size(); ++i) {
+        if (i) sql += " AND ";
+        sql += q(t.column(k.fields[i])) + " = ?";
+        params.push_back(row[fieldIndex(t, k.fields[i])]);
+    }
+    auto v = scalar(sql + " LIMIT 1", params);
+    return valueInt(v);
+}
+
+// Checks an armed watch: 0 when the stored row is as it was read.
+int checkWatch(const TableInfo& t, std::int64_t rowid) {
+    auto& s = state(t);
+    if (!s.watching || s.watchedRowid != rowid) return 0;
+    Statement st(selectList(t) + " WHERE rowid = ?");
+    st.bind(1, (std::int64_t)rowid);
+    std::int64_t rid;
+    std::vector<Value> now;
+    if (!st.step()) {
+        setError(ErrChangedByOther);
+        return ErrChangedByOther;
+    }
+    readRow(st, rid, now);
+    if (!sameValues(now, s.watched)) {
+        setError(ErrChangedByOther);
+        return ErrChangedByOther;
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace detail {
+
+const KeyDef& keyOf(const TableInfo& t, std::string_view name) {
+    if (name.empty()) return t.primary();
+    if (auto k = t.key(name)) return *k;
+    // Accept the module's "PON:KeyMiesiac" spelling too.
+    auto colon = name.find(':');
+    if (colon != std::string_view::npos)
+        if (auto k = t.key(name.substr(colon + 1))) return *k;
+    throw DbError(SQLITE_MISUSE, "unknown key " + std::string(name) + " of " + t.name);
+}
+
+int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row, std::vector<Value>& out) {
+    auto& s = state(t);
+    try {
+        std::string sql = selectList(t) + " WHERE ";
+        std::vector<Value> params;
+        for (size_t i = 0; i < k.fields.size(); ++i) {
+            if (i) sql += " AND ";
+            sql += q(t.column(k.fields[i])) + " = ?";
+            params.push_back(row[fieldIndex(t, k.fields[i])]);
+        }
+        Statement st(sql + " ORDER BY rowid LIMIT 1");
+        st.bindAll(params);
+        if (!st.step()) {
+            s.lastRowid = 0;
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        readRow(st, s.lastRowid, out);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+int addRow(const TableInfo& t, std::vector<Value>& row) {
+    auto& s = state(t);
+    try {
+        std::string cols, vals;
+        std::vector<Value> params;
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            if (i) { cols += ", "; vals += ", "; }
+            cols += q(t.columns[i].column);
+            if (!t.identity.empty() && iequals(t.columns[i].spec.name, t.identity) && valueInt(row[i]) == 0) {
+                vals += "(SELECT ifnull(max(" + q(t.columns[i].column) + "), 0) + 1 FROM HYK." + q(t.name) + ")";
+            } else {
+                vals += "?";
+                params.push_back(row[i]);
+            }
+        }
+        auto db = connection();
+        Statement st(db, "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")");
+        st.bindAll(params);
+        st.step();
+        std::int64_t rowid = sqlite3_last_insert_rowid(db);
+        Statement back(selectList(t) + " WHERE rowid = ?");
+        back.bind(1, rowid);
+        back.step();
+        readRow(back, s.lastRowid, row);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+int putRow(const TableInfo& t, const std::vector<Value>& row) {
+    try {
+        auto rowid = targetRowid(t, row);
+        if (!rowid) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        if (int rc = checkWatch(t, rowid)) return rc;
+        std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            if (i) sql += ", ";
+            sql += q(t.columns[i].column) + " = ?";
+        }
+        auto params = row;
+        params.push_back((std::int64_t)rowid);
+        if (execParams(sql + " WHERE rowid = ?", params) == 0) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        auto& s = state(t);
+        s.lastRowid = rowid;
+        if (s.watching && s.watchedRowid == rowid) s.watched = row;
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+int deleteRow(const TableInfo& t, const std::vector<Value>& row) {
+    try {
+        auto rowid = targetRowid(t, row);
+        if (!rowid) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        if (int rc = checkWatch(t, rowid)) return rc;
+        if (execParams("DELETE FROM HYK." + q(t.name) + " WHERE rowid = ?", {(std::int64_t)rowid}) == 0) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        auto& s = state(t);
+        s.lastRowid = 0;
+        if (s.watchedRowid == rowid) s.watching = false;
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+void setCursor(const TableInfo& t, const KeyDef& k, const std::vector<Value>* from) {
+    auto& s = state(t);
+    s.cursorKey = &k;
+    s.cursorStarted = false;
+    s.cursorFromStart = from == nullptr;
+    s.cursorVals.clear();
+    if (from)
+        for (auto& f : k.fields) s.cursorVals.push_back((*from)[fieldIndex(t, f)]);
+}
+
+int stepCursor(const TableInfo& t, bool forward, std::vector<Value>& out) {
+    auto& s = state(t);
+    if (!s.cursorKey) {
+        setError(ErrNoRecords);
+        return ErrNoRecords;
+    }
+    try {
+        auto& k = *s.cursorKey;
+        std::string order, tuple = "(";
+        for (auto& f : k.fields) {
+            order += q(t.column(f)) + (forward ? " ASC, " : " DESC, ");
+            tuple += q(t.column(f)) + ", ";
+        }
+        order += forward ? "rowid ASC" : "rowid DESC";
+        tuple += "rowid)";
+        std::string sql = selectList(t);
+        std::vector<Value> params;
+        if (s.cursorStarted || !s.cursorFromStart) {
+            std::string marks = "(";
+            for (auto& v : s.cursorVals) {
+                params.push_back(v);
+                marks += "?, ";
+            }
+            marks += "?)";
+            std::int64_t rid = s.cursorStarted ? s.cursorRowid
+                                               : (forward ? std::numeric_limits<std::int64_t>::min()
+                                                          : std::numeric_limits<std::int64_t>::max());
+            params.emplace_back(std::in_place_type<std::int64_t>, rid);
+            sql += " WHERE " + tuple + (forward ? " > " : " < ") + marks;
+        }
+        Statement st(sql + " ORDER BY " + order + " LIMIT 1");
+        st.bindAll(params);
+        if (!st.step()) {
+            setError(ErrNoRecords);
+            return ErrNoRecords;
+        }
+        readRow(st, s.lastRowid, out);
+        s.cursorStarted = true;
+        s.cursorRowid = s.lastRowid;
+        s.cursorVals.clear();
+        for (auto& f : k.fields) s.cursorVals.push_back(out[fieldIndex(t, f)]);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+std::string position(const TableInfo& t) { return std::to_string(state(t).lastRowid); }
+
+int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out) {
+    auto& s = state(t);
+    try {
+        Statement st(selectList(t) + " WHERE rowid = ?");
+        st.bind(1, (std::int64_t)std::atoll(pos.c_str()));
+        if (pos.empty() || !st.step()) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        readRow(st, s.lastRowid, out);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
+void watch(const TableInfo& t, const std::vector<Value>& row) {
+    auto& s = state(t);
+    s.watching = s.lastRowid != 0;
+    s.watchedRowid = s.lastRowid;
+    s.watched = row;
+}
+
+}  // namespace detail
+
+int VTCHECKOPEN(std::string_view, std::string_view table, Long& users, int, int, int) {
+    if (!findTable(table)) {
+        setError(ErrNotOpen, "unknown table " + std::string(table));
+        return ErrNotOpen;
+    }
+    ++users;
+    clearError();
+    return 0;
+}
+
+}  // namespace host::db

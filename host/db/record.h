@@ -1,0 +1,137 @@
+#pragma once
+// Per-thread record buffers and the host's file operations on them. Every operation sets the
+// error slots (0, 33 no more rows, 35 not found, 40 duplicate key, 89 changed by another user,
+// 90 driver error with FERROR) and returns ERRORCODE.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/db/table.h"
+#include "host/rt/errors.h"
+
+namespace host::db {
+
+// The calling thread's record buffer of a table.
+template <class T>
+T& buf() {
+    thread_local T b{};
+    return b;
+}
+
+namespace detail {
+// Type-erased operations; values are in column order of the table.
+int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row, std::vector<Value>& out);
+int addRow(const TableInfo& t, std::vector<Value>& row);
+int putRow(const TableInfo& t, const std::vector<Value>& row);
+int deleteRow(const TableInfo& t, const std::vector<Value>& row);
+void setCursor(const TableInfo& t, const KeyDef& k, const std::vector<Value>* from);
+int stepCursor(const TableInfo& t, bool forward, std::vector<Value>& out);
+std::string position(const TableInfo& t);
+int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out);
+void watch(const TableInfo& t, const std::vector<Value>& row);
+const KeyDef& keyOf(const TableInfo& t, std::string_view name);
+
+template <class T>
+std::vector<Value> values(const T& r) {
+    std::vector<Value> v;
+    v.reserve(T::table().layout.fields.size());
+    for (auto& f : T::table().layout.fields) v.push_back(f.stored(r));
+    return v;
+}
+template <class T>
+void load(T& r, const std::vector<Value>& v) {
+    r = T{};
+    T::table().layout.fill(r, v);
+}
+}  // namespace detail
+
+template <class T>
+void CLEAR() { buf<T>() = T{}; }
+
+// Reads the first row whose key fields equal the buffer's ("" = primary key).
+template <class T>
+int GET(std::string_view key = {}) {
+    auto& t = T::table();
+    std::vector<Value> out;
+    int rc = detail::getByKey(t, detail::keyOf(t, key), detail::values(buf<T>()), out);
+    if (rc == 0) detail::load(buf<T>(), out);
+    return rc;
+}
+
+// Inserts the buffer; an identity field that is 0 gets the next number, and the buffer is
+// re-read so it holds the row as stored.
+template <class T>
+int ADD() {
+    auto v = detail::values(buf<T>());
+    int rc = detail::addRow(T::table(), v);
+    if (rc == 0) detail::load(buf<T>(), v);
+    return rc;
+}
+
+// Rewrites the row last read or added on this thread (by primary key when none).
+template <class T>
+int PUT() { return detail::putRow(T::table(), detail::values(buf<T>())); }
+
+// Deletes the row last read or added on this thread (by primary key when none).
+template <class T>
+int DELETE() { return detail::deleteRow(T::table(), detail::values(buf<T>())); }
+
+// Sequential access in a key's order. SET(key) starts at the buffer's key values (fromBuffer)
+// or at the first row; NEXT / PREVIOUS read on, 33 at the end.
+template <class T>
+void SET(std::string_view key = {}, bool fromBuffer = true) {
+    auto& t = T::table();
+    auto v = detail::values(buf<T>());
+    detail::setCursor(t, detail::keyOf(t, key), fromBuffer ? &v : nullptr);
+}
+template <class T>
+int NEXT() {
+    std::vector<Value> out;
+    int rc = detail::stepCursor(T::table(), true, out);
+    if (rc == 0) detail::load(buf<T>(), out);
+    return rc;
+}
+template <class T>
+int PREVIOUS() {
+    std::vector<Value> out;
+    int rc = detail::stepCursor(T::table(), false, out);
+    if (rc == 0) detail::load(buf<T>(), out);
+    return rc;
+}
+
+// Position text of the row last read or added on this thread, and re-read by position.
+template <class T>
+std::string POSITION() { return detail::position(T::table()); }
+template <class T>
+int REGET(const std::string& pos) {
+    std::vector<Value> out;
+    int rc = detail::regetRow(T::table(), pos, out);
+    if (rc == 0) detail::load(buf<T>(), out);
+    return rc;
+}
+
+// Arms a watch on the row in the buffer: a later PUT or DELETE fails with 89 when another
+// connection changed the row in between.
+template <class T>
+void WATCH() { detail::watch(T::table(), detail::values(buf<T>())); }
+
+// Saves a buffer and puts it back at scope exit (nested use of a table's buffer).
+template <class T>
+class BufferGuard {
+public:
+    BufferGuard() : saved_(buf<T>()) {}
+    ~BufferGuard() { buf<T>() = saved_; }
+    BufferGuard(const BufferGuard&) = delete;
+    BufferGuard& operator=(const BufferGuard&) = delete;
+    const T& saved() const { return saved_; }
+
+private:
+    T saved_;
+};
+
+// Opening with checks: the tables are always available here (schema added on open), so this
+// only counts the thread's users of the table and reports success (0).
+int VTCHECKOPEN(std::string_view folder, std::string_view table, Long& users, int mode = 1, int flag1 = 0,
+                int flag2 = 0);
+
+}  // namespace host::db

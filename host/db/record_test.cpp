@@ -1,0 +1,176 @@
+#include "host/db/record.h"
+
+#include <gtest/gtest.h>
+
+#include "host/db/connection.h"
+#include "host/db/transaction.h"
+#include "host/rt/threads.h"
+#include "host/test/harness.h"
+
+using namespace host::db;
+
+// A small table of its own so these tests do not depend on the module's schema.
+struct TestRec {
+    Long Id = 0;
+    Short Grupa = 0;
+    std::string Nazwa;
+    Decimal Kwota;
+    static const TableDef<TestRec>& table() {
+        using host::fld;
+        static const TableDef<TestRec> t{"TestRec", "TRC",
+                                         {fld("Id", &TestRec::Id), fld("Grupa", &TestRec::Grupa),
+                                          fld("Nazwa", &TestRec::Nazwa, 10), fld("Kwota", &TestRec::Kwota, 15, 2)},
+                                         {{"Primary", {"Id"}, true}, {"KeyNazwa", {"Grupa", "Nazwa"}}},
+                                         "Id"};
+        return t;
+    }
+};
+HOST_TABLE(TestRec)
+
+namespace {
+class Records : public host::test::DbTest {
+protected:
+    void add(Short grupa, const char* nazwa, const char* kwota) {
+        CLEAR<TestRec>();
+        buf<TestRec>().Grupa = grupa;
+        buf<TestRec>().Nazwa = nazwa;
+        buf<TestRec>().Kwota = Decimal::of(kwota);
+        ASSERT_EQ(ADD<TestRec>(), 0) << host::FERROR();
+    }
+};
+}  // namespace
+
+TEST_F(Records, AddAssignsTheIdentityAndGetReadsByKey) {
+    add(1, "beta", "10.50");
+    EXPECT_EQ(buf<TestRec>().Id, 1);
+    add(1, "alfa", "1234567890123.45");
+    EXPECT_EQ(buf<TestRec>().Id, 2);
+
+    CLEAR<TestRec>();
+    buf<TestRec>().Id = 2;
+    ASSERT_EQ(GET<TestRec>(), 0);
+    EXPECT_EQ(buf<TestRec>().Nazwa, "alfa");
+    EXPECT_EQ(buf<TestRec>().Kwota.toString(), "1234567890123.45");
+
+    buf<TestRec>().Id = 99;
+    EXPECT_EQ(GET<TestRec>(), host::ErrNotFound);
+    EXPECT_EQ(host::ERRORCODE(), 35);
+
+    // Texts compare as the host database does: case-insensitively, Polish letters included.
+    add(2, "ŁÓDŹ", "0");
+    CLEAR<TestRec>();
+    buf<TestRec>().Grupa = 2;
+    buf<TestRec>().Nazwa = "łódź";
+    ASSERT_EQ(GET<TestRec>("TRC:KeyNazwa"), 0);
+    EXPECT_EQ(buf<TestRec>().Nazwa, "ŁÓDŹ");
+}
+
+TEST_F(Records, TextsAreStoredClippedAndCutToWidth) {
+    add(1, "abcdefghijkl   ", "0");
+    EXPECT_EQ(buf<TestRec>().Nazwa, "abcdefghij");
+    add(1, "x  ", "0");
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Nazwa FROM HYK.TestRec WHERE TRC_Id = 2")), "x");
+}
+
+TEST_F(Records, PutAndDeleteTargetTheRowLastRead) {
+    add(1, "a", "1");
+    add(1, "b", "2");
+    CLEAR<TestRec>();
+    buf<TestRec>().Id = 1;
+    ASSERT_EQ(GET<TestRec>(), 0);
+    buf<TestRec>().Kwota = Decimal::of("5.55");
+    ASSERT_EQ(PUT<TestRec>(), 0);
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Kwota FROM HYK.TestRec WHERE TRC_Id = 1")), "5.55");
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Kwota FROM HYK.TestRec WHERE TRC_Id = 2")), "2");
+    ASSERT_EQ(DELETE<TestRec>(), 0);
+    EXPECT_EQ(valueInt(scalar("SELECT count(*) FROM HYK.TestRec")), 1);
+    // After a failed get nothing is targeted by position: the primary key decides.
+    buf<TestRec>().Id = 7;
+    EXPECT_EQ(GET<TestRec>(), 35);
+    EXPECT_EQ(PUT<TestRec>(), 35);
+}
+
+TEST_F(Records, SequentialAccessInKeyOrderBothWays) {
+    for (auto n : {"ć", "a", "b", "ą", "c"}) add(1, n, "0");
+    add(2, "z", "0");
+    CLEAR<TestRec>();
+    buf<TestRec>().Grupa = 1;
+    SET<TestRec>("KeyNazwa");
+    std::string seen;
+    while (NEXT<TestRec>() == 0 && buf<TestRec>().Grupa == 1) seen += buf<TestRec>().Nazwa + " ";
+    EXPECT_EQ(seen, "a ą b c ć ");   // Polish order
+    EXPECT_EQ(NEXT<TestRec>(), 33);
+
+    SET<TestRec>("KeyNazwa", false);
+    std::string back;
+    while (PREVIOUS<TestRec>() == 0) back += buf<TestRec>().Nazwa + " ";
+    EXPECT_EQ(back, "z ć c b ą a ");
+}
+
+TEST_F(Records, PositionAndReget) {
+    add(1, "a", "1");
+    auto pos = POSITION<TestRec>();
+    add(1, "b", "2");
+    ASSERT_EQ(REGET<TestRec>(pos), 0);
+    EXPECT_EQ(buf<TestRec>().Nazwa, "a");
+    EXPECT_EQ(REGET<TestRec>("999"), 35);
+}
+
+TEST_F(Records, WatchedRowChangedByAnotherConnectionIsNotOverwritten) {
+    add(1, "a", "1");
+    WATCH<TestRec>();
+    host::runOnHostThread([] { execParams("UPDATE HYK.TestRec SET TRC_Kwota = 7 WHERE TRC_Id = 1"); });
+    buf<TestRec>().Kwota = Decimal(3);
+    EXPECT_EQ(PUT<TestRec>(), 89);
+    EXPECT_EQ(valueInt(scalar("SELECT TRC_Kwota FROM HYK.TestRec")), 7);
+}
+
+TEST_F(Records, BufferGuardRestoresANestedUse) {
+    buf<TestRec>().Nazwa = "outer";
+    {
+        BufferGuard<TestRec> g;
+        buf<TestRec>().Nazwa = "inner";
+    }
+    EXPECT_EQ(buf<TestRec>().Nazwa, "outer");
+}
+
+TEST_F(Records, DuplicateKeyIsReported) {
+    add(1, "a", "1");
+    buf<TestRec>().Id = 1;   // same identity again
+    EXPECT_EQ(ADD<TestRec>(), 40);
+    EXPECT_FALSE(host::FERROR().empty());
+}
+
+namespace {
+class Transactions : public Records {};
+long long count() { return valueInt(scalar("SELECT count(*) FROM HYK.TestRec")); }
+}  // namespace
+
+TEST_F(Transactions, NestedCommitAndRollbackAnywhereLeavesNothingHalfWritten) {
+    auto& t = OTRANS();
+    ASSERT_NE(t.Start("VAT_7_18_1", {"PodNag", "PodElem"}), 0);
+    add(1, "a", "1");
+    ASSERT_NE(t.Start("VAT_7_18_3"), 0);
+    add(1, "b", "1");
+    ASSERT_NE(t.Commit(), 0);          // inner level released
+    EXPECT_NE(t.Aktywna(), 0);         // the outer one can still commit
+    ASSERT_NE(t.Commit(), 0);
+    EXPECT_EQ(count(), 2);
+
+    ASSERT_NE(t.Start("outer"), 0);
+    add(1, "c", "1");
+    ASSERT_NE(t.Start("inner"), 0);
+    add(1, "d", "1");
+    t.Rollback();                      // an inner failure rolls back the whole save
+    EXPECT_EQ(t.Aktywna(), 0);
+    EXPECT_EQ(t.Start("late"), 0);     // later steps of the same save do nothing
+    EXPECT_EQ(t.Commit(), 0);          // the outer commit reports failure
+    EXPECT_EQ(t.depth(), 0);
+    EXPECT_EQ(count(), 2);
+
+    {
+        Transaction tx("scoped");
+        add(1, "e", "1");
+    }                                  // not committed: rolled back
+    EXPECT_EQ(count(), 2);
+}

@@ -1,0 +1,44 @@
+#include "host/db/schema/attachments.h"
+
+const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
+    using host::fld;
+    static const host::db::TableDef<DaneBinarne> t{
+        "DaneBinarne", "DAB",
+        {
+            fld("ID", &DaneBinarne::ID), fld("Nazwa", &DaneBinarne::Nazwa, 80),
+            fld("TypId", &DaneBinarne::TypId), fld("Rozszerzenie", &DaneBinarne::Rozszerzenie, 10),
+            fld("Rozmiar", &DaneBinarne::Rozmiar), fld("URL", &DaneBinarne::URL, 255),
+            fld("Systemowa", &DaneBinarne::Systemowa), fld("DataDodania", &DaneBinarne::DataDodania),
+            fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane, 0)
+        },
+        {
+            {"Primary", {"ID"}, true}, {"KeyNazwa", {"Nazwa"}}
+        },
+        "ID"
+    };
+    return t;
+}
+HOST_TABLE(DaneBinarne)
+
+const host::db::TableDef<DaneObiekty>& DaneObiekty::table() {
+    using host::fld;
+    static const host::db::TableDef<DaneObiekty> t{
+        "DaneObiekty", "DAO",
+        {
+            fld("DABId", &DaneObiekty::DABId), fld("ObiTyp", &DaneObiekty::ObiTyp),
+            fld("ObiNumer", &DaneObiekty::ObiNumer), fld("ObiLp", &DaneObiekty::ObiLp),
+            fld("ObiSubLp", &DaneObiekty::ObiSubLp), fld("Pozycja", &DaneObiekty::Pozycja),
+            fld("Domyslna", &DaneObiekty::Domyslna), fld("Analizy", &DaneObiekty::Analizy),
+            fld("Mobile", &DaneObiekty::Mobile), fld("Wms", &DaneObiekty::Wms),
+            fld("Pulpit", &DaneObiekty::Pulpit), fld("ESklep", &DaneObiekty::ESklep),
+            fld("Serwis", &DaneObiekty::Serwis), fld("Portal", &DaneObiekty::Portal),
+            fld("Obieg", &DaneObiekty::Obieg), fld("Archiwum", &DaneObiekty::Archiwum)
+        },
+        {
+            {"Primary", {"DABId", "ObiTyp", "ObiNumer", "ObiLp", "ObiSubLp"}, true},
+            {"KeyObiekt", {"ObiTyp", "ObiNumer", "ObiLp", "ObiSubLp", "Pozycja"}}
+        }
+    };
+    return t;
+}
+HOST_TABLE(DaneObiekty)

@@ -1,0 +1,124 @@
+#include "host/db/schema/company.h"
+
+const host::db::TableDef<Urzedy>& Urzedy::table() {
+    using host::fld;
+    static const host::db::TableDef<Urzedy> t{
+        "Urzedy", "URZ",
+        {
+            fld("GIDTyp", &Urzedy::GIDTyp), fld("GIDFirma", &Urzedy::GIDFirma),
+            fld("GIDNumer", &Urzedy::GIDNumer), fld("GIDLp", &Urzedy::GIDLp),
+            fld("Akronim", &Urzedy::Akronim, 20), fld("Nazwa", &Urzedy::Nazwa, 50),
+            fld("Nazwa1", &Urzedy::Nazwa1, 50), fld("Kod", &Urzedy::Kod, 4), fld("Typ", &Urzedy::Typ),
+            fld("Miasto", &Urzedy::Miasto, 30), fld("KodP", &Urzedy::KodP, 10),
+            fld("Ulica", &Urzedy::Ulica, 50), fld("Adres", &Urzedy::Adres, 20),
+            fld("FormaNr", &Urzedy::FormaNr), fld("Rachunek1", &Urzedy::Rachunek1, 34),
+            fld("Rachunek2", &Urzedy::Rachunek2, 34), fld("Rachunek3", &Urzedy::Rachunek3, 34),
+            fld("Rachunek4", &Urzedy::Rachunek4, 34), fld("Rachunek5", &Urzedy::Rachunek5, 34),
+            fld("Archiwalny", &Urzedy::Archiwalny)
+        },
+        {
+            {"Primary", {"GIDNumer"}, true}, {"KeyAkronim", {"Akronim"}}, {"KeyKod", {"Kod"}}
+        },
+        "GIDNumer"
+    };
+    return t;
+}
+HOST_TABLE(Urzedy)
+
+const host::db::TableDef<Firma>& Firma::table() {
+    using host::fld;
+    static const host::db::TableDef<Firma> t{
+        "Firma", "FRM",
+        {
+            fld("Pozycja", &Firma::Pozycja), fld("DataArc", &Firma::DataArc), fld("KntNumer", &Firma::KntNumer),
+            fld("UrzNumerVAT", &Firma::UrzNumerVAT), fld("UrzNumer1", &Firma::UrzNumer1),
+            fld("UrzNumer2", &Firma::UrzNumer2), fld("FrsID", &Firma::FrsID),
+            fld("Akronim", &Firma::Akronim, 40), fld("Nazwa", &Firma::Nazwa, 250), fld("Nip", &Firma::Nip, 20),
+            fld("Regon", &Firma::Regon, 14), fld("Pesel", &Firma::Pesel, 11),
+            fld("RodzajPodatnika", &Firma::RodzajPodatnika), fld("DataUrodzenia", &Firma::DataUrodzenia),
+            fld("Kraj", &Firma::Kraj, 40), fld("Wojewodztwo", &Firma::Wojewodztwo, 30),
+            fld("Powiat", &Firma::Powiat, 30), fld("Gmina", &Firma::Gmina, 30), fld("Ulica", &Firma::Ulica, 50),
+            fld("NrDomu", &Firma::NrDomu, 10), fld("NrLokalu", &Firma::NrLokalu, 10),
+            fld("Miejscowosc", &Firma::Miejscowosc, 40), fld("KodPocztowy", &Firma::KodPocztowy, 10),
+            fld("Poczta", &Firma::Poczta, 40), fld("Telefon", &Firma::Telefon, 30),
+            fld("Email", &Firma::Email, 100), fld("OsobaImie", &Firma::OsobaImie, 30),
+            fld("OsobaNazwisko", &Firma::OsobaNazwisko, 81), fld("OsobaTelefon", &Firma::OsobaTelefon, 30),
+            fld("OsobaEmail", &Firma::OsobaEmail, 100), fld("SymbolPKD", &Firma::SymbolPKD, 10)
+        },
+        {
+            {"Primary", {"Pozycja", "DataArc"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(Firma)
+
+const host::db::TableDef<Konfig>& Konfig::table() {
+    using host::fld;
+    static const host::db::TableDef<Konfig> t{
+        "Konfig", "Kon",
+        {
+            fld("Numer", &Konfig::Numer), fld("Lp", &Konfig::Lp), fld("Wartosc", &Konfig::Wartosc, 255)
+        },
+        {
+            {"Primary", {"Numer", "Lp"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(Konfig)
+
+const host::db::TableDef<KrajeCelne>& KrajeCelne::table() {
+    using host::fld;
+    static const host::db::TableDef<KrajeCelne> t{
+        "KrajeCelne", "KPC",
+        {
+            fld("Kod", &KrajeCelne::Kod, 2), fld("NazwaPL", &KrajeCelne::NazwaPL, 40),
+            fld("NazwaEN", &KrajeCelne::NazwaEN, 40), fld("gkrID", &KrajeCelne::gkrID)
+        },
+        {
+            {"Primary", {"Kod"}, true}, {"KeyNazwa", {"NazwaPL"}}
+        }
+    };
+    return t;
+}
+HOST_TABLE(KrajeCelne)
+
+const host::db::TableDef<FormatyList>& FormatyList::table() {
+    using host::fld;
+    static const host::db::TableDef<FormatyList> t{
+        "FormatyList", "FOL",
+        {
+            fld("ID", &FormatyList::ID), fld("OpeNumer", &FormatyList::OpeNumer),
+            fld("Aplikacja", &FormatyList::Aplikacja, 20), fld("Klucz", &FormatyList::Klucz, 40),
+            fld("ListaNr", &FormatyList::ListaNr), fld("Nazwa", &FormatyList::Nazwa, 50),
+            fld("Domyslny", &FormatyList::Domyslny), fld("Format", &FormatyList::Format, 0)
+        },
+        {
+            {"Primary", {"ID"}, true}, {"KeyLista", {"OpeNumer", "Aplikacja", "Klucz", "ListaNr"}}
+        },
+        "ID"
+    };
+    return t;
+}
+HOST_TABLE(FormatyList)
+
+const host::db::TableDef<OpeKarty>& OpeKarty::table() {
+    using host::fld;
+    static const host::db::TableDef<OpeKarty> t{
+        "OpeKarty", "OPE",
+        {
+            fld("GIDTyp", &OpeKarty::GIDTyp), fld("GIDFirma", &OpeKarty::GIDFirma),
+            fld("GIDNumer", &OpeKarty::GIDNumer), fld("GIDLp", &OpeKarty::GIDLp),
+            fld("Ident", &OpeKarty::Ident, 20), fld("Imie", &OpeKarty::Imie, 30),
+            fld("Nazwisko", &OpeKarty::Nazwisko, 50), fld("Email", &OpeKarty::Email, 100),
+            fld("Archiwalny", &OpeKarty::Archiwalny)
+        },
+        {
+            {"Primary", {"GIDNumer"}, true}, {"KeyIdent", {"Ident"}}
+        },
+        "GIDNumer"
+    };
+    return t;
+}
+HOST_TABLE(OpeKarty)

@@ -1,0 +1,37 @@
+#pragma once
+// Posting: pre-postings of documents, the accounting journal and document definitions.
+// Each record struct is named as its table and holds the columns without their prefix; its
+// table() gives the declaration (columns, keys, identity) from which DDL and binding follow.
+#include <string>
+
+#include "host/db/table.h"
+#include "host/rt/decimal.h"
+#include "host/rt/types.h"
+
+// Pre-posting line of a document; GIDLp is the line's position.
+struct Predekrety {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; std::string Opis; Decimal Kwota;
+    Decimal KwotaWal; std::string Waluta; std::string KontoDebet; std::string KontoCredit;
+    Byte ZalozKontoDebet = 0; Byte ZalozKontoCredit = 0; Long DataKsiegowania = 0;
+    static const host::db::TableDef<Predekrety>& table();
+};
+
+// Accounting journal entry; Identyfikator is its accounting identifier.
+struct Dziennik {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; std::string Identyfikator;
+    std::string Symbol; Long Data = 0; std::string Opis;
+    static const host::db::TableDef<Dziennik>& table();
+};
+
+// Link of a journal entry to the document it was posted from.
+struct Zrodla {
+    Short DTTyp = 0; Long DTNumer = 0; Short DTLp = 0; Short TrnTyp = 0; Long TrnNumer = 0; Short TrnLp = 0;
+    static const host::db::TableDef<Zrodla>& table();
+};
+
+// Document definition per company structure and document type.
+struct DokDefinicje {
+    Short GIDTyp = 0; Long FrsID = 0; std::string Symbol; std::string Nazwa; Byte Nieksiegowac = 0;
+    Long Flagi = 0;
+    static const host::db::TableDef<DokDefinicje>& table();
+};

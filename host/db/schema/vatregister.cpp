@@ -1,0 +1,135 @@
+#include "host/db/schema/vatregister.h"
+
+const host::db::TableDef<TraNag>& TraNag::table() {
+    using host::fld;
+    static const host::db::TableDef<TraNag> t{
+        "TraNag", "TRN",
+        {
+            fld("GIDTyp", &TraNag::GIDTyp), fld("GIDFirma", &TraNag::GIDFirma),
+            fld("GIDNumer", &TraNag::GIDNumer), fld("GIDLp", &TraNag::GIDLp), fld("TrNTyp", &TraNag::TrNTyp),
+            fld("TrNNumer", &TraNag::TrNNumer), fld("TrNRok", &TraNag::TrNRok),
+            fld("TrNMiesiac", &TraNag::TrNMiesiac), fld("TrNSeria", &TraNag::TrNSeria, 5),
+            fld("TrNLp", &TraNag::TrNLp), fld("SpiTyp", &TraNag::SpiTyp), fld("SpiNumer", &TraNag::SpiNumer),
+            fld("KntTyp", &TraNag::KntTyp), fld("KntFirma", &TraNag::KntFirma),
+            fld("KntNumer", &TraNag::KntNumer), fld("KntLp", &TraNag::KntLp), fld("KnATyp", &TraNag::KnATyp),
+            fld("KnANumer", &TraNag::KnANumer), fld("KnPTyp", &TraNag::KnPTyp),
+            fld("KnPNumer", &TraNag::KnPNumer), fld("KonTyp", &TraNag::KonTyp),
+            fld("KonNumer", &TraNag::KonNumer), fld("ZwrTyp", &TraNag::ZwrTyp),
+            fld("ZwrFirma", &TraNag::ZwrFirma), fld("ZwrNumer", &TraNag::ZwrNumer),
+            fld("ZwrLp", &TraNag::ZwrLp), fld("OpeTyp", &TraNag::OpeTyp), fld("OpeFirma", &TraNag::OpeFirma),
+            fld("OpeNumer", &TraNag::OpeNumer), fld("OpeLp", &TraNag::OpeLp), fld("Data2", &TraNag::Data2),
+            fld("Data3", &TraNag::Data3), fld("DataOdb", &TraNag::DataOdb), fld("DataPO", &TraNag::DataPO),
+            fld("DataOdprawyPotwierdzenia", &TraNag::DataOdprawyPotwierdzenia), fld("Termin", &TraNag::Termin),
+            fld("Forma", &TraNag::Forma), fld("Waluta", &TraNag::Waluta, 3), fld("Kraj", &TraNag::Kraj, 2),
+            fld("Stan", &TraNag::Stan), fld("Aktywny", &TraNag::Aktywny), fld("Fiskalny", &TraNag::Fiskalny),
+            fld("VatTyp", &TraNag::VatTyp), fld("VatRejestr", &TraNag::VatRejestr, 5),
+            fld("VatRok", &TraNag::VatRok), fld("VatMiesiac", &TraNag::VatMiesiac),
+            fld("VatDzien", &TraNag::VatDzien), fld("VatNumer", &TraNag::VatNumer),
+            fld("VatKorekta", &TraNag::VatKorekta), fld("KorektaOdlicz", &TraNag::KorektaOdlicz),
+            fld("KorektaDanych", &TraNag::KorektaDanych), fld("RolnikRyczalt", &TraNag::RolnikRyczalt),
+            fld("MPP", &TraNag::MPP), fld("MetodaKasowa", &TraNag::MetodaKasowa), fld("OCR", &TraNag::OCR),
+            fld("ExpoNorm", &TraNag::ExpoNorm), fld("Zaksiegowano", &TraNag::Zaksiegowano),
+            fld("NieKsiegowac", &TraNag::NieKsiegowac), fld("DokumentObcy", &TraNag::DokumentObcy, 40),
+            fld("FrsID", &TraNag::FrsID), fld("ADPNumer", &TraNag::ADPNumer),
+            fld("NettoP", &TraNag::NettoP, 15, 2), fld("NettoR", &TraNag::NettoR, 15, 2),
+            fld("VatP", &TraNag::VatP, 15, 2), fld("VatR", &TraNag::VatR, 15, 2),
+            fld("VatZDPeDNumer", &TraNag::VatZDPeDNumer), fld("VatZDPeDLp", &TraNag::VatZDPeDLp),
+            fld("Opis", &TraNag::Opis, 200)
+        },
+        {
+            {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
+            {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}}, {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
+            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer"}},
+            {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}}, {"KeyNumer", {"GIDTyp", "TrNRok", "TrNNumer"}}
+        },
+        "GIDNumer"
+    };
+    return t;
+}
+HOST_TABLE(TraNag)
+
+const host::db::TableDef<TraVat>& TraVat::table() {
+    using host::fld;
+    static const host::db::TableDef<TraVat> t{
+        "TraVat", "TRV",
+        {
+            fld("GIDTyp", &TraVat::GIDTyp), fld("GIDFirma", &TraVat::GIDFirma),
+            fld("GIDNumer", &TraVat::GIDNumer), fld("GIDLp", &TraVat::GIDLp),
+            fld("StawkaPod", &TraVat::StawkaPod, 5, 2), fld("FlagaVat", &TraVat::FlagaVat),
+            fld("Zrodlowa", &TraVat::Zrodlowa, 5, 2), fld("Struktura", &TraVat::Struktura),
+            fld("VatNalOd", &TraVat::VatNalOd), fld("RodzajZakupu", &TraVat::RodzajZakupu),
+            fld("OdliczeniaVat", &TraVat::OdliczeniaVat), fld("NettoP", &TraVat::NettoP, 15, 2),
+            fld("NettoR", &TraVat::NettoR, 15, 2), fld("VatP", &TraVat::VatP, 15, 2),
+            fld("VatR", &TraVat::VatR, 15, 2), fld("KnANumer", &TraVat::KnANumer),
+            fld("KorektaDanych", &TraVat::KorektaDanych), fld("ExpoNorm", &TraVat::ExpoNorm),
+            fld("DeklRok", &TraVat::DeklRok), fld("DeklMiesiac", &TraVat::DeklMiesiac),
+            fld("Rozliczac", &TraVat::Rozliczac), fld("RozliczacP", &TraVat::RozliczacP),
+            fld("KatDatyOP", &TraVat::KatDatyOP), fld("DataOP", &TraVat::DataOP),
+            fld("DataPO", &TraVat::DataPO), fld("MetodaKasowa", &TraVat::MetodaKasowa),
+            fld("FlagaNB", &TraVat::FlagaNB, 1), fld("Opis", &TraVat::Opis, 40)
+        },
+        {
+            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
+        }
+    };
+    return t;
+}
+HOST_TABLE(TraVat)
+
+const host::db::TableDef<TraSVat>& TraSVat::table() {
+    using host::fld;
+    static const host::db::TableDef<TraSVat> t{
+        "TraSVat", "TSV",
+        {
+            fld("GIDTyp", &TraSVat::GIDTyp), fld("GIDFirma", &TraSVat::GIDFirma),
+            fld("GIDNumer", &TraSVat::GIDNumer), fld("GIDLp", &TraSVat::GIDLp), fld("Lp", &TraSVat::Lp),
+            fld("DeklRok", &TraSVat::DeklRok), fld("DeklMiesiac", &TraSVat::DeklMiesiac),
+            fld("RodzajZakupu", &TraSVat::RodzajZakupu), fld("OdliczeniaVat", &TraSVat::OdliczeniaVat),
+            fld("NettoP", &TraSVat::NettoP, 15, 2), fld("NettoR", &TraSVat::NettoR, 15, 2),
+            fld("VatP", &TraSVat::VatP, 15, 2), fld("VatR", &TraSVat::VatR, 15, 2),
+            fld("Rozliczac", &TraSVat::Rozliczac), fld("RozliczacP", &TraSVat::RozliczacP),
+            fld("DataPO", &TraSVat::DataPO), fld("DataOP", &TraSVat::DataOP),
+            fld("KatDatyOP", &TraSVat::KatDatyOP), fld("MetodaKasowa", &TraSVat::MetodaKasowa)
+        },
+        {
+            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp", "Lp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
+        }
+    };
+    return t;
+}
+HOST_TABLE(TraSVat)
+
+const host::db::TableDef<SadNag>& SadNag::table() {
+    using host::fld;
+    static const host::db::TableDef<SadNag> t{
+        "SadNag", "SAN",
+        {
+            fld("GIDTyp", &SadNag::GIDTyp), fld("GIDFirma", &SadNag::GIDFirma),
+            fld("GIDNumer", &SadNag::GIDNumer), fld("GIDLp", &SadNag::GIDLp), fld("SaNTyp", &SadNag::SaNTyp),
+            fld("SaNNumer", &SadNag::SaNNumer), fld("SaNRok", &SadNag::SaNRok),
+            fld("SaNMiesiac", &SadNag::SaNMiesiac), fld("SaNSeria", &SadNag::SaNSeria, 5),
+            fld("SaNLp", &SadNag::SaNLp), fld("NumerSAD", &SadNag::NumerSAD, 40),
+            fld("DataZgloszenia", &SadNag::DataZgloszenia), fld("DataWplywu", &SadNag::DataWplywu),
+            fld("DataPO", &SadNag::DataPO), fld("Stan", &SadNag::Stan), fld("Aktywny", &SadNag::Aktywny),
+            fld("VatTyp", &SadNag::VatTyp), fld("VatRejestr", &SadNag::VatRejestr, 5),
+            fld("VatRok", &SadNag::VatRok), fld("VatMiesiac", &SadNag::VatMiesiac),
+            fld("VatDzien", &SadNag::VatDzien), fld("VatNumer", &SadNag::VatNumer),
+            fld("KNATyp", &SadNag::KNATyp), fld("KNANumer", &SadNag::KNANumer), fld("KntTyp", &SadNag::KntTyp),
+            fld("KntNumer", &SadNag::KntNumer), fld("PdmTyp", &SadNag::PdmTyp),
+            fld("PdmNumer", &SadNag::PdmNumer), fld("DstAdres", &SadNag::DstAdres),
+            fld("ExpoNorm", &SadNag::ExpoNorm), fld("Zaksiegowano", &SadNag::Zaksiegowano),
+            fld("NieKsiegowac", &SadNag::NieKsiegowac), fld("FrsID", &SadNag::FrsID),
+            fld("ADPNumer", &SadNag::ADPNumer), fld("NettoP", &SadNag::NettoP, 15, 2),
+            fld("NettoR", &SadNag::NettoR, 15, 2), fld("VatP", &SadNag::VatP, 15, 2),
+            fld("VatR", &SadNag::VatR, 15, 2)
+        },
+        {
+            {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
+            {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
+            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer"}}
+        },
+        "GIDNumer"
+    };
+    return t;
+}
+HOST_TABLE(SadNag)

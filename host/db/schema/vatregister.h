@@ -1,0 +1,61 @@
+#pragma once
+// The VAT register: trade and customs document headers, their VAT lines and the lines split by declaration
+// period.
+// Each record struct is named as its table and holds the columns without their prefix; its
+// table() gives the declaration (columns, keys, identity) from which DDL and binding follow.
+#include <string>
+
+#include "host/db/table.h"
+#include "host/rt/decimal.h"
+#include "host/rt/types.h"
+
+// Trade document header. Amounts: P the purchase side (input VAT), R the sales side (output VAT).
+struct TraNag {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Short TrNTyp = 0;
+    Long TrNNumer = 0; Short TrNRok = 0; Byte TrNMiesiac = 0; std::string TrNSeria; Short TrNLp = 0;
+    Short SpiTyp = 0; Long SpiNumer = 0; Short KntTyp = 0; Long KntFirma = 0; Long KntNumer = 0;
+    Short KntLp = 0; Short KnATyp = 0; Long KnANumer = 0; Short KnPTyp = 0; Long KnPNumer = 0; Short KonTyp = 0;
+    Long KonNumer = 0; Short ZwrTyp = 0; Long ZwrFirma = 0; Long ZwrNumer = 0; Short ZwrLp = 0;
+    Short OpeTyp = 0; Long OpeFirma = 0; Long OpeNumer = 0; Short OpeLp = 0; Long Data2 = 0; Long Data3 = 0;
+    Long DataOdb = 0; Long DataPO = 0; Long DataOdprawyPotwierdzenia = 0; Long Termin = 0; Byte Forma = 0;
+    std::string Waluta; std::string Kraj; Short Stan = 0; Long Aktywny = 0; Byte Fiskalny = 0; Byte VatTyp = 0;
+    std::string VatRejestr; Short VatRok = 0; Short VatMiesiac = 0; Short VatDzien = 0; Long VatNumer = 0;
+    Byte VatKorekta = 0; Byte KorektaOdlicz = 0; Byte KorektaDanych = 0; Long RolnikRyczalt = 0; Byte MPP = 0;
+    Byte MetodaKasowa = 0; Byte OCR = 0; Byte ExpoNorm = 0; Byte Zaksiegowano = 0; Byte NieKsiegowac = 0;
+    std::string DokumentObcy; Long FrsID = 0; Long ADPNumer = 0; Decimal NettoP; Decimal NettoR; Decimal VatP;
+    Decimal VatR; Long VatZDPeDNumer = 0; Short VatZDPeDLp = 0; std::string Opis;
+    static const host::db::TableDef<TraNag>& table();
+};
+
+// VAT line of a trade or customs document (joined to TraNag or SadNag on GIDTyp and GIDNumer).
+struct TraVat {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Decimal StawkaPod;
+    Byte FlagaVat = 0; Decimal Zrodlowa; Byte Struktura = 0; Byte VatNalOd = 0; Byte RodzajZakupu = 0;
+    Byte OdliczeniaVat = 0; Decimal NettoP; Decimal NettoR; Decimal VatP; Decimal VatR; Long KnANumer = 0;
+    Byte KorektaDanych = 0; Byte ExpoNorm = 0; Short DeklRok = 0; Short DeklMiesiac = 0; Byte Rozliczac = 0;
+    Byte RozliczacP = 0; Byte KatDatyOP = 0; Long DataOP = 0; Long DataPO = 0; Byte MetodaKasowa = 0;
+    std::string FlagaNB; std::string Opis;
+    static const host::db::TableDef<TraVat>& table();
+};
+
+// A VAT line's amounts split by the declaration period in which they are settled.
+struct TraSVat {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Short Lp = 0; Short DeklRok = 0;
+    Short DeklMiesiac = 0; Byte RodzajZakupu = 0; Byte OdliczeniaVat = 0; Decimal NettoP; Decimal NettoR;
+    Decimal VatP; Decimal VatR; Byte Rozliczac = 0; Byte RozliczacP = 0; Long DataPO = 0; Long DataOP = 0;
+    Byte KatDatyOP = 0; Byte MetodaKasowa = 0;
+    static const host::db::TableDef<TraSVat>& table();
+};
+
+// Customs document header (SAD and its internal documents); its VAT lines are TraVat rows of its type.
+struct SadNag {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Short SaNTyp = 0;
+    Long SaNNumer = 0; Short SaNRok = 0; Short SaNMiesiac = 0; std::string SaNSeria; Short SaNLp = 0;
+    std::string NumerSAD; Long DataZgloszenia = 0; Long DataWplywu = 0; Long DataPO = 0; Short Stan = 0;
+    Long Aktywny = 0; Byte VatTyp = 0; std::string VatRejestr; Short VatRok = 0; Short VatMiesiac = 0;
+    Short VatDzien = 0; Long VatNumer = 0; Short KNATyp = 0; Long KNANumer = 0; Short KntTyp = 0;
+    Long KntNumer = 0; Short PdmTyp = 0; Long PdmNumer = 0; Long DstAdres = 0; Byte ExpoNorm = 0;
+    Byte Zaksiegowano = 0; Byte NieKsiegowac = 0; Long FrsID = 0; Long ADPNumer = 0; Decimal NettoP;
+    Decimal NettoR; Decimal VatP; Decimal VatR;
+    static const host::db::TableDef<SadNag>& table();
+};

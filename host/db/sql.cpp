@@ -1,0 +1,232 @@
+#include "host/db/sql.h"
+
+#include <map>
+#include <mutex>
+
+#include "host/db/connection.h"
+#include "host/db/table.h"
+
+namespace host::db {
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = (char)std::tolower((unsigned char)c);
+    return r;
+}
+
+std::mutex procMutex;
+std::map<std::string, Procedure>& procedures() {
+    static std::map<std::string, Procedure> m;
+    return m;
+}
+
+struct Scalar {
+    std::string name;
+    int nargs;
+    ScalarFunction fn;
+};
+std::vector<Scalar>& scalars() {
+    static std::vector<Scalar> v;
+    return v;
+}
+
+std::string& lastSqlError() {
+    thread_local std::string s;
+    return s;
+}
+
+void scalarTrampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* s = static_cast<Scalar*>(sqlite3_user_data(ctx));
+    std::vector<Value> args;
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+            case SQLITE_INTEGER: args.emplace_back((std::int64_t)sqlite3_value_int64(argv[i])); break;
+            case SQLITE_FLOAT: args.emplace_back(sqlite3_value_double(argv[i])); break;
+            case SQLITE_NULL: args.emplace_back(std::monostate{}); break;
+            default: args.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])))); break;
+        }
+    }
+    try {
+        Value r = s->fn(args);
+        if (std::holds_alternative<std::monostate>(r)) sqlite3_result_null(ctx);
+        else if (auto i = std::get_if<std::int64_t>(&r)) sqlite3_result_int64(ctx, *i);
+        else if (auto d = std::get_if<double>(&r)) sqlite3_result_double(ctx, *d);
+        else if (auto dec = std::get_if<Decimal>(&r)) sqlite3_result_double(ctx, dec->toDouble());
+        else {
+            auto& str = std::get<std::string>(r);
+            sqlite3_result_text(ctx, str.data(), (int)str.size(), SQLITE_TRANSIENT);
+        }
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+int failWith(int dbCode, const std::string& text) {
+    lastSqlError() = text;
+    setFileError(ErrFileSystem, {}, std::to_string(dbCode), text);
+    return ErrFileSystem;
+}
+
+void runOne(const AdaptedStatement& st, const std::vector<Value>& params,
+            const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
+    if (st.kind == AdaptedStatement::Kind::Ignored) return;
+    if (st.kind == AdaptedStatement::Kind::Exec) {
+        Procedure p;
+        {
+            std::lock_guard lock(procMutex);
+            auto it = procedures().find(lower(st.procedure));
+            if (it == procedures().end()) throw DbError(SQLITE_ERROR, "unknown procedure " + st.procedure);
+            p = it->second;
+        }
+        ResultSet rs = p(st.args);
+        if (columns && !rs.columns.empty()) *columns = rs.columns;
+        if (onRow)
+            for (auto& r : rs.rows) onRow(r);
+        return;
+    }
+    Statement s(connection(), st.sql);
+    s.bindAll(params);
+    bool first = true;
+    while (s.step()) {
+        if (first && columns) {
+            columns->clear();
+            for (int i = 0; i < s.columnCount(); ++i) columns->push_back(s.columnName(i));
+        }
+        first = false;
+        if (onRow) onRow(s.row());
+    }
+}
+
+}  // namespace
+
+const TsqlContext& schemaTsqlContext() {
+    static const TsqlContext ctx{[](std::string_view c) { return isTextColumn(c); },
+                                 [](std::string_view c) { return decimalScale(c); }};
+    return ctx;
+}
+
+void registerProcedure(const std::string& name, Procedure p) {
+    std::lock_guard lock(procMutex);
+    procedures()[lower(name)] = std::move(p);
+}
+
+bool procedureExists(std::string_view name) {
+    std::lock_guard lock(procMutex);
+    return procedures().count(lower(name)) != 0;
+}
+
+void registerScalarFunction(const std::string& name, int nargs, ScalarFunction f) {
+    std::lock_guard lock(procMutex);
+    scalars().push_back({name, nargs, std::move(f)});
+}
+
+void applyScalarFunctions(sqlite3* db) {
+    std::lock_guard lock(procMutex);
+    for (auto& s : scalars())
+        sqlite3_create_function_v2(db, s.name.c_str(), s.nargs, SQLITE_UTF8, &s, scalarTrampoline, nullptr, nullptr,
+                                   nullptr);
+}
+
+int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
+                 const std::function<void(const std::vector<Value>&)>& onRow) {
+    try {
+        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, params, onRow, nullptr);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return failWith(e.code, e.what());
+    } catch (const std::exception& e) {
+        return failWith(SQLITE_ERROR, e.what());
+    }
+}
+
+int runSql(std::string_view tsql, const std::function<void(const std::vector<Value>&)>& onRow,
+           std::vector<std::string>* columns) {
+    try {
+        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, {}, onRow, columns);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return failWith(e.code, e.what());
+    } catch (const std::exception& e) {
+        return failWith(SQLITE_ERROR, e.what());
+    }
+}
+
+Long EXECSQL(std::string_view sql, Long, Long) { return runSql(sql); }
+
+namespace {
+// First value of the first row; 0 ok (found tells whether a row came), else the error code.
+int firstValue(std::string_view sql, Value& v, bool& found) {
+    found = false;
+    return runSql(sql, [&](const std::vector<Value>& row) {
+        if (!found && !row.empty()) {
+            v = row[0];
+            found = true;
+        }
+    });
+}
+}  // namespace
+
+Long EXECSQL_LONG(std::string_view sql, Long& target, Long) {
+    Value v;
+    bool found;
+    if (int rc = firstValue(sql, v, found)) return rc;
+    if (found) target = (Long)valueInt(v);
+    return 0;
+}
+
+Long EXECSQL_LONG(std::string_view sql, std::string& target, Long) {
+    Value v;
+    bool found;
+    if (int rc = firstValue(sql, v, found)) return rc;
+    if (found) target = valueText(v);
+    return 0;
+}
+
+Long EXECSQL_STRING(std::string_view sql, std::string& target, Long) {
+    Value v;
+    bool found;
+    if (int rc = firstValue(sql, v, found)) return rc;
+    target = found ? valueText(v) : std::string();
+    return 0;
+}
+
+Long GETSQL_LONG(std::string_view sql, Long& target, Long) {
+    Value v;
+    bool found;
+    if (firstValue(sql, v, found) || !found || valueIsNull(v)) return 0;
+    target = (Long)valueInt(v);
+    return 1;
+}
+
+Long GETSQLQUERYSINGLERESULT(std::string_view sql, std::string_view table, std::string_view column, Value& target) {
+    Value v;
+    bool found;
+    if (firstValue(sql, v, found) || !found) return 0;
+    // The described column gives the value its type: texts cut to width, decimals to scale.
+    std::string col(column);
+    for (auto& c : col)
+        if (c == ':') c = '_';
+    if (auto t = findTable(table))
+        if (auto c = t->findColumn(col)) {
+            switch (c->spec.type) {
+                case FieldType::String: v = clipText(valueText(v), c->spec.width); break;
+                case FieldType::Decimal: v = valueDecimal(v).value_or(Decimal{}).rescale(c->spec.scale); break;
+                case FieldType::Real: break;
+                default: v = valueInt(v); break;
+            }
+        }
+    target = v;
+    return 1;
+}
+
+ADOQueryClass& OADOQUERY() {
+    thread_local ADOQueryClass q;
+    return q;
+}
+
+std::string POBIERZBLADADO() { return lastSqlError(); }
+
+}  // namespace host::db

@@ -1,0 +1,116 @@
+#pragma once
+// The module's SQL services: T-SQL texts pass through the adapter and run on the calling thread's
+// connection; `exec HYK.Proc` statements go to the database's procedures, written in C++ and
+// registered by name; the single-result helpers and the query readers that fill queues.
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/db/tsql_adapter.h"
+#include "host/rt/errors.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+
+namespace host::db {
+
+struct ResultSet {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+};
+
+// A stored procedure of the host database. Arguments as written in the call; may run SQL itself.
+using Procedure = std::function<ResultSet(const std::vector<ProcArg>& args)>;
+void registerProcedure(const std::string& name, Procedure p);   // name without schema
+bool procedureExists(std::string_view name);
+// A scalar function of the host database (`HYK.NumerDokumentu(...)` in SQL), nargs -1 = any.
+using ScalarFunction = std::function<Value(const std::vector<Value>& args)>;
+void registerScalarFunction(const std::string& name, int nargs, ScalarFunction f);
+// Applied by every new connection.
+void applyScalarFunctions(sqlite3* db);
+
+// The adapter's knowledge of the declared schema (text columns, decimal scales).
+const TsqlContext& schemaTsqlContext();
+
+// Runs a T-SQL text (one statement or a batch); every row of every statement that returns rows
+// is passed to onRow (may be empty). Returns 0, or the error code with the slots set (90 and the
+// driver's text for SQL failures). Never throws.
+int runSql(std::string_view tsql, const std::function<void(const std::vector<Value>&)>& onRow = {},
+           std::vector<std::string>* columns = nullptr);
+// Same with bound parameters (`?` placeholders) for the system's own statements.
+int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
+                 const std::function<void(const std::vector<Value>&)>& onRow = {});
+
+// Single-result helpers of the host.
+// EXECSQL: runs a statement or batch; 0 on success, non-zero (the error code) on failure.
+Long EXECSQL(std::string_view sql, Long flag1 = 0, Long flag2 = 0);
+// EXECSQL_LONG / EXECSQL_STRING: store the first value of the first row; 0 on success, non-zero on
+// failure (the target is then left as it was). No row leaves the target unchanged too.
+Long EXECSQL_LONG(std::string_view sql, Long& target, Long option = 0);
+Long EXECSQL_LONG(std::string_view sql, std::string& target, Long option = 0);
+Long EXECSQL_STRING(std::string_view sql, std::string& target, Long option = 0);
+// GETSQL_LONG: non-zero when a value was read into the target.
+Long GETSQL_LONG(std::string_view sql, Long& target, Long option = 0);
+// GETSQLQUERYSINGLERESULT: one value of a query into a variable described as a table's column
+// (its type and width apply). Non-zero when a value was read.
+Long GETSQLQUERYSINGLERESULT(std::string_view sql, std::string_view table, std::string_view column,
+                             Value& target);
+template <class T>
+Long GETSQLQUERYSINGLERESULT(std::string_view sql, std::string_view table, std::string_view column, T& target) {
+    Value v;
+    Long ok = GETSQLQUERYSINGLERESULT(sql, table, column, v);
+    if (!ok) return 0;
+    if constexpr (std::is_same_v<T, std::string>) target = valueText(v);
+    else if constexpr (std::is_same_v<T, Decimal>) target = valueDecimal(v).value_or(Decimal{});
+    else target = static_cast<T>(valueInt(v));
+    return ok;
+}
+
+// Fills a queue from a query: each row's values go into the first fields of the row layout by
+// position. The queue is emptied first. 0 on success, else the error code.
+template <class Row>
+int readIntoQueue(std::string_view sql, Queue<Row>& q) {
+    q.free();
+    return runSql(sql, [&](const std::vector<Value>& values) {
+        q.buf = Row{};
+        q.fillBuffer(values);
+        q.add();
+    });
+}
+
+// The host's query reader classes, all the same reader.
+class ADOQueryClass {
+public:
+    template <class Row>
+    Long Read(std::string_view sql, Queue<Row>& q, Long = -1, Long = 0) { return readIntoQueue(sql, q); }
+    void MapClear() {}
+};
+ADOQueryClass& OADOQUERY();
+
+template <class Row>
+class SQLQueryClass {
+public:
+    void Init(Queue<Row>& q) { q_ = &q; }
+    void ZdefiniujKolumny(Long count) { columns_ = count; }
+    void UstawZapytanie(std::string_view sql) { sql_ = sql; }
+    // 0 on success.
+    Long Wykonaj() { return q_ ? readIntoQueue(sql_, *q_) : ErrNotOpen; }
+
+private:
+    Queue<Row>* q_ = nullptr;
+    Long columns_ = 0;
+    std::string sql_;
+};
+
+class CLAQueryClass {
+public:
+    template <class Row>
+    Long WczytajDoKolejki(std::string_view sql, Queue<Row>& q) { return readIntoQueue(sql, q); }
+};
+
+// Text of the last SQL failure on this thread (ADO error text of the host).
+std::string POBIERZBLADADO();
+
+}  // namespace host::db

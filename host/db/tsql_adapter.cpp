@@ -1,0 +1,1425 @@
+#include "host/db/tsql_adapter.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace host::db {
+namespace {
+
+// ---- tokens and the tree --------------------------------------------------------------------
+
+enum class K { Word, QIdent, Str, Num, Var, Op, Comma, Dot, Param, LP, RP, Semi, Group, Case };
+enum class Ty { Unknown, Num, Str, Date };
+
+struct Node {
+    K kind = K::Word;
+    std::string text;   // SQLite text of a token
+    std::string value;  // Word: upper case; Str: the content; QIdent: the name
+    bool sp = false;    // blank before it in the source
+    std::vector<Node> kids;  // Group: inside the parentheses; Case: between CASE and END
+    Ty ty = Ty::Unknown;     // result type of a rewritten call (on its name)
+    int scale = -1;          // decimal scale of a rewritten call (on its name)
+};
+using Nodes = std::vector<Node>;
+
+std::string upper(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = (char)std::toupper((unsigned char)c);
+    return r;
+}
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = (char)std::tolower((unsigned char)c);
+    return r;
+}
+
+bool isWord(const Node& n, std::string_view w) { return n.kind == K::Word && n.value == w; }
+bool isOp(const Node& n, std::string_view o) { return n.kind == K::Op && n.text == o; }
+bool isName(const Node& n) { return n.kind == K::Word || n.kind == K::QIdent; }
+std::string nameOf(const Node& n) { return n.kind == K::QIdent ? n.value : n.text; }
+
+Node word(std::string text, bool sp = true) {
+    Node n;
+    n.kind = K::Word;
+    n.value = upper(text);
+    n.text = std::move(text);
+    n.sp = sp;
+    return n;
+}
+Node str(std::string value, bool sp = true) {
+    Node n;
+    n.kind = K::Str;
+    n.value = value;
+    std::string t = "'";
+    for (char c : value) {
+        if (c == '\'') t += '\'';
+        t += c;
+    }
+    n.text = t + "'";
+    n.sp = sp;
+    return n;
+}
+Node num(std::string text, bool sp = true) {
+    Node n;
+    n.kind = K::Num;
+    n.text = std::move(text);
+    n.sp = sp;
+    return n;
+}
+Node comma() {
+    Node n;
+    n.kind = K::Comma;
+    n.text = ",";
+    return n;
+}
+Node group(Nodes kids, bool sp = true) {
+    Node n;
+    n.kind = K::Group;
+    n.text = "(";
+    if (!kids.empty()) kids.front().sp = false;
+    n.kids = std::move(kids);
+    n.sp = sp;
+    return n;
+}
+
+bool identStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80; }
+bool identChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80; }
+
+Nodes tokenize(std::string_view s) {
+    Nodes out;
+    bool sp = false;
+    size_t i = 0, n = s.size();
+    auto at = [&](size_t k) -> char { return k < n ? s[k] : '\0'; };
+    while (i < n) {
+        unsigned char c = (unsigned char)s[i];
+        if (std::isspace(c)) {
+            sp = true;
+            ++i;
+            continue;
+        }
+        if (c == '-' && at(i + 1) == '-') {
+            while (i < n && s[i] != '\n') ++i;
+            sp = true;
+            continue;
+        }
+        if (c == '/' && at(i + 1) == '*') {
+            int depth = 0;
+            do {
+                if (s[i] == '/' && at(i + 1) == '*') ++depth, i += 2;
+                else if (s[i] == '*' && at(i + 1) == '/') --depth, i += 2;
+                else ++i;
+            } while (depth > 0 && i < n);
+            if (depth > 0) throw TsqlError("T-SQL: unterminated /* comment");
+            sp = true;
+            continue;
+        }
+        Node t;
+        t.sp = sp;
+        sp = false;
+        if ((c == 'N' || c == 'n') && at(i + 1) == '\'') {
+            ++i;
+            c = '\'';
+        }
+        if (c == '\'') {
+            std::string v;
+            ++i;
+            for (;;) {
+                if (i >= n) throw TsqlError("T-SQL: unterminated string literal");
+                if (s[i] == '\'') {
+                    if (at(i + 1) == '\'') {
+                        v += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                v += s[i++];
+            }
+            Node lit = str(v, t.sp);
+            out.push_back(std::move(lit));
+            continue;
+        }
+        if (c == '[' || c == '"') {
+            char close = c == '[' ? ']' : '"';
+            std::string v;
+            ++i;
+            for (;;) {
+                if (i >= n) throw TsqlError("T-SQL: unterminated quoted name");
+                if (s[i] == close) {
+                    if (at(i + 1) == close) {
+                        v += close;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                v += s[i++];
+            }
+            t.kind = K::QIdent;
+            t.value = v;
+            t.text = "\"";
+            for (char ch : v) {
+                if (ch == '"') t.text += '"';
+                t.text += ch;
+            }
+            t.text += '"';
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (std::isdigit(c) || (c == '.' && std::isdigit((unsigned char)at(i + 1)))) {
+            size_t b = i;
+            while (i < n && std::isdigit((unsigned char)s[i])) ++i;
+            if (at(i) == '.') {
+                ++i;
+                while (i < n && std::isdigit((unsigned char)s[i])) ++i;
+            }
+            if ((at(i) == 'e' || at(i) == 'E') &&
+                (std::isdigit((unsigned char)at(i + 1)) ||
+                 ((at(i + 1) == '+' || at(i + 1) == '-') && std::isdigit((unsigned char)at(i + 2))))) {
+                i += 2;
+                while (i < n && std::isdigit((unsigned char)s[i])) ++i;
+            }
+            t.kind = K::Num;
+            t.text = std::string(s.substr(b, i - b));
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (c == '@') {
+            size_t b = i++;
+            while (i < n && identChar((unsigned char)s[i])) ++i;
+            t.kind = K::Var;
+            t.text = std::string(s.substr(b, i - b));
+            t.value = upper(t.text);
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (identStart(c)) {
+            size_t b = i;
+            while (i < n && identChar((unsigned char)s[i])) ++i;
+            t.kind = K::Word;
+            t.text = std::string(s.substr(b, i - b));
+            t.value = upper(t.text);
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (c == '?' || (c == ':' && identStart((unsigned char)at(i + 1)))) {
+            size_t b = i++;
+            while (i < n && identChar((unsigned char)s[i])) ++i;
+            t.kind = K::Param;
+            t.text = std::string(s.substr(b, i - b));
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (c == '$' && at(i + 1) == '$') throw TsqlError("T-SQL construct not supported: a DO $$ ... $$ block (not T-SQL)");
+        switch (c) {
+            case '(': t.kind = K::LP; t.text = "("; ++i; out.push_back(std::move(t)); continue;
+            case ')': t.kind = K::RP; t.text = ")"; ++i; out.push_back(std::move(t)); continue;
+            case ',': t.kind = K::Comma; t.text = ","; ++i; out.push_back(std::move(t)); continue;
+            case '.': t.kind = K::Dot; t.text = "."; ++i; out.push_back(std::move(t)); continue;
+            case ';': t.kind = K::Semi; t.text = ";"; ++i; out.push_back(std::move(t)); continue;
+            default: break;
+        }
+        static const char* twoChar[] = {"<>", "!=", "<=", ">=", "!<", "!>", "||"};
+        t.kind = K::Op;
+        bool two = false;
+        for (const char* tc : twoChar)
+            if (c == (unsigned char)tc[0] && at(i + 1) == tc[1]) {
+                t.text = tc;
+                two = true;
+            }
+        if (two) {
+            if (t.text == "!<") t.text = ">=";
+            if (t.text == "!>") t.text = "<=";
+            i += 2;
+            out.push_back(std::move(t));
+            continue;
+        }
+        if (std::string_view("+-*/%=<>&|^~").find((char)c) != std::string_view::npos) {
+            t.text = std::string(1, (char)c);
+            ++i;
+            out.push_back(std::move(t));
+            continue;
+        }
+        throw TsqlError(std::string("T-SQL: unexpected character '") + (char)c + "'");
+    }
+    return out;
+}
+
+// Parentheses into groups, then CASE ... END into case nodes, at every level.
+Nodes groupCase(Nodes level);
+
+Nodes buildTree(const Nodes& flat, size_t& i, bool nested) {
+    Nodes out;
+    while (i < flat.size()) {
+        const Node& t = flat[i];
+        if (t.kind == K::LP) {
+            Node g;
+            g.kind = K::Group;
+            g.text = "(";
+            g.sp = t.sp;
+            ++i;
+            g.kids = buildTree(flat, i, true);
+            out.push_back(std::move(g));
+            continue;
+        }
+        if (t.kind == K::RP) {
+            if (!nested) throw TsqlError("T-SQL: unbalanced parentheses (an extra ')')");
+            ++i;
+            return groupCase(std::move(out));
+        }
+        out.push_back(t);
+        ++i;
+    }
+    if (nested) throw TsqlError("T-SQL: unbalanced parentheses (a '(' is not closed)");
+    return groupCase(std::move(out));
+}
+
+Nodes groupCase(Nodes level) {
+    std::vector<Nodes> stack(1);
+    std::vector<Node> heads;
+    for (auto& n : level) {
+        if (isWord(n, "CASE")) {
+            heads.push_back(n);
+            stack.emplace_back();
+            continue;
+        }
+        if (isWord(n, "END") && stack.size() > 1) {
+            Node c = std::move(heads.back());
+            heads.pop_back();
+            c.kind = K::Case;
+            c.kids = std::move(stack.back());
+            stack.pop_back();
+            stack.back().push_back(std::move(c));
+            continue;
+        }
+        stack.back().push_back(std::move(n));
+    }
+    if (stack.size() > 1) throw TsqlError("T-SQL: CASE without END");
+    return std::move(stack.front());
+}
+
+bool wordChar(char c) {
+    return std::isalnum((unsigned char)c) || c == '_' || c == '\'' || c == '"' || c == '#' || c == '@' || c == '$' ||
+           (unsigned char)c >= 0x80;
+}
+
+void renderInto(std::string& out, const Nodes& level);
+
+std::string render(const Nodes& level) {
+    std::string s;
+    renderInto(s, level);
+    return s;
+}
+
+void renderInto(std::string& out, const Nodes& level) {
+    for (const Node& n : level) {
+        std::string piece;
+        if (n.kind == K::Group) piece = "(" + render(n.kids) + ")";
+        else if (n.kind == K::Case) piece = n.text + " " + render(n.kids) + " END";
+        else piece = n.text;
+        if (piece.empty()) continue;
+        if (!out.empty()) {
+            char a = out.back(), b = piece.front();
+            bool hazard = (wordChar(a) && wordChar(b)) || (a == '-' && b == '-') || (a == '/' && b == '*') ||
+                          (a == '|' && b == '|');
+            if ((n.sp && a != '(') || hazard) out += ' ';
+        }
+        out += piece;
+    }
+}
+
+// A SQL fragment with holes: every '?' takes the next of `holes`, in reading order.
+void fillHoles(Nodes& level, std::vector<Nodes>& holes, size_t& next) {
+    Nodes out;
+    for (auto& n : level) {
+        if (n.kind == K::Param && n.text == "?") {
+            Nodes h = holes.at(next++);
+            if (!h.empty()) h.front().sp = n.sp;
+            for (auto& x : h) out.push_back(std::move(x));
+            continue;
+        }
+        if (n.kind == K::Group || n.kind == K::Case) fillHoles(n.kids, holes, next);
+        out.push_back(std::move(n));
+    }
+    level = std::move(out);
+}
+
+Nodes fragment(std::string_view text, std::vector<Nodes> holes = {}) {
+    Nodes flat = tokenize(text);
+    size_t i = 0;
+    Nodes tree = buildTree(flat, i, false);
+    size_t next = 0;
+    fillHoles(tree, holes, next);
+    return tree;
+}
+
+Nodes slice(const Nodes& lv, size_t b, size_t e) { return Nodes(lv.begin() + (long)b, lv.begin() + (long)e); }
+
+// Top-level indices of a keyword.
+size_t findWord(const Nodes& lv, std::string_view w, size_t from = 0) {
+    for (size_t i = from; i < lv.size(); ++i)
+        if (isWord(lv[i], w)) return i;
+    return lv.size();
+}
+
+std::vector<Nodes> splitCommas(const Nodes& lv) {
+    std::vector<Nodes> parts(1);
+    for (const auto& n : lv) {
+        if (n.kind == K::Comma) parts.emplace_back();
+        else parts.back().push_back(n);
+    }
+    if (parts.size() == 1 && parts[0].empty()) parts.clear();
+    return parts;
+}
+
+Nodes joinCommas(const std::vector<Nodes>& parts) {
+    Nodes out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k) out.push_back(comma());
+        out.insert(out.end(), parts[k].begin(), parts[k].end());
+    }
+    return out;
+}
+
+// Name parts a.b.c starting at i: the index after them (i when there is no name).
+size_t nameEnd(const Nodes& lv, size_t i) {
+    if (i >= lv.size() || !isName(lv[i])) return i;
+    size_t j = i + 1;
+    while (j + 1 < lv.size() && lv[j].kind == K::Dot && isName(lv[j + 1])) j += 2;
+    return j;
+}
+
+// ---- vocabulary -------------------------------------------------------------------------
+
+const std::set<std::string>& nonPrimaryWords() {
+    static const std::set<std::string> s = {
+        "ADD",    "ALL",     "ALTER",   "AND",   "ANY",       "AS",     "ASC",       "BETWEEN", "BY",     "CASE",
+        "CHECK",  "COLLATE", "CREATE",  "CROSS", "DEFAULT",   "DELETE", "DESC",      "DISTINCT", "DROP",  "ELSE",
+        "END",    "ESCAPE",  "EXCEPT",  "EXISTS", "FOR",      "FROM",   "FULL",      "GROUP",   "HAVING", "IF",
+        "IN",     "INNER",   "INSERT",  "INTERSECT", "INTO",  "IS",     "JOIN",      "LEFT",    "LIKE",   "LIMIT",
+        "NOT",    "OFFSET",  "ON",      "OR",    "ORDER",     "OUTER",  "OVER",      "PARTITION", "RIGHT", "SELECT",
+        "SET",    "TABLE",   "THEN",    "TOP",   "UNION",     "UPDATE", "USING",     "VALUES",  "WHEN",   "WHERE",
+        "WITH",   "ROWS",    "RANGE",   "PRECEDING", "FOLLOWING", "UNBOUNDED", "CURRENT", "ROW"};
+    return s;
+}
+
+const std::set<std::string>& textFunctions() {
+    static const std::set<std::string> s = {"LEFT",  "RIGHT",   "SUBSTRING", "SUBSTR", "LTRIM",   "RTRIM",
+                                            "TRIM",  "UPPER",   "LOWER",     "REPLACE", "REPLICATE", "SPACE",
+                                            "STR",   "CHAR",    "NCHAR",     "CONCAT", "STUFF",   "REVERSE",
+                                            "FORMAT", "QUOTENAME", "NUMERDOKUMENTU", "GROUP_CONCAT"};
+    return s;
+}
+
+const std::set<std::string>& numberFunctions() {
+    static const std::set<std::string> s = {"LEN",   "CHARINDEX", "COUNT",    "SUM",        "AVG",   "TOTAL",
+                                            "YEAR",  "MONTH",     "DAY",      "DATEDIFF",   "DATEPART", "ROUND",
+                                            "ABS",   "FLOOR",     "CEILING",  "ROW_NUMBER", "RANK",  "DENSE_RANK",
+                                            "SIGN",  "POWER",     "DATALENGTH"};
+    return s;
+}
+
+const std::set<std::string>& hintWords() {
+    static const std::set<std::string> s = {"NOLOCK",   "READUNCOMMITTED", "UPDLOCK",  "HOLDLOCK",   "ROWLOCK",
+                                            "PAGLOCK",  "TABLOCK",         "TABLOCKX", "XLOCK",      "READPAST",
+                                            "NOWAIT",   "READCOMMITTED",   "REPEATABLEREAD", "SERIALIZABLE",
+                                            "NOEXPAND", "FORCESEEK",       "FORCESCAN", "READCOMMITTEDLOCK"};
+    return s;
+}
+
+const std::set<std::string>& datePartWords() {
+    static const std::set<std::string> s = {
+        "YEAR", "YY", "YYYY", "QUARTER", "QQ", "Q", "MONTH", "MM", "M", "DAYOFYEAR", "DY", "Y", "DAY", "DD", "D",
+        "WEEK", "WK", "WW", "WEEKDAY", "DW", "W", "HOUR", "HH", "MINUTE", "MI", "N", "SECOND", "SS", "S",
+        "MILLISECOND", "MS"};
+    return s;
+}
+
+// Statement starts and words whose constructs the adapter refuses, with the name it gives them.
+const std::map<std::string, std::string>& refusedWords() {
+    static const std::map<std::string, std::string> m = {
+        {"CURSOR", "cursors"},          {"FETCH", "cursors (FETCH)"},         {"DEALLOCATE", "cursors (DEALLOCATE)"},
+        {"MERGE", "MERGE"},             {"PIVOT", "PIVOT"},                   {"UNPIVOT", "UNPIVOT"},
+        {"APPLY", "CROSS/OUTER APPLY"}, {"OPENQUERY", "OPENQUERY"},           {"OPENROWSET", "OPENROWSET"},
+        {"OPENXML", "OPENXML"},         {"WAITFOR", "WAITFOR"},               {"RAISERROR", "RAISERROR"},
+        {"GOTO", "GOTO"},               {"GO", "GO (a script with batch separators)"},
+        {"OBJECT_ID", "OBJECT_ID"},     {"DATENAME", "DATENAME"},             {"WHILE", "WHILE loops"},
+        {"GRANT", "GRANT"},             {"DENY", "DENY"},                     {"REVOKE", "REVOKE"},
+        {"BEGIN", "BEGIN ... END blocks and BEGIN TRAN"}};
+    return m;
+}
+
+const std::map<std::string, std::string>& refusedStarts() {
+    static const std::map<std::string, std::string> m = {
+        {"RETURN", "RETURN"},                            {"PRINT", "PRINT"},
+        {"THROW", "THROW"},                              {"USE", "USE"},           {"OPEN", "cursors (OPEN)"},
+        {"CLOSE", "cursors (CLOSE)"},                    {"DO", "DO blocks"},      {"COMMIT", "COMMIT"},
+        {"ROLLBACK", "ROLLBACK"},                        {"SAVE", "SAVE TRAN"},    {"BREAK", "BREAK"},
+        {"CONTINUE", "CONTINUE"}};
+    return m;
+}
+
+struct TypeInfo {
+    std::string norm;  // 'decimal(15,2)'
+    Ty ty = Ty::Unknown;
+    int scale = -1;    // decimal targets
+    bool character = false;
+};
+
+// ---- the adapter ----------------------------------------------------------------------------
+
+class Adapter {
+public:
+    explicit Adapter(const TsqlContext& ctx) : ctx_(ctx) {}
+
+    std::vector<AdaptedStatement> run(std::string_view tsql) {
+        Nodes flat = tokenize(tsql);
+        std::vector<AdaptedStatement> out;
+        // Statements end at top-level ';'.
+        std::vector<Nodes> statements(1);
+        int depth = 0;
+        for (auto& t : flat) {
+            if (t.kind == K::LP) ++depth;
+            if (t.kind == K::RP) --depth;
+            if (t.kind == K::Semi && depth == 0) {
+                statements.emplace_back();
+                continue;
+            }
+            statements.back().push_back(std::move(t));
+        }
+        for (auto& st : statements) {
+            if (st.empty()) continue;
+            size_t i = 0;
+            Nodes tree = buildTree(st, i, false);
+            for (auto& piece : splitNoCount(std::move(tree))) {
+                if (piece.empty()) continue;
+                snippet_ = render(piece).substr(0, 160);
+                if (auto a = statement(std::move(piece))) out.push_back(std::move(*a));
+            }
+        }
+        return out;
+    }
+
+private:
+    const TsqlContext& ctx_;
+    std::string snippet_;
+    std::map<std::string, std::vector<std::string>> tableVars_;  // upper-case name -> rows
+
+    [[noreturn]] void refuse(const std::string& what) const {
+        throw TsqlError("T-SQL construct not supported: " + what + " (in: " + snippet_ + ")");
+    }
+
+    // SET NOCOUNT ON|OFF stands alone wherever it is, with or without ';' around it.
+    static std::vector<Nodes> splitNoCount(Nodes tree) {
+        std::vector<Nodes> out(1);
+        for (size_t i = 0; i < tree.size(); ++i) {
+            if (isWord(tree[i], "SET") && i + 2 < tree.size() + 0 && isWord(tree[i + 1], "NOCOUNT") &&
+                (isWord(tree[i + 2], "ON") || isWord(tree[i + 2], "OFF"))) {
+                out.push_back(slice(tree, i, i + 3));
+                out.emplace_back();
+                i += 2;
+                continue;
+            }
+            out.back().push_back(std::move(tree[i]));
+        }
+        return out;
+    }
+
+    void prescan(const Nodes& lv) const {
+        for (const auto& n : lv) {
+            if (n.kind == K::Word) {
+                if (auto it = refusedWords().find(n.value); it != refusedWords().end()) refuse(it->second);
+                if (n.text[0] == '#') refuse("temporary table " + n.text);
+            }
+            if (n.kind == K::Var && n.text.rfind("@@", 0) == 0) refuse("system variable " + n.text);
+            if (n.kind == K::Group || n.kind == K::Case) prescan(n.kids);
+        }
+    }
+
+    std::optional<AdaptedStatement> statement(Nodes st) {
+        prescan(st);
+        const std::string kw = st.front().kind == K::Word ? st.front().value : std::string();
+        if (auto it = refusedStarts().find(kw); it != refusedStarts().end()) refuse(it->second);
+        if (kw == "SET") {
+            if (st.size() == 3 && isWord(st[1], "NOCOUNT")) return AdaptedStatement{AdaptedStatement::Kind::Ignored, {}, {}, {}};
+            refuse("SET " + (st.size() > 1 ? st[1].text : std::string()));
+        }
+        if (kw == "EXEC" || kw == "EXECUTE") return exec(st);
+        if (kw == "DECLARE") {
+            declare(st);
+            return std::nullopt;
+        }
+        if (kw == "INSERT") {
+            size_t t = st.size() > 1 && isWord(st[1], "INTO") ? 2 : 1;
+            if (t < st.size() && st[t].kind == K::Var) {
+                insertIntoTableVar(st, t);
+                return std::nullopt;
+            }
+            if (t == 1 && nameEnd(st, 1) > 1) st.insert(st.begin() + 1, word("INTO"));
+        }
+        if (kw == "IF") st = ifToSelect(st);
+        if (kw == "TRUNCATE") {
+            if (st.size() < 3 || !isWord(st[1], "TABLE")) refuse("TRUNCATE");
+            Nodes d = {word("DELETE", false), word("FROM")};
+            d.insert(d.end(), st.begin() + 2, st.end());
+            st = std::move(d);
+        }
+        if (kw == "DELETE") deleteForm(st);
+        if (kw == "UPDATE" || kw == "WITH") updateFrom(st);
+        rewriteLevel(st);
+        AdaptedStatement a;
+        a.kind = AdaptedStatement::Kind::Sql;
+        a.sql = render(st);
+        return a;
+    }
+
+    // ---- EXEC ----------------------------------------------------------------------------
+
+    AdaptedStatement exec(const Nodes& st) {
+        AdaptedStatement a;
+        a.kind = AdaptedStatement::Kind::Exec;
+        size_t i = 1;
+        if (i < st.size() && st[i].kind == K::Var) refuse("EXEC with a return value " + st[i].text + " =");
+        if (i < st.size() && st[i].kind == K::Group) refuse("dynamic SQL EXEC(...)");
+        size_t e = nameEnd(st, i);
+        if (e == i) refuse("EXEC without a procedure name");
+        a.procedure = nameOf(st[e - 1]);
+        for (auto& arg : splitCommas(slice(st, e, st.size()))) {
+            if (arg.empty()) refuse("an empty EXEC argument");
+            ProcArg p;
+            size_t v = 0;
+            if (arg.size() >= 2 && arg[0].kind == K::Var && isOp(arg[1], "=")) {
+                p.name = arg[0].text.substr(1);
+                v = 2;
+            }
+            Nodes val = slice(arg, v, arg.size());
+            if (!val.empty() && (isWord(val.back(), "OUTPUT") || isWord(val.back(), "OUT"))) refuse("OUTPUT parameters");
+            if (val.size() == 1 && val[0].kind == K::Str) {
+                p.text = val[0].value;
+                p.quoted = true;
+            } else if (val.size() == 1 && (val[0].kind == K::Num || val[0].kind == K::Word)) {
+                p.text = val[0].text;
+            } else if (val.size() == 2 && (isOp(val[0], "-") || isOp(val[0], "+")) && val[1].kind == K::Num) {
+                p.text = (val[0].text == "-" ? "-" : "") + val[1].text;
+            } else if (val.size() == 1 && val[0].kind == K::Var) {
+                auto it = tableVars_.find(val[0].value);
+                if (it == tableVars_.end()) refuse("variable " + val[0].text + " as an EXEC argument");
+                p.text = val[0].text;
+                p.table = true;
+                p.rows = it->second;
+            } else {
+                refuse("an EXEC argument that is an expression (" + render(val) + ")");
+            }
+            a.args.push_back(std::move(p));
+        }
+        return a;
+    }
+
+    // DECLARE @t HYK.SomeTableType: a table variable handed to a procedure of the same batch.
+    void declare(const Nodes& st) {
+        if (st.size() < 3 || st[1].kind != K::Var) refuse("DECLARE");
+        if (isWord(st[2], "CURSOR") || (st.size() > 3 && isWord(st[3], "CURSOR"))) refuse("cursors");
+        size_t t = isWord(st[2], "AS") ? 3 : 2;
+        size_t e = nameEnd(st, t);
+        static const std::set<std::string> scalarTypes = {
+            "INT", "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT", "DECIMAL", "NUMERIC", "MONEY", "FLOAT", "REAL",
+            "VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "TEXT", "NTEXT", "DATE", "DATETIME", "DATETIME2", "SYSNAME",
+            "UNIQUEIDENTIFIER", "VARBINARY", "BINARY", "XML", "TABLE", "SQL_VARIANT", "SMALLDATETIME", "TIME"};
+        if (e == t || e != st.size() || (e - t == 1 && st[t].kind == K::Word && scalarTypes.count(st[t].value)))
+            refuse("variables (DECLARE " + st[1].text + " ...)");
+        tableVars_[st[1].value] = {};
+    }
+
+    // INSERT INTO @t SELECT 1 UNION ALL SELECT 2 | VALUES (1), (2)
+    void insertIntoTableVar(const Nodes& st, size_t t) {
+        auto it = tableVars_.find(st[t].value);
+        if (it == tableVars_.end()) refuse("variable " + st[t].text);
+        auto literal = [&](const Nodes& v) -> std::string {
+            if (v.size() == 1 && v[0].kind == K::Str) return v[0].value;
+            if (v.size() == 1 && v[0].kind == K::Num) return v[0].text;
+            if (v.size() == 2 && isOp(v[0], "-") && v[1].kind == K::Num) return "-" + v[1].text;
+            refuse("INSERT INTO a table variable of anything but constants");
+        };
+        size_t i = t + 1;
+        if (i < st.size() && st[i].kind == K::Group) ++i;  // column list
+        if (i < st.size() && isWord(st[i], "VALUES")) {
+            for (auto& row : splitCommas(slice(st, i + 1, st.size()))) {
+                if (row.size() != 1 || row[0].kind != K::Group) refuse("INSERT INTO a table variable");
+                it->second.push_back(literal(row[0].kids));
+            }
+            return;
+        }
+        while (i < st.size()) {
+            if (!isWord(st[i], "SELECT")) refuse("INSERT INTO a table variable");
+            size_t e = i + 1;
+            while (e < st.size() && !isWord(st[e], "UNION")) ++e;
+            it->second.push_back(literal(slice(st, i + 1, e)));
+            i = e;
+            if (i < st.size()) {
+                ++i;
+                if (i < st.size() && isWord(st[i], "ALL")) ++i;
+            }
+        }
+    }
+
+    // ---- statement forms -------------------------------------------------------------------
+
+    // IF c1 SELECT a [ELSE IF c2 SELECT b]... [ELSE SELECT z]  ->  SELECT CASE WHEN ... END
+    Nodes ifToSelect(const Nodes& st) {
+        std::vector<std::pair<Nodes, Nodes>> branches;
+        Nodes elseExpr;
+        bool hasElse = false;
+        Nodes lastBranch;
+        size_t i = 0;
+        for (;;) {
+            ++i;  // IF
+            size_t s = findWord(st, "SELECT", i);
+            if (s == st.size()) refuse("IF without a SELECT branch (IF ... BEGIN, UPDATE, RETURN ...)");
+            size_t e = findWord(st, "ELSE", s + 1);
+            Nodes cond = slice(st, i, s);
+            if (cond.empty()) refuse("IF without a condition");
+            lastBranch = slice(st, s, e);
+            branches.push_back({std::move(cond), branchExpr(lastBranch)});
+            if (e == st.size()) break;
+            i = e + 1;
+            if (i < st.size() && isWord(st[i], "IF")) continue;
+            if (i < st.size() && isWord(st[i], "SELECT")) {
+                elseExpr = branchExpr(slice(st, i, st.size()));
+                hasElse = true;
+                break;
+            }
+            refuse("IF ... ELSE followed by something other than SELECT");
+        }
+        if (!hasElse && branches.size() == 1)
+            return fragment("SELECT * FROM ? WHERE ?", {{group(lastBranch)}, branches[0].first});
+        Node c = word("CASE", false);
+        c.kind = K::Case;
+        for (auto& [cond, expr] : branches) {
+            c.kids.push_back(word("WHEN", c.kids.empty() ? false : true));
+            c.kids.insert(c.kids.end(), cond.begin(), cond.end());
+            c.kids.push_back(word("THEN"));
+            c.kids.insert(c.kids.end(), expr.begin(), expr.end());
+        }
+        if (hasElse) {
+            c.kids.push_back(word("ELSE"));
+            c.kids.insert(c.kids.end(), elseExpr.begin(), elseExpr.end());
+        }
+        return {word("SELECT", false), c};
+    }
+
+    // A SELECT branch as one value: the expression itself, or the query as a scalar subquery.
+    Nodes branchExpr(const Nodes& sel) {
+        Nodes rest = slice(sel, 1, sel.size());
+        for (const auto& n : rest)
+            if (n.kind == K::Comma) refuse("IF ... SELECT of several columns");
+        static const char* clauses[] = {"FROM", "WHERE", "GROUP", "ORDER", "UNION", "TOP", "DISTINCT", "HAVING"};
+        for (const char* c : clauses)
+            if (findWord(rest, c) != rest.size()) return {group(sel)};
+        size_t as = findWord(rest, "AS");
+        if (as != rest.size()) rest.resize(as);
+        if (rest.empty()) refuse("IF ... SELECT without a value");
+        rest.front().sp = true;
+        return rest;
+    }
+
+    // DELETE t WHERE ... -> DELETE FROM t WHERE ...; a delete through a join is refused.
+    void deleteForm(Nodes& st) {
+        if (st.size() > 1 && isWord(st[1], "TOP")) refuse("DELETE TOP");
+        size_t from = findWord(st, "FROM");
+        if (from == st.size()) {
+            if (nameEnd(st, 1) > 1) st.insert(st.begin() + 1, word("FROM"));
+        } else if (from != 1 || findWord(st, "FROM", from + 1) != st.size()) {
+            refuse("DELETE through a join (DELETE ... FROM ... JOIN)");
+        }
+    }
+
+    struct FromItem {
+        Nodes join;   // "," or the join keywords; empty for the first item
+        Nodes table;  // name parts or a derived table, with the alias
+        std::string alias, name;  // upper case
+        Nodes on;     // join condition
+        bool outer = false;
+    };
+
+    static bool joinStart(const Nodes& lv, size_t i) {
+        static const std::set<std::string> w = {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"};
+        return i < lv.size() && lv[i].kind == K::Word && w.count(lv[i].value);
+    }
+
+    std::vector<FromItem> parseFrom(const Nodes& lv) {
+        std::vector<FromItem> items;
+        size_t i = 0;
+        while (i < lv.size()) {
+            FromItem it;
+            if (!items.empty()) {
+                if (lv[i].kind == K::Comma) {
+                    it.join.push_back(lv[i++]);
+                } else {
+                    while (i < lv.size() && !isWord(lv[i], "JOIN")) {
+                        if (!joinStart(lv, i) && !isWord(lv[i], "OUTER")) refuse("UPDATE ... FROM with " + lv[i].text);
+                        if (isWord(lv[i], "LEFT") || isWord(lv[i], "RIGHT") || isWord(lv[i], "FULL")) it.outer = true;
+                        it.join.push_back(lv[i++]);
+                    }
+                    if (i == lv.size()) refuse("UPDATE ... FROM with a malformed join");
+                    it.join.push_back(lv[i++]);
+                }
+            }
+            size_t b = i;
+            if (i < lv.size() && lv[i].kind == K::Group) ++i;
+            else {
+                size_t e = nameEnd(lv, i);
+                if (e == i) refuse("UPDATE ... FROM with a malformed table");
+                it.name = upper(nameOf(lv[e - 1]));
+                i = e;
+            }
+            if (i < lv.size() && isWord(lv[i], "AS")) ++i;
+            if (i < lv.size() && isName(lv[i]) && !isWord(lv[i], "ON") && !joinStart(lv, i)) {
+                it.alias = upper(nameOf(lv[i]));
+                ++i;
+            }
+            it.table = slice(lv, b, i);
+            if (i < lv.size() && isWord(lv[i], "ON")) {
+                size_t c = ++i;
+                while (i < lv.size() && lv[i].kind != K::Comma && !joinStart(lv, i)) ++i;
+                it.on = slice(lv, c, i);
+            }
+            items.push_back(std::move(it));
+        }
+        return items;
+    }
+
+    // UPDATE x SET ... FROM ... (x an alias or a table of the FROM list) -> SQLite's UPDATE FROM.
+    void updateFrom(Nodes& st) {
+        size_t u = 0;
+        if (isWord(st[0], "WITH")) {
+            u = findWord(st, "UPDATE");
+            if (u == st.size()) return;
+        }
+        if (u + 1 < st.size() && isWord(st[u + 1], "TOP")) refuse("UPDATE TOP");
+        size_t te = nameEnd(st, u + 1);
+        if (te == u + 1 || te >= st.size() || !isWord(st[te], "SET")) return;
+        size_t from = findWord(st, "FROM", te + 1);
+        size_t where = findWord(st, "WHERE", te + 1);
+        size_t setEnd = std::min(from, where);
+        // SQLite takes no table prefix on the assigned columns.
+        auto assignments = splitCommas(slice(st, te + 1, setEnd));
+        for (auto& a : assignments) {
+            size_t ne = nameEnd(a, 0);
+            if (ne > 1 && ne < a.size() && isOp(a[ne], "=")) a.erase(a.begin(), a.begin() + (long)(ne - 1));
+        }
+        Nodes head = slice(st, 0, te);
+        Nodes tail = slice(st, setEnd, st.size());
+        if (from == st.size()) {
+            st = head;
+            st.push_back(word("SET"));
+            Nodes as = joinCommas(assignments);
+            st.insert(st.end(), as.begin(), as.end());
+            st.insert(st.end(), tail.begin(), tail.end());
+            return;
+        }
+        if (where != st.size() && where < from) refuse("UPDATE with WHERE before FROM");
+        std::string target = upper(nameOf(st[te - 1]));
+        bool qualified = te - (u + 1) > 1;
+        auto items = parseFrom(slice(st, from + 1, where));
+        size_t m = items.size();
+        for (size_t k = 0; k < items.size(); ++k) {
+            if ((!qualified && items[k].alias == target) || (items[k].alias.empty() && items[k].name == target)) {
+                m = k;
+                break;
+            }
+        }
+        Nodes out = slice(st, 0, u + 1);
+        if (m == items.size()) {  // the target is not in the FROM list: SQLite reads it the same way
+            out.insert(out.end(), st.begin() + (long)(u + 1), st.begin() + (long)te);
+            out.push_back(word("SET"));
+            Nodes as = joinCommas(assignments);
+            out.insert(out.end(), as.begin(), as.end());
+            out.insert(out.end(), st.begin() + (long)from, st.end());
+            st = std::move(out);
+            return;
+        }
+        if (items[m].outer || (m + 1 < items.size() && items[m + 1].outer && m == 0))
+            refuse("UPDATE ... FROM with the updated table in an outer join");
+        if (items[m].table.front().kind == K::Group) refuse("UPDATE of a derived table");
+        // UPDATE <table> AS <alias>
+        Nodes tbl = items[m].table;
+        if (!items[m].alias.empty()) {
+            if (tbl.size() >= 2 && isWord(tbl[tbl.size() - 2], "AS")) tbl.erase(tbl.end() - 2);
+            tbl.insert(tbl.end() - 1, word("AS"));
+        }
+        tbl.front().sp = true;
+        out.insert(out.end(), tbl.begin(), tbl.end());
+        out.push_back(word("SET"));
+        Nodes as = joinCommas(assignments);
+        out.insert(out.end(), as.begin(), as.end());
+
+        std::vector<Nodes> conds;
+        if (!items[m].on.empty()) conds.push_back(items[m].on);
+        std::vector<FromItem> rest;
+        for (size_t k = 0; k < items.size(); ++k)
+            if (k != m) rest.push_back(items[k]);
+        bool allInner = std::none_of(rest.begin(), rest.end(), [](const FromItem& f) { return f.outer; });
+        // The FROM list cannot name the updated table in its ON clauses: inner joins become a
+        // plain list with their conditions in WHERE.
+        for (size_t k = 0; k < rest.size(); ++k) {
+            if ((k == 0 || allInner) && !rest[k].on.empty()) {
+                conds.push_back(rest[k].on);
+                rest[k].on.clear();
+                rest[k].join = k == 0 ? Nodes{} : Nodes{comma()};
+            }
+            if (k == 0) rest[k].join.clear();
+        }
+        if (!rest.empty()) {
+            out.push_back(word("FROM"));
+            for (auto& f : rest) {
+                out.insert(out.end(), f.join.begin(), f.join.end());
+                Nodes t = f.table;
+                t.front().sp = true;
+                out.insert(out.end(), t.begin(), t.end());
+                if (!f.on.empty()) {
+                    out.push_back(word("ON"));
+                    out.insert(out.end(), f.on.begin(), f.on.end());
+                }
+            }
+        }
+        if (where != st.size()) conds.push_back(slice(st, where + 1, st.size()));
+        if (!conds.empty()) {
+            out.push_back(word("WHERE"));
+            for (size_t k = 0; k < conds.size(); ++k) {
+                if (k) out.push_back(word("AND"));
+                out.push_back(group(conds[k]));
+            }
+        }
+        st = std::move(out);
+    }
+
+    // ---- expressions, level by level ------------------------------------------------------
+
+    void rewriteLevel(Nodes& lv) {
+        for (auto& n : lv)
+            if (n.kind == K::Group || n.kind == K::Case) rewriteLevel(n.kids);
+        checkLevel(lv);
+        removeHints(lv);
+        rewriteCalls(lv);
+        rewriteTop(lv);
+        rewriteConcat(lv);
+        rewriteForXml(lv);
+    }
+
+    void checkLevel(const Nodes& lv) const {
+        for (size_t i = 0; i < lv.size(); ++i) {
+            const Node& n = lv[i];
+            if (n.kind == K::Var) refuse("variables (" + n.text + ")");
+            if (isWord(n, "INTO") && (i == 0 || !isWord(lv[i - 1], "INSERT"))) refuse("SELECT ... INTO");
+            if (isWord(n, "OPTION") && i + 1 < lv.size() && lv[i + 1].kind == K::Group) refuse("OPTION (query hints)");
+            if (isWord(n, "COLLATE")) refuse("COLLATE");
+            if (isWord(n, "OUTPUT") && i + 1 < lv.size() && (isWord(lv[i + 1], "INSERTED") || isWord(lv[i + 1], "DELETED")))
+                refuse("OUTPUT clauses");
+            if (isWord(n, "FOR") && !(i + 1 < lv.size() && isWord(lv[i + 1], "XML"))) refuse("FOR " + (i + 1 < lv.size() ? lv[i + 1].text : std::string()));
+        }
+    }
+
+    static bool isHintList(const Nodes& kids, bool bare) {
+        if (kids.empty()) return false;
+        auto parts = splitCommas(kids);
+        if (bare && parts.size() != 1) return false;
+        for (auto& p : parts) {
+            if (p.size() == 1 && p[0].kind == K::Word && hintWords().count(p[0].value)) continue;
+            if (!bare && !p.empty() && isWord(p[0], "INDEX")) continue;
+            return false;
+        }
+        return true;
+    }
+
+    static void removeHints(Nodes& lv) {
+        for (size_t i = 0; i < lv.size(); ++i) {
+            if (isWord(lv[i], "WITH") && i + 1 < lv.size() && lv[i + 1].kind == K::Group && isHintList(lv[i + 1].kids, false)) {
+                lv.erase(lv.begin() + (long)i, lv.begin() + (long)i + 2);
+                --i;
+            } else if (lv[i].kind == K::Group && i > 0 && isName(lv[i - 1]) && isHintList(lv[i].kids, true)) {
+                lv.erase(lv.begin() + (long)i);
+                --i;
+            }
+        }
+    }
+
+    TypeInfo typeOf(const Nodes& t) const {
+        if (t.empty() || t[0].kind != K::Word) refuse("CONVERT/CAST without a type");
+        std::string name = lower(t[0].text);
+        std::vector<std::string> args;
+        if (t.size() > 2) refuse("CONVERT/CAST to type " + render(t));
+        if (t.size() == 2) {
+            if (t[1].kind != K::Group) refuse("CONVERT/CAST to type " + render(t));
+            for (auto& a : splitCommas(t[1].kids)) {
+                if (a.size() != 1 || !(a[0].kind == K::Num || isWord(a[0], "MAX"))) refuse("CONVERT/CAST to type " + render(t));
+                args.push_back(lower(a[0].text));
+            }
+        }
+        TypeInfo ti;
+        static const std::set<std::string> ints = {"int", "integer", "bigint", "smallint", "tinyint", "bit"};
+        static const std::set<std::string> decs = {"decimal", "numeric", "dec", "money", "smallmoney"};
+        static const std::set<std::string> chars = {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "sysname"};
+        static const std::set<std::string> dates = {"datetime", "datetime2", "smalldatetime", "date"};
+        if (ints.count(name) || name == "float" || name == "real") {
+            if (!args.empty() && name != "float") refuse("CONVERT/CAST to type " + render(t));
+            ti.norm = name;
+            ti.ty = Ty::Num;
+            if (name != "float" && name != "real") ti.scale = 0;
+        } else if (decs.count(name)) {
+            if (args.size() > 2 || ((name == "money" || name == "smallmoney") && !args.empty()))
+                refuse("CONVERT/CAST to type " + render(t));
+            ti.norm = name;
+            if (!args.empty()) {
+                ti.norm += "(" + args[0] + (args.size() > 1 ? "," + args[1] : std::string()) + ")";
+            }
+            ti.ty = Ty::Num;
+            ti.scale = args.size() > 1 ? std::atoi(args[1].c_str()) : (name == "money" || name == "smallmoney") ? 4 : 0;
+        } else if (chars.count(name)) {
+            if (args.size() > 1) refuse("CONVERT/CAST to type " + render(t));
+            // Without a length CAST and CONVERT give 30 characters.
+            ti.norm = name + "(" + (args.empty() ? std::string(name == "text" || name == "ntext" ? "max" : "30") : args[0]) + ")";
+            ti.ty = Ty::Str;
+            ti.character = true;
+        } else if (dates.count(name)) {
+            ti.norm = name;
+            ti.ty = Ty::Date;
+        } else {
+            refuse("CONVERT/CAST to type " + render(t));
+        }
+        return ti;
+    }
+
+    // The decimal scale of an expression when it is plain enough to tell (-1 otherwise).
+    int scaleOf(const Nodes& e) const {
+        if (e.empty()) return -1;
+        size_t ne = nameEnd(e, 0);
+        if (ne == e.size() && ne > 0 && !isWord(e[0], "NULL")) {
+            if (!ctx_.decimalScale) return -1;
+            return ctx_.decimalScale(nameOf(e[ne - 1]));
+        }
+        if (e.size() == 1 && e[0].kind == K::Num) {
+            const std::string& t = e[0].text;
+            if (t.find_first_of("eE") != std::string::npos) return -1;
+            auto dot = t.find('.');
+            return dot == std::string::npos ? 0 : (int)(t.size() - dot - 1);
+        }
+        if (e.size() == 2 && e[0].kind == K::Word && e[1].kind == K::Group) {
+            if (e[0].scale >= 0) return e[0].scale;
+            static const std::set<std::string> keep = {"ISNULL", "IFNULL", "COALESCE", "SUM", "MAX", "MIN", "ABS"};
+            if (keep.count(e[0].value)) {
+                auto args = splitCommas(e[1].kids);
+                return args.empty() ? -1 : scaleOf(args[0]);
+            }
+        }
+        return -1;
+    }
+
+    void convertCall(Node& name, Node& g, const Nodes& typeNodes, const Nodes& expr, const Nodes* style) {
+        if (expr.empty()) refuse("CONVERT/CAST without a value");
+        TypeInfo ti = typeOf(typeNodes);
+        Nodes kids;
+        kids.push_back(str(ti.norm, false));
+        kids.push_back(comma());
+        Nodes e = expr;
+        e.front().sp = true;
+        kids.insert(kids.end(), e.begin(), e.end());
+        int srcScale = ti.character ? scaleOf(expr) : -1;
+        if (style || srcScale >= 0) {
+            kids.push_back(comma());
+            if (style) {
+                Nodes s = *style;
+                s.front().sp = true;
+                kids.insert(kids.end(), s.begin(), s.end());
+            } else {
+                kids.push_back(word("NULL"));
+            }
+        }
+        if (srcScale >= 0) {
+            kids.push_back(comma());
+            kids.push_back(num(std::to_string(srcScale)));
+        }
+        name.text = "tsql_convert";
+        name.ty = ti.ty;
+        name.scale = ti.ty == Ty::Num ? ti.scale : -1;
+        g.kids = std::move(kids);
+    }
+
+    void rewriteCalls(Nodes& lv) {
+        for (size_t i = 0; i < lv.size(); ++i) {
+            Node& n = lv[i];
+            if (n.kind != K::Word) continue;
+            if (n.value == "CURRENT_TIMESTAMP" && !(i + 1 < lv.size() && lv[i + 1].kind == K::Group)) {
+                n.text = "getdate";
+                n.ty = Ty::Date;
+                lv.insert(lv.begin() + (long)i + 1, group({}, false));
+                continue;
+            }
+            // Schema-qualified calls of the database's functions: HYK.NumerDokumentu(...)
+            if (i + 3 < lv.size() && lv[i + 1].kind == K::Dot && lv[i + 2].kind == K::Word && lv[i + 3].kind == K::Group) {
+                static const std::set<std::string> tableContext = {"INTO", "TABLE", "FROM", "JOIN", "UPDATE", "REFERENCES", "EXEC", "EXECUTE"};
+                bool table = i > 0 && lv[i - 1].kind == K::Word && tableContext.count(lv[i - 1].value);
+                if (!table) {
+                    bool sp = n.sp;
+                    lv.erase(lv.begin() + (long)i, lv.begin() + (long)i + 2);
+                    lv[i].sp = sp;
+                    if (lv[i].value == "NUMERDOKUMENTU") lv[i].ty = Ty::Str;
+                    if (lv[i].value == "YMD") lv[i].ty = Ty::Date;
+                }
+            }
+            if (i + 1 >= lv.size() || lv[i + 1].kind != K::Group) continue;
+            if (i > 0 && lv[i - 1].kind == K::Dot) continue;  // a qualified name's later part
+            Node& name = lv[i];
+            Node& g = lv[i + 1];
+            const std::string& f = name.value;
+            auto args = splitCommas(g.kids);
+            auto need = [&](size_t lo, size_t hi) {
+                if (args.size() < lo || args.size() > hi) refuse(name.text + " with " + std::to_string(args.size()) + " arguments");
+            };
+            if (f == "ISNULL") {
+                need(2, 2);
+                name.text = "ifnull";
+            } else if (f == "CONVERT") {
+                need(2, 3);
+                convertCall(name, g, args[0], args[1], args.size() > 2 ? &args[2] : nullptr);
+            } else if (f == "CAST") {
+                size_t as = g.kids.size();
+                for (size_t k = 0; k < g.kids.size(); ++k)
+                    if (isWord(g.kids[k], "AS")) as = k;
+                if (as == g.kids.size()) refuse("CAST without AS");
+                convertCall(name, g, slice(g.kids, as + 1, g.kids.size()), slice(g.kids, 0, as), nullptr);
+            } else if (f == "SUBSTRING") {
+                need(3, 3);
+                name.text = "tsql_substring";
+            } else if (f == "LEFT" || f == "RIGHT") {
+                need(2, 2);
+                name.text = f == "LEFT" ? "tsql_left" : "tsql_right";
+            } else if (f == "DATEADD" || f == "DATEDIFF" || f == "DATEPART") {
+                need(f == "DATEPART" ? 2 : 3, f == "DATEPART" ? 2 : 3);
+                Nodes& part = args[0];
+                if (part.size() != 1 || !(part[0].kind == K::Word || part[0].kind == K::Str))
+                    refuse(name.text + " with a date part that is not a keyword");
+                std::string p = part[0].kind == K::Word ? part[0].value : upper(part[0].value);
+                if (!datePartWords().count(p)) refuse(name.text + " with the date part " + p);
+                part = {str(lower(p), false)};
+                g.kids = joinCommas(args);
+                name.text = lower(f);
+                if (f == "DATEADD") name.ty = Ty::Date;
+            } else if (f == "GETDATE" || f == "SYSDATETIME") {
+                need(0, 0);
+                name.text = "getdate";
+                name.ty = Ty::Date;
+            } else if (f == "GETUTCDATE" || f == "SYSUTCDATETIME") {
+                refuse(name.text);
+            }
+        }
+    }
+
+    // ---- TOP -> LIMIT ----------------------------------------------------------------------
+
+    void rewriteTop(Nodes& lv) {
+        bool any = false;
+        for (size_t i = 0; i < lv.size(); ++i)
+            if (isWord(lv[i], "TOP")) any = true;
+        if (!any) return;
+        if (findWord(lv, "FOR") != lv.size()) refuse("TOP with FOR XML");
+        size_t first = findWord(lv, "SELECT");
+        if (first == lv.size()) refuse("TOP outside a SELECT");
+        // Members of a compound select: [start, end) each beginning with SELECT.
+        std::vector<std::pair<size_t, size_t>> members;
+        size_t start = first;
+        for (size_t i = first; i < lv.size(); ++i) {
+            if (isWord(lv[i], "UNION") || isWord(lv[i], "EXCEPT") || isWord(lv[i], "INTERSECT")) {
+                members.push_back({start, i});
+                size_t s = i + 1;
+                if (s < lv.size() && (isWord(lv[s], "ALL") || isWord(lv[s], "DISTINCT"))) ++s;
+                start = s;
+            }
+        }
+        size_t lastEnd = lv.size();
+        bool compound = !members.empty();
+        if (compound) {
+            size_t order = findWord(lv, "ORDER", start);  // the compound's ORDER BY
+            lastEnd = order;
+        }
+        members.push_back({start, lastEnd});
+        for (size_t k = members.size(); k-- > 0;) {
+            auto [b, e] = members[k];
+            if (b >= lv.size() || !isWord(lv[b], "SELECT")) continue;
+            size_t t = b + 1;
+            if (t < lv.size() && (isWord(lv[t], "DISTINCT") || isWord(lv[t], "ALL"))) ++t;
+            if (t >= e || !isWord(lv[t], "TOP")) continue;
+            if (t + 1 >= e) refuse("TOP without a number");
+            std::string n;
+            const Node& c = lv[t + 1];
+            if (c.kind == K::Num) n = c.text;
+            else if (c.kind == K::Group && c.kids.size() == 1 && c.kids[0].kind == K::Num) n = c.kids[0].text;
+            else refuse("TOP with an expression (" + render({c}) + ")");
+            if (n.find_first_of(".eE") != std::string::npos) refuse("TOP with a fraction");
+            if (t + 2 < e && isWord(lv[t + 2], "PERCENT")) refuse("TOP ... PERCENT");
+            if (t + 3 < e && isWord(lv[t + 2], "WITH") && isWord(lv[t + 3], "TIES")) refuse("TOP ... WITH TIES");
+            lv.erase(lv.begin() + (long)t, lv.begin() + (long)t + 2);
+            e -= 2;
+            Nodes limit = {word("LIMIT"), num(n)};
+            if (!compound) {
+                lv.insert(lv.begin() + (long)e, limit.begin(), limit.end());
+            } else {
+                Nodes body = slice(lv, b, e);
+                body.insert(body.end(), limit.begin(), limit.end());
+                Nodes wrapped = fragment("SELECT * FROM ?", {{group(body)}});
+                wrapped.front().sp = lv[b].sp;
+                lv.erase(lv.begin() + (long)b, lv.begin() + (long)e);
+                lv.insert(lv.begin() + (long)b, wrapped.begin(), wrapped.end());
+            }
+        }
+    }
+
+    // ---- string + ---------------------------------------------------------------------------
+
+    struct Term {
+        size_t b = 0, e = 0;
+        bool simple = true;
+        Ty ty = Ty::Unknown;
+    };
+
+    bool textColumn(const std::string& name) const { return ctx_.isTextColumn && ctx_.isTextColumn(name); }
+
+    static Ty merge(Ty a, Ty b) {
+        if (a == Ty::Str || b == Ty::Str) return Ty::Str;
+        if (a == Ty::Date || b == Ty::Date) return Ty::Date;
+        if (a == Ty::Num || b == Ty::Num) return Ty::Num;
+        return Ty::Unknown;
+    }
+
+    Ty callType(const Node& name, const Node& g) const {
+        if (name.ty != Ty::Unknown) return name.ty;
+        const std::string& f = name.value;
+        if (textFunctions().count(f)) return Ty::Str;
+        if (numberFunctions().count(f)) return Ty::Num;
+        static const std::set<std::string> passArgs = {"ISNULL", "IFNULL", "COALESCE", "NULLIF", "MAX", "MIN", "IIF"};
+        if (passArgs.count(f)) {
+            auto args = splitCommas(g.kids);
+            Ty t = Ty::Unknown;
+            for (size_t k = f == "IIF" ? 1 : 0; k < args.size(); ++k) t = merge(t, exprType(args[k]));
+            return t;
+        }
+        return Ty::Unknown;
+    }
+
+    Ty exprType(const Nodes& lv, size_t from = 0) const {
+        if (from < lv.size() && isWord(lv[from], "SELECT")) {
+            ++from;
+            if (from < lv.size() && (isWord(lv[from], "DISTINCT") || isWord(lv[from], "ALL"))) ++from;
+        }
+        std::vector<Term> terms;
+        std::vector<size_t> ops;
+        if (!parseChain(lv, from, terms, ops)) return Ty::Unknown;
+        Ty acc = terms[0].ty;
+        for (size_t k = 0; k < ops.size(); ++k) {
+            Ty r = terms[k + 1].ty;
+            if (lv[ops[k]].text == "||" || (lv[ops[k]].text == "+" && (acc == Ty::Str || r == Ty::Str))) acc = Ty::Str;
+            else acc = (acc == Ty::Num || r == Ty::Num) ? Ty::Num : Ty::Unknown;
+        }
+        return acc;
+    }
+
+    Ty caseType(const Node& c) const {
+        Ty t = Ty::Unknown;
+        bool allNum = true, any = false;
+        for (size_t k = 0; k < c.kids.size(); ++k) {
+            if (isWord(c.kids[k], "THEN") || isWord(c.kids[k], "ELSE")) {
+                Ty r = exprType(c.kids, k + 1);
+                any = true;
+                if (r != Ty::Num) allNum = false;
+                if (r == Ty::Str || r == Ty::Date) t = merge(t, r);
+            }
+        }
+        if (t != Ty::Unknown) return t;
+        return any && allNum ? Ty::Num : Ty::Unknown;
+    }
+
+    static bool primaryStart(const Node& n) {
+        switch (n.kind) {
+            case K::Str: case K::Num: case K::Var: case K::Param: case K::QIdent: case K::Group: case K::Case: return true;
+            case K::Word: return !nonPrimaryWords().count(n.value);
+            default: return false;
+        }
+    }
+
+    // One operand at i (with unary signs); false when none starts there.
+    bool parsePrimary(const Nodes& lv, size_t i, Term& t) const {
+        t = Term{};
+        t.b = i;
+        while (i < lv.size() && (isOp(lv[i], "-") || isOp(lv[i], "+") || isOp(lv[i], "~"))) {
+            t.simple = false;
+            ++i;
+        }
+        if (i >= lv.size() || !primaryStart(lv[i])) return false;
+        const Node& n = lv[i];
+        switch (n.kind) {
+            case K::Str: t.ty = Ty::Str; t.e = i + 1; return true;
+            case K::Num: t.ty = Ty::Num; t.e = i + 1; return true;
+            case K::Group: t.ty = exprType(n.kids); t.e = i + 1; return true;
+            case K::Case: t.ty = caseType(n); t.e = i + 1; return true;
+            case K::Var: case K::Param: t.e = i + 1; return true;
+            default: break;
+        }
+        size_t j = nameEnd(lv, i);
+        const Node& last = lv[j - 1];
+        if (j < lv.size() && lv[j].kind == K::Group && last.kind == K::Word) {
+            t.ty = callType(last, lv[j]);
+            ++j;
+            if (j + 1 < lv.size() && isWord(lv[j], "OVER") && lv[j + 1].kind == K::Group) j += 2;
+            t.e = j;
+            return true;
+        }
+        t.e = j;
+        if (j == i + 1 && isWord(n, "NULL")) return true;
+        t.ty = textColumn(nameOf(last)) ? Ty::Str : Ty::Unknown;
+        return true;
+    }
+
+    bool parseTerm(const Nodes& lv, size_t i, Term& t) const {
+        if (!parsePrimary(lv, i, t)) return false;
+        while (t.e + 1 < lv.size() && (isOp(lv[t.e], "*") || isOp(lv[t.e], "/") || isOp(lv[t.e], "%"))) {
+            Term r;
+            if (!parsePrimary(lv, t.e + 1, r)) break;
+            t.e = r.e;
+            t.simple = false;
+            t.ty = Ty::Num;
+        }
+        return true;
+    }
+
+    bool parseChain(const Nodes& lv, size_t i, std::vector<Term>& terms, std::vector<size_t>& ops) const {
+        Term t;
+        if (!parseTerm(lv, i, t)) return false;
+        terms.push_back(t);
+        while (terms.back().e < lv.size()) {
+            size_t o = terms.back().e;
+            if (!(isOp(lv[o], "+") || isOp(lv[o], "-") || isOp(lv[o], "||"))) break;
+            Term r;
+            if (!parseTerm(lv, o + 1, r)) break;
+            ops.push_back(o);
+            terms.push_back(r);
+        }
+        return true;
+    }
+
+    void rewriteConcat(Nodes& lv) {
+        size_t i = 0;
+        while (i < lv.size()) {
+            std::vector<Term> terms;
+            std::vector<size_t> ops;
+            if (!parseChain(lv, i, terms, ops)) {
+                ++i;
+                continue;
+            }
+            size_t end = terms.back().e;
+            if (ops.empty()) {
+                i = std::max(end, i + 1);
+                continue;
+            }
+            std::vector<bool> concat(ops.size());
+            bool anyConcat = false;
+            Ty acc = terms[0].ty;
+            for (size_t k = 0; k < ops.size(); ++k) {
+                const std::string& o = lv[ops[k]].text;
+                Ty r = terms[k + 1].ty;
+                if (o == "||" || (o == "+" && (acc == Ty::Str || r == Ty::Str))) {
+                    concat[k] = true;
+                    anyConcat = anyConcat || o == "+";
+                    acc = Ty::Str;
+                } else {
+                    if (acc == Ty::Date || r == Ty::Date) refuse("datetime arithmetic with + or - (use DATEADD)");
+                    acc = (acc == Ty::Num || r == Ty::Num) ? Ty::Num : Ty::Unknown;
+                }
+            }
+            if (!anyConcat) {
+                i = end;
+                continue;
+            }
+            // SQLite's || binds tighter than * and +: operands that are not single values get
+            // parentheses, and so does a left side that holds arithmetic.
+            Nodes out = slice(lv, terms[0].b, terms[0].e);
+            bool accComplex = !terms[0].simple;
+            for (size_t k = 0; k < ops.size(); ++k) {
+                Nodes rhs = slice(lv, terms[k + 1].b, terms[k + 1].e);
+                Node o = lv[ops[k]];
+                if (concat[k]) {
+                    if (accComplex) {
+                        bool sp = out.front().sp;
+                        out = {group(out, sp)};
+                    }
+                    o.text = "||";
+                    o.sp = true;
+                    if (!terms[k + 1].simple) rhs = {group(rhs, true)};
+                    else rhs.front().sp = true;
+                    accComplex = false;
+                } else {
+                    accComplex = true;
+                }
+                out.push_back(o);
+                out.insert(out.end(), rhs.begin(), rhs.end());
+            }
+            lv.erase(lv.begin() + (long)terms[0].b, lv.begin() + (long)end);
+            lv.insert(lv.begin() + (long)terms[0].b, out.begin(), out.end());
+            i = terms[0].b + out.size();
+        }
+    }
+
+    // ---- FOR XML PATH('') ------------------------------------------------------------------
+
+    void rewriteForXml(Nodes& lv) {
+        size_t f = findWord(lv, "FOR");
+        if (f == lv.size()) return;
+        if (!(f + 3 < lv.size() + 0 && isWord(lv[f + 1], "XML") && isWord(lv[f + 2], "PATH") && lv[f + 3].kind == K::Group &&
+              lv[f + 3].kids.size() == 1 && lv[f + 3].kids[0].kind == K::Str && lv[f + 3].kids[0].value.empty()))
+            refuse("FOR XML other than PATH('')");
+        if (f + 4 != lv.size()) refuse("FOR XML PATH('') with TYPE, ROOT or other options");
+        if (lv.empty() || !isWord(lv[0], "SELECT")) refuse("FOR XML PATH('') outside a SELECT");
+        if (lv.size() > 1 && (isWord(lv[1], "DISTINCT") || isWord(lv[1], "ALL"))) refuse("FOR XML PATH('') with DISTINCT");
+        size_t from = findWord(lv, "FROM");
+        if (from > f) from = f;
+        Nodes item = slice(lv, 1, from);
+        for (auto& n : item)
+            if (n.kind == K::Comma) refuse("FOR XML PATH('') with several columns");
+        bool textAlias = !item.empty() && item.back().kind == K::QIdent && item.back().value == "text()";
+        if (textAlias) {
+            item.pop_back();
+            if (!item.empty() && isWord(item.back(), "AS")) item.pop_back();
+        }
+        if (item.empty()) refuse("FOR XML PATH('') without a value");
+        if (findWord(item, "AS") != item.size()) refuse("FOR XML PATH('') with a named column (it writes XML elements)");
+        if (!textAlias && nameEnd(item, 0) == item.size()) refuse("FOR XML PATH('') of a named column (it writes XML elements)");
+        Nodes body = slice(lv, from, f);
+        bool ordered = findWord(body, "ORDER") != body.size() || findWord(body, "GROUP") != body.size();
+        // Rows concatenated; no row gives NULL, as on the host database.
+        if (!ordered) {
+            lv = fragment("SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(?), ''), '') END", {item});
+            lv.insert(lv.end(), body.begin(), body.end());
+        } else {
+            Nodes inner = {word("SELECT", false)};
+            item.front().sp = true;
+            inner.insert(inner.end(), item.begin(), item.end());
+            inner.push_back(word("AS"));
+            inner.push_back(word("hyk_xml_item"));
+            inner.insert(inner.end(), body.begin(), body.end());
+            lv = fragment("SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(hyk_xml_item), ''), '') END "
+                          "FROM ?",
+                          {{group(inner)}});
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<AdaptedStatement> adaptTsql(std::string_view tsql, const TsqlContext& ctx) {
+    Adapter a(ctx);
+    return a.run(tsql);
+}
+
+}  // namespace host::db

@@ -1,0 +1,82 @@
+#pragma once
+// The module's SQL texts are T-SQL written for the host database; they run on SQLite after this
+// adapter, on a connection that carries the functions of host/db/sql_functions.h.
+//
+// A batch is split into statements at top-level ';' and around `SET NOCOUNT ON|OFF`. Each
+// statement becomes SQLite text, a stored-procedure call, or nothing:
+//   TOP n / TOP (n)                 -> LIMIT n at the end of its SELECT (a UNION member with TOP
+//                                      is wrapped as SELECT * FROM (... LIMIT n))
+//   IF [NOT] EXISTS(...) SELECT a ELSE SELECT b
+//                                   -> SELECT CASE WHEN [NOT] EXISTS(...) THEN a ELSE b END
+//                                      (ELSE IF chains; a branch with FROM becomes a scalar
+//                                      subquery; without ELSE: SELECT * FROM (a) WHERE cond)
+//   ISNULL(a, b)                    -> ifnull(a, b)
+//   CONVERT(type, x[, style]), CAST(x AS type)
+//                                   -> tsql_convert('type', x[, style[, scale]])
+//   a + b on texts                  -> a || b, when an operand is a string literal, a text
+//                                      column (ctx), a CAST/CONVERT to a character type or a
+//                                      function returning text; numeric + stays +
+//   WITH (NOLOCK) and other hints   -> removed
+//   [name], N'text'                 -> "name", 'text'
+//   GETDATE(), CURRENT_TIMESTAMP    -> getdate()
+//   SUBSTRING, LEFT, RIGHT          -> tsql_substring, tsql_left, tsql_right
+//   DATEADD/DATEDIFF/DATEPART(d, ..)-> the part as a text: dateadd('d', ...)
+//   HYK.Func(...)                   -> Func(...) (the database's scalar functions are
+//                                      registered on the connection without schema)
+//   UPDATE alias SET ... FROM t alias JOIN ...
+//                                   -> UPDATE t AS alias SET ... FROM ... WHERE <join conditions>
+//   DELETE t WHERE / INSERT t (...) -> DELETE FROM t WHERE / INSERT INTO t (...)
+//   TRUNCATE TABLE t                -> DELETE FROM t
+//   (SELECT x [text()] FROM ... FOR XML PATH(''))
+//                                   -> the rows' texts concatenated (group_concat), escaped as
+//                                      the host database escapes them
+//   SET NOCOUNT ON|OFF              -> Kind::Ignored
+//   EXEC|EXECUTE [HYK.]Proc args    -> Kind::Exec with the arguments as written
+//   DECLARE @t HYK.SomeTableType; INSERT INTO @t SELECT 1 UNION ALL SELECT 2; EXEC p ..., @t
+//                                   -> the EXEC's argument @t carries the rows (ProcArg::table)
+// LEN, CHARINDEX, YEAR, MONTH, DAY, ROW_NUMBER() OVER (...), CASE, UNION ALL, `;with` CTEs stay
+// as they are. Whatever the adapter cannot express faithfully is refused with a TsqlError that
+// names the construct: cursors, WHILE/BEGIN blocks, variables, MERGE, SELECT ... INTO, temporary
+// tables (#t, ##t), GO, DO $$ blocks, PIVOT, APPLY, OPTION(...), COLLATE, OUTPUT clauses, TOP
+// PERCENT / WITH TIES, DATENAME, datetime arithmetic with + or -, other FOR XML forms, and
+// UPDATE/DELETE through an outer join.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::db {
+
+struct TsqlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ProcArg {
+    std::string name;  // "" when positional, else without '@'
+    std::string text;  // a quoted string unquoted (doubled apostrophes undone); else as written
+    bool quoted = false;
+    // A table-valued argument (a table variable filled in the same batch): one text per row.
+    bool table = false;
+    std::vector<std::string> rows;
+};
+
+struct AdaptedStatement {
+    enum class Kind { Sql, Exec, Ignored } kind = Kind::Sql;
+    std::string sql;                // Kind::Sql: SQLite text
+    std::string procedure;          // Kind::Exec: name without schema, as written
+    std::vector<ProcArg> args;      // Kind::Exec
+};
+
+struct TsqlContext {
+    // Whether a column (name without table or alias, any case) holds text. May be empty.
+    std::function<bool(std::string_view column)> isTextColumn;
+    // The decimal scale of a DECIMAL(p,s) column, -1 for other columns. May be empty. Used so that
+    // CAST(POE_KwotaL AS VARCHAR(20)) writes "12.30" as the host database does.
+    std::function<int(std::string_view column)> decimalScale;
+};
+
+// Throws TsqlError for a construct it does not support or for malformed text.
+std::vector<AdaptedStatement> adaptTsql(std::string_view tsql, const TsqlContext& ctx = {});
+
+}  // namespace host::db

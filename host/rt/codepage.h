@@ -1,0 +1,37 @@
+#pragma once
+// Code pages at file boundaries: UTF-8 inside, Windows-1250 or DOS 852 in files that need them.
+// Conversion is done by the C library's iconv. A character the target cannot hold (or a byte
+// that is not valid in the source) becomes '?', and `lossy`, when given, is set to true; it is
+// set to false when everything converted.
+//
+// Mazovia (the older Polish DOS code page) is not among the C library's converters; only DOS 852
+// (Latin-2) is offered here.
+#include <string>
+#include <string_view>
+
+namespace host {
+
+enum class Codepage { Utf8, Cp1250, Cp852 };
+
+// A converter between two code pages, for many texts in a row (a file's lines). One object is
+// used by one thread at a time.
+class CodepageConverter {
+public:
+    CodepageConverter(Codepage from, Codepage to);
+    ~CodepageConverter();
+    CodepageConverter(const CodepageConverter&) = delete;
+    CodepageConverter& operator=(const CodepageConverter&) = delete;
+
+    std::string convert(std::string_view text, bool* lossy = nullptr);
+
+private:
+    void* cd_;   // iconv_t
+    bool fromUtf8_;
+};
+
+std::string utf8ToCp1250(std::string_view text, bool* lossy = nullptr);
+std::string cp1250ToUtf8(std::string_view text, bool* lossy = nullptr);
+std::string utf8ToCp852(std::string_view text, bool* lossy = nullptr);
+std::string cp852ToUtf8(std::string_view text, bool* lossy = nullptr);
+
+}  // namespace host

@@ -1,0 +1,60 @@
+#include "host/rt/decimal.h"
+
+#include <gtest/gtest.h>
+
+using host::Decimal;
+
+TEST(Decimal, ParsesAndPrintsWithItsScale) {
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"12.30", "12.30"}, {"-0.5", "-0.5"}, {"+7", "7"}, {"  3.14 ", "3.14"}, {"1e3", "1000"},
+        {"1.5e-2", "0.015"}, {"0.000", "0.000"}, {"1234567890123.45", "1234567890123.45"},
+    };
+    for (auto& c : cases) EXPECT_EQ(Decimal::of(c.in).toString(), c.out) << c.in;
+    for (auto bad : {"", "abc", "1.2.3", "--1", "1,5", "."}) EXPECT_FALSE(Decimal::parse(bad)) << bad;
+}
+
+TEST(Decimal, SumsCancelExactly) {
+    EXPECT_TRUE((Decimal::of("0.10") + Decimal::of("0.20") - Decimal::of("0.30")).isZero());
+    Decimal s;
+    for (int i = 0; i < 100000; ++i) s += Decimal::of("0.01");
+    EXPECT_EQ(s, Decimal(1000));
+    EXPECT_EQ(Decimal::of("9999999999999.99") + Decimal::of("0.01"), Decimal::of("10000000000000"));
+}
+
+TEST(Decimal, RoundingPointsAreNamed) {
+    struct Case { const char* v; int places; const char* round; const char* trunc; const char* up; } cases[] = {
+        {"2.5", 0, "3", "2", "3"},       {"-2.5", 0, "-3", "-2", "-3"},   {"1.005", 2, "1.01", "1.00", "1.01"},
+        {"-12.70", 0, "-13", "-12", "-13"}, {"12.49", 0, "12", "12", "13"}, {"0.125", 2, "0.13", "0.12", "0.13"},
+        {"7.00", 0, "7", "7", "7"},
+    };
+    for (auto& c : cases) {
+        auto d = Decimal::of(c.v);
+        EXPECT_EQ(d.round(c.places), Decimal::of(c.round)) << c.v;
+        EXPECT_EQ(d.truncate(c.places), Decimal::of(c.trunc)) << c.v;
+        EXPECT_EQ(d.ceilAway(c.places), Decimal::of(c.up)) << c.v;
+    }
+}
+
+TEST(Decimal, MultiplyIsExactAndDivisionRoundsAtTheStatedPlaces) {
+    EXPECT_EQ((Decimal::of("1234567890123.45") * Decimal::of("0.23")).toString(), "283950614728.3935");
+    EXPECT_EQ(Decimal(1).div(Decimal(3), 4).toString(), "0.3333");
+    EXPECT_EQ(Decimal(2).div(Decimal(3), 2).toString(), "0.67");
+    EXPECT_EQ(Decimal(-2).div(Decimal(3), 2).toString(), "-0.67");
+    EXPECT_EQ(Decimal::of("100.00").div(Decimal::of("0.08"), 2).toString(), "1250.00");
+    EXPECT_THROW(Decimal(1).div(Decimal(), 2), std::domain_error);
+}
+
+TEST(Decimal, FromDoubleRemovesBinaryNoise) {
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 2).toString(), "0.30");
+    EXPECT_EQ(Decimal::fromDouble(1234567890123.45, 2).toString(), "1234567890123.45");
+    EXPECT_EQ(Decimal::fromDouble(1.005, 2).toString(), "1.01");   // shortest text of the double is 1.005
+    EXPECT_EQ(Decimal::fromDouble(-0.5, 0).toString(), "-1");
+}
+
+TEST(Decimal, ComparesAcrossScales) {
+    EXPECT_EQ(Decimal::of("1.50"), Decimal::of("1.5"));
+    EXPECT_LT(Decimal::of("-0.01"), Decimal());
+    EXPECT_GT(Decimal::of("10"), Decimal::of("9.999"));
+    EXPECT_EQ(Decimal::of("12.345").toInt64(), 12);
+    EXPECT_EQ(Decimal::of("-12.345").toInt64(), -12);
+}

@@ -1,0 +1,84 @@
+#include "host/rt/exports.h"
+
+#include <map>
+#include <mutex>
+#include <typeindex>
+#include <vector>
+
+namespace host {
+namespace {
+
+struct Entry {
+    std::type_index sig = typeid(void);
+    std::string library;
+    std::vector<std::any> impls;   // back() is current; overrides stack above the original
+};
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, Entry>& registry() {
+    static std::map<std::string, Entry> r;
+    return r;
+}
+
+}  // namespace
+
+namespace detail {
+
+void registerExport(const std::string& name, std::any fn, const std::type_info& sig, const char* library) {
+    std::lock_guard lock(registryMutex());
+    auto& e = registry()[name];
+    e.sig = sig;
+    e.library = library ? library : "";
+    if (e.impls.empty()) e.impls.push_back(std::move(fn));
+    else e.impls.front() = std::move(fn);
+}
+
+std::any findExport(const std::string& name, const std::type_info& sig) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(name);
+    if (it == registry().end() || it->second.impls.empty())
+        throw ExportError("export not found: " + name);
+    if (it->second.sig != std::type_index(sig))
+        throw ExportError("export " + name + " bound with a different signature");
+    return it->second.impls.back();
+}
+
+void pushOverride(const std::string& name, std::any fn, const std::type_info& sig) {
+    std::lock_guard lock(registryMutex());
+    auto& e = registry()[name];
+    if (!e.impls.empty() && e.sig != std::type_index(sig))
+        throw ExportError("override of " + name + " with a different signature");
+    e.sig = sig;
+    e.impls.push_back(std::move(fn));
+}
+
+void popOverride(const std::string& name) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(name);
+    if (it != registry().end() && !it->second.impls.empty()) it->second.impls.pop_back();
+}
+
+}  // namespace detail
+
+bool exportExists(const std::string& name) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(name);
+    return it != registry().end() && !it->second.impls.empty();
+}
+
+bool detail::exportHasSignature(const std::string& name, const std::type_info& sig) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(name);
+    return it != registry().end() && !it->second.impls.empty() && it->second.sig == std::type_index(sig);
+}
+
+std::string exportLibrary(const std::string& name) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(name);
+    return it == registry().end() ? std::string() : it->second.library;
+}
+
+}  // namespace host

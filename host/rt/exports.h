@@ -1,0 +1,89 @@
+#pragma once
+// The export registry: each library's exported procedures register under their names when the
+// library loads, and callers bind by name with a checked signature. The two module libraries
+// call each other this way, with no link cycle, and a test can put a recording double in place
+// of any export for the life of a guard.
+#include <any>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace host {
+
+struct ExportError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+void registerExport(const std::string& name, std::any fn, const std::type_info& sig, const char* library);
+// Returns the current implementation (an std::function<Sig> in an any); throws ExportError when
+// the name is unknown or registered with another signature.
+std::any findExport(const std::string& name, const std::type_info& sig);
+void pushOverride(const std::string& name, std::any fn, const std::type_info& sig);
+void popOverride(const std::string& name);
+}  // namespace detail
+
+bool exportExists(const std::string& name);
+namespace detail {
+bool exportHasSignature(const std::string& name, const std::type_info& sig);
+}
+// True when the export exists with exactly this signature.
+template <class Sig>
+bool exportHas(const std::string& name) { return detail::exportHasSignature(name, typeid(Sig)); }
+std::string exportLibrary(const std::string& name);   // "HYK_DEKL", "HYK_DEKLA", "" for unknown
+
+template <class Sig>
+void registerExport(const std::string& name, std::function<Sig> fn, const char* library = "") {
+    detail::registerExport(name, std::any(std::move(fn)), typeid(Sig), library);
+}
+
+// A procedure bound by name; resolved at each call so that test doubles take effect.
+template <class Sig>
+class Bound;
+template <class R, class... A>
+class Bound<R(A...)> {
+public:
+    explicit Bound(std::string name) : name_(std::move(name)) {}
+    R operator()(A... args) const {
+        auto any = detail::findExport(name_, typeid(R(A...)));
+        return std::any_cast<const std::function<R(A...)>&>(any)(std::forward<A>(args)...);
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+template <class Sig>
+Bound<Sig> bind(std::string name) { return Bound<Sig>(std::move(name)); }
+
+// Replaces an export for the guard's lifetime (tests).
+template <class Sig>
+class ExportOverride {
+public:
+    ExportOverride(std::string name, std::function<Sig> fn) : name_(std::move(name)) {
+        detail::pushOverride(name_, std::any(std::move(fn)), typeid(Sig));
+    }
+    ~ExportOverride() { detail::popOverride(name_); }
+    ExportOverride(const ExportOverride&) = delete;
+    ExportOverride& operator=(const ExportOverride&) = delete;
+
+private:
+    std::string name_;
+};
+
+}  // namespace host
+
+#ifndef HYK_LIBRARY_NAME
+#define HYK_LIBRARY_NAME ""
+#endif
+#define HOST_EXPORT_CAT2(a, b) a##b
+#define HOST_EXPORT_CAT(a, b) HOST_EXPORT_CAT2(a, b)
+// Registers a free function under its own name when its library loads.
+#define HOST_EXPORT(fn)                                                                              \
+    namespace {                                                                                      \
+    const bool HOST_EXPORT_CAT(hostExport_, fn) = (::host::registerExport<std::remove_pointer_t<decltype(&fn)>>( \
+                                                      #fn, &fn, HYK_LIBRARY_NAME),                   \
+                                                  true);                                             \
+    }

@@ -1,0 +1,139 @@
+#include "host/svc/config.h"
+
+#include <optional>
+
+#include "host/db/connection.h"
+#include "host/db/schema/settings.h"
+
+namespace host {
+namespace {
+
+constexpr const char* GroupKey = "Grupa_konfiguracji";
+
+struct ThreadConfig {
+    std::optional<GrupaKonfiguracji> group;
+    std::string path;  // database the group was read from
+};
+ThreadConfig& threadConfig() {
+    thread_local ThreadConfig c;
+    return c;
+}
+
+std::optional<std::string> readSetting(Long oper, std::string_view key, std::string_view name) {
+    try {
+        db::Statement st("SELECT USU_Wartosc FROM HYK.UstawieniaUzytkownika WHERE USU_OpeNumer = ? AND USU_Klucz = ? "
+                         "AND USU_Nazwa = ? ORDER BY USU_ID DESC LIMIT 1");
+        st.bindAll({std::int64_t{oper}, std::string(key), std::string(name)});
+        if (st.step()) return valueText(st.column(0));
+    } catch (const db::DbError&) {
+    }
+    return std::nullopt;
+}
+
+bool writeSetting(Long oper, std::string_view key, std::string_view name, std::string_view value) {
+    try {
+        int n = db::execParams("UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = ? WHERE USU_OpeNumer = ? AND "
+                               "USU_Klucz = ? AND USU_Nazwa = ?",
+                               {std::string(value), std::int64_t{oper}, std::string(key), std::string(name)});
+        if (n == 0)
+            db::execParams("INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, "
+                           "USU_Wartosc) VALUES ((SELECT ifnull(max(USU_ID), 0) + 1 FROM HYK.UstawieniaUzytkownika), "
+                           "?, ?, ?, ?)",
+                           {std::int64_t{oper}, std::string(key), std::string(name), std::string(value)});
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+GrupaKonfiguracji loadGroup() {
+    GrupaKonfiguracji g;
+    for (auto& f : GrupaKonfiguracji::layout().fields)
+        if (auto v = readSetting(0, GroupKey, f.name)) f.set(g, *v);
+    return g;
+}
+
+std::string windowKey(std::string_view application, std::string_view window) {
+    return application.empty() ? std::string(window) : std::string(application) + "\\" + std::string(window);
+}
+
+// The defaults of the configuration group as seed rows, written from the struct's defaults.
+std::string groupSeed() {
+    GrupaKonfiguracji g;
+    std::string sql;
+    int id = 1000000;
+    for (auto& f : GrupaKonfiguracji::layout().fields) {
+        std::string v = valueText(f.get(g));
+        std::string quoted;
+        for (char c : v) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        sql += "INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) VALUES (" +
+               std::to_string(id++) + ", 0, '" + GroupKey + "', '" + f.name + "', '" + quoted + "');\n";
+    }
+    return sql;
+}
+
+const bool seeded = (db::registerSeed(90, "configuration group", groupSeed()), true);
+
+}  // namespace
+
+const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
+    using G = GrupaKonfiguracji;
+    static const Layout<G> l{{
+        fld("Firma", &G::Firma), fld("IdentyfikatorFirmy", &G::IdentyfikatorFirmy),
+        fld("StrukturaFirmy", &G::StrukturaFirmy), fld("OperatorTyp", &G::OperatorTyp),
+        fld("OperatorNumer", &G::OperatorNumer), fld("OperatorAkronim", &G::OperatorAkronim, 20),
+        fld("Stronicowanie", &G::Stronicowanie), fld("DostepAPI", &G::DostepAPI), fld("Waluta", &G::Waluta, 3),
+        fld("KwotyBezZaokraglen", &G::KwotyBezZaokraglen), fld("NazwyStron", &G::NazwyStron),
+        fld("WymaganeFiltry", &G::WymaganeFiltry), fld("ZmianaStatusu", &G::ZmianaStatusu),
+        fld("VAT27Grupowana", &G::VAT27Grupowana),
+    }};
+    return l;
+}
+
+GrupaKonfiguracji& Grupa_konfiguracji() {
+    auto& c = threadConfig();
+    if (!c.group || c.path != db::databasePath()) {
+        c.group = loadGroup();
+        c.path = db::databasePath();
+    }
+    return *c.group;
+}
+
+void reloadConfiguration() { threadConfig().group.reset(); }
+
+bool saveConfiguration() {
+    auto& g = Grupa_konfiguracji();
+    bool ok = true;
+    for (auto& f : GrupaKonfiguracji::layout().fields) ok = writeSetting(0, GroupKey, f.name, valueText(f.get(g))) && ok;
+    return ok;
+}
+
+std::string KonfigWartosc(Long numer, Long lp, std::string_view fallback) {
+    try {
+        db::Statement st("SELECT Kon_Wartosc FROM HYK.Konfig WHERE Kon_Numer = ? AND Kon_Lp >= ? ORDER BY Kon_Lp LIMIT 1");
+        st.bindAll({std::int64_t{numer}, std::int64_t{lp}});
+        if (st.step()) return valueText(st.column(0));
+    } catch (const db::DbError&) {
+    }
+    return std::string(fallback);
+}
+
+std::string GETCONFIGW(std::string_view application, std::string_view window, std::string_view key,
+                       std::string_view defaultValue) {
+    auto v = readSetting(Grupa_konfiguracji().OperatorNumer, windowKey(application, window), key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PUTCONFIGW(std::string_view application, std::string_view window, std::string_view key, std::string_view value) {
+    return writeSetting(Grupa_konfiguracji().OperatorNumer, windowKey(application, window), key, value);
+}
+
+std::string GETFROMREGISTRY(Long, std::string_view keyPath, std::string_view valueName) {
+    return readSetting(Grupa_konfiguracji().OperatorNumer, keyPath, valueName).value_or(std::string());
+}
+
+bool PUTINREGISTRY(Long, std::string_view keyPath, std::string_view valueName, std::string_view value) {
+    return writeSetting(Grupa_konfiguracji().OperatorNumer, keyPath, valueName, value);
+}
+
+}  // namespace host

@@ -1,0 +1,58 @@
+#pragma once
+// The host's configuration group, its numbered configuration values and the per-user settings.
+// All three live in the database: the group and the settings in the settings table (the group
+// under the key "Grupa_konfiguracji", operator 0), the numbered values in `Konfig`.
+#include <string>
+#include <string_view>
+
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/types.h"
+
+namespace host {
+
+// The fields of the configuration group that the module reads. New fields get a default in the
+// seed and are read by name, so adding one needs no migration.
+struct GrupaKonfiguracji {
+    Long Firma = 1;                  // company number, the company part of every GID; written to PON_GIDFirma
+    Long IdentyfikatorFirmy = 1;     // company identifier (110339 switches the VAT computations to posted documents)
+    Long StrukturaFirmy = 0;         // company structure id (FrsID)
+    Short OperatorTyp = 128;         // current operator's GID
+    Long OperatorNumer = 1;
+    std::string OperatorAkronim = "ADMIN";
+    Byte Stronicowanie = 1;          // paging of long lists
+    Long DostepAPI = 1;              // access value handed to the document interface
+    std::string Waluta = "PLN";      // system currency symbol
+    Byte KwotyBezZaokraglen = 0;     // keep declaration amounts with cents
+    Byte NazwyStron = 1;             // naming of posting sides (2 = Polish names)
+    Byte WymaganeFiltry = 0;         // apply mandatory list filters
+    Byte ZmianaStatusu = 1;          // the operator may change declaration status
+    Byte VAT27Grupowana = 0;         // the company uses the grouped VAT-27 forms
+
+    Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
+    static const Layout<GrupaKonfiguracji>& layout();
+};
+
+// The calling thread's configuration group, read from the database on first use on the thread.
+GrupaKonfiguracji& Grupa_konfiguracji();
+// Re-reads it (after the database changed) / writes it back (administration, tests).
+void reloadConfiguration();
+bool saveConfiguration();
+
+// Numbered configuration value (`Konfig`): the value of the row with the number whose `Kon_Lp`
+// is the smallest not below `lp` (0 = the first); `fallback` when there is none.
+std::string KonfigWartosc(Long numer, Long lp = 0, std::string_view fallback = {});
+
+// Per-user settings of windows (`GETCONFIGW` / `PUTCONFIGW`): by application, window and key,
+// for the current operator. A missing value gives the default.
+std::string GETCONFIGW(std::string_view application, std::string_view window, std::string_view key,
+                       std::string_view defaultValue = {});
+bool PUTCONFIGW(std::string_view application, std::string_view window, std::string_view key, std::string_view value);
+
+// The current user's registry values (`GETFROMREGISTRY` under HKEY_CURRENT_USER): kept in the same
+// table under the key path, e.g. ("Software\\HYK\\ZIDAR\\Intrastat", "Katalog").
+inline constexpr Long HKEY_CURRENT_USER = 1;
+std::string GETFROMREGISTRY(Long root, std::string_view keyPath, std::string_view valueName);
+bool PUTINREGISTRY(Long root, std::string_view keyPath, std::string_view valueName, std::string_view value);
+
+}  // namespace host

@@ -1,0 +1,115 @@
+#pragma once
+// The system log (`SystemLogClass`): the window in which long operations report, as a tree of
+// nested levels and lines. Lines have a kind: 2 information, 3 warning, 4 error.
+//
+// The operation that finds the log idle starts it; nested operations only add levels and lines
+// (a `Start` on a running log changes nothing). `PodajPoziom` is 0 while the log is idle and
+// 1 + the number of open levels while it runs, so "back at level 1" tells the operation that
+// started the log that it is the one to stop it, show it (`Przeglad`) and clear it.
+//
+// A log belongs to one thread. The thread's error manager holds the log that the thread's
+// procedures share (see error_manager.h); a procedure may also build a log of its own.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/rt/types.h"
+
+namespace host {
+
+// One node of the log: a level (with children) or a line.
+struct LogEntry {
+    bool level = false;
+    Short kind = 0;  // line: its kind; level: the kind it was closed with (0 while open)
+    std::string text;
+    std::vector<LogEntry> children;
+    bool open = false;  // level still open
+};
+
+class SystemLogClass {
+public:
+    SystemLogClass() = default;
+    ~SystemLogClass();
+    SystemLogClass(const SystemLogClass&) = delete;
+    SystemLogClass& operator=(const SystemLogClass&) = delete;
+
+    // Starts an idle log with a fresh tree (1); on a running log does nothing (0).
+    // The two leading numbers are the host's display options, `operatorId` the operator's
+    // identifier, `text` and `flag` further options; all are kept for inspection only.
+    Short Start(Short option1 = 0, Short option2 = 0, std::string_view title = {}, std::string_view operatorId = {},
+                std::string_view text = {}, Short flag = 0);
+    // Closes any open levels and makes the log idle; the tree stays until `Czysc`.
+    void Stop();
+    // Empties the tree (and stops the log).
+    void Czysc();
+
+    // Opens a level under the current one; returns the log's level afterwards.
+    Long OtworzPoziom(std::string_view text);
+    // Closes the innermost open level with the given kind; returns the log's level afterwards.
+    // Without an open level nothing happens.
+    Long ZamknijPoziom(Short kind = 0);
+    Long PodajPoziom() const;
+
+    // Adds a line of the kind to the innermost open level.
+    void Dopisz(Short kind, std::string_view text);
+    // Lines of the kind written since the log was started (or cleared).
+    Long IloscZdarzen(Short kind) const;
+
+    void OtworzProgres() { progress_ = true; }
+    void ZamknijProgres() { progress_ = false; }
+    void UstawMozliwoscPrzerwania(Short allowed) { interruptible_ = allowed != 0; }
+    // 0 when the user asked to break off an interruptible run (Esc in the progress window).
+    Short Dalej() const { return (interruptible_ && interruptRequested_) ? 0 : 1; }
+    // Shows the log for review: a rendering is kept in the thread's reviewed logs and handed to
+    // the thread's answer source.
+    void Przeglad();
+
+    // Inspection and test control.
+    bool running() const { return running_; }
+    bool progressOpen() const { return progress_; }
+    bool interruptible() const { return interruptible_; }
+    void requestInterrupt(bool on = true) { interruptRequested_ = on; }
+    const std::string& title() const { return title_; }
+    const std::string& operatorId() const { return operatorId_; }
+    // The top of the tree: its children are the top-level levels and lines.
+    const LogEntry& root() const { return root_; }
+    std::size_t openLevels() const { return open_.size(); }
+
+private:
+    LogEntry& current();
+
+    LogEntry root_{true, 0, {}, {}, true};
+    std::vector<std::size_t> open_;  // path of child indices from the root to the innermost open level
+    std::string title_, operatorId_;
+    bool running_ = false;
+    bool progress_ = false;
+    bool interruptible_ = false;
+    bool interruptRequested_ = false;
+    std::map<Short, Long> counts_;
+};
+
+}  // namespace host
+
+namespace host::svc {
+
+// The log as indented text: the title (when there is one), then one line per level or line,
+// two blanks of indent per depth; levels are marked "+", lines by kind "[I]" information,
+// "[W]" warning, "[E]" error ("[k]" for another kind k).
+std::string renderLog(const SystemLogClass& log);
+std::string renderLog(const LogEntry& root, std::string_view title = {});
+
+// Logs shown for review on the calling thread, oldest first.
+struct ReviewedLog {
+    std::string title;
+    std::string rendered;
+    LogEntry root;
+};
+const std::vector<ReviewedLog>& reviewedLogs();
+void clearReviewedLogs();
+
+// Lines of a kind anywhere in a tree, in order (tests).
+std::vector<std::string> linesOfKind(const LogEntry& root, Short kind);
+
+}  // namespace host::svc

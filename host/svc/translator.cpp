@@ -1,0 +1,40 @@
+#include "host/svc/translator.h"
+
+namespace host {
+
+std::string TlumaczClass::TlumaczZmiennyTekst(std::string_view text, std::string_view v1, std::string_view v2,
+                                              std::string_view v3, std::string_view v4) const {
+    return svc::substitute(text, {v1, v2, v3, v4});
+}
+
+const TlumaczClass& OTLUMACZ() {
+    static const TlumaczClass translator;
+    return translator;
+}
+
+}  // namespace host
+
+namespace host::svc {
+
+std::string substitute(std::string_view templ, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(templ.size() + 16);
+    for (std::size_t i = 0; i < templ.size(); ++i) {
+        char c = templ[i];
+        if (c != '%' || i + 1 == templ.size()) {
+            out += c;
+            continue;
+        }
+        char next = templ[i + 1];
+        std::size_t n = std::size_t(next - '1');
+        if (next >= '1' && next <= '9' && n < values.size()) {
+            out += values.begin()[n];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace host::svc

@@ -1,0 +1,64 @@
+// The host program: opens a database and runs the main job, one SQL statement or an exported
+// procedure by name, printing what the user would have seen (messages, the system log).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/rt/exports.h"
+#include "host/rt/threads.h"
+#include "shell/demo.h"
+#include "shell/terminal.h"
+#include "shell/sqlcmd.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: hyk [--db FILE] [--script FILE] demo\n"
+                 "       hyk [--db FILE] sql \"STATEMENT\"\n"
+                 "       hyk [--db FILE] [--script FILE] EXPORT [ARGS...]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dbPath = "demo.db", script;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--db" && i + 1 < argc) dbPath = argv[++i];
+        else if (a == "--script" && i + 1 < argc) script = argv[++i];
+        else if (a == "--help" || a == "-h") return usage();
+        else args.push_back(a);
+    }
+    if (args.empty()) return usage();
+
+    int rc = 0;
+    try {
+        host::db::useDatabase(dbPath, true);
+        host::runOnHostThread([&] {
+            hyk::shell::Terminal term(script);
+            if (args[0] == "sql") {
+                if (args.size() != 2) {
+                    rc = usage();
+                    return;
+                }
+                rc = hyk::shell::runSqlCommand(args[1], std::cout);
+            } else if (args[0] == "demo") {
+                rc = hyk::shell::runDemo(std::cout);
+            } else {
+                rc = hyk::shell::callExport(args[0], {args.begin() + 1, args.end()}, std::cout);
+            }
+            term.printLog(std::cout);
+        });
+        host::waitForStartedThreads();
+    } catch (const std::exception& e) {
+        std::cerr << "hyk: " << e.what() << "\n";
+        return 1;
+    }
+    return rc;
+}

@@ -1,0 +1,79 @@
+#include "shell/sqlcmd.h"
+
+#include <charconv>
+
+#include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/types.h"
+
+namespace hyk::shell {
+namespace {
+
+// Numbers print as the database holds them: a REAL in its shortest round-trip form (so binary
+// noise would show), without a trailing ".0".
+std::string cell(const host::Value& v) {
+    if (auto d = std::get_if<double>(&v)) {
+        char buf[64];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, *d);
+        std::string s(buf, p);
+        if (s == "-0") s = "0";
+        return s;
+    }
+    if (std::holds_alternative<std::monostate>(v)) return "NULL";
+    return host::valueText(v);
+}
+
+}  // namespace
+
+int runSqlCommand(const std::string& statement, std::ostream& out) {
+    std::vector<std::string> columns;
+    int rc = host::db::runSql(
+        statement,
+        [&](const std::vector<host::Value>& row) {
+            for (size_t i = 0; i < row.size(); ++i) out << (i ? "\t" : "") << cell(row[i]);
+            out << "\n";
+        },
+        &columns);
+    if (rc) {
+        out << "error " << rc << ": " << host::FERROR() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int callExport(const std::string& name, const std::vector<std::string>& args, std::ostream& out) {
+    using host::Short;
+    using host::Long;
+    auto num = [&](size_t i) { return i < args.size() ? std::atol(args[i].c_str()) : 0L; };
+    if (!host::exportExists(name)) {
+        out << "no such export: " << name << "\n";
+        return 1;
+    }
+    // The shapes of the exports a user starts from a menu or a shell.
+    if (host::exportHas<void()>(name)) {
+        host::bind<void()>(name)();
+        return 0;
+    }
+    if (host::exportHas<Short()>(name)) {
+        out << "result: " << host::bind<Short()>(name)() << "\n";
+        return 0;
+    }
+    if (host::exportHas<Long()>(name)) {
+        out << "result: " << host::bind<Long()>(name)() << "\n";
+        return 0;
+    }
+    if (host::exportHas<Short(Short&, Short&)>(name)) {
+        Short a = Short(num(0)), b = Short(num(1));
+        Short r = host::bind<Short(Short&, Short&)>(name)(a, b);
+        out << "result: " << r << " (" << a << ", " << b << ")\n";
+        return 0;
+    }
+    if (host::exportHas<Long(Long, Short)>(name)) {
+        out << "result: " << host::bind<Long(Long, Short)>(name)(Long(num(0)), Short(num(1))) << "\n";
+        return 0;
+    }
+    out << "export " << name << " has a signature the shell cannot call\n";
+    return 1;
+}
+
+}  // namespace hyk::shell

@@ -14,7 +14,8 @@ int runDemo(std::ostream& out) {
                        "VAT lines", "net", "VAT");
     int rc = host::db::runSql(
         "SELECT n.TrN_VatRok, n.TrN_VatMiesiac, n.TrN_VatTyp, COUNT(DISTINCT n.TrN_GIDNumer), COUNT(*), "
-        "SUM(v.TrV_NettoR), SUM(v.TrV_VatR) "
+        "SUM(CASE WHEN n.TrN_VatTyp = 1 THEN v.TrV_NettoP ELSE v.TrV_NettoR END), "
+        "SUM(CASE WHEN n.TrN_VatTyp = 1 THEN v.TrV_VatP ELSE v.TrV_VatR END) "
         "FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp = n.TrN_GIDTyp AND v.TrV_GIDNumer = n.TrN_GIDNumer "
         "GROUP BY n.TrN_VatRok, n.TrN_VatMiesiac, n.TrN_VatTyp ORDER BY 1, 2, 3",
         [&](const std::vector<host::Value>& r) {

@@ -41,7 +41,9 @@ void guarded(sqlite3_context* c, int argc, sqlite3_value** argv) {
     }
 }
 
-bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNull(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
 
 bool anyNull(int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
@@ -118,8 +120,7 @@ enum class RealRead { Snap, Shortest };
 // it looks like binary noise (see roundingValue). Text must read as a number.
 Number numberOf(sqlite3_value* v, const char* fn, int realScale, RealRead read = RealRead::Shortest) {
     switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            return {Decimal((long long)sqlite3_value_int64(v)), true};
+        case SQLITE_INTEGER: return {Decimal((long long)sqlite3_value_int64(v)), true};
         case SQLITE_FLOAT: {
             double d = sqlite3_value_double(v);
             if (!std::isfinite(d) || std::fabs(d) >= ExactLimit)
@@ -139,14 +140,15 @@ Number numberOf(sqlite3_value* v, const char* fn, int realScale, RealRead read =
             bool integer = looksIntegral(t);
             return {integer || read == RealRead::Shortest ? *d : d->round(realScale), integer};
         }
-        default:
-            throw SqlFnError(std::string(fn) + ": a binary value is not a number");
+        default: throw SqlFnError(std::string(fn) + ": a binary value is not a number");
     }
 }
 
 void resultDecimal(sqlite3_context* c, const Decimal& d, bool asInteger) {
-    if (asInteger && d.fitsInt64()) sqlite3_result_int64(c, d.truncate(0).toInt64());
-    else sqlite3_result_double(c, d.toDouble());
+    if (asInteger && d.fitsInt64())
+        sqlite3_result_int64(c, d.truncate(0).toInt64());
+    else
+        sqlite3_result_double(c, d.toDouble());
 }
 
 Int pow10i(int n) {
@@ -168,10 +170,21 @@ Int loadAcc(const SumState* s) {
     std::memcpy(&v, s->acc, sizeof v);
     return v;
 }
-void storeAcc(SumState* s, Int v) { std::memcpy(s->acc, &v, sizeof v); }
+void storeAcc(SumState* s, Int v) {
+    std::memcpy(s->acc, &v, sizeof v);
+}
 
 // The summand scaled by 10^6, and whether it counts as an integer.
 std::pair<Int, bool> summand(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_FLOAT) {
+        // Fast path: below 2^40 the scaled double is within 3e-4 of the scaled decimal text, so
+        // away from a half unit both round to the same integer.
+        double r = sqlite3_value_double(v) * 1e6;
+        if (std::fabs(r) < 0x1p40) {
+            double k = std::nearbyint(r);
+            if (std::fabs(r - k) < 0.49) return {(Int)(long long)k, false};
+        }
+    }
     Number n = numberOf(v, "sum", SnapScale, RealRead::Snap);
     return {n.value.rescale(SnapScale).mantissa(), n.integer};
 }
@@ -197,8 +210,12 @@ void sumStepImpl(sqlite3_context* c, int, sqlite3_value** argv, bool inverse) {
     }
 }
 
-void sumStep(sqlite3_context* c, int argc, sqlite3_value** argv) { sumStepImpl(c, argc, argv, false); }
-void sumInverse(sqlite3_context* c, int argc, sqlite3_value** argv) { sumStepImpl(c, argc, argv, true); }
+void sumStep(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    sumStepImpl(c, argc, argv, false);
+}
+void sumInverse(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    sumStepImpl(c, argc, argv, true);
+}
 
 const SumState* sumState(sqlite3_context* c) {
     return static_cast<const SumState*>(sqlite3_aggregate_context(c, 0));
@@ -275,8 +292,10 @@ void fnRound(sqlite3_context* c, int argc, sqlite3_value** argv) {
     }
     Number n = numberOf(argv[0], "round", (int)std::clamp<long long>(places, SnapScale, Decimal::MaxScale));
     Decimal r = roundDecimal(n.value, places, truncate);
-    if (n.integer && r.fitsInt64()) sqlite3_result_int64(c, r.truncate(0).toInt64());
-    else sqlite3_result_double(c, r.toDouble());
+    if (n.integer && r.fitsInt64())
+        sqlite3_result_int64(c, r.truncate(0).toInt64());
+    else
+        sqlite3_result_double(c, r.toDouble());
 }
 
 // ---- date and time ------------------------------------------------------------------------
@@ -310,7 +329,9 @@ Civil civilFromDays(long long z) {
     return {y + (m <= 2), m, d};
 }
 
-bool leap(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leap(long long y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 unsigned daysIn(long long y, unsigned m) {
     static const unsigned dim[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && leap(y) ? 29 : dim[m - 1];
@@ -319,10 +340,12 @@ bool validDate(long long y, long long m, long long d) {
     return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= daysIn(y, (unsigned)m);
 }
 
-const long long Day1900 = daysFromCivil(1900, 1, 1);   // T-SQL: a number as a datetime counts from here
-const long long DayZero = daysFromCivil(1800, 12, 28); // the system's day 0
+const long long Day1900 = daysFromCivil(1900, 1, 1);    // T-SQL: a number as a datetime counts from here
+const long long DayZero = daysFromCivil(1800, 12, 28);  // the system's day 0
 
-long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+long long floorDiv(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 struct DateTime {
     long long days = 0;  // since 1970-01-01
@@ -444,7 +467,9 @@ DateTime dateTimeOf(sqlite3_value* v) {
         default: {
             auto t = textOf(v);
             auto dt = parseDateTime(t);
-            if (!dt) throw SqlFnError("Conversion failed when converting date and/or time from character string " + quoted(t));
+            if (!dt)
+                throw SqlFnError("Conversion failed when converting date and/or time from character string " +
+                                 quoted(t));
             return *dt;
         }
     }
@@ -456,17 +481,22 @@ Part partOf(sqlite3_value* v) {
     std::string p(textOf(v));
     for (auto& ch : p) ch = (char)std::tolower((unsigned char)ch);
     static const std::pair<const char*, Part> names[] = {
-        {"year", Part::Year},       {"yy", Part::Year},         {"yyyy", Part::Year},
-        {"quarter", Part::Quarter}, {"qq", Part::Quarter},      {"q", Part::Quarter},
-        {"month", Part::Month},     {"mm", Part::Month},        {"m", Part::Month},
-        {"dayofyear", Part::DayOfYear}, {"dy", Part::DayOfYear}, {"y", Part::DayOfYear},
-        {"day", Part::Day},         {"dd", Part::Day},          {"d", Part::Day},
-        {"week", Part::Week},       {"wk", Part::Week},         {"ww", Part::Week},
-        {"weekday", Part::Weekday}, {"dw", Part::Weekday},      {"w", Part::Weekday},
-        {"hour", Part::Hour},       {"hh", Part::Hour},
-        {"minute", Part::Minute},   {"mi", Part::Minute},       {"n", Part::Minute},
-        {"second", Part::Second},   {"ss", Part::Second},       {"s", Part::Second},
-        {"millisecond", Part::Millisecond}, {"ms", Part::Millisecond},
+        {"year", Part::Year},       {"yy", Part::Year},
+        {"yyyy", Part::Year},       {"quarter", Part::Quarter},
+        {"qq", Part::Quarter},      {"q", Part::Quarter},
+        {"month", Part::Month},     {"mm", Part::Month},
+        {"m", Part::Month},         {"dayofyear", Part::DayOfYear},
+        {"dy", Part::DayOfYear},    {"y", Part::DayOfYear},
+        {"day", Part::Day},         {"dd", Part::Day},
+        {"d", Part::Day},           {"week", Part::Week},
+        {"wk", Part::Week},         {"ww", Part::Week},
+        {"weekday", Part::Weekday}, {"dw", Part::Weekday},
+        {"w", Part::Weekday},       {"hour", Part::Hour},
+        {"hh", Part::Hour},         {"minute", Part::Minute},
+        {"mi", Part::Minute},       {"n", Part::Minute},
+        {"second", Part::Second},   {"ss", Part::Second},
+        {"s", Part::Second},        {"millisecond", Part::Millisecond},
+        {"ms", Part::Millisecond},
     };
     for (auto& [name, part] : names)
         if (p == name) return part;
@@ -497,7 +527,8 @@ void fnDateAdd(sqlite3_context* c, int argc, sqlite3_value** argv) {
     long long n = wholeNumber(argv[1], "dateadd");
     DateTime dt = dateTimeOf(argv[2]);
     auto plusMs = [&](long long unit) {
-        if (n > (long long)4e12 || n < (long long)-4e12) throw SqlFnError("Adding a value to a 'datetime' column caused an overflow.");
+        if (n > (long long)4e12 || n < (long long)-4e12)
+            throw SqlFnError("Adding a value to a 'datetime' column caused an overflow.");
         return DateTime::ofTotalMs(dt.totalMs() + n * unit);
     };
     switch (part) {
@@ -615,7 +646,9 @@ std::string formatStyle(const DateTime& dt, long long style) {
         case 111: std::snprintf(buf, sizeof buf, "%04lld/%02u/%02u", c.y, c.m, c.d); break;
         case 112: std::snprintf(buf, sizeof buf, "%04lld%02u%02u", c.y, c.m, c.d); break;
         case 20:
-        case 120: std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u %02lld:%02lld:%02lld", c.y, c.m, c.d, h, mi, s); break;
+        case 120:
+            std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u %02lld:%02lld:%02lld", c.y, c.m, c.d, h, mi, s);
+            break;
         case 21:
         case 121: return formatDateTime(dt);
         case 126:
@@ -721,14 +754,20 @@ void caseMap(sqlite3_context* c, sqlite3_value* v, bool upper) {
     static const icu::Locale polish("pl");
     auto s = textOf(v);
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), (int32_t)s.size()));
-    if (upper) u.toUpper(polish);
-    else u.toLower(polish);
+    if (upper)
+        u.toUpper(polish);
+    else
+        u.toLower(polish);
     std::string out;
     u.toUTF8String(out);
     resultText(c, out);
 }
-void fnUpper(sqlite3_context* c, int, sqlite3_value** argv) { caseMap(c, argv[0], true); }
-void fnLower(sqlite3_context* c, int, sqlite3_value** argv) { caseMap(c, argv[0], false); }
+void fnUpper(sqlite3_context* c, int, sqlite3_value** argv) {
+    caseMap(c, argv[0], true);
+}
+void fnLower(sqlite3_context* c, int, sqlite3_value** argv) {
+    caseMap(c, argv[0], false);
+}
 
 void fnXmlText(sqlite3_context* c, int, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(c);
@@ -899,37 +938,53 @@ TypeSpec parseType(std::string_view text) {
         while (pos <= inner.size()) {
             size_t comma = inner.find(',', pos);
             std::string a = inner.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-            if (a == "max") maxLen = true;
-            else args.push_back(std::atoll(a.c_str()));
+            if (a == "max")
+                maxLen = true;
+            else
+                args.push_back(std::atoll(a.c_str()));
             if (comma == std::string::npos) break;
             pos = comma + 1;
         }
     }
     t.name = name;
-    if (name == "int" || name == "integer") t.lo = INT32_MIN, t.hi = INT32_MAX;
-    else if (name == "bigint") t.lo = INT64_MIN, t.hi = INT64_MAX;
-    else if (name == "smallint") t.lo = -32768, t.hi = 32767;
-    else if (name == "tinyint") t.lo = 0, t.hi = 255;
-    else if (name == "bit") t.kind = TypeSpec::Bit;
+    if (name == "int" || name == "integer")
+        t.lo = INT32_MIN, t.hi = INT32_MAX;
+    else if (name == "bigint")
+        t.lo = INT64_MIN, t.hi = INT64_MAX;
+    else if (name == "smallint")
+        t.lo = -32768, t.hi = 32767;
+    else if (name == "tinyint")
+        t.lo = 0, t.hi = 255;
+    else if (name == "bit")
+        t.kind = TypeSpec::Bit;
     else if (name == "decimal" || name == "numeric" || name == "dec") {
         t.kind = TypeSpec::Numeric;
         if (!args.empty()) t.precision = (int)args[0];
         if (args.size() > 1) t.scale = (int)args[1];
-    } else if (name == "money") t.kind = TypeSpec::Numeric, t.precision = 19, t.scale = 4;
-    else if (name == "smallmoney") t.kind = TypeSpec::Numeric, t.precision = 10, t.scale = 4;
-    else if (name == "float" || name == "real") t.kind = TypeSpec::Float;
+    } else if (name == "money")
+        t.kind = TypeSpec::Numeric, t.precision = 19, t.scale = 4;
+    else if (name == "smallmoney")
+        t.kind = TypeSpec::Numeric, t.precision = 10, t.scale = 4;
+    else if (name == "float" || name == "real")
+        t.kind = TypeSpec::Float;
     else if (name == "varchar" || name == "nvarchar" || name == "char" || name == "nchar" || name == "text" ||
              name == "ntext" || name == "sysname") {
         t.kind = TypeSpec::Char;
         t.pad = name == "char" || name == "nchar";
-        if (maxLen || name == "text" || name == "ntext") t.length = -1;
-        else if (!args.empty()) t.length = args[0];
-        else if (name == "sysname") t.length = 128;
-    } else if (name == "datetime" || name == "datetime2" || name == "smalldatetime") t.kind = TypeSpec::DateTimeT;
-    else if (name == "date") t.kind = TypeSpec::DateT;
-    else throw SqlFnError("CONVERT: type " + quoted(text) + " is not supported");
-    if (t.kind == TypeSpec::Numeric && (t.precision < 1 || t.precision > 38 || t.scale < 0 || t.scale > t.precision ||
-                                        t.scale > Decimal::MaxScale))
+        if (maxLen || name == "text" || name == "ntext")
+            t.length = -1;
+        else if (!args.empty())
+            t.length = args[0];
+        else if (name == "sysname")
+            t.length = 128;
+    } else if (name == "datetime" || name == "datetime2" || name == "smalldatetime")
+        t.kind = TypeSpec::DateTimeT;
+    else if (name == "date")
+        t.kind = TypeSpec::DateT;
+    else
+        throw SqlFnError("CONVERT: type " + quoted(text) + " is not supported");
+    if (t.kind == TypeSpec::Numeric &&
+        (t.precision < 1 || t.precision > 38 || t.scale < 0 || t.scale > t.precision || t.scale > Decimal::MaxScale))
         throw SqlFnError("CONVERT: invalid decimal type " + quoted(text));
     return t;
 }
@@ -946,8 +1001,7 @@ std::string numberText(sqlite3_value* v, int knownScale) {
         auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x);
         return std::string(buf, ec == std::errc() ? p : buf);
     }
-    if (knownScale >= 0)
-        return Decimal::fromDouble(x, std::max(knownScale, SnapScale)).rescale(knownScale).toString();
+    if (knownScale >= 0) return Decimal::fromDouble(x, std::max(knownScale, SnapScale)).rescale(knownScale).toString();
     return Decimal::fromDouble(x, SnapScale).normalized().toString();
 }
 
@@ -958,21 +1012,26 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
     bool hasStyle = argc >= 3 && !isNull(argv[2]);
     int knownScale = argc >= 4 && !isNull(argv[3]) ? (int)sqlite3_value_int64(argv[3]) : -1;
     int type = sqlite3_value_type(v);
-    auto sourceName = [&] { return type == SQLITE_TEXT ? std::string("varchar value ") + quoted(textOf(v)) : std::string("expression"); };
+    auto sourceName = [&] {
+        return type == SQLITE_TEXT ? std::string("varchar value ") + quoted(textOf(v)) : std::string("expression");
+    };
     switch (t.kind) {
         case TypeSpec::Integer: {
             Decimal d;
             if (type == SQLITE_TEXT) {
                 auto s = trimBlanks(textOf(v));
                 auto parsed = looksIntegral(s) ? Decimal::parse(s) : std::nullopt;
-                if (!parsed) throw SqlFnError("Conversion failed when converting the " + sourceName() + " to data type " + t.name + ".");
+                if (!parsed)
+                    throw SqlFnError("Conversion failed when converting the " + sourceName() + " to data type " +
+                                     t.name + ".");
                 d = *parsed;
             } else {
                 d = numberOf(v, "CONVERT", SnapScale).value.truncate(0);
             }
             d = d.truncate(0);
             if (!d.fitsInt64() || d.toInt64() < t.lo || d.toInt64() > t.hi)
-                throw SqlFnError("Arithmetic overflow error converting " + sourceName() + " to data type " + t.name + ".");
+                throw SqlFnError("Arithmetic overflow error converting " + sourceName() + " to data type " + t.name +
+                                 ".");
             return sqlite3_result_int64(c, d.toInt64());
         }
         case TypeSpec::Bit: {
@@ -1021,10 +1080,12 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
                 }
             }
             if (t.length >= 0 && charCount(s) > t.length) {
-                if (type == SQLITE_INTEGER) s = "*";
+                if (type == SQLITE_INTEGER)
+                    s = "*";
                 else if (type == SQLITE_FLOAT)
                     throw SqlFnError("Arithmetic overflow error converting numeric to data type " + t.name + ".");
-                else s = s.substr(0, byteOffset(s, t.length));
+                else
+                    s = s.substr(0, byteOffset(s, t.length));
             }
             if (t.pad && t.length > 0) {
                 long long n = charCount(s);
@@ -1062,12 +1123,17 @@ int polishCompare(void* arg, int n1, const void* s1, int n2, const void* s2) {
 
 void registerSqlFunctions(sqlite3* db) {
     auto check = [&](int rc, const char* what) {
-        if (rc != SQLITE_OK) throw std::runtime_error(std::string("cannot register SQL function ") + what + ": " + sqlite3_errmsg(db));
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(std::string("cannot register SQL function ") + what + ": " + sqlite3_errmsg(db));
     };
     const int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    check(sqlite3_create_window_function(db, "sum", 1, pure, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr), "sum");
-    check(sqlite3_create_window_function(db, "total", 1, pure, nullptr, sumStep, totalValue, totalValue, sumInverse, nullptr), "total");
-    check(sqlite3_create_window_function(db, "avg", 1, pure, nullptr, sumStep, avgValue, avgValue, sumInverse, nullptr), "avg");
+    check(sqlite3_create_window_function(db, "sum", 1, pure, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr),
+          "sum");
+    check(sqlite3_create_window_function(db, "total", 1, pure, nullptr, sumStep, totalValue, totalValue, sumInverse,
+                                         nullptr),
+          "total");
+    check(sqlite3_create_window_function(db, "avg", 1, pure, nullptr, sumStep, avgValue, avgValue, sumInverse, nullptr),
+          "avg");
 
     struct Scalar {
         const char* name;
@@ -1124,7 +1190,9 @@ void setGetDateOverride(std::optional<std::string> now) {
     nowOverride() = std::move(now);
 }
 
-std::string sqlDateTimeOfDayNumber(long day) { return formatDateTime({DayZero + day, 0}); }
+std::string sqlDateTimeOfDayNumber(long day) {
+    return formatDateTime({DayZero + day, 0});
+}
 
 std::optional<long> dayNumberOfSqlDateTime(std::string_view text) {
     auto dt = parseDateTime(text);

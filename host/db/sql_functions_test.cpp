@@ -99,7 +99,13 @@ TEST(SqlFunctionsMoney, SumsAreExactDecimals) {
         {"select sum(v) from (select 9999999999999.99 v union all select 0.01)", "10000000000000.0"},
         {"select sum(v) from (select 1234567890123.45 v union all select -1234567890123.44)", "0.01"},
         {"select sum(v) from (select -0.015 v union all select -0.005)", "-0.02"},
-        {"select sum(v) from (select 4503599627370.49 v union all select 0.01 union all select -4503599627370.5)", "0.0"},
+        {"select sum(v) from (select 4503599627370.49 v union all select 0.01 union all select -4503599627370.5)",
+         "0.0"},
+        // each summand is snapped to 10^-6, half a unit away from zero
+        {"select sum(v) from (select 0.0000005 v)", "0.000001"},
+        {"select sum(v) from (select -2.0000005 v)", "-2.000001"},
+        {"select sum(v) from (select 0.0000004999 v union all select 0.0000004999)", "0.0"},
+        {"select sum(v) from (select 1234567.0000015 v)", "1234567.000002"},
         // per-row arithmetic noise is snapped away (0.1*3 = 0.30000000000000004)
         {"select sum(v) from (select 0.1*3 v union all select -0.3)", "0.0"},
         // a number written as text counts as that number; anything else is an error
@@ -118,9 +124,10 @@ TEST(SqlFunctionsMoney, LongSumsOfCentsStayExact) {
     EXPECT_EQ(d.one("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
                     "select sum(0.01) from n"),
               "1000.0");
-    EXPECT_EQ(d.one("with recursive n(i) as (select 1 union all select i + 1 from n where i < 30000) "
-                    "select sum(v) from (select 0.10 v from n union all select 0.20 from n union all select -0.30 from n)"),
-              "0.0");
+    EXPECT_EQ(
+        d.one("with recursive n(i) as (select 1 union all select i + 1 from n where i < 30000) "
+              "select sum(v) from (select 0.10 v from n union all select 0.20 from n union all select -0.30 from n)"),
+        "0.0");
     EXPECT_EQ(d.one("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
                     "select total(i * 0.37) from n"),
               "18501850.0");
@@ -129,8 +136,9 @@ TEST(SqlFunctionsMoney, LongSumsOfCentsStayExact) {
 TEST(SqlFunctionsMoney, SumWorksAsAWindowFunction) {
     FnDb d;
     d.exec("create table t(i integer, v); insert into t values (1, 0.1), (2, 0.2), (3, 0.3), (4, -0.6)");
-    auto r = d.rows("select sum(v) over (order by i rows between 1 preceding and current row), "
-                    "sum(v) over (order by i) from t order by i");
+    auto r = d.rows(
+        "select sum(v) over (order by i rows between 1 preceding and current row), "
+        "sum(v) over (order by i) from t order by i");
     std::vector<std::vector<std::string>> want = {{"0.1", "0.1"}, {"0.3", "0.3"}, {"0.5", "0.6"}, {"-0.3", "0.0"}};
     EXPECT_EQ(r, want);
     EXPECT_EQ(d.one("select group_concat(s) from (select sum(v) over (partition by i % 2) s from t order by i)"),
@@ -274,27 +282,17 @@ TEST(SqlFunctionsText, LikeIsCaseInsensitiveForPolishLetters) {
         const char* expected;
     };
     const Row rows[] = {
-        {"ŁÓDŹ", "łódź", nullptr, "1"},
-        {"Łódź", "ł%", nullptr, "1"},
-        {"Łódź", "%DŹ", nullptr, "1"},
-        {"Lodz", "łódź", nullptr, "0"},  // accents count
-        {"abc", "a_c", nullptr, "1"},
-        {"ac", "a_c", nullptr, "0"},
-        {"ążb", "_Ż_", nullptr, "1"},
-        {"50%", "50!%", "!", "1"},
-        {"505", "50!%", "!", "0"},
-        {"a_b", "a\\_b", "\\", "1"},
-        {"axb", "a\\_b", "\\", "0"},
-        {"a1", "a[0-9]", nullptr, "1"},
-        {"ab", "a[0-9]", nullptr, "0"},
-        {"ab", "a[^0-9]", nullptr, "1"},
-        {"aŁ", "a[ćł]", nullptr, "1"},
-        {"a[b", "a[b", nullptr, "1"},  // no closing bracket: a plain '['
-        {"abc  ", "abc", nullptr, "1"},  // trailing blanks of the text are ignored
-        {"abc", "abc ", nullptr, "0"},
-        {"", "%", nullptr, "1"},
-        {"aaab", "%a%b", nullptr, "1"},
-        {"aaac", "%a%b", nullptr, "0"},
+        {"ŁÓDŹ", "łódź", nullptr, "1"}, {"Łódź", "ł%", nullptr, "1"},
+        {"Łódź", "%DŹ", nullptr, "1"},  {"Lodz", "łódź", nullptr, "0"},  // accents count
+        {"abc", "a_c", nullptr, "1"},   {"ac", "a_c", nullptr, "0"},
+        {"ążb", "_Ż_", nullptr, "1"},   {"50%", "50!%", "!", "1"},
+        {"505", "50!%", "!", "0"},      {"a_b", "a\\_b", "\\", "1"},
+        {"axb", "a\\_b", "\\", "0"},    {"a1", "a[0-9]", nullptr, "1"},
+        {"ab", "a[0-9]", nullptr, "0"}, {"ab", "a[^0-9]", nullptr, "1"},
+        {"aŁ", "a[ćł]", nullptr, "1"},  {"a[b", "a[b", nullptr, "1"},  // no closing bracket: a plain '['
+        {"abc  ", "abc", nullptr, "1"},                                // trailing blanks of the text are ignored
+        {"abc", "abc ", nullptr, "0"},  {"", "%", nullptr, "1"},
+        {"aaab", "%a%b", nullptr, "1"}, {"aaac", "%a%b", nullptr, "0"},
     };
     FnDb d;
     for (const auto& r : rows) {
@@ -313,16 +311,18 @@ TEST(SqlFunctionsText, LikeIsCaseInsensitiveForPolishLetters) {
 TEST(SqlFunctionsText, PolishCollation) {
     FnDb d;
     d.exec("create table t(n text collate PL)");
-    d.exec("insert into t values ('ż'), ('ź'), ('z'), ('ś'), ('s'), ('ó'), ('o'), ('ń'), ('n'), ('ł'), ('l'), "
-           "('ę'), ('e'), ('ć'), ('c'), ('b'), ('ą'), ('a'), ('Ą'), ('B')");
+    d.exec(
+        "insert into t values ('ż'), ('ź'), ('z'), ('ś'), ('s'), ('ó'), ('o'), ('ń'), ('n'), ('ł'), ('l'), "
+        "('ę'), ('e'), ('ć'), ('c'), ('b'), ('ą'), ('a'), ('Ą'), ('B')");
     auto r = d.rows("select group_concat(n, ' ') from (select n from t order by n, n collate binary)");
     EXPECT_EQ(r[0][0], "a Ą ą B b c ć e ę l ł n ń o ó s ś z ź ż");
     EXPECT_EQ(d.one("select 'ŁÓDŹ' = 'łódź' collate PL"), "1");
     EXPECT_EQ(d.one("select 'Łódź   ' = 'łódź' collate PL"), "1");
     EXPECT_EQ(d.one("select 'lodz' = 'łódź' collate PL"), "0");
     EXPECT_EQ(d.one("select 'a' < 'ą' collate PL and 'ą' < 'b' collate PL"), "1");
-    d.exec("create table c(n text collate PL); insert into c values ('Żory'), ('Zabrze'), ('Źródła'), ('Mława'), "
-           "('Łódź'), ('Lublin'), ('Kraków')");
+    d.exec(
+        "create table c(n text collate PL); insert into c values ('Żory'), ('Zabrze'), ('Źródła'), ('Mława'), "
+        "('Łódź'), ('Lublin'), ('Kraków')");
     EXPECT_EQ(d.one("select group_concat(n, ',') from (select n from c order by n)"),
               "Kraków,Lublin,Łódź,Mława,Zabrze,Źródła,Żory");
     d.exec("insert into c values ('KRAKÓW')");

@@ -15,9 +15,9 @@ enum class Ty { Unknown, Num, Str, Date };
 
 struct Node {
     K kind = K::Word;
-    std::string text;   // SQLite text of a token
-    std::string value;  // Word: upper case; Str: the content; QIdent: the name
-    bool sp = false;    // blank before it in the source
+    std::string text;        // SQLite text of a token
+    std::string value;       // Word: upper case; Str: the content; QIdent: the name
+    bool sp = false;         // blank before it in the source
     std::vector<Node> kids;  // Group: inside the parentheses; Case: between CASE and END
     Ty ty = Ty::Unknown;     // result type of a rewritten call (on its name)
     int scale = -1;          // decimal scale of a rewritten call (on its name)
@@ -35,10 +35,18 @@ std::string lower(std::string_view s) {
     return r;
 }
 
-bool isWord(const Node& n, std::string_view w) { return n.kind == K::Word && n.value == w; }
-bool isOp(const Node& n, std::string_view o) { return n.kind == K::Op && n.text == o; }
-bool isName(const Node& n) { return n.kind == K::Word || n.kind == K::QIdent; }
-std::string nameOf(const Node& n) { return n.kind == K::QIdent ? n.value : n.text; }
+bool isWord(const Node& n, std::string_view w) {
+    return n.kind == K::Word && n.value == w;
+}
+bool isOp(const Node& n, std::string_view o) {
+    return n.kind == K::Op && n.text == o;
+}
+bool isName(const Node& n) {
+    return n.kind == K::Word || n.kind == K::QIdent;
+}
+std::string nameOf(const Node& n) {
+    return n.kind == K::QIdent ? n.value : n.text;
+}
 
 Node word(std::string text, bool sp = true) {
     Node n;
@@ -84,8 +92,12 @@ Node group(Nodes kids, bool sp = true) {
     return n;
 }
 
-bool identStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80; }
-bool identChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80; }
+bool identStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80;
+}
+bool identChar(unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80;
+}
 
 Nodes tokenize(std::string_view s) {
     Nodes out;
@@ -107,9 +119,12 @@ Nodes tokenize(std::string_view s) {
         if (c == '/' && at(i + 1) == '*') {
             int depth = 0;
             do {
-                if (s[i] == '/' && at(i + 1) == '*') ++depth, i += 2;
-                else if (s[i] == '*' && at(i + 1) == '/') --depth, i += 2;
-                else ++i;
+                if (s[i] == '/' && at(i + 1) == '*')
+                    ++depth, i += 2;
+                else if (s[i] == '*' && at(i + 1) == '/')
+                    --depth, i += 2;
+                else
+                    ++i;
             } while (depth > 0 && i < n);
             if (depth > 0) throw TsqlError("T-SQL: unterminated /* comment");
             sp = true;
@@ -214,13 +229,39 @@ Nodes tokenize(std::string_view s) {
             out.push_back(std::move(t));
             continue;
         }
-        if (c == '$' && at(i + 1) == '$') throw TsqlError("T-SQL construct not supported: a DO $$ ... $$ block (not T-SQL)");
+        if (c == '$' && at(i + 1) == '$')
+            throw TsqlError("T-SQL construct not supported: a DO $$ ... $$ block (not T-SQL)");
         switch (c) {
-            case '(': t.kind = K::LP; t.text = "("; ++i; out.push_back(std::move(t)); continue;
-            case ')': t.kind = K::RP; t.text = ")"; ++i; out.push_back(std::move(t)); continue;
-            case ',': t.kind = K::Comma; t.text = ","; ++i; out.push_back(std::move(t)); continue;
-            case '.': t.kind = K::Dot; t.text = "."; ++i; out.push_back(std::move(t)); continue;
-            case ';': t.kind = K::Semi; t.text = ";"; ++i; out.push_back(std::move(t)); continue;
+            case '(':
+                t.kind = K::LP;
+                t.text = "(";
+                ++i;
+                out.push_back(std::move(t));
+                continue;
+            case ')':
+                t.kind = K::RP;
+                t.text = ")";
+                ++i;
+                out.push_back(std::move(t));
+                continue;
+            case ',':
+                t.kind = K::Comma;
+                t.text = ",";
+                ++i;
+                out.push_back(std::move(t));
+                continue;
+            case '.':
+                t.kind = K::Dot;
+                t.text = ".";
+                ++i;
+                out.push_back(std::move(t));
+                continue;
+            case ';':
+                t.kind = K::Semi;
+                t.text = ";";
+                ++i;
+                out.push_back(std::move(t));
+                continue;
             default: break;
         }
         static const char* twoChar[] = {"<>", "!=", "<=", ">=", "!<", "!>", "||"};
@@ -291,6 +332,7 @@ Nodes groupCase(Nodes level) {
             Node c = std::move(heads.back());
             heads.pop_back();
             c.kind = K::Case;
+            c.value = n.text;  // END as written
             c.kids = std::move(stack.back());
             stack.pop_back();
             stack.back().push_back(std::move(c));
@@ -318,9 +360,12 @@ std::string render(const Nodes& level) {
 void renderInto(std::string& out, const Nodes& level) {
     for (const Node& n : level) {
         std::string piece;
-        if (n.kind == K::Group) piece = "(" + render(n.kids) + ")";
-        else if (n.kind == K::Case) piece = n.text + " " + render(n.kids) + " END";
-        else piece = n.text;
+        if (n.kind == K::Group)
+            piece = "(" + render(n.kids) + ")";
+        else if (n.kind == K::Case)
+            piece = n.text + " " + render(n.kids) + " " + n.value;
+        else
+            piece = n.text;
         if (piece.empty()) continue;
         if (!out.empty()) {
             char a = out.back(), b = piece.front();
@@ -357,9 +402,11 @@ Nodes fragment(std::string_view text, std::vector<Nodes> holes = {}) {
     return tree;
 }
 
-Nodes slice(const Nodes& lv, size_t b, size_t e) { return Nodes(lv.begin() + (long)b, lv.begin() + (long)e); }
+Nodes slice(const Nodes& lv, size_t b, size_t e) {
+    return Nodes(lv.begin() + (long)b, lv.begin() + (long)e);
+}
 
-// Top-level indices of a keyword.
+// Index of the first top-level keyword `w` at or after `from` (size() when none).
 size_t findWord(const Nodes& lv, std::string_view w, size_t from = 0) {
     for (size_t i = from; i < lv.size(); ++i)
         if (isWord(lv[i], w)) return i;
@@ -369,8 +416,10 @@ size_t findWord(const Nodes& lv, std::string_view w, size_t from = 0) {
 std::vector<Nodes> splitCommas(const Nodes& lv) {
     std::vector<Nodes> parts(1);
     for (const auto& n : lv) {
-        if (n.kind == K::Comma) parts.emplace_back();
-        else parts.back().push_back(n);
+        if (n.kind == K::Comma)
+            parts.emplace_back();
+        else
+            parts.back().push_back(n);
     }
     if (parts.size() == 1 && parts[0].empty()) parts.clear();
     return parts;
@@ -397,76 +446,86 @@ size_t nameEnd(const Nodes& lv, size_t i) {
 
 const std::set<std::string>& nonPrimaryWords() {
     static const std::set<std::string> s = {
-        "ADD",    "ALL",     "ALTER",   "AND",   "ANY",       "AS",     "ASC",       "BETWEEN", "BY",     "CASE",
-        "CHECK",  "COLLATE", "CREATE",  "CROSS", "DEFAULT",   "DELETE", "DESC",      "DISTINCT", "DROP",  "ELSE",
-        "END",    "ESCAPE",  "EXCEPT",  "EXISTS", "FOR",      "FROM",   "FULL",      "GROUP",   "HAVING", "IF",
-        "IN",     "INNER",   "INSERT",  "INTERSECT", "INTO",  "IS",     "JOIN",      "LEFT",    "LIKE",   "LIMIT",
-        "NOT",    "OFFSET",  "ON",      "OR",    "ORDER",     "OUTER",  "OVER",      "PARTITION", "RIGHT", "SELECT",
-        "SET",    "TABLE",   "THEN",    "TOP",   "UNION",     "UPDATE", "USING",     "VALUES",  "WHEN",   "WHERE",
-        "WITH",   "ROWS",    "RANGE",   "PRECEDING", "FOLLOWING", "UNBOUNDED", "CURRENT", "ROW"};
+        "ADD",   "ALL",     "ALTER",  "AND",       "ANY",       "AS",        "ASC",     "BETWEEN",   "BY",     "CASE",
+        "CHECK", "COLLATE", "CREATE", "CROSS",     "DEFAULT",   "DELETE",    "DESC",    "DISTINCT",  "DROP",   "ELSE",
+        "END",   "ESCAPE",  "EXCEPT", "EXISTS",    "FOR",       "FROM",      "FULL",    "GROUP",     "HAVING", "IF",
+        "IN",    "INNER",   "INSERT", "INTERSECT", "INTO",      "IS",        "JOIN",    "LEFT",      "LIKE",   "LIMIT",
+        "NOT",   "OFFSET",  "ON",     "OR",        "ORDER",     "OUTER",     "OVER",    "PARTITION", "RIGHT",  "SELECT",
+        "SET",   "TABLE",   "THEN",   "TOP",       "UNION",     "UPDATE",    "USING",   "VALUES",    "WHEN",   "WHERE",
+        "WITH",  "ROWS",    "RANGE",  "PRECEDING", "FOLLOWING", "UNBOUNDED", "CURRENT", "ROW"};
     return s;
 }
 
 const std::set<std::string>& textFunctions() {
-    static const std::set<std::string> s = {"LEFT",  "RIGHT",   "SUBSTRING", "SUBSTR", "LTRIM",   "RTRIM",
-                                            "TRIM",  "UPPER",   "LOWER",     "REPLACE", "REPLICATE", "SPACE",
-                                            "STR",   "CHAR",    "NCHAR",     "CONCAT", "STUFF",   "REVERSE",
-                                            "FORMAT", "QUOTENAME", "NUMERDOKUMENTU", "GROUP_CONCAT"};
+    static const std::set<std::string> s = {
+        "LEFT",    "RIGHT",     "SUBSTRING",      "SUBSTR",      "LTRIM", "RTRIM", "TRIM",   "UPPER", "LOWER",
+        "REPLACE", "REPLICATE", "SPACE",          "STR",         "CHAR",  "NCHAR", "CONCAT", "STUFF", "REVERSE",
+        "FORMAT",  "QUOTENAME", "NUMERDOKUMENTU", "GROUP_CONCAT"};
     return s;
 }
 
 const std::set<std::string>& numberFunctions() {
-    static const std::set<std::string> s = {"LEN",   "CHARINDEX", "COUNT",    "SUM",        "AVG",   "TOTAL",
-                                            "YEAR",  "MONTH",     "DAY",      "DATEDIFF",   "DATEPART", "ROUND",
-                                            "ABS",   "FLOOR",     "CEILING",  "ROW_NUMBER", "RANK",  "DENSE_RANK",
-                                            "SIGN",  "POWER",     "DATALENGTH"};
+    static const std::set<std::string> s = {"LEN",  "CHARINDEX", "COUNT",     "SUM",        "AVG",      "TOTAL",
+                                            "YEAR", "MONTH",     "DAY",       "DATEDIFF",   "DATEPART", "ROUND",
+                                            "ABS",  "FLOOR",     "CEILING",   "ROW_NUMBER", "RANK",     "DENSE_RANK",
+                                            "SIGN", "POWER",     "DATALENGTH"};
     return s;
 }
 
 const std::set<std::string>& hintWords() {
-    static const std::set<std::string> s = {"NOLOCK",   "READUNCOMMITTED", "UPDLOCK",  "HOLDLOCK",   "ROWLOCK",
-                                            "PAGLOCK",  "TABLOCK",         "TABLOCKX", "XLOCK",      "READPAST",
-                                            "NOWAIT",   "READCOMMITTED",   "REPEATABLEREAD", "SERIALIZABLE",
-                                            "NOEXPAND", "FORCESEEK",       "FORCESCAN", "READCOMMITTEDLOCK"};
+    static const std::set<std::string> s = {
+        "NOLOCK",         "READUNCOMMITTED", "UPDLOCK",  "HOLDLOCK",  "ROWLOCK",   "PAGLOCK",
+        "TABLOCK",        "TABLOCKX",        "XLOCK",    "READPAST",  "NOWAIT",    "READCOMMITTED",
+        "REPEATABLEREAD", "SERIALIZABLE",    "NOEXPAND", "FORCESEEK", "FORCESCAN", "READCOMMITTEDLOCK"};
     return s;
 }
 
 const std::set<std::string>& datePartWords() {
     static const std::set<std::string> s = {
-        "YEAR", "YY", "YYYY", "QUARTER", "QQ", "Q", "MONTH", "MM", "M", "DAYOFYEAR", "DY", "Y", "DAY", "DD", "D",
-        "WEEK", "WK", "WW", "WEEKDAY", "DW", "W", "HOUR", "HH", "MINUTE", "MI", "N", "SECOND", "SS", "S",
-        "MILLISECOND", "MS"};
+        "YEAR", "YY",     "YYYY", "QUARTER", "QQ",     "Q",  "MONTH", "MM",          "M",  "DAYOFYEAR", "DY",
+        "Y",    "DAY",    "DD",   "D",       "WEEK",   "WK", "WW",    "WEEKDAY",     "DW", "W",         "HOUR",
+        "HH",   "MINUTE", "MI",   "N",       "SECOND", "SS", "S",     "MILLISECOND", "MS"};
     return s;
 }
 
 // Statement starts and words whose constructs the adapter refuses, with the name it gives them.
 const std::map<std::string, std::string>& refusedWords() {
-    static const std::map<std::string, std::string> m = {
-        {"CURSOR", "cursors"},          {"FETCH", "cursors (FETCH)"},         {"DEALLOCATE", "cursors (DEALLOCATE)"},
-        {"MERGE", "MERGE"},             {"PIVOT", "PIVOT"},                   {"UNPIVOT", "UNPIVOT"},
-        {"APPLY", "CROSS/OUTER APPLY"}, {"OPENQUERY", "OPENQUERY"},           {"OPENROWSET", "OPENROWSET"},
-        {"OPENXML", "OPENXML"},         {"WAITFOR", "WAITFOR"},               {"RAISERROR", "RAISERROR"},
-        {"GOTO", "GOTO"},               {"GO", "GO (a script with batch separators)"},
-        {"OBJECT_ID", "OBJECT_ID"},     {"DATENAME", "DATENAME"},             {"WHILE", "WHILE loops"},
-        {"GRANT", "GRANT"},             {"DENY", "DENY"},                     {"REVOKE", "REVOKE"},
-        {"BEGIN", "BEGIN ... END blocks and BEGIN TRAN"}};
+    static const std::map<std::string, std::string> m = {{"CURSOR", "cursors"},
+                                                         {"FETCH", "cursors (FETCH)"},
+                                                         {"DEALLOCATE", "cursors (DEALLOCATE)"},
+                                                         {"MERGE", "MERGE"},
+                                                         {"PIVOT", "PIVOT"},
+                                                         {"UNPIVOT", "UNPIVOT"},
+                                                         {"APPLY", "CROSS/OUTER APPLY"},
+                                                         {"OPENQUERY", "OPENQUERY"},
+                                                         {"OPENROWSET", "OPENROWSET"},
+                                                         {"OPENXML", "OPENXML"},
+                                                         {"WAITFOR", "WAITFOR"},
+                                                         {"RAISERROR", "RAISERROR"},
+                                                         {"GOTO", "GOTO"},
+                                                         {"GO", "GO (a script with batch separators)"},
+                                                         {"OBJECT_ID", "OBJECT_ID"},
+                                                         {"DATENAME", "DATENAME"},
+                                                         {"WHILE", "WHILE loops"},
+                                                         {"GRANT", "GRANT"},
+                                                         {"DENY", "DENY"},
+                                                         {"REVOKE", "REVOKE"},
+                                                         {"BEGIN", "BEGIN ... END blocks and BEGIN TRAN"}};
     return m;
 }
 
 const std::map<std::string, std::string>& refusedStarts() {
     static const std::map<std::string, std::string> m = {
-        {"RETURN", "RETURN"},                            {"PRINT", "PRINT"},
-        {"THROW", "THROW"},                              {"USE", "USE"},           {"OPEN", "cursors (OPEN)"},
-        {"CLOSE", "cursors (CLOSE)"},                    {"DO", "DO blocks"},      {"COMMIT", "COMMIT"},
-        {"ROLLBACK", "ROLLBACK"},                        {"SAVE", "SAVE TRAN"},    {"BREAK", "BREAK"},
-        {"CONTINUE", "CONTINUE"}};
+        {"RETURN", "RETURN"},       {"PRINT", "PRINT"},           {"THROW", "THROW"},  {"USE", "USE"},
+        {"OPEN", "cursors (OPEN)"}, {"CLOSE", "cursors (CLOSE)"}, {"DO", "DO blocks"}, {"COMMIT", "COMMIT"},
+        {"ROLLBACK", "ROLLBACK"},   {"SAVE", "SAVE TRAN"},        {"BREAK", "BREAK"},  {"CONTINUE", "CONTINUE"}};
     return m;
 }
 
 struct TypeInfo {
     std::string norm;  // 'decimal(15,2)'
     Ty ty = Ty::Unknown;
-    int scale = -1;    // decimal targets
+    int scale = -1;  // decimal targets
     bool character = false;
 };
 
@@ -545,7 +604,8 @@ private:
         const std::string kw = st.front().kind == K::Word ? st.front().value : std::string();
         if (auto it = refusedStarts().find(kw); it != refusedStarts().end()) refuse(it->second);
         if (kw == "SET") {
-            if (st.size() == 3 && isWord(st[1], "NOCOUNT")) return AdaptedStatement{AdaptedStatement::Kind::Ignored, {}, {}, {}};
+            if (st.size() == 3 && isWord(st[1], "NOCOUNT"))
+                return AdaptedStatement{AdaptedStatement::Kind::Ignored, {}, {}, {}};
             refuse("SET " + (st.size() > 1 ? st[1].text : std::string()));
         }
         if (kw == "EXEC" || kw == "EXECUTE") return exec(st);
@@ -574,6 +634,7 @@ private:
         AdaptedStatement a;
         a.kind = AdaptedStatement::Kind::Sql;
         a.sql = render(st);
+        if (a.sql.empty()) return std::nullopt;  // nothing left (a lone table hint)
         return a;
     }
 
@@ -597,7 +658,8 @@ private:
                 v = 2;
             }
             Nodes val = slice(arg, v, arg.size());
-            if (!val.empty() && (isWord(val.back(), "OUTPUT") || isWord(val.back(), "OUT"))) refuse("OUTPUT parameters");
+            if (!val.empty() && (isWord(val.back(), "OUTPUT") || isWord(val.back(), "OUT")))
+                refuse("OUTPUT parameters");
             if (val.size() == 1 && val[0].kind == K::Str) {
                 p.text = val[0].value;
                 p.quoted = true;
@@ -625,10 +687,21 @@ private:
         if (isWord(st[2], "CURSOR") || (st.size() > 3 && isWord(st[3], "CURSOR"))) refuse("cursors");
         size_t t = isWord(st[2], "AS") ? 3 : 2;
         size_t e = nameEnd(st, t);
-        static const std::set<std::string> scalarTypes = {
-            "INT", "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT", "DECIMAL", "NUMERIC", "MONEY", "FLOAT", "REAL",
-            "VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "TEXT", "NTEXT", "DATE", "DATETIME", "DATETIME2", "SYSNAME",
-            "UNIQUEIDENTIFIER", "VARBINARY", "BINARY", "XML", "TABLE", "SQL_VARIANT", "SMALLDATETIME", "TIME"};
+        static const std::set<std::string> scalarTypes = {"INT",         "INTEGER",
+                                                          "BIGINT",      "SMALLINT",
+                                                          "TINYINT",     "BIT",
+                                                          "DECIMAL",     "NUMERIC",
+                                                          "MONEY",       "FLOAT",
+                                                          "REAL",        "VARCHAR",
+                                                          "NVARCHAR",    "CHAR",
+                                                          "NCHAR",       "TEXT",
+                                                          "NTEXT",       "DATE",
+                                                          "DATETIME",    "DATETIME2",
+                                                          "SYSNAME",     "UNIQUEIDENTIFIER",
+                                                          "VARBINARY",   "BINARY",
+                                                          "XML",         "TABLE",
+                                                          "SQL_VARIANT", "SMALLDATETIME",
+                                                          "TIME"};
         if (e == t || e != st.size() || (e - t == 1 && st[t].kind == K::Word && scalarTypes.count(st[t].value)))
             refuse("variables (DECLARE " + st[1].text + " ...)");
         tableVars_[st[1].value] = {};
@@ -698,6 +771,7 @@ private:
             return fragment("SELECT * FROM ? WHERE ?", {{group(lastBranch)}, branches[0].first});
         Node c = word("CASE", false);
         c.kind = K::Case;
+        c.value = "END";
         for (auto& [cond, expr] : branches) {
             c.kids.push_back(word("WHEN", c.kids.empty() ? false : true));
             c.kids.insert(c.kids.end(), cond.begin(), cond.end());
@@ -738,10 +812,10 @@ private:
     }
 
     struct FromItem {
-        Nodes join;   // "," or the join keywords; empty for the first item
-        Nodes table;  // name parts or a derived table, with the alias
+        Nodes join;               // "," or the join keywords; empty for the first item
+        Nodes table;              // name parts or a derived table, with the alias
         std::string alias, name;  // upper case
-        Nodes on;     // join condition
+        Nodes on;                 // join condition
         bool outer = false;
     };
 
@@ -769,7 +843,8 @@ private:
                 }
             }
             size_t b = i;
-            if (i < lv.size() && lv[i].kind == K::Group) ++i;
+            if (i < lv.size() && lv[i].kind == K::Group)
+                ++i;
             else {
                 size_t e = nameEnd(lv, i);
                 if (e == i) refuse("UPDATE ... FROM with a malformed table");
@@ -813,9 +888,10 @@ private:
         }
         Nodes head = slice(st, 0, te);
         Nodes tail = slice(st, setEnd, st.size());
+        const Node setKw = st[te];
         if (from == st.size()) {
             st = head;
-            st.push_back(word("SET"));
+            st.push_back(setKw);
             Nodes as = joinCommas(assignments);
             st.insert(st.end(), as.begin(), as.end());
             st.insert(st.end(), tail.begin(), tail.end());
@@ -835,7 +911,7 @@ private:
         Nodes out = slice(st, 0, u + 1);
         if (m == items.size()) {  // the target is not in the FROM list: SQLite reads it the same way
             out.insert(out.end(), st.begin() + (long)(u + 1), st.begin() + (long)te);
-            out.push_back(word("SET"));
+            out.push_back(setKw);
             Nodes as = joinCommas(assignments);
             out.insert(out.end(), as.begin(), as.end());
             out.insert(out.end(), st.begin() + (long)from, st.end());
@@ -853,7 +929,7 @@ private:
         }
         tbl.front().sp = true;
         out.insert(out.end(), tbl.begin(), tbl.end());
-        out.push_back(word("SET"));
+        out.push_back(setKw);
         Nodes as = joinCommas(assignments);
         out.insert(out.end(), as.begin(), as.end());
 
@@ -904,6 +980,7 @@ private:
             if (n.kind == K::Group || n.kind == K::Case) rewriteLevel(n.kids);
         checkLevel(lv);
         removeHints(lv);
+        schemaTableStar(lv);
         rewriteCalls(lv);
         rewriteTop(lv);
         rewriteConcat(lv);
@@ -917,9 +994,23 @@ private:
             if (isWord(n, "INTO") && (i == 0 || !isWord(lv[i - 1], "INSERT"))) refuse("SELECT ... INTO");
             if (isWord(n, "OPTION") && i + 1 < lv.size() && lv[i + 1].kind == K::Group) refuse("OPTION (query hints)");
             if (isWord(n, "COLLATE")) refuse("COLLATE");
-            if (isWord(n, "OUTPUT") && i + 1 < lv.size() && (isWord(lv[i + 1], "INSERTED") || isWord(lv[i + 1], "DELETED")))
+            if (isWord(n, "OUTPUT") && i + 1 < lv.size() &&
+                (isWord(lv[i + 1], "INSERTED") || isWord(lv[i + 1], "DELETED")))
                 refuse("OUTPUT clauses");
-            if (isWord(n, "FOR") && !(i + 1 < lv.size() && isWord(lv[i + 1], "XML"))) refuse("FOR " + (i + 1 < lv.size() ? lv[i + 1].text : std::string()));
+            if (isWord(n, "FOR") && !(i + 1 < lv.size() && isWord(lv[i + 1], "XML")))
+                refuse("FOR " + (i + 1 < lv.size() ? lv[i + 1].text : std::string()));
+        }
+    }
+
+    // HYK.TraPlat.* -> TraPlat.* (SQLite names a table's columns by the table alone).
+    static void schemaTableStar(Nodes& lv) {
+        for (size_t i = 0; i + 4 < lv.size(); ++i) {
+            if (isName(lv[i]) && lv[i + 1].kind == K::Dot && isName(lv[i + 2]) && lv[i + 3].kind == K::Dot &&
+                isOp(lv[i + 4], "*") && !(i > 0 && lv[i - 1].kind == K::Dot)) {
+                bool sp = lv[i].sp;
+                lv.erase(lv.begin() + (long)i, lv.begin() + (long)i + 2);
+                lv[i].sp = sp;
+            }
         }
     }
 
@@ -937,7 +1028,8 @@ private:
 
     static void removeHints(Nodes& lv) {
         for (size_t i = 0; i < lv.size(); ++i) {
-            if (isWord(lv[i], "WITH") && i + 1 < lv.size() && lv[i + 1].kind == K::Group && isHintList(lv[i + 1].kids, false)) {
+            if (isWord(lv[i], "WITH") && i + 1 < lv.size() && lv[i + 1].kind == K::Group &&
+                isHintList(lv[i + 1].kids, false)) {
                 lv.erase(lv.begin() + (long)i, lv.begin() + (long)i + 2);
                 --i;
             } else if (lv[i].kind == K::Group && i > 0 && isName(lv[i - 1]) && isHintList(lv[i].kids, true)) {
@@ -955,7 +1047,8 @@ private:
         if (t.size() == 2) {
             if (t[1].kind != K::Group) refuse("CONVERT/CAST to type " + render(t));
             for (auto& a : splitCommas(t[1].kids)) {
-                if (a.size() != 1 || !(a[0].kind == K::Num || isWord(a[0], "MAX"))) refuse("CONVERT/CAST to type " + render(t));
+                if (a.size() != 1 || !(a[0].kind == K::Num || isWord(a[0], "MAX")))
+                    refuse("CONVERT/CAST to type " + render(t));
                 args.push_back(lower(a[0].text));
             }
         }
@@ -981,7 +1074,8 @@ private:
         } else if (chars.count(name)) {
             if (args.size() > 1) refuse("CONVERT/CAST to type " + render(t));
             // Without a length CAST and CONVERT give 30 characters.
-            ti.norm = name + "(" + (args.empty() ? std::string(name == "text" || name == "ntext" ? "max" : "30") : args[0]) + ")";
+            ti.norm = name + "(" +
+                      (args.empty() ? std::string(name == "text" || name == "ntext" ? "max" : "30") : args[0]) + ")";
             ti.ty = Ty::Str;
             ti.character = true;
         } else if (dates.count(name)) {
@@ -1059,8 +1153,10 @@ private:
                 continue;
             }
             // Schema-qualified calls of the database's functions: HYK.NumerDokumentu(...)
-            if (i + 3 < lv.size() && lv[i + 1].kind == K::Dot && lv[i + 2].kind == K::Word && lv[i + 3].kind == K::Group) {
-                static const std::set<std::string> tableContext = {"INTO", "TABLE", "FROM", "JOIN", "UPDATE", "REFERENCES", "EXEC", "EXECUTE"};
+            if (i + 3 < lv.size() && lv[i + 1].kind == K::Dot && lv[i + 2].kind == K::Word &&
+                lv[i + 3].kind == K::Group) {
+                static const std::set<std::string> tableContext = {"INTO",   "TABLE",      "FROM", "JOIN",
+                                                                   "UPDATE", "REFERENCES", "EXEC", "EXECUTE"};
                 bool table = i > 0 && lv[i - 1].kind == K::Word && tableContext.count(lv[i - 1].value);
                 if (!table) {
                     bool sp = n.sp;
@@ -1077,7 +1173,8 @@ private:
             const std::string& f = name.value;
             auto args = splitCommas(g.kids);
             auto need = [&](size_t lo, size_t hi) {
-                if (args.size() < lo || args.size() > hi) refuse(name.text + " with " + std::to_string(args.size()) + " arguments");
+                if (args.size() < lo || args.size() > hi)
+                    refuse(name.text + " with " + std::to_string(args.size()) + " arguments");
             };
             if (f == "ISNULL") {
                 need(2, 2);
@@ -1094,9 +1191,13 @@ private:
             } else if (f == "SUBSTRING") {
                 need(3, 3);
                 name.text = "tsql_substring";
+                name.value = "TSQL_SUBSTRING";
+                name.ty = Ty::Str;
             } else if (f == "LEFT" || f == "RIGHT") {
                 need(2, 2);
                 name.text = f == "LEFT" ? "tsql_left" : "tsql_right";
+                name.value = upper(name.text);  // LEFT and RIGHT are join keywords, tsql_left is not
+                name.ty = Ty::Str;
             } else if (f == "DATEADD" || f == "DATEDIFF" || f == "DATEPART") {
                 need(f == "DATEPART" ? 2 : 3, f == "DATEPART" ? 2 : 3);
                 Nodes& part = args[0];
@@ -1155,9 +1256,12 @@ private:
             if (t + 1 >= e) refuse("TOP without a number");
             std::string n;
             const Node& c = lv[t + 1];
-            if (c.kind == K::Num) n = c.text;
-            else if (c.kind == K::Group && c.kids.size() == 1 && c.kids[0].kind == K::Num) n = c.kids[0].text;
-            else refuse("TOP with an expression (" + render({c}) + ")");
+            if (c.kind == K::Num)
+                n = c.text;
+            else if (c.kind == K::Group && c.kids.size() == 1 && c.kids[0].kind == K::Num)
+                n = c.kids[0].text;
+            else
+                refuse("TOP with an expression (" + render({c}) + ")");
             if (n.find_first_of(".eE") != std::string::npos) refuse("TOP with a fraction");
             if (t + 2 < e && isWord(lv[t + 2], "PERCENT")) refuse("TOP ... PERCENT");
             if (t + 3 < e && isWord(lv[t + 2], "WITH") && isWord(lv[t + 3], "TIES")) refuse("TOP ... WITH TIES");
@@ -1220,8 +1324,10 @@ private:
         Ty acc = terms[0].ty;
         for (size_t k = 0; k < ops.size(); ++k) {
             Ty r = terms[k + 1].ty;
-            if (lv[ops[k]].text == "||" || (lv[ops[k]].text == "+" && (acc == Ty::Str || r == Ty::Str))) acc = Ty::Str;
-            else acc = (acc == Ty::Num || r == Ty::Num) ? Ty::Num : Ty::Unknown;
+            if (lv[ops[k]].text == "||" || (lv[ops[k]].text == "+" && (acc == Ty::Str || r == Ty::Str)))
+                acc = Ty::Str;
+            else
+                acc = (acc == Ty::Num || r == Ty::Num) ? Ty::Num : Ty::Unknown;
         }
         return acc;
     }
@@ -1243,7 +1349,13 @@ private:
 
     static bool primaryStart(const Node& n) {
         switch (n.kind) {
-            case K::Str: case K::Num: case K::Var: case K::Param: case K::QIdent: case K::Group: case K::Case: return true;
+            case K::Str:
+            case K::Num:
+            case K::Var:
+            case K::Param:
+            case K::QIdent:
+            case K::Group:
+            case K::Case: return true;
             case K::Word: return !nonPrimaryWords().count(n.value);
             default: return false;
         }
@@ -1260,11 +1372,24 @@ private:
         if (i >= lv.size() || !primaryStart(lv[i])) return false;
         const Node& n = lv[i];
         switch (n.kind) {
-            case K::Str: t.ty = Ty::Str; t.e = i + 1; return true;
-            case K::Num: t.ty = Ty::Num; t.e = i + 1; return true;
-            case K::Group: t.ty = exprType(n.kids); t.e = i + 1; return true;
-            case K::Case: t.ty = caseType(n); t.e = i + 1; return true;
-            case K::Var: case K::Param: t.e = i + 1; return true;
+            case K::Str:
+                t.ty = Ty::Str;
+                t.e = i + 1;
+                return true;
+            case K::Num:
+                t.ty = Ty::Num;
+                t.e = i + 1;
+                return true;
+            case K::Group:
+                t.ty = exprType(n.kids);
+                t.e = i + 1;
+                return true;
+            case K::Case:
+                t.ty = caseType(n);
+                t.e = i + 1;
+                return true;
+            case K::Var:
+            case K::Param: t.e = i + 1; return true;
             default: break;
         }
         size_t j = nameEnd(lv, i);
@@ -1356,8 +1481,10 @@ private:
                     }
                     o.text = "||";
                     o.sp = true;
-                    if (!terms[k + 1].simple) rhs = {group(rhs, true)};
-                    else rhs.front().sp = true;
+                    if (!terms[k + 1].simple)
+                        rhs = {group(rhs, true)};
+                    else
+                        rhs.front().sp = true;
                     accComplex = false;
                 } else {
                     accComplex = true;
@@ -1376,12 +1503,14 @@ private:
     void rewriteForXml(Nodes& lv) {
         size_t f = findWord(lv, "FOR");
         if (f == lv.size()) return;
-        if (!(f + 3 < lv.size() + 0 && isWord(lv[f + 1], "XML") && isWord(lv[f + 2], "PATH") && lv[f + 3].kind == K::Group &&
-              lv[f + 3].kids.size() == 1 && lv[f + 3].kids[0].kind == K::Str && lv[f + 3].kids[0].value.empty()))
+        if (!(f + 3 < lv.size() + 0 && isWord(lv[f + 1], "XML") && isWord(lv[f + 2], "PATH") &&
+              lv[f + 3].kind == K::Group && lv[f + 3].kids.size() == 1 && lv[f + 3].kids[0].kind == K::Str &&
+              lv[f + 3].kids[0].value.empty()))
             refuse("FOR XML other than PATH('')");
         if (f + 4 != lv.size()) refuse("FOR XML PATH('') with TYPE, ROOT or other options");
         if (lv.empty() || !isWord(lv[0], "SELECT")) refuse("FOR XML PATH('') outside a SELECT");
-        if (lv.size() > 1 && (isWord(lv[1], "DISTINCT") || isWord(lv[1], "ALL"))) refuse("FOR XML PATH('') with DISTINCT");
+        if (lv.size() > 1 && (isWord(lv[1], "DISTINCT") || isWord(lv[1], "ALL")))
+            refuse("FOR XML PATH('') with DISTINCT");
         size_t from = findWord(lv, "FROM");
         if (from > f) from = f;
         Nodes item = slice(lv, 1, from);
@@ -1393,13 +1522,16 @@ private:
             if (!item.empty() && isWord(item.back(), "AS")) item.pop_back();
         }
         if (item.empty()) refuse("FOR XML PATH('') without a value");
-        if (findWord(item, "AS") != item.size()) refuse("FOR XML PATH('') with a named column (it writes XML elements)");
-        if (!textAlias && nameEnd(item, 0) == item.size()) refuse("FOR XML PATH('') of a named column (it writes XML elements)");
+        if (findWord(item, "AS") != item.size())
+            refuse("FOR XML PATH('') with a named column (it writes XML elements)");
+        if (!textAlias && nameEnd(item, 0) == item.size())
+            refuse("FOR XML PATH('') of a named column (it writes XML elements)");
         Nodes body = slice(lv, from, f);
         bool ordered = findWord(body, "ORDER") != body.size() || findWord(body, "GROUP") != body.size();
         // Rows concatenated; no row gives NULL, as on the host database.
         if (!ordered) {
-            lv = fragment("SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(?), ''), '') END", {item});
+            lv = fragment("SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(?), ''), '') END",
+                          {item});
             lv.insert(lv.end(), body.begin(), body.end());
         } else {
             Nodes inner = {word("SELECT", false)};
@@ -1408,9 +1540,10 @@ private:
             inner.push_back(word("AS"));
             inner.push_back(word("hyk_xml_item"));
             inner.insert(inner.end(), body.begin(), body.end());
-            lv = fragment("SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(hyk_xml_item), ''), '') END "
-                          "FROM ?",
-                          {{group(inner)}});
+            lv = fragment(
+                "SELECT CASE WHEN count(*) > 0 THEN coalesce(group_concat(tsql_xml_text(hyk_xml_item), ''), '') END "
+                "FROM ?",
+                {{group(inner)}});
         }
     }
 };

@@ -63,9 +63,9 @@ struct ProcArg {
 
 struct AdaptedStatement {
     enum class Kind { Sql, Exec, Ignored } kind = Kind::Sql;
-    std::string sql;                // Kind::Sql: SQLite text
-    std::string procedure;          // Kind::Exec: name without schema, as written
-    std::vector<ProcArg> args;      // Kind::Exec
+    std::string sql;            // Kind::Sql: SQLite text
+    std::string procedure;      // Kind::Exec: name without schema, as written
+    std::vector<ProcArg> args;  // Kind::Exec
 };
 
 struct TsqlContext {

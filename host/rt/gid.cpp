@@ -82,7 +82,7 @@ std::optional<Gid> NORM2GID(std::string_view text) {
     return Gid{*typ, *firma, *numer, *lp};
 }
 
-Gid NUM2GID(Short typ, Long numer, Short lp) { return Gid{typ, currentCompany(), numer, lp}; }
+Gid NUM2GID(Short typ, Long numer) { return Gid{typ, currentCompany(), numer, 0}; }
 
 Gid NUM2GID(Short typ, Long firma, Long numer, Short lp) { return Gid{typ, firma, numer, lp}; }
 

@@ -38,11 +38,10 @@ std::string GID2NORM(const Gid::Packed& bytes);
 // nullopt for text that is not four colon-separated integers in range (blanks around allowed).
 std::optional<Gid> NORM2GID(std::string_view text);
 
-// A GID of the current company.
-Gid NUM2GID(Short typ, Long numer, Short lp = 0);
-// A GID of a given company (the host form with all four parts). Note the three-argument call
-// above takes (type, number, line): pass the company only through this four-argument form.
-Gid NUM2GID(Short typ, Long firma, Long numer, Short lp);
+// A GID from its type, company and number (line 0), or all four parts: the host's argument order.
+Gid NUM2GID(Short typ, Long firma, Long numer, Short lp = 0);
+// A GID of the current company (type and number).
+Gid NUM2GID(Short typ, Long numer);
 
 // The GID travelling inside a text: its 12 packed bytes, followed by blanks up to `width`
 // characters (60 for the identifier fields of lists).

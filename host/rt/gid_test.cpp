@@ -46,7 +46,8 @@ TEST_F(CompanyTest, Num2GidTakesTheCurrentCompany) {
     EXPECT_EQ(NUM2GID(2768, 877), (Gid{2768, 1, 877, 0}));
     setCurrentCompany(736001);
     EXPECT_EQ(currentCompany(), 736001);
-    EXPECT_EQ(NUM2GID(7691, 5, 12), (Gid{7691, 736001, 5, 12}));
+    EXPECT_EQ(NUM2GID(7691, 5), (Gid{7691, 736001, 5, 0}));
+    EXPECT_EQ(NUM2GID(864, 736001, 12), (Gid{864, 736001, 12, 0}));   // type, company, number
     EXPECT_EQ(NUM2GID(752, 9, 44, 0), (Gid{752, 9, 44, 0}));
 }
 

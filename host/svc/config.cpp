@@ -95,6 +95,7 @@ GrupaKonfiguracji& Grupa_konfiguracji() {
     if (!c.group || c.path != db::databasePath()) {
         c.group = loadGroup();
         c.path = db::databasePath();
+        setCurrentCompany(c.group->Firma);   // the company part of the GIDs built from now on
     }
     return *c.group;
 }

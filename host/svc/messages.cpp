@@ -200,7 +200,7 @@ Short show(MessageOrigin origin, Long number, std::array<std::string_view, 4> te
                 m.unscripted = true;
                 m.answer = unscriptedAnswer(m);
             }
-        } else if (oge.GetCaptureMode() == 1) {
+        } else if (oge.GetCaptureMode() != 0) {
             m.captured = true;
             oge.SystemLog().Dopisz(static_cast<Short>(m.kind), m.text);
         }

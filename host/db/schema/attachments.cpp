@@ -9,7 +9,7 @@ const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
             fld("TypId", &DaneBinarne::TypId), fld("Rozszerzenie", &DaneBinarne::Rozszerzenie, 10),
             fld("Rozmiar", &DaneBinarne::Rozmiar), fld("URL", &DaneBinarne::URL, 255),
             fld("Systemowa", &DaneBinarne::Systemowa), fld("DataDodania", &DaneBinarne::DataDodania),
-            fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane, 0)
+            fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane)
         },
         {
             {"Primary", {"ID"}, true}, {"KeyNazwa", {"Nazwa"}}

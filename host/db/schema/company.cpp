@@ -92,7 +92,7 @@ const host::db::TableDef<FormatyList>& FormatyList::table() {
             fld("ID", &FormatyList::ID), fld("OpeNumer", &FormatyList::OpeNumer),
             fld("Aplikacja", &FormatyList::Aplikacja, 20), fld("Klucz", &FormatyList::Klucz, 40),
             fld("ListaNr", &FormatyList::ListaNr), fld("Nazwa", &FormatyList::Nazwa, 50),
-            fld("Domyslny", &FormatyList::Domyslny), fld("Format", &FormatyList::Format, 0)
+            fld("Domyslny", &FormatyList::Domyslny), fld("Format", &FormatyList::Format)
         },
         {
             {"Primary", {"ID"}, true}, {"KeyLista", {"OpeNumer", "Aplikacja", "Klucz", "ListaNr"}}

@@ -7,7 +7,7 @@ const host::db::TableDef<UstawieniaUzytkownika>& UstawieniaUzytkownika::table() 
         {
             fld("ID", &UstawieniaUzytkownika::ID), fld("OpeNumer", &UstawieniaUzytkownika::OpeNumer),
             fld("Klucz", &UstawieniaUzytkownika::Klucz, 255), fld("Nazwa", &UstawieniaUzytkownika::Nazwa, 255),
-            fld("Wartosc", &UstawieniaUzytkownika::Wartosc, 0)
+            fld("Wartosc", &UstawieniaUzytkownika::Wartosc)
         },
         {
             {"Primary", {"ID"}, true}, {"KeyWartosc", {"OpeNumer", "Klucz", "Nazwa"}, true}

@@ -8,8 +8,8 @@
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
-// One value of a user's settings: operator (0 = every operator), key path ("Software\\HYK\\ZIDAR\\Intrastat" or
-// a section such as "DeklLista"), value name and value text.
+// One value of a user's settings: operator (0 = every operator), key path (Software\HYK\ZIDAR\Intrastat or a
+// section such as DeklLista), value name and value text.
 struct UstawieniaUzytkownika {
     Long ID = 0; Long OpeNumer = 0; std::string Klucz; std::string Nazwa; std::string Wartosc;
     static const host::db::TableDef<UstawieniaUzytkownika>& table();

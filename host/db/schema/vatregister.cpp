@@ -34,7 +34,10 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             fld("NettoP", &TraNag::NettoP, 15, 2), fld("NettoR", &TraNag::NettoR, 15, 2),
             fld("VatP", &TraNag::VatP, 15, 2), fld("VatR", &TraNag::VatR, 15, 2),
             fld("VatZDPeDNumer", &TraNag::VatZDPeDNumer), fld("VatZDPeDLp", &TraNag::VatZDPeDLp),
-            fld("Opis", &TraNag::Opis, 200)
+            fld("Opis", &TraNag::Opis, 200), fld("DataMag", &TraNag::DataMag), fld("Cecha", &TraNag::Cecha, 40),
+            fld("NrKorekty", &TraNag::NrKorekty, 40), fld("FlagaNB", &TraNag::FlagaNB, 1),
+            fld("KndTyp", &TraNag::KndTyp), fld("KndNumer", &TraNag::KndNumer),
+            fld("DeklaracjaVat7", &TraNag::DeklaracjaVat7)
         },
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},

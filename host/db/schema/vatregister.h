@@ -24,6 +24,8 @@ struct TraNag {
     Byte MetodaKasowa = 0; Byte OCR = 0; Byte ExpoNorm = 0; Byte Zaksiegowano = 0; Byte NieKsiegowac = 0;
     std::string DokumentObcy; Long FrsID = 0; Long ADPNumer = 0; Decimal NettoP; Decimal NettoR; Decimal VatP;
     Decimal VatR; Long VatZDPeDNumer = 0; Short VatZDPeDLp = 0; std::string Opis;
+    Long DataMag = 0; std::string Cecha; std::string NrKorekty; std::string FlagaNB; Short KndTyp = 0; Long KndNumer = 0;
+    Long DeklaracjaVat7 = 0;
     static const host::db::TableDef<TraNag>& table();
 };
 

@@ -174,3 +174,14 @@ TEST_F(Transactions, NestedCommitAndRollbackAnywhereLeavesNothingHalfWritten) {
     }                                  // not committed: rolled back
     EXPECT_EQ(count(), 2);
 }
+
+TEST_F(Records, AmountsDivideAsDecimalsInSql) {
+    add(1, "a", "101");
+    add(1, "b", "100");
+    // 101.00 / 2 is 50.5 on the host database; an integer division would give 50.
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Kwota / 2 FROM HYK.TestRec WHERE TRC_Id = 1")), "50.5");
+    EXPECT_EQ(valueText(scalar("SELECT 100 * sum(TRC_Kwota) / (SELECT TRC_Kwota FROM HYK.TestRec WHERE TRC_Id = 2) "
+                               "FROM HYK.TestRec")),
+              "201");
+    EXPECT_EQ(valueText(scalar("SELECT sum(TRC_Kwota) / 3 FROM HYK.TestRec WHERE TRC_Id = 2")), "33.333333333");
+}

@@ -14,9 +14,11 @@
 //   avg   -> REAL nearest to the exact sum divided by the count, rounded half away from zero to
 //            6 places (the scale the host database gives the average of an amount); NULL over
 //            no rows.
-// `round(x[, n[, f]])` rounds the decimal value of x (a REAL through its shortest decimal text)
-// half away from zero to n places (n < 0: to tens, hundreds...); a non-zero f truncates toward
-// zero instead. The result keeps x's kind: INTEGER stays INTEGER, REAL stays REAL.
+// `round(x[, n[, f]])` rounds the decimal value of x half away from zero to n places (n < 0: to
+// tens, hundreds...); a non-zero f truncates toward zero instead. A REAL's decimal value is its
+// shortest round-trip text (1.005 is 1.005); a text of 15 or more significant digits is the binary
+// noise of arithmetic (1.15 * 3 = 3.4499999999999997) and is snapped to 10^-6 first, as summands
+// are. The result keeps x's kind: INTEGER stays INTEGER, REAL stays REAL.
 //
 // Date and time. A T-SQL datetime is represented as TEXT 'YYYY-MM-DD HH:MM:SS.fff', the way the
 // host database prints it; such texts sort and compare in time order. Wherever a datetime is

@@ -26,7 +26,11 @@ std::string TableInfo::columnDdl(const ColumnInfo& c) const {
         case FieldType::Int64: t = "INTEGER NOT NULL DEFAULT 0"; break;
         case FieldType::Real: t = "REAL NOT NULL DEFAULT 0"; break;
         case FieldType::Decimal:
-            t = "DECIMAL(" + std::to_string(c.spec.width) + "," + std::to_string(c.spec.scale) + ") NOT NULL DEFAULT 0";
+            // REAL affinity: an amount stays a number with a fraction even when it is whole, so a
+            // division in the module's SQL is never an integer division (DECIMAL would give NUMERIC
+            // affinity and store 100.00 as the integer 100). Exactness is kept by the decimal
+            // aggregates and by rounding to the scale on every read.
+            t = "REAL(" + std::to_string(c.spec.width) + "," + std::to_string(c.spec.scale) + ") NOT NULL DEFAULT 0";
             break;
         case FieldType::String: t = "TEXT COLLATE PL NOT NULL DEFAULT ''"; break;
     }

@@ -1,0 +1,107 @@
+#pragma once
+// Per-contractor sums of intra-community transactions for the VAT-UE and VAT-UEK forms, three
+// generations: OBLICZ_VATUE (SQL over the VAT register), OBLICZ_VATUE_201520 (the same SQL up to
+// version 3, the database procedure HYK.KsiObliczVatUE from version 4) and OBLICZ_VATUE_201601
+// (the database procedure HYK.KsiObliczVatUE_2). All three empty the caller's three queues
+// (supplies, acquisitions, services) and fill them; result 1 when the computation ran to its end,
+// 0 when a step failed (also a failed query or procedure: never an empty success).
+//
+// Also here: the frame of a computation service call and the period and configuration rules that
+// the VAT-UE and VAT-27 computations and the database procedures share.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/vatcalc/vatue_queues.h"
+#include "host/db/sql.h"
+#include "host/rt/queue.h"
+#include "host/svc/procedure_manager.h"
+
+// rok, okres (month 1-12, or quarter 1-4 when kwartalnie is 1), the supplies, acquisitions and
+// services queues, kwartalnie (1 = quarter), wersja (the form's internal version).
+Short OBLICZ_VATUE(Short rok, Short okres, host::Queue<QTTRANSAKCJE>& dostawy, host::Queue<QTTRANSAKCJE>& nabycia,
+                   host::Queue<QTTRANSAKCJE>& uslugi, Byte kwartalnie, Byte wersja);
+Short OBLICZ_VATUE_201520(Short rok, Short okres, host::Queue<QTTRANSAKCJE2>& dostawy,
+                          host::Queue<QTTRANSAKCJE2>& nabycia, host::Queue<QTTRANSAKCJE2>& uslugi, Byte kwartalnie,
+                          Byte wersja);
+Short OBLICZ_VATUE_201601(Short rok, Short okres, host::Queue<QTTRANSAKCJE3B>& dostawy,
+                          host::Queue<QTTRANSAKCJE3B>& nabycia, host::Queue<QTTRANSAKCJE3B>& uslugi, Byte kwartalnie,
+                          Byte wersja);
+
+namespace vatcalc {
+
+// One call of a computation service: its procedure manager and the PodElem table that serves as
+// the query's connection. Every exit goes through ZakonczProcedure; the destructor ends the
+// manager when an early return skipped it.
+class ServiceCall {
+public:
+    explicit ServiceCall(std::string_view procedureName);
+    ~ServiceCall();
+    ServiceCall(const ServiceCall&) = delete;
+    ServiceCall& operator=(const ServiceCall&) = delete;
+
+    // Inicjalizacja, then OtworzTabelePodElem; false when refused or not opened.
+    [[nodiscard]] bool start();
+    // Ends the manager (once) and returns the result variable.
+    Short ZakonczProcedure();
+
+    Short Wynik = 0;
+
+private:
+    host::ProcedureManagerClass manager_;
+    bool started_ = false;
+    bool ended_ = false;
+    Long users_ = 0;
+};
+
+// Declaration months of a period: the month itself, or the quarter's three months. The VAT-UE
+// computations start the second quarter of 2004 in May (the country joined the Union on 1 May
+// 2004); the VAT-27 computations know no such case.
+struct Months {
+    Short first = 0;
+    Short last = 0;
+};
+Months monthsOf(Short rok, Short okres, Byte kwartalnie, bool may2004);
+// "= m" for a month, "BETWEEN a AND b" for a quarter, as the period condition of the SQL texts.
+std::string periodCondition(Short rok, Short okres, Byte kwartalnie, bool may2004);
+
+// True when the configured company identifier reads posted documents only.
+bool postedOnly();
+// The truncation switch of the VAT-UE amounts (non-zero: whole units by truncation, otherwise
+// rounded), read at each call. Kept in the configuration group's store under the name
+// "ObcinanieKwotVATUE" (0 when absent).
+Byte truncationSwitch();
+
+// The selection rules of the VAT-UE sums, shared by the SQL path and the database procedures.
+namespace rules {
+inline constexpr const char* triangularSupplies = "8,9,18,19";
+inline constexpr const char* supplyKinds = "6,7,8,9,16,17,18,19,21";
+inline constexpr const char* triangularAcquisitions = "12,13";
+inline constexpr const char* acquisitionKinds = "10,11,12,13";
+inline constexpr const char* excludedTransactionTypes = "2,4,10,21";
+inline constexpr const char* excludedDocumentTypes =
+    "1489,1497,2001,2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,"
+    "    1601,3344,1490,1498,2039,2047,3376,2004,2003";
+}  // namespace rules
+
+enum class Section { Supplies, Acquisitions, Services };
+
+// The T-SQL text of one VAT-UE section query (columns: prefix, VAT number, whole amount,
+// triangular flag). `purchaseKindFilter` is the supplies' purchase-kind piece (ignored for the
+// other sections).
+struct VatUeQuery {
+    Section section = Section::Supplies;
+    Short rok = 0;
+    std::string period;              // periodCondition()
+    std::string purchaseKindFilter;  // "AND Trv_RodzajZakupu IN (1, 5) ", " ", ...
+    bool truncate = false;
+    bool postedOnly = false;
+};
+std::string vatUeQueryText(const VatUeQuery& q);
+
+// The database procedures HYK.KsiObliczVatUE and HYK.KsiObliczVatUE_2 (registered with the SQL
+// layer when the library loads; declared here for tests that stand a double in their place).
+host::db::ResultSet KsiObliczVatUE(const std::vector<host::db::ProcArg>& args);
+host::db::ResultSet KsiObliczVatUE_2(const std::vector<host::db::ProcArg>& args);
+
+}  // namespace vatcalc

@@ -105,6 +105,16 @@ int checkWatch(const TableInfo& t, std::int64_t rowid) {
     return 0;
 }
 
+// The row a PUT or DELETE may write: found and, when watched, unchanged. 0 or the error code.
+int locateForWrite(const TableInfo& t, const std::vector<Value>& row, std::int64_t& rowid) {
+    rowid = targetRowid(t, row);
+    if (!rowid) {
+        setError(ErrNotFound);
+        return ErrNotFound;
+    }
+    return checkWatch(t, rowid);
+}
+
 }  // namespace
 
 namespace detail {
@@ -177,12 +187,8 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
 
 int putRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
-        auto rowid = targetRowid(t, row);
-        if (!rowid) {
-            setError(ErrNotFound);
-            return ErrNotFound;
-        }
-        if (int rc = checkWatch(t, rowid)) return rc;
+        std::int64_t rowid;
+        if (int rc = locateForWrite(t, row, rowid)) return rc;
         std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
         for (size_t i = 0; i < t.columns.size(); ++i) {
             if (i) sql += ", ";
@@ -206,12 +212,8 @@ int putRow(const TableInfo& t, const std::vector<Value>& row) {
 
 int deleteRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
-        auto rowid = targetRowid(t, row);
-        if (!rowid) {
-            setError(ErrNotFound);
-            return ErrNotFound;
-        }
-        if (int rc = checkWatch(t, rowid)) return rc;
+        std::int64_t rowid;
+        if (int rc = locateForWrite(t, row, rowid)) return rc;
         if (execParams("DELETE FROM HYK." + q(t.name) + " WHERE rowid = ?", {(std::int64_t)rowid}) == 0) {
             setError(ErrNotFound);
             return ErrNotFound;

@@ -128,10 +128,11 @@ void applyScalarFunctions(sqlite3* db) {
                                    nullptr);
 }
 
-int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
-                 const std::function<void(const std::vector<Value>&)>& onRow) {
+namespace {
+int runAdapted(std::string_view tsql, const std::vector<Value>& params,
+               const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
     try {
-        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, params, onRow, nullptr);
+        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, params, onRow, columns);
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -140,18 +141,16 @@ int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
         return failWith(SQLITE_ERROR, e.what());
     }
 }
+}  // namespace
+
+int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
+                 const std::function<void(const std::vector<Value>&)>& onRow) {
+    return runAdapted(tsql, params, onRow, nullptr);
+}
 
 int runSql(std::string_view tsql, const std::function<void(const std::vector<Value>&)>& onRow,
            std::vector<std::string>* columns) {
-    try {
-        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, {}, onRow, columns);
-        clearError();
-        return 0;
-    } catch (const DbError& e) {
-        return failWith(e.code, e.what());
-    } catch (const std::exception& e) {
-        return failWith(SQLITE_ERROR, e.what());
-    }
+    return runAdapted(tsql, {}, onRow, columns);
 }
 
 Long EXECSQL(std::string_view sql, Long, Long) { return runSql(sql); }

@@ -31,8 +31,8 @@ Short OBLICZ_VATUE_201601(Short rok, Short okres, host::Queue<QTTRANSAKCJE3B>& d
 namespace vatcalc {
 
 // One call of a computation service: its procedure manager and the PodElem table that serves as
-// the query's connection. Every exit goes through ZakonczProcedure; the destructor ends the
-// manager when an early return skipped it.
+// the query's connection. Every exit goes through ZakonczProcedure (which ends the manager once,
+// also after a refusal); the destructor ends it when an early return skipped that.
 class ServiceCall {
 public:
     explicit ServiceCall(std::string_view procedureName);
@@ -49,7 +49,6 @@ public:
 
 private:
     host::ProcedureManagerClass manager_;
-    bool started_ = false;
     bool ended_ = false;
     Long users_ = 0;
 };

@@ -85,7 +85,8 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("Stronicowanie", &G::Stronicowanie), fld("DostepAPI", &G::DostepAPI), fld("Waluta", &G::Waluta, 3),
         fld("KwotyBezZaokraglen", &G::KwotyBezZaokraglen), fld("NazwyStron", &G::NazwyStron),
         fld("WymaganeFiltry", &G::WymaganeFiltry), fld("ZmianaStatusu", &G::ZmianaStatusu),
-        fld("VAT27Grupowana", &G::VAT27Grupowana),
+        fld("VAT27Grupowana", &G::VAT27Grupowana), fld("ObcinanieKwotVATUE", &G::ObcinanieKwotVATUE),
+        fld("GenerujAFW", &G::GenerujAFW), fld("RejestrAFW", &G::RejestrAFW, 5), fld("StawkaAFW", &G::StawkaAFW, 7),
     }};
     return l;
 }

@@ -28,6 +28,10 @@ struct GrupaKonfiguracji {
     Byte WymaganeFiltry = 0;         // apply mandatory list filters
     Byte ZmianaStatusu = 1;          // the operator may change declaration status
     Byte VAT27Grupowana = 0;         // the company uses the grouped VAT-27 forms
+    Byte ObcinanieKwotVATUE = 0;     // VAT-UE amounts truncated to whole units (else rounded)
+    Byte GenerujAFW = 0;             // AFW documents are generated from VAT-7 differences
+    std::string RejestrAFW = "AFW";  // VAT register of the AFW documents
+    std::string StawkaAFW = "A 23%"; // rate text of the AFW documents
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     static const Layout<GrupaKonfiguracji>& layout();

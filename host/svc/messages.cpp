@@ -18,7 +18,7 @@ const std::vector<MessageDef>& seedMessages() {
         {115, K::Warning, ButtonsOk, ButtonOk, "Program pracuje w trybie tylko do odczytu."},
         {120, K::Error, ButtonsOk, ButtonOk, "Nie udało się odczytać rekordu. Tabela: %1, identyfikator: %2, miejsce: %3 %4"},
         {904, K::Error, ButtonsOk, ButtonOk, "Nieprawidłowa nazwa pliku: %1 %2"},
-        {932, K::Information, ButtonsOkCancel, ButtonCancel, "Czy usunąć rozliczenie?"},
+        {932, K::Information, ButtonsOkCancel, ButtonCancel, "Czy usunąć wybrany zapis?"},
         {1000, K::Error, ButtonsOk, ButtonOk, "Błąd operacji na danych (kod %1): %2 %3 %4"},
         {1002, K::Error, ButtonsOk, ButtonOk, "Nieoczekiwana wartość: %1 %2 %3 %4"},
         {1010, K::Error, ButtonsOk, ButtonOk, "Błąd odczytu rekordu z tabeli %1. %2"},

@@ -1,0 +1,242 @@
+// OBLICZVAT7 on generated registers of 10^4, 10^5 and 10^6 VAT lines over 24 months (2019-2020),
+// next to the plain aggregate SQL over the same join and period filter:
+//   *_Period    one SELECT ... GROUP BY reading each line of the period once;
+//   *_SameRows  one SELECT ... GROUP BY reading exactly the lines the computation reads from the
+//               trade documents (the sales of the six-month window and the purchases of the period).
+// The counter "per_line" is the time per VAT line of the period.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/vatcalc/ObliczVat7.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/threads.h"
+
+namespace {
+
+constexpr Short Rok = 2020;
+constexpr Byte Miesiac = 6;
+constexpr Byte Kwartal = 2;
+
+long long zbudowany = 0;
+
+// A register of `linie` VAT lines: documents of one to three lines entered month after month over
+// the 24 months, as a register fills up; 55 % trade sales (a tenth of them corrections), 5 % internal documents, 32 % purchases,
+// 4 % customs purchases, 4 % customs sales.
+void zbuduj(long long linie) {
+    if (zbudowany == linie) return;
+    host::enterHostThread();
+    host::db::useFreshDatabase(false);
+    std::mt19937 rng(20200601);
+    auto los = [&](int n) { return int(rng() % unsigned(n)); };
+    host::db::execRaw("BEGIN");
+    host::db::Statement nag(
+        "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VatTyp, TRN_VatRejestr, "
+        "TRN_VatRok, TRN_VatMiesiac, TRN_VatKorekta, TRN_MPP, TRN_Zaksiegowano, TRN_Stan) VALUES (?, 1, ?, 1, ?, ?, ?, ?, "
+        "?, ?, 1, 3)");
+    host::db::Statement sad(
+        "INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, "
+        "SAN_VatMiesiac, SAN_Zaksiegowano, SAN_Stan) VALUES (?, 1, ?, ?, 'SAD', ?, ?, 1, 3)");
+    host::db::Statement vat(
+        "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat, "
+        "TRV_Struktura, TRV_VatNalOd, TRV_RodzajZakupu, TRV_OdliczeniaVat, TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, "
+        "TRV_ExpoNorm, TRV_DeklRok, TRV_DeklMiesiac, TRV_Rozliczac) VALUES (?, 1, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, 1)");
+    host::db::Statement svat(
+        "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, "
+        "TSV_DeklMiesiac, TSV_RodzajZakupu, TSV_OdliczeniaVat, TSV_NettoP, TSV_VatP, TSV_NettoR, TSV_VatR, "
+        "TSV_Rozliczac) VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1)");
+    const int stawki[] = {23, 23, 23, 8, 5, 0};
+    long long zrobione = 0;
+    Long numerTra = 0, numerSad = 0;
+    while (zrobione < linie) {
+        const int m = int(zrobione * 24 / linie);
+        const std::int64_t rok = 2019 + m / 12, mies = m % 12 + 1;
+        const int r = los(100);
+        Short typ;
+        Byte vatTyp, expo = 1, korekta = 0, nalOd = 0;
+        if (r < 55) typ = los(10) == 0 ? 2041 : 2033, vatTyp = 2, korekta = typ == 2041, expo = "1111111621"[los(10)] - '0';
+        else if (r < 60) typ = los(2) ? 2036 : 2044, vatTyp = 2, expo = 10 + los(2), nalOd = Byte(los(3));
+        else if (r < 92) typ = los(10) == 0 ? 1529 : 1521, vatTyp = 1, expo = los(10) == 0 ? 10 : 1;
+        else if (r < 96) typ = 3376, vatTyp = 1, expo = 2;
+        else typ = 3379, vatTyp = 2, expo = 2;
+        const bool celny = typ / 100 == 33;
+        const Long numer = celny ? ++numerSad : ++numerTra;
+        if (celny) {
+            sad.reset();
+            sad.bindAll({std::int64_t{typ}, std::int64_t{numer}, std::int64_t{vatTyp}, rok, mies});
+            sad.step();
+        } else {
+            nag.reset();
+            nag.bindAll({std::int64_t{typ}, std::int64_t{numer}, std::int64_t{vatTyp}, std::string(vatTyp == 1 ? "ZAK" : "SPRZ"),
+                         rok, mies, std::int64_t{korekta}, std::int64_t{los(20) == 0}});
+            nag.step();
+        }
+        const int ile = 1 + los(3);
+        for (int lp = 1; lp <= ile && zrobione < linie; ++lp, ++zrobione) {
+            const int stawka = stawki[los(6)];
+            const Byte flaga = stawka ? 1 : Byte(los(3));
+            const std::int64_t grosze = (korekta ? -1 : 1) * (100 + los(10000000));
+            const double netto = double(grosze) / 100, kwotaVat = double(grosze * stawka / 100) / 100;
+            const Byte rodzaj = Byte("11113558"[los(8)] - '0');
+            const Byte odliczenia = vatTyp == 1 ? Byte(los(4) == 0 ? 3 : 1) : 0;
+            const bool zakup = vatTyp == 1;
+            const host::Value np = zakup ? netto : 0.0, vp = zakup ? kwotaVat : 0.0, nr = zakup ? 0.0 : netto,
+                              vr = zakup ? 0.0 : kwotaVat;
+            vat.reset();
+            vat.bindAll({std::int64_t{typ}, std::int64_t{numer}, std::int64_t{lp}, double(stawka), std::int64_t{flaga},
+                         std::int64_t{nalOd}, std::int64_t{rodzaj}, std::int64_t{odliczenia}, np, vp, nr, vr,
+                         std::int64_t{expo}, rok, mies});
+            vat.step();
+            svat.reset();
+            svat.bindAll({std::int64_t{typ}, std::int64_t{numer}, std::int64_t{lp}, rok, mies, std::int64_t{rodzaj},
+                          std::int64_t{odliczenia}, np, vp, nr, vr});
+            svat.step();
+        }
+    }
+    host::db::execRaw("COMMIT");
+    if (const char* c = std::getenv("HYK_BENCH_CACHE")) host::db::execRaw(std::string("PRAGMA HYK.cache_size=") + c);
+    if (const char* c = std::getenv("HYK_BENCH_MMAP")) host::db::execRaw(std::string("PRAGMA HYK.mmap_size=") + c);
+    zbudowany = linie;
+}
+
+std::string polaczenie() {
+    return " FROM HYK.TraVat JOIN HYK.TraNag B ON TRV_GIDTyp=B.TRN_GIDTyp AND TRV_GIDNumer=B.TRN_GIDNumer JOIN "
+           "HYK.TraSVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp ";
+}
+std::string agregat(const std::string& warunek) {
+    return "SELECT TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_RodzajZakupu, TSV_OdliczeniaVat, TRV_ExpoNorm, "
+           "B.TRN_VatKorekta, SUM(CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END), SUM(CASE WHEN "
+           "(TSV_NettoP+TSV_VatP)<>0 THEN TSV_VatP ELSE TSV_VatR END)" +
+           polaczenie() + " WHERE TSV_Rozliczac=1 AND B.TRN_VatRejestr<>'' AND " + warunek +
+           " GROUP BY TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_RodzajZakupu, TSV_OdliczeniaVat, TRV_ExpoNorm, "
+           "B.TRN_VatKorekta";
+}
+std::string okres(bool kwartalny) {
+    return kwartalny ? "TSV_DeklRok=2020 AND TSV_DeklMiesiac BETWEEN 4 AND 6" : "TSV_DeklRok=2020 AND TSV_DeklMiesiac=6";
+}
+std::string bazaOkres(bool kwartalny) { return agregat(okres(kwartalny)); }
+std::string bazaTeSameWiersze(bool kwartalny) {
+    return agregat("(TSV_DeklRok=2020 AND TSV_DeklMiesiac BETWEEN 1 AND 6 AND B.TRN_VatTyp=2 OR " + okres(kwartalny) +
+                   " AND B.TRN_VatTyp=1)");
+}
+
+long long linieOkresu(bool kwartalny) {
+    return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.TraSVat WHERE " + okres(kwartalny)));
+}
+
+void planZapytania(const char* nazwa, const std::string& tsql) {
+    for (auto& st : host::db::adaptTsql(tsql, host::db::schemaTsqlContext())) {
+        if (st.kind != host::db::AdaptedStatement::Kind::Sql) continue;
+        std::fprintf(stderr, "-- %s\n", nazwa);
+        host::db::Statement plan("EXPLAIN QUERY PLAN " + st.sql);
+        while (plan.step()) std::fprintf(stderr, "   %s\n", host::valueText(plan.column(3)).c_str());
+    }
+}
+
+void plany() {
+    static bool pokazane = false;
+    if (pokazane || std::getenv("HYK_BENCH_PLAN") == nullptr) return;
+    pokazane = true;
+    const vat7::Okres o{Rok, Miesiac, false};
+    const vat7::Ustawienia u;
+    planZapytania("Q1 six-month sales", vat7::zapytanieSprzedazSzesciuMiesiecy(o, u));
+    planZapytania("Q2 purchases", vat7::zapytanieZakupy(o, u));
+    planZapytania("Q3 customs purchases", vat7::zapytanieZakupySAD(o, u));
+    planZapytania("Q4 sales", vat7::zapytanieSprzedaz(o, u));
+    planZapytania("Q5 customs sales", vat7::zapytanieSprzedazSAD(o, u));
+    planZapytania("baseline, period", bazaOkres(false));
+    planZapytania("baseline, same rows", bazaTeSameWiersze(false));
+}
+
+void licznik(benchmark::State& state, bool kwartalny) {
+    state.counters["period_lines"] = double(linieOkresu(kwartalny));
+    state.counters["per_line"] = benchmark::Counter(double(linieOkresu(kwartalny)),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void obliczVat7(benchmark::State& state, long long linie, bool kwartalny) {
+    zbuduj(linie);
+    plany();
+    host::db::buf<PodNag>().GIDTyp = kwartalny ? vat7::TypVat7K : vat7::TypVat7;
+    auto oblicz = host::bind<ObliczVat7Sig>("OBLICZVAT7");
+    VatQueue q;
+    for (auto _ : state) {
+        if (oblicz(Rok, kwartalny ? Kwartal : Miesiac, q, 0, 21) != 0) state.SkipWithError("OBLICZVAT7 failed");
+        benchmark::DoNotOptimize(q.records());
+    }
+    licznik(state, kwartalny);
+}
+
+void bazowe(benchmark::State& state, long long linie, bool kwartalny, bool teSameWiersze) {
+    zbuduj(linie);
+    const std::string sql = teSameWiersze ? bazaTeSameWiersze(kwartalny) : bazaOkres(kwartalny);
+    for (auto _ : state) {
+        std::size_t wiersze = 0;
+        if (host::db::runSql(sql, [&](const std::vector<host::Value>&) { ++wiersze; }) != 0)
+            state.SkipWithError("baseline failed");
+        benchmark::DoNotOptimize(wiersze);
+    }
+    licznik(state, kwartalny);
+}
+
+const bool zarejestrowane = [] {
+    for (long long n : {10'000LL, 100'000LL, 1'000'000LL}) {
+        const std::string s = "/" + std::to_string(n);
+        benchmark::RegisterBenchmark(("OBLICZVAT7_Month" + s).c_str(), obliczVat7, n, false)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Baseline_Month_SameRows" + s).c_str(), bazowe, n, false, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Baseline_Month_Period" + s).c_str(), bazowe, n, false, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OBLICZVAT7_Quarter" + s).c_str(), obliczVat7, n, true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Baseline_Quarter_SameRows" + s).c_str(), bazowe, n, true, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Baseline_Quarter_Period" + s).c_str(), bazowe, n, true, false)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+
+// The benchmark program's entry, weak so that a shared one in another bench file takes precedence;
+// benchmarks run on a host thread.
+__attribute__((weak)) int main(int argc, char** argv) {
+    host::enterHostThread();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+namespace {
+void pojedyncze(benchmark::State& state, int ktore) {
+    zbuduj(1000000);
+    const vat7::Okres o{Rok, Kwartal, true};
+    const vat7::Ustawienia u;
+    std::string sql;
+    switch (ktore) {
+        case 1: sql = vat7::zapytanieSprzedazSzesciuMiesiecy(o, u); break;
+        case 2: sql = vat7::zapytanieZakupy(o, u); break;
+        case 3: sql = vat7::zapytanieZakupySAD(o, u); break;
+        case 4: sql = vat7::zapytanieSprzedaz(o, u); break;
+        case 5: sql = vat7::zapytanieSprzedazSAD(o, u); break;
+    }
+    for (auto _ : state) {
+        std::size_t n = 0;
+        host::db::runSql(sql, [&](const std::vector<host::Value>&) { ++n; });
+        state.counters["rows"] = double(n);
+    }
+}
+const bool q = [] {
+    for (int i = 1; i <= 5; ++i) benchmark::RegisterBenchmark(("Q" + std::to_string(i)).c_str(), pojedyncze, i)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+}

@@ -1,0 +1,155 @@
+// The host database's procedures behind the stored-procedure paths of the VAT-UE computations,
+// registered with the SQL layer when the library loads, so that `exec HYK.KsiObliczVatUE ...` and
+// `exec HYK.KsiObliczVatUE_2 ...` run here.
+//
+// Both select by the rules of the SQL path of OBLICZ_VATUE_201520 (version 3): VAT lines of trade
+// documents (state 3 or above, transaction types 2, 4, 10 and 21 left out for supplies and
+// services) and customs documents (state 3 or above), posted only when asked, whose declaration
+// year and month fall in the period (the second quarter of 2004 from May), settled on the purchase
+// side (TRV_RozliczacP 1), of no excluded document type, grouped by the address of the document
+// header; supplies are export kinds 6,7,8,9,16,17,18,19,21 of purchase kinds 1 and 5, services the
+// same export kinds of purchase kind 8, acquisitions export kinds 10 to 13; triangular are 8, 9,
+// 18, 19 among supplies and services and 12, 13 among acquisitions; groups netting to 0 are left
+// out. So the procedure path and the SQL path give the same sums for the same register.
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/vatcalc/ObliczVatUE.h"
+#include "host/db/connection.h"
+
+namespace vatcalc {
+namespace {
+
+struct Arguments {
+    Short rok = 0;
+    Short okres = 0;
+    Byte kwartalnie = 0;
+    bool truncate = false;
+    bool postedOnly = false;
+};
+
+[[noreturn]] void fail(const char* procedure, const std::string& text) {
+    throw host::db::DbError(1, fmt::format("{}: {}", procedure, text));
+}
+
+// Seven arguments, all whole numbers: year, period, version, quarterly, reserved, switch, posted.
+Arguments parseArguments(const char* procedure, const std::vector<host::db::ProcArg>& args) {
+    if (args.size() != 7)
+        fail(procedure, fmt::format("expects 7 arguments (year, period, version, quarterly, 0, switch, posted "
+                                    "only), got {}",
+                                    args.size()));
+    long long v[7];
+    for (size_t i = 0; i < 7; ++i) {
+        const std::string& t = args[i].text;
+        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v[i]);
+        if (t.empty() || args[i].table || ec != std::errc() || p != t.data() + t.size())
+            fail(procedure, fmt::format("argument {} is not a whole number: '{}'", i + 1, t));
+    }
+    if (v[0] < 1 || v[0] > 9999) fail(procedure, fmt::format("year out of range: {}", v[0]));
+    Arguments a;
+    a.rok = Short(v[0]);
+    a.kwartalnie = v[3] == 1 ? 1 : 0;
+    if (v[1] < 1 || v[1] > (a.kwartalnie ? 4 : 12)) fail(procedure, fmt::format("period out of range: {}", v[1]));
+    a.okres = Short(v[1]);
+    a.truncate = v[5] != 0;
+    a.postedOnly = v[6] != 0;
+    return a;
+}
+
+struct KindRules {
+    int kind;              // 1 supplies, 2 acquisitions, 3 services (the result's kind column)
+    const char* triangular;
+    const char* exportKinds;
+    bool excludeTransactionTypes;
+    const char* purchaseKinds;  // "" for none
+};
+constexpr KindRules kindRules[] = {
+    {1, rules::triangularSupplies, rules::supplyKinds, true, "AND TRV_RodzajZakupu IN (1, 5) "},
+    {2, rules::triangularAcquisitions, rules::acquisitionKinds, false, ""},
+    {3, rules::triangularSupplies, rules::supplyKinds, true, "AND TRV_RodzajZakupu = 8 "},
+};
+
+// One kind's query. `perAddress` adds the contractor, address and acronym columns of
+// KsiObliczVatUE_2 and keeps the cents; otherwise one row per prefix, number and triangular flag
+// with the whole amount and the lowest contractor card of the group.
+std::string kindQuery(const KindRules& k, const Arguments& a, bool perAddress) {
+    std::string triangular = fmt::format("CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END", k.triangular);
+    std::string amount = perAddress  ? "SUM(TRV_NettoP+TRV_NettoR)"
+                         : a.truncate ? "convert(bigint, SUM(TRV_NettoP+TRV_NettoR))"
+                                      : "ROUND(SUM(TRV_NettoP+TRV_NettoR),0)";
+    std::string s = fmt::format("SELECT KNA_NIPPrefiks, KNA_NIPE, {}, {}, ", amount, triangular);
+    s += perAddress ? fmt::format("KNA_KntNumer, {}, KNA_KnAPierwotny, KNA_GIDNumer, MAX(ISNULL(Knt_Akronim, "
+                                  "KNA_Akronim)) ",
+                                  k.kind)
+                    : fmt::format("MIN(KNA_KntNumer), {} ", k.kind);
+    s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
+         "TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3 ";
+    if (k.excludeTransactionTypes) s += fmt::format("AND TRN_TrnTyp NOT IN({}) ", rules::excludedTransactionTypes);
+    if (a.postedOnly) s += "AND TRN_Zaksiegowano=1 ";
+    s += "UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3 ";
+    if (a.postedOnly) s += "AND SAN_Zaksiegowano=1 ";
+    s += ") a ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
+    s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
+    if (perAddress) s += "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer ";
+    s += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? ";
+    s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", k.exportKinds);
+    s += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
+    s += k.purchaseKinds;
+    s += fmt::format("GROUP BY KNA_NIPPrefiks, KNA_NIPE, {}", triangular);
+    if (perAddress) s += ", KNA_KntNumer, KNA_KnAPierwotny, KNA_GIDNumer";
+    s += " HAVING SUM(TRV_NettoP+TRV_NettoR)<>0 ";
+    s += perAddress ? "ORDER BY 1, 2, 4, 5, 8" : "ORDER BY 1, 2, 4";
+    return s;
+}
+
+host::db::ResultSet run(const char* procedure, const std::vector<host::db::ProcArg>& args, bool perAddress) {
+    const Arguments a = parseArguments(procedure, args);
+    const Months m = monthsOf(a.rok, a.okres, a.kwartalnie, true);
+    host::db::ResultSet rs;
+    rs.columns = perAddress ? std::vector<std::string>{"Kraj", "Nip", "Wartosc", "Trojstronne", "KntNumer", "Rodzaj",
+                                                       "KnaPierwotny", "KnaNumer", "Akronim"}
+                            : std::vector<std::string>{"Kraj", "Nip", "Wartosc", "Trojstronne", "KntNumer", "Rodzaj"};
+    for (const auto& k : kindRules) {
+        int rc = host::db::runSqlParams(
+            kindQuery(k, a, perAddress),
+            {std::int64_t{a.rok}, std::int64_t{m.first}, std::int64_t{m.last}}, [&](const std::vector<host::Value>& row) {
+                auto r = row;
+                Decimal amount = host::valueDecimal(r[2]).value_or(Decimal{});
+                // Whole units as a 64-bit integer; amounts per address keep their cents.
+                if (perAddress) r[2] = amount.rescale(2);
+                else r[2] = amount.toInt64();
+                rs.rows.push_back(std::move(r));
+            });
+        if (rc != 0) fail(procedure, host::FERROR());
+    }
+    return rs;
+}
+
+const bool registered = (host::db::registerProcedure("KsiObliczVatUE", &KsiObliczVatUE),
+                         host::db::registerProcedure("KsiObliczVatUE_2", &KsiObliczVatUE_2), true);
+
+}  // namespace
+
+// HYK.KsiObliczVatUE year, period, version, quarterly, 0, truncation switch, posted only (1/0).
+// Contract: result columns country prefix, VAT number, whole net amount (truncated when the
+// switch is non-zero, else rounded half away from zero), triangular flag 0/1, contractor card
+// number, kind (1 supplies, 2 acquisitions, 3 services); one row per kind, prefix, VAT number and
+// triangular flag, the same rows as the SQL path of version 3. The version and the fifth argument
+// are accepted and not read. Any failure is an error of the statement, never an empty result.
+host::db::ResultSet KsiObliczVatUE(const std::vector<host::db::ProcArg>& args) {
+    return run("KsiObliczVatUE", args, false);
+}
+
+// HYK.KsiObliczVatUE_2 year, period, version, quarterly, 0, 0, posted only (1/0).
+// Contract: result columns country prefix, VAT number, net amount with 2 decimals, triangular
+// flag, contractor card number, kind (1, 2, 3 as above), primary address number, address number,
+// contractor acronym (up to 50 characters; the card's, else the address's); one row per kind,
+// prefix, VAT number, triangular flag and document address, so that the rows of one prefix,
+// number and flag add up to the SQL path's sum before its rounding. The version and the fifth and
+// sixth arguments are accepted and not read.
+host::db::ResultSet KsiObliczVatUE_2(const std::vector<host::db::ProcArg>& args) {
+    return run("KsiObliczVatUE_2", args, true);
+}
+
+}  // namespace vatcalc

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/vatcalc/VatZDDokumenty.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/test/harness.h"
+
+namespace {
+
+class NumerDokumentuTest : public host::test::DbTest {};
+
+TEST_F(NumerDokumentuTest, FormatFromTheNumberFields) {
+    struct Przypadek {
+        Short gidTyp, spiTyp, trnTyp;
+        Long numer;
+        Short rok;
+        const char* seria;
+        Short miesiac;
+        const char* tekst;
+    };
+    // The empty schema has no DokDefinicje rows: the built-in symbols apply.
+    const Przypadek przypadki[] = {
+        {2033, 2033, 1, 12, 2026, "A", 11, "FS-12/11/2026/A"},
+        {2033, 2033, 1, 7, 2026, "", 3, "FS-7/03/2026"},
+        {1521, 0, 1, 1, 2021, "  ", 1, "FZ-1/01/2021"},
+        {2041, 2041, 1, 3, 2026, "B  ", 12, "FSK-3/12/2026/B"},
+        {2033, 2033, 35, 4, 2021, "", 6, "KZDS-4/06/2021"},
+        {1521, 1521, 34, 2, 2021, "", 6, "KZDZ-2/06/2021"},
+        {2036, 2036, 22, 1, 2020, "", 5, "AFW-1/05/2020"},
+        {0, 2033, 0, 5, 2026, "", 1, ""},
+        {2033, 2033, 1, 9, 2026, "", 0, "FS-9/2026"},
+        {7777, 0, 1, 5, 2026, "", 2, "7777-5/02/2026"},
+        {7777, 2033, 1, 5, 2026, "", 2, "FS-5/02/2026"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(numerDokumentu(p.gidTyp, p.spiTyp, p.trnTyp, p.numer, p.rok, p.seria, p.miesiac), p.tekst)
+            << p.tekst;
+}
+
+TEST_F(NumerDokumentuTest, DefinitionSymbolWinsOverTheBuiltInOne) {
+    host::db::execParams(
+        "INSERT INTO HYK.DokDefinicje (DOK_GIDTyp, DOK_FrsID, DOK_Symbol, DOK_Nazwa) VALUES (2033, 1, 'FV', 'Faktura')");
+    EXPECT_EQ(numerDokumentu(2033, 2033, 1, 12, 2026, "A", 11), "FV-12/11/2026/A");
+    EXPECT_EQ(numerDokumentu(2033, 2033, 35, 12, 2026, "", 11), "KZDS-12/11/2026");
+}
+
+TEST_F(NumerDokumentuTest, SqlFunctionWithSchemaPrefixGivesTheSameText) {
+    TraNag& n = host::db::buf<TraNag>();
+    n = TraNag{};
+    n.GIDTyp = 2033;
+    n.GIDNumer = 41;
+    n.TrNTyp = 1;
+    n.SpiTyp = 2033;
+    n.TrNNumer = 12;
+    n.TrNRok = 2026;
+    n.TrNMiesiac = 11;
+    n.TrNSeria = "A";
+    ASSERT_EQ(host::db::ADD<TraNag>(), 0);
+
+    std::vector<std::string> wyniki;
+    ASSERT_EQ(host::db::runSql("select HYK.NumerDokumentu(TRN_GIDTyp, TRN_SpiTyp, TRN_TrnTyp, TRN_TrnNumer, "
+                               "TRN_TrNRok, TRN_TrnSeria, TRN_TrnMiesiac) + '!' from HYK.TraNag",
+                               [&](const std::vector<host::Value>& w) { wyniki.push_back(host::valueText(w[0])); }),
+              0)
+        << host::FERROR();
+    ASSERT_EQ(wyniki.size(), 1u);
+    EXPECT_EQ(wyniki[0], "FS-12/11/2026/A!");
+    EXPECT_EQ(FORMATUJNUMERDOKUMENTU(n), "FS-12/11/2026/A");
+    EXPECT_EQ(FORMATUJNUMERDOKUMENTU(), "FS-12/11/2026/A");
+
+    // Null arguments (an outer join that found nothing) give the empty text.
+    std::string pusty = "x";
+    ASSERT_EQ(host::db::EXECSQL_STRING("select HYK.NumerDokumentu(isnull(NULL, 0), 0, 0, 0, 0, '', 0)", pusty), 0);
+    EXPECT_EQ(pusty, "");
+}
+
+}  // namespace

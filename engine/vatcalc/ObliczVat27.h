@@ -1,0 +1,19 @@
+#pragma once
+// Per-contractor sums of the VAT-27 summary of domestic supplies taxed by the buyer: one goods and
+// one services queue, one row per contractor card carrying the VAT number and name of the address
+// on the card's latest qualifying document of the period.
+#include <string>
+
+#include "engine/vatcalc/vatue_queues.h"
+#include "host/rt/queue.h"
+
+// rok, okres (month 1-12, or quarter 1-4 when kwartalnie is 1), the goods and services queues,
+// kwartalnie (1 = quarter), wersja (the form's version; not read). Result 1 when both queries ran,
+// 0 when a step failed.
+Short OBLICZ_VAT27(Short rok, Short okres, host::Queue<QTTRANSVAT27>& towary, host::Queue<QTTRANSVAT27>& uslugi,
+                   Byte kwartalnie, Byte wersja);
+
+namespace vatcalc {
+// The T-SQL text of one VAT-27 query; rodzajZakupu 1 goods, 5 services.
+std::string vat27QueryText(Short rok, Short okres, Byte kwartalnie, int rodzajZakupu);
+}  // namespace vatcalc

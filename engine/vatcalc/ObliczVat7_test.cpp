@@ -1,0 +1,674 @@
+#include "engine/vatcalc/ObliczVat7.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/rt/exports.h"
+#include "host/svc/config.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+
+using host::db::execParams;
+
+namespace {
+
+// One VAT line with its document, as the register holds it. Customs types (3376, 3378, 3379, 3387
+// and other 33xx) get a SadNag header, the others a TraNag header.
+struct Linia {
+    Short typ = 2033;
+    Byte vatTyp = 2;          // 1 purchase, 2 sales
+    Byte expo = 1;            // E
+    Byte rodzaj = 1;          // R
+    Byte flaga = 1;           // F
+    const char* stawka = "23";  // S
+    Byte odliczenia = 0;      // D: TSV_OdliczeniaVat of a purchase, TRV_Struktura of a sale
+    const char* netto = "100.00";
+    const char* vat = "23.00";
+    Short rok = 2020;
+    Short miesiac = 3;
+    Byte korekta = 0;         // TRN_VatKorekta
+    Short trnTyp = 1;
+    Byte korektaOdlicz = 0;
+    Long rolnik = 0;
+    Byte nalOd = 0;
+    Byte mpp = 0;
+    const char* zrodlowa = "0";
+    Byte zaksiegowano = 1;
+    Long firmaNaglowka = 1;   // SAN_GIDFirma / TRN_GIDFirma (the line is always of company 1)
+};
+
+struct Przypadek {
+    const char* opis;
+    Linia linia;
+    Byte poziom;
+    std::vector<std::string> oczekiwane;
+    int flagaVat2 = 0;
+    int rodzaj23 = 0;
+    int zakupyStawkaZero = 0;
+};
+
+bool celny(Short typ) { return typ / 100 == 33; }
+
+class ObliczVat7Test : public host::test::DbTest {
+protected:
+    Long numer_ = 0;
+
+    void dodaj(const Linia& l) {
+        const Long nr = ++numer_;
+        const bool zakup = l.vatTyp == 1;
+        const std::string zero = "0";
+        const std::string np = zakup ? l.netto : zero, vp = zakup ? l.vat : zero;
+        const std::string nr_ = zakup ? zero : l.netto, vr = zakup ? zero : l.vat;
+        if (celny(l.typ)) {
+            execParams("INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, "
+                       "SAN_VatRok, SAN_VatMiesiac, SAN_Zaksiegowano, SAN_Stan) VALUES (?, ?, ?, ?, 'SAD', ?, ?, ?, 3)",
+                       {std::int64_t{l.typ}, std::int64_t{l.firmaNaglowka}, std::int64_t{nr}, std::int64_t{l.vatTyp},
+                        std::int64_t{l.rok}, std::int64_t{l.miesiac}, std::int64_t{l.zaksiegowano}});
+        } else {
+            execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VatTyp, "
+                       "TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatKorekta, TRN_KorektaOdlicz, "
+                       "TRN_RolnikRyczalt, TRN_MPP, TRN_Zaksiegowano, TRN_Stan) VALUES (?, ?, ?, ?, ?, 'REJ', ?, ?, ?, "
+                       "?, ?, ?, ?, 3)",
+                       {std::int64_t{l.typ}, std::int64_t{l.firmaNaglowka}, std::int64_t{nr}, std::int64_t{l.trnTyp},
+                        std::int64_t{l.vatTyp}, std::int64_t{l.rok}, std::int64_t{l.miesiac},
+                        std::int64_t{l.korekta}, std::int64_t{l.korektaOdlicz}, std::int64_t{l.rolnik},
+                        std::int64_t{l.mpp}, std::int64_t{l.zaksiegowano}});
+        }
+        execParams("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, "
+                   "TRV_FlagaVat, TRV_Zrodlowa, TRV_Struktura, TRV_VatNalOd, TRV_RodzajZakupu, TRV_OdliczeniaVat, "
+                   "TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, TRV_ExpoNorm, TRV_DeklRok, TRV_DeklMiesiac, "
+                   "TRV_Rozliczac) VALUES (?, 1, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                   {std::int64_t{l.typ}, std::int64_t{nr}, std::string(l.stawka), std::int64_t{l.flaga},
+                    std::string(l.zrodlowa), std::int64_t{l.odliczenia}, std::int64_t{l.nalOd},
+                    std::int64_t{l.rodzaj}, std::int64_t{l.odliczenia}, np, vp, nr_, vr, std::int64_t{l.expo},
+                    std::int64_t{l.rok}, std::int64_t{l.miesiac}});
+        execParams("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, "
+                   "TSV_DeklMiesiac, TSV_RodzajZakupu, TSV_OdliczeniaVat, TSV_NettoP, TSV_VatP, TSV_NettoR, "
+                   "TSV_VatR, TSV_Rozliczac) VALUES (?, 1, ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                   {std::int64_t{l.typ}, std::int64_t{nr}, std::int64_t{l.rok}, std::int64_t{l.miesiac},
+                    std::int64_t{l.rodzaj}, std::int64_t{l.odliczenia}, np, vp, nr_, vr});
+    }
+
+    void wyczysc() {
+        for (const char* t : {"TraNag", "SadNag", "TraVat", "TraSVat"}) host::db::execRaw(std::string("DELETE FROM HYK.") + t);
+    }
+
+    void przelacznik(const char* nazwa, int wartosc) {
+        execParams("INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) "
+                   "VALUES ((SELECT ifnull(max(USU_ID), 0) + 1 FROM HYK.UstawieniaUzytkownika), 0, "
+                   "'Grupa_konfiguracji', ?, ?)",
+                   {std::string(nazwa), std::to_string(wartosc)});
+    }
+
+    VatQueue oblicz(Short rok, Byte p, Byte poziom = 0, Short typ = vat7::TypVat7) {
+        host::db::buf<PodNag>().GIDTyp = typ;
+        VatQueue q;
+        EXPECT_EQ(host::bind<ObliczVat7Sig>("OBLICZVAT7")(rok, p, q, 0, poziom), 0);
+        return q;
+    }
+};
+
+std::string stawka(const Decimal& d) { return d.normalized().toString(); }
+
+// The keys of a queue as "ID,F,S", with " netto/vat" when the amounts are not the line's own;
+// the period keys 116, 117, 119 and 171 are left out.
+std::vector<std::string> klucze(const VatQueue& q, const Linia& l) {
+    std::vector<std::string> k;
+    for (const auto& r : q) {
+        if (r.ID == 116 || r.ID == 117 || r.ID == 119 || r.ID == 171) continue;
+        std::string s = std::to_string(r.ID) + "," + std::to_string(r.FLAGAVAT) + "," + stawka(r.STAWKA);
+        if (!(r.NETTO == Decimal::of(l.netto) && r.VAT == Decimal::of(l.vat)))
+            s += " " + r.NETTO.toString(2) + "/" + r.VAT.toString(2);
+        k.push_back(s);
+    }
+    return k;
+}
+
+const VatQueueRow* klucz(const VatQueue& q, Byte id, Byte flaga = 0, const char* s = "0") {
+    return findVatKey(q, id, flaga, Decimal::of(s));
+}
+
+Linia sprzedaz(Byte e, Byte r, Byte f, const char* s) {
+    Linia l;
+    l.expo = e;
+    l.rodzaj = r;
+    l.flaga = f;
+    l.stawka = s;
+    return l;
+}
+}  // namespace
+
+// Each case: a register of one line, its keys under the case's rule level and switches.
+class ObliczVat7Reguly : public ObliczVat7Test {
+protected:
+    void uruchom(const std::vector<Przypadek>& przypadki) {
+        for (const auto& p : przypadki) {
+            wyczysc();
+            host::db::execRaw("DELETE FROM HYK.UstawieniaUzytkownika WHERE USU_Klucz = 'Grupa_konfiguracji'");
+            przelacznik("FlagaVat2", p.flagaVat2);
+            przelacznik("Rodzaj23", p.rodzaj23);
+            przelacznik("ZakupyStawkaZero", p.zakupyStawkaZero);
+            dodaj(p.linia);
+            VatQueue q = oblicz(p.linia.rok, Byte(p.linia.miesiac), p.poziom);
+            EXPECT_EQ(klucze(q, p.linia), p.oczekiwane) << p.opis;
+        }
+    }
+};
+
+TEST_F(ObliczVat7Test, EmptyPeriodGivesExactlyTheFourPeriodKeys) {
+    for (Short typ : {vat7::TypVat7, vat7::TypVat7K, vat7::TypVat7D})
+        for (Byte poziom : {0, 16, 17, 20}) {
+            VatQueue q = oblicz(2020, 3, poziom, typ);
+            ASSERT_EQ(q.records(), 4u) << typ << " " << int(poziom);
+            const Byte ids[] = {116, 117, 119, 171};
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(q[i].ID, ids[i]);
+                EXPECT_EQ(q[i].FLAGAVAT, 0);
+                EXPECT_TRUE(q[i].STAWKA.isZero());
+                EXPECT_TRUE(q[i].NETTO.isZero());
+                EXPECT_TRUE(q[i].VAT.isZero());
+                EXPECT_EQ(q[i].POZYCJA, 0);
+                EXPECT_EQ(q[i].MIESIAC, 0);
+            }
+        }
+}
+
+TEST_F(ObliczVat7Test, SixMonthWindowEndsWithThePeriodsLastMonth) {
+    // One taxable sale per declaration month from 2019-07 to 2020-12, its net a power of two, so
+    // that the sum names the months read.
+    const std::vector<std::pair<Short, Short>> miesiace = [] {
+        std::vector<std::pair<Short, Short>> m;
+        for (int i = 0; i < 18; ++i) m.push_back({Short(2019 + (6 + i) / 12), Short((6 + i) % 12 + 1)});
+        return m;
+    }();
+    auto bit = [&](Short rok, Short mies) {
+        for (size_t i = 0; i < miesiace.size(); ++i)
+            if (miesiace[i] == std::pair<Short, Short>{rok, mies}) return 1LL << i;
+        return 0LL;
+    };
+    std::vector<std::string> kwoty;
+    kwoty.reserve(miesiace.size());
+    for (auto [rok, mies] : miesiace) {
+        kwoty.push_back(std::to_string(bit(rok, mies)) + ".00");
+        Linia l;
+        l.rok = rok;
+        l.miesiac = mies;
+        l.netto = kwoty.back().c_str();
+        dodaj(l);
+    }
+    auto zakres = [&](Short r0, Short m0, Short r1, Short m1) {
+        long long s = 0;
+        for (auto [rok, mies] : miesiace)
+            if (rok * 100 + mies >= r0 * 100 + m0 && rok * 100 + mies <= r1 * 100 + m1) s += bit(rok, mies);
+        return Decimal(s);
+    };
+    struct Okno { Short typ; Byte p; Decimal oczekiwane; };
+    const Okno okna[] = {
+        {vat7::TypVat7, 3, zakres(2019, 10, 2020, 3)},  {vat7::TypVat7, 5, zakres(2019, 12, 2020, 5)},
+        {vat7::TypVat7, 6, zakres(2020, 1, 2020, 6)},   {vat7::TypVat7K, 1, zakres(2019, 10, 2020, 3)},
+        {vat7::TypVat7K, 2, zakres(2020, 1, 2020, 6)},  {vat7::TypVat7D, 4, zakres(2020, 7, 2020, 12)},
+    };
+    for (const auto& o : okna) {
+        VatQueue q = oblicz(2020, o.p, 0, o.typ);
+        ASSERT_TRUE(klucz(q, 117));
+        EXPECT_EQ(klucz(q, 117)->NETTO, o.oczekiwane) << o.typ << " " << int(o.p);
+        EXPECT_EQ(klucz(q, 116)->NETTO, o.oczekiwane) << o.typ << " " << int(o.p);
+    }
+    // The window as the texts state it.
+    const vat7::Ustawienia u;
+    EXPECT_NE(vat7::zapytanieSprzedazSzesciuMiesiecy({2020, 3, false}, u).find("BETWEEN 201910 AND 202003"),
+              std::string::npos);
+    EXPECT_NE(vat7::zapytanieSprzedazSzesciuMiesiecy({2020, 4, true}, u).find("BETWEEN 202007 AND 202012"),
+              std::string::npos);
+}
+
+TEST_F(ObliczVat7Test, SixMonthTotalsCountFlagTwoOnlyWithTheSwitch) {
+    Linia opodatkowana;
+    opodatkowana.netto = "1000.00";
+    Linia zwolniona = opodatkowana;
+    zwolniona.flaga = 0;
+    zwolniona.netto = "200.00";
+    Linia np = opodatkowana;
+    np.flaga = 2;
+    np.netto = "30.00";
+    for (const auto& l : {opodatkowana, zwolniona, np}) dodaj(l);
+    VatQueue q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 116)->NETTO, Decimal::of("1000.00"));
+    EXPECT_EQ(klucz(q, 117)->NETTO, Decimal::of("1200.00"));
+    przelacznik("FlagaVat2", 1);
+    q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 116)->NETTO, Decimal::of("1000.00"));
+    EXPECT_EQ(klucz(q, 117)->NETTO, Decimal::of("1230.00"));
+}
+
+TEST_F(ObliczVat7Test, QuarterReadsItsThreeMonthsInEveryPass) {
+    for (Short m : {6, 7, 9, 10}) {
+        Linia s;
+        s.miesiac = m;
+        dodaj(s);
+        Linia zakup;
+        zakup.typ = 1521;
+        zakup.vatTyp = 1;
+        zakup.odliczenia = 1;
+        zakup.miesiac = m;
+        dodaj(zakup);
+        Linia sad = zakup;
+        sad.typ = 3376;
+        sad.expo = 2;
+        dodaj(sad);
+        Linia sadSprzedaz = s;
+        sadSprzedaz.typ = 3379;
+        sadSprzedaz.expo = 2;
+        sadSprzedaz.rodzaj = 5;
+        dodaj(sadSprzedaz);
+    }
+    VatQueue q = oblicz(2020, 3, 0, vat7::TypVat7K);
+    EXPECT_EQ(klucz(q, 0, 1, "23")->NETTO, Decimal::of("200.00"));     // Q4: months 7 and 9
+    EXPECT_EQ(klucz(q, 111)->NETTO, Decimal::of("400.00"));            // Q2 and Q3
+    EXPECT_EQ(klucz(q, 127)->NETTO, Decimal::of("200.00"));            // Q5
+    EXPECT_EQ(klucz(q, 119)->NETTO, Decimal::of("400.00"));
+    q = oblicz(2020, 9, 0, vat7::TypVat7);
+    EXPECT_EQ(klucz(q, 111)->NETTO, Decimal::of("200.00"));
+}
+
+TEST_F(ObliczVat7Reguly, SalesRules) {
+    auto T = [](Linia l, Short typ) { l.typ = typ; return l; };
+    auto Kor = [](Linia l) { l.korekta = 1; return l; };
+    auto D = [](Linia l, Byte d) { l.odliczenia = d; return l; };
+    auto Nal = [](Linia l, Byte n) { l.nalOd = n; return l; };
+    auto Zr = [](Linia l) { l.zrodlowa = "8"; return l; };
+    uruchom({
+        {"internal document, VAT of kind 2 at level 17: VAT only", Nal(T(sprzedaz(1, 1, 1, "23"), 2044), 2), 17,
+         {"168,0,0 0.00/23.00"}},
+        {"internal document, kind 4 at level 20", Nal(T(sprzedaz(1, 1, 1, "23"), 2036), 4), 20, {"170,0,0 0.00/23.00"}},
+        {"internal document, kind 2 at level 16: general rules", Nal(T(sprzedaz(1, 1, 1, "23"), 2044), 2), 16, {"0,1,23"}},
+        {"kind of VAT on a trade document: general rules", Nal(sprzedaz(1, 1, 1, "23"), 2), 17, {"0,1,23"}},
+        {"E15 F2 internal: ignored", T(sprzedaz(15, 1, 2, "0"), 2036), 0, {}},
+        {"E14 internal goods", T(sprzedaz(14, 1, 1, "23"), 2036), 0, {"150,0,0"}},
+        {"E14 internal services go on to the EU rules", T(sprzedaz(14, 5, 1, "23"), 2036), 0, {"127,0,0"}},
+        {"customs E2 goods", T(sprzedaz(2, 1, 1, "23"), 3379), 0, {"150,0,0"}},
+        {"customs E2 F2: ignored", T(sprzedaz(2, 1, 2, "0"), 3387), 0, {}},
+        {"customs E2 services: import of services", T(sprzedaz(2, 5, 1, "23"), 3379), 0, {"127,0,0"}},
+        {"customs E12 means of transport: 162 and its regular key", T(sprzedaz(12, 7, 1, "23"), 3379), 0,
+         {"126,0,0", "162,0,0"}},
+        {"E20 trade document", sprzedaz(20, 1, 1, "23"), 0, {"135,0,0", "154,1,23", "156,1,23"}},
+        {"E20 internal document", T(sprzedaz(20, 1, 1, "23"), 2036), 0, {"135,0,0", "154,2,0", "155,1,23"}},
+        {"E21 R8 rate 4 is not kept", sprzedaz(21, 8, 1, "4"), 0, {"151,1,0"}},
+        {"E21 R8 rate 23 kept", sprzedaz(21, 8, 1, "23"), 0, {"151,1,23"}},
+        {"E21 R1 F2", sprzedaz(21, 1, 2, "0"), 0, {"143,2,0", "153,2,0"}},
+        {"E21 R5 F0", sprzedaz(21, 5, 0, "0"), 0, {"115,0,0", "160,0,0"}},
+        {"E21 R1 F1 S0 at level 16", sprzedaz(21, 1, 1, "0"), 16, {"159,1,0"}},
+        {"E21 R1 F1 S0 below 16", sprzedaz(21, 1, 1, "0"), 0, {"0,1,0"}},
+        {"E21 R5 F1 S8", sprzedaz(21, 5, 1, "8"), 0, {"0,1,8"}},
+        {"E21 R1 F1 S4: nothing", sprzedaz(21, 1, 1, "4"), 0, {}},
+        {"E21 R3: nothing", sprzedaz(21, 3, 1, "23"), 0, {}},
+        {"E22 S0", sprzedaz(22, 1, 1, "0"), 0, {"144,1,0"}},
+        {"E22 S8", sprzedaz(22, 1, 1, "8"), 0, {"0,1,8"}},
+        {"E22 F0: nothing", sprzedaz(22, 1, 0, "0"), 0, {}},
+        {"E23 taxable zero rate, switch off", sprzedaz(23, 1, 1, "0"), 0, {"143,2,0", "153,1,0"}},
+        {"E23 taxable zero rate, switch on", sprzedaz(23, 1, 1, "0"), 0, {"0,1,0", "153,1,0"}, 0, 1},
+        {"E23 R5 S23", sprzedaz(23, 5, 1, "23"), 0, {"143,2,0", "153,1,23"}},
+        {"E23 R3", sprzedaz(23, 3, 1, "0"), 0, {"143,2,0"}},
+        {"E10 goods", sprzedaz(10, 1, 1, "23"), 0, {"126,0,0"}},
+        {"E24 goods", sprzedaz(24, 1, 1, "23"), 0, {"157,0,0"}},
+        {"E10 services outside G4: skipped", sprzedaz(10, 5, 1, "23"), 0, {}},
+        {"E10 services internal", T(sprzedaz(10, 5, 1, "23"), 2036), 0, {"127,0,0"}},
+        {"E11 R8 internal", T(sprzedaz(11, 8, 1, "23"), 2044), 0, {"152,0,0"}},
+        {"E11 R6", sprzedaz(11, 6, 1, "23"), 0, {"128,0,0"}},
+        {"E10 S0 outside G4: nothing", sprzedaz(10, 1, 1, "0"), 0, {}},
+        {"E10 S0 internal", T(sprzedaz(10, 1, 1, "0"), 2036), 0, {"126,0,0"}},
+        {"E13 F2 internal at level 17", T(sprzedaz(13, 1, 2, "0"), 2036), 17, {"126,0,0"}},
+        {"E13 F2 internal at level 16", T(sprzedaz(13, 1, 2, "0"), 2036), 16, {}},
+        {"E12 F2 customs at level 17", T(sprzedaz(12, 1, 2, "0"), 3379), 17, {"126,0,0"}},
+        {"E6 goods S0", sprzedaz(6, 1, 1, "0"), 0, {"124,0,0"}},
+        {"E8 goods S0", sprzedaz(8, 1, 1, "0"), 0, {"124,0,0", "125,0,0"}},
+        {"E6 goods S23", sprzedaz(6, 1, 1, "23"), 0, {"0,1,23"}},
+        {"E6 R8 S0", sprzedaz(6, 8, 1, "0"), 0, {"151,1,0"}},
+        {"E16 services F0", sprzedaz(16, 5, 0, "0"), 0, {"0,0,0"}},
+        {"E17 services F1 S0", sprzedaz(17, 5, 1, "0"), 0, {"0,1,0"}},
+        {"E7 goods F2", sprzedaz(7, 1, 2, "0"), 0, {"143,2,0"}},
+        {"correction F1 S23", Kor(sprzedaz(1, 1, 1, "23")), 0, {"113,1,23"}},
+        {"correction F1 S0 E2", Kor(sprzedaz(2, 1, 1, "0")), 0, {"114,1,0"}},
+        {"correction F1 E18 R8", Kor(sprzedaz(18, 8, 1, "23")), 0, {"151,1,23"}},
+        {"correction F1 E19 R1 S0", Kor(sprzedaz(19, 1, 1, "0")), 0, {"124,0,0"}},
+        {"correction F0 at level 16", Kor(sprzedaz(1, 1, 0, "0")), 16, {"161,0,0"}},
+        {"correction F0 below 16", Kor(sprzedaz(1, 5, 0, "0")), 0, {"115,0,0"}},
+        {"correction F0 R3", Kor(sprzedaz(1, 3, 0, "0")), 0, {"255,0,0"}},
+        {"correction F2 switch off", Kor(sprzedaz(1, 1, 2, "0")), 0, {"255,2,0"}},
+        {"correction F2 switch on D0", Kor(sprzedaz(1, 1, 2, "0")), 0, {"113,1,0"}, 1},
+        {"correction F2 switch on D2 level 17", D(Kor(sprzedaz(1, 5, 2, "0")), 2), 17, {"161,0,0"}, 1},
+        {"correction F2 switch on D1", D(Kor(sprzedaz(1, 1, 2, "0")), 1), 0, {"255,2,0"}, 1},
+        {"correction F2 E18 R1", Kor(sprzedaz(18, 1, 2, "0")), 0, {"143,2,0", "255,2,0"}},
+        {"correction F0 E19 R8", Kor(sprzedaz(19, 8, 0, "5")), 0, {"151,0,5", "255,0,0"}},
+        {"sale F1 S0 E2", sprzedaz(2, 1, 1, "0"), 0, {"100,1,0"}},
+        {"sale with a source rate", Zr(sprzedaz(1, 1, 1, "23")), 0, {"118,1,23"}},
+        {"sale F2 switch off", sprzedaz(1, 1, 2, "0"), 0, {"255,2,0"}},
+        {"sale F2 switch on D0", sprzedaz(1, 1, 2, "0"), 0, {"0,1,0"}, 1},
+        {"sale F2 switch on D2", D(sprzedaz(1, 1, 2, "0"), 2), 0, {"0,2,0"}, 1},
+        {"sale F2 switch on D1", D(sprzedaz(1, 1, 2, "0"), 1), 0, {"255,2,0"}, 1},
+        {"sale F1 S23", sprzedaz(1, 1, 1, "23"), 0, {"0,1,23"}},
+        {"sale F1 S4 keeps its rate", sprzedaz(1, 1, 1, "4"), 0, {"0,1,4"}},
+        {"sale F0", sprzedaz(1, 1, 0, "0"), 0, {"0,0,0"}},
+    });
+}
+
+namespace {
+Linia zakup(Byte r, Byte d, Short typ = 1521) {
+    Linia l;
+    l.typ = typ;
+    l.vatTyp = 1;
+    l.rodzaj = r;
+    l.odliczenia = d;
+    return l;
+}
+}  // namespace
+
+TEST_F(ObliczVat7Reguly, PurchaseRules) {
+    auto Trn34 = [](Linia l, const char* netto, const char* vat) {
+        l.trnTyp = 34;
+        l.netto = netto;
+        l.vat = vat;
+        return l;
+    };
+    auto KorOdl = [](Linia l) { l.korektaOdlicz = 1; return l; };
+    auto E = [](Linia l, Byte e) { l.expo = e; return l; };
+    auto Rolnik = [](Linia l) { l.rolnik = 1; return l; };
+    auto S = [](Linia l, const char* s) { l.stawka = s; return l; };
+    uruchom({
+        {"type 34 negative net at level 17", Trn34(zakup(1, 3), "-100.00", "-23.00"), 17, {"166,0,0"}},
+        {"type 34 positive net at level 17", Trn34(zakup(1, 3), "100.00", "23.00"), 17, {"164,0,0"}},
+        {"type 34 negative net, D1", Trn34(zakup(1, 1, 1529), "-100.00", "-23.00"), 18, {"165,0,0"}},
+        {"type 34 positive net, D1", Trn34(zakup(1, 1), "100.00", "23.00"), 17, {"163,0,0"}},
+        {"type 34 D2 at level 17: nothing", Trn34(zakup(1, 2), "100.00", "23.00"), 17, {}},
+        {"type 34 zero net falls to the general rules", Trn34(zakup(1, 3), "0.00", "23.00"), 17, {"112,0,0"}},
+        {"type 34 with deduction correction at level 16", KorOdl(Trn34(zakup(1, 3), "100.00", "23.00")), 16, {"158,0,0"}},
+        {"type 34 at level 16 without it: general rules", Trn34(zakup(1, 3), "100.00", "23.00"), 16, {"112,0,0"}},
+        {"type 34 at level 0: general rules", Trn34(zakup(1, 1), "-100.00", "-23.00"), 0, {"111,0,0"}},
+        {"deduction correction, fixed assets D1", KorOdl(zakup(3, 1)), 0, {"131,0,0"}},
+        {"deduction correction, fixed assets D3", KorOdl(zakup(4, 3)), 0, {"132,0,0"}},
+        {"deduction correction, goods D1", KorOdl(zakup(1, 1)), 0, {"133,0,0"}},
+        {"deduction correction, services D3", KorOdl(zakup(5, 3)), 0, {"134,0,0"}},
+        {"deduction correction D2: nothing", KorOdl(zakup(1, 2)), 0, {}},
+        {"acquisition E8 R6", E(zakup(6, 1), 8), 0, {"109,0,0", "128,0,0"}},
+        {"acquisition E9 goods", E(zakup(1, 1), 9), 0, {"111,0,0", "126,0,0"}},
+        {"fixed assets D1", zakup(3, 1), 0, {"109,0,0"}},
+        {"R6 D2", zakup(6, 2), 0, {"141,0,0"}},
+        {"R6 D3", zakup(6, 3), 0, {"142,0,0"}},
+        {"R4 D3", zakup(4, 3), 0, {"110,0,0"}},
+        {"R3 D2: nothing", zakup(3, 2), 0, {}},
+        {"services internal document", zakup(5, 1, 2036), 0, {"111,0,0", "127,0,0"}},
+        {"services abroad internal document", zakup(8, 3, 2044), 0, {"112,0,0", "152,0,0"}},
+        {"services trade document", zakup(5, 1), 0, {"111,0,0"}},
+        {"R7 D2", zakup(7, 2), 0, {"140,0,0"}},
+        {"flat-rate farmer D1", Rolnik(zakup(1, 1)), 0, {"111,0,0", "129,0,0"}},
+        {"flat-rate farmer D3", Rolnik(zakup(2, 3)), 0, {"112,0,0", "130,0,0"}},
+        {"R9: nothing", zakup(9, 1), 0, {}},
+        {"rate 0 without the switch is not read", S(zakup(1, 1), "0"), 0, {}},
+        {"rate 0 with the switch", S(zakup(1, 1), "0"), 0, {"111,0,0"}, 0, 0, 1},
+        {"flag 0 is never read", [] { Linia l = zakup(1, 1); l.flaga = 0; return l; }(), 0, {}},
+    });
+}
+
+TEST_F(ObliczVat7Reguly, CustomsPurchaseRules) {
+    auto E = [](Linia l, Byte e) { l.expo = e; return l; };
+    uruchom({
+        {"customs document goods", E(zakup(1, 1, 3376), 2), 0, {"111,0,0"}},
+        {"customs document 3378 fixed assets D3", E(zakup(6, 3, 3378), 2), 0, {"142,0,0"}},
+        {"other customs type, import of goods: skipped", E(zakup(1, 1, 3380), 2), 0, {}},
+        {"other customs type, services", E(zakup(5, 1, 3380), 2), 0, {"111,0,0"}},
+        {"customs R7 D2", zakup(7, 2, 3376), 0, {"140,0,0"}},
+        {"customs R4 D1", zakup(4, 1, 3376), 0, {"109,0,0"}},
+        {"customs D3", zakup(2, 3, 3376), 0, {"112,0,0"}},
+    });
+}
+
+TEST_F(ObliczVat7Test, RunningSalesTotalAndItsKey) {
+    Linia srodek = sprzedaz(12, 7, 1, "23");
+    srodek.typ = 3379;
+    srodek.netto = "50.00";
+    dodaj(srodek);                        // into the total twice
+    Linia zwykla = sprzedaz(1, 1, 1, "23");
+    dodaj(zwykla);
+    Linia pominieta = sprzedaz(15, 1, 2, "0");
+    pominieta.typ = 2036;
+    pominieta.netto = "1000.00";
+    dodaj(pominieta);                     // ignored entirely
+    Linia tylkoVat = sprzedaz(1, 1, 1, "23");
+    tylkoVat.typ = 2044;
+    tylkoVat.nalOd = 2;
+    tylkoVat.netto = "7000.00";
+    dodaj(tylkoVat);                      // VAT only at level 17, not in the total
+    VatQueue q = oblicz(2020, 3, 17);
+    EXPECT_EQ(klucz(q, 119)->NETTO, Decimal::of("200.00"));
+    EXPECT_EQ(klucz(q, 162)->NETTO, Decimal::of("50.00"));
+    EXPECT_EQ(klucz(q, 168)->NETTO, Decimal::of("0.00"));
+    EXPECT_EQ(klucz(q, 168)->VAT, Decimal::of("23.00"));
+}
+
+TEST_F(ObliczVat7Test, SplitPaymentMarkComesFromTradeSalesOnly) {
+    Linia l = sprzedaz(1, 1, 1, "23");
+    dodaj(l);
+    EXPECT_EQ(klucz(oblicz(2020, 3), 171)->NETTO, Decimal(0));
+    l.mpp = 1;
+    dodaj(l);
+    const VatQueue q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 171)->NETTO, Decimal(1));
+    EXPECT_EQ(klucz(q, 171)->VAT, Decimal(0));
+}
+
+TEST_F(ObliczVat7Test, KeysStayInKeyOrderAndSharedKeysAddUp) {
+    Linia nabycie = zakup(1, 1);
+    nabycie.expo = 9;
+    dodaj(nabycie);                       // purchases: 126 and 111
+    Linia wdt = sprzedaz(10, 1, 1, "23");
+    wdt.netto = "40.00";
+    wdt.vat = "9.20";
+    dodaj(wdt);                           // sales: 126 again
+    dodaj(sprzedaz(1, 1, 1, "8"));
+    dodaj(sprzedaz(1, 1, 1, "5"));
+    const VatQueue q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 126)->NETTO, Decimal::of("140.00"));
+    EXPECT_EQ(klucz(q, 126)->VAT, Decimal::of("32.20"));
+    for (size_t i = 1; i < q.records(); ++i)
+        EXPECT_LT(std::tie(q[i - 1].ID, q[i - 1].FLAGAVAT, q[i - 1].STAWKA), std::tie(q[i].ID, q[i].FLAGAVAT, q[i].STAWKA));
+}
+
+TEST_F(ObliczVat7Test, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
+    for (Byte posted : {0, 1}) {
+        Linia s = sprzedaz(1, 1, 1, "23");
+        s.zaksiegowano = posted;
+        dodaj(s);
+        Linia z = zakup(1, 1);
+        z.zaksiegowano = posted;
+        dodaj(z);
+        Linia sad = zakup(1, 1, 3376);
+        sad.zaksiegowano = posted;
+        dodaj(sad);
+        Linia sadS = sprzedaz(2, 5, 1, "23");
+        sadS.typ = 3379;
+        sadS.zaksiegowano = posted;
+        dodaj(sadS);
+    }
+    VatQueue wszystkie = oblicz(2020, 3);
+    EXPECT_EQ(klucz(wszystkie, 0, 1, "23")->NETTO, Decimal::of("200.00"));
+    EXPECT_EQ(klucz(wszystkie, 111)->NETTO, Decimal::of("400.00"));
+    EXPECT_EQ(klucz(wszystkie, 127)->NETTO, Decimal::of("200.00"));
+    EXPECT_EQ(klucz(wszystkie, 117)->NETTO, Decimal::of("200.00"));
+
+    host::Grupa_konfiguracji().IdentyfikatorFirmy = 110339;
+    VatQueue zaksiegowane = oblicz(2020, 3);
+    EXPECT_EQ(klucz(zaksiegowane, 0, 1, "23")->NETTO, Decimal::of("100.00"));
+    EXPECT_EQ(klucz(zaksiegowane, 111)->NETTO, Decimal::of("200.00"));
+    EXPECT_EQ(klucz(zaksiegowane, 127)->NETTO, Decimal::of("100.00"));
+    EXPECT_EQ(klucz(zaksiegowane, 117)->NETTO, Decimal::of("100.00"));
+    vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(0);
+    EXPECT_TRUE(u.tylkoZaksiegowane);
+    const vat7::Okres o{2020, 3, false};
+    for (const std::string& sql : {vat7::zapytanieSprzedazSzesciuMiesiecy(o, u), vat7::zapytanieZakupy(o, u),
+                                   vat7::zapytanieSprzedaz(o, u)})
+        EXPECT_NE(sql.find(" AND B.TRN_Zaksiegowano = 1 "), std::string::npos) << sql;
+    for (const std::string& sql : {vat7::zapytanieZakupySAD(o, u), vat7::zapytanieSprzedazSAD(o, u)})
+        EXPECT_NE(sql.find(" AND SAN_Zaksiegowano = 1 "), std::string::npos) << sql;
+}
+
+TEST_F(ObliczVat7Test, From17The110339PurchaseQuerySplitsTransactionType34BySign) {
+    Linia plus = zakup(1, 3);
+    plus.trnTyp = 34;
+    plus.netto = "300.00";
+    plus.vat = "69.00";
+    Linia minus = plus;
+    minus.netto = "-100.00";
+    minus.vat = "-23.00";
+    dodaj(plus);
+    dodaj(minus);
+    // Grouped together the pair nets to +200.
+    VatQueue q = oblicz(2020, 3, 17);
+    EXPECT_EQ(klucz(q, 164)->NETTO, Decimal::of("200.00"));
+    EXPECT_FALSE(klucz(q, 166));
+
+    host::Grupa_konfiguracji().IdentyfikatorFirmy = 110339;
+    q = oblicz(2020, 3, 17);
+    EXPECT_EQ(klucz(q, 164)->NETTO, Decimal::of("300.00"));
+    EXPECT_EQ(klucz(q, 166)->NETTO, Decimal::of("-100.00"));
+
+    vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(17);
+    const vat7::Okres o{2020, 3, false};
+    EXPECT_EQ(vat7::zapytanieZakupy(o, u).substr(vat7::zapytanieZakupy(o, u).find(" GROUP BY")),
+              " GROUP BY TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVAT, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
+              "TSV_OdliczeniaVat, B.TRN_VatRok, B.TRN_VatMiesiac,B.TRN_VatKorekta,TRV_ExpoNorm,B.TRN_RolnikRyczalt,"
+              "B.TRN_KorektaOdlicz,TRN_TRNTyp, case when B.TrN_TrNTyp = 34 then case when TSV_NettoP >= 0 and "
+              "TSV_NettoR >= 0 then 1 else 0 end else 0 end");
+    u.poziom = 16;
+    EXPECT_EQ(vat7::zapytanieZakupy(o, u).find("case when B.TrN_TrNTyp"), std::string::npos);
+}
+
+TEST_F(ObliczVat7Test, ZeroRatePurchasesSwitchDropsTheRateCondition) {
+    const vat7::Okres o{2020, 3, false};
+    vat7::Ustawienia u;
+    EXPECT_NE(vat7::zapytanieZakupy(o, u).find(" AND TRV_StawkaPod<>0"), std::string::npos);
+    EXPECT_NE(vat7::zapytanieZakupySAD(o, u).find(" AND TRV_StawkaPod<>0"), std::string::npos);
+    przelacznik("ZakupyStawkaZero", 1);
+    u = vat7::ustawieniaZKonfiguracji(0);
+    EXPECT_EQ(vat7::zapytanieZakupy(o, u).find("TRV_StawkaPod<>0"), std::string::npos);
+    EXPECT_EQ(vat7::zapytanieZakupySAD(o, u).find("TRV_StawkaPod<>0"), std::string::npos);
+}
+
+TEST_F(ObliczVat7Test, CustomsSalesJoinTheirHeaderOnTheFullKey) {
+    Linia obca = sprzedaz(2, 5, 1, "23");
+    obca.typ = 3379;
+    obca.firmaNaglowka = 2;   // a header of another company with the same type and number
+    dodaj(obca);
+    VatQueue q = oblicz(2020, 3);
+    EXPECT_FALSE(klucz(q, 127));
+    EXPECT_EQ(q.records(), 4u);
+}
+
+TEST_F(ObliczVat7Test, SumsAreDecimalExact) {
+    for (const char* n : {"0.10", "0.20", "-0.30"}) {
+        Linia l = sprzedaz(1, 1, 1, "23");
+        l.netto = n;
+        l.vat = n;
+        dodaj(l);
+    }
+    VatQueue q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 0, 1, "23")->NETTO.toString(), "0.00");
+    EXPECT_EQ(klucz(q, 0, 1, "23")->VAT.toString(), "0.00");
+    wyczysc();
+    for (const char* n : {"4999999999999.49", "4999999999999.49", "0.01"}) {
+        Linia l = sprzedaz(1, 1, 1, "8");
+        l.netto = n;
+        l.vat = "0.01";
+        dodaj(l);
+    }
+    for (int i = 0; i < 300; ++i) {
+        Linia l = zakup(1, 1);
+        l.netto = "0.07";
+        l.vat = "0.01";
+        dodaj(l);
+    }
+    q = oblicz(2020, 3);
+    EXPECT_EQ(klucz(q, 0, 1, "8")->NETTO.toString(), "9999999999998.99");
+    EXPECT_EQ(klucz(q, 0, 1, "8")->VAT.toString(), "0.03");
+    EXPECT_EQ(klucz(q, 111)->NETTO.toString(), "21.00");
+    EXPECT_EQ(klucz(q, 111)->VAT.toString(), "3.00");
+}
+
+TEST_F(ObliczVat7Test, SilentModeIsMonthlyAndRestoresTheCallersType) {
+    Linia l = sprzedaz(1, 1, 1, "23");
+    l.miesiac = 2;
+    dodaj(l);
+    Linia inny = l;
+    inny.miesiac = 3;
+    dodaj(inny);
+    host::db::buf<PodNag>().GIDTyp = vat7::TypVat7K;
+    VatQueue q;
+    EXPECT_EQ(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 2, q, 1, 0), 0);
+    EXPECT_EQ(klucz(q, 0, 1, "23")->NETTO, Decimal::of("100.00"));
+    EXPECT_EQ(host::db::buf<PodNag>().GIDTyp, vat7::TypVat7K);
+    // Not silent, the same buffer means quarter 2 (months 4 to 6): nothing there.
+    EXPECT_EQ(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 2, q, 0, 0), 0);
+    EXPECT_FALSE(klucz(q, 0, 1, "23"));
+}
+
+TEST_F(ObliczVat7Test, FailedQueryIsAFailureWithALogLine) {
+    dodaj(zakup(1, 1));
+    dodaj(sprzedaz(1, 1, 1, "23"));
+    host::db::execRaw("DROP TABLE HYK.SadNag");
+    host::db::buf<PodNag>().GIDTyp = vat7::TypVat7;
+    VatQueue q;
+    const Short wynik = host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 3, q, 0, 0);
+    EXPECT_NE(wynik, 0);
+    // The passes before the failure (six-month sales, purchases) stay; sales were never read.
+    EXPECT_TRUE(klucz(q, 116));
+    EXPECT_TRUE(klucz(q, 111));
+    EXPECT_FALSE(klucz(q, 119));
+    EXPECT_FALSE(klucz(q, 0, 1, "23"));
+    auto linie = host::svc::linesOfKind(host::OGE().SystemLog().root(), 4);
+    ASSERT_EQ(linie.size(), 1u);
+    EXPECT_NE(linie[0].find("zakupy SAD"), std::string::npos) << linie[0];
+    EXPECT_NE(linie[0].find("3/2020"), std::string::npos) << linie[0];
+}
+
+TEST_F(ObliczVat7Test, RefusedComputationLeavesTheQueueAndFails) {
+    host::svc::denyProcedure("ObliczVAT7");
+    VatQueue q;
+    q.buf.ID = 42;
+    q.add();
+    host::db::buf<PodNag>().GIDTyp = vat7::TypVat7;
+    EXPECT_NE(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 3, q, 0, 0), 0);
+    ASSERT_EQ(q.records(), 1u);
+    EXPECT_EQ(q[0].ID, 42);
+}
+
+TEST_F(ObliczVat7Test, UnknownDeclarationTypeIsRefusedBeforeTheQueueIsTouched) {
+    VatQueue q;
+    q.buf.ID = 7;
+    q.add();
+    host::db::buf<PodNag>().GIDTyp = 1234;
+    EXPECT_NE(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 3, q, 0, 0), 0);
+    EXPECT_EQ(q.records(), 1u);
+    EXPECT_EQ(host::svc::linesOfKind(host::OGE().SystemLog().root(), 4).size(), 1u);
+}
+
+class ObliczVat7Seed : public host::test::SeededDbTest {};
+
+TEST_F(ObliczVat7Seed, SeedRegisterOfJuly) {
+    host::db::buf<PodNag>().GIDTyp = vat7::TypVat7;
+    VatQueue q;
+    ASSERT_EQ(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2026, 7, q, 0, 21), 0);
+    // July: S5 7850 + S7 correction -1500 at 23 %, the exempt S6 3000, the service abroad S8 9600,
+    // the internal document W1 of an acquisition (18400) and W2 of an imported service (2400).
+    EXPECT_EQ(klucz(q, 0, 1, "23")->NETTO, Decimal::of("7850.00"));
+    EXPECT_EQ(klucz(q, 113, 1, "23")->NETTO, Decimal::of("-1500.00"));
+    EXPECT_EQ(klucz(q, 0, 0, "0")->NETTO, Decimal::of("3000.00"));
+    EXPECT_EQ(klucz(q, 151, 2, "0")->NETTO, Decimal::of("9600.00"));
+    ASSERT_TRUE(klucz(q, 126));
+    ASSERT_TRUE(klucz(q, 152));
+    EXPECT_EQ(klucz(q, 152)->NETTO, Decimal::of("2400.00"));
+}

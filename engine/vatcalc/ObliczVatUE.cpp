@@ -1,0 +1,278 @@
+#include "engine/vatcalc/ObliczVatUE.h"
+
+#include <fmt/format.h>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/rt/exports.h"
+#include "host/svc/config.h"
+
+using host::Queue;
+
+namespace vatcalc {
+
+ServiceCall::ServiceCall(std::string_view procedureName) { manager_.UstawInfoProcedury(procedureName); }
+
+ServiceCall::~ServiceCall() {
+    if (!ended_) manager_.Zakonczenie();
+}
+
+bool ServiceCall::start() {
+    if (!manager_.Inicjalizacja()) return false;
+    // OtworzTabelePodElem: the table is only the connection of the queries.
+    return host::db::VTCHECKOPEN("", "PodElem", users_) == 0;
+}
+
+Short ServiceCall::ZakonczProcedure() {
+    // Every exit passes here, a refused start included.
+    if (!ended_) manager_.Zakonczenie();
+    ended_ = true;
+    return Wynik;
+}
+
+Months monthsOf(Short rok, Short okres, Byte kwartalnie, bool may2004) {
+    if (kwartalnie != 1) return {okres, okres};
+    Months m{Short(3 * okres - 2), Short(3 * okres)};
+    if (may2004 && rok == 2004 && okres == 2) m.first = 5;
+    return m;
+}
+
+std::string periodCondition(Short rok, Short okres, Byte kwartalnie, bool may2004) {
+    if (kwartalnie != 1) return fmt::format("= {}", okres);
+    Months m = monthsOf(rok, okres, kwartalnie, may2004);
+    return fmt::format("BETWEEN {} AND {}", m.first, m.last);
+}
+
+bool postedOnly() { return host::Grupa_konfiguracji().IdentyfikatorFirmy == FirmaTylkoZaksiegowane; }
+
+Byte truncationSwitch() {
+    // The configuration group has no field for this switch yet; it is read from the group's store
+    // by name, so the field can join the group later without a change of stored data.
+    try {
+        host::db::Statement st(
+            "SELECT USU_Wartosc FROM HYK.UstawieniaUzytkownika WHERE USU_OpeNumer = 0 AND "
+            "USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'ObcinanieKwotVATUE' ORDER BY USU_ID DESC LIMIT 1");
+        if (st.step()) return Byte(host::valueInt(st.column(0)) != 0);
+    } catch (const host::db::DbError&) {
+    }
+    return 0;
+}
+
+std::string vatUeQueryText(const VatUeQuery& q) {
+    const bool acquisitions = q.section == Section::Acquisitions;
+    const char* triangular = acquisitions ? rules::triangularAcquisitions : rules::triangularSupplies;
+    const char* kinds = acquisitions ? rules::acquisitionKinds : rules::supplyKinds;
+    // Whole units as 64-bit integers: the host database's convert(int, ...) overflows above
+    // 2^31-1, which a year of a large company's supplies can pass.
+    const char* amount =
+        q.truncate ? "convert(bigint, SUM(TRV_NettoP+TRV_NettoR) )" : "ROUND(SUM(TRV_NettoP+TRV_NettoR),0)";
+    std::string s;
+    s += "SELECT KNA_NIPPrefiks, KNA_NIPE, ";
+    s += amount;
+    s += fmt::format(", CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END ", triangular);
+    if (acquisitions) {
+        s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
+             "TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3 ";
+    } else {
+        s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
+             "TRN_KNANumer KNANumer FROM HYK.TraNag ";
+        s += fmt::format("WHERE TRN_Stan>=3 AND TRN_TrnTyp NOT IN({}) ", rules::excludedTransactionTypes);
+    }
+    s += q.postedOnly ? " AND TRN_Zaksiegowano=1 " : "";
+    s += " ";
+    s += "UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3 ";
+    s += q.postedOnly ? " AND SAN_Zaksiegowano=1 " : "";
+    s += " ) a ";
+    s += "ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
+    s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
+    s += fmt::format("WHERE TRV_DeklRok={} AND TRV_DeklMiesiac {} ", q.rok, q.period);
+    s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", kinds);
+    s += fmt::format("AND Trv_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
+    if (q.section == Section::Supplies) s += q.purchaseKindFilter;
+    if (q.section == Section::Services) s += "AND Trv_RodzajZakupu = 8 ";
+    s += fmt::format("GROUP BY KNA_NIPPrefiks, KNA_NIPE, CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END ", triangular);
+    s += acquisitions ? "HAVING SUM(TRV_NettoP+TRV_NettoR)<>0" : "HAVING SUM(TRV_NettoR+TRV_NettoP)<>0";
+    return s;
+}
+
+}  // namespace vatcalc
+
+namespace {
+
+using namespace vatcalc;
+
+// Result rows of HYK.KsiObliczVatUE.
+struct QTWIERSZEVATUE {
+    std::string KRAJ;
+    std::string NIP;
+    std::int64_t WARTOSC = 0;  // whole units
+    Long TROJSTRONNE = 0;
+    Long KNTNUMER = 0;
+    Byte RODZAJ = 0;
+    static const host::Layout<QTWIERSZEVATUE>& layout() {
+        using R = QTWIERSZEVATUE;
+        using host::fld;
+        static const host::Layout<R> l{{fld("KRAJ", &R::KRAJ, 20), fld("NIP", &R::NIP, 20),
+                                        fld("WARTOSC", &R::WARTOSC), fld("TROJSTRONNE", &R::TROJSTRONNE),
+                                        fld("KNTNUMER", &R::KNTNUMER), fld("RODZAJ", &R::RODZAJ)}};
+        return l;
+    }
+};
+
+// Result rows of HYK.KsiObliczVatUE_2.
+struct QTWIERSZEVATUE2 {
+    std::string KRAJ;
+    std::string NIP;
+    Decimal WARTOSC;
+    Long TROJSTRONNE = 0;
+    Long KNTNUMER = 0;
+    Byte RODZAJ = 0;
+    Long KNAPIERWOTNY = 0;
+    Long KNANUMER = 0;
+    std::string AKRONIM;
+    static const host::Layout<QTWIERSZEVATUE2>& layout() {
+        using R = QTWIERSZEVATUE2;
+        using host::fld;
+        static const host::Layout<R> l{{fld("KRAJ", &R::KRAJ, 20), fld("NIP", &R::NIP, 20),
+                                        fld("WARTOSC", &R::WARTOSC, 15, 2), fld("TROJSTRONNE", &R::TROJSTRONNE),
+                                        fld("KNTNUMER", &R::KNTNUMER), fld("RODZAJ", &R::RODZAJ),
+                                        fld("KNAPIERWOTNY", &R::KNAPIERWOTNY), fld("KNANUMER", &R::KNANUMER),
+                                        fld("AKRONIM", &R::AKRONIM, 50)}};
+        return l;
+    }
+};
+
+// Runs one section query into its queue (four columns). A failure leaves the queue empty.
+template <class Row>
+[[nodiscard]] bool readSection(const std::string& sql, Queue<Row>& target) {
+    host::db::SQLQueryClass<Row> query;
+    query.Init(target);
+    query.ZdefiniujKolumny(4);
+    query.UstawZapytanie(sql);
+    if (query.Wykonaj() != 0) {
+        target.free();
+        return false;
+    }
+    return true;
+}
+
+// The three section queries in the order supplies, services (when asked), acquisitions.
+template <class Row>
+[[nodiscard]] bool readSections(VatUeQuery base, const std::string& supplyFilter, bool withServices,
+                                Queue<Row>& dostawy, Queue<Row>& nabycia, Queue<Row>& uslugi) {
+    base.section = Section::Supplies;
+    base.purchaseKindFilter = supplyFilter;
+    if (!readSection(vatUeQueryText(base), dostawy)) return false;
+    if (withServices) {
+        base.section = Section::Services;
+        if (!readSection(vatUeQueryText(base), uslugi)) return false;
+    }
+    base.section = Section::Acquisitions;
+    return readSection(vatUeQueryText(base), nabycia);
+}
+
+template <class Row>
+Queue<Row>& targetOf(Byte rodzaj, Queue<Row>& dostawy, Queue<Row>& nabycia, Queue<Row>& uslugi) {
+    return rodzaj == 2 ? nabycia : rodzaj == 3 ? uslugi : dostawy;
+}
+
+// The procedure's call: numbers only, so nothing from outside reaches the statement.
+std::string procedureCall(const char* procedure, Short rok, Short okres, Byte wersja, Byte kwartalnie, int sixth,
+                          bool posted) {
+    return fmt::format("exec HYK.{} {}, {}, {}, {}, 0, {}, {}", procedure, rok, okres, int(wersja), int(kwartalnie),
+                       sixth, posted ? 1 : 0);
+}
+
+}  // namespace
+
+Short OBLICZ_VATUE(Short rok, Short okres, Queue<QTTRANSAKCJE>& dostawy, Queue<QTTRANSAKCJE>& nabycia,
+                   Queue<QTTRANSAKCJE>& uslugi, Byte kwartalnie, Byte wersja) {
+    ServiceCall call("Oblicz_VATUE");
+    if (!call.start()) return call.ZakonczProcedure();
+    VatUeQuery q;
+    q.postedOnly = postedOnly();
+    q.truncate = truncationSwitch() != 0;
+    dostawy.free();
+    nabycia.free();
+    uslugi.free();
+    q.rok = rok;
+    q.period = periodCondition(rok, okres, kwartalnie, true);
+    // Up to version 1 a quarter counted supplies of every purchase kind and had no services section.
+    std::string filter = kwartalnie != 1 || wersja >= 2 ? "AND Trv_RodzajZakupu IN (1, 5) " : " ";
+    if (!readSections(q, filter, wersja >= 2, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
+    call.Wynik = 1;
+    return call.ZakonczProcedure();
+}
+
+Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy, Queue<QTTRANSAKCJE2>& nabycia,
+                          Queue<QTTRANSAKCJE2>& uslugi, Byte kwartalnie, Byte wersja) {
+    ServiceCall call("Oblicz_VATUE_201520");
+    if (!call.start()) return call.ZakonczProcedure();
+    const bool posted = postedOnly();
+    const Byte truncate = truncationSwitch();
+    dostawy.free();
+    nabycia.free();
+    uslugi.free();
+    Queue<QTWIERSZEVATUE> wiersze;
+    if (wersja >= 4) {
+        host::db::CLAQueryClass query;
+        if (query.WczytajDoKolejki(procedureCall("KsiObliczVatUE", rok, okres, wersja, kwartalnie, truncate, posted),
+                                   wiersze) != 0)
+            return call.ZakonczProcedure();
+        for (const auto& w : wiersze) {
+            auto& target = targetOf(w.RODZAJ, dostawy, nabycia, uslugi);
+            target.buf = QTTRANSAKCJE2{};
+            target.buf.Kraj = w.KRAJ;
+            target.buf.Nip = w.NIP;
+            target.buf.Wartosc = Decimal(static_cast<long long>(w.WARTOSC)).rescale(2);
+            target.buf.Trojstronne = w.TROJSTRONNE;
+            target.buf.KntNumer = w.KNTNUMER;
+            target.add();
+        }
+    } else {
+        VatUeQuery q;
+        q.postedOnly = posted;
+        q.truncate = truncate != 0;
+        q.rok = rok;
+        q.period = periodCondition(rok, okres, kwartalnie, true);
+        std::string filter = kwartalnie == 1 ? " AND Trv_RodzajZakupu IN (1, 5) " : "AND Trv_RodzajZakupu IN (1, 5) ";
+        if (!readSections(q, filter, true, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
+    }
+    call.Wynik = 1;
+    return call.ZakonczProcedure();
+}
+
+Short OBLICZ_VATUE_201601(Short rok, Short okres, Queue<QTTRANSAKCJE3B>& dostawy, Queue<QTTRANSAKCJE3B>& nabycia,
+                          Queue<QTTRANSAKCJE3B>& uslugi, Byte kwartalnie, Byte wersja) {
+    ServiceCall call("Oblicz_VATUE_201601");
+    if (!call.start()) return call.ZakonczProcedure();
+    const bool posted = postedOnly();
+    dostawy.free();
+    nabycia.free();
+    uslugi.free();
+    Queue<QTWIERSZEVATUE2> wiersze;
+    // One execution: every row of the procedure lands in the row queue once.
+    host::db::CLAQueryClass query;
+    if (query.WczytajDoKolejki(procedureCall("KsiObliczVatUE_2", rok, okres, wersja, kwartalnie, 0, posted),
+                               wiersze) != 0)
+        return call.ZakonczProcedure();
+    for (const auto& w : wiersze) {
+        auto& target = targetOf(w.RODZAJ, dostawy, nabycia, uslugi);
+        target.buf = QTTRANSAKCJE3B{};
+        target.buf.Kraj = w.KRAJ;
+        target.buf.Nip = w.NIP;
+        target.buf.Wartosc = w.WARTOSC;
+        target.buf.Trojstronne = w.TROJSTRONNE;
+        target.buf.KntNumer = w.KNTNUMER;
+        target.buf.KnaPierwotny = w.KNAPIERWOTNY;
+        target.buf.KnaNumer = w.KNANUMER;
+        target.buf.Akronim = w.AKRONIM;
+        target.add();
+    }
+    call.Wynik = 1;
+    return call.ZakonczProcedure();
+}
+
+HOST_EXPORT(OBLICZ_VATUE)
+HOST_EXPORT(OBLICZ_VATUE_201520)
+HOST_EXPORT(OBLICZ_VATUE_201601)

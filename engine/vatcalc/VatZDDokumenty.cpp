@@ -1,0 +1,342 @@
+#include "engine/vatcalc/VatZDDokumenty.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/exports/Daty.h"
+#include "engine/vatcalc/vatzd_queues.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/erp/document_api.h"
+#include "host/rt/date.h"
+#include "host/rt/decimal.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/services.h"
+
+namespace {
+
+using host::OGE;
+using host::OTLUMACZ;
+using host::SystemLogClass;
+
+constexpr std::string_view NazwaProcedury = "VAT7_ZD_GenerujDokHandlowe";
+constexpr std::string_view TytulGeneracji = "Generacja dokumentów na podstawie załącznika VAT-ZD";
+
+constexpr Long TypKorektyDluznika = 34;
+constexpr Long TypKorektyWierzyciela = 35;
+constexpr Long KntTypKarta = 32;
+constexpr Long KnATypAdres = 864;
+constexpr int DniPoTerminie = 90;
+
+constexpr Short LiniaInformacja = 2;
+constexpr Short LiniaBlad = 4;
+
+std::string n(long long v) { return std::to_string(v); }
+
+std::string tlumacz(std::string_view tekst, std::string_view v1 = {}, std::string_view v2 = {}) {
+    return OTLUMACZ().TlumaczZmiennyTekst(tekst, v1, v2);
+}
+
+// The document date of a position when none is given: the last day of the month in which the
+// 90th day after its due date falls.
+Long dataZTerminu(Long termin) {
+    const Long dzien = termin + DniPoTerminie;
+    return OstatniDzienMiesiaca(Short(host::YEAR(dzien)), Byte(host::MONTH(dzien)));
+}
+
+// One run: the document open through the document interface (at most one at a time), the
+// documents made so far, and the log.
+class GeneracjaDokumentow {
+public:
+    GeneracjaDokumentow(Long id, Long data, const std::string& rejestr, Byte strona)
+        : id_(id), data_(data), rejestr_(host::CLIP(rejestr)), strona_(strona), log_(OGE().SystemLog()) {}
+    ~GeneracjaDokumentow() {
+        // Only reached with a document open when something threw: nothing half-made is kept.
+        if (otwarty_) {
+            host::GIDDokumentuAPI gid;
+            host::ZAMKNIJDOKUMENT(uchwyt_, gid, -1);
+        }
+    }
+    GeneracjaDokumentow(const GeneracjaDokumentow&) = delete;
+    GeneracjaDokumentow& operator=(const GeneracjaDokumentow&) = delete;
+
+    Long zbiorczy();
+    Long pozycyjny();
+
+private:
+    Long nowyDokument(const vatzd::PPOJ* pozycja, Long data);
+    Long dodajVat(const Decimal& stawka, Short flaga, Byte rodzaj, Byte odliczenia, Byte struktura, const Decimal& netto,
+                  const Decimal& vat, Long data);
+    Long zapisz();
+    void odrzuc();
+    // An error line of the run, followed by the document interface's text of the result code.
+    void bladInterfejsu(std::string_view linia, Byte funkcja, Long kod) {
+        log_.Dopisz(LiniaBlad, linia);
+        log_.Dopisz(LiniaBlad, host::HYKAPIKOMUNIKATY(funkcja, kod, 0, 2));
+    }
+
+    Long id_;
+    Long data_;
+    std::string rejestr_;
+    Byte strona_;
+    SystemLogClass& log_;
+    Long uchwyt_ = 0;
+    bool otwarty_ = false;
+    host::Queue<vatzd::DOKZD> dokumenty_;
+};
+
+Long GeneracjaDokumentow::nowyDokument(const vatzd::PPOJ* pozycja, Long data) {
+    const host::GrupaKonfiguracji& konfiguracja = host::Grupa_konfiguracji();
+    host::NagDokumentuAPI h;
+    h.REJESTR = rejestr_;
+    h.TYP = strona_ == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
+    h.KNTTYP = KntTypKarta;
+    h.KNTFIRMA = konfiguracja.Firma;
+    h.KNTNUMER = 0;
+    h.KNTLP = 0;
+    h.VATZDPEDNUMER = id_;
+    if (pozycja) {
+        h.VATZDPEDLP = pozycja->PEDLP;
+        h.KNTNUMER = pozycja->KNTNUMER;
+        h.ADRTYP = KnATypAdres;
+        h.ADRNUMER = pozycja->KNANUMER;
+        h.EXPONORM = pozycja->EXPONORM;
+        h.DOKUMENTOBCY = pozycja->NRSYSDOK;
+    } else {
+        h.EXPONORM = 1;
+    }
+    h.DATA = h.DATASPR = h.DATAVAT = h.DATAMAG = data;
+    h.MIESIACVAT = host::MONTH(data);
+    h.ROKVAT = host::YEAR(data);
+    h.WALUTA = konfiguracja.Waluta;
+    h.FORMA = 10;
+    h.AVISTA = 1;
+    const Long wynik = host::NOWYDOKUMENT(konfiguracja.DostepAPI, uchwyt_, h);
+    if (wynik != 0) {
+        bladInterfejsu(tlumacz("Błąd podczas generowania nagłówka dokumentu: %1", n(wynik)), host::FnNowyDokument,
+                       wynik);
+        return wynik;
+    }
+    otwarty_ = true;
+    dokumenty_.buf = vatzd::DOKZD{Short(h.GIDTYP), h.GIDNUMER, FORMATUJNUMERDOKUMENTU()};
+    dokumenty_.add();
+    return 0;
+}
+
+Long GeneracjaDokumentow::dodajVat(const Decimal& stawka, Short flaga, Byte rodzaj, Byte odliczenia, Byte struktura,
+                                   const Decimal& netto, const Decimal& vat, Long data) {
+    host::VatDokumentuAPI v;
+    v.STAWKAPOD = Long((stawka.rescale(2) * Decimal(100)).toInt64());
+    v.FLAGAVAT = flaga;
+    v.RODZAJZAKUPU = rodzaj;
+    v.ODLICZENIAVAT = odliczenia;
+    v.STRUKTURA = struktura;
+    v.DEKLROK = host::YEAR(data);
+    v.DEKLMIESIAC = host::MONTH(data);
+    v.WARTOSC = (-netto).toString(2);
+    v.WARTOSCVAT = (-vat).toString(2);
+    v.FLAGANB = "N";
+    v.ROZLICZAC = 1;
+    const Long wynik = host::DODAJVAT(uchwyt_, v, 1);
+    if (wynik != 0)
+        bladInterfejsu(tlumacz("Błąd podczas generowania rekordu w tabeli TraVat: %1", n(wynik)), host::FnDodajVat,
+                       wynik);
+    return wynik;
+}
+
+Long GeneracjaDokumentow::zapisz() {
+    host::GIDDokumentuAPI gid;
+    const Long wynik = host::ZAMKNIJDOKUMENT(uchwyt_, gid, 1, 1, 0, 0, 0, 0, 0, 2);
+    if (wynik != 0) {
+        log_.Dopisz(LiniaBlad, tlumacz("Błąd podczad zamykania dokumentu: %1 - %2", n(wynik),
+                                       host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, wynik, 0, 2)));
+        return wynik;
+    }
+    otwarty_ = false;
+    // Saving may have moved the number (taken meanwhile); the saved header is in the buffer.
+    dokumenty_.buf.SNRDOK = FORMATUJNUMERDOKUMENTU();
+    dokumenty_.buf.GIDNUMER = gid.TNUMER;
+    dokumenty_.put();
+    log_.Dopisz(LiniaInformacja, tlumacz("Wygenerowano dokument %1", dokumenty_.buf.SNRDOK));
+    return 0;
+}
+
+void GeneracjaDokumentow::odrzuc() {
+    if (!otwarty_) return;
+    log_.OtworzPoziom(OTLUMACZ().TlumaczTekst("Usywanie wygenerowanych dokumentów"));
+    host::GIDDokumentuAPI gid;
+    const Long wynik = host::ZAMKNIJDOKUMENT(uchwyt_, gid, -1);
+    if (wynik == 0) {
+        otwarty_ = false;
+        log_.Dopisz(LiniaInformacja, tlumacz("Usunięto dokument %1", dokumenty_.buf.SNRDOK));
+        dokumenty_.del();
+    } else {
+        log_.Dopisz(LiniaBlad, host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, wynik, 0, 2));
+    }
+    log_.ZamknijPoziom();
+}
+
+// Variant 0: one document with the attachment's rate groups of the side.
+Long GeneracjaDokumentow::zbiorczy() {
+    const Long typ = strona_ == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
+    std::string istniejacy;
+    bool jest = false;
+    const int rc = host::db::runSqlParams(
+        "SELECT TOP 1 TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac"
+        " FROM HYK.TraNag WHERE TRN_VatZDPeDNumer = ? AND TRN_VatZDPeDLp = 0 AND TRN_TrNTyp = ?",
+        {std::int64_t(id_), std::int64_t(typ)}, [&](const std::vector<host::Value>& w) {
+            jest = true;
+            istniejacy = numerDokumentu(Short(host::valueInt(w[0])), Short(host::valueInt(w[1])),
+                                        Short(host::valueInt(w[2])), Long(host::valueInt(w[3])),
+                                        Short(host::valueInt(w[4])), host::valueText(w[5]), Short(host::valueInt(w[6])));
+        });
+    host::Queue<vatzd::PZBIOR> grupy;
+    if (rc != 0 || host::db::OADOQUERY().Read(
+                       "select SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, "
+                       "PEV_RodzajZakupu, PEV_OdliczeniaVat from hyk.PodElemDok inner join hyk.PodElemDokVat on "
+                       "PED_PONNumer = PEV_PONNumer AND PED_Lp = PEV_PEDLp where PED_PONNumer= " +
+                           n(id_) + " and PED_StronaWD= " + n(strona_) + " " +
+                           "group by PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, "
+                           "PEV_OdliczeniaVat, PEV_ExpoNorm;",
+                       grupy) != 0) {
+        log_.Dopisz(LiniaBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
+        return host::ApiDatabaseError;
+    }
+
+    log_.OtworzPoziom(OTLUMACZ().TlumaczTekst(TytulGeneracji));
+    Long wynik = 0;
+    if (jest) {
+        // One summary document stands for the whole attachment and side; a second one would
+        // correct the same invoices twice.
+        log_.Dopisz(LiniaBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", istniejacy));
+        wynik = vatzd::WynikDokumentZbiorczyIstnieje;
+    } else {
+        // A rate group adds a line unless it has neither net nor VAT.
+        std::vector<const vatzd::PZBIOR*> linie;
+        for (const auto& g : grupy)
+            if (!g.NETTO.isZero() || !g.VAT.isZero()) linie.push_back(&g);
+        if (!linie.empty()) {
+            wynik = nowyDokument(nullptr, data_);
+            for (std::size_t i = 0; wynik == 0 && i < linie.size(); ++i) {
+                const auto& g = *linie[i];
+                wynik = dodajVat(g.STAWKAPOD, g.FLAGAVAT, g.RODZAJZAKUPU, g.ODLICZENIAVAT, g.STRUKTURA, g.NETTO, g.VAT,
+                                 data_);
+            }
+            if (wynik == 0) wynik = zapisz();
+        }
+    }
+    log_.ZamknijPoziom();
+    if (wynik != 0) odrzuc();
+    return wynik;
+}
+
+// Variant 1: one document per position that has none yet.
+Long GeneracjaDokumentow::pozycyjny() {
+    host::Queue<vatzd::PPOJ> wiersze;
+    const std::string sql =
+        "select PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PED_Lp, PED_TerminPlat, PED_KnANumer, PED_KntNumer, PEV_Netto, "
+        "PEV_Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, PEV_OdliczeniaVat, PED_NrFaktury, "
+        "PEV_ExpoNorm  , HYK.NumerDokumentu(isnull(fakt.TRN_GIDTyp, isnull(prol.TrN_GIDTyp,0)), "
+        "isnull(fakt.TrN_SpiTyp, isnull(prol.TRN_SpiTyp, 0)), isnull(fakt.TrN_TrnTyp, isnull(prol.TRN_TrnTyp, 0)) , "
+        "isnull(fakt.TrN_TrnNumer, isnull(prol.TRN_TrnNumer, 0)), isnull(fakt.TrN_TrNRok, isnull(prol.TRN_TrnRok, 0)), "
+        "isnull(fakt.Trn_TrnSeria, isnull(prol.TRN_TrnSeria, '')) , isnull(fakt.TrN_TrnMiesiac, "
+        "isnull(prol.TRN_TrnMiesiac, 0))) NrSysDok  from hyk.PodElemDok inner join hyk.PodElemDokVat on PED_PONNumer = "
+        "PEV_PONNumer AND PED_Lp = PEV_PEDLp  left join hyk.TraNag fakt on PED_TRPTyp = fakt.TRN_GIDTyp and "
+        "PED_TRPNumer = fakt.TRN_GIDNumer and PED_TRPTyp not in (7942) left join hyk.TraPlat on PED_TRPTyp = "
+        "TrP_GIDTyp and PED_TRPNumer = TrP_GIDNumer and TrP_GIDLp = PED_TRPLp and PED_TRPTyp = 7942  left join "
+        "hyk.TraNag prol on prol.TrN_GIDTyp = TrP_ProlZrdTyp and prol.TrN_GIDNumer = TrP_ProlZrdNumer  and PED_TRPTyp "
+        "= 7942 where PED_PONNumer= " +
+        n(id_) + " and PED_StronaWD= " + n(strona_) + " " + " AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE " +
+        "b.TRN_VATZDPedNumer= " + n(id_) + " AND b.TRN_VATZDPedLp= PED_Lp) " +
+        "order by PED_TRPTyp, PED_TRPNumer, PED_TRPLp;";
+    if (host::db::OADOQUERY().Read(sql, wiersze) != 0) {
+        log_.Dopisz(LiniaBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
+        return host::ApiDatabaseError;
+    }
+
+    // A temporary run (a correction from the VAT register) writes into its caller's level.
+    const bool tymczasowy = id_ < 0;
+    if (!tymczasowy) log_.OtworzPoziom(OTLUMACZ().TlumaczTekst(TytulGeneracji));
+    Long wynik = 0;
+    const vatzd::PPOJ* biezacy = nullptr;
+    for (const vatzd::PPOJ& w : wiersze) {
+        if (!biezacy || w.TRPTYP != biezacy->TRPTYP || w.TRPNUMER != biezacy->TRPNUMER || w.TRPLP != biezacy->TRPLP) {
+            if (biezacy) {
+                wynik = zapisz();
+                log_.ZamknijPoziom();
+                if (wynik != 0) break;
+            }
+            biezacy = &w;
+            log_.OtworzPoziom(tlumacz("Generowanie dokumentu dla pozycji %1/%2", host::CLIP(w.NRFAKTURY), n(w.TRPLP)));
+            wynik = nowyDokument(&w, data_ != 0 ? data_ : dataZTerminu(w.TERMIN));
+            if (wynik != 0) {
+                log_.ZamknijPoziom();
+                break;
+            }
+        }
+        const Long data = data_ != 0 ? data_ : dataZTerminu(biezacy->TERMIN);
+        wynik = dodajVat(w.STAWKAPOD, w.FLAGAVAT, w.RODZAJZAKUPU, w.ODLICZENIAVAT, w.STRUKTURA, w.NETTO, w.VAT, data);
+        if (wynik != 0) {
+            log_.ZamknijPoziom();
+            break;
+        }
+    }
+    if (wynik == 0 && otwarty_) {
+        wynik = zapisz();
+        log_.ZamknijPoziom();
+    }
+    if (wynik != 0) odrzuc();
+    if (!tymczasowy) log_.ZamknijPoziom();
+    return wynik;
+}
+
+struct KoniecProcedury {
+    host::VTProcedureManagerClass& pm;
+    ~KoniecProcedury() { pm.Zakonczenie(); }
+};
+
+}  // namespace
+
+Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long data, const std::string& rejestr,
+                                 Byte wariant, Byte strona) {
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury(NazwaProcedury);
+    if (pm.Inicjalizacja() == 0) return 0;
+    KoniecProcedury koniec{pm};
+    // Variant 0 has no position to take a due date from, so it needs the date.
+    if (wariant > vatzd::WariantPozycyjny || strona > vatzd::StronaDluznik ||
+        (wariant == vatzd::WariantZbiorczy && data == 0)) {
+        host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProcedury));
+        return 2861;
+    }
+
+    const Short zapisanyTryb = OGE().GetCaptureMode();
+    SystemLogClass& log = OGE().SystemLog();
+    log.Start(1, 0, OTLUMACZ().TlumaczTekst(TytulGeneracji), n(host::Grupa_konfiguracji().OperatorNumer));
+    log.UstawMozliwoscPrzerwania(1);
+    OGE().SetCaptureMode(1);
+    log.OtworzProgres();
+    Long wynik = 0;
+    try {
+        GeneracjaDokumentow g(pedPonNumer, data, rejestr, strona);
+        wynik = wariant == vatzd::WariantZbiorczy ? g.zbiorczy() : g.pozycyjny();
+    } catch (const std::exception& e) {
+        log.Dopisz(LiniaBlad, e.what());
+        wynik = host::ApiDatabaseError;
+    }
+    if (log.PodajPoziom() == 1) {
+        log.ZamknijProgres();
+        log.Stop();
+        log.Przeglad();
+        log.Czysc();
+        OGE().SetCaptureMode(0);
+    }
+    OGE().SetCaptureMode(zapisanyTryb);
+    return Short(wynik);
+}
+
+HOST_EXPORT(VAT7_ZD_GENERUJDOKHANDLOWE)

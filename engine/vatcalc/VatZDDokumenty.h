@@ -1,0 +1,43 @@
+#pragma once
+// Correction documents of a VAT-ZD attachment (bad-debt relief): trade documents made through the
+// host's document interface from the positions of one attachment and side, each pointing back to
+// its attachment and position (TrN_VatZDPeDNumer / TrN_VatZDPeDLp).
+//
+// Also the document number text that the host shows and that the database function
+// HYK.NumerDokumentu returns (both give the same text; see NumerDokumentu.cpp).
+#include <string>
+#include <string_view>
+
+#include "host/rt/types.h"
+
+struct TraNag;
+
+// Variants of the correction documents.
+namespace vatzd {
+inline constexpr Byte WariantZbiorczy = 0;    // one summary document per attachment and side
+inline constexpr Byte WariantPozycyjny = 1;   // one document per position
+// Result of variant 0 when the attachment and side already have their summary document.
+inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
+}  // namespace vatzd
+
+// Creates the correction documents of attachment `pedPonNumer` (negative: a temporary id of a
+// correction from the VAT register) and side `strona` (0 creditor: type 35, 1 debtor: type 34).
+// `nieuzywany` is not read (callers pass 0). `data` is the document date; 0 derives it per
+// position (last day of the month in which its due date plus 90 days falls) and is refused in
+// variant 0. `rejestr` is the VAT register symbol of the documents.
+// Result: 0 when every document was created and saved; 2861 wrong parameters; 1 (variant 0) the
+// summary document of this attachment and side exists already; otherwise the result code of the
+// document-interface call that stopped the run. Exported by name.
+Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short nieuzywany, Long data, const std::string& rejestr,
+                                 Byte wariant, Byte strona);
+
+// The number text of a document from its number fields: "<symbol>-<number>/<MM>/<year>[/<series>]",
+// e.g. "FS-12/11/2026/A". The symbol is the document type's DokDefinicje symbol (built-in symbols
+// when the table has none); documents of the transaction types with their own number sequence
+// take the symbol of that sequence (22 "AFW", 34 "KZDZ", 35 "KZDS"). A type of 0 gives "".
+std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNumer, Short trnRok,
+                           std::string_view trnSeria, Short trnMiesiac);
+// The number text of a trade document header (the host's FORMATUJNUMERDOKUMENTU over a TraNag
+// record; the thread's TraNag buffer when none is given).
+std::string FORMATUJNUMERDOKUMENTU(const TraNag& naglowek);
+std::string FORMATUJNUMERDOKUMENTU();

@@ -19,7 +19,9 @@ namespace {
 int usage() {
     std::cerr << "usage: hyk [--db FILE] [--script FILE] demo\n"
                  "       hyk [--db FILE] sql \"STATEMENT\"\n"
-                 "       hyk [--db FILE] [--script FILE] EXPORT [ARGS...]\n";
+                 "       hyk [--db FILE] [--script FILE] EXPORT [ARGS...]\n"
+                 "windows and questions read commands from the script or stdin: press ?X, select ?X N,\n"
+                 "type ?X TEXT, key ?X KEY, click ?X ROW, menu NAME, answer yes|no|ok, show, close\n";
     return 2;
 }
 

@@ -6,6 +6,22 @@
 #include "host/svc/system_log.h"
 
 namespace hyk::shell {
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// "answer X" or "menu X" -> X; anything else as it stands.
+std::string argumentOf(const std::string& cmd, const char* verb) {
+    std::string v = std::string(verb) + " ";
+    return cmd.rfind(v, 0) == 0 ? trim(cmd.substr(v.size())) : cmd;
+}
+
+}  // namespace
 
 Terminal::Terminal(const std::string& scriptPath) {
     if (!scriptPath.empty()) {
@@ -14,43 +30,120 @@ Terminal::Terminal(const std::string& scriptPath) {
         useScript_ = true;
     }
     host::svc::setAnswerSource(this);
+    host::ui::setDriver(this);
 }
 
-Terminal::~Terminal() { host::svc::setAnswerSource(nullptr); }
+Terminal::~Terminal() {
+    host::ui::setDriver(nullptr);
+    host::svc::setAnswerSource(nullptr);
+}
 
 std::optional<std::string> Terminal::nextCommand() {
+    std::lock_guard lock(m_);
+    if (ended_) return std::nullopt;
     std::string line;
     std::istream& in = useScript_ ? static_cast<std::istream&>(script_) : std::cin;
+    if (!useScript_) std::cout << "> " << std::flush;
     while (std::getline(in, line)) {
+        line = trim(line);
         if (line.empty() || line[0] == '#') continue;
+        if (useScript_) std::cout << "> " << line << "\n";
         return line;
     }
+    ended_ = true;
+    std::cout << "(end of input)\n";
     return std::nullopt;
 }
 
 std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
+    std::lock_guard lock(m_);
     std::cout << "? [" << q.number << "] " << q.text << " (answer yes|no|ok|retry|cancel)\n" << std::flush;
-    auto cmd = nextCommand();
-    if (!cmd) return std::nullopt;
-    std::string word = cmd->rfind("answer ", 0) == 0 ? cmd->substr(7) : *cmd;
-    if (word == "yes") return host::ButtonYes;
-    if (word == "no") return host::ButtonNo;
-    if (word == "ok") return host::ButtonOk;
-    if (word == "retry") return host::ButtonRetry;
-    if (word == "cancel") return host::ButtonCancel;
-    std::cout << "  unknown answer '" << word << "'\n";
-    return std::nullopt;
+    for (;;) {
+        auto cmd = nextCommand();
+        if (!cmd) return std::nullopt;
+        std::string word = argumentOf(*cmd, "answer");
+        if (word == "yes") return host::ButtonYes;
+        if (word == "no") return host::ButtonNo;
+        if (word == "ok") return host::ButtonOk;
+        if (word == "retry") return host::ButtonRetry;
+        if (word == "cancel") return host::ButtonCancel;
+        std::cout << "  a question is waiting: answer yes|no|ok|retry|cancel\n";
+    }
 }
 
 void Terminal::shown(const host::svc::ShownMessage& m) {
     if (m.captured) return;
+    std::lock_guard lock(m_);
     std::cout << (m.question() ? "  -> " : "! ") << "[" << m.number << "] " << m.text;
     if (m.question()) std::cout << " = " << m.answer;
     std::cout << "\n";
 }
 
 void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
+    std::lock_guard lock(m_);
     std::cout << "--- system log" << (title.empty() ? "" : ": ") << title << "\n" << rendered << "---\n";
+}
+
+host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
+    std::lock_guard lock(m_);
+    if (ended_) return host::ui::IdleAction::Close;
+    std::string view = host::ui::render(w);
+    if (shownWindows_[&w] != view) {
+        std::cout << view << std::flush;
+        shownWindows_[&w] = view;
+    }
+    for (;;) {
+        auto cmd = nextCommand();
+        if (!cmd) return host::ui::IdleAction::Close;
+        if (*cmd == "show") {
+            std::cout << host::ui::render(w) << std::flush;
+            continue;
+        }
+        if (cmd->rfind("answer", 0) == 0) {
+            std::cout << "  no question is waiting\n";
+            continue;
+        }
+        if (auto why = host::ui::runCommand(w, *cmd); !why.empty()) {
+            std::cout << "  " << why << "\n";
+            continue;
+        }
+        return host::ui::IdleAction::Acted;
+    }
+}
+
+host::Long Terminal::popup(const host::ui::Menu& menu) {
+    std::lock_guard lock(m_);
+    std::cout << "popup:\n";
+    for (host::Long n = 1; n <= menu.count(); ++n) {
+        auto item = menu.byNumber(n);
+        std::cout << "  " << n << " " << item->name;
+        if (item->text != item->name) std::cout << " \"" << item->text << "\"";
+        if (!item->enabled) std::cout << " (disabled)";
+        std::cout << "\n";
+    }
+    for (;;) {
+        auto cmd = nextCommand();
+        if (!cmd) return 0;
+        std::string choice = argumentOf(*cmd, "menu");
+        if (choice == "cancel") return 0;
+        auto item = menu.find(choice);
+        if (!item && !choice.empty() && std::isdigit(static_cast<unsigned char>(choice[0])))
+            item = menu.find("#" + choice);
+        if (item && item->enabled) return item->number;
+        std::cout << "  " << (item ? "that item is disabled" : "no such item: " + choice) << "\n";
+    }
+}
+
+std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& request) {
+    std::lock_guard lock(m_);
+    std::cout << "? " << host::ui::dialogKindName(request.kind) << " \"" << request.title << "\"";
+    if (!request.initial.empty()) std::cout << " [" << request.initial << "]";
+    std::cout << " (answer VALUE|cancel)\n";
+    auto cmd = nextCommand();
+    if (!cmd) return std::nullopt;
+    std::string value = argumentOf(*cmd, "answer");
+    if (value == "cancel") return std::nullopt;
+    return value;
 }
 
 void Terminal::printLog(std::ostream& out) {

@@ -1,22 +1,38 @@
 #pragma once
-// The terminal driver of `hyk`: prints every message as it is shown and answers questions from
-// the --script file (lines "answer yes|no|ok|retry|cancel") or, without one, from stdin.
+// The terminal driver of `hyk`: plays the user of the windows and answers the questions, from
+// the --script file or, without one, from stdin.
+//
+// When a window is idle the terminal prints it (its controls and list rows, again only after a
+// change) and reads commands: the window commands of host/ui/driver.h (`press ?X`, `select ?List 3`,
+// `type ?lRok 2024`, `key ?List Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// Questions take `answer yes|no|ok|retry|cancel`; popups take `menu NAME` (or the name, or "#n",
+// or `cancel`); dialogs take `answer VALUE` (or the value, or `cancel`). Lines starting with '#'
+// are comments. At the end of the input every window still open is closed as a user would (Esc),
+// and questions take their default answers.
 #include <fstream>
 #include <iosfwd>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "host/svc/messages.h"
+#include "host/ui/driver.h"
 
 namespace hyk::shell {
 
-class Terminal : public host::svc::AnswerSource {
+class Terminal : public host::svc::AnswerSource, public host::ui::Driver {
 public:
     explicit Terminal(const std::string& scriptPath);
     ~Terminal() override;
+    // Questions.
     std::optional<host::Short> answer(const host::svc::ShownMessage& question) override;
     void shown(const host::svc::ShownMessage& m) override;
     void logReviewed(std::string_view title, std::string_view rendered) override;
+    // Windows.
+    host::ui::IdleAction idle(host::ui::Window& w) override;
+    host::Long popup(const host::ui::Menu& menu) override;
+    std::optional<std::string> dialog(const host::ui::DialogRequest& request) override;
     // Prints the thread's system log if anything was written to it and not yet reviewed.
     void printLog(std::ostream& out);
 
@@ -24,6 +40,9 @@ private:
     std::optional<std::string> nextCommand();
     std::ifstream script_;
     bool useScript_ = false;
+    bool ended_ = false;
+    std::recursive_mutex m_;
+    std::map<const host::ui::Window*, std::string> shownWindows_;
 };
 
 }  // namespace hyk::shell

@@ -1,0 +1,181 @@
+#include "host/ui/browse.h"
+
+#include <algorithm>
+
+namespace host {
+
+// -- browse ------------------------------------------------------------------------------------------
+
+void BrowseQueueClass::attach(ui::Window& w, Long listControl, std::string_view keyField) {
+    window_ = &w;
+    LISTCONTROL = listControl;
+    KEYFIELD = std::string(keyField);
+}
+
+void BrowseQueueClass::ZarejestrujKolumne(Long column, std::string_view field) {
+    for (auto& [c, f] : columns_)
+        if (c == column) {
+            f = std::string(field);
+            return;
+        }
+    columns_.emplace_back(column, std::string(field));
+}
+
+std::string BrowseQueueClass::kolumna(Long column) const {
+    for (auto& [c, f] : columns_)
+        if (c == column) return f;
+    return {};
+}
+
+ui::ListBinding* BrowseQueueClass::list() const {
+    auto w = window_ ? window_ : window();
+    return w ? w->list(LISTCONTROL) : nullptr;
+}
+
+Long BrowseQueueClass::selectedRow() const {
+    auto w = window_ ? window_ : window();
+    return w ? w->selection(LISTCONTROL) : 0;
+}
+
+void BrowseQueueClass::KolejkaZaladuj() {
+    RELOAD = 0;
+    KolejkaCzysc();
+    PodsumowaniePrzelicz();
+    Posortuj();
+}
+
+void BrowseQueueClass::KolejkaCzysc() {
+    if (auto l = list()) l->clear();
+}
+
+void BrowseQueueClass::Posortuj() {
+    if (auto l = list(); l && !SORTORDER.empty()) ui::sortList(*l, SORTORDER);
+    PoSortuj();
+}
+
+void BrowseQueueClass::RefreshWindow(Long force) {
+    if (force || RELOAD) KolejkaZaladuj();
+}
+
+void BrowseQueueClass::WlaczEIP(EIPManagerClass& eip) {
+    EIP = &eip;
+    eip.SetBrowseQueue(*this);
+}
+
+Long BrowseQueueClass::TakeControlEvent() {
+    auto w = window_ ? window_ : window();
+    if (!w) return 0;
+    Long key = KEYCODE();
+    if (w->event() == EVENT::NewSelection) {
+        if (key == KEY::MouseRight) {
+            if (Long n = POPUP(PopupTworz()); n > 0) PopupWykonaj(n);
+        } else {
+            OnNewSelection();
+        }
+    } else if (w->event() == EVENT::Accepted && key == KEY::MouseLeft2) {
+        OnMouseDoubleClick();
+    }
+    return 0;
+}
+
+// -- edit in place -----------------------------------------------------------------------------------
+
+void QueueManagerClass::Insert(Long beforeRow) {
+    if (!binding_) return;
+    PrimeFields();
+    binding_->insertRow(size_t(std::max<Long>(beforeRow, 1)));
+}
+
+void QueueManagerClass::Delete(Long row) {
+    if (binding_) binding_->deleteRow(size_t(row));
+}
+
+void EIPManagerClass::SetBrowseQueue(BrowseQueueClass& browse) {
+    BROWSE = &browse;
+    if (auto w = browse.listWindow())
+        w->setCellEditor(browse.LISTCONTROL,
+                         [this](Long row, Long column, std::string_view text) { return Edytuj(row, column, text); });
+}
+
+void EIPManagerClass::DodajEdytowalnaKolumne(Long column, HYKEditSpinClass& editor) {
+    editable_.emplace_back(column, &editor);
+}
+void EIPManagerClass::DodajNieedytowalnaKolumne(Long column) { fixed_.push_back(column); }
+
+bool EIPManagerClass::editable(Long column) const {
+    return std::any_of(editable_.begin(), editable_.end(), [&](auto& e) { return e.first == column; });
+}
+
+Byte EIPManagerClass::ObslugaEdycjiWirt() {
+    if (!BROWSE) return 0;
+    Long row = BROWSE->selectedRow();
+    switch (REQUEST) {
+    case 1:
+    case 11:
+        if (!QUEUE) return 0;
+        QUEUE->Insert(row > 0 ? row : 1);
+        return 1;
+    case 3:
+        if (!QUEUE || row < 1) return 0;
+        QUEUE->Delete(row);
+        return 1;
+    default: return 0;
+    }
+}
+
+bool EIPManagerClass::Edytuj(Long row, Long column, std::string_view text) {
+    auto it = std::find_if(editable_.begin(), editable_.end(), [&](auto& e) { return e.first == column; });
+    if (!BROWSE || it == editable_.end()) return false;
+    auto w = BROWSE->listWindow();
+    auto l = BROWSE->list();
+    if (!w || !l) return false;
+    auto fmt = w->listFormat(BROWSE->LISTCONTROL);
+    std::string name = BROWSE->kolumna(column);
+    int field = !name.empty() ? l->fieldIndex(name) : fmt ? fmt->valueField(int(column)) : -1;
+    if (field < 0) return false;
+    Value before = l->cell(size_t(row), size_t(field));
+    Value typed = std::string(text);
+    if (l->fieldSpec(size_t(field)).type != FieldType::String) {
+        auto d = Decimal::parse(text);
+        if (!d) return false;
+        typed = *d;
+    }
+    HYKEditSpinClass& editor = *it->second;
+    editor.setValues(before, typed);
+    editor.Init();
+    editor.PrepareEdit();
+    WlaczEdycjeKolumny(column);
+    l->setCell(size_t(row), size_t(field), typed);
+    WylaczEdycjeKolumny(column);
+    editor.Kill();
+    return true;
+}
+
+// -- sort header -------------------------------------------------------------------------------------
+
+void SortHeaderClassType::SortujKolejke(std::string_view prefix) {
+    auto w = ui::topWindow();
+    auto l = w ? w->list(LISTCONTROL) : nullptr;
+    std::string order = !SCUSTOMSORT.empty() ? SCUSTOMSORT : ORDER;
+    if (l && !order.empty()) ui::sortList(*l, order, prefix);
+}
+
+Long SortHeaderClassType::TakeEvents() {
+    auto w = ui::topWindow();
+    if (!w || w->event() != EVENT::HeaderPressed || w->field() != LISTCONTROL) return 0;
+    auto p = w->find(LISTCONTROL);
+    Long column = p ? p->mouseColumn : 0;
+    std::string name;
+    if (column >= 1 && size_t(column) <= COLUMNNAMES.size()) name = COLUMNNAMES[size_t(column - 1)];
+    if (name.empty()) {
+        auto fmt = w->listFormat(LISTCONTROL);
+        auto l = w->list(LISTCONTROL);
+        int f = fmt ? fmt->valueField(int(column)) : -1;
+        if (l && f >= 0 && size_t(f) < l->fields()) name = l->fieldSpec(size_t(f)).name;
+    }
+    if (name.empty()) return 1;
+    SortOrderChanged(ORDER == name ? "-" + name : name);
+    return 1;
+}
+
+}  // namespace host

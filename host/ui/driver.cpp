@@ -1,0 +1,243 @@
+#include "host/ui/driver.h"
+
+#include <mutex>
+#include <sstream>
+
+#include "host/rt/date.h"
+#include "host/rt/picture.h"
+
+namespace host::ui {
+namespace {
+
+class DefaultDriver : public Driver {
+public:
+    IdleAction idle(Window&) override { return IdleAction::Close; }
+    Long popup(const Menu&) override { return 0; }
+    std::optional<std::string> dialog(const DialogRequest&) override { return std::nullopt; }
+};
+
+std::mutex driverMutex;
+Driver* installed = nullptr;
+
+DefaultDriver& defaultDriver() {
+    static DefaultDriver d;
+    return d;
+}
+
+std::string trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// The next blank-separated word; the rest stays in `s`.
+std::string word(std::string_view& s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) {
+        s = {};
+        return {};
+    }
+    s.remove_prefix(b);
+    size_t e = s.find(' ');
+    std::string w(s.substr(0, e));
+    s = e == std::string_view::npos ? std::string_view() : s.substr(e + 1);
+    return w;
+}
+
+std::optional<Long> number(std::string_view s) {
+    try {
+        size_t used = 0;
+        long v = std::stol(std::string(s), &used);
+        if (used != s.size()) return std::nullopt;
+        return Long(v);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string why(const Window& w, std::string_view label) {
+    auto p = w.find(label);
+    if (!p) return "no control " + std::string(label);
+    if (!w.enabled(p->number)) return std::string(label) + " is disabled";
+    if (!w.shown(p->number)) return std::string(label) + " is hidden";
+    return std::string(label) + " does not take that";
+}
+
+}  // namespace
+
+std::string_view dialogKindName(DialogKind k) {
+    switch (k) {
+    case DialogKind::Calendar: return "calendar";
+    case DialogKind::File: return "file";
+    case DialogKind::Picker: return "pick";
+    }
+    return "pick";
+}
+
+Driver& driver() {
+    std::lock_guard lock(driverMutex);
+    return installed ? *installed : static_cast<Driver&>(defaultDriver());
+}
+
+void setDriver(Driver* d) {
+    std::lock_guard lock(driverMutex);
+    installed = d;
+}
+
+std::optional<std::string> askDialog(const DialogRequest& request) { return driver().dialog(request); }
+
+std::string runCommand(Window& w, std::string_view line) {
+    std::string_view rest = line;
+    std::string verb = word(rest);
+    auto fail = [&](std::string_view label) { return why(w, label); };
+    if (verb == "press") {
+        std::string label = trim(rest);
+        return w.userPress(label) ? std::string() : fail(label);
+    }
+    if (verb == "select") {
+        std::string label = word(rest);
+        std::string what = trim(rest);
+        if (auto n = number(what)) return w.userSelect(label, *n) ? std::string() : fail(label);
+        auto p = w.find(label);
+        if (p && (p->type == ControlType::DropList || p->type == ControlType::Combo))
+            return w.userType(label, what) ? std::string() : fail(label);
+        return "select needs a number: " + std::string(line);
+    }
+    if (verb == "type") {
+        std::string label = word(rest);
+        return w.userType(label, trim(rest)) ? std::string() : fail(label);
+    }
+    if (verb == "key") {
+        std::string first = word(rest);
+        std::string label, keyText;
+        if (!first.empty() && first[0] == '?') label = first, keyText = trim(rest);
+        else keyText = first;
+        auto key = parseKey(keyText);
+        if (!key) return "unknown key " + keyText;
+        bool ok = label.empty() ? w.userKey(Long(0), *key) : w.userKey(label, *key);
+        return ok ? std::string() : fail(label);
+    }
+    if (verb == "click") {
+        std::string label = word(rest);
+        auto row = number(word(rest));
+        if (!row) return "click needs a row: " + std::string(line);
+        Long column = 1, key = KEY::MouseLeft;
+        bool onIcon = false;
+        for (std::string m = word(rest); !m.empty(); m = word(rest)) {
+            if (auto n = number(m)) column = *n;
+            else if (m == "icon") onIcon = true;
+            else if (m == "right") key = KEY::MouseRight;
+            else if (m == "double") key = KEY::MouseLeft2;
+            else if (m == "ctrl") key |= KEY::Ctrl;
+            else if (m == "shift") key |= KEY::Shift;
+            else return "unknown click modifier " + m;
+        }
+        return w.userClick(label, *row, column, key, onIcon) ? std::string() : fail(label);
+    }
+    if (verb == "header") {
+        std::string label = word(rest);
+        auto column = number(trim(rest));
+        if (!column) return "header needs a column: " + std::string(line);
+        return w.userHeader(label, *column) ? std::string() : fail(label);
+    }
+    if (verb == "edit") {
+        std::string label = word(rest);
+        auto row = number(word(rest));
+        auto column = number(word(rest));
+        if (!row || !column) return "edit needs a row and a column: " + std::string(line);
+        return w.userEdit(label, *row, *column, trim(rest)) ? std::string() : fail(label);
+    }
+    if (verb == "menu") {
+        std::string item = trim(rest);
+        return w.chooseFromMenuSource(item) ? std::string() : "no popup of the window offers " + item;
+    }
+    if (verb == "close" && trim(rest).empty()) {
+        w.userClose();
+        return {};
+    }
+    return "unknown command: " + std::string(line);
+}
+
+std::string render(const Window& w) {
+    std::ostringstream out;
+    out << "== " << w.title();
+    if (!w.name().empty()) out << " [" << w.name() << "]";
+    out << " ==\n";
+    for (Long n : w.numbers()) {
+        const Control& c = *w.find(n);
+        if (!w.shown(n)) continue;
+        bool show = true;
+        std::string what;
+        switch (c.type) {
+        case ControlType::Button: what = "\"" + c.text + "\""; break;
+        case ControlType::Check: what = "\"" + c.text + "\" " + (valueInt(w.value(n)) ? "[x]" : "[ ]"); break;
+        case ControlType::Option: what = "= " + valueText(w.value(n)); break;
+        case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Combo:
+            what = "= " + w.text(n);
+            break;
+        case ControlType::DropList: {
+            what = "= " + w.text(n) + " (";
+            for (size_t i = 0; i < c.from.size(); ++i) what += (i ? " | " : "") + c.from[i];
+            what += ")";
+            break;
+        }
+        case ControlType::String: show = c.use.bound(); what = "= " + w.text(n); break;
+        case ControlType::Sheet: {
+            Long t = w.selectedTab(n);
+            what = "tab " + (t ? w.caption(t) : std::string("-"));
+            break;
+        }
+        case ControlType::List: {
+            auto rows = c.list ? c.list->rows() : 0;
+            what = std::to_string(rows) + " rows";
+            if (c.selected) what += ", row " + std::to_string(c.selected) + " selected";
+            break;
+        }
+        default: show = false;
+        }
+        if (!show) continue;
+        out << "  " << n << " " << (c.label.empty() ? std::string("(no label)") : c.label) << " " << typeName(c.type)
+            << " " << what;
+        if (!w.enabled(n)) out << " (disabled)";
+        if (c.readOnly) out << " (read-only)";
+        out << "\n";
+        if (c.type == ControlType::List && c.list) {
+            if (auto f = w.listFormat(n)) {
+                out << "      ";
+                for (size_t i = 0; i < f->columns.size(); ++i) out << (i ? " | " : "") << f->columns[i].header;
+                out << "\n";
+            }
+            for (Long r = 1; r <= Long(c.list->rows()); ++r) {
+                out << (r == c.selected ? "    > " : "      ") << r << ":";
+                if (w.marked(n, r)) out << " *";
+                auto cells = w.renderRow(n, r);
+                for (size_t i = 0; i < cells.size(); ++i) out << (i ? " | " : " ") << cells[i];
+                out << "\n";
+            }
+        }
+    }
+    return out.str();
+}
+
+}  // namespace host::ui
+
+namespace host {
+
+Long KALENDARZ(Long date, Long) {
+    ui::DialogRequest r{ui::DialogKind::Calendar, "Kalendarz", date > 0 ? formatIsoDate(date) : std::string()};
+    auto answer = ui::askDialog(r);
+    if (!answer) return date;
+    if (auto d = parseIsoDate(*answer)) return *d;
+    if (auto d = DEFORMAT(*answer, "@d17"); d && *d != Decimal{}) return Long(std::stol(d->rescale(0).toString()));
+    return date;
+}
+
+bool FILEDIALOG(std::string_view title, std::string& file, std::string_view, Long) {
+    auto answer = ui::askDialog(ui::DialogRequest{ui::DialogKind::File, std::string(title), file});
+    if (!answer || answer->empty()) return false;
+    file = *answer;
+    return true;
+}
+
+}  // namespace host

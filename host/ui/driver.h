@@ -1,0 +1,76 @@
+#pragma once
+// The driver of the windows: whoever plays the user. One driver serves the process (every
+// window on every thread): the test harness's script, the terminal of `hyk`, or the default.
+//
+// The window runtime asks the driver
+//  - when a window is idle (no event waiting): act on it (run a command, post events), wait for
+//    events from other threads, or close it;
+//  - when a popup menu is shown: which item (0: none);
+//  - when a dialog asks for a value (calendar, file dialog, picker): the answer, or none.
+// The default driver closes an idle window as a user would (Esc), dismisses popups and cancels
+// dialogs.
+//
+// Commands, as drivers write them (one per line; labels with their '?'):
+//   press ?X               press a button, toggle a check, choose a radio or a tab
+//   select ?X N            choose row N of a list, entry N (or the entry text) of a drop list,
+//                          tab N of a sheet, radio N of an option
+//   type ?X TEXT           type TEXT into an entry, spin, text or combo (then Accepted)
+//   key [?X] KEY           press a key on a control (or the focused one): "Space", "Ctrl+A"
+//   click ?X ROW [COLUMN] [icon|right|double]   a mouse click on a list row
+//   header ?X COLUMN       click a list's column header
+//   edit ?X ROW COLUMN TEXT   edit a list's cell in place (lists with an edit-in-place manager)
+//   menu NAME              choose NAME from a popup (also from an idle window's popup buttons)
+//   close                  close the window (Esc)
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/rt/types.h"
+#include "host/ui/menu.h"
+#include "host/ui/window.h"
+
+namespace host::ui {
+
+enum class DialogKind : Byte { Calendar, File, Picker };
+std::string_view dialogKindName(DialogKind k);  // "calendar", "file", "pick"
+
+struct DialogRequest {
+    DialogKind kind = DialogKind::Picker;
+    std::string title;
+    std::string initial;   // the value the dialog opens with (a date as YYYY-MM-DD)
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual IdleAction idle(Window& w) = 0;
+    virtual Long popup(const Menu& menu) = 0;
+    virtual std::optional<std::string> dialog(const DialogRequest& request) = 0;
+};
+
+// The process's driver (the default when none is installed) and its replacement (nullptr puts
+// the default back). The driver must outlive its use.
+Driver& driver();
+void setDriver(Driver* d);
+
+// Runs one command on an idle window. Returns "" when it was done, else the reason it was not
+// ("?X is disabled", "no control ?X", "unknown command").
+std::string runCommand(Window& w, std::string_view line);
+
+// The window as text: title, then one line per control that is shown (number, label, type,
+// text or value, flags), list boxes followed by their rows.
+std::string render(const Window& w);
+
+// Asks the driver a dialog; nullopt when cancelled.
+std::optional<std::string> askDialog(const DialogRequest& request);
+
+}  // namespace host::ui
+
+namespace host {
+
+// The calendar: the date chosen (a day number), or `date` unchanged when the user cancels.
+Long KALENDARZ(Long date = 0, Long option = 0);
+// The file dialog: true when a file was chosen; it goes into `file`.
+bool FILEDIALOG(std::string_view title, std::string& file, std::string_view filter = {}, Long flags = 0);
+
+}  // namespace host

@@ -1,0 +1,121 @@
+#include "host/ui/list_formats.h"
+
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+
+namespace host {
+namespace {
+constexpr const char* SaveItem = "Zapisz układ kolumn";
+constexpr const char* DropItem = "Przywróć domyślny układ kolumn";
+
+// The key fields of the layout row in the buffer.
+void keyOf(const ListFormatManagerClass& m, FormatyList& r) {
+    r = FormatyList{};
+    r.OpeNumer = m.M_USERID;
+    r.Aplikacja = m.APPLICATION;
+    r.Klucz = m.KEY;
+    r.ListaNr = m.LISTNUMBER;
+}
+}  // namespace
+
+void ListFormatManagerClass::Init(std::string_view application, std::string_view key, Long userId, Long listControl,
+                                  Long listNumber) {
+    APPLICATION = std::string(application);
+    KEY = std::string(key);
+    M_USERID = userId;
+    LISTCONTROL = listControl;
+    LISTNUMBER = listNumber;
+    window_ = ui::topWindow();
+    designed_ = window_ ? window_->format(listControl) : std::string();
+    if (auto saved = savedLayout(); !saved.empty() && window_) {
+        auto normal = ModifyFormat(saved);
+        if (!normal.empty()) window_->setFormat(listControl, normal);
+    }
+}
+
+std::string ListFormatManagerClass::ModifyFormat(std::string_view format) {
+    auto w = window_ ? window_ : ui::topWindow();
+    if (!w) {
+        auto f = ui::ListFormat::parse(format);
+        return f ? f->text() : std::string();
+    }
+    // As the host does it: a temporary list control takes the format and gives it back.
+    constexpr Long Temporary = 16384;
+    w->create(ui::ControlType::List, {}, Long(0), Temporary);
+    std::string out = w->setFormat(Temporary, format) ? w->format(Temporary) : std::string();
+    w->destroy(Temporary);
+    return out;
+}
+
+std::string ListFormatManagerClass::savedLayout() const {
+    db::BufferGuard<FormatyList> guard;
+    keyOf(*this, db::buf<FormatyList>());
+    if (db::GET<FormatyList>("KeyLista") != 0) return {};
+    return db::buf<FormatyList>().Format;
+}
+
+bool ListFormatManagerClass::SaveLayout() {
+    auto w = window_ ? window_ : ui::topWindow();
+    if (!w) return false;
+    std::string format = w->format(LISTCONTROL);
+    db::BufferGuard<FormatyList> guard;
+    auto& r = db::buf<FormatyList>();
+    keyOf(*this, r);
+    bool exists = db::GET<FormatyList>("KeyLista") == 0;
+    if (!exists) keyOf(*this, r);
+    r.Nazwa = "Domyślny";
+    r.Domyslny = 1;
+    r.Format = format;
+    return (exists ? db::PUT<FormatyList>() : db::ADD<FormatyList>()) == 0;
+}
+
+bool ListFormatManagerClass::DropLayout() {
+    db::BufferGuard<FormatyList> guard;
+    keyOf(*this, db::buf<FormatyList>());
+    if (db::GET<FormatyList>("KeyLista") == 0) db::DELETE<FormatyList>();
+    auto w = window_ ? window_ : ui::topWindow();
+    if (w && !designed_.empty()) w->setFormat(LISTCONTROL, designed_);
+    return true;
+}
+
+void ListFormatManagerClass::MakePopup(std::string& menuText, Long) {
+    Long before = ui::Menu::parse(menuText).count();
+    if (!menuText.empty()) menuText += "|-|";
+    menuText += std::string(SaveItem) + "|" + DropItem;
+    firstItem_ = before + 1;
+}
+
+Long ListFormatManagerClass::DispatchChoice(Long choice) {
+    if (!firstItem_ || choice < firstItem_ || choice > firstItem_ + 1) return 0;
+    if (choice == firstItem_) SaveLayout();
+    else DropLayout();
+    M_FORCEREFRESH = 1;
+    return 1;
+}
+
+std::string ListFormatManagerClass::VTCreateHeaderPopup() {
+    std::string menu;
+    MakePopup(menu);
+    return menu;
+}
+
+Long ListFormatManagerClass::VTExecuteHeaderPopup(Long choice) { return DispatchChoice(choice); }
+
+void VTKvaroltReportsClass::Init(Long procedureId, Long context, Long listNumber) {
+    PROCEDUREID = procedureId;
+    CONTEXT = context;
+    LISTNUMBER = listNumber;
+}
+
+void VTCustomListBoxColumnsClass::Init(Long procedureId, Long context, Long listNumber) {
+    PROCEDUREID = procedureId;
+    CONTEXT = context;
+    LISTNUMBER = listNumber;
+    fields.clear();
+}
+
+void VTCustomListBoxColumnsClass::AddColumnsToQueue(std::string_view name, std::string_view, Long) {
+    fields.emplace_back(name);
+}
+
+}  // namespace host

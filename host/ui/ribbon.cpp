@@ -1,0 +1,159 @@
+#include "host/ui/ribbon.h"
+
+#include "host/rt/threads.h"
+#include "host/ui/menu.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace host {
+
+VTRibbonManagerClass& OVTRIBBONMGR() {
+    static VTRibbonManagerClass m;
+    return m;
+}
+
+std::string VTRibbonManagerClass::AddRibbonTab(std::string_view title, Long, Long) {
+    std::lock_guard lock(m_);
+    if (failing_ > 0) {
+        --failing_;
+        return {};
+    }
+    Tab t;
+    t.id = "TAB" + std::to_string(nextId_++);
+    t.title = std::string(title);
+    t.thread = THREAD();
+    tabs_.push_back(t);
+    return t.id;
+}
+
+std::string VTRibbonManagerClass::AddRibbonGroup(std::string_view caption, std::string_view tabId, Long) {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        if (t.id == tabId) {
+            Group g;
+            g.id = "GRP" + std::to_string(nextId_++);
+            g.caption = std::string(caption);
+            t.groups.push_back(g);
+            return g.id;
+        }
+    return {};
+}
+
+std::string VTRibbonManagerClass::AddControl(std::string_view groupId, std::string_view caption,
+                                             std::string_view icon, std::string_view action, Long kind, Long style,
+                                             long thread, unsigned long handle) {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        for (auto& g : t.groups)
+            if (g.id == groupId) {
+                Item i;
+                i.id = "ITM" + std::to_string(nextId_++);
+                i.caption = std::string(caption);
+                i.icon = std::string(icon);
+                i.action = std::string(action);
+                i.kind = kind;
+                i.style = style;
+                i.thread = thread;
+                i.handle = handle;
+                g.items.push_back(i);
+                return i.id;
+            }
+    return {};
+}
+
+void VTRibbonManagerClass::AddPopupParent(Long control, std::string_view itemId) {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        for (auto& g : t.groups)
+            for (auto& i : g.items)
+                if (i.id == itemId) i.popupControl = control;
+}
+
+void VTRibbonManagerClass::SetControlState(std::string_view itemId, Long visible, Long enabled) {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        for (auto& g : t.groups)
+            for (auto& i : g.items)
+                if (i.id == itemId) {
+                    i.visible = visible != 0;
+                    i.enabled = enabled != 0;
+                }
+}
+
+void VTRibbonManagerClass::CreateRibbon(std::string_view tabId) {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        if (t.id == tabId) t.created = true;
+}
+
+void VTRibbonManagerClass::RemoveRibbonTab(std::string_view tabId) {
+    std::lock_guard lock(m_);
+    std::erase_if(tabs_, [&](const Tab& t) { return t.id == tabId; });
+}
+
+void VTRibbonManagerClass::failNextTabs(int n) {
+    std::lock_guard lock(m_);
+    failing_ = n;
+}
+
+std::vector<VTRibbonManagerClass::Tab> VTRibbonManagerClass::tabs() const {
+    std::lock_guard lock(m_);
+    return tabs_;
+}
+
+std::optional<VTRibbonManagerClass::Item> VTRibbonManagerClass::findItem(std::string_view itemId) const {
+    std::lock_guard lock(m_);
+    for (auto& t : tabs_)
+        for (auto& g : t.groups)
+            for (auto& i : g.items)
+                if (i.id == itemId) return i;
+    return std::nullopt;
+}
+
+void VTRibbonManagerClass::reset() {
+    std::lock_guard lock(m_);
+    tabs_.clear();
+    failing_ = 0;
+}
+
+// -- the window's ribbon object ---------------------------------------------------------------------
+
+std::string VTRibbonClass::AddRibbonTab(std::string_view title, Long option1, Long option2) {
+    if (!OMGR) return {};
+    TABID = OMGR->AddRibbonTab(title, option1, option2);
+    return TABID;
+}
+std::string VTRibbonClass::AddRibbonGroup(std::string_view caption, std::string_view tabId, Long option) {
+    return OMGR ? OMGR->AddRibbonGroup(caption, tabId, option) : std::string();
+}
+std::string VTRibbonClass::AddControl(std::string_view groupId, std::string_view caption, std::string_view icon,
+                                      std::string_view action, Long kind, Long style, long thread,
+                                      unsigned long handle) {
+    return OMGR ? OMGR->AddControl(groupId, caption, icon, action, kind, style, thread, handle) : std::string();
+}
+void VTRibbonClass::AddPopupParent(Long control, std::string_view itemId) {
+    if (OMGR) OMGR->AddPopupParent(control, itemId);
+}
+void VTRibbonClass::SetControlState(std::string_view itemId, Long visible, Long enabled) {
+    if (OMGR) OMGR->SetControlState(itemId, visible, enabled);
+}
+void VTRibbonClass::CreateRibbon() {
+    if (OMGR) OMGR->CreateRibbon(TABID);
+}
+void VTRibbonClass::GeneratePopup(std::string_view menuText, Long control, long thread) {
+    Long n = POPUP(menuText);
+    ui::recordAction("ribbon popup " + std::to_string(control) + " -> " + std::to_string(n));
+    if (n > 0) NOTIFY(106, thread ? thread : THREAD(), Long((control << 16) | (n & 0xFFFF)));
+}
+void VTRibbonClass::RemoveRibbonTab(std::string_view tabId) {
+    if (!OMGR) return;
+    if (tabId.empty()) {
+        if (TABID.empty()) return;
+        OMGR->RemoveRibbonTab(TABID);
+        TABID.clear();
+    } else {
+        OMGR->RemoveRibbonTab(tabId);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,359 @@
+#include "host/ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "host/db/schema/schema.h"
+#include "host/rt/threads.h"
+#include "host/test/ui_script.h"
+#include "host/ui/buttons.h"
+#include "host/ui/driver.h"
+
+namespace {
+
+using namespace host;
+using ui::Window;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enterHostThread();
+        SETKEYCODE(0);
+    }
+};
+
+const ui::WindowDef& formDef() {
+    static const ui::WindowDef def{
+        "Formularz", "FORM",
+        {
+            ui::sheet("?CurrentTab"),
+                ui::tab("?Tab1", "Ogólne"),
+                    ui::entry("?Nazwa", "@s20"),
+                    ui::spin("?PON:Rok", "@n04"),
+                    ui::entry("?PON:Numer"),
+                    ui::option("?Rodzaj", "Rodzaj"),
+                        ui::radio("?Rodzaj:Radio1", "Miesięczna").value("1"),
+                        ui::radio("?Rodzaj:Radio2", "Kwartalna").value("2"),
+                    ui::end(),
+                ui::end(),
+                ui::tab("?Tab2", "Kwoty"),
+                    ui::entry("?Kwota", "@n-15.2"),
+                    ui::dropList("?sStatus", {"Bufor", "Zaakceptowana", "Zatwierdzona"}),
+                ui::end(),
+            ui::end(),
+            ui::button("?Ok", "OK").acceptAll(),
+            ui::button("?Disabled", "Nieczynny").disable(),
+            ui::prompt({}, "bez etykiety"),
+        }};
+    return def;
+}
+
+TEST_F(WindowTest, ControlsAreNumberedInDeclarationOrderAndFoundByLabelInAnyCase) {
+    Window w{formDef()};
+    EXPECT_EQ(w.id("?CurrentTab"), 1);
+    EXPECT_EQ(w.id("?tab1"), 2);
+    EXPECT_EQ(w.id("?pon:numer"), 5);
+    EXPECT_EQ(w.id("?RODZAJ:RADIO2"), 8);
+    EXPECT_EQ(w.id("?Tab2"), 9);
+    EXPECT_EQ(w.id("?Ok"), 12);
+    EXPECT_EQ(w.numbers().back(), 14);  // the prompt without a label has a number too
+    EXPECT_EQ(w.id("?NoSuchControl"), 0);
+    EXPECT_EQ(w.parent("?Rodzaj:Radio1"), w.id("?Rodzaj"));
+    EXPECT_EQ(w.parent("?Kwota"), w.id("?Tab2"));
+    EXPECT_EQ(w.parent("?Ok"), 0);
+    // Controls created at run time take the next numbers; a fixed number is kept.
+    EXPECT_EQ(w.create(ui::ControlType::Button, "UpButton"), 15);
+    EXPECT_EQ(w.create(ui::ControlType::Button, "DownButton"), 16);
+    EXPECT_EQ(w.id("UpButton"), 15);
+    // Unknown controls: writes ignored, reads empty.
+    w.setText("?Missing", "x");
+    EXPECT_EQ(w.text("?Missing"), "");
+    EXPECT_FALSE(w.enabled("?Missing"));
+}
+
+TEST_F(WindowTest, UseVariablesBindBothWaysAlsoToTheRecordBuffer) {
+    Window w{formDef()};
+    std::string nazwa = "Stara";
+    Decimal kwota = Decimal::of("1234.5");
+    Short rodzaj = 2;
+    w.use("?Nazwa", ui::UseVar(nazwa, 20));
+    w.use("?Kwota", kwota);
+    w.use("?Rodzaj", rodzaj);
+    w.useRecord<PodNag>();
+    db::buf<PodNag>().Rok = 2024;
+    db::buf<PodNag>().Numer = 7;
+
+    EXPECT_EQ(w.text("?Nazwa"), "Stara");
+    EXPECT_EQ(w.text("?Kwota"), "1234.50");
+    EXPECT_EQ(w.text("?PON:Rok"), "2024");
+    EXPECT_EQ(valueInt(w.value("?Rodzaj")), 2);
+
+    EXPECT_TRUE(w.setText("?Nazwa", "Nowa nazwa dłuższa niż dwadzieścia znaków"));
+    EXPECT_EQ(nazwa, "Nowa nazwa dłuższa n");  // cut to the width, in characters
+    EXPECT_TRUE(w.setText("?Kwota", "-12,345"));
+    EXPECT_EQ(kwota, Decimal::of("-12.35"));
+    EXPECT_TRUE(w.setText("?PON:Numer", "42"));
+    EXPECT_EQ(db::buf<PodNag>().Numer, 42);
+    EXPECT_FALSE(w.setText("?PON:Rok", "dwa tysiące"));  // not a number: nothing stored
+    EXPECT_EQ(db::buf<PodNag>().Rok, 2024);
+
+    // Radios give their value to the option; a drop list stores its entry.
+    w.open();
+    EXPECT_TRUE(w.userPress("?Rodzaj:Radio1"));
+    EXPECT_EQ(rodzaj, 1);
+    std::string status;
+    w.use("?sStatus", status);
+    w.setValue("?sStatus", std::string("Zatwierdzona"));
+    EXPECT_EQ(w.selection("?sStatus"), 3);
+    w.setSelection("?sStatus", 2);
+    EXPECT_EQ(status, "Zaakceptowana");
+    w.close();
+}
+
+TEST_F(WindowTest, ControlPropertiesAreKept) {
+    Window w{formDef()};
+    w.disable("?Nazwa");
+    w.hide("?Kwota");
+    w.setReadOnly("?PON:Numer", true);
+    w.setIcon("?Ok", "~zapisZ20.ico");
+    w.setTip("?Ok", "Pozwól na zapis zmian");
+    w.setRequired("?Nazwa", true);
+    w.setProp("?Ok", "Nazwa", "x");
+    w.setProp(0, "NazwaProcedury", "FORM");
+    w.setProp("?Ok", 0x7A0B, "0");
+    EXPECT_FALSE(w.enabled("?Nazwa"));
+    EXPECT_TRUE(w.hidden("?Kwota"));
+    EXPECT_TRUE(w.readOnly("?PON:Numer"));
+    EXPECT_EQ(w.icon("?Ok"), "~zapisZ20.ico");
+    EXPECT_EQ(w.tip("?Ok"), "Pozwól na zapis zmian");
+    EXPECT_TRUE(w.find("?Nazwa")->required);
+    EXPECT_EQ(w.prop("?Ok", "NAZWA"), "x");
+    EXPECT_EQ(w.prop(0, "nazwaprocedury"), "FORM");
+    EXPECT_EQ(w.prop("?Ok", 0x7A0B), "0");
+    // A disabled container disables what it holds; a tab not selected hides its controls.
+    w.disable("?Tab1");
+    EXPECT_FALSE(w.enabled("?PON:Rok"));
+    EXPECT_FALSE(w.shown("?sStatus"));
+    w.setSelection("?CurrentTab", 2);
+    EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?Tab2"));
+    EXPECT_TRUE(w.shown("?sStatus"));
+}
+
+TEST_F(WindowTest, ButtonsArePressedOnlyWhenEnabledAndShown) {
+    Window w{formDef()};
+    w.open();
+    EXPECT_FALSE(w.press("?Disabled"));
+    EXPECT_EQ(ui::runCommand(w, "press ?Disabled"), "?Disabled is disabled");
+    EXPECT_EQ(ui::runCommand(w, "press ?Nothing"), "no control ?Nothing");
+    w.enable("?Disabled");
+    EXPECT_TRUE(w.press("?Disabled"));
+    w.hide("?Disabled");
+    EXPECT_FALSE(w.press("?Disabled"));
+    // What was posted: OpenWindow, GainFocus, then the one accepted press.
+    std::vector<std::pair<Long, Long>> seen;
+    test::UiScript s;
+    while (w.next()) seen.emplace_back(w.event(), w.field());
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[2], std::make_pair(EVENT::Accepted, w.id("?Disabled")));
+    EXPECT_EQ(seen[3].first, EVENT::CloseWindow);
+}
+
+// The accept-all pass offers Accepted to every input control in turn and Completed after them;
+// a control that rejects stops it.
+TEST_F(WindowTest, AcceptAllPassStopsAtARejectingControlAndCompletesAfterTheLast) {
+    struct Case {
+        std::string reject;  // the control whose handler rejects ("" none)
+        bool completed;
+    };
+    for (const Case& c : {Case{"", true}, Case{"?PON:Numer", false}}) {
+        Window w{formDef()};
+        w.setSelection("?CurrentTab", 1);
+        w.open();
+        std::vector<std::string> accepted;
+        bool completed = false, runningInHandler = false;
+        test::UiScript s;
+        while (w.next()) {
+            if (w.event() == EVENT::OpenWindow) w.selectAll();
+            if (w.event() == EVENT::Accepted) {
+                accepted.push_back(w.find(w.field())->label);
+                runningInHandler = w.acceptAllRunning();
+                if (w.find(w.field())->label == c.reject) w.select(w.field());
+            }
+            if (w.event() == EVENT::Completed) completed = true;
+        }
+        SCOPED_TRACE(c.reject);
+        EXPECT_TRUE(runningInHandler);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_FALSE(w.acceptAllRunning());
+        if (c.completed) {
+            // Controls on the tab not shown are not offered.
+            EXPECT_EQ(accepted, (std::vector<std::string>{"?Nazwa", "?PON:Rok", "?PON:Numer", "?Rodzaj"}));
+        } else {
+            EXPECT_EQ(accepted, (std::vector<std::string>{"?Nazwa", "?PON:Rok", "?PON:Numer"}));
+            EXPECT_EQ(w.passStoppedAt(), w.id("?PON:Numer"));
+        }
+        w.close();
+    }
+}
+
+TEST_F(WindowTest, ARequiredBlankControlStopsThePassWithoutCompleting) {
+    Window w{formDef()};
+    std::string nazwa;
+    w.use("?Nazwa", nazwa);
+    w.setRequired("?Nazwa", true);
+    w.open();
+    test::UiScript s;
+    s.press("?Ok");
+    bool completed = false;
+    while (w.next()) completed |= w.event() == EVENT::Completed;
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(w.passStoppedAt(), w.id("?Nazwa"));
+}
+
+TEST_F(WindowTest, CycleVetoesTheCloseOfAWindow) {
+    Window w{formDef()};
+    w.open();
+    int closes = 0;
+    test::UiScript s;
+    s.close().check([](Window& win) { EXPECT_TRUE(win.isOpen()); }).close();
+    while (w.next()) {
+        if (w.event() == EVENT::CloseWindow && ++closes == 1) w.cycle();
+    }
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+TEST_F(WindowTest, NestedWindowsRunTheirLoopsOnTheSameThread) {
+    static const ui::WindowDef inner{"Wewnętrzne", "", {ui::entry("?Tekst"), ui::button("?Ok", "OK")}};
+    std::string tekst;
+    std::vector<std::string> trace;
+    Window outer{formDef()};
+    outer.open();
+    test::UiScript s;
+    s.in("Formularz").press("?Ok")
+        .in("Wewnętrzne").check([](Window& w) { EXPECT_EQ(ui::topWindow(), &w); })
+        .type("?Tekst", "abc").press("?Ok")
+        .in("Formularz").check([&](Window& w) {
+            EXPECT_EQ(ui::topWindow(), &w);
+            trace.push_back("outer idle again");
+        });
+    while (outer.next()) {
+        if (outer.event() == EVENT::Accepted && outer.field() == outer.id("?Ok") && !outer.acceptAllRunning()) {
+            outer.cycle();  // no accept-all pass here
+            Window in{inner};
+            in.use("?Tekst", tekst);
+            in.open();
+            while (in.next())
+                if (in.event() == EVENT::Accepted && in.field() == in.id("?Ok")) in.breakLoop();
+            in.close();
+            trace.push_back("inner closed with " + tekst);
+        }
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"inner closed with abc", "outer idle again"}));
+}
+
+// A window on another host thread gets events posted from this one; notification 280 ends it.
+TEST_F(WindowTest, EventsArePostedAcrossThreadsAndNotification280EndsTheLoop) {
+    test::UiScript s;
+    s.closeWhenDone(false);  // windows wait for posted events instead of closing
+    std::atomic<long> workerThread{0};
+    std::vector<std::string> seen;
+    START([&] {
+        static const ui::WindowDef def{"Worker", "WORKER", {ui::button("?Notify")}};
+        Window w{def};
+        workerThread = THREAD();
+        w.open();
+        while (w.next()) {
+            if (w.event() == EVENT::User + 0x100) seen.push_back("0x500 at " + std::to_string(w.field()));
+            if (w.event() == EVENT::Notify) {
+                Long from = 0, parameter = 0;
+                Long code = NOTIFICATION(&from, &parameter);
+                seen.push_back("notify " + std::to_string(code) + " " + std::to_string(parameter));
+                if (code == 280) w.breakLoop();
+            }
+        }
+        seen.push_back(w.ended() ? "ended" : "?");
+    });
+    ASSERT_NE(ui::waitForWindow("WORKER"), nullptr);
+    EXPECT_TRUE(POST(0x500, 1, workerThread));
+    EXPECT_TRUE(NOTIFY(280, workerThread, 7));
+    waitForStartedThreads();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0x500 at 1", "notify 280 7", "ended"}));
+    EXPECT_FALSE(POST(0x500, 1, workerThread));  // no window there any more
+}
+
+// Steps may target a window on another thread; the script waits for it to be idle.
+TEST_F(WindowTest, ScriptStepsReachAWindowOnAnotherThread) {
+    test::UiScript s;
+    std::string typed;
+    s.in("Drugi").type("?Tekst", "z innego wątku").close();
+    START([&] {
+        static const ui::WindowDef def{"Drugi", "", {ui::entry("?Tekst")}};
+        Window w{def};
+        w.use("?Tekst", typed);
+        w.open();
+        while (w.next()) {
+        }
+    });
+    waitForStartedThreads();
+    EXPECT_EQ(typed, "z innego wątku");
+}
+
+TEST_F(WindowTest, KeysReachAlertsListKeyEventsOrTheListItself) {
+    struct Row {
+        std::string nazwa;
+        Byte mark = 0;
+        static const Layout<Row>& layout() {
+            static const Layout<Row> l{{fld("nazwa", &Row::nazwa, 20), fld("mark", &Row::mark)}};
+            return l;
+        }
+    };
+    static const ui::WindowDef def{"Klawisze", "", {ui::listBox("?List", "40L(2)~Nazwa~@s20@"), ui::button("?Insert")}};
+    Queue<Row> q;
+    for (auto n : {"a", "b", "c"}) q.add(Row{n});
+    Window w{def};
+    w.bindList("?List", q);
+    w.setMarkField("?List", "mark");
+    w.alert(KEY::Insert, "?List");
+    w.open();
+    std::vector<std::string> seen;
+    test::UiScript s;
+    s.command("select ?List 2")
+        .key("?List", "Space")
+        .key("?List", "Down")
+        .key("?List", "Insert")
+        .check([](Window& win) { win.find("?List")->keyEvent = 1025; })
+        .key("?List", "Ctrl+A");
+    while (w.next())
+        if (w.field() == w.id("?List"))
+            seen.push_back(ui::eventName(w.event()) + " " + ui::keyName(KEYCODE()) + " row " +
+                           std::to_string(w.selection("?List")));
+    EXPECT_EQ(seen, (std::vector<std::string>{"NewSelection MouseLeft row 2", "NewSelection Space row 2",
+                                              "NewSelection Down row 3", "PreAlertKey Insert row 3",
+                                              "AlertKey Insert row 3",
+                                              "0x401 Ctrl+A row 3"}));
+    EXPECT_EQ(w.markedRows("?List"), (std::vector<Long>{2}));
+}
+
+TEST(KeyNames, ParseAndWriteBack) {
+    struct Case {
+        const char* name;
+        Long key;
+    };
+    for (auto c : {Case{"Space", KEY::Space}, Case{"Shift+Down", KEY::Shift + KEY::Down},
+                   Case{"Ctrl+Shift+3", KEY::Ctrl + KEY::Shift + '3'}, Case{"Ctrl+A", KEY::Ctrl + 'A'},
+                   Case{"F10", KEY::F10}, Case{"Shift+F10", KEY::Shift + KEY::F10},
+                   Case{"MouseRight", KEY::MouseRight}, Case{"MouseLeft2", KEY::MouseLeft2}, Case{"Esc", KEY::Esc}}) {
+        EXPECT_EQ(ui::parseKey(c.name), c.key) << c.name;
+        EXPECT_EQ(ui::parseKey(ui::keyName(c.key)), c.key) << c.name;
+    }
+    // The module's numbers: Shift+Space 288, Shift+Down 296, Ctrl+Shift+Down 808.
+    EXPECT_EQ(*ui::parseKey("Shift+Space"), 288);
+    EXPECT_EQ(*ui::parseKey("Shift+Down"), 296);
+    EXPECT_EQ(*ui::parseKey("Ctrl+Shift+Down"), 808);
+    EXPECT_FALSE(ui::parseKey("Hyper+X"));
+}
+
+}  // namespace

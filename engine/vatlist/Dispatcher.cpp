@@ -1,0 +1,403 @@
+#include "engine/vatlist/Dispatcher.h"
+
+#include <exception>
+#include <string>
+
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/db/view.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/services.h"
+
+namespace vatlist {
+namespace {
+
+using A = Argumenty;
+
+// Internal versions are not form numbers: from version 8 on a VAT-7 of version N+1 is the form of
+// edition N (7 is "6A"), while VAT-7K and VAT-7D versions match their form numbers from 5 and 2 on.
+constexpr Short Kazda = -32768, KazdaDo = 32767;
+constexpr FormularzDeklaracji Tabela[] = {
+    {typ::VAT7, 4, 4, "VAT_7_4", A::Okres, true, true, false, true},
+    {typ::VAT7, 6, 6, "VAT_7_6", A::Okres, true, true, false, true},
+    {typ::VAT7, 7, 7, "VAT_7_6A", A::Okres, true, true, false, true},
+    {typ::VAT7, 8, 8, "VAT_7_7", A::Okres, true, true},
+    {typ::VAT7, 9, 9, "VAT_7_8", A::Okres, true, true},
+    {typ::VAT7, 10, 10, "VAT_7_9", A::Okres, true, true},
+    {typ::VAT7, 11, 11, "VAT_7_10", A::Okres, true, true},
+    {typ::VAT7, 12, 12, "VAT_7_11", A::Okres, true, true},
+    {typ::VAT7, 13, 13, "VAT_7_12", A::Okres, true, true},
+    {typ::VAT7, 14, 14, "VAT_7_13", A::Okres, true, true},
+    {typ::VAT7, 15, 15, "VAT_7_14", A::Okres, true, true},
+    {typ::VAT7, 16, 16, "VAT_7_15", A::Okres, true, true},
+    {typ::VAT7, 17, 17, "VAT_7_16", A::Okres, true, true},
+    {typ::VAT7, 18, 18, "VAT_7_17", A::Okres, true, true},
+    {typ::VAT7, 19, 19, "VAT_7_18", A::Okres, true, false},
+    {typ::VAT7, 20, 20, "VAT_7_19", A::Okres, true, false},
+    {typ::VAT7, 21, 21, "VAT_7_20", A::Okres, true, false},
+    {typ::VATUE, 1, 1, "VAT_UE", A::Brak, true, true},
+    {typ::VATUE, 2, 2, "VAT_UE_2", A::TypPodatku, true, true},
+    {typ::VATUE, 3, 4, "VAT_UE_3", A::TypPodatku, true, true},
+    {typ::VATUE, 5, 5, "VAT_UE_3B", A::TypPodatku, true, true},
+    {typ::VATUE, 6, 6, "VAT_UE_4", A::TypPodatku, true, true},
+    {typ::VATUE, 7, 7, "VAT_UE_5", A::TypPodatku, true, false},
+    {typ::VATUEA, Kazda, KazdaDo, "VAT_UE", A::Brak, true, true},
+    {typ::VATUEB, Kazda, KazdaDo, "VAT_UE", A::Brak, true, true},
+    {typ::VATUEK, 1, 1, "VAT_UEK", A::Brak, true, true},
+    {typ::VATUEK, 2, 2, "VAT_UEK_2", A::TypPodatku, true, true},
+    {typ::VATUEK, 3, 4, "VAT_UEK_3", A::TypPodatku, true, true},
+    {typ::VATUEK, 5, 5, "VAT_UEK_3B", A::TypPodatku, true, true},
+    {typ::VATUEK, 6, 6, "VAT_UEK_4", A::TypPodatku, true, true},
+    {typ::VATUEK, 7, 7, "VAT_UEK_5", A::TypPodatku, true, false},
+    {typ::Typ7692, Kazda, KazdaDo, nullptr, A::Brak, true, true},
+    {typ::Typ7693, Kazda, KazdaDo, nullptr, A::Brak, true, true},
+    {typ::VAT7K, 4, 4, "VAT_7K_3", A::Okres, true, true},
+    {typ::VAT7K, 5, 5, "VAT_7K_5", A::Okres, true, true},
+    {typ::VAT7K, 6, 6, "VAT_7K_6", A::Okres, true, true},
+    {typ::VAT7K, 7, 7, "VAT_7K_7", A::Okres, true, true},
+    {typ::VAT7K, 8, 8, "VAT_7K_8", A::Okres, true, true},
+    {typ::VAT7K, 9, 9, "VAT_7K_9", A::Okres, true, true},
+    {typ::VAT7K, 10, 10, "VAT_7K_10", A::Okres, true, true},
+    {typ::VAT7K, 11, 11, "VAT_7K_11", A::Okres, true, true},
+    {typ::VAT7K, 12, 12, "VAT_7K_12", A::Okres, true, false},
+    {typ::VAT7K, 13, 13, "VAT_7K_13", A::Okres, true, false},
+    {typ::VAT7K, 14, 14, "VAT_7K_14", A::Okres, true, false},
+    {typ::VAT7D, 1, 1, "VAT_7D", A::Okres, true, true},
+    {typ::VAT7D, 2, 2, "VAT_7D_2", A::Okres, true, true},
+    {typ::VAT7D, 3, 3, "VAT_7D_3", A::Okres, true, true},
+    {typ::VAT7D, 4, 4, "VAT_7D_4", A::Okres, true, true},
+    {typ::VAT7D, 5, 5, "VAT_7D_5", A::Okres, true, true},
+    {typ::VAT7D, 6, 6, "VAT_7D_6", A::Okres, true, true},
+    {typ::VAT7D, 7, 7, "VAT_7D_7", A::Okres, true, true},
+    {typ::VAT7D, 8, 8, "VAT_7D_8", A::Okres, true, true},
+    {typ::VAT27, 1, 1, "VAT_27_1", A::TypPodatku, true, true},
+    {typ::VAT27, 2, 2, "VAT_27_1GRP", A::TypPodatku, true, true, true},
+    {typ::VAT27, 3, 3, "VAT_27_2", A::TypPodatku, true, true},
+    {typ::VAT27, 4, 4, "VAT_27_2GRP", A::TypPodatku, true, true},
+    {typ::VAT27K, 1, 1, "VAT_27K_1", A::TypPodatku, true, true},
+};
+
+struct Rodzaj {
+    Short gidTyp;
+    const char* nazwa;
+    bool okresowa, kwartalna;
+};
+constexpr Rodzaj Rodzaje[] = {
+    {typ::VAT7, "VAT-7", true, false},     {typ::VAT7K, "VAT-7K", true, true}, {typ::VAT7D, "VAT-7D", true, true},
+    {typ::VATUE, "VAT-UE", false, false},  {typ::VATUEK, "VAT-UEK", false, false},
+    {typ::VAT27, "VAT-27", false, false},  {typ::VAT27K, "VAT-27K", false, false},
+};
+
+const Rodzaj* rodzaj(Short gidTyp) {
+    for (auto& r : Rodzaje)
+        if (r.gidTyp == gidTyp) return &r;
+    return nullptr;
+}
+
+const bool komunikatyZdefiniowane = [] {
+    using namespace host::svc;
+    defineMessage(MessageOrigin::Message, {KomunikatBrakProcedury, MessageKind::Information, ButtonsOk, host::ButtonOk,
+                                           "Funkcja niedostępna: %1 (brak procedury %2)."});
+    return true;
+}();
+
+Long& uzytkownicyPodNag() {
+    thread_local Long n = 0;
+    return n;
+}
+Long& uzytkownicyPodElem() {
+    thread_local Long n = 0;
+    return n;
+}
+
+Gid gidDeklaracji(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
+
+// The driver's text of the last failure, or the runtime's when the driver said nothing.
+std::string bladPliku() {
+    if (!host::FERROR().empty()) return host::FERROR();
+    if (!host::ERROR().empty()) return host::ERROR();
+    return host::ERRORCODE() ? "kod " + std::to_string(host::ERRORCODE()) : std::string();
+}
+
+// Ends the procedure manager on every way out of a call it let run.
+struct KoniecProcedury {
+    host::VTProcedureManagerClass& pm;
+    ~KoniecProcedury() { pm.Zakonczenie(); }
+};
+
+// ---- deleting --------------------------------------------------------------------------------
+
+// The payment lines of the declaration, by the rules of the payment service (which says why it
+// refuses). Without that service nothing may go: payment lines would be left behind.
+bool usunPlatnosci(const PodNag& p) {
+    Gid gid = gidDeklaracji(p);
+    if (!host::exportHas<KasujPlatnosci>(KasujPlatnosciNazwa)) {
+        host::HYKERR(KomunikatBrakProcedury, "usuwanie płatności deklaracji " + host::GID2NORM(gid),
+                     KasujPlatnosciNazwa);
+        return false;
+    }
+    return host::bind<KasujPlatnosci>(KasujPlatnosciNazwa)(host::gidToText(gid)) == 1;
+}
+
+// Deletes the attachment declarations (their own items, positions and rate rows go with them) and
+// puts the header back into the buffer and the table's position. False after a reported failure;
+// the transaction is then rolled back.
+bool usunZalaczniki(const PodNag& naglowek, const std::string& pozycja, host::db::Transaction& tx) {
+    auto& pon = host::db::buf<PodNag>();
+    const std::string id = host::GID2NORM(gidDeklaracji(naglowek));
+    bool ok = true;
+    if (naglowek.GIDNumer > 0) {
+        host::db::ViewBrowser<PodNag> widok;
+        widok.Init("PON:KEYGLOWNA");
+        widok.SetFilter("PON_Glowna= " + std::to_string(naglowek.GIDNumer));
+        int usunieto = widok.Open() == 0 ? widok.ViewDeleteAll() : 0;
+        if (!usunieto) {
+            host::OGE().SetErrors();
+            std::string blad = bladPliku();
+            tx.rollback();
+            host::HYKERR(120, "PodNag", id, host::OTLUMACZ().TlumaczTekst("Usuń załączniki"), blad);
+            ok = false;
+        }
+        widok.Close();
+    }
+    if (host::db::REGET<PodNag>(pozycja) != 0) {
+        if (ok) {
+            host::OGE().SetErrors();
+            tx.rollback();
+        }
+        host::HYKERR(120, "PodNag", id, "DeklEdycja-Reget", bladPliku());
+        ok = false;
+    }
+    pon = naglowek;
+    return ok;
+}
+
+void usun() {
+    auto& pon = host::db::buf<PodNag>();
+    const PodNag zListy = pon;
+    const std::string id = host::GID2NORM(gidDeklaracji(zListy));
+    // Work on the row as stored (its status now, not when the list read it), which also puts the
+    // table on it for the delete.
+    if (host::db::GET<PodNag>("Primary") != 0) {
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Get()", bladPliku());
+        pon = zListy;
+        return;
+    }
+    const PodNag naglowek = pon;
+    if (naglowek.Status != 0) {
+        host::HYKERR(8254);
+        return;
+    }
+    if (DeklaracjaOkresowa(naglowek.GIDTyp)) {  // CzyJestZaakceptowanyVatZD
+        Long jest = 0;
+        std::string sql = "IF EXISTS(SELECT 1 FROM HYK.PodNag WHERE PON_GIDTyp= " + std::to_string(typ::VATZD) +
+                          " AND PON_Glowna = " + std::to_string(naglowek.GIDNumer) +
+                          " AND PON_Status=1) SELECT 1 ELSE SELECT 0";
+        // A check that cannot run refuses, rather than lets an accepted attachment go.
+        if (host::db::EXECSQL_LONG(sql, jest) != 0) {
+            host::HYKERR(120, "PodNag", id, "CzyJestZaakceptowanyVatZD", bladPliku());
+            return;
+        }
+        if (jest == 1) {
+            host::HYKERR(2862, host::OTLUMACZ().TlumaczTekst(
+                                   "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD. "));
+            return;
+        }
+    }
+    if (host::HYKERR(932) != 1) return;
+
+    // One transaction: payments, attachments with everything they own, the header.
+    const std::string pozycja = host::db::POSITION<PodNag>();
+    host::db::Transaction tx("VAT_7");
+    if (!tx.begun()) {
+        host::HYKERR(1014, "VAT_7", bladPliku());
+        return;
+    }
+    if (!usunPlatnosci(naglowek)) {
+        tx.rollback();
+        pon = naglowek;
+        return;
+    }
+    pon = naglowek;
+    if (!usunZalaczniki(naglowek, pozycja, tx)) return;
+    if (host::db::DELETE<PodNag>() != 0) {
+        host::OGE().SetErrors();
+        std::string blad = bladPliku();
+        tx.rollback();
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Delete()  " + blad);
+        pon = naglowek;
+        return;
+    }
+    if (!tx.commit()) {
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Commit()  " + bladPliku());
+        pon = naglowek;
+        return;
+    }
+    host::GLOBALRESPONSE() = host::response::Completed;
+}
+
+// ---- opening ---------------------------------------------------------------------------------
+
+// Whether the form is registered with the signature the dispatcher calls it with; says so when not.
+template <class Sig>
+bool dostepny(const FormularzDeklaracji& f, Short wersja) {
+    if (host::exportHas<Sig>(f.procedura)) return true;
+    host::HYKERR(KomunikatBrakProcedury,
+                 "formularz deklaracji " + NazwaDeklaracji(f.gidTyp) + ", wersja " + std::to_string(wersja),
+                 f.procedura);
+    host::GLOBALRESPONSE() = host::response::Cancelled;
+    return false;
+}
+
+bool vat27Grupowana() { return CZYVAT27GRUPOWANA() > 0; }
+
+void otworz(Lista lista) {
+    auto& pon = host::db::buf<PodNag>();
+    // A window that hands a declaration over across threads leaves its position in our record.
+    if (host::OGLOBALTHREADS().GetRecord("VAT_7", Long(host::THREAD())) == host::VTGlobalThreadsClass::Found) {
+        if (host::db::REGET<PodNag>(host::GLOBALTHREADS().position) != 0) {
+            host::HYKERR(1010, "PodNag", bladPliku());
+            return;
+        }
+    }
+    const bool nowa = host::GLOBALREQUEST() == host::request::Insert;
+    const Short gidTyp = pon.GIDTyp;
+    Short wersja = nowa ? NowaDeklaracjaWersja() : pon.Wersja;
+    const std::string nazwa = NazwaDeklaracji(gidTyp);
+
+    // The form of a version; nullptr when there is none (8089 said so where the type has forms).
+    auto formularz = [&](Short w) -> const FormularzDeklaracji* {
+        auto wybor = WybierzFormularz(gidTyp, w, lista, vat27Grupowana());
+        if (wybor.rodzaj == WyborFormularza::Rodzaj::NieobslugiwanaWersja) host::HYKERR(8089, nazwa, std::to_string(w));
+        return wybor.rodzaj == WyborFormularza::Rodzaj::Formularz ? wybor.wiersz : nullptr;
+    };
+
+    if (!DeklaracjaOkresowa(gidTyp)) {
+        const FormularzDeklaracji* wiersz = formularz(wersja);
+        if (!wiersz) return;
+        const FormularzDeklaracji& f = *wiersz;
+        Short typPodatku = nowa ? NowaDeklaracjaTypPodatku() : pon.TypPodatku;
+        if (f.argumenty == Argumenty::Brak) {
+            if (dostepny<FormularzBezArgumentow>(f, wersja)) host::bind<FormularzBezArgumentow>(f.procedura)();
+        } else if (f.argumenty == Argumenty::TypPodatku) {
+            if (dostepny<FormularzTypuPodatku>(f, wersja)) host::bind<FormularzTypuPodatku>(f.procedura)(typPodatku);
+        }
+        return;
+    }
+
+    // The period variables live through the whole reopen loop.
+    Short rok = 0, miesiac = 0, kwartal = 0;
+    const bool kwartalna = DeklaracjaKwartalna(gidTyp);
+    if (nowa) {
+        auto okres = ProponowanyOkres(host::TODAY());
+        rok = okres.rok;
+        miesiac = okres.miesiac;
+        if (kwartalna) kwartal = okres.kwartal;
+    } else {
+        rok = pon.Rok;
+        (kwartalna ? kwartal : miesiac) = pon.Miesiac;
+    }
+    for (int ponowne = 0;; ++ponowne) {
+        const FormularzDeklaracji* wiersz = formularz(wersja);
+        if (!wiersz) return;
+        const FormularzDeklaracji& f = *wiersz;
+        if (!dostepny<FormularzOkresowy>(f, wersja)) return;
+        Short wynik = host::bind<FormularzOkresowy>(f.procedura)(rok, kwartalna ? kwartal : miesiac);
+        if (f.odpowiedzZakonczona) host::GLOBALRESPONSE() = host::response::Completed;
+        if (wynik == 0) return;
+        // A form that keeps asking for another version would never let the list back.
+        if (ponowne == MaksymalnieOtwarc) {
+            host::HYKERR(8089, nazwa, std::to_string(wynik));
+            return;
+        }
+        host::HYKERR(8325, std::to_string(miesiac));
+        host::GLOBALREQUEST() = host::request::Change;
+        wersja = wynik;
+    }
+}
+
+}  // namespace
+
+std::span<const FormularzDeklaracji> TabelaFormularzy() { return Tabela; }
+
+std::string NazwaDeklaracji(Short gidTyp) {
+    auto r = rodzaj(gidTyp);
+    return r ? r->nazwa : "";
+}
+
+bool DeklaracjaOkresowa(Short gidTyp) {
+    auto r = rodzaj(gidTyp);
+    return r && r->okresowa;
+}
+
+bool DeklaracjaKwartalna(Short gidTyp) {
+    auto r = rodzaj(gidTyp);
+    return r && r->kwartalna;
+}
+
+WyborFormularza WybierzFormularz(Short gidTyp, Short wersja, Lista lista, bool vat27Grupowana) {
+    bool znanyTyp = false;
+    for (auto& f : Tabela) {
+        if (f.gidTyp != gidTyp) continue;
+        znanyTyp = true;
+        if (wersja < f.wersjaOd || wersja > f.wersjaDo) continue;
+        if (!(lista == Lista::Nowsza ? f.nowsza : f.starsza)) continue;
+        if (f.tylkoVat27Grupowana && !vat27Grupowana) continue;
+        if (!f.procedura) return {WyborFormularza::Rodzaj::Nic, &f};
+        return {WyborFormularza::Rodzaj::Formularz, &f};
+    }
+    // Any other type code opens nothing and says nothing.
+    return {znanyTyp ? WyborFormularza::Rodzaj::NieobslugiwanaWersja : WyborFormularza::Rodzaj::Nic, nullptr};
+}
+
+OkresNowejDeklaracji ProponowanyOkres(Long dzis) {
+    int rok = host::YEAR(dzis), miesiac = host::MONTH(dzis) - 1;
+    if (miesiac == 0) {
+        miesiac = 12;
+        --rok;
+    }
+    return {Short(rok), Short(miesiac), Short((miesiac - 1) / 3 + 1)};
+}
+
+void Dyspozytor(Lista lista, const char* nazwaProcedury) {
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury(nazwaProcedury);
+    if (!pm.Inicjalizacja()) return;
+    KoniecProcedury koniec{pm};
+    try {
+        if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0) return;
+        if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) return;
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+        if (host::GLOBALREQUEST() == host::request::Delete) usun();
+        else otworz(lista);
+    } catch (const std::exception& e) {
+        // Nothing may leave an exported procedure; a form's failure is reported here.
+        host::HYKERR(2861, std::string(nazwaProcedury) + ":", e.what());
+    }
+}
+
+}  // namespace vatlist
+
+Short& NowaDeklaracjaWersja() {
+    thread_local Short w = 0;
+    return w;
+}
+
+Short& NowaDeklaracjaTypPodatku() {
+    thread_local Short t = 0;
+    return t;
+}
+
+Short CZYVAT27GRUPOWANA() { return host::Grupa_konfiguracji().VAT27Grupowana > 0 ? 1 : 0; }
+
+void VAT_7() { vatlist::Dyspozytor(vatlist::Lista::Nowsza, "VAT_7"); }
+
+HOST_EXPORT(VAT_7)
+HOST_EXPORT(CZYVAT27GRUPOWANA)

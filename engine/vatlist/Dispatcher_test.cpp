@@ -1,0 +1,726 @@
+#include "engine/vatlist/Dispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+
+namespace {
+
+using host::db::buf;
+using vatlist::Argumenty;
+using vatlist::FormularzDeklaracji;
+using vatlist::Lista;
+using Rodzaj = vatlist::WyborFormularza::Rodzaj;
+
+// One call of a form procedure, as the form saw it.
+struct Wywolanie {
+    std::string procedura;
+    Short rok = -1, okres = -1;  // period forms
+    Short typPodatku = -1;       // tax-kind forms
+    Long zadanie = 0;            // the global request at the call
+    bool operator==(const Wywolanie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Wywolanie& w) {
+    return os << w.procedura << "(rok " << w.rok << ", okres " << w.okres << ", typ " << w.typPodatku << ", zadanie "
+              << w.zadanie << ")";
+}
+
+// Stands in for every form of the dispatch table and records the calls. `wynik` answers each call
+// (by procedure and 0-based call number); 0 by default.
+class Formularze {
+public:
+    using Wynik = std::function<Short(const std::string&, int)>;
+    explicit Formularze(Wynik wynik = {}) : wynik_(std::move(wynik)) {
+        std::set<std::string> nazwy;
+        for (auto& f : vatlist::TabelaFormularzy()) {
+            if (!f.procedura || !nazwy.insert(f.procedura).second) continue;
+            std::string n = f.procedura;
+            switch (f.argumenty) {
+                case Argumenty::Okres:
+                    zastepstwa_.push_back(std::make_shared<host::ExportOverride<vatlist::FormularzOkresowy>>(
+                        n, [this, n](Short& rok, Short& okres) { return zapisz({n, rok, okres, -1, 0}); }));
+                    break;
+                case Argumenty::TypPodatku:
+                    zastepstwa_.push_back(std::make_shared<host::ExportOverride<vatlist::FormularzTypuPodatku>>(
+                        n, [this, n](Short typ) { return zapisz({n, -1, -1, typ, 0}); }));
+                    break;
+                case Argumenty::Brak:
+                    zastepstwa_.push_back(std::make_shared<host::ExportOverride<vatlist::FormularzBezArgumentow>>(
+                        n, [this, n]() { return zapisz({n, -1, -1, -1, 0}); }));
+                    break;
+            }
+        }
+    }
+    std::vector<Wywolanie> wywolania;
+
+private:
+    Short zapisz(Wywolanie w) {
+        w.zadanie = host::GLOBALREQUEST();
+        int numer = int(wywolania.size());
+        wywolania.push_back(w);
+        return wynik_ ? wynik_(w.procedura, numer) : 0;
+    }
+    Wynik wynik_;
+    std::vector<std::shared_ptr<void>> zastepstwa_;
+};
+
+std::vector<host::svc::ShownMessage> komunikaty(Long numer) {
+    std::vector<host::svc::ShownMessage> r;
+    for (auto& m : host::svc::shownMessages())
+        if (m.number == numer) r.push_back(m);
+    return r;
+}
+
+class DispatcherTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::setToday(host::dayNumber(2021, 1, 15));
+        host::Grupa_konfiguracji().VAT27Grupowana = 0;
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+    }
+    void TearDown() override {
+        host::clearToday();
+        host::Grupa_konfiguracji().VAT27Grupowana = 0;
+        SeededDbTest::TearDown();
+    }
+
+    // Puts an existing declaration into the buffer (not stored).
+    static void deklaracja(Short gidTyp, Short wersja, Short rok = 2020, Short miesiac = 7, Short typPodatku = 11) {
+        host::db::CLEAR<PodNag>();
+        auto& p = buf<PodNag>();
+        p.GIDTyp = gidTyp;
+        p.GIDFirma = 1;
+        p.GIDNumer = 500;
+        p.Wersja = wersja;
+        p.Rok = rok;
+        p.Miesiac = miesiac;
+        p.TypPodatku = typPodatku;
+    }
+    static void nowa(Short gidTyp, Short wersja, Short typPodatku = 0) {
+        host::db::CLEAR<PodNag>();
+        buf<PodNag>().GIDTyp = gidTyp;
+        NowaDeklaracjaWersja() = wersja;
+        NowaDeklaracjaTypPodatku() = typPodatku;
+        host::GLOBALREQUEST() = host::request::Insert;
+    }
+};
+
+// ---- the table as data --------------------------------------------------------------------------
+
+TEST(DispatchTable, EveryRowChoosesItsOwnFormInEachList) {
+    for (auto& f : vatlist::TabelaFormularzy()) {
+        for (Short v : {f.wersjaOd, f.wersjaDo}) {
+            for (Lista lista : {Lista::Nowsza, Lista::Starsza}) {
+                SCOPED_TRACE(std::to_string(f.gidTyp) + " v" + std::to_string(v) +
+                             (lista == Lista::Nowsza ? " newer" : " older"));
+                auto w = vatlist::WybierzFormularz(f.gidTyp, v, lista, true);
+                bool ma = lista == Lista::Nowsza ? f.nowsza : f.starsza;
+                if (!ma) {
+                    EXPECT_EQ(w.rodzaj, Rodzaj::NieobslugiwanaWersja);
+                } else if (!f.procedura) {
+                    EXPECT_EQ(w.rodzaj, Rodzaj::Nic);
+                } else {
+                    ASSERT_EQ(w.rodzaj, Rodzaj::Formularz);
+                    EXPECT_EQ(w.wiersz, &f);
+                }
+            }
+        }
+    }
+}
+
+TEST(DispatchTable, PinnedRowsOfBothColumns) {
+    struct Przypadek {
+        Short gidTyp, wersja;
+        Lista lista;
+        bool grupowana;
+        Rodzaj rodzaj;
+        const char* procedura;
+    };
+    const Przypadek przypadki[] = {
+        {2768, 21, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_7_20"},
+        {2768, 7, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_7_6A"},
+        {2768, 12, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_7_11"},
+        {2768, 18, Lista::Starsza, false, Rodzaj::Formularz, "VAT_7_17"},
+        {2768, 19, Lista::Starsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {2768, 21, Lista::Starsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {2768, 5, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {2768, 3, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7696, 4, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_7K_3"},
+        {7696, 3, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7696, 1, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7696, 12, Lista::Starsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7712, 1, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_7D"},
+        {7712, 9, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7686, 3, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_UE_3"},
+        {7686, 4, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_UE_3"},
+        {7686, 5, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_UE_3B"},
+        {7686, 7, Lista::Starsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7686, 8, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7688, 99, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_UE"},
+        {7687, 0, Lista::Starsza, false, Rodzaj::Formularz, "VAT_UE"},
+        {7689, 4, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_UEK_3"},
+        {7689, 7, Lista::Starsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7697, 2, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7697, 2, Lista::Nowsza, true, Rodzaj::Formularz, "VAT_27_1GRP"},
+        {7697, 2, Lista::Starsza, true, Rodzaj::Formularz, "VAT_27_1GRP"},
+        {7697, 4, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_27_2GRP"},
+        {7698, 1, Lista::Nowsza, false, Rodzaj::Formularz, "VAT_27K_1"},
+        {7698, 2, Lista::Nowsza, false, Rodzaj::NieobslugiwanaWersja, nullptr},
+        {7692, 1, Lista::Nowsza, false, Rodzaj::Nic, nullptr},
+        {7693, 40, Lista::Starsza, false, Rodzaj::Nic, nullptr},
+        {7714, 1, Lista::Nowsza, false, Rodzaj::Nic, nullptr},
+        {0, 21, Lista::Nowsza, false, Rodzaj::Nic, nullptr},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.gidTyp) + " v" + std::to_string(p.wersja));
+        auto w = vatlist::WybierzFormularz(p.gidTyp, p.wersja, p.lista, p.grupowana);
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        if (p.procedura) {
+            ASSERT_NE(w.wiersz, nullptr);
+            EXPECT_STREQ(w.wiersz->procedura, p.procedura);
+        }
+    }
+}
+
+TEST(DispatchTable, DeclarationNamesOfMessage8089) {
+    EXPECT_EQ(vatlist::NazwaDeklaracji(2768), "VAT-7");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7696), "VAT-7K");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7712), "VAT-7D");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7686), "VAT-UE");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7689), "VAT-UEK");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7697), "VAT-27");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7698), "VAT-27K");
+    EXPECT_EQ(vatlist::NazwaDeklaracji(7714), "");
+}
+
+TEST(DispatchTable, PeriodProposals) {
+    struct Przypadek {
+        int r, m, d;
+        Short rok, miesiac, kwartal;
+    };
+    const Przypadek przypadki[] = {
+        {2021, 1, 15, 2020, 12, 4}, {2021, 4, 10, 2021, 3, 1}, {2021, 5, 31, 2021, 4, 2},
+        {2021, 6, 1, 2021, 5, 2},   {2021, 7, 1, 2021, 6, 2},  {2021, 12, 31, 2021, 11, 4},
+        {2021, 3, 1, 2021, 2, 1},   {2020, 3, 1, 2020, 2, 1},
+    };
+    for (auto& p : przypadki) {
+        auto o = vatlist::ProponowanyOkres(host::dayNumber(p.r, p.m, p.d));
+        EXPECT_EQ(o.rok, p.rok) << p.r << "-" << p.m << "-" << p.d;
+        EXPECT_EQ(o.miesiac, p.miesiac) << p.r << "-" << p.m << "-" << p.d;
+        EXPECT_EQ(o.kwartal, p.kwartal) << p.r << "-" << p.m << "-" << p.d;
+    }
+}
+
+// ---- opening ----------------------------------------------------------------------------------------
+
+// Every row of the newer column, with the form answering 0 and then answering a version: the form
+// is called once with the declaration's values; a period form's answer reopens the same period in
+// change mode after message 8325, other forms' answers are not used.
+TEST_F(DispatcherTest, EveryRowOpensItsFormWithBothResults) {
+    host::Grupa_konfiguracji().VAT27Grupowana = 1;
+    for (auto& f : vatlist::TabelaFormularzy()) {
+        if (!f.nowsza || !f.procedura) continue;
+        const Short wersja = f.wersjaOd < 0 ? 3 : f.wersjaOd;
+        const bool kwartalna = vatlist::DeklaracjaKwartalna(f.gidTyp);
+        const Short miesiac = kwartalna ? 3 : 7;
+        for (Short pierwszyWynik : {Short(0), Short(8)}) {
+            SCOPED_TRACE(std::string(f.procedura) + " v" + std::to_string(wersja) + " result " +
+                         std::to_string(pierwszyWynik));
+            host::svc::clearShownMessages();
+            deklaracja(f.gidTyp, wersja, 2020, miesiac, 17);
+            host::GLOBALREQUEST() = host::request::Change;
+            host::GLOBALRESPONSE() = 0;
+            Formularze formularze([&](const std::string&, int n) { return n == 0 ? pierwszyWynik : Short(0); });
+            VAT_7();
+
+            ASSERT_FALSE(formularze.wywolania.empty());
+            Wywolanie oczekiwane{f.procedura, -1, -1, -1, host::request::Change};
+            if (f.argumenty == Argumenty::Okres) {
+                oczekiwane.rok = 2020;
+                oczekiwane.okres = miesiac;
+            } else if (f.argumenty == Argumenty::TypPodatku) {
+                oczekiwane.typPodatku = 17;
+            }
+            EXPECT_EQ(formularze.wywolania[0], oczekiwane);
+            EXPECT_EQ(host::GLOBALRESPONSE(), f.odpowiedzZakonczona ? 1 : 2);
+            if (pierwszyWynik == 0 || f.argumenty != Argumenty::Okres) {
+                EXPECT_EQ(formularze.wywolania.size(), 1u);
+                EXPECT_TRUE(host::svc::shownMessages().empty());
+                continue;
+            }
+            // Version 8 of each period family: VAT_7_7, VAT_7K_8, VAT_7D_8.
+            auto cel = vatlist::WybierzFormularz(f.gidTyp, 8, Lista::Nowsza, true);
+            ASSERT_EQ(formularze.wywolania.size(), 2u);
+            oczekiwane.procedura = cel.wiersz->procedura;
+            EXPECT_EQ(formularze.wywolania[1], oczekiwane);
+            auto m = komunikaty(8325);
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0].texts[0], kwartalna ? "0" : "7");
+            EXPECT_EQ(host::svc::shownMessages().size(), 1u);
+        }
+    }
+}
+
+TEST_F(DispatcherTest, UnsupportedVersionsShow8089AndOpenNothing) {
+    struct Przypadek {
+        Short gidTyp, wersja;
+        const char* nazwa;
+    };
+    const Przypadek przypadki[] = {{2768, 5, "VAT-7"}, {7696, 3, "VAT-7K"}, {7686, 8, "VAT-UE"}, {7697, 2, "VAT-27"}};
+    Formularze formularze;
+    for (auto& p : przypadki) {
+        host::svc::clearShownMessages();
+        deklaracja(p.gidTyp, p.wersja);
+        host::GLOBALREQUEST() = host::request::Change;
+        VAT_7();
+        auto m = komunikaty(8089);
+        ASSERT_EQ(m.size(), 1u) << p.nazwa;
+        EXPECT_EQ(m[0].texts[0], p.nazwa);
+        EXPECT_EQ(m[0].texts[1], std::to_string(p.wersja));
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    }
+    EXPECT_TRUE(formularze.wywolania.empty());
+}
+
+TEST_F(DispatcherTest, GroupedVat27FollowsTheCompanySetting) {
+    Formularze formularze;
+    deklaracja(7697, 2, 2020, 7, 24);
+    host::GLOBALREQUEST() = host::request::Change;
+    host::Grupa_konfiguracji().VAT27Grupowana = 1;
+    EXPECT_EQ(CZYVAT27GRUPOWANA(), 1);
+    VAT_7();
+    ASSERT_EQ(formularze.wywolania.size(), 1u);
+    EXPECT_EQ(formularze.wywolania[0].procedura, "VAT_27_1GRP");
+    EXPECT_EQ(formularze.wywolania[0].typPodatku, 24);
+    EXPECT_TRUE(host::svc::shownMessages().empty());
+}
+
+TEST_F(DispatcherTest, TypesWithoutFormOpenNothingAndSayNothing) {
+    Formularze formularze;
+    for (Short t : {Short(7714), Short(7692), Short(7693), Short(1234)}) {
+        deklaracja(t, 1);
+        host::GLOBALREQUEST() = host::request::Change;
+        VAT_7();
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2) << t;
+    }
+    EXPECT_TRUE(formularze.wywolania.empty());
+    EXPECT_TRUE(host::svc::shownMessages().empty());
+}
+
+TEST_F(DispatcherTest, NewDeclarationsGetTheProposedPeriod) {
+    Formularze formularze;
+    nowa(2768, 21);
+    VAT_7();
+    nowa(7696, 14);
+    VAT_7();
+    host::setToday(host::dayNumber(2021, 4, 10));
+    nowa(7696, 14);
+    VAT_7();
+    nowa(7712, 8);
+    VAT_7();
+    nowa(7686, 7, 17);
+    VAT_7();
+    const std::vector<Wywolanie> oczekiwane{
+        {"VAT_7_20", 2020, 12, -1, 1}, {"VAT_7K_14", 2020, 4, -1, 1}, {"VAT_7K_14", 2021, 1, -1, 1},
+        {"VAT_7D_8", 2021, 1, -1, 1},  {"VAT_UE_5", -1, -1, 17, 1},
+    };
+    EXPECT_EQ(formularze.wywolania, oczekiwane);
+}
+
+TEST_F(DispatcherTest, ReopenLoopFollowsTheFormsAnswers) {
+    // VAT_7_4 asks for version 8 (VAT_7_7), which gives up with 25: message 8325 with the month and
+    // the reopen in change mode, then 8325 again and 8089 for 25, which has no form; the response is
+    // completed after VAT_7_4.
+    Formularze formularze([](const std::string& p, int) -> Short { return p == "VAT_7_4" ? 8 : 25; });
+    deklaracja(2768, 4, 2020, 7);
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    const std::vector<Wywolanie> oczekiwane{{"VAT_7_4", 2020, 7, -1, 2}, {"VAT_7_7", 2020, 7, -1, 2}};
+    EXPECT_EQ(formularze.wywolania, oczekiwane);
+    const auto& m = host::svc::shownMessages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].number, 8325);
+    EXPECT_EQ(m[0].texts[0], "7");
+    EXPECT_EQ(m[1].number, 8325);
+    EXPECT_EQ(m[2].number, 8089);
+    EXPECT_EQ(m[2].texts[0], "VAT-7");
+    EXPECT_EQ(m[2].texts[1], "25");
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+}
+
+TEST_F(DispatcherTest, ReopenOfANewQuarterlyDeclarationKeepsItsPeriodAndNamesItsMonth) {
+    Formularze formularze([](const std::string&, int n) -> Short { return n == 0 ? 13 : 0; });
+    nowa(7696, 14);
+    VAT_7();
+    const std::vector<Wywolanie> oczekiwane{{"VAT_7K_14", 2020, 4, -1, 1}, {"VAT_7K_13", 2020, 4, -1, 2}};
+    EXPECT_EQ(formularze.wywolania, oczekiwane);
+    auto m = komunikaty(8325);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "12");
+}
+
+TEST_F(DispatcherTest, ReopenLoopStopsAfterTenReopenings) {
+    Formularze formularze([](const std::string&, int) -> Short { return 21; });
+    deklaracja(2768, 21);
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    EXPECT_EQ(formularze.wywolania.size(), size_t(1 + vatlist::MaksymalnieOtwarc));
+    EXPECT_EQ(komunikaty(8325).size(), size_t(vatlist::MaksymalnieOtwarc));
+    auto m = komunikaty(8089);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "VAT-7");
+    EXPECT_EQ(m[0].texts[1], "21");
+    EXPECT_EQ(host::svc::shownMessages().back().number, 8089);
+}
+
+TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
+    // No form is registered with the table's names in this binary.
+    ASSERT_FALSE(host::exportExists("VAT_7_20"));
+    deklaracja(2768, 21);
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    auto m = komunikaty(vatlist::KomunikatBrakProcedury);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "formularz deklaracji VAT-7, wersja 21");
+    EXPECT_EQ(m[0].texts[1], "VAT_7_20");
+    EXPECT_EQ(m[0].text, "Funkcja niedostępna: formularz deklaracji VAT-7, wersja 21 (brak procedury VAT_7_20).");
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+
+    // Registered with another signature is not the form the dispatcher can call either.
+    host::ExportOverride<vatlist::FormularzBezArgumentow> zlaSygnatura("VAT_7D_8", []() -> Short { return 0; });
+    deklaracja(7712, 8);
+    VAT_7();
+    m = komunikaty(vatlist::KomunikatBrakProcedury);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1].texts[1], "VAT_7D_8");
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+TEST_F(DispatcherTest, RegistryRecordPointsAtTheDeclarationToOpen) {
+    Formularze formularze;
+    deklaracja(7696, 14, 2020, 2);
+    buf<PodNag>().GIDNumer = 0;
+    ASSERT_EQ(host::db::ADD<PodNag>(), 0);
+    const std::string pozycja = host::db::POSITION<PodNag>();
+
+    host::VTGTBufferType rekord;
+    rekord.thread = Long(host::THREAD());
+    rekord.procedure = "VAT_7";
+    rekord.position = pozycja;
+    host::OGLOBALTHREADS().AddRecord(rekord);
+
+    deklaracja(2768, 21);  // what the caller left in the buffer does not count
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    const std::vector<Wywolanie> oczekiwane{{"VAT_7K_14", 2020, 2, -1, 2}};
+    EXPECT_EQ(formularze.wywolania, oczekiwane);
+
+    rekord.position = "999999";
+    host::OGLOBALTHREADS().AddRecord(rekord);
+    VAT_7();
+    EXPECT_EQ(formularze.wywolania.size(), 1u);
+    auto m = komunikaty(1010);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "PodNag");
+}
+
+TEST_F(DispatcherTest, RefusedProcedureDoesNothing) {
+    Formularze formularze;
+    host::svc::denyProcedure("VAT_7");
+    deklaracja(2768, 21);
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    EXPECT_TRUE(formularze.wywolania.empty());
+    EXPECT_EQ(host::GLOBALRESPONSE(), 0);
+    EXPECT_TRUE(host::svc::shownMessages().empty());
+}
+
+TEST_F(DispatcherTest, BoundByNameFromTheFormsLibrary) {
+    EXPECT_EQ(host::exportLibrary("VAT_7"), "HYK_DEKL");
+    EXPECT_TRUE(host::exportHas<void()>("VAT_7"));
+    EXPECT_TRUE(host::exportHas<Short()>("CZYVAT27GRUPOWANA"));
+}
+
+// ---- deleting -----------------------------------------------------------------------------------
+
+class DeleteTest : public DispatcherTest {
+protected:
+    // Stores a declaration and answers it.
+    static PodNag dodaj(Short gidTyp, Byte status = 0, Long glowna = 0) {
+        host::db::CLEAR<PodNag>();
+        auto& p = buf<PodNag>();
+        p.GIDTyp = gidTyp;
+        p.GIDFirma = 1;
+        p.Status = status;
+        p.Glowna = glowna;
+        p.Rok = 2020;
+        p.Miesiac = 7;
+        p.Wersja = 21;
+        EXPECT_EQ(host::db::ADD<PodNag>(), 0);
+        PodNag r = p;
+        // Items of the declaration.
+        for (Short lp = 1; lp <= 2; ++lp) {
+            host::db::CLEAR<PodElem>();
+            auto& e = buf<PodElem>();
+            e.GIDTyp = r.GIDTyp;
+            e.GIDFirma = r.GIDFirma;
+            e.GIDNumer = r.GIDNumer;
+            e.GIDLp = lp;
+            e.Pozycja = lp;
+            EXPECT_EQ(host::db::ADD<PodElem>(), 0);
+        }
+        return r;
+    }
+    // A VAT-ZD position with two rate rows.
+    static void pozycjaZD(Long ponNumer) {
+        host::db::CLEAR<PodElemDok>();
+        buf<PodElemDok>().PONNumer = ponNumer;
+        buf<PodElemDok>().Lp = 1;
+        EXPECT_EQ(host::db::ADD<PodElemDok>(), 0);
+        for (Short lp = 1; lp <= 2; ++lp) {
+            host::db::CLEAR<PodElemDokVat>();
+            auto& v = buf<PodElemDokVat>();
+            v.PONNumer = ponNumer;
+            v.PEDLp = 1;
+            v.Lp = lp;
+            EXPECT_EQ(host::db::ADD<PodElemDokVat>(), 0);
+        }
+    }
+    static void platnosc(const PodNag& p, Short lp) {
+        host::db::CLEAR<TraPlat>();
+        auto& t = buf<TraPlat>();
+        t.GIDTyp = p.GIDTyp;
+        t.GIDFirma = p.GIDFirma;
+        t.GIDNumer = p.GIDNumer;
+        t.GIDLp = lp;
+        t.Kwota = host::Decimal::of("100.00");
+        t.Pozostaje = t.Kwota;
+        EXPECT_EQ(host::db::ADD<TraPlat>(), 0);
+    }
+    static long long ile(const std::string& sql) { return host::valueInt(host::db::scalar(sql)); }
+    static long long liniePlatnosci(const PodNag& p) {
+        return ile("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = " + std::to_string(p.GIDTyp) +
+                   " AND TRP_GIDNumer = " + std::to_string(p.GIDNumer));
+    }
+    static long long wierszeDeklaracji(Long numer) {
+        const std::string n = std::to_string(numer);
+        return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + n + " OR PON_Glowna = " + n) +
+               ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer IN (SELECT PON_GIDNumer FROM HYK.PodNag) "
+                   "OR POE_GIDNumer = " + n) +
+               ile("SELECT COUNT(*) FROM HYK.PodElemDok") + ile("SELECT COUNT(*) FROM HYK.PodElemDokVat");
+    }
+    static void usun(const PodNag& p) {
+        buf<PodNag>() = p;
+        host::GLOBALREQUEST() = host::request::Delete;
+        host::GLOBALRESPONSE() = 0;
+        VAT_7();
+    }
+    static void zablokujUsuwanie(const std::string& warunek) {
+        host::db::execRaw("CREATE TRIGGER HYK.test_blokada BEFORE DELETE ON \"PodNag\" WHEN " + warunek +
+                          " BEGIN SELECT RAISE(ABORT, 'usuwanie zablokowane'); END");
+    }
+};
+
+// Stands in for the payment service: records the GIDs and deletes the lines unless told to refuse.
+struct Platnosci {
+    explicit Platnosci(bool odmawia = false)
+        : zastepstwo(vatlist::KasujPlatnosciNazwa, [this, odmawia](std::string gid) -> Short {
+              auto g = host::gidFromText(gid);
+              gidy.push_back(host::GID2NORM(g));
+              if (odmawia) {
+                  host::HYKERR(8322);
+                  return 0;
+              }
+              host::db::execParams("DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
+                                   {std::int64_t(g.Typ), std::int64_t(g.Numer)});
+              return 1;
+          }) {}
+    std::vector<std::string> gidy;
+    host::ExportOverride<vatlist::KasujPlatnosci> zastepstwo;
+};
+
+TEST_F(DeleteTest, StatusOtherThanBufferRefusesWithoutAsking) {
+    Platnosci platnosci;
+    auto p = dodaj(2768, 1);
+    usun(p);
+    ASSERT_EQ(host::svc::shownMessages().size(), 1u);
+    EXPECT_EQ(host::svc::shownMessages()[0].number, 8254);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 1);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_TRUE(platnosci.gidy.empty());
+}
+
+TEST_F(DeleteTest, AcceptedVatZdAttachmentRefuses) {
+    Platnosci platnosci;
+    auto p = dodaj(2768);
+    dodaj(7714, 1, p.GIDNumer);
+    usun(p);
+    auto m = komunikaty(2862);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD. ");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 2);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+TEST_F(DeleteTest, ConfirmedDeleteTakesAttachmentsItemsPositionsAndPaymentsInOneGo) {
+    Platnosci platnosci;
+    auto p = dodaj(7696);
+    auto zd = dodaj(7714, 0, p.GIDNumer);
+    pozycjaZD(zd.GIDNumer);
+    platnosc(p, 1);
+    platnosc(p, 2);
+    auto inna = dodaj(2768);  // another declaration stays whole
+    ASSERT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), 6);
+
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(p);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(platnosci.gidy, std::vector<std::string>{host::GID2NORM(Gid{7696, 1, p.GIDNumer, 0})});
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna.GIDNumer)), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(inna.GIDNumer)), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok"), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDokVat"), 0);
+    EXPECT_EQ(liniePlatnosci(p), 0);
+    ASSERT_EQ(host::svc::shownMessages().size(), 1u);  // the question only
+    EXPECT_EQ(host::svc::shownMessages()[0].number, 932);
+}
+
+TEST_F(DeleteTest, DeclinedQuestionDeletesNothing) {
+    Platnosci platnosci;
+    auto p = dodaj(2768);
+    dodaj(7714, 0, p.GIDNumer);
+    host::svc::pushAnswer(host::ButtonCancel, 932);
+    usun(p);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), 4);
+    EXPECT_TRUE(platnosci.gidy.empty());
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+TEST_F(DeleteTest, VatUeNeverRunsTheVatZdCheck) {
+    // Were the check run, the accepted attachment would refuse the delete.
+    Platnosci platnosci;
+    auto p = dodaj(7686);
+    dodaj(7714, 1, p.GIDNumer);
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(p);
+    EXPECT_TRUE(komunikaty(2862).empty());
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+}
+
+TEST_F(DeleteTest, RefusedPaymentsKeepEverything) {
+    Platnosci platnosci(true);
+    auto p = dodaj(2768);
+    auto zd = dodaj(7714, 0, p.GIDNumer);
+    pozycjaZD(zd.GIDNumer);
+    platnosc(p, 1);
+    const long long przed = wierszeDeklaracji(p.GIDNumer);
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(p);
+    EXPECT_EQ(platnosci.gidy.size(), 1u);
+    EXPECT_EQ(wierszeDeklaracji(p.GIDNumer), przed);
+    EXPECT_EQ(liniePlatnosci(p), 1);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(buf<PodNag>().GIDNumer, p.GIDNumer);
+    EXPECT_EQ(host::svc::shownMessages().back().number, 8322);
+}
+
+TEST_F(DeleteTest, FailedHeaderDeleteRollsBackPaymentsAndAttachments) {
+    Platnosci platnosci;
+    auto p = dodaj(2768);
+    auto zd = dodaj(7714, 0, p.GIDNumer);
+    pozycjaZD(zd.GIDNumer);
+    platnosc(p, 1);
+    const long long przed = wierszeDeklaracji(p.GIDNumer);
+    zablokujUsuwanie("old.PON_GIDNumer = " + std::to_string(p.GIDNumer));
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(p);
+    EXPECT_EQ(platnosci.gidy.size(), 1u);
+    EXPECT_EQ(wierszeDeklaracji(p.GIDNumer), przed);
+    EXPECT_EQ(liniePlatnosci(p), 1);
+    auto m = komunikaty(120);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[0], "PodNag");
+    EXPECT_EQ(m[0].texts[1], host::GID2NORM(Gid{2768, 1, p.GIDNumer, 0}));
+    EXPECT_EQ(m[0].texts[2].rfind("VAT_7 - Delete()  ", 0), 0u) << m[0].texts[2];
+    EXPECT_NE(m[0].texts[2].find("usuwanie zablokowane"), std::string::npos) << m[0].texts[2];
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(buf<PodNag>().GIDNumer, p.GIDNumer);
+    EXPECT_EQ(host::db::OTRANS().depth(), 0);
+}
+
+TEST_F(DeleteTest, FailedAttachmentDeleteRollsBackAndKeepsTheHeader) {
+    Platnosci platnosci;
+    auto p = dodaj(2768);
+    dodaj(7714, 0, p.GIDNumer);
+    platnosc(p, 1);
+    const long long przed = wierszeDeklaracji(p.GIDNumer);
+    zablokujUsuwanie("old.PON_Glowna = " + std::to_string(p.GIDNumer));
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(p);
+    EXPECT_EQ(wierszeDeklaracji(p.GIDNumer), przed);
+    EXPECT_EQ(liniePlatnosci(p), 1);
+    auto m = komunikaty(120);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].texts[2], "Usuń załączniki");
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(buf<PodNag>().GIDNumer, p.GIDNumer);
+    EXPECT_EQ(host::db::OTRANS().depth(), 0);
+}
+
+TEST_F(DeleteTest, ThePaymentServiceItselfDecidesOverTheLines) {
+    // The engine library's own KASUJPLATNOSCIVAT7, nested in the delete's transaction.
+    ASSERT_TRUE(host::exportHas<vatlist::KasujPlatnosci>(vatlist::KasujPlatnosciNazwa));
+    auto rozliczona = dodaj(2768);
+    platnosc(rozliczona, 1);
+    platnosc(rozliczona, 2);
+    host::db::execRaw("UPDATE HYK.TraPlat SET TRP_Pozostaje = 40 WHERE TRP_GIDLp = 2");
+    auto wolna = dodaj(2768);
+    platnosc(wolna, 1);
+
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(rozliczona);
+    EXPECT_EQ(komunikaty(8322).size(), 1u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(rozliczona.GIDNumer)), 1);
+    EXPECT_EQ(liniePlatnosci(rozliczona), 2);
+
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    usun(wolna);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(wolna.GIDNumer)), 0);
+    EXPECT_EQ(liniePlatnosci(wolna), 0);
+    EXPECT_EQ(host::db::OTRANS().depth(), 0);
+}
+
+TEST_F(DeleteTest, TheStoredStatusCountsNotTheListsCopy) {
+    Platnosci platnosci;
+    auto p = dodaj(2768, 2);
+    p.Status = 0;  // the list read it before it was accepted
+    usun(p);
+    EXPECT_EQ(komunikaty(8254).size(), 1u);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Grouped VAT-27 sums: as OBLICZ_VAT27, but one row per contractor card and primary address, with
+// the VAT number and name of the group's latest line, and a mark (ZmianaDanych 16) on the groups
+// whose name agrees with the latest name used under the same VAT number.
+#include <string>
+
+#include "engine/vatcalc/vatue_queues.h"
+#include "host/rt/queue.h"
+
+// rok, okres (month, or quarter when kwartalnie is 1), the goods and services queues, kwartalnie,
+// wersja (not read). Result 1 when both queries ran, 0 when a step failed.
+Short OBLICZ_VAT27_GRP(Short rok, Short okres, host::Queue<QTTRANSVAT27B>& towary,
+                       host::Queue<QTTRANSVAT27B>& uslugi, Byte kwartalnie, Byte wersja);
+
+namespace vatlist {
+// The statement of one grouped VAT-27 query (SQLite text); rodzajZakupu 1 goods, 5 services.
+std::string vat27GrpQueryText(Short rok, Short okres, Byte kwartalnie, int rodzajZakupu);
+}  // namespace vatlist

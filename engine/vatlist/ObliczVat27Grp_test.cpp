@@ -1,0 +1,188 @@
+#include "engine/vatlist/ObliczVat27Grp.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "host/db/connection.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/test/harness.h"
+
+using host::Queue;
+using host::db::execRaw;
+
+namespace {
+
+using Sig = Short(Short, Short, Queue<QTTRANSVAT27B>&, Queue<QTTRANSVAT27B>&, Byte, Byte);
+const auto obliczVat27Grp = host::bind<Sig>("OBLICZ_VAT27_GRP");
+
+struct Line {
+    Long doc = 1;
+    Long address = 1;
+    const char* net = "0";
+    Byte kind = 1;        // TSV_RodzajZakupu
+    int day = 10;         // document date in June 2024
+    Byte correction = 0;  // TrV_KorektaDanych
+    const char* rate = "0";
+};
+
+class Vat27GrpTest : public host::test::DbTest {
+protected:
+    int lines_ = 0;
+
+    // An address of a card: number, card, primary address, NIP, name. KNA_NIPE differs from
+    // KNA_NIP so that a test sees which one the row carries.
+    static void address(Long numer, Long card, Long primary, const char* nip, const char* nazwa1,
+                        const char* nazwa2 = "") {
+        execRaw(fmt::format("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_KntTyp, KNA_KntNumer, "
+                            "KNA_KnAPierwotny, KNA_NipPrefiks, KNA_Nip, KNA_NipE, KNA_Nazwa1, KNA_Nazwa2) VALUES "
+                            "(864, {}, 32, {}, {}, 'PL', '{}', 'E{}', '{}', '{}')",
+                            numer, card, primary, nip, nip, nazwa1, nazwa2));
+    }
+    void line(const Line& l) {
+        execRaw(fmt::format("INSERT OR IGNORE INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_Stan, "
+                            "TRN_Data2) VALUES (2033, {}, 3, 3, {})",
+                            l.doc, host::dayNumber(2024, 6, l.day)));
+        int lp = ++lines_;
+        execRaw(fmt::format("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, "
+                            "TRV_FlagaVat, TRV_ExpoNorm, TRV_KnANumer, TRV_KorektaDanych, TRV_NettoR) VALUES (2033, "
+                            "{}, {}, {}, 2, 20, {}, {}, {})",
+                            l.doc, lp, l.rate, l.address, l.correction, l.net));
+        execRaw(fmt::format("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, "
+                            "TSV_DeklMiesiac, TSV_RodzajZakupu, TSV_NettoR, TSV_RozliczacP) VALUES (2033, {}, {}, 1, "
+                            "2024, 6, {}, {}, 1)",
+                            l.doc, lp, l.kind, l.net));
+    }
+};
+
+// Card, primary address, address, NIP, name, amount, mark.
+using Row = std::tuple<Long, Long, Long, std::string, std::string, std::string, int>;
+using Rows = std::vector<Row>;
+Rows rowsOf(const Queue<QTTRANSVAT27B>& q) {
+    Rows v;
+    for (const auto& r : q)
+        v.emplace_back(r.KntNumer, r.KnaPierwotny, r.KnaNumer, r.Nip, r.Nazwa, r.Wartosc.toString(), r.ZmianaDanych);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(Vat27GrpTest, SameNipUnderTwoNamesMarksTheCardOfTheLatestName) {
+    address(1, 10, 1, "5555555555", "Alfa");
+    address(2, 20, 2, "5555555555", "Beta", "SA");
+    line({.doc = 1, .address = 1, .net = "10", .day = 5});
+    line({.doc = 2, .address = 2, .net = "20", .day = 15});
+    Queue<QTTRANSVAT27B> g, s;
+    ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 1, "5555555555", "Alfa", "10.00", 0},
+                               {20, 2, 2, "5555555555", "Beta SA", "20.00", 16}}));
+    EXPECT_TRUE(s.empty());
+    EXPECT_EQ(g[0].Kraj, "PL");
+    EXPECT_EQ(g[0].Jest, 0);
+    EXPECT_EQ(g[0].CzyscKnt, 0);
+    EXPECT_TRUE(g[0].WartoscBylo.isZero());
+    EXPECT_EQ(g[0].IdGrupa1, 0);
+    EXPECT_EQ(g[0].IdGrupa2, 0);
+}
+
+TEST_F(Vat27GrpTest, NamesCompareAsTheDatabaseComparesThem) {
+    // Letter case does not matter; equal names both carry the mark.
+    struct Case {
+        const char* first;
+        const char* second;
+        int firstMark;
+    };
+    for (const Case& c : {Case{"Alfa", "Alfa", 16}, Case{"ŁÓDŹ", "łódź", 16}, Case{"Alfa", "Beta", 0}}) {
+        execRaw("DELETE FROM HYK.KntAdresy; DELETE FROM HYK.TraNag; DELETE FROM HYK.TraVat; DELETE FROM HYK.TraSVat");
+        address(1, 10, 1, "5555555555", c.first);
+        address(2, 20, 2, "5555555555", c.second);
+        line({.doc = 1, .address = 1, .net = "10", .day = 5});
+        line({.doc = 2, .address = 2, .net = "20", .day = 15});
+        Queue<QTTRANSVAT27B> g, s;
+        ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+        auto rows = rowsOf(g);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(std::get<6>(rows[0]), c.firstMark) << c.first << " / " << c.second;
+        EXPECT_EQ(std::get<6>(rows[1]), 16);
+    }
+}
+
+TEST_F(Vat27GrpTest, TwoPrimaryAddressesOfOneCardAreTwoRows) {
+    address(1, 10, 1, "1111111111", "Centrala");
+    address(2, 10, 2, "1111111111", "Oddział");
+    address(3, 10, 1, "1111111111", "Centrala po zmianie");
+    line({.doc = 1, .address = 1, .net = "1", .day = 1});
+    line({.doc = 2, .address = 2, .net = "10", .day = 2});
+    line({.doc = 3, .address = 3, .net = "100", .day = 3});
+    Queue<QTTRANSVAT27B> g, s;
+    ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 3, "1111111111", "Centrala po zmianie", "101.00", 16},
+                               {10, 2, 2, "1111111111", "Oddział", "10.00", 0}}));
+}
+
+TEST_F(Vat27GrpTest, SectionsFollowThePurchaseKindOfTheLines) {
+    address(1, 10, 1, "1111111111", "Tylko usługi");
+    address(2, 20, 2, "2222222222", "Mieszany");
+    line({.doc = 1, .address = 1, .net = "7", .kind = 5});
+    // The latest line of card 20 is a services line: the goods row still comes, with its data.
+    address(3, 20, 2, "2222222222", "Mieszany nowy");
+    line({.doc = 2, .address = 2, .net = "30", .kind = 1, .day = 1});
+    line({.doc = 3, .address = 3, .net = "4", .kind = 5, .day = 2});
+    Queue<QTTRANSVAT27B> g, s;
+    ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+    EXPECT_EQ(rowsOf(g), (Rows{{20, 2, 3, "2222222222", "Mieszany nowy", "30.00", 16}}));
+    EXPECT_EQ(rowsOf(s), (Rows{{10, 1, 1, "1111111111", "Tylko usługi", "7.00", 16},
+                               {20, 2, 3, "2222222222", "Mieszany nowy", "4.00", 16}}));
+}
+
+TEST_F(Vat27GrpTest, TiesAreBrokenByTheDataCorrectionFlag) {
+    address(1, 10, 1, "1111111111", "Z korekty");
+    address(2, 10, 1, "1111111111", "Zwykła");
+    // One document, two lines: the line without a data correction comes first.
+    line({.doc = 1, .address = 1, .net = "3", .correction = 1});
+    line({.doc = 1, .address = 2, .net = "4", .correction = 0});
+    // A data-correction line on a later document does name the group (unlike OBLICZ_VAT27).
+    address(3, 20, 3, "3333333333", "Stara");
+    address(4, 20, 3, "3333333333", "Z korekty danych");
+    line({.doc = 2, .address = 3, .net = "5", .day = 1});
+    line({.doc = 3, .address = 4, .net = "6", .day = 2, .correction = 1});
+    Queue<QTTRANSVAT27B> g, s;
+    ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 2, "1111111111", "Zwykła", "7.00", 16},
+                               {20, 3, 4, "3333333333", "Z korekty danych", "11.00", 16}}));
+}
+
+TEST_F(Vat27GrpTest, RateOtherThanZeroIsNotCounted) {
+    address(1, 10, 1, "1111111111", "Stawka");
+    line({.doc = 1, .address = 1, .net = "1"});
+    line({.doc = 2, .address = 1, .net = "1000", .rate = "23"});
+    Queue<QTTRANSVAT27B> g, s;
+    ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
+    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 1, "1111111111", "Stawka", "1.00", 16}}));
+}
+
+TEST_F(Vat27GrpTest, ServicesTextDiffersOnlyInTwoBlanks) {
+    std::string goods = vatlist::vat27GrpQueryText(2024, 2, 1, 1);
+    std::string services = vatlist::vat27GrpQueryText(2024, 2, 1, 5);
+    EXPECT_NE(goods.find(" AND ts3.TSV_DeklMiesiac BETWEEN 4 AND 6 AND tv3.TRV_ExpoNorm = 20 "), std::string::npos);
+    EXPECT_NE(goods.find("tn3.TRN_GIDNumer JOIN HYK.TraSVat"), std::string::npos);
+    EXPECT_NE(services.find("tn3.TRN_GIDNumer  JOIN HYK.TraSVat"), std::string::npos);
+    EXPECT_NE(services.find("l2.KnA_KnaPierwotny  left join"), std::string::npos);
+    EXPECT_NE(goods.find("where l2.TsV_RodzajZakupu = 1 group by"), std::string::npos);
+    EXPECT_NE(services.find("where l2.TsV_RodzajZakupu = 5 group by"), std::string::npos);
+    EXPECT_EQ(services.size(), goods.size() + 2);
+}
+
+TEST_F(Vat27GrpTest, FailedQueryGivesResultZero) {
+    execRaw("DROP TABLE HYK.TraSVat");
+    Queue<QTTRANSVAT27B> g, s;
+    s.add();
+    EXPECT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 0);
+    EXPECT_EQ(s.records(), 1u);
+    EXPECT_EQ(host::ERRORCODE(), host::ErrFileSystem);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "engine/vatlist/Dispatcher.h"
 
+#include "host/svc/diagnostics.h"
+
 #include <exception>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/services.h"
 
 namespace vatlist {
@@ -309,7 +312,14 @@ void otworz(Lista lista) {
         if (!wiersz) return;
         const FormularzDeklaracji& f = *wiersz;
         if (!dostepny<FormularzOkresowy>(f, wersja)) return;
+        // The older list traces its calls of the last form version it knows.
+        const bool slad = lista == Lista::Starsza && std::string_view(f.procedura) == "VAT_7_17";
+        if (slad) {
+            host::DV("vat7  3");
+            host::DV("vat7  4");
+        }
         Short wynik = host::bind<FormularzOkresowy>(f.procedura)(rok, kwartalna ? kwartal : miesiac);
+        if (slad) host::DV("vat7  5");
         if (f.odpowiedzZakonczona) host::GLOBALRESPONSE() = host::response::Completed;
         if (wynik == 0) return;
         // A form that keeps asking for another version would never let the list back.
@@ -398,6 +408,8 @@ Short& NowaDeklaracjaTypPodatku() {
 Short CZYVAT27GRUPOWANA() { return host::Grupa_konfiguracji().VAT27Grupowana > 0 ? 1 : 0; }
 
 void VAT_7() { vatlist::Dyspozytor(vatlist::Lista::Nowsza, "VAT_7"); }
+void VAT_7_NOWA_VAT7KOR() { vatlist::Dyspozytor(vatlist::Lista::Starsza, "VAT_7_Nowa_VAT7Kor"); }
 
 HOST_EXPORT(VAT_7)
+HOST_EXPORT(VAT_7_NOWA_VAT7KOR)
 HOST_EXPORT(CZYVAT27GRUPOWANA)

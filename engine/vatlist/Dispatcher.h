@@ -22,6 +22,8 @@
 // The dispatcher of the newer declaration list. Request in GLOBALREQUEST (1 insert, 3 delete, other
 // values open the declaration of the PodNag buffer), answer in GLOBALRESPONSE (1 completed, 2 cancelled).
 void VAT_7();
+// The dispatcher of the older declaration list: the same, with the older column of the table.
+void VAT_7_NOWA_VAT7KOR();
 
 // The host predicate: the company uses the grouped VAT-27 forms (a value above 0 is true).
 Short CZYVAT27GRUPOWANA();

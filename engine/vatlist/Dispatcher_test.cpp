@@ -16,6 +16,8 @@
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/diagnostics.h"
+#include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 
@@ -724,3 +726,68 @@ TEST_F(DeleteTest, TheStoredStatusCountsNotTheListsCopy) {
 }
 
 }  // namespace
+
+// ---- the older list's dispatcher ----------------------------------------------------------------
+
+TEST_F(DispatcherTest, OlderTwinStopsAtItsLastVersionsAndTracesVat717) {
+    struct Przypadek {
+        Short gidTyp, wersja;
+        const char* forma;  // nullptr: 8089 with the declaration name and the version
+        const char* nazwa;
+    };
+    const Przypadek przypadki[] = {
+        {2768, 18, "VAT_7_17", "VAT-7"}, {2768, 19, nullptr, "VAT-7"},   {2768, 21, nullptr, "VAT-7"},
+        {7696, 11, "VAT_7K_11", "VAT-7K"}, {7696, 12, nullptr, "VAT-7K"}, {7686, 6, "VAT_UE_4", "VAT-UE"},
+        {7686, 7, nullptr, "VAT-UE"},     {7689, 6, "VAT_UEK_4", "VAT-UEK"}, {7689, 7, nullptr, "VAT-UEK"},
+        {7712, 8, "VAT_7D_8", "VAT-7D"},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.nazwa) + " v" + std::to_string(p.wersja));
+        Formularze formularze;
+        host::svc::clearShownMessages();
+        host::svc::clearDiagnosticTrace();
+        host::svc::clearProcedureEvents();
+        deklaracja(p.gidTyp, p.wersja);
+        host::GLOBALREQUEST() = host::request::Change;
+        VAT_7_NOWA_VAT7KOR();
+        ASSERT_FALSE(host::svc::procedureEvents().empty());
+        EXPECT_EQ(host::svc::procedureEvents().front().name, "VAT_7_Nowa_VAT7Kor");
+        if (!p.forma) {
+            EXPECT_TRUE(formularze.wywolania.empty());
+            auto m = komunikaty(8089);
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0].texts[0], p.nazwa);
+            EXPECT_EQ(m[0].texts[1], std::to_string(p.wersja));
+            continue;
+        }
+        ASSERT_EQ(formularze.wywolania.size(), 1u);
+        EXPECT_EQ(formularze.wywolania[0].procedura, p.forma);
+        const std::vector<std::string> slad = std::string_view(p.forma) == "VAT_7_17"
+                                                  ? std::vector<std::string>{"vat7  3", "vat7  4", "vat7  5"}
+                                                  : std::vector<std::string>{};
+        EXPECT_EQ(host::svc::diagnosticTrace(), slad);
+    }
+    // The newer dispatcher opens version 21 and traces nothing.
+    Formularze formularze;
+    host::svc::clearDiagnosticTrace();
+    deklaracja(2768, 18);
+    host::GLOBALREQUEST() = host::request::Change;
+    VAT_7();
+    EXPECT_TRUE(host::svc::diagnosticTrace().empty());
+}
+
+TEST_F(DispatcherTest, OlderTwinDeletesAsTheNewerOne) {
+    host::db::CLEAR<PodNag>();
+    auto& p = buf<PodNag>();
+    p.GIDTyp = 2768;
+    p.GIDFirma = 1;
+    p.Wersja = 18;
+    p.Rok = 2020;
+    p.Miesiac = 7;
+    p.Status = 1;
+    ASSERT_EQ(host::db::ADD<PodNag>(), 0);
+    host::GLOBALREQUEST() = host::request::Delete;
+    VAT_7_NOWA_VAT7KOR();
+    ASSERT_EQ(komunikaty(8254).size(), 1u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}

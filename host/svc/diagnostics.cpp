@@ -1,0 +1,24 @@
+#include "host/svc/diagnostics.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace host {
+namespace {
+std::vector<std::string>& trace() {
+    thread_local std::vector<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+void DV(std::string_view text) {
+    trace().emplace_back(text);
+    if (std::getenv("HYK_TRACE")) std::cerr << "DV: " << text << "\n";
+}
+
+namespace svc {
+const std::vector<std::string>& diagnosticTrace() { return trace(); }
+void clearDiagnosticTrace() { trace().clear(); }
+}  // namespace svc
+
+}  // namespace host

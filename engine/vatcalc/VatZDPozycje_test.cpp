@@ -161,11 +161,13 @@ TEST_F(VatZDPozycjeTest, QuarterlyMainDeclarationGivesTheQuarter) {
     const Long id = zalacznik(15, 4);  // VAT-7K of the fourth quarter: 90th days from October to December
     ASSERT_EQ(wszystkie(id), 0);
     const auto p = pozycje(id);
-    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].Lp, 1);
     EXPECT_EQ(p[0].DataWystawienia, dayNumber(2026, 7, 2));  // part-paid, 90th day 14 October
     EXPECT_EQ(p[1].Lp, 2);
     EXPECT_EQ(p[1].TRPNumer, fs12_);
+    EXPECT_EQ(p[2].Lp, 3);  // in the order of entry: this August sale was entered last
+    EXPECT_EQ(p[2].DataWystawienia, dayNumber(2026, 8, 3));  // part-paid, 90th day in November
 }
 
 TEST_F(VatZDPozycjeTest, FurtherPaymentLinesOfOneInvoiceGetConsecutivePositions) {

@@ -286,6 +286,12 @@ const std::vector<Dokument> dokumenty = {
     {"S21", FS, 2, 11, 12, 0, 1, "", nullptr, P::Niezaplacona, {{"16480.00", "23", 1, 0}}},
     {"S22", FS, 2, 11, 18, 0, 1, "", nullptr, P::Zaplacona, {{"2500.00", "zw", 5, 0}}},
     {"S23", FS, 3, 11, 27, 0, 1, "", nullptr, P::Brak, {{"1000.00", "23", 1, 0}}, 1, 1, true},
+    // Entered after the November documents, so the numbers above stay as they are: August invoices
+    // still unpaid in November, 90 days after their due dates (bad-debt relief in November), one
+    // sale paid in part and one purchase not paid at all.
+    {"S24", FS, 3, 8, 3, 0, 1, "", nullptr, P::Czesciowo, {{"6000.00", "23", 1, 0}, {"1500.00", "8", 5, 0}}, 1, 1,
+     false, "3000.00"},
+    {"P14", FZ, 2, 8, 4, 2, 1, "FV/1305/08/2026", nullptr, P::Niezaplacona, {{"2400.00", "23", 1, 1}}},
 };
 
 bool zakup(Short typ) { return typ == FZ || typ == FZK || typ == SAD; }

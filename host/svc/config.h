@@ -32,6 +32,9 @@ struct GrupaKonfiguracji {
     Byte GenerujAFW = 0;             // AFW documents are generated from VAT-7 differences
     std::string RejestrAFW = "AFW";  // VAT register of the AFW documents
     std::string StawkaAFW = "A 23%"; // rate text of the AFW documents
+    Byte DeklaracjeVAT7 = 1;         // the declaration lists offer VAT-7 returns
+    Byte DeklaracjeVAT7K = 1;        // ... VAT-7K returns
+    Byte DeklaracjeVAT7D = 1;        // ... VAT-7D returns
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     static const Layout<GrupaKonfiguracji>& layout();

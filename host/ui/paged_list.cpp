@@ -546,13 +546,13 @@ std::string escapeLike(std::string_view text) {
 
 std::optional<ListScroll> listScrollOf(int event) {
     switch (event) {
-        case 3: return ListScroll::Up;
-        case 4: return ListScroll::Down;
-        case 5: return ListScroll::PageUp;
-        case 6: return ListScroll::PageDown;
-        case 7: return ListScroll::Top;
-        case 8: return ListScroll::Bottom;
-        case 20: return ListScroll::Drag;
+        case EVENT::ScrollUp: return ListScroll::Up;
+        case EVENT::ScrollDown: return ListScroll::Down;
+        case EVENT::PageUp: return ListScroll::PageUp;
+        case EVENT::PageDown: return ListScroll::PageDown;
+        case EVENT::ScrollTop: return ListScroll::Top;
+        case EVENT::ScrollBottom: return ListScroll::Bottom;
+        case EVENT::ScrollDrag: return ListScroll::Drag;
         default: return std::nullopt;
     }
 }

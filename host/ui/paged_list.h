@@ -38,6 +38,7 @@
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
+#include "host/ui/events.h"
 
 namespace host::db {
 struct TableInfo;
@@ -254,7 +255,10 @@ private:
 // ---- the page of a list -----------------------------------------------------------------------
 
 // The list's scroll requests, by the host's event numbers.
-enum class ListScroll : int { Up = 3, Down = 4, PageUp = 5, PageDown = 6, Top = 7, Bottom = 8, Drag = 20 };
+enum class ListScroll : int {
+    Up = EVENT::ScrollUp, Down = EVENT::ScrollDown, PageUp = EVENT::PageUp, PageDown = EVENT::PageDown,
+    Top = EVENT::ScrollTop, Bottom = EVENT::ScrollBottom, Drag = EVENT::ScrollDrag
+};
 // The request of a host event number; nullopt for another event.
 std::optional<ListScroll> listScrollOf(int event);
 
@@ -466,7 +470,7 @@ public:
         }
         return result(r, 0);
     }
-    // The same by the host's event number (3 to 8, 20); other events change nothing.
+    // The same by the host's event number (scroll up to scroll bottom, scroll drag); other events change nothing.
     ListScrollResult scroll(int event, int thumbPercent = 0) {
         if (auto s = listScrollOf(event)) return scroll(*s, thumbPercent);
         ListScrollResult r;

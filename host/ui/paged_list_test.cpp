@@ -352,7 +352,9 @@ TEST_F(PagedListTest, EmptyListAndTheEnds) {
     EXPECT_TRUE(r.rebuilt);
     EXPECT_EQ(idsOf(page), (std::vector<Long>{1, 2, 3, 4}));
     EXPECT_EQ(r.selected, 1u);
-    r = list.scroll(20, 100);  // by the host's event number
+    r = list.scroll(0x14, 100);  // a drop event is no scroll request
+    EXPECT_EQ(idsOf(page), (std::vector<Long>{1, 2, 3, 4}));
+    r = list.scroll(EVENT::ScrollDrag, 100);  // by the host's event number
     EXPECT_EQ(idsOf(page), (std::vector<Long>{7, 8, 9, 10}));
     EXPECT_EQ(r.selected, 4u);
     EXPECT_EQ(r.thumb, 100);

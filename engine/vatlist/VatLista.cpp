@@ -1,0 +1,1456 @@
+#include "engine/vatlist/VatLista.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "engine/vatlist/NowaDeklaracjaMenu.h"
+#include "engine/vatlist/VatListaFiltr.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/services.h"
+#include "host/ui/buttons.h"
+#include "host/ui/paged_list.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace vatlist {
+namespace {
+
+using host::Long;
+using host::Short;
+using host::Byte;
+using host::ui::ListScroll;
+using host::ui::Window;
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+
+// ---- the list queue ------------------------------------------------------------------------------
+
+// One row of ?List (`qListaDeklaracji`): the five shown texts with their colours (the first with
+// its mark icon), the hidden copies of the header fields, the mark and the row's view position.
+struct WierszListy {
+    std::string sRodzaj;
+    Long sRodzajNormalFG = -1, sRodzajNormalBG = -1, sRodzajSelectedFG = -1, sRodzajSelectedBG = -1;
+    Short sRodzajIcon = 1;
+    std::string sData;
+    Long sDataNormalFG = -1, sDataNormalBG = -1, sDataSelectedFG = -1, sDataSelectedBG = -1;
+    Long lDataObliczenia = 0;
+    Long lDataNormalFG = -1, lDataNormalBG = -1, lDataSelectedFG = -1, lDataSelectedBG = -1;
+    std::string sStatus;
+    Long sStatusNormalFG = -1, sStatusNormalBG = -1, sStatusSelectedFG = -1, sStatusSelectedBG = -1;
+    std::string sWersja;
+    Long sWersjaNormalFG = -1, sWersjaNormalBG = -1, sWersjaSelectedFG = -1, sWersjaSelectedBG = -1;
+    Short Rok = 0, Miesiac = 0;
+    Long TStamp = 0;
+    Short TypPodatku = 0;
+    Long Zrodlo = 0;
+    Byte Zaksiegowano = 0;
+    Short GIDTyp = 0;
+    Long GIDFirma = 0, GIDNumer = 0, Korekta = 0;
+    Short Wersja = 0;
+    Byte Status = 0;
+    Short GIDLp = 0;
+    Byte Mark = 0, CannotMark = 0;
+    std::string Position;
+    std::string IdentyfikatorSum;
+
+    static const host::Layout<WierszListy>& layout() {
+        using W = WierszListy;
+        using host::fld;
+        static const host::Layout<W> l{{
+            fld("sRodzaj", &W::sRodzaj, 20), fld("sRodzaj:NormalFG", &W::sRodzajNormalFG),
+            fld("sRodzaj:NormalBG", &W::sRodzajNormalBG), fld("sRodzaj:SelectedFG", &W::sRodzajSelectedFG),
+            fld("sRodzaj:SelectedBG", &W::sRodzajSelectedBG), fld("sRodzaj:Icon", &W::sRodzajIcon),
+            fld("sData", &W::sData, 20), fld("sData:NormalFG", &W::sDataNormalFG),
+            fld("sData:NormalBG", &W::sDataNormalBG), fld("sData:SelectedFG", &W::sDataSelectedFG),
+            fld("sData:SelectedBG", &W::sDataSelectedBG),
+            fld("lDataObliczenia", &W::lDataObliczenia), fld("lDataObliczenia:NormalFG", &W::lDataNormalFG),
+            fld("lDataObliczenia:NormalBG", &W::lDataNormalBG), fld("lDataObliczenia:SelectedFG", &W::lDataSelectedFG),
+            fld("lDataObliczenia:SelectedBG", &W::lDataSelectedBG),
+            fld("sStatus", &W::sStatus, 20), fld("sStatus:NormalFG", &W::sStatusNormalFG),
+            fld("sStatus:NormalBG", &W::sStatusNormalBG), fld("sStatus:SelectedFG", &W::sStatusSelectedFG),
+            fld("sStatus:SelectedBG", &W::sStatusSelectedBG),
+            fld("sWersja", &W::sWersja, 20), fld("sWersja:NormalFG", &W::sWersjaNormalFG),
+            fld("sWersja:NormalBG", &W::sWersjaNormalBG), fld("sWersja:SelectedFG", &W::sWersjaSelectedFG),
+            fld("sWersja:SelectedBG", &W::sWersjaSelectedBG),
+            fld("PON:Rok", &W::Rok), fld("PON:Miesiac", &W::Miesiac), fld("PON:TStamp", &W::TStamp),
+            fld("PON:TypPodatku", &W::TypPodatku), fld("PON:Zrodlo", &W::Zrodlo),
+            fld("PON:Zaksiegowano", &W::Zaksiegowano), fld("PON:GIDTyp", &W::GIDTyp),
+            fld("PON:GIDFirma", &W::GIDFirma), fld("PON:GIDNumer", &W::GIDNumer), fld("PON:Korekta", &W::Korekta),
+            fld("PON:Wersja", &W::Wersja), fld("PON:Status", &W::Status), fld("PON:GIDLp", &W::GIDLp),
+            fld("Mark", &W::Mark), fld("CannotMark", &W::CannotMark), fld("Position", &W::Position, 2048),
+            fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60),
+        }};
+        return l;
+    }
+};
+
+// The five columns of ?List, with per-cell colours; the first also shows the mark icon.
+const char* const FormatListy =
+    "35L(2)|MI~Rodzaj~@s20@*57L(2)|M~Data~@s20@*56R(2)|M~Data obliczenia~L@d17@*80L(2)|M~Status~@s20@*"
+    "80L(2)|M~Wersja~@s20@*";
+
+// ---- the window --------------------------------------------------------------------------------
+
+const host::ui::WindowDef& definicjaOkna() {
+    namespace ui = host::ui;
+    static const ui::WindowDef def{
+        "Deklaracje", "VAT7Lista",
+        {
+            ui::toolbar("?TOOLBAR1"),                                      // 1
+                ui::button("?PrintButton", "Wydruk"),                      // 2
+                ui::check("?PrintPopupCheck"),                             // 3
+                ui::button("?MailButton", "Wysłanie wydruku pocztą"),      // 4
+                ui::check("?MailPopupCheck"),                              // 5
+                ui::button("?GraphButton", "Rysuj wykres"),                // 6
+                ui::check("?GraphPopupCheck"),                             // 7
+                ui::button("?SqlButton", "Wykonanie raportu"),             // 8
+                ui::button("?ExportToExcel", "Eksport do arkusza"),        // 9
+                ui::button("?DekretWynikowy", "Dekret wynikowy").disable(),  // 10
+                ui::button("?HelpButton", "Pomoc"),                        // 11
+            ui::end(),
+            ui::prompt("?PromptDeklaracje", "Deklaracje"),                 // 12
+            ui::button("?EksportXML", "Eksport deklaracji do pliku xml"),  // 13
+            ui::button("?KsiegujButton", "Księguj"),                       // 14
+            ui::sheet("?CurrentTab"),                                      // 15
+                ui::tab("?VAT7Tab", "VAT-7"),                              // 16
+                    ui::dropList("?sTypDeklaracji"),                       // 17
+                    ui::check("?VATZDCheck", "Deklaracje posiadające załącznik VAT-ZD"),  // 18
+                    ui::button("?ButtonTest", "Test").hide(),              // 19
+                ui::end(),
+                ui::tab("?VATUETab", "Inf. podsumowujące"),                // 20
+                    ui::dropList("?sTypDeklaracjiUE"),                     // 21
+                ui::end(),
+            ui::end(),
+            ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 22
+            ui::prompt("?Filter:Prompt", "Filtr:"),                        // 23
+            ui::entry("?FilterString", "@s100"),                           // 24
+            ui::check("?FilterIsWorking"),                                 // 25
+            ui::button("?FilterWizard", "Filtr"),                          // 26
+            ui::button("?Cancel", "Anuluj"),                               // 27
+            ui::button("?Select", "Wybierz"),                              // 28
+            ui::group("?GroupListaZa", "Okres"),                           // 29
+                ui::prompt("?PromptListaZa", "Miesiąc:"),                  // 30
+                ui::check("?lFiltrMiesiac"),                               // 31
+                ui::spin("?lKwartal", "@n1"),                              // 32
+                ui::spin("?lMiesiac", "@n02"),                             // 33
+                ui::check("?lFiltrRok"),                                   // 34
+                ui::spin("?lRok", "@n04"),                                 // 35
+            ui::end(),
+            ui::group("?DeklaracjeGroup", "Informacje"),                   // 36
+                ui::check("?VATUECheck", "VAT-UE"),                        // 37
+                ui::check("?VATUEKCheck", "VAT-UEK"),                      // 38
+                ui::check("?VATDCheck", "VAT-7D"),                         // 39
+                ui::check("?VAT27Check", "VAT-27"),                        // 40
+                ui::check("?VAT27KCheck", "VAT-27 KOR"),                   // 41
+            ui::end(),
+            ui::dropList("?sVAT27OpcjeGrupowania",
+                         {GrupowanieWieleKart, GrupowanieJednaKarta, GrupowanieDowolne}),  // 42
+            ui::prompt("?PROMPTVAT27Grupowanie", "VAT-27 - gr. po NIP w ramach"),        // 43
+            ui::button("?WyslijDoMF", "Wysyłanie deklaracji do portalu MF"),             // 44
+            ui::button("?PopupButton", "Nowa deklaracja"),                 // 45
+            ui::check("?PopupCheck").tip("Rozwija menu dostępnych opcji"),  // 46
+            ui::button("?Insert", "Nowy"),                                 // 47
+            ui::button("?Change", "Karta"),                                // 48
+            ui::button("?Delete", "Usuń"),                                 // 49
+        }};
+    return def;
+}
+
+class OknoListy;
+
+// The procedure manager of the list: procedure id 8629, the rights check and help, the tab as context.
+class MenedzerProcedury : public host::VTProcedureManagerClass {
+public:
+    MenedzerProcedury(OknoListy& l, Long& zadanie) : lista_(l), zadanie_(zadanie) {}
+    Long PodajAktualnyKontekstID() override;
+    void UstawParametry() override {
+        PROCEDURAID = 8629;
+        SPRAWDZANIEPRAW = 1;
+        OBSLUGAPOMOCY = 1;
+        PLOCALREQUEST = &zadanie_;
+    }
+
+private:
+    OknoListy& lista_;
+    Long& zadanie_;
+};
+
+// The new-declaration split button.
+class PopupNowejDeklaracji : public host::PopupButtonClass {
+public:
+    explicit PopupNowejDeklaracji(OknoListy& l) : lista_(l) {}
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
+
+private:
+    OknoListy& lista_;
+};
+
+class OknoListy {
+public:
+    explicit OknoListy(const WariantListy& wariant)
+        : wariant_(wariant), pm_(*this, zadanie_), popup_(*this),
+          lista_(zapytanie_, strona_, &WierszListy::Position,
+                 [this](const std::vector<host::Value>& v, WierszListy& r) { return zbudujWiersz(v, r); }) {}
+
+    void run();
+    Zakladka zakladka() const {
+        Long t = w_.selectedTab("?CurrentTab");
+        if (t && t == w_.id("?VAT7Tab")) return Zakladka::VAT7;
+        if (t && t == w_.id("?VATUETab")) return Zakladka::Podsumowania;
+        return Zakladka::Inna;
+    }
+    // The new-declaration menu.
+    StanMenuNowejDeklaracji stanMenuNowej() const {
+        return stanMenu(zakladka() == Zakladka::VAT7, kodTypu_, vatUE_ != 0, vatUEK_ != 0, vat27_ != 0,
+                        host::CLIP(sTypDeklaracjiUE_), host::CLIP(sGrupowanie_));
+    }
+    void nowaZMenu(const std::string& pozycja) {
+        auto typ = ZastosujWyborPozycji(pozycja, host::TODAY());
+        if (!typ) return;
+        nowaDeklaracjaTyp_ = *typ;
+        if (dodajDeklaracje(w_.id("?PopupButton"))) stop_ = true;
+    }
+
+private:
+    // ---- start and end -----------------------------------------------------------------------
+    [[nodiscard]] bool otworzPlikiListy();
+    [[nodiscard]] bool otworzOkno();
+    [[nodiscard]] bool zamknijOkno();
+    [[nodiscard]] bool obsluzZdarzenie();
+    [[nodiscard]] bool obsluzKontrolke();
+    [[nodiscard]] bool obsluzListe();
+
+    // ---- controls ----------------------------------------------------------------------------
+    void wypelnijListyRodzajow();
+    void ustawRodzajDeklaracji();
+    void ustawKontrolkiZakladki();
+    void ustawFiltrOkresu();
+    void ustawDostepnoscKontrolek();
+    [[nodiscard]] bool odswiezOkno();
+    [[nodiscard]] bool resetujListe();
+    void oznaczPrzeladowanie() { rodzajListy_ = rodzaj::Przeladuj; }
+
+    // ---- the view and the page ---------------------------------------------------------------
+    [[nodiscard]] bool zbudujFiltrListy();
+    [[nodiscard]] bool otworzWidokPonownie() {
+        zapytanie_.close();
+        return zbudujFiltrListy();
+    }
+    bool zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r);
+    void wypelnijWiersz(const PodNag& p, WierszListy& r) const;
+    [[nodiscard]] bool poWczytaniu(int rc, bool ponowiono = false);
+    [[nodiscard]] bool ustawListeNaRekordzie();
+    [[nodiscard]] bool odswiezListe();
+    [[nodiscard]] bool pobierzWiersz();
+    void pobierzBiezacyWiersz() { (void)pobierzWiersz(); }
+    void biezacyWiersz();  // the selected row into the PodNag buffer
+    std::string pozycjaWiersza(Long wiersz) const {
+        return wiersz >= 1 && size_t(wiersz) <= strona_.records() ? strona_[size_t(wiersz) - 1].Position : std::string();
+    }
+    size_t zaznaczonyWiersz() const { return lista_.selected(); }
+    void zglosNowyWybor() {
+        if (oczekujeWybor_) return;
+        oczekujeWybor_ = true;
+        w_.post(EVENT::NewSelection, "?List");
+    }
+    void zapamietajKotwice() {
+        kotwicaPoz_ = zapKotwicaPoz_ = biezacaPoz_ = pozycjaWiersza(Long(zaznaczonyWiersz()));
+    }
+
+    // ---- marking -----------------------------------------------------------------------------
+    static std::string identyfikator(const PodNag& p) {
+        return host::gidToText(host::Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp});
+    }
+    bool zaznaczony(const std::string& id) const {
+        for (size_t i = 0; i < zaznaczone_.records(); ++i)
+            if (zaznaczone_[i].Identyfikator == id) return true;
+        return false;
+    }
+    void usunZaznaczenie(const std::string& id) {
+        for (size_t i = 1; i <= zaznaczone_.records(); ++i)
+            if (zaznaczone_[i - 1].Identyfikator == id && zaznaczone_.get(i)) {
+                zaznaczone_.del();
+                return;
+            }
+    }
+    void zaznaczWiersz(const std::string& id, int tryb);
+    [[nodiscard]] bool zaznaczWszystkie(int tryb);
+    [[nodiscard]] bool zaznaczOdKotwicy();
+    [[nodiscard]] bool zaznaczZakresWierszy();
+    [[nodiscard]] bool przelaczZaznaczenieWiersza();
+    [[nodiscard]] bool bladZaznaczania() {
+        host::STANDARDWARNING(35, "PodNag");
+        w_.post(EVENT::CloseWindow);
+        return false;
+    }
+
+    // ---- the list's events --------------------------------------------------------------------
+    [[nodiscard]] bool obsluzKlawiszListy(Long klawisz);
+    [[nodiscard]] bool obsluzWyborWiersza();
+    [[nodiscard]] bool obsluzPrzewijanie(ListScroll ruch);
+    void obsluzPrzeciagniecieSuwaka();
+    std::string budujMenuListy();
+    [[nodiscard]] bool wykonajMenuListy(Long wybor);
+
+    // ---- actions -----------------------------------------------------------------------------
+    [[nodiscard]] bool wywolajDyspozytor(Long zadanie);
+    [[nodiscard]] bool dodajDeklaracje(Long przycisk);
+    [[nodiscard]] bool zmienDeklaracje();
+    [[nodiscard]] bool usunDeklaracje();
+    [[nodiscard]] bool poAkcji(bool zakonczona, bool usunieto);
+    bool sprawdzVat27();
+    [[nodiscard]] bool ksieguj();
+    [[nodiscard]] bool usunDekretWynikowy();
+    template <class Sig>
+    bool dostepna(const char* nazwa, const std::string& opis) {
+        if (host::exportHas<Sig>(nazwa)) return true;
+        host::HYKERR(KomunikatBrakProcedury, opis, nazwa);
+        return false;
+    }
+
+    const WariantListy& wariant_;
+    Window w_{definicjaOkna()};
+    host::HYKWindowManagerClass wm_;
+    Long zadanie_ = 0;         // the current request of an action
+    Long zadanieListy_ = 0;    // the request the list was opened with
+    Long odpowiedz_ = host::response::Cancelled;
+    MenedzerProcedury pm_;
+    PopupNowejDeklaracji popup_;
+    Long popupWartosc_ = 0;
+    Long idProcedury_ = 0;
+    bool tabeleOtwarte_ = false, oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
+    bool pierwszeOdswiezenie_ = false, wymuszone_ = false, oczekujeWybor_ = false, ponowSql_ = false;
+    bool stop_ = false, przyOtwarciu_ = false;
+
+    // Filter inputs.
+    Long lFiltrRok_ = 1, lFiltrMiesiac_ = 1;
+    Short lRok_ = 0, lMiesiac_ = 0, lKwartal_ = 0;
+    std::string sTypDeklaracji_, sTypDeklaracjiUE_, sGrupowanie_, sFiltr_;
+    Short kodTypu_ = 1;
+    Long okresUE_ = 0;
+    Byte vatZD_ = 0, vatUE_ = 1, vatUEK_ = 1, vatD_ = 0, vat27_ = 1, vat27K_ = 1;
+    Long filtrDziala_ = 0;
+    Byte rodzajListy_ = rodzaj::Brak;
+    Short nowaDeklaracjaTyp_ = 0;
+    std::string porzadekUzytkownika_;
+    FiltrListy filtr_;
+    std::vector<std::pair<std::string, Short>> rodzaje_, okresy_;
+
+    // The view, the page and the marks.
+    host::ui::PagedQuery zapytanie_;
+    host::Queue<WierszListy> strona_;
+    host::ui::PagedList<WierszListy> lista_;
+    host::Queue<Zaznaczony> zaznaczone_;
+    long kluczSortujacy_ = 1000000;
+    Long kotwica_ = 0, zapKotwica_ = 0, biezacy_ = 0;
+    std::string kotwicaPoz_, zapKotwicaPoz_, biezacaPoz_;
+    Long suwak_ = 0;
+    Long uzytkownicyPodNag_ = 0, uzytkownicyPodElem_ = 0;
+};
+
+Long MenedzerProcedury::PodajAktualnyKontekstID() {
+    switch (lista_.zakladka()) {
+    case Zakladka::VAT7: return 1;
+    case Zakladka::Podsumowania: return 2;
+    default: return 0;
+    }
+}
+
+void PopupNowejDeklaracji::PopupTworz() {
+    auto stan = lista_.stanMenuNowej();
+    for (auto& p : PozycjeMenuNowejDeklaracji(stan)) {
+        AddItem(p.tekst, p.nazwa);
+        if (!p.dostepna && !p.separator()) SetItemEnable(p.nazwa, false);
+    }
+    SDEFAULTITEM = DomyslnaPozycjaMenu(stan);
+    if (SDEFAULTITEM == BrakDomyslnejPozycji) SDEFAULTITEM.clear();
+}
+
+void PopupNowejDeklaracji::PopupWykonaj(Long) { lista_.nowaZMenu(SSELECTEDITEM); }
+
+// ---- start and end -------------------------------------------------------------------------------
+
+void OknoListy::run() {
+    const std::string app(host::ui::ApplicationKey);
+    lFiltrMiesiac_ = std::atol(host::GETCONFIGW(app, "DeklLista", "lFiltrMiesiac", "1").c_str());
+    zadanieListy_ = zadanie_ = host::GLOBALREQUEST();
+    odpowiedz_ = host::response::Cancelled;
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+
+    pm_.UstawInfoProcedury(wariant_.nazwaProcedury);
+    if (otworzPlikiListy()) return;
+    if (!pm_.Inicjalizacja()) {
+        (void)zamknijOkno();
+        return;
+    }
+    idProcedury_ = pm_.PodajProceduraID();
+    wm_.WINDOW = &w_;
+    wm_.SPROCEDURENAME = wariant_.nazwaProcedury;
+    wm_.OPROCEDUREMGR = &pm_;
+    if (!wm_.ProcedureSetup()) {
+        (void)zamknijOkno();
+        return;
+    }
+    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
+    hakiZainicjowane_ = true;
+    if (!host::CALLBACKONINIT(idProcedury_)) {
+        (void)zamknijOkno();
+        return;
+    }
+    if (otworzOkno()) return;
+    ustawFiltrOkresu();
+    while (w_.next()) {
+        if (obsluzZdarzenie()) return;
+    }
+    (void)zamknijOkno();
+}
+
+bool OknoListy::otworzPlikiListy() {
+    const Long dzis = host::TODAY();
+    lRok_ = Short(host::YEAR(dzis));
+    lMiesiac_ = Short(host::MONTH(dzis));
+    lKwartal_ = Short((lMiesiac_ - 1) / 3 + 1);
+    if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem_) != 0) return zamknijOkno();
+    if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag_) != 0) return zamknijOkno();
+    tabeleOtwarte_ = true;
+    return false;
+}
+
+bool OknoListy::otworzOkno() {
+    wm_.BeforeWindowOpening();
+    w_.setName(wariant_.nazwaProcedury);
+    w_.setTitle(host::OTLUMACZ().TlumaczTekst(w_.title()));
+
+    // Variables of the controls.
+    w_.use("?lFiltrRok", lFiltrRok_);
+    w_.use("?lFiltrMiesiac", lFiltrMiesiac_);
+    w_.use("?lRok", lRok_);
+    w_.use("?lMiesiac", lMiesiac_);
+    w_.use("?lKwartal", lKwartal_);
+    w_.use("?sTypDeklaracji", host::ui::UseVar(sTypDeklaracji_, 20));
+    w_.use("?sTypDeklaracjiUE", host::ui::UseVar(sTypDeklaracjiUE_, 20));
+    w_.use("?sVAT27OpcjeGrupowania", host::ui::UseVar(sGrupowanie_, 51));
+    w_.use("?FilterString", host::ui::UseVar(sFiltr_, 100));
+    w_.use("?FilterIsWorking", filtrDziala_);
+    w_.use("?VATZDCheck", vatZD_);
+    w_.use("?VATUECheck", vatUE_);
+    w_.use("?VATUEKCheck", vatUEK_);
+    w_.use("?VATDCheck", vatD_);
+    w_.use("?VAT27Check", vat27_);
+    w_.use("?VAT27KCheck", vat27K_);
+    w_.use("?PopupCheck", popupWartosc_);
+    w_.bindList("?List", strona_);
+
+    std::vector<std::pair<std::string, Long>> kontrolki;
+    for (Long n : w_.numbers()) host::DODAJKONTROLKEDOKOLEJKI(kontrolki, n, w_.find(n)->label);
+    host::CALLBACKSETCONTROLIDS(idProcedury_, &kontrolki);
+    host::SUBCLASSCONTROLS(kontrolki);
+    host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury_, kontrolki);
+    w_.setProp(Long(0), "Nazwa", "");
+    w_.setProp(Long(0), "NazwaProcedury", wariant_.nazwaProcedury);
+    if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
+
+    host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"));
+    oknoOtwarte_ = true;
+    wm_.Init();
+    popup_.POWINDOWMANAGER = &wm_;
+    wm_.ZarejestrujKontrolke(popup_);
+    popup_.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"), &popupWartosc_);
+    w_.hide("?TOOLBAR1");  // the toolbar's buttons keep their states; the ribbon shows them
+
+    // The list: its page is the rows it shows; its keys reach the list's key routine.
+    if (auto l = w_.find("?List")) {
+        l->keyEvent = ZdarzenieKlawiszListy;
+        l->icons = {"~check020.ico", "~check120.ico"};
+        lista_.setPageSize(size_t(std::max<Long>(1, l->items)));
+    }
+    lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
+    if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
+
+    Long fokus = wm_.RestoreWindowPos();
+    wm_.AfterWindowOpening();
+    (void)fokus;
+    wypelnijListyRodzajow();
+    ustawKontrolkiZakladki();
+    host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
+    const bool wybor = zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
+    if (wybor) {
+        w_.unhide("?Select");
+        w_.enable("?Select");
+    } else {
+        w_.hide("?Select");
+        w_.disable("?Select");
+    }
+    w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
+    w_.open();
+    wm_.SetAlerts();
+    return false;
+}
+
+bool OknoListy::zamknijOkno() {
+    if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
+    if (oknoOtwarte_) {
+        wm_.BeforeWindowClosing();
+        wm_.SaveWindowPos();
+        wm_.Kill();
+        w_.close();
+    }
+    wm_.AfterWindowClosing();
+    if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
+    pm_.Zakonczenie();
+    host::PUTCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
+    host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
+    host::OGLOBALTHREADS().DeleteRecord(wariant_.nazwaProcedury, Long(host::THREAD()));
+    if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
+    return true;
+}
+
+bool OknoListy::obsluzZdarzenie() {
+    const Long ev = w_.event();
+    if (ev == EVENT::NewSelection && !otwarte_) {  // while the window is still opening
+        w_.cycle();
+        return false;
+    }
+    if (wm_.OfferEvent(idProcedury_)) {
+        w_.cycle();
+        return stop_ ? zamknijOkno() : false;
+    }
+    if (stop_) return zamknijOkno();
+    if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
+    switch (ev) {
+    case EVENT::Rejected: w_.select(w_.field()); return false;
+    case EVENT::OpenWindow:
+        w_.post(ZdarzenieOknoOtwarte);
+        if (!przyOtwarciu_) przyOtwarciu_ = true;  // PrzyOtwarciuOkna: nothing to do
+        w_.select(Long(12));
+        // The list control asks for its first refresh once it is shown.
+        w_.post(ZdarzeniePierwszeOdswiezenie, "?List");
+        return false;
+    case ZdarzenieWymuszoneOdswiezenie: wymuszone_ = true; return odswiezOkno();
+    case ZdarzenieOdswiezenie: return odswiezOkno();
+    case ZdarzenieBlokadaProcedury: host::ui::recordAction("BanProcedures " + std::to_string(idProcedury_)); return false;
+    case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
+    default: break;
+    }
+    if (w_.field() == 0) return false;
+    if (obsluzKontrolke()) return true;
+    if (stop_) return zamknijOkno();
+    if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+    return false;
+}
+
+bool OknoListy::obsluzKontrolke() {
+    const Long ev = w_.event(), f = w_.field();
+    auto jest = [&](const char* label) { return f == w_.id(label); };
+    if (jest("?List")) return obsluzListe();
+    if (ev == EVENT::NewSelection) {
+        if (jest("?CurrentTab")) {
+            ustawKontrolkiZakladki();
+            oznaczPrzeladowanie();
+            return odswiezOkno();
+        }
+        if (jest("?lKwartal") || jest("?lMiesiac") || jest("?lRok") || jest("?sVAT27OpcjeGrupowania")) {
+            oznaczPrzeladowanie();
+            return odswiezOkno();
+        }
+        return false;
+    }
+    if (ev != EVENT::Accepted) return false;
+    if (jest("?PrintButton") || jest("?MailButton") || jest("?GraphButton") || jest("?SqlButton") ||
+        jest("?FilterWizard") || jest("?PopupButton")) {
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?DekretWynikowy")) {
+        auto& p = host::db::buf<PodNag>();
+        if (dostepna<DekretWynikowy>(DekretWynikowyNazwa, "dekret wynikowy deklaracji"))
+            host::bind<DekretWynikowy>(DekretWynikowyNazwa)(identyfikator(p));
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?HelpButton")) {
+        pobierzBiezacyWiersz();
+        if (dostepna<Pomoc>(PomocNazwa, "pomoc")) host::bind<Pomoc>(PomocNazwa)("1", "0");
+        return false;
+    }
+    if (jest("?EksportXML")) {
+        if (sprawdzVat27() && dostepna<EksportXml>(EksportXmlNazwa, "eksport deklaracji do pliku XML"))
+            host::bind<EksportXml>(EksportXmlNazwa)(host::db::buf<PodNag>().GIDNumer, 0);
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?KsiegujButton")) {
+        if (!strona_.empty() && ksieguj()) return true;
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?sTypDeklaracji") || jest("?sTypDeklaracjiUE")) {
+        ustawFiltrOkresu();
+        ustawKontrolkiZakladki();
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    if (jest("?VATZDCheck") || jest("?VATUECheck") || jest("?VATUEKCheck") || jest("?VATDCheck") ||
+        jest("?VAT27Check") || jest("?VAT27KCheck")) {
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    if (jest("?lFiltrMiesiac") || jest("?lFiltrRok")) {
+        ustawFiltrOkresu();
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    if (jest("?lKwartal") || jest("?lMiesiac") || jest("?lRok") || jest("?sVAT27OpcjeGrupowania")) {
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    if (jest("?FilterString")) {
+        // Quick search: the typed text is a bound pattern over the period columns.
+        if (!zapytanie_.setLocator(host::CLIP(sFiltr_), "PON_Miesiac,PON_Rok,PON_Kwartal"))
+            host::STANDARDWARNING(36, "PodNag");
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    if (jest("?ButtonTest")) {
+        pobierzBiezacyWiersz();
+        host::ui::recordAction("MS g_ksi_lJPK_BramkaTestowa= 0");
+        return false;
+    }
+    if (jest("?WyslijDoMF")) {
+        if (sprawdzVat27() && dostepna<Wysylanie>(WysylanieNazwa, "wysyłanie deklaracji do portalu MF")) {
+            host::GLOBALREQUEST() = host::request::Select;
+            host::bind<Wysylanie>(WysylanieNazwa)(host::db::buf<PodNag>().GIDNumer);
+        }
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+        odpowiedz_ = host::response::Cancelled;
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
+        pobierzBiezacyWiersz();
+        if (!w_.enabled(f) || w_.hidden(f)) return false;
+        if (pobierzWiersz()) return true;
+        if (jest("?Insert")) return dodajDeklaracje(f);
+        if (jest("?Change")) return zmienDeklaracje();
+        return usunDeklaracje();
+    }
+    if (jest("?Select")) {
+        pobierzBiezacyWiersz();
+        if (pobierzWiersz()) return true;
+        odpowiedz_ = host::response::Completed;
+        w_.post(EVENT::CloseWindow);
+        return false;
+    }
+    if (jest("?Cancel")) {
+        pobierzBiezacyWiersz();
+        odpowiedz_ = host::response::Cancelled;
+        w_.post(EVENT::CloseWindow);
+        return false;
+    }
+    return false;
+}
+
+bool OknoListy::obsluzListe() {
+    const Long ev = w_.event();
+    switch (ev) {
+    case EVENT::Accepted: ustawDostepnoscKontrolek(); return false;
+    case EVENT::NewSelection: {
+        if (obsluzWyborWiersza()) return true;
+        if (host::db::buf<PodNag>().Zaksiegowano != 0 && !strona_.empty()) w_.enable("?DekretWynikowy");
+        else w_.disable("?DekretWynikowy");
+        return false;
+    }
+    case EVENT::ScrollUp: return obsluzPrzewijanie(ListScroll::Up);
+    case EVENT::ScrollDown: return obsluzPrzewijanie(ListScroll::Down);
+    case EVENT::PageUp: return obsluzPrzewijanie(ListScroll::PageUp);
+    case EVENT::PageDown: return obsluzPrzewijanie(ListScroll::PageDown);
+    case EVENT::ScrollTop: return obsluzPrzewijanie(ListScroll::Top);
+    case EVENT::ScrollBottom: return obsluzPrzewijanie(ListScroll::Bottom);
+    case EVENT::ScrollDrag: obsluzPrzeciagniecieSuwaka(); return false;
+    case EVENT::AlertKey:
+    case EVENT::PreAlertKey: {
+        const Long k = w_.current().key;
+        if (k == 288 || k == 294 || k == 296 || k == 806 || k == 808) w_.cycle();
+        return false;
+    }
+    case ZdarzenieKlawiszListy: return obsluzKlawiszListy(w_.current().key);
+    case ZdarzeniePierwszeOdswiezenie:
+        if (pierwszeOdswiezenie_) return false;
+        pierwszeOdswiezenie_ = true;
+        if (rodzajListy_ == rodzaj::Przeladuj) rodzajListy_ = rodzaj::Brak;
+        return odswiezOkno();
+    default: return false;
+    }
+}
+
+// ---- controls ------------------------------------------------------------------------------------
+
+void OknoListy::wypelnijListyRodzajow() {
+    const auto& tl = host::OTLUMACZ();
+    auto& k = host::Grupa_konfiguracji();
+    rodzaje_.clear();
+    if (k.DeklaracjeVAT7) rodzaje_.emplace_back("VAT-7", podatek::VAT7);
+    if (k.DeklaracjeVAT7K) rodzaje_.emplace_back("VAT-7K", podatek::VAT7K);
+    if (k.DeklaracjeVAT7D) rodzaje_.emplace_back("VAT-7D", podatek::VAT7D);
+    rodzaje_.emplace_back(tl.TlumaczTekst("Wszystkie"), 0);
+    okresy_ = {{tl.TlumaczTekst("Miesięczna"), podatek::VATUEM},
+               {tl.TlumaczTekst("Kwartalna"), podatek::VATUEKw},
+               {tl.TlumaczTekst("Wszystkie"), 0}};
+    std::vector<std::string> t1, t2;
+    for (auto& r : rodzaje_) t1.push_back(r.first);
+    for (auto& r : okresy_) t2.push_back(r.first);
+    w_.setFrom("?sTypDeklaracji", t1);
+    w_.setSelection("?sTypDeklaracji", 1);
+    w_.setFrom("?sTypDeklaracjiUE", t2);
+    w_.setSelection("?sTypDeklaracjiUE", 1);
+    w_.setSelection("?sVAT27OpcjeGrupowania", 1);
+    w_.setSelection("?CurrentTab", 1);
+}
+
+void OknoListy::ustawRodzajDeklaracji() {
+    auto kod = [](const auto& kolejka, const std::string& tekst) -> Short {
+        for (auto& [t, k] : kolejka)
+            if (t == host::CLIP(tekst)) return k;
+        return 0;
+    };
+    Zakladka z = zakladka();
+    if (z == Zakladka::Inna) return;
+    Long k = 0;
+    if (z == Zakladka::VAT7) k = kodTypu_ = kod(rodzaje_, sTypDeklaracji_);
+    else k = okresUE_ = kod(okresy_, sTypDeklaracjiUE_);
+    if (k == 0) {
+        w_.disable("?PopupButton");
+        w_.disable("?PopupCheck");
+    } else {
+        w_.enable("?PopupButton");
+        w_.enable("?PopupCheck");
+    }
+}
+
+void OknoListy::ustawKontrolkiZakladki() {
+    const auto& tl = host::OTLUMACZ();
+    auto kwartal = [&](bool naKwartal) {
+        if (naKwartal) {
+            w_.unhide("?lKwartal");
+            w_.hide("?lMiesiac");
+            w_.setCaption("?PromptListaZa", tl.TlumaczTekst("Kwartał") + ":");
+        } else {
+            w_.unhide("?lMiesiac");
+            w_.hide("?lKwartal");
+            w_.setCaption("?PromptListaZa", tl.TlumaczTekst("Miesiąc") + ":");
+        }
+    };
+    const std::string typ = host::CLIP(sTypDeklaracji_), typUE = host::CLIP(sTypDeklaracjiUE_);
+    switch (zakladka()) {
+    case Zakladka::VAT7:
+        kwartal(typ == "VAT-7K" || typ == "VAT-7D" || typ == tl.TlumaczTekst("Wszystkie"));
+        w_.setCaption("?VATUECheck", "VAT-7");
+        w_.setCaption("?VATUEKCheck", "VAT-7K");
+        w_.unhide("?VATDCheck");
+        w_.hide("?DeklaracjeGroup");
+        w_.unhide("?sTypDeklaracji");
+        for (auto c : {"?sTypDeklaracjiUE", "?VAT27Check", "?VAT27KCheck", "?PROMPTVAT27Grupowanie",
+                       "?sVAT27OpcjeGrupowania"})
+            w_.hide(c);
+        break;
+    case Zakladka::Podsumowania:
+        kwartal(typUE == tl.TlumaczTekst("Kwartalna") || typUE == tl.TlumaczTekst("Wszystkie"));
+        nowaDeklaracjaTyp_ = typ::VATUE;
+        w_.setCaption("?VATUECheck", "VAT-UE");
+        w_.setCaption("?VATUEKCheck", "VAT-UEK");
+        w_.hide("?VATDCheck");
+        w_.unhide("?DeklaracjeGroup");
+        w_.hide("?sTypDeklaracji");
+        for (auto c : {"?sTypDeklaracjiUE", "?VAT27Check", "?VAT27KCheck"}) w_.unhide(c);
+        w_.setSelection("?sVAT27OpcjeGrupowania", 1);
+        w_.unhide("?sVAT27OpcjeGrupowania");
+        w_.unhide("?PROMPTVAT27Grupowanie");
+        break;
+    default: break;
+    }
+}
+
+void OknoListy::ustawFiltrOkresu() {
+    if (lFiltrRok_) {
+        w_.enable("?lFiltrMiesiac");
+        w_.enable("?lRok");
+        if (lFiltrMiesiac_) {
+            w_.enable("?lMiesiac");
+            w_.enable("?lKwartal");
+        } else {
+            w_.disable("?lMiesiac");
+            w_.disable("?lKwartal");
+        }
+    } else {
+        lFiltrMiesiac_ = 0;
+        for (auto c : {"?lFiltrMiesiac", "?lMiesiac", "?lKwartal", "?lRok"}) w_.disable(c);
+    }
+}
+
+void OknoListy::ustawDostepnoscKontrolek() {
+    const auto& p = host::db::buf<PodNag>();
+    const bool przyjeta = p.Status == 1 || p.Status == 2;
+    auto ustaw = [&](const char* c, bool on) { on ? w_.enable(c) : w_.disable(c); };
+    switch (zakladka()) {
+    case Zakladka::VAT7:
+        ustaw("?EksportXML", przyjeta);
+        ustaw("?WyslijDoMF", przyjeta && !(p.GIDTyp == typ::VAT7D && p.Rok > 2016));
+        w_.unhide("?KsiegujButton");
+        break;
+    case Zakladka::Podsumowania: {
+        if (host::CLIP(sTypDeklaracjiUE_) == host::OTLUMACZ().TlumaczTekst("Wszystkie")) {
+            for (auto c : {"?Delete", "?Insert", "?PopupButton", "?PopupCheck", "?EksportXML", "?WyslijDoMF", "?Change"})
+                w_.disable(c);
+        } else if (przyjeta) {
+            const Short t = p.TypPodatku, r = p.Rok, m = p.Miesiac, v = p.Wersja;
+            bool nieWysylana = (t == podatek::VAT27M && r < 2017 && v == 3) || (t == podatek::VAT27Kw && r > 2016) ||
+                               (t == podatek::VAT27M && r == 2017 && m > 6 && (v == 1 || v == 2)) ||
+                               ((t == podatek::VATUEKw || t == podatek::VATUEKKw) && r > 2016) ||
+                               ((t == podatek::VATUEM || t == podatek::VATUEKM) &&
+                                ((r == 2017 && m > 6) || r > 2017) && (v == 1 || v == 2));
+            w_.enable("?EksportXML");
+            ustaw("?WyslijDoMF", !nieWysylana);
+        } else {
+            w_.disable("?EksportXML");
+            w_.disable("?WyslijDoMF");
+        }
+        w_.hide("?KsiegujButton");
+        break;
+    }
+    default: break;
+    }
+}
+
+bool OknoListy::odswiezOkno() {
+    ustawDostepnoscKontrolek();
+    if (resetujListe()) return true;
+    if (auto l = w_.find("?List")) l->thumb = suwak_;
+    wm_.RefreshWindow(wymuszone_ ? 1 : 0);
+    w_.display();
+    wymuszone_ = false;
+    return false;
+}
+
+bool OknoListy::resetujListe() {
+    const Byte poprzedni = rodzajListy_;
+    const std::string typ = host::CLIP(sTypDeklaracji_);
+    const Zakladka z = zakladka();
+    if (z == Zakladka::VAT7 && (typ == "VAT-7K" || typ == "VAT-7D")) rodzajListy_ = rodzaj::Kwartalne;
+    else if (z == Zakladka::Podsumowania) rodzajListy_ = rodzaj::Podsumowania;
+    else rodzajListy_ = rodzaj::VAT7;
+    if (poprzedni != rodzajListy_ || wymuszone_) {
+        if (!wymuszone_) zaznaczone_.free();
+        (void)pobierzWiersz();
+        const bool wybor = zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
+        if (poprzedni == rodzaj::Brak && !wybor) {
+            lista_.clear();
+            if (ustawListeNaRekordzie()) return true;
+        } else {
+            if (otworzWidokPonownie()) return true;
+            if (poWczytaniu(lista_.top())) return true;
+        }
+        if (!strona_.empty()) {
+            biezacyWiersz();
+            zapamietajKotwice();
+        }
+    } else if (!strona_.empty()) {
+        biezacyWiersz();
+    }
+    return false;
+}
+
+// ---- the view and the page -------------------------------------------------------------------------
+
+bool OknoListy::zbudujFiltrListy() {
+    StanFiltru s;
+    s.zakladka = zakladka();
+    ustawRodzajDeklaracji();
+    s.filtrRok = lFiltrRok_;
+    s.filtrMiesiac = lFiltrMiesiac_;
+    s.rok = lRok_;
+    s.miesiac = lMiesiac_;
+    s.kwartal = lKwartal_;
+    s.kodTypu = kodTypu_;
+    s.okresUE = okresUE_;
+    s.vatZD = vatZD_;
+    s.vatUE = vatUE_;
+    s.vatUEK = vatUEK_;
+    s.vat27 = vat27_;
+    s.vat27K = vat27K_;
+    s.grupowanie = sGrupowanie_;
+    s.rodzajListy = rodzajListy_;
+    if (s.zakladka == Zakladka::Podsumowania) {
+        if (okresUE_ == 0) {
+            w_.disable("?PopupButton");
+            w_.disable("?PopupCheck");
+        } else {
+            w_.enable("?PopupButton");
+            w_.enable("?PopupCheck");
+        }
+    }
+    bool zmieniony = false;
+    filtr_ = ZbudujFiltrListy(s, filtr_, &zmieniony);
+    if (zmieniony) zaznaczone_.free();
+    const std::string porzadek = porzadekUzytkownika_.empty() ? filtr_.porzadek : porzadekUzytkownika_;
+    if (!zapytanie_.setOrder(porzadek)) host::STANDARDWARNING(36, "PodNag");
+    if (!zapytanie_.setFilterText(host::CLIP(filtr_.filtrSQL))) host::STANDARDWARNING(36, "PodNag");
+    if (zapytanie_.open() != 0) host::STANDARDWARNING(36, "PodNag");
+    return false;
+}
+
+bool OknoListy::zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r) {
+    PodNag p{};
+    PodNag::table().layout.fill(p, v);
+    wypelnijWiersz(p, r);
+    return true;
+}
+
+void OknoListy::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
+    const std::string id = identyfikator(p);
+    r.CannotMark = 0;
+    r.Mark = zaznaczony(id) ? 1 : 0;
+    r.IdentyfikatorSum = id;
+    r.lDataObliczenia = p.TStamp ? host::TSDATE(p.TStamp) : 0;
+    auto t = TekstyWierszaListy(p, zakladka());
+    r.sRodzaj = t.rodzaj;
+    r.sRodzajIcon = r.Mark ? 2 : 1;
+    r.sData = t.data;
+    r.sStatus = t.status;
+    r.sWersja = t.wersja;
+    r.Rok = p.Rok;
+    r.Miesiac = p.Miesiac;
+    r.TStamp = p.TStamp;
+    r.TypPodatku = p.TypPodatku;
+    r.Zrodlo = p.Zrodlo;
+    r.Zaksiegowano = p.Zaksiegowano;
+    r.GIDTyp = p.GIDTyp;
+    r.GIDFirma = p.GIDFirma;
+    r.GIDNumer = p.GIDNumer;
+    r.Korekta = p.Korekta;
+    r.Wersja = p.Wersja;
+    r.Status = p.Status;
+    r.GIDLp = p.GIDLp;
+}
+
+// After a fill: the selection, the current row and the buttons; fetch failures as the list reports
+// them. A view that must be reopened is reopened and the fill repeated once by the caller.
+bool OknoListy::poWczytaniu(int rc, bool ponowiono) {
+    (void)ponowiono;
+    if (rc != 0 && rc != host::ErrNoRecords) {
+        host::OGE().SetErrors();
+        host::HYKERR(120, "PodNag", "BRW2:", "Next/Previous");
+        w_.post(EVENT::CloseWindow);
+        return false;
+    }
+    if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenie);
+    const bool wybor = zadanieListy_ == host::request::Select;
+    w_.setSelection("?List", Long(lista_.selected()));
+    if (!strona_.empty()) {
+        biezacyWiersz();
+        if (wybor) w_.enable("?Select");
+        w_.enable("?KsiegujButton");
+        w_.enable("?Change");
+        if (!wybor) w_.enable("?Delete");
+    } else {
+        host::db::CLEAR<PodNag>();
+        w_.setSelection("?List", 0);
+        for (auto c : {"?Select", "?KsiegujButton", "?Change", "?Delete"}) w_.disable(c);
+    }
+    ustawDostepnoscKontrolek();
+    return false;
+}
+
+bool OknoListy::ustawListeNaRekordzie() {
+    zapytanie_.close();
+    if (zbudujFiltrListy()) return true;
+    // The record's values of the order's leading key components.
+    const auto& p = host::db::buf<PodNag>();
+    std::vector<host::Value> prefiks;
+    for (auto& k : zapytanie_.key()) {
+        const auto* pole = PodNag::table().layout.find(k.column.substr(k.column.find('_') + 1));
+        if (!pole) break;
+        prefiks.push_back(pole->get(p));
+    }
+    int rc = lista_.locatePrefix(prefiks);
+    if (rc == host::ErrNotOpen || rc == host::ErrReopenView) {
+        if (otworzWidokPonownie()) return true;
+        rc = lista_.locatePrefix(prefiks);
+    }
+    if (poWczytaniu(rc)) return true;
+    zglosNowyWybor();
+    if (rodzajListy_ == rodzaj::Przeladuj) rodzajListy_ = rodzaj::Brak;
+    return false;
+}
+
+bool OknoListy::odswiezListe() {
+    lista_.select(size_t(std::max<Long>(0, w_.selection("?List"))));
+    int rc = lista_.reload();
+    if (rc == host::ErrNotOpen || rc == host::ErrReopenView) {
+        if (otworzWidokPonownie()) return true;
+        rc = lista_.reload();
+    }
+    return poWczytaniu(rc);
+}
+
+bool OknoListy::pobierzWiersz() {
+    if (strona_.empty()) return false;
+    Long sel = w_.selection("?List");
+    lista_.select(size_t(std::max<Long>(1, sel)));
+    host::ui::RowKey k = lista_.keyOf(lista_.selected());
+    if (k.empty()) return false;
+    host::ui::FetchedRow fr;
+    int rc = zapytanie_.fetchOne(k, fr);
+    if (rc == host::ErrNotOpen) {
+        if (otworzWidokPonownie()) return true;
+        rc = zapytanie_.fetchOne(k, fr);
+    }
+    if (rc == 0) PodNag::table().layout.fill(host::db::buf<PodNag>(), fr.values);
+    return false;
+}
+
+void OknoListy::biezacyWiersz() {
+    if (strona_.empty()) return;
+    Long sel = w_.selection("?List");
+    lista_.select(size_t(std::max<Long>(1, sel)));
+    w_.setSelection("?List", Long(lista_.selected()));
+    const WierszListy& r = strona_[lista_.selected() - 1];
+    auto& p = host::db::buf<PodNag>();
+    p.Rok = r.Rok;
+    p.Miesiac = r.Miesiac;
+    p.TStamp = r.TStamp;
+    p.TypPodatku = r.TypPodatku;
+    p.Zrodlo = r.Zrodlo;
+    p.Zaksiegowano = r.Zaksiegowano;
+    p.GIDTyp = r.GIDTyp;
+    p.GIDFirma = r.GIDFirma;
+    p.GIDNumer = r.GIDNumer;
+    p.Korekta = r.Korekta;
+    p.Wersja = r.Wersja;
+    p.Status = r.Status;
+    p.GIDLp = r.GIDLp;
+}
+
+// ---- marking ---------------------------------------------------------------------------------------
+
+// Mode 0 marks, 1 toggles, 2 unmarks.
+void OknoListy::zaznaczWiersz(const std::string& id, int tryb) {
+    ++kluczSortujacy_;
+    const bool jest = zaznaczony(id);
+    if (jest && tryb != 0) usunZaznaczenie(id);
+    else if (!jest && tryb != 2) zaznaczone_.add(Zaznaczony{id, std::to_string(kluczSortujacy_)});
+}
+
+bool OknoListy::zaznaczWszystkie(int tryb) {
+    if (otworzWidokPonownie()) return true;
+    int rc = lista_.forEach([&](const WierszListy& r, const host::ui::RowKey&) {
+        zaznaczWiersz(r.IdentyfikatorSum, tryb);
+        return true;
+    });
+    if (rc != 0 && rc != host::ErrNoRecords) return bladZaznaczania();
+    if (odswiezListe()) return true;
+    zglosNowyWybor();
+    return false;
+}
+
+bool OknoListy::zaznaczOdKotwicy() {
+    zaznaczone_.free();
+    host::ui::RowKey od, doK;
+    if (zapytanie_.keyFromText(kotwicaPoz_, od) != 0 || zapytanie_.keyFromText(biezacaPoz_, doK) != 0)
+        return odswiezListe();
+    auto kierunek = kotwica_ < biezacy_ ? host::ui::ListDirection::Forward : host::ui::ListDirection::Backward;
+    int rc = lista_.walk(&od, kierunek, [&](const WierszListy& r, const host::ui::RowKey& k) {
+        zaznaczWiersz(r.IdentyfikatorSum, 0);
+        return !(k == doK);
+    });
+    if (rc != 0 && rc != host::ErrNoRecords) return bladZaznaczania();
+    if (odswiezListe()) return true;
+    zglosNowyWybor();
+    return false;
+}
+
+bool OknoListy::zaznaczZakresWierszy() {
+    const Long od = std::min(kotwica_, biezacy_), doW = std::max(kotwica_, biezacy_);
+    if (strona_.empty()) return false;
+    host::ui::RowKey pierwszy;
+    if (zapytanie_.keyFromText(strona_[0].Position, pierwszy) != 0) return odswiezListe();
+    Long ile = doW - od + 1;
+    int rc = 0;
+    if (od < 1) {
+        // Rows before the page: walk back from its first row.
+        Long przed = 1 - od;
+        Long n = 0;
+        rc = lista_.walk(&pierwszy, host::ui::ListDirection::Backward, [&](const WierszListy& r, const host::ui::RowKey&) {
+            if (n++ == 0) return true;  // the first row itself
+            zaznaczWiersz(r.IdentyfikatorSum, 0);
+            return n <= przed;
+        });
+        ile -= przed;
+    }
+    if (rc == 0 && ile > 0) {
+        Long start = std::max<Long>(od, 1);
+        host::ui::RowKey k = lista_.keyOf(size_t(std::min<Long>(start, Long(strona_.records()))));
+        Long pominac = start > Long(strona_.records()) ? start - Long(strona_.records()) : 0;
+        Long n = 0;
+        rc = lista_.walk(&k, host::ui::ListDirection::Forward, [&](const WierszListy& r, const host::ui::RowKey&) {
+            if (pominac > 0) {
+                --pominac;
+                return true;
+            }
+            zaznaczWiersz(r.IdentyfikatorSum, 0);
+            return ++n < ile;
+        });
+    }
+    if (rc != 0 && rc != host::ErrNoRecords) return bladZaznaczania();
+    if (odswiezListe()) return true;
+    zglosNowyWybor();
+    return false;
+}
+
+bool OknoListy::przelaczZaznaczenieWiersza() {
+    if (strona_.empty()) return false;
+    biezacyWiersz();
+    WierszListy& r = strona_[lista_.selected() - 1];
+    if (r.CannotMark) return false;
+    if (pobierzWiersz()) return true;
+    zaznaczWiersz(r.IdentyfikatorSum, 1);
+    std::string pozycja = r.Position;
+    wypelnijWiersz(host::db::buf<PodNag>(), r);
+    r.Position = pozycja;
+    return false;
+}
+
+// ---- the list's events -------------------------------------------------------------------------------
+
+bool OknoListy::obsluzKlawiszListy(Long klawisz) {
+    host::SETKEYCODE(klawisz);
+    const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
+    const bool rows = !strona_.empty();
+    auto nacisnij = [&](const char* c) { w_.press(c); };
+    // The list control moves first; the key's own work follows.
+    switch (kod) {
+    case KEY::Up: if (obsluzPrzewijanie(ListScroll::Up)) return true; break;
+    case KEY::Down: if (obsluzPrzewijanie(ListScroll::Down)) return true; break;
+    case KEY::PgUp: if (obsluzPrzewijanie(ListScroll::PageUp)) return true; break;
+    case KEY::PgDn: if (obsluzPrzewijanie(ListScroll::PageDown)) return true; break;
+    case KEY::Home: if (obsluzPrzewijanie(ListScroll::Top)) return true; break;
+    case KEY::End: if (obsluzPrzewijanie(ListScroll::Bottom)) return true; break;
+    default: break;
+    }
+    host::SETKEYCODE(klawisz);
+    const Long sel = Long(zaznaczonyWiersz());
+    const bool shift = mod == KEY::Shift, ctrlShift = mod == (KEY::Ctrl | KEY::Shift), ctrl = mod == KEY::Ctrl;
+    if (kod == KEY::MouseLeft2 && mod == 0) {
+        ustawDostepnoscKontrolek();
+        if (zadanieListy_ == host::request::Select && rows) {
+            nacisnij("?Select");
+            return false;
+        }
+        if (rows) nacisnij("?Change");
+        biezacyWiersz();
+    } else if (kod == KEY::Space && (mod == 0 || ctrl)) {
+        biezacyWiersz();
+        kotwica_ = zapKotwica_ = sel;
+        kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+        if (przelaczZaznaczenieWiersza()) return true;
+    } else if (kod == KEY::Insert && (mod == 0 || ctrl)) {
+        nacisnij("?Insert");
+    } else if (kod == KEY::Delete && mod == 0) {
+        nacisnij("?Delete");
+    } else if (kod == KEY::Enter && ctrl) {
+        nacisnij("?Change");
+    } else if (kod == KEY::Space && shift) {
+        biezacy_ = sel;
+        biezacyWiersz();
+        kotwica_ = zapKotwica_;
+        biezacaPoz_ = pozycjaWiersza(sel);
+        kotwicaPoz_ = zapKotwicaPoz_;
+        if (zaznaczOdKotwicy()) return true;
+    } else if ((kod == KEY::Up || kod == KEY::Down) && shift) {
+        biezacy_ = sel;
+        biezacyWiersz();
+        zapKotwica_ = kotwica_;
+        zapKotwicaPoz_ = kotwicaPoz_;
+        biezacaPoz_ = pozycjaWiersza(sel);
+        if (zaznaczOdKotwicy()) return true;
+    } else if (kod == KEY::Space && ctrlShift) {
+        biezacy_ = sel;
+        biezacyWiersz();
+        kotwica_ = zapKotwica_;
+        kotwicaPoz_ = zapKotwicaPoz_;
+        biezacaPoz_ = pozycjaWiersza(sel);
+        if (zaznaczZakresWierszy()) return true;
+    } else if ((kod == KEY::Up || kod == KEY::Down) && ctrlShift) {
+        biezacy_ = sel;
+        zapKotwica_ = kotwica_;
+        zapKotwicaPoz_ = kotwicaPoz_;
+        if (zaznaczZakresWierszy()) return true;
+    } else if (kod == KEY::F10 && shift) {
+        w_.post(EVENT::NewSelection, "?List", klawisz);
+        return false;
+    } else if (kod == KEY::A && ctrl) {
+        if (zaznaczWszystkie(0)) return true;
+    } else if (kod == KEY::R && ctrl) {
+        if (zaznaczWszystkie(1)) return true;
+    } else if (kod == KEY::C && ctrl) {
+        if (rows) host::ui::recordAction("SETCLIPBOARD " + host::cut(strona_[lista_.selected() - 1].sRodzaj, 20));
+    } else if (kod >= KEY::Digit0 + 1 && kod <= KEY::Digit0 + 9 && (ctrl || ctrlShift)) {
+        Long pozycja = kod - KEY::Digit0 + (ctrlShift ? 9 : 0);
+        if (wykonajMenuListy(pozycja)) return true;
+    } else if (kod == KEY::MouseRight) {
+        const auto* l = w_.find("?List");
+        if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items)) {
+            host::ui::recordAction("VTCreateHeaderPopup");
+            return false;
+        }
+        w_.post(EVENT::NewSelection, "?List", klawisz);
+        return false;
+    }
+    zglosNowyWybor();
+    return false;
+}
+
+bool OknoListy::obsluzWyborWiersza() {
+    oczekujeWybor_ = false;
+    const Long klawisz = host::KEYCODE();
+    const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
+    auto* l = w_.find("?List");
+    if (kod == KEY::MouseRight || (kod == KEY::F10 && mod == KEY::Shift)) {
+        if (kod == KEY::MouseRight && l && l->mouseRow >= 1) w_.setSelection("?List", l->mouseRow);
+        std::string menu = budujMenuListy();
+        if (!menu.empty()) return wykonajMenuListy(host::POPUP(menu));
+        return false;
+    }
+    if (kod == KEY::MouseLeft || kod == KEY::ShiftKey || kod == KEY::CtrlKey) {
+        const Long sel = w_.selection("?List");
+        const bool naIkonie = l && l->onIcon && l->mouseColumn == 1;
+        if (!naIkonie) {
+            biezacyWiersz();
+            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+        } else if (mod == 0 || mod == KEY::Ctrl) {
+            biezacyWiersz();
+            if (przelaczZaznaczenieWiersza()) return true;
+            kotwica_ = zapKotwica_ = sel;
+            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+        } else if (mod == KEY::Shift) {
+            biezacy_ = sel;
+            biezacaPoz_ = pozycjaWiersza(sel);
+            kotwica_ = zapKotwica_;
+            kotwicaPoz_ = zapKotwicaPoz_;
+            biezacyWiersz();
+            if (zaznaczOdKotwicy()) return true;
+        } else if (mod == (KEY::Ctrl | KEY::Shift)) {
+            biezacy_ = sel;
+            kotwica_ = zapKotwica_ = Long(zaznaczonyWiersz());
+            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+            if (zaznaczZakresWierszy()) return true;
+        } else {
+            biezacyWiersz();
+            kotwica_ = sel;
+            kotwicaPoz_ = pozycjaWiersza(sel);
+        }
+        if (l) l->mouseColumn = 0;
+        // A row chosen with the mouse is current: the buttons follow it.
+        ustawDostepnoscKontrolek();
+        return false;
+    }
+    if (!strona_.empty()) {
+        biezacyWiersz();
+        return odswiezOkno();
+    }
+    return false;
+}
+
+bool OknoListy::obsluzPrzewijanie(ListScroll ruch) {
+    const Long klawisz = host::KEYCODE();
+    host::SETKEYCODE(0);
+    if (strona_.empty()) return false;
+    lista_.select(size_t(std::max<Long>(1, w_.selection("?List"))));
+    auto r = lista_.scroll(ruch);
+    if (r.code != 0 && r.code != host::ErrNoRecords) {
+        if (poWczytaniu(r.code)) return true;
+    }
+    if (r.shift) {
+        kotwica_ += r.shift;
+        zapKotwica_ += r.shift;
+        biezacy_ += r.shift;
+    }
+    w_.setSelection("?List", Long(lista_.selected()));
+    const Long k = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
+    const bool trzymaKotwice = (k == KEY::Up || k == KEY::Down) && (mod == KEY::Shift || mod == (KEY::Ctrl | KEY::Shift));
+    if (!trzymaKotwice) {
+        kotwica_ = Long(lista_.selected());
+        biezacyWiersz();
+        kotwicaPoz_ = pozycjaWiersza(kotwica_);
+    } else {
+        biezacyWiersz();
+    }
+    zglosNowyWybor();
+    suwak_ = r.thumb;
+    if (auto l = w_.find("?List")) l->thumb = suwak_;
+    return false;
+}
+
+void OknoListy::obsluzPrzeciagniecieSuwaka() {
+    const auto* l = w_.find("?List");
+    if (!l) return;
+    if (l->thumb <= 1) w_.post(EVENT::ScrollTop, "?List");
+    else if (l->thumb >= 100) w_.post(EVENT::ScrollBottom, "?List");
+}
+
+std::string OknoListy::budujMenuListy() {
+    const bool rows = !strona_.empty();
+    if (rows) {
+        biezacyWiersz();
+        if (pobierzWiersz()) return {};
+    }
+    const auto& p = host::db::buf<PodNag>();
+    const bool wybor = zadanieListy_ == host::request::Select;
+    const bool mozna = rows && !strona_[lista_.selected() - 1].CannotMark;
+    auto poz = [](bool on, const char* t) { return std::string(on ? "" : "~") + t; };
+    return poz(rows && wybor, "Wybierz") + "|-|" + poz(rows && p.Zaksiegowano != 0, "Usuń dekret") + "|-|" +
+           poz(mozna, "Zaznacz\tSpacja") + "|" + poz(rows, "Zaznacz wszystkie\tCtrl+A") + "|" +
+           poz(rows, "Odwróć wszystkie\tCtrl+R");
+}
+
+bool OknoListy::wykonajMenuListy(Long wybor) {
+    if (wybor <= 0) return false;
+    auto menu = host::ui::Menu::parse(budujMenuListy());
+    const auto* pozycja = menu.byNumber(wybor);
+    if (!pozycja || !pozycja->enabled) return false;
+    switch (wybor) {
+    case 1: w_.post(EVENT::Accepted, "?Select"); return false;
+    case 2: return usunDekretWynikowy();
+    case 3: return przelaczZaznaczenieWiersza();
+    case 4: return zaznaczWszystkie(0);
+    case 5: return zaznaczWszystkie(1);
+    default: return false;
+    }
+}
+
+// ---- actions -------------------------------------------------------------------------------------------
+
+bool OknoListy::wywolajDyspozytor(Long zadanie) {
+    zadanie_ = zadanieListy_ == host::request::View ? host::request::View : zadanie;
+    host::GLOBALREQUEST() = zadanie_;
+    if (host::exportHas<void()>(wariant_.dyspozytor)) host::bind<void()>(wariant_.dyspozytor)();
+    else host::HYKERR(KomunikatBrakProcedury, "dyspozytor deklaracji", wariant_.dyspozytor);
+    return false;
+}
+
+bool OknoListy::dodajDeklaracje(Long przycisk) {
+    host::ui::recordAction("ZalogujAkcje 5 " + std::to_string(przycisk));
+    auto& p = host::db::buf<PodNag>();
+    const Long k = host::KEYCODE();
+    const bool zBiezacej = !strona_.empty() && (k == (KEY::MouseLeft | KEY::Ctrl) || k == (KEY::Insert | KEY::Ctrl) ||
+                                                 k == KEY::CtrlKey);
+    if (!zBiezacej) host::db::CLEAR<PodNag>();
+    p.Korekta = 0;
+    p.Zrodlo = 0;
+    p.TStamp = 0;
+    p.Zaksiegowano = 0;
+    p.NieKsiegowac = 0;
+    p.DataKsiegowania = 0;
+    p.Dziennik.clear();
+    p.GIDTyp = nowaDeklaracjaTyp_;
+    host::GLOBALRESPONSE() = 0;
+    if (wywolajDyspozytor(host::request::Insert)) return true;
+    return poAkcji(host::GLOBALRESPONSE() == host::response::Completed, false);
+}
+
+bool OknoListy::zmienDeklaracje() {
+    host::ui::recordAction("ZalogujAkcje 6 " + std::to_string(w_.id("?Change")));
+    host::GLOBALRESPONSE() = 0;
+    if (wywolajDyspozytor(host::request::Change)) return true;
+    return poAkcji(host::GLOBALRESPONSE() == host::response::Completed, false);
+}
+
+bool OknoListy::usunDeklaracje() {
+    host::ui::recordAction("ZalogujAkcje 7 " + std::to_string(w_.id("?Delete")));
+    const std::string id = identyfikator(host::db::buf<PodNag>());
+    host::GLOBALRESPONSE() = 0;
+    if (wywolajDyspozytor(host::request::Delete)) return true;
+    const bool zakonczona = host::GLOBALRESPONSE() == host::response::Completed;
+    if (zakonczona) usunZaznaczenie(id);
+    return poAkcji(zakonczona, true);
+}
+
+bool OknoListy::poAkcji(bool zakonczona, bool usunieto) {
+    zadanie_ = zadanieListy_;
+    odpowiedz_ = host::response::Cancelled;
+    if (zakonczona) {
+        if (usunieto ? odswiezListe() : ustawListeNaRekordzie()) return true;
+        biezacyWiersz();
+        zapamietajKotwice();
+        zglosNowyWybor();
+    }
+    w_.select("?List");
+    return odswiezOkno();
+}
+
+bool OknoListy::sprawdzVat27() {
+    const auto& p = host::db::buf<PodNag>();
+    const Short t = p.TypPodatku;
+    if ((t == podatek::VAT27Kw || t == podatek::VAT27KKw || t == podatek::VAT27M || t == podatek::VAT27KM) &&
+        p.Wersja == 2 && CZYVAT27GRUPOWANA() == 0) {
+        host::HYKERR(8089, "VAT-27", std::to_string(p.Wersja));
+        return false;
+    }
+    return true;
+}
+
+bool OknoListy::ksieguj() {
+    const auto& p = host::db::buf<PodNag>();
+    bool dodany = false;
+    std::string id = identyfikator(p);
+    if (zaznaczone_.empty()) {
+        zaznaczone_.add(Zaznaczony{id, std::to_string(++kluczSortujacy_)});
+        dodany = true;
+    }
+    Long wynik = -1;
+    if (dostepna<Ksiegowanie>(KsiegowanieNazwa, "księgowanie deklaracji"))
+        wynik = host::bind<Ksiegowanie>(KsiegowanieNazwa)(zaznaczone_, TypObiektuDeklaracji, 0);
+    if (dodany) usunZaznaczenie(id);
+    if (wynik == 0) {
+        oznaczPrzeladowanie();
+        return odswiezOkno();
+    }
+    return false;
+}
+
+bool OknoListy::usunDekretWynikowy() {
+    if (dostepna<DekretWynikowy>(KasujDekretWynikowyNazwa, "usuwanie dekretu wynikowego deklaracji"))
+        host::bind<DekretWynikowy>(KasujDekretWynikowyNazwa)(identyfikator(host::db::buf<PodNag>()));
+    return odswiezListe();
+}
+
+}  // namespace
+
+void UruchomListeDeklaracji(const WariantListy& wariant) {
+    try {
+        OknoListy l{wariant};
+        l.run();
+    } catch (const std::exception& e) {
+        // Nothing may leave an exported procedure.
+        host::HYKERR(2861, std::string(wariant.nazwaProcedury) + ":", e.what());
+    }
+}
+
+}  // namespace vatlist
+
+void VAT7LISTA() { vatlist::UruchomListeDeklaracji(vatlist::ListaNowsza); }
+
+HOST_EXPORT(VAT7LISTA)

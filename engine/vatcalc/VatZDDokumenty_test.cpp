@@ -229,6 +229,9 @@ TEST_F(VatZDDokumentyTest, FailingLineDiscardsItsDocumentAndStopsTheRun) {
     const auto info = liniePrzegladu(2);
     ASSERT_EQ(info.size(), 2u);
     EXPECT_EQ(info[1], "Usunięto dokument KZDS-2/09/2026");
+    // The discard has its level, under the text the users know.
+    EXPECT_NE(host::svc::reviewedLogs().back().rendered.find("Usywanie wygenerowanych dokumentów"), std::string::npos)
+        << host::svc::reviewedLogs().back().rendered;
 }
 
 TEST_F(VatZDDokumentyTest, FailingHeaderOrSaveGivesItsCode) {
@@ -293,6 +296,34 @@ TEST_F(VatZDDokumentyTest, Variant0MakesOneSummaryDocumentOnce) {
     ASSERT_EQ(oba.size(), 2u);
     EXPECT_EQ(oba[1].trnTyp, 34);
     EXPECT_EQ(oba[1].gidTyp, 1521);
+}
+
+// A rate group of the summary document is left out only when both its net and its VAT add up to
+// 0: a group with net only (0 %) and one with VAT only stay; one whose positions cancel out goes.
+TEST_F(VatZDDokumentyTest, Variant0SkipsARateGroupOnlyWhenNetAndVatAreBothZero) {
+    pozycja(530, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0,
+            {{"23.00", "100.00", "23.00"}, {"0.00", "50.00", "0.00"}, {"5.00", "10.00", "0.50"}});
+    pozycja(530, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"8.00", "0.00", "5.00"}, {"5.00", "-10.00", "-0.50"}});
+    ASSERT_EQ(generuj(530, 0, koniecWrzesnia, "SPRZ", 0, 0), 0);
+    const auto d = dokumenty(530);
+    ASSERT_EQ(d.size(), 1u);
+    auto l = linie(d[0].gidNumer);
+    std::sort(l.begin(), l.end(), [](const LiniaVat& a, const LiniaVat& b) { return a.stawka < b.stawka; });
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].stawka, Decimal{});
+    EXPECT_EQ(l[0].netto, Decimal::of("-50.00"));
+    EXPECT_EQ(l[0].vat, Decimal{});
+    EXPECT_EQ(l[1].stawka, Decimal(8));
+    EXPECT_EQ(l[1].netto, Decimal{});
+    EXPECT_EQ(l[1].vat, Decimal::of("-5.00"));
+    EXPECT_EQ(l[2].stawka, Decimal(23));
+
+    // With every group at 0 there is nothing to correct: no document, and no failure.
+    pozycja(531, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "0.00", "0.00"}});
+    host::erp::resetDocumentApi();
+    ASSERT_EQ(generuj(531, 0, koniecWrzesnia, "SPRZ", 0, 0), 0);
+    EXPECT_TRUE(dokumenty(531).empty());
+    EXPECT_TRUE(funkcje().empty());
 }
 
 TEST_F(VatZDDokumentyTest, WrongParametersAreRefusedBeforeAnyDocument) {

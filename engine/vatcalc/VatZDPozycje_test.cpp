@@ -238,7 +238,33 @@ TEST_F(VatZDPozycjeTest, FailedRowRollsTheWholeRegenerationBack) {
     EXPECT_EQ(host::db::OTRANS().depth(), 0);
 }
 
+// Whichever statement of a regeneration fails (clearing the rate rows or the positions, writing a
+// position), the side keeps the positions and rate rows it had and the result is 1012.
+TEST_F(VatZDPozycjeTest, EveryFailingStepOfARegenerationRollsItAllBack) {
+    const Long id = zalacznik(14, 9);
+    ASSERT_EQ(wszystkie(id), 0);
+    const auto przed = pozycje(id);
+    ASSERT_EQ(przed.size(), 1u);
+    for (const char* krok : {"BEFORE DELETE ON PodElemDokVat", "BEFORE DELETE ON PodElemDok",
+                             "BEFORE INSERT ON PodElemDok"}) {
+        SCOPED_TRACE(krok);
+        host::db::execRaw(std::string("CREATE TRIGGER HYK.test_blad ") + krok +
+                          " BEGIN SELECT RAISE(ABORT, 'odmowa testowa'); END");
+        EXPECT_EQ(wszystkie(id), 1012);
+        host::db::execRaw("DROP TRIGGER HYK.test_blad");
+        const auto po = pozycje(id);
+        ASSERT_EQ(po.size(), 1u);
+        EXPECT_EQ(po[0].TRPNumer, przed[0].TRPNumer);
+        EXPECT_EQ(stawki(id, 1).size(), 2u);
+        EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDokVat"), 2);
+        EXPECT_EQ(host::db::OTRANS().depth(), 0);
+    }
+}
+
 TEST_F(VatZDPozycjeTest, CorrectionModeTakesTheNextTemporaryId) {
+    // A rate row left under -1 without its position must not attach to the new position -1.
+    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_Netto, "
+                         "PEV_Vat) VALUES (-1, 1, 7, 99, 1, 1)");
     Long id = 0;
     std::string rejestr;
     ASSERT_EQ(korekta(id, Gid{2033, 1, fs2_, 1}, &rejestr), 0);
@@ -407,15 +433,33 @@ TEST_F(VatZDKwotyTest, RefusalsChangeNothing) {
     EXPECT_EQ(host::db::OTRANS().depth(), 0);
 }
 
+// Every statement is checked: a failing update of the third row of a group, or a failing insert
+// of a missing rate row, gives 1012 and leaves every row as it was.
 TEST_F(VatZDKwotyTest, FailedStatementRollsBackEveryRow) {
-    host::db::execRaw("CREATE TRIGGER HYK.test_blad_kwoty BEFORE UPDATE ON PodElemDokVat WHEN NEW.PEV_Lp = 3 "
-                      "BEGIN SELECT RAISE(ABORT, 'odmowa testowa'); END");
-    EXPECT_EQ(aktualizuj(900, 1, "23.00", 1, "300.00", "100.00", 0), 1012);
-    ASSERT_NE(host::svc::lastShownMessage(), nullptr);
-    EXPECT_EQ(host::svc::lastShownMessage()->number, 1012);
-    EXPECT_EQ(host::svc::lastShownMessage()->texts[0], "PodElemDokVat");
-    EXPECT_EQ(kolumna(false), (std::vector<std::string>{"100.00", "100.00", "100.00", "50.00", "50.00"}));
-    EXPECT_EQ(host::db::OTRANS().depth(), 0);
+    struct Przypadek {
+        const char* wyzwalacz;
+        const char* stawka;
+        const char* stara;
+        Byte kolumna;
+    };
+    const Przypadek przypadki[] = {
+        {"BEFORE UPDATE ON PodElemDokVat WHEN NEW.PEV_Lp = 3", "23.00", "300.00", 0},
+        {"BEFORE INSERT ON PodElemDokVat", "8.00", "0.00", 1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wyzwalacz);
+        host::svc::clearShownMessages();
+        host::db::execRaw(std::string("CREATE TRIGGER HYK.test_blad_kwoty ") + p.wyzwalacz +
+                          " BEGIN SELECT RAISE(ABORT, 'odmowa testowa'); END");
+        EXPECT_EQ(aktualizuj(900, 1, p.stawka, 1, p.stara, "100.00", p.kolumna), 1012);
+        host::db::execRaw("DROP TRIGGER HYK.test_blad_kwoty");
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 1012);
+        EXPECT_EQ(host::svc::lastShownMessage()->texts[0], "PodElemDokVat");
+        EXPECT_EQ(kolumna(false), (std::vector<std::string>{"100.00", "100.00", "100.00", "50.00", "50.00"}));
+        EXPECT_EQ(kolumna(true), (std::vector<std::string>{"23.00", "23.00", "23.00", "0.00", "0.00"}));
+        EXPECT_EQ(host::db::OTRANS().depth(), 0);
+    }
 }
 
 TEST_F(VatZDKwotyTest, TransactionThatDoesNotStartGives4) {

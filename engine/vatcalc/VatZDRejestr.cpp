@@ -116,14 +116,11 @@ Long generuj(host::Queue<vatzd::PlatnoscZaznaczona>& platnosci, Byte pytaj, Byte
     if (pytaj) {
         std::string proponowanyRejestr = host::CLIP(rejestr);
         Long proponowanaData = koniecOkresu;
-        // Until the window exists, its proposals stand as confirmed.
-        if (host::exportExists("VAT_ParametryZD")) {
-            host::GLOBALRESPONSE() = host::response::None;
-            host::bind<ParametryZD>("VAT_ParametryZD")(
-                strona == vatzd::StronaWierzyciel ? RejestrySprzedazy : RejestryZakupu, proponowanyRejestr,
-                proponowanaData);
-            if (host::GLOBALRESPONSE() != host::response::Completed) return 1;
-        }
+        host::GLOBALRESPONSE() = host::response::None;
+        host::bind<ParametryZD>("VAT_ParametryZD")(
+            strona == vatzd::StronaWierzyciel ? RejestrySprzedazy : RejestryZakupu, proponowanyRejestr,
+            proponowanaData);
+        if (host::GLOBALRESPONSE() != host::response::Completed) return 1;
         wybranyRejestr = host::CLIP(proponowanyRejestr);
         wybranaData = proponowanaData;
     }

@@ -18,6 +18,8 @@
 #include "host/rt/threads.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
 
 namespace {
 
@@ -224,6 +226,47 @@ TEST_F(VatZDRejestrTest, ParametersWindowChoosesRegisterAndDateOrCancels) {
     // The debtor side is offered the purchase registers.
     generujDokumentyZD(q2, 1, 1, dataOdniesienia, "ZAKUP", 2026, 0, 10, 0);
     EXPECT_EQ(zapytania.back(), (std::pair<Byte, std::string>{1, "ZAKUP"}));
+}
+
+// The parameters window itself, driven as a user would.
+TEST_F(VatZDRejestrTest, ParametersWindowCancelledMakesNothing) {
+    host::test::UiScript s;
+    s.in("Wg parametrów").press("?Cancel");
+    auto q = zaznaczone({a_, c_});
+    EXPECT_EQ(uruchom(q, 1), 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(host::erp::documentApiCalls().empty());
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDok"), 0);
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDokVat"), 0);
+    EXPECT_TRUE(korekty().empty());
+    EXPECT_TRUE(host::svc::reviewedLogs().empty());
+    EXPECT_EQ(host::OGE().GetCaptureMode(), 0);
+    EXPECT_FALSE(host::OGE().HasAttachedLog());
+}
+
+TEST_F(VatZDRejestrTest, ParametersWindowAcceptedMakesTheDocumentsWithItsRegisterAndDate) {
+    host::UstawRejestryVat({{"SPRZ", "Sprzedaż krajowa", 2, 0},
+                            {"ZAKUP", "Zakupy krajowe", 1, 0},
+                            {"KOR", "Korekty ulgi na złe długi", 2, 0}});
+    host::test::UiScript s;
+    s.in("Wg parametrów")
+        .check([](host::ui::Window& w) {
+            // The register filter and the period end are proposed.
+            EXPECT_EQ(w.selection("?Rejestr"), 1);
+            EXPECT_EQ(w.text("?Data"), "31.10.2026");
+        })
+        .select("?Rejestr", 2)
+        .press("?btnData")
+        .calendar("2026-11-05")
+        .press("?AcceptButton");
+    auto q = zaznaczone({a_, b_, c_});
+    ASSERT_EQ(uruchom(q, 1, "SPRZ"), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(korekty(), (std::vector<Korekta>{{-1, 1, "KOR", dayNumber(2026, 11, 5), 2},
+                                               {-2, 1, "KOR", dayNumber(2026, 11, 5), 3}}));
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDok"), 2);
+    ASSERT_EQ(host::svc::reviewedLogs().size(), 1u);
+    EXPECT_EQ(liniePrzegladu(4).size(), 1u);  // B does not qualify
 }
 
 TEST_F(VatZDRejestrTest, FailedDocumentRemovesItsTemporaryPositionAndTheRunGoesOn) {

@@ -18,6 +18,7 @@ void resetProcessServices() {
     resetRights();
     setUnscriptedQuestionHandler({});
     OGLOBALTHREADS().clear();
+    UstawRejestryVat({});
 }
 
 }  // namespace host::svc

@@ -9,6 +9,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/svc/system_log.h"
 #include "host/svc/translator.h"
+#include "host/svc/vat_registers.h"
 
 namespace host::svc {
 
@@ -17,7 +18,7 @@ namespace host::svc {
 // callback calls, request and response, GLOBALTHREADS.
 void resetServicesForThread();
 // The process-wide configuration back to its defaults: callback hooks, rights, the unscripted
-// question handler, the global-thread registry. (Message catalog additions stay.)
+// question handler, the global-thread registry, the VAT registers. (Message catalog additions stay.)
 void resetProcessServices();
 
 }  // namespace host::svc

@@ -118,6 +118,14 @@ void HYKWindowManagerClass::CancelWindow() {
     if (WINDOW) WINDOW->post(EVENT::CloseWindow, Long(0), KEY::Esc);
 }
 
+void HYKWindowManagerClass::FinishWindow() {
+    BeforeWindowClosing();
+    SaveWindowPos();
+    Kill();
+    if (WINDOW) WINDOW->close();
+    AfterWindowClosing();
+}
+
 void HYKWindowManagerClass::SetWindowResizer(WindowResizerClass& resizer) { resizer_ = &resizer; }
 
 void HYKWindowManagerClass::ZarejestrujKontrolke(WindowControlClass& object) {

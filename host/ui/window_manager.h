@@ -117,6 +117,9 @@ public:
     virtual void SetWindowMinMaxSize() {}
     virtual void CloseWindow();                   // posts CloseWindow
     virtual void CancelWindow();                  // posts CloseWindow with Esc
+    // The closing of a window procedure's open window, in the host's order: BeforeWindowClosing,
+    // SaveWindowPos, Kill, the window closed, AfterWindowClosing.
+    void FinishWindow();
 
     void SetWindowResizer(WindowResizerClass& resizer);
     WindowResizerClass* resizer() const { return resizer_; }

@@ -242,6 +242,15 @@ Long USTAWLISTE(Long procedureId, Long listNumber, Long, Long control, Long* zeb
     if (color2) *color2 = 16316664;
     return 0;
 }
+void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view procedureName) {
+    std::vector<std::pair<std::string, Long>> controls;
+    for (Long n : w.numbers()) DODAJKONTROLKEDOKOLEJKI(controls, n, w.find(n)->label);
+    CALLBACKSETCONTROLIDS(procedureId, &controls);
+    SUBCLASSCONTROLS(controls);
+    POPUPWYPELNIJKOLEJKEKONTROLEK(procedureId, controls);
+    w.setProp(Long(0), "Nazwa", "");
+    w.setProp(Long(0), "NazwaProcedury", std::string(procedureName));
+}
 void ZWIEKSZOKNO() { ui::recordAction("ZWIEKSZOKNO"); }
 void SUBCLASSUJKONTROLKIDLATLUMACZEN() { ui::recordAction("SUBCLASSUJKONTROLKIDLATLUMACZEN"); }
 

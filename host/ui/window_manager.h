@@ -229,6 +229,12 @@ Long USTAWLISTE(Long procedureId, Long listNumber, Long operatorNumber, Long con
 void ZWIEKSZOKNO();
 void SUBCLASSUJKONTROLKIDLATLUMACZEN();
 
+// Registers every control of a window under its label for the extension hooks, subclassing and
+// popups (DODAJKONTROLKEDOKOLEJKI for each, CALLBACKSETCONTROLIDS, SUBCLASSCONTROLS,
+// POPUPWYPELNIJKOLEJKEKONTROLEK), and gives the window its properties "Nazwa" (empty) and
+// "NazwaProcedury".
+void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view procedureName);
+
 }  // namespace host
 
 namespace host::ui {

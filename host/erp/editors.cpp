@@ -1,0 +1,175 @@
+#include "host/erp/editors.h"
+
+#include <cstdint>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_request.h"
+
+namespace host::erp {
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<EditorCall> calls;
+    Long response = response::Cancelled;
+    Long postingResult = 0;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+Long record(std::string name, std::vector<std::string> ids, std::vector<Long> numbers, bool answersResponse) {
+    auto& s = state();
+    std::lock_guard lock(s.m);
+    Long answer = answersResponse ? s.response : 0;
+    s.calls.push_back(EditorCall{std::move(name), GLOBALREQUEST(), std::move(ids), std::move(numbers), answer, THREAD()});
+    return answer;
+}
+
+std::string idOf(const TraNag& n) { return gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}); }
+
+// The editor of a trade document on the TraNag buffer: insert and change are recorded only (the
+// prepared record is what the caller hands over); a completed delete removes the document.
+void edycja(const char* name) {
+    const TraNag& n = db::buf<TraNag>();
+    Long answer = record(name, {idOf(n)}, {n.GIDTyp, n.SpiTyp, n.Stan, n.VatTyp}, true);
+    if (GLOBALREQUEST() == request::Delete && answer == response::Completed && usunDokumenty({idOf(n)}) == 0)
+        answer = response::Cancelled;
+    GLOBALRESPONSE() = answer;
+}
+
+}  // namespace
+
+std::vector<EditorCall> editorCalls() {
+    auto& s = state();
+    std::lock_guard lock(s.m);
+    return s.calls;
+}
+
+std::vector<EditorCall> editorCalls(const std::string& name) {
+    std::vector<EditorCall> out;
+    for (auto& c : editorCalls())
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+void setEditorResponse(Long r) {
+    std::lock_guard lock(state().m);
+    state().response = r;
+}
+
+void setPostingResult(Long r) {
+    std::lock_guard lock(state().m);
+    state().postingResult = r;
+}
+
+void resetEditors() {
+    auto& s = state();
+    std::lock_guard lock(s.m);
+    s.calls.clear();
+    s.response = response::Cancelled;
+    s.postingResult = 0;
+}
+
+Long KOLORDOKUMENTUTRN(std::string_view, Short, Short, Short, Long, Byte, Short, Byte, Short, Long) { return -1; }
+
+Long usunDokumenty(const std::vector<std::string>& ids12) {
+    using Check = Short(Long);
+    const bool checked = exportHas<Check>("VAT7_ZD_MOZNAUSUNACKOREKTE");
+    Long deleted = 0;
+    for (const auto& id : ids12) {
+        const Gid g = gidFromText(id);
+        if (valueInt(db::scalar("SELECT count(*) FROM HYK.TraNag WHERE TrN_GIDNumer = ?", {std::int64_t(g.Numer)})) == 0)
+            continue;
+        if (checked && bind<Check>("VAT7_ZD_MOZNAUSUNACKOREKTE")(g.Numer) == 0) continue;
+        db::Transaction t("USUWANIE_DOKUMENTOW");
+        try {
+            for (const char* sql : {"DELETE FROM HYK.TraSVat WHERE TSV_GIDTyp = ? AND TSV_GIDNumer = ?",
+                                    "DELETE FROM HYK.TraVat WHERE TrV_GIDTyp = ? AND TrV_GIDNumer = ?",
+                                    "DELETE FROM HYK.TraPlat WHERE TrP_GIDTyp = ? AND TrP_GIDNumer = ?",
+                                    "DELETE FROM HYK.TraNag WHERE TrN_GIDTyp = ? AND TrN_GIDNumer = ?"})
+                db::execParams(sql, {std::int64_t(g.Typ), std::int64_t(g.Numer)});
+            if (t.commit()) ++deleted;
+        } catch (const std::exception&) {
+            t.rollback();
+        }
+    }
+    return deleted;
+}
+
+}  // namespace host::erp
+
+namespace {
+
+using host::Byte;
+using host::Long;
+using host::Short;
+using host::erp::record;
+
+void TRNZEWEDYCJA() { host::erp::edycja("TRNZEWEDYCJA"); }
+void TRNZEWEDYCJA_A() { host::erp::edycja("TRNZEWEDYCJA_A"); }
+
+// A document in its own form on the TraNag buffer.
+void WOLANIEFORMULARZA(Short gidTyp, Long zadanie) {
+    const TraNag& n = host::db::buf<TraNag>();
+    host::GLOBALRESPONSE() = record("WOLANIEFORMULARZA", {host::erp::idOf(n)}, {gidTyp, zadanie}, true);
+}
+
+// The contractor history, started on its own thread; its parameters wait in the global-thread
+// registry under the caller's name.
+void HISTORIAKONTRAHENTA_CALL() { record("HISTORIAKONTRAHENTA_CALL", {}, {}, false); }
+
+Long KSIEGUJLISTETRANSAKCJI(host::Queue<host::erp::Zaznaczony>& zaznaczone, Long typObiektu, Long opcja) {
+    std::vector<std::string> ids;
+    for (auto& z : zaznaczone) ids.push_back(z.Identyfikator);
+    record("KSIEGUJLISTETRANSAKCJI", std::move(ids), {typObiektu, opcja}, false);
+    std::lock_guard lock(host::erp::state().m);
+    return host::erp::state().postingResult;
+}
+
+void DEKRETWYNIKOWY(std::string gid12) { record("DEKRETWYNIKOWY", {std::move(gid12)}, {}, false); }
+void KASUJDEKRETWYNIKOWY(std::string gid12) { record("KASUJDEKRETWYNIKOWY", {std::move(gid12)}, {}, false); }
+
+// A manual correction: a correction document (a correction type, or an ordinary invoice marked as
+// a correction) that names no document it corrects. Bad-debt and AFW documents are corrections of
+// the register, not of a document, and are never manual corrections.
+Byte CZYKOREKTARECZNA(std::string gid12, std::string korygowany12) {
+    const Gid g = host::gidFromText(gid12);
+    Byte reczna = 0;
+    if (host::gidFromText(korygowany12).Numer == 0) {
+        host::Value typ = host::db::scalar(
+            "SELECT CASE WHEN TrN_GIDTyp IN (1529, 2041, 2044) OR (TrN_VatKorekta = 1 AND TrN_TrNTyp = 1) "
+            "THEN 1 ELSE 0 END FROM HYK.TraNag WHERE TrN_GIDNumer = ?",
+            {std::int64_t(g.Numer)});
+        reczna = Byte(host::valueInt(typ));
+    }
+    record("CZYKOREKTARECZNA", {std::move(gid12), std::move(korygowany12)}, {reczna}, false);
+    return reczna;
+}
+
+Long USUWANIE_DOKUMENTOW(host::Queue<host::erp::Identyfikator>& identyfikatory) {
+    std::vector<std::string> ids;
+    for (auto& i : identyfikatory) ids.push_back(i.Identyfikator);
+    Long usuniete = host::erp::usunDokumenty(ids);
+    record("USUWANIE_DOKUMENTOW", std::move(ids), {usuniete}, false);
+    return usuniete;
+}
+
+}  // namespace
+
+HOST_EXPORT(TRNZEWEDYCJA)
+HOST_EXPORT(TRNZEWEDYCJA_A)
+HOST_EXPORT(WOLANIEFORMULARZA)
+HOST_EXPORT(HISTORIAKONTRAHENTA_CALL)
+HOST_EXPORT(KSIEGUJLISTETRANSAKCJI)
+HOST_EXPORT(DEKRETWYNIKOWY)
+HOST_EXPORT(KASUJDEKRETWYNIKOWY)
+HOST_EXPORT(CZYKOREKTARECZNA)
+HOST_EXPORT(USUWANIE_DOKUMENTOW)

@@ -1,0 +1,85 @@
+#pragma once
+// Stand-ins for the host's document editors and the services a document list opens from its
+// buttons: the trade-document editor, a document's own form, the contractor history, posting of
+// marked objects, the result posting and its removal, the manual-correction test and the
+// document deletion. Each is exactly as large as its callers' contract: it records the call
+// (with the request and the identifiers it was given) and answers through the global response
+// or its result; the deletion removes the documents it is allowed to remove.
+//
+// All register in the export registry under the host's names, so the lists call them by name
+// and a test can put a double in their place:
+//   TRNZEWEDYCJA, TRNZEWEDYCJA_A   void()                       request and TraNag buffer in, response out
+//   WOLANIEFORMULARZA              void(Short gidTyp, Long request)
+//   HISTORIAKONTRAHENTA_CALL       void()                       runs on its own thread
+//   KSIEGUJLISTETRANSAKCJI         Long(Queue<erp::Zaznaczony>&, Long objectType, Long option)   0: posted
+//   DEKRETWYNIKOWY, KASUJDEKRETWYNIKOWY   void(std::string gid12)
+//   CZYKOREKTARECZNA               Byte(std::string gid12, std::string correctedGid12)
+//   USUWANIE_DOKUMENTOW            Long(Queue<erp::Identyfikator>&)   the number of documents deleted
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/erp/marked_rows.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+
+namespace host::erp {
+
+// One document for the deletion (`G_TPL_BQ_QIdentyfikatory`): its 12-byte identifier as text.
+struct Identyfikator {
+    std::string Identyfikator;
+};
+
+// Names and signatures, for callers that bind by name.
+inline constexpr const char* EdycjaDokumentuNazwa = "TRNZEWEDYCJA";
+inline constexpr const char* EdycjaDokumentuANazwa = "TRNZEWEDYCJA_A";
+inline constexpr const char* FormularzNazwa = "WOLANIEFORMULARZA";
+inline constexpr const char* HistoriaKontrahentaNazwa = "HISTORIAKONTRAHENTA_CALL";
+inline constexpr const char* KsiegowanieNazwa = "KSIEGUJLISTETRANSAKCJI";
+inline constexpr const char* DekretWynikowyNazwa = "DEKRETWYNIKOWY";
+inline constexpr const char* KasujDekretWynikowyNazwa = "KASUJDEKRETWYNIKOWY";
+inline constexpr const char* KorektaRecznaNazwa = "CZYKOREKTARECZNA";
+inline constexpr const char* UsuwanieDokumentowNazwa = "USUWANIE_DOKUMENTOW";
+using EdycjaDokumentu = void();
+using Formularz = void(Short, Long);
+using HistoriaKontrahenta = void();
+using Ksiegowanie = Long(Queue<Zaznaczony>&, Long, Long);
+using DekretWynikowy = void(std::string);
+using KorektaReczna = Byte(std::string, std::string);
+using UsuwanieDokumentow = Long(Queue<Identyfikator>&);
+
+// One recorded call: the procedure, the global request it found, the identifiers it was given
+// (12-byte texts), the numbers it was given (a type, a kind, an option), the response or result
+// it gave, and the thread it ran on.
+struct EditorCall {
+    std::string name;
+    Long request = 0;
+    std::vector<std::string> ids;
+    std::vector<Long> numbers;
+    Long answer = 0;
+    long thread = 0;
+};
+
+// Test support. Every call since the last reset (all threads), in order.
+std::vector<EditorCall> editorCalls();
+std::vector<EditorCall> editorCalls(const std::string& name);
+// The global response the editors and forms give (default: 2, cancelled: nobody saved anything);
+// the result posting gives (default 0, posted).
+void setEditorResponse(Long response);
+void setPostingResult(Long result);
+// Clears the call log and puts the answers back to their defaults.
+void resetEditors();
+
+// The text colour of a document in lists (kind "NormalFG" or "SelectedFG"). This host keeps no
+// colour settings per document state: every document has the list's default colour (-1).
+Long KOLORDOKUMENTUTRN(std::string_view kind, Short gidTyp, Short spiTyp, Short stan, Long aktywny, Byte zaksiegowano,
+                       Short trnLp, Byte fiskalny, Short konTyp, Long option);
+
+// The host's document deletion: deletes the documents (header, VAT lines and their period
+// splits, payment lines) in one transaction each. A document that a registered
+// VAT7_ZD_MOZNAUSUNACKOREKTE refuses, or that does not exist, is left alone. Returns the number
+// of documents deleted.
+Long usunDokumenty(const std::vector<std::string>& ids12);
+
+}  // namespace host::erp

@@ -465,6 +465,11 @@ TEST_F(DispatcherTest, BoundByNameFromTheFormsLibrary) {
 
 class DeleteTest : public DispatcherTest {
 protected:
+    // The counts below are of this fixture's own declarations: the sample ones go first.
+    void SetUp() override {
+        DispatcherTest::SetUp();
+        host::db::execRaw("DELETE FROM HYK.PodNag");
+    }
     // Stores a declaration and answers it.
     static PodNag dodaj(Short gidTyp, Byte status = 0, Long glowna = 0) {
         host::db::CLEAR<PodNag>();

@@ -4,18 +4,21 @@
 // what a chosen item hands to the dispatcher. Data and pure functions; the list window owns the
 // button and calls these (`PopupTworz` builds from `PozycjeMenuNowejDeklaracji`, `DomyslnaPozycjaMenu`
 // and `TekstMenuPopup`; `PopupWykonaj` calls `ZastosujWyborPozycji`, then its new-declaration routine
-// with the type code returned).
+// with the type code returned). Both declaration lists use it; the older list (`Lista::Starsza`)
+// offers the editions it was built for and compares the period and grouping words as stored.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/vatlist/Dispatcher.h"
 #include "host/rt/types.h"
 
 namespace vatlist {
 
 // The window state the menu reads.
 struct StanMenuNowejDeklaracji {
+    Lista lista = Lista::Nowsza;       // the older list offers its own editions and compares words as stored
     bool zakladkaVat7 = true;          // ?CurrentTab shows ?VAT7Tab (else the summary tab ?VATUETab)
     Short kodTypu = 0;                 // sKodTypu: 1 VAT-7, 15 VAT-7K, 16 VAT-7D, 0 "Wszystkie"
     bool vatUE = false;                // VATUECheck
@@ -30,7 +33,8 @@ struct StanMenuNowejDeklaracji {
 
 // The state of the list window as it stands now, with today's date and the company's VAT-27 setting.
 StanMenuNowejDeklaracji stanMenu(bool zakladkaVat7, Short kodTypu, bool vatUE, bool vatUEK, bool vat27,
-                                 std::string_view typDeklaracjiUE, std::string_view grupowanieVat27);
+                                 std::string_view typDeklaracjiUE, std::string_view grupowanieVat27,
+                                 Lista lista = Lista::Nowsza);
 
 // One entry of the menu; a separator has the text "-" and is never enabled.
 struct PozycjaMenu {
@@ -67,8 +71,9 @@ struct WyborNowejDeklaracji {
     std::optional<Short> typPodatku;     // NowaDeklaracjaTypPodatku; unchanged when empty
     Sprawdzenie sprawdzenie = Sprawdzenie::Brak;
 };
-// The row of the choice table for an item name (compared blank-trimmed); nullopt for other names.
-std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa);
+// The row of the list's choice table for an item name (compared blank-trimmed); nullopt for other
+// names.
+std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa, Lista lista = Lista::Nowsza);
 
 // The version of a new VAT-UEK correction made on `dzis`: 4 when a VAT-UE or VAT-UEK of version 3 or
 // 4 (the form of edition 3) with values and not cancelled exists for today's quarter (or month),
@@ -78,6 +83,6 @@ Short WersjaNowejVATUEK(bool kwartalna, Long dzis);
 // Applies a chosen item: sets NowaDeklaracjaWersja and, where the item gives one,
 // NowaDeklaracjaTypPodatku (the VAT-UEK checks set both), and answers the type code
 // (NowaDeklaracjaTyp) the new declaration gets; nullopt for a name outside the table (nothing set).
-std::optional<Short> ZastosujWyborPozycji(std::string_view nazwa, Long dzis);
+std::optional<Short> ZastosujWyborPozycji(std::string_view nazwa, Long dzis, Lista lista = Lista::Nowsza);
 
 }  // namespace vatlist

@@ -128,6 +128,12 @@ TEST(NewDeclarationMenu, Vat27ItemsFollowGroupingAndTheCompanySetting) {
     }
 }
 
+StanMenuNowejDeklaracji starsza(StanMenuNowejDeklaracji s) {
+    s.lista = vatlist::Lista::Starsza;
+    return s;
+}
+
+// Both lists: the older one's rules stop at its own editions.
 TEST(NewDeclarationMenu, DefaultItemByDate) {
     struct Przypadek {
         StanMenuNowejDeklaracji stan;
@@ -158,11 +164,32 @@ TEST(NewDeclarationMenu, DefaultItemByDate) {
         {podsumowanie("Miesięczna", false, false, true, 2021, 1, 15, "wielu kart kontrahenta"), "VAT27_2Grp"},
         {podsumowanie("Miesięczna", false, false, true, 2021, 1, 15, "jednej karty kontrahenta"), "VAT27_2"},
         {podsumowanie("Kwartalna", true, false, true, 2021, 1, 15), "VATUE_3"},
+        {starsza(zakladkaVat7(1, 2021, 1, 15)), "VAT717"},
+        {starsza(zakladkaVat7(1, 2015, 6, 30)), "VAT714"},
+        {starsza(zakladkaVat7(1, 2010, 12, 31)), "VAT711"},
+        {starsza(zakladkaVat7(1, 2009, 1, 1)), "VAT710"},
+        {starsza(zakladkaVat7(1, 2008, 12, 31)), "VAT77"},
+        {starsza(zakladkaVat7(15, 2021, 1, 15)), "VAT7K11"},
+        {starsza(zakladkaVat7(15, 2010, 1, 1)), "VAT7K5"},
+        {starsza(zakladkaVat7(15, 2009, 12, 31)), "VAT77"},
+        {starsza(zakladkaVat7(16, 2005, 1, 1)), "VAT7D2"},
+        {starsza(podsumowanie("Kwartalna", true, false, false, 2013, 7, 1)), "VATUE_3"},
+        {starsza(podsumowanie("Miesięczna", true, false, false, 2021, 1, 15)), "VATUE_4"},
+        {starsza(podsumowanie("Miesięczna", true, false, false, 2013, 7, 1)), "VATUEm_3"},
+        {starsza(podsumowanie("Miesięczna", true, false, false, 2013, 6, 30)), "VATUEm_2"},
+        {starsza(podsumowanie("Miesięczna", true, false, false, 2009, 12, 31)), "VAT77"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2016, 6, 1, "dowolne")), "VAT27m_1"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2021, 1, 15, "dowolne")), "VAT27_2"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2021, 1, 15, "jednej karty kontrahenta")), "VAT27_2"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2016, 6, 1, "jednej karty kontrahenta")), "VAT77"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2014, 7, 1, "wielu kart kontrahenta")), "VAT27_2Grp"},
+        {starsza(podsumowanie("Miesięczna", false, false, true, 2014, 6, 30, "wielu kart kontrahenta")), "VAT77"},
     };
     for (auto& p : przypadki)
         EXPECT_EQ(vatlist::DomyslnaPozycjaMenu(p.stan), p.domyslna)
+            << (p.stan.lista == vatlist::Lista::Starsza ? "older list, " : "")
             << (p.stan.zakladkaVat7 ? "VAT-7 tab, kind " + std::to_string(p.stan.kodTypu) : p.stan.typDeklaracjiUE)
-            << " on " << host::formatIsoDate(p.stan.dzis);
+            << " / " << p.stan.grupowanieVat27 << " on " << host::formatIsoDate(p.stan.dzis);
 }
 
 TEST(NewDeclarationMenu, PopupTextAndChosenNumbers) {
@@ -208,27 +235,86 @@ TEST(NewDeclarationMenu, ChoiceTable) {
     EXPECT_EQ(vatlist::WyborPozycjiMenu("VATUEKm_3b")->sprawdzenie, S::UEKMiesieczna);
 }
 
-// Every item the menu can show has a row in the choice table, and every row's version opens a form.
-TEST(NewDeclarationMenu, EveryOfferedItemReachesAForm) {
-    std::vector<StanMenuNowejDeklaracji> stany = {zakladkaVat7(1, 2021, 1, 1), zakladkaVat7(15, 2021, 1, 1),
-                                                  zakladkaVat7(16, 2021, 1, 1)};
-    for (const char* okres : {"Kwartalna", "Miesięczna"}) {
-        auto s = podsumowanie(okres, true, true, true);
-        s.vat27Grupowana = true;
-        stany.push_back(s);
+// ---- the older list ----------------------------------------------------------------------------
+
+TEST(NewDeclarationMenu, OlderListOffersItsOwnEditions) {
+    auto menu = vatlist::PozycjeMenuNowejDeklaracji(starsza(zakladkaVat7(1, 2021, 1, 15)));
+    EXPECT_EQ(nazwy(menu), (Nazwy{"VAT717", "VAT716", "VAT715", "VAT714", "VAT713", "VAT712", "VAT711", "VAT710",
+                                  "separatorMenuAdd"}));
+    EXPECT_EQ(menu[7].tekst, "Deklaracja VAT-7 (10)");
+    EXPECT_EQ(nazwy(vatlist::PozycjeMenuNowejDeklaracji(starsza(zakladkaVat7(15, 2021, 1, 15)))),
+              (Nazwy{"VAT7K11", "VAT7K10", "VAT7K9", "VAT7K8", "VAT7K7", "VAT7K6", "VAT7K5", "separatorMenuAdd"}));
+    EXPECT_EQ(nazwy(vatlist::PozycjeMenuNowejDeklaracji(starsza(zakladkaVat7(16, 2021, 1, 15)))),
+              (Nazwy{"VAT7D8", "VAT7D7", "VAT7D6", "VAT7D5", "VAT7D4", "VAT7D3", "VAT7D2", "separatorMenuAdd"}));
+
+    // The quarterly items are the newer list's; the monthly ones stop at edition 4 and add edition 2
+    // under the VAT-UEK box.
+    EXPECT_EQ(nazwy(vatlist::PozycjeMenuNowejDeklaracji(starsza(podsumowanie("Kwartalna", true, true, true)))),
+              (Nazwy{"VATUE_3", "VATUEK_3b", "VATUE_2", "VATUEK_2", "VATUE", "VATUEK", "separatorMenuAdd",
+                     "VAT27_1"}));
+    menu = vatlist::PozycjeMenuNowejDeklaracji(starsza(podsumowanie("Miesięczna", true, true, true, 2016, 12, 31)));
+    EXPECT_EQ(nazwy(menu), (Nazwy{"VATUE_4", "VATUEKm_4", "VATUEm_3", "VATUEKm_3b", "VATUEm_2", "VATUEKm_2",
+                                  "separatorMenuAdd", "VAT27m_1", "VAT27_2", "VAT27_2Grp"}));
+    EXPECT_EQ(zablokowane(menu), (Nazwy{"VATUE_4", "VATUEKm_4", "separatorMenuAdd"}));
+    EXPECT_EQ(vatlist::TekstMenuPopup(menu),
+              "~Informacja VAT-UE (4)|~Informacja VAT-UEK (4)|Informacja VAT-UE (3)|Informacja VAT-UEK (3)|"
+              "Informacja VAT-UE (2)|Informacja VAT-UEK (2)|-|Informacja VAT-27 (1)|Informacja VAT-27 (2)|"
+              "Informacja VAT-27gr (2)");
+    EXPECT_EQ(nazwy(vatlist::PozycjeMenuNowejDeklaracji(starsza(podsumowanie("Miesięczna", false, true, false)))),
+              (Nazwy{"VATUEm_2", "VATUEKm_2", "separatorMenuAdd"}));
+}
+
+TEST(NewDeclarationMenu, OlderListChoiceTable) {
+    using vatlist::Lista;
+    struct Przypadek {
+        const char* nazwa;
+        Short gidTyp, wersja, typPodatku;  // -1: unchanged
+    };
+    const Przypadek przypadki[] = {
+        {"VAT717", 2768, 18, -1},  {"VAT710", 2768, 11, -1},  {"VAT7K11", 7696, 11, -1},  {"VAT7K5", 7696, 5, -1},
+        {"VAT7D8", 7712, 8, -1},   {"VATUEm_2", 7686, 2, 17}, {"VATUEKm_2", 7689, 2, 18}, {"VATUE_4", 7686, 6, 17},
+        {"VAT27_2Grp", 7697, 4, 26},
+    };
+    for (auto& p : przypadki) {
+        auto w = vatlist::WyborPozycjiMenu(p.nazwa, Lista::Starsza);
+        ASSERT_TRUE(w) << p.nazwa;
+        EXPECT_EQ(w->gidTyp, p.gidTyp) << p.nazwa;
+        EXPECT_EQ(w->wersja, p.wersja) << p.nazwa;
+        EXPECT_EQ(w->typPodatku.value_or(-1), p.typPodatku) << p.nazwa;
     }
-    for (auto& s : stany)
-        for (auto& p : vatlist::PozycjeMenuNowejDeklaracji(s)) {
-            if (p.separator()) continue;
-            auto w = vatlist::WyborPozycjiMenu(p.nazwa);
-            ASSERT_TRUE(w) << p.nazwa;
-            for (Short wersja : w->sprawdzenie == vatlist::WyborNowejDeklaracji::Sprawdzenie::Brak
-                                    ? std::vector<Short>{w->wersja}
-                                    : std::vector<Short>{4, 5})
-                EXPECT_EQ(vatlist::WybierzFormularz(w->gidTyp, wersja, vatlist::Lista::Nowsza, true).rodzaj,
-                          vatlist::WyborFormularza::Rodzaj::Formularz)
-                    << p.nazwa;
+    // Each list knows only its own editions.
+    for (const char* obca : {"VAT720", "VAT718", "VAT7K12", "VAT7K14", "VATUE_5", "VATUEKm_5", "VAT79"})
+        EXPECT_FALSE(vatlist::WyborPozycjiMenu(obca, Lista::Starsza)) << obca;
+    for (const char* obca : {"VAT711", "VAT710", "VATUEm_2", "VATUEKm_2"})
+        EXPECT_FALSE(vatlist::WyborPozycjiMenu(obca, Lista::Nowsza)) << obca;
+}
+
+// Every item the menu can show has a row in the choice table, and every row's version opens a form.
+// Both lists: the older one's items reach the older dispatcher's forms.
+TEST(NewDeclarationMenu, EveryOfferedItemReachesAForm) {
+    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
+        std::vector<StanMenuNowejDeklaracji> stany = {zakladkaVat7(1, 2021, 1, 1), zakladkaVat7(15, 2021, 1, 1),
+                                                      zakladkaVat7(16, 2021, 1, 1)};
+        for (const char* okres : {"Kwartalna", "Miesięczna"}) {
+            auto s = podsumowanie(okres, true, true, true);
+            s.vat27Grupowana = true;
+            stany.push_back(s);
         }
+        for (auto& s : stany) {
+            s.lista = lista;
+            for (auto& p : vatlist::PozycjeMenuNowejDeklaracji(s)) {
+                if (p.separator()) continue;
+                auto w = vatlist::WyborPozycjiMenu(p.nazwa, lista);
+                ASSERT_TRUE(w) << p.nazwa;
+                for (Short wersja : w->sprawdzenie == vatlist::WyborNowejDeklaracji::Sprawdzenie::Brak
+                                        ? std::vector<Short>{w->wersja}
+                                        : std::vector<Short>{4, 5})
+                    EXPECT_EQ(vatlist::WybierzFormularz(w->gidTyp, wersja, lista, true).rodzaj,
+                              vatlist::WyborFormularza::Rodzaj::Formularz)
+                        << p.nazwa << (lista == vatlist::Lista::Starsza ? " (older list)" : "");
+            }
+        }
+    }
 }
 
 class NewDeclarationChoice : public host::test::SeededDbTest {

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/vatlist/ListaVatZD.h"
 #include "engine/vatlist/NowaDeklaracjaMenu.h"
 #include "engine/vatlist/VatListaFiltr.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/rt/date.h"
@@ -15,11 +18,14 @@
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/rt/layout.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/services.h"
+#include "host/ui/browse.h"
 #include "host/ui/buttons.h"
+#include "host/ui/export_view.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -103,70 +109,139 @@ const char* const FormatListy =
 
 // ---- the window --------------------------------------------------------------------------------
 
+// The pieces both lists' windows have, in the same order: the tool bar (controls 1 to 11), and
+// the list's filter, period, summary and action controls (23 to 49 in the newer window, 27 to 53
+// in the older).
+std::vector<host::ui::ControlDef> pasekNarzedzi() {
+    namespace ui = host::ui;
+    return {
+        ui::toolbar("?TOOLBAR1"),
+            ui::button("?PrintButton", "Wydruk"),
+            ui::check("?PrintPopupCheck"),
+            ui::button("?MailButton", "Wysłanie wydruku pocztą"),
+            ui::check("?MailPopupCheck"),
+            ui::button("?GraphButton", "Rysuj wykres"),
+            ui::check("?GraphPopupCheck"),
+            ui::button("?SqlButton", "Wykonanie raportu"),
+            ui::button("?ExportToExcel", "Eksport do arkusza"),
+            ui::button("?DekretWynikowy", "Dekret wynikowy").disable(),
+            ui::button("?HelpButton", "Pomoc"),
+        ui::end(),
+    };
+}
+
+std::vector<host::ui::ControlDef> filtrOkresIAkcje() {
+    namespace ui = host::ui;
+    return {
+        ui::prompt("?Filter:Prompt", "Filtr:"),
+        ui::entry("?FilterString", "@s100"),
+        ui::check("?FilterIsWorking"),
+        ui::button("?FilterWizard", "Filtr"),
+        ui::button("?Cancel", "Anuluj"),
+        ui::button("?Select", "Wybierz"),
+        ui::group("?GroupListaZa", "Okres"),
+            ui::prompt("?PromptListaZa", "Miesiąc:"),
+            ui::check("?lFiltrMiesiac"),
+            ui::spin("?lKwartal", "@n1"),
+            ui::spin("?lMiesiac", "@n02"),
+            ui::check("?lFiltrRok"),
+            ui::spin("?lRok", "@n04"),
+        ui::end(),
+        ui::group("?DeklaracjeGroup", "Informacje"),
+            ui::check("?VATUECheck", "VAT-UE"),
+            ui::check("?VATUEKCheck", "VAT-UEK"),
+            ui::check("?VATDCheck", "VAT-7D"),
+            ui::check("?VAT27Check", "VAT-27"),
+            ui::check("?VAT27KCheck", "VAT-27 KOR"),
+        ui::end(),
+        ui::dropList("?sVAT27OpcjeGrupowania", {GrupowanieWieleKart, GrupowanieJednaKarta, GrupowanieDowolne}),
+        ui::prompt("?PROMPTVAT27Grupowanie", "VAT-27 - gr. po NIP w ramach"),
+        ui::button("?WyslijDoMF", "Wysyłanie deklaracji do portalu MF"),
+        ui::button("?PopupButton", "Nowa deklaracja"),
+        ui::check("?PopupCheck").tip("Rozwija menu dostępnych opcji"),
+        ui::button("?Insert", "Nowy"),
+        ui::button("?Change", "Karta"),
+        ui::button("?Delete", "Usuń"),
+    };
+}
+
+std::vector<host::ui::ControlDef> polacz(std::initializer_list<std::vector<host::ui::ControlDef>> czesci) {
+    std::vector<host::ui::ControlDef> r;
+    for (auto& c : czesci) r.insert(r.end(), c.begin(), c.end());
+    return r;
+}
+
 const host::ui::WindowDef& definicjaOkna() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Deklaracje", "VAT7Lista",
-        {
-            ui::toolbar("?TOOLBAR1"),                                      // 1
-                ui::button("?PrintButton", "Wydruk"),                      // 2
-                ui::check("?PrintPopupCheck"),                             // 3
-                ui::button("?MailButton", "Wysłanie wydruku pocztą"),      // 4
-                ui::check("?MailPopupCheck"),                              // 5
-                ui::button("?GraphButton", "Rysuj wykres"),                // 6
-                ui::check("?GraphPopupCheck"),                             // 7
-                ui::button("?SqlButton", "Wykonanie raportu"),             // 8
-                ui::button("?ExportToExcel", "Eksport do arkusza"),        // 9
-                ui::button("?DekretWynikowy", "Dekret wynikowy").disable(),  // 10
-                ui::button("?HelpButton", "Pomoc"),                        // 11
-            ui::end(),
-            ui::prompt("?PromptDeklaracje", "Deklaracje"),                 // 12
-            ui::button("?EksportXML", "Eksport deklaracji do pliku xml"),  // 13
-            ui::button("?KsiegujButton", "Księguj"),                       // 14
-            ui::sheet("?CurrentTab"),                                      // 15
-                ui::tab("?VAT7Tab", "VAT-7"),                              // 16
-                    ui::dropList("?sTypDeklaracji"),                       // 17
-                    ui::check("?VATZDCheck", "Deklaracje posiadające załącznik VAT-ZD"),  // 18
-                    ui::button("?ButtonTest", "Test").hide(),              // 19
-                ui::end(),
-                ui::tab("?VATUETab", "Inf. podsumowujące"),                // 20
-                    ui::dropList("?sTypDeklaracjiUE"),                     // 21
-                ui::end(),
-            ui::end(),
-            ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 22
-            ui::prompt("?Filter:Prompt", "Filtr:"),                        // 23
-            ui::entry("?FilterString", "@s100"),                           // 24
-            ui::check("?FilterIsWorking"),                                 // 25
-            ui::button("?FilterWizard", "Filtr"),                          // 26
-            ui::button("?Cancel", "Anuluj"),                               // 27
-            ui::button("?Select", "Wybierz"),                              // 28
-            ui::group("?GroupListaZa", "Okres"),                           // 29
-                ui::prompt("?PromptListaZa", "Miesiąc:"),                  // 30
-                ui::check("?lFiltrMiesiac"),                               // 31
-                ui::spin("?lKwartal", "@n1"),                              // 32
-                ui::spin("?lMiesiac", "@n02"),                             // 33
-                ui::check("?lFiltrRok"),                                   // 34
-                ui::spin("?lRok", "@n04"),                                 // 35
-            ui::end(),
-            ui::group("?DeklaracjeGroup", "Informacje"),                   // 36
-                ui::check("?VATUECheck", "VAT-UE"),                        // 37
-                ui::check("?VATUEKCheck", "VAT-UEK"),                      // 38
-                ui::check("?VATDCheck", "VAT-7D"),                         // 39
-                ui::check("?VAT27Check", "VAT-27"),                        // 40
-                ui::check("?VAT27KCheck", "VAT-27 KOR"),                   // 41
-            ui::end(),
-            ui::dropList("?sVAT27OpcjeGrupowania",
-                         {GrupowanieWieleKart, GrupowanieJednaKarta, GrupowanieDowolne}),  // 42
-            ui::prompt("?PROMPTVAT27Grupowanie", "VAT-27 - gr. po NIP w ramach"),        // 43
-            ui::button("?WyslijDoMF", "Wysyłanie deklaracji do portalu MF"),             // 44
-            ui::button("?PopupButton", "Nowa deklaracja"),                 // 45
-            ui::check("?PopupCheck").tip("Rozwija menu dostępnych opcji"),  // 46
-            ui::button("?Insert", "Nowy"),                                 // 47
-            ui::button("?Change", "Karta"),                                // 48
-            ui::button("?Delete", "Usuń"),                                 // 49
-        }};
+        polacz({pasekNarzedzi(),                                                    // 1 to 11
+                {
+                    ui::prompt("?PromptDeklaracje", "Deklaracje"),                 // 12
+                    ui::button("?EksportXML", "Eksport deklaracji do pliku xml"),  // 13
+                    ui::button("?KsiegujButton", "Księguj"),                       // 14
+                    ui::sheet("?CurrentTab"),                                      // 15
+                        ui::tab("?VAT7Tab", "VAT-7"),                              // 16
+                            ui::dropList("?sTypDeklaracji"),                       // 17
+                            ui::check("?VATZDCheck", "Deklaracje posiadające załącznik VAT-ZD"),  // 18
+                            ui::button("?ButtonTest", "Test").hide(),              // 19
+                        ui::end(),
+                        ui::tab("?VATUETab", "Inf. podsumowujące"),                // 20
+                            ui::dropList("?sTypDeklaracjiUE"),                     // 21
+                        ui::end(),
+                    ui::end(),
+                    ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 22
+                },
+                filtrOkresIAkcje()})};                                              // 23 to 49
     return def;
 }
+
+// The older list's window: the same controls by label, other numbers, and the VAT-ZD sub-list
+// with its buttons, split bar and drop lists.
+const host::ui::WindowDef& definicjaOknaStarszej() {
+    namespace ui = host::ui;
+    static const ui::WindowDef def{
+        "Deklaracje", "VAT7Lista_Nowa_VAT7Kor",
+        polacz({pasekNarzedzi(),                                                    // 1 to 11
+                {
+                    ui::button("?EksportXML", "Eksport deklaracji do pliku xml"),  // 12
+                    ui::button("?KsiegujButton", "Księguj"),                       // 13
+                    ui::sheet("?CurrentTab"),                                      // 14
+                        ui::tab("?VAT7Tab", "VAT-7"),                              // 15
+                            ui::button("?ButtonTest", "Test").hide(),              // 16
+                            ui::listBox("?BrowseQueue"),                           // 17
+                            ui::button("?btnZDDel", "Usuń VAT-ZD"),                // 18
+                            ui::button("?btnZDChange", "Karta VAT-ZD"),            // 19
+                            ui::button("?btnZDAdd", "Nowy VAT-ZD"),                // 20
+                            ui::button("?btnKorekta", "Korekta"),                  // 21
+                            ui::button("?btnZDKorekta", "Korekty VAT-ZD"),         // 22
+                            ui::region("?SplitRegion"),                            // 23
+                        ui::end(),
+                        ui::tab("?VATUETab", "Inf. podsumowujące"),                // 24
+                            ui::dropList("?sTypDeklaracjiUE"),                     // 25
+                        ui::end(),
+                    ui::end(),
+                    ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 26
+                },
+                filtrOkresIAkcje(),                                                 // 27 to 53
+                {
+                    ui::group("?grpInformacje", "VAT-ZD"),                         // 54
+                    ui::end(),
+                    ui::dropList("?sTypDeklaracji"),                               // 55
+                    ui::check("?VATZDCheck", "Deklaracje posiadające załącznik VAT-ZD"),  // 56
+                    ui::prompt("?PromptDeklaracje", "Deklaracje"),                 // 57
+                    ui::check("?bInformacje", "Informacje o deklaracjach"),        // 58
+                    ui::dropList("?sVZDRodzaj", {VatZDWgDeklaracji, VatZDWszystkie}),  // 59
+                    ui::dropList("?sPokazZDPowiazane", {VatZDPowiazane, VatZDNiepowiazane, VatZDWszystkie}),  // 60
+                }})};
+    return def;
+}
+
+const host::ui::WindowDef& definicjaOkna(Lista lista) {
+    return lista == Lista::Starsza ? definicjaOknaStarszej() : definicjaOkna();
+}
+
+class OknoListy;
 
 class OknoListy;
 
@@ -198,10 +273,76 @@ private:
     OknoListy& lista_;
 };
 
+// The sort header: a click on a column header orders the list by the declaration columns that
+// column shows (again: descending).
+class NaglowekSortowania : public host::SortHeaderClassType {
+public:
+    explicit NaglowekSortowania(OknoListy& l) : lista_(l) {}
+    void SortOrderChanged(std::string_view porzadek) override;
+
+private:
+    OknoListy& lista_;
+};
+
+// The spreadsheet export of the list: the five shown columns of every row of the list's view,
+// read from the view a batch at a time.
+class EksportDoArkusza : public host::ExportExcelViewClass {
+public:
+    EksportDoArkusza(host::ui::PagedQuery& q, const Zakladka& z, Lista l) : q_(q), zakladka_(z), lista_(l) {}
+    void start() {
+        at_.reset();
+        bufor_.clear();
+        nastepny_ = 0;
+        koniec_ = false;
+    }
+    void DefineColumns() override {
+        for (auto k : {"Rodzaj", "Data", "Data obliczenia", "Status", "Wersja"}) DodajKolumne(k, host::KolumnaTekst);
+    }
+    Long NextRecord() override {
+        for (;;) {
+            if (nastepny_ >= bufor_.size()) {
+                if (koniec_) return host::ErrNoRecords;
+                bufor_.clear();
+                nastepny_ = 0;
+                bool wiecej = false;
+                if (int rc = q_.fetch(at_ ? &*at_ : nullptr, host::ui::ListDirection::Forward, false, 256, bufor_, &wiecej))
+                    return rc;
+                koniec_ = !wiecej;
+                if (bufor_.empty()) return host::ErrNoRecords;
+                at_ = bufor_.back().key;
+            }
+            const auto& w = bufor_[nastepny_++];
+            // A row the list cannot read is passed over here as on the list (and said so there).
+            if (auto blad = WartoscPozaZakresem(w.values)) {
+                host::ui::logSkippedRow(w.key, *blad);
+                continue;
+            }
+            biezacy_ = PodNag{};
+            PodNag::table().layout.fill(biezacy_, w.values);
+            return 0;
+        }
+    }
+    void FillLine(host::EksportLinia& linia) override {
+        auto t = TekstyWierszaListy(biezacy_, zakladka_, lista_);
+        const Long data = biezacy_.TStamp ? host::TSDATE(biezacy_.TStamp) : 0;
+        linia.pola = {t.rodzaj, t.data, host::CLIP(host::FORMAT(data, "@d17b")), t.status, t.wersja};
+    }
+
+private:
+    host::ui::PagedQuery& q_;
+    const Zakladka& zakladka_;
+    Lista lista_;
+    std::optional<host::ui::RowKey> at_;
+    std::vector<host::ui::FetchedRow> bufor_;
+    size_t nastepny_ = 0;
+    bool koniec_ = false;
+    PodNag biezacy_;
+};
+
 class OknoListy {
 public:
     explicit OknoListy(const WariantListy& wariant)
-        : wariant_(wariant), pm_(*this, zadanie_), popup_(*this),
+        : wariant_(wariant), naglowek_(*this), pm_(*this, zadanie_), popup_(*this),
           lista_(zapytanie_, strona_, &WierszListy::Position,
                  [this](const std::vector<host::Value>& v, WierszListy& r) { return zbudujWiersz(v, r); }) {}
 
@@ -215,10 +356,16 @@ public:
     // The new-declaration menu.
     StanMenuNowejDeklaracji stanMenuNowej() const {
         return stanMenu(zakladka() == Zakladka::VAT7, kodTypu_, vatUE_ != 0, vatUEK_ != 0, vat27_ != 0,
-                        host::CLIP(sTypDeklaracjiUE_), host::CLIP(sGrupowanie_));
+                        host::CLIP(sTypDeklaracjiUE_), host::CLIP(sGrupowanie_), wariant_.lista);
+    }
+    // `SortOrderChanged`: the user's order (checked when the view opens), then the list reloads.
+    void zmienPorzadek(std::string_view porzadek) {
+        porzadekUzytkownika_ = PorzadekUzytkownika(porzadek);
+        rodzajListy_ = rodzaj::Brak;
+        if (resetujListe()) stop_ = true;
     }
     void nowaZMenu(const std::string& pozycja) {
-        auto typ = ZastosujWyborPozycji(pozycja, host::TODAY());
+        auto typ = ZastosujWyborPozycji(pozycja, host::TODAY(), wariant_.lista);
         if (!typ) return;
         nowaDeklaracjaTyp_ = *typ;
         if (dodajDeklaracje(w_.id("?PopupButton"))) stop_ = true;
@@ -274,18 +421,8 @@ private:
     static std::string identyfikator(const PodNag& p) {
         return host::gidToText(host::Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp});
     }
-    bool zaznaczony(const std::string& id) const {
-        for (size_t i = 0; i < zaznaczone_.records(); ++i)
-            if (zaznaczone_[i].Identyfikator == id) return true;
-        return false;
-    }
-    void usunZaznaczenie(const std::string& id) {
-        for (size_t i = 1; i <= zaznaczone_.records(); ++i)
-            if (zaznaczone_[i - 1].Identyfikator == id && zaznaczone_.get(i)) {
-                zaznaczone_.del();
-                return;
-            }
-    }
+    bool zaznaczony(const std::string& id) const { return zaznaczenia_.jest(id); }
+    void usunZaznaczenie(const std::string& id) { zaznaczenia_.usun(id); }
     void zaznaczWiersz(const std::string& id, int tryb);
     [[nodiscard]] bool zaznaczWszystkie(int tryb);
     [[nodiscard]] bool zaznaczOdKotwicy();
@@ -305,6 +442,20 @@ private:
     std::string budujMenuListy();
     [[nodiscard]] bool wykonajMenuListy(Long wybor);
 
+    void istotneObiekty();
+
+    // ---- the older list's VAT-ZD sub-list -------------------------------------------------------
+    [[nodiscard]] bool obsluzKontrolkeStarszej(bool& obsluzona);
+    void przeladujVatZD() { listaZD_.KolejkaZaladuj(); }
+    void ulozVatZD() {
+        UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
+        UstawKontrolkiVatZD(w_);
+    }
+    FiltrVatZD filtrVatZD() const {
+        return {lFiltrRok_, lFiltrMiesiac_, lRok_, lMiesiac_, lKwartal_, kodTypu_, sVZDRodzaj_, sPokazZDPowiazane_};
+    }
+    StanFiltru stanFiltru();
+
     // ---- actions -----------------------------------------------------------------------------
     [[nodiscard]] bool wywolajDyspozytor(Long zadanie);
     [[nodiscard]] bool dodajDeklaracje(Long przycisk);
@@ -322,7 +473,9 @@ private:
     }
 
     const WariantListy& wariant_;
-    Window w_{definicjaOkna()};
+    NaglowekSortowania naglowek_;
+    Window w_{definicjaOkna(wariant_.lista)};
+    const bool starsza_ = wariant_.lista == Lista::Starsza;
     host::HYKWindowManagerClass wm_;
     Long zadanie_ = 0;         // the current request of an action
     Long zadanieListy_ = 0;    // the request the list was opened with
@@ -330,6 +483,7 @@ private:
     MenedzerProcedury pm_;
     PopupNowejDeklaracji popup_;
     Long popupWartosc_ = 0;
+    Long fokus_ = 0;  // the control the saved window state gives the focus first
     Long idProcedury_ = 0;
     bool tabeleOtwarte_ = false, oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
     bool pierwszeOdswiezenie_ = false, wymuszone_ = false, oczekujeWybor_ = false, ponowSql_ = false;
@@ -346,6 +500,9 @@ private:
     Byte rodzajListy_ = rodzaj::Brak;
     Short nowaDeklaracjaTyp_ = 0;
     std::string porzadekUzytkownika_;
+    // The filter panel's two texts (record-filter form for printing, SQL form for the view); the
+    // host has no filter panel yet, so they stay empty until one writes them.
+    std::string filtrPanelu1_, filtrPanelu2_;
     FiltrListy filtr_;
     std::vector<std::pair<std::string, Short>> rodzaje_, okresy_;
 
@@ -353,8 +510,15 @@ private:
     host::ui::PagedQuery zapytanie_;
     host::Queue<WierszListy> strona_;
     host::ui::PagedList<WierszListy> lista_;
+    // The older list's VAT-ZD sub-list, its split bar and its settings.
+    ListaVatZD listaZD_{w_, [this] { return filtrVatZD(); }};
+    PodzialOkna podzial_{w_, wariant_.nazwaProcedury};
+    Byte bInformacje_ = 0;
+    std::string sVZDRodzaj_, sPokazZDPowiazane_;
+    Zakladka zakladkaEksportu_ = Zakladka::VAT7;
+    EksportDoArkusza eksport_{zapytanie_, zakladkaEksportu_, wariant_.lista};
     host::Queue<Zaznaczony> zaznaczone_;
-    long kluczSortujacy_ = 1000000;
+    host::erp::ZaznaczoneWiersze zaznaczenia_{zaznaczone_};
     Long kotwica_ = 0, zapKotwica_ = 0, biezacy_ = 0;
     std::string kotwicaPoz_, zapKotwicaPoz_, biezacaPoz_;
     Long suwak_ = 0;
@@ -380,6 +544,11 @@ void PopupNowejDeklaracji::PopupTworz() {
 }
 
 void PopupNowejDeklaracji::PopupWykonaj(Long) { lista_.nowaZMenu(SSELECTEDITEM); }
+
+void NaglowekSortowania::SortOrderChanged(std::string_view porzadek) {
+    SortHeaderClassType::SortOrderChanged(porzadek);
+    lista_.zmienPorzadek(porzadek);
+}
 
 // ---- start and end -------------------------------------------------------------------------------
 
@@ -454,6 +623,11 @@ bool OknoListy::otworzOkno() {
     w_.use("?VAT27KCheck", vat27K_);
     w_.use("?PopupCheck", popupWartosc_);
     w_.bindList("?List", strona_);
+    if (starsza_) {
+        w_.use("?bInformacje", bInformacje_);
+        w_.use("?sVZDRodzaj", host::ui::UseVar(sVZDRodzaj_, 30));
+        w_.use("?sPokazZDPowiazane", host::ui::UseVar(sPokazZDPowiazane_, 30));
+    }
 
     std::vector<std::pair<std::string, Long>> kontrolki;
     for (Long n : w_.numbers()) host::DODAJKONTROLKEDOKOLEJKI(kontrolki, n, w_.find(n)->label);
@@ -465,12 +639,18 @@ bool OknoListy::otworzOkno() {
     if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
 
     host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"));
+    if (starsza_) {
+        // The sub-list and the split bar bind their controls when the window has opened.
+        listaZD_.idProcedury = idProcedury_;
+        wm_.ZarejestrujKontrolke(listaZD_);
+        wm_.ZarejestrujKontrolke(podzial_);
+    }
     oknoOtwarte_ = true;
     wm_.Init();
     popup_.POWINDOWMANAGER = &wm_;
     wm_.ZarejestrujKontrolke(popup_);
     popup_.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"), &popupWartosc_);
-    w_.hide("?TOOLBAR1");  // the toolbar's buttons keep their states; the ribbon shows them
+    // No ribbon tab is built for the list here: its tool bar stays and carries the buttons.
 
     // The list: its page is the rows it shows; its keys reach the list's key routine.
     if (auto l = w_.find("?List")) {
@@ -479,14 +659,23 @@ bool OknoListy::otworzOkno() {
         lista_.setPageSize(size_t(std::max<Long>(1, l->items)));
     }
     lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
+    naglowek_.Init(strona_, w_.id("?List"));
+    naglowek_.COLUMNNAMES = {"PON:GIDTyp", "PON:Rok,PON:Miesiac", "PON:TStamp", "PON:Status", "PON:Wersja"};
+    wm_.AddEventTaker(naglowek_);
     if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
 
-    Long fokus = wm_.RestoreWindowPos();
+    fokus_ = wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
-    (void)fokus;
     wypelnijListyRodzajow();
     ustawKontrolkiZakladki();
+    if (starsza_) {
+        OdczytajUstawieniaListy(w_, wariant_.nazwaProcedury);
+        UstawKontrolkiVatZD(w_);
+        UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
+        przeladujVatZD();
+    }
     host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
+    istotneObiekty();
     const bool wybor = zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
     if (wybor) {
         w_.unhide("?Select");
@@ -501,7 +690,26 @@ bool OknoListy::otworzOkno() {
     return false;
 }
 
+// The host's important-objects procedure runs beside the list on a thread of its own and finds
+// its parameters in the global-thread registry. A host without it starts nothing.
+void OknoListy::istotneObiekty() {
+    if (zadanieListy_ == host::request::Insert || zadanieListy_ == host::request::Delete) return;
+    if (!host::exportHas<void()>(IstotneObiektyNazwa)) return;
+    const long watek = host::START([] { host::bind<void()>(IstotneObiektyNazwa)(); });
+    if (watek <= 0) return;
+    host::VTGTBufferType r;
+    r.thread = Long(watek);
+    r.procedure = "IstotneObiekty";
+    r.callerThread = Long(host::THREAD());
+    r.callerProcedure = wariant_.nazwaProcedury;
+    r.kind = 5;
+    r.objectText = std::to_string(typ::VAT7) + ":-2:0:" + w_.title() + ":R_Deklaracje.ico";
+    r.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    host::OGLOBALTHREADS().AddRecord(r);
+}
+
 bool OknoListy::zamknijOkno() {
+    if (starsza_ && oknoOtwarte_ && ZapiszUstawieniaListy(w_, wariant_.nazwaProcedury)) return true;
     if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
     if (oknoOtwarte_) {
         wm_.BeforeWindowClosing();
@@ -536,7 +744,7 @@ bool OknoListy::obsluzZdarzenie() {
     case EVENT::OpenWindow:
         w_.post(ZdarzenieOknoOtwarte);
         if (!przyOtwarciu_) przyOtwarciu_ = true;  // PrzyOtwarciuOkna: nothing to do
-        w_.select(Long(12));
+        w_.select(fokus_ ? fokus_ : Long(12));
         // The list control asks for its first refresh once it is shown.
         w_.post(ZdarzeniePierwszeOdswiezenie, "?List");
         return false;
@@ -557,6 +765,11 @@ bool OknoListy::obsluzKontrolke() {
     const Long ev = w_.event(), f = w_.field();
     auto jest = [&](const char* label) { return f == w_.id(label); };
     if (jest("?List")) return obsluzListe();
+    if (starsza_) {
+        bool obsluzona = false;
+        if (obsluzKontrolkeStarszej(obsluzona)) return true;
+        if (obsluzona) return false;
+    }
     if (ev == EVENT::NewSelection) {
         if (jest("?CurrentTab")) {
             ustawKontrolkiZakladki();
@@ -573,6 +786,14 @@ bool OknoListy::obsluzKontrolke() {
     if (jest("?PrintButton") || jest("?MailButton") || jest("?GraphButton") || jest("?SqlButton") ||
         jest("?FilterWizard") || jest("?PopupButton")) {
         pobierzBiezacyWiersz();
+        return false;
+    }
+    if (jest("?ExportToExcel")) {
+        pobierzBiezacyWiersz();
+        if (resetujListe() || otworzWidokPonownie()) return true;
+        zakladkaEksportu_ = zakladka();
+        eksport_.start();
+        eksport_.Run(host::OTLUMACZ().TlumaczTekst("Lista deklaracji"), idProcedury_);
         return false;
     }
     if (jest("?DekretWynikowy")) {
@@ -661,6 +882,50 @@ bool OknoListy::obsluzKontrolke() {
         w_.post(EVENT::CloseWindow);
         return false;
     }
+    return false;
+}
+
+// The controls only the older list has, and those it handles otherwise; `obsluzona` tells the
+// caller that nothing else is to be done with the event.
+bool OknoListy::obsluzKontrolkeStarszej(bool& obsluzona) {
+    const Long ev = w_.event(), f = w_.field();
+    auto jest = [&](const char* label) { return f == w_.id(label); };
+    obsluzona = true;
+    if (ev == EVENT::Accepted && (jest("?btnZDAdd") || jest("?btnZDChange"))) {
+        pobierzBiezacyWiersz();
+        if (jest("?btnZDAdd")) (void)listaZD_.Dodaj(lRok_, lMiesiac_);
+        else (void)listaZD_.Zmien(lRok_, lMiesiac_);
+        zadanie_ = zadanieListy_;
+        return false;
+    }
+    if (ev == EVENT::Accepted && jest("?btnKorekta")) {
+        pobierzBiezacyWiersz();
+        KorektaVat7();
+        return false;
+    }
+    if (ev == EVENT::Accepted && (jest("?btnZDDel") || jest("?btnZDKorekta"))) {
+        pobierzBiezacyWiersz();
+        return false;
+    }
+    if (ev == EVENT::Accepted && (jest("?VATZDCheck") || jest("?bInformacje"))) {
+        // The sub-list follows; the declaration list itself is not read again.
+        ulozVatZD();
+        przeladujVatZD();
+        return false;
+    }
+    if ((ev == EVENT::Accepted || ev == EVENT::NewSelection) && (jest("?sVZDRodzaj") || jest("?sPokazZDPowiazane"))) {
+        if (ev == EVENT::Accepted) przeladujVatZD();
+        return false;
+    }
+    if (ev == EVENT::Accepted && jest("?sTypDeklaracji")) {
+        ustawFiltrOkresu();
+        ustawKontrolkiZakladki();
+        oznaczPrzeladowanie();
+        if (odswiezOkno()) return true;
+        przeladujVatZD();
+        return false;
+    }
+    obsluzona = false;
     return false;
 }
 
@@ -875,10 +1140,10 @@ bool OknoListy::resetujListe() {
 
 // ---- the view and the page -------------------------------------------------------------------------
 
-bool OknoListy::zbudujFiltrListy() {
+StanFiltru OknoListy::stanFiltru() {
     StanFiltru s;
     s.zakladka = zakladka();
-    ustawRodzajDeklaracji();
+    s.lista = wariant_.lista;
     s.filtrRok = lFiltrRok_;
     s.filtrMiesiac = lFiltrMiesiac_;
     s.rok = lRok_;
@@ -893,6 +1158,16 @@ bool OknoListy::zbudujFiltrListy() {
     s.vat27K = vat27K_;
     s.grupowanie = sGrupowanie_;
     s.rodzajListy = rodzajListy_;
+    return s;
+}
+
+bool OknoListy::zbudujFiltrListy() {
+    ustawRodzajDeklaracji();
+    StanFiltru s = stanFiltru();
+    bool odrzucony = false;
+    s.filtrUzytkownika2 = SprawdzonyWarunekUzytkownika(zapytanie_, filtrPanelu2_, &odrzucony);
+    s.filtrUzytkownika1 = odrzucony ? std::string() : filtrPanelu1_;
+    if (odrzucony) host::STANDARDWARNING(36, "PodNag");
     if (s.zakladka == Zakladka::Podsumowania) {
         if (okresUE_ == 0) {
             w_.disable("?PopupButton");
@@ -906,7 +1181,14 @@ bool OknoListy::zbudujFiltrListy() {
     filtr_ = ZbudujFiltrListy(s, filtr_, &zmieniony);
     if (zmieniony) zaznaczone_.free();
     const std::string porzadek = porzadekUzytkownika_.empty() ? filtr_.porzadek : porzadekUzytkownika_;
-    if (!zapytanie_.setOrder(porzadek)) host::STANDARDWARNING(36, "PodNag");
+    if (!zapytanie_.setOrder(porzadek)) {
+        // A refused column order is dropped: the list keeps its own.
+        host::STANDARDWARNING(36, "PodNag");
+        if (!porzadekUzytkownika_.empty()) {
+            porzadekUzytkownika_.clear();
+            (void)zapytanie_.setOrder(filtr_.porzadek);
+        }
+    }
     if (!zapytanie_.setFilterText(host::CLIP(filtr_.filtrSQL))) host::STANDARDWARNING(36, "PodNag");
     if (zapytanie_.open() != 0) host::STANDARDWARNING(36, "PodNag");
     return false;
@@ -914,6 +1196,7 @@ bool OknoListy::zbudujFiltrListy() {
 
 bool OknoListy::zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r) {
     PodNag p{};
+    if (auto blad = WartoscPozaZakresem(v)) throw std::out_of_range(*blad);
     PodNag::table().layout.fill(p, v);
     wypelnijWiersz(p, r);
     return true;
@@ -925,7 +1208,7 @@ void OknoListy::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
     r.Mark = zaznaczony(id) ? 1 : 0;
     r.IdentyfikatorSum = id;
     r.lDataObliczenia = p.TStamp ? host::TSDATE(p.TStamp) : 0;
-    auto t = TekstyWierszaListy(p, zakladka());
+    auto t = TekstyWierszaListy(p, zakladka(), wariant_.lista);
     r.sRodzaj = t.rodzaj;
     r.sRodzajIcon = r.Mark ? 2 : 1;
     r.sData = t.data;
@@ -1048,10 +1331,9 @@ void OknoListy::biezacyWiersz() {
 
 // Mode 0 marks, 1 toggles, 2 unmarks.
 void OknoListy::zaznaczWiersz(const std::string& id, int tryb) {
-    ++kluczSortujacy_;
-    const bool jest = zaznaczony(id);
-    if (jest && tryb != 0) usunZaznaczenie(id);
-    else if (!jest && tryb != 2) zaznaczone_.add(Zaznaczony{id, std::to_string(kluczSortujacy_)});
+    if (tryb == 0) zaznaczenia_.dodaj(id);
+    else if (tryb == 1) zaznaczenia_.przelacz(id);
+    else zaznaczenia_.usun(id);
 }
 
 bool OknoListy::zaznaczWszystkie(int tryb) {
@@ -1417,7 +1699,7 @@ bool OknoListy::ksieguj() {
     bool dodany = false;
     std::string id = identyfikator(p);
     if (zaznaczone_.empty()) {
-        zaznaczone_.add(Zaznaczony{id, std::to_string(++kluczSortujacy_)});
+        zaznaczenia_.dodaj(id);
         dodany = true;
     }
     Long wynik = -1;
@@ -1452,5 +1734,7 @@ void UruchomListeDeklaracji(const WariantListy& wariant) {
 }  // namespace vatlist
 
 void VAT7LISTA() { vatlist::UruchomListeDeklaracji(vatlist::ListaNowsza); }
+void VAT7LISTA_NOWA_VAT7KOR() { vatlist::UruchomListeDeklaracji(vatlist::ListaStarsza); }
 
 HOST_EXPORT(VAT7LISTA)
+HOST_EXPORT(VAT7LISTA_NOWA_VAT7KOR)

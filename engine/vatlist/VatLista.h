@@ -11,26 +11,26 @@
 // registered yet is reported as not available (message 8090) and the list goes on:
 //   EKSPORTXMLVAT7            Short(Long gidNumer, Byte tryb)          tryb 0: file chosen in a dialog
 //   Wysylanie_eDeklaracji     void(Long gidNumer)
-//   KSIEGUJLISTETRANSAKCJI    Long(host::Queue<vatlist::Zaznaczony>&, Long typObiektu, Long opcja)   0: posted
-//   DEKRETWYNIKOWY, KASUJDEKRETWYNIKOWY   void(std::string gid12)
+//   KSIEGUJLISTETRANSAKCJI, DEKRETWYNIKOWY, KASUJDEKRETWYNIKOWY   as host/erp/editors.h states them
 //   POKAZPOMOC                void(std::string, std::string)
+// The older list's VAT-ZD sub-list and the two forms it opens itself are engine/vatlist/ListaVatZD.h.
 #include <string>
 
+#include "host/erp/editors.h"
+#include "host/erp/marked_rows.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "engine/vatlist/Dispatcher.h"
 
-// The exported window procedure of the newer list.
+// The exported window procedures of the newer list and of its older twin.
 void VAT7LISTA();
+void VAT7LISTA_NOWA_VAT7KOR();
 
 namespace vatlist {
 
 // One marked row (`ZAZNACZONEQUEUE`): the declaration's 12-byte identifier and the running
-// number of its marking (seven digits, so the text sorts in the order of marking).
-struct Zaznaczony {
-    std::string Identyfikator;
-    std::string KluczSortujacy;
-};
+// number of its marking.
+using Zaznaczony = host::erp::Zaznaczony;
 
 // What tells the two declaration lists apart.
 struct WariantListy {
@@ -40,22 +40,24 @@ struct WariantListy {
     Lista lista;
 };
 inline constexpr WariantListy ListaNowsza{"VAT7Lista", "VAT_7", 273, Lista::Nowsza};
+inline constexpr WariantListy ListaStarsza{"VAT7Lista_Nowa_VAT7Kor", "VAT_7_NOWA_VAT7KOR", 10, Lista::Starsza};
 
 // Runs the list window of a variant on the calling thread until it closes.
 void UruchomListeDeklaracji(const WariantListy& wariant);
 
-// Names of the procedures the list calls.
+// Names of the procedures the list calls (posting and the result posting are the host's).
 inline constexpr const char* EksportXmlNazwa = "EKSPORTXMLVAT7";
 inline constexpr const char* WysylanieNazwa = "Wysylanie_eDeklaracji";
-inline constexpr const char* KsiegowanieNazwa = "KSIEGUJLISTETRANSAKCJI";
-inline constexpr const char* DekretWynikowyNazwa = "DEKRETWYNIKOWY";
-inline constexpr const char* KasujDekretWynikowyNazwa = "KASUJDEKRETWYNIKOWY";
 inline constexpr const char* PomocNazwa = "POKAZPOMOC";
+inline constexpr const char* IstotneObiektyNazwa = "ISTOTNEOBIEKTY";  // void(), on its own thread
 using EksportXml = Short(Long, Byte);
 using Wysylanie = void(Long);
-using Ksiegowanie = Long(host::Queue<Zaznaczony>&, Long, Long);
-using DekretWynikowy = void(std::string);
 using Pomoc = void(std::string, std::string);
+using host::erp::DekretWynikowyNazwa;
+using host::erp::KasujDekretWynikowyNazwa;
+using host::erp::KsiegowanieNazwa;
+using DekretWynikowy = host::erp::DekretWynikowy;
+using Ksiegowanie = host::erp::Ksiegowanie;
 
 // The object type of a declaration for posting.
 inline constexpr Long TypObiektuDeklaracji = 6336;

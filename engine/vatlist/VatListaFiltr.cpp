@@ -70,7 +70,19 @@ std::string warunekUE(const StanFiltru& s) {
     const bool jednaKarta = g == tl.TlumaczTekst(GrupowanieJednaKarta);
     const bool wieleKart = g == tl.TlumaczTekst(GrupowanieWieleKart);
     const std::string v3 = n(WersjaVAT27JednaKarta), v4 = n(WersjaVAT27WieleKart), m27 = n(podatek::VAT27M);
-    if (s.vat27 == 1 && s.vat27K == 1) {
+    if (s.lista == Lista::Starsza) {
+        // The older list: filings by the grouping, corrections as their own kinds, no PON_Korekta.
+        if (s.vat27 == 1) {
+            dopisz(kwartalne, podatek::VAT27Kw);
+            if (jednaKarta) vat27 = "(PON_TypPodatku= " + m27 + " and PON_Wersja = " + v3 + ")";
+            else if (wieleKart) vat27 = " (PON_TypPodatku= " + m27 + " and PON_Wersja = " + v4 + ") ";
+            else dopisz(miesieczne, podatek::VAT27M);
+        }
+        if (s.vat27K == 1) {
+            dopisz(miesieczne, podatek::VAT27KM);
+            dopisz(kwartalne, podatek::VAT27KKw);
+        }
+    } else if (s.vat27 == 1 && s.vat27K == 1) {
         dopisz(kwartalne, podatek::VAT27Kw);
         if (jednaKarta) vat27 = "(PON_TypPodatku= " + m27 + " and PON_Wersja = " + v3 + ")";
         else if (wieleKart) vat27 = " (PON_TypPodatku= " + m27 + " and PON_Wersja = " + v4 + ") ";
@@ -91,7 +103,9 @@ std::string warunekUE(const StanFiltru& s) {
         std::string l = host::CLIP(lista);
         return l.empty() ? std::string(" PON_TypPodatku= 0") : " PON_TypPodatku IN (" + l + ") ";
     };
-    const std::string or27 = host::CLIP(vat27).empty() ? std::string() : " or (" + host::CLIP(vat27) + ")";
+    std::string or27;
+    if (!host::CLIP(vat27).empty())
+        or27 = s.lista == Lista::Starsza ? " or " + host::CLIP(vat27) : " or (" + host::CLIP(vat27) + ")";
     const long m = s.miesiac, q = s.kwartal;
     std::string w;
     if (s.okresUE == podatek::VATUEM) {
@@ -166,11 +180,46 @@ FiltrListy ZbudujFiltrListy(const StanFiltru& stan, const FiltrListy& poprzedni,
     return f;
 }
 
+std::string SprawdzonyWarunekUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
+                                         bool* odrzucony) {
+    if (odrzucony) *odrzucony = false;
+    const std::string t = host::CLIP(std::string(tekst));
+    if (t.empty()) return t;
+    auto c = zapytanie.check(t);
+    if (!c) {
+        if (odrzucony) *odrzucony = true;
+        return {};
+    }
+    return c.sql;
+}
+
 std::string PorzadekUzytkownika(std::string_view porzadek) {
     std::string p(porzadek);
     if (p.empty()) return p;
     if (host::UPPER(p).find("PON:GIDNUMER") == std::string::npos) p += ",PON:GIDNumer";
     return p;
+}
+
+std::optional<std::string> WartoscPozaZakresem(const std::vector<host::Value>& wiersz) {
+    const auto& pola = PodNag::table().layout.fields;
+    for (size_t i = 0; i < wiersz.size() && i < pola.size(); ++i) {
+        const auto& pole = pola[i];
+        long long min = 0, max = 0;
+        switch (pole.type) {
+        case host::FieldType::Byte: min = 0, max = 255; break;
+        case host::FieldType::Short: min = -32768, max = 32767; break;
+        case host::FieldType::Long: min = -2147483648LL, max = 2147483647LL; break;
+        default: continue;
+        }
+        const host::Value& v = wiersz[i];
+        if (host::valueIsNull(v)) continue;
+        auto d = host::valueDecimal(v);
+        const bool liczba = d && *d == d->rescale(0);
+        const long long w = liczba ? d->toInt64() : 0;
+        if (!liczba || w < min || w > max)
+            return "PON_" + pole.name + ": wartość poza zakresem (" + host::valueText(v) + ")";
+    }
+    return std::nullopt;
 }
 
 std::string KwartalRzymski(Long kwartal) {
@@ -182,7 +231,8 @@ std::string KwartalRzymski(Long kwartal) {
     }
 }
 
-TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka) {
+TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka, Lista lista) {
+    const bool starsza = lista == Lista::Starsza;
     TekstyWiersza t;
     const bool vat7 = zakladka == Zakladka::VAT7, podsumowania = zakladka == Zakladka::Podsumowania;
     const Short w = p.Wersja;
@@ -204,7 +254,7 @@ TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka) {
             case 9: t.wersja = "8"; break;
             case 10: t.wersja = "9"; break;
             default:
-                if (w >= 11 && w <= 22) t.wersja = n(w - 1);
+                if (w >= 11 && w <= (starsza ? 18 : 22)) t.wersja = n(w - 1);
             }
         } else if (p.GIDTyp == typ::VAT7K) {
             t.wersja = n(w);
@@ -213,7 +263,7 @@ TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka) {
         }
     } else if (podsumowania) {
         if (p.GIDTyp == typ::VATUE || p.GIDTyp == typ::VATUEK) {
-            if (w == 7) t.wersja = "5";
+            if (w == 7) t.wersja = starsza ? "3" : "5";
             else if (w == 6) t.wersja = "4";
             else if (w == 4 || w == 5 || w >= 8) t.wersja = "3";
             else t.wersja = n(w);

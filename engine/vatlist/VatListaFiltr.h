@@ -6,11 +6,16 @@
 // The conditions are the list's own texts, built from numbers only; the user's texts (the filter
 // panel's two texts, the column order) join them here and are checked by the list's query
 // before anything runs (`PagedQuery::setFilterText`, `setOrder`).
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/db/schema/schema.h"
+#include "host/rt/layout.h"
 #include "host/rt/types.h"
+#include "host/ui/paged_list.h"
+#include "engine/vatlist/Dispatcher.h"
 
 namespace vatlist {
 
@@ -56,6 +61,7 @@ struct StanFiltru {
     std::string grupowanie = GrupowanieWieleKart;  // sVAT27OpcjeGrupowania as shown
     Byte rodzajListy = rodzaj::Brak;
     std::string filtrUzytkownika1, filtrUzytkownika2;  // the filter panel's two texts
+    Lista lista = Lista::Nowsza;  // the older list joins the VAT-27 kinds by its own rules
 };
 
 // What the builder produces. `porzadek`, `filtrListy` and `filtrSQL` keep their previous values
@@ -72,6 +78,12 @@ struct FiltrListy {
 // changed, which drops the list's marks.
 FiltrListy ZbudujFiltrListy(const StanFiltru& stan, const FiltrListy& poprzedni, bool* zmieniony = nullptr);
 
+// The filter panel's SQL text as the list's view may run it: one expression over the list's own
+// tables, checked and rebuilt by the query (so it cannot reach beyond the parentheses it is put
+// in), or empty with `odrzucony` set when the check refuses it.
+std::string SprawdzonyWarunekUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
+                                         bool* odrzucony = nullptr);
+
 // The user's column order with the unique key appended when it does not name it.
 std::string PorzadekUzytkownika(std::string_view porzadek);
 
@@ -79,7 +91,13 @@ std::string PorzadekUzytkownika(std::string_view porzadek);
 struct TekstyWiersza {
     std::string rodzaj, data, status, wersja;
 };
-TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka);
+TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka, Lista lista = Lista::Nowsza);
+
+
+// A `PodNag` row as read (every column in table order) that the list's row cannot hold: a number
+// column with a value outside its type or a text that is no number. The text names the column
+// and the value; nullopt when the row converts. The host database fails such a fetch with 22008.
+std::optional<std::string> WartoscPozaZakresem(const std::vector<host::Value>& wiersz);
 
 // The quarter as the list writes it: "I", "II", "III", and "IV" for any other value.
 std::string KwartalRzymski(Long kwartal);

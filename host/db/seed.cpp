@@ -1,7 +1,8 @@
 // The sample database a new file starts with: one company (HYKOR Sp. z o.o., Warszawa) with its tax
 // office, two further offices, operators, countries, the sales-structure indicator, a handful of
 // contractors (domestic, EU with NIP prefixes, a private person, a non-EU supplier) and a VAT
-// register of purchases and sales from June to November 2026 with payment lines and settlements.
+// register of purchases and sales from June to November 2026 with payment lines and settlements,
+// and a few declaration headers of those months.
 //
 // The register is written from the document table below: VAT amounts are computed per line
 // (net x rate, rounded half away from zero to the grosz), and header totals, period splits
@@ -440,10 +441,62 @@ std::string vatRegister() {
     return naglowki + linie + platnosci + rozliczenia;
 }
 
+// --- declarations ------------------------------------------------------------------------
+
+// A few declaration headers of 2026 so that the declaration list has something to show: the
+// monthly VAT-7 returns of June to September in every status (July also corrected), the third
+// quarter as a VAT-7K, a monthly VAT-UE for July and a VAT-ZD attachment of the June return. Their
+// ids start high so that rows the programs add later keep their own numbers apart.
+struct Deklaracja {
+    Long numer;
+    Short gidTyp, typPodatku;
+    Short miesiac;  // the quarter for quarterly kinds
+    Short wersja;
+    Byte status;
+    Long korekta, glowna;
+    Long obliczona;  // day of the computation
+    Byte zaksiegowano;
+};
+constexpr Short Vat7 = 2768, Vat7K = 7696, VatUE = 7686, VatZD = 7714;
+const Deklaracja deklaracje[] = {
+    {9001, Vat7, 1, 6, 21, 2, 0, 0, day(7, 20), 1},
+    {9002, Vat7, 1, 7, 21, 1, 0, 0, day(8, 18), 0},
+    {9003, Vat7, 1, 7, 21, 0, 1, 0, day(9, 2), 0},
+    {9004, Vat7, 1, 8, 21, 0, 0, 0, day(9, 21), 0},
+    {9005, Vat7, 1, 9, 21, 3, 0, 0, day(10, 19), 0},
+    {9006, Vat7K, 15, 3, 14, 1, 0, 0, day(10, 22), 0},
+    {9007, VatUE, 17, 7, 7, 1, 0, 0, day(8, 14), 0},
+    {9008, VatZD, 23, 6, 2, 2, 0, 9001, day(7, 20), 0},
+};
+
+std::string declarations() {
+    std::string sql;
+    std::map<std::string, Long> numery;  // PON_Numer: running per kind and period
+    for (auto& d : deklaracje) {
+        const Long numer = ++numery[std::to_string(d.typPodatku) + "/" + std::to_string(d.miesiac)];
+        const bool kwartalna = d.typPodatku == 15;
+        const Long od = kwartalna ? day(3 * d.miesiac - 2, 1) : day(d.miesiac, 1);
+        const auto koniec = host::calendarDate(kwartalna ? day(3 * d.miesiac, 1) : day(d.miesiac, 1));
+        const Long doDnia = host::dayNumber(koniec.year, koniec.month, host::daysInMonth(koniec.year, koniec.month));
+        sql += Insert("PodNag")("PON_GIDTyp", n(d.gidTyp))("PON_GIDFirma", n(Firma))("PON_GIDNumer", n(d.numer))(
+                   "PON_GIDLp", "0")("PON_USTyp", n(UrzTyp))("PON_USFirma", n(Firma))("PON_USNumer", n(NaszUrzad))(
+                   "PON_TypPodatku", n(d.typPodatku))("PON_Rok", n(Rok))("PON_Miesiac", n(d.miesiac))(
+                   "PON_Kwartal", n(kwartalna ? d.miesiac : (d.miesiac + 2) / 3))("PON_Numer", n(numer))(
+                   "PON_Status", n(d.status))("PON_Wersja", n(d.wersja))("PON_Korekta", n(d.korekta))(
+                   "PON_Glowna", n(d.glowna))("PON_DataOd", n(od))("PON_DataDo", n(doDnia))(
+                   "PON_DataObliczenia", n(d.obliczona))("PON_TStamp", n(host::TIMESTAMP(d.obliczona, host::timeOfDay(10, 0, 0))))(
+                   "PON_Zaksiegowano", n(d.zaksiegowano))("PON_DataKsiegowania", d.zaksiegowano ? n(d.obliczona) : "0")(
+                   "PON_OpeWprTyp", n(OpeTyp))("PON_OpeWprFirma", n(Firma))("PON_OpeWprNumer", n(Ksiegowa))
+                   .sql();
+    }
+    return sql;
+}
+
 const bool registered = [] {
     host::db::registerSeed(10, "company", offices() + company() + operators() + countries() + configuration());
     host::db::registerSeed(20, "contractors", contractors());
     host::db::registerSeed(30, "vat register", vatRegister());
+    host::db::registerSeed(40, "declarations", declarations());
     return true;
 }();
 

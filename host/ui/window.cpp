@@ -761,7 +761,14 @@ bool Window::press(Ctl c) {
 
 bool Window::userPress(Ctl c) {
     auto p = find(c);
-    if (!p || !accessible(*p)) return false;
+    // A tab's header is there to be clicked while another tab is selected: the tab needs only
+    // its own flags and a sheet the user can reach.
+    if (p && p->type == ControlType::Tab) {
+        auto s = p->parent ? find(p->parent) : nullptr;
+        if (!s || hidden(p->number) || !enabled(p->number) || !accessible(*s)) return false;
+    } else if (!p || !accessible(*p)) {
+        return false;
+    }
     switch (p->type) {
     case ControlType::Check: {
         bool on = valueInt(value(p->number)) != 0;

@@ -1,0 +1,617 @@
+#include "engine/vatlist/VatLista.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/vatlist/Dispatcher.h"
+#include "engine/vatlist/ListaVatZD.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/erp/editors.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/config.h"
+#include "host/ui/window_manager.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/svc/system_log.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/export_view.h"
+#include "host/ui/window.h"
+
+namespace {
+
+using host::ui::Window;
+using Teksty = std::vector<std::string>;
+using Numery = std::vector<Long>;
+
+// The shown texts of every row of ?List, columns joined by "|".
+Teksty wiersze(Window& w) {
+    Teksty r;
+    auto* l = w.list("?List");
+    for (size_t n = 1; l && n <= l->rows(); ++n) {
+        std::string t;
+        for (int k = 1; k <= 5; ++k) t += (k > 1 ? "|" : "") + w.cellText("?List", Long(n), k);
+        r.push_back(t);
+    }
+    return r;
+}
+
+// The declaration ids of the rows of ?List, in order.
+Numery numery(Window& w) {
+    Numery r;
+    auto* l = w.list("?List");
+    if (!l) return r;
+    const int pole = l->fieldIndex("PON:GIDNumer");
+    for (size_t n = 1; n <= l->rows(); ++n) r.push_back(Long(host::valueInt(l->cell(n, size_t(pole)))));
+    return r;
+}
+
+// The rows of the page whose mark icon is on.
+Numery oznaczone(Window& w) {
+    Numery r;
+    auto* l = w.list("?List");
+    for (size_t n = 1; l && n <= l->rows(); ++n)
+        if (w.cellIcon("?List", Long(n), 1) == 2) r.push_back(Long(n));
+    return r;
+}
+
+Numery zakres(Long od, Long doN) {
+    Numery r;
+    for (Long i = od; i <= doN; ++i) r.push_back(i);
+    return r;
+}
+
+class VatListaTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        // The list opens on the declaration in the buffer (none here: from the first row).
+        host::db::CLEAR<PodNag>();
+        host::erp::resetEditors();
+        dzis(2026, 7, 15);
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+    }
+    void TearDown() override {
+        host::clearToday();
+        SeededDbTest::TearDown();
+    }
+    static void dzis(int r, int m, int d) { host::setToday(host::dayNumber(r, m, d)); }
+
+    static void deklaracja(Long numer, Short typPodatku, Short rok, Short miesiac, Byte status = 0, Short wersja = 21) {
+        const Short gidTyp = typPodatku == 15 ? vatlist::typ::VAT7K : vatlist::typ::VAT7;
+        host::db::execParams(
+            "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+            "PON_Status, PON_Wersja) VALUES (?, 1, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t{gidTyp}, std::int64_t{numer}, std::int64_t{typPodatku}, std::int64_t{rok},
+             std::int64_t{miesiac}, std::int64_t{status}, std::int64_t{wersja}});
+    }
+    // 25 monthly returns of May 2020 (ids 101 to 125), in the buffer; the list opens on them.
+    static void dwadziesciaPiec() {
+        for (Long n = 101; n <= 125; ++n) deklaracja(n, 1, 2020, 5);
+        dzis(2020, 5, 20);
+    }
+};
+
+// ---- what the list shows -------------------------------------------------------------------------
+
+TEST_F(VatListaTest, OpensOnTodaysMonthAndFollowsTabKindAndPeriod) {
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) {
+        // The control numbers the host and the extensions know the window by.
+        EXPECT_EQ(w.id("?PromptDeklaracje"), 12);
+        EXPECT_EQ(w.id("?List"), 22);
+        EXPECT_EQ(w.id("?Filter:Prompt"), 23);
+        EXPECT_EQ(w.id("?Delete"), 49);
+        // July 2026 of the sample company: the return and its correction.
+        EXPECT_EQ(wiersze(w), (Teksty{"VAT-7|2026.07|18.08.2026|Zaakceptowana|20", "VAT-7|2026.07|02.09.2026|Bufor|20"}));
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9002);
+        EXPECT_TRUE(w.enabled("?EksportXML"));
+        EXPECT_TRUE(w.enabled("?WyslijDoMF"));
+        EXPECT_TRUE(w.enabled("?Change"));
+        EXPECT_TRUE(w.enabled("?Delete"));
+        EXPECT_TRUE(w.hidden("?Select"));
+        EXPECT_TRUE(w.shown("?lMiesiac"));
+        EXPECT_EQ(w.caption("?PromptListaZa"), "Miesiąc:");
+    });
+    // A buffered row can be neither exported nor sent.
+    s.select("?List", 2).check([](Window& w) {
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9003);
+        EXPECT_FALSE(w.enabled("?EksportXML"));
+        EXPECT_FALSE(w.enabled("?WyslijDoMF"));
+    });
+    // Every kind of quarter 3: the monthly returns of July to September and the VAT-7K.
+    s.select("?sTypDeklaracji", 4).check([](Window& w) {
+        EXPECT_EQ(numery(w), (Numery{9002, 9003, 9004, 9005, 9006}));
+        EXPECT_EQ(wiersze(w).back(), "VAT-7K|2026 III|22.10.2026|Zaakceptowana|14");
+        EXPECT_TRUE(w.shown("?lKwartal"));
+        EXPECT_EQ(w.caption("?PromptListaZa"), "Kwartał:");
+        EXPECT_FALSE(w.enabled("?PopupButton"));  // no new declaration of "every kind"
+    });
+    // Only the declarations that own a VAT-ZD attachment, with the year filter off.
+    s.press("?lFiltrRok").press("?VATZDCheck").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?lRok"));
+        EXPECT_FALSE(w.enabled("?lFiltrMiesiac"));
+        EXPECT_EQ(numery(w), Numery{9001});
+    });
+    s.press("?VATZDCheck").check([](Window& w) { EXPECT_EQ(numery(w).size(), 6u); });
+    // The summaries: the monthly VAT-UE of July (form 5); "every period" allows no row action.
+    s.press("?lFiltrRok").select("?CurrentTab", 2).check([](Window& w) {
+        EXPECT_EQ(wiersze(w), Teksty{"VAT-UE|2026.07|14.08.2026|Zaakceptowana|5"});
+        EXPECT_TRUE(w.hidden("?KsiegujButton"));
+        EXPECT_TRUE(w.enabled("?Change"));
+    });
+    s.select("?sTypDeklaracjiUE", 3).check([](Window& w) {
+        for (auto c : {"?Insert", "?Change", "?Delete", "?EksportXML", "?WyslijDoMF", "?PopupButton"})
+            EXPECT_FALSE(w.enabled(c)) << c;
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    // Clearing the year filter cleared the month filter, and that is what the user keeps.
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac"), "0");
+}
+
+TEST_F(VatListaTest, AnEmptyPeriodDisablesTheRowActionsAndClearsTheBuffer) {
+    dzis(2021, 1, 15);
+    host::db::buf<PodNag>().GIDNumer = 77;
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) {
+        EXPECT_TRUE(wiersze(w).empty());
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 0);
+        EXPECT_EQ(w.selection("?List"), 0);
+        for (auto c : {"?Change", "?Delete", "?KsiegujButton", "?Select", "?EksportXML"}) EXPECT_FALSE(w.enabled(c)) << c;
+        EXPECT_TRUE(w.enabled("?Insert"));
+        EXPECT_TRUE(w.enabled("?PopupButton"));
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// A stored value that the list's row cannot hold (the host database fails the fetch with 22008)
+// leaves that row out and says so in the system log; the other rows are shown.
+TEST_F(VatListaTest, ARowThatCannotBeReadIsSkippedAndLogged) {
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                      "PON_Miesiac, PON_Wersja) VALUES (2768, 1, 9100, 1, 2026, 7, 'xx')");
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                      "PON_Miesiac, PON_Status) VALUES (2768, 1, 9101, 1, 2026, 7, 300)");
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) { EXPECT_EQ(numery(w), (Numery{9002, 9003})); });
+    s.close();
+    VAT7LISTA();
+    auto linie = host::svc::linesOfKind(host::OGE().SystemLog().root(), 3);
+    ASSERT_GE(linie.size(), 2u);
+    EXPECT_NE(linie[0].find("22008"), std::string::npos);
+    EXPECT_NE(linie[0].find("PON_Wersja"), std::string::npos);
+    EXPECT_NE(linie[1].find("PON_Status"), std::string::npos);
+    EXPECT_NE(linie[1].find("300"), std::string::npos);
+}
+
+TEST_F(VatListaTest, TheSpreadsheetExportTakesEveryRowOfTheView) {
+    dwadziesciaPiec();
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?ExportToExcel").close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    const auto& a = host::lastExport();
+    EXPECT_EQ(a.title, "Lista deklaracji");
+    ASSERT_EQ(a.columns.size(), 5u);
+    EXPECT_EQ(a.columns[2].first, "Data obliczenia");
+    ASSERT_EQ(a.lines.size(), 25u);
+    EXPECT_EQ(a.lines[0].pola, (std::vector<std::string>{"VAT-7", "2020.05", "", "Bufor", "20"}));
+}
+
+// The important-objects procedure starts beside the list and finds its parameters registered.
+TEST_F(VatListaTest, StartsTheImportantObjectsBesideTheList) {
+    std::atomic<int> uruchomione{0};
+    host::ExportOverride<void()> istotne(vatlist::IstotneObiektyNazwa, [&] { ++uruchomione; });
+    host::test::UiScript s;
+    s.in("Deklaracje").close();
+    VAT7LISTA();
+    host::waitForStartedThreads();
+    EXPECT_EQ(uruchomione, 1);
+    ASSERT_EQ(host::OGLOBALTHREADS().FindRecord("IstotneObiekty", "VAT7Lista"), 0);
+    EXPECT_EQ(host::GLOBALTHREADS().kind, 5);
+    EXPECT_EQ(host::GLOBALTHREADS().objectText, "2768:-2:0:Deklaracje:R_Deklaracje.ico");
+    EXPECT_EQ(host::GLOBALTHREADS().callerThread, Long(host::THREAD()));
+}
+
+// ---- paging and marking --------------------------------------------------------------------------
+
+TEST_F(VatListaTest, PagesForwardAndBackOverMoreRowsThanAPage) {
+    dwadziesciaPiec();
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(101, 110));
+        EXPECT_EQ(w.selection("?List"), 1);
+    });
+    s.key("?List", "PgDn").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(111, 120));
+        EXPECT_EQ(w.selection("?List"), 1);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 111);
+    });
+    // Only five rows remain: the selection moves by the five that did not come.
+    s.key("?List", "PgDn").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(116, 125));
+        EXPECT_EQ(w.selection("?List"), 6);
+    });
+    s.key("?List", "PgUp").check([](Window& w) { EXPECT_EQ(numery(w), zakres(106, 115)); });
+    s.key("?List", "Home").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(101, 110));
+        EXPECT_EQ(w.selection("?List"), 1);
+    });
+    s.key("?List", "End").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(116, 125));
+        EXPECT_EQ(w.selection("?List"), 10);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 125);
+    });
+    // One row beyond the top of the page scrolls by one row.
+    s.key("?List", "Home").key("?List", "Down").select("?List", 10).key("?List", "Down").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(102, 111));
+        EXPECT_EQ(w.selection("?List"), 10);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 111);
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+TEST_F(VatListaTest, MarksRowsWithSpaceShiftAndCtrlShiftRanges) {
+    dwadziesciaPiec();
+    host::test::UiScript s;
+    s.in("Deklaracje");
+    s.key("?List", "Space").check([](Window& w) { EXPECT_EQ(oznaczone(w), Numery{1}); });
+    s.key("?List", "Space").check([](Window& w) { EXPECT_TRUE(oznaczone(w).empty()); });
+    // Shift+Down from the row marked last: exactly that range, every other mark dropped.
+    s.select("?List", 6).key("?List", "Space").select("?List", 2).key("?List", "Space");
+    s.check([](Window& w) { EXPECT_EQ(oznaczone(w), (Numery{2, 6})); });
+    s.key("?List", "Shift+Down").key("?List", "Shift+Down").check([](Window& w) {
+        EXPECT_EQ(oznaczone(w), (Numery{2, 3, 4}));
+        EXPECT_EQ(w.selection("?List"), 4);
+    });
+    // Ctrl+Shift+Down adds its range to the marks there are.
+    s.select("?List", 8).key("?List", "Space").key("?List", "Ctrl+Shift+Down").check([](Window& w) {
+        EXPECT_EQ(oznaczone(w), (Numery{2, 3, 4, 8, 9}));
+    });
+    // Marks live apart from the page: they come back after paging away and back.
+    s.key("?List", "PgDn").check([](Window& w) { EXPECT_TRUE(oznaczone(w).empty()); });
+    s.key("?List", "Home").check([](Window& w) { EXPECT_EQ(oznaczone(w), (Numery{2, 3, 4, 8, 9})); });
+    // The whole view, not only the page; then inverted.
+    s.key("?List", "Ctrl+R").check([](Window& w) {
+        EXPECT_EQ(oznaczone(w), (Numery{1, 5, 6, 7, 10}));
+    });
+    s.key("?List", "Ctrl+A").key("?List", "End").check([](Window& w) { EXPECT_EQ(oznaczone(w), zakres(1, 10)); });
+    // A period entered again rebuilds the list: the marks go.
+    s.type("?lMiesiac", "5").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(101, 110));
+        EXPECT_TRUE(oznaczone(w).empty());
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// Posting takes the marked declarations in the order of marking, or the current one alone; a
+// completed posting rebuilds the list without marks.
+TEST_F(VatListaTest, PostingTakesTheMarksOrTheCurrentRowAlone) {
+    dwadziesciaPiec();
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?List", 3).press("?KsiegujButton");
+    s.key("?List", "Ctrl+A").check([](Window& w) { EXPECT_EQ(oznaczone(w), zakres(1, 10)); });
+    s.press("?KsiegujButton").check([](Window& w) { EXPECT_TRUE(oznaczone(w).empty()); });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    auto wywolania = host::erp::editorCalls(vatlist::KsiegowanieNazwa);
+    ASSERT_EQ(wywolania.size(), 2u);
+    auto numeryZ = [](const host::erp::EditorCall& c) {
+        Numery n;
+        for (auto& id : c.ids) n.push_back(host::gidFromText(id).Numer);
+        return n;
+    };
+    EXPECT_EQ(numeryZ(wywolania[0]), Numery{103});
+    EXPECT_EQ(numeryZ(wywolania[1]), zakres(101, 125));
+    EXPECT_EQ(wywolania[1].numbers, (std::vector<Long>{vatlist::TypObiektuDeklaracji, 0}));
+}
+
+// ---- row actions through the dispatcher ---------------------------------------------------------
+
+struct WywolanieFormularza {
+    std::string procedura;
+    Short rok = 0, okres = 0;
+    Long zadanie = 0;
+    Short gidTyp = 0;
+};
+
+class NowaDeklaracjaListy : public VatListaTest,
+                            public ::testing::WithParamInterface<std::tuple<int, int, int, int, const char*, const char*,
+                                                                            int, int>> {};
+
+// The new-declaration menu hands the type and version to the dispatcher, which proposes the
+// period: the month before today, or its quarter.
+TEST_P(NowaDeklaracjaListy, ReachesTheDispatcherWithTheProposedPeriod) {
+    auto [r, m, d, typ, pozycja, procedura, rok, okres] = GetParam();
+    dzis(r, m, d);
+    std::vector<WywolanieFormularza> wywolania;
+    host::ExportOverride<vatlist::FormularzOkresowy> formularz(procedura, [&](Short& rk, Short& ok) -> Short {
+        wywolania.push_back({procedura, rk, ok, host::GLOBALREQUEST(), host::db::buf<PodNag>().GIDTyp});
+        return 0;
+    });
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?sTypDeklaracji", typ).command(std::string("menu ") + pozycja);
+    s.check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?List")); });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(wywolania.size(), 1u);
+    EXPECT_EQ(wywolania[0].rok, rok);
+    EXPECT_EQ(wywolania[0].okres, okres);
+    EXPECT_EQ(wywolania[0].zadanie, host::request::Insert);
+    EXPECT_EQ(wywolania[0].gidTyp, typ == 1 ? vatlist::typ::VAT7 : vatlist::typ::VAT7K);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okresy, NowaDeklaracjaListy,
+    ::testing::Values(std::make_tuple(2021, 1, 15, 1, "VAT720", "VAT_7_20", 2020, 12),
+                      std::make_tuple(2021, 1, 15, 2, "VAT7K14", "VAT_7K_14", 2020, 4),
+                      std::make_tuple(2021, 4, 10, 2, "VAT7K14", "VAT_7K_14", 2021, 1)));
+
+TEST_F(VatListaTest, AFormThatIsNotBuiltIsReportedAndTheListGoesOn) {
+    dzis(2021, 1, 15);
+    host::test::UiScript s;
+    s.in("Deklaracje").command("menu VAT720").check([](Window& w) { EXPECT_TRUE(wiersze(w).empty()); });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    bool pokazany = false;
+    for (auto& k : host::svc::shownMessages())
+        if (k.number == vatlist::KomunikatBrakProcedury && k.text.find("VAT_7_20") != std::string::npos) pokazany = true;
+    EXPECT_TRUE(pokazany);
+}
+
+// Opened to choose (request 4) the list offers ?Select: a double click chooses the row, which
+// stays in the buffer with response 1; ?Cancel answers 2.
+TEST_F(VatListaTest, ChoosingARowForAnotherWindow) {
+    for (bool wybierz : {true, false}) {
+        host::db::CLEAR<PodNag>();
+        host::GLOBALREQUEST() = host::request::Select;
+        host::test::UiScript s;
+        s.in("Deklaracje").check([](Window& w) { EXPECT_TRUE(w.enabled("?Select")); });
+        s.select("?List", 2);
+        if (wybierz) s.key("?List", "MouseLeft2");
+        else s.press("?Cancel");
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), wybierz ? host::response::Completed : host::response::Cancelled);
+        if (wybierz) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9003);
+        }
+    }
+}
+
+// Opened to view (request 6), every row action asks the dispatcher for a view.
+TEST_F(VatListaTest, AViewOnlyListHandsRequestSixToTheDispatcher) {
+    std::vector<Long> zadania;
+    host::ExportOverride<void()> dyspozytor("VAT_7", [&] { zadania.push_back(host::GLOBALREQUEST()); });
+    host::GLOBALREQUEST() = host::request::View;
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?Insert").press("?Change").press("?Delete").close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(zadania, (std::vector<Long>{6, 6, 6}));
+}
+
+// Export and sending of a VAT-27 of internal version 2 need the grouped forms.
+TEST_F(VatListaTest, AnUngroupedVat27OfVersionTwoIsNeitherExportedNorSent) {
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                      "PON_Miesiac, PON_Wersja, PON_Status) VALUES (7697, 1, 9200, 26, 2026, 7, 2, 1), "
+                      "(7697, 1, 9201, 26, 2026, 7, 3, 1)");
+    host::Grupa_konfiguracji().VAT27Grupowana = 0;
+    std::vector<Long> eksport, wysylka;
+    host::ExportOverride<vatlist::EksportXml> e(vatlist::EksportXmlNazwa, [&](Long n, Byte tryb) -> Short {
+        EXPECT_EQ(tryb, 0);
+        eksport.push_back(n);
+        return 0;
+    });
+    host::ExportOverride<vatlist::Wysylanie> w(vatlist::WysylanieNazwa, [&](Long n) {
+        EXPECT_EQ(host::GLOBALREQUEST(), host::request::Select);
+        host::GLOBALRESPONSE() = host::response::Completed;
+        wysylka.push_back(n);
+    });
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?CurrentTab", 2).select("?sVAT27OpcjeGrupowania", 3).check([](Window& w) {
+        EXPECT_EQ(numery(w), (Numery{9007, 9200, 9201}));
+    });
+    s.select("?List", 2).press("?EksportXML").press("?WyslijDoMF");
+    s.select("?List", 3).press("?EksportXML").press("?WyslijDoMF").check([](Window&) {
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);  // whatever the sending answered
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(eksport, Numery{9201});
+    EXPECT_EQ(wysylka, Numery{9201});
+    size_t odmowy = 0;
+    for (auto& k : host::svc::shownMessages()) odmowy += k.number == 8089;
+    EXPECT_EQ(odmowy, 2u);
+}
+
+class UsuwanieZListy : public VatListaTest {
+protected:
+    host::ExportOverride<vatlist::KasujPlatnosci> platnosci{vatlist::KasujPlatnosciNazwa,
+                                                            [](std::string) -> Short { return 1; }};
+    static bool istnieje(Long numer) {
+        return host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                                               {std::int64_t{numer}})) == 1;
+    }
+};
+
+TEST_F(UsuwanieZListy, ADeletedDeclarationLeavesTheListAndItsMarks) {
+    dwadziesciaPiec();
+    host::svc::pushAnswer(host::ButtonCancel, 932);
+    host::svc::pushAnswer(host::ButtonOk, 932);
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?List", 2).key("?List", "Space").select("?List", 3).key("?List", "Space");
+    // Cancelled: row and mark stay.
+    s.select("?List", 2).press("?Delete").check([](Window& w) {
+        EXPECT_EQ(numery(w), zakres(101, 110));
+        EXPECT_EQ(oznaczone(w), (Numery{2, 3}));
+    });
+    // Completed: the list is read again without the row, the page filled from below.
+    s.press("?Delete").check([](Window& w) {
+        EXPECT_EQ(numery(w), (Numery{101, 103, 104, 105, 106, 107, 108, 109, 110, 111}));
+        EXPECT_EQ(oznaczone(w), Numery{2});  // 103 keeps its mark
+        EXPECT_EQ(w.selection("?List"), 2);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 103);
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(istnieje(102));
+    EXPECT_TRUE(istnieje(103));
+}
+
+// ---- what outside text can do to the list's SQL ------------------------------------------------
+
+TEST_F(VatListaTest, QuickSearchTextIsALiteralPattern) {
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?lFiltrRok");
+    s.type("?FilterString", "9").check([](Window& w) { EXPECT_EQ(numery(w), Numery{9005}); });
+    for (const char* t : {"%", "_", "'; DELETE FROM PodNag --"})
+        s.type("?FilterString", t).check([t](Window& w) { EXPECT_TRUE(numery(w).empty()) << t; });
+    s.type("?FilterString", "").check([](Window& w) { EXPECT_EQ(numery(w).size(), 5u); });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodNag")), 8);
+}
+
+TEST_F(VatListaTest, AColumnHeaderOrdersTheListByItsDeclarationColumns) {
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?lFiltrRok");
+    s.command("header ?List 4").check([](Window& w) {  // "Status": 0, 1, 2, 3
+        EXPECT_EQ(numery(w), (Numery{9003, 9004, 9002, 9001, 9005}));
+    });
+    s.command("header ?List 4").check([](Window& w) {  // again: descending
+        EXPECT_EQ(numery(w), (Numery{9005, 9001, 9002, 9003, 9004}));
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// ---- the older list ---------------------------------------------------------------------------
+
+class StarszaListaTest : public VatListaTest {
+protected:
+    void SetUp() override {
+        VatListaTest::SetUp();
+        dzis(2026, 6, 20);
+    }
+    static Teksty wierszeZD(Window& w) {
+        Teksty r;
+        auto* l = w.list("?BrowseQueue");
+        for (size_t n = 1; l && n <= l->rows(); ++n) {
+            std::string t;
+            for (int k = 1; k <= 6; ++k) t += (k > 1 ? "|" : "") + w.cellText("?BrowseQueue", Long(n), k);
+            r.push_back(t);
+        }
+        return r;
+    }
+};
+
+TEST_F(StarszaListaTest, ShowsTheVatZdSubListAndReadsItAgainAfterTheForm) {
+    struct Wywolanie {
+        Long zadanie;
+        Short rok, miesiac;
+        Long gidNumer;
+    };
+    std::vector<Wywolanie> formularze;
+    int numer = 9300;
+    host::ExportOverride<vatlist::FormularzVatZDSyg> vatzd(vatlist::FormularzVatZDNazwa, [&](Short& r, Short& m) {
+        formularze.push_back({host::GLOBALREQUEST(), r, m, host::db::buf<PodNag>().GIDNumer});
+        if (host::GLOBALREQUEST() == host::request::Insert) {
+            host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                                 "PON_Miesiac, PON_Wersja) VALUES (7714, 1, ?, 23, ?, ?, 2)",
+                                 {std::int64_t{++numer}, std::int64_t{r}, std::int64_t{m}});
+            // The first new one is saved; the second window is left without saving.
+            host::GLOBALRESPONSE() = numer == 9301 ? host::response::Completed : host::response::Cancelled;
+        }
+    });
+    std::vector<std::pair<Short, Short>> korekty;
+    std::vector<Long> korektyId;
+    host::ExportOverride<vatlist::KorektaVat7Syg> korekta(vatlist::KorektaVat7Nazwa, [&](Short& r, Short& m, Long id) -> Short {
+        korekty.emplace_back(r, m);
+        korektyId.push_back(id);
+        return 0;
+    });
+    std::vector<Long> dyspozycje;
+    host::ExportOverride<void()> dyspozytor("VAT_7_NOWA_VAT7KOR", [&] { dyspozycje.push_back(host::GLOBALREQUEST()); });
+
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) {
+        EXPECT_EQ(w.name(), "VAT7Lista_Nowa_VAT7Kor");
+        EXPECT_EQ(w.id("?BrowseQueue"), 17);
+        EXPECT_EQ(w.id("?List"), 26);
+        EXPECT_EQ(w.id("?Filter:Prompt"), 27);
+        EXPECT_EQ(w.id("?Delete"), 53);
+        EXPECT_EQ(w.id("?sPokazZDPowiazane"), 60);
+        // The declarations of June; the older list names no version beyond form 17.
+        EXPECT_EQ(wiersze(w), Teksty{"VAT-7|2026.06|20.07.2026|Zatwierdzona|"});
+        EXPECT_TRUE(w.hidden("?BrowseQueue"));  // until the VAT-ZD box is ticked
+        EXPECT_EQ(w.text("?sVZDRodzaj"), "Wg deklaracji");
+        EXPECT_EQ(w.text("?sPokazZDPowiazane"), "Wszystkie");
+    });
+    s.press("?VATZDCheck").check([](Window& w) {
+        EXPECT_TRUE(w.shown("?BrowseQueue"));
+        EXPECT_TRUE(w.shown("?List"));
+        EXPECT_TRUE(w.enabled("?sPokazZDPowiazane"));
+        EXPECT_EQ(wierszeZD(w), Teksty{"VAT-ZD||2026.06|2|20.07.2026|Zatwierdzona"});
+    });
+    s.select("?sPokazZDPowiazane", 2).check([](Window& w) { EXPECT_TRUE(wierszeZD(w).empty()); });
+    s.select("?sPokazZDPowiazane", 3);
+    s.press("?btnZDAdd").check([](Window& w) { EXPECT_EQ(wierszeZD(w).size(), 2u); });
+    s.press("?btnZDAdd").check([](Window& w) { EXPECT_EQ(wierszeZD(w).size(), 2u); });  // not read again
+    s.select("?BrowseQueue", 1).press("?btnZDChange");
+    s.press("?btnKorekta").press("?Change");
+    // Its menu offers the editions it was built for.
+    s.command("menu VAT717");
+    // Without the declarations' part the sub-list takes the whole area.
+    s.press("?bInformacje").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?List"));
+        EXPECT_TRUE(w.shown("?BrowseQueue"));
+        EXPECT_FALSE(w.enabled("?VATZDCheck"));
+        EXPECT_EQ(wierszeZD(w).size(), 3u);
+    });
+    s.close();
+    VAT7LISTA_NOWA_VAT7KOR();
+    EXPECT_EQ(s.pending(), 0u);
+
+    ASSERT_EQ(formularze.size(), 3u);
+    EXPECT_EQ(formularze[0].zadanie, host::request::Insert);
+    EXPECT_EQ(formularze[0].rok, 2026);
+    EXPECT_EQ(formularze[0].miesiac, 6);
+    EXPECT_EQ(formularze[2].zadanie, host::request::Change);
+    EXPECT_EQ(formularze[2].gidNumer, 9008);
+    EXPECT_EQ(korekty, (std::vector<std::pair<Short, Short>>{{2026, 6}}));
+    EXPECT_EQ(korektyId, std::vector<Long>{9001});
+    EXPECT_EQ(dyspozycje, (std::vector<Long>{host::request::Change, host::request::Insert}));
+    EXPECT_EQ(NowaDeklaracjaWersja(), 18);
+    // The sub-list's settings outlive the window.
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "VAT7Lista_Nowa_VAT7Kor", "VATZDCheck"), "1");
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "VAT7Lista_Nowa_VAT7Kor", "bInformacje"), "0");
+}
+
+}  // namespace

@@ -36,8 +36,13 @@ demo: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@$(BUILD)/hyk_bench
+# Timings come from an optimised build of their own, whatever BUILD is configured as.
+BENCH_BUILD ?= build-release
+BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target hyk_bench
+	@$(BENCH_BUILD)/hyk_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD)

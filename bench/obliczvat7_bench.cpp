@@ -2,11 +2,15 @@
 // next to the plain aggregate SQL over the same join and period filter:
 //   *_Period    one SELECT ... GROUP BY reading each line of the period once;
 //   *_SameRows  one SELECT ... GROUP BY reading exactly the lines the computation reads from the
-//               trade documents (the sales of the six-month window and the purchases of the period).
-// The counter "per_line" is the time per VAT line of the period.
+//               trade documents (the sales of the six-month window and the purchases of the period);
+//   Pass_Q1..Q5 each of the computation's five queries alone (quarter), to show where its time goes.
+// The counter "per_line" is the time per VAT line of the period. The register is generated (and,
+// with HYK_BENCH_ANALYZE set, given planner statistics) before any timing starts.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +30,7 @@ constexpr Byte Miesiac = 6;
 constexpr Byte Kwartal = 2;
 
 long long zbudowany = 0;
+std::string plikBazy;   // the generated register's database file, removed at the end
 
 // A register of `linie` VAT lines: documents of one to three lines entered month after month over
 // the 24 months, as a register fills up; 55 % trade sales (a tenth of them corrections), 5 % internal documents, 32 % purchases,
@@ -33,7 +38,7 @@ long long zbudowany = 0;
 void zbuduj(long long linie) {
     if (zbudowany == linie) return;
     host::enterHostThread();
-    host::db::useFreshDatabase(false);
+    plikBazy = host::db::useFreshDatabase(false);
     std::mt19937 rng(20200601);
     auto los = [&](int n) { return int(rng() % unsigned(n)); };
     host::db::execRaw("BEGIN");
@@ -102,6 +107,8 @@ void zbuduj(long long linie) {
         }
     }
     host::db::execRaw("COMMIT");
+    // Planner statistics as a maintained database has them (off by default: the host never gathers them).
+    if (std::getenv("HYK_BENCH_ANALYZE")) host::db::execRaw("ANALYZE HYK");
     if (const char* c = std::getenv("HYK_BENCH_CACHE")) host::db::execRaw(std::string("PRAGMA HYK.cache_size=") + c);
     if (const char* c = std::getenv("HYK_BENCH_MMAP")) host::db::execRaw(std::string("PRAGMA HYK.mmap_size=") + c);
     zbudowany = linie;
@@ -172,6 +179,8 @@ void obliczVat7(benchmark::State& state, long long linie, bool kwartalny) {
         if (oblicz(Rok, kwartalny ? Kwartal : Miesiac, q, 0, 21) != 0) state.SkipWithError("OBLICZVAT7 failed");
         benchmark::DoNotOptimize(q.records());
     }
+    // More than the four period keys: the register was really read.
+    if (q.records() <= 4) state.SkipWithError("OBLICZVAT7 read nothing");
     licznik(state, kwartalny);
 }
 
@@ -187,9 +196,31 @@ void bazowe(benchmark::State& state, long long linie, bool kwartalny, bool teSam
     licznik(state, kwartalny);
 }
 
+// One of the five queries alone, read as the computation reads it.
+void przebieg(benchmark::State& state, long long linie, int ktory) {
+    zbuduj(linie);
+    const vat7::Okres o{Rok, Kwartal, true};
+    const vat7::Ustawienia u;
+    const std::string sql = ktory == 1   ? vat7::zapytanieSprzedazSzesciuMiesiecy(o, u)
+                            : ktory == 2 ? vat7::zapytanieZakupy(o, u)
+                            : ktory == 3 ? vat7::zapytanieZakupySAD(o, u)
+                            : ktory == 4 ? vat7::zapytanieSprzedaz(o, u)
+                                         : vat7::zapytanieSprzedazSAD(o, u);
+    std::size_t wiersze = 0;
+    for (auto _ : state) {
+        wiersze = 0;
+        if (host::db::runSql(sql, [&](const std::vector<host::Value>&) { ++wiersze; }) != 0)
+            state.SkipWithError("query failed");
+    }
+    state.counters["rows"] = double(wiersze);
+    licznik(state, true);
+}
+
 const bool zarejestrowane = [] {
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL}) {
-        const std::string s = "/" + std::to_string(n);
+        // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
+        std::string s = "/";
+        s += std::to_string(n);
         benchmark::RegisterBenchmark(("OBLICZVAT7_Month" + s).c_str(), obliczVat7, n, false)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Baseline_Month_SameRows" + s).c_str(), bazowe, n, false, true)
             ->Unit(benchmark::kMillisecond);
@@ -200,6 +231,9 @@ const bool zarejestrowane = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Baseline_Quarter_Period" + s).c_str(), bazowe, n, true, false)
             ->Unit(benchmark::kMillisecond);
+        for (int k = 1; k <= 5; ++k)
+            benchmark::RegisterBenchmark((std::string("Pass_Q") + char('0' + k) + "_Quarter" + s).c_str(), przebieg, n, k)
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
@@ -214,29 +248,10 @@ __attribute__((weak)) int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The register of a million lines takes a few hundred megabytes: not left behind.
+    host::db::closeThreadConnection();
+    std::error_code ec;
+    if (!plikBazy.empty())
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(plikBazy + s, ec);
     return 0;
-}
-namespace {
-void pojedyncze(benchmark::State& state, int ktore) {
-    zbuduj(1000000);
-    const vat7::Okres o{Rok, Kwartal, true};
-    const vat7::Ustawienia u;
-    std::string sql;
-    switch (ktore) {
-        case 1: sql = vat7::zapytanieSprzedazSzesciuMiesiecy(o, u); break;
-        case 2: sql = vat7::zapytanieZakupy(o, u); break;
-        case 3: sql = vat7::zapytanieZakupySAD(o, u); break;
-        case 4: sql = vat7::zapytanieSprzedaz(o, u); break;
-        case 5: sql = vat7::zapytanieSprzedazSAD(o, u); break;
-    }
-    for (auto _ : state) {
-        std::size_t n = 0;
-        host::db::runSql(sql, [&](const std::vector<host::Value>&) { ++n; });
-        state.counters["rows"] = double(n);
-    }
-}
-const bool q = [] {
-    for (int i = 1; i <= 5; ++i) benchmark::RegisterBenchmark(("Q" + std::to_string(i)).c_str(), pojedyncze, i)->Unit(benchmark::kMillisecond);
-    return true;
-}();
 }

@@ -141,6 +141,29 @@ TEST_F(KsiObliczVatUETest, ProcedurePathAgreesWithTheSqlPath) {
     }
 }
 
+// Whole units beyond 2^31 and cents that cancel, on both paths alike.
+TEST_F(KsiObliczVatUETest, WholeUnitsAreSixtyFourBitAndExactOnBothPaths) {
+    address(1, "DE", "111", 10, 1);
+    line(1, 1, 6, "3000000000.99", 1, 5);
+    line(2, 1, 6, "0.10", 1, 5);
+    line(3, 1, 6, "0.20", 1, 5);
+    line(4, 1, 6, "-0.30", 1, 5);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "truncated" : "rounded");
+        truncation(on);
+        Queue<QTTRANSAKCJE2> sd, sn, su, pd, pn, pu;
+        ASSERT_EQ(obliczVatUE201520(2024, 5, sd, sn, su, 0, 3), 1);
+        ASSERT_EQ(obliczVatUE201520(2024, 5, pd, pn, pu, 0, 4), 1);
+        const std::string whole = on ? "3000000000.00" : "3000000001.00";
+        EXPECT_EQ(sumsOf(sd), (Sums{{Key{"DE", "111", 0}, whole}}));
+        EXPECT_EQ(sumsOf(pd), sumsOf(sd));
+        Queue<QTTRANSAKCJE3B> ad, an, au;
+        ASSERT_EQ(obliczVatUE201601(2024, 5, ad, an, au, 0, 6), 1);
+        ASSERT_EQ(ad.records(), 1u);
+        EXPECT_EQ(ad[0].Wartosc.toString(), "3000000000.99");
+    }
+}
+
 TEST_F(KsiObliczVatUETest, ResultColumnsOfKsiObliczVatUE) {
     registerOfEveryRule();
     std::vector<std::vector<host::Value>> rows;

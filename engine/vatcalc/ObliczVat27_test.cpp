@@ -133,6 +133,22 @@ TEST_F(Vat27Test, LinesOutsideTheRulesAreNotCounted) {
     EXPECT_EQ(rowsOf(g), (Rows{{7, "PL", "1111111111", "Liczony", "1.00"}}));
 }
 
+// A missing name part is empty text, never NULL: the name columns refuse NULL, so the joined name
+// keeps its other parts instead of turning NULL as a joined NULL would.
+TEST_F(Vat27Test, MissingNamePartsJoinAsEmptyText) {
+    EXPECT_THROW(execRaw("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_KntTyp, KNA_KntNumer, KNA_Nazwa1, "
+                         "KNA_Nazwa2) VALUES (864, 99, 32, 99, 'Bez', NULL)"),
+                 host::db::DbError);
+    execRaw("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_KntTyp, KNA_KntNumer, KNA_KnAPierwotny, "
+            "KNA_NipPrefiks, KNA_NipE, KNA_Nazwa3) VALUES (864, 1, 32, 7, 1, 'PL', '1111111111', 'Trzecia')");
+    line({.doc = 1, .net = "12.34"});
+    Queue<QTTRANSVAT27> g, s;
+    ASSERT_EQ(obliczVat27(2024, 6, g, s, 0, 2), 1);
+    ASSERT_EQ(g.records(), 1u);
+    EXPECT_EQ(g[0].Nazwa, "  Trzecia");
+    EXPECT_EQ(g[0].Wartosc.toString(), "12.34");
+}
+
 TEST_F(Vat27Test, QuarterReadsItsThreeMonthsAlsoIn2004) {
     address(1, 7, "1111111111", "Kwartalny");
     for (Short year : {2004, 2024}) {

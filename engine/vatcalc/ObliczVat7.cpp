@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatcalc/vatue_queues.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -68,7 +69,7 @@ std::string rtrim(std::string s) {
 
 Ustawienia ustawieniaZKonfiguracji(Byte poziom) {
     Ustawienia u = przelaczniki();
-    u.tylkoZaksiegowane = host::Grupa_konfiguracji().IdentyfikatorFirmy == FirmaTylkoZaksiegowane;
+    u.tylkoZaksiegowane = vatcalc::postedOnly();
     u.poziom = poziom;
     return u;
 }

@@ -635,6 +635,34 @@ TEST_F(ObliczVat7Test, FailedQueryIsAFailureWithALogLine) {
     EXPECT_NE(linie[0].find("3/2020"), std::string::npos) << linie[0];
 }
 
+// Each pass in turn made to fail by a column or table that it is the first to read: never an
+// empty success.
+TEST_F(ObliczVat7Test, EveryFailingPassIsAFailureWithALogLineNamingIt) {
+    struct Przypadek {
+        const char* zmiana;
+        const char* zapytanie;
+    };
+    const Przypadek przypadki[] = {{"ALTER TABLE HYK.TraSVat DROP COLUMN TSV_Rozliczac", "sprzedaż sześciu miesięcy"},
+                                   {"ALTER TABLE HYK.TraNag DROP COLUMN TRN_RolnikRyczalt", "zakupy"},
+                                   {"DROP TABLE HYK.SadNag", "zakupy SAD"},
+                                   {"ALTER TABLE HYK.TraNag DROP COLUMN TRN_MPP", "sprzedaż"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zmiana);
+        host::db::closeThreadConnection();
+        host::db::useFreshDatabase(false);
+        host::OGE().SystemLog().Czysc();
+        dodaj(zakup(1, 1));
+        dodaj(sprzedaz(1, 1, 1, "23"));
+        host::db::execRaw(p.zmiana);
+        host::db::buf<PodNag>().GIDTyp = vat7::TypVat7;
+        VatQueue q;
+        EXPECT_NE(host::bind<ObliczVat7Sig>("OBLICZVAT7")(2020, 3, q, 0, 0), 0);
+        auto linie = host::svc::linesOfKind(host::OGE().SystemLog().root(), 4);
+        ASSERT_EQ(linie.size(), 1u);
+        EXPECT_NE(linie[0].find(std::string("\"") + p.zapytanie + "\""), std::string::npos) << linie[0];
+    }
+}
+
 TEST_F(ObliczVat7Test, RefusedComputationLeavesTheQueueAndFails) {
     host::svc::denyProcedure("ObliczVAT7");
     VatQueue q;

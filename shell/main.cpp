@@ -10,6 +10,7 @@
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
+#include "host/svc/vat_registers.h"
 #include "shell/demo.h"
 #include "shell/terminal.h"
 #include "shell/sqlcmd.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         host::db::useDatabase(dbPath, true);
         host::runOnHostThread([&] {
             hyk::shell::Terminal term(script);
+            // Opening the company: the windows that offer VAT registers read them from the host.
+            if (!host::WczytajRejestryVat()) std::cerr << "hyk: the VAT registers cannot be read\n";
             if (args[0] == "sql") {
                 if (args.size() != 2) {
                     rc = usage();

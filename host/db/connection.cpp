@@ -62,6 +62,8 @@ void check(sqlite3* db, int rc, const std::string& what) {
 }
 
 struct TempCleanup {
+    // The choice is built first, so it is destroyed after this object has used it.
+    TempCleanup() { choice(); }
     ~TempCleanup() {
         auto& c = choice();
         if (!c.tempFile.empty()) {

@@ -25,5 +25,9 @@ inline constexpr Short RejestrSprzedazy = 2;
 std::vector<RejestrVat> RejestryVat_Queue();
 // Replaces the queue (the host at company opening; tests). Texts are cut to their widths.
 void UstawRejestryVat(std::vector<RejestrVat> rejestry);
+// Fills the queue as the host does when the company is opened: the registers that the company's
+// VAT register uses (purchases first, then sales, each by symbol). False when the register cannot
+// be read; the queue is then left as it was.
+bool WczytajRejestryVat();
 
 }  // namespace host

@@ -147,7 +147,7 @@ const host::Layout<WierszVatZD>& WierszVatZD::layout() {
         fld("lGIDNumer", &W::lGIDNumer), fld("lGIDNumer:NormalFG", &W::lGIDNumerNormalFG),
         fld("lGIDNumer:NormalBG", &W::lGIDNumerNormalBG), fld("lGIDNumer:SelectedFG", &W::lGIDNumerSelectedFG),
         fld("lGIDNumer:SelectedBG", &W::lGIDNumerSelectedBG),
-        fld("Identyfikator", &W::Identyfikator, 511),
+        fld("Identyfikator", &W::Identyfikator, 512),
     }};
     return l;
 }

@@ -14,6 +14,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
+#include "host/test/ui_script.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -109,16 +110,7 @@ protected:
         return r;
     }
     // The rows of the sub-list as shown, columns joined by "|".
-    static Teksty wiersze(Window& w) {
-        Teksty r;
-        auto* l = w.list("?BrowseQueue");
-        for (size_t n = 1; l && n <= l->rows(); ++n) {
-            std::string t;
-            for (int k = 1; k <= 6; ++k) t += (k > 1 ? "|" : "") + w.cellText("?BrowseQueue", Long(n), k);
-            r.push_back(t);
-        }
-        return r;
-    }
+    static Teksty wiersze(Window& w) { return host::test::shownRows(w, "?BrowseQueue", 6); }
 };
 
 TEST_F(ListaVatZDTest, ConditionFollowsPeriodKindAndLinkChoice) {

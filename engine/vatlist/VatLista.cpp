@@ -10,6 +10,7 @@
 #include "engine/vatlist/ListaVatZD.h"
 #include "engine/vatlist/NowaDeklaracjaMenu.h"
 #include "engine/vatlist/VatListaFiltr.h"
+#include "engine/vatlist/VatListaSkladniki.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -27,6 +28,7 @@
 #include "host/ui/buttons.h"
 #include "host/ui/export_view.h"
 #include "host/ui/paged_list.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -447,6 +449,13 @@ private:
     // ---- the older list's VAT-ZD sub-list -------------------------------------------------------
     [[nodiscard]] bool obsluzKontrolkeStarszej(bool& obsluzona);
     void przeladujVatZD() { listaZD_.KolejkaZaladuj(); }
+    // A new period: the older list's VAT-ZD sub-list follows it too, so that it never shows the
+    // VAT-ZD of a period the list no longer stands on (a new VAT-ZD takes the new period).
+    [[nodiscard]] bool odswiezPoZmianieOkresu() {
+        if (odswiezOkno()) return true;
+        if (starsza_) przeladujVatZD();
+        return false;
+    }
     void ulozVatZD() {
         UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
         UstawKontrolkiVatZD(w_);
@@ -455,6 +464,27 @@ private:
         return {lFiltrRok_, lFiltrMiesiac_, lRok_, lMiesiac_, lKwartal_, kodTypu_, sVZDRodzaj_, sPokazZDPowiazane_};
     }
     StanFiltru stanFiltru();
+    skladniki::StanListy stanSkladnikow() const {
+        skladniki::StanListy s;
+        s.lista = wariant_.lista;
+        s.zakladka = zakladka();
+        s.lFiltrMiesiac = lFiltrMiesiac_;
+        s.lFiltrRok = lFiltrRok_;
+        s.lMiesiac = lMiesiac_;
+        s.lKwartal = lKwartal_;
+        s.lRok = lRok_;
+        s.kwartalWidoczny = !w_.hidden("?lKwartal");
+        s.miesiacWidoczny = !w_.hidden("?lMiesiac");
+        s.vatUE = vatUE_;
+        s.vatUEK = vatUEK_;
+        s.vat27 = vat27_;
+        s.vat27K = vat27K_;
+        s.sTypDeklaracji = host::CLIP(sTypDeklaracji_);
+        s.sFiltrListy = filtr_.filtrListy;
+        s.sFiltrSQL = filtr_.filtrSQL;
+        return s;
+    }
+    void pokolorujWiersze() { host::ui::PomalujZebre(strona_, zebra_, kolor1_, kolor2_, "sRodzaj"); }
 
     // ---- actions -----------------------------------------------------------------------------
     [[nodiscard]] bool wywolajDyspozytor(Long zadanie);
@@ -476,7 +506,7 @@ private:
     NaglowekSortowania naglowek_;
     Window w_{definicjaOkna(wariant_.lista)};
     const bool starsza_ = wariant_.lista == Lista::Starsza;
-    host::HYKWindowManagerClass wm_;
+    skladniki::OknoListy wm_;
     Long zadanie_ = 0;         // the current request of an action
     Long zadanieListy_ = 0;    // the request the list was opened with
     Long odpowiedz_ = host::response::Cancelled;
@@ -523,6 +553,12 @@ private:
     std::string kotwicaPoz_, zapKotwicaPoz_, biezacaPoz_;
     Long suwak_ = 0;
     Long uzytkownicyPodNag_ = 0, uzytkownicyPodElem_ = 0;
+    // The operator's stripes of the list (USTAWLISTE).
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
+    // The window's objects: buttons, ribbon, filter panel, resizer, state, layouts.
+    skladniki::SkladnikiListy skladniki_{w_, wm_, pm_, wariant_.lista, wariant_.nazwaProcedury, wariant_.numerListy,
+                                         zadanieListy_, [this] { return stanSkladnikow(); },
+                                         {sFiltr_, filtrDziala_, filtrPanelu1_, filtrPanelu2_}};
 };
 
 Long MenedzerProcedury::PodajAktualnyKontekstID() {
@@ -559,6 +595,10 @@ void OknoListy::run() {
     odpowiedz_ = host::response::Cancelled;
     host::GLOBALREQUEST() = 0;
     host::GLOBALRESPONSE() = 0;
+    if (host::G_OTWARTEOKNOHYKERR) {
+        (void)zamknijOkno();
+        return;
+    }
 
     pm_.UstawInfoProcedury(wariant_.nazwaProcedury);
     if (otworzPlikiListy()) return;
@@ -638,7 +678,8 @@ bool OknoListy::otworzOkno() {
     w_.setProp(Long(0), "NazwaProcedury", wariant_.nazwaProcedury);
     if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
 
-    host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"));
+    host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_,
+                     &kolor1_, &kolor2_);
     if (starsza_) {
         // The sub-list and the split bar bind their controls when the window has opened.
         listaZD_.idProcedury = idProcedury_;
@@ -646,11 +687,12 @@ bool OknoListy::otworzOkno() {
         wm_.ZarejestrujKontrolke(podzial_);
     }
     oknoOtwarte_ = true;
+    skladniki_.PrzedInit();
     wm_.Init();
+    skladniki_.PoInit(idProcedury_);
     popup_.POWINDOWMANAGER = &wm_;
     wm_.ZarejestrujKontrolke(popup_);
     popup_.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"), &popupWartosc_);
-    // No ribbon tab is built for the list here: its tool bar stays and carries the buttons.
 
     // The list: its page is the rows it shows; its keys reach the list's key routine.
     if (auto l = w_.find("?List")) {
@@ -662,14 +704,20 @@ bool OknoListy::otworzOkno() {
     naglowek_.Init(strona_, w_.id("?List"));
     naglowek_.COLUMNNAMES = {"PON:GIDTyp", "PON:Rok,PON:Miesiac", "PON:TStamp", "PON:Status", "PON:Wersja"};
     wm_.AddEventTaker(naglowek_);
+    skladniki_.PoUstawieniuListy(idProcedury_, WierszListy::layout());
     if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
 
     fokus_ = wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
     wypelnijListyRodzajow();
+    skladniki_.PrzywrocStan();
     ustawKontrolkiZakladki();
     if (starsza_) {
         OdczytajUstawieniaListy(w_, wariant_.nazwaProcedury);
+        // The restored declaration kind decides the period spin shown and the sub-list's period
+        // from the start, not only after the kind is chosen again.
+        ustawKontrolkiZakladki();
+        ustawRodzajDeklaracji();
         UstawKontrolkiVatZD(w_);
         UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
         przeladujVatZD();
@@ -712,12 +760,14 @@ bool OknoListy::zamknijOkno() {
     if (starsza_ && oknoOtwarte_ && ZapiszUstawieniaListy(w_, wariant_.nazwaProcedury)) return true;
     if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
     if (oknoOtwarte_) {
+        skladniki_.PrzedZamknieciem();
         wm_.BeforeWindowClosing();
         wm_.SaveWindowPos();
         wm_.Kill();
         w_.close();
     }
     wm_.AfterWindowClosing();
+    if (host::THREAD() != 1) skladniki_.wstega.RemoveRibbonTab();
     if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
     pm_.Zakonczenie();
     host::PUTCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
@@ -754,10 +804,13 @@ bool OknoListy::obsluzZdarzenie() {
     case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
     default: break;
     }
-    if (w_.field() == 0) return false;
+    if (w_.field() == 0) {
+        skladniki_.DoWstegi(ev, 0);  // the ribbon's drop-downs and the window's close
+        return false;
+    }
     if (obsluzKontrolke()) return true;
     if (stop_) return zamknijOkno();
-    if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+    if (wm_.AfterHandling(idProcedury_, &skladniki_.wstega)) w_.cycle();
     return false;
 }
 
@@ -773,12 +826,15 @@ bool OknoListy::obsluzKontrolke() {
     if (ev == EVENT::NewSelection) {
         if (jest("?CurrentTab")) {
             ustawKontrolkiZakladki();
+            // The older list's areas follow the tab: the summaries show ?List even while the VAT-7
+            // tab gives its whole area to the VAT-ZD sub-list.
+            if (starsza_) UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
             oznaczPrzeladowanie();
             return odswiezOkno();
         }
         if (jest("?lKwartal") || jest("?lMiesiac") || jest("?lRok") || jest("?sVAT27OpcjeGrupowania")) {
             oznaczPrzeladowanie();
-            return odswiezOkno();
+            return odswiezPoZmianieOkresu();
         }
         return false;
     }
@@ -833,22 +889,22 @@ bool OknoListy::obsluzKontrolke() {
     if (jest("?lFiltrMiesiac") || jest("?lFiltrRok")) {
         ustawFiltrOkresu();
         oznaczPrzeladowanie();
-        return odswiezOkno();
+        return odswiezPoZmianieOkresu();
     }
     if (jest("?lKwartal") || jest("?lMiesiac") || jest("?lRok") || jest("?sVAT27OpcjeGrupowania")) {
         oznaczPrzeladowanie();
-        return odswiezOkno();
+        return odswiezPoZmianieOkresu();
     }
     if (jest("?FilterString")) {
         // Quick search: the typed text is a bound pattern over the period columns.
-        if (!zapytanie_.setLocator(host::CLIP(sFiltr_), "PON_Miesiac,PON_Rok,PON_Kwartal"))
+        if (!zapytanie_.setLocator(skladniki_.filtr.TekstLokatora(), "PON_Miesiac,PON_Rok,PON_Kwartal"))
             host::STANDARDWARNING(36, "PodNag");
         oznaczPrzeladowanie();
         return odswiezOkno();
     }
     if (jest("?ButtonTest")) {
         pobierzBiezacyWiersz();
-        host::ui::recordAction("MS g_ksi_lJPK_BramkaTestowa= 0");
+        host::ui::recordAction("MS g_ksi_lJPK_BramkaTestowa= " + std::to_string(g_ksi_lJPK_BramkaTestowa));
         return false;
     }
     if (jest("?WyslijDoMF")) {
@@ -1105,6 +1161,7 @@ bool OknoListy::odswiezOkno() {
     if (resetujListe()) return true;
     if (auto l = w_.find("?List")) l->thumb = suwak_;
     wm_.RefreshWindow(wymuszone_ ? 1 : 0);
+    skladniki_.wstega.OdswiezStany();
     w_.display();
     wymuszone_ = false;
     return false;
@@ -1211,6 +1268,10 @@ void OknoListy::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
     auto t = TekstyWierszaListy(p, zakladka(), wariant_.lista);
     r.sRodzaj = t.rodzaj;
     r.sRodzajIcon = r.Mark ? 2 : 1;
+    const auto kolor = host::bind<host::erp::KolorDokumentuVat>(host::erp::KolorDokumentuVatNazwa);
+    r.sRodzajNormalFG = kolor(p.Status, p.Zaksiegowano, "NormalFG", p.NieKsiegowac);
+    r.sRodzajSelectedFG = kolor(p.Status, p.Zaksiegowano, "SelectedFG", p.NieKsiegowac);
+    r.sRodzajNormalBG = r.sRodzajSelectedBG = -1;
     r.sData = t.data;
     r.sStatus = t.status;
     r.sWersja = t.wersja;
@@ -1240,6 +1301,7 @@ bool OknoListy::poWczytaniu(int rc, bool ponowiono) {
         return false;
     }
     if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenie);
+    pokolorujWiersze();
     const bool wybor = zadanieListy_ == host::request::Select;
     w_.setSelection("?List", Long(lista_.selected()));
     if (!strona_.empty()) {
@@ -1412,6 +1474,7 @@ bool OknoListy::przelaczZaznaczenieWiersza() {
     std::string pozycja = r.Position;
     wypelnijWiersz(host::db::buf<PodNag>(), r);
     r.Position = pozycja;
+    pokolorujWiersze();
     return false;
 }
 
@@ -1565,6 +1628,7 @@ bool OknoListy::obsluzPrzewijanie(ListScroll ruch) {
     if (r.code != 0 && r.code != host::ErrNoRecords) {
         if (poWczytaniu(r.code)) return true;
     }
+    pokolorujWiersze();
     if (r.shift) {
         kotwica_ += r.shift;
         zapKotwica_ += r.shift;
@@ -1603,14 +1667,21 @@ std::string OknoListy::budujMenuListy() {
     const bool wybor = zadanieListy_ == host::request::Select;
     const bool mozna = rows && !strona_[lista_.selected() - 1].CannotMark;
     auto poz = [](bool on, const char* t) { return std::string(on ? "" : "~") + t; };
-    return poz(rows && wybor, "Wybierz") + "|-|" + poz(rows && p.Zaksiegowano != 0, "Usuń dekret") + "|-|" +
-           poz(mozna, "Zaznacz\tSpacja") + "|" + poz(rows, "Zaznacz wszystkie\tCtrl+A") + "|" +
-           poz(rows, "Odwróć wszystkie\tCtrl+R");
+    std::string menu = poz(rows && wybor, "Wybierz") + "|-|" + poz(rows && p.Zaksiegowano != 0, "Usuń dekret") + "|-|" +
+                       poz(mozna, "Zaznacz\tSpacja") + "|" + poz(rows, "Zaznacz wszystkie\tCtrl+A") + "|" +
+                       poz(rows, "Odwróć wszystkie\tCtrl+R");
+    // The host's items: user columns, analytics reports, column layouts.
+    skladniki_.kolumny.ModifyPopup(menu);
+    skladniki_.raporty.ModifyPopup(menu);
+    skladniki_.formaty.MakePopup(menu);
+    return menu;
 }
 
 bool OknoListy::wykonajMenuListy(Long wybor) {
+    if (skladniki_.kolumny.DispatchChoice(wybor) || skladniki_.raporty.DispatchChoice(wybor)) return false;
     if (wybor <= 0) return false;
     auto menu = host::ui::Menu::parse(budujMenuListy());
+    if (skladniki_.formaty.DispatchChoice(wybor)) return false;
     const auto* pozycja = menu.byNumber(wybor);
     if (!pozycja || !pozycja->enabled) return false;
     switch (wybor) {

@@ -35,16 +35,7 @@ using Teksty = std::vector<std::string>;
 using Numery = std::vector<Long>;
 
 // The shown texts of every row of ?List, columns joined by "|".
-Teksty wiersze(Window& w) {
-    Teksty r;
-    auto* l = w.list("?List");
-    for (size_t n = 1; l && n <= l->rows(); ++n) {
-        std::string t;
-        for (int k = 1; k <= 5; ++k) t += (k > 1 ? "|" : "") + w.cellText("?List", Long(n), k);
-        r.push_back(t);
-    }
-    return r;
-}
+Teksty wiersze(Window& w) { return host::test::shownRows(w, "?List", 5); }
 
 // The declaration ids of the rows of ?List, in order.
 Numery numery(Window& w) {
@@ -81,8 +72,11 @@ protected:
         dzis(2026, 7, 15);
         host::GLOBALREQUEST() = 0;
         host::GLOBALRESPONSE() = 0;
+        // The tool bar stands in for the ribbon, so the scripted user presses its buttons.
+        host::G_DONTUSERIBBON = 1;
     }
     void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
         host::clearToday();
         SeededDbTest::TearDown();
     }
@@ -520,16 +514,7 @@ protected:
         VatListaTest::SetUp();
         dzis(2026, 6, 20);
     }
-    static Teksty wierszeZD(Window& w) {
-        Teksty r;
-        auto* l = w.list("?BrowseQueue");
-        for (size_t n = 1; l && n <= l->rows(); ++n) {
-            std::string t;
-            for (int k = 1; k <= 6; ++k) t += (k > 1 ? "|" : "") + w.cellText("?BrowseQueue", Long(n), k);
-            r.push_back(t);
-        }
-        return r;
-    }
+    static Teksty wierszeZD(Window& w) { return host::test::shownRows(w, "?BrowseQueue", 6); }
 };
 
 TEST_F(StarszaListaTest, ShowsTheVatZdSubListAndReadsItAgainAfterTheForm) {
@@ -595,6 +580,16 @@ TEST_F(StarszaListaTest, ShowsTheVatZdSubListAndReadsItAgainAfterTheForm) {
         EXPECT_FALSE(w.enabled("?VATZDCheck"));
         EXPECT_EQ(wierszeZD(w).size(), 3u);
     });
+    // The summaries have their list whatever the VAT-7 tab shows; back on the VAT-7 tab the
+    // sub-list has the area again.
+    s.select("?CurrentTab", 2).check([](Window& w) {
+        EXPECT_TRUE(w.shown("?List"));
+        EXPECT_FALSE(w.shown("?BrowseQueue"));
+    });
+    s.select("?CurrentTab", 1).check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?List"));
+        EXPECT_TRUE(w.shown("?BrowseQueue"));
+    });
     s.close();
     VAT7LISTA_NOWA_VAT7KOR();
     EXPECT_EQ(s.pending(), 0u);
@@ -612,6 +607,31 @@ TEST_F(StarszaListaTest, ShowsTheVatZdSubListAndReadsItAgainAfterTheForm) {
     // The sub-list's settings outlive the window.
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "VAT7Lista_Nowa_VAT7Kor", "VATZDCheck"), "1");
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "VAT7Lista_Nowa_VAT7Kor", "bInformacje"), "0");
+}
+
+// A kind kept from the last time decides the period from the start: the quarter spin, and the
+// sub-list's VAT-ZD of the whole quarter; the sub-list follows every change of the period.
+TEST_F(StarszaListaTest, TheSubListFollowsTheKeptKindAndThePeriod) {
+    dzis(2026, 5, 20);
+    const char* procedura = "VAT7Lista_Nowa_VAT7Kor";
+    for (auto [klucz, wartosc] : {std::pair{"bInformacje", "1"}, {"VATZDCheck", "1"}, {"sTypDeklaracji", "VAT-7K"},
+                                  {"sVZDRodzaj", "Wg deklaracji"}, {"sPokazZDPowiazane", "Wszystkie"}})
+        host::PUTCONFIGW(host::ui::ApplicationKey, procedura, klucz, wartosc);
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) {
+        EXPECT_EQ(w.text("?sTypDeklaracji"), "VAT-7K");
+        EXPECT_TRUE(w.shown("?lKwartal"));
+        EXPECT_TRUE(w.hidden("?lMiesiac"));
+        EXPECT_EQ(w.caption("?PromptListaZa"), "Kwartał:");
+        // June's VAT-ZD lies in the second quarter, though today's month is May.
+        EXPECT_EQ(wierszeZD(w), Teksty{"VAT-ZD||2026.06|2|20.07.2026|Zatwierdzona"});
+    });
+    // Another period: the sub-list follows it with the declaration list.
+    s.type("?lKwartal", "3").check([](Window& w) { EXPECT_TRUE(wierszeZD(w).empty()); });
+    s.type("?lKwartal", "2").check([](Window& w) { EXPECT_EQ(wierszeZD(w).size(), 1u); });
+    s.close();
+    VAT7LISTA_NOWA_VAT7KOR();
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

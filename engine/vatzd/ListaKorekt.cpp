@@ -31,6 +31,8 @@
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/ribbon.h"
+#include "host/ui/row_colours.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -263,26 +265,30 @@ private:
     OknoKorekt& okno_;
 };
 
-// The contextual ribbon tab: the tool-bar buttons in the group "Ogólne", cut, copy and paste in
-// "Edycja"; the drop-downs of printing go to the print button.
-class WstegaListy : public host::VTRibbonClass {
+// The contextual ribbon tab: the tool-bar buttons; the drop-downs of printing go to the print button.
+class WstegaListy : public host::ToolbarRibbonClass {
 public:
-    WstegaListy(Window& w, PrzyciskWydruku& p) : w_(w), wydruk_(p) {}
-    void Init() override {
-        OMGR = &host::OVTRIBBONMGR();
-        DISABLED = host::G_DONTUSERIBBON;
+    WstegaListy(Window& w, PrzyciskWydruku& p)
+        : ToolbarRibbonClass(w,
+                             {
+                                 {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+                                 {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
+                                 {"Wydruk", "~R_FunkcjeDod.ico", "?ToolButton", 6},
+                                 {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+                                 {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
+                                 {"Dekret wynikowy", "~R_Dekretuj.ico", "?DekretWynikowy", 0},
+                                 {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
+                                 {"Historia kontrahenta", "~R_KntHis.ico", "?HistoriaKontrahenta", 0},
+                             }),
+          wydruk_(p) {}
+    void OtworzListe(Long lista) override {
+        if (lista == 2 || lista == 4 || lista == 6) OtworzListeWydruku(wydruk_, lista);
     }
-    void BuildRibbon() override;
-    Long TakeEvent(Long event, Long control) override;
-    // The buttons take the state of their tool-bar controls again.
-    void odswiezStany() {
-        if (!OMGR || DISABLED) return;
-        for (auto& [c, item] : przyciski_) SetControlState(item, w_.hidden(c) ? 0 : 1, w_.enabled(c) ? 1 : 0);
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista == 2 || lista == 4 || lista == 6) WykonajPozycjeWydruku(wydruk_, lista, pozycja);
     }
 
 private:
-    std::vector<std::pair<Long, std::string>> przyciski_;
-    Window& w_;
     PrzyciskWydruku& wydruk_;
 };
 
@@ -431,73 +437,6 @@ Byte PrzyciskAnalizy::ObliczParametry() {
     return 1;
 }
 
-void WstegaListy::BuildRibbon() {
-    if (!OMGR || DISABLED) return;
-    if (AddRibbonTab(w_.title()).empty()) {
-        host::HYKERR(2861, host::OTLUMACZ().TlumaczTekst(
-                               "Nie można utworzyć zakładki kontekstowej na wstędze. Spróbuj ponownie otworzyć "
-                               "okno.|Jeżeli problem będzie się powtarzał skontaktuj się z Administratorem."));
-        DISABLED = 1;
-        w_.post(EVENT::CloseWindow);
-        return;
-    }
-    const auto& tl = host::OTLUMACZ();
-    struct Przycisk {
-        const char *tekst, *ikona, *kontrolka;
-        Long lista;
-    };
-    static constexpr Przycisk ogolne[] = {
-        {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
-        {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
-        {"Wydruk", "~R_FunkcjeDod.ico", "?ToolButton", 6},
-        {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
-        {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
-        {"Dekret wynikowy", "~R_Dekretuj.ico", "?DekretWynikowy", 0},
-        {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
-        {"Historia kontrahenta", "~R_KntHis.ico", "?HistoriaKontrahenta", 0},
-    };
-    std::string grupa = AddRibbonGroup(tl.TlumaczTekst("Ogólne"), TABID);
-    for (const auto& p : ogolne) {
-        const Long c = w_.id(p.kontrolka);
-        std::string item = AddControl(grupa, tl.TlumaczTekst(p.tekst), p.ikona, p.kontrolka, p.lista ? 2 : 1, 0,
-                                      host::THREAD(), host::VTGETCONTROLHANDLE(c));
-        if (p.lista) AddPopupParent(p.lista, item);
-        przyciski_.emplace_back(c, item);
-    }
-    odswiezStany();
-    std::string edycja = AddRibbonGroup(tl.TlumaczTekst("Edycja"), TABID);
-    AddControl(edycja, tl.TlumaczTekst("Wytnij"), "~R_Wytnij.ico", "STD:CUT", 1, 0);
-    AddControl(edycja, tl.TlumaczTekst("Kopiuj"), "~R_Kopiuj.ico", "STD:COPY", 1, 0);
-    AddControl(edycja, tl.TlumaczTekst("Wklej"), "~R_Wklej.ico", "STD:PASTE", 1, 0);
-    CreateRibbon();
-}
-
-Long WstegaListy::TakeEvent(Long event, Long control) {
-    if (!OMGR || DISABLED) return 0;
-    VTRibbonClass::TakeEvent(event, control);
-    if (event == EVENT::CloseWindow) {
-        RemoveRibbonTab();
-        return 0;
-    }
-    Long parametr = 0;
-    const Long kod = event == EVENT::Notify ? host::NOTIFICATION(nullptr, &parametr) : 0;
-    if (kod == 107) {
-        const Long id = parametr;
-        if (id == 2 || id == 4 || id == 6) {
-            wydruk_.POPRINTMANAGER->mailMode = id == 4 ? 1 : 0;
-            GeneratePopup(wydruk_.PopupTworz(), id);
-        }
-    } else if (kod == 106) {
-        const Long id = (parametr >> 16) & 0xFFFF, pozycja = parametr & 0xFFFF;
-        if (id == 2 || id == 4 || id == 6) {
-            wydruk_.POPRINTMANAGER->mailMode = id == 4 ? 1 : 0;
-            wydruk_.PopupWykonaj(pozycja);
-            wydruk_.PoWykonaniuAkcji();
-        }
-    }
-    return 0;
-}
-
 void EksportDoArkusza::DefineColumns() {
     for (auto [nazwa, typ] : {std::pair{"Numer", host::KolumnaLiczba}, {"Rejestr", host::KolumnaTekst},
                               {"Data wystawienia", host::KolumnaTekst}, {"Nr faktury", host::KolumnaTekst},
@@ -598,6 +537,7 @@ void OknoKorekt::run() {
     odpowiedz_ = host::response::Cancelled;
     host::GLOBALREQUEST() = 0;
     host::GLOBALRESPONSE() = 0;
+    if (host::G_OTWARTEOKNOHYKERR) return (void)zamknijOkno();
     flagaDefinicji1521_ = flagaDefinicji(TypDluznika);
     flagaDefinicji2033_ = flagaDefinicji(TypWierzyciela);
 
@@ -661,11 +601,7 @@ bool OknoKorekt::otworzOkno() {
     analiza_.POPROCEDUREMANAGER = &pm_;
     wm_.ZarejestrujKontrolke(wydruk_);
     wm_.ZarejestrujKontrolke(analiza_);
-    wstega_.Init();
-    if (!wstega_.DISABLED) {
-        wstega_.BuildRibbon();
-        w_.hide("?TOOLBAR1");
-    }
+    wstega_.Pokaz("?TOOLBAR1");
 
     if (auto l = w_.find("?List")) {
         l->keyEvent = ZdarzenieKlawiszListy;
@@ -676,7 +612,7 @@ bool OknoKorekt::otworzOkno() {
     (void)wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
     formaty_.Init(host::ui::ApplicationKey, std::to_string(IdProceduryListy) + ":1",
-                  host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"), NumerListyKorekt);
+                  host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"), NumerListyKorekt, &w_);
     formaty_.BindInterface();
     wm_.AddEventTaker(formaty_);
     host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?List"), Long(host::THREAD()), &qZaznaczone_);
@@ -840,13 +776,7 @@ void OknoKorekt::wypelnijWiersz(const TraNag& n, const KntKarty& k, WierszKorekt
 
 // Every other row of the loaded page gets the alternate background when the operator uses it.
 void OknoKorekt::pokolorujWiersze() {
-    for (size_t i = 0; i < qListaKorekt_.records(); ++i) {
-        const Long tlo = (zebra_ && (i + 1) % 2 == 0) ? kolorNaprzemienny_ : kolorDomyslny_;
-        for (auto k : WierszKorekty::kolory) {
-            (qListaKorekt_[i].*k).NormalBG = tlo;
-            (qListaKorekt_[i].*k).SelectedBG = -1;
-        }
-    }
+    host::ui::PomalujZebre(qListaKorekt_, zebra_, kolorDomyslny_, kolorNaprzemienny_, "SNRFAKTURY");
 }
 
 bool OknoKorekt::odswiezOkno() {
@@ -922,7 +852,7 @@ void OknoKorekt::ustawDostepnoscKontrolek() {
     for (const char* c : {"?ButtonDelete", "?ButtonKsieguj", "?ButtonPodglad", "?HistoriaKontrahenta"}) ustaw(c, wiersze);
     ustaw("?ButtonKorekta", wiersze && n.Stan >= 3);
     ustaw("?DekretWynikowy", wiersze && n.Zaksiegowano != 0);
-    wstega_.odswiezStany();
+    wstega_.OdswiezStany();
 }
 
 // ---- marking ---------------------------------------------------------------------------------------

@@ -162,8 +162,11 @@ Long USUWANIE_DOKUMENTOW(host::Queue<host::erp::Identyfikator>& identyfikatory) 
     return usuniete;
 }
 
+Long KOLORDOKUMENTUVAT(Byte, Byte, std::string, Byte) { return -1; }
+
 }  // namespace
 
+HOST_EXPORT(KOLORDOKUMENTUVAT)
 HOST_EXPORT(TRNZEWEDYCJA)
 HOST_EXPORT(TRNZEWEDYCJA_A)
 HOST_EXPORT(WOLANIEFORMULARZA)

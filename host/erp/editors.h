@@ -76,6 +76,13 @@ void resetEditors();
 Long KOLORDOKUMENTUTRN(std::string_view kind, Short gidTyp, Short spiTyp, Short stan, Long aktywny, Byte zaksiegowano,
                        Short trnLp, Byte fiskalny, Short konTyp, Long option);
 
+// The text colour of a VAT declaration in lists (kind "NormalFG" or "SelectedFG") by its status,
+// posted and not-to-post flags. Registered as KOLORDOKUMENTUVAT
+// (Long(Byte status, Byte zaksiegowano, std::string kind, Byte nieKsiegowac)), so that a test can
+// put colours in place; this host keeps no colour settings: the list's default colour (-1).
+inline constexpr const char* KolorDokumentuVatNazwa = "KOLORDOKUMENTUVAT";
+using KolorDokumentuVat = Long(Byte, Byte, std::string, Byte);
+
 // The host's document deletion: deletes the documents (header, VAT lines and their period
 // splits, payment lines) in one transaction each. A document that a registered
 // VAT7_ZD_MOZNAUSUNACKOREKTE refuses, or that does not exist, is left alone. Returns the number

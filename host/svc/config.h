@@ -35,6 +35,7 @@ struct GrupaKonfiguracji {
     Byte DeklaracjeVAT7 = 1;         // the declaration lists offer VAT-7 returns
     Byte DeklaracjeVAT7K = 1;        // ... VAT-7K returns
     Byte DeklaracjeVAT7D = 1;        // ... VAT-7D returns
+    Byte TrybDiagnostyczny = 0;      // windows show their diagnostic controls (support use only)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     static const Layout<GrupaKonfiguracji>& layout();

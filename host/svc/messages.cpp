@@ -172,8 +172,17 @@ Short unscriptedAnswer(const ShownMessage& m) {
     return defaultUnscriptedAnswer(m);
 }
 
+// Counts a message dialog as open while it is put up and answered.
+struct OtwarteOkno {
+    OtwarteOkno() { ++G_OTWARTEOKNOHYKERR; }
+    ~OtwarteOkno() { --G_OTWARTEOKNOHYKERR; }
+    OtwarteOkno(const OtwarteOkno&) = delete;
+    OtwarteOkno& operator=(const OtwarteOkno&) = delete;
+};
+
 Short show(MessageOrigin origin, Long number, std::array<std::string_view, 4> texts) {
     auto& t = threadMessages();
+    OtwarteOkno otwarte;
     ShownMessage m;
     try {
         MessageDef def = messageDef(origin, number);
@@ -303,6 +312,8 @@ void resetMessagesForThread() {
 }  // namespace host::svc
 
 namespace host {
+
+std::atomic<Long> G_OTWARTEOKNOHYKERR{0};
 
 Short HYKERR(Long number, std::string_view t1, std::string_view t2, std::string_view t3, std::string_view t4) {
     return svc::show(svc::MessageOrigin::Message, number, {t1, t2, t3, t4});

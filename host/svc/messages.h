@@ -11,6 +11,7 @@
 // so). While the thread's error manager is in capture mode, messages that are not questions go
 // into its system log instead of being shown.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -37,6 +38,10 @@ Short HYKERR(Long number, std::string_view t1 = {}, std::string_view t2 = {}, st
 // Shows standard warning `id`, naming a table or key where the warning takes one; returns the
 // button pressed (1 for the warnings that only inform).
 Short STANDARDWARNING(Long id, std::string_view name = {});
+
+// Non-zero while a message dialog of HYKERR or STANDARDWARNING is open on any thread (the number
+// of them open): a window that starts meanwhile closes at once rather than open beside it.
+extern std::atomic<Long> G_OTWARTEOKNOHYKERR;
 
 }  // namespace host
 

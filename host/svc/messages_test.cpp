@@ -158,6 +158,26 @@ TEST_F(Messages, ADriverPlugsInAsAnswerSource) {
     EXPECT_EQ(&answerSource(), &scriptedAnswers());
 }
 
+// While a message is put up and answered the host counts its dialog as open, for windows that
+// must not start beside it.
+TEST_F(Messages, TheDialogCountsAsOpenWhileItIsShown) {
+    struct Source : AnswerSource {
+        std::vector<Long> open;
+        std::optional<Short> answer(const ShownMessage&) override {
+            open.push_back(G_OTWARTEOKNOHYKERR);
+            return ButtonYes;
+        }
+        void shown(const ShownMessage&) override { open.push_back(G_OTWARTEOKNOHYKERR); }
+    } source;
+    setAnswerSource(&source);
+    EXPECT_EQ(G_OTWARTEOKNOHYKERR, 0);
+    HYKERR(31023);
+    STANDARDWARNING(36, "PodNag");
+    setAnswerSource(nullptr);
+    EXPECT_EQ(source.open, (std::vector<Long>{1, 1, 1}));
+    EXPECT_EQ(G_OTWARTEOKNOHYKERR, 0);
+}
+
 TEST_F(Messages, EachThreadHasItsOwnMessagesAndScript) {
     pushAnswer(ButtonYes);
     std::vector<ShownMessage> other;

@@ -150,4 +150,15 @@ std::optional<std::string> UiScript::dialog(const ui::DialogRequest& request) {
     return value;
 }
 
+std::vector<std::string> shownRows(const ui::Window& w, std::string_view list, int columns) {
+    std::vector<std::string> rows;
+    auto* l = w.list(list);
+    for (size_t n = 1; l && n <= l->rows(); ++n) {
+        std::string row;
+        for (int k = 1; k <= columns; ++k) row += (k > 1 ? "|" : "") + w.cellText(list, Long(n), k);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace host::test

@@ -15,8 +15,11 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/ui/driver.h"
+#include "host/ui/window.h"
 
 namespace host::test {
 
@@ -78,5 +81,8 @@ private:
     unsigned long waitingFor_ = 0;
     long waitingSince_ = 0;
 };
+
+// The rows of a list control as shown: the texts of its first `columns` columns joined by "|".
+std::vector<std::string> shownRows(const ui::Window& w, std::string_view list, int columns);
 
 }  // namespace host::test

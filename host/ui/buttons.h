@@ -59,6 +59,12 @@ public:
 
     std::string filter1, filter2;   // the two filter texts of the printed values
     std::string reportFormat;       // "@TXR"
+    struct Options {                // the report's remaining options
+        Byte flag = 0;
+        std::string text;           // up to 255 characters
+        Long number = 0;
+        std::string longText;       // up to 1,024 characters
+    } options;
     Byte mailMode = 0;              // 0 print, 1 mail
     Byte finalFlag = 0;             // the flag of the current print record the overrides clear
     Long context = 0;               // the context the print runs in (the procedure manager's)

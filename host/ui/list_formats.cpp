@@ -19,13 +19,13 @@ void keyOf(const ListFormatManagerClass& m, FormatyList& r) {
 }  // namespace
 
 void ListFormatManagerClass::Init(std::string_view application, std::string_view key, Long userId, Long listControl,
-                                  Long listNumber) {
+                                  Long listNumber, ui::Window* window) {
     APPLICATION = std::string(application);
     KEY = std::string(key);
     M_USERID = userId;
     LISTCONTROL = listControl;
     LISTNUMBER = listNumber;
-    window_ = ui::topWindow();
+    window_ = window ? window : ui::topWindow();
     designed_ = window_ ? window_->format(listControl) : std::string();
     if (auto saved = savedLayout(); !saved.empty() && window_) {
         auto normal = ModifyFormat(saved);

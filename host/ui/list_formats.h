@@ -18,7 +18,10 @@ namespace host {
 
 class ListFormatManagerClass : public EventTaker {
 public:
-    void Init(std::string_view application, std::string_view key, Long userId, Long listControl, Long listNumber);
+    // `window`: the window of the list control (default: the thread's top window, which is another
+    // window's while the list's own is not open yet).
+    void Init(std::string_view application, std::string_view key, Long userId, Long listControl, Long listNumber,
+              ui::Window* window = nullptr);
     virtual void BindInterface(Long a = 1, Long b = 2, Long c = 0) { (void)a; (void)b; (void)c; }
     // The format as the list control writes it back (its normal form); "" when it is no format.
     virtual std::string ModifyFormat(std::string_view format);

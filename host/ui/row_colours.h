@@ -1,0 +1,42 @@
+#pragma once
+// Row colours of list queues: every shown column of a row carries four colour fields named
+// "<column>:NormalFG", ":NormalBG", ":SelectedFG" and ":SelectedBG" (any letter case; -1 is the
+// list's default), and the operator's list set-up (`USTAWLISTE`) may stripe the rows.
+#include <cstddef>
+#include <string_view>
+
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+
+namespace host::ui {
+
+// The background of row n (from 1): the second colour on even rows of a striped list, else the first.
+inline Long KolorTlaWiersza(std::size_t n, Long zebra, Long kolor1, Long kolor2) {
+    return zebra && n % 2 == 0 ? kolor2 : kolor1;
+}
+
+// The stripe of one row: every normal background := `tlo`, every selected background := -1, and
+// the text colours := -1 except those of column `zachowaj`, whose text colours the row chose.
+template <class T>
+void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::string_view zachowaj = {}) {
+    for (const auto& f : l.fields) {
+        const std::string_view n = f.name;
+        const auto dwukropek = n.rfind(':');
+        if (dwukropek == std::string_view::npos) continue;
+        const std::string_view kolumna = n.substr(0, dwukropek), czesc = n.substr(dwukropek + 1);
+        if (iequals(czesc, "NormalBG")) f.set(r, std::int64_t{tlo});
+        else if (iequals(czesc, "SelectedBG")) f.set(r, std::int64_t{-1});
+        else if ((iequals(czesc, "NormalFG") || iequals(czesc, "SelectedFG")) && !iequals(kolumna, zachowaj))
+            f.set(r, std::int64_t{-1});
+    }
+}
+
+// The stripes of every row of a queue, counted from its first row.
+template <class T>
+void PomalujZebre(Queue<T>& q, Long zebra, Long kolor1, Long kolor2, std::string_view zachowaj = {}) {
+    for (std::size_t i = 0; i < q.records(); ++i)
+        PomalujWiersz(T::layout(), q[i], KolorTlaWiersza(i + 1, zebra, kolor1, kolor2), zachowaj);
+}
+
+}  // namespace host::ui

@@ -501,7 +501,8 @@ void kopiujPola(const WierszKorekty& r, TraNag& n, KntKarty& k) {
     });
 }
 
-// A record of the list's view: the document's columns, then the card's identifier and acronym.
+// A record of the list's view: the document's columns (in the record's order), then the card's
+// identifier and acronym.
 void wczytajRekord(const std::vector<host::Value>& v, TraNag& n, KntKarty& k) {
     n = TraNag{};
     TraNag::table().layout.fill(n, v);
@@ -735,7 +736,11 @@ bool OknoKorekt::zbudujFiltrListy() {
     bool ok = !zapytanie_.tables().empty() ||
               (zapytanie_.from("hyk.TraNag", "A") && zapytanie_.leftJoin("hyk.KntKarty", "K", "K.Knt_GIDNumer = A.TrN_KntNumer"));
     if (ok) {
-        zapytanie_.select("A.*, K.Knt_GIDTyp, K.Knt_GIDFirma, K.Knt_GIDNumer, K.Knt_GIDLp, K.Knt_Akronim");
+        // The document's columns by name, in the order the record is filled from: the table in a
+        // company's database may carry further columns, or its columns in another order.
+        std::string kolumny;
+        for (const auto& c : TraNag::table().columns) kolumny += "A." + c.column + ", ";
+        zapytanie_.select(kolumny + "K.Knt_GIDTyp, K.Knt_GIDFirma, K.Knt_GIDNumer, K.Knt_GIDLp, K.Knt_Akronim");
         ok = zapytanie_.setOrder("TrN:VatZDPeDNumer,TrN:VatZDPeDLp") && zapytanie_.setFilterText(warunek_) &&
              zapytanie_.open() == 0;
     }

@@ -113,6 +113,30 @@ TEST_F(ListaKorektTest, EachSideShowsItsDocumentsOfTheAttachmentWithTheSideAmoun
     listaKorekt(101, 5);  // any side but 0 is the debtor's
 }
 
+// A company's database whose document table carries a column of its own, or got a column back
+// at its end when it was brought up to date: the rows still show each document's own values.
+TEST_F(ListaKorektTest, RowsReadTheDocumentsColumnsByNameWhateverTheTablesLayout) {
+    for (const char* zmiana : {"ALTER TABLE HYK.TraNag ADD COLUMN TRN_Wlasna INTEGER NOT NULL DEFAULT 77",
+                               "ALTER TABLE HYK.TraNag DROP COLUMN TRN_MPP; "
+                               "ALTER TABLE HYK.TraNag ADD COLUMN TRN_MPP INTEGER NOT NULL DEFAULT 0"}) {
+        SCOPED_TRACE(zmiana);
+        host::db::execRaw(zmiana);
+        host::test::UiScript s;
+        s.in(Okno)
+            .check([](Window& w) {
+                EXPECT_EQ(wiersze(w), (std::vector<Wiersz>{{"KZDS-2/09/2026", "-200.00", "-16.00", "-216.00", 1, 0},
+                                                           {"KZDS-1/09/2026", "-1000.00", "-230.00", "-1230.00", 2, 0},
+                                                           {"KZDS-3/09/2026", "-50.10", "-11.52", "-61.62", 3, 0}}));
+                EXPECT_EQ(w.renderRow("?List", 1)[5], "BETA");
+                EXPECT_EQ(w.renderRow("?List", 2)[5], "ALFA");
+            })
+            .press("?HistoriaKontrahenta")
+            .check([](Window&) { EXPECT_EQ(host::GLOBALTHREADS().position, "8") << "the card of the first document"; });
+        listaKorekt(101, 0);
+        host::waitForStartedThreads();
+    }
+}
+
 TEST_F(ListaKorektTest, AnEmptyListDisablesTheDocumentButtonsUntilRowsAppear) {
     host::test::UiScript s;
     s.in(Okno)

@@ -90,6 +90,9 @@ Long usunDokumenty(const std::vector<std::string>& ids12) {
             continue;
         if (checked && bind<Check>("VAT7_ZD_MOZNAUSUNACKOREKTE")(g.Numer) == 0) continue;
         db::Transaction t("USUWANIE_DOKUMENTOW");
+        // Without its own transaction (the database busy, or a caller's transaction already
+        // rolled back) a document could be left half deleted.
+        if (!t.begun()) continue;
         try {
             for (const char* sql : {"DELETE FROM HYK.TraSVat WHERE TSV_GIDTyp = ? AND TSV_GIDNumer = ?",
                                     "DELETE FROM HYK.TraVat WHERE TrV_GIDTyp = ? AND TrV_GIDNumer = ?",

@@ -7,6 +7,7 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
 #include "host/erp/document_api.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -77,6 +78,19 @@ TEST_F(EditorsTest, TheDeletionRemovesTheWholeDocumentUnlessTheRuleRefusesIt) {
     }
     EXPECT_EQ(wiersze(a.Numer), 0);
     EXPECT_EQ(wiersze(b.Numer), 4) << "refused by the rule";
+}
+
+TEST_F(EditorsTest, NoDocumentIsDeletedWithoutATransactionOfItsOwn) {
+    const Gid a = faktura();
+    {
+        // A caller's transaction that an inner step rolled back: nothing may be written under it.
+        db::Transaction zewnetrzna("zewnetrzna");
+        { db::Transaction wewnetrzna("wewnetrzna"); }
+        Queue<erp::Identyfikator> q;
+        q.add(erp::Identyfikator{gidToText(a)});
+        EXPECT_EQ(bind<erp::UsuwanieDokumentow>(erp::UsuwanieDokumentowNazwa)(q), 0);
+    }
+    EXPECT_EQ(wiersze(a.Numer), 4);
 }
 
 TEST_F(EditorsTest, TheEditorDeletesOnlyWhenTheUserCompletes) {

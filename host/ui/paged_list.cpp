@@ -979,7 +979,17 @@ std::string PagedQuery::whereSql(std::vector<Value>& params) const {
 }
 
 std::string PagedQuery::selectSql() const {
-    std::string s = trim(select_).empty() ? tables_.front().alias + ".*" : select_;
+    // Without a select list the base table's declared columns are named one by one, in the order
+    // the record is filled from: a table brought up to date has its added columns at the end, so
+    // "A.*" would not be in that order.
+    std::string s;
+    if (!trim(select_).empty()) {
+        s = select_;
+    } else if (const auto* t = tables_.front().table) {
+        for (auto& c : t->columns) s += (s.empty() ? "" : ", ") + tables_.front().alias + "." + c.column;
+    } else {
+        s = tables_.front().alias + ".*";
+    }
     for (auto& k : key_) s += ", " + k.sql;
     return s;
 }

@@ -10,6 +10,7 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/svc/error_manager.h"
 #include "host/test/harness.h"
 
@@ -763,3 +764,20 @@ TEST_F(DeclarationListTest, FilterTextsSelectTheRightDeclarations) {
 }
 
 }  // namespace
+
+// A table brought up to date gets its added columns at the end; without a select list the row
+// still comes in the declared order the record is filled from.
+TEST_F(PagedListTest, WithoutASelectListTheRowFollowsTheDeclaredColumns) {
+    ASSERT_EQ(host::db::runSql("DROP TABLE HYK.PgRef"), 0);
+    ASSERT_EQ(host::db::runSql("CREATE TABLE HYK.PgRef (PGR_Label TEXT, PGR_Id INTEGER PRIMARY KEY)"), 0);
+    execParams("INSERT INTO HYK.PgRef(PGR_Id, PGR_Label) VALUES (?, ?)", {Long(7), std::string("siedem")});
+    PagedQuery r;
+    ASSERT_TRUE(r.from("PgRef", "A"));
+    ASSERT_EQ(r.open(), 0);
+    std::vector<FetchedRow> out;
+    ASSERT_EQ(r.fetch(nullptr, ListDirection::Forward, false, 5, out), 0) << FERROR();
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_GE(out[0].values.size(), 2u);
+    EXPECT_EQ(valueInt(out[0].values[0]), 7);
+    EXPECT_EQ(valueText(out[0].values[1]), "siedem");
+}

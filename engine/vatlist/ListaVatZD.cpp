@@ -14,6 +14,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/svc/translator.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window_manager.h"
 
 namespace vatlist {
@@ -80,7 +81,9 @@ std::string WarunekListyVatZD(const FiltrVatZD& f) {
         c = "PON_Rok=" + n(f.rok);
         if (f.filtrMiesiac == 1) {
             c += " AND ";
-            if (f.kodTypu == 0 || f.kodTypu == 1) c += " PON_Miesiac= " + n(f.miesiac);
+            // "Wszystkie" shows the quarter spin, as VAT-7K and VAT-7D do: the sub-list takes the
+            // quarter shown, not the month hidden behind it.
+            if (f.kodTypu == 1) c += " PON_Miesiac= " + n(f.miesiac);
             else c += " PON_Miesiac BETWEEN " + n(3 * f.kwartal - 2) + " AND " + n(3 * f.kwartal);
         }
     }
@@ -153,19 +156,7 @@ const host::Layout<WierszVatZD>& WierszVatZD::layout() {
 }
 
 bool PokolorujWierszVatZD(WierszVatZD& r, Long tlo) {
-    auto koloruj = [tlo](Long& normalFG, Long& normalBG, Long& selectedFG, Long& selectedBG) {
-        normalFG = -1;
-        normalBG = tlo;
-        selectedFG = -1;
-        selectedBG = -1;
-    };
-    koloruj(r.sRodzajNormalFG, r.sRodzajNormalBG, r.sRodzajSelectedFG, r.sRodzajSelectedBG);
-    koloruj(r.sKorektaNormalFG, r.sKorektaNormalBG, r.sKorektaSelectedFG, r.sKorektaSelectedBG);
-    koloruj(r.sDataNormalFG, r.sDataNormalBG, r.sDataSelectedFG, r.sDataSelectedBG);
-    koloruj(r.lWersjaNormalFG, r.lWersjaNormalBG, r.lWersjaSelectedFG, r.lWersjaSelectedBG);
-    koloruj(r.lDataNormalFG, r.lDataNormalBG, r.lDataSelectedFG, r.lDataSelectedBG);
-    koloruj(r.sStatusNormalFG, r.sStatusNormalBG, r.sStatusSelectedFG, r.sStatusSelectedBG);
-    koloruj(r.lGIDNumerNormalFG, r.lGIDNumerNormalBG, r.lGIDNumerSelectedFG, r.lGIDNumerSelectedBG);
+    host::ui::PomalujWiersz(WierszVatZD::layout(), r, tlo);
     return true;
 }
 
@@ -240,8 +231,7 @@ void ListaVatZD::Posortuj() {
 void ListaVatZD::PomalujZebre() {
     for (size_t i = 1; i <= kolejka.records(); ++i) {
         WierszVatZD& r = kolejka[i - 1];
-        const Long tlo = zebra && i % 2 == 0 ? kolor2 : kolor1;
-        if (!PokolorujWierszVatZD(r, tlo)) break;
+        if (!PokolorujWierszVatZD(r, host::ui::KolorTlaWiersza(i, zebra, kolor1, kolor2))) break;
     }
 }
 

@@ -362,7 +362,7 @@ public:
     }
     // `SortOrderChanged`: the user's order (checked when the view opens), then the list reloads.
     void zmienPorzadek(std::string_view porzadek) {
-        porzadekUzytkownika_ = PorzadekUzytkownika(porzadek);
+        porzadekUzytkownika_ = PorzadekUzytkownika(MalejacoCalaKolumna(porzadek));
         rodzajListy_ = rodzaj::Brak;
         if (resetujListe()) stop_ = true;
     }
@@ -415,8 +415,11 @@ private:
         oczekujeWybor_ = true;
         w_.post(EVENT::NewSelection, "?List");
     }
+    // The anchors' row numbers go with their positions: a range walks from the anchor's position
+    // in the direction its row number gives, so a stale number would walk away from the row.
     void zapamietajKotwice() {
-        kotwicaPoz_ = zapKotwicaPoz_ = biezacaPoz_ = pozycjaWiersza(Long(zaznaczonyWiersz()));
+        kotwica_ = zapKotwica_ = biezacy_ = Long(zaznaczonyWiersz());
+        kotwicaPoz_ = zapKotwicaPoz_ = biezacaPoz_ = pozycjaWiersza(kotwica_);
     }
 
     // ---- marking -----------------------------------------------------------------------------
@@ -448,6 +451,16 @@ private:
 
     // ---- the older list's VAT-ZD sub-list -------------------------------------------------------
     [[nodiscard]] bool obsluzKontrolkeStarszej(bool& obsluzona);
+    // The forms the older list opens itself leave their own declaration in the buffer; the
+    // actions that take the buffer as it stands (export, sending, posting) must find the
+    // selected row there again.
+    [[nodiscard]] bool poFormularzuStarszej() {
+        if (strona_.empty()) {
+            host::db::CLEAR<PodNag>();
+            return false;
+        }
+        return pobierzWiersz();
+    }
     void przeladujVatZD() { listaZD_.KolejkaZaladuj(); }
     // A new period: the older list's VAT-ZD sub-list follows it too, so that it never shows the
     // VAT-ZD of a period the list no longer stands on (a new VAT-ZD takes the new period).
@@ -952,21 +965,27 @@ bool OknoListy::obsluzKontrolkeStarszej(bool& obsluzona) {
         if (jest("?btnZDAdd")) (void)listaZD_.Dodaj(lRok_, lMiesiac_);
         else (void)listaZD_.Zmien(lRok_, lMiesiac_);
         zadanie_ = zadanieListy_;
-        return false;
+        return poFormularzuStarszej();
     }
     if (ev == EVENT::Accepted && jest("?btnKorekta")) {
         pobierzBiezacyWiersz();
         KorektaVat7();
-        return false;
+        return poFormularzuStarszej();
     }
     if (ev == EVENT::Accepted && (jest("?btnZDDel") || jest("?btnZDKorekta"))) {
         pobierzBiezacyWiersz();
         return false;
     }
     if (ev == EVENT::Accepted && (jest("?VATZDCheck") || jest("?bInformacje"))) {
-        // The sub-list follows; the declaration list itself is not read again.
+        // The sub-list follows. The declaration list is read again only when the VAT-ZD condition
+        // it was built with no longer matches the box (?bInformacje off ticks it too), so that
+        // the rows always answer the box as shown.
         ulozVatZD();
         przeladujVatZD();
+        if (zakladka() == Zakladka::VAT7 && (vatZD_ == 1) != !filtr_.warunekVatZD.empty()) {
+            oznaczPrzeladowanie();
+            return odswiezOkno();
+        }
         return false;
     }
     if ((ev == EVENT::Accepted || ev == EVENT::NewSelection) && (jest("?sVZDRodzaj") || jest("?sPokazZDPowiazane"))) {
@@ -1128,6 +1147,7 @@ void OknoListy::ustawDostepnoscKontrolek() {
     auto ustaw = [&](const char* c, bool on) { on ? w_.enable(c) : w_.disable(c); };
     switch (zakladka()) {
     case Zakladka::VAT7:
+        w_.enable("?Insert");  // disabled while the summaries showed every period
         ustaw("?EksportXML", przyjeta);
         ustaw("?WyslijDoMF", przyjeta && !(p.GIDTyp == typ::VAT7D && p.Rok > 2016));
         w_.unhide("?KsiegujButton");
@@ -1136,18 +1156,21 @@ void OknoListy::ustawDostepnoscKontrolek() {
         if (host::CLIP(sTypDeklaracjiUE_) == host::OTLUMACZ().TlumaczTekst("Wszystkie")) {
             for (auto c : {"?Delete", "?Insert", "?PopupButton", "?PopupCheck", "?EksportXML", "?WyslijDoMF", "?Change"})
                 w_.disable(c);
-        } else if (przyjeta) {
-            const Short t = p.TypPodatku, r = p.Rok, m = p.Miesiac, v = p.Wersja;
-            bool nieWysylana = (t == podatek::VAT27M && r < 2017 && v == 3) || (t == podatek::VAT27Kw && r > 2016) ||
-                               (t == podatek::VAT27M && r == 2017 && m > 6 && (v == 1 || v == 2)) ||
-                               ((t == podatek::VATUEKw || t == podatek::VATUEKKw) && r > 2016) ||
-                               ((t == podatek::VATUEM || t == podatek::VATUEKM) &&
-                                ((r == 2017 && m > 6) || r > 2017) && (v == 1 || v == 2));
-            w_.enable("?EksportXML");
-            ustaw("?WyslijDoMF", !nieWysylana);
         } else {
-            w_.disable("?EksportXML");
-            w_.disable("?WyslijDoMF");
+            w_.enable("?Insert");  // disabled while every period was shown
+            if (przyjeta) {
+                const Short t = p.TypPodatku, r = p.Rok, m = p.Miesiac, v = p.Wersja;
+                bool nieWysylana = (t == podatek::VAT27M && r < 2017 && v == 3) || (t == podatek::VAT27Kw && r > 2016) ||
+                                   (t == podatek::VAT27M && r == 2017 && m > 6 && (v == 1 || v == 2)) ||
+                                   ((t == podatek::VATUEKw || t == podatek::VATUEKKw) && r > 2016) ||
+                                   ((t == podatek::VATUEM || t == podatek::VATUEKM) &&
+                                    ((r == 2017 && m > 6) || r > 2017) && (v == 1 || v == 2));
+                w_.enable("?EksportXML");
+                ustaw("?WyslijDoMF", !nieWysylana);
+            } else {
+                w_.disable("?EksportXML");
+                w_.disable("?WyslijDoMF");
+            }
         }
         w_.hide("?KsiegujButton");
         break;
@@ -1584,7 +1607,13 @@ bool OknoListy::obsluzWyborWiersza() {
         const bool naIkonie = l && l->onIcon && l->mouseColumn == 1;
         if (!naIkonie) {
             biezacyWiersz();
-            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+            // A click sets the anchor (its row with its position, see zapamietajKotwice). The new
+            // selection the list posts after marking a range comes without a mouse-down column:
+            // it is no click and keeps the range's anchor.
+            if (l && l->mouseColumn != 0) {
+                kotwica_ = zapKotwica_ = sel;
+                kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+            }
         } else if (mod == 0 || mod == KEY::Ctrl) {
             biezacyWiersz();
             if (przelaczZaznaczenieWiersza()) return true;
@@ -1600,7 +1629,7 @@ bool OknoListy::obsluzWyborWiersza() {
         } else if (mod == (KEY::Ctrl | KEY::Shift)) {
             biezacy_ = sel;
             kotwica_ = zapKotwica_ = Long(zaznaczonyWiersz());
-            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(sel);
+            kotwicaPoz_ = zapKotwicaPoz_ = pozycjaWiersza(kotwica_);  // the anchor row's own position
             if (zaznaczZakresWierszy()) return true;
         } else {
             biezacyWiersz();

@@ -200,6 +200,23 @@ std::string PorzadekUzytkownika(std::string_view porzadek) {
     return p;
 }
 
+std::string MalejacoCalaKolumna(std::string_view porzadek) {
+    if (porzadek.empty() || porzadek[0] != '-') return std::string(porzadek);
+    std::string r;
+    size_t od = 0;
+    while (od <= porzadek.size()) {
+        size_t przecinek = porzadek.find(',', od);
+        if (przecinek == std::string_view::npos) przecinek = porzadek.size();
+        std::string czesc = trimBoth(porzadek.substr(od, przecinek - od));
+        if (!czesc.empty()) {
+            if (czesc[0] != '-' && czesc[0] != '+') czesc = "-" + czesc;
+            r += (r.empty() ? "" : ",") + czesc;
+        }
+        od = przecinek + 1;
+    }
+    return r;
+}
+
 std::optional<std::string> WartoscPozaZakresem(const std::vector<host::Value>& wiersz) {
     const auto& pola = PodNag::table().layout.fields;
     for (size_t i = 0; i < wiersz.size() && i < pola.size(); ++i) {

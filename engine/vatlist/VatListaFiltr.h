@@ -87,6 +87,10 @@ std::string SprawdzonyWarunekUzytkownika(const host::ui::PagedQuery& zapytanie, 
 // The user's column order with the unique key appended when it does not name it.
 std::string PorzadekUzytkownika(std::string_view porzadek);
 
+// A column header's order as the list runs it: a column that sorts by several fields ("Data":
+// year, month) and is clicked again for descending ("-PON:Rok,PON:Miesiac") descends on each.
+std::string MalejacoCalaKolumna(std::string_view porzadek);
+
 // The texts of one list row (`ZbudujWierszListy`, steps 3 to 6).
 struct TekstyWiersza {
     std::string rodzaj, data, status, wersja;

@@ -8,6 +8,7 @@
 
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatlist/ListaVatZD.h"
+#include "engine/vatlist/VatListaFiltr.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -297,6 +298,31 @@ TEST_F(VatListaTest, MarksRowsWithSpaceShiftAndCtrlShiftRanges) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// A range runs from the anchor the user last set to the row clicked or reached, whatever row
+// numbers the list held before: a plain click moves the anchor, and so does a rebuilt list.
+TEST_F(VatListaTest, ARangeRunsFromTheLastAnchorToTheRowReached) {
+    dwadziesciaPiec();
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?List", 2).key("?List", "Space");
+    s.command("click ?List 8").command("click ?List 5 1 icon shift").check([](Window& w) {
+        EXPECT_EQ(oznaczone(w), (Numery{5, 6, 7, 8}));
+    });
+    s.command("click ?List 3 1 icon shift").check([](Window& w) { EXPECT_EQ(oznaczone(w), (Numery{3, 4, 5, 6, 7, 8})); });
+    // Ctrl+Shift on an icon adds the range from the row selected before; that row stays the anchor.
+    s.command("click ?List 2").command("click ?List 6 1 icon ctrl shift").check([](Window& w) {
+        EXPECT_EQ(oznaczone(w), (Numery{2, 3, 4, 5, 6, 7, 8}));
+    });
+    s.command("click ?List 4 1 icon shift").check([](Window& w) { EXPECT_EQ(oznaczone(w), (Numery{2, 3, 4})); });
+    // The period entered again rebuilds the list on its first row, which is the anchor now.
+    s.select("?List", 8).key("?List", "Space").type("?lMiesiac", "5").key("?List", "Shift+Down").check([](Window& w) {
+        EXPECT_EQ(w.selection("?List"), 2);
+        EXPECT_EQ(oznaczone(w), (Numery{1, 2}));
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // Posting takes the marked declarations in the order of marking, or the current one alone; a
 // completed posting rebuilds the list without marks.
 TEST_F(VatListaTest, PostingTakesTheMarksOrTheCurrentRowAlone) {
@@ -506,6 +532,45 @@ TEST_F(VatListaTest, AColumnHeaderOrdersTheListByItsDeclarationColumns) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// A column that sorts by several fields descends on each when clicked again: the period column
+// shows the latest period first, month by month, not the years reversed and their months not.
+TEST_F(VatListaTest, APeriodColumnClickedAgainDescendsByYearAndMonth) {
+    deklaracja(301, 1, 2020, 1);
+    deklaracja(302, 1, 2020, 7);
+    deklaracja(303, 1, 2021, 3);
+    auto moje = [](Window& w) {
+        Numery r;
+        for (Long n : numery(w))
+            if (n >= 301 && n <= 303) r.push_back(n);
+        return r;
+    };
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?lFiltrRok");
+    s.command("header ?List 2").check([&](Window& w) { EXPECT_EQ(moje(w), (Numery{301, 302, 303})); });
+    s.command("header ?List 2").check([&](Window& w) { EXPECT_EQ(moje(w), (Numery{303, 302, 301})); });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(vatlist::MalejacoCalaKolumna("-PON:Rok, PON:Miesiac"), "-PON:Rok,-PON:Miesiac");
+    EXPECT_EQ(vatlist::MalejacoCalaKolumna("PON:Rok,PON:Miesiac"), "PON:Rok,PON:Miesiac");
+}
+
+// The summaries of every period allow no new declaration; another period, or the VAT-7 tab,
+// allows it again.
+TEST_F(VatListaTest, NewDeclarationComesBackAfterTheSummariesOfEveryPeriod) {
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?CurrentTab", 2).select("?sTypDeklaracjiUE", 3).check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Insert"));
+    });
+    s.select("?sTypDeklaracjiUE", 1).check([](Window& w) { EXPECT_TRUE(w.enabled("?Insert")); });
+    s.select("?sTypDeklaracjiUE", 3).select("?CurrentTab", 1).check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?Insert"));
+    });
+    s.close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // ---- the older list ---------------------------------------------------------------------------
 
 class StarszaListaTest : public VatListaTest {
@@ -629,6 +694,53 @@ TEST_F(StarszaListaTest, TheSubListFollowsTheKeptKindAndThePeriod) {
     // Another period: the sub-list follows it with the declaration list.
     s.type("?lKwartal", "3").check([](Window& w) { EXPECT_TRUE(wierszeZD(w).empty()); });
     s.type("?lKwartal", "2").check([](Window& w) { EXPECT_EQ(wierszeZD(w).size(), 1u); });
+    s.close();
+    VAT7LISTA_NOWA_VAT7KOR();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The VAT-ZD and correction forms leave their declaration in the buffer; export and posting,
+// which take the buffer as it stands, still act on the declaration selected in the list.
+TEST_F(StarszaListaTest, AfterTheVatZdFormTheActionsTakeTheSelectedDeclaration) {
+    host::ExportOverride<vatlist::FormularzVatZDSyg> vatzd(vatlist::FormularzVatZDNazwa, [](Short&, Short&) {
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+    });
+    std::vector<Long> eksport;
+    host::ExportOverride<vatlist::EksportXml> e(vatlist::EksportXmlNazwa, [&](Long n, Byte) -> Short {
+        eksport.push_back(n);
+        return 0;
+    });
+    // The correction form leaves its new correction in the buffer.
+    host::ExportOverride<vatlist::KorektaVat7Syg> korekta(vatlist::KorektaVat7Nazwa, [](Short&, Short&, Long) -> Short {
+        host::db::buf<PodNag>().GIDNumer = 9999;
+        return 0;
+    });
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?VATZDCheck").check([](Window& w) { EXPECT_EQ(numery(w), Numery{9001}); });
+    s.select("?BrowseQueue", 1).press("?btnZDChange").check([](Window&) {
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9001);
+    });
+    s.press("?EksportXML").press("?KsiegujButton");
+    s.press("?btnKorekta").press("?EksportXML");
+    s.close();
+    VAT7LISTA_NOWA_VAT7KOR();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(eksport, (Numery{9001, 9001}));
+    auto ksiegowanie = host::erp::editorCalls(vatlist::KsiegowanieNazwa);
+    ASSERT_EQ(ksiegowanie.size(), 1u);
+    ASSERT_EQ(ksiegowanie[0].ids.size(), 1u);
+    EXPECT_EQ(host::gidFromText(ksiegowanie[0].ids[0]).Numer, 9001);
+    EXPECT_EQ(host::gidFromText(ksiegowanie[0].ids[0]).Typ, vatlist::typ::VAT7);
+}
+
+// The older list's VAT-ZD box filters its declarations as the newer list's does: ticking it
+// lists only those with a VAT-ZD attachment, clearing it lists them all again.
+TEST_F(StarszaListaTest, TheVatZdBoxFiltersTheDeclarationsAsShown) {
+    deklaracja(9400, 1, 2026, 6, 1, 18);
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) { EXPECT_EQ(numery(w), (Numery{9001, 9400})); });
+    s.press("?VATZDCheck").check([](Window& w) { EXPECT_EQ(numery(w), Numery{9001}); });
+    s.press("?VATZDCheck").check([](Window& w) { EXPECT_EQ(numery(w), (Numery{9001, 9400})); });
     s.close();
     VAT7LISTA_NOWA_VAT7KOR();
     EXPECT_EQ(s.pending(), 0u);

@@ -182,6 +182,31 @@ bool usunZalaczniki(const PodNag& naglowek, const std::string& pozycja, host::db
     return ok;
 }
 
+// The refusals of a delete (not in the buffer status, an accepted VAT-ZD attachment); each says why.
+bool moznaUsunac(const PodNag& naglowek, const std::string& id) {
+    if (naglowek.Status != 0) {
+        host::HYKERR(8254);
+        return false;
+    }
+    if (DeklaracjaOkresowa(naglowek.GIDTyp)) {  // CzyJestZaakceptowanyVatZD
+        Long jest = 0;
+        std::string sql = "IF EXISTS(SELECT 1 FROM HYK.PodNag WHERE PON_GIDTyp= " + std::to_string(typ::VATZD) +
+                          " AND PON_Glowna = " + std::to_string(naglowek.GIDNumer) +
+                          " AND PON_Status=1) SELECT 1 ELSE SELECT 0";
+        // A check that cannot run refuses, rather than lets an accepted attachment go.
+        if (host::db::EXECSQL_LONG(sql, jest) != 0) {
+            host::HYKERR(120, "PodNag", id, "CzyJestZaakceptowanyVatZD", bladPliku());
+            return false;
+        }
+        if (jest == 1) {
+            host::HYKERR(2862, host::OTLUMACZ().TlumaczTekst(
+                                   "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD. "));
+            return false;
+        }
+    }
+    return true;
+}
+
 void usun() {
     auto& pon = host::db::buf<PodNag>();
     const PodNag zListy = pon;
@@ -194,26 +219,7 @@ void usun() {
         return;
     }
     const PodNag naglowek = pon;
-    if (naglowek.Status != 0) {
-        host::HYKERR(8254);
-        return;
-    }
-    if (DeklaracjaOkresowa(naglowek.GIDTyp)) {  // CzyJestZaakceptowanyVatZD
-        Long jest = 0;
-        std::string sql = "IF EXISTS(SELECT 1 FROM HYK.PodNag WHERE PON_GIDTyp= " + std::to_string(typ::VATZD) +
-                          " AND PON_Glowna = " + std::to_string(naglowek.GIDNumer) +
-                          " AND PON_Status=1) SELECT 1 ELSE SELECT 0";
-        // A check that cannot run refuses, rather than lets an accepted attachment go.
-        if (host::db::EXECSQL_LONG(sql, jest) != 0) {
-            host::HYKERR(120, "PodNag", id, "CzyJestZaakceptowanyVatZD", bladPliku());
-            return;
-        }
-        if (jest == 1) {
-            host::HYKERR(2862, host::OTLUMACZ().TlumaczTekst(
-                                   "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD. "));
-            return;
-        }
-    }
+    if (!moznaUsunac(naglowek, id)) return;
     if (host::HYKERR(932) != 1) return;
 
     // One transaction: payments, attachments with everything they own, the header.
@@ -221,6 +227,19 @@ void usun() {
     host::db::Transaction tx("VAT_7");
     if (!tx.begun()) {
         host::HYKERR(1014, "VAT_7", bladPliku());
+        return;
+    }
+    // The question may have stood open while another user accepted the declaration or its VAT-ZD:
+    // decide again on the row as stored now, under the transaction's lock.
+    if (host::db::REGET<PodNag>(pozycja) != 0) {
+        std::string blad = bladPliku();
+        tx.rollback();
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Get()", blad);
+        pon = naglowek;
+        return;
+    }
+    if (!moznaUsunac(pon, id)) {
+        tx.rollback();
         return;
     }
     if (!usunPlatnosci(naglowek)) {
@@ -377,6 +396,8 @@ OkresNowejDeklaracji ProponowanyOkres(Long dzis) {
 }
 
 void Dyspozytor(Lista lista, const char* nazwaProcedury) {
+    // Cancelled from the start: a call that ends early must not leave the caller an earlier "completed".
+    host::GLOBALRESPONSE() = host::response::Cancelled;
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury(nazwaProcedury);
     if (!pm.Inicjalizacja()) return;
@@ -384,7 +405,6 @@ void Dyspozytor(Lista lista, const char* nazwaProcedury) {
     try {
         if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0) return;
         if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) return;
-        host::GLOBALRESPONSE() = host::response::Cancelled;
         if (host::GLOBALREQUEST() == host::request::Delete) usun();
         else otworz(lista);
     } catch (const std::exception& e) {

@@ -449,9 +449,10 @@ TEST_F(DispatcherTest, RefusedProcedureDoesNothing) {
     host::svc::denyProcedure("VAT_7");
     deklaracja(2768, 21);
     host::GLOBALREQUEST() = host::request::Change;
+    host::GLOBALRESPONSE() = host::response::Completed;  // left by an earlier action
     VAT_7();
     EXPECT_TRUE(formularze.wywolania.empty());
-    EXPECT_EQ(host::GLOBALRESPONSE(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
     EXPECT_TRUE(host::svc::shownMessages().empty());
 }
 
@@ -719,6 +720,42 @@ TEST_F(DeleteTest, ThePaymentServiceItselfDecidesOverTheLines) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(wolna.GIDNumer)), 0);
     EXPECT_EQ(liniePlatnosci(wolna), 0);
     EXPECT_EQ(host::db::OTRANS().depth(), 0);
+}
+
+// Another user accepts the declaration, or its VAT-ZD attachment, while the delete question stands
+// open: the answer "yes" deletes nothing, not even the payment lines.
+TEST_F(DeleteTest, AcceptedWhileTheQuestionStoodOpenIsNotDeleted) {
+    struct Przypadek {
+        bool zalacznik;  // the attachment is accepted, else the declaration itself
+        Long komunikat;
+    };
+    for (auto przypadek : {Przypadek{false, 8254}, Przypadek{true, 2862}}) {
+        SCOPED_TRACE(przypadek.zalacznik ? "attachment" : "declaration");
+        host::db::execRaw("DELETE FROM HYK.PodNag");
+        host::db::execRaw("DELETE FROM HYK.TraPlat");
+        host::svc::clearShownMessages();
+        Platnosci platnosci;
+        auto p = dodaj(2768);
+        auto zd = dodaj(7714, 0, p.GIDNumer);
+        platnosc(p, 1);
+        const Long akceptowana = przypadek.zalacznik ? zd.GIDNumer : p.GIDNumer;
+        host::svc::setUnscriptedQuestionHandler([akceptowana](const host::svc::ShownMessage& m) -> Short {
+            if (m.number != 932) return m.defaultButton;
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " +
+                              std::to_string(akceptowana));
+            return host::ButtonOk;
+        });
+        usun(p);
+        EXPECT_EQ(komunikaty(932).size(), 1u);
+        EXPECT_EQ(komunikaty(przypadek.komunikat).size(), 1u);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 2);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), 4);
+        EXPECT_EQ(liniePlatnosci(p), 1);
+        EXPECT_TRUE(platnosci.gidy.empty());
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        EXPECT_EQ(buf<PodNag>().GIDNumer, p.GIDNumer);
+        EXPECT_EQ(host::db::OTRANS().depth(), 0);
+    }
 }
 
 TEST_F(DeleteTest, TheStoredStatusCountsNotTheListsCopy) {

@@ -36,15 +36,21 @@ int main(int argc, char** argv) {
         if (a == "--db" && i + 1 < argc) dbPath = argv[++i];
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
         else if (a == "--help" || a == "-h") return usage();
+        else if (a.rfind("--", 0) == 0) return usage();  // an option without its value, or unknown
         else args.push_back(a);
     }
     if (args.empty()) return usage();
 
     int rc = 0;
-    try {
-        host::db::useDatabase(dbPath, true);
-        host::runOnHostThread([&] {
+    std::string failure;
+    host::db::useDatabase(dbPath, true);
+    // Nothing may leave the host thread (it would end the process): a script that cannot be read,
+    // a database that cannot be opened or a failing job ends the session with a message.
+    host::runOnHostThread([&] {
+        try {
             hyk::shell::Terminal term(script);
+            // A database that cannot be opened ends the session here, not in every window's messages.
+            host::db::connection();
             // Opening the company: the windows that offer VAT registers read them from the host.
             if (!host::WczytajRejestryVat()) std::cerr << "hyk: the VAT registers cannot be read\n";
             if (args[0] == "sql") {
@@ -58,11 +64,18 @@ int main(int argc, char** argv) {
             } else {
                 rc = hyk::shell::callExport(args[0], {args.begin() + 1, args.end()}, std::cout);
             }
+            // Windows on threads the job started still take their commands from this terminal.
+            host::waitForStartedThreads();
             term.printLog(std::cout);
-        });
-        host::waitForStartedThreads();
-    } catch (const std::exception& e) {
-        std::cerr << "hyk: " << e.what() << "\n";
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "the job ended with an unexpected error";
+        }
+    });
+    host::waitForStartedThreads();
+    if (!failure.empty()) {
+        std::cerr << "hyk: " << failure << "\n";
         return 1;
     }
     return rc;

@@ -1,6 +1,8 @@
 #include "shell/sqlcmd.h"
 
 #include <charconv>
+#include <cstdint>
+#include <initializer_list>
 
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
@@ -44,32 +46,64 @@ int runSqlCommand(const std::string& statement, std::ostream& out) {
 int callExport(const std::string& name, const std::vector<std::string>& args, std::ostream& out) {
     using host::Short;
     using host::Long;
-    auto num = [&](size_t i) { return i < args.size() ? std::atol(args[i].c_str()) : 0L; };
     if (!host::exportExists(name)) {
         out << "no such export: " << name << "\n";
         return 1;
     }
+    // The arguments are whole numbers, exactly as many as the export takes: a mistyped argument
+    // must not run the procedure with a zero in its place.
+    std::vector<long> num;
+    for (const auto& a : args) {
+        long v = 0;
+        auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), v);
+        if (ec != std::errc() || p != a.data() + a.size()) {
+            out << "not a number: " << a << "\n";
+            return 1;
+        }
+        num.push_back(v);
+    }
+    auto takes = [&](std::initializer_list<bool> shortAt) {
+        if (num.size() != shortAt.size()) {
+            out << "export " << name << " takes " << shortAt.size() << " argument" << (shortAt.size() == 1 ? "" : "s")
+                << ", not " << num.size() << "\n";
+            return false;
+        }
+        size_t i = 0;
+        for (bool isShort : shortAt) {
+            if (isShort ? (num[i] < INT16_MIN || num[i] > INT16_MAX) : (num[i] < INT32_MIN || num[i] > INT32_MAX)) {
+                out << "argument " << i + 1 << " out of range: " << args[i] << "\n";
+                return false;
+            }
+            ++i;
+        }
+        return true;
+    };
     // The shapes of the exports a user starts from a menu or a shell.
     if (host::exportHas<void()>(name)) {
+        if (!takes({})) return 1;
         host::bind<void()>(name)();
         return 0;
     }
     if (host::exportHas<Short()>(name)) {
+        if (!takes({})) return 1;
         out << "result: " << host::bind<Short()>(name)() << "\n";
         return 0;
     }
     if (host::exportHas<Long()>(name)) {
+        if (!takes({})) return 1;
         out << "result: " << host::bind<Long()>(name)() << "\n";
         return 0;
     }
     if (host::exportHas<Short(Short&, Short&)>(name)) {
-        Short a = Short(num(0)), b = Short(num(1));
+        if (!takes({true, true})) return 1;
+        Short a = Short(num[0]), b = Short(num[1]);
         Short r = host::bind<Short(Short&, Short&)>(name)(a, b);
         out << "result: " << r << " (" << a << ", " << b << ")\n";
         return 0;
     }
     if (host::exportHas<Long(Long, Short)>(name)) {
-        out << "result: " << host::bind<Long(Long, Short)>(name)(Long(num(0)), Short(num(1))) << "\n";
+        if (!takes({false, true})) return 1;
+        out << "result: " << host::bind<Long(Long, Short)>(name)(Long(num[0]), Short(num[1])) << "\n";
         return 0;
     }
     out << "export " << name << " has a signature the shell cannot call\n";

@@ -1,5 +1,6 @@
 #include "shell/terminal.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "host/svc/error_manager.h"
@@ -25,6 +26,9 @@ std::string argumentOf(const std::string& cmd, const char* verb) {
 
 Terminal::Terminal(const std::string& scriptPath) {
     if (!scriptPath.empty()) {
+        // A folder opens as a stream that is simply empty: it would end the session as if done.
+        std::error_code ec;
+        if (std::filesystem::is_directory(scriptPath, ec)) throw std::runtime_error("cannot read script " + scriptPath);
         script_.open(scriptPath);
         if (!script_) throw std::runtime_error("cannot read script " + scriptPath);
         useScript_ = true;
@@ -88,9 +92,10 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
     if (ended_) return host::ui::IdleAction::Close;
     std::string view = host::ui::render(w);
-    if (shownWindows_[&w] != view) {
+    if (shownWindow_ != w.opening() || shownView_ != view) {
         std::cout << view << std::flush;
-        shownWindows_[&w] = view;
+        shownWindow_ = w.opening();
+        shownView_ = view;
     }
     for (;;) {
         auto cmd = nextCommand();

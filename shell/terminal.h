@@ -11,7 +11,6 @@
 // and questions take their default answers.
 #include <fstream>
 #include <iosfwd>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,7 +41,10 @@ private:
     bool useScript_ = false;
     bool ended_ = false;
     std::recursive_mutex m_;
-    std::map<const host::ui::Window*, std::string> shownWindows_;
+    // The window printed last (by its opening) and how: printed again after a change or when
+    // another window (or a new one where a closed one was) takes the commands.
+    unsigned long shownWindow_ = 0;
+    std::string shownView_;
 };
 
 }  // namespace hyk::shell

@@ -64,6 +64,15 @@ std::string why(const Window& w, std::string_view label) {
     return std::string(label) + " does not take that";
 }
 
+// Why a row of a list cannot be chosen; "" when it can (or the control is no list).
+std::string noRow(const Window& w, std::string_view label, Long row) {
+    auto p = w.find(label);
+    if (!p || p->type != ControlType::List || !w.enabled(p->number) || !w.shown(p->number)) return {};
+    Long rows = p->list ? Long(p->list->rows()) : 0;
+    if (row >= 1 && row <= rows) return {};
+    return std::string(label) + " has no row " + std::to_string(row) + " (" + std::to_string(rows) + " rows)";
+}
+
 }  // namespace
 
 std::string_view dialogKindName(DialogKind k) {
@@ -98,7 +107,10 @@ std::string runCommand(Window& w, std::string_view line) {
     if (verb == "select") {
         std::string label = word(rest);
         std::string what = trim(rest);
-        if (auto n = number(what)) return w.userSelect(label, *n) ? std::string() : fail(label);
+        if (auto n = number(what)) {
+            if (auto e = noRow(w, label, *n); !e.empty()) return e;
+            return w.userSelect(label, *n) ? std::string() : fail(label);
+        }
         auto p = w.find(label);
         if (p && (p->type == ControlType::DropList || p->type == ControlType::Combo))
             return w.userType(label, what) ? std::string() : fail(label);
@@ -106,13 +118,17 @@ std::string runCommand(Window& w, std::string_view line) {
     }
     if (verb == "type") {
         std::string label = word(rest);
-        return w.userType(label, trim(rest)) ? std::string() : fail(label);
+        std::string text = trim(rest);
+        bool taken = true;
+        if (!w.userType(label, text, &taken)) return fail(label);
+        return taken ? std::string() : label + " does not take \"" + text + "\"";
     }
     if (verb == "key") {
         std::string first = word(rest);
         std::string label, keyText;
         if (!first.empty() && first[0] == '?') label = first, keyText = trim(rest);
         else keyText = first;
+        if (keyText.empty()) return "key needs a key name: " + std::string(line);
         auto key = parseKey(keyText);
         if (!key) return "unknown key " + keyText;
         bool ok = label.empty() ? w.userKey(Long(0), *key) : w.userKey(label, *key);
@@ -133,6 +149,8 @@ std::string runCommand(Window& w, std::string_view line) {
             else if (m == "shift") key |= KEY::Shift;
             else return "unknown click modifier " + m;
         }
+        if (KEY::code(key) != KEY::MouseRight)
+            if (auto e = noRow(w, label, *row); !e.empty()) return e;
         return w.userClick(label, *row, column, key, onIcon) ? std::string() : fail(label);
     }
     if (verb == "header") {

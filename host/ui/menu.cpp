@@ -152,7 +152,9 @@ const MenuItem* Menu::find(std::string_view choice) const {
     std::string c = trim(choice);
     if (c.size() > 1 && c[0] == '#') {
         try {
-            return byNumber(Long(std::stol(c.substr(1))));
+            size_t used = 0;
+            Long n = Long(std::stol(c.substr(1), &used));
+            return used == c.size() - 1 ? byNumber(n) : nullptr;  // "#3x" is no item number
         } catch (...) {
             return nullptr;
         }

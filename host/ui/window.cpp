@@ -1,6 +1,7 @@
 #include "host/ui/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -597,6 +598,8 @@ bool Window::alerted(Long key, Ctl c) const {
 
 void Window::open() {
     if (open_) return;
+    static std::atomic<unsigned long> openings{0};
+    opening_ = ++openings;
     thread_ = THREAD();
     {
         auto& r = Registry::get();
@@ -843,7 +846,8 @@ bool Window::userSelect(Ctl c, Long n) {
     }
 }
 
-bool Window::userType(Ctl c, std::string_view text) {
+bool Window::userType(Ctl c, std::string_view text, bool* taken) {
+    if (taken) *taken = true;
     auto p = find(c);
     if (!p || !accessible(*p) || p->readOnly) return false;
     if (p->type == ControlType::DropList) {
@@ -853,6 +857,7 @@ bool Window::userType(Ctl c, std::string_view text) {
     }
     if (!isValueControl(*p) || p->type == ControlType::String) return false;
     if (!setText(p->number, text)) {
+        if (taken) *taken = false;
         post(EVENT::Rejected, p->number, KEY::Tab);
         return true;
     }
@@ -931,10 +936,14 @@ bool Window::userKey(Ctl c, Long key) {
 bool Window::userClick(Ctl c, Long row, Long column, Long key, bool onIcon) {
     auto p = find(c);
     if (!p || !accessible(*p) || p->type != ControlType::List) return false;
+    // A left click lands on a row the list shows: below the rows it would act on the selected
+    // row instead. The right button opens the list's popup anywhere, an empty list's too.
+    bool onRow = p->list && row >= 1 && size_t(row) <= p->list->rows();
+    if (!onRow && KEY::code(key) != KEY::MouseRight) return false;
     p->mouseRow = row;
     p->mouseColumn = column;
     p->onIcon = onIcon;
-    if (p->list && row >= 1 && size_t(row) <= p->list->rows()) p->selected = row;
+    if (onRow) p->selected = row;
     return userKey(p->number, key);
 }
 

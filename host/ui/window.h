@@ -284,6 +284,9 @@ public:
     void setName(std::string n) { name_ = std::move(n); }   // the procedure name drivers target
     bool matches(std::string_view target) const;             // title or name, case-insensitive
     long thread() const { return thread_; }
+    // Which opening of a window in the process this is: a window opened where a closed one stood
+    // (the same object or address) is told apart from it.
+    unsigned long opening() const { return opening_; }
 
     // -- controls ----------------------------------------------------------------------------
     Long id(std::string_view label) const;                   // 0 when there is none
@@ -395,7 +398,8 @@ public:
     // Each acts only on a control that is enabled and shown, and returns false otherwise.
     bool userPress(Ctl c);                       // button, check (toggles), radio, tab
     bool userSelect(Ctl c, Long n);              // list row, drop-list entry, sheet tab, radio of an option
-    bool userType(Ctl c, std::string_view text); // input; Rejected when not a value of the picture
+    // Input; Rejected (and `*taken` false) when the text is not a value of the picture.
+    bool userType(Ctl c, std::string_view text, bool* taken = nullptr);
     bool userKey(Ctl c, Long key);               // alerted key, list key event, list moves
     bool userClick(Ctl c, Long row, Long column, Long key = KEY::MouseLeft, bool onIcon = false);
     bool userHeader(Ctl c, Long column);
@@ -420,6 +424,7 @@ private:
     std::string title_, name_;
     std::map<Long, Control> controls_;
     long thread_ = 0;
+    unsigned long opening_ = 0;
     bool open_ = false, ended_ = false, break_ = false, cycled_ = false, hasCurrent_ = false;
     Event current_;
     Long focus_ = 0;

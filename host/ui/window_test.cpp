@@ -357,3 +357,52 @@ TEST(KeyNames, ParseAndWriteBack) {
 }
 
 }  // namespace
+
+// A user's mistakes at the terminal get a reason and reach the window as nothing, or (text a
+// numeric field cannot take) as the Rejected a real entry would give; never as an action on
+// another row.
+TEST_F(WindowTest, CommandsOutsideTheListOrThePictureSayWhy) {
+    struct Row {
+        std::string nazwa;
+        static const Layout<Row>& layout() {
+            static const Layout<Row> l{{fld("nazwa", &Row::nazwa, 20)}};
+            return l;
+        }
+    };
+    static const ui::WindowDef def{
+        "Pomyłki", "", {ui::listBox("?List", "40L(2)~Nazwa~@s20@"), ui::spin("?Rok", "@n04"), ui::button("?Ok")}};
+    Queue<Row> q;
+    for (auto n : {"a", "b", "c"}) q.add(Row{n});
+    Short rok = 2026;
+    Window w{def};
+    w.bindList("?List", q);
+    w.use("?Rok", rok);
+    w.open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"click ?List 9 1 double", "?List has no row 9 (3 rows)"},
+        {"click ?List 0", "?List has no row 0 (3 rows)"},
+        {"select ?List 4", "?List has no row 4 (3 rows)"},
+        {"select ?List -1", "?List has no row -1 (3 rows)"},
+        {"key ?List", "key needs a key name: key ?List"},
+        {"type ?Rok abc", "?Rok does not take \"abc\""},
+        {"click ?List 9 1 right", ""},  // the list's popup, wherever the click lands
+        {"select ?List 2", ""},
+    };
+    for (auto [line, why] : cases) EXPECT_EQ(ui::runCommand(w, line), why) << line;
+    EXPECT_FALSE(w.userClick("?List", 4, 1, KEY::MouseLeft2));
+    EXPECT_EQ(w.selection("?List"), 2);
+    EXPECT_EQ(rok, 2026);
+    std::vector<std::string> seen;
+    test::UiScript s;
+    while (w.next())
+        if (w.field()) seen.push_back(ui::eventName(w.event()) + " " + w.find(w.field())->label);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Rejected ?Rok", "NewSelection ?List", "NewSelection ?List"}));
+}
+
+TEST(MenuChoice, AnItemNumberIsAWholeNumber) {
+    auto m = ui::Menu::parse("Nowa|Usuń|Karta");
+    ASSERT_NE(m.find("#3"), nullptr);
+    EXPECT_EQ(m.find("#3")->name, "Karta");
+    EXPECT_EQ(m.find("#3x"), nullptr);
+    EXPECT_EQ(m.find("#"), nullptr);
+}

@@ -1,0 +1,85 @@
+#include "shell/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "host/rt/threads.h"
+#include "host/ui/window.h"
+
+namespace {
+
+using host::ui::Window;
+
+// A terminal reading `commands` from a script file, its output caught.
+class TerminalTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::enterHostThread(); }
+    void TearDown() override {
+        std::cout.rdbuf(saved_);
+        std::filesystem::remove(path_);
+    }
+    hyk::shell::Terminal& terminal(const std::string& commands) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("hyk-terminal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+        std::ofstream(path_) << commands;
+        saved_ = std::cout.rdbuf(out_.rdbuf());
+        term_.emplace(path_.string());
+        return *term_;
+    }
+    std::string output() const { return out_.str(); }
+    static size_t count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    std::filesystem::path path_;
+    std::ostringstream out_;
+    std::streambuf* saved_ = nullptr;
+    std::optional<hyk::shell::Terminal> term_;
+};
+
+const host::ui::WindowDef& def() {
+    static const host::ui::WindowDef d{"Okno", "", {host::ui::entry("?Tekst", "@s20")}};
+    return d;
+}
+
+// A window opened again where the closed one stood looks the same, but the user must see that
+// it is open and takes the commands.
+TEST_F(TerminalTest, AWindowOpenedAgainIsShownAgain) {
+    terminal("close\nclose\n");
+    Window w{def()};
+    for (int i = 0; i < 2; ++i) {
+        w.open();
+        while (w.next()) {
+        }
+        w.close();
+    }
+    term_.reset();
+    EXPECT_EQ(count(output(), "== Okno =="), 2u) << output();
+}
+
+// A window on a thread the job started is played from the same input; at its end it is closed.
+TEST_F(TerminalTest, AWindowOnAnotherThreadTakesTheCommands) {
+    terminal("type ?Tekst nowy\nfoo\n");
+    std::string tekst = "stary";
+    host::START([&] {
+        Window w{def()};
+        w.use("?Tekst", host::ui::UseVar(tekst, 20));
+        w.open();
+        while (w.next()) {
+        }
+        w.close();
+    });
+    host::waitForStartedThreads();
+    term_.reset();
+    EXPECT_EQ(tekst, "nowy");
+    EXPECT_NE(output().find("unknown command: foo"), std::string::npos) << output();
+    EXPECT_NE(output().find("(end of input)"), std::string::npos) << output();
+}
+
+}  // namespace

@@ -91,7 +91,8 @@ bool jednaTrzecia(Long rokPoprzedni, Long kwartalPoprzedni, Decimal& w1, Decimal
             r2 = zeroGdyUjemna(r2);
         }
     } else if (vat7k.maPodatek) {
-        if (vat7k.kwalifikuje()) r1 = r2 = vat7k.a.div(Decimal(3), 2);
+        // Rounded once to whole units: a third first cut to hundredths could round up twice.
+        if (vat7k.kwalifikuje()) r1 = r2 = vat7k.a.div(Decimal(3), 0);
     } else {
         const Long m1 = 3 * kwartalPoprzedni - 2, m2 = 3 * kwartalPoprzedni - 1;
         auto pierwszy = najnowsza(q, [&](const PozycjaPoprzednia& p) { return p.TYPPODATKU == RodzajVat7 && p.MIESIAC == m1; });

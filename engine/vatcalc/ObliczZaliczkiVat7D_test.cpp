@@ -131,9 +131,12 @@ TEST_F(ZaliczkiVat7DTest, OneThirdCases) {
     };
     const Przypadek przypadki[] = {
         {"VAT-7K 1000.20: a third rounded", 15, 4, {{94, "1000.20"}}, "333.00", "333.00"},
+        {"VAT-7K 1000.49: a third (333.4967) rounded once", 15, 4, {{94, "1000.49"}}, "333.00", "333.00"},
         {"VAT-7D with a refund claim (97 > 0)", 16, 4, {{94, "3000.00"}, {97, "10.00"}}, "0.00", "0.00"},
         {"VAT-7K with a carry-over (98 > 0)", 15, 4, {{94, "3000.00"}, {98, "1.00"}}, "0.00", "0.00"},
         {"VAT-7D without tax", 16, 4, {{94, "0.00"}}, "0.00", "0.00"},
+        {"VAT-7D: the third is rounded before the deduction", 16, 4, {{94, "2000.00"}, {175, "100.50"}}, "567.00",
+         "667.00"},
         {"VAT-7D of another quarter", 16, 3, {{94, "3000.00"}}, "0.00", "0.00"},
         {"VAT-7 of the quarter's first month", 1, 10, {{94, "600.40"}}, "600.00", "0.00"},
         {"VAT-7 of the quarter's second month", 1, 11, {{94, "450.50"}}, "0.00", "451.00"},

@@ -231,7 +231,8 @@ void GenerowanieAfw::WyliczRoznice() {
         for (Short id = 1; id <= 4; ++id) {
             wartosci.buf.lIdWartosci = id;
             const bool zadeklarowano = wartosci.getBy(&QTV7_WARTOSCIDOAFW::lIdWartosci);
-            const Decimal d = zadeklarowano ? wartosci.buf.dWartosc : Decimal{};
+            // The declared amount as its DECIMAL(15,2) field holds it.
+            const Decimal d = zadeklarowano ? wartosci.buf.dWartosc.round(2) : Decimal{};
             rejestr_.buf.lIdWartosci = id;
             if (!rejestr_.getBy(&QTV7_WARTOSCIDOAFW::lIdWartosci)) {
                 if (zadeklarowano && !d.isZero()) dodaj(id, d);
@@ -247,8 +248,8 @@ void GenerowanieAfw::WyliczRoznice() {
     } else {
         for (Short id = 1; id <= 4; ++id) {
             wartosci.buf.lIdWartosci = id;
-            if (wartosci.getBy(&QTV7_WARTOSCIDOAFW::lIdWartosci) && !wartosci.buf.dWartosc.isZero())
-                dodaj(id, wartosci.buf.dWartosc);
+            if (wartosci.getBy(&QTV7_WARTOSCIDOAFW::lIdWartosci) && !wartosci.buf.dWartosc.round(2).isZero())
+                dodaj(id, wartosci.buf.dWartosc.round(2));
         }
     }
 }

@@ -181,6 +181,8 @@ TEST_F(GenerujAfwTest, DeclaredAmountsEqualToTheRegisterGiveNoLogAndNoDocument) 
     rejestr({.vatNalOd = 3, .vat = "46.00"});
     rejestr({.vatNalOd = 4, .vat = "11.50"});
     EXPECT_EQ(generuj(2020, 5, 0, {{1, "230.00"}, {2, "80.00"}, {3, "46.00"}, {4, "11.50"}}), 0);
+    // Declared amounts are DECIMAL(15,2): fractions of a grosz make no difference.
+    EXPECT_EQ(generuj(2020, 5, 0, {{1, "230.004"}, {2, "79.996"}, {3, "46.00"}, {4, "11.50"}}), 0);
     EXPECT_TRUE(host::erp::documentApiCalls().empty());
     EXPECT_TRUE(host::svc::reviewedLogs().empty());
     EXPECT_EQ(host::OGE().GetCaptureMode(), 0);
@@ -243,7 +245,8 @@ TEST_F(GenerujAfwTest, OnlyId3DiffersGivesOneEuDocumentDatedTheLastDayOfTheMonth
 }
 
 TEST_F(GenerujAfwTest, Ids1And4GiveTwoDocumentsTheFirstSavedWhenId4Arrives) {
-    EXPECT_EQ(generuj(2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "0.00"}, {4, "-7.25"}}), 0);
+    // Id 2 holds less than half a grosz: no difference (the register is empty here).
+    EXPECT_EQ(generuj(2020, 5, 0, {{1, "100.00"}, {2, "0.004"}, {3, "0.00"}, {4, "-7.25"}}), 0);
     EXPECT_EQ(funkcjeApi(), (std::vector<Byte>{N, V, Z, N, V, Z}));
     auto docs = dokumentyAfw();
     ASSERT_EQ(docs.size(), 2u);

@@ -191,9 +191,11 @@ TEST_F(VatUeTest, AcquisitionsHaveTheirOwnKindsAndTriangularList) {
     // Transaction type 2 is left out of supplies only.
     line({.doc = 2, .expo = 11, .net = "5", .trnTyp = 2});
     line({.doc = 2, .expo = 6, .net = "7000", .trnTyp = 2});
+    // No purchase-kind filter on acquisitions: a kind that is neither a supply nor a service counts.
+    line({.doc = 3, .expo = 11, .net = "600", .kind = 2});
     Queue<QTTRANSAKCJE> d, n, u;
     ASSERT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 1);
-    EXPECT_EQ(rowsOf(n), (Rows{{"FR", "9", "2.00", 1}, {"FR", "9", "45.00", 0}}));
+    EXPECT_EQ(rowsOf(n), (Rows{{"FR", "9", "2.00", 1}, {"FR", "9", "645.00", 0}}));
     EXPECT_EQ(rowsOf(d), (Rows{{"FR", "9", "300.00", 1}}));
 }
 
@@ -210,6 +212,8 @@ TEST_F(VatUeTest, LinesThatDoNotCount) {
     line({.doc = 7, .address = 2, .net = "-5"});
     customsLine({.doc = 8, .net = "20000", .docType = 3379});   // customs documents count
     customsLine({.doc = 9, .net = "40000", .docType = 3376});   // excluded customs type
+    customsLine({.doc = 10, .net = "400000", .docType = 3379, .stan = 2});  // customs document not approved
+    line({.doc = 11, .net = "4000000", .trnTyp = 21});                       // excluded transaction type
     Queue<QTTRANSAKCJE> d, n, u;
     ASSERT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 1);
     EXPECT_EQ(rowsOf(d), (Rows{{"DE", "1", "20001.00", 0}}));

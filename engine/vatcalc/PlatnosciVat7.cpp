@@ -114,7 +114,9 @@ Short generuj(const std::string& gidDeklaracji, const std::string& gidUrzedu, De
     if (!procedura.dziala()) return 0;
     if (!otworz({"TraPlat", "Urzedy"})) return 0;
 
-    if (kwota.isZero() || (typ != 1 && typ != 2)) return 0;
+    // The amount as the DECIMAL(15,2) argument holds it: a fraction of a grosz is no amount.
+    const Decimal kwotaPlatnosci = kwota.round(2);
+    if (kwotaPlatnosci.isZero() || (typ != 1 && typ != 2)) return 0;
     host::db::Transaction trans("GenerujPlatnosciVAT7");
     if (!trans.begun()) return 0;
 
@@ -147,7 +149,6 @@ Short generuj(const std::string& gidDeklaracji, const std::string& gidUrzedu, De
     p.GIDFirma = deklaracja.Firma;
     p.GIDNumer = deklaracja.Numer;
     p.GIDLp = lp > 0 ? lp : 1;
-    const Decimal kwotaPlatnosci = kwota.round(2);  // a DECIMAL(15,2) field holds whole grosze
     p.Kwota = kwotaPlatnosci;
     p.Pozostaje = kwotaPlatnosci;
     p.KntTyp = urzad.Typ;

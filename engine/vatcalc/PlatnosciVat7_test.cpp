@@ -140,7 +140,8 @@ TEST_F(PlatnosciVat7Test, LineNumberDefaultsToOne) {
 
 TEST_F(PlatnosciVat7Test, ZeroAmountOrAnotherKindAddsNothingAndSaysNothing) {
     struct Case { const char* kwota; Short typ; };
-    const Case cases[] = {{"0.00", 1}, {"100.00", 3}, {"100.00", 0}};
+    // An amount below half a grosz is 0 as the DECIMAL(15,2) argument holds it.
+    const Case cases[] = {{"0.00", 1}, {"100.00", 3}, {"100.00", 0}, {"0.004", 1}, {"-0.004", 2}};
     for (const auto& c : cases) EXPECT_EQ(generuj(Deklaracja, c.kwota, c.typ), 0) << c.kwota << " " << c.typ;
     EXPECT_TRUE(platnosci(Deklaracja).empty());
     EXPECT_TRUE(host::svc::shownMessages().empty());
@@ -210,6 +211,20 @@ TEST_F(PlatnosciVat7Test, RefusedProceduresChangeNothing) {
     host::svc::denyProcedure("KasujPlatnosciVAT7");
     EXPECT_EQ(kasuj(Deklaracja), 0);
     EXPECT_EQ(platnosci(Deklaracja).size(), 1u);
+    host::svc::allowProcedure("KasujPlatnosciVAT7");
+
+    // Inside a caller's transaction that was already rolled back neither transaction starts.
+    auto& trans = host::db::OTRANS();
+    ASSERT_NE(trans.Start("Wywolujacy"), 0);
+    ASSERT_NE(trans.Start("Wewnetrzna"), 0);
+    trans.Rollback();
+    EXPECT_EQ(generuj(InnaDeklaracja, "100.00"), 0);
+    EXPECT_EQ(kasuj(Deklaracja), 0);
+    EXPECT_EQ(trans.Commit(), 0);
+    EXPECT_EQ(trans.depth(), 0);
+    EXPECT_TRUE(platnosci(InnaDeklaracja).empty());
+    EXPECT_EQ(platnosci(Deklaracja).size(), 1u);
+    EXPECT_TRUE(host::svc::shownMessages().empty());
 }
 
 TEST_F(PlatnosciVat7Test, DeclarationWithoutPaymentsIsDeletedTrivially) {

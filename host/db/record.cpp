@@ -305,6 +305,15 @@ int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out
     }
 }
 
+std::shared_ptr<const void> savePlace(const TableInfo& t) { return std::make_shared<TableState>(state(t)); }
+
+void restorePlace(const TableInfo& t, const std::shared_ptr<const void>& place) {
+    auto& s = state(t);
+    auto users = std::move(s.users);
+    s = *static_cast<const TableState*>(place.get());
+    s.users = std::move(users);
+}
+
 void watch(const TableInfo& t, const std::vector<Value>& row) {
     auto& s = state(t);
     s.watching = s.lastRowid != 0;

@@ -2,6 +2,7 @@
 // Per-thread record buffers and the host's file operations on them. Every operation sets the
 // error slots (0, 33 no more rows, 35 not found, 40 duplicate key, 89 changed by another user,
 // 90 driver error with FERROR) and returns ERRORCODE.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ std::string position(const TableInfo& t);
 int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out);
 void watch(const TableInfo& t, const std::vector<Value>& row);
 const KeyDef& keyOf(const TableInfo& t, std::string_view name);
+// The thread's place in a table (row last read or added, sequence, watch), saved and put back.
+std::shared_ptr<const void> savePlace(const TableInfo& t);
+void restorePlace(const TableInfo& t, const std::shared_ptr<const void>& place);
 
 template <class T>
 std::vector<Value> values(const T& r) {
@@ -115,18 +119,23 @@ int REGET(const std::string& pos) {
 template <class T>
 void WATCH() { detail::watch(T::table(), detail::values(buf<T>())); }
 
-// Saves a buffer and puts it back at scope exit (nested use of a table's buffer).
+// Saves a buffer and puts it back at scope exit (nested use of a table's buffer). The place in
+// the table goes back too, so the outer code's PUT, DELETE or NEXT acts on its own row again.
 template <class T>
 class BufferGuard {
 public:
-    BufferGuard() : saved_(buf<T>()) {}
-    ~BufferGuard() { buf<T>() = saved_; }
+    BufferGuard() : saved_(buf<T>()), place_(detail::savePlace(T::table())) {}
+    ~BufferGuard() {
+        buf<T>() = saved_;
+        detail::restorePlace(T::table(), place_);
+    }
     BufferGuard(const BufferGuard&) = delete;
     BufferGuard& operator=(const BufferGuard&) = delete;
     const T& saved() const { return saved_; }
 
 private:
     T saved_;
+    std::shared_ptr<const void> place_;
 };
 
 // Opening with checks: the tables are always available here (schema added on open), so this

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/db/connection.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/threads.h"
 #include "host/test/harness.h"
@@ -134,6 +135,36 @@ TEST_F(Records, BufferGuardRestoresANestedUse) {
     EXPECT_EQ(buf<TestRec>().Nazwa, "outer");
 }
 
+TEST_F(Records, BufferGuardPutsBackThePlaceInTheTable) {
+    add(1, "a", "1");
+    add(1, "b", "2");
+    add(1, "c", "3");
+    auto nested = [] {
+        BufferGuard<TestRec> g;
+        CLEAR<TestRec>();
+        buf<TestRec>().Id = 2;
+        ASSERT_EQ(GET<TestRec>(), 0);
+        SET<TestRec>("", false);
+        while (NEXT<TestRec>() == 0) {
+        }
+    };
+    // The outer row is rewritten, not the one the nested code read.
+    CLEAR<TestRec>();
+    buf<TestRec>().Id = 1;
+    ASSERT_EQ(GET<TestRec>(), 0);
+    nested();
+    buf<TestRec>().Kwota = Decimal(9);
+    ASSERT_EQ(PUT<TestRec>(), 0);
+    EXPECT_EQ(valueText(scalar("SELECT group_concat(TRC_Nazwa || '=' || CAST(TRC_Kwota AS INTEGER), ' ') FROM HYK.TestRec")),
+              "a=9 b=2 c=3");
+    // A sequence goes on from its own row.
+    SET<TestRec>("", false);
+    ASSERT_EQ(NEXT<TestRec>(), 0);
+    nested();
+    ASSERT_EQ(NEXT<TestRec>(), 0);
+    EXPECT_EQ(buf<TestRec>().Nazwa, "b");
+}
+
 TEST_F(Records, DuplicateKeyIsReported) {
     add(1, "a", "1");
     buf<TestRec>().Id = 1;   // same identity again
@@ -173,6 +204,29 @@ TEST_F(Transactions, NestedCommitAndRollbackAnywhereLeavesNothingHalfWritten) {
         add(1, "e", "1");
     }                                  // not committed: rolled back
     EXPECT_EQ(count(), 2);
+}
+
+TEST_F(Transactions, WritesBetweenAnInnerRollbackAndTheOuterCloseAreDiscarded) {
+    // The outer code does not look at Aktywna and goes on writing: none of it may stay.
+    for (bool outerCommits : {true, false}) {
+        auto& t = OTRANS();
+        ASSERT_NE(t.Start("outer"), 0);
+        add(2, "a", "1");
+        ASSERT_NE(t.Start("inner"), 0);
+        t.Rollback();
+        add(2, "b", "1");
+        EXPECT_EQ(outerCommits ? t.Commit() : t.Rollback(), outerCommits ? 0 : 1);
+        EXPECT_EQ(t.depth(), 0);
+        EXPECT_EQ(count(), 0) << outerCommits;
+        // The connection is usable on its own again, and so is a new transaction.
+        add(2, "c", "1");
+        EXPECT_EQ(count(), 1);
+        ASSERT_NE(t.Start("next"), 0);
+        add(2, "d", "1");
+        ASSERT_NE(t.Commit(), 0);
+        EXPECT_EQ(count(), 2);
+        ASSERT_EQ(EXECSQL("DELETE FROM HYK.TestRec"), 0);
+    }
 }
 
 TEST_F(Records, AmountsDivideAsDecimalsInSql) {

@@ -7,6 +7,14 @@ namespace host::db {
 
 namespace {
 std::string savepoint(size_t depth) { return "hyk_sp" + std::to_string(depth); }
+
+// Ends the transaction that holds writes made after a rollback while outer levels stayed open.
+void discardHeld() {
+    try {
+        execRaw("ROLLBACK");
+    } catch (const DbError&) {
+    }
+}
 }  // namespace
 
 Long TransactionManagerClass::Start(std::string_view name, std::initializer_list<std::string_view>) {
@@ -32,7 +40,10 @@ Long TransactionManagerClass::Commit() {
     if (names_.empty()) return 0;
     if (aborted_) {
         names_.pop_back();
-        if (names_.empty()) aborted_ = false;
+        if (names_.empty()) {
+            discardHeld();
+            aborted_ = false;
+        }
         return 0;
     }
     try {
@@ -57,8 +68,20 @@ Long TransactionManagerClass::Rollback() {
             // failure); either way nothing of the transaction stays.
         }
     }
+    bool wasAborted = aborted_;
     names_.pop_back();
     aborted_ = !names_.empty();
+    if (!aborted_ && wasAborted) discardHeld();
+    // Outer levels are still open and their code may go on writing before it reaches its own
+    // Commit or Rollback: hold those writes in a transaction that closing the outermost level
+    // discards, so none of them becomes durable on its own.
+    if (aborted_ && !wasAborted) {
+        try {
+            execRaw("BEGIN");
+        } catch (const DbError&) {
+            // Still inside a transaction (the rollback failed): that one holds the writes.
+        }
+    }
     return 1;
 }
 

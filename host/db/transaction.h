@@ -2,7 +2,8 @@
 // Named, nestable transactions of the calling thread. The first Start begins the transaction
 // (taking the write lock at once); a Start inside it opens a savepoint that its Commit releases.
 // A Rollback at any depth rolls back the whole transaction: nothing is ever half-written, and
-// Aktywna then tells every outer level that it can no longer commit.
+// Aktywna then tells every outer level that it can no longer commit (what those levels still
+// write is discarded when the outermost one closes).
 #include <initializer_list>
 #include <string>
 #include <string_view>

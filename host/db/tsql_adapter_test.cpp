@@ -454,6 +454,25 @@ TEST(TsqlAdapter, SqliteTextOfTheCommonForms) {
     EXPECT_EQ(sql("select 1 -- it's a comment\n from t /* block */"), "select 1 from t");
 }
 
+TEST(TsqlAdapter, TextInsideLiteralsAndQuotedNamesIsNeverRewritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"select 'TOP 5 WITH (NOLOCK) isnull(a,b) + ''x''' from t",
+         "select 'TOP 5 WITH (NOLOCK) isnull(a,b) + ''x''' from t"},
+        {"select 'don''t -- no comment' + x from t", "select 'don''t -- no comment' || x from t"},
+        {"select '/* not */', 'getdate()', 'exec HYK.X', 'SET NOCOUNT ON' from t",
+         "select '/* not */', 'getdate()', 'exec HYK.X', 'SET NOCOUNT ON' from t"},
+        {"select x from t where a = 'ISNULL(' + b + ')'", "select x from t where a = 'ISNULL(' || b || ')'"},
+        {"select [my top], [a]]b], \"c\"\"d\" from [with (nolock)]",
+         "select \"my top\", \"a]b\", \"c\"\"d\" from \"with (nolock)\""},
+        {"select top 3 'top 2' from t", "select 'top 2' from t LIMIT 3"},
+    };
+    for (auto [in, out] : cases) {
+        auto v = adaptTsql(in);
+        ASSERT_EQ(v.size(), 1u) << in;
+        EXPECT_EQ(v[0].sql, out) << in;
+    }
+}
+
 TEST(TsqlAdapter, BatchesSplitIntoStatements) {
     auto v = adaptTsql("SET NOCOUNT ON; update t set a = 1 where b = 'x;y' ; update t set a = (2) SET NOCOUNT OFF;;");
     ASSERT_EQ(v.size(), 4u);

@@ -180,20 +180,29 @@ void GeneracjaDokumentow::odrzuc() {
     log_.ZamknijPoziom();
 }
 
+// A correction document of the attachment and side, the summary one only or any; its number
+// text in `numer`, empty when there is none. Non-zero when the query failed.
+int istniejacyDokument(Long id, Byte strona, bool tylkoZbiorczy, std::string& numer) {
+    const Long typ = strona == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
+    numer.clear();
+    return host::db::runSqlParams(
+        std::string("SELECT TOP 1 TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria,"
+                    " TRN_TrNMiesiac FROM HYK.TraNag WHERE TRN_VatZDPeDNumer = ? AND TRN_TrNTyp = ?") +
+            (tylkoZbiorczy ? " AND TRN_VatZDPeDLp = 0" : "") + " ORDER BY TRN_VatZDPeDLp, TRN_GIDNumer",
+        {std::int64_t(id), std::int64_t(typ)}, [&](const std::vector<host::Value>& w) {
+            numer = numerDokumentu(Short(host::valueInt(w[0])), Short(host::valueInt(w[1])),
+                                   Short(host::valueInt(w[2])), Long(host::valueInt(w[3])),
+                                   Short(host::valueInt(w[4])), host::valueText(w[5]), Short(host::valueInt(w[6])));
+        });
+}
+
 // Variant 0: one document with the attachment's rate groups of the side.
 Long GeneracjaDokumentow::zbiorczy() {
-    const Long typ = strona_ == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
     std::string istniejacy;
-    bool jest = false;
-    const int rc = host::db::runSqlParams(
-        "SELECT TOP 1 TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac"
-        " FROM HYK.TraNag WHERE TRN_VatZDPeDNumer = ? AND TRN_VatZDPeDLp = 0 AND TRN_TrNTyp = ?",
-        {std::int64_t(id_), std::int64_t(typ)}, [&](const std::vector<host::Value>& w) {
-            jest = true;
-            istniejacy = numerDokumentu(Short(host::valueInt(w[0])), Short(host::valueInt(w[1])),
-                                        Short(host::valueInt(w[2])), Long(host::valueInt(w[3])),
-                                        Short(host::valueInt(w[4])), host::valueText(w[5]), Short(host::valueInt(w[6])));
-        });
+    // Any correction document of the side, summary or per position, already corrects some of the
+    // invoices that the summary would sum.
+    const int rc = istniejacyDokument(id_, strona_, false, istniejacy);
+    const bool jest = !istniejacy.empty();
     host::Queue<vatzd::PZBIOR> grupy;
     if (rc != 0 || host::db::OADOQUERY().Read(
                        "select SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, "
@@ -253,9 +262,15 @@ Long GeneracjaDokumentow::pozycyjny() {
         n(id_) + " and PED_StronaWD= " + n(strona_) + " " + " AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE " +
         "b.TRN_VATZDPedNumer= " + n(id_) + " AND b.TRN_VATZDPedLp= PED_Lp) " +
         "order by PED_TRPTyp, PED_TRPNumer, PED_TRPLp;";
-    if (host::db::OADOQUERY().Read(sql, wiersze) != 0) {
+    // The summary document stands for every position of the side: none may get a second one.
+    std::string zbiorczy;
+    if (istniejacyDokument(id_, strona_, true, zbiorczy) != 0 || host::db::OADOQUERY().Read(sql, wiersze) != 0) {
         log_.Dopisz(LiniaBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return host::ApiDatabaseError;
+    }
+    if (!zbiorczy.empty()) {
+        log_.Dopisz(LiniaBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", zbiorczy));
+        return vatzd::WynikDokumentZbiorczyIstnieje;
     }
 
     // A temporary run (a correction from the VAT register) writes into its caller's level.

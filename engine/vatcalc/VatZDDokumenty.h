@@ -16,7 +16,8 @@ struct TraNag;
 namespace vatzd {
 inline constexpr Byte WariantZbiorczy = 0;    // one summary document per attachment and side
 inline constexpr Byte WariantPozycyjny = 1;   // one document per position
-// Result of variant 0 when the attachment and side already have their summary document.
+// Result when the attachment and side already have a summary document, or (variant 0) any
+// correction document.
 inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
 }  // namespace vatzd
 
@@ -25,8 +26,9 @@ inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
 // `nieuzywany` is not read (callers pass 0). `data` is the document date; 0 derives it per
 // position (last day of the month in which its due date plus 90 days falls) and is refused in
 // variant 0. `rejestr` is the VAT register symbol of the documents.
-// Result: 0 when every document was created and saved; 2861 wrong parameters; 1 (variant 0) the
-// summary document of this attachment and side exists already; otherwise the result code of the
+// Result: 0 when every document was created and saved; 2861 wrong parameters; 1 the summary
+// document of this attachment and side exists already, or in variant 0 any of its correction
+// documents (an invoice is never corrected twice); otherwise the result code of the
 // document-interface call that stopped the run. Exported by name.
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short nieuzywany, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona);

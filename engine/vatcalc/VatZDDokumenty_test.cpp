@@ -298,6 +298,30 @@ TEST_F(VatZDDokumentyTest, Variant0MakesOneSummaryDocumentOnce) {
     EXPECT_EQ(oba[1].gidTyp, 1521);
 }
 
+// The two variants never correct the same invoice twice: after a summary document no position
+// gets its own, and after a position's document no summary is made.
+TEST_F(VatZDDokumentyTest, OneVariantsDocumentsBlockTheOther) {
+    struct Przypadek {
+        Byte pierwszy, drugi;
+    };
+    for (const auto& c : {Przypadek{0, 1}, Przypadek{1, 0}}) {
+        SCOPED_TRACE(int(c.pierwszy));
+        const Long id = 520 + c.pierwszy;
+        pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}});
+        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}});
+        ASSERT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", c.pierwszy, 0), 0);
+        const auto przed = dokumenty(id);
+        ASSERT_EQ(przed.size(), c.pierwszy == 0 ? 1u : 2u);
+        host::svc::clearReviewedLogs();
+        host::erp::resetDocumentApi();
+        EXPECT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", c.drugi, 0), vatzd::WynikDokumentZbiorczyIstnieje);
+        EXPECT_EQ(dokumenty(id).size(), przed.size());
+        EXPECT_TRUE(funkcje().empty());
+        EXPECT_EQ(liniePrzegladu(4),
+                  std::vector<std::string>{"Dokument zbiorczy dla załącznika VAT-ZD już istnieje: " + przed[0].numer});
+    }
+}
+
 // A rate group of the summary document is left out only when both its net and its VAT add up to
 // 0: a group with net only (0 %) and one with VAT only stay; one whose positions cancel out goes.
 TEST_F(VatZDDokumentyTest, Variant0SkipsARateGroupOnlyWhenNetAndVatAreBothZero) {

@@ -1,8 +1,11 @@
 #include "engine/vatcalc/VatZDPozycje.h"
 
 #include <exception>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "engine/vatcalc/vatzd_queues.h"
@@ -168,11 +171,15 @@ Short odmowaBrakWierszy(const Gid& g, LogPozycji& log) {
 }
 
 // Removes the attachment's positions of one side with their rate rows (old rate rows must never
-// attach to the positions written after them).
+// attach to the positions written after them). A position that already has its correction
+// document stays as it is: the document names it by its number, and a new position under that
+// number, or a second position of its payment, would be corrected twice or not at all.
 bool usunPozycjeStrony(const Parametry& p, LogPozycji& log) {
     SystemLogClass& l = log.log();
     l.OtworzPoziom(OTLUMACZ().TlumaczTekst("Usuwanie pozycji VAT-ZD"));
-    const std::string warunek = " WHERE PED_PONNumer= " + n(p.id) + " AND PED_StronaWD= " + n(p.strona);
+    const std::string warunek = " WHERE PED_PONNumer= " + n(p.id) + " AND PED_StronaWD= " + n(p.strona) +
+                                " AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer= " + n(p.id) +
+                                " AND b.TRN_VATZDPedLp= PED_Lp)";
     bool ok = host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + n(p.id) +
                                 " AND PEV_PEDLp IN (SELECT PED_Lp FROM HYK.PodElemDok" + warunek + ")") == 0 &&
               host::db::EXECSQL("DELETE FROM HYK.PodElemDok" + warunek) == 0;
@@ -200,14 +207,30 @@ bool nastepneLp(Long id, Short& lp) {
     return true;
 }
 
-// Writes the positions and rate rows of the source rows; false at the first failure (logged).
-bool zapiszPozycje(const Parametry& p, host::Queue<POZZD>& wiersze, LogPozycji& log, Long& ostatniId) {
+using LiniaPlatnosci = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+
+// Payment lines of the side that kept their positions through the clearing.
+bool zachowanePlatnosci(const Parametry& p, std::set<LiniaPlatnosci>& platnosci) {
+    return host::db::runSqlParams("SELECT PED_TRPTyp, PED_TRPNumer, PED_TRPLp FROM HYK.PodElemDok"
+                                  " WHERE PED_PONNumer = ? AND PED_StronaWD = ?",
+                                  {std::int64_t(p.id), std::int64_t(p.strona)},
+                                  [&](const std::vector<host::Value>& w) {
+                                      platnosci.emplace(host::valueInt(w[0]), host::valueInt(w[1]),
+                                                        host::valueInt(w[2]));
+                                  }) == 0;
+}
+
+// Writes the positions and rate rows of the source rows, except those of payment lines that
+// already have a position; false at the first failure (logged).
+bool zapiszPozycje(const Parametry& p, host::Queue<POZZD>& wiersze, LogPozycji& log, Long& ostatniId,
+                   const std::set<LiniaPlatnosci>& pominiete) {
     const bool korekta = p.korekta();
     const Long firma = host::Grupa_konfiguracji().Firma;
     PodElemDok pozycja;
     bool jestPozycja = false;
     Short licznik = 0;
     for (const POZZD& r : wiersze) {
+        if (pominiete.count({r.TRPGIDTYP, r.TRPGIDNUMER, r.TRPGIDLP})) continue;
         const bool nowa = !jestPozycja || r.TRPGIDTYP != pozycja.TRPTyp || r.TRPGIDNUMER != pozycja.TRPNumer ||
                           (korekta && r.TRPGIDLP != pozycja.TRPLp);
         const bool dalszaLinia = !nowa && r.TRPGIDLP != pozycja.TRPLp;
@@ -293,7 +316,14 @@ Short generujPozycje(Parametry& p, Byte trybLogu) {
         log.blad(OTLUMACZ().TlumaczTekst("Błąd zakładania traksakcji"));
         return WynikBladZapisu;
     }
-    if (!korekta && !p.platnosc && !usunPozycjeStrony(p, log)) return WynikBladZapisu;
+    std::set<LiniaPlatnosci> zachowane;
+    if (!korekta && !p.platnosc) {
+        if (!usunPozycjeStrony(p, log)) return WynikBladZapisu;
+        if (!zachowanePlatnosci(p, zachowane)) {
+            log.blad(tlumacz("Błąd podczas odczytu rekordu z tabeli PodElemDok: %1", bladPliku()));
+            return WynikBladZapisu;
+        }
+    }
 
     std::string sql = "exec HYK.KsiVATZD_ImportTRP " + n(p.strona) + ", " + n(p.kwartalny) + ", " + n(p.rok) + ", " +
                       n(p.kwartalny ? 0 : p.miesiac) + ", " + n(p.kwartalny ? p.kwartal : 0) + ", " +
@@ -309,7 +339,7 @@ Short generujPozycje(Parametry& p, Byte trybLogu) {
 
     log.otworzPoziomZapisu(korekta ? "Generacja korekt ZD" : "Generacja pozycji VAT-ZD");
     Long ostatniId = 0;
-    if (!zapiszPozycje(p, wiersze, log, ostatniId) || !tx.commit()) {
+    if (!zapiszPozycje(p, wiersze, log, ostatniId, zachowane) || !tx.commit()) {
         tx.rollback();
         log.blad(OTLUMACZ().TlumaczTekst("Zapis pozycji VAT-ZD został wycofany."));
         return WynikBladZapisu;

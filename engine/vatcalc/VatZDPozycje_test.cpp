@@ -219,6 +219,45 @@ TEST_F(VatZDPozycjeTest, RerunReplacesTheSidesPositionsAndTheirRateRowsOnly) {
     EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDokVat"), 2);
 }
 
+// A correction document names its position by number: a rerun keeps such positions, neither
+// renumbering another invoice into them nor making a second position for their payment.
+TEST_F(VatZDPozycjeTest, RerunKeepsPositionsThatHaveACorrectionDocument) {
+    struct Przypadek {
+        const char* opis;
+        Long trpNumer;  // payment of the documented position; 0: FS-2's own payment
+        Short lp;
+    };
+    const Przypadek przypadki[] = {
+        {"another invoice's position 1", 99, 1},
+        {"FS-2 itself at position 2", 0, 2},
+    };
+    Long numer = 700;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Long id = zalacznik(14, 9, numer);
+        numer += 10;
+        const Long trp = c.trpNumer != 0 ? c.trpNumer : fs2_;
+        host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_TRPTyp, PED_TRPNumer, PED_TRPLp, "
+                             "PED_NrFaktury, PED_StronaWD) VALUES (?, ?, 2033, ?, 1, 'FS-X', 0)",
+                             {std::int64_t(id), std::int64_t(c.lp), std::int64_t(trp)});
+        host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, "
+                             "TRN_VatZDPeDNumer, TRN_VatZDPeDLp) VALUES (2033, 1, ?, 35, ?, ?)",
+                             {std::int64_t(90000 + id), std::int64_t(id), std::int64_t(c.lp)});
+        ASSERT_EQ(wszystkie(id), 0);
+        const auto p = pozycje(id);
+        if (c.trpNumer != 0) {
+            ASSERT_EQ(p.size(), 2u);
+            EXPECT_EQ(p[0].TRPNumer, 99);
+            EXPECT_EQ(p[1].Lp, 2);
+            EXPECT_EQ(p[1].TRPNumer, fs2_);
+        } else {
+            ASSERT_EQ(p.size(), 1u);
+            EXPECT_EQ(p[0].Lp, 2);
+            EXPECT_EQ(p[0].TRPNumer, fs2_);
+        }
+    }
+}
+
 TEST_F(VatZDPozycjeTest, FailedRowRollsTheWholeRegenerationBack) {
     const Long id = zalacznik(14, 9);
     ASSERT_EQ(wszystkie(id), 0);

@@ -187,15 +187,17 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
 
 int putRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
-        std::int64_t rowid;
+        std::int64_t rowid = 0;
         if (int rc = locateForWrite(t, row, rowid)) return rc;
         std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
         for (size_t i = 0; i < t.columns.size(); ++i) {
             if (i) sql += ", ";
             sql += q(t.columns[i].column) + " = ?";
         }
-        auto params = row;
-        params.push_back((std::int64_t)rowid);
+        std::vector<Value> params;
+        params.reserve(row.size() + 1);
+        params.insert(params.end(), row.begin(), row.end());
+        params.emplace_back(std::in_place_type<std::int64_t>, rowid);
         if (execParams(sql + " WHERE rowid = ?", params) == 0) {
             setError(ErrNotFound);
             return ErrNotFound;

@@ -19,8 +19,8 @@ namespace {
 
 constexpr Short KntTypKarta = 32;
 constexpr Long TypDokumentuAfw = 22;
-constexpr Short LogInformacja = 2;
-constexpr Short LogBlad = 4;
+using host::LogBlad;
+using host::LogInformacja;
 
 std::string odczytajWartoscGrupy(const char* nazwa) {
     try {

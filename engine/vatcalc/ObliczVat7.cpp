@@ -654,7 +654,7 @@ bool wykonaj(const std::string& sql, Long kolumny, host::Queue<WierszVat>& wiers
     zapytanie.ZdefiniujKolumny(kolumny);
     zapytanie.UstawZapytanie(sql);
     if (zapytanie.Wykonaj() == 0) return true;
-    host::OGE().SystemLog().Dopisz(4, "Obliczanie deklaracji VAT-7 (" + opisOkresu(o) + "): zapytanie \"" + co +
+    host::OGE().SystemLog().Dopisz(host::LogBlad, "Obliczanie deklaracji VAT-7 (" + opisOkresu(o) + "): zapytanie \"" + co +
                                           "\" nie powiodło się: " + host::FERROR());
     return false;
 }
@@ -682,7 +682,7 @@ Short OBLICZVAT7(Short rok, Byte miesiac, VatQueue& kolejka, Byte cichy, Byte po
         const Ustawienia u = ustawieniaZKonfiguracji(poziomRegul);
         const Short typ = cichy ? TypVat7 : host::db::buf<PodNag>().GIDTyp;
         if (typ != TypVat7 && typ != TypVat7K && typ != TypVat7D) {
-            host::OGE().SystemLog().Dopisz(4, "Obliczanie deklaracji VAT-7: nieznany typ deklaracji " +
+            host::OGE().SystemLog().Dopisz(host::LogBlad, "Obliczanie deklaracji VAT-7: nieznany typ deklaracji " +
                                                   std::to_string(typ) + " w PON_GIDTyp");
             return WynikNieznanyTyp;
         }
@@ -711,7 +711,7 @@ Short OBLICZVAT7(Short rok, Byte miesiac, VatQueue& kolejka, Byte cichy, Byte po
         obl.klasyfikujSprzedaz(wiersze);
         return 0;
     } catch (const std::exception& e) {
-        host::OGE().SystemLog().Dopisz(4, std::string("Obliczanie deklaracji VAT-7: ") + e.what());
+        host::OGE().SystemLog().Dopisz(host::LogBlad, std::string("Obliczanie deklaracji VAT-7: ") + e.what());
         return WynikBladZapytania;
     }
 }

@@ -20,7 +20,7 @@ constexpr Short PozycjaPodatek = 94, PozycjaNadwyzka97 = 97, PozycjaNadwyzka98 =
 Decimal zeroGdyUjemna(const Decimal& d) { return d.sign() < 0 ? Decimal(0).rescale(2) : d; }
 Decimal kwota(const Decimal& d) { return d.rescale(2); }
 
-void blad(const std::string& tekst) { host::OGE().SystemLog().Dopisz(4, "Zaliczki VAT-7D: " + tekst); }
+void blad(const std::string& tekst) { host::OGE().SystemLog().Dopisz(host::LogBlad, "Zaliczki VAT-7D: " + tekst); }
 
 // One item of a previous declaration, with the declaration it belongs to.
 struct PozycjaPoprzednia {

@@ -47,7 +47,7 @@ std::string numerPaczkiPrzelewow() {
 
 namespace {
 
-constexpr Short LogOstrzezenie = 3;
+using host::LogOstrzezenie;
 
 // Table users of the thread, counted as the host counts its opened tables.
 Long& uzytkownicy(const char* tabela) {

@@ -62,7 +62,7 @@ double STRUKTURASPRZEDAZY(Short rok, Byte bezZaokraglen) {
     });
     double wynik = StrukturaSprzedazyBlad;
     if (rc != 0) {
-        host::OGE().SystemLog().Dopisz(4, "Struktura sprzedaży za rok " + std::to_string(rok) +
+        host::OGE().SystemLog().Dopisz(host::LogBlad, "Struktura sprzedaży za rok " + std::to_string(rok) +
                                               ": zapytanie nie powiodło się: " + host::FERROR());
     } else {
         const Decimal procent = vat7::procentStruktury(licznik, mianownik);
@@ -85,7 +85,7 @@ Short VAT7_WSKAZNIKSTRSPRZEDAZY(Short rok, Short miesiac, Byte kwartalny, Byte& 
     std::string wartosc = "   ";
     // A failed read leaves the caller's transaction as it is: the caller decides what a -1 means.
     if (host::db::EXECSQL_LONG(vat7::zapytanieWskaznika(rok, miesiac, kwartalny), wartosc) != 0) {
-        host::OGE().SystemLog().Dopisz(4, "Wskaźnik struktury sprzedaży za " + std::to_string(miesiac) + "/" +
+        host::OGE().SystemLog().Dopisz(host::LogBlad, "Wskaźnik struktury sprzedaży za " + std::to_string(miesiac) + "/" +
                                               std::to_string(rok) + ": zapytanie nie powiodło się: " + host::FERROR());
         return -1;
     }

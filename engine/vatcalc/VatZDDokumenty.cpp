@@ -32,8 +32,8 @@ constexpr Long KntTypKarta = 32;
 constexpr Long KnATypAdres = 864;
 constexpr int DniPoTerminie = 90;
 
-constexpr Short LiniaInformacja = 2;
-constexpr Short LiniaBlad = 4;
+using host::LogBlad;
+using host::LogInformacja;
 
 std::string n(long long v) { return std::to_string(v); }
 
@@ -75,8 +75,8 @@ private:
     void odrzuc();
     // An error line of the run, followed by the document interface's text of the result code.
     void bladInterfejsu(std::string_view linia, Byte funkcja, Long kod) {
-        log_.Dopisz(LiniaBlad, linia);
-        log_.Dopisz(LiniaBlad, host::HYKAPIKOMUNIKATY(funkcja, kod, 0, 2));
+        log_.Dopisz(LogBlad, linia);
+        log_.Dopisz(LogBlad, host::HYKAPIKOMUNIKATY(funkcja, kod, 0, 2));
     }
 
     Long id_;
@@ -152,7 +152,7 @@ Long GeneracjaDokumentow::zapisz() {
     host::GIDDokumentuAPI gid;
     const Long wynik = host::ZAMKNIJDOKUMENT(uchwyt_, gid, 1, 1, 0, 0, 0, 0, 0, 2);
     if (wynik != 0) {
-        log_.Dopisz(LiniaBlad, tlumacz("Błąd podczad zamykania dokumentu: %1 - %2", n(wynik),
+        log_.Dopisz(LogBlad, tlumacz("Błąd podczad zamykania dokumentu: %1 - %2", n(wynik),
                                        host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, wynik, 0, 2)));
         return wynik;
     }
@@ -161,7 +161,7 @@ Long GeneracjaDokumentow::zapisz() {
     dokumenty_.buf.SNRDOK = FORMATUJNUMERDOKUMENTU();
     dokumenty_.buf.GIDNUMER = gid.TNUMER;
     dokumenty_.put();
-    log_.Dopisz(LiniaInformacja, tlumacz("Wygenerowano dokument %1", dokumenty_.buf.SNRDOK));
+    log_.Dopisz(LogInformacja, tlumacz("Wygenerowano dokument %1", dokumenty_.buf.SNRDOK));
     return 0;
 }
 
@@ -172,10 +172,10 @@ void GeneracjaDokumentow::odrzuc() {
     const Long wynik = host::ZAMKNIJDOKUMENT(uchwyt_, gid, -1);
     if (wynik == 0) {
         otwarty_ = false;
-        log_.Dopisz(LiniaInformacja, tlumacz("Usunięto dokument %1", dokumenty_.buf.SNRDOK));
+        log_.Dopisz(LogInformacja, tlumacz("Usunięto dokument %1", dokumenty_.buf.SNRDOK));
         dokumenty_.del();
     } else {
-        log_.Dopisz(LiniaBlad, host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, wynik, 0, 2));
+        log_.Dopisz(LogBlad, host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, wynik, 0, 2));
     }
     log_.ZamknijPoziom();
 }
@@ -212,7 +212,7 @@ Long GeneracjaDokumentow::zbiorczy() {
                            "group by PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, "
                            "PEV_OdliczeniaVat, PEV_ExpoNorm;",
                        grupy) != 0) {
-        log_.Dopisz(LiniaBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
+        log_.Dopisz(LogBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return host::ApiDatabaseError;
     }
 
@@ -221,7 +221,7 @@ Long GeneracjaDokumentow::zbiorczy() {
     if (jest) {
         // One summary document stands for the whole attachment and side; a second one would
         // correct the same invoices twice.
-        log_.Dopisz(LiniaBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", istniejacy));
+        log_.Dopisz(LogBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", istniejacy));
         wynik = vatzd::WynikDokumentZbiorczyIstnieje;
     } else {
         // A rate group adds a line unless it has neither net nor VAT.
@@ -265,11 +265,11 @@ Long GeneracjaDokumentow::pozycyjny() {
     // The summary document stands for every position of the side: none may get a second one.
     std::string zbiorczy;
     if (istniejacyDokument(id_, strona_, true, zbiorczy) != 0 || host::db::OADOQUERY().Read(sql, wiersze) != 0) {
-        log_.Dopisz(LiniaBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
+        log_.Dopisz(LogBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return host::ApiDatabaseError;
     }
     if (!zbiorczy.empty()) {
-        log_.Dopisz(LiniaBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", zbiorczy));
+        log_.Dopisz(LogBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", zbiorczy));
         return vatzd::WynikDokumentZbiorczyIstnieje;
     }
 
@@ -340,7 +340,7 @@ Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long da
         GeneracjaDokumentow g(pedPonNumer, data, rejestr, strona);
         wynik = wariant == vatzd::WariantZbiorczy ? g.zbiorczy() : g.pozycyjny();
     } catch (const std::exception& e) {
-        log.Dopisz(LiniaBlad, e.what());
+        log.Dopisz(LogBlad, e.what());
         wynik = host::ApiDatabaseError;
     }
     if (log.PodajPoziom() == 1) {

@@ -34,8 +34,8 @@ constexpr Short WynikPominieta = 1;
 constexpr Short WynikBledneParametry = 2861;
 constexpr Short WynikBladZapisu = 1012;
 
-constexpr Short LiniaInformacja = 2;
-constexpr Short LiniaBlad = 4;
+using host::LogBlad;
+using host::LogInformacja;
 
 std::string n(long long v) { return std::to_string(v); }
 
@@ -87,8 +87,8 @@ public:
         poziom_ = true;
     }
     SystemLogClass& log() { return log_; }
-    void informacja(std::string_view tekst) { log_.Dopisz(LiniaInformacja, tekst); }
-    void blad(std::string_view tekst) { log_.Dopisz(LiniaBlad, tekst); }
+    void informacja(std::string_view tekst) { log_.Dopisz(LogInformacja, tekst); }
+    void blad(std::string_view tekst) { log_.Dopisz(LogBlad, tekst); }
 
 private:
     bool wlasny_;
@@ -471,7 +471,7 @@ Short VAT7_ZD_GENERUJPOZYCJE(Long& pedPonNumer, Byte strona, Long dataOdniesieni
         }
         return generujPozycje(p, trybLogu);
     } catch (const std::exception& e) {
-        OGE().SystemLog().Dopisz(LiniaBlad, e.what());
+        OGE().SystemLog().Dopisz(LogBlad, e.what());
         return WynikBladZapisu;
     }
 }

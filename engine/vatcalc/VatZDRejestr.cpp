@@ -163,7 +163,7 @@ Long VAT_GenerujDokumentyZD(host::Queue<vatzd::PlatnoscZaznaczona>& platnosci, B
             if (host::db::VTCHECKOPEN("", tabela, uzytkownicy) != 0) return 0;
         return generuj(platnosci, pytaj, strona, dataOdniesienia, rejestr, rok, kwartalny, miesiac, kwartal);
     } catch (const std::exception& e) {
-        OGE().SystemLog().Dopisz(4, e.what());
+        OGE().SystemLog().Dopisz(host::LogBlad, e.what());
         return 1013;
     }
 }

@@ -19,6 +19,11 @@
 
 namespace host {
 
+// The kinds of the log's lines.
+inline constexpr Short LogInformacja = 2;
+inline constexpr Short LogOstrzezenie = 3;
+inline constexpr Short LogBlad = 4;
+
 // One node of the log: a level (with children) or a line.
 struct LogEntry {
     bool level = false;

@@ -561,7 +561,7 @@ std::string logSkippedRow(const RowKey& key, std::string_view reason) {
     std::string values;
     for (auto& v : key.values) values += (values.empty() ? "" : ", ") + (valueIsNull(v) ? "NULL" : valueText(v));
     std::string text = "Pominięto wiersz listy (" + values + "): 22008 " + std::string(reason);
-    OGE().SystemLog().Dopisz(3, text);
+    OGE().SystemLog().Dopisz(LogOstrzezenie, text);
     return text;
 }
 
@@ -1135,6 +1135,12 @@ int PagedQuery::fetch(const RowKey* from, ListDirection dir, bool inclusive, siz
     std::vector<Value> params;
     std::string where = whereSql(params);
     if (from) where += (where.empty() ? "" : " AND ") + keyCondition(from->values, backward, inclusive, params);
+    return readLimited(where, params, backward, limit, out, more);
+}
+
+// One more row than asked for tells whether rows remain beyond the last one read.
+int PagedQuery::readLimited(const std::string& where, std::vector<Value>& params, bool backward, size_t limit,
+                            std::vector<FetchedRow>& out, bool* more) const {
     std::string sql = "SELECT " + selectSql() + " FROM" + fromSql() + (where.empty() ? "" : " WHERE " + where) +
                       " ORDER BY " + orderSql(backward) + " LIMIT ?";
     params.push_back(std::int64_t(limit) + 1);
@@ -1171,17 +1177,7 @@ int PagedQuery::fetchFromPrefix(const std::vector<Value>& prefix, size_t limit, 
     std::vector<Value> params;
     std::string where = whereSql(params);
     if (!prefix.empty()) where += (where.empty() ? "" : " AND ") + keyCondition(prefix, false, true, params);
-    std::string sql = "SELECT " + selectSql() + " FROM" + fromSql() + (where.empty() ? "" : " WHERE " + where) +
-                      " ORDER BY " + orderSql(false) + " LIMIT ?";
-    params.push_back(std::int64_t(limit) + 1);
-    int rc = run(sql, params, limit + 1, out);
-    if (rc) return rc;
-    if (out.size() > limit) {
-        out.pop_back();
-        if (more) *more = true;
-    }
-    clearError();
-    return 0;
+    return readLimited(where, params, false, limit, out, more);
 }
 
 int PagedQuery::fetchOne(const RowKey& key, FetchedRow& out) const {

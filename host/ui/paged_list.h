@@ -228,6 +228,8 @@ private:
     void rebuildKey();
     std::string fromSql() const;
     std::string whereSql(std::vector<Value>& params) const;
+    int readLimited(const std::string& where, std::vector<Value>& params, bool backward, std::size_t limit,
+                    std::vector<FetchedRow>& out, bool* more) const;
     std::string selectSql() const;
     std::string orderSql(bool backward) const;
     std::string keyCondition(const std::vector<Value>& values, bool backward, bool inclusive,

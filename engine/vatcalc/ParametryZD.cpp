@@ -125,7 +125,7 @@ private:
     }
 
     [[nodiscard]] bool zamknijOkno() {
-        if (oknoOtwarte_) wm_.FinishWindow();
+        if (oknoOtwarte_) wm_.FinishWindow(true);
         host::GLOBALRESPONSE() = potwierdzono_ ? host::response::Completed : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaProcedury, Long(host::THREAD()));
         if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);

@@ -682,13 +682,7 @@ bool OknoListy::otworzOkno() {
         w_.use("?sPokazZDPowiazane", host::ui::UseVar(sPokazZDPowiazane_, 30));
     }
 
-    std::vector<std::pair<std::string, Long>> kontrolki;
-    for (Long n : w_.numbers()) host::DODAJKONTROLKEDOKOLEJKI(kontrolki, n, w_.find(n)->label);
-    host::CALLBACKSETCONTROLIDS(idProcedury_, &kontrolki);
-    host::SUBCLASSCONTROLS(kontrolki);
-    host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury_, kontrolki);
-    w_.setProp(Long(0), "Nazwa", "");
-    w_.setProp(Long(0), "NazwaProcedury", wariant_.nazwaProcedury);
+    host::ZarejestrujKontrolkiOkna(w_, idProcedury_, wariant_.nazwaProcedury);
     if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
 
     host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_,
@@ -772,14 +766,8 @@ void OknoListy::istotneObiekty() {
 bool OknoListy::zamknijOkno() {
     if (starsza_ && oknoOtwarte_ && ZapiszUstawieniaListy(w_, wariant_.nazwaProcedury)) return true;
     if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
-    if (oknoOtwarte_) {
-        skladniki_.PrzedZamknieciem();
-        wm_.BeforeWindowClosing();
-        wm_.SaveWindowPos();
-        wm_.Kill();
-        w_.close();
-    }
-    wm_.AfterWindowClosing();
+    if (oknoOtwarte_) skladniki_.PrzedZamknieciem();
+    wm_.FinishWindow(oknoOtwarte_);
     if (host::THREAD() != 1) skladniki_.wstega.RemoveRibbonTab();
     if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
     pm_.Zakonczenie();

@@ -625,13 +625,7 @@ bool OknoKorekt::otworzOkno() {
 
 bool OknoKorekt::zamknijOkno() {
     if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
-    if (oknoOtwarte_) {
-        wm_.BeforeWindowClosing();
-        wm_.SaveWindowPos();
-        wm_.Kill();
-        w_.close();
-    }
-    wm_.AfterWindowClosing();
+    wm_.FinishWindow(oknoOtwarte_);
     if (host::THREAD() != 1) wstega_.RemoveRibbonTab();
     if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
     pm_.Zakonczenie();

@@ -118,11 +118,13 @@ void HYKWindowManagerClass::CancelWindow() {
     if (WINDOW) WINDOW->post(EVENT::CloseWindow, Long(0), KEY::Esc);
 }
 
-void HYKWindowManagerClass::FinishWindow() {
-    BeforeWindowClosing();
-    SaveWindowPos();
-    Kill();
-    if (WINDOW) WINDOW->close();
+void HYKWindowManagerClass::FinishWindow(bool windowOpen) {
+    if (windowOpen) {
+        BeforeWindowClosing();
+        SaveWindowPos();
+        Kill();
+        if (WINDOW) WINDOW->close();
+    }
     AfterWindowClosing();
 }
 

@@ -117,9 +117,9 @@ public:
     virtual void SetWindowMinMaxSize() {}
     virtual void CloseWindow();                   // posts CloseWindow
     virtual void CancelWindow();                  // posts CloseWindow with Esc
-    // The closing of a window procedure's open window, in the host's order: BeforeWindowClosing,
-    // SaveWindowPos, Kill, the window closed, AfterWindowClosing.
-    void FinishWindow();
+    // The closing of a window procedure's window, in the host's order: BeforeWindowClosing,
+    // SaveWindowPos, Kill and the window closed when it was opened, then AfterWindowClosing.
+    void FinishWindow(bool windowOpen);
 
     void SetWindowResizer(WindowResizerClass& resizer);
     WindowResizerClass* resizer() const { return resizer_; }

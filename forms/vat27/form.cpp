@@ -1,0 +1,414 @@
+// The VAT-27 form engine: new header and number, period, previous declaration, checks and
+// computation. The save and the load are in storage.cpp.
+#include <fmt/format.h>
+
+#include "forms/vat27/form.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
+
+namespace vat27 {
+
+using host::db::buf;
+
+namespace {
+
+Gid gid(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
+
+// The first value of a statement with its numbers bound. False when it failed or gave no value
+// (the target then keeps what it held).
+bool liczba(std::string_view sql, const std::vector<host::Value>& p, Long& out) {
+    bool jest = false;
+    Long v = 0;
+    const int rc = host::db::runSqlParams(sql, p, [&](const std::vector<host::Value>& row) {
+        if (!jest && !row.empty() && !std::holds_alternative<std::monostate>(row[0])) {
+            v = Long(host::valueInt(row[0]));
+            jest = true;
+        }
+    });
+    if (rc != 0 || !jest) return false;
+    out = v;
+    return true;
+}
+host::Value n(Long x) { return host::Value{std::int64_t{x}}; }
+
+// A correction of a period without an accepted filing, or with an earlier correction still open.
+void brakPodstawy(const std::string& okres) {
+    const std::string t =
+        "W " + okres + " brak zatwierdzonej lub zaakceptowanej deklaracji podsumowującej VAT-27 lub korekty deklaracji podsumowujacej VAT-27.";
+    host::HYKERR(30415, t, t,
+                 "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować korektę deklaracji "
+                 "podsumowującej VAT-27.");
+}
+
+}  // namespace
+
+bool Formularz::korekta() const { return buf<PodNag>().Korekta != 0; }
+
+std::string Formularz::tekstOkresu() const {
+    return TypPodatku == KindMonthly ? fmt::format("miesiącu {:04}/{:02}", Rok, Okres) : fmt::format("kwartale {:04}/{}", Rok, Okres);
+}
+
+// --- new declaration, period, numbers -------------------------------------------------------
+
+void Formularz::UstawNowyNaglowek() {
+    auto& p = buf<PodNag>();
+    const auto& k = host::Grupa_konfiguracji();
+    p.GIDTyp = GidTyp;
+    p.GIDFirma = k.Firma;
+    p.TypPodatku = TypPodatku;
+    p.Wersja = rec.wersja;
+    p.Rok = Rok;
+    p.Miesiac = Okres;
+    p.Kwartal = Okres;
+    p.TStamp = host::TIMESTAMP();
+    const Gid op = k.Operator();
+    p.OpeWprTyp = op.Typ; p.OpeWprFirma = op.Firma; p.OpeWprNumer = op.Numer; p.OpeWprLp = op.Lp;
+    dane.DataWypelnienia = host::TODAY();
+}
+
+Krok Formularz::PrzygotujRekord() {
+    auto& p = buf<PodNag>();
+    OdpowiedzFormularza = 2;
+    if (host::CALLBACKBEFOREINIT(1, gid(p), rec.procedureId) == 0) return Krok::Dalej;
+    // The template keeps what it carries except what makes it another declaration: a new one
+    // starts in "Bufor", unposted, without a modifying, approving or posting operator.
+    p.GIDNumer = 0;
+    p.GIDFirma = host::Grupa_konfiguracji().Firma;
+    p.Status = 0;
+    p.DataOd = p.DataDo = 0;
+    p.Zaksiegowano = 0;
+    p.OpeModTyp = 0; p.OpeModFirma = 0; p.OpeModNumer = 0; p.OpeModLp = 0;
+    p.OpeZatTyp = 0; p.OpeZatFirma = 0; p.OpeZatNumer = 0; p.OpeZatLp = 0;
+    p.OpeKsiTyp = 0; p.OpeKsiFirma = 0; p.OpeKsiNumer = 0; p.OpeKsiLp = 0;
+
+    const Long dzis = host::TODAY();
+    const int y = host::YEAR(dzis), m = host::MONTH(dzis);
+    const bool kw = TypPodatku == KindQuarterly;
+    if (y < 2015) {
+        Rok = 2015;
+        Okres = kw ? 3 : 7;
+    } else {
+        Rok = Short(y);
+        Okres = Short(kw ? (m - 1) / 3 + 1 : m);
+        if (y == 2015) Okres = std::max<Short>(Okres, kw ? 3 : 7);
+    }
+    UstawNowyNaglowek();
+    const PodNag kopia = p;
+    // The number and the insert in one transaction, so two windows cannot take the same number.
+    for (;;) {
+        host::db::Transaction t(rec.procedureName);
+        p = kopia;
+        Long max = 0;
+        if (!liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
+                    {n(p.TypPodatku), n(p.Rok), n(p.Miesiac)}, max))
+            max = 0;
+        p.Numer = max + 1;
+        if (t.begun() && host::db::ADD<PodNag>() == 0 && t.commit()) break;
+        t.rollback();
+        if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) {
+            p = kopia;
+            host::CALLBACKAFTERINIT(1, gid(p), rec.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
+            return Krok::Koniec;
+        }
+    }
+    NowyNaglowek = p.GIDNumer;
+    OdpowiedzFormularza = 1;
+    host::CALLBACKAFTERINIT(1, gid(p), rec.procedureId, 0);
+    return Krok::Dalej;
+}
+
+void Formularz::UstawZakresOkresu() {
+    auto& p = buf<PodNag>();
+    Short dolna = 1;
+    if (rec.okres == RegulaOkresu::Version1 && p.Rok <= 2015) dolna = TypPodatku == KindQuarterly ? 3 : 7;
+    // A stored period is never moved on opening; only a new or edited period is lifted.
+    if (Zadanie != 1) return;
+    if (p.Rok < rec.pierwszyRok) p.Rok = rec.pierwszyRok;
+    if (p.Miesiac < dolna) p.Miesiac = dolna;
+}
+
+void Formularz::NastepnyNumer() {
+    auto& p = buf<PodNag>();
+    Long max = 0;
+    if (liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
+               {n(p.TypPodatku), n(Rok), n(p.Miesiac)}, max))
+        p.Numer = max + 1;
+    else
+        p.Numer = 1;  // an empty period: the first number
+}
+
+Krok Formularz::ZmienOkres() {
+    UstawZakresOkresu();
+    auto& p = buf<PodNag>();
+    Okres = p.Miesiac;
+    Rok = p.Rok;
+    NastepnyNumer();
+    OkresZmieniony = 1;
+    Zmieniony = true;
+    return Krok::Dalej;
+}
+
+void Formularz::UsunNowyNaglowek() {
+    if (NowyNaglowek == 0) return;
+    host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?", {n(GidTyp), n(NowyNaglowek)});
+    NowyNaglowek = 0;
+}
+
+// --- previous declaration and checks --------------------------------------------------------
+
+Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
+    const auto& p = buf<PodNag>();
+    const Short rodzaj = TypPodatku == KindQuarterly ? KindQuarterly : KindMonthly;
+    Long id = 0;
+    if (!liczba("select PON_GIDNumer from hyk.PodNag where PON_Status in (1,2) and PON_TypPodatku = ? AND PON_Rok = ? "
+                "AND PON_Miesiac = ? AND PON_Numer = (select max(PON_Numer) from hyk.PodNag where PON_Status in (1,2) "
+                "and PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND PON_Numer < ?)",
+                {n(rodzaj), n(Rok), n(Okres), n(rodzaj), n(Rok), n(Okres), n(p.Numer)}, id))
+        id = 0;
+    auto czytaj = [&](auto& q, const char* warunek, bool grupowane) {
+        q.free();
+        if (id == 0) return 0;
+        const std::string sql = grupowane
+            ? std::string("select 'PL', POE_Nazwa, POE_Opis, POE_KwotaL, 0, POE_KntNumer, POE_KNAId, POE_KNAIdGrupy, POE_KwotaM, 0 "
+                          "from hyk.PodElem where POE_GIDTyp = ? AND POE_GIDNumer = ? ") + warunek + " ORDER BY POE_GIDLp"
+            : std::string("select 'PL', POE_Nazwa, POE_Opis, POE_KwotaL, 0, POE_KntNumer, 0, POE_KwotaM "
+                          "from hyk.PodElem where POE_GIDTyp = ? AND POE_GIDNumer = ? ") + warunek + " ORDER BY POE_GIDLp";
+        return host::db::runSqlParams(sql, {n(GidTyp), n(id)}, [&](const std::vector<host::Value>& row) {
+            q.buf = {};
+            q.fillBuffer(row);
+            q.add();
+        });
+    };
+    const char* wDostawy = "AND POE_GIDLp >= 1000 AND POE_GIDLp < 16000";
+    const char* wUslugi = "AND POE_GIDLp >= 16000";
+    int rc = grupowany() ? czytaj(QDostawyByloB, wDostawy, true) | czytaj(QUslugiByloB, wUslugi, true)
+                         : czytaj(QDostawyBylo, wDostawy, false) | czytaj(QUslugiBylo, wUslugi, false);
+    if (rc != 0) {
+        // Without the previous rows every contractor would read as new: stop instead.
+        host::HYKERR(120, "PodElem", "SELECT");
+        return Krok::Odmowa;
+    }
+    return Krok::Dalej;
+}
+
+Krok Formularz::SprawdzDeklaracjeOkresu() {
+    ZapisOdrzucony = false;
+    const auto& p = buf<PodNag>();
+    if (p.Status == 0 || p.Status == 3) return Krok::Dalej;
+    std::string sql = "SELECT PON_GIDNumer, PON_Korekta, PON_Numer, PON_Status FROM HYK.PodNag WHERE ";
+    std::vector<host::Value> arg;
+    if (TypPodatku == KindQuarterly) {
+        sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac BETWEEN ? AND ?)";
+        arg = {n(p.Rok), n(Okres), n(p.Rok), n(3 * Okres - 2), n(3 * Okres)};
+    } else {
+        sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac = ?)";
+        arg = {n(p.Rok), n((Okres - 1) / 3 + 1), n(p.Rok), n(Okres)};
+    }
+    struct Wiersz {
+        Long id, korekta, numer, status;
+    };
+    std::vector<Wiersz> w;
+    const int rc = host::db::runSqlParams(sql, arg, [&](const std::vector<host::Value>& r) {
+        w.push_back({Long(host::valueInt(r[0])), Long(host::valueInt(r[1])), Long(host::valueInt(r[2])), Long(host::valueInt(r[3]))});
+    });
+    auto odmowa = [&] {
+        if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
+        ZapisOdrzucony = true;
+        return Krok::Odmowa;
+    };
+    if (rc != 0) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return odmowa();
+    }
+    for (const auto& r : w) {
+        if (r.id == p.GIDNumer) continue;
+        if (p.Korekta == 0 && r.korekta == 0 && r.status != 0 && r.status != 3) {
+            odmowa();
+            host::HYKERR(8450);
+            return Krok::Odmowa;
+        }
+        if (p.Korekta > 0 && r.korekta > 0 && r.status == 0 && r.numer < p.Numer) {
+            odmowa();
+            brakPodstawy(tekstOkresu());
+            return Krok::Odmowa;
+        }
+    }
+    return Krok::Dalej;
+}
+
+Krok Formularz::SprawdzPodstaweKorekty() {
+    KorektaOdrzucona = 0;
+    const auto& p = buf<PodNag>();
+    std::string inny;
+    std::vector<host::Value> arg = {n(Rok), n(p.GIDNumer), n(Okres), n(p.Numer), n(p.TypPodatku)};
+    if (p.TypPodatku == KindQuarterly) {
+        inny = "PON_TypPodatku = 26 and PON_Miesiac in (?, ?, ?)";
+        arg.insert(arg.end(), {n(3 * Okres), n(3 * Okres - 1), n(3 * Okres - 2)});
+    } else if (p.TypPodatku == KindMonthly) {
+        inny = "PON_TypPodatku = 24 and PON_Miesiac = ?";
+        arg.push_back(n((Okres + 2) / 3));
+    } else {
+        return Krok::Dalej;
+    }
+    arg.insert(arg.end(), {n(p.Wersja), n(Rok), n(Okres), n(p.GIDNumer), n(p.TypPodatku), n(p.Wersja)});
+    const std::string sql =
+        "if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_GIDNumer <> ? and (PON_Miesiac = ? and PON_Numer < ? "
+        "and PON_Status = 0 and PON_TypPodatku = ? and PON_Korekta > 0 or PON_Status in (1,2) and " + inny +
+        ") and PON_Wersja = ?) or not exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and "
+        "PON_GIDNumer <> ? and PON_TypPodatku = ? and PON_Korekta = 0 and PON_Status in (1,2) and PON_Wersja = ?) "
+        "select 1 else select 0";
+    Long wynik = 0;
+    if (!liczba(sql, arg, wynik)) {
+        // A check that cannot run cannot allow the correction.
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        KorektaOdrzucona = 1;
+        return Krok::Odmowa;
+    }
+    KorektaOdrzucona = wynik;
+    if (KorektaOdrzucona == 1) {
+        brakPodstawy(tekstOkresu());
+        return Krok::Odmowa;
+    }
+    return Krok::Dalej;
+}
+
+Krok Formularz::UstalNumerKorekty() {
+    auto& p = buf<PodNag>();
+    if (p.Status != 0) return Krok::Dalej;
+    Long pozniejsza = 0;
+    if (!liczba("if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and PON_GIDNumer <> ? and "
+                "(PON_Numer > ? and PON_TypPodatku = ? and (PON_Korekta > 0 or PON_Korekta = 0 and PON_Status in (1,2)))) "
+                "select 1 else select 0",
+                {n(Rok), n(Okres), n(p.GIDNumer), n(p.Numer), n(p.TypPodatku)}, pozniejsza)) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return Krok::Odmowa;
+    }
+    if (pozniejsza == 0) return Krok::Dalej;
+    const Long byl = p.Numer;
+    NastepnyNumer();
+    const Krok k = SprawdzPodstaweKorekty();
+    if (KorektaOdrzucona == 1) p.Numer = byl;
+    return k;
+}
+
+Krok Formularz::SprawdzPozniejszaKorekte() {
+    const auto& p = buf<PodNag>();
+    Long m = 0;
+    bool ok = true;
+    const int rc = host::db::runSqlParams(
+        "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
+        "PON_Wersja = ? AND PON_Korekta > 0 AND PON_Status <> 3 AND PON_Numer > ?",
+        {n(p.TypPodatku), n(p.Rok), n(p.Miesiac), n(rec.wersja), n(p.Numer)},
+        [&](const std::vector<host::Value>& r) { m = Long(host::valueInt(r[0])); });
+    ok = rc == 0;
+    if (!ok) {
+        // The check could not run: refuse the status change and keep the window.
+        if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        KorektaIstnieje = 1;
+        return Krok::Odmowa;
+    }
+    if (m > 0) {
+        host::HYKERR(30415,
+                     "Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić status na bufor należy "
+                     "w pierwszej kolejności usunąć lub anulować korektę.");
+        KorektaIstnieje = 1;
+        return Krok::Odmowa;
+    }
+    KorektaIstnieje = 0;
+    return Krok::Dalej;
+}
+
+Long Formularz::SumujKorektyOkresu() const {
+    const auto& p = buf<PodNag>();
+    Long suma = 0;
+    if (!liczba("SELECT ISNULL(SUM(POE_KwotaL),0) FROM HYK.PodElem INNER JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp and "
+                "PON_GIDNumer = POE_GIDNumer WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND POE_GIDLp = 6 "
+                "AND PON_Numer <> ? AND PON_Status <> 3",
+                {n(p.TypPodatku), n(Rok), n(Okres), n(p.Numer)}, suma))
+        suma = 0;
+    return suma;
+}
+
+// --- computation ----------------------------------------------------------------------------
+
+bool Formularz::okresObliczalny() const {
+    const auto& p = buf<PodNag>();
+    if (rec.okres == RegulaOkresu::From2017) return p.Rok >= 2017;
+    // The older form: quarters up to 2016, months up to June 2017; other kinds are not limited.
+    if (TypPodatku == KindQuarterly) return p.Rok <= 2016;
+    if (TypPodatku == KindMonthly) return p.Rok < 2017 || (p.Rok == 2017 && p.Miesiac <= 6);
+    return true;
+}
+
+Krok Formularz::Przelicz() {
+    // Only a declaration in "Bufor" of a period the form serves is computed.
+    if (buf<PodNag>().Status != 0 || !okresObliczalny()) return Krok::Dalej;
+    return korekta() ? ObliczFormularz() : ObliczZlozenie();
+}
+
+Krok Formularz::ObliczZlozenie() { return oblicz(false); }
+Krok Formularz::ObliczFormularz() { return oblicz(true); }
+
+Krok Formularz::oblicz(bool kor) {
+    auto& p = buf<PodNag>();
+    if (kor) {
+        OkresZmieniony = 0;
+        if (SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
+        if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;
+    }
+    if (SprawdzDeklaracjeOkresu() != Krok::Dalej) return Krok::Odmowa;
+    const Byte kwartalnie = TypPodatku == KindQuarterly ? 1 : 0;
+    // Into fresh queues: a failed computation leaves the form as it was.
+    Long wynik = 0;
+    Pozycje d, u;
+    PozycjeB dB, uB;
+    if (grupowany())
+        wynik = host::bind<Short(Short, Short, PozycjeB&, PozycjeB&, Byte, Byte)>("OBLICZ_VAT27_GRP")(p.Rok, p.Miesiac, dB, uB,
+                                                                                                      kwartalnie, Byte(rec.wersja));
+    else
+        wynik = host::bind<Short(Short, Short, Pozycje&, Pozycje&, Byte, Byte)>("OBLICZ_VAT27")(p.Rok, p.Miesiac, d, u, kwartalnie,
+                                                                                               Byte(rec.wersja));
+    if (wynik == 0) {
+        host::HYKERR(2862, "Nie udało się obliczyć informacji VAT-27 za okres " + std::to_string(p.Rok) + "/" +
+                               std::to_string(p.Miesiac) + ". Pozycje deklaracji nie zostały zmienione.");
+        return Krok::Odmowa;
+    }
+    dane.DataWypelnienia = host::TODAY();
+    if (grupowany()) {
+        GDostawy.pozycje = std::move(dB);
+        GUslugi.pozycje = std::move(uB);
+        PrzygotujSekcje(GDostawy, kor, QDostawyByloB);
+        PrzygotujSekcje(GUslugi, kor, QUslugiByloB);
+        if (kor && rec.iloscKorekt) dane.IloscKorekt = SumujKorektyOkresu();
+    } else {
+        QDostawy = std::move(d);
+        QUslugi = std::move(u);
+        if (kor) {
+            ZbudujKorekte(QDostawy, QDostawyBylo);
+            ZbudujKorekte(QUslugi, QUslugiBylo);
+        }
+    }
+    Sumuj();
+    if (!kor) {
+        p.TStamp = host::TIMESTAMP();
+        OkresZmieniony = 0;
+    }
+    Zmieniony = true;
+    return Krok::Dalej;
+}
+
+void Formularz::Sumuj() {
+    sumy = grupowany() ? SumujGrupy(GDostawy.grupy, GUslugi.grupy, korekta()) : SumujPozycje(QDostawy, QUslugi);
+}
+
+}  // namespace vat27

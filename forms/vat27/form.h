@@ -1,0 +1,123 @@
+#pragma once
+// The engine of a VAT-27 form without its window: the header of a new declaration and its number,
+// the previous declaration and the period checks, the computation of a filing or a correction, the
+// save of the header and every item in one transaction, and the load. The window (and the
+// dispatcher's exports) drive one `Formularz` per open form; the record says which of the three
+// forms it is.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "forms/vat27/positions.h"
+#include "forms/vat27/record.h"
+#include "host/db/schema/declarations.h"
+
+namespace vat27 {
+
+// The answer of a routine: go on, the action was refused (the window stays, `AkcjaPrzerwana`),
+// or the form must end.
+enum class Krok : Byte { Dalej, Odmowa, Koniec };
+
+// The receipt fields 220 to 233 (231 is the sending time stamp, held apart).
+inline constexpr std::array<std::string_view, 14> PolaUPO = {
+    "NazwaPodmiotuPrzyjmujacego", "SkrotDokumentu", "SkrotZlozonejStruktury", "NazwaStrukturyLogicznej",
+    "DataWplyniecia", "StempelCzasu", "NIP1", "NIP2", "Przyjeto", "SigningTime", "Blad", "TSWyslania",
+    "KodUrzedu", "KodFormularza"};
+
+// The fields of the form that its header items hold.
+struct DaneFormularza {
+    std::string NIP, UrzadSkarbowy, sKodUrzedu, sRegon, NazwaPelna;
+    std::string sNazwisko, sImie, sDataUrodzenia;  // a natural person
+    Byte RodzajPodatnika = 1;                      // 1 not a natural person, 2 a natural person
+    std::string Imie, Nazwisko, TelefonKontaktowy;  // the signatory
+    Long DataWypelnienia = 0;
+    Long IloscKorekt = 0;  // the count of item 5 (version 1 only)
+    // E-sending and receipt.
+    std::string RefId, sEStatusUPO, OpisStatusu, UPO;
+    std::array<std::string, 14> upo{};  // by item 220 + i
+    Decimal TSWyslania;
+    std::string dataWyslaniaUPO, dataOdebraniaUPO;
+};
+
+class Formularz {
+public:
+    Formularz(const Record& r, Short typPodatku) : rec(r), TypPodatku(typPodatku) {}
+
+    const Record& rec;
+    const Short TypPodatku;
+    Short Rok = 0, Okres = 0;  // the form's year and period (a quarter for kind 24)
+    DaneFormularza dane;
+
+    // Positions: the plain form's queues, or the grouped form's sections (whose flat queues are
+    // QDostawy/QUslugi of those forms).
+    Pozycje QDostawy, QUslugi, QDostawyBylo, QUslugiBylo;
+    SekcjaGrup GDostawy{{}, {}, {}, Dostawy.naArkusz}, GUslugi{{}, {}, {}, Uslugi.naArkusz};
+    PozycjeB QDostawyByloB, QUslugiByloB;
+    Sumy sumy;
+
+    // State of the form procedure used by these routines.
+    Short Zadanie = 1;
+    Byte StatusPrzyOtwarciu = 0;
+    Long OkresZmieniony = 0;
+    Long KorektaOdrzucona = 0;
+    Long KorektaIstnieje = 0;
+    bool ZapisOdrzucony = false;
+    bool Zmieniony = false;      // edited since the last save (a computation is an edit)
+    Long LiczbaZapisow = 0;      // writes this window made
+    Long NowyNaglowek = 0;       // id of the header inserted for a new declaration
+    Short OdpowiedzFormularza = 2;
+
+    bool grupowany() const { return rec.tryb == Tryb::GroupedPairs; }
+    bool korekta() const;
+
+    // --- new declaration, period, numbers ---
+    // Proposes the period from today, primes the header and inserts it at once with the next
+    // number; OdpowiedzFormularza 1 when it exists, 2 when it could not be made.
+    Krok PrzygotujRekord();
+    void UstawNowyNaglowek();
+    void UstawZakresOkresu();
+    void NastepnyNumer();
+    Krok ZmienOkres();
+    // Deletes the header inserted for a new declaration (a new declaration abandoned).
+    void UsunNowyNaglowek();
+
+    // --- previous declaration and checks ---
+    Krok ZnajdzPoprzedniaDeklaracje();
+    Krok SprawdzDeklaracjeOkresu();
+    Krok SprawdzPodstaweKorekty();
+    Krok UstalNumerKorekty();
+    Krok SprawdzPozniejszaKorekte();
+    Long SumujKorektyOkresu() const;
+
+    // --- computation ---
+    Krok Przelicz();  // filing or correction by PON_Korekta; nothing on a declaration out of "Bufor"
+    Krok ObliczZlozenie();
+    Krok ObliczFormularz();
+    void Sumuj();
+
+    // --- storage ---
+    // The items the save writes, in order.
+    std::vector<PodElem> elementy() const;
+    Krok ZapiszFormularz();
+    Krok WczytajElementy();
+
+    // The period text of the checks' messages ("miesiącu 2017/03", "kwartale 2017/2").
+    std::string tekstOkresu() const;
+
+    // Positions the save writes, supplies and services.
+    std::pair<int, int> liczbaPozycji() const;
+    // May "Przelicz deklarację" run for this period (the form's period rule)?
+    bool okresObliczalny() const;
+
+private:
+    Krok oblicz(bool korekta);
+    bool zapisywany(size_t i, const QTTRANSVAT27B& r) const;
+};
+
+// "dd-mm-yyyy" of a day number (empty for 0), and back (0 for a text that is no date).
+std::string dataD06(Long dzien);
+Long dataZD06(const std::string& tekst);
+// A receipt time stamp "date T time" as "date time" (hours, minutes, seconds), or the date alone.
+std::string TekstZnacznikaCzasu(const std::string& znacznik);
+
+}  // namespace vat27

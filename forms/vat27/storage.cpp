@@ -1,0 +1,361 @@
+// The save and the load of a VAT-27 declaration: the header row and its PodElem items (header
+// items, e-sending and receipt items 161-164 and 220-233, supplies from 1001, services from
+// 16001), written in one transaction and read back by item number.
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+#include "forms/vat27/form.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
+
+namespace vat27 {
+
+using host::db::buf;
+
+std::string dataD06(Long dzien) {
+    if (dzien == 0) return "";
+    auto d = host::calendarDate(dzien);
+    return fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
+}
+
+Long dataZD06(const std::string& tekst) {
+    const std::string s = przytnij(tekst);
+    int d = 0, m = 0, y = 0;
+    if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
+    return host::dayNumber(y, m, d);
+}
+
+std::string TekstZnacznikaCzasu(const std::string& z) {
+    std::string wynik = z.substr(0, std::min<size_t>(10, z.size()));
+    const size_t t = z.find('T');
+    if (t != std::string::npos && t >= 10) {
+        const size_t k1 = z.find(':', t + 1);
+        const size_t k2 = k1 == std::string::npos ? k1 : z.find(':', k1 + 1);
+        if (k2 != std::string::npos) wynik += " " + z.substr(t + 1, k2 + 3 - (t + 1));
+    }
+    return host::cut(wynik, 20);
+}
+
+namespace {
+
+// The birth date of a natural person as year-month-day: the form holds it as "dd-mm-yyyy" or
+// "yyyy-mm-dd"; none reads as day 0.
+std::string dataUrodzeniaIso(const std::string& tekst) {
+    Long dzien = dataZD06(tekst);
+    if (dzien == 0)
+        if (auto iso = host::parseIsoDate(przytnij(tekst))) dzien = *iso;
+    const auto d = host::calendarDate(dzien);
+    return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
+}
+
+// Highest item numbers: supplies end below the services, services at the column's limit.
+constexpr int MaksDostaw = 16000 - 1000 - 1;
+constexpr int MaksUslug = 32767 - 16000;
+
+std::string bladBazy() {
+    host::OGE().SetErrors();
+    if (!host::SAVEFILEERROR().empty()) return host::SAVEFILEERROR();
+    if (!host::SAVEERROR().empty()) return host::SAVEERROR();
+    return host::db::POBIERZBLADADO();
+}
+
+}  // namespace
+
+std::vector<PodElem> Formularz::elementy() const {
+    const auto& p = buf<PodNag>();
+    std::vector<PodElem> w;
+    auto dodaj = [&](Short item, Long box, std::string_view label, std::string value, Decimal kwota = {}, Long liczba = 0) -> PodElem& {
+        PodElem e;
+        e.GIDTyp = p.GIDTyp;
+        e.GIDFirma = p.GIDFirma;
+        e.GIDNumer = p.GIDNumer;
+        e.GIDLp = item;
+        e.TypPodatku = p.TypPodatku;
+        e.Rok = p.Rok;
+        e.Miesiac = p.Miesiac;
+        e.Pozycja = box;
+        e.Nazwa = std::string(label);
+        e.Opis = std::move(value);
+        e.KwotaL = kwota;
+        e.KwotaM = Decimal(liczba);
+        w.push_back(std::move(e));
+        return w.back();
+    };
+    const auto& d = dane;
+    for (const auto& h : rec.naglowek) {
+        if (h.tylkoRodzaj != 0 && h.tylkoRodzaj != d.RodzajPodatnika) continue;
+        switch (h.zrodlo) {
+        case Zrodlo::Nip: dodaj(h.item, h.box, h.label, host::cut(d.NIP, 20)); break;
+        case Zrodlo::Okres: dodaj(h.item, h.box, h.label, std::to_string(p.Miesiac)); break;
+        case Zrodlo::Rok: dodaj(h.item, h.box, h.label, std::to_string(p.Rok)); break;
+        case Zrodlo::IloscKorekt: dodaj(h.item, h.box, h.label, "0", {}, d.IloscKorekt); break;
+        case Zrodlo::Urzad: dodaj(h.item, h.box, h.label, host::cut(d.UrzadSkarbowy, 255)); break;
+        case Zrodlo::KodUrzedu: dodaj(h.item, h.box, h.label, host::cut(d.sKodUrzedu, 4)); break;
+        case Zrodlo::Cel: dodaj(h.item, h.box, h.label, std::to_string(p.Korekta)); break;
+        case Zrodlo::RodzajPodatnika: dodaj(h.item, h.box, h.label, std::to_string(d.RodzajPodatnika)); break;
+        case Zrodlo::Regon: dodaj(h.item, h.box, h.label, host::cut(d.sRegon, 19)); break;
+        case Zrodlo::NazwaPelna: dodaj(h.item, h.box, h.label, host::cut(host::CLIP(d.NazwaPelna), 255)); break;
+        case Zrodlo::Nazwisko: dodaj(h.item, h.box, h.label, host::cut(d.sNazwisko, 81)); break;
+        case Zrodlo::Imie: dodaj(h.item, h.box, h.label, host::cut(d.sImie, 30)); break;
+        case Zrodlo::DataUrodzenia: dodaj(h.item, h.box, h.label, host::cut(d.sDataUrodzenia, 20)); break;
+        case Zrodlo::NazwaOsoby:
+            dodaj(h.item, h.box, h.label,
+                  host::cut(host::CLIP(d.sNazwisko) + " " + host::CLIP(d.sImie) + " " + dataUrodzeniaIso(d.sDataUrodzenia), 255));
+            break;
+        case Zrodlo::SumaDostaw: dodaj(h.item, h.box, h.label, "", sumy.dostawy.jest); break;
+        case Zrodlo::SumaUslug: dodaj(h.item, h.box, h.label, "", sumy.uslugi.jest); break;
+        case Zrodlo::PodpisImie: dodaj(h.item, h.box, h.label, host::cut(d.Imie, 30)); break;
+        case Zrodlo::PodpisNazwisko: dodaj(h.item, h.box, h.label, host::cut(d.Nazwisko, 81)); break;
+        case Zrodlo::Telefon: dodaj(h.item, h.box, h.label, host::cut(d.TelefonKontaktowy, 20)); break;
+        case Zrodlo::DataWypelnienia: dodaj(h.item, h.box, h.label, dataD06(d.DataWypelnienia)); break;
+        }
+    }
+    dodaj(161, 161, "RefId", host::cut(d.RefId, 64), {}, 1);
+    dodaj(162, 162, "Status", host::cut(d.sEStatusUPO, 8), {}, 1);
+    dodaj(163, 163, "Opis Statusu", host::cut(d.OpisStatusu, 128), {}, 1);
+    dodaj(164, 164, "UPO", host::cut(d.UPO, 255), {}, 1);
+    for (size_t i = 0; i < PolaUPO.size(); ++i) {
+        const Short item = Short(220 + i);
+        const std::string label = "<" + std::string(PolaUPO[i]) + ">";
+        if (item == 231)
+            dodaj(item, item, label, "", d.TSWyslania, 1);
+        else
+            dodaj(item, item, label, host::cut(d.upo[i], 255), {}, 1);
+    }
+
+    auto pozycja = [&](Short pierwszy, int n, int naArkusz, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
+                       Long knt, Long znaczniki) -> PodElem& {
+        PodElem& e = dodaj(Short(pierwszy + n), pierwszy + n, host::cut(nip, 21), host::cut(nazwa, 300), kwota, znaczniki);
+        e.SubPozycja = Short(1 + (n - 1) / naArkusz);
+        e.KntNumer = knt;
+        return e;
+    };
+    if (!grupowany()) {
+        for (auto [q, s] : {std::pair{&QDostawy, Dostawy}, std::pair{&QUslugi, Uslugi}}) {
+            int n = 0;
+            for (const auto& r : *q) pozycja(s.pierwszyElement, ++n, s.naArkusz, host::cut(r.Nip, 20), r.Nazwa, r.Wartosc, r.KntNumer, r.ZmianaDanych);
+        }
+        return w;
+    }
+    for (auto [g, s] : {std::pair{&GDostawy, Dostawy}, std::pair{&GUslugi, Uslugi}}) {
+        std::unordered_map<std::string, const Grupa*> wgNip;
+        for (const auto& x : g->grupy) wgNip.try_emplace(przytnij(x.Nip), &x);
+        int n = 0;
+        for (size_t i = 0; i < g->szczegoly.records(); ++i) {
+            const auto& r = g->szczegoly[i];
+            if (!zapisywany(i, r)) continue;
+            auto it = wgNip.find(przytnij(r.Nip));
+            const Long znaczniki = it != wgNip.end() ? (it->second->ZmianaDanych & 7) + (r.ZmianaDanych & eNazwaGrupy) : r.ZmianaDanych;
+            PodElem& e = pozycja(s.pierwszyElement, ++n, s.naArkusz, r.Nip, r.Nazwa, r.Wartosc, r.KntNumer, znaczniki);
+            e.SubPozycja = it != wgNip.end() ? Short(it->second->NrZalacznika) : 0;
+            e.KNAId = r.KnaNumer;
+            e.KNAIdGrupy = r.KnaPierwotny;
+        }
+    }
+    return w;
+}
+
+bool Formularz::zapisywany(size_t i, const QTTRANSVAT27B& r) const {
+    // A correction holds pairs: the "Było" row of each is not written; nor is a row without a NIP.
+    if (buf<PodNag>().Korekta != 0 && i % 2 == 0) return false;
+    return !przytnij(r.Nip).empty();
+}
+
+std::pair<int, int> Formularz::liczbaPozycji() const {
+    if (!grupowany()) return {int(QDostawy.records()), int(QUslugi.records())};
+    auto ile = [&](const SekcjaGrup& g) {
+        int n = 0;
+        for (size_t i = 0; i < g.szczegoly.records(); ++i) n += zapisywany(i, g.szczegoly[i]) ? 1 : 0;
+        return n;
+    };
+    return {ile(GDostawy), ile(GUslugi)};
+}
+
+Krok Formularz::ZapiszFormularz() {
+    auto& p = buf<PodNag>();
+    if (OkresZmieniony) {
+        const std::string t = "Zmieniono okres - przelicz ponownie deklarację.";
+        host::HYKERR(2862, rec.tlumaczy ? host::OTLUMACZ().TlumaczTekst(t) : t);
+        return Krok::Odmowa;
+    }
+    if (p.Korekta != 0) {
+        // A refused correction keeps its header: the user may still change it or leave.
+        if (SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
+        if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;
+    }
+    const std::vector<PodElem> rows = elementy();
+    const auto [wszystkieDostawy, wszystkieUslugi] = liczbaPozycji();
+    if (wszystkieDostawy > MaksDostaw || wszystkieUslugi > MaksUslug) {
+        host::HYKERR(2862, fmt::format("Informacja VAT-27 mieści najwyżej {} pozycji dostaw i {} pozycji usług; ta ma {} i {}. "
+                                       "Deklaracja nie została zapisana.",
+                                       MaksDostaw, MaksUslug, wszystkieDostawy, wszystkieUslugi));
+        return Krok::Odmowa;
+    }
+    const Long akcja = Zadanie == 1 ? 1 : 2;
+    const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+    if (host::CALLBACKBEFORESAVE(akcja, g, rec.procedureId) == 0) return Krok::Odmowa;
+
+    host::db::Transaction t(rec.procedureName);
+    if (!t.begun()) {
+        host::HYKERR(1012, "PodNag", bladBazy());
+        return Krok::Odmowa;
+    }
+    if (SprawdzDeklaracjeOkresu() != Krok::Dalej) return Krok::Odmowa;
+    if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                               {host::Value{std::int64_t{p.GIDTyp}}, host::Value{std::int64_t{p.GIDNumer}}}) != 0) {
+        t.rollback();
+        host::HYKERR(120, "PodElem", "DELETE");
+        return Krok::Odmowa;
+    }
+    const PodNag przed = p;
+    const auto& k = host::Grupa_konfiguracji();
+    const Gid op = k.Operator();
+    p.TStamp = host::TIMESTAMP();
+    if (Zadanie == 1) { p.OpeWprTyp = op.Typ; p.OpeWprFirma = op.Firma; p.OpeWprNumer = op.Numer; p.OpeWprLp = op.Lp; }
+    p.OpeModTyp = op.Typ; p.OpeModFirma = op.Firma; p.OpeModNumer = op.Numer; p.OpeModLp = op.Lp;
+    if (p.Status == 0) {
+        p.OpeZatTyp = 0; p.OpeZatFirma = 0; p.OpeZatNumer = 0; p.OpeZatLp = 0;
+    } else if (p.Status == 2 && StatusPrzyOtwarciu <= 1) {
+        p.OpeZatTyp = op.Typ; p.OpeZatFirma = op.Firma; p.OpeZatNumer = op.Numer; p.OpeZatLp = op.Lp;
+    }
+    p.Kwartal = rec.okres == RegulaOkresu::Version1 && p.TypPodatku == KindMonthly ? Short(host::quarterOfMonth(p.Miesiac)) : p.Miesiac;
+    p.Wersja = rec.wersja;
+    auto niepowodzenie = [&](Long numer, std::string_view tabela) {
+        const std::string blad = bladBazy();
+        t.rollback();
+        p = przed;
+        host::HYKERR(numer, tabela, blad);
+        return Krok::Odmowa;
+    };
+    if (host::db::PUT<PodNag>() != 0) return niepowodzenie(1012, "PodNag");
+    try {
+        const auto& td = PodElem::table();
+        std::string kolumny, znaki;
+        for (const auto& c : td.columns) {
+            kolumny += (kolumny.empty() ? "\"" : ", \"") + c.column + "\"";
+            znaki += znaki.empty() ? "?" : ", ?";
+        }
+        host::db::Statement st("INSERT INTO HYK.\"" + td.name + "\" (" + kolumny + ") VALUES (" + znaki + ")");
+        for (const auto& e : rows) {
+            st.reset();
+            st.bindAll(host::db::detail::values(e));
+            st.step();
+        }
+    } catch (const std::exception& e) {
+        host::SAVEERROR() = e.what();
+        return niepowodzenie(1011, "PodElem");
+    }
+    if (!t.commit()) return niepowodzenie(1012, "PodNag");
+    host::CALLBACKAFTERSAVE(akcja, g, rec.procedureId, 0);
+    ++LiczbaZapisow;
+    Zmieniony = false;
+    NowyNaglowek = 0;  // stored: no longer a header to remove when the window is left
+    return Krok::Dalej;
+}
+
+Krok Formularz::WczytajElementy() {
+    const auto& p = buf<PodNag>();
+    Rok = p.Rok;
+    Okres = p.Miesiac;
+    QDostawy.free();
+    QUslugi.free();
+    GDostawy.pozycje.free();
+    GUslugi.pozycje.free();
+    dane.RefId.clear();
+    dane.sEStatusUPO.clear();
+    dane.OpisStatusu.clear();
+    dane.UPO.clear();
+    dane.upo = {};
+    const bool kor = p.Korekta == 1;
+    const int rc = host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAId, POE_KNAIdGrupy, POE_StatusWiersza "
+        "FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? ORDER BY POE_GIDLp",
+        {host::Value{std::int64_t{p.GIDTyp}}, host::Value{std::int64_t{p.GIDNumer}}}, [&](const std::vector<host::Value>& r) {
+            const Long item = Long(host::valueInt(r[0]));
+            const std::string opis = host::valueText(r[2]);
+            const Decimal kwota = host::valueDecimal(r[3]).value_or(Decimal{});
+            auto& d = dane;
+            if (item >= 1000) {
+                const Byte zm = Byte(host::valueInt(r[4]));
+                if (!grupowany()) {
+                    QTTRANSVAT27 x;
+                    x.Kraj = "PL";
+                    x.Nip = host::cut(host::CLIP(host::valueText(r[1])), 20);
+                    x.Nazwa = host::cut(host::CLIP(opis), 299);
+                    x.Wartosc = kwota;
+                    x.KntNumer = Long(host::valueInt(r[5]));
+                    x.ZmianaDanych = zm;
+                    (item >= 16000 ? QUslugi : QDostawy).add(x);
+                } else {
+                    QTTRANSVAT27B x;
+                    x.Nip = host::cut(host::CLIP(host::valueText(r[1])), 20);
+                    x.Nazwa = host::cut(host::CLIP(opis), 299);
+                    x.Wartosc = kwota;
+                    x.KntNumer = Long(host::valueInt(r[5]));
+                    x.ZmianaDanych = zm;
+                    x.KnaNumer = Long(host::valueInt(r[6]));
+                    x.KnaPierwotny = Long(host::valueInt(r[7]));
+                    x.CzyscKnt = Long(host::valueInt(r[8]));
+                    x.Jest = kor && item % 2 == 0 ? 1 : 0;
+                    (item >= 16000 ? GUslugi : GDostawy).pozycje.add(x);
+                }
+                return;
+            }
+            switch (item) {
+            case 1: d.NIP = host::cut(opis, 20); break;
+            case 6: d.UrzadSkarbowy = host::cut(opis, 255); break;
+            case 8: d.RodzajPodatnika = Byte(std::atoi(opis.c_str())); break;
+            case 9: d.NazwaPelna = host::cut(opis, 255); break;
+            case 11: sumy.dostawy.jest = kwota; break;
+            case 12: sumy.uslugi.jest = kwota; break;
+            case 21: d.Imie = host::cut(opis, 30); break;
+            case 22: d.Nazwisko = host::cut(opis, 81); break;
+            case 23: d.TelefonKontaktowy = host::cut(opis, 20); break;
+            case 24: d.DataWypelnienia = dataZD06(opis); break;
+            case 52: d.sNazwisko = host::cut(opis, 81); break;
+            case 53: d.sImie = host::cut(opis, 30); break;
+            case 54: d.sDataUrodzenia = host::cut(opis, 20); break;
+            case 55: d.sKodUrzedu = host::cut(opis, 4); break;
+            case 56: d.sRegon = host::cut(opis, 19); break;
+            case 161: d.RefId = host::cut(opis, 64); break;
+            case 162: d.sEStatusUPO = host::cut(opis, 8); break;
+            case 163: d.OpisStatusu = host::cut(opis, 128); break;
+            case 164: d.UPO = host::cut(opis, 255); break;
+            case 231: d.TSWyslania = kwota; break;
+            default:
+                if (item >= 220 && item <= 233) d.upo[size_t(item - 220)] = host::cut(opis, 255);
+            }
+        });
+    (void)rc;  // a declaration that cannot be read shows empty lists, as the window does
+    if (!grupowany()) {
+        if (p.Korekta > 0) {
+            if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;
+            PolaczZPoprzednia(QDostawy, QDostawyBylo);
+            PolaczZPoprzednia(QUslugi, QUslugiBylo);
+            QDostawyBylo.free();
+            QUslugiBylo.free();
+        }
+    } else {
+        const bool k = p.Korekta > 0;
+        if (k && ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;
+        PrzygotujSekcje(GDostawy, k, QDostawyByloB);
+        PrzygotujSekcje(GUslugi, k, QUslugiByloB);
+    }
+    dane.dataWyslaniaUPO = TekstZnacznikaCzasu(dane.upo[224 - 220]);
+    dane.dataOdebraniaUPO = TekstZnacznikaCzasu(dane.upo[229 - 220]);
+    Sumuj();
+    return Krok::Dalej;
+}
+
+}  // namespace vat27

@@ -1,0 +1,183 @@
+// The stored layout of a VAT-27 declaration: header, e-sending and receipt items, positions with
+// their sheets and marks, for the three forms; the save and the load as inverse operations.
+#include "forms/vat27/vat27_fixture.h"
+
+namespace {
+
+using namespace vat27;
+using vat27::test::Vat27Test;
+using host::db::buf;
+
+class Vat27Zapis : public Vat27Test {
+protected:
+    std::unique_ptr<Formularz> nowy(const Record& r, Short kind = KindMonthly) {
+        host::db::CLEAR<PodNag>();
+        auto f = std::make_unique<Formularz>(r, kind);
+        EXPECT_EQ(f->PrzygotujRekord(), Krok::Dalej);
+        EXPECT_EQ(f->OdpowiedzFormularza, 1);
+        auto& d = f->dane;
+        d.NIP = "5252498634";
+        d.UrzadSkarbowy = "Urząd Skarbowy Warszawa-Śródmieście";
+        d.sKodUrzedu = "1438";
+        d.sRegon = "012345678";
+        d.NazwaPelna = "HYKOR SP. Z O.O.   ";
+        d.sNazwisko = "Kowalski";
+        d.sImie = "Jan";
+        d.Imie = "Anna";
+        d.Nazwisko = "Nowak";
+        d.TelefonKontaktowy = "221234567";
+        d.DataWypelnienia = host::dayNumber(2017, 5, 31);
+        d.RefId = "ref-1";
+        d.sEStatusUPO = "200";
+        d.upo[224 - 220] = "2017-06-01T10:11:12.345";
+        d.TSWyslania = Decimal::of("12345.00");
+        return f;
+    }
+};
+
+TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
+    struct Przypadek {
+        const Record* r;
+        Byte rodzaj;
+        size_t wierszy;  // header items + 4 e-sending + 14 receipt
+        std::map<Short, std::string> oczekiwane;
+    } tab[] = {
+        {&v2, 1, 15 + 18,
+         {{1, "1|0|Nip|5252498634|0.00|0|0"}, {59, "4|0|Miesiąc|3|0.00|0|0"}, {6, "6|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
+          {9, "9|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {56, "56|0|REGON|012345678|0.00|0|0"},
+          {24, "15|0|Data wypełnienia|31-05-2017|0.00|0|0"}, {161, "161|0|RefId|ref-1|0.00|1|0"},
+          {224, "224|0|<DataWplyniecia>|2017-06-01T10:11:12.345|0.00|1|0"}, {231, "231|0|<TSWyslania>||12345.00|1|0"}}},
+        {&v2grp, 2, 17 + 18,
+         {{9, "9|0|Nazwa pełna|Kowalski Jan 1800-12-28|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
+        {&v1grp, 1, 16 + 18,
+         {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {6, "7|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
+          {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
+        {&v2, 0, 13 + 18, {}},
+    };
+    for (auto& c : tab) {
+        SCOPED_TRACE(std::string(c.r->exportName) + " kind " + std::to_string(c.rodzaj));
+        auto f = nowy(*c.r);
+        f->dane.RodzajPodatnika = c.rodzaj;
+        ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+        const Long id = buf<PodNag>().GIDNumer;
+        auto e = elementy(id);
+        EXPECT_EQ(e.size(), c.wierszy);
+        for (auto& [item, s] : c.oczekiwane) EXPECT_EQ(e[item], s) << item;
+        EXPECT_EQ(e.count(5), c.r->iloscKorekt ? 1u : 0u);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                      " AND (POE_GIDLp < 100 AND POE_KwotaM <> 0 OR POE_GIDLp > 100 AND POE_KwotaM <> 1)"),
+                  0);
+        EXPECT_EQ(buf<PodNag>().Wersja, c.r->wersja);
+    }
+}
+
+TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {
+    auto f = nowy(v2);
+    for (int i = 1; i <= 31; ++i)
+        f->QDostawy.add(QTTRANSVAT27{"PL", std::to_string(1000000 + i), "Nabywca " + std::to_string(i), Decimal(i), 0, i, {}, Byte(i == 2 ? 7 : 0)});
+    for (int i = 1; i <= 11; ++i)
+        f->QUslugi.add(QTTRANSVAT27{"PL", std::to_string(2000000 + i), "Usługobiorca", Decimal::of("0.10"), 0, 100 + i, {}, 0});
+    f->Sumuj();
+    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+    const Long id = buf<PodNag>().GIDNumer;
+    auto e = elementy(id);
+    EXPECT_EQ(e[1030], "1030|1|1000030|Nabywca 30|30.00|0|30");
+    EXPECT_EQ(e[1031], "1031|2|1000031|Nabywca 31|31.00|0|31");
+    EXPECT_EQ(e[1002], "1002|1|1000002|Nabywca 2|2.00|7|2");
+    EXPECT_EQ(e[16010].substr(0, 8), "16010|1|");
+    EXPECT_EQ(e[16011].substr(0, 8), "16011|2|");
+    EXPECT_EQ(e[11], "10|0|Suma dostaw||496.00|0|0");
+    EXPECT_EQ(e[12], "11|0|Suma usług||1.10|0|0");
+
+    // Loading gives the same form; a second save gives the same rows.
+    auto g = otworz(v2, id);
+    EXPECT_EQ(g->QDostawy.records(), 31u);
+    EXPECT_EQ(g->QUslugi.records(), 11u);
+    EXPECT_EQ(g->QDostawy[1].ZmianaDanych, 7);
+    EXPECT_EQ(g->dane.NazwaPelna, "HYKOR SP. Z O.O.");
+    EXPECT_EQ(g->dane.DataWypelnienia, host::dayNumber(2017, 5, 31));
+    EXPECT_EQ(g->dane.dataWyslaniaUPO, "2017-06-01 10:11:12");
+    EXPECT_EQ(g->sumy.dostawy.jest.toString(2), "496.00");
+    ASSERT_EQ(g->ZapiszFormularz(), Krok::Dalej);
+    auto e2 = elementy(id);
+    EXPECT_EQ(e2, e);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 1);
+}
+
+TEST_F(Vat27Zapis, GroupedCorrectionWritesTheJestRowsWithGroupSheetsAndMarks) {
+    const Long poprzednia = naglowek(KindMonthly, 2017, 3, 1, 1, 0, 4);
+    pozycja(poprzednia, 1001, "111", "Alfa", "100.00", 1, 11, 1);
+    pozycja(poprzednia, 1002, "222", "Beta", "50.00", 2, 21, 2);
+    pozycja(poprzednia, 1003, "333", "Gamma", "30.00", 3, 31, 3);
+    auto f = nowy(v2grp);
+    buf<PodNag>().Korekta = 1;
+    ASSERT_EQ(f->SprawdzPodstaweKorekty(), Krok::Dalej);
+    ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Krok::Dalej);
+    auto& q = f->GDostawy.pozycje;
+    q.add(QTTRANSVAT27B{"", "111", "Alfa", Decimal::of("120.00"), 0, 1, 11, 1, 0, 0, {}, 0, 0});
+    q.add(QTTRANSVAT27B{"", "222", "Beta", Decimal::of("50.00"), 0, 2, 21, 2, eNazwaGrupy, 0, {}, 0, 0});
+    q.add(QTTRANSVAT27B{"", "", "Bez NIP", Decimal::of("5.00"), 0, 4, 41, 4, 0, 0, {}, 0, 0});
+    PrzygotujSekcje(f->GDostawy, true, f->QDostawyByloB);
+    PrzygotujSekcje(f->GUslugi, true, f->QUslugiByloB);
+    f->Sumuj();
+    // Four pairs: 111, 222, the row without NIP, and 333 gone.
+    ASSERT_EQ(f->GDostawy.szczegoly.records(), 8u);
+    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+    const Long id = buf<PodNag>().GIDNumer;
+    auto e = elementy(id);
+    // Only the "Jest" rows with a NIP, numbered without gaps; marks: group bits and the row's 16.
+    EXPECT_EQ(e[1001], "1001|1|111|Alfa|120.00|1|1");
+    EXPECT_EQ(e[1002], "1002|1|222|Beta|50.00|16|2");
+    EXPECT_EQ(e.count(1003), 0u);
+    EXPECT_EQ(tekst("SELECT POE_KNAId || '/' || POE_KNAIdGrupy FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                    " AND POE_GIDLp = 1001"),
+              "11/1");
+}
+
+TEST_F(Vat27Zapis, PlainCorrectionLoadsWithItsPreviousDeclaration) {
+    const Long poprzednia = naglowek(KindMonthly, 2017, 3, 1, 2, 0);
+    pozycja(poprzednia, 1001, "111", "Alfa", "100.00", 1);
+    pozycja(poprzednia, 1002, "222", "Beta", "40.00", 2);
+    const Long kor = naglowek(KindMonthly, 2017, 3, 2, 0, 1);
+    pozycja(kor, 1001, "111", "Alfa", "120.00", 1, 0, 0, 1);
+    auto f = otworz(v2, kor);
+    ASSERT_EQ(f->QDostawy.records(), 2u);
+    EXPECT_EQ(f->QDostawy[0].WartoscBylo.toString(2), "100.00");
+    EXPECT_EQ(f->QDostawy[1].KntNumer, 2);
+    EXPECT_EQ(f->QDostawy[1].Wartosc.toString(2), "0.00");
+    EXPECT_EQ(f->sumy.dostawy.roznica.toString(2), "-20.00");
+    // Without a previous declaration every line is new and "Było" is 0.
+    host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(poprzednia));
+    auto g = otworz(v2, kor);
+    ASSERT_EQ(g->QDostawy.records(), 1u);
+    EXPECT_EQ(g->QDostawy[0].ZmianaDanych, ZmNowy);
+    EXPECT_EQ(g->sumy.dostawy.bylo.toString(2), "0.00");
+}
+
+TEST_F(Vat27Zapis, ChangedPeriodAndTooManyPositionsAreRefusedWithNothingWritten) {
+    auto f = nowy(v2);
+    const Long id = buf<PodNag>().GIDNumer;
+    buf<PodNag>().Miesiac = 4;
+    ASSERT_EQ(f->ZmienOkres(), Krok::Dalej);
+    EXPECT_EQ(f->ZapiszFormularz(), Krok::Odmowa);
+    EXPECT_TRUE(pokazano(2862));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+    f->OkresZmieniony = 0;
+    for (int i = 0; i < 15000; ++i) f->QDostawy.add(QTTRANSVAT27{"PL", "1", "N", Decimal(1), 0, i, {}, 0});
+    EXPECT_EQ(f->ZapiszFormularz(), Krok::Odmowa);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+}
+
+TEST(Vat27Teksty, ReceiptTimeStampAndFillDate) {
+    struct {
+        const char* wej;
+        const char* wyj;
+    } tab[] = {{"2017-06-01T10:11:12.345+02:00", "2017-06-01 10:11:12"}, {"2017-06-01", "2017-06-01"},
+               {"2017-06-01T10", "2017-06-01"}, {"", ""}};
+    for (auto& c : tab) EXPECT_EQ(TekstZnacznikaCzasu(c.wej), c.wyj) << c.wej;
+    EXPECT_EQ(dataZD06("31-05-2017"), host::dayNumber(2017, 5, 31));
+    EXPECT_EQ(dataD06(host::dayNumber(2017, 5, 31)), "31-05-2017");
+    EXPECT_EQ(dataZD06("31-02-2017"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Positions of a VAT-ZD notification: the query of one side with its amounts by rate, the
+// default dates, the generation through the bad-debt service and the deletion.
+#include <fmt/format.h>
+
+#include "forms/vatzd/zawiadomienie.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
+
+namespace vatzd {
+
+const host::Layout<WierszZD>& WierszZD::layout() {
+    using R = WierszZD;
+    using host::fld;
+    static const host::Layout<R> l{
+        {fld("Lp", &R::Lp), fld("TRPTyp", &R::TRPTyp), fld("TRPNumer", &R::TRPNumer), fld("TRPLp", &R::TRPLp),
+         fld("PONNumer", &R::PONNumer), fld("PEDLp", &R::PEDLp), fld("Netto", &R::Netto, 15, 2), fld("Vat", &R::Vat, 15, 2),
+         fld("Netto5", &R::Netto5, 15, 2), fld("Vat5", &R::Vat5, 15, 2), fld("Netto7", &R::Netto7, 15, 2),
+         fld("Vat7", &R::Vat7, 15, 2), fld("Netto8", &R::Netto8, 15, 2), fld("Vat8", &R::Vat8, 15, 2),
+         fld("Netto23", &R::Netto23, 15, 2), fld("Vat23", &R::Vat23, 15, 2), fld("Netto0", &R::Netto0, 15, 2),
+         fld("NettoZW", &R::NettoZW, 15, 2), fld("NettoNP", &R::NettoNP, 15, 2), fld("PEVId", &R::PEVId),
+         fld("NrFaktury", &R::NrFaktury, 50), fld("Miasto", &R::Miasto, 50), fld("Akronim", &R::Akronim, 30),
+         fld("Nip", &R::Nip, 25), fld("DataWyst", &R::DataWyst), fld("Termin", &R::Termin)}};
+    return l;
+}
+
+int WczytajPozycjeVatZD(Long id, Byte strona, PozycjeZD& q) {
+    q.free();
+    const int rc = host::db::runSqlParams(
+        "select a.Lp, a.PED_TRPTyp, a.PED_TRPNumer, a.PED_TRPLp, a.PEV_PONNumer, a.PEV_PEDLp , a.Netto, a.Vat , a.Netto5, a.Vat5 , "
+        "a.Netto7, a.Vat7 , a.Netto8, a.Vat8 , a.Netto23, a.Vat23 , a.Netto0, a.NettoZW, a.NettoNP , a.PEVLp, a.PED_NrFaktury, "
+        "KnA_Miasto, KnA_Akronim, KnA_NipE, a.PED_DataWystawienia, a.PED_TerminPlat from ( select PED_Lp Lp , PED_TRPTyp, "
+        "PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp , SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat , sum(case PEV_StawkaPod when 5 "
+        "then PEV_Netto else 0 end) Netto5, sum(case PEV_StawkaPod when 5 then PEV_Vat else 0 end) Vat5 , sum(case PEV_StawkaPod "
+        "when 7 then PEV_Netto else 0 end) Netto7, sum(case PEV_StawkaPod when 7 then PEV_Vat else 0 end) Vat7 , sum(case "
+        "PEV_StawkaPod when 8 then PEV_Netto else 0 end) Netto8, sum(case PEV_StawkaPod when 8 then PEV_Vat else 0 end) Vat8 , "
+        "sum(case PEV_StawkaPod when 23 then PEV_Netto else 0 end) Netto23, sum(case PEV_StawkaPod when 23 then PEV_Vat else 0 "
+        "end) Vat23 , sum(case when PEV_StawkaPod = 0 and PEV_FlagaVat = 1 then PEV_Netto else 0 end) Netto0 , sum(case when "
+        "PEV_StawkaPod = 0 and PEV_FlagaVat = 0 then PEV_Netto else 0 end) NettoZW , sum(case when PEV_StawkaPod = 0 and "
+        "PEV_FlagaVat = 2 then PEV_Netto else 0 end) NettoNP , min(PEV_Lp) PEVLp , PED_DataWystawienia, PED_TerminPlat, "
+        "PED_NrFaktury, PED_KnANumer, PED_KntNumer from hyk.PodElemDok inner join hyk.PodElemDokVat on PED_PONNumer = "
+        "PEV_PONNumer and PED_Lp = PEV_PEDLp where PED_PONNumer = ? AND PED_StronaWD = ? group by PED_TRPTyp, PED_TRPNumer, "
+        "PED_TRPLp, PEV_PONNumer, PEV_PEDLp, PED_DataWystawienia, PED_TerminPlat, PED_NrFaktury, PED_KnANumer, PED_KntNumer, "
+        "PED_Lp ) a inner join hyk.KntAdresy on a.PED_KnANumer = KnA_GIDNumer order by a.PED_DataWystawienia, a.PEV_PEDLp",
+        {std::int64_t{id}, std::int64_t{strona}}, [&](const std::vector<host::Value>& r) {
+            q.buf = {};
+            q.fillBuffer(r);
+            q.add();
+        });
+    if (rc != 0) q.free();
+    return rc;
+}
+
+Long domyslnaDataKorekty(Short rok, Short miesiac, Byte kwartal) {
+    return kwartal ? host::lastDayOfQuarter(rok, miesiac) : host::lastDayOfMonth(rok, miesiac);
+}
+
+WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
+    WynikGeneracji w;
+    if (!g.wierzyciel && !g.dluznik) return w;
+    if (zd.Glowna <= 0) {
+        host::HYKERR(2862, "Zawiadomienie nie jest dołączone do deklaracji VAT-7 ani VAT-7K: nie wygenerowano pozycji.");
+        return w;
+    }
+    using Usluga = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>, std::optional<Byte>,
+                         std::optional<Byte>, std::string*);
+    auto usluga = host::bind<Usluga>("VAT7_ZD_GENERUJPOZYCJE");
+    host::db::Transaction t("VATZD_2");
+    // The service reads the link from the database: the window's link goes there first.
+    const int rc = host::db::runSqlParams(
+        "UPDATE HYK.PodNag SET PON_Glowna = ?, PON_Rok = ?, PON_Miesiac = ?, PON_Kwartal = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+        {std::int64_t{zd.Glowna}, std::int64_t{zd.Rok}, std::int64_t{zd.Miesiac}, std::int64_t{zd.Kwartal}, std::int64_t{zd.GIDTyp},
+         std::int64_t{zd.GIDNumer}});
+    if (!t.begun() || rc != 0) {
+        host::HYKERR(1012, "PodNag", host::db::POBIERZBLADADO());
+        w.blad = 1012;
+        return w;
+    }
+    for (Byte strona : {Byte(0), Byte(1)}) {
+        if ((strona == 0 && !g.wierzyciel) || (strona == 1 && !g.dluznik)) continue;
+        Long id = zd.GIDNumer;
+        auto wywolaj = [&](std::optional<Gid> platnosc) {
+            ++w.wywolan;
+            // A picked payment writes into the form's open log (mode 1); all payments run the
+            // service's own log (mode 0).
+            const Short r = usluga(id, strona, g.data, platnosc, platnosc ? 1 : 0, zd.Rok, Byte(0), Byte(0), Byte(0), nullptr);
+            if (r == 1) ++w.pominietych;
+            else if (r != 0) w.blad = r;
+            return r == 0 || r == 1;
+        };
+        if (!g.wybrane) {
+            if (!wywolaj(std::nullopt)) break;
+        } else {
+            bool dalej = true;
+            for (const Gid& p : g.platnosci)
+                if (!(dalej = wywolaj(p))) break;
+            if (!dalej) break;
+        }
+    }
+    if (w.blad != 0) {
+        t.rollback();
+        host::HYKERR(2862, fmt::format("Generowanie pozycji VAT-ZD przerwane: usługa zwróciła błąd {}. Nie zapisano pozycji.", w.blad));
+        return w;
+    }
+    if (!t.commit()) {
+        host::HYKERR(1012, "PodElemDok", host::db::POBIERZBLADADO());
+        w.blad = 1012;
+    }
+    return w;
+}
+
+bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp) {
+    if (lp.empty()) return true;
+    host::db::Transaction t("VATZD_2");
+    bool ok = t.begun();
+    for (Short l : lp) {
+        if (!ok) break;
+        // Rate rows go with their position (the schema's cascade).
+        ok = host::db::runSqlParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_Lp = ?",
+                                    {std::int64_t{id}, std::int64_t{l}}) == 0;
+    }
+    if (ok && t.commit()) return true;
+    t.rollback();
+    host::HYKERR(120, "PodElemDok");
+    return false;
+}
+
+}  // namespace vatzd

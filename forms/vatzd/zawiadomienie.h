@@ -1,0 +1,87 @@
+#pragma once
+// The VAT-ZD (2) notification without its window: the link to its main declaration (the exported
+// lookup and the unlink rule), the positions of a side with their amounts by rate, the default
+// dates of a side, the generation of positions through the bad-debt service, and the deletion of
+// positions.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/db/schema/declarations.h"
+#include "host/rt/date.h"
+#include "host/rt/decimal.h"
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+
+// Exported: the id of the open VAT-7 (quarter flag 0) or VAT-7K (1) declaration of the period to
+// which notification `id` may be attached, 0 when none.
+Long VATZD_PRZYLACZ(Long id, Short rok, Byte miesiac, Byte kwartal);
+
+namespace vatzd {
+
+inline constexpr Short GidTypZD = 7714;
+inline constexpr Short TypPodatkuZD = 23;
+inline constexpr Short WersjaZD = 2;
+
+// --- link to the main declaration ---
+// The three texts shown beside "Do deklaracji:" (kind, period, status); empty when not linked.
+struct TekstyGlownej {
+    std::string rodzaj, okres, status;
+};
+TekstyGlownej tekstyGlownej(const PodNag& glowna);
+// Reads the main declaration `id` (without touching the thread's header buffer).
+std::optional<PodNag> czytajDeklaracje(Long id);
+// May the link to `glowna` be removed? Shows 30522 and answers false when the main declaration
+// is accepted, approved or cancelled.
+bool moznaOdlaczyc(const PodNag& glowna);
+// May a declaration picked in the list be the main one? Only a VAT-7 or VAT-7K; else 30522.
+bool moznaPrzylaczyc(const PodNag& wybrana);
+
+// --- positions of one side ---
+// One row of the positions query: a position with its amounts summed by rate.
+struct WierszZD {
+    Short Lp = 0;
+    Short TRPTyp = 0;
+    Long TRPNumer = 0;
+    Short TRPLp = 0;
+    Long PONNumer = 0;
+    Short PEDLp = 0;
+    Decimal Netto, Vat, Netto5, Vat5, Netto7, Vat7, Netto8, Vat8, Netto23, Vat23, Netto0, NettoZW, NettoNP;
+    Long PEVId = 0;
+    std::string NrFaktury, Miasto, Akronim, Nip;
+    Long DataWyst = 0, Termin = 0;
+    static const host::Layout<WierszZD>& layout();
+};
+using PozycjeZD = host::Queue<WierszZD>;
+// Reads the positions of side `strona` (0 creditor, 1 debtor), by issue date then position.
+// 0, or the SQL error code (the queue is then empty).
+int WczytajPozycjeVatZD(Long id, Byte strona, PozycjeZD& q);
+
+// The default correction date: the last day of the notification's month, or of its quarter.
+Long domyslnaDataKorekty(Short rok, Short miesiac, Byte kwartal);
+
+// --- generation and deletion ---
+// What to generate: the sides ticked, the positions date, and either all payments of the period
+// (no payments) or the payments picked in the register window.
+struct Generacja {
+    bool wierzyciel = false, dluznik = false;
+    Long data = 0;
+    std::vector<Gid> platnosci;
+    bool wybrane = false;  // picked payments (possibly none) rather than all payments
+};
+struct WynikGeneracji {
+    int wywolan = 0;     // service calls made
+    int pominietych = 0; // payments not taken (result 1; the log says why)
+    Short blad = 0;      // a result that stopped the loop, 0 when none
+};
+// Generates positions of the notification whose header is `zd` (the thread's buffer). Its link
+// and period are written to its own row first, in the same transaction, so the service sees the
+// link made in the window; without a link nothing is generated and 2862 says so.
+WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g);
+
+// Deletes positions `lp` of notification `id` with their rate rows, as one unit: a failure rolls
+// every deletion back and shows 120 "PodElemDok". True when done.
+bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp);
+
+}  // namespace vatzd

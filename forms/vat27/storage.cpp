@@ -75,6 +75,8 @@ std::string bladBazy() {
 std::vector<PodElem> Formularz::elementy() const {
     const auto& p = buf<PodNag>();
     std::vector<PodElem> w;
+    const auto [dostaw, uslug] = liczbaPozycji();
+    w.reserve(size_t(40 + dostaw + uslug));
     auto dodaj = [&](Short item, Long box, std::string_view label, std::string value, Decimal kwota = {}, Long liczba = 0) -> PodElem& {
         PodElem e;
         e.GIDTyp = p.GIDTyp;

@@ -437,6 +437,12 @@ int runDemo(std::ostream& out) {
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
+    for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) {  // VAT-27 and VAT-ZD (2) through their engines
+        using Sig = Short(Short, Short, std::string&);
+        std::string tekst;
+        if (host::exportHas<Sig>(modul)) dobrze = host::bind<Sig>(modul)(Short(rok), Short(m), tekst) == 0 && dobrze;
+        out << tekst;
+    }
     return dobrze ? 0 : 1;
 }
 

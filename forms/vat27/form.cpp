@@ -9,6 +9,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/text.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
@@ -161,6 +162,26 @@ void Formularz::UsunNowyNaglowek() {
     if (NowyNaglowek == 0) return;
     host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?", {n(GidTyp), n(NowyNaglowek)});
     NowyNaglowek = 0;
+}
+
+void Formularz::DaneFirmy() {
+    auto& p = buf<PodNag>();
+    host::db::runSql(
+        "SELECT FRM_Nip, FRM_Nazwa, FRM_Regon, FRM_RodzajPodatnika, URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_Nazwa, URZ_Kod "
+        "FROM HYK.Firma LEFT JOIN HYK.Urzedy ON URZ_GIDNumer = FRM_UrzNumerVAT WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1",
+        [&](const std::vector<host::Value>& r) {
+            dane.NIP = host::cut(host::valueText(r[0]), 20);
+            dane.NazwaPelna = host::valueText(r[1]);
+            dane.sRegon = host::valueText(r[2]);
+            dane.RodzajPodatnika = host::valueInt(r[3]) == 2 ? 2 : 1;
+            dane.UrzadSkarbowy = host::valueText(r[7]);
+            dane.sKodUrzedu = host::valueText(r[8]);
+            if (Zadanie == 1 && p.USNumer == 0) {
+                p.USTyp = Short(host::valueInt(r[4]));
+                p.USFirma = Long(host::valueInt(r[5]));
+                p.USNumer = Long(host::valueInt(r[6]));
+            }
+        });
 }
 
 // --- previous declaration and checks --------------------------------------------------------

@@ -101,6 +101,10 @@ public:
     Krok ZapiszFormularz();
     Krok WczytajElementy();
 
+    // The taxpayer's data from the company's first unit (by FRM_Pozycja) and its VAT office; the
+    // office also goes to the header of a new declaration.
+    void DaneFirmy();
+
     // The period text of the checks' messages ("miesiącu 2017/03", "kwartale 2017/2").
     std::string tekstOkresu() const;
 

@@ -3,7 +3,10 @@
 // component (answers set per method), a declaration header in PodNag, and item reads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,13 @@
 #include "host/db/sql.h"
 
 namespace vatxml::test {
+
+inline std::string czytaj(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 struct Wywolanie {
     host::Long numer;

@@ -437,6 +437,8 @@ int runDemo(std::ostream& out) {
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
+    // E-sending of the month's VAT-7 (20) through the local test gateway (the engine's own step).
+    dobrze = [&] { std::string t; const bool ok = !host::exportHas<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO") || host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(Short(rok), Short(m), t) == 0; out << t; return ok; }() && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/vatxml/Wysylanie.h"
 #include "engine/vatxml/edekl_fixture.h"
 #include "host/com/edeklaracje/Component.h"
+#include "host/db/connection.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
@@ -96,6 +97,36 @@ TEST_F(EWysylka, SendsThroughTheWindowAndStoresTheReceipt) {
     EXPECT_EQ(el[232].second, "1471");
     EXPECT_EQ(el[220].second, "Bramka testowa");
     EXPECT_EQ(czytaj(dir / "katalog" / "VAT7_2026_11_UPO.xml"), czytaj(dir / "bramka" / (ref + ".upo.xml")));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's step: certificates made beside the database, the gateway started and ended, the
+// declaration sent through the window and its receipt stored.
+TEST_F(EWysylka, DemoStepSendsTheMonthsDeclaration) {
+    const std::string xml = czytaj(fs::path(HYK_SOURCE_DIR) / "host/com/edeklaracje/testdata/deklaracja.xml");
+    ExportOverride<GeneratorBufora> generator(GeneratorVat7, [&](Long, Byte, Long* rozmiar, SystemLogClass*) {
+        if (Long(xml.size()) > *rozmiar) {
+            *rozmiar = Long(xml.size());
+            return std::string("Brak pamieci");
+        }
+        return xml;
+    });
+    PodNag n = vatxml::test::deklaracja(2768, 1, 2031, 5, 21);
+    std::string raport;
+    EXPECT_EQ(host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(2031, 5, raport), 0) << raport;
+    const fs::path obok = fs::absolute(host::db::databasePath()).parent_path();
+    EXPECT_TRUE(fs::exists(obok / "demo-cert" / "podpisujacy.key"));
+    EXPECT_EQ(fs::status(obok / "demo-cert" / "podpisujacy.key").permissions() & fs::perms::others_read,
+              fs::perms::none);
+    for (const char* l : {"> press ?GenerujXML\n", "> press ?Wyslij\n", ", status 301\n", "receipt: status 200",
+                          "NIP1: 5252248481", "162  Status"})
+        EXPECT_NE(raport.find(l), std::string::npos) << l << "\n" << raport;
+    EXPECT_EQ(vatxml::test::pozycje(n)[162].second, "200");
+    fs::remove_all(obok / "demo-cert");
+    fs::remove_all(obok / "demo-gateway");
 }
 
 }  // namespace

@@ -1,48 +1,9 @@
 #pragma once
-// Test certificates made with the OpenSSL API: a CA and certificates it issues, written as an
-// e-declaration store (NAME.crt beside NAME.key, the key readable by its owner only).
-#include <string>
-#include <vector>
+// Test certificates and the stand-in gateway for tests (host/com/edeklaracje/LocalPki.h).
+#include "host/com/edeklaracje/LocalPki.h"
 
 namespace host::test {
-
-struct TestPki {
-    // Makes a CA in `folder` (ca.pem, ca.key): RSA 2048, valid ten years.
-    explicit TestPki(std::string folder, std::string caName = "Test CA");
-    ~TestPki();
-    TestPki(const TestPki&) = delete;
-    TestPki& operator=(const TestPki&) = delete;
-
-    // Issues a certificate for `subjectCn` into `store` as NAME.crt / NAME.key; validity from
-    // `fromDays` to `toDays` relative to now (negative: in the past); `ec` for a P-256 key.
-    // Returns the SHA-256 fingerprint (the component's certificate id).
-    std::string issue(const std::string& store, const std::string& name, const std::string& subjectCn,
-                      long fromDays = -1, long toDays = 365, bool ec = false, const std::string& organisation = "");
-    std::string caFile() const { return folder_ + "/ca.pem"; }
-
-private:
-    std::string folder_;
-    void* caCert_ = nullptr;
-    void* caKey_ = nullptr;
-};
-
-// Runs build/hyk-gateway (beside the test binary) on 127.0.0.1 with an ephemeral port until the
-// guard ends it (by its pid).
-class TestGateway {
-public:
-    explicit TestGateway(std::vector<std::string> args);
-    ~TestGateway();
-    TestGateway(const TestGateway&) = delete;
-    TestGateway& operator=(const TestGateway&) = delete;
-    const std::string& address() const { return address_; }   // "" when it did not start
-    int pid() const { return pid_; }
-
-private:
-    int pid_ = -1;
-    std::string address_;
-};
-
-// The gateway program beside the running binary.
-std::string gatewayProgram();
-
+using TestPki = com::edekl::LocalPki;
+using TestGateway = com::edekl::GatewayProcess;
+using com::edekl::gatewayProgram;
 }  // namespace host::test

@@ -1,4 +1,4 @@
-#include "host/test/pki.h"
+#include "host/com/edeklaracje/LocalPki.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 
 #include <openssl/ec.h>
@@ -18,7 +19,7 @@
 
 #include "host/com/edeklaracje/CertificateStore.h"
 
-namespace host::test {
+namespace host::com::edekl {
 
 namespace {
 
@@ -26,17 +27,34 @@ EVP_PKEY* newKey(bool ec) {
     return ec ? EVP_EC_gen("P-256") : EVP_RSA_gen(2048);
 }
 
+// Written through a temporary file and a rename: programs that make the same folder at once
+// (tests in parallel) never read half a file. Keys are made readable by their owner only.
+void writeAtomically(const std::string& path, const std::string& text, mode_t mode) {
+    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) return;
+    bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    ::fchmod(fd, mode);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+}
+
+std::string pem(const std::function<void(BIO*)>& write) {
+    BIO* b = BIO_new(BIO_s_mem());
+    write(b);
+    char* data = nullptr;
+    long n = BIO_get_mem_data(b, &data);
+    std::string s = n > 0 ? std::string(data, size_t(n)) : std::string();
+    BIO_free(b);
+    return s;
+}
+
 void writePem(const std::string& path, X509* cert) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    PEM_write_X509(f, cert);
-    std::fclose(f);
+    writeAtomically(path, pem([&](BIO* b) { PEM_write_bio_X509(b, cert); }), 0644);
 }
 void writeKey(const std::string& path, EVP_PKEY* key) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    FILE* f = ::fdopen(fd, "wb");
-    PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(f);
-    ::chmod(path.c_str(), 0600);
+    writeAtomically(path, pem([&](BIO* b) { PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); }),
+                    0600);
 }
 
 X509* makeCert(EVP_PKEY* key, const std::string& cn, const std::string& org, X509* issuer, EVP_PKEY* issuerKey,
@@ -74,21 +92,34 @@ X509* makeCert(EVP_PKEY* key, const std::string& cn, const std::string& org, X50
 
 }  // namespace
 
-TestPki::TestPki(std::string folder, std::string caName) : folder_(std::move(folder)) {
+LocalPki::LocalPki(std::string folder, std::string caName) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
+    const std::string keyFile = folder_ + "/ca.key";
+    if (FILE* c = std::fopen(caFile().c_str(), "rb")) {
+        caCert_ = PEM_read_X509(c, nullptr, nullptr, nullptr);
+        std::fclose(c);
+        if (FILE* k = std::fopen(keyFile.c_str(), "rb")) {
+            caKey_ = PEM_read_PrivateKey(k, nullptr, nullptr, nullptr);
+            std::fclose(k);
+        }
+        if (caCert_ && caKey_) return;
+        X509_free(static_cast<X509*>(caCert_));
+        EVP_PKEY_free(static_cast<EVP_PKEY*>(caKey_));
+    }
     EVP_PKEY* key = newKey(false);
     X509* cert = makeCert(key, caName, "", nullptr, nullptr, -1, 3650, 1, true);
     writePem(caFile(), cert);
+    writeKey(keyFile, key);
     caCert_ = cert;
     caKey_ = key;
 }
 
-TestPki::~TestPki() {
+LocalPki::~LocalPki() {
     X509_free(static_cast<X509*>(caCert_));
     EVP_PKEY_free(static_cast<EVP_PKEY*>(caKey_));
 }
 
-std::string TestPki::issue(const std::string& store, const std::string& name, const std::string& subjectCn,
+std::string LocalPki::issue(const std::string& store, const std::string& name, const std::string& subjectCn,
                            long fromDays, long toDays, bool ec, const std::string& organisation) {
     static long serial = 1000;
     std::filesystem::create_directories(store);
@@ -97,7 +128,7 @@ std::string TestPki::issue(const std::string& store, const std::string& name, co
                           fromDays, toDays, ++serial, false);
     writePem(store + "/" + name + ".crt", cert);
     writeKey(store + "/" + name + ".key", key);
-    std::string id = com::edekl::fingerprint(cert);
+    std::string id = fingerprint(cert);
     X509_free(cert);
     EVP_PKEY_free(key);
     return id;
@@ -109,7 +140,7 @@ std::string gatewayProgram() {
     return (self.parent_path() / "hyk-gateway").string();
 }
 
-TestGateway::TestGateway(std::vector<std::string> args) {
+GatewayProcess::GatewayProcess(std::vector<std::string> args) {
     int out[2];
     if (::pipe(out) != 0) return;
     const std::string program = gatewayProgram();
@@ -133,7 +164,7 @@ TestGateway::TestGateway(std::vector<std::string> args) {
     if (line.rfind("http://", 0) == 0) address_ = line;
 }
 
-TestGateway::~TestGateway() {
+GatewayProcess::~GatewayProcess() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         int status = 0;
@@ -141,4 +172,4 @@ TestGateway::~TestGateway() {
     }
 }
 
-}  // namespace host::test
+}  // namespace host::com::edekl

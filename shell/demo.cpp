@@ -443,6 +443,8 @@ int runDemo(std::ostream& out) {
         if (host::exportHas<Sig>(modul)) dobrze = host::bind<Sig>(modul)(Short(rok), Short(m), tekst) == 0 && dobrze;
         out << tekst;
     }
+    // E-sending of the month's VAT-7 (20) through the local test gateway (the engine's own step).
+    dobrze = [&] { std::string t; const bool ok = !host::exportHas<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO") || host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(Short(rok), Short(m), t) == 0; out << t; return ok; }() && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <iostream>
 
+#include "engine/vatxml/PozycjeWysylki.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/db/tsql_adapter.h"
 #include "host/rt/exports.h"
@@ -109,6 +112,35 @@ void printTable(const host::ExportTable& t, std::ostream& out) {
 
 }  // namespace
 
+namespace {
+
+// Procedures that work on the declaration in the thread's PodNag buffer take its id here: the row
+// is read into the buffer first, as the lists do. `POBIERZUPO ID` also reads the reference id
+// from the declaration's sending item and passes both. "" when the call may go on, else why not.
+std::string positionDeclaration(const std::string& name, std::vector<std::string>& args) {
+    const bool wysylanie = name == "Wysylanie_eDeklaracji", upo = name == "POBIERZUPO";
+    if ((!wysylanie && !upo) || args.size() != 1) return {};
+    host::Long id = 0;
+    auto [p, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), id);
+    if (ec != std::errc() || p != args[0].data() + args[0].size()) return "takes a declaration id, not \"" + args[0] + "\"";
+    host::db::CLEAR<PodNag>();
+    host::db::buf<PodNag>().GIDNumer = id;
+    if (host::db::GET<PodNag>("PrimaryNoType") != 0) return "no declaration " + args[0];
+    if (!upo) return {};
+    const PodNag& n = host::db::buf<PodNag>();
+    const host::Short item = vatxml::pozycjeWysylki(n.GIDTyp).refId;
+    host::db::BufferGuard<PodElem> keep;
+    host::db::CLEAR<PodElem>();
+    host::db::buf<PodElem>().GIDNumer = id;
+    host::db::buf<PodElem>().GIDLp = item;
+    if (host::db::GET<PodElem>("PrimaryNoType") != 0 || host::db::buf<PodElem>().Opis.empty())
+        return "declaration " + args[0] + " was not sent (no reference id in item " + std::to_string(item) + ")";
+    args = {host::db::buf<PodElem>().Opis, args[0]};
+    return {};
+}
+
+}  // namespace
+
 std::string exportSignature(const std::string& name) {
     auto shape = host::exportShape(name);
     if (!shape) return name;
@@ -137,11 +169,16 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
         err << "hyk: no such export: " << name << " (hyk --list names them)\n";
         return 1;
     }
+    std::vector<std::string> argumenty = args;
+    if (std::string why = positionDeclaration(name, argumenty); !why.empty()) {
+        err << "hyk: export " << name << ": " << why << "\n";
+        return 1;
+    }
     // A mistyped argument must not run the procedure with a zero in its place: every argument
     // is converted before the call, and one that does not fit stops it.
     host::ExportCallResult r;
     try {
-        r = shape->call(args);
+        r = shape->call(argumenty);
     } catch (const host::ExportArgumentError& e) {
         err << "hyk: export " << name << ": " << e.what() << "\n"
             << "     " << exportSignature(name) << "\n";

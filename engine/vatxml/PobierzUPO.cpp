@@ -1,0 +1,179 @@
+// `POBIERZUPO`: the official receipt (UPO) of a sent declaration. Asks the e-declaration
+// component for it, shows the answer in the system log, and stores the answer (and, with a
+// receipt group, the receipt's fields) as items of the declaration in `PodNag`'s buffer, in one
+// transaction "PobierzUPO".
+#include "engine/vatxml/PobierzUPO.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/vatlist/VatListaSkladniki.h"
+#include "engine/vatxml/EDeklaracje.h"
+#include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/PozycjeWysylki.h"
+#include "host/db/record.h"
+#include "host/db/transaction.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/svc/system_log.h"
+#include "host/svc/translator.h"
+#include "host/ui/window_manager.h"
+
+namespace vatxml {
+
+namespace {
+std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+}  // namespace
+
+void kursor(bool zajety) { host::ui::recordAction(zajety ? "SETCURSOR BUSY" : "SETCURSOR NORMAL"); }
+
+std::string GRUPO::text() const {
+    std::string out = "RefId: " + RefId + "\nsStatus: " + sStatus + "\nsOpisStatusu: " + sOpisStatusu +
+                      "\nsUPO: " + sUPO;
+    for (auto& p : PolaUPO) out += "\n" + std::string(p.nazwaPola) + ": " + this->*p.pole;
+    return out;
+}
+
+std::vector<std::string> liniePotwierdzenia(std::string_view tekst) {
+    std::vector<std::string> linie;
+    size_t p = 0, e;
+    while ((e = tekst.find("\r\n", p)) != std::string_view::npos) {
+        linie.emplace_back(tekst.substr(p, e - p));
+        p = e + 2;
+    }
+    // The text after the last line break is a line too (a receipt without a final break keeps
+    // its last field); a text without any break is one line.
+    if (p < tekst.size() || linie.empty()) linie.emplace_back(tekst.substr(p));
+    return linie;
+}
+
+bool czytajLinie(std::string_view linia, std::string& nazwa, std::string& wartosc) {
+    size_t lt = linia.find('<');
+    if (lt == std::string_view::npos) return false;
+    size_t gt = linia.find('>', lt + 1);
+    if (gt == std::string_view::npos) return false;
+    nazwa = std::string(linia.substr(lt + 1, gt - lt - 1));
+    size_t koniec = linia.find('<', gt + 1);
+    // A value that no "<" closes is taken as empty.
+    wartosc = koniec == std::string_view::npos ? std::string() : std::string(linia.substr(gt + 1, koniec - gt - 1));
+    return true;
+}
+
+void wczytajPole(GRUPO& g, std::string_view linia) {
+    std::string nazwa, wartosc;
+    if (!czytajLinie(linia, nazwa, wartosc)) return;
+    for (auto& p : PolaUPO)
+        if (p.element == nazwa) g.*p.pole = host::cut(wartosc, DlugoscPolaUPO);
+}
+
+std::string sciezkaUPO(const PodNag& n) {
+    // The folder and the period names of the export's proposed files (an absolute folder, read,
+    // never made the process's current one; the path kept whole).
+    KontekstEksportu k;
+    k.Tryb = 0;
+    k.Naglowek = n;
+    UstalNazwePliku(k);
+    if (n.GIDTyp == TypDeklaracjiDefiniowanej) {
+        if (n.TypPodatku == 207) return k.KatalogEksportu + "PIT4R_" + std::to_string(n.Rok);
+        if (n.TypPodatku == 209) return k.KatalogEksportu + "PIT8AR_" + std::to_string(n.Rok);
+        return {};
+    }
+    if (k.NazwaPliku.size() < 4) return {};
+    return k.NazwaPliku.substr(0, k.NazwaPliku.size() - 4);   // without ".xml"
+}
+
+}  // namespace vatxml
+
+using namespace vatxml;
+
+void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
+    (void)PonGIDNumer;   // the declaration is the one in PodNag's buffer
+    host::SystemLogClass log;
+    SilnikDeklaracjiClass silnik;
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury("PobierzUPO");
+    if (!pm.Inicjalizacja()) return;
+    struct Koniec {
+        host::VTProcedureManagerClass& pm;
+        ~Koniec() { pm.Zakonczenie(); }
+    } koniec{pm};
+    if (!host::db::checkOpenAll({"PodElem", "PodNag"})) return;
+
+    const PodNag n = host::db::buf<PodNag>();
+    const std::string sciezka = sciezkaUPO(n);
+    EDeklaracje e;
+    if (!e.Utworz()) return;
+
+    log.Start(1, 0, tl("Pobieranie UPO"), host::cut(host::Grupa_konfiguracji().OperatorAkronim, 12));
+    log.UstawMozliwoscPrzerwania(0);
+    log.OtworzProgres();
+    log.OtworzPoziom(tl("Trwa wykonywanie"));
+    std::string odpowiedz = silnik.CzyJPK(n.TypPodatku)
+                                ? e.CheckStatus(vatlist::g_ksi_lJPK_BramkaTestowa != 0, "", RefId)
+                                : e.PobierzUPO(RefId, sciezka);
+    if (host::CCFAILED()) {
+        log.Stop();
+        host::HYKERR(1002, "", tl("Bład komunikacji z obiektem COM") + ".");
+        return;
+    }
+    odpowiedz = host::cut(odpowiedz, 10240);
+    if (czyBlad(odpowiedz)) {
+        log.Stop();
+        host::HYKERR(1002, "", trescBledu(odpowiedz));
+        return;
+    }
+    const size_t k1 = odpowiedz.find('|');
+    const size_t k2 = k1 == std::string::npos ? std::string::npos : odpowiedz.find('|', k1 + 1);
+    const std::string status = host::cut(odpowiedz.substr(0, k1), DlugoscStatusu);
+    const std::string opis =
+        k1 == std::string::npos ? std::string() : host::cut(odpowiedz.substr(k1 + 1, k2 == std::string::npos ? std::string::npos : k2 - k1 - 1), DlugoscOpisuStatusu);
+    const std::string upo = k2 == std::string::npos ? std::string() : odpowiedz.substr(k2 + 1);
+
+    const GRUPO przekazana = Grupa ? *Grupa : GRUPO{};
+    log.Dopisz(host::LogInformacja, tl("Otrzymano dane") + ": ");
+    log.OtworzPoziom(tl("Potwierdzenie UPO") + ":");
+    if (Grupa) *Grupa = GRUPO{};
+    for (const auto& linia : liniePotwierdzenia(upo)) {
+        log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
+        if (Grupa) wczytajPole(*Grupa, linia);
+    }
+    bool zapisano = false;
+    {
+        kursor(true);
+        const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
+        host::db::Transaction t("PobierzUPO");
+        bool ok = t.begun();
+        ok = ok && ZapiszPozycje(n, p.status, "Status", status, {}, false);
+        ok = ok && ZapiszPozycje(n, p.opisStatusu, "Opis Statusu", opis, {}, false);
+        ok = ok && ZapiszPozycje(n, p.upo, "UPO", upo, {}, false);
+        if (Grupa) {
+            Grupa->RefId = host::cut(RefId, DlugoscRefId);
+            Grupa->sStatus = status;
+            Grupa->sOpisStatusu = opis;
+            Grupa->sUPO = host::cut(upo, DlugoscUPO);
+            for (auto& pole : PolaUPO)
+                ok = ok && ZapiszPozycje(n, Short(p.pierwszePoleUPO + pole.przesuniecie),
+                                         "<" + std::string(pole.element) + ">", (*Grupa).*pole.pole, {}, false);
+        }
+        zapisano = ok && t.commit();
+        kursor(false);
+    }
+    log.ZamknijPoziom();
+    log.Dopisz(host::LogInformacja, tl("Status") + ": " + status);
+    log.Dopisz(host::LogInformacja, tl("Opis statusu") + ": " + opis);
+    log.ZamknijPoziom();
+    log.ZamknijProgres();
+    log.Przeglad();
+    if (!zapisano) {
+        // Nothing half-stored: the caller's group goes back as it came, so no form takes a
+        // receipt that the declaration does not hold.
+        if (Grupa) *Grupa = przekazana;
+        host::HYKERR(1002, "", tl("Nie zapisano potwierdzenia UPO."));
+    }
+}
+
+HOST_EXPORT(POBIERZUPO, "RefId", "PonGIDNumer", "Grupa")

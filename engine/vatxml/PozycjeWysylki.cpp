@@ -1,0 +1,49 @@
+#include "engine/vatxml/PozycjeWysylki.h"
+
+#include "engine/vatlist/Dispatcher.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+
+namespace vatxml {
+
+PozycjeWysylki pozycjeWysylki(host::Short gidTyp) {
+    if (gidTyp == TypDeklaracjiDefiniowanej) return {801, 802, 803, 804, 820, 831};
+    if (gidTyp == vatlist::typ::VAT7D) return {181, 182, 183, 184, 220, 231};
+    return {161, 162, 163, 164, 220, 231};
+}
+
+bool ZapiszPozycje(const PodNag& n, host::Short pozycja, std::string_view nazwa, std::string_view opis,
+                   const host::Decimal& kwotaL, bool kwotaPrzyZmianie) {
+    namespace db = host::db;
+    auto& e = db::buf<PodElem>();
+    auto ustawKlucz = [&] {
+        e.GIDTyp = n.GIDTyp;
+        e.GIDFirma = n.GIDFirma;
+        e.GIDNumer = n.GIDNumer;
+        e.GIDLp = pozycja;
+    };
+    db::CLEAR<PodElem>();
+    ustawKlucz();
+    const int odczyt = db::GET<PodElem>();
+    if (odczyt == 0) {
+        e.Nazwa = host::cut(nazwa, 255);
+        e.Opis = host::cut(opis, 511);
+        e.Pozycja = pozycja;
+        if (kwotaPrzyZmianie) e.KwotaL = kwotaL;
+        return db::PUT<PodElem>() == 0;
+    }
+    if (odczyt != 35) return false;
+    db::CLEAR<PodElem>();
+    ustawKlucz();
+    e.Nazwa = host::cut(nazwa, 255);
+    e.Opis = host::cut(opis, 511);
+    e.KwotaL = kwotaL;
+    e.KwotaM = host::Decimal(1);
+    e.Pozycja = pozycja;
+    e.TypPodatku = n.TypPodatku;
+    e.Rok = n.Rok;
+    e.Miesiac = n.Miesiac;
+    return db::ADD<PodElem>() == 0;
+}
+
+}  // namespace vatxml

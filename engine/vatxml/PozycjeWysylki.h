@@ -1,0 +1,36 @@
+#pragma once
+// The sending and receipt items of a declaration (`PodElem` rows keyed by the declaration and
+// the item number) and the one rule that writes an item, shared by the sending window and the
+// receipt download.
+//
+//   items (other types / VAT-7D / user-defined 7691)
+//   161/181/801 "RefId"   162/182/802 "Status"   163/183/803 "Opis Satusu" (sending) or
+//   "Opis Statusu" (receipt)   164/184/804 "UPO"   220-230, 232, 233 / same / 820-830, 832, 833 the
+//   receipt's fields "<Name>"   231/231/831 "<TSWyslania>" (time stamp in POE_KwotaL)
+#include <string>
+#include <string_view>
+
+#include "host/db/schema/declarations.h"
+#include "host/rt/decimal.h"
+#include "host/rt/types.h"
+
+namespace vatxml {
+
+inline constexpr host::Short TypDeklaracjiDefiniowanej = 7691;
+
+struct PozycjeWysylki {
+    host::Short refId, status, opisStatusu, upo;   // the first block
+    host::Short pierwszePoleUPO;                   // the second block: 220 or 820
+    host::Short tsWyslania;                        // 231 or 831
+};
+PozycjeWysylki pozycjeWysylki(host::Short gidTyp);
+
+// Writes one item of the declaration in `naglowek` inside the caller's open transaction: read by
+// key; found: label, value, POE_Pozycja (and POE_KwotaL when `kwotaPrzyZmianie`) rewritten; not
+// found (35): inserted with POE_KwotaL, POE_KwotaM 1, POE_Pozycja, the header's kind, year and
+// month. Labels cut to 255 characters, values to 511. False when the read fails otherwise or the
+// write fails.
+[[nodiscard]] bool ZapiszPozycje(const PodNag& naglowek, host::Short pozycja, std::string_view nazwa,
+                                 std::string_view opis, const host::Decimal& kwotaL, bool kwotaPrzyZmianie);
+
+}  // namespace vatxml

@@ -1,0 +1,160 @@
+#include "host/com/edeklaracje/Component.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "host/com/edeklaracje/CertificateStore.h"
+#include "host/com/edeklaracje/GatewayClient.h"
+#include "host/com/edeklaracje/XadesSigner.h"
+#include "host/svc/config.h"
+
+namespace host::com::edekl {
+
+namespace {
+
+const std::string Unsupported = "Error: nieobsługiwane";
+
+std::string setting(const char* name) { return GETFROMREGISTRY(HKEY_CURRENT_USER, SettingsKey, name); }
+
+long timeoutMs() {
+    std::string t = setting("LimitCzasu");
+    try {
+        long v = t.empty() ? 0 : std::stol(t);
+        return v > 0 ? v : 30000;
+    } catch (...) {
+        return 30000;
+    }
+}
+
+std::string fail(const std::string& why) { return "Error: " + why; }
+
+// A reference id goes into the address path: letters, digits and '-' only.
+bool validRefId(const std::string& r) {
+    return !r.empty() && r.size() <= 128 &&
+           r.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos;
+}
+
+std::string gateway(const char* settingName, std::string& error) {
+    std::string a = setting(settingName);
+    if (a.empty()) {
+        error = fail(std::string("nie ustawiono adresu bramki (") + settingName + ")");
+        return {};
+    }
+    if (auto why = checkAddress(a); !why.empty()) {
+        error = fail(why);
+        return {};
+    }
+    while (!a.empty() && a.back() == '/') a.pop_back();
+    return a;
+}
+
+std::string text(const std::vector<Variant>& args, size_t i) {
+    if (i >= args.size()) return {};
+    if (auto* s = std::get_if<std::string>(&args[i])) return *s;
+    return std::get<bool>(args[i]) ? "1" : "0";
+}
+bool flag(const std::vector<Variant>& args, size_t i) {
+    if (i >= args.size()) return false;
+    if (auto* b = std::get_if<bool>(&args[i])) return *b;
+    return std::get<std::string>(args[i]) == "1";
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+std::string EDeklaracjeComponent::InvokeMethod(Long dispId, const std::vector<Variant>& args) {
+    static const char* const names[] = {"ShowCertificates", "SignXml", "GetCert", "SendToWebService", "PobierzUPO",
+                                        "UploadFiles", "CheckStatus", "XMLValidate", "SendToWebService"};
+    if (dispId < 0 || dispId > 8) {
+        setError("Nieznany numer metody: " + std::to_string(dispId), E_FAIL_);
+        return {};
+    }
+    if (enter(names[dispId]) != Injected::None) return {};
+    switch (dispId) {
+    case ShowCertificates: return showCertificates();
+    case SignXml: return signXml(text(args, 0), text(args, 2));
+    case PobierzUPO: return pobierzUPO(text(args, 0), text(args, 1));
+    case CheckStatus: return checkStatus(flag(args, 0), text(args, 2));
+    case SendToWebService: return sendToWebService(text(args, 0), text(args, 1));
+    case UploadFiles: return "ERROR: nieobsługiwane";
+    default: return Unsupported;
+    }
+}
+
+std::string EDeklaracjeComponent::showCertificates() {
+    const std::string folder = setting("Certyfikaty");
+    if (folder.empty()) return {};
+    std::string error;
+    auto all = CertificateStore(folder).entries(error);
+    if (!error.empty()) return fail(error);
+    std::string out;
+    for (auto& e : all) out += e.issuer + "*" + e.subject + "*" + e.expiry + "*" + e.id + "|";
+    return out;
+}
+
+std::string EDeklaracjeComponent::signXml(const std::string& xml, const std::string& certId) {
+    const std::string folder = setting("Certyfikaty");
+    if (folder.empty()) return fail("nie ustawiono magazynu certyfikatów (Certyfikaty)");
+    std::string error;
+    auto id = CertificateStore(folder).load(certId, error);
+    if (!id) return fail(error);
+    std::string out;
+    if (!edekl::signXml(xml, id->cert.get(), id->key.get(), std::time(nullptr), out, error)) return fail(error);
+    return out;
+}
+
+std::string EDeklaracjeComponent::sendToWebService(const std::string& xml, const std::string& certId) {
+    std::string error;
+    const std::string base = gateway("AdresBramki", error);
+    if (base.empty()) return error;
+    std::string signedXml = signXml(xml, certId);
+    if (signedXml.rfind("Error: ", 0) == 0) return signedXml;
+    auto a = httpRequest(base + "/dokumenty", &signedXml, timeoutMs());
+    if (!a.ok) return fail(a.error);
+    return a.body;
+}
+
+std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std::string& path) {
+    std::string error;
+    const std::string base = gateway("AdresBramki", error);
+    if (base.empty()) return error;
+    if (!validRefId(refId)) return fail("niepoprawny numer referencyjny: " + refId);
+    auto a = httpRequest(base + "/dokumenty/" + refId + "/upo", nullptr, timeoutMs());
+    if (!a.ok) return fail(a.error);
+    if (!path.empty() && a.body.rfind("200|", 0) == 0) {
+        size_t second = a.body.find('|', 4);
+        std::string receipt = second == std::string::npos ? std::string() : a.body.substr(second + 1);
+        if (!writeFileAtomically(path + "_UPO.xml", receipt))
+            return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
+    }
+    return a.body;
+}
+
+std::string EDeklaracjeComponent::checkStatus(bool testGateway, const std::string& refId) {
+    std::string error;
+    const std::string base = gateway(testGateway ? "AdresBramkiTestowej" : "AdresBramki", error);
+    if (base.empty()) return error;
+    if (!validRefId(refId)) return fail("niepoprawny numer referencyjny: " + refId);
+    auto a = httpRequest(base + "/dokumenty/" + refId + "/status", nullptr, timeoutMs());
+    if (!a.ok) return fail(a.error);
+    return a.body;
+}
+
+namespace {
+const bool registered = (registerComponent(ProgId, [] { return std::make_shared<EDeklaracjeComponent>(); }), true);
+}
+
+}  // namespace host::com::edekl

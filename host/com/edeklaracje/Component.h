@@ -1,0 +1,50 @@
+#pragma once
+// The e-declaration component, ProgID "HYK.VTVTeDeklaracje": lists the certificates of the
+// store, signs declaration documents and sends them to the tax gateway, fetches the official
+// receipt and the status of a sent document. Methods by dispatch number, texts in, one text out;
+// every failure of the component answers "Error: " + why.
+//
+// Settings (per user, key Software\HYK\ZIDAR\eDeklaracje): AdresBramki (the gateway of sending
+// and receipts, no default), AdresBramkiTestowej (CheckStatus/UploadFiles with the test flag),
+// Certyfikaty (the store folder; empty = no certificates), LimitCzasu (ms, default 30000).
+//
+// Answers:
+//   0 ShowCertificates()               "issuer DN*subject DN*YYYY-MM-DD hh:mm:ss*id|" per certificate
+//   1 SignXml(xml, first field, id)     the signed document
+//   4 PobierzUPO(refId, path)           "status|description|receipt"; with a path and status 200
+//                                       the receipt is also written to path + "_UPO.xml"
+//   6 CheckStatus(test, "", refId)      "status|description|"
+//   8 SendToWebService(xml, id)         "refId|status|description"
+//   2 GetCert, 3 SendToWebService (four texts), 7 XMLValidate "Error: nieobsługiwane";
+//   5 UploadFiles "ERROR: nieobsługiwane".
+#include <string>
+#include <vector>
+
+#include "host/com/dispatch.h"
+
+namespace host::com::edekl {
+
+inline constexpr const char* ProgId = "HYK.VTVTeDeklaracje";
+inline constexpr const char* SettingsKey = "Software\\HYK\\ZIDAR\\eDeklaracje";
+
+enum DispId : Long {
+    ShowCertificates = 0, SignXml = 1, GetCert = 2, SendToWebService4 = 3, PobierzUPO = 4, UploadFiles = 5,
+    CheckStatus = 6, XMLValidate = 7, SendToWebService = 8
+};
+
+class EDeklaracjeComponent : public DispatchComponent {
+public:
+    std::string InvokeMethod(Long dispId, const std::vector<Variant>& args) override;
+
+    std::string showCertificates();
+    std::string signXml(const std::string& xml, const std::string& certId);
+    std::string sendToWebService(const std::string& xml, const std::string& certId);
+    std::string pobierzUPO(const std::string& refId, const std::string& path);
+    std::string checkStatus(bool testGateway, const std::string& refId);
+};
+
+// Writes the text to `path` through a temporary file in the same folder and a rename, so a
+// reader never sees half a receipt; false when it cannot.
+bool writeFileAtomically(const std::string& path, const std::string& text);
+
+}  // namespace host::com::edekl

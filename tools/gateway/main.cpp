@@ -1,0 +1,162 @@
+// hyk-gateway: the local stand-in of the tax authority's e-declaration gateway, for tests, the
+// demo and reviewers. It takes signed declaration documents, checks their signature (and, with
+// --trust, the signer's certificate), and answers status queries and official receipts in the
+// shapes the e-declaration component reads. Never part of the module or the host library.
+//
+//   hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]
+//
+// The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
+// SIGTERM.
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/sha.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+#include "tools/gateway/verify.h"
+
+namespace {
+
+struct Document {
+    gateway::Verdict verdict;
+    std::string receipt;      // the receipt text of a document taken (200)
+    int waiting = 0;          // requests still answered "in progress"
+};
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::vector<std::string> trust;
+    std::string store;
+    int delay = 0;
+    int slowMs = 0;
+};
+
+std::string randomRef() {
+    unsigned char r[16];
+    std::FILE* f = std::fopen("/dev/urandom", "rb");
+    if (!f || std::fread(r, 1, sizeof r, f) != sizeof r) std::abort();
+    std::fclose(f);
+    static const char hex[] = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : r) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+    }
+    return s;
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream o(path, std::ios::binary);
+    o << text;
+}
+
+int usage() {
+    std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    bool listen = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--listen") {
+            std::string v = value();
+            auto colon = v.rfind(':');
+            if (colon == std::string::npos) return usage();
+            o.host = v.substr(0, colon);
+            o.port = std::atoi(v.c_str() + colon + 1);
+            listen = true;
+        } else if (a == "--trust") {
+            o.trust.push_back(value());
+        } else if (a == "--store") {
+            o.store = value();
+        } else if (a == "--delay") {
+            o.delay = std::atoi(value().c_str());
+        } else if (a == "--slow") {
+            o.slowMs = std::atoi(value().c_str());
+        } else {
+            return usage();
+        }
+    }
+    if (!listen) return usage();
+    gateway::Verifier verifier;
+    for (auto& t : o.trust)
+        if (!verifier.trust(t)) {
+            std::cerr << "hyk-gateway: cannot read trusted certificate " << t << "\n";
+            return 1;
+        }
+    if (!o.store.empty()) std::filesystem::create_directories(o.store);
+
+    std::mutex m;
+    std::map<std::string, Document> documents;
+    httplib::Server server;
+    auto slow = [&] {
+        if (o.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o.slowMs));
+    };
+    auto text = [](httplib::Response& res, const std::string& body) {
+        res.status = 200;
+        res.set_content(body, "text/plain; charset=UTF-8");
+    };
+
+    server.Post("/dokumenty", [&](const httplib::Request& req, httplib::Response& res) {
+        slow();
+        const std::string ref = randomRef();
+        Document d;
+        d.verdict = verifier.verify(req.body);
+        d.waiting = o.delay;
+        if (d.verdict.status == 200) d.receipt = gateway::receiptText(ref, req.body, d.verdict, std::time(nullptr));
+        {
+            std::lock_guard lock(m);
+            documents[ref] = d;
+        }
+        if (!o.store.empty()) {
+            writeFile(o.store + "/" + ref + ".xml", req.body);
+            if (!d.receipt.empty()) writeFile(o.store + "/" + ref + ".upo.xml", d.receipt);
+        }
+        text(res, ref + "|301|Dokument w trakcie przetwarzania");
+    });
+    auto query = [&](bool withReceipt) {
+        return [&, withReceipt](const httplib::Request& req, httplib::Response& res) {
+            slow();
+            const std::string ref = req.matches[1];
+            std::lock_guard lock(m);
+            auto it = documents.find(ref);
+            if (it == documents.end()) return text(res, "404|Nieznany numer referencyjny|");
+            Document& d = it->second;
+            if (d.waiting > 0) {
+                --d.waiting;
+                return text(res, "302|Dokument w trakcie przetwarzania|");
+            }
+            text(res, std::to_string(d.verdict.status) + "|" + d.verdict.description + "|" +
+                          (withReceipt ? d.receipt : std::string()));
+        };
+    };
+    server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/upo)", query(true));
+    server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/status)", query(false));
+
+    int port = o.port == 0 ? server.bind_to_any_port(o.host) : (server.bind_to_port(o.host, o.port) ? o.port : -1);
+    if (port <= 0) {
+        std::cerr << "hyk-gateway: cannot listen on " << o.host << ":" << o.port << "\n";
+        return 1;
+    }
+    std::cout << "http://" << o.host << ":" << port << std::endl;
+    server.listen_after_bind();
+    return 0;
+}

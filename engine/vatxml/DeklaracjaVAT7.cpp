@@ -173,6 +173,7 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
     }
 
     if (dodajSekcje(k, k.ElementDeklaracja, "Zalaczniki", k.WezelZalaczniki) == Krok::Stop) return Krok::Dalej;
+    ZapiszZalacznikiXML(k, w);
     zapisanoSekcje(k, "Zalaczniki");
 
     if (w.sprawdzKraj && !SPRAWDZKODKRAJU(k.Podmiot.KodKraju)) k.blad("Błędny kod kraju. ");

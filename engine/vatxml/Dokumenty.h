@@ -12,4 +12,7 @@ Byte NaglowekVAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
 // The subject section under WezelPodmiot1 (VAT-7 family member).
 Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
 
+// The attachment sections under WezelZalaczniki, by the main declaration's version record.
+Byte ZapiszZalacznikiXML(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
+
 }  // namespace vatxml

@@ -59,6 +59,13 @@ constexpr const char* Poz52 =
     "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z przepisami ustawy z dnia "
     "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
 
+// The attachment forms' schemas by the generation of the main declaration.
+constexpr SchematyZalacznikow ZalStare{};
+constexpr SchematyZalacznikow Zal2013{"1-0E", nullptr, "2-0E", "1-0E", "1-0E"};
+constexpr SchematyZalacznikow Zal2016{"2-0E", "1-0E", "2-0E", "2-1E", "2-0E"};
+constexpr SchematyZalacznikow Zal2019{"3-0E", "2-0E", "2-0E", "2-1E", "2-0E"};
+using enum UkladZalacznikow;
+
 // VAT-7: the form of PON_Wersja v is VAT-7 (v - 1).
 constexpr WersjaDokumentu v10 = WersjaDokumentu{&RodzajVAT7, 10, "VAT-7 (9)"}
                                     .stary("/Repozytorium/Deklaracje/VAT/VAT-7(9)_v2-0.xsd")
@@ -68,12 +75,13 @@ constexpr WersjaDokumentu v10 = WersjaDokumentu{&RodzajVAT7, 10, "VAT-7 (9)"}
 constexpr WersjaDokumentu v11 = v10.v(11).kod("VAT-7 (10)").stary("/Repozytorium/Deklaracje/VAT/VAT-7(10)_v1-0.xsd")
                                     .pouczenia("Pouczenie", Poz55, "Oswiadczenie", Oswiadczenie1);
 constexpr WersjaDokumentu v12 = v11.v(12).kod("VAT-7 (11)").stary("/Repozytorium/Deklaracje/VAT/VAT-7(11)_v1-0.xsd")
-                                    .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1);
+                                    .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1)
+                                    .zal(BezPrefiksow, ZalStare);
 constexpr WersjaDokumentu v13 = v12.v(13).kod("VAT-7 (12)").schemy("1-0")
                                     .stary("/Repozytorium/Deklaracje/VAT/VAT-7(12)_v1-0.xsd");
 constexpr WersjaDokumentu v14 = v13.v(14).kod("VAT-7 (13)").schemy("1-0E").ns("/wzor/2013/01/17/1085/", &ZestawA)
                                     .pouczenia("Pouczenie", Poz58Ustawa2012, "Oswiadczenie", Oswiadczenie1)
-                                    .podmiot(true, false, false, false, true, true);
+                                    .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013);
 constexpr WersjaDokumentu v15 = v14.v(15).kod("VAT-7 (14)").ns("/wzor/2013/04/09/1113/", &ZestawA)
                                     .pouczenia("Pouczenie", Poz48, "Oswiadczenie", Oswiadczenie1)
                                     .podmiot(true, false, false, false, true, false).kontrole(false, false);
@@ -86,11 +94,11 @@ constexpr WersjaDokumentu v17 = v16.v(17).kod("VAT-7 (16)").schemy("1-0E").ns("/
 constexpr WersjaDokumentu v18 = v17.v(18).kod("VAT-7 (17)").ns("/wzor/2016/08/05/3412/", &ZestawB)
                                     .pouczenia("Pouczenia", "1", nullptr, nullptr)
                                     .podmiot(true, false, false, false, true, false).kontrole(false, true)
-                                    .poz(&pozycje::VAT7_17);
+                                    .poz(&pozycje::VAT7_17).zal(ZPrefiksami, Zal2016);
 constexpr WersjaDokumentu v19 = v18.v(19).kod("VAT-7 (18)").schemy("1-1E").ns("/wzor/2018/08/27/5658/", &ZestawB)
                                     .podmiot(true, true, true, false, true, false).poz(&pozycje::VAT7_18);
 constexpr WersjaDokumentu v20 = v19.v(20).kod("VAT-7 (19)").schemy("1-0E").ns("/wzor/2019/02/11/7013/", &ZestawC)
-                                    .poz(&pozycje::VAT7_19);
+                                    .poz(&pozycje::VAT7_19).zal(ZPrefiksami, Zal2019);
 constexpr WersjaDokumentu v21 = v20.v(21).kod("VAT-7 (20)").ns("/wzor/2019/11/08/8836/", &ZestawC)
                                     .podmiot(true, true, true, true, false, false).poz(&pozycje::VAT7_20);
 constexpr WersjaDokumentu VAT7[] = {v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v21};
@@ -100,13 +108,13 @@ constexpr WersjaDokumentu k5 = WersjaDokumentu{&RodzajVAT7K, 5, "VAT-7K (5)"}
                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7K(5)_v1-0.xsd")
                                    .pouczenia("Pouczenie", Poz58Wadliwy, "Oswiadczenie", Oswiadczenie1)
                                    .podmiot(false, false, false, false, true, true)
-                                   .kontrole(true, false);
+                                   .kontrole(true, false).zal(BezPrefiksow, ZalStare);
 constexpr WersjaDokumentu k6 = k5.v(6).kod("VAT-7K (6)").schemy("1-1")
                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7K(6)_v1-1.xsd")
                                    .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1);
 constexpr WersjaDokumentu k7 = k6.v(7).kod("VAT-7K (7)").schemy("1-0E").ns("/wzor/2013/01/17/1084/", &ZestawA)
                                    .pouczenia("Pouczenie", Poz58Ustawa2012, "Oswiadczenie", Oswiadczenie1)
-                                   .podmiot(true, false, false, false, true, true);
+                                   .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013);
 constexpr WersjaDokumentu k8 = k7.v(8).kod("VAT-7K (8)").ns("/wzor/2013/04/09/1114/", &ZestawA)
                                    .pouczenia("Pouczenie", Poz48, "Oswiadczenie", Oswiadczenie1)
                                    .podmiot(true, false, false, false, true, false).kontrole(false, false);
@@ -119,11 +127,11 @@ constexpr WersjaDokumentu k10 = k9.v(10).kod("VAT-7K (10)").ns("/wzor/2016/01/18
 constexpr WersjaDokumentu k11 = k10.v(11).kod("VAT-7K (11)").ns("/wzor/2016/08/05/3413/", &ZestawB)
                                     .pouczenia("Pouczenia", "1", nullptr, nullptr)
                                     .podmiot(true, false, false, false, true, false).kontrole(false, true)
-                                    .poz(&pozycje::VAT7_17);
+                                    .poz(&pozycje::VAT7_17).zal(ZPrefiksami, Zal2016);
 constexpr WersjaDokumentu k12 = k11.v(12).kod("VAT-7K (12)").schemy("1-2E").ns("/wzor/2018/08/28/5663/", &ZestawB)
                                     .podmiot(true, true, true, false, true, false).poz(&pozycje::VAT7_18);
 constexpr WersjaDokumentu k13 = k12.v(13).kod("VAT-7K (13)").schemy("1-0E").ns("/wzor/2019/02/11/7012/", &ZestawC)
-                                    .poz(&pozycje::VAT7_19);
+                                    .poz(&pozycje::VAT7_19).zal(ZPrefiksami, Zal2019);
 constexpr WersjaDokumentu k14 = k13.v(14).kod("VAT-7K (14)").ns("/wzor/2019/11/08/8838/", &ZestawC)
                                     .podmiot(true, true, true, true, false, false).poz(&pozycje::VAT7_20);
 constexpr WersjaDokumentu VAT7K[] = {k5, k6, k7, k8, k9, k10, k11, k12, k13, k14};

@@ -33,6 +33,22 @@ struct RodzajDokumentu {
 };
 extern const RodzajDokumentu RodzajVAT7, RodzajVAT7K;
 
+// Which attachment sections a version writes, in which order, with or without prefixes.
+enum class UkladZalacznikow : Byte {
+    Brak,           // none
+    BezPrefiksow,   // VAT-ZT, VAT-ZZ, ORD-ZU
+    ZPrefiksami,    // vzz: VAT-ZZ, vzt: VAT-ZT, vzd: VAT-ZD, zzu: ORD-ZU
+};
+
+// The attachment forms' header attributes for this main declaration (null: not set).
+struct SchematyZalacznikow {
+    const char* vatzd = "1-0E";     // VAT-ZD (1) from variant 1
+    const char* ordzu3 = nullptr;   // ORD-ZU (3): null writes neither attribute
+    const char* ordzu2 = nullptr;   // ORD-ZU (2): kodSystemowy always
+    const char* vatzz = nullptr;    // VAT-ZZ (5): kodSystemowy always
+    const char* vatzt = nullptr;    // VAT-ZT (5): kodSystemowy always
+};
+
 struct WersjaDokumentu {
     const RodzajDokumentu* rodzaj = nullptr;
     Short wersja = 0;
@@ -55,6 +71,8 @@ struct WersjaDokumentu {
     bool adres = false;
     bool sprawdzKraj = false;         // the country code is checked at the end
     bool odmowaBezZaokraglen = false; // unrounded amounts refuse the export
+    UkladZalacznikow zalaczniki = UkladZalacznikow::Brak;
+    SchematyZalacznikow schematy{};
 
     // Builders: a copy with one change.
     constexpr WersjaDokumentu v(Short w) const { auto c = *this; c.wersja = w; return c; }
@@ -76,6 +94,10 @@ struct WersjaDokumentu {
     }
     constexpr WersjaDokumentu kontrole(bool kraj, bool zaokraglenia) const {
         auto c = *this; c.sprawdzKraj = kraj; c.odmowaBezZaokraglen = zaokraglenia; return c;
+    }
+
+    constexpr WersjaDokumentu zal(UkladZalacznikow u, SchematyZalacznikow s) const {
+        auto c = *this; c.zalaczniki = u; c.schematy = s; return c;
     }
 
     // The root namespace on the configured host ("" for the old schema).

@@ -1,4 +1,4 @@
-// The document writer of VAT-7 and VAT-7K: root and namespaces, header, subject, positions,
+// The document writer of VAT-7, VAT-7K and VAT-7D: root and namespaces, header, subject, positions,
 // instructions, attachments, the code checks and the save. What differs between the kinds and
 // versions comes from the version record.
 #include "engine/vatxml/Dokumenty.h"
@@ -35,9 +35,9 @@ bool atrybutyKorzenia(KontekstEksportu& k, const WersjaDokumentu& w) {
     if (w.przestrzen) {
         const std::string ns = w.przestrzenNazw();
         if (!atrybut(k, "xmlns", ns, bladAtr + "xmlns: ")) return false;
-        const std::pair<const char*, const char*> prefiksy[] = {{"xmlns:etd", w.zestaw->etd}, {"xmlns:vzz", w.zestaw->vzz},
-                                                                {"xmlns:vzt", w.zestaw->vzt}, {"xmlns:vzd", w.zestaw->vzd},
-                                                                {"xmlns:zzu", w.zestaw->zzu}};
+        const std::pair<const char*, const char*> prefiksy[] = {
+            {"xmlns:etd", w.zestaw->etd},   {"xmlns:vzz", w.zestaw->vzz}, {"xmlns:vzt", w.zestaw->vzt},
+            {"xmlns:znzp", w.zestaw->znzp}, {"xmlns:vzd", w.zestaw->vzd}, {"xmlns:zzu", w.zestaw->zzu}};
         for (auto [nazwa, sciezka] : prefiksy)
             if (sciezka && !atrybut(k, nazwa, WersjaDokumentu::przestrzenTypow(sciezka), bladAtr + nazwa + dk)) return false;
         if (!atrybut(k, "xmlns:xsi", XsiNamespace, bladAtr + "xmlns:xsi" + dk)) return false;
@@ -81,8 +81,12 @@ Byte NaglowekVAT7(KontekstEksportu& k, const WersjaDokumentu& w) {
     k.DokumentXML->setAttribute(k.WezelBiezacy, "rodzajZobowiazania", "Z");
 
     if (!elementNaglowka(k, "WariantFormularza", std::to_string(n.Wersja - r.wariantOdWersji),
-                         "Błąd dodania znacznika WariantFormularza: ", true))
+                         std::string("Błąd dodania znacznika WariantFormularza") + r.dwukropekWariantu, true))
         return 0;
+    if (r.celWymagany && host::CLIP(k.TekstyPozycji[137]).empty()) {
+        bladZOpisem(k, "Nie dodano znacznika CelZlozenia. ");
+        return 0;
+    }
     host::com::XmlElement cel;
     if (!elementNaglowka(k, "CelZlozenia", (k.KwotyPozycji[137] + Decimal(1)).toPlainString(),
                          "Błąd dodania znacznika CelZlozenia" + dk, true, &cel))
@@ -129,17 +133,17 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
     }
     k.DokumentXML->setAsync(false);
     if (host::CCCATCH()) {
-        bladZOpisem(k, "Błąd przetwarzania XML.");
+        bladZOpisem(k, std::string("Błąd przetwarzania XML") + r.kropkaUstawien);
         return Krok::Dalej;
     }
     k.ElementDeklaracja = k.DokumentXML->createElement("Deklaracja");
     if (host::CCCATCH() || !k.ElementDeklaracja) {
-        bladZOpisem(k, "Błąd tworzenia sekcji Deklaracja dokumentu XML.");
+        bladZOpisem(k, std::string("Błąd tworzenia sekcji Deklaracja dokumentu XML") + r.kropkaUstawien);
         return Krok::Dalej;
     }
     k.WezelDeklaracja = k.DokumentXML->appendChild(k.ElementDeklaracja);
     if (host::CCCATCH() || !k.WezelDeklaracja) {
-        bladZOpisem(k, "Błąd dodawania sekcji Naglowek do pliku XML.");
+        bladZOpisem(k, std::string("Błąd dodawania sekcji Naglowek do pliku XML") + r.kropkaUstawien);
         return Krok::Dalej;
     }
     if (!atrybutyKorzenia(k, w)) return Krok::Dalej;
@@ -183,9 +187,11 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
 }
 
 namespace {
-// VAT-7 from PON_Wersja 17 (form 16) and VAT-7K from 10: the generations built so far.
+// VAT-7 from PON_Wersja 17 (form 16), VAT-7K from 10 and VAT-7D from 2: the generations built so
+// far (a version whose record names no positions generation is refused by the writer).
 const bool zarejestrowane = (zarejestrujPisarza(typ::VAT7, 17, DeklaracjaVAT7),
-                             zarejestrujPisarza(typ::VAT7K, 10, DeklaracjaVAT7), true);
+                             zarejestrujPisarza(typ::VAT7K, 10, DeklaracjaVAT7),
+                             zarejestrujPisarza(typ::VAT7D, 2, DeklaracjaVAT7), true);
 }  // namespace
 
 }  // namespace vatxml

@@ -5,7 +5,7 @@
 
 namespace vatxml {
 
-// The whole document of a VAT-7 or VAT-7K (its version record decides everything that differs).
+// The whole document of a VAT-7, VAT-7K or VAT-7D (its version record decides everything that differs).
 Krok DeklaracjaVAT7(KontekstEksportu& k);
 // The header under WezelNaglowek.
 Byte NaglowekVAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w);

@@ -86,6 +86,7 @@ TEST_F(DokumentyTest, CompleteFilesOfTheNewestVersions) {
     struct { const char* sql; Long numer; const char* oczekiwany; const char* plik; const char* ns; } przypadki[] = {
         {"vat7_20.sql", 900, "VAT7_20.xml", "VAT7_2026_11.xml", "http://crd.gov.pl/wzor/2019/11/08/8836/"},
         {"vat7k_14.sql", 910, "VAT7K_14.xml", "VAT7K_2026_4.xml", "http://crd.gov.pl/wzor/2019/11/08/8838/"},
+        {"vat7d_8.sql", 920, "VAT7D_8.xml", "VAT7D_2026_2.xml", nullptr},
     };
     for (auto& c : przypadki) {
         zaladuj(c.sql);
@@ -105,6 +106,7 @@ TEST_F(DokumentyTest, CompleteFilesOfTheNewestVersions) {
 
         auto parsed = host::com::parseXml(t);
         EXPECT_TRUE(parsed.ok) << parsed.text();
+        if (!c.ns) continue;   // the test-only schema types the 2018/08/24 documents
         auto typy = host::com::validateXsd(t, schematTypow(f.sciezka, c.ns).string(), Katalog);
         EXPECT_TRUE(typy.ok) << c.oczekiwany << ": " << typy.text();
     }
@@ -349,6 +351,114 @@ TEST_F(DokumentyTest, HeaderYearFloorsRoundingAndCodes) {
         EXPECT_EQ(b, c.linie) << opis;
         if (c.pozycje.size() == 1 && c.pozycje[0].first == 171 && !c.zapisany) {
             EXPECT_EQ(host::svc::renderLog(log).find("Zapisano sekcję"), std::string::npos) << "no document";
+        }
+    }
+}
+
+// VAT-7D: root by version and mode, header, instructions, country and purpose checks.
+TEST_F(DokumentyTest, VAT7DVersionsCaseTable) {
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const std::string stary = "http://e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/VAT/";
+    struct Przypadek {
+        Short wersja;
+        std::string korzenTekstu, korzenPliku;   // the root's start tag in mode 1 and mode 0 (empty: as in mode 1)
+        const char* kodFormularza;
+        const char* pouczenia;
+        const char* podmiot;
+    };
+    const std::string typyA = std::string(Typy) + "/2011/06/21/eD/DefinicjeTypy/";
+    auto zestawA = [&](const char* ns) {
+        const std::string n = std::string("http://crd.gov.pl") + ns;
+        return "<Deklaracja xmlns=\"" + n + "\" xmlns:etd=\"" + typyA + "\" xmlns:vzz=\"" + Typy +
+               "/2012/08/28/eD/VATZZ/\" xmlns:vzt=\"" + Typy + "/2012/08/28/eD/VATZT/\" xmlns:znzp=\"" + Typy +
+               "/2012/08/28/eD/NADZP/\" xmlns:vzd=\"" + Typy + "/2013/01/10/eD/VATZD/\" xmlns:zzu=\"" + Typy +
+               "/2011/10/07/eD/ORDZU/\" " + xsi + " xsi:schemaLocation=\"" + n + " " + n + "schemat.xsd\">";
+    };
+    const Przypadek przypadki[] = {
+        {2, "<Deklaracja>", "<Deklaracja xsi:noNamespaceSchemaLocation=\"" + stary + "VAT-7D(2)_v1-0.xsd\" " + xsi + ">",
+         "<KodFormularza kodSystemowy=\"VAT-7D (2)\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "<Pouczenie>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.61 |<Oswiadczenie>Oświadczam",
+         "<OsobaNiefizyczna>"},
+        {3, "<Deklaracja>", "<Deklaracja xsi:noNamespaceSchemaLocation=\"" + stary + "VAT-7D(3)_v1-0.xsd\" " + xsi + ">",
+         "<KodFormularza kodSystemowy=\"VAT-7D (3)\" wersjaSchemy=\"1-0\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "<Pouczenie>W przypadku|<Oswiadczenie>", "<OsobaNiefizyczna>"},
+        {4, zestawA("/wzor/2013/01/17/1083/"), "",
+         "<KodFormularza kodSystemowy=\"VAT-7D (4)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "(Dz.U. z 2012 r. poz.1015, z późn. zm.).</Pouczenie>|<Oswiadczenie>", "<etd:OsobaNiefizyczna>"},
+        {5, zestawA("/wzor/2013/04/09/1112/"), "", "kodSystemowy=\"VAT-7D (5)\" wersjaSchemy=\"1-0E\"",
+         "kwoty z poz.51 |<Oswiadczenie>", "<etd:OsobaNiefizyczna>"},
+        {7, zestawA("/wzor/2016/01/19/3122/"), "", "kodSystemowy=\"VAT-7D (7)\" wersjaSchemy=\"1-0E\"",
+         "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 55 |<Pouczenie2>Za podanie",
+         "<OsobaNiefizyczna>"},
+        {8, "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2016/08/05/3414/\"", "",
+         "kodSystemowy=\"VAT-7D (8)\" wersjaSchemy=\"1-0E\"", "<Pouczenia>1</Pouczenia>", "<etd:OsobaNiefizyczna>"},
+    };
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    Long numer = 1400;
+    for (const auto& c : przypadki) {
+        minimalna(++numer, typ::VAT7D, c.wersja);
+        pozycja(numer, 137, "0");
+        const std::pair<Short, const char*> adres[] = {{16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"},
+                                                       {19, "1"}, {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}};
+        for (auto [n, t] : adres) pozycja(numer, n, t);
+        pozycja(numer, 102, "10-12-2026", "82527");
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = "VAT-7D (" + std::to_string(c.wersja) + ")";
+        EXPECT_TRUE(bledy(log).empty()) << opis << host::svc::renderLog(log);
+        EXPECT_NE(t.find("?>\n" + c.korzenTekstu), std::string::npos) << opis << "\n" << t.substr(0, 900);
+        EXPECT_NE(t.find(c.kodFormularza), std::string::npos) << opis;
+        EXPECT_NE(t.find("<WariantFormularza>" + std::to_string(c.wersja) + "<"), std::string::npos) << opis;
+        EXPECT_NE(t.find("<Kwartal>4</Kwartal>"), std::string::npos) << opis;
+        std::istringstream p(c.pouczenia);
+        for (std::string e; std::getline(p, e, '|');) EXPECT_NE(t.find(e), std::string::npos) << opis << " " << e;
+        EXPECT_NE(t.find(c.podmiot), std::string::npos) << opis;
+        EXPECT_EQ(t.find("DataUrodzenia"), std::string::npos) << opis;
+        EXPECT_TRUE(host::com::parseXml(t).ok) << opis;
+        if (!c.korzenPliku.empty()) {
+            const fs::path plik = f.sciezka / ("d" + std::to_string(c.wersja) + ".xml");
+            host::test::UiScript s;
+            s.file(plik.string());
+            ASSERT_EQ(EKSPORTXMLVAT7(numer, 0, nullptr, &log), "OK") << opis;
+            const std::string zPliku = czytaj(plik);
+            EXPECT_NE(zPliku.find("?>\n" + c.korzenPliku), std::string::npos) << opis << "\n" << zPliku.substr(0, 400);
+            EXPECT_TRUE(host::com::parseXml(zPliku).ok) << opis;
+        }
+    }
+    // (6) needs the positions generation of VAT-7 (14), not built yet: refused, not written half.
+    minimalna(++numer, typ::VAT7D, 6);
+    host::SystemLogClass log6;
+    EXPECT_EQ(tekst(numer, log6), "");
+    EXPECT_TRUE(ma(bledy(log6), "Eksport deklaracji typu 7712 nie jest obsługiwany."));
+
+    // The year floor is a line only; a blank purpose fails; the country counts in (2) to (4) only.
+    struct Kontrola { Short wersja, rok; Short pozycja; const char* tekst; bool zapisany; const char* linia; };
+    const Kontrola kontrole[] = {
+        {8, 2009, 0, "", true, "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."},
+        {8, 2026, 137, "", false, "Nie dodano znacznika CelZlozenia. |0"},
+        {8, 2026, 137, "1", true, nullptr},
+        {4, 2026, 15, "Atlantyda", false, "Błędny kod kraju. "},
+        {5, 2026, 15, "Atlantyda", true, nullptr},
+        {8, 2026, 155, "9999", false, "Błędny kod urzędu. "},
+    };
+    for (const auto& c : kontrole) {
+        minimalna(++numer, typ::VAT7D, c.wersja, c.rok);
+        pozycja(numer, 137, "0");
+        pozycja(numer, 102, "10-12-2026", "82527");
+        for (auto [n, t] : {std::pair<Short, const char*>{16, "m"}, {122, "p"}, {17, "g"}, {19, "1"}, {21, "m"},
+                            {22, "00-001"}, {23, "p"}})
+            pozycja(numer, n, t);
+        if (c.pozycja) pozycja(numer, c.pozycja, c.tekst);
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = std::to_string(c.wersja) + "/" + std::to_string(c.pozycja) + "/" + c.tekst;
+        EXPECT_EQ(!t.empty(), c.zapisany) << opis << host::svc::renderLog(log);
+        if (c.linia) {
+            EXPECT_TRUE(ma(bledy(log), c.linia)) << opis << host::svc::renderLog(log);
+        }
+        if (c.pozycja == 137 && c.zapisany) {
+            EXPECT_NE(t.find("<CelZlozenia poz=\"P_7\">2<"), std::string::npos);
         }
     }
 }

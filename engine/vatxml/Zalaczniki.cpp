@@ -186,6 +186,14 @@ constexpr Sekcja SekcjaORDZU{"Zalacznik_ORD-ZU", "ORD-ZU", PozycjeORDZU};
 constexpr Sekcja SekcjaVATZZ{"Wniosek_VAT-ZZ", "VAT-ZZ", PozycjeVATZZ};
 constexpr Sekcja SekcjaVATZT{"Wniosek_VAT-ZT", "VAT-ZT", PozycjeVATZT};
 
+// NAD-ZP: kodSystemowy for variant 2.
+void ZapiszWniosekNADZP(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
+    const auto& z = k.Zalaczniki.NADZP;
+    if (z.GIDNumer <= 0) return;
+    zapiszSekcje(k, SekcjaNADZP, z.Wersja == 2 ? "NAD-ZP (2)" : nullptr, z.Wersja == 2 ? w.schematy.nadzp : nullptr,
+                 z.Wersja);
+}
+
 void ZapiszWniosekVATZD(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
     const auto& z = k.Zalaczniki.VATZD;
     if (z.GIDNumer <= 0 || k.WIERZZD.empty()) return;
@@ -312,13 +320,24 @@ Byte ZapiszZalacznikiXML(KontekstEksportu& k, const wersje::WersjaDokumentu& w) 
             ZapiszWniosek(k, SekcjaVATZZ, z.VATZZ.GIDNumer, z.VATZZ.Wersja, "VAT-ZZ (5)", s.vatzz);
             ZapiszZalacznikORDZU(k, w);
             break;
+        case wersje::UkladZalacznikow::BezPrefiksowD:
+            ZapiszWniosek(k, SekcjaVATZZ, z.VATZZ.GIDNumer, z.VATZZ.Wersja, "VAT-ZZ (5)", s.vatzz);
+            ZapiszWniosek(k, SekcjaVATZT, z.VATZT.GIDNumer, z.VATZT.Wersja, "VAT-ZT (5)", s.vatzt);
+            ZapiszWniosekNADZP(k, w);
+            ZapiszZalacznikORDZU(k, w);
+            break;
         case wersje::UkladZalacznikow::ZPrefiksami:
+        case wersje::UkladZalacznikow::ZPrefiksamiD:
             k.PrefiksElementu = "vzz:";
             if (zadeklarowany(k, w.zestaw->vzz, z.VATZZ.GIDNumer, "VAT-ZZ"))
                 ZapiszWniosek(k, SekcjaVATZZ, z.VATZZ.GIDNumer, z.VATZZ.Wersja, "VAT-ZZ (5)", s.vatzz);
             k.PrefiksElementu = "vzt:";
             if (zadeklarowany(k, w.zestaw->vzt, z.VATZT.GIDNumer, "VAT-ZT"))
                 ZapiszWniosek(k, SekcjaVATZT, z.VATZT.GIDNumer, z.VATZT.Wersja, "VAT-ZT (5)", s.vatzt);
+            if (w.zalaczniki == wersje::UkladZalacznikow::ZPrefiksamiD) {
+                k.PrefiksElementu = "znzp:";
+                ZapiszWniosekNADZP(k, w);
+            }
             k.PrefiksElementu = "vzd:";
             ZapiszWniosekVATZD(k, w);
             k.PrefiksElementu = "zzu:";

@@ -5,6 +5,7 @@
 
 #include "host/rt/date.h"
 #include "host/rt/text.h"
+#include "host/svc/translator.h"
 
 namespace vatxml::pozycje {
 
@@ -50,14 +51,15 @@ std::string tekstWartosci(const KontekstEksportu& k, const Wiersz& w) {
         case Forma::Kod: return v.isZero() ? "2" : "1";
         case Forma::Cyfra: return v.toPlainString();
         case Forma::Tekst40: return tekst40(tekst(k, w.numer));
+        case Forma::Tekst: return host::LEFT(host::CLIP(tekst(k, w.numer)));
         case Forma::Data: return host::formatIsoDate(Long(v.toInt64()));
         case Forma::Stala: return "1";
     }
     return {};
 }
 
-bool pisany(const KontekstEksportu& k, const Wiersz& w, bool poprzedniZapisany) {
-    switch (w.kiedy) {
+bool pisany(const KontekstEksportu& k, const Wiersz& w, Kiedy kiedy, bool poprzedniZapisany) {
+    switch (kiedy) {
         case Kiedy::Zawsze: break;
         case Kiedy::NieZero:
             if (wartosc(k, w).isZero()) return false;
@@ -66,14 +68,21 @@ bool pisany(const KontekstEksportu& k, const Wiersz& w, bool poprzedniZapisany) 
         case Kiedy::TekstNiepusty:
             if (host::CLIP(tekst(k, w.numer)).empty()) return false;
             break;
-        case Kiedy::ZPoprzednim: return poprzedniZapisany;
+        case Kiedy::ZPoprzednim:
+            if (!poprzedniZapisany) return false;
+            break;
         case Kiedy::Testy: break;
+        case Kiedy::Lub:
+            for (const Test* t : {&w.t1, &w.t2, &w.t3})
+                if (t->op != Op::Brak && spelniony(k, w, *t)) return true;
+            return false;
+        case Kiedy::Wymagany: break;
     }
     return spelniony(k, w, w.t1) && spelniony(k, w, w.t2) && spelniony(k, w, w.t3);
 }
 
-bool dodaj(KontekstEksportu& k, const Wiersz& w) {
-    if (host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelPozycje, w.element, tekstWartosci(k, w))) return true;
+bool dodaj(KontekstEksportu& k, const std::string& element, const Wiersz& w) {
+    if (host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelPozycje, element, tekstWartosci(k, w))) return true;
     k.BladEksportu = 1;
     return false;
 }
@@ -82,38 +91,52 @@ bool dodaj(KontekstEksportu& k, const Wiersz& w) {
 
 std::string tekst40(std::string_view t) { return host::CLIP(host::cut(host::LEFT(t), 40)); }
 
-std::vector<const Wiersz*> wiersze(const Generacja& g) {
-    std::vector<const Wiersz*> out;
-    if (g.baza) {
-        out = wiersze(*g.baza);
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (std::strcmp(out[i]->element, g.doElementu) == 0) {
-                out.resize(i + 1);
-                break;
-            }
+std::vector<Pozycja> wiersze(const Generacja& g) {
+    std::vector<Pozycja> out;
+    for (const Fragment& f : g.fragmenty) {
+        if (!f.z) {
+            for (const Wiersz& w : f.wiersze) out.push_back({&w, w.element, w.kiedy});
+            continue;
+        }
+        bool wZakresie = f.od == nullptr;
+        for (Pozycja& p : wiersze(*f.z)) {
+            if (!wZakresie && p.element == f.od) wZakresie = true;
+            if (!wZakresie) continue;
+            const bool ostatni = f.doElementu && p.element == f.doElementu;
+            if (f.przesuniecie) p.element = "P_" + std::to_string(std::stoi(p.element.substr(2)) + f.przesuniecie);
+            if (f.wymusZawsze && p.wiersz->zawszeGdyWymuszone) p.kiedy = Kiedy::Zawsze;
+            out.push_back(std::move(p));
+            if (ostatni) break;
+        }
     }
-    for (const Wiersz& w : g.wiersze) out.push_back(&w);
     return out;
 }
 
 Byte ZapiszPozycje(KontekstEksportu& k, const Generacja& g) {
-    const std::vector<const Wiersz*> rows = wiersze(g);
-    const bool vat7d = k.Naglowek.GIDTyp == typ::VAT7D;
+    const std::vector<Pozycja> rows = wiersze(g);
+    const bool stop = k.Naglowek.GIDTyp == typ::VAT7D && g.stopVAT7D;
     bool poprzedni = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Wiersz& w = *rows[i];
-        if (w.kiedy == Kiedy::Para && i + 1 < rows.size()) {
-            const Wiersz& drugi = *rows[i + 1];
-            poprzedni = !wartosc(k, w).isZero() || !wartosc(k, drugi).isZero();
-            if (poprzedni && (!dodaj(k, w) || !dodaj(k, drugi))) return 0;
+        const Pozycja& p = rows[i];
+        const Wiersz& w = *p.wiersz;
+        if (p.kiedy == Kiedy::Para && i + 1 < rows.size()) {
+            const Pozycja& drugi = rows[i + 1];
+            poprzedni = !wartosc(k, w).isZero() || !wartosc(k, *drugi.wiersz).isZero();
+            if (poprzedni && (!dodaj(k, p.element, w) || !dodaj(k, drugi.element, *drugi.wiersz))) return 0;
             ++i;
-            if (vat7d && (std::strcmp(w.element, g.stopVAT7D) == 0 || std::strcmp(drugi.element, g.stopVAT7D) == 0))
-                return 0;
+            if (stop && (p.element == g.stopVAT7D || drugi.element == g.stopVAT7D)) return 0;
             continue;
         }
-        poprzedni = pisany(k, w, poprzedni);
-        if (poprzedni && !dodaj(k, w)) return 0;
-        if (vat7d && std::strcmp(w.element, g.stopVAT7D) == 0) return 0;
+        if (p.kiedy == Kiedy::Wymagany && wartosc(k, w).isZero()) {
+            // A date the form requires: a missing one fails the export instead of writing day 0.
+            k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczTekst("Nie dodano znacznika ") + p.element + "." +
+                                 KontekstEksportu::bladCom());
+            poprzedni = false;
+            continue;
+        }
+        poprzedni = pisany(k, w, p.kiedy, poprzedni);
+        if (poprzedni && !dodaj(k, p.element, w)) return 0;
+        if (stop && p.element == g.stopVAT7D) return 0;
         if (!poprzedni) i += w.pominGdyBrak;
     }
     return 0;

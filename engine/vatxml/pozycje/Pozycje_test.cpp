@@ -8,6 +8,7 @@
 #include "forms/vat7/gen/g20.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
+#include "host/svc/system_log.h"
 
 namespace {
 
@@ -110,6 +111,21 @@ TEST(PozycjeGeneracji, EveryItemDistinctAndEmpty) {
     }
 }
 
+// What a generation writes for these amounts besides what it writes for an empty declaration.
+std::string poPustej(const Generacja& g, const std::vector<std::pair<Short, const char*>>& kwoty,
+                     Short gidTyp = typ::VAT7) {
+    std::set<std::string> zawsze;
+    std::istringstream pusta(Pozycje(gidTyp).zapisz(g));
+    for (std::string e; pusta >> e;) zawsze.insert(e);
+    Pozycje p(gidTyp);
+    for (auto [n, v] : kwoty) p.kwota(n, v);
+    std::string wynik;
+    std::istringstream s(p.zapisz(g));
+    for (std::string e; s >> e;)
+        if (!zawsze.count(e)) wynik += (wynik.empty() ? "" : " ") + e;
+    return wynik;
+}
+
 // The refund choice, pairs, skipped rows, codes, texts and dates, generation by generation.
 TEST(PozycjeGeneracji, RulesCaseTable) {
     struct Pozycja { Short n; const char* v; };
@@ -150,16 +166,9 @@ TEST(PozycjeGeneracji, RulesCaseTable) {
         {&VAT7_16, {{194, "1"}, {98, "0"}, {121, "1"}, {195, "2"}}, "P_64=1 P_65=1 P_67=1 P_68=1"},
     };
     for (const auto& c : przypadki) {
-        std::set<std::string> zawsze;
-        std::istringstream pusta(Pozycje().zapisz(*c.g));
-        for (std::string e; pusta >> e;) zawsze.insert(e);
-        Pozycje p;
-        for (auto [n, v] : c.kwoty) p.kwota(n, v);
-        std::string wynik;
-        std::istringstream s(p.zapisz(*c.g));
-        for (std::string e; s >> e;)
-            if (!zawsze.count(e)) wynik += (wynik.empty() ? "" : " ") + e;
-        EXPECT_EQ(wynik, c.oczekiwane) << c.g->nazwa << " " << c.oczekiwane;
+        std::vector<std::pair<Short, const char*>> kwoty;
+        for (auto [n, v] : c.kwoty) kwoty.push_back({n, v});
+        EXPECT_EQ(poPustej(*c.g, kwoty), c.oczekiwane) << c.g->nazwa << " " << c.oczekiwane;
     }
 }
 
@@ -213,8 +222,9 @@ TEST(PozycjeGeneracji, RefusedElementStopsTheWriter) {
 // Where an element's number is the form's box number, its item is the one the form stores there.
 TEST(PozycjeGeneracji, NewestTableAgreesWithTheFormsCatalogue) {
     int sprawdzone = 0;
-    for (const Wiersz* w : wiersze(VAT7_20)) {
-        const int box = std::stoi(std::string(w->element + 2));
+    for (const Pozycja& p : wiersze(VAT7_20)) {
+        const Wiersz* w = p.wiersz;
+        const int box = std::stoi(p.element.substr(2));
         if (w->zrodlo != Zrodlo::Pozycja || box > 57) continue;
         bool jest = false;
         for (const auto& row : vat7::g20::Catalogue)
@@ -226,6 +236,125 @@ TEST(PozycjeGeneracji, NewestTableAgreesWithTheFormsCatalogue) {
         ++sprawdzone;
     }
     EXPECT_EQ(sprawdzone, 48);
+}
+
+}  // namespace
+
+namespace {
+
+// "P_n=v ..." with every number n moved by `o`.
+std::string przesun(const std::string& s, int o) {
+    std::istringstream in(s);
+    std::string out;
+    for (std::string e; in >> e;) {
+        const auto rowna = e.find('=');
+        if (e.rfind("P_", 0) == 0 && rowna != std::string::npos)
+            e = "P_" + std::to_string(std::stoi(e.substr(2, rowna - 2)) + o) + e.substr(rowna);
+        out += (out.empty() ? "" : " ") + e;
+    }
+    return out;
+}
+
+// The common part of VAT-7D (2) to (4), written by hand from its table.
+constexpr const char* WspolnaD =
+    "P_20=58 P_21=144 P_22=191 P_23=61 P_24=145 P_25=111 P_26=112 P_27=63 P_28=64 P_29=65 P_30=66 P_31=123 "
+    "P_32=59 P_33=125 P_34=126 P_35=148 P_36=149 P_37=127 P_38=128 P_39=192 P_40=193 P_41=138 P_42=139 P_43=116 "
+    "P_44=129 P_45=146 P_46=70 P_47=29 P_48=117 P_49=47 P_50=48 P_51=51 P_52=52 P_53=132 P_54=133 P_55=73 P_56=93 "
+    "P_57=118 P_58=94 P_59=171 P_60=172 P_61=173 P_62=174 P_63=1 P_64=175 P_65=96 P_66=97 P_67=98 P_68=150 "
+    "P_69=147 P_70=140 P_71=99 P_72=1 P_74=1";
+
+TEST(PozycjeGeneracji, VAT7DEveryItemDistinctAndEmpty) {
+    const std::string wspolna = WspolnaD;
+    const std::string do53 = std::string(Wspolne10do38) +
+        " P_39=130 P_40=146 P_41=70 P_42=29 P_43=47 P_44=48 P_45=51 P_46=52 P_47=132 P_48=133 P_49=83 P_50=84 "
+        "P_51=73 P_52=93 P_53=118";
+    const std::string do51 = std::string(Wspolne10do38) +
+        " P_39=146 P_40=70 P_41=29 P_42=47 P_43=48 P_44=51 P_45=52 P_46=132 P_47=133 P_48=83 P_49=73 P_50=93 P_51=118";
+    struct { const Generacja* g; std::string kazda; const char* pusta; } przypadki[] = {
+        {&VAT7D_8,
+         do53 + " P_54=94 P_55=171 P_56=172 P_57=173 P_58=174 P_59=1 P_60=175 P_61=96 P_62=97 P_63=98 P_64=150 "
+                "P_65=147 P_66=140 P_67=99 P_68=1 P_70=1 P_72=121 P_73=134 P_75=1 P_76=1 P_80=600 100 200 "
+                "P_81=2026-12-10",
+         "P_40=0 P_41=0 P_57=0 P_63=0 P_75=2"},
+        {&VAT7D_7,
+         do51 + " P_52=94 P_53=171 P_54=172 P_55=173 P_56=174 P_57=1 P_58=175 P_59=96 P_60=97 P_61=98 P_62=150 "
+                "P_63=147 P_64=140 P_65=99 P_66=1 P_68=1 P_70=1 P_71=121 P_72=134 P_74=1 P_75=1 P_79=600 100 200 "
+                "P_80=2026-12-10",
+         "P_39=0 P_40=0 P_55=0 P_61=0 P_70=2 P_74=2"},
+        {&VAT7D_2, wspolna + " P_76=1 P_77=121 P_78=134", "P_45=0 P_46=0 P_58=0 P_59=0 P_61=0"},
+        {&VAT7D_3, wspolna + " P_76=121 P_77=134", "P_45=0 P_46=0 P_58=0 P_59=0 P_61=0"},
+        {&VAT7D_4, wspolna + " P_76=1 P_77=121 P_78=134 P_80=1 P_81=196",
+         "P_45=0 P_46=0 P_55=0 P_58=0 P_59=0 P_61=0 P_66=0 P_67=0 P_71=0 P_76=2"},
+        {&VAT7D_5, przesun(wspolna, -10) + " P_66=1 P_67=121 P_68=134 P_70=1 P_75=600 100 200 P_76=2026-12-10",
+         "P_35=0 P_36=0 P_45=0 P_48=0 P_49=0 P_51=0 P_56=0 P_57=0 P_61=0 P_66=2"},
+    };
+    for (auto& c : przypadki) {
+        Pozycje kazda(typ::VAT7D);
+        kazdaInna(kazda);
+        EXPECT_EQ(kazda.zapisz(*c.g), c.kazda) << c.g->nazwa;
+        EXPECT_EQ(kazda.k.BladEksportu, 0) << c.g->nazwa;
+        Pozycje pusta(typ::VAT7D);
+        EXPECT_EQ(pusta.zapisz(*c.g), c.pusta) << c.g->nazwa;
+    }
+}
+
+TEST(PozycjeGeneracji, VAT7DRulesCaseTable) {
+    struct Przypadek {
+        const Generacja* g;
+        std::vector<std::pair<Short, const char*>> kwoty;
+        std::string oczekiwane;   // besides what the generation writes for an empty declaration
+    };
+    const std::string tel50(50, '5');
+    const Przypadek przypadki[] = {
+        // Overpayment: shown when it, its crediting or the credited amount is set.
+        {&VAT7D_8, {{174, "0"}, {151, "0"}, {175, "0"}}, ""},
+        {&VAT7D_8, {{151, "1"}}, "P_58=0 P_59=1"},
+        {&VAT7D_8, {{174, "300"}, {151, "1"}, {175, "300"}}, "P_58=300 P_59=1 P_60=300"},
+        {&VAT7D_5, {{174, "0"}, {151, "1"}, {175, "5"}}, ""},
+        {&VAT7D_5, {{174, "10"}, {151, "1"}}, "P_52=10 P_53=1 P_54=0"},
+        // Applications: none without a refund unless asked for; a refund answers 2 by default.
+        {&VAT7D_8, {{98, "0"}, {121, "2"}}, ""},
+        {&VAT7D_8, {{98, "100"}, {121, "0"}}, "P_63=100 P_72=2"},
+        {&VAT7D_4, {{98, "100"}, {121, "0"}}, "P_67=100 P_77=2"},
+        {&VAT7D_8, {{136, "2"}, {151, "0"}}, "P_74=2"},
+        {&VAT7D_8, {{136, "2"}, {151, "1"}}, "P_58=0 P_59=1"},
+        // The VAT-ZD attachments: a constant, the count of item 196, or the flag alone.
+        {&VAT7D_8, {{195, "1"}, {196, "3"}}, "P_75=1 P_76=1"},
+        {&VAT7D_4, {{195, "1"}, {196, "3"}}, "P_80=1 P_81=3"},
+        {&VAT7D_5, {{195, "1"}, {196, "3"}}, "P_70=1"},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(poPustej(*c.g, c.kwoty, typ::VAT7D), c.oczekiwane) << c.g->nazwa << " " << c.oczekiwane;
+    // A telephone of 50 characters: 40 in (8), whole in (5).
+    Pozycje d8(typ::VAT7D), d5(typ::VAT7D);
+    d8.k.TekstyPozycji[135] = d5.k.TekstyPozycji[135] = tel50;
+    const std::string w8 = d8.zapisz(VAT7D_8);
+    EXPECT_NE(w8.find("P_80=" + std::string(40, '5')), std::string::npos);
+    EXPECT_EQ(w8.find("P_80=" + std::string(41, '5')), std::string::npos);
+    EXPECT_NE(d5.zapisz(VAT7D_5).find("P_75=" + tel50), std::string::npos);
+    // Flags 1 and 5 only in (2).
+    for (const Generacja* g : {&VAT7D_2, &VAT7D_3, &VAT7D_4, &VAT7D_5, &VAT7D_7, &VAT7D_8}) {
+        Pozycje p(typ::VAT7D);
+        p.k.FlagiCzynnosci = {1, 0, 0, 0, 1, 0};
+        const std::string w = p.zapisz(*g);
+        EXPECT_EQ(w.find("=1") != std::string::npos, g == &VAT7D_2) << g->nazwa << ": " << w;
+    }
+}
+
+// VAT-7D (5) writes the date of filling always: without one the export fails, never 1800-12-28.
+TEST(PozycjeGeneracji, VAT7D5RequiresTheDateOfFilling) {
+    host::SystemLogClass log;
+    log.Start();
+    Pozycje p(typ::VAT7D);
+    p.k.Log = &log;
+    const std::string w = p.zapisz(VAT7D_5);
+    EXPECT_EQ(w.find("P_76"), std::string::npos);
+    EXPECT_EQ(p.k.BladEksportu, 1);
+    EXPECT_EQ(host::svc::linesOfKind(log.root(), host::LogBlad), (std::vector<std::string>{"Nie dodano znacznika P_76.|0"}));
+    Pozycje z(typ::VAT7D);
+    z.k.KwotyPozycji[102] = Decimal(82527);
+    EXPECT_NE(z.zapisz(VAT7D_5).find("P_76=2026-12-10"), std::string::npos);
+    EXPECT_EQ(z.k.BladEksportu, 0);
 }
 
 }  // namespace

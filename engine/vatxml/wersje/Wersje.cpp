@@ -12,10 +12,20 @@ const ZestawPrzestrzeni ZestawB{"B", "/2016/01/25/eD/DefinicjeTypy/", "/2016/08/
 const ZestawPrzestrzeni ZestawC{"C", "/2018/08/24/eD/DefinicjeTypy/", nullptr, nullptr, "/2019/02/07/eD/VATZD/",
                                 "/2018/08/24/eD/ORDZU/"};
 
+const ZestawPrzestrzeni ZestawAD{"A", "/2011/06/21/eD/DefinicjeTypy/", "/2012/08/28/eD/VATZZ/", "/2012/08/28/eD/VATZT/",
+                                 "/2013/01/10/eD/VATZD/", "/2011/10/07/eD/ORDZU/", "/2012/08/28/eD/NADZP/"};
+const ZestawPrzestrzeni ZestawBD{"B", "/2016/01/25/eD/DefinicjeTypy/", "/2016/08/03/eD/VATZZ/", "/2016/07/29/eD/VATZT/",
+                                 "/2016/07/29/eD/VATZD/", "/2016/02/05/eD/ORDZU/", "/2016/07/29/eD/NADZP/"};
+
 const RodzajDokumentu RodzajVAT7{typ::VAT7, "VAT-7", "Miesiac", 2008,
-                                 "Nie można utworzyć pliku dla deklaracji sprzed 2008 roku.", 1, ".", ": "};
+                                 "Nie można utworzyć pliku dla deklaracji sprzed 2008 roku.", 1, ".", ": ", ".", ": ",
+                                 false};
 const RodzajDokumentu RodzajVAT7K{typ::VAT7K, "VAT-7K", "Kwartal", 2010,
-                                  "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku.", 0, ". ", " : "};
+                                  "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku.", 0, ". ", " : ", ".",
+                                  ": ", false};
+const RodzajDokumentu RodzajVAT7D{typ::VAT7D, "VAT-7D", "Kwartal", 2010,
+                                  "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku.", 0, ". ", " : ", ". ",
+                                  " : ", true};
 
 namespace {
 
@@ -64,6 +74,8 @@ constexpr SchematyZalacznikow ZalStare{};
 constexpr SchematyZalacznikow Zal2013{"1-0E", nullptr, "2-0E", "1-0E", "1-0E"};
 constexpr SchematyZalacznikow Zal2016{"2-0E", "1-0E", "2-0E", "2-1E", "2-0E"};
 constexpr SchematyZalacznikow Zal2019{"3-0E", "2-0E", "2-0E", "2-1E", "2-0E"};
+constexpr SchematyZalacznikow Zal2013D{"1-0E", nullptr, "2-0E", "1-0E", "1-0E", "1-0E"};
+constexpr SchematyZalacznikow Zal2016D{"2-0E", "1-0E", "2-0E", "2-1E", "2-0E", "2-0E"};
 using enum UkladZalacznikow;
 
 // VAT-7: the form of PON_Wersja v is VAT-7 (v - 1).
@@ -136,6 +148,54 @@ constexpr WersjaDokumentu k14 = k13.v(14).kod("VAT-7K (14)").ns("/wzor/2019/11/0
                                     .podmiot(true, true, true, true, false, false).poz(&pozycje::VAT7_20);
 constexpr WersjaDokumentu VAT7K[] = {k5, k6, k7, k8, k9, k10, k11, k12, k13, k14};
 
+// VAT-7D: PON_Wersja is the form's version.
+constexpr const char* Poz61Ustawa2005 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.61 lub wpłacenia jej w niepełnej wysokości, "
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia "
+    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr 229, poz.1954, z późn. zm.).";
+constexpr const char* Poz61Ustawa2012 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.61 lub wpłacenia jej w niepełnej wysokości, "
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia "
+    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2012 r. poz.1015, z późn. zm.).";
+constexpr const char* Poz51Ustawa2012 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.51 lub wpłacenia jej w niepełnej wysokości, "
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia "
+    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2012 r. poz.1015, z późn. zm.).";
+constexpr const char* Poz54 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.54 lub wpłacenia jej w niepełnej wysokości, "
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z przepisami ustawy z dnia "
+    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
+constexpr const char* PozSpacja55 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 55 lub wpłacenia jej w niepełnej wysokości, "
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z przepisami ustawy z dnia "
+    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
+constexpr SchematyZalacznikow ZalStareD{"1-0E", nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr WersjaDokumentu d2 = WersjaDokumentu{&RodzajVAT7D, 2, "VAT-7D (2)"}
+                                   .stary("/Repozytorium/Deklaracje/VAT/VAT-7D(2)_v1-0.xsd")
+                                   .pouczenia("Pouczenie", Poz61Ustawa2005, "Oswiadczenie", Oswiadczenie1)
+                                   .podmiot(false, false, false, false, false, true)
+                                   .kontrole(true, false).poz(&pozycje::VAT7D_2).zal(BezPrefiksowD, ZalStareD);
+constexpr WersjaDokumentu d3 = d2.v(3).kod("VAT-7D (3)").schemy("1-0")
+                                   .stary("/Repozytorium/Deklaracje/VAT/VAT-7D(3)_v1-0.xsd").poz(&pozycje::VAT7D_3);
+constexpr WersjaDokumentu d4 = d3.v(4).kod("VAT-7D (4)").schemy("1-0E").ns("/wzor/2013/01/17/1083/", &ZestawAD)
+                                   .pouczenia("Pouczenie", Poz61Ustawa2012, "Oswiadczenie", Oswiadczenie1)
+                                   .podmiot(true, false, false, false, false, true)
+                                   .poz(&pozycje::VAT7D_4).zal(ZPrefiksamiD, Zal2013D);
+constexpr WersjaDokumentu d5 = d4.v(5).kod("VAT-7D (5)").ns("/wzor/2013/04/09/1112/", &ZestawAD)
+                                   .pouczenia("Pouczenie", Poz51Ustawa2012, "Oswiadczenie", Oswiadczenie1)
+                                   .podmiot(true, false, false, false, false, false).kontrole(false, false)
+                                   .poz(&pozycje::VAT7D_5);
+constexpr WersjaDokumentu d6 = d5.v(6).kod("VAT-7D (6)").ns("/wzor/2015/07/09/2482/", &ZestawAD)
+                                   .pouczenia("Pouczenie1", Poz54, "Pouczenie2", Pouczenie2)
+                                   .podmiot(false, false, false, false, false, false).poz(nullptr);
+constexpr WersjaDokumentu d7 = d6.v(7).kod("VAT-7D (7)").ns("/wzor/2016/01/19/3122/", &ZestawAD)
+                                   .pouczenia("Pouczenie1", PozSpacja55, "Pouczenie2", Pouczenie2).poz(&pozycje::VAT7D_7);
+constexpr WersjaDokumentu d8 = d7.v(8).kod("VAT-7D (8)").ns("/wzor/2016/08/05/3414/", &ZestawBD)
+                                   .pouczenia("Pouczenia", "1", nullptr, nullptr)
+                                   .podmiot(true, false, false, false, false, false)
+                                   .poz(&pozycje::VAT7D_8).zal(ZPrefiksamiD, Zal2016D);
+constexpr WersjaDokumentu VAT7D[] = {d2, d3, d4, d5, d6, d7, d8};
+
 }  // namespace
 
 std::string WersjaDokumentu::przestrzenNazw() const {
@@ -156,6 +216,7 @@ const WersjaDokumentu* wersjaDokumentu(Short typ, Short wersja) {
         return &VAT7[wersja <= 10 ? 0 : wersja - 10];
     }
     if (typ == typ::VAT7K) return wersja >= 5 && wersja <= 14 ? &VAT7K[wersja - 5] : nullptr;
+    if (typ == typ::VAT7D) return wersja >= 2 && wersja <= 8 ? &VAT7D[wersja - 2] : nullptr;
     return nullptr;
 }
 

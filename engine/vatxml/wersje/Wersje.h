@@ -16,8 +16,9 @@ struct ZestawPrzestrzeni {
     const char* vzt;
     const char* vzd;
     const char* zzu;
+    const char* znzp = nullptr;   // NAD-ZP, VAT-7D only
 };
-extern const ZestawPrzestrzeni ZestawA, ZestawB, ZestawC;
+extern const ZestawPrzestrzeni ZestawA, ZestawB, ZestawC, ZestawAD, ZestawBD;
 
 // What one document kind holds for all its versions: the form code, the period element, the year
 // floor and the spellings of its log lines.
@@ -30,14 +31,19 @@ struct RodzajDokumentu {
     Short wariantOdWersji;       // WariantFormularza = PON_Wersja - this
     const char* kropka;          // "." or ". " ending the kind's fixed lines
     const char* dwukropek;       // ": " or " : " between a prefixed attribute or element and its error
+    const char* kropkaUstawien;  // ending the lines of the document's set-up (async, root)
+    const char* dwukropekWariantu;
+    bool celWymagany;            // a blank purpose (item 137) fails instead of counting as a filing
 };
-extern const RodzajDokumentu RodzajVAT7, RodzajVAT7K;
+extern const RodzajDokumentu RodzajVAT7, RodzajVAT7K, RodzajVAT7D;
 
 // Which attachment sections a version writes, in which order, with or without prefixes.
 enum class UkladZalacznikow : Byte {
     Brak,           // none
     BezPrefiksow,   // VAT-ZT, VAT-ZZ, ORD-ZU
     ZPrefiksami,    // vzz: VAT-ZZ, vzt: VAT-ZT, vzd: VAT-ZD, zzu: ORD-ZU
+    BezPrefiksowD,  // VAT-7D: VAT-ZZ, VAT-ZT, NAD-ZP, ORD-ZU
+    ZPrefiksamiD,   // VAT-7D: vzz: VAT-ZZ, vzt: VAT-ZT, znzp: NAD-ZP, vzd: VAT-ZD, zzu: ORD-ZU
 };
 
 // The attachment forms' header attributes for this main declaration (null: not set).
@@ -47,6 +53,7 @@ struct SchematyZalacznikow {
     const char* ordzu2 = nullptr;   // ORD-ZU (2): kodSystemowy always
     const char* vatzz = nullptr;    // VAT-ZZ (5): kodSystemowy always
     const char* vatzt = nullptr;    // VAT-ZT (5): kodSystemowy always
+    const char* nadzp = nullptr;    // NAD-ZP (2): kodSystemowy always
 };
 
 struct WersjaDokumentu {

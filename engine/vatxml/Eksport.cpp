@@ -151,6 +151,7 @@ Krok WczytajPozycje(KontekstEksportu& k) {
         }
     }
     widok.Close();
+    WczytajDaneZalacznikow(k);
     return Krok::Dalej;
 }
 

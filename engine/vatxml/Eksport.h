@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/vatlist/Dispatcher.h"
 #include "host/com/xmldom.h"
@@ -40,6 +41,26 @@ struct DanePodmiotu {
     std::string Wojewodztwo, Powiat, Gmina, NrDomu, NrLokalu, KodPocztowy, Poczta, Miejscowosc, Ulica;
     std::string Nazwisko, PelnaNazwa;
     Byte RodzajPodmiotu = 0;   // 1 organisation, 2 natural person
+};
+
+// The attachment declarations of a VAT-7 family declaration (PON_Glowna = its id); a kind is
+// present when its GIDNumer is above 0.
+struct DaneZalacznikow {
+    struct { Long GIDNumer = 0; Short Wersja = 0; std::string TrescUzasadnienia; } ORDZU;
+    struct {
+        Long GIDNumer = 0; Short Wersja = 0; std::string sPowodZwrotu; Byte lPowodZwrotu = 0;
+        Decimal WnioskowanaKwotaZw; std::string TrescUzasadnienia;
+    } VATZZ;
+    struct { Long GIDNumer = 0; Short Wersja = 0; Decimal KwotaZwrotu25Dni; std::string TrescUzasadnienia; } VATZT;
+    struct { Long GIDNumer = 0; Short Wersja = 0; Decimal KwotaNadplat; std::string TrescUzasadnienia; } NADZP;
+    struct { Long GIDNumer = 0; Short Wersja = 0; Byte Status = 0; } VATZD;
+};
+
+// One invoice of a VAT-ZD attachment (creditor side).
+struct FakturaZD {
+    Decimal Netto, Vat;
+    std::string NrFaktury, Nazwa1, Nazwa2, Nazwa3, Nip;
+    Long DataWyst = 0, Termin = 0;
 };
 
 struct KontekstEksportu {
@@ -74,6 +95,9 @@ struct KontekstEksportu {
     Byte NieZaokraglajKwotBylo = 0;
     std::string KodUS;
     DanePodmiotu Podmiot;
+    DaneZalacznikow Zalaczniki;
+    std::vector<FakturaZD> WIERZZD;
+    std::string PrefiksElementu;   // the namespace prefix of the attachment section being written
 
     // Log lines through the translator; an error line sets BladEksportu.
     void info(std::string_view text);
@@ -86,6 +110,9 @@ struct KontekstEksportu {
 
 // The routines of the frame (each may be called alone by tests on a prepared context).
 Krok WczytajPozycje(KontekstEksportu& k);
+// The attachments' data and the VAT-ZD invoices (called by WczytajPozycje).
+Byte WczytajDaneZalacznikow(KontekstEksportu& k);
+Byte WczytajFakturyVatZD(KontekstEksportu& k);
 void UstalNazwePliku(KontekstEksportu& k);
 Krok WybierzPlik(KontekstEksportu& k);
 void ZapiszPlikXML(KontekstEksportu& k);

@@ -217,7 +217,7 @@ struct PisarzWMiejsce {
 
 TEST_F(EksportTest, FileModeWritesThePickedFileAndLogsIt) {
     FolderTymczasowy f;
-    PisarzWMiejsce pw(typ::VAT7, 10, pisarzTestowy);
+    PisarzWMiejsce pw(typ::VAT7, 21, pisarzTestowy);
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
     deklaracja(600, typ::VAT7, 21, 2026, 11);
     pozycja(600, typ::VAT7, 1, "A & B");
@@ -265,7 +265,7 @@ TEST_F(EksportTest, FileModeWritesThePickedFileAndLogsIt) {
 
 TEST_F(EksportTest, FailedSaveKeepsTheEarlierFile) {
     FolderTymczasowy f;
-    PisarzWMiejsce pw(typ::VAT7, 10, pisarzTestowy);
+    PisarzWMiejsce pw(typ::VAT7, 21, pisarzTestowy);
     deklaracja(610, typ::VAT7, 21, 2026, 11);
     host::SystemLogClass log;
     host::test::UiScript s;
@@ -278,7 +278,7 @@ TEST_F(EksportTest, FailedSaveKeepsTheEarlierFile) {
 }
 
 TEST_F(EksportTest, CancelledDialogGivesNothingAndNoLog) {
-    PisarzWMiejsce pw(typ::VAT7, 10, pisarzTestowy);
+    PisarzWMiejsce pw(typ::VAT7, 21, pisarzTestowy);
     deklaracja(620, typ::VAT7, 21, 2026, 11);
     host::svc::clearReviewedLogs();
     host::test::UiScript s;
@@ -288,7 +288,7 @@ TEST_F(EksportTest, CancelledDialogGivesNothingAndNoLog) {
 }
 
 TEST_F(EksportTest, RefusalsMissingRowsAndUnknownKinds) {
-    PisarzWMiejsce pw(typ::VAT7, 10, pisarzTestowy);
+    PisarzWMiejsce pw(typ::VAT7, 21, pisarzTestowy);
     struct { Long numer; Short typ; Short wersja; const char* linia; bool poziom; } przypadki[] = {
         {700, typ::VAT7K, 4, "Eksport deklaracji VAT-7K nie jest obsługiwany dla wersji wcześniejszych niż wersja 5.", true},
         {701, typ::VAT7D, 1, "Eksport deklaracji VAT-7D nie jest obsługiwany dla wersji wcześniejszych niż wersja 2.", true},

@@ -1,0 +1,528 @@
+#include "engine/vatxml/Dokumenty.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/com/xsd.h"
+#include "host/db/connection.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/system_log.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using namespace vatxml;
+namespace fs = std::filesystem;
+
+const fs::path Dane = fs::path(HYK_SOURCE_DIR) / "engine/vatxml/testdata";
+const std::string Katalog = std::string(HYK_SOURCE_DIR) + "/xsd/catalog.xml";
+constexpr const char* Typy = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf";
+
+std::string czytaj(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class DokumentyTest : public host::test::SeededDbTest {
+protected:
+    void zaladuj(const char* plik) { host::db::execRaw(czytaj(Dane / plik)); }
+    void deklaracja(Long numer, Short typ, Short wersja, Short rok = 2026, Short okres = 11) {
+        host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                          "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +
+                          std::to_string(numer) + ", 1, " + std::to_string(rok) + ", " + std::to_string(okres) + ", " +
+                          std::to_string(wersja) + ", 1)");
+    }
+    void pozycja(Long numer, Short lp, const std::string& opis, const std::string& kwota = "0") {
+        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp = ?", {numer, lp});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                             "POE_KwotaL, POE_KwotaM) SELECT PON_GIDTyp, 1, PON_GIDNumer, ?, ?, ?, 0 FROM HYK.PodNag "
+                             "WHERE PON_GIDNumer = ?",
+                             {lp, opis, kwota, numer});
+    }
+    // An organisation with an office code: the least a declaration needs to be exported.
+    void minimalna(Long numer, Short typ, Short wersja, Short rok = 2026) {
+        deklaracja(numer, typ, wersja, rok, typ == typ::VAT7 ? 11 : 4);
+        pozycja(numer, 1, "5260001246");
+        pozycja(numer, 6, "1");
+        pozycja(numer, 7, "Firma");
+        pozycja(numer, 15, "Polska");
+        pozycja(numer, 155, "1471");
+    }
+    std::string tekst(Long numer, host::SystemLogClass& log) { return EKSPORTXMLVAT7(numer, 1, nullptr, &log); }
+    static std::vector<std::string> bledy(const host::SystemLogClass& log) {
+        return host::svc::linesOfKind(log.root(), host::LogBlad);
+    }
+    static bool ma(const std::vector<std::string>& linie, const std::string& l) {
+        return std::find(linie.begin(), linie.end(), l) != linie.end();
+    }
+};
+
+// The test-only schema of the newest documents, for a document's namespace.
+fs::path schematTypow(const fs::path& folder, const std::string& ns) {
+    std::string s = host::SSTRINGREPLACE(czytaj(Dane / "VAT7_20_typy.xsd"), "NAMESPACE", ns);
+    fs::path p = folder / "typy.xsd";
+    std::ofstream(p, std::ios::binary) << s;
+    return p;
+}
+
+struct Folder {
+    fs::path sciezka = fs::temp_directory_path() / ("hyk_vatxml_dok_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() { fs::create_directories(sciezka); }
+    ~Folder() { std::error_code ec; fs::remove_all(sciezka, ec); }
+};
+
+// The complete files, written by hand from the tables: text and file alike, byte for byte, parsed
+// back, and typed by the official common types through the test-only schema.
+TEST_F(DokumentyTest, CompleteFilesOfTheNewestVersions) {
+    Folder f;
+    struct { const char* sql; Long numer; const char* oczekiwany; const char* plik; const char* ns; } przypadki[] = {
+        {"vat7_20.sql", 900, "VAT7_20.xml", "VAT7_2026_11.xml", "http://crd.gov.pl/wzor/2019/11/08/8836/"},
+        {"vat7k_14.sql", 910, "VAT7K_14.xml", "VAT7K_2026_4.xml", "http://crd.gov.pl/wzor/2019/11/08/8838/"},
+        {"vat7d_8.sql", 920, "VAT7D_8.xml", "VAT7D_2026_2.xml", nullptr},
+    };
+    for (auto& c : przypadki) {
+        zaladuj(c.sql);
+        const std::string oczekiwany = czytaj(Dane / c.oczekiwany);
+        host::SystemLogClass log;
+        const std::string t = tekst(c.numer, log);
+        EXPECT_EQ(t, oczekiwany) << c.oczekiwany;
+        EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
+
+        host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+        {
+            host::test::UiScript s;
+            s.file((f.sciezka / c.plik).string());
+            EXPECT_EQ(EKSPORTXMLVAT7(c.numer, 0, nullptr, &log), "OK");
+        }
+        EXPECT_EQ(czytaj(f.sciezka / c.plik), oczekiwany);
+
+        auto parsed = host::com::parseXml(t);
+        EXPECT_TRUE(parsed.ok) << parsed.text();
+        if (!c.ns) continue;   // the test-only schema types the 2018/08/24 documents
+        auto typy = host::com::validateXsd(t, schematTypow(f.sciezka, c.ns).string(), Katalog);
+        EXPECT_TRUE(typy.ok) << c.oczekiwany << ": " << typy.text();
+    }
+}
+
+// The typed check catches what the office would reject.
+TEST_F(DokumentyTest, TypedCheckRejectsBadValues) {
+    Folder f;
+    zaladuj("vat7_20.sql");
+    pozycja(900, 155, "0201");    // not an office
+    pozycja(900, 65, "", "100000.50");
+    host::SystemLogClass log;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    KontekstEksportu k;
+    k.Naglowek.GIDTyp = typ::VAT7;
+    k.Naglowek.Wersja = 21;
+    k.Naglowek.Rok = 2026;
+    k.Naglowek.Miesiac = 11;
+    k.Tryb = 1;
+    k.Log = &log;
+    auto& pon = host::db::buf<PodNag>();
+    pon.GIDNumer = 900;
+    ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+    WczytajPozycje(k);
+    DeklaracjaVAT7(k);
+    EXPECT_TRUE(ma(bledy(log), "Błędny kod urzędu. "));
+    auto typy = host::com::validateXsd(k.DokumentXML->xml(),
+                                       schematTypow(f.sciezka, "http://crd.gov.pl/wzor/2019/11/08/8836/").string(), Katalog);
+    EXPECT_FALSE(typy.ok);
+    EXPECT_NE(typy.text().find("KodUrzedu"), std::string::npos) << typy.text();
+    EXPECT_NE(typy.text().find("P_19"), std::string::npos) << typy.text();
+}
+
+// Root, header and instructions of every exported version.
+TEST_F(DokumentyTest, VersionsCaseTable) {
+    const std::map<char, std::string> zestawy = {
+        {'A', std::string(" xmlns:etd=\"") + Typy + "/2011/06/21/eD/DefinicjeTypy/\" xmlns:vzz=\"" + Typy +
+                  "/2012/08/28/eD/VATZZ/\" xmlns:vzt=\"" + Typy + "/2012/08/28/eD/VATZT/\" xmlns:vzd=\"" + Typy +
+                  "/2013/01/10/eD/VATZD/\" xmlns:zzu=\"" + Typy + "/2011/10/07/eD/ORDZU/\""},
+        {'B', std::string(" xmlns:etd=\"") + Typy + "/2016/01/25/eD/DefinicjeTypy/\" xmlns:vzz=\"" + Typy +
+                  "/2016/08/03/eD/VATZZ/\" xmlns:vzt=\"" + Typy + "/2016/07/29/eD/VATZT/\" xmlns:vzd=\"" + Typy +
+                  "/2016/07/29/eD/VATZD/\" xmlns:zzu=\"" + Typy + "/2016/02/05/eD/ORDZU/\""},
+        {'C', std::string(" xmlns:etd=\"") + Typy + "/2018/08/24/eD/DefinicjeTypy/\" xmlns:vzd=\"" + Typy +
+                  "/2019/02/07/eD/VATZD/\" xmlns:zzu=\"" + Typy + "/2018/08/24/eD/ORDZU/\""},
+    };
+    struct Przypadek {
+        Short typ, wersja;
+        const char* ns;
+        char zestaw;
+        const char* kodFormularza;   // the element's attributes and text
+        const char* wariant;
+        const char* okres;
+        const char* pouczenia;       // the instruction elements' start tags
+        const char* podmiot;         // the organisation's element
+    };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 17, "/wzor/2016/01/18/3120/", 'A', "kodSystemowy=\"VAT-7 (16)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7<",
+         "16", "<Miesiac>11</Miesiac>", "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 52 |<Pouczenie2>Za podanie nieprawdy", "<OsobaNiefizyczna>"},
+        {typ::VAT7, 18, "/wzor/2016/08/05/3412/", 'B', "kodSystemowy=\"VAT-7 (17)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7<",
+         "17", "<Miesiac>11</Miesiac>", "<Pouczenia>1</Pouczenia>", "<etd:OsobaNiefizyczna>"},
+        {typ::VAT7, 19, "/wzor/2018/08/27/5658/", 'B', "kodSystemowy=\"VAT-7 (18)\" wersjaSchemy=\"1-1E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7<",
+         "18", "<Miesiac>11</Miesiac>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+        {typ::VAT7, 20, "/wzor/2019/02/11/7013/", 'C', "kodSystemowy=\"VAT-7 (19)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7<",
+         "19", "<Miesiac>11</Miesiac>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+        {typ::VAT7, 21, "/wzor/2019/11/08/8836/", 'C', "kodSystemowy=\"VAT-7 (20)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7<",
+         "20", "<Miesiac>11</Miesiac>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+        {typ::VAT7K, 10, "/wzor/2016/01/18/3119/", 'A', "kodSystemowy=\"VAT-7K (10)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7K<",
+         "10", "<Kwartal>4</Kwartal>", "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 52 |<Pouczenie2>Za podanie nieprawdy", "<OsobaNiefizyczna>"},
+        {typ::VAT7K, 11, "/wzor/2016/08/05/3413/", 'B', "kodSystemowy=\"VAT-7K (11)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7K<",
+         "11", "<Kwartal>4</Kwartal>", "<Pouczenia>1</Pouczenia>", "<etd:OsobaNiefizyczna>"},
+        {typ::VAT7K, 12, "/wzor/2018/08/28/5663/", 'B', "kodSystemowy=\"VAT-7K (12)\" wersjaSchemy=\"1-2E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7K<",
+         "12", "<Kwartal>4</Kwartal>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+        {typ::VAT7K, 13, "/wzor/2019/02/11/7012/", 'C', "kodSystemowy=\"VAT-7K (13)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7K<",
+         "13", "<Kwartal>4</Kwartal>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+        {typ::VAT7K, 14, "/wzor/2019/11/08/8838/", 'C', "kodSystemowy=\"VAT-7K (14)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7K<",
+         "14", "<Kwartal>4</Kwartal>", "<Pouczenia>1</Pouczenia>", "<OsobaNiefizyczna>"},
+    };
+    Long numer = 1000;
+    for (const auto& c : przypadki) {
+        minimalna(++numer, c.typ, c.wersja);
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string ns = std::string("http://crd.gov.pl") + c.ns;
+        const std::string korzen = "<Deklaracja xmlns=\"" + ns + "\"" + zestawy.at(c.zestaw) +
+                                   " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" + ns +
+                                   " " + ns + "schemat.xsd\">\n";
+        const std::string opis = std::to_string(c.typ) + "/" + std::to_string(c.wersja);
+        EXPECT_NE(t.find(korzen), std::string::npos) << opis << "\n" << t.substr(0, 800);
+        EXPECT_NE(t.find(std::string("<KodFormularza ") + c.kodFormularza), std::string::npos) << opis;
+        EXPECT_NE(t.find(std::string("<WariantFormularza>") + c.wariant + "<"), std::string::npos) << opis;
+        EXPECT_NE(t.find(c.okres), std::string::npos) << opis;
+        std::istringstream p(c.pouczenia);
+        for (std::string e; std::getline(p, e, '|');) EXPECT_NE(t.find(e), std::string::npos) << opis << " " << e;
+        EXPECT_NE(t.find(c.podmiot), std::string::npos) << opis;
+        EXPECT_EQ(t.find("Oswiadczenie"), std::string::npos) << opis;
+        EXPECT_NE(t.find("  <Zalaczniki/>\n</Deklaracja>\n"), std::string::npos) << opis;
+        auto parsed = host::com::parseXml(t);
+        EXPECT_TRUE(parsed.ok) << opis << ": " << parsed.text();
+    }
+    // Versions whose positions generation is not built yet are refused, not written half.
+    for (auto [t, w] : {std::pair<Short, Short>{typ::VAT7, 16}, {typ::VAT7, 10}, {typ::VAT7K, 9}}) {
+        minimalna(++numer, t, w);
+        host::SystemLogClass log;
+        EXPECT_EQ(tekst(numer, log), "");
+        EXPECT_TRUE(ma(bledy(log), "Eksport deklaracji typu " + std::to_string(t) + " nie jest obsługiwany."));
+    }
+}
+
+// Where a version's official form schema is among the saved ones, its document validates against
+// it; a schema saved later needs no change here.
+TEST_F(DokumentyTest, OfficialFormSchemaWherePresent) {
+    Long numer = 1100;
+    std::vector<std::string> sprawdzone;
+    for (Short typ : {typ::VAT7, typ::VAT7K})
+        for (Short w = 1; w <= 21; ++w) {
+            const auto* r = wersje::wersjaDokumentu(typ, w);
+            if (!r || !r->przestrzen || !r->pozycje || r->wersja != w) continue;
+            const fs::path schemat = fs::path(HYK_SOURCE_DIR) / "xsd/crd.gov.pl" / (std::string(r->przestrzen).substr(1) + "schemat.xsd");
+            if (!fs::exists(schemat)) continue;
+            minimalna(++numer, typ, w);
+            host::SystemLogClass log;
+            auto wynik = host::com::validateXsd(tekst(numer, log), schemat.string(), Katalog);
+            EXPECT_TRUE(wynik.ok) << r->kodSystemowy << ": " << wynik.text();
+            sprawdzone.push_back(r->kodSystemowy);
+        }
+    std::string lista;
+    for (auto& s : sprawdzone) lista += s + "; ";
+    RecordProperty("validated", lista.empty() ? "none saved" : lista);
+    std::cout << "[ official form schemas validated: " << (lista.empty() ? "none saved" : lista) << " ]\n";
+}
+
+// The subject section, member by member and version by version.
+TEST_F(DokumentyTest, SubjectCaseTable) {
+    struct Przypadek {
+        Short typ, wersja;
+        std::vector<std::pair<Short, std::string>> teksty;
+        Long dataUrodzenia;
+        const char* kraj;   // the country name of item 15
+        std::string tresc;  // Podmiot1's content
+        std::vector<std::string> bledy;
+    };
+    const Long dzien = 67315;   // 1985-04-17
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 15, {{6, "1"}, {1, "123-456 78 90"}, {7, "Firma"}}, 0, "Polska",
+         "<etd:OsobaNiefizyczna><etd:NIP>1234567890</etd:NIP><etd:PelnaNazwa>Firma</etd:PelnaNazwa></etd:OsobaNiefizyczna>", {}},
+        {typ::VAT7, 17, {{6, "1"}, {1, "PL 1234567890 1234567890 12"}, {7, "Firma"}}, 0, "Polska",
+         "<OsobaNiefizyczna><NIP>PL123456789012345678</NIP><PelnaNazwa>Firma</PelnaNazwa></OsobaNiefizyczna>", {}},
+        {typ::VAT7, 20, {{6, "2"}, {1, "1234567890"}, {158, "Jan"}, {157, "Nowak"}}, dzien, "Polska",
+         "<OsobaFizyczna><etd:NIP>1234567890</etd:NIP><etd:ImiePierwsze>Jan</etd:ImiePierwsze><etd:Nazwisko>Nowak</etd:Nazwisko>"
+         "<etd:DataUrodzenia>1985-04-17</etd:DataUrodzenia></OsobaFizyczna>", {}},
+        {typ::VAT7, 21, {{6, "2"}, {1, "1234567890"}, {158, "Jan"}, {157, "Nowak"}}, dzien, "Polska",
+         "<OsobaFizyczna><NIP>1234567890</NIP><ImiePierwsze>Jan</ImiePierwsze><Nazwisko>Nowak</Nazwisko></OsobaFizyczna>", {}},
+        // A missing first name: its line, the rest still written.
+        {typ::VAT7, 20, {{6, "2"}, {1, "1234567890"}, {158, "  "}, {157, "Nowak"}}, dzien, "Polska",
+         "<OsobaFizyczna><etd:NIP>1234567890</etd:NIP><etd:Nazwisko>Nowak</etd:Nazwisko>"
+         "<etd:DataUrodzenia>1985-04-17</etd:DataUrodzenia></OsobaFizyczna>", {"Nie dodano znacznika ImiePierwsze.|0"}},
+        {typ::VAT7, 20, {{6, "2"}, {1, "1234567890"}, {158, "Jan"}, {157, "Nowak"}}, 0, "Polska",
+         "<OsobaFizyczna><etd:NIP>1234567890</etd:NIP><etd:ImiePierwsze>Jan</etd:ImiePierwsze><etd:Nazwisko>Nowak</etd:Nazwisko>"
+         "</OsobaFizyczna>", {"Nie dodano znacznika DataUrodzenia.|0"}},
+        {typ::VAT7, 21, {{6, "1"}, {1, "1234567890"}}, 0, "Polska",
+         "<OsobaNiefizyczna><NIP>1234567890</NIP></OsobaNiefizyczna>", {"Nie dodano znacznika PelnaNazwa |0"}},
+        {typ::VAT7K, 8, {{6, "1"}, {1, "1234567890"}, {7, "Firma"}}, 0, "Polska",
+         "<etd:OsobaNiefizyczna><etd:NIP>1234567890</etd:NIP><etd:PelnaNazwa>Firma</etd:PelnaNazwa></etd:OsobaNiefizyczna>", {}},
+        // The oldest versions add the address; kind 3 gives the address alone.
+        {typ::VAT7, 14, {{6, "3"}, {16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"}, {18, "Polna"}, {19, "1"},
+                         {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}}, 0, "Polska",
+         "<etd:AdresZamieszkaniaSiedziby rodzajAdresu=\"RAD\"><etd:AdresPol><etd:KodKraju>PL</etd:KodKraju>"
+         "<etd:Wojewodztwo>mazowieckie</etd:Wojewodztwo><etd:Powiat>Warszawa</etd:Powiat><etd:Gmina>Warszawa</etd:Gmina>"
+         "<etd:Ulica>Polna</etd:Ulica><etd:NrDomu>1</etd:NrDomu><etd:Miejscowosc>Warszawa</etd:Miejscowosc>"
+         "<etd:KodPocztowy>00-001</etd:KodPocztowy><etd:Poczta>Warszawa</etd:Poczta></etd:AdresPol>"
+         "</etd:AdresZamieszkaniaSiedziby>", {}},
+        // A country KrajeCelne does not know: a foreign address without its code.
+        {typ::VAT7K, 7, {{6, "3"}, {21, "Lyon"}, {22, "69001"}}, 0, "Atlantyda",
+         "<etd:AdresZamieszkaniaSiedziby rodzajAdresu=\"RAD\"><etd:AdresZagr><etd:KodPocztowy>69001</etd:KodPocztowy>"
+         "<etd:Miejscowosc>Lyon</etd:Miejscowosc></etd:AdresZagr></etd:AdresZamieszkaniaSiedziby>",
+         {"Nie dodano znacznika KodKraju.|0"}},
+    };
+    for (const auto& c : przypadki) {
+        host::SystemLogClass log;
+        log.Start();
+        KontekstEksportu k;
+        k.Log = &log;
+        for (const auto& [n, t] : c.teksty) k.TekstyPozycji[std::size_t(n)] = t;
+        k.KwotyPozycji[6] = *Decimal::parse(k.TekstyPozycji[6]);
+        k.KwotyPozycji[159] = Decimal(int(c.dataUrodzenia));
+        k.Podmiot.KodKraju = kodKraju(c.kraj);
+        k.DokumentXML = host::CCCREATEINSTANCE<host::com::XmlDocument>(host::com::XmlDomProgId);
+        k.WezelPodmiot1 = k.DokumentXML->appendChild(k.DokumentXML->createElement("Podmiot1"));
+        Podmiot1VAT7(k, *wersje::wersjaDokumentu(c.typ, c.wersja));
+        std::string xml;
+        for (char ch : k.DokumentXML->xml().substr(39))   // without the XML declaration and the layout
+            if (ch != '\n') xml += ch;
+        std::string bez;
+        for (std::size_t i = 0; i < xml.size(); ++i)
+            if (!(xml[i] == ' ' && (i + 1 < xml.size() && (xml[i + 1] == ' ' || xml[i + 1] == '<')) ) &&
+                !(xml[i] == ' ' && i > 0 && xml[i - 1] == '>'))
+                bez += xml[i];
+        EXPECT_EQ(bez, "<Podmiot1>" + c.tresc + "</Podmiot1>") << c.typ << "/" << c.wersja;
+        EXPECT_EQ(bledy(log), c.bledy) << c.typ << "/" << c.wersja;
+        EXPECT_EQ(k.BladEksportu, c.bledy.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(DokumentyTest, HeaderYearFloorsRoundingAndCodes) {
+    struct Przypadek {
+        Short typ, wersja, rok;
+        std::vector<std::pair<Short, std::string>> pozycje;   // item, text (171: amount)
+        bool zapisany;
+        std::vector<std::string> linie;
+    };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 21, 2007, {}, true, {"Nie można utworzyć pliku dla deklaracji sprzed 2008 roku."}},
+        {typ::VAT7K, 14, 2009, {}, true, {"Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."}},
+        {typ::VAT7K, 14, 2010, {}, true, {}},
+        {typ::VAT7, 21, 2026, {{171, "1"}}, false,
+         {"Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.|0"}},
+        {typ::VAT7, 18, 2026, {{171, "1"}}, false,
+         {"Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.|0"}},
+        {typ::VAT7, 17, 2026, {{171, "1"}}, true, {}},
+        {typ::VAT7K, 11, 2026, {{171, "1"}}, false,
+         {"Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.|0"}},
+        {typ::VAT7K, 10, 2026, {{171, "1"}}, true, {}},
+        {typ::VAT7, 21, 2026, {{155, ""}}, false, {"Nie dodano znacznika KodUrzedu.|0", "Błędny kod urzędu. "}},
+        {typ::VAT7K, 14, 2026, {{155, " "}}, false, {"Nie dodano znacznika KodUrzedu. |0", "Błędny kod urzędu. "}},
+        {typ::VAT7, 21, 2026, {{155, "0201"}}, false, {"Błędny kod urzędu. "}},
+        // The country is checked only in the oldest versions.
+        {typ::VAT7, 21, 2026, {{15, "Atlantyda"}}, true, {}},
+    };
+    Long numer = 1200;
+    for (const auto& c : przypadki) {
+        minimalna(++numer, c.typ, c.wersja, c.rok);
+        for (const auto& [n, t] : c.pozycje) {
+            if (n == 171) pozycja(numer, n, "", t);
+            else pozycja(numer, n, t);
+        }
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = std::to_string(c.typ) + "/" + std::to_string(c.wersja) + "/" + std::to_string(c.rok);
+        EXPECT_EQ(!t.empty(), c.zapisany) << opis;
+        auto b = bledy(log);
+        if (!c.zapisany) b.pop_back();   // the failed closing line
+        EXPECT_EQ(b, c.linie) << opis;
+        if (c.pozycje.size() == 1 && c.pozycje[0].first == 171 && !c.zapisany) {
+            EXPECT_EQ(host::svc::renderLog(log).find("Zapisano sekcję"), std::string::npos) << "no document";
+        }
+    }
+}
+
+// VAT-7D: root by version and mode, header, instructions, country and purpose checks.
+TEST_F(DokumentyTest, VAT7DVersionsCaseTable) {
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const std::string stary = "http://e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/VAT/";
+    struct Przypadek {
+        Short wersja;
+        std::string korzenTekstu, korzenPliku;   // the root's start tag in mode 1 and mode 0 (empty: as in mode 1)
+        const char* kodFormularza;
+        const char* pouczenia;
+        const char* podmiot;
+    };
+    const std::string typyA = std::string(Typy) + "/2011/06/21/eD/DefinicjeTypy/";
+    auto zestawA = [&](const char* ns) {
+        const std::string n = std::string("http://crd.gov.pl") + ns;
+        return "<Deklaracja xmlns=\"" + n + "\" xmlns:etd=\"" + typyA + "\" xmlns:vzz=\"" + Typy +
+               "/2012/08/28/eD/VATZZ/\" xmlns:vzt=\"" + Typy + "/2012/08/28/eD/VATZT/\" xmlns:znzp=\"" + Typy +
+               "/2012/08/28/eD/NADZP/\" xmlns:vzd=\"" + Typy + "/2013/01/10/eD/VATZD/\" xmlns:zzu=\"" + Typy +
+               "/2011/10/07/eD/ORDZU/\" " + xsi + " xsi:schemaLocation=\"" + n + " " + n + "schemat.xsd\">";
+    };
+    const Przypadek przypadki[] = {
+        {2, "<Deklaracja>", "<Deklaracja xsi:noNamespaceSchemaLocation=\"" + stary + "VAT-7D(2)_v1-0.xsd\" " + xsi + ">",
+         "<KodFormularza kodSystemowy=\"VAT-7D (2)\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "<Pouczenie>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.61 |<Oswiadczenie>Oświadczam",
+         "<OsobaNiefizyczna>"},
+        {3, "<Deklaracja>", "<Deklaracja xsi:noNamespaceSchemaLocation=\"" + stary + "VAT-7D(3)_v1-0.xsd\" " + xsi + ">",
+         "<KodFormularza kodSystemowy=\"VAT-7D (3)\" wersjaSchemy=\"1-0\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "<Pouczenie>W przypadku|<Oswiadczenie>", "<OsobaNiefizyczna>"},
+        {4, zestawA("/wzor/2013/01/17/1083/"), "",
+         "<KodFormularza kodSystemowy=\"VAT-7D (4)\" wersjaSchemy=\"1-0E\" kodPodatku=\"VAT\" rodzajZobowiazania=\"Z\">VAT-7D<",
+         "(Dz.U. z 2012 r. poz.1015, z późn. zm.).</Pouczenie>|<Oswiadczenie>", "<etd:OsobaNiefizyczna>"},
+        {5, zestawA("/wzor/2013/04/09/1112/"), "", "kodSystemowy=\"VAT-7D (5)\" wersjaSchemy=\"1-0E\"",
+         "kwoty z poz.51 |<Oswiadczenie>", "<etd:OsobaNiefizyczna>"},
+        {7, zestawA("/wzor/2016/01/19/3122/"), "", "kodSystemowy=\"VAT-7D (7)\" wersjaSchemy=\"1-0E\"",
+         "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 55 |<Pouczenie2>Za podanie",
+         "<OsobaNiefizyczna>"},
+        {8, "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2016/08/05/3414/\"", "",
+         "kodSystemowy=\"VAT-7D (8)\" wersjaSchemy=\"1-0E\"", "<Pouczenia>1</Pouczenia>", "<etd:OsobaNiefizyczna>"},
+    };
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    Long numer = 1400;
+    for (const auto& c : przypadki) {
+        minimalna(++numer, typ::VAT7D, c.wersja);
+        pozycja(numer, 137, "0");
+        const std::pair<Short, const char*> adres[] = {{16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"},
+                                                       {19, "1"}, {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}};
+        for (auto [n, t] : adres) pozycja(numer, n, t);
+        pozycja(numer, 102, "10-12-2026", "82527");
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = "VAT-7D (" + std::to_string(c.wersja) + ")";
+        EXPECT_TRUE(bledy(log).empty()) << opis << host::svc::renderLog(log);
+        EXPECT_NE(t.find("?>\n" + c.korzenTekstu), std::string::npos) << opis << "\n" << t.substr(0, 900);
+        EXPECT_NE(t.find(c.kodFormularza), std::string::npos) << opis;
+        EXPECT_NE(t.find("<WariantFormularza>" + std::to_string(c.wersja) + "<"), std::string::npos) << opis;
+        EXPECT_NE(t.find("<Kwartal>4</Kwartal>"), std::string::npos) << opis;
+        std::istringstream p(c.pouczenia);
+        for (std::string e; std::getline(p, e, '|');) EXPECT_NE(t.find(e), std::string::npos) << opis << " " << e;
+        EXPECT_NE(t.find(c.podmiot), std::string::npos) << opis;
+        EXPECT_EQ(t.find("DataUrodzenia"), std::string::npos) << opis;
+        EXPECT_TRUE(host::com::parseXml(t).ok) << opis;
+        if (!c.korzenPliku.empty()) {
+            const fs::path plik = f.sciezka / ("d" + std::to_string(c.wersja) + ".xml");
+            host::test::UiScript s;
+            s.file(plik.string());
+            ASSERT_EQ(EKSPORTXMLVAT7(numer, 0, nullptr, &log), "OK") << opis;
+            const std::string zPliku = czytaj(plik);
+            EXPECT_NE(zPliku.find("?>\n" + c.korzenPliku), std::string::npos) << opis << "\n" << zPliku.substr(0, 400);
+            EXPECT_TRUE(host::com::parseXml(zPliku).ok) << opis;
+        }
+    }
+    // (6) needs the positions generation of VAT-7 (14), not built yet: refused, not written half.
+    minimalna(++numer, typ::VAT7D, 6);
+    host::SystemLogClass log6;
+    EXPECT_EQ(tekst(numer, log6), "");
+    EXPECT_TRUE(ma(bledy(log6), "Eksport deklaracji typu 7712 nie jest obsługiwany."));
+
+    // The year floor is a line only; a blank purpose fails; the country counts in (2) to (4) only.
+    struct Kontrola { Short wersja, rok; Short pozycja; const char* tekst; bool zapisany; const char* linia; };
+    const Kontrola kontrole[] = {
+        {8, 2009, 0, "", true, "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."},
+        {8, 2026, 137, "", false, "Nie dodano znacznika CelZlozenia. |0"},
+        {8, 2026, 137, "1", true, nullptr},
+        {4, 2026, 15, "Atlantyda", false, "Błędny kod kraju. "},
+        {5, 2026, 15, "Atlantyda", true, nullptr},
+        {8, 2026, 155, "9999", false, "Błędny kod urzędu. "},
+    };
+    for (const auto& c : kontrole) {
+        minimalna(++numer, typ::VAT7D, c.wersja, c.rok);
+        pozycja(numer, 137, "0");
+        pozycja(numer, 102, "10-12-2026", "82527");
+        for (auto [n, t] : {std::pair<Short, const char*>{16, "m"}, {122, "p"}, {17, "g"}, {19, "1"}, {21, "m"},
+                            {22, "00-001"}, {23, "p"}})
+            pozycja(numer, n, t);
+        if (c.pozycja) pozycja(numer, c.pozycja, c.tekst);
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = std::to_string(c.wersja) + "/" + std::to_string(c.pozycja) + "/" + c.tekst;
+        EXPECT_EQ(!t.empty(), c.zapisany) << opis << host::svc::renderLog(log);
+        if (c.linia) {
+            EXPECT_TRUE(ma(bledy(log), c.linia)) << opis << host::svc::renderLog(log);
+        }
+        if (c.pozycja == 137 && c.zapisany) {
+            EXPECT_NE(t.find("<CelZlozenia poz=\"P_7\">2<"), std::string::npos);
+        }
+    }
+}
+
+// Injected failures of the document object: the Part's lines, the sections after them, no result.
+TEST_F(DokumentyTest, InjectedComponentFailures) {
+    struct Przypadek {
+        Short typ;
+        const char* op;
+        const char* nazwa;    // null: the first call
+        std::string linia;    // the first error line, up to the failure's description ("." ends one without it)
+        bool podmiot;         // the subject section still written
+    };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, "create", "Microsoft.XMLDOM", "Błąd tworzenia dokumentu XML.", false},
+        {typ::VAT7K, "create", "Microsoft.XMLDOM", "Błąd tworzenia dokumentu XML. ", false},
+        {typ::VAT7, "async", nullptr, "Błąd przetwarzania XML.", false},
+        {typ::VAT7, "createElement", "Deklaracja", "Błąd tworzenia sekcji Deklaracja dokumentu XML.", false},
+        {typ::VAT7, "appendChild", nullptr, "Błąd dodawania sekcji Naglowek do pliku XML.", false},
+        {typ::VAT7, "setAttribute", "xmlns", "Błąd dodania atrybutu xmlns: ", false},
+        {typ::VAT7, "setAttribute", "xmlns:etd", "Błąd dodania atrybutu xmlns:etd: ", false},
+        {typ::VAT7K, "setAttribute", "xmlns:zzu", "Błąd dodania atrybutu xmlns:zzu : ", false},
+        {typ::VAT7, "setAttribute", "xsi:schemaLocation", "Błąd dodania atrybutu xsi:schemaLocation: ", false},
+        {typ::VAT7K, "setAttribute", "xmlns:xsi", "Błąd dodania atrybutu xmlns:xsi : ", false},
+        {typ::VAT7, "createElement", "WariantFormularza", "Błąd dodania znacznika WariantFormularza: ", true},
+        {typ::VAT7, "createElement", "CelZlozenia", "Błąd dodania znacznika CelZlozenia: ", true},
+        {typ::VAT7K, "createElement", "CelZlozenia", "Błąd dodania znacznika CelZlozenia : ", true},
+        {typ::VAT7, "createElement", "Rok", "Błąd dodania znacznika Rok.", true},
+        {typ::VAT7K, "createElement", "Rok", "Błąd dodania znacznika Rok. ", true},
+        {typ::VAT7, "createElement", "Miesiac", "Błąd dodania znacznika Miesiac. ", true},
+        {typ::VAT7K, "createElement", "Kwartal", "Błąd dodania znacznika Kwartal. ", true},
+        {typ::VAT7, "createElement", "KodUrzedu", "Błąd dodania znacznika KodUrzedu: ", true},
+        {typ::VAT7K, "createElement", "KodUrzedu", "Błąd dodania znacznika KodUrzedu : ", true},
+        {typ::VAT7, "createElement", "NIP", "Błąd dodania znacznika NIP: ", true},
+        // A section element refused: the flag alone, no line but the closing one.
+        {typ::VAT7, "createElement", "PozycjeSzczegolowe", "", true},
+        {typ::VAT7, "createElement", "KodFormularza", "", true},
+    };
+    Long numer = 1300;
+    for (const auto& c : przypadki) {
+        minimalna(++numer, c.typ, c.typ == typ::VAT7 ? 21 : 14);
+        host::SystemLogClass log;
+        std::string t;
+        {
+            host::com::FailureInjection f;
+            if (c.nazwa) f.failFor(c.op, c.nazwa, "Opis", 7);
+            else f.failNth(c.op, 1, "Opis", 7);
+            t = tekst(numer, log);
+        }
+        const std::string opis = std::string(c.op) + " " + (c.nazwa ? c.nazwa : "1");
+        EXPECT_EQ(t, "") << opis;
+        auto b = bledy(log);
+        ASSERT_FALSE(b.empty()) << opis;
+        EXPECT_EQ(b.back(), "Plik xml nie został prawidłowo wygenerowany.") << opis;
+        if (c.linia.empty()) {
+            EXPECT_EQ(b.size(), 1u) << opis << ": " << b.front();
+        } else {
+            const bool bezOpisu = c.linia.find("Rok") != std::string::npos || c.linia.find("Miesiac") != std::string::npos ||
+                                  c.linia.find("Kwartal") != std::string::npos;
+            EXPECT_EQ(b.front(), c.linia + (bezOpisu ? "" : "Opis|7")) << opis;
+        }
+        const bool podmiot = host::svc::renderLog(log).find("Zapisano sekcję: Podmiot") != std::string::npos;
+        EXPECT_EQ(podmiot, c.podmiot) << opis;
+    }
+}
+
+}  // namespace

@@ -2,12 +2,10 @@
 // Correction documents of a VAT-ZD attachment (bad-debt relief): trade documents made through the
 // host's document interface from the positions of one attachment and side, each pointing back to
 // its attachment and position (TrN_VatZDPeDNumer / TrN_VatZDPeDLp).
-//
-// Also the document number text that the host shows and that the database function
-// HYK.NumerDokumentu returns (both give the same text; see NumerDokumentu.cpp).
 #include <string>
 #include <string_view>
 
+#include "host/erp/numbers.h"  // the document number texts are the host's
 #include "host/rt/types.h"
 
 struct TraNag;
@@ -32,14 +30,3 @@ inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
 // document-interface call that stopped the run. Exported by name.
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short nieuzywany, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona);
-
-// The number text of a document from its number fields: "<symbol>-<number>/<MM>/<year>[/<series>]",
-// e.g. "FS-12/11/2026/A". The symbol is the document type's DokDefinicje symbol (built-in symbols
-// when the table has none); documents of the transaction types with their own number sequence
-// take the symbol of that sequence (22 "AFW", 34 "KZDZ", 35 "KZDS"). A type of 0 gives "".
-std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNumer, Short trnRok,
-                           std::string_view trnSeria, Short trnMiesiac);
-// The number text of a trade document header (the host's FORMATUJNUMERDOKUMENTU over a TraNag
-// record; the thread's TraNag buffer when none is given).
-std::string FORMATUJNUMERDOKUMENTU(const TraNag& naglowek);
-std::string FORMATUJNUMERDOKUMENTU();

@@ -1,5 +1,6 @@
 #include "host/svc/config.h"
 
+#include <mutex>
 #include <optional>
 
 #include "host/db/connection.h"
@@ -99,6 +100,9 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("LoginTransferu", &G::LoginTransferu, 128), fld("HasloTransferu", &G::HasloTransferu, 256),
         fld("PolePoprzedniejOd", &G::PolePoprzedniejOd),
         fld("AdresWzorow", &G::AdresWzorow, 100), fld("AdresRepozytorium", &G::AdresRepozytorium, 100),
+        fld("RozliczeniaCzesciowe", &G::RozliczeniaCzesciowe), fld("KorektyPrzeciwnie", &G::KorektyPrzeciwnie),
+        fld("IdentyfikatoryKsiegowe", &G::IdentyfikatoryKsiegowe), fld("ZatrzymanieListy", &G::ZatrzymanieListy),
+        fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
     }};
     return l;
 }
@@ -148,6 +152,56 @@ std::string GETFROMREGISTRY(Long, std::string_view keyPath, std::string_view val
 
 bool PUTINREGISTRY(Long, std::string_view keyPath, std::string_view valueName, std::string_view value) {
     return writeSetting(Grupa_konfiguracji().OperatorNumer, keyPath, valueName, value);
+}
+
+Byte C_BROWSETOTALBAN() { return Grupa_konfiguracji().SumyListZabronione; }
+Byte C_BROWSETOTALWORKING() { return Grupa_konfiguracji().SumyListDomyslnie; }
+
+namespace {
+struct Recorded {
+    std::mutex m;
+    std::vector<Long> procedures;
+    std::vector<LoggedAction> actions;
+};
+Recorded& recorded() {
+    static Recorded r;
+    return r;
+}
+}  // namespace
+
+Long BanProceduresManager::AddProcedure(Long procedureId) {
+    std::lock_guard lock(recorded().m);
+    recorded().procedures.push_back(procedureId);
+    return 0;
+}
+std::vector<Long> BanProceduresManager::added() const {
+    std::lock_guard lock(recorded().m);
+    return recorded().procedures;
+}
+void BanProceduresManager::reset() {
+    std::lock_guard lock(recorded().m);
+    recorded().procedures.clear();
+}
+BanProceduresManager& OBANPROCEDURESMANAGER() {
+    static BanProceduresManager m;
+    return m;
+}
+
+void HeatMapLogger::ZALOGUJAKCJE(Long action, Long control, std::string_view text1, std::string_view text2) {
+    std::lock_guard lock(recorded().m);
+    recorded().actions.push_back(LoggedAction{action, control, std::string(text1), std::string(text2)});
+}
+std::vector<LoggedAction> HeatMapLogger::logged() const {
+    std::lock_guard lock(recorded().m);
+    return recorded().actions;
+}
+void HeatMapLogger::reset() {
+    std::lock_guard lock(recorded().m);
+    recorded().actions.clear();
+}
+HeatMapLogger& OHEATMAPLOGGER() {
+    static HeatMapLogger l;
+    return l;
 }
 
 }  // namespace host

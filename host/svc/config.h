@@ -4,6 +4,7 @@
 // under the key "Grupa_konfiguracji", operator 0), the numbered values in `Konfig`.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/rt/gid.h"
 #include "host/rt/layout.h"
@@ -52,12 +53,49 @@ struct GrupaKonfiguracji {
     Long PolePoprzedniejOd = 0;      // day number: earlier periods are not searched for a previous declaration
     std::string AdresWzorow = "http://crd.gov.pl";                 // host of the official form namespaces
     std::string AdresRepozytorium = "http://e-deklaracje.mf.gov.pl"; // host of the old schema paths
+    // Settlements, posting and lists.
+    Byte RozliczeniaCzesciowe = 1;   // settlements and compensations may be partial
+    Byte KorektyPrzeciwnie = 1;      // a settlement with a correction document shows it negated, on the other side
+    Byte IdentyfikatoryKsiegowe = 1; // posted documents show their journal's accounting identifier
+    Byte ZatrzymanieListy = 0;       // paged lists stop at their ends (no scroll past the first or last row)
+    Byte SumyListZabronione = 0;     // list totals are banned (C_BROWSETOTALBAN)
+    Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).
     Gid Urzad(Long numer) const { return numer ? Gid{4304, Firma, numer, 0} : Gid{}; }
     static const Layout<GrupaKonfiguracji>& layout();
 };
+
+// The list-totals settings of the configuration group, under the host's names.
+Byte C_BROWSETOTALBAN();
+Byte C_BROWSETOTALWORKING();
+
+// The host's procedure ban list (`OBANPROCEDURESMANAGER`): a form adds its procedure id when its
+// window opens. This host bans no procedure; the additions are only recorded.
+class BanProceduresManager {
+public:
+    Long AddProcedure(Long procedureId);
+    std::vector<Long> added() const;
+    void reset();
+};
+BanProceduresManager& OBANPROCEDURESMANAGER();
+
+// The host's action logger (`OHEATMAPLOGGER`): windows log which action a user took through
+// which control. This host keeps no usage statistics; the calls are only recorded.
+struct LoggedAction {
+    Long action = 0;
+    Long control = 0;
+    std::string text1, text2;
+    bool operator==(const LoggedAction&) const = default;
+};
+class HeatMapLogger {
+public:
+    void ZALOGUJAKCJE(Long action, Long control, std::string_view text1 = {}, std::string_view text2 = {});
+    std::vector<LoggedAction> logged() const;
+    void reset();
+};
+HeatMapLogger& OHEATMAPLOGGER();
 
 // The calling thread's configuration group, read from the database on first use on the thread.
 GrupaKonfiguracji& Grupa_konfiguracji();

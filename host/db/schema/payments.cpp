@@ -2,7 +2,8 @@
 
 const host::db::TableDef<TraPlat>& TraPlat::table() {
     using host::fld;
-    static const host::db::TableDef<TraPlat> t{
+    static const host::db::TableDef<TraPlat> t = [] {
+        host::db::TableDef<TraPlat> d{
         "TraPlat", "TRP",
         {
             fld("GIDTyp", &TraPlat::GIDTyp), fld("GIDFirma", &TraPlat::GIDFirma),
@@ -33,7 +34,20 @@ const host::db::TableDef<TraPlat>& TraPlat::table() {
             {"Primary", {"GIDTyp", "GIDFirma", "GIDNumer", "GIDLp"}, true}, {"KeyTermin", {"Typ", "Termin"}},
             {"KeyKontrahent", {"KntTyp", "KntNumer", "Termin"}}
         }
-    };
+        };
+        // The amounts in the system currency follow the amount: an update of TRP_Kwota (also one
+        // that sets it to itself) derives them from the amount, the remaining amount and the rate.
+        d.extraDdl.push_back(R"sql(CREATE TRIGGER IF NOT EXISTS HYK."TRP_KwotySys" AFTER UPDATE OF "TRP_Kwota" ON "TraPlat"
+BEGIN
+  UPDATE "TraPlat" SET
+    "TRP_KwotaSys" = CASE WHEN new."TRP_KursL" > 0 AND new."TRP_KursM" > 0
+      THEN round(new."TRP_Kwota" * new."TRP_KursL" / new."TRP_KursM", 2) ELSE new."TRP_Kwota" END,
+    "TRP_PozostajeSys" = CASE WHEN new."TRP_KursL" > 0 AND new."TRP_KursM" > 0
+      THEN round(new."TRP_Pozostaje" * new."TRP_KursL" / new."TRP_KursM", 2) ELSE new."TRP_Pozostaje" END
+  WHERE rowid = new.rowid;
+END)sql");
+        return d;
+    }();
     return t;
 }
 HOST_TABLE(TraPlat)

@@ -7,5 +7,6 @@
 #include "host/db/schema/company.h"
 #include "host/db/schema/posting.h"
 #include "host/db/schema/attachments.h"
+#include "host/db/schema/ledger.h"
 #include "host/db/schema/settings.h"
 #include "host/db/schema/periods.h"

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/vatcalc/VatZDDokumenty.h"
+#include "host/erp/numbers.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/rt/date.h"
 #include "host/test/harness.h"
 
 namespace {
@@ -77,6 +78,70 @@ TEST_F(NumerDokumentuTest, SqlFunctionWithSchemaPrefixGivesTheSameText) {
     std::string pusty = "x";
     ASSERT_EQ(host::db::EXECSQL_STRING("select HYK.NumerDokumentu(isnull(NULL, 0), 0, 0, 0, 0, '', 0)", pusty), 0);
     EXPECT_EQ(pusty, "");
+}
+
+}  // namespace
+
+namespace {
+
+class NumerObiektuTest : public host::test::SeededDbTest {};
+
+TEST_F(NumerObiektuTest, EntriesDeclarationsAndOtherHeadersHaveTheirTexts) {
+    Zapisy z;
+    z.GIDNumer = 1;
+    z.Rejestr = "BNK  ";
+    z.Numer = 41;
+    z.Rok = 2026;
+    EXPECT_EQ(FORMATUJNUMERZAPISU(z), "BNK-41/2026");
+    EXPECT_EQ(FORMATUJNUMERZAPISU(Zapisy{}), "");
+    PodNag p;
+    p.GIDTyp = 2768;
+    p.Numer = 3;
+    p.Rok = 2026;
+    p.Miesiac = 11;
+    EXPECT_EQ(FORMATUJNUMERDOKUMENTUDEKL(p), "VAT-7-3/11/2026");
+    p.GIDTyp = 7696;
+    p.Miesiac = 0;
+    p.Kwartal = 4;
+    EXPECT_EQ(FORMATUJNUMERDOKUMENTUDEKL(p), "VAT-7K-3/4K/2026");
+
+    host::db::execRaw("INSERT INTO HYK.MemNag (MEN_GIDTyp, MEN_GIDFirma, MEN_GIDNumer, MEN_Numer, MEN_Data) "
+                      "VALUES (4144, 1, 7, 15, 82537)");
+    struct Przypadek {
+        Short typ;
+        Long numer;
+        Byte znaleziony;
+        const char* tekst;
+    };
+    const Przypadek przypadki[] = {
+        {784, 101, 1, "BNK-41/2026"}, {4144, 7, 1, "PK-15/2026"}, {4144, 8, 0, "?"},
+        {2768, 999999, 0, "?"},       {1, 1, 0, "?"},
+    };
+    for (const auto& c : przypadki) {
+        std::string tekst;
+        Long data = -1;
+        EXPECT_EQ(PARAMETRYDOKUMENTU(c.typ, c.numer, tekst, data), c.znaleziony) << c.typ << ":" << c.numer;
+        EXPECT_EQ(tekst, c.tekst) << c.typ << ":" << c.numer;
+        if (!c.znaleziony) {
+            EXPECT_EQ(data, 0);
+        }
+    }
+    std::string tekst;
+    Long data = 0;
+    EXPECT_EQ(PARAMETRYDOKUMENTU(784, 103, tekst, data), 1);
+    EXPECT_EQ(data, host::dayNumber(2026, 12, 25));
+}
+
+TEST_F(NumerObiektuTest, TableCodesAndCorrections) {
+    namespace t = host::erp::tabela;
+    const std::pair<Short, Short> kody[] = {
+        {2033, t::TraNag}, {1529, t::TraNag}, {784, t::Zapisy},   {3376, t::SadNag},  {4144, t::MemNag},
+        {4608, t::KompNag}, {5632, t::PikNag}, {3392, t::ImpNag}, {3840, t::UpoNag},  {4096, t::PozycjaBO},
+        {2768, t::PodNag}, {7691, t::PodNag}, {7714, t::PodNag},  {4304, t::Brak},    {0, t::Brak},
+    };
+    for (auto [typ, kod] : kody) EXPECT_EQ(GIDTYP2TABELA(typ), kod) << typ;
+    for (Short typ : {2041, 1529, 2044}) EXPECT_EQ(CZYKOREKTA(typ), 1) << typ;
+    for (Short typ : {2033, 1521, 2036, 2768}) EXPECT_EQ(CZYKOREKTA(typ), 0) << typ;
 }
 
 }  // namespace

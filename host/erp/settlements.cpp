@@ -1,0 +1,305 @@
+#include "host/erp/settlements.h"
+
+#include <mutex>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
+#include "host/erp/numbers.h"
+#include "host/erp/picker.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+
+namespace host::erp {
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<SettlementCall> calls;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+Long zapiszWywolanie(std::string name, std::vector<Gid> ids, std::vector<std::string> values, Long result) {
+    std::lock_guard lock(state().m);
+    state().calls.push_back(SettlementCall{std::move(name), std::move(ids), std::move(values), result});
+    return result;
+}
+
+using Values = std::vector<Value>;
+std::int64_t i64(long long v) { return std::int64_t(v); }
+
+// One side of a settlement as it stands in the database.
+struct Strona {
+    Gid gid;
+    bool zapis = false;   // a cash or bank entry, else a payment line
+    Short kierunek = 0;   // payment: its side (1 we pay, 2 we are paid); entry: KAZ_RP (1 receipt, 2 payment)
+    Decimal pozostaje;
+    Short kntTyp = 0;
+    Long kntNumer = 0;
+};
+
+std::optional<Strona> wczytaj(const Gid& g) {
+    Strona s;
+    s.gid = g;
+    s.zapis = g.Typ == typ::Zapis;
+    db::Statement st(s.zapis ? "SELECT KAZ_RP, KAZ_Pozostaje, KAZ_KntTyp, KAZ_KntNumer FROM HYK.Zapisy WHERE KAZ_GIDNumer = ?"
+                             : "SELECT TRP_Typ, TRP_Pozostaje, TRP_KntTyp, TRP_KntNumer FROM HYK.TraPlat WHERE TRP_GIDTyp = ? "
+                               "AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?");
+    if (s.zapis) st.bindAll({i64(g.Numer)});
+    else st.bindAll({i64(g.Typ), i64(g.Firma), i64(g.Numer), i64(g.Lp)});
+    if (!st.step()) return std::nullopt;
+    s.kierunek = Short(valueInt(st.column(0)));
+    s.pozostaje = valueDecimal(st.column(1)).value_or(Decimal{}).rescale(2);
+    s.kntTyp = Short(valueInt(st.column(2)));
+    s.kntNumer = Long(valueInt(st.column(3)));
+    return s;
+}
+
+// Whether the two sides can settle each other: a payment of ours against money paid out (or a
+// payment due to us against money received), or two opposite payments of one counterparty.
+bool pasuja(const Strona& p, const Strona& d) {
+    if (p.zapis || p.kntTyp != d.kntTyp || p.kntNumer != d.kntNumer) return false;
+    if (d.zapis) return (p.kierunek == 1 && d.kierunek == 2) || (p.kierunek == 2 && d.kierunek == 1);
+    return p.kierunek + d.kierunek == 3 && !(p.gid == d.gid);
+}
+
+void zmienPozostaje(const Strona& s, const Decimal& nowa) {
+    if (s.zapis) {
+        db::execParams("UPDATE HYK.Zapisy SET KAZ_Pozostaje = ? WHERE KAZ_GIDNumer = ?", {nowa, i64(s.gid.Numer)});
+        return;
+    }
+    // Setting TRP_Kwota to itself lets the schema derive the amounts in the system currency.
+    db::execParams("UPDATE HYK.TraPlat SET TRP_Pozostaje = ?, TRP_Rozliczona = ?, TRP_Kwota = TRP_Kwota "
+                   "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?",
+                   {nowa, i64(nowa.isZero() ? 1 : 0), i64(s.gid.Typ), i64(s.gid.Firma), i64(s.gid.Numer), i64(s.gid.Lp)});
+}
+
+Long odmowa(Long wynik, std::string_view powod) {
+    HYKERR(2861, "Nie można rozliczyć płatności:", powod);
+    return wynik;
+}
+
+// Checks the two sides and the amount (0: the smaller remaining amount) and writes the settlement.
+Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
+    auto p = wczytaj(platnosc), d = wczytaj(druga);
+    if (!p || !d) return odmowa(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
+    if (!pasuja(*p, *d)) return odmowa(rozliczenie::NiezgodneStrony, "zapisy nie mogą się wzajemnie rozliczać.");
+    const Decimal maks = p->pozostaje < d->pozostaje ? p->pozostaje : d->pozostaje;
+    if (kwota.isZero()) kwota = maks;
+    kwota = kwota.rescale(2);
+    if (maks.sign() <= 0) return odmowa(rozliczenie::ZlaKwota, "nie pozostało nic do rozliczenia.");
+    if (kwota.sign() <= 0 || maks < kwota)
+        return odmowa(rozliczenie::ZlaKwota, "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
+    db::Transaction t("Rozliczenie");
+    if (!t.begun()) return rozliczenie::BladZapisu;
+    try {
+        zmienPozostaje(*p, p->pozostaje - kwota);
+        zmienPozostaje(*d, d->pozostaje - kwota);
+        const Long numer = Long(valueInt(db::scalar("SELECT ifnull(max(ROZ_GIDNumer), 0) + 1 FROM HYK.Rozrachunki")));
+        db::execParams("INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, "
+                       "ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, "
+                       "ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {i64(TypRozrachunku), i64(platnosc.Firma), i64(numer), i64(druga.Typ), i64(druga.Firma),
+                        i64(druga.Numer), i64(druga.Lp), i64(platnosc.Typ), i64(platnosc.Firma), i64(platnosc.Numer),
+                        i64(platnosc.Lp), kwota, kwota, i64(TODAY())});
+        return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
+    } catch (const db::DbError& e) {
+        t.rollback();
+        HYKERR(2861, "Nie można zapisać rozliczenia:", e.what());
+        return rozliczenie::BladZapisu;
+    }
+}
+
+}  // namespace
+
+std::vector<SettlementCall> settlementCalls() {
+    std::lock_guard lock(state().m);
+    return state().calls;
+}
+
+void resetSettlements() {
+    std::lock_guard lock(state().m);
+    state().calls.clear();
+}
+
+}  // namespace host::erp
+
+namespace {
+
+using host::Byte;
+using host::Decimal;
+using host::Long;
+using host::Short;
+using host::erp::zapiszWywolanie;
+namespace rozliczenie = host::erp::rozliczenie;
+
+Long KASAKONTRAHENTA(Gid kontrahent, Short strona, std::string waluta, Long opcja, std::string kwota,
+                     std::string numerDokumentu, Gid platnosc) {
+    const Short rp = strona == 1 ? 2 : strona == 2 ? 1 : 0;
+    std::vector<Long> numery;
+    std::vector<std::string> wiersze;
+    host::db::Statement st(
+        "SELECT KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, KAZ_Pozostaje, KAZ_Opis FROM HYK.Zapisy "
+        "WHERE KAZ_KntTyp = ? AND KAZ_KntNumer = ? AND KAZ_RP = ? AND KAZ_Pozostaje > 0 AND (? = '' OR KAZ_Waluta = ?) "
+        "ORDER BY KAZ_Data, KAZ_GIDNumer");
+    const std::string w = host::CLIP(waluta);
+    st.bindAll({std::int64_t(kontrahent.Typ), std::int64_t(kontrahent.Numer), std::int64_t(rp), w, w});
+    while (st.step()) {
+        Zapisy z;
+        z.GIDNumer = Long(host::valueInt(st.column(0)));
+        z.Rejestr = host::valueText(st.column(1));
+        z.Numer = Long(host::valueInt(st.column(2)));
+        z.Rok = Short(host::valueInt(st.column(3)));
+        numery.push_back(z.GIDNumer);
+        wiersze.push_back(fmt::format("{} {} {} {}", FORMATUJNUMERZAPISU(z),
+                                      host::formatIsoDate(Long(host::valueInt(st.column(4)))),
+                                      host::valueDecimal(st.column(5)).value_or(Decimal{}).toString(2),
+                                      host::CLIP(host::valueText(st.column(6)))));
+    }
+    Long wynik = 0;
+    if (auto i = host::erp::wybierzZListy("Zapisy kasowe/bankowe do " + host::CLIP(numerDokumentu), wiersze)) {
+        auto& z = host::db::buf<Zapisy>();
+        z = Zapisy{};
+        z.GIDNumer = numery[*i];
+        if (host::db::GET<Zapisy>() == 0) {
+            z.Znacznik = 0;
+            wynik = 1;
+        }
+    }
+    return zapiszWywolanie("KASAKONTRAHENTA", {kontrahent, platnosc},
+                           {std::to_string(strona), w, std::to_string(opcja), kwota, numerDokumentu}, wynik);
+}
+
+Long Rozliczaj(Gid platnosc, Gid drugaStrona, std::string opis, Decimal& kwota, Long opcja1, Long opcja2, Long opcja3) {
+    const std::string podana = kwota.toString(2);
+    Long wynik = host::erp::rozlicz(platnosc, drugaStrona, kwota);
+    return zapiszWywolanie("Rozliczaj", {platnosc, drugaStrona},
+                           {opis, podana, std::to_string(opcja1), std::to_string(opcja2), std::to_string(opcja3)}, wynik);
+}
+
+Long RozliczajCzesciowo(Gid platnosc, Gid drugaStrona, std::string opis, Long opcja) {
+    Long wynik = rozliczenie::BrakObiektu;
+    std::string odpowiedz;
+    auto p = host::erp::wczytaj(platnosc), d = host::erp::wczytaj(drugaStrona);
+    if (!p || !d) {
+        wynik = host::erp::odmowa(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
+    } else {
+        const Decimal proponowana = p->pozostaje < d->pozostaje ? p->pozostaje : d->pozostaje;
+        auto tekst = host::erp::zapytajOWartosc("Kwota rozliczenia", proponowana.toString(2));
+        if (!tekst) {
+            wynik = rozliczenie::Anulowane;
+        } else {
+            odpowiedz = *tekst;
+            std::string t = host::CLIP(host::LEFT(*tekst));
+            for (auto& c : t)
+                if (c == ',') c = '.';
+            auto kwota = Decimal::parse(t);
+            if (!kwota || kwota->isZero()) wynik = host::erp::odmowa(rozliczenie::ZlaKwota, "niepoprawna kwota.");
+            else wynik = host::erp::rozlicz(platnosc, drugaStrona, *kwota);
+        }
+    }
+    return zapiszWywolanie("RozliczajCzesciowo", {platnosc, drugaStrona}, {opis, std::to_string(opcja), odpowiedz}, wynik);
+}
+
+Long ROZLICZWIELE(Gid platnosc, Gid drugaStrona, std::string opis) {
+    Decimal kwota;
+    Long wynik = host::erp::rozlicz(platnosc, drugaStrona, kwota);
+    return zapiszWywolanie("ROZLICZWIELE", {platnosc, drugaStrona}, {opis, kwota.toString(2)}, wynik);
+}
+
+Long KASUJROZLICZENIE(Long opcja1, Long opcja2, std::string opis) {
+    const Rozrachunki klucz = host::db::buf<Rozrachunki>();
+    const Gid gid{klucz.GIDTyp, klucz.GIDFirma, klucz.GIDNumer, klucz.GIDLp};
+    auto koniec = [&](Long wynik) {
+        return zapiszWywolanie("KASUJROZLICZENIE", {gid}, {std::to_string(opcja1), std::to_string(opcja2), opis}, wynik);
+    };
+    auto& r = host::db::buf<Rozrachunki>();
+    if (host::db::GET<Rozrachunki>() != 0) {
+        r = klucz;
+        host::HYKERR(2861, "Nie można usunąć rozliczenia:", "nie znaleziono rozliczenia.");
+        return koniec(rozliczenie::BrakObiektu);
+    }
+    const Gid platnosc{r.TrpTyp, r.TrpFirma, r.TrpNumer, r.TrpLp}, druga{r.DokTyp, r.DokFirma, r.DokNumer, r.DokLp};
+    const Decimal kwota = r.Kwota;
+    host::db::Transaction t("KasujRozliczenie");
+    if (!t.begun()) return koniec(rozliczenie::BladZapisu);
+    try {
+        // A side that no longer exists has nothing to get back; the settlement goes all the same.
+        for (const Gid& g : {platnosc, druga})
+            if (auto s = host::erp::wczytaj(g)) host::erp::zmienPozostaje(*s, s->pozostaje + kwota);
+        host::db::execParams("DELETE FROM HYK.Rozrachunki WHERE ROZ_GIDTyp = ? AND ROZ_GIDFirma = ? AND ROZ_GIDNumer = ? "
+                             "AND ROZ_GIDLp = ?",
+                             {std::int64_t(gid.Typ), std::int64_t(gid.Firma), std::int64_t(gid.Numer), std::int64_t(gid.Lp)});
+        if (!t.commit()) return koniec(rozliczenie::BladZapisu);
+    } catch (const host::db::DbError& e) {
+        t.rollback();
+        host::HYKERR(2861, "Nie można usunąć rozliczenia:", e.what());
+        return koniec(rozliczenie::BladZapisu);
+    }
+    return koniec(rozliczenie::Wykonane);
+}
+
+void LISTAPLATNOSCIKONTRAHENTA_CALL() {
+    const TraPlat wzor = host::db::buf<TraPlat>();
+    const Long zadanie = host::GLOBALREQUEST();
+    std::vector<Gid> gidy;
+    std::vector<std::string> wiersze;
+    host::db::Statement st(
+        "SELECT TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Termin, TRP_Pozostaje, TRP_FormaNazwa "
+        "FROM HYK.TraPlat WHERE TRP_KntTyp = ? AND TRP_KntNumer = ? AND TRP_Typ = ? AND TRP_Pozostaje > 0 "
+        "AND (? = '' OR TRP_Waluta = ?) AND NOT (TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?) "
+        "ORDER BY TRP_Termin, TRP_GIDNumer, TRP_GIDLp");
+    const std::string w = host::CLIP(wzor.Waluta);
+    st.bindAll({std::int64_t(wzor.KntTyp), std::int64_t(wzor.KntNumer), std::int64_t(wzor.Typ), w, w,
+                std::int64_t(wzor.GIDTyp), std::int64_t(wzor.GIDFirma), std::int64_t(wzor.GIDNumer),
+                std::int64_t(wzor.GIDLp)});
+    while (st.step()) {
+        Gid g{Short(host::valueInt(st.column(0))), Long(host::valueInt(st.column(1))), Long(host::valueInt(st.column(2))),
+              Short(host::valueInt(st.column(3)))};
+        std::string numer;
+        Long data = 0;
+        if (!PARAMETRYDOKUMENTU(g.Typ, g.Numer, numer, data)) numer = host::CLIP(host::valueText(st.column(6)));
+        gidy.push_back(g);
+        wiersze.push_back(fmt::format("{} {} {}", numer, host::formatIsoDate(Long(host::valueInt(st.column(4)))),
+                                      host::valueDecimal(st.column(5)).value_or(Decimal{}).toString(2)));
+    }
+    Long odpowiedz = host::response::Cancelled;
+    std::vector<Gid> ids{Gid{wzor.GIDTyp, wzor.GIDFirma, wzor.GIDNumer, wzor.GIDLp}};
+    if (auto i = host::erp::wybierzZListy("Płatności kontrahenta", wiersze)) {
+        auto& b = host::db::buf<TraPlat>();
+        b = TraPlat{};
+        b.GIDTyp = gidy[*i].Typ;
+        b.GIDFirma = gidy[*i].Firma;
+        b.GIDNumer = gidy[*i].Numer;
+        b.GIDLp = gidy[*i].Lp;
+        if (host::db::GET<TraPlat>() == 0) {
+            odpowiedz = host::response::Completed;
+            ids.push_back(gidy[*i]);
+        } else {
+            b = wzor;
+        }
+    }
+    host::GLOBALRESPONSE() = odpowiedz;
+    zapiszWywolanie("LISTAPLATNOSCIKONTRAHENTA_CALL", ids,
+                    {std::to_string(zadanie), host::GLOBALTHREADS().objectText}, odpowiedz);
+}
+
+}  // namespace
+
+HOST_EXPORT(KASAKONTRAHENTA, "kontrahent", "strona", "waluta", "opcja", "kwota", "numerDokumentu", "platnosc")
+HOST_EXPORT(Rozliczaj, "platnosc", "drugaStrona", "opis", "kwota", "opcja1", "opcja2", "opcja3")
+HOST_EXPORT(RozliczajCzesciowo, "platnosc", "drugaStrona", "opis", "opcja")
+HOST_EXPORT(ROZLICZWIELE, "platnosc", "drugaStrona", "opis")
+HOST_EXPORT(KASUJROZLICZENIE, "opcja1", "opcja2", "opis")
+HOST_EXPORT(LISTAPLATNOSCIKONTRAHENTA_CALL)

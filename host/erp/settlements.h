@@ -1,0 +1,63 @@
+#pragma once
+// The host's settlement services: a payment line (`TraPlat`) settled against a cash or bank entry
+// (`Zapisy`, GID type 784) or against another payment line of the same counterparty
+// (compensation). Each settlement is a `Rozrachunki` row (its own GID; the payment in Trp*, the
+// other side in Dok*; the amount) and lowers the remaining amount of both sides; deleting it gives
+// the amount back to both. Every change is one transaction: a refusal or a failure leaves nothing
+// behind. Refusals show message 2861 with the reason.
+//
+// Registered under the host's names (called by name; tests may put doubles in their place):
+//   KASAKONTRAHENTA         Long(Gid kontrahent, Short strona, text waluta, Long opcja, text kwota,
+//                                text numerDokumentu, Gid platnosc)
+//       the counterparty's open entries of the direction that settles a payment of that side
+//       (side 1, paid by us: payments out, KAZ_RP 2; side 2, paid to us: receipts, KAZ_RP 1) in the
+//       currency, through the driver's picker; non-zero when one was chosen, left in the Zapisy
+//       buffer (its marker byte cleared).
+//   Rozliczaj               Long(Gid platnosc, Gid drugaStrona, text opis, Decimal& kwota, Long, Long, Long)
+//       settles; an amount of 0 settles the smaller remaining amount (and returns it in `kwota`);
+//       0 = done.
+//   RozliczajCzesciowo      Long(Gid platnosc, Gid drugaStrona, text opis, Long opcja)
+//       asks the amount through the driver (proposing the smaller remaining amount); 0 = done.
+//   ROZLICZWIELE            Long(Gid platnosc, Gid drugaStrona, text opis)
+//       settles the smaller remaining amount (the full compensation); 0 = done.
+//   KASUJROZLICZENIE        Long(Long opcja1, Long opcja2, text opis)
+//       deletes the settlement in the Rozrachunki buffer (its GID); 0 = done.
+//   LISTAPLATNOSCIKONTRAHENTA_CALL   void()
+//       the open payment lines of the TraPlat buffer's counterparty on the buffer's side (the
+//       caller swapped it to the other side), other than the buffer's own line, through the
+//       driver's picker; the global request is 4 (partial) or 103 (full). Response 1 with the
+//       chosen line in the TraPlat buffer, else 2 and the buffer unchanged.
+#include <string>
+#include <vector>
+
+#include "host/rt/decimal.h"
+#include "host/rt/gid.h"
+#include "host/rt/types.h"
+
+namespace host::erp {
+
+// The GID type of a settlement (`Rozrachunki`).
+inline constexpr Short TypRozrachunku = 436;
+
+// Results of the settlement services.
+namespace rozliczenie {
+inline constexpr Long Wykonane = 0;
+inline constexpr Long Anulowane = 1;       // the user cancelled the amount
+inline constexpr Long BrakObiektu = 2;     // a side (or the settlement) does not exist
+inline constexpr Long ZlaKwota = 3;        // amount not positive, above a remaining amount, or nothing left
+inline constexpr Long NiezgodneStrony = 4; // the sides cannot settle each other
+inline constexpr Long BladZapisu = 5;      // the database refused
+}  // namespace rozliczenie
+
+// One recorded call: the service, the identifiers and the numbers it was given (amounts as
+// texts), and its result.
+struct SettlementCall {
+    std::string name;
+    std::vector<Gid> ids;
+    std::vector<std::string> values;
+    Long result = 0;
+};
+std::vector<SettlementCall> settlementCalls();
+void resetSettlements();
+
+}  // namespace host::erp

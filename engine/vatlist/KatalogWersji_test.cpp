@@ -22,6 +22,9 @@ TEST(KatalogWersji, DirectoryAndDispatchTableNameTheSameProcedure) {
         auto tabela = vatlist::WybierzFormularz(r.gidTyp, r.wersja, Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, WyborFormularza::Rodzaj::Formularz) << r.procedura;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), r.procedura);
+        // The periodic returns open through the directory; the summaries through the table, which
+        // names the same procedure.
+        if (!vatlist::DeklaracjaOkresowa(r.gidTyp)) continue;
         auto wybor = vatlist::WybierzProcedureOkresowa(r.gidTyp, r.wersja, Lista::Nowsza);
         EXPECT_TRUE(wybor.zKatalogu);
         EXPECT_EQ(wybor.procedura, r.procedura);

@@ -189,6 +189,29 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
     }
 }
 
+std::shared_ptr<void> prepareInsert(const TableInfo& t) {
+    std::string cols, vals;
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        cols += (i ? ", " : "") + q(t.columns[i].column);
+        vals += i ? ", ?" : "?";
+    }
+    return std::make_shared<Statement>("INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")");
+}
+
+int insertPrepared(const std::shared_ptr<void>& statement, const std::vector<Value>& row) {
+    auto& st = *static_cast<Statement*>(statement.get());
+    try {
+        st.bindAll(row);
+        st.step();
+        st.reset();
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        st.reset();
+        return fail(e);
+    }
+}
+
 int putRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
         std::int64_t rowid = 0;

@@ -35,6 +35,8 @@ const KeyDef& keyOf(const TableInfo& t, std::string_view name);
 // The thread's place in a table (row last read or added, sequence, watch), saved and put back.
 std::shared_ptr<const void> savePlace(const TableInfo& t);
 void restorePlace(const TableInfo& t, const std::shared_ptr<const void>& place);
+std::shared_ptr<void> prepareInsert(const TableInfo& t);
+int insertPrepared(const std::shared_ptr<void>& statement, const std::vector<Value>& row);
 
 template <class T>
 std::vector<Value> values(const T& r) {
@@ -49,6 +51,21 @@ void load(T& r, const std::vector<Value>& v) {
     T::table().layout.fill(r, v);
 }
 }  // namespace detail
+
+// Adds whole rows of one table through one prepared INSERT on the calling thread's connection
+// (a writer's many rows inside its transaction): no identity numbering, no re-read of the row.
+// add() answers 0 or the error code (slots set).
+template <class T>
+class BulkInsert {
+public:
+    int add(const T& r) {
+        if (!st_) st_ = detail::prepareInsert(T::table());
+        return detail::insertPrepared(st_, detail::values(r));
+    }
+
+private:
+    std::shared_ptr<void> st_;
+};
 
 template <class T>
 void CLEAR() { buf<T>() = T{}; }

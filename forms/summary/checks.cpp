@@ -1,0 +1,39 @@
+// The SQL checks of a summary declaration: one live declaration per period.
+#include "forms/summary/form_data.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/svc/messages.h"
+
+namespace summary {
+
+using host::db::buf;
+
+Step SummaryData::SprawdzOkres() {
+    const auto& p = buf<PodNag>();
+    const Short q = Short((Okres - 1) / 3 + 1);
+    const auto& id = v_->id;
+    bool odmowa = false;
+    int rc = host::db::runSqlParams(
+        v_->checks.periodConflict,
+        {std::int64_t(id.quarterlyKind), std::int64_t(p.Rok), std::int64_t(q), std::int64_t(id.monthlyKind),
+         std::int64_t(p.Rok), std::int64_t(Okres)},
+        [&](const std::vector<host::Value>& r) {
+            const Long gid = Long(host::valueInt(r[0]));
+            const Short typ = Short(host::valueInt(r[1]));
+            const int status = int(host::valueInt(r[2]));
+            // Several corrections of one kind may exist for a period, never a quarterly and a monthly one.
+            if (gid != p.GIDNumer && status != 3 && (!correction() || typ != p.TypPodatku)) odmowa = true;
+        });
+    if (rc != 0) {
+        blad_ = host::db::POBIERZBLADADO();
+        host::HYKERR(120, "PodNag", blad_, "SprawdzOkres");
+        return Step::Refused;
+    }
+    if (odmowa) {
+        host::HYKERR(8450);
+        return Step::Refused;
+    }
+    return Step::GoOn;
+}
+
+}  // namespace summary

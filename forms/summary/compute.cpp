@@ -1,0 +1,74 @@
+// The compute action of a summary declaration: the computation service fills three queues of
+// its own; only when it ran are the sections rebuilt from them. A failed computation changes
+// nothing and closes nothing.
+#include <fmt/format.h>
+
+#include "forms/summary/form_data.h"
+#include "host/db/record.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+
+namespace summary {
+
+using host::db::buf;
+using Wiersze = host::Queue<QTTRANSAKCJE3B>;
+
+namespace {
+
+// OBLICZ_VATUE_201601 by name: 1 ran, 0 failed (also when the service is not there).
+Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte wersja) {
+    try {
+        return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
+            rok, okres, q[0], q[1], q[2], 0, wersja);
+    } catch (const host::ExportError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+Step SummaryData::ObliczFormularz() {
+    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
+    const Byte byloPrzed = NieZaokraglajBylo;
+    if (correction() && stops(ZnajdzPoprzedniaDeklaracje())) return Step::Refused;
+    const bool bezPar = paryCoS.empty();
+    if (stops(SprawdzOkres())) return Step::Refused;
+    (void)UstawDateWypelnienia();
+    auto& p = buf<PodNag>();
+    std::array<Wiersze, 3> wyniki;
+    if (oblicz(p.Rok, p.Miesiac, wyniki, Byte(Wersja & 0xFF)) == 0) {
+        NieZaokraglajBylo = byloPrzed;
+        const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);
+        host::HYKERR(2861, "Nie udało się obliczyć informacji za okres " + okres + ".",
+                     "Dane formularza nie zostały zmienione.");
+        return Step::Refused;
+    }
+    NieZaokraglaj = host::Grupa_konfiguracji().KwotyBezZaokraglen ? 1 : 0;
+    for (std::size_t i = 0; i < sekcje.size(); ++i) {
+        auto& s = sekcje[i];
+        if (!s.def) continue;
+        s.wyniki = std::move(wyniki[i]);
+        if (correction()) ZbudujKorekte(s);
+        else GrupujPozycjeSekcji(s);
+    }
+    if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);
+    if (correction()) {
+        SumujKorekty();
+        if (bezPar && !paryCoSPrzeniesione.empty()) {
+            paryCoS = paryCoSPrzeniesione;
+            (void)ZapiszPozycjeCoS();
+        }
+        (void)PoliczArkuszeOkresu();
+    } else {
+        SumujSekcje();
+        PoliczArkusze();
+    }
+    p.DataObliczenia = host::TIMESTAMP();
+    // An edit, not a write: closing asks to save, a plain cancel stays possible.
+    Niezmieniony = false;
+    return Step::GoOn;
+}
+
+}  // namespace summary

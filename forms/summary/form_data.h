@@ -1,0 +1,216 @@
+#pragma once
+// The data of one summary declaration (VAT-UE, VAT-UEK) as a form holds it, and the form's
+// routines over it, named as the form's documents name them. No window type appears here: the
+// window procedure of a version builds a SummaryData over its record and drives these routines;
+// tests, the benchmark and the demo drive them headless.
+//
+// Every routine answers a Step: GoOn, Refused (the action did not happen; the window stays open
+// with its edits and the stored rows stay as they were) or Leave (the window is to close).
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/vatcalc/vatue_queues.h"
+#include "forms/vat7/engine/form_data.h"
+#include "forms/summary/callofstock_text.h"
+#include "forms/summary/version.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/decimal.h"
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+
+namespace summary {
+
+// The form skeleton's step answer, the status texts and the receipt group are the ones the VAT-7
+// family's forms use.
+using vat7::Step;
+using vat7::stops;
+using vat7::StatusAnulowana;
+using vat7::StatusBufor;
+using vat7::StatusZaakceptowana;
+using vat7::StatusZatwierdzona;
+using GRUPO = vat7::Grupo;
+
+// One VAT-UE section position (a group of contractor rows).
+struct QTGrupyNIP {
+    Short IdGrupyNip = 0;
+    std::string Kraj, Nip;
+    Decimal Wartosc;
+    Long Trojstronne = 0;
+    Byte StatusWiersza = 0;
+    static const host::Layout<QTGrupyNIP>& layout();
+};
+
+// One VAT-UEK section position: its was (B) and is (J) sides.
+struct QTParyNIP {
+    Short IdGrupyNip = 0;
+    std::string KrajB, NipB;
+    Decimal WartoscB;
+    Long TrojstronneB = 0;
+    Byte StatusWierszaB = 0;
+    std::string KrajJ, NipJ;
+    Decimal WartoscJ;
+    Long TrojstronneJ = 0;
+    Byte StatusWierszaJ = 0;
+    static const host::Layout<QTParyNIP>& layout();
+};
+
+// One VAT-UEK call-off stock position: the was (B) and is (J) rows.
+struct CallOffStockSide {
+    Short GidLp = 0;
+    Short SubPozycja = 0;
+    CallOffStockText tekst;
+    Long KntNumer = 0, KnaIdGrupy = 0, KnaId = 0;
+    Byte PowrotnePrzem = 0;
+};
+struct QTParyCoS {
+    Long Pozycja = 0;
+    CallOffStockSide B, J;
+};
+
+struct Section {
+    const SectionDef* def = nullptr;
+    host::Queue<QTTRANSAKCJE3B> wyniki;     // computed state (also the rows read on load)
+    host::Queue<QTTRANSAKCJE3B> poprzedni;  // previous state (VAT-UEK)
+    host::Queue<QTTRANSAKCJE3B> detale;     // detail rows, what the save writes
+    host::Queue<QTGrupyNIP> grupy;          // VAT-UE positions
+    host::Queue<QTParyNIP> pary;            // VAT-UEK positions
+    std::vector<QTTRANSAKCJE3B> listaPar;   // VAT-UEK pair list: was, is, was, is ...
+    Long arkusze = 0;                        // sheets the section's list needs
+    // VAT-UE: sums of the non-triangular (N) and triangular (T) groups.
+    // VAT-UEK: was and is sums and the corrections (is - was).
+    Decimal sumaN, sumaT, byloN, byloT, jestN, jestT, korektaN, korektaT;
+};
+
+class SummaryData {
+public:
+    SummaryData(const SummaryVersion& version, Short typPodatku);
+
+    const SummaryVersion& version() const { return *v_; }
+    bool correction() const { return v_->correction == Correction::SeparatePairs; }
+
+    // ---- header values (items 1-59) -------------------------------------------------------------
+    std::string Nip, UrzadTekst, UrzadKod, Regon, NazwaPelna, Nazwisko, Imie;
+    Short RodzajPodatnika = 0;
+    Long DataUrodzenia = 0;                 // day number
+    std::string ImieSkladajacego, NazwiskoSkladajacego, Telefon;
+    Long DataWypelnienia = 0;               // day number
+    Long LicznikArkuszy = 0;                // VAT-UEK: item 6 as read
+    Long ArkuszeOkresu = 0;                 // VAT-UEK: the period's sheet count shown
+
+    // ---- e-sending and receipt (161-164, 220-233) ------------------------------------------------
+    std::string RefId, StatusKod, OpisStatusu, TekstUPO;
+    std::string StanWysylki;                // sending state text
+    std::string DataRejestracjiTekst, DataPotwierdzeniaTekst;
+    Decimal ZnacznikWyslania;               // item 231
+    GRUPO PUPO;
+
+    // ---- switches -------------------------------------------------------------------------------
+    Byte NieZaokraglaj = 0;                 // item 171
+    Byte NieZaokraglajBylo = 0;             // item 172 (VAT-UEK)
+
+    // ---- sections and call-off stock pairs --------------------------------------------------------
+    std::array<Section, 3> sekcje;
+    Section& sekcja(char code);
+    host::Queue<QTParyCoS> paryCoS;         // VAT-UEK pairs as the list shows them
+    host::Queue<QTParyCoS> paryCoSPrzeniesione;  // carried over by the previous-state read
+
+    // ---- form state -------------------------------------------------------------------------------
+    Short TypPodatku = 0;
+    Short Wersja = 0;
+    Short Rok = 0, Okres = 0;
+    Short ZadanieWejsciowe = 2;             // request the form was opened with (1 insert, 2 change, 6 view)
+    Short Zadanie = 2;
+    bool NowaDeklaracja = false;
+    Long NaglowekTymczasowy = 0;            // PON_GIDNumer of the provisional header, 0 when none
+    Byte StatusPrzyWczytaniu = 0;
+    std::string sStatus = StatusBufor;
+    bool Niezmieniony = true;               // no edit since the last load or save
+    bool ZapisanoPozaZapisem = false;       // rows reached the database outside the save
+    bool BlokadaZapisu = false;
+    bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
+    Long IdPoprzedniej = 0;                 // VAT-UEK: the remembered (corrected) declaration
+
+    // ---- header record (header.cpp) ------------------------------------------------------------------
+    Step UstawZnacznikCzasu();
+    Step UstawDateWypelnienia();
+    Step UtworzNaglowek();
+    Step UsunNaglowek();
+    Step WczytajFormularz();
+    Step UstawStatus();
+    Step WczytajOddzialyFirmy();
+
+    // ---- storage (store.cpp) -------------------------------------------------------------------------
+    Step ZapiszFormularz();
+    Step WczytajElementy();
+
+    // ---- checks (checks.cpp) -------------------------------------------------------------------------
+    Step SprawdzOkres();
+
+    // ---- sending state (status.cpp) ------------------------------------------------------------------
+    Step UstawStatusWysylki();
+    Step FormatujDatyUPO();
+    Step PrzejmijUPO();
+
+    // ---- sections (sections.cpp) ---------------------------------------------------------------------
+    void GrupujPozycjeSekcji(Section& s);
+    void SumujSekcje();
+    void PoliczArkusze();
+
+    // ---- correction (correction.cpp) -----------------------------------------------------------------
+    Step ZnajdzPoprzedniaDeklaracje();
+    void ZbudujKorekte(Section& s);
+    void GrupujParyKorekty(Section& s);
+    void SumujKorekty();
+    Step PoliczArkuszeOkresu();
+    Step ZapiszPozycjeCoS();
+    Step WczytajPozycjeCoS();
+
+    // ---- computation (compute.cpp) -------------------------------------------------------------------
+    Step ObliczFormularz();
+
+    // Rounding at the two named points (group sums, totals).
+    Decimal zaokraglij(const Decimal& d, Byte nieZaokraglaj) const;
+    // The last failure's text, for the messages of a refused save or computation.
+    const std::string& blad() const { return blad_; }
+
+private:
+    // One element row to write (`ZapiszElement`'s staging fields).
+    struct Element {
+        Short item = 0;
+        Long ordinal = 0;
+        Short sub = 0;
+        std::string nazwa, opis;
+        Decimal kwotaL;
+        Decimal kwotaM = Decimal(1);
+        Long knt = 0, knaGrupa = 0, kna = 0;
+        Byte status = 0;
+    };
+    [[nodiscard]] bool ZapiszElement(const Element& e);
+    Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
+    std::string wartoscNaglowka(const HeaderItem& h) const;
+    void wczytajNaglowek(const HeaderItem& h, const PodElem& e);
+    bool naglowekDlaRodzaju(const HeaderItem& h) const;
+    void wczytajWierszCoS(const PodElem& e);
+
+    const SummaryVersion* v_;
+    std::string blad_;
+    host::db::BulkInsert<PodElem> wstaw_;
+    Short typPoprzedniej_ = 0;
+};
+
+// The operator references of a header.
+enum class Operator : Byte { Wprowadzil, Zmodyfikowal, Zatwierdzil };
+void ustawOperatora(PodNag& p, Operator o, const Gid& g);
+
+// Numbers stored as text: plain decimal text, without a fraction when whole.
+std::string liczbaJakoTekst(long long n);
+// The identity text of a VAT-UEK row (country and VAT number, blanks around removed).
+std::string przytnij(std::string_view t);
+
+}  // namespace summary

@@ -1,0 +1,254 @@
+// The declaration header: priming, numbering under the write lock, the provisional header, the
+// search for the declaration of a period, the status routine and the taxpayer data.
+#include <fmt/format.h>
+
+#include <tuple>
+
+#include "forms/summary/form_data.h"
+#include "host/db/record.h"
+#include "host/db/schema/company.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/db/view.h"
+#include "host/rt/gid.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+
+namespace summary {
+
+using host::db::buf;
+
+Step SummaryData::UstawDateWypelnienia() {
+    DataWypelnienia = host::TODAY();
+    return Step::GoOn;
+}
+
+Step SummaryData::UstawZnacznikCzasu() {
+    auto& p = buf<PodNag>();
+    const auto& k = host::Grupa_konfiguracji();
+    const Gid op = k.Operator();
+    p.GIDTyp = v_->id.gidTyp;
+    p.GIDFirma = k.Firma;
+    p.TypPodatku = TypPodatku;
+    p.Wersja = Wersja;
+    p.Rok = Rok;
+    p.Miesiac = p.Kwartal = Okres;
+    p.TStamp = host::TIMESTAMP();
+    ustawOperatora(p, Operator::Wprowadzil, op);
+    return UstawDateWypelnienia();
+}
+
+Step SummaryData::UtworzNaglowek() {
+    auto& p = buf<PodNag>();
+    p.GIDFirma = host::Grupa_konfiguracji().Firma;
+    p.NieKsiegowac = 0;
+    p.DataOd = p.DataDo = 0;
+    (void)UstawZnacznikCzasu();
+    const PodNag kopia = p;
+    for (;;) {
+        // The number is read and the row added under one write lock: two users never share it.
+        host::db::Transaction tx("UtworzNaglowek");
+        Long max = -1;
+        int rc = tx.begun() ? host::db::runSqlParams(v_->checks.maxNumber,
+                                                     {std::int64_t(kopia.TypPodatku), std::int64_t(kopia.Rok),
+                                                      std::int64_t(kopia.Miesiac)},
+                                                     [&](const std::vector<host::Value>& r) {
+                                                         max = r.empty() ? 0 : Long(host::valueInt(r[0]));
+                                                     })
+                            : host::ErrFileSystem;
+        if (rc == 0) {
+            p = kopia;
+            p.GIDNumer = 0;
+            p.Numer = std::max<Long>(max, 0) + 1;
+            rc = host::db::ADD<PodNag>();
+            if (rc == 0 && tx.commit()) {
+                NaglowekTymczasowy = p.GIDNumer;
+                host::clearError();
+                return Step::GoOn;
+            }
+        }
+        blad_ = host::db::POBIERZBLADADO();
+        if (blad_.empty()) blad_ = host::FERROR();
+        tx.rollback();
+        p = kopia;
+        if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return Step::Leave;
+    }
+}
+
+Step SummaryData::UsunNaglowek() {
+    if (NaglowekTymczasowy == 0) return Step::GoOn;
+    // The provisional header goes with all it owns (the schema's cascade removes its rows).
+    const int rc = host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                          {std::int64_t(v_->id.gidTyp), std::int64_t(NaglowekTymczasowy)});
+    if (rc != 0) {
+        host::HYKERR(1013, "PodNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    NaglowekTymczasowy = 0;
+    return Step::GoOn;
+}
+
+Step SummaryData::WczytajOddzialyFirmy() {
+    // The first current company (in its order) whose tax number is the form's, or the first one
+    // when the form has none yet; its VAT office beside it.
+    Firma karta;
+    Urzedy urzad;
+    bool jest = false;
+    const std::string nip = host::CLIP(Nip);
+    int rc = host::db::runSql(
+        "SELECT FRM_Nip, FRM_Nazwa, FRM_Regon, FRM_RodzajPodatnika, FRM_DataUrodzenia, FRM_OsobaImie, "
+        "FRM_OsobaNazwisko, FRM_OsobaTelefon, URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_GIDLp, URZ_Nazwa, "
+        "URZ_Nazwa1, URZ_Kod FROM HYK.Firma LEFT JOIN HYK.Urzedy ON URZ_GIDNumer = FRM_UrzNumerVAT "
+        "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
+        [&](const std::vector<host::Value>& r) {
+            if (jest || (!nip.empty() && host::CLIP(host::valueText(r[0])) != nip)) return;
+            jest = true;
+            karta.Nip = host::valueText(r[0]);
+            karta.Nazwa = host::valueText(r[1]);
+            karta.Regon = host::valueText(r[2]);
+            karta.RodzajPodatnika = Byte(host::valueInt(r[3]));
+            karta.DataUrodzenia = Long(host::valueInt(r[4]));
+            karta.OsobaImie = host::valueText(r[5]);
+            karta.OsobaNazwisko = host::valueText(r[6]);
+            karta.OsobaTelefon = host::valueText(r[7]);
+            urzad.GIDTyp = Short(host::valueInt(r[8]));
+            urzad.GIDFirma = Long(host::valueInt(r[9]));
+            urzad.GIDNumer = Long(host::valueInt(r[10]));
+            urzad.GIDLp = Short(host::valueInt(r[11]));
+            urzad.Nazwa = host::valueText(r[12]);
+            urzad.Nazwa1 = host::valueText(r[13]);
+            urzad.Kod = host::valueText(r[14]);
+        });
+    if (rc != 0) {
+        host::HYKERR(1010, "Firma", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    if (!jest) return Step::GoOn;
+    if (host::CLIP(Nip).empty()) Nip = karta.Nip;
+    RodzajPodatnika = karta.RodzajPodatnika;
+    if (karta.RodzajPodatnika == 2) {
+        DataUrodzenia = karta.DataUrodzenia;
+        NazwaPelna.clear();
+        // "Surname, First names": both parts trimmed; without a comma all of it is the surname.
+        const auto c = karta.Nazwa.find(',');
+        Nazwisko = przytnij(karta.Nazwa.substr(0, c));
+        if (c == std::string::npos) {
+            Imie.clear();
+        } else {
+            const auto d = karta.Nazwa.find(',', c + 1);
+            Imie = przytnij(karta.Nazwa.substr(c + 1, d == std::string::npos ? std::string::npos : d - c - 1));
+        }
+    } else {
+        NazwaPelna = karta.Nazwa;
+        Nazwisko.clear();
+        Imie.clear();
+        DataUrodzenia = 0;
+    }
+    if (correction()) NazwaPelna = karta.Nazwa;
+    Regon = karta.Regon;
+    UrzadTekst = host::CLIP(urzad.Nazwa + " " + urzad.Nazwa1);
+    UrzadKod = urzad.Kod;
+    ImieSkladajacego = karta.OsobaImie;
+    NazwiskoSkladajacego = karta.OsobaNazwisko;
+    Telefon = karta.OsobaTelefon;
+    // A declaration without an office is addressed to the company's VAT office.
+    auto& p = buf<PodNag>();
+    if (p.USNumer == 0 && urzad.GIDNumer != 0)
+        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(urzad.GIDTyp, urzad.GIDFirma, urzad.GIDNumer, urzad.GIDLp);
+    return Step::GoOn;
+}
+
+Step SummaryData::WczytajFormularz() {
+    if (!NowaDeklaracja) return Step::GoOn;
+    auto& p = buf<PodNag>();
+    const Long biezaca = p.GIDNumer;
+    const Short kwartal = Short((Okres - 1) / 3 + 1);
+    const auto& id = v_->id;
+    std::optional<PodNag> przejmij;
+    bool biezacaZnaleziona = false;
+    std::optional<PodNag> konflikt;
+    {
+        host::db::BufferGuard<PodNag> g;
+        host::db::ViewBrowser<PodNag> v;
+        v.Init("PON:KeyMiesiac");
+        v.SetFilter(correction() ? fmt::format("PON_TypPodatku={}", TypPodatku)
+                                 : fmt::format(" (PON_TypPodatku = {} OR PON_TypPodatku = {})", id.quarterlyKind,
+                                               id.monthlyKind));
+        if (v.Open() == 0) {
+            while (v.Next() == 0) {
+                const PodNag h = buf<PodNag>();
+                bool kandydat;
+                if (correction()) {
+                    kandydat = h.Rok == Rok && h.Miesiac == Okres && h.Status == 0;
+                } else {
+                    const bool miesiac = TypPodatku == id.quarterlyKind ? h.Miesiac >= 0 && h.Miesiac <= Okres
+                                                                       : h.Miesiac == Okres;
+                    kandydat = h.Rok == Rok && h.Status != 3 &&
+                               ((h.TypPodatku == id.quarterlyKind && h.Miesiac == kwartal) ||
+                                (h.TypPodatku == id.monthlyKind && miesiac));
+                }
+                if (!kandydat) continue;
+                if (h.Wersja == Wersja && h.TypPodatku == TypPodatku) {
+                    if (!correction() && h.GIDNumer == biezaca) {
+                        biezacaZnaleziona = true;
+                        continue;
+                    }
+                    przejmij = h;
+                    break;
+                }
+                konflikt = h;
+                break;
+            }
+            v.Close();
+        }
+    }
+    if (konflikt) {
+        (void)UsunNaglowek();
+        host::HYKERR(8450, fmt::format("kwartale {:02} {:04}", correction() ? Okres : kwartal, Rok),
+                     std::to_string(konflikt->Wersja));
+        return Step::Leave;
+    }
+    if (przejmij || biezacaZnaleziona) {
+        const Long cel = przejmij ? przejmij->GIDNumer : biezaca;
+        if (cel != NaglowekTymczasowy) (void)UsunNaglowek();
+        p = PodNag{};
+        p.GIDTyp = id.gidTyp;
+        p.GIDNumer = cel;
+        if (host::db::GET<PodNag>() != 0) return Step::Leave;
+        Zadanie = 2;
+        NowaDeklaracja = false;
+        (void)WczytajOddzialyFirmy();
+        return WczytajElementy();
+    }
+    // A new declaration of the period: a provisional header with the next number.
+    if (NaglowekTymczasowy && UsunNaglowek() != Step::GoOn) return Step::Refused;
+    p = PodNag{};
+    (void)WczytajOddzialyFirmy();
+    if (stops(UtworzNaglowek())) return Step::Leave;
+    return Step::GoOn;
+}
+
+Step SummaryData::UstawStatus() {
+    auto& p = buf<PodNag>();
+    // A new declaration's proposed year is lifted to the first year of the form; a stored one
+    // keeps its period.
+    if (NowaDeklaracja && p.Rok < v_->period.firstYear) p.Rok = v_->period.firstYear;
+    Rok = p.Rok;
+    Okres = p.Miesiac;
+    if (p.Wersja) Wersja = p.Wersja;
+    if (NowaDeklaracja) {
+        if (Step s = WczytajFormularz(); stops(s)) return s;
+    } else {
+        (void)WczytajOddzialyFirmy();
+        if (Step s = WczytajElementy(); stops(s)) return s;
+    }
+    StatusPrzyWczytaniu = buf<PodNag>().Status;
+    static constexpr const char* nazwy[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
+    sStatus = nazwy[std::min<int>(StatusPrzyWczytaniu, 3)];
+    return Step::GoOn;
+}
+
+}  // namespace summary

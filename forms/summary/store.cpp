@@ -1,0 +1,424 @@
+// Storage of a summary declaration: the save of header and rows below the call-off stock section
+// in one transaction, the load of every row, and the VAT-UEK call-off stock pairs.
+#include <fmt/format.h>
+
+#include <tuple>
+
+#include "forms/summary/form_data.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+
+namespace summary {
+
+using host::db::buf;
+
+namespace {
+
+std::string bladZapisu() {
+    if (!host::FERROR().empty()) return host::FERROR();
+    return host::db::POBIERZBLADADO();
+}
+
+std::string dataTekst(Long dzien, const char* wzor) {
+    if (dzien == 0) return {};
+    const auto d = host::calendarDate(dzien);
+    return fmt::format(fmt::runtime(wzor), d.year, d.month, d.day);
+}
+
+// "dd-mm-yyyy" back to a day number; 0 for a text that is no date.
+Long dzienZTekstu(const std::string& t) {
+    int d = 0, m = 0, y = 0;
+    const std::string s = host::CLIP(t);
+    if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
+    return host::dayNumber(y, m, d);
+}
+
+Long liczba(const std::string& t) {
+    try {
+        return host::CLIP(t).empty() ? 0 : Long(std::stol(host::LEFT(t)));
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void ustawOperatora(PodNag& p, Operator o, const Gid& g) {
+    switch (o) {
+    case Operator::Wprowadzil: std::tie(p.OpeWprTyp, p.OpeWprFirma, p.OpeWprNumer, p.OpeWprLp) = std::tie(g.Typ, g.Firma, g.Numer, g.Lp); break;
+    case Operator::Zmodyfikowal: std::tie(p.OpeModTyp, p.OpeModFirma, p.OpeModNumer, p.OpeModLp) = std::tie(g.Typ, g.Firma, g.Numer, g.Lp); break;
+    case Operator::Zatwierdzil: std::tie(p.OpeZatTyp, p.OpeZatFirma, p.OpeZatNumer, p.OpeZatLp) = std::tie(g.Typ, g.Firma, g.Numer, g.Lp); break;
+    }
+}
+
+bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const {
+    switch (h.only) {
+    case Only::Always: return true;
+    case Only::Kind1: return RodzajPodatnika == 1;
+    case Only::Kind2: return RodzajPodatnika == 2;
+    case Only::Kinds12: return RodzajPodatnika == 1 || RodzajPodatnika == 2;
+    }
+    return false;
+}
+
+std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
+    const auto& p = buf<PodNag>();
+    auto arkusze = [&](Source s) {
+        for (auto& sek : sekcje)
+            if (sek.def && sek.def->sheetSource == s) return std::to_string(sek.arkusze);
+        return std::string("0");
+    };
+    std::string w;
+    switch (h.source) {
+    case Source::Nip: w = Nip; break;
+    case Source::Month: w = std::to_string(p.Miesiac); break;
+    case Source::Year: w = std::to_string(p.Rok); break;
+    case Source::OfficeText: w = UrzadTekst; break;
+    case Source::OfficeCode: w = UrzadKod; break;
+    case Source::TaxpayerKind: w = std::to_string(RodzajPodatnika); break;
+    case Source::Regon: w = Regon; break;
+    case Source::FullName:
+        w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) + " " +
+                                       dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}")
+                                 : host::CLIP(NazwaPelna);
+        break;
+    case Source::Surname: w = Nazwisko; break;
+    case Source::FirstName: w = Imie; break;
+    case Source::BirthDate: w = std::to_string(DataUrodzenia); break;
+    case Source::SheetsA: case Source::SheetsB: case Source::SheetsC: w = arkusze(h.source); break;
+    case Source::FilerFirstName: w = ImieSkladajacego; break;
+    case Source::FilerSurname: w = NazwiskoSkladajacego; break;
+    case Source::Phone: w = Telefon; break;
+    case Source::FillDate: {
+        if (DataWypelnienia) {
+            const auto d = host::calendarDate(DataWypelnienia);
+            w = fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
+        }
+        break;
+    }
+    case Source::SheetCounter: break;
+    }
+    return h.width ? host::cut(w, std::size_t(h.width)) : w;
+}
+
+void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
+    auto tekst = [&] { return h.width ? host::cut(e.Opis, std::size_t(h.width)) : e.Opis; };
+    switch (h.source) {
+    case Source::Nip: Nip = tekst(); break;
+    case Source::OfficeText: UrzadTekst = tekst(); break;
+    case Source::OfficeCode: UrzadKod = tekst(); break;
+    case Source::TaxpayerKind: RodzajPodatnika = Short(liczba(e.Opis)); break;
+    case Source::Regon: Regon = tekst(); break;
+    case Source::FullName: NazwaPelna = tekst(); break;
+    case Source::Surname: Nazwisko = tekst(); break;
+    case Source::FirstName: Imie = tekst(); break;
+    case Source::BirthDate: DataUrodzenia = liczba(e.Opis); break;
+    case Source::SheetsA: case Source::SheetsB: case Source::SheetsC:
+        for (auto& s : sekcje)
+            if (s.def && s.def->sheetSource == h.source) s.arkusze = liczba(e.Opis);
+        break;
+    case Source::FilerFirstName: ImieSkladajacego = tekst(); break;
+    case Source::FilerSurname: NazwiskoSkladajacego = tekst(); break;
+    case Source::Phone: Telefon = tekst(); break;
+    case Source::FillDate: DataWypelnienia = dzienZTekstu(e.Opis); break;
+    case Source::SheetCounter: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::Month: case Source::Year: break;
+    }
+}
+
+bool SummaryData::ZapiszElement(const Element& el) {
+    const auto& p = buf<PodNag>();
+    PodElem e;
+    e.GIDTyp = p.GIDTyp;
+    e.GIDFirma = p.GIDFirma;
+    e.GIDNumer = p.GIDNumer;
+    e.GIDLp = el.item;
+    e.TypPodatku = p.TypPodatku;
+    e.Rok = p.Rok;
+    e.Miesiac = p.Miesiac;
+    e.Pozycja = el.ordinal;
+    e.SubPozycja = el.sub;
+    e.Nazwa = el.nazwa;
+    e.Opis = el.opis;
+    e.KwotaL = el.kwotaL;
+    e.KwotaM = el.kwotaM;
+    e.KntNumer = el.knt;
+    e.KNAIdGrupy = el.knaGrupa;
+    e.KNAId = el.kna;
+    e.StatusWiersza = el.status;
+    // The rows of the range were deleted in the same transaction: every row is an add.
+    if (wstaw_.add(e) != 0) {
+        blad_ = bladZapisu();
+        host::HYKERR(1011, "PodElem", blad_);
+        return false;
+    }
+    return true;
+}
+
+Step SummaryData::ZapiszFormularz() {
+    if (Zadanie == 6) return Step::Refused;
+    if (correction()) {
+        // Without a declaration to correct there is nothing to save; the window keeps the work.
+        if (Step s = szukajPoprzedniej(); stops(s)) return s;
+    }
+    auto& p = buf<PodNag>();
+    const PodNag przed = p;
+    auto nieudany = [&] {
+        p = przed;
+        return Step::Refused;
+    };
+    host::db::Transaction tx(v_->id.saveTransaction);
+    if (!tx.begun()) return nieudany();
+    if (stops(SprawdzOkres())) return nieudany();
+    if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp < ?",
+                               {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer),
+                                std::int64_t(v_->callOffStock.firstItem)}) != 0) {
+        blad_ = host::db::POBIERZBLADADO();
+        host::HYKERR(120, "PodElem", "DELETE", blad_);
+        return nieudany();
+    }
+    const Gid op = host::Grupa_konfiguracji().Operator();
+    if (correction() || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
+    if (ZadanieWejsciowe == 1) ustawOperatora(p, Operator::Wprowadzil, op);
+    ustawOperatora(p, Operator::Zmodyfikowal, op);
+    if (p.Status == 0 || p.Status == 3) ustawOperatora(p, Operator::Zatwierdzil, Gid{});
+    else if (p.Status == 2 && StatusPrzyWczytaniu <= 1) ustawOperatora(p, Operator::Zatwierdzil, op);
+    p.Wersja = Wersja;
+    if (host::db::PUT<PodNag>() != 0) {
+        blad_ = bladZapisu();
+        host::HYKERR(1012, "PodNag", blad_);
+        return nieudany();
+    }
+    wstaw_ = {};
+    bool ok = true;
+    auto pisz = [&](Element e) { ok = ok && ZapiszElement(e); };
+    for (const auto& h : v_->header)
+        if (h.written && naglowekDlaRodzaju(h))
+            pisz({h.item, h.ordinal, 0, std::string(h.label), wartoscNaglowka(h), Decimal{}, Decimal{}});
+    const std::array<std::pair<Short, std::string>, 4> wysylka{
+        {{ItemRefId, host::cut(RefId, 64)}, {ItemStatus, host::cut(StatusKod, 8)},
+         {ItemStatusText, host::cut(OpisStatusu, 128)}, {ItemUpo, host::cut(TekstUPO, 255)}}};
+    static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
+    for (std::size_t i = 0; i < wysylka.size(); ++i)
+        pisz({wysylka[i].first, wysylka[i].first, 0, std::string(etykiety[i]), wysylka[i].second, Decimal{}, Decimal(1)});
+    pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
+    if (correction())
+        pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
+              Decimal(int(NieZaokraglajBylo))});
+    for (Short item = ItemReceiptFirst; item <= ItemReceiptLast; ++item) {
+        Element e{item, item, 0, "<" + std::string(ReceiptTags[std::size_t(item - ItemReceiptFirst)]) + ">", {}, Decimal{},
+                  Decimal(1)};
+        if (item == ItemSendingStamp) e.kwotaL = ZnacznikWyslania;
+        else e.opis = host::cut(*PUPO.field(item), 255);
+        pisz(e);
+    }
+    for (const auto& s : sekcje) {
+        if (!s.def) continue;
+        if (Long(s.detale.records()) > s.def->lastItem - s.def->firstItem + 1) {
+            // More positions than the section's item range holds would spill into the next section.
+            host::HYKERR(2861, fmt::format("Sekcja {} ma więcej pozycji niż mieści formularz.", s.def->code));
+            return nieudany();
+        }
+        Short item = s.def->firstItem;
+        for (const auto& d : s.detale) {
+            pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), d.KntNumer, d.KnaPierwotny,
+                  d.KnaNumer, correction() ? Byte(d.CzyscKnt) : Byte(0)});
+            ++item;
+        }
+    }
+    wstaw_ = {};
+    if (!ok) return nieudany();
+    if (!tx.commit()) {
+        blad_ = bladZapisu();
+        host::HYKERR(1012, "PodNag", blad_);
+        return nieudany();
+    }
+    NaglowekTymczasowy = 0;
+    NowaDeklaracja = false;
+    Zadanie = 2;
+    StatusPrzyWczytaniu = p.Status;
+    Niezmieniony = true;
+    ZapisanoPozaZapisem = false;
+    return Step::GoOn;
+}
+
+Step SummaryData::WczytajElementy() {
+    for (auto& s : sekcje) {
+        s.wyniki.free();
+        s.listaPar.clear();
+    }
+    PUPO = GRUPO{};
+    paryCoS.free();
+    const auto& p = buf<PodNag>();
+    const auto& cos = v_->callOffStock;
+    int rc = host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, "
+        "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja FROM HYK.PodElem LEFT JOIN "
+        "HYK.KntAdresy ON KnA_GIDNumer = POE_KNAId WHERE POE_GIDTyp=? AND POE_GIDNumer=? ORDER BY POE_GIDLp",
+        {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}, [&](const std::vector<host::Value>& r) {
+            PodElem e;
+            e.GIDLp = Short(host::valueInt(r[0]));
+            e.Nazwa = host::valueText(r[1]);
+            e.Opis = host::valueText(r[2]);
+            e.KwotaL = host::valueDecimal(r[3]).value_or(Decimal{}).rescale(2);
+            e.KwotaM = host::valueDecimal(r[4]).value_or(Decimal{});
+            e.KntNumer = Long(host::valueInt(r[5]));
+            e.KNAIdGrupy = Long(host::valueInt(r[6]));
+            e.KNAId = Long(host::valueInt(r[7]));
+            e.StatusWiersza = Byte(host::valueInt(r[8]));
+            e.Pozycja = Long(host::valueInt(r[10]));
+            e.SubPozycja = Short(host::valueInt(r[11]));
+            const Short n = e.GIDLp;
+            if (const HeaderItem* h = headerItem(*v_, n)) return wczytajNaglowek(*h, e);
+            switch (n) {
+            case ItemRefId: RefId = PUPO.RefId = e.Opis; return;
+            case ItemStatus: StatusKod = PUPO.sStatus = e.Opis; return;
+            case ItemStatusText: OpisStatusu = PUPO.sOpisStatusu = e.Opis; return;
+            case ItemUpo: TekstUPO = PUPO.sUPO = e.Opis; return;
+            case ItemNoRounding: NieZaokraglaj = e.KwotaL.isZero() ? 0 : 1; return;
+            case ItemNoRoundingWas:
+                if (correction()) NieZaokraglajBylo = e.KwotaL.isZero() ? 0 : 1;
+                return;
+            case ItemSendingStamp: ZnacznikWyslania = e.KwotaL; return;
+            default: break;
+            }
+            if (n >= ItemReceiptFirst && n <= ItemReceiptLast) {
+                *PUPO.field(n) = e.Opis;
+                return;
+            }
+            for (auto& s : sekcje) {
+                if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
+                QTTRANSAKCJE3B w;
+                w.Kraj = e.Nazwa;
+                w.Nip = e.Opis;
+                w.Wartosc = e.KwotaL;
+                w.Trojstronne = Long(e.KwotaM.toInt64());
+                w.KntNumer = e.KntNumer;
+                w.KnaPierwotny = e.KNAIdGrupy;
+                w.KnaNumer = e.KNAId;
+                w.Akronim = host::CLIP(host::valueText(r[9]));
+                if (correction()) {
+                    w.Jest = n % 2 == 0 ? 1 : 0;
+                    w.CzyscKnt = e.StatusWiersza;
+                }
+                s.wyniki.add(w);
+                return;
+            }
+            if (correction() && n >= cos.firstItem && n <= cos.lastItem) wczytajWierszCoS(e);
+        });
+    if (rc != 0) {
+        blad_ = host::db::POBIERZBLADADO();
+        host::HYKERR(1010, "PodElem", blad_);
+        return Step::Refused;
+    }
+    (void)UstawStatusWysylki();
+    (void)FormatujDatyUPO();
+    if (correction()) {
+        for (auto& s : sekcje) {
+            s.listaPar.assign(s.wyniki.begin(), s.wyniki.end());
+            GrupujParyKorekty(s);
+        }
+        SumujKorekty();
+        (void)PoliczArkuszeOkresu();
+    } else {
+        for (auto& s : sekcje) GrupujPozycjeSekcji(s);
+        SumujSekcje();
+        PoliczArkusze();
+    }
+    if (v_->hooks.afterLoad) v_->hooks.afterLoad(*this);
+    Niezmieniony = true;
+    return Step::GoOn;
+}
+
+void SummaryData::wczytajWierszCoS(const PodElem& e) {
+    const auto& cos = v_->callOffStock;
+    std::size_t i = paryCoS.find([&](const QTParyCoS& q) { return q.Pozycja == e.Pozycja; });
+    if (i == 0) {
+        QTParyCoS q;
+        q.Pozycja = e.Pozycja;
+        paryCoS.add(q);
+        i = paryCoS.records();
+    }
+    CallOffStockSide& strona = e.GIDLp % 2 == 1 ? paryCoS[i - 1].B : paryCoS[i - 1].J;
+    strona.GidLp = e.GIDLp;
+    strona.SubPozycja = e.SubPozycja;
+    strona.tekst.unpackMain(e.Nazwa, cos);
+    strona.tekst.unpackReplaced(e.Opis, cos);
+    strona.KntNumer = e.KntNumer;
+    strona.KnaIdGrupy = e.KNAIdGrupy;
+    strona.KnaId = e.KNAId;
+    strona.PowrotnePrzem = e.KwotaM.isZero() ? 0 : 1;
+}
+
+Step SummaryData::WczytajPozycjeCoS() {
+    paryCoS.free();
+    const auto& p = buf<PodNag>();
+    int rc = host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, POE_Pozycja, "
+        "POE_SubPozycja FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp>=? ORDER BY POE_GIDLp",
+        {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), std::int64_t(v_->callOffStock.firstItem)},
+        [&](const std::vector<host::Value>& r) {
+            PodElem e;
+            e.GIDLp = Short(host::valueInt(r[0]));
+            e.Nazwa = host::valueText(r[1]);
+            e.Opis = host::valueText(r[2]);
+            e.KwotaM = host::valueDecimal(r[3]).value_or(Decimal{});
+            e.KntNumer = Long(host::valueInt(r[4]));
+            e.KNAIdGrupy = Long(host::valueInt(r[5]));
+            e.KNAId = Long(host::valueInt(r[6]));
+            e.Pozycja = Long(host::valueInt(r[7]));
+            e.SubPozycja = Short(host::valueInt(r[8]));
+            wczytajWierszCoS(e);
+        });
+    if (rc != 0) {
+        host::HYKERR(1010, "PodElem", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    return Step::GoOn;
+}
+
+Step SummaryData::ZapiszPozycjeCoS() {
+    const auto& p = buf<PodNag>();
+    const auto& cos = v_->callOffStock;
+    // A level of its own: nested in whatever is open, it never commits another's work.
+    host::db::Transaction tx(v_->id.pairTransaction);
+    if (!tx.begun()) return Step::Refused;
+    if (host::db::runSqlParams(
+            "DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp >= ? AND POE_GIDLp <= ?",
+            {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), std::int64_t(cos.firstItem),
+             std::int64_t(cos.lastItem)}) != 0) {
+        host::HYKERR(120, "PodElem", "DELETE-CoS", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    wstaw_ = {};
+    Short k = 0;
+    for (auto& para : paryCoS) {
+        if (cos.firstItem + 2 * k + 1 > cos.lastItem) break;
+        for (CallOffStockSide* s : {&para.B, &para.J}) {
+            const bool bylo = s == &para.B;
+            const Short item = Short(cos.firstItem + 2 * k + (bylo ? 0 : 1));
+            if (!ZapiszElement({item, cos.firstItem + k, Short(bylo ? 1 : 2), s->tekst.packMain(cos),
+                                s->tekst.packReplaced(cos), Decimal{}, Decimal(int(s->PowrotnePrzem)), s->KntNumer,
+                                s->KnaIdGrupy, s->KnaId}))
+                return Step::Refused;
+            s->GidLp = item;
+            s->SubPozycja = bylo ? 1 : 2;
+        }
+        para.Pozycja = cos.firstItem + k;
+        ++k;
+    }
+    wstaw_ = {};
+    if (!tx.commit()) return Step::Refused;
+    ZapisanoPozaZapisem = true;
+    return Step::GoOn;
+}
+
+}  // namespace summary

@@ -1,0 +1,119 @@
+#pragma once
+// A fresh seeded database with a summary form over a period, stored declarations made to order,
+// and the reads the tests check.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "forms/summary/form_data.h"
+#include "forms/vatue/v5.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/test/harness.h"
+
+namespace summary::test {
+
+inline QTTRANSAKCJE3B wiersz(std::string kraj, std::string nip, const char* kwota, Long troj = 0, Long knt = 0,
+                             Long knaGrupa = 0, Long kna = 0) {
+    QTTRANSAKCJE3B w;
+    w.Kraj = std::move(kraj);
+    w.Nip = std::move(nip);
+    w.Wartosc = Decimal::of(kwota);
+    w.Trojstronne = troj;
+    w.KntNumer = knt;
+    w.KnaPierwotny = knaGrupa;
+    w.KnaNumer = kna;
+    return w;
+}
+
+class SummaryTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::reloadConfiguration();
+        host::setToday(host::dayNumber(2022, 4, 12));
+    }
+    void TearDown() override {
+        host::clearToday();
+        SeededDbTest::TearDown();
+    }
+
+    // A form opened for a new declaration of a period, its provisional header added.
+    std::unique_ptr<SummaryData> nowa(const SummaryVersion& v, Short rok, Short miesiac, Short typ = 0) {
+        auto f = std::make_unique<SummaryData>(v, typ ? typ : v.id.monthlyKind);
+        host::db::CLEAR<PodNag>();
+        auto& p = host::db::buf<PodNag>();
+        p.Rok = rok;
+        p.Miesiac = miesiac;
+        f->ZadanieWejsciowe = f->Zadanie = 1;
+        f->NowaDeklaracja = true;
+        EXPECT_EQ(f->UstawStatus(), Step::GoOn);
+        return f;
+    }
+    // A form over a stored declaration, loaded as the window loads it.
+    std::unique_ptr<SummaryData> otworz(const SummaryVersion& v, Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = v.id.gidTyp;
+        p.GIDNumer = id;
+        EXPECT_EQ(host::db::GET<PodNag>(), 0);
+        auto f = std::make_unique<SummaryData>(v, p.TypPodatku);
+        f->ZadanieWejsciowe = f->Zadanie = 2;
+        EXPECT_EQ(f->UstawStatus(), Step::GoOn);
+        return f;
+    }
+    // Saves; the id of the declaration.
+    static Long zapisz(SummaryData& f) {
+        EXPECT_EQ(f.ZapiszFormularz(), Step::GoOn);
+        return host::db::buf<PodNag>().GIDNumer;
+    }
+    static void ustawStatus(Long id, int status) {
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
+                             {std::int64_t(status), std::int64_t(id)});
+    }
+
+    static long ile(const std::string& sql) { return long(host::valueInt(host::db::scalar(sql))); }
+    static std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
+    struct Wiersz {
+        Long pozycja;
+        std::string nazwa, opis, kwotaL, kwotaM;
+    };
+    static std::map<Short, Wiersz> elementy(Long id) {
+        std::map<Short, Wiersz> m;
+        host::db::Statement st(
+            "SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE "
+            "POE_GIDNumer = ?");
+        st.bind(1, std::int64_t{id});
+        while (st.step())
+            m[Short(host::valueInt(st.column(0)))] = {
+                Long(host::valueInt(st.column(1))), host::valueText(st.column(2)), host::valueText(st.column(3)),
+                host::valueDecimal(st.column(4)).value_or(Decimal{}).toString(2),
+                host::valueDecimal(st.column(5)).value_or(Decimal{}).toString(0)};
+        return m;
+    }
+    // Both declaration tables as text, to compare before and after a refused action.
+    static std::string stanBazy() {
+        std::string s;
+        auto dopisz = [&](const std::vector<host::Value>& r) {
+            for (auto& v : r) s += host::valueText(v) + '|';
+            s += '\n';
+        };
+        host::db::runSql("SELECT * FROM HYK.PodNag ORDER BY PON_GIDNumer", dopisz);
+        host::db::runSql("SELECT * FROM HYK.PodElem ORDER BY POE_GIDNumer, POE_GIDLp", dopisz);
+        return s;
+    }
+    static const host::svc::ShownMessage* pokazano(Long numer) {
+        const host::svc::ShownMessage* m = nullptr;
+        for (auto& s : host::svc::shownMessages())
+            if (s.number == numer) m = &s;
+        return m;
+    }
+};
+
+}  // namespace summary::test

@@ -1,0 +1,160 @@
+#pragma once
+// The record of one summary form version (VAT-UE, VAT-UEK; later VAT-27): identity, the header
+// catalogue, the service items, the sections, the call-off stock section, grouping, rounding,
+// correction and sheet rules, the computation adapter, the SQL check texts, feature switches and
+// the rare hook. The engine, the dispatcher (through the form-version directory) and the XML
+// export read the same record; a version is data, never a copied form. This header includes
+// nothing beyond host/rt so that the engine library may read the same tables.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "host/rt/types.h"
+
+namespace summary {
+
+class SummaryData;
+
+enum class Family : Byte { VatUe, VatUek };
+
+// Which taxpayer kind a header row is written for (item 8 is written for kinds 1 and 2 only).
+enum class Only : Byte { Always, Kind1, Kind2, Kinds12 };
+
+// Where a header row's value text comes from in the form's data.
+enum class Source : Byte {
+    Nip, Month, Year, OfficeText, OfficeCode, TaxpayerKind, Regon, FullName, Surname, FirstName, BirthDate,
+    SheetsA, SheetsB, SheetsC, FilerFirstName, FilerSurname, Phone, FillDate,
+    SheetCounter,  // read back only (UEK item 6): the correction's sheet counter
+};
+
+struct HeaderItem {
+    Short item;              // POE_GIDLp
+    Long ordinal;            // POE_Pozycja: the box of the paper form
+    std::string_view label;  // POE_Nazwa, byte for byte
+    Source source;
+    Only only = Only::Always;
+    Short width = 0;         // characters kept of the value text (0: as it is)
+    bool written = true;     // false: read by the load, never written by a save
+};
+
+// Sheet rule of a section list with N rows: `below` when N < threshold, else
+// (N - threshold) div perSheet + first.
+struct SheetRule {
+    Short threshold, below, perSheet, first;
+    constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
+};
+
+struct SectionDef {
+    char code;               // 'C', 'D', 'E'
+    Short firstItem, lastItem;
+    bool triangular;         // the section is summed apart by the triangular flag
+    Long groupListId, detailListId;  // list contexts
+    SheetRule sheetRule;
+    Source sheetSource;      // header item that stores its sheet count (Nip when none)
+};
+
+// Fixed-width texts of a call-off stock row: the main contractor in POE_Nazwa and the replaced
+// one in POE_Opis, as slice widths in order.
+struct CallOffStockDef {
+    Short firstItem, lastItem;
+    std::array<Short, 4> mainText;       // country, NIP, acronym, address acronym
+    std::array<Short, 7> replacedText;   // country, NIP, acronym, card id, address group, address id, address acronym
+};
+
+// Grouping key of the section positions beyond country and VAT number.
+enum class GroupKey : Byte { CountryNipTriangular };
+// Rounding of group sums and totals: whole units, half away from zero, unless item 171 is set.
+enum class Rounding : Byte { WholeUnlessSwitch };
+// None: one state (VAT-UE). SeparatePairs: was/is pairs with row statuses 1-5 against the
+// previous state of the period (VAT-UEK).
+enum class Correction : Byte { None, SeparatePairs };
+// Which computation service fills the sections, each with its queue type.
+enum class Adapter : Byte { VatUe, VatUe201520, VatUe201601 };
+
+struct Identity {
+    Family family;
+    std::string_view exportName;     // "VAT_UE_5"
+    std::string_view procedureName;  // registry key of the procedure manager
+    Long procedureId;
+    std::string_view title;          // "Informacja VAT-UE (5)"
+    std::string_view window;         // "P164$WINDOW"
+    Short gidTyp;                    // PON_GIDTyp
+    Short ponWersja;                 // PON_Wersja
+    Short monthlyKind, quarterlyKind;  // PON_TypPodatku
+    std::string_view saveTransaction;  // "VAT_UE_4"
+    std::string_view pairTransaction;  // call-off stock writes outside the save
+    std::string_view printVariable;    // "PONGIDNumer"
+    std::string_view objectText;       // important-object text: "VAT-UE (5)"
+};
+
+struct PeriodRule {
+    Short firstYear;         // a new declaration's year is lifted to it
+    bool quarterlyCompute;   // the computation's quarterly flag
+    Short minWersja;         // previous-state versions counted: PON_Wersja >= this (v - 1)
+};
+
+// The SQL texts of the checks; numbers are bound (the `?` in order).
+struct Checks {
+    std::string_view maxNumber;       // kind, year, period
+    std::string_view periodConflict;  // year, quarter, year, period
+};
+
+struct Features {
+    bool callOffStock, perContractorView, receipt, attachments;
+};
+
+struct Hooks {
+    void (*afterLoad)(SummaryData&) = nullptr;     // end of WczytajElementy
+    void (*afterCompute)(SummaryData&) = nullptr;  // end of ObliczFormularz, before the sums
+};
+
+struct SummaryVersion {
+    Identity id;
+    PeriodRule period;
+    std::span<const HeaderItem> header;
+    std::span<const SectionDef> sections;
+    CallOffStockDef callOffStock;
+    GroupKey groupKey;
+    Rounding rounding;
+    Correction correction;
+    Adapter adapter;
+    Checks checks;
+    Features features;
+    Hooks hooks = {};
+};
+
+// The variants the engine carries out today; a record using another is refused by a
+// static_assert in its own file.
+constexpr bool engineSupports(const SummaryVersion& v) {
+    return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
+           v.rounding == Rounding::WholeUnlessSwitch;
+}
+
+// The header row of an item, or nullptr.
+constexpr const HeaderItem* headerItem(const SummaryVersion& v, Short item) {
+    for (auto& h : v.header)
+        if (h.item == item) return &h;
+    return nullptr;
+}
+// The header row that holds a source, or nullptr.
+constexpr const HeaderItem* headerOf(const SummaryVersion& v, Source s) {
+    for (auto& h : v.header)
+        if (h.source == s) return &h;
+    return nullptr;
+}
+
+// ---- fixed item numbers of the summary layout -----------------------------------------------
+inline constexpr Short ItemRefId = 161, ItemStatus = 162, ItemStatusText = 163, ItemUpo = 164;
+inline constexpr Short ItemNoRounding = 171, ItemNoRoundingWas = 172;
+inline constexpr Short ItemReceiptFirst = 220, ItemReceiptLast = 233, ItemSendingStamp = 231;
+inline constexpr std::string_view LabelNoRounding = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE";
+inline constexpr std::string_view LabelNoRoundingWas = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE - BYŁO";
+
+// Receipt tags of items 220 to 233 in item order (231 holds the sending time stamp as amount).
+inline constexpr std::array<std::string_view, 14> ReceiptTags{
+    "NazwaPodmiotuPrzyjmujacego", "SkrotDokumentu", "SkrotZlozonejStruktury", "NazwaStrukturyLogicznej",
+    "DataWplyniecia", "StempelCzasu", "NIP1", "NIP2", "Przyjeto", "SigningTime", "Blad", "TSWyslania",
+    "KodUrzedu", "KodFormularza"};
+
+}  // namespace summary

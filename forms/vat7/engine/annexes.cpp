@@ -35,6 +35,12 @@ Short typPodatkuZalacznika(Short rodzaj, Short dotychczasowy) {
     }
 }
 
+// The text of message 1010 of the annex routines: "PodNag - " and the routine's text, translated
+// where the version says so.
+std::string tekstPodNag(const FormVersion& v, const char* tekst) {
+    return std::string("PodNag - ") + (v.kindData.translatedTexts ? host::OTLUMACZ().TlumaczTekst(tekst) : std::string(tekst));
+}
+
 }  // namespace
 
 Step FormData::WczytajZalaczniki() {
@@ -191,11 +197,12 @@ Step FormData::AutoNumZalacznik() {
         p.Numer = *max + 1;
         return Step::GoOn;
     }
-    host::DV(fmt::format("AutoNumZalacznik PON:GID={} PON:Numer={} PON:Glowna={}",
-                         host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
+    if (v_->kindData.annexNumberingTrace)
+        host::DV(fmt::format("AutoNumZalacznik PON:GID={} PON:Numer={} PON:Glowna={}",
+                             host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
     const std::string blad = bladOperacji();
     (void)niepowodzenieZapisu();
-    host::HYKERR(1010, "PodNag - Modyfikacja załączników", blad);
+    host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników"), blad);
     return Step::GoOn;
 }
 
@@ -212,7 +219,7 @@ Step FormData::DodajZalacznik() {
     if (host::db::ADD<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Modyfikacja załączników", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników"), blad);
         return Step::Refused;
     }
     (rodzajZalacznika_ == TypOrdZu ? ORDZU.GIDNUMER : VATZD.GIDNUMER) = p.GIDNumer;
@@ -229,7 +236,7 @@ Step FormData::ZmienZalacznik() {
     if (rc != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Modyfikacja załączników ", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników "), blad);
         return Step::Refused;
     }
     const Long numer = p.Numer, id = p.GIDNumer, tstamp = p.TStamp;
@@ -352,7 +359,7 @@ Step FormData::UsunZalaczniki() {
     if (rc != 0 || host::db::DELETE<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Usuwanie załączników ", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);
         return Step::Refused;
     }
     return Step::GoOn;

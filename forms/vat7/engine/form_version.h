@@ -129,6 +129,17 @@ struct Hooks {
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
 };
 
+// ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------
+// Differences of the quarterly forms that are data of their records; the monthly defaults are
+// what VAT-7 (20) does.
+struct KindData {
+    std::string_view shortName = "VAT-7";  // the form's name in the recent-objects text ("VAT-7K")
+    Short zdStatusWidth = 15;              // characters of the VAT-ZD status text
+    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles
+                                           // and the "Różnica" caption pass through the translator
+    bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
+};
+
 struct FormVersion {
     Identity id;
     FormKind kind;
@@ -140,15 +151,19 @@ struct FormVersion {
     std::span<const Caption> captions = {};
     Contexts contexts = {};
     Hooks hooks = {};
+    KindData kindData = {};
 };
 
 // The variants the engine carries out today; a version record using another is refused by a
 // static_assert in its own file.
 constexpr bool engineSupports(const FormVersion& v) {
     const auto& p = v.policies;
-    return v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly && p.rounding == RoundingPolicy::S &&
-           p.boxes25and26 == OutsideWholeMode::KeepCents && p.ratio == RatioRule::PreviousYearSwitch &&
-           p.predecessor == PredecessorRule::Monthly && !p.carry7D && p.surplus == SurplusRule::S20 &&
+    const bool okres = (v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly &&
+                        p.predecessor == PredecessorRule::Monthly) ||
+                       (v.kind == FormKind::Vat7K && v.period == PeriodKind::Quarterly &&
+                        p.predecessor == PredecessorRule::Quarterly);
+    return okres && p.rounding == RoundingPolicy::S && p.boxes25and26 == OutsideWholeMode::KeepCents &&
+           p.ratio == RatioRule::PreviousYearSwitch && !p.carry7D && p.surplus == SurplusRule::S20 &&
            p.refund == RefundRule::R20 && p.nameSplit == NameSplit::FirstComma &&
            p.activityFlags == ActivityFlags::Six && p.validity == Validity::None &&
            p.lifeCycle == LifeCycle::Modern && v.features.vatZd == VatZdMode::Generated &&

@@ -5,6 +5,7 @@
 #include "forms/vat7/engine/kind.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/translator.h"
 
@@ -171,7 +172,7 @@ Step FormData::UzgodnijStatusVatZD() {
     const auto& t = host::OTLUMACZ();
     if (sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona)) {
         VATZD.STATUS = 1;
-        sZDStatus = t.TlumaczTekst(StatusZaakceptowana);
+        sZDStatus = host::cut(t.TlumaczTekst(StatusZaakceptowana), std::size_t(v_->kindData.zdStatusWidth));
     }
     return PoliczPozycjeVatZD();
 }

@@ -17,3 +17,7 @@ std::vector<const FormVersion*> registeredVersions();
 extern const FormVersion v20;   // VAT-7 (20)
 
 }  // namespace vat7
+
+namespace vat7k {
+extern const vat7::FormVersion v14;  // VAT-7K (14)
+}  // namespace vat7k

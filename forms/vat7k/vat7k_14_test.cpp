@@ -3,6 +3,7 @@
 // quarterly flags to the services, quarter-end dates, VAT-ZD status text).
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/vat7_fixture.h"
+#include "engine/vatlist/Dispatcher.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
 #include "host/svc/diagnostics.h"
@@ -54,6 +55,11 @@ TEST(Vat7K14Record, IdentityRegistryAndDirectory) {
     EXPECT_EQ(e->procedura, "VAT_7K_14");
     EXPECT_EQ(e->okres, host::FormPeriod::Quarterly);
     EXPECT_EQ(e->generacja, "G20");
+    // The declaration list's dispatcher finds the procedure through the directory.
+    const auto p = vatlist::WybierzProcedureOkresowa(7696, 14, vatlist::Lista::Nowsza);
+    EXPECT_EQ(p.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
+    EXPECT_EQ(p.procedura, "VAT_7K_14");
+    EXPECT_TRUE(p.zKatalogu);
     // A quarterly record with the monthly predecessor rule is refused by the engine check.
     vat7::FormVersion zly = vat7k::v14;
     zly.policies.predecessor = vat7::PredecessorRule::Monthly;

@@ -55,13 +55,6 @@ protected:
         struktura.reset();
         Vat7Test::TearDown();
     }
-    void ustaw(const char* nazwa, int wartosc) {
-        ASSERT_EQ(host::db::execParams("UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = ? WHERE USU_OpeNumer = 0 AND "
-                                       "USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = ?",
-                                       {std::to_string(wartosc), std::string(nazwa)}),
-                  1);
-        host::reloadConfiguration();
-    }
     Decimal L(int item) const { return f->Liczba.at(std::size_t(item)); }
 };
 

@@ -63,6 +63,14 @@ protected:
         return g;
     }
 
+    // A switch of the configuration group, as the company settings hold it.
+    static void ustaw(const char* nazwa, int wartosc) {
+        ASSERT_EQ(host::db::execParams("UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = ? WHERE USU_OpeNumer = 0 AND "
+                                       "USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = ?",
+                                       {std::to_string(wartosc), std::string(nazwa)}),
+                  1);
+        host::reloadConfiguration();
+    }
     static long ile(const std::string& sql) { return long(host::valueInt(host::db::scalar(sql))); }
     static std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
     // A stored row of a declaration: value text and amount by item.

@@ -388,19 +388,21 @@ bool platnoscVat7(std::ostream& out, int rok, int miesiac) {
     return true;
 }
 
-// The VAT-7 (20) of the month through the form engine of the forms library: prepared, computed,
-// recalculated and saved in "Bufor" (a second run recomputes the same declaration).
-bool deklaracjaVat7(std::ostream& out, int rok, int miesiac) {
+// The VAT-7 (20) of the month (or the VAT-7K (14) of the quarter it completes) through the form
+// engine of the forms library: prepared, computed, recalculated and saved in "Bufor" (a second run
+// recomputes the same declaration).
+bool deklaracjaVat7(std::ostream& out, int rok, int miesiac, const char* eksport = "VAT7_20_DEMO",
+                    const char* forma = "VAT-7 (20)") {
     using DemoSig = Short(Short, Short, std::string&);
-    out << "\nVAT-7 (20) through the form engine:\n";
-    if (!host::exportHas<DemoSig>("VAT7_20_DEMO")) {
-        out << "  the forms library has no VAT-7 (20) engine\n";
+    out << "\n" << forma << " through the form engine:\n";
+    if (!host::exportHas<DemoSig>(eksport)) {
+        out << "  the forms library has no " << forma << " engine\n";
         return false;
     }
     std::string raport;
-    if (host::bind<DemoSig>("VAT7_20_DEMO")(Short(rok), Short(miesiac), raport) != 0) {
+    if (host::bind<DemoSig>(eksport)(Short(rok), Short(miesiac), raport) != 0) {
         out << raport;
-        blad("VAT-7 (20)");
+        blad(forma);
         return false;
     }
     out << raport;
@@ -436,6 +438,7 @@ int runDemo(std::ostream& out) {
     dobrze = ulgaNaZleDlugi(out, rok, m) && dobrze;
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7K_14_DEMO", "VAT-7K (14)") && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
     for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) {  // VAT-27 and VAT-ZD (2) through their engines
         using Sig = Short(Short, Short, std::string&);

@@ -1,6 +1,7 @@
-// The VAT-7 (20) of a month made headless through the engine, for the host program's demo: a new
-// declaration (or the month's own one in "Bufor" when a first run made it) is prepared, computed
-// from the register, recalculated and saved, and described as text.
+// A VAT-7 family declaration made headless through the engine, for the host program's demo: a new
+// declaration (or the period's own one in "Bufor" when a first run made it) is prepared, computed
+// from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
+// VAT-7K (14) for the latest complete quarter.
 #include <fmt/format.h>
 
 #include <string>
@@ -23,9 +24,10 @@ std::string kwota(const Decimal& d) { return d.toString(2); }
 
 }  // namespace
 
-// rok, miesiac: the period; raport: the description. 0 when the declaration was saved.
-Short VAT7_20_DEMO(Short rok, Short miesiac, std::string& raport) {
-    const vat7::FormVersion& v = vat7::v20;
+namespace {
+
+// v: the version; rok, miesiac: its period (the quarter on a quarterly form). 0 when saved.
+Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport) {
     vat7::FormData f(v, rok, miesiac);
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
@@ -74,4 +76,21 @@ Short VAT7_20_DEMO(Short rok, Short miesiac, std::string& raport) {
     return 0;
 }
 
+}  // namespace
+
+// rok, miesiac: the month; raport: the description. 0 when the declaration was saved.
+Short VAT7_20_DEMO(Short rok, Short miesiac, std::string& raport) { return demo(vat7::v20, rok, miesiac, raport); }
+
+// rok, miesiac: the latest complete month; the VAT-7K (14) is made for the latest quarter it
+// completes (the fourth quarter of the year before for January and February).
+Short VAT7K_14_DEMO(Short rok, Short miesiac, std::string& raport) {
+    Short kwartal = Short(miesiac / 3);
+    if (kwartal == 0) {
+        kwartal = 4;
+        --rok;
+    }
+    return demo(vat7k::v14, rok, kwartal, raport);
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")

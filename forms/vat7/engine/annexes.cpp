@@ -2,6 +2,8 @@
 // and the four annex groups read back with the declaration.
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -23,22 +25,29 @@ using host::db::OTRANS;
 
 namespace {
 
-constexpr Short TypOrdZu = 2769, TypVatZz = 2770, TypVatZt = 2771, TypVatZd = 7714;
+constexpr Short TypOrdZu = 2769, TypVatZz = 2770, TypVatZt = 2771, TypNadZp = 7713, TypVatZd = 7714;
 
 Short typPodatkuZalacznika(Short rodzaj, Short dotychczasowy) {
     switch (rodzaj) {
     case TypOrdZu: return 19;
     case TypVatZz: return 20;
     case TypVatZt: return 21;
+    case TypNadZp: return 22;
     case TypVatZd: return 23;
     default: return dotychczasowy;
     }
 }
 
+// The text of message 1010 of the annex routines: "PodNag - " and the routine's text, translated
+// where the version says so.
+std::string tekstPodNag(const FormVersion& v, const char* tekst) {
+    return std::string("PodNag - ") + (v.kindData.translatedTexts ? host::OTLUMACZ().TlumaczTekst(tekst) : std::string(tekst));
+}
+
 }  // namespace
 
 Step FormData::WczytajZalaczniki() {
-    ORDZU.GIDNUMER = VATZZ.GIDNUMER = VATZT.GIDNUMER = VATZD.GIDNUMER = 0;
+    ORDZU.GIDNUMER = VATZZ.GIDNUMER = VATZT.GIDNUMER = NADZP.GIDNUMER = VATZD.GIDNUMER = 0;
     const Long id = buf<PodNag>().GIDNumer;
     // The children in the order of the parent key PON:KeyGlowna; of two of one kind the last wins.
     try {
@@ -51,6 +60,7 @@ Step FormData::WczytajZalaczniki() {
             case TypOrdZu: ORDZU.GIDNUMER = numer; break;
             case TypVatZz: VATZZ.GIDNUMER = numer; break;
             case TypVatZt: VATZT.GIDNUMER = numer; break;
+            case TypNadZp: NADZP.GIDNUMER = numer; break;
             case TypVatZd: VATZD.GIDNUMER = numer; break;
             default: break;
             }
@@ -65,6 +75,7 @@ Step FormData::WczytajKwotyElementow() {
     ORDZU = GrupaOrdZu{};
     VATZZ = GrupaVatZz{};
     VATZT = GrupaVatZt{};
+    NADZP = GrupaNadZp{};
     VATZD = GrupaVatZd{};
     if (id == 0) return Step::GoOn;
     // Ordered, so that of two children of one kind the one read last is always the same.
@@ -98,6 +109,11 @@ Step FormData::WczytajKwotyElementow() {
             VATZT.GIDNUMER = numer;
             VATZT.TRESCUZASADNIENIA = tresc;
             if (lp == 11) VATZT.KWOTAZWROTU25DNI = kwota;
+            break;
+        case TypNadZp:
+            NADZP.GIDNUMER = numer;
+            NADZP.TRESCUZASADNIENIA = tresc;
+            if (lp == 11) NADZP.KWOTANADPLAT = kwota;
             break;
         case TypVatZd: {
             VATZD.GIDNUMER = numer;
@@ -138,6 +154,18 @@ Step FormData::ZapiszZalaczniki() {
         rodzajZalacznika_ = TypOrdZu;
         if (Liczba[137] == Decimal(1)) (void)ZapiszZalacznikORDZU();
         else if (ORDZU.GIDNUMER > 0) (void)UsunZalaczniki();
+    }
+    // The refund annexes and the overpayment offset, written from their request boxes.
+    const std::tuple<bool, Short, Short, Step (FormData::*)()> wnioski[] = {
+        {v_->features.zzZt == ZzZtMode::Written, TypVatZz, 121, &FormData::ZapiszVatZZ},
+        {v_->features.zzZt == ZzZtMode::Written, TypVatZt, 134, &FormData::ZapiszVatZT},
+        {v_->features.nadZp, TypNadZp, 136, &FormData::ZapiszNadZP},
+    };
+    for (auto [wlaczony, typ, pole, zapisz] : wnioski) {
+        if (!wlaczony || zapisNieudany_ || !trans.Aktywna()) continue;
+        rodzajZalacznika_ = typ;
+        if (Liczba.at(std::size_t(pole)) == Decimal(1)) (void)(this->*zapisz)();
+        else if (idZalacznika(typ) > 0) (void)UsunZalaczniki();
     }
     rodzajZalacznika_ = 0;
     if (!zapisNieudany_ && trans.Aktywna() && v_->features.vatZd != VatZdMode::None) {
@@ -191,11 +219,12 @@ Step FormData::AutoNumZalacznik() {
         p.Numer = *max + 1;
         return Step::GoOn;
     }
-    host::DV(fmt::format("AutoNumZalacznik PON:GID={} PON:Numer={} PON:Glowna={}",
-                         host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
+    if (v_->kindData.annexNumberingTrace)
+        host::DV(fmt::format("AutoNumZalacznik PON:GID={} PON:Numer={} PON:Glowna={}",
+                             host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
     const std::string blad = bladOperacji();
     (void)niepowodzenieZapisu();
-    host::HYKERR(1010, "PodNag - Modyfikacja załączników", blad);
+    host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników"), blad);
     return Step::GoOn;
 }
 
@@ -212,24 +241,34 @@ Step FormData::DodajZalacznik() {
     if (host::db::ADD<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Modyfikacja załączników", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników"), blad);
         return Step::Refused;
     }
-    (rodzajZalacznika_ == TypOrdZu ? ORDZU.GIDNUMER : VATZD.GIDNUMER) = p.GIDNumer;
+    idZalacznika(rodzajZalacznika_) = p.GIDNumer;
     return Step::GoOn;
+}
+
+Long& FormData::idZalacznika(Short typ) {
+    switch (typ) {
+    case TypOrdZu: return ORDZU.GIDNUMER;
+    case TypVatZz: return VATZZ.GIDNUMER;
+    case TypVatZt: return VATZT.GIDNUMER;
+    case TypNadZp: return NADZP.GIDNUMER;
+    default: return VATZD.GIDNUMER;
+    }
 }
 
 Step FormData::ZmienZalacznik() {
     auto& p = buf<PodNag>();
     p = PodNag{};
     p.GIDTyp = rodzajZalacznika_;
-    p.GIDNumer = rodzajZalacznika_ == TypOrdZu ? ORDZU.GIDNUMER : VATZD.GIDNUMER;
+    p.GIDNumer = idZalacznika(rodzajZalacznika_);
     const int rc = host::db::GET<PodNag>();
     if (rc == host::ErrNotFound) return DodajZalacznik();
     if (rc != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Modyfikacja załączników ", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników "), blad);
         return Step::Refused;
     }
     const Long numer = p.Numer, id = p.GIDNumer, tstamp = p.TStamp;
@@ -292,25 +331,84 @@ void uzupelnijDziecko(PodNag& p, Long glowna) {
 }
 }  // namespace
 
-Step FormData::ZapiszZalacznikORDZU() {
+Step FormData::zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie) {
     if (!OTRANS().Aktywna()) return Step::GoOn;
-    wersjaZalacznika_ = v_->id.ordZuVersion;
+    rodzajZalacznika_ = typ;
+    wersjaZalacznika_ = wersja;
     if (stops(ZmienZalacznik())) return Step::Refused;
     if (stops(UsunElementy())) return Step::Refused;
     auto& p = buf<PodNag>();
     StemplujNaglowek(p, false);
     uzupelnijDziecko(p, idGlownej_);
-    p.TrescUzasadnienia = ORDZU.TRESCUZASADNIENIA;
+    p.TrescUzasadnienia = uzasadnienie;
+    if (v_->kindData.annexTakesMainStamp) p.TStamp = kopiaGlownego_.TStamp;
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
         host::HYKERR(1012, "PodNag", blad);
         return Step::Refused;
     }
+    // Items 1 to 10: ORD-ZU at its own ordinals, the other annexes at the VAT-ZD ones.
     for (const auto& a : generation().annexItems)
-        if (a.item <= 10 && !zapiszElementZalacznika(a, false)) return Step::Refused;
+        if (a.item <= 10 && !zapiszElementZalacznika(a, typ != TypOrdZu)) return Step::Refused;
     return Step::GoOn;
 }
+
+Step FormData::ZapiszZalacznikORDZU() { return zapiszZalacznik(TypOrdZu, v_->id.ordZuVersion, ORDZU.TRESCUZASADNIENIA); }
+
+Step FormData::ZapiszVatZZ() {
+    if (stops(zapiszZalacznik(TypVatZz, v_->kindData.vatZzVersion, VATZZ.TRESCUZASADNIENIA)) || !OTRANS().Aktywna())
+        return Step::Refused;
+    const Decimal powod(int(VATZZ.LPOWODZWROTU));
+    auto element = [&](Short kod, Long pozycja, const char* nazwa, std::string_view opis, const Decimal& kwota) {
+        bufor_.Kod = kod;
+        bufor_.Pozycja = pozycja;
+        bufor_.Nazwa = nazwa;
+        bufor_.Opis = std::string(opis);
+        bufor_.Kwota = kwota;
+        (void)ZapiszElement();
+        return !zapisNieudany_;
+    };
+    if (VATZZ.LPOWODZWROTU == 4) {
+        if (!element(11, 8, "Powód zwrotu", Powod4Czesc1, powod) || !element(12, 18, "Powód zwrotu (cz2)", Powod4Czesc2, powod))
+            return Step::Refused;
+    } else if (!element(11, 8, "Powód zwrotu", VATZZ.SPOWODZWROTU, powod)) {
+        return Step::Refused;
+    }
+    return element(13, 9, "Wnioskowana kwota zwrotu", {}, VATZZ.WNIOSKOWANAKWOTAZW) ? Step::GoOn : Step::Refused;
+}
+
+Step FormData::ZapiszVatZT() {
+    if (stops(zapiszZalacznik(TypVatZt, v_->kindData.vatZtVersion, VATZT.TRESCUZASADNIENIA))) return Step::Refused;
+    return zapiszKwoteZalacznika(10, "Kwota zwrotu w terminie 25 dni", VATZT.KWOTAZWROTU25DNI);
+}
+
+Step FormData::ZapiszNadZP() {
+    if (stops(zapiszZalacznik(TypNadZp, v_->kindData.nadZpVersion, NADZP.TRESCUZASADNIENIA))) return Step::Refused;
+    return zapiszKwoteZalacznika(8, "Kwota nadpłaty", NADZP.KWOTANADPLAT);
+}
+
+Step FormData::zapiszKwoteZalacznika(Long pozycja, const char* nazwa, const Decimal& kwota) {
+    if (!OTRANS().Aktywna()) return Step::Refused;
+    bufor_.Kod = 11;
+    bufor_.Pozycja = pozycja;
+    bufor_.Nazwa = nazwa;
+    bufor_.Kwota = kwota;
+    (void)ZapiszElement();
+    return zapisNieudany_ ? Step::Refused : Step::GoOn;
+}
+
+const std::array<std::string_view, 4> PowodyZwrotu = {
+    "1. zwrot podatnikowi, który dokonywał dostawy towarów lub świadczenia usług poza terytorium kraju i nie "
+    "dokonywał sprzedaży opodatkowanej",
+    "2. zwrot podatnikowi, który nie dokonywał w okresie rozliczeniowym czynności opodatkowanych na terytorium kraju "
+    "oraz czynności, o których mowa w art. 86 ust. 8 pkt. 1 ustawy",
+    "3. zwrot podatnikowi, który dokonywał nabycia (importu) towarów lub usług finansowanych ze środków bezzwrotnej "
+    "pomocy zagranicznej",
+    "4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek o zwrot składany jest zgodnie z przepisami "
+    "o podatku od towarów i usług, wraz z deklaracją podatkową, a kwota wnioskowanego zwrotu stanowi kwotę podatku "
+    "naliczonego lub kwotę różnicy podatku, wynikającą z tej deklaracji",
+};
 
 Step FormData::ZapiszZalacznikVatZD() {
     if (!OTRANS().Aktywna()) return Step::GoOn;
@@ -341,8 +439,8 @@ Step FormData::ZapiszElementyVatZD() {
 
 Step FormData::UsunZalaczniki() {
     auto& p = buf<PodNag>();
-    const Long id = rodzajZalacznika_ == TypOrdZu ? ORDZU.GIDNUMER : rodzajZalacznika_ == TypVatZd ? VATZD.GIDNUMER : 0;
-    if (rodzajZalacznika_ != TypOrdZu && rodzajZalacznika_ != TypVatZd) return Step::GoOn;
+    if (typPodatkuZalacznika(rodzajZalacznika_, 0) == 0) return Step::GoOn;
+    const Long id = idZalacznika(rodzajZalacznika_);
     p = PodNag{};
     p.GIDTyp = rodzajZalacznika_;
     p.GIDNumer = id;
@@ -352,7 +450,7 @@ Step FormData::UsunZalaczniki() {
     if (rc != 0 || host::db::DELETE<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(1010, "PodNag - Usuwanie załączników ", blad);
+        host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);
         return Step::Refused;
     }
     return Step::GoOn;

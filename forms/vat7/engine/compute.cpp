@@ -4,6 +4,7 @@
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -21,14 +22,16 @@ const Decimal Procent = Decimal::raw(1, 2);  // 0.01
 }  // namespace
 
 Decimal FormData::R(const Decimal& x) const {
-    if (NieZaokraglajKwot) return x;
+    if (v_->policies.rounding == RoundingPolicy::S && NieZaokraglajKwot) return x;
+    if (v_->policies.rounding == RoundingPolicy::W257 && vat7d::firmaBezZaokraglen()) return x;
     if (ZaokraglanieDoPelnych == 1) return x.roundWhole();
     return x.truncateWhole();
 }
 
 Step FormData::UstawZaokraglanie() {
     const auto& p = buf<PodNag>();
-    ZaokraglanieDoPelnych = (p.Rok > 2005 || (p.Rok == 2005 && p.Miesiac == 12)) ? 1 : 0;
+    // The December test never matches a quarter: quarterly forms round from 2006.
+    ZaokraglanieDoPelnych = (p.Rok > 2005 || (p.Rok == 2005 && p.Miesiac == 12 && v_->period == PeriodKind::Monthly)) ? 1 : 0;
     return ObliczWspolczynnik();
 }
 
@@ -86,9 +89,12 @@ Step FormData::ObliczFormularz() {
 
 Step FormData::oblicz() {
     const auto& k = host::Grupa_konfiguracji();
-    NieZaokraglajKwot = k.KwotyBezZaokraglen;
     WyliczNettoWgStruktury = k.WyliczNettoWgStruktury;
-    NieZaokraglajWspolczynnika = k.NieZaokraglajWspolczynnika;
+    // Only the forms with the switches of items 171 and 173 take them from the company.
+    if (v_->policies.rounding == RoundingPolicy::S) {
+        NieZaokraglajKwot = k.KwotyBezZaokraglen;
+        NieZaokraglajWspolczynnika = k.NieZaokraglajWspolczynnika;
+    }
     if (Step s = ZnajdzPoprzedniaDeklaracje(); stops(s)) return s;
     if (buf<PodNag>().Szacunkowy == 0)
         if (Step s = ObliczStruktureSprzedazy(); stops(s)) return s;

@@ -1,5 +1,6 @@
 // The computation from the register's key sums (a synthetic result queue) into the boxes.
 #include "forms/vat7/engine/vat7_fixture.h"
+#include "forms/vat7/engine/kind.h"
 
 #include <functional>
 #include <tuple>
@@ -54,18 +55,15 @@ protected:
         struktura.reset();
         Vat7Test::TearDown();
     }
-    void ustaw(const char* nazwa, int wartosc) {
-        ASSERT_EQ(host::db::execParams("UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = ? WHERE USU_OpeNumer = 0 AND "
-                                       "USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = ?",
-                                       {std::to_string(wartosc), std::string(nazwa)}),
-                  1);
-        host::reloadConfiguration();
-    }
     Decimal L(int item) const { return f->Liczba.at(std::size_t(item)); }
 };
 
+// The same for every version record on G20.
+class Vat7ComputeAll : public vat7::test::ForEachVersion<Vat7Compute> {};
+VAT7_FOR_G20_VERSIONS(Vat7ComputeAll);
+
 // Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6).
-TEST_F(Vat7Compute, BoxTable) {
+TEST_P(Vat7ComputeAll, BoxTable) {
     ustaw("KwotyBezZaokraglen", 1);
     int n = 0;
     // Each key gets its own net and VAT so that every box's sum names its keys.
@@ -132,7 +130,7 @@ TEST_F(Vat7Compute, BoxTable) {
     EXPECT_EQ(L(149), V(150));
     // The computation asked for the form's period, with the progress window and rule level 20.
     ASSERT_EQ(wywolania.size(), 1u);
-    EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), Byte(20)));
+    EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), wersja->id.ruleLevel));
     EXPECT_TRUE(f->OkresZablokowany);
     EXPECT_NE(buf<PodNag>().DataObliczenia, 0);
     EXPECT_EQ(f->Wspolczynnik, Decimal(60));
@@ -174,7 +172,7 @@ TEST_F(Vat7Compute, RoundingModes) {
     }
 }
 
-TEST_F(Vat7Compute, FlagaVat2Switch) {
+TEST_P(Vat7ComputeAll, FlagaVat2Switch) {
     linie = {{0, 2, 0, "1", "0"}, {161, 2, 0, "10", "0"}, {160, 2, 0, "100", "0"}, {143, 2, 0, "1000", "0"},
              {151, 2, 0, "10000", "0"}, {156, 2, 0, "100000", "0"}};
     nowa();
@@ -209,7 +207,7 @@ TEST_F(Vat7Compute, RatioRule) {
     }
 }
 
-TEST_F(Vat7Compute, WorkingAmountsAndUnroundedTotals) {
+TEST_P(Vat7ComputeAll, WorkingAmountsAndUnroundedTotals) {
     ustaw("KwotyBezZaokraglen", 1);
     linie = {{120, 0, 0, "100", "23"},  {109, 0, 0, "10", "2.30"}, {121, 0, 0, "200", "46"}, {142, 0, 0, "1", "0.23"},
              {122, 0, 0, "300", "69"},  {123, 0, 0, "400", "92"},  {131, 0, 0, "0", "1"},    {132, 0, 0, "0", "2"},
@@ -237,7 +235,7 @@ TEST_F(Vat7Compute, WorkingAmountsAndUnroundedTotals) {
     EXPECT_EQ(f->SprzedazOpodatkowana, 1);
 }
 
-TEST_F(Vat7Compute, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {
+TEST_P(Vat7ComputeAll, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {
     nowa();
     for (auto& b : f->generation().boxes) f->Liczba.at(std::size_t(b.item)) = Decimal(77);
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
@@ -247,7 +245,7 @@ TEST_F(Vat7Compute, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {
 }
 
 // A computation that fails changes nothing and the form stays open with its edits.
-TEST_F(Vat7Compute, FailedComputationChangesNothing) {
+TEST_P(Vat7ComputeAll, FailedComputationChangesNothing) {
     linie = {{0, 0, 0, "500", "0"}};
     nowa();
     f->Liczba[58] = Decimal(12);
@@ -272,7 +270,7 @@ TEST_F(Vat7Compute, FailedComputationChangesNothing) {
     EXPECT_TRUE(pokazano(2861));
     auto bledy = host::svc::linesOfKind(host::OGE().SystemLog().root(), host::LogBlad);
     ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_NE(bledy[0].find("2021.03"), std::string::npos);
+    EXPECT_NE(bledy[0].find(vat7::periodText(wersja->period, 2021, 3)), std::string::npos) << bledy[0];
     wynikObliczenia = 0;
     EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
     EXPECT_EQ(L(58), Decimal(500));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -16,6 +17,7 @@
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace vat7 {
 
@@ -166,8 +168,16 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
         break;
     case Source::Empty: break;
     case Source::ESend:
-        bufor_.Opis = r.item == 161 ? RefIdWysylki : r.item == 162 ? StatusWysylki : r.item == 163 ? OpisStatusuWysylki : TekstUPO;
+        if (auto* pole = poleWysylki(r.item)) bufor_.Opis = *pole;
         break;
+    case Source::ComposedNameAndBirthDate: {
+        bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]);
+        // An empty birth date adds no date.
+        const Long dzien = Long(liczbaZTekstu(Tekst[159]).toInt64());
+        if (dzien > 0) bufor_.Opis += "   " + host::formatIsoDate(dzien);
+        break;
+    }
+    case Source::NetBySetting: bufor_.Kwota = Decimal(long(WyliczNettoWgStruktury)); break;
     case Source::Switch:
         bufor_.Kwota = r.item == 171 ? Decimal(int(NieZaokraglajKwot))
                        : r.item == 172 ? Decimal(long(WyliczNettoWgStruktury))
@@ -184,6 +194,15 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
 }
 
 Step FormData::ZapiszFormularz() {
+    // A period the version no longer serves: nothing is written.
+    if (v_->policies.validity == Validity::ClosedFrom2017) {
+        const auto& t = host::OTLUMACZ();
+        const bool zatwierdzona = sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona);
+        if (vat7d::zapisOdmowiony(buf<PodNag>().Rok, ZadanieWejsciowe == 1, zatwierdzona)) {
+            host::HYKERR(2862, vat7d::komunikatOkresu(buf<PodNag>().Rok, buf<PodNag>().Miesiac));
+            return Step::Refused;
+        }
+    }
     auto& trans = OTRANS();
     const PodNag przed = buf<PodNag>();
     const int poziom = trans.depth();
@@ -274,6 +293,21 @@ Step FormData::ZapiszFormularz() {
     return Step::GoOn;
 }
 
+std::string* FormData::poleWysylki(Short item) {
+    // The first four e-sending items of the generation: reference, status, description, receipt.
+    std::string* pola[] = {&RefIdWysylki, &StatusWysylki, &OpisStatusuWysylki, &TekstUPO};
+    const auto& w = generation().eSending;
+    for (std::size_t i = 0; i < 4 && i < w.size(); ++i)
+        if (w[i].item == item) return pola[i];
+    return nullptr;
+}
+
+std::optional<Source> FormData::zrodlo(Short item) const {
+    for (const auto& r : generation().catalogue)
+        if (r.item == item) return r.source;
+    return std::nullopt;
+}
+
 bool FormData::Zmieniony() const { return Tekst != TekstZapisany || Liczba != LiczbaZapisana; }
 
 void FormData::wczytajWiersz(const PodElem& e) {
@@ -281,15 +315,16 @@ void FormData::wczytajWiersz(const PodElem& e) {
     if (n == 141) {
         for (std::size_t i = 0; i < Flagi.size(); ++i)
             Flagi[i] = i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
-    } else if (n == 161) {
-        RefIdWysylki = PUPO.RefId = e.Opis;
-    } else if (n == 162) {
-        StatusWysylki = PUPO.sStatus = e.Opis;
-    } else if (n == 163) {
-        OpisStatusuWysylki = PUPO.sOpisStatusu = e.Opis;
-    } else if (n == 164) {
-        TekstUPO = PUPO.sUPO = e.Opis;
-    } else if (n >= 171 && n <= 173) {
+    } else if (auto* pole = poleWysylki(n)) {
+        *pole = e.Opis;
+        const auto& w = generation().eSending;
+        if (n == w[0].item) PUPO.RefId = e.Opis;
+        else if (n == w[1].item) PUPO.sStatus = e.Opis;
+        else if (n == w[2].item) PUPO.sOpisStatusu = e.Opis;
+        else PUPO.sUPO = e.Opis;
+    } else if (zrodlo(n) == Source::NetBySetting) {
+        WyliczNettoWgStruktury = Long(e.KwotaL.toInt64());
+    } else if (zrodlo(n) == Source::Switch) {
         const auto calosc = e.KwotaL.toInt64();
         if (n == 171) NieZaokraglajKwot = Byte(calosc);
         else if (n == 172) WyliczNettoWgStruktury = Long(calosc);
@@ -347,6 +382,9 @@ Step FormData::WczytajElementy() {
     LiczbaZapisana = Liczba;
     Wczytane150 = Liczba[150];
     Wczytane98 = Liczba[98];
+    Propagowane98 = Liczba[98];
+    Propagowane150 = Liczba[150];
+    Propagowane175 = Liczba[175];
     (void)OdczytajNaglowek();
     (void)WczytajKwotyElementow();
     (void)Reget();

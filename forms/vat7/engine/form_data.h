@@ -58,6 +58,11 @@ struct GrupaVatZt {
     Decimal KWOTAZWROTU25DNI;
     std::string TRESCUZASADNIENIA;
 };
+struct GrupaNadZp {
+    Long GIDNUMER = 0;
+    Decimal KWOTANADPLAT;
+    std::string TRESCUZASADNIENIA;
+};
 struct GrupaVatZd {
     Long GIDNUMER = 0;
     Byte STATUS = 0;
@@ -141,6 +146,16 @@ public:
     Long dZDNaDzien = 0, dZDNaDzien_Kor = 0;
     Byte LiczbaKorektW = 0, LiczbaKorektD = 0;  // correction documents per side
 
+    // ---- VAT-7D kind: advances, overpayment, box 74 -------------------------------------------
+    GrupaNadZp NADZP;
+    bool Wlaczone96 = true;               // entry of box 61 (item 96) enabled (surplus rule Zwn)
+    bool Wlaczone175 = true;              // entry of box 60 (item 175) enabled
+    Decimal Limit175;                     // upper limit of box 60 (box 58)
+    Byte WniosekZaliczenia = 0;           // box 74 part: 1 when an overpayment is offset
+    Byte KodBezZaliczenia = 0;            // box 74 part: 2 when an overpayment is not offset
+    bool ZakladkaNadZP = false;           // the NAD-ZP tab is shown (box 74 = 1)
+    Decimal Propagowane98, Propagowane150, Propagowane175;  // amounts last handed to the annexes
+
     // ---- Header record ------------------------------------------------------------------------
     Step PrzygotujNaglowek();
     Step PrzygotujRekord(const std::string& pozycjaWatku, Long flagiWatku);
@@ -180,6 +195,9 @@ public:
     Step WczytajKwotyElementow();
     Step ZapiszZalaczniki();
     Step ZapiszZalacznikORDZU();
+    Step ZapiszVatZZ();
+    Step ZapiszVatZT();
+    Step ZapiszNadZP();
     Step ZapiszZalacznikVatZD();
     Step ZapiszElementyVatZD();
     Step ZmienZalacznik();
@@ -207,6 +225,15 @@ private:
     void wczytajWiersz(const PodElem& e);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
+    // The annex writer of ORD-ZU, VAT-ZZ, VAT-ZT and NAD-ZP: header row, items 1-10, own items.
+    Step zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie);
+    Long& idZalacznika(Short typ);
+    // Item 11 of an annex whose own item is one amount.
+    Step zapiszKwoteZalacznika(Long pozycja, const char* nazwa, const Decimal& kwota);
+    // The e-sending field an item stores (the generation's first four e-sending items), or nullptr.
+    std::string* poleWysylki(Short item);
+    // The value source of an item in the catalogue; nullopt when the version does not write it.
+    std::optional<Source> zrodlo(Short item) const;
     Step oblicz();
     Decimal wartoscKlucza(const Key& k, Part p) const;
 
@@ -226,6 +253,15 @@ private:
     std::pair<Short, Long> usunieteDla_{};  // the declaration whose rows this save deleted
     std::shared_ptr<host::db::Statement> wstaw_;  // the save's prepared insert of item rows
 };
+
+// The refund reasons of VAT-ZZ (the entries of the reason list, 1 to 4); reason 4 is stored in
+// two items, its first 250 characters and the rest.
+extern const std::array<std::string_view, 4> PowodyZwrotu;
+inline constexpr std::string_view Powod4Czesc1 =
+    "4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek o zwrot składany jest zgodnie z przepisami o "
+    "podatku od towarów i usług, wraz z deklaracją podatkową, a kwota wnioskowanego zwrotu stanowi kwotę podatku "
+    "naliczonego lub kwotę różnicy";
+inline constexpr std::string_view Powod4Czesc2 = " podatku, wynikającą z tej deklaracji";
 
 // Numbers stored as text: plain decimal text, without a fraction when whole ("1", "2.5", "-3").
 std::string liczbaJakoTekst(const Decimal& d);

@@ -129,6 +129,19 @@ struct Hooks {
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
 };
 
+// ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------
+// Differences of the quarterly forms that are data of their records; the monthly defaults are
+// what VAT-7 (20) does.
+struct KindData {
+    std::string_view shortName = "VAT-7";  // the form's name in the recent-objects text ("VAT-7K")
+    Short zdStatusWidth = 15;              // characters of the VAT-ZD status text
+    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles
+                                           // and the "Różnica" caption pass through the translator
+    bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
+    bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
+    Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written
+};
+
 struct FormVersion {
     Identity id;
     FormKind kind;
@@ -140,19 +153,34 @@ struct FormVersion {
     std::span<const Caption> captions = {};
     Contexts contexts = {};
     Hooks hooks = {};
+    KindData kindData = {};
 };
 
 // The variants the engine carries out today; a version record using another is refused by a
 // static_assert in its own file.
 constexpr bool engineSupports(const FormVersion& v) {
     const auto& p = v.policies;
-    return v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly && p.rounding == RoundingPolicy::S &&
-           p.boxes25and26 == OutsideWholeMode::KeepCents && p.ratio == RatioRule::PreviousYearSwitch &&
-           p.predecessor == PredecessorRule::Monthly && !p.carry7D && p.surplus == SurplusRule::S20 &&
-           p.refund == RefundRule::R20 && p.nameSplit == NameSplit::FirstComma &&
-           p.activityFlags == ActivityFlags::Six && p.validity == Validity::None &&
-           p.lifeCycle == LifeCycle::Modern && v.features.vatZd == VatZdMode::Generated &&
-           v.features.zzZt == ZzZtMode::ReadOnly && !v.features.advances && !v.features.differences;
+    const auto& f = v.features;
+    const bool okres = (v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly &&
+                        p.predecessor == PredecessorRule::Monthly && !p.carry7D) ||
+                       ((v.kind == FormKind::Vat7K || v.kind == FormKind::Vat7D) && v.period == PeriodKind::Quarterly &&
+                        p.predecessor == PredecessorRule::Quarterly && p.carry7D == (v.kind == FormKind::Vat7D));
+    // The two rounding families: the switches of items 171-173 (S), or cents for company 257 with
+    // boxes 25/26 truncated outside the whole-unit mode (W257).
+    const bool zaokraglenie =
+        (p.rounding == RoundingPolicy::S && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
+        (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
+    const bool rozliczenie = (p.surplus == SurplusRule::S20 && p.refund == RefundRule::R20) ||
+                             (p.surplus == SurplusRule::Zwn && p.refund == RefundRule::R3);
+    // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
+    // with the R3 refund; the period limit of 2017 is the VAT-7D one.
+    const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
+                        (f.zzZt == ZzZtMode::ReadOnly || (f.zzZt == ZzZtMode::Written && p.refund == RefundRule::R3)) &&
+                        (p.validity == Validity::None ||
+                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
+    return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
+           p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
+           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences;
 }
 
 // The official box number a version shows for a catalogue row.

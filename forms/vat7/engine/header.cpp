@@ -6,6 +6,7 @@
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -155,6 +156,7 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
                 (void)PobierzKwoteElementu(kwota);
                 Liczba[29] = kwota;
                 Pole29Zablokowane = true;
+                if (v_->policies.carry7D) vat7d::przeniesNadplate(*this, poprzednia);
             }
             v.Close();
         }

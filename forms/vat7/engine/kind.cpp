@@ -1,6 +1,6 @@
 #include "forms/vat7/engine/kind.h"
 
-#include <stdexcept>
+#include <fmt/format.h>
 
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -10,17 +10,25 @@ namespace {
 
 constexpr Short KindVat7 = 1, KindVat7K = 15, KindVat7D = 16;
 
-[[noreturn]] void notCarriedOut(PeriodKind k) {
-    throw std::logic_error("period kind " + std::to_string(int(k)) + " is not carried out by the engine yet");
-}
-
 std::string n(long v) { return std::to_string(v); }
 
 }  // namespace
 
 std::string periodText(PeriodKind k, Short rok, Short okres) {
-    if (k == PeriodKind::Quarterly) return n(rok) + "." + host::toRoman(okres);
+    if (k == PeriodKind::Quarterly) return n(rok) + "." + quarterText(okres);
     return n(rok) + "." + (okres < 10 ? "0" : "") + n(okres);
+}
+
+std::string quarterText(Short kwartal) { return kwartal >= 1 && kwartal <= 3 ? host::toRoman(kwartal) : "IV"; }
+
+std::string recentPeriodText(PeriodKind k, Short rok, Short okres) {
+    if (k == PeriodKind::Quarterly) return quarterText(okres) + "/" + n(rok);
+    return fmt::format("{:02}/{}", okres, rok);
+}
+
+std::string recentObjectText(const FormVersion& v, Long gidNumer, Short rok, Short okres) {
+    return fmt::format("{}:{}:0:{} ({}) {}:R_Deklaracje.ico", v.id.gidTyp, gidNumer, v.kindData.shortName,
+                       v.id.shownVersion, recentPeriodText(v.period, rok, okres));
 }
 
 Long lastDayOfPeriod(PeriodKind k, Short rok, Short okres) {
@@ -32,14 +40,32 @@ Byte quarterlyFlag(PeriodKind k) { return k == PeriodKind::Quarterly ? 1 : 0; }
 
 Short paymentBaseMonth(PeriodKind k, Short okres) { return k == PeriodKind::Quarterly ? Short(3 * okres) : okres; }
 
+PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres) {
+    // DATE wraps month 13 into January of the next year.
+    const Long pierwszy = host::DATE(paymentBaseMonth(k, okres) + 1, 1, rok);
+    return {pierwszy, pierwszy + 24, pierwszy + 59, pierwszy + 179};
+}
+
+namespace {
+// The combined filter: a VAT-7K or VAT-7D of quarter 4y + q, or a VAT-7 of month 12y + m.
+std::string combinedFilter(long quarter, long month, Long ownId) {
+    return " (((PON_TypPodatku=" + n(KindVat7D) + " OR PON_TypPodatku=" + n(KindVat7K) + ") " +
+           " AND 4*PON_Rok+PON_Miesiac=" + n(quarter) + ") " + " OR (PON_TypPodatku=" + n(KindVat7) +
+           " AND 12*PON_Rok+PON_Miesiac=" + n(month) + ")) " + " AND PON_GIDNumer<>" + n(ownId);
+}
+bool combinedAccepts(long quarter, long month, const PodNag& r) {
+    if ((r.TypPodatku == KindVat7D || r.TypPodatku == KindVat7K) && 4L * r.Rok + r.Miesiac == quarter) return true;
+    return r.TypPodatku == KindVat7 && 12L * r.Rok + r.Miesiac == month;
+}
+}  // namespace
+
 std::string predecessorFilter(PeriodKind k, Short y, Short m, Long ownId) {
-    if (k != PeriodKind::Monthly) notCarriedOut(k);
-    const int q = (m - 1) / 3;
     std::string f;
-    if (m == 1 || m == 4 || m == 7 || m == 10)
-        f = " (((PON_TypPodatku=" + n(KindVat7D) + " OR PON_TypPodatku=" + n(KindVat7K) + ") " +
-            " AND 4*PON_Rok+PON_Miesiac=" + n(4L * y + q) + ") " + " OR (PON_TypPodatku=" + n(KindVat7) +
-            " AND 12*PON_Rok+PON_Miesiac=" + n(12L * y + m - 1) + ")) " + " AND PON_GIDNumer<>" + n(ownId);
+    // A quarter always looks at the previous quarter or at the last month before it.
+    if (k == PeriodKind::Quarterly)
+        f = combinedFilter(4L * y + m - 1, 12L * y + 3 * m - 3, ownId);
+    else if (m == 1 || m == 4 || m == 7 || m == 10)
+        f = combinedFilter(4L * y + (m - 1) / 3, 12L * y + m - 1, ownId);
     else
         f = "PON_TypPodatku=" + n(KindVat7) + " AND 12*PON_Rok+PON_Miesiac<" + n(12L * y + m) +
             " AND PON_GIDNumer<>" + n(ownId);
@@ -47,14 +73,10 @@ std::string predecessorFilter(PeriodKind k, Short y, Short m, Long ownId) {
 }
 
 bool acceptsPredecessor(PeriodKind k, Short y, Short m, const PodNag& r) {
-    if (k != PeriodKind::Monthly) notCarriedOut(k);
     if (r.Status == 3) return false;
+    if (k == PeriodKind::Quarterly) return combinedAccepts(4L * y + m - 1, 12L * y + 3 * m - 3, r);
     const long previousMonth = 12L * y + m - 1;
-    if (m == 1 || m == 4 || m == 7 || m == 10) {
-        const int q = (m - 1) / 3;
-        if ((r.TypPodatku == KindVat7D || r.TypPodatku == KindVat7K) && 4L * r.Rok + r.Miesiac == 4L * y + q) return true;
-        return r.TypPodatku == KindVat7 && 12L * r.Rok + r.Miesiac == previousMonth;
-    }
+    if (m == 1 || m == 4 || m == 7 || m == 10) return combinedAccepts(4L * y + (m - 1) / 3, previousMonth, r);
     return 12L * r.Rok + r.Miesiac == previousMonth;
 }
 

@@ -5,6 +5,7 @@
 #include "forms/vat7/engine/kind.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/translator.h"
 
@@ -38,9 +39,14 @@ Step FormData::PrzeliczFormularz() {
         if (z.additional && SprzedazOpodatkowana == 1) v += dodatkowa(z.additional);
         L(z.item) = R(v).round(2);
     }
-    // 4. Boxes rounded to whole units again in the whole-unit mode.
-    if (NieZaokraglajKwot == 0 && ZaokraglanieDoPelnych == 1)
+    // 4. Boxes rounded to whole units again in the whole-unit mode; where the version truncates
+    //    them outside it, by the period alone (the company's cents do not count here).
+    if (v_->policies.boxes25and26 == OutsideWholeMode::Truncate) {
+        for (Short i : generation().wholeAgain)
+            L(i) = (ZaokraglanieDoPelnych == 1 ? L(i).roundWhole() : L(i).truncateWhole()).rescale(2);
+    } else if (NieZaokraglajKwot == 0 && ZaokraglanieDoPelnych == 1) {
         for (Short i : generation().wholeAgain) L(i) = L(i).roundWhole().rescale(2);
+    }
 
     // 5. Totals, plain sums.
     for (const auto& t : generation().totals) {
@@ -67,29 +73,37 @@ Step FormData::PrzeliczFormularz() {
         L(118) = zero;
     }
     L(94) = D > zero ? D - L(93) - L(118) : zero;
-    if (!L(94).isZero() || L(96) < zero) L(96) = zero;
+    const bool s20 = v_->policies.surplus == SurplusRule::S20;
+    if (s20 && (!L(94).isZero() || L(96) < zero)) L(96) = zero;
 
     // 7. Surplus.
     L(97) = L(73) - L(70);
     if (L(97) >= zero) {
         L(97) += L(96);
+        Wlaczone96 = true;
     } else {
         L(97) = zero;
-        if (L(118).isZero()) L(97) = L(96);
+        if (s20 && L(118).isZero()) L(97) = L(96);
+        // Without the cash-register refund rule of S20 the box is only disabled; its value stays.
+        Wlaczone96 = s20;
     }
 
-    // 8. Refund.
+    // 8. Refund: the parts the version has (the VAT-account part and the refund kind only on R20).
+    const bool r20 = v_->policies.refund == RefundRule::R20;
     if (L(97).isZero()) {
         Zwrot.wlaczony57 = false;
         Zwrot.wlaczoneCzesci = false;
-        for (Short i : {98, 99, 140, 147, 150, 151}) L(i) = zero;
+        for (Short i : {98, 99, 140, 147, 150}) L(i) = zero;
+        if (r20) L(151) = zero;
     } else {
         Zwrot.wlaczony57 = true;
+        if (!r20) Zwrot.wlaczoneCzesci = true;
     }
     if (L(98) > L(97)) L(98) = L(97);
     if (L(98) < zero) {
         L(98) = zero;
-        for (Short i : {140, 147, 150, 151}) L(i) = zero;
+        for (Short i : {140, 147, 150}) L(i) = zero;
+        if (r20) L(151) = zero;
     }
     if (Zwrot.wlaczoneCzesci) {
         Decimal pozostalo = L(98);
@@ -107,11 +121,18 @@ Step FormData::PrzeliczFormularz() {
         Zapamietane57 = L(98);
         Zapamietane59 = L(150);
     }
-    if (L(98).isZero()) {
-        L(154) = zero;
-        RodzajZwrotu = false;
+    if (r20) {
+        if (L(98).isZero()) {
+            L(154) = zero;
+            RodzajZwrotu = false;
+        }
+        L(153) = (L(154) == Decimal(1) && L(151) > zero) ? Decimal(1) : zero;
     }
-    L(153) = (L(154) == Decimal(1) && L(151) > zero) ? Decimal(1) : zero;
+    // The refund annexes written from the boxes take the amounts when they change.
+    if (v_->features.zzZt == ZzZtMode::Written) {
+        if (L(98) != Propagowane98) VATZZ.WNIOSKOWANAKWOTAZW = Propagowane98 = L(98);
+        if (L(150) != Propagowane150) VATZT.KWOTAZWROTU25DNI = Propagowane150 = L(150);
+    }
     for (auto& x : Liczba) x = x.rescale(2);
     if (v_->hooks.afterRecalculation) v_->hooks.afterRecalculation(*this);
     return Step::GoOn;
@@ -171,7 +192,7 @@ Step FormData::UzgodnijStatusVatZD() {
     const auto& t = host::OTLUMACZ();
     if (sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona)) {
         VATZD.STATUS = 1;
-        sZDStatus = t.TlumaczTekst(StatusZaakceptowana);
+        sZDStatus = host::cut(t.TlumaczTekst(StatusZaakceptowana), std::size_t(v_->kindData.zdStatusWidth));
     }
     return PoliczPozycjeVatZD();
 }

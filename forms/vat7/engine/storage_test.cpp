@@ -10,7 +10,11 @@ using host::db::buf;
 
 class Vat7Storage : public Vat7Test {};
 
-TEST_F(Vat7Storage, RowsByTaxpayerKindAllWithDivisorOne) {
+// The same for every version record on G20.
+class Vat7StorageAll : public vat7::test::ForEachVersion<Vat7Storage> {};
+VAT7_FOR_G20_VERSIONS(Vat7StorageAll);
+
+TEST_P(Vat7StorageAll, RowsByTaxpayerKindAllWithDivisorOne) {
     nowa();
     f->Tekst[7] = "Firma SA";
     f->Tekst[9] = "123456785";
@@ -37,10 +41,12 @@ TEST_F(Vat7Storage, RowsByTaxpayerKindAllWithDivisorOne) {
         }
     }
     // One declaration all along: every save replaced its own rows.
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = 1 AND PON_Rok = 2021"), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = " + std::to_string(wersja->id.taxKind) +
+                  " AND PON_Rok = 2021"),
+              1);
 }
 
-TEST_F(Vat7Storage, EveryItemKindRoundTrips) {
+TEST_P(Vat7StorageAll, EveryItemKindRoundTrips) {
     nowa();
     f->Tekst[4] = "3";
     f->Tekst[109] = "2021";

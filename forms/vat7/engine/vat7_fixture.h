@@ -1,5 +1,6 @@
 #pragma once
-// A fresh seeded database with one VAT-7 (20) form over a period, and the reads the tests check.
+// A fresh seeded database with one VAT-7 family form over a period (VAT-7 (20) unless a test
+// names another version record), and the reads the tests check.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,13 +22,14 @@ namespace vat7::test {
 class Vat7Test : public host::test::SeededDbTest {
 protected:
     Short rok = 2021, miesiac = 3;
+    const FormVersion* wersja = &v20;
     std::unique_ptr<FormData> f;
 
     void SetUp() override {
         SeededDbTest::SetUp();
         host::reloadConfiguration();
         host::setToday(host::dayNumber(2021, 4, 12));
-        f = std::make_unique<FormData>(v20, rok, miesiac);
+        f = std::make_unique<FormData>(*wersja, rok, miesiac);
     }
     void TearDown() override {
         host::clearToday();
@@ -49,18 +51,26 @@ protected:
     std::unique_ptr<FormData> otworz(Long id) {
         auto& p = host::db::buf<PodNag>();
         p = PodNag{};
-        p.GIDTyp = 2768;
+        p.GIDTyp = wersja->id.gidTyp;
         p.GIDNumer = id;
         EXPECT_EQ(host::db::GET<PodNag>(), 0);
         rok = p.Rok;
         miesiac = p.Miesiac;
-        auto g = std::make_unique<FormData>(v20, rok, miesiac);
+        auto g = std::make_unique<FormData>(*wersja, rok, miesiac);
         g->ZadanieWejsciowe = g->Zadanie = 2;
         g->StatusPrzyWczytaniu = p.Status;
         EXPECT_EQ(g->WczytajElementy(), Step::GoOn);
         return g;
     }
 
+    // A switch of the configuration group, as the company settings hold it.
+    static void ustaw(const char* nazwa, int wartosc) {
+        ASSERT_EQ(host::db::execParams("UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = ? WHERE USU_OpeNumer = 0 AND "
+                                       "USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = ?",
+                                       {std::to_string(wartosc), std::string(nazwa)}),
+                  1);
+        host::reloadConfiguration();
+    }
     static long ile(const std::string& sql) { return long(host::valueInt(host::db::scalar(sql))); }
     static std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
     // A stored row of a declaration: value text and amount by item.
@@ -92,5 +102,21 @@ protected:
         return false;
     }
 };
+
+// A fixture run once per version record of one shape: the tests of VAT-7 (20) that hold for
+// every version on generation G20 run for VAT-7K (14) as well.
+template <class Base>
+class ForEachVersion : public Base, public ::testing::WithParamInterface<const FormVersion*> {
+protected:
+    void SetUp() override {
+        this->wersja = this->GetParam();
+        Base::SetUp();
+    }
+};
+inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*>& i) {
+    return std::string(i.param->id.exportName);
+}
+#define VAT7_FOR_G20_VERSIONS(suite) \
+    INSTANTIATE_TEST_SUITE_P(G20, suite, ::testing::Values(&::vat7::v20, &::vat7k::v14), ::vat7::test::versionName)
 
 }  // namespace vat7::test

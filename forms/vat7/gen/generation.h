@@ -27,6 +27,10 @@ enum class Source : Byte {
     Working,       // amount = a working amount or control total (201-214, 251-254)
     Receipt,       // value text = a field of the official receipt (220-230, 232, 233)
     SendStamp,     // amount = the time stamp of the electronic sending (231)
+    // Value text = surname (157), one blank, first name (158), three blanks and the birth date
+    // (day number in text 159) as YYYY-MM-DD; no date when the birth date is empty.
+    ComposedNameAndBirthDate,
+    NetBySetting,  // amount = the ratio-on-net setting of the company copied at the computation (185)
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).

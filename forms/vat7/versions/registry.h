@@ -15,5 +15,10 @@ std::vector<const FormVersion*> registeredVersions();
 
 // The records of the versions built so far.
 extern const FormVersion v20;   // VAT-7 (20)
+extern const FormVersion kVat7D_8;  // VAT-7D (8)
 
 }  // namespace vat7
+
+namespace vat7k {
+extern const vat7::FormVersion v14;  // VAT-7K (14)
+}  // namespace vat7k

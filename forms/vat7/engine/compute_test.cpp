@@ -64,8 +64,17 @@ protected:
     Decimal L(int item) const { return f->Liczba.at(std::size_t(item)); }
 };
 
-// Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6).
-TEST_F(Vat7Compute, BoxTable) {
+class Vat7ComputeWersje : public Vat7Compute, public ::testing::WithParamInterface<const vat7::FormVersion*> {
+protected:
+    void SetUp() override {
+        wersja = GetParam();
+        Vat7Compute::SetUp();
+    }
+};
+
+// Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6). A generation without
+// item 156 ignores the entries of its key (171, 0, 0).
+TEST_P(Vat7ComputeWersje, BoxTable) {
     ustaw("KwotyBezZaokraglen", 1);
     int n = 0;
     // Each key gets its own net and VAT so that every box's sum names its keys.
@@ -127,12 +136,16 @@ TEST_F(Vat7Compute, BoxTable) {
     EXPECT_EQ(L(122), V(168));
     EXPECT_EQ(L(129), V(128) + V(169));
     EXPECT_EQ(L(130), V(162) + V(170));
-    EXPECT_EQ(L(156), N(171));
+    bool jest156 = false;
+    for (auto& b : f->generation().boxes) jest156 = jest156 || b.item == 156;
+    EXPECT_EQ(jest156, wersja == &vat7::v20);
+    EXPECT_EQ(L(156), jest156 ? N(171) : Decimal{});
     EXPECT_EQ(L(148), N(150));
     EXPECT_EQ(L(149), V(150));
-    // The computation asked for the form's period, with the progress window and rule level 20.
+    // The computation asked for the form's period, with the progress window and the version's rule
+    // level (20 and 19: both "17 and above" to the service).
     ASSERT_EQ(wywolania.size(), 1u);
-    EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), Byte(20)));
+    EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), Byte(wersja == &vat7::v20 ? 20 : 19)));
     EXPECT_TRUE(f->OkresZablokowany);
     EXPECT_NE(buf<PodNag>().DataObliczenia, 0);
     EXPECT_EQ(f->Wspolczynnik, Decimal(60));
@@ -140,6 +153,8 @@ TEST_F(Vat7Compute, BoxTable) {
     for (auto& l : host::svc::diagnosticTrace()) slad = slad || l == " q1   nStrukturaObl= 60.00";
     EXPECT_TRUE(slad);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7ComputeWersje, ::testing::ValuesIn(vat7::test::Wersje), vat7::test::nazwaWersji);
 
 TEST_F(Vat7Compute, RoundingModes) {
     struct Przypadek {

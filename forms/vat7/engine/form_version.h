@@ -129,6 +129,22 @@ struct Hooks {
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
 };
 
+// ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
+// The list-format managers of the form's four lists: their format numbers (0: the form gives
+// none) and the value every one of them is initialised with.
+struct ListFormats {
+    Long payments = 0, zdPositions = 0, zdSums = 0, prePostings = 0;
+    Long value = 0;
+};
+// What the XML export writes of the version beyond its positions writer and schema path.
+struct XmlIdentity {
+    std::string_view systemCode = {};  // kodSystemowy, "VAT-7 (19)"
+    std::string_view schemaVersion = {};  // wersjaSchemy, "1-0E"
+    char namespaceSet = 0;             // the set of namespaces the file declares ('C'); 0: not given
+    bool personBirthDate = false;      // a natural person is written with its birth date
+};
+// ---- end of the VAT-7 (19) slots -----------------------------------------------------------------
+
 struct FormVersion {
     Identity id;
     FormKind kind;
@@ -140,6 +156,9 @@ struct FormVersion {
     std::span<const Caption> captions = {};
     Contexts contexts = {};
     Hooks hooks = {};
+    // VAT-7 (19) slots.
+    ListFormats listFormats = {};
+    XmlIdentity xml = {};
 };
 
 // The variants the engine carries out today; a version record using another is refused by a
@@ -148,7 +167,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     const auto& p = v.policies;
     return v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly && p.rounding == RoundingPolicy::S &&
            p.boxes25and26 == OutsideWholeMode::KeepCents && p.ratio == RatioRule::PreviousYearSwitch &&
-           p.predecessor == PredecessorRule::Monthly && !p.carry7D && p.surplus == SurplusRule::S20 &&
+           p.predecessor == PredecessorRule::Monthly && !p.carry7D && (p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) &&
            p.refund == RefundRule::R20 && p.nameSplit == NameSplit::FirstComma &&
            p.activityFlags == ActivityFlags::Six && p.validity == Validity::None &&
            p.lifeCycle == LifeCycle::Modern && v.features.vatZd == VatZdMode::Generated &&

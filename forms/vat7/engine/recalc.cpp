@@ -71,11 +71,21 @@ Step FormData::PrzeliczFormularz() {
 
     // 7. Surplus.
     L(97) = L(73) - L(70);
-    if (L(97) >= zero) {
+    switch (v_->policies.surplus) {
+    case SurplusRule::S19:
+        // Box 55 always adds to the surplus, which is never below 0.
+        if (L(97) < zero) L(97) = zero;
         L(97) += L(96);
-    } else {
-        L(97) = zero;
-        if (L(118).isZero()) L(97) = L(96);
+        break;
+    default:
+        // Box 55 adds to a surplus; without one it stands alone only while box 53 is 0.
+        if (L(97) >= zero) {
+            L(97) += L(96);
+        } else {
+            L(97) = zero;
+            if (L(118).isZero()) L(97) = L(96);
+        }
+        break;
     }
 
     // 8. Refund.

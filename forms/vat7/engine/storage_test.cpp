@@ -10,12 +10,19 @@ using host::db::buf;
 
 class Vat7Storage : public Vat7Test {};
 
-TEST_F(Vat7Storage, RowsByTaxpayerKindAllWithDivisorOne) {
+class Vat7StorageWersje : public vat7::test::Vat7Wersje {};
+
+TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
+    const auto& gen = *wersja->generation;
+    // Item 7 of a person: the name alone on VAT-7 (20); with the birth date and the company's
+    // label on VAT-7 (19).
+    const bool zDataUrodzenia = wersja == &vat7::v19;
     nowa();
     f->Tekst[7] = "Firma SA";
     f->Tekst[9] = "123456785";
     f->Tekst[157] = "Kowalski";
     f->Tekst[158] = "Jan";
+    f->Tekst[159] = std::to_string(host::dayNumber(1980, 3, 5));
     f->Tekst[160] = "80010112345";
     struct Przypadek {
         int rodzaj;
@@ -23,7 +30,8 @@ TEST_F(Vat7Storage, RowsByTaxpayerKindAllWithDivisorOne) {
         bool regon, pesel;
     };
     Long id = 0;
-    for (auto p : {Przypadek{1, 114, true, false}, Przypadek{2, 116, false, true}, Przypadek{0, 112, false, false}}) {
+    for (auto p : {Przypadek{1, gen.rowsCompany, true, false}, Przypadek{2, gen.rowsPerson, false, true},
+                   Przypadek{0, gen.rowsOther, false, false}}) {
         f->Liczba[6] = Decimal(p.rodzaj);
         id = zapisz();
         const std::string w = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
@@ -31,16 +39,23 @@ TEST_F(Vat7Storage, RowsByTaxpayerKindAllWithDivisorOne) {
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_KwotaM <> 1"), 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 9"), p.regon ? 1 : 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 160"), p.pesel ? 1 : 0) << p.rodzaj;
+        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 159"), p.pesel && zDataUrodzenia ? 1 : 0) << p.rodzaj;
         if (p.rodzaj == 2) {
-            EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"), "Kowalski Jan");
-            EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"), "Nazwa pełna / Nazwisko, pierwsze imię");
+            EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"),
+                      zDataUrodzenia ? "Kowalski Jan   1980-03-05" : "Kowalski Jan");
+            EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"),
+                      zDataUrodzenia ? "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"
+                                     : "Nazwa pełna / Nazwisko, pierwsze imię");
         }
     }
+    EXPECT_EQ(gen.rowsOther, zDataUrodzenia ? 111 : 112);
+    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = 1 AND PON_Rok = 2021"), 1);
+    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja->id.ponWersja);
 }
 
-TEST_F(Vat7Storage, EveryItemKindRoundTrips) {
+TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     nowa();
     f->Tekst[4] = "3";
     f->Tekst[109] = "2021";
@@ -106,6 +121,8 @@ TEST_F(Vat7Storage, EveryItemKindRoundTrips) {
     EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);
     EXPECT_EQ(elementy(id), e);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7StorageWersje, ::testing::ValuesIn(vat7::test::Wersje), vat7::test::nazwaWersji);
 
 TEST_F(Vat7Storage, LoadRules) {
     nowa();

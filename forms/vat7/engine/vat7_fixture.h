@@ -1,5 +1,6 @@
 #pragma once
-// A fresh seeded database with one VAT-7 (20) form over a period, and the reads the tests check.
+// A fresh seeded database with one VAT-7 family form over a period (VAT-7 (20) unless a test
+// runs over every built version), and the reads the tests check.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,13 +22,14 @@ namespace vat7::test {
 class Vat7Test : public host::test::SeededDbTest {
 protected:
     Short rok = 2021, miesiac = 3;
+    const FormVersion* wersja = &v20;
     std::unique_ptr<FormData> f;
 
     void SetUp() override {
         SeededDbTest::SetUp();
         host::reloadConfiguration();
         host::setToday(host::dayNumber(2021, 4, 12));
-        f = std::make_unique<FormData>(v20, rok, miesiac);
+        f = std::make_unique<FormData>(*wersja, rok, miesiac);
     }
     void TearDown() override {
         host::clearToday();
@@ -54,7 +56,7 @@ protected:
         EXPECT_EQ(host::db::GET<PodNag>(), 0);
         rok = p.Rok;
         miesiac = p.Miesiac;
-        auto g = std::make_unique<FormData>(v20, rok, miesiac);
+        auto g = std::make_unique<FormData>(*wersja, rok, miesiac);
         g->ZadanieWejsciowe = g->Zadanie = 2;
         g->StatusPrzyWczytaniu = p.Status;
         EXPECT_EQ(g->WczytajElementy(), Step::GoOn);
@@ -92,5 +94,18 @@ protected:
         return false;
     }
 };
+
+// The same test for every built version of the family: the version is the parameter.
+class Vat7Wersje : public Vat7Test, public ::testing::WithParamInterface<const FormVersion*> {
+protected:
+    void SetUp() override {
+        wersja = GetParam();
+        Vat7Test::SetUp();
+    }
+};
+inline const FormVersion* const Wersje[] = {&v20, &v19};
+inline std::string nazwaWersji(const ::testing::TestParamInfo<const FormVersion*>& i) {
+    return std::string(i.param->id.exportName);
+}
 
 }  // namespace vat7::test

@@ -27,6 +27,8 @@ enum class Source : Byte {
     Working,       // amount = a working amount or control total (201-214, 251-254)
     Receipt,       // value text = a field of the official receipt (220-230, 232, 233)
     SendStamp,     // amount = the time stamp of the electronic sending (231)
+    ComposedNameBirthDate,  // ComposedName, three blanks and the birth date (159) as YYYY-MM-DD
+    BirthDay,      // value text = the birth day number (159) as text; empty when it is no date
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).

@@ -262,7 +262,7 @@ TEST_F(Vat7Compute, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {
 }
 
 // A computation that fails changes nothing and the form stays open with its edits.
-TEST_F(Vat7Compute, FailedComputationChangesNothing) {
+TEST_P(Vat7ComputeWersje, FailedComputationChangesNothing) {
     linie = {{0, 0, 0, "500", "0"}};
     nowa();
     f->Liczba[58] = Decimal(12);

@@ -170,7 +170,15 @@ TEST_F(Vat7Storage, LoadRules) {
 }
 
 // A failure anywhere in the save leaves the database as before, says so, and keeps the snapshot.
-class Vat7Rollback : public Vat7Test, public ::testing::WithParamInterface<std::pair<const char*, Long>> {};
+class Vat7Rollback : public Vat7Test,
+                     public ::testing::WithParamInterface<std::tuple<std::pair<const char*, Long>, const vat7::FormVersion*>> {
+protected:
+    void SetUp() override {
+        wersja = std::get<1>(GetParam());
+        Vat7Test::SetUp();
+    }
+    const std::pair<const char*, Long>& awaria() const { return std::get<0>(GetParam()); }
+};
 
 TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     nowa();
@@ -182,10 +190,10 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     f->ORDZU.TRESCUZASADNIENIA = "nowe uzasadnienie";
     const std::string przed = stanBazy();
     const auto snapshot = f->LiczbaZapisana;
-    host::db::execRaw(GetParam().first);
+    host::db::execRaw(awaria().first);
     host::svc::clearShownMessages();
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
-    EXPECT_TRUE(pokazano(GetParam().second));
+    EXPECT_TRUE(pokazano(awaria().second));
     EXPECT_EQ(stanBazy(), przed);
     EXPECT_EQ(f->LiczbaZapisana, snapshot);
     EXPECT_EQ(buf<PodNag>().GIDNumer, id);
@@ -198,7 +206,7 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Miejsca, Vat7Rollback,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         std::make_pair("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDLp = 58 AND NEW.POE_GIDTyp = 2768 "
                        "BEGIN SELECT RAISE(ABORT, 'awaria pozycji 58'); END",
                        Long(1011)),
@@ -210,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Long(1012)),
         std::make_pair("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDTyp = 2769 AND NEW.POE_GIDLp = 10 "
                        "BEGIN SELECT RAISE(ABORT, 'awaria pozycji ORD-ZU'); END",
-                       Long(1011))));
+                       Long(1011))),
+                       ::testing::ValuesIn(vat7::test::Wersje)));
 
 TEST_F(Vat7Storage, FailedFirstSaveOfANewDeclarationWritesNothing) {
     for (const char* awaria :

@@ -301,8 +301,7 @@ bool FormData::zapiszElementZalacznika(const AnnexItem& a, bool vatZd) {
     case AnnexSource::FirstName: bufor_.Opis = host::CLIP(Tekst[158]); break;
     case AnnexSource::BirthDate: {
         // An empty birth date gives no date (day 0 would print as 1800-12-28).
-        const Long dzien = Long(liczbaZTekstu(Tekst[159]).toInt64());
-        if (dzien > 0) {
+        if (const Long dzien = dzienUrodzenia(Tekst[159])) {
             bufor_.Opis = host::formatIsoDate(dzien);
             bufor_.Kwota = Decimal(long(dzien));
         }

@@ -186,19 +186,25 @@ TEST_F(Vat7Annexes, PersonNameSplit) {
     struct Przypadek {
         const char *nazwa, *nazwisko, *imie;
     };
-    for (auto c : {Przypadek{"Kowalski, Jan Maria", "Kowalski", "Jan Maria"}, Przypadek{"Kowalski,Jan", "Kowalski", "Jan"},
-                   Przypadek{"Kowalski,  Jan", "Kowalski", " Jan"}, Przypadek{"Kowalski, Jan, PHU", "Kowalski", "Jan"},
-                   Przypadek{"Kowalski", "Kowalski", ""}}) {
-        host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_Pesel = '80010112345', "
-                             "FRM_DataUrodzenia = ?",
-                             {std::string(c.nazwa), std::int64_t{host::dayNumber(1980, 1, 1)}});
-        nowa();
-        ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
-        EXPECT_EQ(f->Tekst[157], c.nazwisko) << c.nazwa;
-        EXPECT_EQ(f->Tekst[158], c.imie) << c.nazwa;
-        EXPECT_EQ(f->Tekst[160], "80010112345");
-        EXPECT_EQ(f->Tekst[159], std::to_string(host::dayNumber(1980, 1, 1)));
-        EXPECT_EQ(f->Liczba[6], Decimal(2));
+    const Przypadek przypadki[] = {{"Kowalski, Jan Maria", "Kowalski", "Jan Maria"}, {"Kowalski,Jan", "Kowalski", "Jan"},
+                                   {"Kowalski,  Jan", "Kowalski", " Jan"}, {"Kowalski, Jan, PHU", "Kowalski", "Jan"},
+                                   {"Kowalski", "Kowalski", ""}};
+    // The company card fills the person alike on every built version.
+    for (const vat7::FormVersion* v : vat7::test::Wersje) {
+        for (auto c : przypadki) {
+            SCOPED_TRACE(v->id.exportName);
+            f = std::make_unique<vat7::FormData>(*v, rok, miesiac);
+            host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_Pesel = '80010112345', "
+                                 "FRM_DataUrodzenia = ?",
+                                 {std::string(c.nazwa), std::int64_t{host::dayNumber(1980, 1, 1)}});
+            nowa();
+            ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
+            EXPECT_EQ(f->Tekst[157], c.nazwisko) << c.nazwa;
+            EXPECT_EQ(f->Tekst[158], c.imie) << c.nazwa;
+            EXPECT_EQ(f->Tekst[160], "80010112345");
+            EXPECT_EQ(f->Tekst[159], std::to_string(host::dayNumber(1980, 1, 1)));
+            EXPECT_EQ(f->Liczba[6], Decimal(2));
+        }
     }
 }
 

@@ -62,8 +62,18 @@ protected:
 class Vat7ComputeAll : public vat7::test::ForEachVersion<Vat7Compute> {};
 VAT7_FOR_G20_VERSIONS(Vat7ComputeAll);
 
-// Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6).
-TEST_P(Vat7ComputeAll, BoxTable) {
+
+class Vat7ComputeWersje : public Vat7Compute, public ::testing::WithParamInterface<const vat7::FormVersion*> {
+protected:
+    void SetUp() override {
+        wersja = GetParam();
+        Vat7Compute::SetUp();
+    }
+};
+
+// Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6). A generation without
+// item 156 ignores the entries of its key (171, 0, 0).
+TEST_P(Vat7ComputeWersje, BoxTable) {
     ustaw("KwotyBezZaokraglen", 1);
     int n = 0;
     // Each key gets its own net and VAT so that every box's sum names its keys.
@@ -125,10 +135,14 @@ TEST_P(Vat7ComputeAll, BoxTable) {
     EXPECT_EQ(L(122), V(168));
     EXPECT_EQ(L(129), V(128) + V(169));
     EXPECT_EQ(L(130), V(162) + V(170));
-    EXPECT_EQ(L(156), N(171));
+    bool jest156 = false;
+    for (auto& b : f->generation().boxes) jest156 = jest156 || b.item == 156;
+    EXPECT_EQ(jest156, wersja != &vat7::v19);
+    EXPECT_EQ(L(156), jest156 ? N(171) : Decimal{});
     EXPECT_EQ(L(148), N(150));
     EXPECT_EQ(L(149), V(150));
-    // The computation asked for the form's period, with the progress window and rule level 20.
+    // The computation asked for the form's period, with the progress window and the version's rule
+    // level (20 and 19: both "17 and above" to the service).
     ASSERT_EQ(wywolania.size(), 1u);
     EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), wersja->id.ruleLevel));
     EXPECT_TRUE(f->OkresZablokowany);
@@ -138,6 +152,8 @@ TEST_P(Vat7ComputeAll, BoxTable) {
     for (auto& l : host::svc::diagnosticTrace()) slad = slad || l == " q1   nStrukturaObl= 60.00";
     EXPECT_TRUE(slad);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7ComputeWersje, ::testing::ValuesIn(vat7::test::WszystkieWersje), vat7::test::nazwaWersji);
 
 TEST_F(Vat7Compute, RoundingModes) {
     struct Przypadek {
@@ -245,7 +261,7 @@ TEST_P(Vat7ComputeAll, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {
 }
 
 // A computation that fails changes nothing and the form stays open with its edits.
-TEST_P(Vat7ComputeAll, FailedComputationChangesNothing) {
+TEST_P(Vat7ComputeWersje, FailedComputationChangesNothing) {
     linie = {{0, 0, 0, "500", "0"}};
     nowa();
     f->Liczba[58] = Decimal(12);

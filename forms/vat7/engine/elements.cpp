@@ -49,6 +49,12 @@ Long dzienZTekstu(const std::string& t) {
 
 }  // namespace
 
+Long dzienUrodzenia(std::string_view t) {
+    const Decimal d = liczbaZTekstu(t);
+    if (d <= Decimal(0) || d != d.truncateWhole() || d > Decimal(long(host::dayNumber(9999, 12, 31)))) return 0;
+    return Long(d.toInt64());
+}
+
 std::string bladOperacji() {
     host::OGE().SetErrors();
     if (!host::SAVEFILEERROR().empty()) return host::SAVEFILEERROR();
@@ -170,13 +176,6 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     case Source::ESend:
         if (auto* pole = poleWysylki(r.item)) bufor_.Opis = *pole;
         break;
-    case Source::ComposedNameAndBirthDate: {
-        bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]);
-        // An empty birth date adds no date.
-        const Long dzien = Long(liczbaZTekstu(Tekst[159]).toInt64());
-        if (dzien > 0) bufor_.Opis += "   " + host::formatIsoDate(dzien);
-        break;
-    }
     case Source::NetBySetting: bufor_.Kwota = Decimal(long(WyliczNettoWgStruktury)); break;
     case Source::Switch:
         bufor_.Kwota = r.item == 171 ? Decimal(int(NieZaokraglajKwot))
@@ -188,6 +187,15 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
         if (auto* f = PUPO.field(r.item)) bufor_.Opis = *f;
         break;
     case Source::SendStamp: bufor_.Kwota = ZnacznikWyslania; break;
+    case Source::ComposedNameAndBirthDate: {
+        bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]);
+        if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis += "   " + host::formatIsoDate(dzien);
+        bufor_.Opis = host::CLIP(bufor_.Opis);
+        break;
+    }
+    case Source::BirthDay:
+        if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis = std::to_string(dzien);
+        break;
     }
     (void)ZapiszElement();
     return !zapisNieudany_;

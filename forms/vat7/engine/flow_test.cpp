@@ -1,5 +1,5 @@
-// A new VAT-7 (20) made headless from the sample register: prepared, computed with the real
-// services, saved and reloaded unchanged.
+// A new declaration of every built version made headless from the sample register: prepared,
+// computed with the real services, saved and reloaded unchanged.
 #include "forms/vat7/engine/vat7_fixture.h"
 
 #include "host/rt/exports.h"
@@ -10,7 +10,9 @@ using host::db::buf;
 using vat7::Step;
 using vat7::test::Vat7Test;
 
-TEST_F(Vat7Test, NewDeclarationComputedSavedAndReloadedUnchanged) {
+class Vat7Flow : public vat7::test::Vat7Wersje {};
+
+TEST_P(Vat7Flow, NewDeclarationComputedSavedAndReloadedUnchanged) {
     host::setToday(host::dayNumber(2026, 8, 5));
     rok = 2026;
     miesiac = 7;
@@ -40,13 +42,18 @@ TEST_F(Vat7Test, NewDeclarationComputedSavedAndReloadedUnchanged) {
     }
     EXPECT_EQ(g->Dodatkowe, f->Dodatkowe);
     EXPECT_EQ(g->NieZaokraglajKwot, f->NieZaokraglajKwot);
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 114);
+    // The sample company is no natural person.
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)),
+              wersja == &vat7::v20 ? 114 : 113);
+    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja->id.ponWersja);
     // The recalculation of the reloaded declaration gives the same boxes.
     ASSERT_EQ(g->UstawZaokraglanie(), Step::GoOn);
     g->Wspolczynnik = f->Wspolczynnik;
     ASSERT_EQ(g->PrzeliczFormularz(), Step::GoOn);
     for (std::size_t i = 1; i <= 200; ++i) EXPECT_EQ(g->Liczba[i], f->Liczba[i]) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7Flow, ::testing::ValuesIn(vat7::test::Wersje), vat7::test::nazwaWersji);
 
 }  // namespace
 

@@ -267,6 +267,9 @@ inline constexpr std::string_view Powod4Czesc2 = " podatku, wynikającą z tej d
 std::string liczbaJakoTekst(const Decimal& d);
 // The number of such a text; 0 for an empty or unreadable text.
 Decimal liczbaZTekstu(std::string_view t);
+// The birth date held as a day number in a text (item 159): 0 when the text is empty or no date,
+// so that no date of day 0 is ever written.
+Long dzienUrodzenia(std::string_view t);
 // The error of the operation that just failed (taken into the error manager's saved slots before
 // a rollback can replace it): the driver's text, else the runtime's.
 std::string bladOperacji();

@@ -141,6 +141,21 @@ struct KindData {
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written
 };
+// ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
+// The list-format managers of the form's four lists: their format numbers (0: the form gives
+// none) and the value every one of them is initialised with.
+struct ListFormats {
+    Long payments = 0, zdPositions = 0, zdSums = 0, prePostings = 0;
+    Long value = 0;
+};
+// What the XML export writes of the version beyond its positions writer and schema path.
+struct XmlIdentity {
+    std::string_view systemCode = {};  // kodSystemowy, "VAT-7 (19)"
+    std::string_view schemaVersion = {};  // wersjaSchemy, "1-0E"
+    char namespaceSet = 0;             // the set of namespaces the file declares ('C'); 0: not given
+    bool personBirthDate = false;      // a natural person is written with its birth date
+};
+// ---- end of the VAT-7 (19) slots -----------------------------------------------------------------
 
 struct FormVersion {
     Identity id;
@@ -154,6 +169,9 @@ struct FormVersion {
     Contexts contexts = {};
     Hooks hooks = {};
     KindData kindData = {};
+    // VAT-7 (19) slots.
+    ListFormats listFormats = {};
+    XmlIdentity xml = {};
 };
 
 // The variants the engine carries out today; a version record using another is refused by a
@@ -170,7 +188,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool zaokraglenie =
         (p.rounding == RoundingPolicy::S && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
-    const bool rozliczenie = (p.surplus == SurplusRule::S20 && p.refund == RefundRule::R20) ||
+    const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && p.refund == RefundRule::R3);
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
     // with the R3 refund; the period limit of 2017 is the VAT-7D one.

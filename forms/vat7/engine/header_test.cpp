@@ -102,10 +102,18 @@ struct Poprzednik {
     bool blokada;
 };
 
-class Vat7Predecessor : public Vat7Header, public ::testing::WithParamInterface<Poprzednik> {};
+class Vat7Predecessor : public Vat7Header,
+                        public ::testing::WithParamInterface<std::tuple<Poprzednik, const vat7::FormVersion*>> {
+protected:
+    void SetUp() override {
+        wersja = std::get<1>(GetParam());
+        Vat7Header::SetUp();
+    }
+};
 
+// Every built version finds its predecessor alike: a cancelled declaration is none.
 TEST_P(Vat7Predecessor, CarriesItem99IntoBox29) {
-    const auto& c = GetParam();
+    const auto& c = std::get<0>(GetParam());
     rok = 2021;
     miesiac = c.miesiac;
     const Long id = deklaracja(c.typ, c.typPodatku, c.rokP, c.miesiacP, c.status, "1500.00");
@@ -122,14 +130,15 @@ TEST_P(Vat7Predecessor, CarriesItem99IntoBox29) {
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Vat7Predecessor,
-    ::testing::Values(Poprzednik{"styczeń: VAT-7K IV kw.", 1, 7696, 15, 2020, 4, 1, false, "1500", true},
+    ::testing::Combine(::testing::Values(Poprzednik{"styczeń: VAT-7K IV kw.", 1, 7696, 15, 2020, 4, 1, false, "1500", true},
                       Poprzednik{"styczeń: VAT-7D IV kw.", 1, 7712, 16, 2020, 4, 2, false, "1500", true},
                       Poprzednik{"styczeń: VAT-7 grudnia", 1, 2768, 1, 2020, 12, 0, false, "1500", true},
                       Poprzednik{"styczeń: VAT-7K III kw.", 1, 7696, 15, 2020, 3, 1, false, "0", false},
                       Poprzednik{"luty: tylko VAT-7 listopada", 2, 2768, 1, 2020, 11, 1, false, "0", false},
                       Poprzednik{"luty: VAT-7 stycznia", 2, 2768, 1, 2021, 1, 1, false, "1500", true},
                       Poprzednik{"luty: anulowana", 2, 2768, 1, 2021, 1, 3, false, "0", false},
-                      Poprzednik{"luty: własna", 2, 2768, 1, 2021, 1, 1, true, "0", false}));
+                      Poprzednik{"luty: własna", 2, 2768, 1, 2021, 1, 1, true, "0", false}),
+                       ::testing::ValuesIn(vat7::test::Wersje)));
 
 TEST_F(Vat7Header, TimeStampTexts) {
     struct Przypadek {

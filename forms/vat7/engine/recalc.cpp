@@ -74,15 +74,22 @@ Step FormData::PrzeliczFormularz() {
     }
     L(94) = D > zero ? D - L(93) - L(118) : zero;
     const bool s20 = v_->policies.surplus == SurplusRule::S20;
-    if (s20 && (!L(94).isZero() || L(96) < zero)) L(96) = zero;
+    const bool s19 = v_->policies.surplus == SurplusRule::S19;
+    if ((s20 || s19) && (!L(94).isZero() || L(96) < zero)) L(96) = zero;
 
     // 7. Surplus.
     L(97) = L(73) - L(70);
-    if (L(97) >= zero) {
+    if (s19) {
+        // Box 55 always adds to the surplus, which is never below 0.
+        if (L(97) < zero) L(97) = zero;
+        L(97) += L(96);
+        Wlaczone96 = true;
+    } else if (L(97) >= zero) {
         L(97) += L(96);
         Wlaczone96 = true;
     } else {
         L(97) = zero;
+        // Box 55 stands alone only while box 53 is 0.
         if (s20 && L(118).isZero()) L(97) = L(96);
         // Without the cash-register refund rule of S20 the box is only disabled; its value stays.
         Wlaczone96 = s20;

@@ -33,10 +33,18 @@ struct Rozliczenie {
     bool wlaczony57;
 };
 
-class Vat7Settlement : public Vat7Recalc, public ::testing::WithParamInterface<Rozliczenie> {};
+// The cases hold for every built version (their surplus rules agree on them).
+class Vat7Settlement : public Vat7Recalc,
+                       public ::testing::WithParamInterface<std::tuple<Rozliczenie, const vat7::FormVersion*>> {
+protected:
+    void SetUp() override {
+        wersja = std::get<1>(GetParam());
+        Vat7Recalc::SetUp();
+    }
+};
 
 TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
-    const auto& c = GetParam();
+    const auto& c = std::get<0>(GetParam());
     naleznyNaliczony(c.n41, c.n51);
     for (auto [item, kwota] : c.wpisane) f->Liczba.at(std::size_t(item)) = Decimal(kwota);
     ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
@@ -48,7 +56,7 @@ TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Vat7Settlement,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         Rozliczenie{"52 ponad D, 53 bez miejsca", 1000, 400, {{93, 700}, {118, 100}}, {{93, 600}, {118, 0}, {94, 0}, {97, 0}}, false},
         Rozliczenie{"podatek do wpłaty", 1000, 400, {{93, 100}, {118, 50}, {96, 30}, {98, 10}, {147, 5}},
                     {{94, 450}, {96, 0}, {97, 0}, {98, 0}, {99, 0}, {147, 0}, {212, 1000}, {214, 0}}, false},
@@ -58,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rozliczenie{"zerowe D: nadwyżka z 55", 1000, 1000, {{118, 5}, {96, 30}}, {{97, 30}, {118, 0}}, true},
         Rozliczenie{"zwrot na rachunek VAT", 0, 1000, {{98, 500}, {151, 600}, {154, 1}},
                     {{151, 500}, {153, 1}, {99, 500}}, true},
-        Rozliczenie{"bez zwrotu rodzaj zerowany", 0, 1000, {{154, 1}, {151, 10}}, {{154, 0}, {151, 0}, {153, 0}}, true}));
+        Rozliczenie{"bez zwrotu rodzaj zerowany", 0, 1000, {{154, 1}, {151, 10}}, {{154, 0}, {151, 0}, {153, 0}}, true}),
+                       ::testing::ValuesIn(vat7::test::Wersje)));
 
 TEST_F(Vat7Recalc, PurchaseNetsByTheRatioSwitch) {
     buf<PodNag>().Szacunkowy = 1;

@@ -10,16 +10,19 @@ using host::db::buf;
 
 class Vat7Storage : public Vat7Test {};
 
-// The same for every version record on G20.
-class Vat7StorageAll : public vat7::test::ForEachVersion<Vat7Storage> {};
-VAT7_FOR_G20_VERSIONS(Vat7StorageAll);
+class Vat7StorageWersje : public vat7::test::Vat7Wersje {};
 
-TEST_P(Vat7StorageAll, RowsByTaxpayerKindAllWithDivisorOne) {
+TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
+    const auto& gen = *wersja->generation;
+    // Item 7 of a person: the name alone on VAT-7 (20); with the birth date and the company's
+    // label on VAT-7 (19).
+    const bool zDataUrodzenia = wersja == &vat7::v19;
     nowa();
     f->Tekst[7] = "Firma SA";
     f->Tekst[9] = "123456785";
     f->Tekst[157] = "Kowalski";
     f->Tekst[158] = "Jan";
+    f->Tekst[159] = std::to_string(host::dayNumber(1980, 3, 5));
     f->Tekst[160] = "80010112345";
     struct Przypadek {
         int rodzaj;
@@ -27,7 +30,8 @@ TEST_P(Vat7StorageAll, RowsByTaxpayerKindAllWithDivisorOne) {
         bool regon, pesel;
     };
     Long id = 0;
-    for (auto p : {Przypadek{1, 114, true, false}, Przypadek{2, 116, false, true}, Przypadek{0, 112, false, false}}) {
+    for (auto p : {Przypadek{1, gen.rowsCompany, true, false}, Przypadek{2, gen.rowsPerson, false, true},
+                   Przypadek{0, gen.rowsOther, false, false}}) {
         f->Liczba[6] = Decimal(p.rodzaj);
         id = zapisz();
         const std::string w = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
@@ -35,18 +39,25 @@ TEST_P(Vat7StorageAll, RowsByTaxpayerKindAllWithDivisorOne) {
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_KwotaM <> 1"), 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 9"), p.regon ? 1 : 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 160"), p.pesel ? 1 : 0) << p.rodzaj;
+        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 159"), p.pesel && zDataUrodzenia ? 1 : 0) << p.rodzaj;
         if (p.rodzaj == 2) {
-            EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"), "Kowalski Jan");
-            EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"), "Nazwa pełna / Nazwisko, pierwsze imię");
+            EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"),
+                      zDataUrodzenia ? "Kowalski Jan   1980-03-05" : "Kowalski Jan");
+            EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"),
+                      zDataUrodzenia ? "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"
+                                     : "Nazwa pełna / Nazwisko, pierwsze imię");
         }
     }
+    EXPECT_EQ(gen.rowsOther, zDataUrodzenia ? 111 : 112);
+    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = " + std::to_string(wersja->id.taxKind) +
                   " AND PON_Rok = 2021"),
               1);
+    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja->id.ponWersja);
 }
 
-TEST_P(Vat7StorageAll, EveryItemKindRoundTrips) {
+TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     nowa();
     f->Tekst[4] = "3";
     f->Tekst[109] = "2021";
@@ -113,6 +124,8 @@ TEST_P(Vat7StorageAll, EveryItemKindRoundTrips) {
     EXPECT_EQ(elementy(id), e);
 }
 
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7StorageWersje, ::testing::ValuesIn(vat7::test::WszystkieWersje), vat7::test::nazwaWersji);
+
 TEST_F(Vat7Storage, LoadRules) {
     nowa();
     const Long id = zapisz();
@@ -159,7 +172,15 @@ TEST_F(Vat7Storage, LoadRules) {
 }
 
 // A failure anywhere in the save leaves the database as before, says so, and keeps the snapshot.
-class Vat7Rollback : public Vat7Test, public ::testing::WithParamInterface<std::pair<const char*, Long>> {};
+class Vat7Rollback : public Vat7Test,
+                     public ::testing::WithParamInterface<std::tuple<std::pair<const char*, Long>, const vat7::FormVersion*>> {
+protected:
+    void SetUp() override {
+        wersja = std::get<1>(GetParam());
+        Vat7Test::SetUp();
+    }
+    const std::pair<const char*, Long>& awaria() const { return std::get<0>(GetParam()); }
+};
 
 TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     nowa();
@@ -171,10 +192,10 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     f->ORDZU.TRESCUZASADNIENIA = "nowe uzasadnienie";
     const std::string przed = stanBazy();
     const auto snapshot = f->LiczbaZapisana;
-    host::db::execRaw(GetParam().first);
+    host::db::execRaw(awaria().first);
     host::svc::clearShownMessages();
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
-    EXPECT_TRUE(pokazano(GetParam().second));
+    EXPECT_TRUE(pokazano(awaria().second));
     EXPECT_EQ(stanBazy(), przed);
     EXPECT_EQ(f->LiczbaZapisana, snapshot);
     EXPECT_EQ(buf<PodNag>().GIDNumer, id);
@@ -187,7 +208,7 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Miejsca, Vat7Rollback,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         std::make_pair("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDLp = 58 AND NEW.POE_GIDTyp = 2768 "
                        "BEGIN SELECT RAISE(ABORT, 'awaria pozycji 58'); END",
                        Long(1011)),
@@ -199,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Long(1012)),
         std::make_pair("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDTyp = 2769 AND NEW.POE_GIDLp = 10 "
                        "BEGIN SELECT RAISE(ABORT, 'awaria pozycji ORD-ZU'); END",
-                       Long(1011))));
+                       Long(1011))),
+                       ::testing::ValuesIn(vat7::test::Wersje)));
 
 TEST_F(Vat7Storage, FailedFirstSaveOfANewDeclarationWritesNothing) {
     for (const char* awaria :

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh seeded database with one VAT-7 family form over a period (VAT-7 (20) unless a test
-// names another version record), and the reads the tests check.
+// names another version record, or runs over every built version), and the reads the tests check.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -118,5 +118,20 @@ inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*
 }
 #define VAT7_FOR_G20_VERSIONS(suite) \
     INSTANTIATE_TEST_SUITE_P(G20, suite, ::testing::Values(&::vat7::v20, &::vat7k::v14), ::vat7::test::versionName)
+
+// The same test for every built version of the family: the version is the parameter.
+class Vat7Wersje : public Vat7Test, public ::testing::WithParamInterface<const FormVersion*> {
+protected:
+    void SetUp() override {
+        wersja = GetParam();
+        Vat7Test::SetUp();
+    }
+};
+inline const FormVersion* const Wersje[] = {&v20, &v19};
+// Every built version of the monthly and quarterly kinds on generations G20 and G19.
+inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &vat7k::v14};
+inline std::string nazwaWersji(const ::testing::TestParamInfo<const FormVersion*>& i) {
+    return std::string(i.param->id.exportName);
+}
 
 }  // namespace vat7::test

@@ -31,6 +31,7 @@ enum class Source : Byte {
     // (day number in text 159) as YYYY-MM-DD; no date when the birth date is empty.
     ComposedNameAndBirthDate,
     NetBySetting,  // amount = the ratio-on-net setting of the company copied at the computation (185)
+    BirthDay,      // value text = the birth day number (159) as text; empty when it is no date
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).

@@ -1,14 +1,10 @@
 #pragma once
-// VAT-7 (20) as a constant: the record of the monthly return of generation G20, which the other
-// versions of that generation (VAT-7K (14)) take and change where they differ.
-#include "forms/vat7/engine/form_version.h"
+// VAT-7 (20): the monthly return of form version 20, PON_Wersja 21, on generation G20. The record
+// is a constant here so that older versions can be written as "VAT-7 (20) + changes".
 #include "forms/vat7/gen/g20.h"
+#include "forms/vat7/versions/captions.h"
 
 namespace vat7 {
-
-// Box 58 is the refund to the VAT account (item 151) and box 59 the refund within 25 days (item
-// 150), while their stored ordinals stay 59 and 58.
-inline constexpr Caption Vat7Captions20[] = {{151, 58}, {150, 59}};
 
 inline constexpr FormVersion V20{
     .id = {.exportName = "VAT_7_20",
@@ -65,6 +61,8 @@ inline constexpr FormVersion V20{
                  .eSending = true,
                  .zdSavedBeforeGenerating = false,
                  .ksiegujDeklFlags = {0, 0, 0}},
-    .captions = Vat7Captions20,
+    .captions = RefundCaptions,
+    .xml = {.systemCode = "VAT-7 (20)"},
 };
+
 }  // namespace vat7

@@ -1,0 +1,183 @@
+// Where the built versions differ, one table per difference: the surplus of box 56, the status
+// drop list, the posting gate, and the stored person and box rows.
+#include "forms/vat7/engine/vat7_fixture.h"
+
+#include "forms/vat7/engine/policies.h"
+
+namespace {
+
+using host::db::buf;
+using vat7::Step;
+using vat7::test::Vat7Test;
+using vat7::test::Vat7Wersje;
+using vat7::v19;
+using vat7::v20;
+
+struct Nadwyzka {
+    const vat7::FormVersion* wersja;
+    int n52, n53;
+    int n54, n56, n62;
+};
+
+class Vat7Nadwyzka : public Vat7Test, public ::testing::WithParamInterface<Nadwyzka> {};
+
+// Box 41 = 1000, box 51 = 400, box 55 = 30: VAT-7 (19) adds box 55 to a surplus that is never
+// below 0; VAT-7 (20) lets box 55 stand alone only while box 53 is 0.
+TEST_P(Vat7Nadwyzka, Box56) {
+    const auto& c = GetParam();
+    wersja = c.wersja;
+    f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
+    nowa();
+    f->NieZaokraglajKwot = 1;
+    f->Liczba[112] = Decimal(1000);  // box 41 through box 16
+    f->Liczba[29] = Decimal(400);    // box 51 through box 42
+    f->Liczba[93] = Decimal(c.n52);
+    f->Liczba[118] = Decimal(c.n53);
+    f->Liczba[96] = Decimal(30);
+    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+    EXPECT_EQ(f->Liczba[94], Decimal(c.n54));
+    EXPECT_EQ(f->Liczba[97], Decimal(c.n56));
+    EXPECT_EQ(f->Liczba[99], Decimal(c.n62));
+    EXPECT_EQ(f->Liczba[96], Decimal(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, Vat7Nadwyzka,
+                         ::testing::Values(Nadwyzka{&v19, 500, 100, 0, 30, 30}, Nadwyzka{&v20, 500, 100, 0, 0, 0},
+                                           Nadwyzka{&v19, 600, 0, 0, 30, 30}, Nadwyzka{&v20, 600, 0, 0, 30, 30}));
+
+// The status drop list by status, posting and VAT-ZD corrections.
+TEST(Vat7ListaStatusow, ByVersion) {
+    using L = std::vector<std::string>;
+    struct Przypadek {
+        const vat7::FormVersion* wersja;
+        Byte status;
+        bool zaksiegowana, korekty;
+        L wpisy;
+        Byte wybrany;
+    };
+    const L B_Za = {"Bufor", "Zaakceptowana"}, B_Za_Zt = {"Bufor", "Zaakceptowana", "Zatwierdzona"},
+            Za_Zt = {"Zaakceptowana", "Zatwierdzona"}, Zt = {"Zatwierdzona"}, Zt_An = {"Zatwierdzona", "Anulowana"},
+            An = {"Anulowana"};
+    const Przypadek przypadki[] = {
+        {&v19, 0, false, false, B_Za, 1},    {&v20, 0, false, false, B_Za_Zt, 1},
+        {&v19, 1, false, false, B_Za, 2},    {&v20, 1, false, false, B_Za_Zt, 2},
+        {&v19, 1, true, false, Za_Zt, 1},    {&v20, 1, true, false, Za_Zt, 1},
+        {&v19, 2, false, false, Zt_An, 1},   {&v20, 2, false, false, Zt_An, 1},
+        {&v19, 2, false, true, Zt, 1},       {&v20, 2, false, true, Zt, 1},
+        {&v19, 2, true, false, Zt, 1},       {&v20, 2, true, false, Zt, 1},
+        {&v19, 3, false, false, An, 1},      {&v20, 3, true, true, An, 1},
+    };
+    for (auto& p : przypadki) {
+        const auto lista = vat7::listaStatusow(p.wersja->policies.statusList, p.status, p.zaksiegowana, p.korekty);
+        L wpisy;
+        for (Byte i = 0; i < lista.ile; ++i) wpisy.emplace_back(lista.tekst(i));
+        const std::string opis = std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status) +
+                                 (p.zaksiegowana ? " zaksięgowana" : "") + (p.korekty ? " z korektami" : "");
+        EXPECT_EQ(wpisy, p.wpisy) << opis;
+        EXPECT_EQ(lista.wybrany, p.wybrany) << opis;
+    }
+    EXPECT_EQ(vat7::listaStatusow(vat7::StatusList::None, 0, false, false).ile, 0);
+}
+
+// The posting button of a declaration not posted: a journal (VAT-7 (20)) or a scheme (VAT-7 (19))
+// must be chosen, and there must be pre-postings.
+TEST(Vat7BramaKsiegowania, ByVersion) {
+    struct Przypadek {
+        const char* opis;
+        bool dziennik, schemat, zaksiegowana, predekrety;
+        bool v20, v19;
+    };
+    const Przypadek przypadki[] = {
+        {"schemat bez dziennika", false, true, false, true, false, true},
+        {"dziennik bez schematu", true, false, false, true, true, false},
+        {"oba", true, true, false, true, true, true},
+        {"żadne", false, false, false, true, false, false},
+        {"bez predekretów", true, true, false, false, false, false},
+        {"zaksięgowana", true, true, true, true, false, false},
+    };
+    for (auto& p : przypadki) {
+        PodNag n;
+        n.Dziennik = p.dziennik ? "VAT" : "   ";
+        n.SchematTyp = p.schemat ? 2768 : 0;
+        n.SchematNumer = p.schemat ? 7 : 0;
+        n.Zaksiegowano = p.zaksiegowana ? 1 : 0;
+        EXPECT_EQ(vat7::ksiegowanieMozliwe(v20.policies.postingGate, n, p.predekrety, false, true), p.v20) << p.opis;
+        EXPECT_EQ(vat7::ksiegowanieMozliwe(v19.policies.postingGate, n, p.predekrety, false, true), p.v19) << p.opis;
+    }
+}
+
+// A person on VAT-7 (19): item 7 with the birth date, item 159 its day number, ORD-ZU item 8 the
+// date; an empty birth date or one that is no date gives no date anywhere (never day 0).
+TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
+    struct Przypadek {
+        std::string tekst159;
+        const char* item7;
+        std::string item159;
+        const char* ordZu8;
+        long ordZu8Kwota;
+    };
+    const Long dzien = host::dayNumber(1980, 3, 5);
+    const Przypadek przypadki[] = {
+        {std::to_string(dzien), "Kowalski Jan   1980-03-05", std::to_string(dzien), "1980-03-05", long(dzien)},
+        {"", "Kowalski Jan", "", "", 0},
+        {"5 marca", "Kowalski Jan", "", "", 0},
+        {"0", "Kowalski Jan", "", "", 0},
+        {"-3", "Kowalski Jan", "", "", 0},
+    };
+    wersja = &v19;
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst159);
+        f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
+        nowa();
+        f->Liczba[6] = Decimal(2);
+        f->Liczba[137] = Decimal(1);  // a correction: the ORD-ZU child is written
+        f->Tekst[157] = "Kowalski   ";
+        f->Tekst[158] = "Jan";
+        f->Tekst[159] = p.tekst159;
+        f->Liczba[156] = Decimal(5);  // no item of VAT-7 (19): never stored
+        const Long id = zapisz();
+        auto e = elementy(id);
+        EXPECT_EQ(e[7].first, p.item7);
+        EXPECT_EQ(e[159].first, p.item159);
+        EXPECT_EQ(e.count(156), 0u);
+        const std::string ordZu = "SELECT {} FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = "
+                                  "POE_GIDNumer WHERE PON_Glowna = " +
+                                  std::to_string(id) + " AND PON_GIDTyp = 2769 AND POE_GIDLp = 8";
+        auto zapytanie = [&](const char* kolumna) {
+            std::string s = ordZu;
+            s.replace(s.find("{}"), 2, kolumna);
+            return tekst(s);
+        };
+        EXPECT_EQ(zapytanie("POE_Opis"), p.ordZu8);
+        EXPECT_EQ(zapytanie("CAST(POE_KwotaL AS INTEGER)"), std::to_string(p.ordZu8Kwota));
+        // Reopened: the texts come back as stored.
+        auto g = otworz(id);
+        EXPECT_EQ(g->Tekst[7], p.item7);
+        EXPECT_EQ(g->Tekst[159], p.item159);
+    }
+}
+
+// The stored ordinals of the boxes that VAT-7 (19) numbers one lower.
+TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
+    nowa();
+    f->Liczba[6] = Decimal(1);
+    const Long id = zapisz();
+    const bool v19 = wersja == &vat7::v19;
+    for (auto [item, g20, g19] : std::initializer_list<std::tuple<int, int, int>>{
+             {195, 70, 69}, {100, 71, 70}, {101, 72, 71}, {104, 73, 72}, {135, 74, 73}, {102, 75, 74}, {103, 77, 77}, {156, 69, 0}}) {
+        const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                           " AND POE_GIDLp = " + std::to_string(item));
+        const int oczekiwany = v19 ? g19 : g20;
+        ASSERT_EQ(n, oczekiwany ? 1 : 0) << item;
+        if (oczekiwany) {
+            EXPECT_EQ(ile("SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                          " AND POE_GIDLp = " + std::to_string(item)),
+                      oczekiwany)
+                << item;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Vat7Wersje, ::testing::ValuesIn(vat7::test::Wersje), vat7::test::nazwaWersji);
+
+}  // namespace

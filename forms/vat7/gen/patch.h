@@ -40,8 +40,7 @@ template <class T>
 constexpr bool sameRow(const T& a, const T& b) { return a.item == b.item; }
 
 template <class T, std::size_t Cap>
-constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
-                              std::initializer_list<Change<T>> changes) {
+constexpr Table<T, Cap> patch(std::span<const T> base, std::span<const Short> removed, std::span<const Change<T>> changes) {
     Table<T, Cap> t;
     auto isRemoved = [&](Short item) {
         for (Short r : removed)
@@ -66,6 +65,13 @@ constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Sho
         if (!placed) t.push(c.row);
     }
     return t;
+}
+
+template <class T, std::size_t Cap>
+constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
+                              std::initializer_list<Change<T>> changes) {
+    return patch<T, Cap>(base, std::span<const Short>(removed.begin(), removed.size()),
+                         std::span<const Change<T>>(changes.begin(), changes.size()));
 }
 
 }  // namespace vat7

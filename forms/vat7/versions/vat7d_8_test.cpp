@@ -366,6 +366,21 @@ TEST_F(Vat7D8, AdvancesRoundingByCompany) {
     ustaw("Firma", 1);
 }
 
+TEST_F(Vat7D8, RefundSplitCheck) {
+    struct Przypadek {
+        const char *p63, *p64, *p65, *p66;
+        bool zgodny;
+    };
+    for (auto c : {Przypadek{"100", "0", "60", "30", false}, Przypadek{"100", "0", "60", "40", true},
+                   Przypadek{"0", "0", "0", "0", true}, Przypadek{"100", "100", "0", "0", true}}) {
+        L(98) = Decimal::of(c.p63);
+        L(150) = Decimal::of(c.p64);
+        L(147) = Decimal::of(c.p65);
+        L(140) = Decimal::of(c.p66);
+        EXPECT_EQ(vat7::vat7d::podzialZwrotuZgodny(*f), c.zgodny) << c.p63 << " " << c.p64 << "+" << c.p65 << "+" << c.p66;
+    }
+}
+
 // ---- payment lines ---------------------------------------------------------------------------
 
 TEST_F(Vat7D8, PaymentLines) {

@@ -8,7 +8,8 @@
 
 namespace vat7::g17 {
 
-// The generation this one is written against.
+// The generation this one is written against (the only line to change when G19 is described:
+// `namespace base = g19;`).
 namespace base = g20;
 
 // Catalogue: 108 rows always, plus 2 company or 5 person rows. No e-mail (104), no VAT-account
@@ -36,10 +37,10 @@ inline constexpr Change<CatalogRow> Changes[] = {
     {{135, 73, "Telefon kontaktowy", Source::Text}},
     {{102, 74, "Data wypełnienia formularza", Source::DateText}},
 };
-inline constexpr auto Catalogue = patch<CatalogRow, 128>(std::span<const CatalogRow>(base::Catalogue), Removed, Changes);
+inline constexpr auto Catalogue = patch<CatalogRow, 128>(rows(base::Catalogue), Removed, Changes);
 
 // The key map of G20 without the item-156 row (a kind-171 key reaches no box).
-inline constexpr auto Boxes = patch<BoxRule, 40>(std::span<const BoxRule>(base::Boxes), {156}, {});
+inline constexpr auto Boxes = patch<BoxRule, 40>(rows(base::Boxes), {156}, {});
 
 // No refund to the VAT account: 60 days, 180 days, 25 days.
 inline constexpr Short RefundCaps[] = {147, 140, 150};

@@ -26,6 +26,16 @@ struct Table {
     }
 };
 
+// The rows of a generation's table, whether it is written out (an array) or itself a patch (a Table).
+template <class T, std::size_t N>
+constexpr std::span<const T> rows(const T (&a)[N]) {
+    return a;
+}
+template <class T, std::size_t Cap>
+constexpr std::span<const T> rows(const Table<T, Cap>& t) {
+    return t.span();
+}
+
 // A row of the older generation: it replaces the row of the same identity, or, with `after`,
 // goes in right after the (first) row of that item; a row that matches nothing is appended.
 template <class T>

@@ -346,6 +346,27 @@ TEST_F(Vat7D8, RecalculationCases) {
     EXPECT_TRUE(f->Wlaczone96);
 }
 
+// The ratio: the 98/2 limits under the indicator, then up to a whole percent (no switch on VAT-7D);
+// an estimated ratio is written back adjusted.
+TEST_F(Vat7D8, RatioRule) {
+    struct Przypadek {
+        const char* wpisany;
+        Byte wskaznik;
+        const char* wynik;
+    };
+    for (auto c : {Przypadek{"98.4", 1, "100"}, Przypadek{"98.0", 1, "98"}, Przypadek{"2.0", 1, "0"},
+                   Przypadek{"2.3", 1, "3"}, Przypadek{"1.5", 0, "2"}, Przypadek{"99.2", 0, "100"},
+                   Przypadek{"97.01", 0, "98"}}) {
+        nowa();
+        buf<PodNag>().Szacunkowy = 1;
+        buf<PodNag>().StrukturaSprzedazy = Decimal::of(c.wpisany);
+        f->WskaznikStruktury = c.wskaznik;
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Wspolczynnik, Decimal::of(c.wynik)) << c.wpisany << " " << int(c.wskaznik);
+        EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal::of(c.wynik)) << c.wpisany;
+    }
+}
+
 // Company 257 keeps the cents of boxes 55-58 and 60; the others round them whatever the year.
 TEST_F(Vat7D8, AdvancesRoundingByCompany) {
     for (bool firma257 : {false, true}) {

@@ -568,3 +568,28 @@ TEST_F(Vat7D8, RequestAnnexesFromTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host program's demo: the 2016 register once, the third quarter accepted with its payment
+// lines, the fourth computed; a rerun recomputes the fourth and adds nothing else.
+TEST_F(Vat7D8, DemoOf2016) {
+    using DemoSig = Short(Short, Short, std::string&);
+    std::string pierwszy, drugi;
+    host::svc::clearShownMessages();
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, pierwszy), 0) << pierwszy;
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, drugi), 0) << drugi;
+    EXPECT_NE(pierwszy.find("2016.III: number 1, accepted"), std::string::npos) << pierwszy;
+    EXPECT_NE(pierwszy.find("2016.IV (new)"), std::string::npos) << pierwszy;
+    EXPECT_NE(drugi.find("2016.IV (recomputed)"), std::string::npos) << drugi;
+    EXPECT_EQ(drugi.find("2016.III"), std::string::npos) << drugi;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Rok = 2016"), 2);
+    EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016"), 0);
+    const long linie = ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016");
+    std::string trzeci;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, trzeci), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016"), linie);
+}
+
+}  // namespace

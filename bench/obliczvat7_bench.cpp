@@ -18,6 +18,8 @@
 
 #include "engine/vatcalc/ObliczVat7.h"
 #include "engine/vatcalc/ObliczVat7PiecZapytan.h"
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -208,6 +210,45 @@ void piecZapytan(benchmark::State& state, long long linie, bool kwartalny) {
     licznik(state, kwartalny);
 }
 
+// The compute action of a quarterly form through the family engine (previous declaration, sales
+// structure of the previous year, OBLICZVAT7 of the quarter, the advances on VAT-7D, the box table,
+// the recalculation), without a window.
+void formularzKwartalny(benchmark::State& state, long long linie, const vat7::FormVersion* v) {
+    zbuduj(linie);
+    Short rok = Rok, kwartal = Kwartal;
+    vat7::FormData f(*v, rok, kwartal);
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDTyp = v->id.gidTyp;
+    p.TypPodatku = v->id.taxKind;
+    p.Wersja = v->id.ponWersja;
+    p.Rok = rok;
+    p.Miesiac = kwartal;
+    f.ZadanieWejsciowe = f.Zadanie = 1;
+    for (auto _ : state) {
+        if (f.ObliczFormularz() != vat7::Step::GoOn) state.SkipWithError("the computation failed");
+        benchmark::DoNotOptimize(f.Liczba[70]);
+    }
+    if (f.Liczba[70].isZero() && f.Liczba[73].isZero()) state.SkipWithError("the computation read nothing");
+    licznik(state, true);
+}
+
+// The plain queries over the lines a VAT-7D computation reads: the quarter, its first two months
+// (the advances) and the sales of the year before (the structure).
+void bazowaD8(benchmark::State& state, long long linie) {
+    zbuduj(linie);
+    const std::string zapytania[] = {bazaOkres(true), agregat("TSV_DeklRok=2020 AND TSV_DeklMiesiac BETWEEN 4 AND 5"),
+                                     agregat("TSV_DeklRok=2019 AND B.TRN_VatTyp=2")};
+    for (auto _ : state) {
+        std::size_t wiersze = 0;
+        for (const auto& sql : zapytania)
+            if (host::db::runSql(sql, [&](const std::vector<host::Value>&) { ++wiersze; }) != 0)
+                state.SkipWithError("baseline failed");
+        benchmark::DoNotOptimize(wiersze);
+    }
+    licznik(state, true);
+}
+
 const bool zarejestrowane = [] {
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL}) {
         // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
@@ -225,6 +266,11 @@ const bool zarejestrowane = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Month" + s).c_str(), piecZapytan, n, false)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Quarter" + s).c_str(), piecZapytan, n, true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Form_VAT_7K_14_Quarter" + s).c_str(), formularzKwartalny, n, &vat7k::v14)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Form_VAT_7D_8_Quarter" + s).c_str(), formularzKwartalny, n, &vat7::kVat7D_8)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Baseline_VAT_7D_8" + s).c_str(), bazowaD8, n)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

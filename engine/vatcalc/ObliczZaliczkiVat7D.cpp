@@ -164,7 +164,8 @@ bool poprzedniaDeklaracja(Long rokPoprzedni, Long kwartalPoprzedni, Poprzednia& 
         widok.Close();
     }
     buf<PodNag>() = biezaca;
-    if (GET<PodNag>() != 0)
+    // A declaration not saved yet (computed before its first save) has no row to re-read.
+    if (biezaca.GIDNumer != 0 && GET<PodNag>() != 0)
         host::HYKERR(120, "PodNag", std::to_string(biezaca.GIDNumer), "DeklEdycja-Reget");
     buf<PodNag>() = biezaca;
     return ok;

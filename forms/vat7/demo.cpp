@@ -4,13 +4,20 @@
 // VAT-7K (14) for the latest complete quarter.
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/gid.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/messages.h"
@@ -21,38 +28,44 @@ using host::db::buf;
 using vat7::Step;
 
 std::string kwota(const Decimal& d) { return d.toString(2); }
+std::string liczbaTekst(const Decimal& d) { return vat7::liczbaJakoTekst(d); }
 
 }  // namespace
 
 namespace {
+
+// The period's own declaration in "Bufor" from an earlier run loaded into the form, else a new one
+// prepared; `jak` says which. False when either failed.
+bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Short miesiac, std::string& jak) {
+    auto& p = buf<PodNag>();
+    const auto istniejaca = host::valueInt(host::db::scalar(
+        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
+        "AND PON_Miesiac = ? AND PON_Status = 0",
+        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok}, std::int64_t{miesiac}}));
+    if (istniejaca) {
+        p = PodNag{};
+        p.GIDTyp = v.id.gidTyp;
+        p.GIDNumer = Long(istniejaca);
+        if (host::db::GET<PodNag>() != 0) return false;
+        f.ZadanieWejsciowe = f.Zadanie = 2;
+        jak = "recomputed";
+        return f.WczytajElementy() == Step::GoOn;
+    }
+    host::db::CLEAR<PodNag>();
+    f.ZadanieWejsciowe = f.Zadanie = 1;
+    if (f.PrzygotujNaglowek() != Step::GoOn) return false;
+    f.PrzygotujNowa = true;
+    jak = "new";
+    return f.PrzygotujNowaDeklaracje() == Step::GoOn;
+}
 
 // v: the version; rok, miesiac: its period (the quarter on a quarterly form). 0 when saved.
 Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport) {
     vat7::FormData f(v, rok, miesiac);
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
-    // The month's own declaration in "Bufor" from an earlier run, else a new one.
-    const auto istniejaca = host::valueInt(host::db::scalar(
-        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
-        "AND PON_Miesiac = ? AND PON_Status = 0",
-        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok}, std::int64_t{miesiac}}));
     std::string jak;
-    if (istniejaca) {
-        p = PodNag{};
-        p.GIDTyp = v.id.gidTyp;
-        p.GIDNumer = Long(istniejaca);
-        if (host::db::GET<PodNag>() != 0) return 1;
-        f.ZadanieWejsciowe = f.Zadanie = 2;
-        if (f.WczytajElementy() != Step::GoOn) return 1;
-        jak = "recomputed";
-    } else {
-        host::db::CLEAR<PodNag>();
-        f.ZadanieWejsciowe = f.Zadanie = 1;
-        if (f.PrzygotujNaglowek() != Step::GoOn) return 1;
-        f.PrzygotujNowa = true;
-        if (f.PrzygotujNowaDeklaracje() != Step::GoOn) return 1;
-        jak = "new";
-    }
+    if (!otworzLubNowa(f, v, rok, miesiac, jak)) return 1;
     if (f.ObliczFormularz() != Step::GoOn) return 1;
     if (f.ZapiszFormularz() != Step::GoOn) return 1;
 
@@ -92,5 +105,133 @@ Short VAT7K_14_DEMO(Short rok, Short miesiac, std::string& raport) {
     return demo(vat7k::v14, rok, kwartal, raport);
 }
 
+namespace {
+
+// A small register of July to December 2016 for the VAT-7D demo, added once: the sample register's
+// documents of July to December 2026 copied ten years back under new numbers (their VAT periods,
+// declaration periods and dates moved with them).
+bool rejestr2016() {
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016")) > 0) return true;
+    const Long dni = host::dayNumber(2026, 7, 1) - host::dayNumber(2016, 7, 1);
+    auto kolumny = [](const std::string& tabela) {
+        std::vector<std::string> k;
+        host::db::Statement st("SELECT name FROM HYK.pragma_table_info(?)");
+        st.bind(1, tabela);
+        while (st.step()) k.push_back(host::valueText(st.column(0)));
+        return k;
+    };
+    // Copies the rows of `warunek` with the listed columns replaced by expressions.
+    auto kopiuj = [&](const std::string& tabela, const std::map<std::string, std::string>& zmiany, const std::string& warunek) {
+        std::string lista, wartosci;
+        for (const auto& k : kolumny(tabela)) {
+            lista += (lista.empty() ? "" : ", ") + k;
+            auto z = zmiany.find(k);
+            wartosci += (wartosci.empty() ? "" : ", ") + (z == zmiany.end() ? k : z->second);
+        }
+        host::db::execRaw("INSERT INTO HYK." + tabela + " (" + lista + ") SELECT " + wartosci + " FROM HYK." + tabela +
+                          " WHERE " + warunek);
+    };
+    const std::string o = std::to_string(100000), d = std::to_string(dni);
+    const std::string okres = " BETWEEN 7 AND 12";
+    try {
+        host::db::Transaction t("VAT7D_8_DEMO");
+        if (!t.begun()) return false;
+        kopiuj("TraNag",
+               {{"TRN_GIDNumer", "TRN_GIDNumer + " + o}, {"TRN_VatRok", "2016"}, {"TRN_TrNRok", "2016"},
+                {"TRN_Data2", "TRN_Data2 - " + d}, {"TRN_Data3", "TRN_Data3 - " + d},
+                {"TRN_DataPO", "CASE WHEN TRN_DataPO > 0 THEN TRN_DataPO - " + d + " ELSE 0 END"},
+                {"TRN_ZwrNumer", "CASE WHEN TRN_ZwrNumer > 0 THEN TRN_ZwrNumer + " + o + " ELSE 0 END"}},
+               "TRN_VatRok = 2026 AND TRN_VatMiesiac" + okres + " AND TRN_GIDNumer < " + o);
+        kopiuj("SadNag", {{"SAN_GIDNumer", "SAN_GIDNumer + " + o}, {"SAN_VatRok", "2016"}, {"SAN_SaNRok", "2016"}},
+               "SAN_VatRok = 2026 AND SAN_VatMiesiac" + okres + " AND SAN_GIDNumer < " + o);
+        const std::string doKopii = "(%1_GIDTyp, %1_GIDNumer) IN (SELECT TRN_GIDTyp, TRN_GIDNumer - " + o +
+                                    " FROM HYK.TraNag WHERE TRN_VatRok = 2016 UNION SELECT SAN_GIDTyp, SAN_GIDNumer - " + o +
+                                    " FROM HYK.SadNag WHERE SAN_VatRok = 2016)";
+        auto dla = [&](const std::string& prefiks) {
+            std::string w = doKopii;
+            for (std::size_t i; (i = w.find("%1")) != std::string::npos;) w.replace(i, 2, prefiks);
+            return w;
+        };
+        kopiuj("TraVat", {{"TRV_GIDNumer", "TRV_GIDNumer + " + o}, {"TRV_DeklRok", "2016"}}, dla("TRV"));
+        kopiuj("TraSVat", {{"TSV_GIDNumer", "TSV_GIDNumer + " + o}, {"TSV_DeklRok", "2016"}}, dla("TSV"));
+        t.commit();
+    } catch (const host::db::DbError&) {
+        return false;
+    }
+    return true;
+}
+
+void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Short> pozycje) {
+    for (Short i : pozycje) {
+        for (const auto& r : f.generation().catalogue)
+            if (r.item == i && r.only == vat7::Only::Always) {
+                raport += fmt::format("  box {:>3}  {:>14}  {}\n", vat7::shownNumber(f.version(), r),
+                                      kwota(f.Liczba.at(std::size_t(i))), vat7::labelOf(f.version(), r));
+                break;
+            }
+    }
+}
+
+}  // namespace
+
+// The VAT-7D (8) of 2016 on a small register copied from the sample one: the third quarter made
+// and accepted once (payment lines and AFW documents), the fourth computed and saved in "Bufor"
+// (a rerun recomputes it). rok, miesiac: unused (the form's periods end with 2016).
+Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
+    const vat7::FormVersion& v = vat7::kVat7D_8;
+    host::db::BufferGuard<PodNag> zachowany;
+    auto& p = buf<PodNag>();
+    if (!rejestr2016()) {
+        raport += "  the register of 2016 could not be added\n";
+        return 1;
+    }
+    Short rok = 2016, kwartal = 3;
+    const bool jestIII = host::valueInt(host::db::scalar(
+                             "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Rok = 2016 AND PON_Miesiac = 3 "
+                             "AND PON_Status IN (1, 2)",
+                             {std::int64_t{v.id.gidTyp}})) > 0;
+    if (!jestIII) {
+        vat7::FormData f(v, rok, kwartal);
+        std::string jak;
+        if (!otworzLubNowa(f, v, rok, kwartal, jak) || f.ObliczFormularz() != Step::GoOn ||
+            f.ZapiszFormularz() != Step::GoOn)
+            return 1;
+        // Accepted: the payment lines and the AFW documents, then the status saved.
+        f.ZadanieWejsciowe = f.Zadanie = 2;
+        const std::string deklaracja = host::gidToText(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
+        const std::string urzad = host::gidToText(Gid{p.USTyp, p.USFirma, p.USNumer, 0});
+        if (vat7::vat7d::generujPlatnosci(f, rok, kwartal, deklaracja, urzad) != 1) {
+            raport += "  the payment lines of 2016.III could not be generated\n";
+            return 1;
+        }
+        (void)f.GenerujAFW();
+        f.sStatus = vat7::StatusZaakceptowana;
+        p.Status = 1;
+        if (f.ZapiszFormularz() != Step::GoOn) return 1;
+        raport += fmt::format("{} for {}: number {}, accepted, id {}, {} payment line(s)\n", v.id.title,
+                              vat7::periodText(v.period, rok, kwartal), p.Numer, p.GIDNumer,
+                              host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND "
+                                                              "TRP_GIDNumer = ?",
+                                                              {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
+    }
+    kwartal = 4;
+    vat7::FormData f(v, rok, kwartal);
+    std::string jak;
+    if (!otworzLubNowa(f, v, rok, kwartal, jak) || f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn)
+        return 1;
+    raport += fmt::format("{} for {} ({}), number {}, status Bufor, id {}; sales structure {} %\n", v.id.title,
+                          vat7::periodText(v.period, rok, kwartal), jak, p.Numer, p.GIDNumer, kwota(f.Wspolczynnik));
+    pola(raport, f, {70, 73, 94, 171, 172, 173, 174, 151, 175, 97, 98, 150, 147, 140, 99});
+    raport += "  advances          month 1         month 2           total\n";
+    raport += fmt::format("  previous quarter  {:>10}  {:>14}  {:>14}\n", kwota(f.Liczba[165]), kwota(f.Liczba[166]),
+                          kwota(f.Liczba[176]));
+    raport += fmt::format("  this quarter      {:>10}  {:>14}  {:>14}\n", kwota(f.Liczba[167]), kwota(f.Liczba[168]),
+                          kwota(f.Liczba[177]));
+    raport += fmt::format("  paid              {:>10}  {:>14}  {:>14}   (basis {})\n", kwota(f.Liczba[169]),
+                          kwota(f.Liczba[170]), kwota(f.Liczba[178]), liczbaTekst(f.Liczba[179]));
+    return 0;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")

@@ -100,6 +100,10 @@ void przeliczZaliczki(FormData& f) {
     }
 }
 
+bool podzialZwrotuZgodny(const FormData& f) {
+    return f.Liczba[150] + f.Liczba[147] + f.Liczba[140] == f.Liczba[98];
+}
+
 std::vector<LiniaPlatnosci> liniePlatnosci(const FormData& f, Short rok, Short kwartal) {
     auto L = [&](Short item) { return f.Liczba.at(std::size_t(item)); };
     const Decimal zero;

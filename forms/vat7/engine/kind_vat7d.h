@@ -125,6 +125,10 @@ void przeliczZaliczki(FormData& f);
 // The company whose declarations keep cents (the configuration group's company number).
 bool firmaBezZaokraglen();
 
+// The refund split check before acceptance: boxes 64 + 65 + 66 (items 150, 147, 140) add up to
+// box 63 (item 98). The window refuses the acceptance otherwise, with the focus on box 65.
+bool podzialZwrotuZgodny(const FormData& f);
+
 // One payment line of a VAT-7D declaration (payment kind 1 tax, 2 refund or overpayment).
 struct LiniaPlatnosci {
     Short lp;

@@ -8,35 +8,39 @@
 
 namespace vat7::g17 {
 
-// The generation this one is written against.
+// The generation this one is written against (the only line to change when G19 is described:
+// `namespace base = g19;`).
 namespace base = g20;
 
 // Catalogue: 108 rows always, plus 2 company or 5 person rows. No e-mail (104), no VAT-account
 // refund, refund kind and its flags (151-154), no item 156; the refund requests 121 and 134 as
-// option texts; the person's birth date (159) and the name with it; item 196 after 195.
-inline constexpr auto Catalogue = patch<CatalogRow, 128>(
-    base::Catalogue, {104, 151, 152, 153, 154, 156, 196},
-    {
-        {{159, 159, "Data urodzenia", Source::Text, Only::Person}, 158},
-        {{7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::ComposedNameAndBirthDate, Only::Person}},
-        {{150, 58, "Kwota do zwrotu w terminie 25 dni", Source::Amount}},
-        {{147, 59, "Kwota do zwrotu w terminie 60 dni", Source::Amount}},
-        {{140, 60, "Kwota do zwrotu w terminie 180 dni", Source::Amount}},
-        {{99, 61, "Kwota do przeniesienia na następny okres rozliczeniowy", Source::Amount}},
-        {{141, 62, "Podatnik wykonywał czyności, o których mowa w", Source::Flags}},
-        {{121, 66, "Wniosek o zwrot podatku", Source::NumberAsText}, 141},
-        {{134, 67, "Wniosek o przyspieszenie terminu zwrotu podatku", Source::NumberAsText}, 141},
-        {{195, 68, "Zawiadomienie VAT-ZD", Source::NumberAsText}},
-        {{196, 69, "Liczba załączników VAT-ZD", Source::Amount}, 195},
-        {{100, 70, "Imię", Source::Text}},
-        {{101, 71, "Nazwisko", Source::Text}},
-        {{103, 72, "Podpis (i pieczątka) podatnika lub osoby reprezentującej podatnika", Source::Empty}},
-        {{135, 73, "Telefon kontaktowy", Source::Text}},
-        {{102, 74, "Data wypełnienia formularza", Source::DateText}},
-    });
+// option texts; the person's birth date (159) and the name with it; item 196 after 195. Every
+// inserted row is also removed first, so the same changes give the same rows on any base that
+// already has some of them (G19 has 159, G18 also 121 and 134).
+inline constexpr Short Removed[] = {104, 151, 152, 153, 154, 156, 196, 121, 134, 159};
+inline constexpr Change<CatalogRow> Changes[] = {
+    {{159, 159, "Data urodzenia", Source::Text, Only::Person}, 158},
+    {{7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::ComposedNameAndBirthDate, Only::Person}},
+    {{150, 58, "Kwota do zwrotu w terminie 25 dni", Source::Amount}},
+    {{147, 59, "Kwota do zwrotu w terminie 60 dni", Source::Amount}},
+    {{140, 60, "Kwota do zwrotu w terminie 180 dni", Source::Amount}},
+    {{99, 61, "Kwota do przeniesienia na następny okres rozliczeniowy", Source::Amount}},
+    {{141, 62, "Podatnik wykonywał czyności, o których mowa w", Source::Flags}},
+    // Both after 141, in this order.
+    {{121, 66, "Wniosek o zwrot podatku", Source::NumberAsText}, 141},
+    {{134, 67, "Wniosek o przyspieszenie terminu zwrotu podatku", Source::NumberAsText}, 141},
+    {{195, 68, "Zawiadomienie VAT-ZD", Source::NumberAsText}},
+    {{196, 69, "Liczba załączników VAT-ZD", Source::Amount}, 195},
+    {{100, 70, "Imię", Source::Text}},
+    {{101, 71, "Nazwisko", Source::Text}},
+    {{103, 72, "Podpis (i pieczątka) podatnika lub osoby reprezentującej podatnika", Source::Empty}},
+    {{135, 73, "Telefon kontaktowy", Source::Text}},
+    {{102, 74, "Data wypełnienia formularza", Source::DateText}},
+};
+inline constexpr auto Catalogue = patch<CatalogRow, 128>(rows(base::Catalogue), Removed, Changes);
 
 // The key map of G20 without the item-156 row (a kind-171 key reaches no box).
-inline constexpr auto Boxes = patch<BoxRule, 40>(base::Boxes, {156}, {});
+inline constexpr auto Boxes = patch<BoxRule, 40>(rows(base::Boxes), {156}, {});
 
 // No refund to the VAT account: 60 days, 180 days, 25 days.
 inline constexpr Short RefundCaps[] = {147, 140, 150};

@@ -34,4 +34,17 @@ TEST(G17, CatalogueAndKeyMapAgainstG20) {
     EXPECT_EQ(std::vector<Short>(G17.refundCaps.begin(), G17.refundCaps.end()), (std::vector<Short>{147, 140, 150}));
 }
 
+// Re-pointing the base to a newer generation that already has some of the changed rows gives the
+// same rows: applied to G17 itself, the changes change nothing.
+TEST(G17, ChangesAreIdempotent) {
+    constexpr auto Again = patch<CatalogRow, 128>(g17::Catalogue.span(), g17::Removed, g17::Changes);
+    ASSERT_EQ(Again.span().size(), G17.catalogue.size());
+    for (std::size_t i = 0; i < G17.catalogue.size(); ++i) {
+        EXPECT_EQ(Again.span()[i].item, G17.catalogue[i].item) << i;
+        EXPECT_EQ(Again.span()[i].ordinal, G17.catalogue[i].ordinal) << i;
+        EXPECT_EQ(Again.span()[i].label, G17.catalogue[i].label) << i;
+        EXPECT_EQ(Again.span()[i].only, G17.catalogue[i].only) << i;
+    }
+}
+
 }  // namespace

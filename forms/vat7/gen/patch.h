@@ -26,6 +26,16 @@ struct Table {
     }
 };
 
+// The rows of a generation's table, whether it is written out (an array) or itself a patch (a Table).
+template <class T, std::size_t N>
+constexpr std::span<const T> rows(const T (&a)[N]) {
+    return a;
+}
+template <class T, std::size_t Cap>
+constexpr std::span<const T> rows(const Table<T, Cap>& t) {
+    return t.span();
+}
+
 // A row of the older generation: it replaces the row of the same identity, or, with `after`,
 // goes in right after the (first) row of that item; a row that matches nothing is appended.
 template <class T>
@@ -40,8 +50,7 @@ template <class T>
 constexpr bool sameRow(const T& a, const T& b) { return a.item == b.item; }
 
 template <class T, std::size_t Cap>
-constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
-                              std::initializer_list<Change<T>> changes) {
+constexpr Table<T, Cap> patch(std::span<const T> base, std::span<const Short> removed, std::span<const Change<T>> changes) {
     Table<T, Cap> t;
     auto isRemoved = [&](Short item) {
         for (Short r : removed)
@@ -66,6 +75,13 @@ constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Sho
         if (!placed) t.push(c.row);
     }
     return t;
+}
+
+template <class T, std::size_t Cap>
+constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
+                              std::initializer_list<Change<T>> changes) {
+    return patch<T, Cap>(base, std::span<const Short>(removed.begin(), removed.size()),
+                         std::span<const Change<T>>(changes.begin(), changes.size()));
 }
 
 }  // namespace vat7

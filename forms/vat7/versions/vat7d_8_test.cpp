@@ -346,6 +346,27 @@ TEST_F(Vat7D8, RecalculationCases) {
     EXPECT_TRUE(f->Wlaczone96);
 }
 
+// The ratio: the 98/2 limits under the indicator, then up to a whole percent (no switch on VAT-7D);
+// an estimated ratio is written back adjusted.
+TEST_F(Vat7D8, RatioRule) {
+    struct Przypadek {
+        const char* wpisany;
+        Byte wskaznik;
+        const char* wynik;
+    };
+    for (auto c : {Przypadek{"98.4", 1, "100"}, Przypadek{"98.0", 1, "98"}, Przypadek{"2.0", 1, "0"},
+                   Przypadek{"2.3", 1, "3"}, Przypadek{"1.5", 0, "2"}, Przypadek{"99.2", 0, "100"},
+                   Przypadek{"97.01", 0, "98"}}) {
+        nowa();
+        buf<PodNag>().Szacunkowy = 1;
+        buf<PodNag>().StrukturaSprzedazy = Decimal::of(c.wpisany);
+        f->WskaznikStruktury = c.wskaznik;
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Wspolczynnik, Decimal::of(c.wynik)) << c.wpisany << " " << int(c.wskaznik);
+        EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal::of(c.wynik)) << c.wpisany;
+    }
+}
+
 // Company 257 keeps the cents of boxes 55-58 and 60; the others round them whatever the year.
 TEST_F(Vat7D8, AdvancesRoundingByCompany) {
     for (bool firma257 : {false, true}) {
@@ -364,6 +385,21 @@ TEST_F(Vat7D8, AdvancesRoundingByCompany) {
         EXPECT_EQ(L(175), L(174)) << firma257;
     }
     ustaw("Firma", 1);
+}
+
+TEST_F(Vat7D8, RefundSplitCheck) {
+    struct Przypadek {
+        const char *p63, *p64, *p65, *p66;
+        bool zgodny;
+    };
+    for (auto c : {Przypadek{"100", "0", "60", "30", false}, Przypadek{"100", "0", "60", "40", true},
+                   Przypadek{"0", "0", "0", "0", true}, Przypadek{"100", "100", "0", "0", true}}) {
+        L(98) = Decimal::of(c.p63);
+        L(150) = Decimal::of(c.p64);
+        L(147) = Decimal::of(c.p65);
+        L(140) = Decimal::of(c.p66);
+        EXPECT_EQ(vat7::vat7d::podzialZwrotuZgodny(*f), c.zgodny) << c.p63 << " " << c.p64 << "+" << c.p65 << "+" << c.p66;
+    }
 }
 
 // ---- payment lines ---------------------------------------------------------------------------
@@ -529,6 +565,31 @@ TEST_F(Vat7D8, RequestAnnexesFromTheirBoxes) {
     ez = elementy(zz);
     EXPECT_EQ(ez[11].first, vat7::PowodyZwrotu[1]);
     EXPECT_EQ(ez.count(12), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The host program's demo: the 2016 register once, the third quarter accepted with its payment
+// lines, the fourth computed; a rerun recomputes the fourth and adds nothing else.
+TEST_F(Vat7D8, DemoOf2016) {
+    using DemoSig = Short(Short, Short, std::string&);
+    std::string pierwszy, drugi;
+    host::svc::clearShownMessages();
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, pierwszy), 0) << pierwszy;
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, drugi), 0) << drugi;
+    EXPECT_NE(pierwszy.find("2016.III: number 1, accepted"), std::string::npos) << pierwszy;
+    EXPECT_NE(pierwszy.find("2016.IV (new)"), std::string::npos) << pierwszy;
+    EXPECT_NE(drugi.find("2016.IV (recomputed)"), std::string::npos) << drugi;
+    EXPECT_EQ(drugi.find("2016.III"), std::string::npos) << drugi;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Rok = 2016"), 2);
+    EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016"), 0);
+    const long linie = ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016");
+    std::string trzeci;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, trzeci), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016"), linie);
 }
 
 }  // namespace

@@ -407,12 +407,13 @@ bool deklaracjaVat7(std::ostream& out, int rok, int miesiac) {
     return true;
 }
 
-// The sample user-defined declaration DEMO-VAT of the month, as the declaration engine computes it.
-bool deklaracjaDemoVat(std::ostream& out, int rok, int miesiac) {
+// The sample user-defined declaration DEMO-VAT of the month, as the declaration engine computes it
+// (or another step of a module with the same shape: year, month, report).
+bool deklaracjaDemoVat(std::ostream& out, int rok, int miesiac, const char* eksport = "DEMOVAT_DEKLARACJA") {
     using Sig = Long(Short, Short, std::string&);
-    if (!host::exportHas<Sig>("DEMOVAT_DEKLARACJA")) return true;
+    if (!host::exportHas<Sig>(eksport)) return true;
     std::string tekst;
-    const Long rc = host::bind<Sig>("DEMOVAT_DEKLARACJA")(Short(rok), Short(miesiac), tekst);
+    const Long rc = host::bind<Sig>(eksport)(Short(rok), Short(miesiac), tekst);
     out << tekst;
     return rc == 0;
 }
@@ -437,6 +438,7 @@ int runDemo(std::ostream& out) {
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
+    dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }
 

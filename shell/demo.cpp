@@ -409,12 +409,13 @@ bool deklaracjaVat7(std::ostream& out, int rok, int miesiac, const char* eksport
     return true;
 }
 
-// The sample user-defined declaration DEMO-VAT of the month, as the declaration engine computes it.
-bool deklaracjaDemoVat(std::ostream& out, int rok, int miesiac) {
+// The sample user-defined declaration DEMO-VAT of the month, as the declaration engine computes it
+// (or another step of a module with the same shape: year, month, report).
+bool deklaracjaDemoVat(std::ostream& out, int rok, int miesiac, const char* eksport = "DEMOVAT_DEKLARACJA") {
     using Sig = Long(Short, Short, std::string&);
-    if (!host::exportHas<Sig>("DEMOVAT_DEKLARACJA")) return true;
+    if (!host::exportHas<Sig>(eksport)) return true;
     std::string tekst;
-    const Long rc = host::bind<Sig>("DEMOVAT_DEKLARACJA")(Short(rok), Short(miesiac), tekst);
+    const Long rc = host::bind<Sig>(eksport)(Short(rok), Short(miesiac), tekst);
     out << tekst;
     return rc == 0;
 }
@@ -447,6 +448,7 @@ int runDemo(std::ostream& out) {
         if (host::exportHas<Sig>(modul)) dobrze = host::bind<Sig>(modul)(Short(rok), Short(m), tekst) == 0 && dobrze;
         out << tekst;
     }
+    dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
     // E-sending of the month's VAT-7 (20) through the local test gateway (the engine's own step).
     dobrze = [&] { std::string t; const bool ok = !host::exportHas<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO") || host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(Short(rok), Short(m), t) == 0; out << t; return ok; }() && dobrze;
     return dobrze ? 0 : 1;

@@ -187,10 +187,10 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
 }
 
 namespace {
-// VAT-7 from PON_Wersja 17 (form 16), VAT-7K from 10 and VAT-7D from 2: the generations built so
-// far (a version whose record names no positions generation is refused by the writer).
-const bool zarejestrowane = (zarejestrujPisarza(typ::VAT7, 17, DeklaracjaVAT7),
-                             zarejestrujPisarza(typ::VAT7K, 10, DeklaracjaVAT7),
+// VAT-7 of every version (below 10 as VAT-7 (9)), VAT-7K from 5 and VAT-7D from 2 (a version whose
+// record names no positions generation is refused by the writer).
+const bool zarejestrowane = (zarejestrujPisarza(typ::VAT7, 0, DeklaracjaVAT7),
+                             zarejestrujPisarza(typ::VAT7K, 5, DeklaracjaVAT7),
                              zarejestrujPisarza(typ::VAT7D, 2, DeklaracjaVAT7), true);
 }  // namespace
 

@@ -206,12 +206,52 @@ TEST_F(DokumentyTest, VersionsCaseTable) {
         auto parsed = host::com::parseXml(t);
         EXPECT_TRUE(parsed.ok) << opis << ": " << parsed.text();
     }
-    // Versions whose positions generation is not built yet are refused, not written half.
-    for (auto [t, w] : {std::pair<Short, Short>{typ::VAT7, 16}, {typ::VAT7, 10}, {typ::VAT7K, 9}}) {
-        minimalna(++numer, t, w);
+    // The older versions: the old schema paths (a root without attributes for sending), or set A.
+    const std::string stary = "http://e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/VAT/";
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    struct Starsza { Short typ, wersja; const char* schemat; const char* ns; const char* kod; const char* pozycja; };
+    const Starsza starsze[] = {
+        {typ::VAT7, 9, "VAT-7(9)_v2-0.xsd", nullptr, "kodSystemowy=\"VAT-7 (9)\" kodPodatku", "<P_40>0</P_40>"},
+        {typ::VAT7, 10, "VAT-7(9)_v2-0.xsd", nullptr, "kodSystemowy=\"VAT-7 (9)\" kodPodatku", "<P_40>0</P_40>"},
+        {typ::VAT7, 11, "VAT-7(10)_v1-0.xsd", nullptr, "kodSystemowy=\"VAT-7 (10)\" kodPodatku", "<P_42>0</P_42>"},
+        {typ::VAT7, 12, "VAT-7(11)_v1-0.xsd", nullptr, "kodSystemowy=\"VAT-7 (11)\" kodPodatku", "<P_45>0</P_45>"},
+        {typ::VAT7, 13, "VAT-7(12)_v1-0.xsd", nullptr, "kodSystemowy=\"VAT-7 (12)\" wersjaSchemy=\"1-0\"", "<P_45>0</P_45>"},
+        {typ::VAT7, 14, nullptr, "/wzor/2013/01/17/1085/", "kodSystemowy=\"VAT-7 (13)\" wersjaSchemy=\"1-0E\"", "<P_70>2</P_70>"},
+        {typ::VAT7, 15, nullptr, "/wzor/2013/04/09/1113/", "kodSystemowy=\"VAT-7 (14)\" wersjaSchemy=\"1-0E\"", "<P_69>2026-12-10</P_69>"},
+        {typ::VAT7, 16, nullptr, "/wzor/2015/09/04/2567/", "kodSystemowy=\"VAT-7 (15)\" wersjaSchemy=\"1-1E\"", "<P_66>2</P_66>"},
+        {typ::VAT7K, 5, "VAT-7K(5)_v1-0.xsd", nullptr, "kodSystemowy=\"VAT-7K (5)\" kodPodatku", "<P_58>0</P_58>"},
+        {typ::VAT7K, 6, "VAT-7K(6)_v1-1.xsd", nullptr, "kodSystemowy=\"VAT-7K (6)\" wersjaSchemy=\"1-1\"", "<P_58>0</P_58>"},
+        {typ::VAT7K, 7, nullptr, "/wzor/2013/01/17/1084/", "kodSystemowy=\"VAT-7K (7)\" wersjaSchemy=\"1-0E\"", "<P_70>2</P_70>"},
+        {typ::VAT7K, 8, nullptr, "/wzor/2013/04/09/1114/", "kodSystemowy=\"VAT-7K (8)\" wersjaSchemy=\"1-0E\"", "<P_69>2026-12-10</P_69>"},
+        {typ::VAT7K, 9, nullptr, "/wzor/2015/07/09/2480/", "kodSystemowy=\"VAT-7K (9)\" wersjaSchemy=\"1-0E\"", "<P_66>2</P_66>"},
+    };
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    for (const auto& c : starsze) {
+        minimalna(++numer, c.typ, c.wersja);
+        for (auto [n, t] : {std::pair<Short, const char*>{16, "m"}, {122, "p"}, {17, "g"}, {19, "1"}, {21, "m"},
+                            {22, "00-001"}, {23, "p"}})
+            pozycja(numer, n, t);
+        pozycja(numer, 102, "10-12-2026", "82527");
         host::SystemLogClass log;
-        EXPECT_EQ(tekst(numer, log), "");
-        EXPECT_TRUE(ma(bledy(log), "Eksport deklaracji typu " + std::to_string(t) + " nie jest obsługiwany."));
+        const std::string t = tekst(numer, log);
+        const std::string opis = std::to_string(c.typ) + "/" + std::to_string(c.wersja);
+        EXPECT_TRUE(bledy(log).empty()) << opis << host::svc::renderLog(log);
+        EXPECT_NE(t.find(c.kod), std::string::npos) << opis << "\n" << t;
+        EXPECT_NE(t.find(c.pozycja), std::string::npos) << opis << "\n" << t;
+        EXPECT_TRUE(host::com::parseXml(t).ok) << opis;
+        if (c.ns) {
+            EXPECT_NE(t.find(std::string("<Deklaracja xmlns=\"http://crd.gov.pl") + c.ns + "\" xmlns:etd=\"" + Typy +
+                             "/2011/06/21/eD/DefinicjeTypy/\""), std::string::npos) << opis;
+            continue;
+        }
+        EXPECT_NE(t.find("?>\n<Deklaracja>\n"), std::string::npos) << opis;
+        const fs::path plik = f.sciezka / ("s" + opis.substr(5) + ".xml");
+        host::test::UiScript s;
+        s.file(plik.string());
+        ASSERT_EQ(EKSPORTXMLVAT7(numer, 0, nullptr, &log), "OK") << opis;
+        EXPECT_NE(czytaj(plik).find("<Deklaracja xsi:noNamespaceSchemaLocation=\"" + stary + c.schemat + "\" " + xsi + ">"),
+                  std::string::npos) << opis << czytaj(plik).substr(0, 300);
     }
 }
 
@@ -426,11 +466,15 @@ TEST_F(DokumentyTest, VAT7DVersionsCaseTable) {
             EXPECT_TRUE(host::com::parseXml(zPliku).ok) << opis;
         }
     }
-    // (6) needs the positions generation of VAT-7 (14), not built yet: refused, not written half.
+    // (6): the positions of VAT-7 (15) up to P_50, then its own.
     minimalna(++numer, typ::VAT7D, 6);
+    pozycja(numer, 137, "0");
     host::SystemLogClass log6;
-    EXPECT_EQ(tekst(numer, log6), "");
-    EXPECT_TRUE(ma(bledy(log6), "Eksport deklaracji typu 7712 nie jest obsługiwany."));
+    const std::string t6 = tekst(numer, log6);
+    EXPECT_TRUE(bledy(log6).empty()) << host::svc::renderLog(log6);
+    EXPECT_NE(t6.find("kodSystemowy=\"VAT-7D (6)\" wersjaSchemy=\"1-0E\""), std::string::npos) << t6;
+    EXPECT_NE(t6.find("<P_38>0</P_38>\n    <P_39>0</P_39>\n    <P_54>0</P_54>"), std::string::npos) << t6;
+    EXPECT_NE(t6.find("<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.54 "), std::string::npos);
 
     // The year floor is a line only; a blank purpose fails; the country counts in (2) to (4) only.
     struct Kontrola { Short wersja, rok; Short pozycja; const char* tekst; bool zapisany; const char* linia; };

@@ -231,4 +231,48 @@ TEST_F(ZalacznikiTest, UnprefixedOrderOfTheOldestVersions) {
     EXPECT_EQ(k.BladEksportu, 0);
 }
 
+// NAD-ZP of a VAT-7D: between VAT-ZT and VAT-ZD with znzp: from (4) ("1-0E" for (4) to (7), "2-0E" for
+// (8)), unprefixed after VAT-ZT in (2) and (3); a negative overpayment is written 0, a blank justification fails.
+TEST_F(ZalacznikiTest, NadZpOfVat7D) {
+    struct Przypadek { Short wersja; const char* naglowek; const char* kolejnosc[3]; };
+    const Przypadek przypadki[] = {
+        {8, "<znzp:KodFormularza kodSystemowy=\"NAD-ZP (2)\" wersjaSchemy=\"2-0E\">NAD-ZP</znzp:KodFormularza>",
+         {"<vzt:Wniosek_VAT-ZT>", "<znzp:Wniosek_NAD-ZP>", "<zzu:Zalacznik_ORD-ZU>"}},
+        {5, "<znzp:KodFormularza kodSystemowy=\"NAD-ZP (2)\" wersjaSchemy=\"1-0E\">NAD-ZP</znzp:KodFormularza>",
+         {"<vzt:Wniosek_VAT-ZT>", "<znzp:Wniosek_NAD-ZP>", "<zzu:Zalacznik_ORD-ZU>"}},
+        {4, "<znzp:KodFormularza kodSystemowy=\"NAD-ZP (2)\" wersjaSchemy=\"1-0E\">NAD-ZP</znzp:KodFormularza>",
+         {"<vzt:Wniosek_VAT-ZT>", "<znzp:Wniosek_NAD-ZP>", "<zzu:Zalacznik_ORD-ZU>"}},
+        {3, "<KodFormularza kodSystemowy=\"NAD-ZP (2)\">NAD-ZP</KodFormularza>",
+         {"<Wniosek_VAT-ZT>", "<Wniosek_NAD-ZP>", "<Zalacznik_ORD-ZU>"}},
+    };
+    for (const auto& c : przypadki) {
+        host::SystemLogClass log;
+        log.Start();
+        KontekstEksportu k;
+        k.Log = &log;
+        k.Zalaczniki.VATZT = {2, 5, Decimal(20), "zt"};
+        k.Zalaczniki.NADZP = {5, 2, Decimal(-3), "nadpłata"};
+        k.Zalaczniki.ORDZU = {3, 2, "ord"};
+        k.DokumentXML = host::CCCREATEINSTANCE<host::com::XmlDocument>(host::com::XmlDomProgId);
+        k.WezelZalaczniki = k.DokumentXML->appendChild(k.DokumentXML->createElement("Zalaczniki"));
+        ZapiszZalacznikiXML(k, *wersje::wersjaDokumentu(typ::VAT7D, c.wersja));
+        const std::string t = k.DokumentXML->xml();
+        EXPECT_NE(t.find(c.naglowek), std::string::npos) << c.wersja << "\n" << t;
+        EXPECT_LT(t.find(c.kolejnosc[0]), t.find(c.kolejnosc[1])) << c.wersja;
+        EXPECT_LT(t.find(c.kolejnosc[1]), t.find(c.kolejnosc[2])) << c.wersja;
+        EXPECT_NE(t.find("P_8>0</"), std::string::npos) << c.wersja;
+        EXPECT_EQ(k.BladEksportu, 0);
+    }
+    host::SystemLogClass log;
+    log.Start();
+    KontekstEksportu k;
+    k.Log = &log;
+    k.Zalaczniki.NADZP = {5, 2, Decimal(3), "  "};
+    k.DokumentXML = host::CCCREATEINSTANCE<host::com::XmlDocument>(host::com::XmlDomProgId);
+    k.WezelZalaczniki = k.DokumentXML->appendChild(k.DokumentXML->createElement("Zalaczniki"));
+    ZapiszZalacznikiXML(k, *wersje::wersjaDokumentu(typ::VAT7D, 8));
+    EXPECT_EQ(bledy(log), (std::vector<std::string>{"Brak wypełnienia pola 9. załącznika NAD-ZP"}));
+    EXPECT_EQ(k.BladEksportu, 1);
+}
+
 }  // namespace

@@ -174,6 +174,78 @@ constexpr Wiersz d5Koniec[] = {
     {"P_76", P, 102, Dat, Kiedy::Wymagany},
 };
 
+// VAT-7 (15) to (9), VAT-7K (9) to (5): the cross table, one column per generation (15 .. 9); the
+// element names of a row's template are unused. Column 13 and 12 are the forms that the oldest
+// writer served by type and version; here each column says what its forms hold.
+constexpr WierszKrzyzowy krzyzowa[] = {
+    {{"", P, 58, Kw, NZ}, {{"P_10"}, {"P_10"}, {"P_20"}, {"P_20"}, {"P_20"}, {"P_20"}, {"P_20"}}},
+    {{"", P, 144, Kw, NZ}, {{"P_11"}, {"P_11"}, {"P_21"}, {"P_21"}, {"P_21"}, {"P_21"}, {"P_21"}}},
+    {{"", P, 191, Kw, NZ}, {{"P_12"}, {"P_12"}, {"P_22"}, {"P_22"}, {"P_22"}, {}, {}}},
+    {{"", P, 61, Kw, NZ}, {{"P_13"}, {"P_13"}, {"P_23"}, {"P_23"}, {"P_23"}, {"P_22"}, {"P_22"}}},
+    {{"", P, 145, Kw, NZ}, {{"P_14"}, {"P_14"}, {"P_24"}, {"P_24"}, {"P_24"}, {"P_23"}, {"P_23"}}},
+    {{"", P, 111, Kw, Para}, {{"P_15"}, {"P_15"}, {"P_25"}, {"P_25"}, {"P_25"}, {"P_24"}, {"P_24"}}},
+    {{"", P, 112, Kw, Para}, {{"P_16"}, {"P_16"}, {"P_26"}, {"P_26"}, {"P_26"}, {"P_25"}, {"P_25"}}},
+    {{"", P, 63, Kw, Para}, {{"P_17"}, {"P_17"}, {"P_27"}, {"P_27"}, {"P_27"}, {"P_26"}, {"P_26"}}},
+    {{"", P, 64, Kw, Para}, {{"P_18"}, {"P_18"}, {"P_28"}, {"P_28"}, {"P_28"}, {"P_27"}, {"P_27"}}},
+    {{"", P, 65, Kw, Para}, {{"P_19"}, {"P_19"}, {"P_29"}, {"P_29"}, {"P_29"}, {"P_28"}, {"P_28"}}},
+    {{"", P, 66, Kw, Para}, {{"P_20"}, {"P_20"}, {"P_30"}, {"P_30"}, {"P_30"}, {"P_29"}, {"P_29"}}},
+    {{"", P, 123, Kw, NZ}, {{"P_21"}, {"P_21"}, {"P_31"}, {"P_31"}, {"P_31"}, {"P_30"}, {"P_30"}}},
+    {{"", P, 59, Kw, NZ}, {{"P_22"}, {"P_22"}, {"P_32"}, {"P_32"}, {"P_32"}, {"P_31"}, {"P_31"}}},
+    {{"", P, 125, Kw, Para}, {{"P_23"}, {"P_23"}, {"P_33"}, {"P_33"}, {"P_33"}, {"P_32"}, {"P_32"}}},
+    {{"", P, 126, Kw, Para}, {{"P_24"}, {"P_24"}, {"P_34"}, {"P_34"}, {"P_34"}, {"P_33"}, {"P_33"}}},
+    {{"", P, 148, Kw, Para}, {{"P_25"}, {"P_25"}, {"P_35"}, {"P_35"}, {"P_35"}, {"P_34"}, {}}},
+    {{"", P, 149, Kw, Para}, {{"P_26"}, {"P_26"}, {"P_36"}, {"P_36"}, {"P_36"}, {"P_35"}, {}}},
+    {{"", P, 127, Kw, Para}, {{"P_27"}, {"P_27"}, {"P_37"}, {"P_37"}, {"P_37"}, {"P_36"}, {"P_34"}}},
+    {{"", P, 128, Kw, Para}, {{"P_28"}, {"P_28"}, {"P_38"}, {"P_38"}, {"P_38"}, {"P_37"}, {"P_35"}}},
+    {{"", P, 192, Kw, Para}, {{"P_29"}, {"P_29"}, {"P_39"}, {"P_39"}, {"P_39"}, {}, {}}},
+    {{"", P, 193, Kw, Para}, {{"P_30"}, {"P_30"}, {"P_40"}, {"P_40"}, {"P_40"}, {}, {}}},
+    {{"", P, 80, Kw, NZ}, {{"P_31"}, {}, {}, {}, {}, {}, {}}},
+    {{"", P, 81, Kw, Para}, {{"P_32"}, {}, {}, {}, {}, {}, {}}},
+    {{"", P, 82, Kw, Para}, {{"P_33"}, {}, {}, {}, {}, {}, {}}},
+    {{"", P, 138, Kw, Para}, {{"P_34"}, {"P_31"}, {"P_41"}, {"P_41"}, {"P_41"}, {"P_38"}, {"P_36"}}},
+    {{"", P, 139, Kw, Para}, {{"P_35"}, {"P_32"}, {"P_42"}, {"P_42"}, {"P_42"}, {"P_39"}, {"P_37"}}},
+    {{"", P, 116, Kw, NZ}, {{"P_36"}, {"P_33"}, {"P_43"}, {"P_43"}, {"P_43"}, {"P_40"}, {"P_38"}}},
+    {{"", P, 129, Kw, NZ}, {{"P_37"}, {"P_34"}, {"P_44"}, {"P_44"}, {"P_44"}, {"P_41"}, {"P_39"}}},
+    {{"", P, 146, Kw, Zaw}, {{"P_38"}, {"P_35"}, {"P_45"}, {"P_45"}, {"P_45"}, {"P_42"}, {"P_40"}}},
+    {{"", P, 70, Kw, Zaw}, {{"P_39"}, {"P_36"}, {"P_46"}, {"P_46"}, {"P_46"}, {"P_43"}, {"P_41"}}},
+    {{"", P, 29, Kw, NZ}, {{"P_40"}, {"P_37"}, {"P_47"}, {"P_47"}, {"P_47"}, {"P_44"}, {"P_42"}}},
+    {{"", P, 117, Kw, NZ}, {{}, {"P_38"}, {"P_48"}, {"P_48"}, {"P_48"}, {"P_45"}, {"P_43"}}},
+    {{"", P, 47, Kw, Para}, {{"P_41"}, {"P_39"}, {"P_49"}, {"P_49"}, {"P_49"}, {"P_46"}, {"P_44"}}},
+    {{"", P, 48, Kw, Para}, {{"P_42"}, {"P_40"}, {"P_50"}, {"P_50"}, {"P_50"}, {"P_47"}, {"P_45"}}},
+    {{"", P, 51, Kw, Para}, {{"P_43"}, {"P_41"}, {"P_51"}, {"P_51"}, {"P_51"}, {"P_48"}, {"P_46"}}},
+    {{"", P, 52, Kw, Para}, {{"P_44"}, {"P_42"}, {"P_52"}, {"P_52"}, {"P_52"}, {"P_49"}, {"P_47"}}},
+    {{"", P, 132, Kw, NZ}, {{"P_45"}, {"P_43"}, {"P_53"}, {"P_53"}, {"P_53"}, {"P_50"}, {"P_48"}}},
+    {{"", P, 133, Kw, NZ}, {{"P_46"}, {"P_44"}, {"P_54"}, {"P_54"}, {"P_54"}, {"P_51"}, {"P_49"}}},
+    {{"", P, 83, Kw, NZ}, {{"P_47"}, {}, {}, {}, {}, {}, {}}},
+    {{"", P, 73, Kw, NZ}, {{"P_48"}, {"P_45", Odmiana::Zawsze}, {"P_55", Odmiana::Zawsze}, {"P_55"}, {"P_55"}, {"P_52"}, {"P_50"}}},
+    {{"", P, 93, Kw, NZ}, {{"P_49"}, {"P_46"}, {"P_56"}, {"P_56"}, {"P_56"}, {"P_53"}, {"P_51"}}},
+    {{"", P, 118, Kw, NZ}, {{"P_50"}, {"P_47"}, {"P_57"}, {"P_57"}, {"P_57"}, {"P_54"}, {"P_52"}}},
+    {{"", P, 94, Kw, Zaw}, {{"P_51"}, {"P_48"}, {"P_58"}, {"P_58"}, {"P_58"}, {"P_55"}, {"P_53"}}},
+    {{"", P, 96, Kw, NZ}, {{"P_52"}, {"P_49"}, {"P_59"}, {"P_59"}, {"P_59"}, {"P_56"}, {"P_54"}}},
+    {{"", P, 97, Kw, NZ}, {{"P_53"}, {"P_50", Odmiana::Zawsze}, {"P_60", Odmiana::Zawsze}, {"P_60"}, {"P_60"}, {"P_57"}, {"P_55"}}},
+    {{"", P, 98, Kw, Zaw}, {{"P_54"}, {"P_51"}, {"P_61"}, {"P_61", Odmiana::NieZero}, {"P_61", Odmiana::NieZero}, {"P_58", Odmiana::NieZero}, {"P_56", Odmiana::NieZero}}},
+    {{"", P, 150, Kw, NZ}, {{"P_55"}, {"P_52"}, {"P_62"}, {"P_62"}, {"P_62"}, {"P_59"}, {}}},
+    {{"", P, 147, Kw, NZ}, {{"P_56"}, {"P_53"}, {"P_63"}, {"P_63"}, {"P_63"}, {"P_60"}, {"P_57"}}},
+    {{"", P, 140, Kw, NZ}, {{"P_57"}, {"P_54"}, {"P_64"}, {"P_64"}, {"P_64"}, {"P_61"}, {"P_58"}}},
+    {{"", P, 99, Kw, NZ}, {{"P_58"}, {"P_55", Odmiana::Zawsze}, {"P_65", Odmiana::Zawsze}, {"P_65"}, {"P_65"}, {"P_62"}, {"P_59"}}},
+    {{"", F, 6, Cyf, NZ}, {{"P_59"}, {"P_56"}, {"P_66"}, {"P_66"}, {"P_66"}, {}, {}}},
+    {{"", F, 2, Cyf, NZ}, {{"P_60"}, {"P_57"}, {"P_67"}, {"P_67"}, {"P_67"}, {"P_63"}, {"P_60"}}},
+    {{"", F, 3, Cyf, NZ}, {{"P_61"}, {"P_58"}, {"P_68"}, {"P_68"}, {"P_68"}, {"P_64"}, {"P_61"}}},
+    {{"", F, 4, Cyf, NZ}, {{"P_62"}, {"P_59"}, {"P_69"}, {"P_69"}, {"P_69"}, {"P_65"}, {"P_62"}}},
+    {{"", P, 194, Kod, Zaw}, {{"P_63"}, {"P_60"}, {"P_70"}, {}, {}, {}, {}}},
+    {{"", F, 5, Cyf, NZ}, {{}, {}, {}, {}, {"P_70"}, {"P_66"}, {"P_63"}}},
+    {{"", P, 121, K2, Ts, dodatnia(98)}, {{"P_64"}, {"P_61"}, {"P_71"}, {"P_70"}, {"P_71"}, {"P_67"}, {"P_64"}}},
+    {{"", J, 0, St, Ts, zero(98), rowna(121, 1)}, {{"P_64"}, {"P_61"}, {"P_71"}, {"P_70"}, {"P_71"}, {"P_67"}, {"P_64"}}},
+    {{"", P, 134, K2, Ts, dodatnia(150)}, {{"P_65"}, {"P_62"}, {"P_72"}, {"P_71"}, {"P_72"}, {"P_68"}, {"P_65"}}},
+    {{"", J, 0, St, Ts, zero(150), rowna(134, 1)}, {{"P_65"}, {"P_62"}, {"P_72"}, {"P_71"}, {"P_72"}, {"P_68"}, {"P_65"}}},
+    {{"", P, 195, Kod, Zaw}, {{"P_66"}, {"P_63", Odmiana::JedenGdyZD}, {"P_73", Odmiana::JedenGdyZD}, {}, {}, {}, {}}},
+    {{"", J, 0, St, Ts, {195, Op::NieZero}}, {{"P_67"}, {}, {"P_74", Odmiana::LiczbaZD}, {}, {}, {}, {}}},
+    {{"", P, 135, T40, Tn}, {{"P_71"}, {"P_68", Odmiana::TekstCaly}, {}, {}, {}, {}, {}}},
+    {{"", P, 102, Dat, Tn}, {{"P_72"}, {"P_69", Odmiana::DataWymagana}, {}, {}, {}, {}, {}}},
+};
+template <int K>
+constexpr Fragment kolumna[] = {{{}, nullptr, nullptr, nullptr, 0, false, krzyzowa, K}};
+
 constexpr Fragment fWspolna[] = {{d2}};
 constexpr Fragment fWnioski[] = {{wnioski}};
 constexpr Fragment fOdliczenie[] = {{dOdliczenie}};
@@ -191,6 +263,8 @@ constexpr Fragment fd8[] = {{{}, &VAT7_17, nullptr, "P_53"}, {d8}};
 // Version 8's rows two numbers lower, the item-194 answer, then its applications one number lower.
 constexpr Fragment fd7[] = {{{}, &VAT7_16, nullptr, "P_51"}, {{}, &VAT7D_8, "P_54", "P_71", -2}, {d7},
                             {{}, &VAT7D_8, "P_72", "P_81", -1}};
+// Version 6: VAT-7 (15) up to P_50, then version 7's rows from P_52 one number lower.
+constexpr Fragment fd6[] = {{{}, &VAT7_15, nullptr, "P_50"}, {{}, &VAT7D_7, "P_52", nullptr, -1}};
 constexpr Fragment fd2[] = {{{}, &WspolnaD}, {d2Flaga5}, {{}, &WnioskiD, nullptr, nullptr, 1}};
 constexpr Fragment fd3[] = {{{}, &WspolnaD}, {{}, &WnioskiD}};
 constexpr Fragment fd4[] = {{{}, &WspolnaD, nullptr, nullptr, 0, true}, {{}, &OdliczenieD},
@@ -206,7 +280,15 @@ const Generacja VAT7_19{"PozycjeSzczegoloweVAT7_19", f19, "P_53"};
 const Generacja VAT7_18{"PozycjeSzczegoloweVAT7_18", f18, "P_53"};
 const Generacja VAT7_17{"PozycjeSzczegoloweVAT7_17", f17, "P_53"};
 const Generacja VAT7_16{"PozycjeSzczegoloweVAT7_16", f16, "P_51"};
+const Generacja VAT7_15{"PozycjeSzczegoloweVAT7_15", kolumna<0>, "P_50"};
+const Generacja VAT7_14{"PozycjeSzczegoloweVAT7_14", kolumna<1>};
+const Generacja VAT7_13{"PozycjeSzczegoloweVAT7_13", kolumna<2>};
+const Generacja VAT7_12{"PozycjeSzczegoloweVAT7_12", kolumna<3>};
+const Generacja VAT7_11{"PozycjeSzczegoloweVAT7_11", kolumna<4>};
+const Generacja VAT7_10{"PozycjeSzczegoloweVAT7_10", kolumna<5>};
+const Generacja VAT7_9{"PozycjeSzczegoloweVAT7_9", kolumna<6>};
 const Generacja VAT7D_8{"PozycjeSzczegoloweVAT7D_8", fd8};
+const Generacja VAT7D_6{"PozycjeSzczegoloweVAT7D_6", fd6};
 const Generacja VAT7D_7{"PozycjeSzczegoloweVAT7D_7", fd7};
 const Generacja VAT7D_5{"PozycjeSzczegoloweVAT7D_5", fd5};
 const Generacja VAT7D_4{"PozycjeSzczegoloweVAT7D_4", fd4};
@@ -218,10 +300,18 @@ Byte PozycjeSzczegoloweVAT7_19(KontekstEksportu& k) { return ZapiszPozycje(k, VA
 Byte PozycjeSzczegoloweVAT7_18(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_18); }
 Byte PozycjeSzczegoloweVAT7_17(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_17); }
 Byte PozycjeSzczegoloweVAT7_16(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_16); }
+Byte PozycjeSzczegoloweVAT7_15(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_15); }
+Byte PozycjeSzczegoloweVAT7_14(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_14); }
+Byte PozycjeSzczegoloweVAT7_13(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_13); }
+Byte PozycjeSzczegoloweVAT7_12(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_12); }
+Byte PozycjeSzczegoloweVAT7_11(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_11); }
+Byte PozycjeSzczegoloweVAT7_10(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_10); }
+Byte PozycjeSzczegoloweVAT7_9(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7_9); }
 Byte PozycjeSzczegoloweVAT7D_2(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_2); }
 Byte PozycjeSzczegoloweVAT7D_3(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_3); }
 Byte PozycjeSzczegoloweVAT7D_4(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_4); }
 Byte PozycjeSzczegoloweVAT7D_5(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_5); }
+Byte PozycjeSzczegoloweVAT7D_6(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_6); }
 Byte PozycjeSzczegoloweVAT7D_7(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_7); }
 Byte PozycjeSzczegoloweVAT7D_8(KontekstEksportu& k) { return ZapiszPozycje(k, VAT7D_8); }
 

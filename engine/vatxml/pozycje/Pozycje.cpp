@@ -52,6 +52,7 @@ std::string tekstWartosci(const KontekstEksportu& k, const Wiersz& w) {
         case Forma::Cyfra: return v.toPlainString();
         case Forma::Tekst40: return tekst40(tekst(k, w.numer));
         case Forma::Tekst: return host::LEFT(host::CLIP(tekst(k, w.numer)));
+        case Forma::TekstCaly: return tekst(k, w.numer);
         case Forma::Data: return host::formatIsoDate(Long(v.toInt64()));
         case Forma::Stala: return "1";
     }
@@ -94,8 +95,30 @@ std::string tekst40(std::string_view t) { return host::CLIP(host::cut(host::LEFT
 std::vector<Pozycja> wiersze(const Generacja& g) {
     std::vector<Pozycja> out;
     for (const Fragment& f : g.fragmenty) {
+        if (!f.krzyzowe.empty()) {
+            for (const WierszKrzyzowy& r : f.krzyzowe) {
+                const Komorka& c = r.kolumny[f.kolumna];
+                if (!c.element) continue;
+                Wiersz w = r.wiersz;
+                switch (c.odmiana) {
+                    case Odmiana::Zwykla: break;
+                    case Odmiana::Zawsze: w.kiedy = Kiedy::Zawsze; break;
+                    case Odmiana::NieZero: w.kiedy = Kiedy::NieZero; break;
+                    case Odmiana::JedenGdyZD:
+                        w = {c.element, Zrodlo::Jeden, 0, Forma::Stala, Kiedy::Testy, {195, Op::WiekszeOdZera}};
+                        break;
+                    case Odmiana::LiczbaZD:
+                        w = {c.element, Zrodlo::Pozycja, 196, Forma::Kwota, Kiedy::Testy, {195, Op::WiekszeOdZera}};
+                        break;
+                    case Odmiana::TekstCaly: w.forma = Forma::TekstCaly; break;
+                    case Odmiana::DataWymagana: w.kiedy = Kiedy::Wymagany; break;
+                }
+                out.push_back({w, c.element, w.kiedy});
+            }
+            continue;
+        }
         if (!f.z) {
-            for (const Wiersz& w : f.wiersze) out.push_back({&w, w.element, w.kiedy});
+            for (const Wiersz& w : f.wiersze) out.push_back({w, w.element, w.kiedy});
             continue;
         }
         bool wZakresie = f.od == nullptr;
@@ -104,7 +127,7 @@ std::vector<Pozycja> wiersze(const Generacja& g) {
             if (!wZakresie) continue;
             const bool ostatni = f.doElementu && p.element == f.doElementu;
             if (f.przesuniecie) p.element = "P_" + std::to_string(std::stoi(p.element.substr(2)) + f.przesuniecie);
-            if (f.wymusZawsze && p.wiersz->zawszeGdyWymuszone) p.kiedy = Kiedy::Zawsze;
+            if (f.wymusZawsze && p.wiersz.zawszeGdyWymuszone) p.kiedy = Kiedy::Zawsze;
             out.push_back(std::move(p));
             if (ostatni) break;
         }
@@ -118,11 +141,11 @@ Byte ZapiszPozycje(KontekstEksportu& k, const Generacja& g) {
     bool poprzedni = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Pozycja& p = rows[i];
-        const Wiersz& w = *p.wiersz;
+        const Wiersz& w = p.wiersz;
         if (p.kiedy == Kiedy::Para && i + 1 < rows.size()) {
             const Pozycja& drugi = rows[i + 1];
-            poprzedni = !wartosc(k, w).isZero() || !wartosc(k, *drugi.wiersz).isZero();
-            if (poprzedni && (!dodaj(k, p.element, w) || !dodaj(k, drugi.element, *drugi.wiersz))) return 0;
+            poprzedni = !wartosc(k, w).isZero() || !wartosc(k, drugi.wiersz).isZero();
+            if (poprzedni && (!dodaj(k, p.element, w) || !dodaj(k, drugi.element, drugi.wiersz))) return 0;
             ++i;
             if (stop && (p.element == g.stopVAT7D || drugi.element == g.stopVAT7D)) return 0;
             continue;

@@ -27,6 +27,7 @@ enum class Forma : Byte {
     Cyfra,      // the flag's digit
     Tekst40,    // the text without leading blanks, its first 40 characters, without trailing blanks
     Tekst,      // the whole text without blanks around
+    TekstCaly,  // the text as stored
     Data,       // the amount as a day number, YYYY-MM-DD
     Stala,      // "1"
 };
@@ -64,6 +65,26 @@ struct Wiersz {
 
 struct Generacja;
 
+// The older generations are one table with a column per generation: a cell names the element a
+// generation writes for the row (null: none) and how it differs from the row.
+enum class Odmiana : Byte {
+    Zwykla,
+    Zawsze,         // written always
+    NieZero,        // written when ≠ 0
+    JedenGdyZD,     // the constant 1 when item 195 > 0
+    LiczbaZD,       // item 196 as an amount when item 195 > 0
+    TekstCaly,      // the text as stored
+    DataWymagana,   // always; without a date the export fails
+};
+struct Komorka {
+    const char* element = nullptr;
+    Odmiana odmiana = Odmiana::Zwykla;
+};
+struct WierszKrzyzowy {
+    Wiersz wiersz;
+    Komorka kolumny[7];   // generations 15, 14, 13, 12, 11, 10, 9
+};
+
 // A piece of a generation: rows of its own, or the rows of another generation from one element to
 // another (null: from the first, to the last), renumbered by `przesuniecie`.
 struct Fragment {
@@ -73,6 +94,8 @@ struct Fragment {
     const char* doElementu = nullptr;
     Short przesuniecie = 0;
     bool wymusZawsze = false;   // rows marked zawszeGdyWymuszone are written always
+    std::span<const WierszKrzyzowy> krzyzowe{};   // or the rows of one column of the older generations
+    int kolumna = 0;
 };
 
 // A generation: its fragments in order. A VAT-7D stops after `stopVAT7D` (the end of the part it
@@ -84,11 +107,12 @@ struct Generacja {
 };
 
 extern const Generacja VAT7_20, VAT7_19, VAT7_18, VAT7_17, VAT7_16;
-extern const Generacja VAT7D_2, VAT7D_3, VAT7D_4, VAT7D_5, VAT7D_7, VAT7D_8;
+extern const Generacja VAT7_15, VAT7_14, VAT7_13, VAT7_12, VAT7_11, VAT7_10, VAT7_9;
+extern const Generacja VAT7D_2, VAT7D_3, VAT7D_4, VAT7D_5, VAT7D_6, VAT7D_7, VAT7D_8;
 
 // One row as a generation writes it: its element name after renumbering and its condition.
 struct Pozycja {
-    const Wiersz* wiersz;
+    Wiersz wiersz;
     std::string element;
     Kiedy kiedy;
 };
@@ -106,10 +130,18 @@ Byte PozycjeSzczegoloweVAT7_19(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7_18(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7_17(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7_16(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_15(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_14(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_13(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_12(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_11(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_10(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7_9(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_2(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_3(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_4(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_5(KontekstEksportu& k);
+Byte PozycjeSzczegoloweVAT7D_6(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_7(KontekstEksportu& k);
 Byte PozycjeSzczegoloweVAT7D_8(KontekstEksportu& k);
 

@@ -223,7 +223,7 @@ TEST(PozycjeGeneracji, RefusedElementStopsTheWriter) {
 TEST(PozycjeGeneracji, NewestTableAgreesWithTheFormsCatalogue) {
     int sprawdzone = 0;
     for (const Pozycja& p : wiersze(VAT7_20)) {
-        const Wiersz* w = p.wiersz;
+        const Wiersz* w = &p.wiersz;
         const int box = std::stoi(p.element.substr(2));
         if (w->zrodlo != Zrodlo::Pozycja || box > 57) continue;
         bool jest = false;
@@ -355,6 +355,90 @@ TEST(PozycjeGeneracji, VAT7D5RequiresTheDateOfFilling) {
     z.k.KwotyPozycji[102] = Decimal(82527);
     EXPECT_NE(z.zapisz(VAT7D_5).find("P_76=2026-12-10"), std::string::npos);
     EXPECT_EQ(z.k.BladEksportu, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The older generations (one column each of the cross table).
+TEST(PozycjeGeneracji, OlderGenerationsFromTheCrossTable) {
+    Pozycje kazda;
+    kazdaInna(kazda);
+    EXPECT_EQ(kazda.zapisz(VAT7_15),
+              "P_10=58 P_11=144 P_12=191 P_13=61 P_14=145 P_15=111 P_16=112 P_17=63 P_18=64 P_19=65 P_20=66 "
+              "P_21=123 P_22=59 P_23=125 P_24=126 P_25=148 P_26=149 P_27=127 P_28=128 P_29=192 P_30=193 P_31=80 "
+              "P_32=81 P_33=82 P_34=138 P_35=139 P_36=116 P_37=129 P_38=146 P_39=70 P_40=29 P_41=47 P_42=48 P_43=51 "
+              "P_44=52 P_45=132 P_46=133 P_47=83 P_48=73 P_49=93 P_50=118 P_51=94 P_52=96 P_53=97 P_54=98 P_55=150 "
+              "P_56=147 P_57=140 P_58=99 P_59=1 P_61=1 P_63=1 P_64=121 P_65=134 P_66=1 P_67=1 "
+              "P_71=600 100 200 P_72=2026-12-10");
+    // An empty declaration, generation by generation.
+    const std::pair<const Generacja*, const char*> puste[] = {
+        {&VAT7_15, "P_38=0 P_39=0 P_51=0 P_54=0 P_63=2 P_66=2"},
+        {&VAT7_13, "P_45=0 P_46=0 P_55=0 P_58=0 P_60=0 P_61=0 P_65=0 P_70=2"},
+        {&VAT7_12, "P_45=0 P_46=0 P_58=0"},
+        {&VAT7_11, "P_45=0 P_46=0 P_58=0"},
+        {&VAT7_10, "P_42=0 P_43=0 P_55=0"},
+        {&VAT7_9, "P_40=0 P_41=0 P_53=0"},
+    };
+    for (auto [g, oczekiwane] : puste) EXPECT_EQ(Pozycje().zapisz(*g), oczekiwane) << g->nazwa;
+
+    // VAT-7 (14), VAT-7K (8): the date of filling is always written; without one the export fails.
+    host::SystemLogClass log;
+    log.Start();
+    Pozycje p14;
+    p14.k.Log = &log;
+    EXPECT_EQ(p14.zapisz(VAT7_14), "P_35=0 P_36=0 P_45=0 P_48=0 P_50=0 P_51=0 P_55=0 P_60=2");
+    EXPECT_EQ(p14.k.BladEksportu, 1);
+    EXPECT_EQ(host::svc::linesOfKind(log.root(), host::LogBlad), (std::vector<std::string>{"Nie dodano znacznika P_69.|0"}));
+
+    struct Przypadek {
+        const Generacja* g;
+        std::vector<std::pair<Short, const char*>> kwoty;
+        std::string oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {&VAT7_15, {{111, "0"}, {112, "15"}}, "P_15=0 P_16=15"},
+        {&VAT7_11, {{111, "0"}, {112, "15"}}, "P_25=0 P_26=15"},
+        {&VAT7_15, {{98, "0"}, {121, "1"}}, "P_64=1"},
+        {&VAT7_15, {{98, "0"}, {121, "2"}}, ""},
+        {&VAT7_15, {{98, "500"}, {121, "0"}}, "P_54=500 P_64=2"},
+        {&VAT7_11, {{98, "500"}, {121, "0"}}, "P_61=500 P_71=2"},
+        {&VAT7_12, {{98, "500"}, {121, "1"}}, "P_61=500 P_70=1"},
+        {&VAT7_15, {{195, "1"}, {196, "4"}}, "P_66=1 P_67=1"},
+        {&VAT7_13, {{195, "1"}, {196, "4"}}, "P_73=1 P_74=4"},
+        {&VAT7_14, {{195, "1"}, {196, "4"}, {102, "82527"}}, "P_63=1 P_69=2026-12-10"},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(poPustej(*c.g, c.kwoty), c.oczekiwane) << c.g->nazwa << " " << c.oczekiwane;
+
+    // Flags 2 and 5.
+    const std::pair<const Generacja*, const char*> flagi[] = {
+        {&VAT7_15, "P_60=1"}, {&VAT7_11, "P_67=1 P_70=1"}, {&VAT7_10, "P_63=1 P_66=1"}};
+    for (auto [g, oczekiwane] : flagi) {
+        Pozycje p;
+        p.k.FlagiCzynnosci = {0, 1, 0, 0, 1, 0};
+        std::string w, e;
+        std::istringstream s(p.zapisz(*g));
+        while (s >> e)
+            if (e.size() > 2 && e.substr(e.size() - 2) == "=1") w += (w.empty() ? "" : " ") + e;
+        EXPECT_EQ(w, oczekiwane) << g->nazwa;
+    }
+    // A telephone of 60 characters with two leading blanks: characters 3 to 42 in (15), as stored in (14).
+    const std::string tel = "  " + std::string(58, '8');
+    Pozycje t15, t14;
+    t15.k.TekstyPozycji[135] = t14.k.TekstyPozycji[135] = tel;
+    t14.k.KwotyPozycji[102] = Decimal(82527);
+    EXPECT_NE(t15.zapisz(VAT7_15).find("P_71=" + std::string(40, '8')), std::string::npos);
+    t14.zapisz(VAT7_14);
+    EXPECT_NE(t14.k.DokumentXML->xml().find("<P_68>" + tel + "</P_68>"), std::string::npos);
+    // A VAT-7D through (15) ends after P_50; VAT-7D (6) goes on with its own rows one number below (7).
+    Pozycje d(typ::VAT7D);
+    kazdaInna(d);
+    std::string w = d.zapisz(VAT7_15);
+    EXPECT_EQ(w.substr(w.size() - 8), "P_50=118");
+    Pozycje d6(typ::VAT7D);
+    EXPECT_EQ(d6.zapisz(VAT7D_6), "P_38=0 P_39=0 P_54=0 P_60=0 P_69=2 P_73=2");
 }
 
 }  // namespace

@@ -83,23 +83,30 @@ constexpr WersjaDokumentu v10 = WersjaDokumentu{&RodzajVAT7, 10, "VAT-7 (9)"}
                                     .stary("/Repozytorium/Deklaracje/VAT/VAT-7(9)_v2-0.xsd")
                                     .pouczenia("Pouczenie", Poz53, "Oswiadczenie", Oswiadczenie1)
                                     .podmiot(false, false, false, false, true, true)
-                                    .kontrole(true, false);
+                                    .kontrole(true, false)
+                                    .poz(&pozycje::VAT7_9);
 constexpr WersjaDokumentu v11 = v10.v(11).kod("VAT-7 (10)").stary("/Repozytorium/Deklaracje/VAT/VAT-7(10)_v1-0.xsd")
-                                    .pouczenia("Pouczenie", Poz55, "Oswiadczenie", Oswiadczenie1);
+                                    .pouczenia("Pouczenie", Poz55, "Oswiadczenie", Oswiadczenie1)
+                                    .poz(&pozycje::VAT7_10);
 constexpr WersjaDokumentu v12 = v11.v(12).kod("VAT-7 (11)").stary("/Repozytorium/Deklaracje/VAT/VAT-7(11)_v1-0.xsd")
                                     .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1)
-                                    .zal(BezPrefiksow, ZalStare);
+                                    .zal(BezPrefiksow, ZalStare)
+                                    .poz(&pozycje::VAT7_11);
 constexpr WersjaDokumentu v13 = v12.v(13).kod("VAT-7 (12)").schemy("1-0")
-                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7(12)_v1-0.xsd");
+                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7(12)_v1-0.xsd")
+                                    .poz(&pozycje::VAT7_12);
 constexpr WersjaDokumentu v14 = v13.v(14).kod("VAT-7 (13)").schemy("1-0E").ns("/wzor/2013/01/17/1085/", &ZestawA)
                                     .pouczenia("Pouczenie", Poz58Ustawa2012, "Oswiadczenie", Oswiadczenie1)
-                                    .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013);
+                                    .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013)
+                                    .poz(&pozycje::VAT7_13);
 constexpr WersjaDokumentu v15 = v14.v(15).kod("VAT-7 (14)").ns("/wzor/2013/04/09/1113/", &ZestawA)
                                     .pouczenia("Pouczenie", Poz48, "Oswiadczenie", Oswiadczenie1)
-                                    .podmiot(true, false, false, false, true, false).kontrole(false, false);
+                                    .podmiot(true, false, false, false, true, false).kontrole(false, false)
+                                    .poz(&pozycje::VAT7_14);
 constexpr WersjaDokumentu v16 = v15.v(16).kod("VAT-7 (15)").schemy("1-1E").ns("/wzor/2015/09/04/2567/", &ZestawA)
                                     .pouczenia("Pouczenie1", Poz51, "Pouczenie2", Pouczenie2)
-                                    .podmiot(false, false, false, false, true, false);
+                                    .podmiot(false, false, false, false, true, false)
+                                    .poz(&pozycje::VAT7_15);
 constexpr WersjaDokumentu v17 = v16.v(17).kod("VAT-7 (16)").schemy("1-0E").ns("/wzor/2016/01/18/3120/", &ZestawA)
                                     .pouczenia("Pouczenie1", Poz52, "Pouczenie2", Pouczenie2)
                                     .poz(&pozycje::VAT7_16);
@@ -120,19 +127,24 @@ constexpr WersjaDokumentu k5 = WersjaDokumentu{&RodzajVAT7K, 5, "VAT-7K (5)"}
                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7K(5)_v1-0.xsd")
                                    .pouczenia("Pouczenie", Poz58Wadliwy, "Oswiadczenie", Oswiadczenie1)
                                    .podmiot(false, false, false, false, true, true)
-                                   .kontrole(true, false).zal(BezPrefiksow, ZalStare);
+                                   .kontrole(true, false).zal(BezPrefiksow, ZalStare)
+                                    .poz(&pozycje::VAT7_11);
 constexpr WersjaDokumentu k6 = k5.v(6).kod("VAT-7K (6)").schemy("1-1")
                                    .stary("/Repozytorium/Deklaracje/VAT/VAT-7K(6)_v1-1.xsd")
-                                   .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1);
+                                   .pouczenia("Pouczenie", Poz58Ustawa2005, "Oswiadczenie", Oswiadczenie1)
+                                    .poz(&pozycje::VAT7_12);
 constexpr WersjaDokumentu k7 = k6.v(7).kod("VAT-7K (7)").schemy("1-0E").ns("/wzor/2013/01/17/1084/", &ZestawA)
                                    .pouczenia("Pouczenie", Poz58Ustawa2012, "Oswiadczenie", Oswiadczenie1)
-                                   .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013);
+                                   .podmiot(true, false, false, false, true, true).zal(ZPrefiksami, Zal2013)
+                                    .poz(&pozycje::VAT7_13);
 constexpr WersjaDokumentu k8 = k7.v(8).kod("VAT-7K (8)").ns("/wzor/2013/04/09/1114/", &ZestawA)
                                    .pouczenia("Pouczenie", Poz48, "Oswiadczenie", Oswiadczenie1)
-                                   .podmiot(true, false, false, false, true, false).kontrole(false, false);
+                                   .podmiot(true, false, false, false, true, false).kontrole(false, false)
+                                    .poz(&pozycje::VAT7_14);
 constexpr WersjaDokumentu k9 = k8.v(9).kod("VAT-7K (9)").ns("/wzor/2015/07/09/2480/", &ZestawA)
                                    .pouczenia("Pouczenie1", Poz51, "Pouczenie2", Pouczenie2)
-                                   .podmiot(false, false, false, false, true, false);
+                                   .podmiot(false, false, false, false, true, false)
+                                    .poz(&pozycje::VAT7_15);
 constexpr WersjaDokumentu k10 = k9.v(10).kod("VAT-7K (10)").ns("/wzor/2016/01/18/3119/", &ZestawA)
                                     .pouczenia("Pouczenie1", Poz52, "Pouczenie2", Pouczenie2)
                                     .poz(&pozycje::VAT7_16);
@@ -187,7 +199,7 @@ constexpr WersjaDokumentu d5 = d4.v(5).kod("VAT-7D (5)").ns("/wzor/2013/04/09/11
                                    .poz(&pozycje::VAT7D_5);
 constexpr WersjaDokumentu d6 = d5.v(6).kod("VAT-7D (6)").ns("/wzor/2015/07/09/2482/", &ZestawAD)
                                    .pouczenia("Pouczenie1", Poz54, "Pouczenie2", Pouczenie2)
-                                   .podmiot(false, false, false, false, false, false).poz(nullptr);
+                                   .podmiot(false, false, false, false, false, false).poz(&pozycje::VAT7D_6);
 constexpr WersjaDokumentu d7 = d6.v(7).kod("VAT-7D (7)").ns("/wzor/2016/01/19/3122/", &ZestawAD)
                                    .pouczenia("Pouczenie1", PozSpacja55, "Pouczenie2", Pouczenie2).poz(&pozycje::VAT7D_7);
 constexpr WersjaDokumentu d8 = d7.v(8).kod("VAT-7D (8)").ns("/wzor/2016/08/05/3414/", &ZestawBD)

@@ -11,8 +11,9 @@
 //                           of the list; Rejestr_StronaWGore/50, /99 a page up from its first row;
 //   Rejestr_NaKoniec        the last page;
 //   Rejestr_Znajdz          finding a middle row and loading the list from it;
-// and, without a target, the first page on the tax-obligation-date tab of a month and under the
-// computed sort of the document number. The counter "ratio" is the time over Rejestr_Bazowa's.
+// and, without a target, the first page on the tax-obligation-date tab of a month, under the
+// computed sort of the document number, and over the full FROM (the page read as before it took
+// its own shape). The counter "ratio" is the time over Rejestr_Bazowa's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -347,9 +348,10 @@ void znajdz(benchmark::State& state) {
     p.wynik(state, l.q.records());
 }
 
-void inny(benchmark::State& state, Byte tab, const char* naglowek) {
+void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFrom) {
     zbuduj();
     Lista l(tab, naglowek);
+    if (pelnyFrom) l.d.FromStrony = nullptr;
     Pomiar p;
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
@@ -364,9 +366,12 @@ const bool zarejestrowane = [] {
     RegisterBenchmark("Rejestr_StronaWGore", strona, false)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_NaKoniec", naKoniec)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_Znajdz", znajdz)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_ZakladkaDaty_NaPoczatek", inny, Byte(Tab_WgDatyObowPodat), nullptr)
+    RegisterBenchmark("Rejestr_ZakladkaDaty_NaPoczatek", inny, Byte(Tab_WgDatyObowPodat), nullptr, false)
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_SortNumeruFaktury_NaPoczatek", inny, Byte(Tab_WgNumeru), "NUMERFAKTURY")
+    RegisterBenchmark("Rejestr_SortNumeruFaktury_NaPoczatek", inny, Byte(Tab_WgNumeru), "NUMERFAKTURY", false)
+        ->Unit(benchmark::kMillisecond);
+    // The first page over the full FROM, as the pages were read before they took their own shape.
+    RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true)
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

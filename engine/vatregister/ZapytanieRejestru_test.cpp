@@ -215,9 +215,18 @@ protected:
         out.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
         while ((odKonca ? e.WierszWGore() : e.WierszWDol()) == 0) out.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
         if (odKonca) std::reverse(out.begin(), out.end());
+        if (iZpowrotem && !odKonca) {
+            // Back to the start: the ranges dropped on the way are read again between their bounds.
+            std::vector<QTREJ> wstecz{q[std::size_t(e.ListaPozycjaKursora) - 1]};
+            while (e.WierszWGore() == 0) wstecz.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
+            std::reverse(wstecz.begin(), wstecz.end());
+            EXPECT_EQ(wstecz.size(), out.size());
+            for (std::size_t i = 0; i < std::min(wstecz.size(), out.size()); ++i)
+                EXPECT_EQ(wstecz[i].Identyfikator, out[i].Identyfikator) << i;
+        }
         return out;
     }
-    bool bezKsztaltuStrony = false, odKonca = false;
+    bool bezKsztaltuStrony = false, odKonca = false, iZpowrotem = false;
     std::string filtrGlowny;
     DefinicjaTestowa d;
     Long kod = 0;
@@ -427,6 +436,7 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
                                    {"TSV_Rozliczac=1", "VATNUMER", true},
                                    {"", "NUMERFAKTURY", false}};
     StanZapytania s;
+    iZpowrotem = true;
     for (const auto& p : przypadki) {
         filtrGlowny = p.filtr;
         for (bool wstecz : {false, true}) {

@@ -11,6 +11,8 @@
 //                           of the list; Rejestr_StronaWGore/50, /99 a page up from its first row;
 //   Rejestr_NaKoniec        the last page;
 //   Rejestr_Znajdz          finding a middle row and loading the list from it;
+// Each case makes one untimed call before the timed ones, as a list open in the window has (the
+// first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista);
 // and, without a target, the first page on the tax-obligation-date tab of a month, under the
 // computed sort of the document number, and over the full FROM (the page read as before it took
 // its own shape). The counter "ratio" is the time over Rejestr_Bazowa's.
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -272,6 +275,7 @@ void bazowa(benchmark::State& state) {
     std::vector<std::pair<Long, Long>> wiersze;
     double suma = 0;
     long long n = 0;
+    host::db::runSqlParams(sql, {}, {});  // one untimed run first, as for the list below
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         wiersze.clear();
@@ -303,6 +307,7 @@ void naPoczatek(benchmark::State& state) {
     zbuduj();
     Lista l;
     Pomiar p;
+    (void)l.e.NaPoczatek();  // one untimed call first
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
     if (l.q[0].GidNumer != kolejnosc[0].second || l.q[std::size_t(NaStronie) - 1].GidNumer != kolejnosc[NaStronie - 1].second)
@@ -317,6 +322,10 @@ void strona(benchmark::State& state, bool wDol) {
     Lista l;
     const double udzial = double(state.range(0)) / 100;
     Pomiar p;
+    if (l.od(udzial)) {  // one untimed move first
+        l.e.ListaPozycjaKursora = wDol ? Long(l.q.records()) : 1;
+        (void)(wDol ? l.e.StronaWDol() : l.e.StronaWGore());
+    }
     for (auto _ : state) {
         state.PauseTiming();
         if (!l.od(udzial)) return state.SkipWithError("load from the row failed");
@@ -328,10 +337,26 @@ void strona(benchmark::State& state, bool wDol) {
     p.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()));
 }
 
+// The first page of a list just opened (its first call).
+void naPoczatekZimny(benchmark::State& state) {
+    zbuduj();
+    Pomiar p;
+    std::size_t wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto l = std::make_unique<Lista>();
+        state.ResumeTiming();
+        if (p([&] { return l->e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+        wiersze = l->q.records();
+    }
+    p.wynik(state, wiersze);
+}
+
 void naKoniec(benchmark::State& state) {
     zbuduj();
     Lista l;
     Pomiar p;
+    (void)l.e.NaKoniec();
     for (auto _ : state)
         if (p([&] { return l.e.NaKoniec(); }) != 0) return state.SkipWithError("last page failed");
     if (l.q[l.q.records() - 1].GidNumer != kolejnosc.back().second)
@@ -343,6 +368,7 @@ void znajdz(benchmark::State& state) {
     zbuduj();
     Lista l;
     Pomiar p;
+    (void)l.od(0.5);
     for (auto _ : state)
         if (!p([&] { return l.od(0.5); })) return state.SkipWithError("find failed");
     p.wynik(state, l.q.records());
@@ -353,6 +379,7 @@ void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFro
     Lista l(tab, naglowek);
     if (pelnyFrom) l.d.FromStrony = nullptr;
     Pomiar p;
+    (void)l.e.NaPoczatek();
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
     p.wynik(state, l.q.records());
@@ -362,6 +389,7 @@ const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Rejestr_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_NaPoczatek_NowaLista", naPoczatekZimny)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_StronaWDol", strona, true)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_StronaWGore", strona, false)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_NaKoniec", naKoniec)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,15 @@ void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte 
     d.qPolaSortujace.clear();
     z.ZerujPriorytet();
     d.SQLZakresySortowania_From = z.FromDlaPriorytetu(1);
+    // A page of the full register query reads only its own documents (the query of the moment).
+    d.FromStrony = [&z](const paging::QueryPagingInfoBase& info, const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
+                        const paging::Warunek& granica, bool wstecz, long top) -> paging::Warunek {
+        if (info.SQLDane_From != z.PodajFromPelny()) return {};
+        std::string filtr;
+        for (const std::string* w : {&info.SQL_FiltrGlowny, &info.SQL_FiltrUsera})
+            if (w->find_first_not_of(' ') != std::string::npos) filtr += (filtr.empty() ? "(" : " and (") + *w + ")";
+        return z.PodajFromStrony(sortowanie, granica, wstecz, top, filtr);
+    };
     if (wariant > 8) return;
     d.DodajKluczZKolejki("TTV_GIDTyp", TypCalkowity, p.GIDTYP, 1);
     d.DodajKluczStaly("GIDFirma", std::to_string(firma), 2);

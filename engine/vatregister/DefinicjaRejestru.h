@@ -19,8 +19,9 @@ struct PolaKluczaRejestru {
     Long GIDTYP = 0, GIDNUMER = 0, TRPGIDLP = 0, TRVDATAOPPO = 0;
 };
 
-// Registers the key columns and the default sort of the variant (both queues emptied first) and
-// the cheapest sort FROM (priority 1).
+// Registers the key columns and the default sort of the variant (both queues emptied first), the
+// cheapest sort FROM (priority 1), and the page shape of the full register query (pages read over
+// `z`'s full FROM narrow it to their own documents); `z` outlives the definition's use.
 void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte wariantListy, Byte dokBezVAT,
                      Long firma, const PolaKluczaRejestru& pola);
 

@@ -1,5 +1,11 @@
 #include "engine/vatregister/ZapytanieRejestru.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 namespace vatregister {
 
 namespace {
@@ -76,7 +82,7 @@ std::string ZapytanieRejestru::nazwaUrz() const {
     return s_.WyswietlanieDanychKontrahenta == 1 ? "Urz_Nazwa+' '+Urz_Nazwa1" : "Urz_Akronim";
 }
 
-std::string ZapytanieRejestru::unia() const {
+std::string ZapytanieRejestru::selectTrn() const {
     std::string trn =
         "select trn_vatRejestr Ttv_VaTRejestr, 1 ttv_uTyp, trn_vatRok ttv_VatRok, trn_vatMiesiac ttv_VatMiesiac,"
         " trn_vatDzien ttv_VatDzien, trn_vatNumer ttv_vatNumer, trn_vatTyp ttv_vatTyp, TrN_TrnNumer ttv_trnNumer,"
@@ -95,6 +101,10 @@ std::string ZapytanieRejestru::unia() const {
     dodajNiepuste(trn, DataVAT_TRN);
     dodajNiepuste(trn, DataWyst_TRN);
     dodajNiepuste(trn, DataWplyw_TRN);
+    return trn;
+}
+
+std::string ZapytanieRejestru::selectSan() const {
     std::string san =
         "select san_vatRejestr, 10, San_vatRok, san_vatMiesiac, san_vatDzien, san_vatNumer, san_vatTyp,"
         " SaN_SaNNumer, SaN_SaNRok, SaN_SaNSeria, SaN_SaNMiesiac, SaN_NumerSAD, 0, 0, 0, 0, 0,"
@@ -105,8 +115,12 @@ std::string ZapytanieRejestru::unia() const {
     dodajNiepuste(san, DataVAT_SAN);
     dodajNiepuste(san, DataWyst_SAN);
     dodajNiepuste(san, DataWplyw_SAN);
-    return "(" + trn + " from HYK.TraNag TRN" + gdzie(s_.WarunekTraNag) + " union all " + san + " from HYK.SadNag" +
-           gdzie(s_.WarunekSadNag) + " ) u1 ";
+    return san;
+}
+
+std::string ZapytanieRejestru::unia() const {
+    return "(" + selectTrn() + " from HYK.TraNag TRN" + gdzie(s_.WarunekTraNag) + " union all " + selectSan() +
+           " from HYK.SadNag" + gdzie(s_.WarunekSadNag) + " ) u1 ";
 }
 
 std::string ZapytanieRejestru::uniaProsta() const {
@@ -156,6 +170,94 @@ namespace {
 const char* ZlaczenieNaglowkow =
     " left join HYK.TraNag on ttv_uTyp = 1 and ttv_gidnumer = trn_gidnumer left join HYK.SadNag on ttv_uTyp = 10 and "
     "ttv_gidnumer = san_gidnumer";
+}
+
+namespace {
+
+// The top-level items of a select list (commas inside parentheses or quotes do not split).
+std::vector<std::string> pozycjeListy(std::string_view lista) {
+    std::vector<std::string> out(1);
+    int glebokosc = 0;
+    bool cudzyslow = false;
+    for (char c : lista) {
+        if (c == '\'') cudzyslow = !cudzyslow;
+        if (!cudzyslow) {
+            if (c == '(') ++glebokosc;
+            else if (c == ')') --glebokosc;
+            else if (c == ',' && glebokosc == 0) {
+                out.emplace_back();
+                continue;
+            }
+        }
+        out.back() += c;
+    }
+    for (auto& p : out) {
+        const auto b = p.find_first_not_of(' '), e = p.find_last_not_of(' ');
+        p = b == std::string::npos ? std::string() : p.substr(b, e - b + 1);
+    }
+    return out;
+}
+
+std::string wielkie(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The name an item of the trade arm gives its column (its last word).
+std::string aliasPozycji(const std::string& p) {
+    const auto b = p.find_last_of(' ');
+    return b == std::string::npos ? p : p.substr(b + 1);
+}
+
+}  // namespace
+
+paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
+                                                  const paging::Warunek& granica, bool wstecz, long top,
+                                                  const std::string& filtr) const {
+    if (s_.DokBezVAT || s_.Platnosc || sortowanie.empty()) return {};
+    const std::string trn = selectTrn(), san = selectSan();
+    const auto kolTrn = pozycjeListy(std::string_view(trn).substr(7)), kolSan = pozycjeListy(std::string_view(san).substr(7));
+    if (kolTrn.size() != kolSan.size()) return {};
+    // The customs arm names its columns as the trade arm does, so that both read by the sort's names.
+    std::set<std::string> naglowek;
+    std::string sanZNazwami = "select ";
+    for (std::size_t i = 0; i < kolTrn.size(); ++i) {
+        const std::string a = aliasPozycji(kolTrn[i]);
+        naglowek.insert(wielkie(a));
+        sanZNazwami += (i ? ", " : "") + kolSan[i] + " " + a;
+    }
+    std::string order;
+    for (const auto& k : sortowanie) {
+        if (!k.Wyrazenie.empty() || !naglowek.count(wielkie(k.Nazwa))) return {};
+        order += (order.empty() ? "" : ", ") + k.Nazwa + ((k.Malejaco != 0) != wstecz ? " desc" : "");
+    }
+    // A document stays when one of its lines passes the list's conditions, read through the same
+    // joins as the page (the names and headers only when the conditions name them).
+    std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer = "
+                        "tsv_gidnumer and trv_gidLp = tsv_gidLp";
+    const std::string f = wielkie(filtr);
+    for (const char* nazwa : {"KNA", "KNT", "URZ", "TRN_", "SAN_", "KNV"})
+        if (f.find(nazwa) != std::string::npos) {
+            linie += PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
+            break;
+        }
+    linie += " where ttv_Gidtyp = trv_gidtyp and ttv_gidnumer = trv_gidnumer";
+    if (!filtr.empty()) linie += " and (" + filtr + ")";
+    paging::Warunek out;
+    auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
+                     const char* nazwa) {
+        std::string w = granica.empty() ? std::string() : "(" + granica.sql + ") and ";
+        out.params.insert(out.params.end(), granica.params.begin(), granica.params.end());
+        return "select * from (select " + (top > 0 ? fmt::format("top {} ", top) : std::string()) + "* from (" + select +
+               " from " + tabela + gdzie(warunekNaglowka) + ") b where " + w + "exists (" + linie + ") order by " +
+               order + ") " + nazwa;
+    };
+    // The two arms merged and cut again, so that only the page's documents meet their lines.
+    const std::string unia = galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "a1") + " union all " +
+                             galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "a2");
+    out.sql = "(select " + (top > 0 ? fmt::format("top {} ", top) : std::string()) + "* from (" + unia + ") a order by " +
+              order + ") u1 " + zlaczenia() + PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
+    return out;
 }
 
 std::string ZapytanieRejestru::PodajFromPelny() const {

@@ -8,7 +8,9 @@
 // The header conditions name header columns without an alias; each is put in parentheses of
 // its own inside its branch. Texts are never cut.
 #include <string>
+#include <vector>
 
+#include "engine/vatregister/paging/QueryPagingInfo.h"
 #include "host/rt/types.h"
 
 namespace vatregister {
@@ -63,6 +65,18 @@ public:
         return PodajFromZakresow();
     }
 
+    // The full FROM (`PodajFromPelny`) narrowed to the documents of one page: each arm of the
+    // union reads its headers in the order of the sort, from the page's key bound `granica` (a
+    // condition over the sort columns), keeps a document only when one of its lines passes the
+    // list's conditions `filtr` (EXISTS), and stops after `top` documents (0: no limit); the
+    // lines and names are joined to those documents only. The engine's conditions, grouping,
+    // order and TOP over it then give the same rows as over the full FROM. Empty when a page
+    // cannot be read so: documents without VAT lines, the payment mode, or a sort column that is
+    // not a column of the document header.
+    paging::Warunek PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
+                                    const paging::Warunek& granica, bool wstecz, long top,
+                                    const std::string& filtr) const;
+
     // The settlement-date column of the row on the date and VAT-7 tabs ("" on the others): the
     // tab decides on the two date tabs, the register side on the VAT-7 tab.
     std::string KolumnaDatyRozliczenia() const;
@@ -73,6 +87,8 @@ public:
     Byte ZakresFromPriorytet = 0;
 
 private:
+    std::string selectTrn() const;
+    std::string selectSan() const;
     std::string unia() const;
     std::string uniaProsta() const;
     std::string zlaczenia() const;  // joins 1 to 4

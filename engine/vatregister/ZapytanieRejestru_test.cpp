@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ protected:
             d.qPolaSortujace.clear();
             EXPECT_EQ(vatregister::MapujKolumne(d, z, naglowek, 1, 1, {}), 1);
         }
+        if (bezKsztaltuStrony) d.FromStrony = nullptr;
+        d.SQL_FiltrGlowny = filtrGlowny;
         d.UstawPolaListy(10, 9);
         host::Queue<QTREJ> q;
         vatregister::paging::QueryPagingClass<QTREJ> e;
@@ -203,15 +206,28 @@ protected:
             }
         } ostatnie{e, ostatnieZapytanie, sumy};
         std::vector<QTREJ> out;
-        Long rc = e.NaPoczatek();
+        Long rc = odKonca ? e.NaKoniec() : e.NaPoczatek();
         if (rc) {
             kod = rc;
             return out;
         }
+        if (e.ListaPozycjaKursora < 1) return out;
         out.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
-        while (e.WierszWDol() == 0) out.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
+        while ((odKonca ? e.WierszWGore() : e.WierszWDol()) == 0) out.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
+        if (odKonca) std::reverse(out.begin(), out.end());
+        if (iZpowrotem && !odKonca) {
+            // Back to the start: the ranges dropped on the way are read again between their bounds.
+            std::vector<QTREJ> wstecz{q[std::size_t(e.ListaPozycjaKursora) - 1]};
+            while (e.WierszWGore() == 0) wstecz.push_back(q[std::size_t(e.ListaPozycjaKursora) - 1]);
+            std::reverse(wstecz.begin(), wstecz.end());
+            EXPECT_EQ(wstecz.size(), out.size());
+            for (std::size_t i = 0; i < std::min(wstecz.size(), out.size()); ++i)
+                EXPECT_EQ(wstecz[i].Identyfikator, out[i].Identyfikator) << i;
+        }
         return out;
     }
+    bool bezKsztaltuStrony = false, odKonca = false, iZpowrotem = false;
+    std::string filtrGlowny;
     DefinicjaTestowa d;
     Long kod = 0;
     std::string ostatnieZapytanie;
@@ -383,6 +399,78 @@ TEST_F(ZapytanieRejestruDbTest, HeaderSortOnTheDocumentNumber) {
     for (const auto& r : lista(StanZapytania{}, 2, "NUMERFAKTURY")) got.push_back(r.GidNumer);
     EXPECT_EQ(got, (std::vector<Long>{107, 106, 105, 104, 103, 102, 101}));
     EXPECT_NE(ostatnieZapytanie.find("u_WyliczeniaDane"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A page reads only its own documents (keyset and TOP in each arm of the union, the list's
+// conditions as EXISTS over the lines) and gives the rows of the full query, in its order: both
+// directions, pages of 1 to 7 rows, a line condition that leaves documents out, names in the
+// conditions, a descending header sort; other sorts keep the full FROM.
+TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQuery) {
+    Long gid = 100;
+    for (const char* rej : {"ZAK", "IMP", "O'K"})
+        for (Long n = 1; n <= 9; ++n) {
+            ++gid;
+            if (n % 3 == 0) sad(gid, rej, n);
+            else naglowek(gid, rej, n);
+            const Long typ = n % 3 == 0 ? 3376 : 1521;
+            linia(typ, gid, 1, "10.00", "2.30");
+            if (n % 2 == 0) linia(typ, gid, 2, "5.00", "1.15");
+        }
+    // Lines 2 are not settled: documents with only such lines drop out, the others lose them.
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_Rozliczac = CASE WHEN TSV_GIDLp = 2 THEN 0 ELSE 1 END");
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_Rozliczac = 0 WHERE TSV_GIDNumer IN (104, 105, 112)");
+    host::db::execRaw("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim) VALUES (864, 7, 'ALFA')");
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_KnANumer = 7 WHERE TRN_GIDNumer % 2 = 0");
+    struct Przypadek {
+        const char* filtr;
+        const char* naglowek;
+        bool ksztalt;
+    };
+    const Przypadek przypadki[] = {{"", nullptr, true},
+                                   {"TSV_Rozliczac=1", nullptr, true},
+                                   {"KNA.KnA_Akronim = 'ALFA' or ttv_uTyp = 10", nullptr, true},
+                                   {"TSV_Rozliczac=1", "VATNUMER", true},
+                                   {"", "NUMERFAKTURY", false}};
+    StanZapytania s;
+    iZpowrotem = true;
+    for (const auto& p : przypadki) {
+        filtrGlowny = p.filtr;
+        for (bool wstecz : {false, true}) {
+            odKonca = wstecz;
+            bezKsztaltuStrony = true;
+            const auto wzor = lista(s, 3000, p.naglowek);
+            ASSERT_EQ(kod, 0) << host::FERROR();
+            ASSERT_FALSE(wzor.empty());
+            bezKsztaltuStrony = false;
+            for (Short naStronie : {1, 2, 3, 7}) {
+                const std::string opis = std::string(p.filtr) + " | " + (p.naglowek ? p.naglowek : "") + " | " +
+                                         std::to_string(naStronie) + (wstecz ? " wstecz" : "");
+                const auto rows = lista(s, naStronie, p.naglowek);
+                ASSERT_EQ(kod, 0) << opis << ": " << host::FERROR();
+                ASSERT_EQ(rows.size(), wzor.size()) << opis;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    EXPECT_EQ(rows[i].Identyfikator, wzor[i].Identyfikator) << opis << " " << i;
+                    EXPECT_EQ(rows[i].Netto, wzor[i].Netto) << opis << " " << i;
+                }
+                EXPECT_EQ(ostatnieZapytanie.find("exists (select 1 from HYK.TraVat") != std::string::npos, p.ksztalt)
+                    << opis;
+            }
+        }
+    }
+    odKonca = false;
+    // The same rows with the header condition of the window in the arms.
+    filtrGlowny = "TSV_Rozliczac=1";
+    s.WarunekTraNag = "TrN_VatRejestr = 'O''K'";
+    s.WarunekSadNag = "SaN_VatRejestr = 'O''K'";
+    const auto rows = lista(s, 2);
+    ASSERT_EQ(kod, 0) << host::FERROR();
+    std::vector<Long> got;
+    for (const auto& r : rows) got.push_back(r.GidNumer);
+    EXPECT_EQ(got, (std::vector<Long>{119, 120, 121, 122, 123, 124, 125, 126, 127}));
 }
 
 }  // namespace

@@ -225,9 +225,14 @@ int QueryPagingBase::czytajStrone(const Warunek& warunek, bool wstecz, long top,
         klucze += fmt::format(", {} as PS{}_", wyl ? qSortowanie[k].Alias : qSortowanie[k].Nazwa, k + 1);
     const std::string& order = wstecz ? SQLDaneKoncowy_OrderByOdwrotny : SQLDaneKoncowy_OrderBy;
     if (!wyl) {
-        // Key columns are compared by their expression: their alias is not visible in WHERE.
-        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, order,
-                                  glowny, warunek, user, top);
+        // Key columns are compared by their expression: their alias is not visible in WHERE. A
+        // list that reads a page in its own shape narrows the FROM to the page's rows first.
+        Warunek strona;
+        if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, warunek, wstecz, top);
+        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, strona.empty() ? SQLDaneKoncowy_From : strona.sql,
+                                  SQLDaneKoncowy_GroupBy, order, glowny, warunek, user, top);
+        if (!strona.empty() && !SQLDaneKoncowy.empty())
+            SQLDaneKoncowy.params.insert(SQLDaneKoncowy.params.begin(), strona.params.begin(), strona.params.end());
     } else {
         Warunek wew = Komponuj(SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, {}, glowny,
                                bezWarunku(), user);

@@ -16,6 +16,7 @@
 // that direction (nothing changed, the direction is remembered), and a failing statement gives
 // the driver's code 90 with its text in FERROR: nothing changes and no direction is remembered.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,6 @@
 #include "host/svc/messages.h"
 
 namespace vatregister::paging {
-
-// A condition with its bound values (`?` placeholders, in the order of the text).
-struct Warunek {
-    std::string sql;
-    std::vector<host::Value> params;
-    bool empty() const { return sql.empty(); }
-};
 
 // The SQL composer: "select " + list + " from " + FROM, the non-empty conditions joined by
 // " and ", each in parentheses, then GROUP BY and ORDER BY. `top` > 0 reads only that many rows.
@@ -311,6 +305,23 @@ private:
         UstawBiezacy();
     }
 
+    // The list rebuilt in one pass: `nowe` in front of the held rows, less the first `pominiete`.
+    void przestaw(std::vector<Row> nowe, std::size_t pominiete, bool naPoczatku) {
+        std::vector<Row> dotychczasowe(
+            std::make_move_iterator(qLista_->begin() + long(std::min(pominiete, qLista_->records()))),
+            std::make_move_iterator(qLista_->begin() + long(qLista_->records())));
+        qLista_->free();
+        for (auto& r : nowe) {
+            qLista_->buf = std::move(r);
+            qLista_->add();
+        }
+        for (auto& r : dotychczasowe) {
+            qLista_->buf = std::move(r);
+            qLista_->add();
+        }
+        if (naPoczatku && qLista_->records()) qLista_->get(1);
+    }
+
     std::string identyfikatorWiersza(const Row& r) const {
         const auto& f = Row::layout().fields;
         const Long pos = def_->ListaPoleIDIdentyfikator;
@@ -442,14 +453,17 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     strona.LewyDomkniety = bLewyDomkniety;
     const bool przod = wPrzod;
     if (przod) {
-        Long wstawione = 0;
+        // Built last row first, then put in front of the held rows in one pass.
+        std::vector<Row> nowe;
+        nowe.reserve(wiersze.size());
         for (auto it = wiersze.rbegin(); it != wiersze.rend(); ++it) {
             Row r{};
             if (!zbuduj(*it, StronaIDMax, r)) continue;
-            qLista_->buf = std::move(r);
-            qLista_->addTop();
-            ++wstawione;
+            nowe.push_back(std::move(r));
         }
+        std::reverse(nowe.begin(), nowe.end());
+        const Long wstawione = Long(nowe.size());
+        przestaw(std::move(nowe), 0, true);
         ListaPozycjaKursora += wstawione;
         qZaladowaneStrony.insert(qZaladowaneStrony.begin(), strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {
@@ -472,17 +486,17 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         qZaladowaneStrony.push_back(strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {
             const Long id = qZaladowaneStrony.front().StronaID;
-            Long usuniete = 0;
-            while (qLista_->records() && StronaWiersza((*qLista_)[0]) == id) {
+            std::size_t usuniete = 0;
+            while (usuniete < qLista_->records() && StronaWiersza((*qLista_)[usuniete]) == id) {
                 FillOriginalBuffer();
                 FillNewQueueFields();
-                qLista_->get(1);
-                qLista_->del();
                 ++usuniete;
             }
+            // The page's rows leave the front of the list in one pass.
+            przestaw({}, usuniete, false);
             qZaladowaneStrony.erase(qZaladowaneStrony.begin());
             ++ZakresyLpMin;
-            ListaPozycjaKursora -= usuniete;
+            ListaPozycjaKursora -= Long(usuniete);
         }
     }
     ZakresyLpBiezaca = ZakresyLpDoczytywany;

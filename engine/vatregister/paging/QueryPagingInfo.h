@@ -5,6 +5,7 @@
 //
 // SQL parts are fragments without their keywords; conditions are joined by the engine, each in
 // parentheses of its own. Texts are never cut: a long query stays whole.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,13 @@ struct QTPOLAZAPYTANIA {
     Byte WyrazenieGrupujace = 0;   // 1: the expression is not wrapped in an aggregate
     Long Lp = 0;                   // order of addition, from 1
     Byte PosGID = 0;               // key: 1 type, 2 company, 3 number, 4 line of the GID; 0 none
+};
+
+// A condition with its bound values (`?` placeholders, in the order of the text).
+struct Warunek {
+    std::string sql;
+    std::vector<host::Value> params;
+    bool empty() const { return sql.empty(); }
 };
 
 inline constexpr Byte TypCalkowity = 0;
@@ -65,6 +73,14 @@ public:
     std::string PodajGID(std::string_view identyfikator) const;
     // The same as a GID value (the empty GID where the text is "").
     Gid PodajGIDWartosc(std::string_view identyfikator) const;
+
+    // The FROM of one page read, when the list can read a page in a shape of its own: given the
+    // working sort list, the page's key condition (over the sort columns' names), the direction
+    // and the number of rows (0: the rows between the bounds), it answers a FROM that yields at
+    // least every row of that page (the engine still applies its conditions, grouping, order and
+    // TOP over it), or an empty one to use SQLDane_From.
+    std::function<Warunek(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Warunek&, bool, long)>
+        FromStrony;
 
     Long ListaPoleStronaID = 0;
     Long ListaPoleIDIdentyfikator = 0;

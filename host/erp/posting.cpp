@@ -201,9 +201,11 @@ void pdtEdycja() {
 // The next accounting identifier of a journal in a year.
 std::string identyfikator(const std::string& dziennik, Short rok) {
     const std::string wzor = dziennik + "/" + std::to_string(rok) + "/";
+    // The highest number used plus one: a deleted entry's number is never given twice.
     const Long numer = Long(valueInt(db::scalar(
-        "SELECT count(*) + 1 FROM HYK.Dziennik WHERE DZK_Symbol = ? AND substr(DZK_Identyfikator, 1, ?) = ?",
-        {dziennik, i64(Long(wzor.size())), wzor})));
+        "SELECT ifnull(max(CAST(substr(DZK_Identyfikator, ?) AS INTEGER)), 0) + 1 FROM HYK.Dziennik WHERE DZK_Symbol = ? "
+        "AND substr(DZK_Identyfikator, 1, ?) = ?",
+        {i64(Long(wzor.size()) + 1), dziennik, i64(Long(wzor.size())), wzor})));
     return fmt::format("{}{:06}", wzor, numer);
 }
 

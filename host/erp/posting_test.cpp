@@ -174,6 +174,14 @@ TEST_F(PostingTest, PostingWritesTheJournalEntryItsLinkAndThePostedFlagOrNothing
     wBuforze(5001);
     EXPECT_EQ(ksieguj(0, 0, 0), 0);
     EXPECT_EQ(identyfikator(5001), "VAT/" + rok + "/000002");
+    // A deleted entry's number is not given again.
+    db::execRaw("DELETE FROM HYK.Dziennik WHERE DZK_Identyfikator LIKE '%/000001'");
+    deklaracja(5007, 1, "VAT");
+    element(5007, 94, "5.00");
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Gid{2768, 1, 5007, 0}, Schemat), 0);
+    wBuforze(5007);
+    EXPECT_EQ(ksieguj(0, 0, 0), 0);
+    EXPECT_EQ(identyfikator(5007), "VAT/" + rok + "/000003");
 }
 
 TEST_F(PostingTest, TheEditorWritesOneRowUnderTheRequest) {

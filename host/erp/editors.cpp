@@ -172,6 +172,39 @@ Long USUWANIE_DOKUMENTOW(host::Queue<host::erp::Identyfikator>& identyfikatory) 
     return usuniete;
 }
 
+// An editor of a document in its table's record buffer: records the buffer's GID and answers.
+template <class T>
+void edytorBufora(const char* name, std::vector<Long> numbers = {}) {
+    const T& b = host::db::buf<T>();
+    host::GLOBALRESPONSE() = record(name, {host::gidToText(Gid{b.GIDTyp, b.GIDFirma, b.GIDNumer, b.GIDLp})},
+                                    std::move(numbers), true);
+}
+
+void TRPEDYCJA(Short typ, Byte opcja, std::string opis) {
+    (void)opis;
+    edytorBufora<TraPlat>("TRPEDYCJA", {typ, opcja});
+}
+void TRNZEWEDYCJA_CALL() { edytorBufora<TraNag>("TRNZEWEDYCJA_CALL"); }
+void KAZEDYCJA_CALL() { edytorBufora<Zapisy>("KAZEDYCJA_CALL"); }
+void PINEDYCJA_CALL() { edytorBufora<PikNag>("PINEDYCJA_CALL"); }
+void SANEDYCJA_CALL() { edytorBufora<SadNag>("SANEDYCJA_CALL"); }
+void IMNEDYCJA_CALL() { edytorBufora<ImpNag>("IMNEDYCJA_CALL"); }
+void MENEDYCJA() { edytorBufora<MemNag>("MENEDYCJA"); }
+void UPNEDYCJA_CALL() { edytorBufora<UpoNag>("UPNEDYCJA_CALL"); }
+void KMNEDYCJA_CALL() { edytorBufora<KompNag>("KMNEDYCJA_CALL"); }
+
+void POKAZPOZYCJEBO(Gid pozycja, Long zadanie) {
+    host::GLOBALRESPONSE() = record("POKAZPOZYCJEBO", {host::gidToText(pozycja)}, {zadanie}, true);
+}
+
+void FORMATKADOKUMENTU(Short typ, Long firma, Long numer, Short lp, Long zadanie, Byte opcja) {
+    host::GLOBALRESPONSE() = record("FORMATKADOKUMENTU", {host::gidToText(Gid{typ, firma, numer, lp})}, {zadanie, opcja}, true);
+}
+
+void POKAZPOMOC(std::string temat, std::string opcja) {
+    record("POKAZPOMOC", {std::move(temat), std::move(opcja)}, {}, false);
+}
+
 Long KOLORDOKUMENTUVAT(Byte, Byte, std::string, Byte) { return -1; }
 Long KOLORDOKUMENTUPIN(Byte, std::string, Byte) { return -1; }
 
@@ -189,3 +222,15 @@ HOST_STAND_IN(KASUJDEKRETWYNIKOWY, "gid12")
 HOST_STAND_IN(DZKKASUJWIELE, "zaznaczone", "opcja1", "opcja2")
 HOST_EXPORT(CZYKOREKTARECZNA, "gid12", "korygowany12")
 HOST_EXPORT(USUWANIE_DOKUMENTOW, "identyfikatory")
+HOST_EXPORT(TRPEDYCJA, "typ", "opcja", "opis")
+HOST_EXPORT(TRNZEWEDYCJA_CALL)
+HOST_EXPORT(KAZEDYCJA_CALL)
+HOST_EXPORT(PINEDYCJA_CALL)
+HOST_EXPORT(SANEDYCJA_CALL)
+HOST_EXPORT(IMNEDYCJA_CALL)
+HOST_EXPORT(MENEDYCJA)
+HOST_EXPORT(UPNEDYCJA_CALL)
+HOST_EXPORT(KMNEDYCJA_CALL)
+HOST_EXPORT(POKAZPOZYCJEBO, "pozycja", "zadanie")
+HOST_EXPORT(FORMATKADOKUMENTU, "typ", "firma", "numer", "lp", "zadanie", "opcja")
+HOST_EXPORT(POKAZPOMOC, "temat", "opcja")

@@ -18,6 +18,20 @@
 //   DZKKASUJWIELE                  Long(Queue<erp::Zaznaczony>&, Long, Long)   deletes the postings of the marked objects
 //   CZYKOREKTARECZNA               Byte(std::string gid12, std::string correctedGid12)
 //   USUWANIE_DOKUMENTOW            Long(Queue<erp::Identyfikator>&)   the number of documents deleted
+//
+// The editors a drill-down opens (each reads the global request, here mostly 6 = view, and its
+// table's record buffer, records the call with the buffer's GID and answers the global response):
+//   TRPEDYCJA                      void(Short typ, Byte opcja, text opis)   payment line, TraPlat buffer
+//   TRNZEWEDYCJA_CALL              void()      trade document, TraNag buffer
+//   KAZEDYCJA_CALL                 void()      cash or bank entry, Zapisy buffer
+//   PINEDYCJA_CALL, SANEDYCJA_CALL, IMNEDYCJA_CALL, MENEDYCJA, UPNEDYCJA_CALL, KMNEDYCJA_CALL
+//                                  void()      PikNag, SadNag, ImpNag, MemNag, UpoNag, KompNag buffers
+//   POKAZPOZYCJEBO                 void(Gid pozycja, Long zadanie)   an opening-balance position
+//   FORMATKADOKUMENTU              void(Short typ, Long firma, Long numer, Short lp, Long zadanie, Byte opcja)
+//                                  a document's own form by its GID
+//   POKAZPOMOC                     void(text temat, text opcja)   the help (records only)
+// None of them changes anything: this host keeps no editors of those documents; like the trade
+// document editor above they are exports (the drill-down opens them), not stand-ins.
 #include <mutex>
 #include <string>
 #include <string_view>

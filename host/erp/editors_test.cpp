@@ -141,3 +141,77 @@ TEST_F(EditorsTest, AManualCorrectionIsACorrectionThatNamesNoCorrectedDocument) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace host;
+
+class DrillDownEditorsTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        erp::resetEditors();
+    }
+    void TearDown() override {
+        erp::resetEditors();
+        DbTest::TearDown();
+    }
+};
+
+template <class T>
+void wBuforze(const Gid& g) {
+    auto& b = db::buf<T>();
+    b = T{};
+    b.GIDTyp = g.Typ;
+    b.GIDFirma = g.Firma;
+    b.GIDNumer = g.Numer;
+    b.GIDLp = g.Lp;
+}
+
+// Each editor of the drill-down reads the request and its table's buffer and answers.
+TEST_F(DrillDownEditorsTest, EachEditorRecordsItsBuffersObjectAndAnswers) {
+    struct Przypadek {
+        const char* nazwa;
+        void (*bufor)(const Gid&);
+        Gid gid;
+    };
+    const Przypadek przypadki[] = {
+        {"TRNZEWEDYCJA_CALL", &wBuforze<TraNag>, {2033, 1, 11, 0}}, {"KAZEDYCJA_CALL", &wBuforze<Zapisy>, {784, 1, 101, 0}},
+        {"PINEDYCJA_CALL", &wBuforze<PikNag>, {5632, 1, 2, 0}},     {"SANEDYCJA_CALL", &wBuforze<SadNag>, {3376, 1, 3, 0}},
+        {"IMNEDYCJA_CALL", &wBuforze<ImpNag>, {3392, 1, 4, 0}},     {"MENEDYCJA", &wBuforze<MemNag>, {4144, 1, 5, 0}},
+        {"UPNEDYCJA_CALL", &wBuforze<UpoNag>, {3840, 1, 6, 0}},     {"KMNEDYCJA_CALL", &wBuforze<KompNag>, {4608, 1, 7, 0}},
+    };
+    erp::setEditorResponse(response::Completed);
+    for (const auto& p : przypadki) {
+        p.bufor(p.gid);
+        GLOBALREQUEST() = request::View;
+        GLOBALRESPONSE() = 0;
+        bind<void()>(p.nazwa)();
+        EXPECT_EQ(GLOBALRESPONSE(), response::Completed) << p.nazwa;
+        auto calls = erp::editorCalls(p.nazwa);
+        ASSERT_EQ(calls.size(), 1u) << p.nazwa;
+        EXPECT_EQ(calls[0].request, request::View) << p.nazwa;
+        EXPECT_EQ(gidFromText(calls[0].ids.at(0)), p.gid) << p.nazwa;
+    }
+
+    // The payment editor with its optional arguments; the others with theirs.
+    erp::setEditorResponse(response::Cancelled);
+    wBuforze<TraPlat>(Gid{2768, 1, 900, 1});
+    GLOBALREQUEST() = request::Change;
+    bind<void(Short, Byte, std::string)>("TRPEDYCJA")(0, 0, "");
+    EXPECT_EQ(GLOBALRESPONSE(), response::Cancelled);
+    auto trp = erp::editorCalls("TRPEDYCJA");
+    ASSERT_EQ(trp.size(), 1u);
+    EXPECT_EQ(trp[0].request, request::Change);
+    EXPECT_EQ(gidFromText(trp[0].ids.at(0)), (Gid{2768, 1, 900, 1}));
+    bind<void(Gid, Long)>("POKAZPOZYCJEBO")(Gid{4096, 1, 9, 2}, 6);
+    EXPECT_EQ(gidFromText(erp::editorCalls("POKAZPOZYCJEBO").at(0).ids.at(0)), (Gid{4096, 1, 9, 2}));
+    bind<void(Short, Long, Long, Short, Long, Byte)>("FORMATKADOKUMENTU")(2033, 1, 11, 0, 6, 1);
+    auto f = erp::editorCalls("FORMATKADOKUMENTU").at(0);
+    EXPECT_EQ(gidFromText(f.ids.at(0)), (Gid{2033, 1, 11, 0}));
+    EXPECT_EQ(f.numbers, (std::vector<Long>{6, 1}));
+    bind<void(std::string, std::string)>("POKAZPOMOC")("0", "1");
+    EXPECT_EQ(erp::editorCalls("POKAZPOMOC").at(0).ids, (std::vector<std::string>{"0", "1"}));
+}
+
+}  // namespace

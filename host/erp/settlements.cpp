@@ -16,6 +16,7 @@
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 
 namespace host::erp {
@@ -47,14 +48,15 @@ struct Strona {
     Decimal pozostaje;
     Short kntTyp = 0;
     Long kntNumer = 0;
+    std::string waluta;
 };
 
 std::optional<Strona> wczytaj(const Gid& g) {
     Strona s;
     s.gid = g;
     s.zapis = g.Typ == typ::Zapis;
-    db::Statement st(s.zapis ? "SELECT KAZ_RP, KAZ_Pozostaje, KAZ_KntTyp, KAZ_KntNumer FROM HYK.Zapisy WHERE KAZ_GIDNumer = ?"
-                             : "SELECT TRP_Typ, TRP_Pozostaje, TRP_KntTyp, TRP_KntNumer FROM HYK.TraPlat WHERE TRP_GIDTyp = ? "
+    db::Statement st(s.zapis ? "SELECT KAZ_RP, KAZ_Pozostaje, KAZ_KntTyp, KAZ_KntNumer, KAZ_Waluta FROM HYK.Zapisy WHERE KAZ_GIDNumer = ?"
+                             : "SELECT TRP_Typ, TRP_Pozostaje, TRP_KntTyp, TRP_KntNumer, TRP_Waluta FROM HYK.TraPlat WHERE TRP_GIDTyp = ? "
                                "AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?");
     if (s.zapis) st.bindAll({i64(g.Numer)});
     else st.bindAll({i64(g.Typ), i64(g.Firma), i64(g.Numer), i64(g.Lp)});
@@ -63,13 +65,16 @@ std::optional<Strona> wczytaj(const Gid& g) {
     s.pozostaje = valueDecimal(st.column(1)).value_or(Decimal{}).rescale(2);
     s.kntTyp = Short(valueInt(st.column(2)));
     s.kntNumer = Long(valueInt(st.column(3)));
+    // A blank currency is the system currency.
+    s.waluta = CLIP(valueText(st.column(4)));
+    if (s.waluta.empty()) s.waluta = Grupa_konfiguracji().Waluta;
     return s;
 }
 
 // Whether the two sides can settle each other: a payment of ours against money paid out (or a
 // payment due to us against money received), or two opposite payments of one counterparty.
 bool pasuja(const Strona& p, const Strona& d) {
-    if (p.zapis || p.kntTyp != d.kntTyp || p.kntNumer != d.kntNumer) return false;
+    if (p.zapis || p.kntTyp != d.kntTyp || p.kntNumer != d.kntNumer || p.waluta != d.waluta) return false;
     if (d.zapis) return (p.kierunek == 1 && d.kierunek == 2) || (p.kierunek == 2 && d.kierunek == 1);
     return p.kierunek + d.kierunek == 3 && !(p.gid == d.gid);
 }

@@ -148,9 +148,12 @@ TEST_F(SettlementsTest, RefusedSettlementsChangeNothing) {
         {zapis(101), "-5.00", erp::rozliczenie::ZlaKwota},
         {zapis(103), "0", erp::rozliczenie::NiezgodneStrony},       // a receipt cannot settle our payment
         {zapis(105), "0", erp::rozliczenie::NiezgodneStrony},       // another office's entry
+        {zapis(106), "0", erp::rozliczenie::NiezgodneStrony},       // another currency
         {zapis(999), "0", erp::rozliczenie::BrakObiektu},
         {Gid{2768, 1, 900, 1}, "0", erp::rozliczenie::NiezgodneStrony},  // the payment with itself
     };
+    db::execRaw("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, "
+                "KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer) VALUES (784, 1, 106, 2, 100, 100, 'EUR', 4304, 1, 1)");
     for (const auto& p : przypadki) {
         svc::clearShownMessages();
         Decimal kwota = Decimal::of(p.kwota);

@@ -39,3 +39,27 @@ TEST_F(Config, NumberedValueTakesTheFirstRowNotBelowTheDay) {
     EXPECT_EQ(host::KonfigWartosc(20110, 150), "0");
     EXPECT_EQ(host::KonfigWartosc(20110, 250, "x"), "x");
 }
+
+TEST_F(Config, ListTotalsFollowTheGroupAndTheRecordedNoOpsOnlyRecord) {
+    auto& g = host::Grupa_konfiguracji();
+    EXPECT_EQ(g.RozliczeniaCzesciowe, 1);
+    EXPECT_EQ(g.KorektyPrzeciwnie, 1);
+    EXPECT_EQ(g.IdentyfikatoryKsiegowe, 1);
+    EXPECT_EQ(host::C_BROWSETOTALBAN(), 0);
+    EXPECT_EQ(host::C_BROWSETOTALWORKING(), 1);
+    g.SumyListZabronione = 1;
+    g.SumyListDomyslnie = 0;
+    g.RozliczeniaCzesciowe = 0;
+    ASSERT_TRUE(host::saveConfiguration());
+    host::reloadConfiguration();
+    EXPECT_EQ(host::C_BROWSETOTALBAN(), 1);
+    EXPECT_EQ(host::C_BROWSETOTALWORKING(), 0);
+    EXPECT_EQ(host::Grupa_konfiguracji().RozliczeniaCzesciowe, 0);
+
+    host::OBANPROCEDURESMANAGER().reset();
+    host::OHEATMAPLOGGER().reset();
+    EXPECT_EQ(host::OBANPROCEDURESMANAGER().AddProcedure(17), 0);
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(5, 1234, "", "");
+    EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<host::Long>{17});
+    EXPECT_EQ(host::OHEATMAPLOGGER().logged(), (std::vector<host::LoggedAction>{{5, 1234, "", ""}}));
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The host's attachment library: files (and web addresses) in `DaneBinarne`, linked to objects
+// through `DaneObiekty` (object type, number and line; the order `DAO_Pozycja`; the object's
+// default file; the nine availability flags of the sibling applications). What the forms call:
+//
+//   DANEBINARNELADUJKOLEJKE   void(Queue<T_BIN_QDaneBinarne>&, Gid obiekt, Long opcja)
+//       the object's linked files in their order, then the files chosen for it but not linked
+//       yet (DOMYSLNA 255, read as -1).
+//   DANEBINARNEWYSWIETL       void(Long id, Long region, Long obraz, Long typId, Long, Long, Long, Long rozmiar, Long)
+//       the preview (recorded).
+//   DANEBINARNEEDYTUJPOZYCJE  Long(Long tryb, Long id, Short obiTyp, text& identyfikator, Short obiLp, Long obiNumer)
+//       1 add (the name and an address asked), 11 add a file through the file dialog at once,
+//       2 change the name and address, 3 unlink from the object (after question 932), 100 link a
+//       chosen file or make a linked one the object's default, 103 choose an existing file for the
+//       object. Non-zero when the object's attachments changed; `identyfikator` then names the row
+//       to select.
+//   DANEBINARNESKANUJ         Long(Short obiTyp, Long obiNumer, Short obiLp, Long opcja, Long okno)
+//       no scanning component here: message 2862 says so, nothing is added, 0.
+//   DANEBINARNEIMPORTPLIKU    Long(Long id, Short obiTyp, Short obiLp, Long obiNumer)
+//       loads a file chosen through the file dialog into the attachment; non-zero when stored.
+//   DANEBINARNEEKSPORTPLIKU   Long(Long id)   saves the content to a file chosen through the file
+//       dialog (proposed under the attachment's sanitised name); non-zero when written.
+//   DANEBINARNEURUCHOM        Long(Long okno, Long id)   writes the content into a private
+//       temporary folder under the sanitised name and hands that file to the opener (which only
+//       records it); non-zero when handed over.
+//   DANEBINARNEKOLORUJZEBRA   void(Queue<T_BIN_QDaneBinarne>&)   the rows' stripes.
+//   DANEBINARNEUSTALROZMIAR   void(Long region, Long obraz)   fits the preview (recorded).
+// Every change is one transaction; SQL takes the values as bound parameters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+
+namespace host::erp {
+
+// One row of an attachment list: the name and the address with their colours, the nine flags
+// with their colours and icons (2 off, 3 on), then the row's keys.
+struct T_BIN_QDaneBinarne {
+    std::string NAZWA;  // STRING(80)
+    Long NAZWANormalFG = -1, NAZWANormalBG = -1, NAZWASelectedFG = -1, NAZWASelectedBG = -1;
+    std::string URL;    // STRING(255)
+    Long URLNormalFG = -1, URLNormalBG = -1, URLSelectedFG = -1, URLSelectedBG = -1;
+    Byte ANALIZY = 0;
+    Long ANALIZYNormalFG = -1, ANALIZYNormalBG = -1, ANALIZYSelectedFG = -1, ANALIZYSelectedBG = -1;
+    Long ANALIZYICON = 0;
+    Byte MOBILE = 0;
+    Long MOBILENormalFG = -1, MOBILENormalBG = -1, MOBILESelectedFG = -1, MOBILESelectedBG = -1;
+    Long MOBILEICON = 0;
+    Byte WMS = 0;
+    Long WMSNormalFG = -1, WMSNormalBG = -1, WMSSelectedFG = -1, WMSSelectedBG = -1;
+    Long WMSICON = 0;
+    Byte PULPIT = 0;
+    Long PULPITNormalFG = -1, PULPITNormalBG = -1, PULPITSelectedFG = -1, PULPITSelectedBG = -1;
+    Long PULPITICON = 0;
+    Byte ESKLEP = 0;
+    Long ESKLEPNormalFG = -1, ESKLEPNormalBG = -1, ESKLEPSelectedFG = -1, ESKLEPSelectedBG = -1;
+    Long ESKLEPICON = 0;
+    Byte SERWIS = 0;
+    Long SERWISNormalFG = -1, SERWISNormalBG = -1, SERWISSelectedFG = -1, SERWISSelectedBG = -1;
+    Long SERWISICON = 0;
+    Byte PORTAL = 0;
+    Long PORTALNormalFG = -1, PORTALNormalBG = -1, PORTALSelectedFG = -1, PORTALSelectedBG = -1;
+    Long PORTALICON = 0;
+    Byte OBIEG = 0;
+    Long OBIEGNormalFG = -1, OBIEGNormalBG = -1, OBIEGSelectedFG = -1, OBIEGSelectedBG = -1;
+    Long OBIEGICON = 0;
+    Byte ARCHIWUM = 0;
+    Long ARCHIWUMNormalFG = -1, ARCHIWUMNormalBG = -1, ARCHIWUMSelectedFG = -1, ARCHIWUMSelectedBG = -1;
+    Long ARCHIWUMICON = 0;
+    Long ID = 0;
+    Long TYPID = 0;
+    Byte DOMYSLNA = 0;
+    Long ROZMIAR = 0;
+    Byte SYSTEMOWA = 0;
+    std::string IDENTYFIKATOR;
+    Short POZYCJA = 0;
+    static const Layout<T_BIN_QDaneBinarne>& layout();
+};
+
+// The nine availability flags, in the list's order, as their DaneObiekty columns.
+inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
+                                              "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
+
+// Types of attachment content (DAB_TypId).
+namespace typZalacznika {
+inline constexpr Long Adres = 0;   // a web address, no content
+inline constexpr Long Obraz = 1;
+inline constexpr Long Pdf = 2;
+inline constexpr Long Inny = 3;
+}  // namespace typZalacznika
+
+// The name a file of the attachment is written under: no folder part, no "..", no characters a
+// file name cannot hold; never empty.
+std::string bezpiecznaNazwaPliku(std::string_view nazwa);
+
+// One recorded call: the function, its numbers, its texts and its result.
+struct AttachmentCall {
+    std::string name;
+    std::vector<Long> numbers;
+    std::vector<std::string> texts;
+    Long result = 0;
+};
+std::vector<AttachmentCall> attachmentCalls();
+// Clears the log and the files chosen but not linked.
+void resetAttachments();
+
+}  // namespace host::erp

@@ -1,0 +1,62 @@
+#include "host/erp/offices.h"
+
+#include <mutex>
+
+#include "host/db/connection.h"
+#include "host/erp/picker.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+
+namespace host::erp {
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<OfficeListCall> calls;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+void listaUrzedow(Byte) {
+    auto& u = db::buf<Urzedy>();
+    const Long zadanie = GLOBALREQUEST();
+    const std::string poczatek = CLIP(u.Akronim);
+    std::vector<Long> numery;
+    std::vector<std::string> akronimy;
+    db::Statement st("SELECT URZ_GIDNumer, URZ_Akronim FROM HYK.Urzedy WHERE URZ_Archiwalny = 0 ORDER BY URZ_Akronim");
+    while (st.step()) {
+        numery.push_back(Long(valueInt(st.column(0))));
+        akronimy.push_back(CLIP(valueText(st.column(1))));
+    }
+    Long odpowiedz = response::Cancelled;
+    auto wybor = wybierzZListy("Urzędy skarbowe", akronimy, poczatek);
+    if (wybor && zadanie == request::Select) {
+        const Urzedy poprzedni = u;
+        u = Urzedy{};
+        u.GIDNumer = numery[*wybor];
+        if (db::GET<Urzedy>() == 0) odpowiedz = response::Completed;
+        else u = poprzedni;
+    }
+    GLOBALRESPONSE() = odpowiedz;
+    std::lock_guard lock(state().m);
+    state().calls.push_back(OfficeListCall{zadanie, poczatek, odpowiedz});
+}
+
+const bool registered = (registerExport<ListaUrzedow>(ListaUrzedowNazwa, &listaUrzedow, "", {"tryb"}), true);
+
+}  // namespace
+
+std::vector<OfficeListCall> officeListCalls() {
+    std::lock_guard lock(state().m);
+    return state().calls;
+}
+
+void resetOfficeList() {
+    std::lock_guard lock(state().m);
+    state().calls.clear();
+}
+
+}  // namespace host::erp

@@ -1,0 +1,324 @@
+#include "host/erp/posting.h"
+
+#include <mutex>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
+#include "host/erp/numbers.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/ui/window.h"
+
+namespace host::erp {
+
+const Layout<QSchemat>& QSchemat::layout() {
+    static const Layout<QSchemat> l{{
+        fld("NAZWASCHEMATU", &QSchemat::NAZWASCHEMATU, 20), fld("GIDTYP", &QSchemat::GIDTYP),
+        fld("GIDFIRMA", &QSchemat::GIDFIRMA), fld("GIDNUMER", &QSchemat::GIDNUMER), fld("GIDLP", &QSchemat::GIDLP),
+        fld("SCHDZIENNIK", &QSchemat::SCHDZIENNIK, 5),
+    }};
+    return l;
+}
+
+const Layout<QDziennik>& QDziennik::layout() {
+    static const Layout<QDziennik> l{{fld("SYMBOL", &QDziennik::SYMBOL, 5), fld("NAZWA", &QDziennik::NAZWA, 40)}};
+    return l;
+}
+
+void KolejkaDziennikow::GetQCopy(Queue<QDziennik>& cel) const {
+    cel.free();
+    db::Statement st("SELECT DZD_Symbol, DZD_Nazwa FROM HYK.Dzienniki ORDER BY DZD_Lp, DZD_Symbol");
+    while (st.step()) cel.add(QDziennik{valueText(st.column(0)), valueText(st.column(1))});
+}
+
+DziennikiKsiegowe& ODZIENNIKI() {
+    static DziennikiKsiegowe d;
+    return d;
+}
+
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<PostingCall> calls;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+Long zapiszWywolanie(std::string name, std::vector<Gid> ids, std::vector<Long> numbers, Long result) {
+    std::lock_guard lock(state().m);
+    state().calls.push_back(PostingCall{std::move(name), GLOBALREQUEST(), std::move(ids), std::move(numbers), result});
+    return result;
+}
+
+std::int64_t i64(long long v) { return std::int64_t(v); }
+
+Long odmowa(std::string_view co, std::string_view powod) {
+    HYKERR(2861, co, powod);
+    return 0;
+}
+
+// The declaration's posted flag; nullopt when there is no such declaration.
+std::optional<Byte> zaksiegowana(const Gid& dokument) {
+    db::Statement st("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
+    st.bindAll({i64(dokument.Typ), i64(dokument.Numer)});
+    if (!st.step()) return std::nullopt;
+    return Byte(valueInt(st.column(0)));
+}
+
+void usunPredekrety(const Gid& dokument) {
+    db::execParams("DELETE FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
+                   {i64(dokument.Typ), i64(dokument.Numer)});
+}
+
+// Writes the pre-postings of the scheme's lines whose item has an amount; a negative amount is
+// posted with the accounts swapped.
+Long predekretuj(const Gid& dokument, const Gid& schemat) {
+    constexpr const char* co = "Nie można wykonać predekretacji:";
+    if (!zaksiegowana(dokument)) return odmowa(co, "nie znaleziono dokumentu.");
+    if (*zaksiegowana(dokument)) return odmowa(co, "dokument jest zaksięgowany.");
+    const Value obiekt = db::scalar("SELECT SCH_ObiTyp FROM HYK.SchematyNag WHERE SCH_GIDNumer = ?", {i64(schemat.Numer)});
+    if (std::holds_alternative<std::monostate>(obiekt)) return odmowa(co, "nie znaleziono schematu.");
+    if (valueInt(obiekt) != dokument.Typ) return odmowa(co, "schemat dotyczy innego typu dokumentu.");
+    db::Transaction t("Predekretacja");
+    if (!t.begun()) return 0;
+    try {
+        usunPredekrety(dokument);
+        db::Statement linie(
+            "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
+            "POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_Pozycja = SCE_Element) FROM HYK.SchematyElem "
+            "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp");
+        linie.bindAll({i64(dokument.Typ), i64(dokument.Numer), i64(schemat.Numer)});
+        Short lp = 0;
+        while (linie.step()) {
+            Decimal kwota = valueDecimal(linie.column(3)).value_or(Decimal{}).rescale(2);
+            if (kwota.isZero()) continue;
+            std::string debet = valueText(linie.column(0)), credit = valueText(linie.column(1));
+            if (kwota.sign() < 0) {
+                std::swap(debet, credit);
+                kwota = Decimal{} - kwota;
+            }
+            db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
+                           "PDT_Kwota, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {i64(dokument.Typ), i64(dokument.Firma), i64(dokument.Numer), i64(++lp),
+                            valueText(linie.column(2)), kwota, Grupa_konfiguracji().Waluta, debet, credit});
+        }
+        return t.commit() ? 1 : 0;
+    } catch (const db::DbError& e) {
+        t.rollback();
+        return odmowa(co, e.what());
+    }
+}
+
+// The pre-posting editor's window.
+const ui::WindowDef& oknoPredekretu() {
+    static const ui::WindowDef def{
+        "Predekret", "PDTEDYCJA",
+        {
+            ui::prompt("?KontoDebetPrompt", "Konto debet:"), ui::entry("?PDT:KontoDebet", "@s30"),
+            ui::prompt("?KontoCreditPrompt", "Konto credit:"), ui::entry("?PDT:KontoCredit", "@s30"),
+            ui::prompt("?KwotaPrompt", "Kwota:"), ui::entry("?PDT:Kwota", "@n-21.2"),
+            ui::prompt("?OpisPrompt", "Opis:"), ui::entry("?PDT:Opis", "@s255"),
+            ui::button("?OK", "OK").acceptAll(), ui::button("?Cancel", "Anuluj"),
+        }};
+    return def;
+}
+
+// Writes the buffer by the request; false (with the reason shown) when it cannot.
+bool zapiszPredekret(Long zadanie) {
+    auto& p = db::buf<Predekrety>();
+    constexpr const char* co = "Nie można zapisać predekretu:";
+    if (zadanie != request::Delete) {
+        p.Kwota = p.Kwota.rescale(2);
+        if (CLIP(p.KontoDebet).empty() && CLIP(p.KontoCredit).empty()) return odmowa(co, "podaj konto debet lub credit."), false;
+        if (p.Kwota.sign() <= 0) return odmowa(co, "kwota musi być dodatnia."), false;
+    }
+    db::Transaction t("PDTEDYCJA");
+    if (!t.begun()) return false;
+    int rc = 0;
+    if (zadanie == request::Insert) {
+        p.GIDLp = Short(valueInt(db::scalar("SELECT ifnull(max(PDT_GIDLp), 0) + 1 FROM HYK.Predekrety WHERE PDT_GIDTyp = ? "
+                                            "AND PDT_GIDNumer = ?",
+                                            {i64(p.GIDTyp), i64(p.GIDNumer)})));
+        if (p.Waluta.empty()) p.Waluta = Grupa_konfiguracji().Waluta;
+        rc = db::ADD<Predekrety>();
+    } else if (zadanie == request::Change) {
+        rc = db::PUT<Predekrety>();
+    } else {
+        rc = db::DELETE<Predekrety>();
+    }
+    if (rc != 0 || !t.commit()) return odmowa(co, "błąd zapisu do bazy danych."), false;
+    return true;
+}
+
+void pdtEdycja() {
+    auto& p = db::buf<Predekrety>();
+    const Predekrety poprzedni = p;
+    Long zadanie = GLOBALREQUEST();
+    const Gid dokument{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0};
+    if (zadanie != request::Insert && zadanie != request::Change && zadanie != request::Delete) zadanie = request::View;
+    // A posted declaration's pre-postings are only shown.
+    if (zaksiegowana(dokument).value_or(0)) zadanie = request::View;
+    Long odpowiedz = response::Cancelled;
+    ui::Window w{oknoPredekretu()};
+    w.useRecord<Predekrety>();
+    const bool tylkoOdczyt = zadanie == request::View || zadanie == request::Delete;
+    for (const char* f : {"?PDT:KontoDebet", "?PDT:KontoCredit", "?PDT:Kwota", "?PDT:Opis"}) w.setReadOnly(f, tylkoOdczyt);
+    if (zadanie == request::View) w.disable("?OK");
+    w.setTitle(zadanie == request::Insert   ? "Predekret - dodawanie"
+               : zadanie == request::Delete ? "Predekret - usuwanie"
+               : zadanie == request::Change ? "Predekret - zmiana"
+                                            : "Predekret - podgląd");
+    w.open();
+    while (w.next()) {
+        if (w.event() == EVENT::Accepted && w.field() == w.id("?Cancel")) {
+            w.close();
+        } else if (w.event() == EVENT::Completed) {
+            if (zapiszPredekret(zadanie)) {
+                odpowiedz = response::Completed;
+                w.close();
+            } else {
+                w.select("?PDT:KontoDebet");
+            }
+        }
+    }
+    if (odpowiedz != response::Completed) p = poprzedni;
+    GLOBALRESPONSE() = odpowiedz;
+    zapiszWywolanie("PDTEDYCJA", {Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}}, {zadanie}, odpowiedz);
+}
+
+// The next accounting identifier of a journal in a year.
+std::string identyfikator(const std::string& dziennik, Short rok) {
+    const std::string wzor = dziennik + "/" + std::to_string(rok) + "/";
+    // The highest number used plus one: a deleted entry's number is never given twice.
+    const Long numer = Long(valueInt(db::scalar(
+        "SELECT ifnull(max(CAST(substr(DZK_Identyfikator, ?) AS INTEGER)), 0) + 1 FROM HYK.Dziennik WHERE DZK_Symbol = ? "
+        "AND substr(DZK_Identyfikator, 1, ?) = ?",
+        {i64(Long(wzor.size()) + 1), dziennik, i64(Long(wzor.size())), wzor})));
+    return fmt::format("{}{:06}", wzor, numer);
+}
+
+Long ksieguj() {
+    const PodNag p = db::buf<PodNag>();
+    constexpr const char* co = "Nie można zaksięgować deklaracji:";
+    auto nie = [&](std::string_view powod) {
+        odmowa(co, powod);
+        return Long(1);
+    };
+    db::Statement st("SELECT PON_Status, PON_Zaksiegowano, PON_NieKsiegowac, PON_Dziennik FROM HYK.PodNag "
+                     "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
+    st.bindAll({i64(p.GIDTyp), i64(p.GIDNumer)});
+    if (!st.step()) return nie("nie znaleziono deklaracji.");
+    const Long status = Long(valueInt(st.column(0)));
+    const std::string dziennik = CLIP(valueText(st.column(3)));
+    if (valueInt(st.column(1))) return nie("deklaracja jest już zaksięgowana.");
+    if (valueInt(st.column(2))) return nie("deklaracja jest oznaczona do nieksięgowania.");
+    if (status != 1 && status != 2) return nie("księgować można tylko deklarację zaakceptowaną lub zatwierdzoną.");
+    if (dziennik.empty() || valueInt(db::scalar("SELECT count(*) FROM HYK.Dzienniki WHERE DZD_Symbol = ?", {dziennik})) == 0)
+        return nie("nie wskazano dziennika.");
+    if (valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
+                            {i64(p.GIDTyp), i64(p.GIDNumer)})) == 0)
+        return nie("deklaracja nie ma predekretów.");
+    const Long dzis = TODAY();
+    const Gid op = Grupa_konfiguracji().Operator();
+    db::Transaction t("KSIEGUJDEKL");
+    if (!t.begun()) return 1;
+    try {
+        const Long numer = Long(valueInt(db::scalar("SELECT ifnull(max(DZK_GIDNumer), 0) + 1 FROM HYK.Dziennik")));
+        db::execParams("INSERT INTO HYK.Dziennik (DZK_GIDTyp, DZK_GIDFirma, DZK_GIDNumer, DZK_GIDLp, DZK_Identyfikator, "
+                       "DZK_Symbol, DZK_Data, DZK_Opis) VALUES (?, ?, ?, 0, ?, ?, ?, ?)",
+                       {i64(TypZapisuDziennika), i64(p.GIDFirma), i64(numer),
+                        identyfikator(dziennik, Short(calendarDate(dzis).year)), dziennik, i64(dzis),
+                        FORMATUJNUMERDOKUMENTUDEKL(p)});
+        db::execParams("INSERT INTO HYK.Zrodla (ZRO_DTTyp, ZRO_DTNumer, ZRO_DTLp, ZRO_TrnTyp, ZRO_TrnNumer, ZRO_TrnLp) "
+                       "VALUES (?, ?, 0, ?, ?, 0)",
+                       {i64(TypZapisuDziennika), i64(numer), i64(p.GIDTyp), i64(p.GIDNumer)});
+        db::execParams("UPDATE HYK.Predekrety SET PDT_DataKsiegowania = ? WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
+                       {i64(dzis), i64(p.GIDTyp), i64(p.GIDNumer)});
+        db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, "
+                       "PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                       {i64(dzis), i64(op.Typ), i64(op.Firma), i64(op.Numer), i64(p.GIDTyp), i64(p.GIDNumer)});
+        if (!t.commit()) return nie("błąd zapisu do bazy danych.");
+    } catch (const db::DbError& e) {
+        t.rollback();
+        return nie(e.what());
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<PostingCall> postingCalls() {
+    std::lock_guard lock(state().m);
+    return state().calls;
+}
+
+void resetPosting() {
+    std::lock_guard lock(state().m);
+    state().calls.clear();
+}
+
+}  // namespace host::erp
+
+namespace {
+
+using host::Byte;
+using host::Long;
+using host::Short;
+
+void WYPELNIJKOLEJKESCHEMATOW(host::Queue<host::erp::QSchemat>& q, Short typObiektu, Byte opcja) {
+    q.free();
+    host::erp::QSchemat brak;
+    brak.NAZWASCHEMATU = host::erp::BrakSchematu;
+    q.add(brak);
+    host::db::Statement st("SELECT SCH_Nazwa, SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_GIDLp, SCH_Dziennik FROM "
+                           "HYK.SchematyNag WHERE SCH_ObiTyp = ? ORDER BY SCH_Nazwa, SCH_GIDNumer");
+    st.bindAll({std::int64_t(typObiektu)});
+    while (st.step())
+        q.add(host::erp::QSchemat{host::valueText(st.column(0)), Short(host::valueInt(st.column(1))),
+                                  Long(host::valueInt(st.column(2))), Long(host::valueInt(st.column(3))),
+                                  Short(host::valueInt(st.column(4))), host::valueText(st.column(5))});
+    host::erp::zapiszWywolanie("WYPELNIJKOLEJKESCHEMATOW", {}, {typObiektu, opcja, Long(q.records())}, 0);
+}
+
+Long PREDEKRETACJADOKUMENTU(Byte tryb, Gid dokument, Gid schemat) {
+    Long wynik = 0;
+    if (tryb == 0) {
+        wynik = host::erp::predekretuj(dokument, schemat);
+    } else if (tryb == 1) {
+        auto z = host::erp::zaksiegowana(dokument);
+        if (!z) wynik = host::erp::odmowa("Nie można usunąć predekretów:", "nie znaleziono dokumentu.");
+        else if (*z) wynik = host::erp::odmowa("Nie można usunąć predekretów:", "dokument jest zaksięgowany.");
+        else {
+            host::erp::usunPredekrety(dokument);
+            wynik = 1;
+        }
+    }
+    return host::erp::zapiszWywolanie("PREDEKRETACJADOKUMENTU", {dokument, schemat}, {tryb}, wynik);
+}
+
+void PDTEDYCJA() { host::erp::pdtEdycja(); }
+
+Long KSIEGUJDEKL(Byte tryb, Long opcja1, Long opcja2) {
+    const PodNag& p = host::db::buf<PodNag>();
+    const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0};
+    return host::erp::zapiszWywolanie("KSIEGUJDEKL", {g}, {tryb, opcja1, opcja2}, host::erp::ksieguj());
+}
+
+}  // namespace
+
+HOST_EXPORT(WYPELNIJKOLEJKESCHEMATOW, "kolejka", "typObiektu", "opcja")
+HOST_EXPORT(PREDEKRETACJADOKUMENTU, "tryb", "dokument", "schemat")
+HOST_EXPORT(PDTEDYCJA)
+HOST_EXPORT(KSIEGUJDEKL, "tryb", "opcja1", "opcja2")

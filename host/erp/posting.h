@@ -1,0 +1,78 @@
+#pragma once
+// The host's posting of documents, as far as the declaration forms use it: posting schemes (per
+// object type, each line naming its accounts, a description and the declaration item whose amount
+// it posts), the pre-postings (`Predekrety`) a scheme writes for a document, their editor, the
+// posting of a declaration into the accounting journal, and the list of journals.
+//
+// Registered under the host's names:
+//   WYPELNIJKOLEJKESCHEMATOW   void(Queue<QSchemat>&, Short typObiektu, Byte opcja)
+//       entry 1 "<nieokreślony>" (no scheme), then the object type's schemes by name.
+//   PREDEKRETACJADOKUMENTU     Long(Byte tryb, Gid dokument, Gid schemat)
+//       tryb 0 writes the document's pre-postings from the scheme and the document's stored
+//       items, replacing the earlier ones; tryb 1 removes them. Non-zero = done; refused (a posted
+//       declaration, an unknown scheme or one of another object type) with message 2861 and 0.
+//   PDTEDYCJA                  void()
+//       the editor of one pre-posting in the Predekrety buffer under the global request (1 insert
+//       into the buffer's document, 2 change, 3 delete, 6 view; a posted declaration's rows are
+//       only shown). Response 1 when it wrote, else 2 and the buffer as it was.
+//   KSIEGUJDEKL                Long(Byte tryb, Long opcja1, Long opcja2)
+//       posts the declaration in the PodNag buffer: an accepted or approved declaration, not yet
+//       posted nor marked not to post, with pre-postings and a journal. One transaction: a Dziennik
+//       entry with its accounting identifier "<journal>/<year>/<number>", its Zrodla link to the
+//       declaration, PON_Zaksiegowano and the posting date and operator. 0 = posted, else the
+//       reason was shown (message 2861) and nothing changed.
+// The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
+#include <string>
+#include <vector>
+
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+
+namespace host::erp {
+
+inline constexpr Short TypSchematu = 432;         // posting scheme
+inline constexpr Short TypZapisuDziennika = 2560; // journal entry
+
+// One entry of a scheme list (the form's `QSCHEMATY`).
+struct QSchemat {
+    std::string NAZWASCHEMATU;  // STRING(20)
+    Short GIDTYP = 0;
+    Long GIDFIRMA = 0;
+    Long GIDNUMER = 0;
+    Short GIDLP = 0;
+    std::string SCHDZIENNIK;    // the scheme's journal
+    static const Layout<QSchemat>& layout();
+};
+inline constexpr const char* BrakSchematu = "<nieokreślony>";
+
+// One journal of the journal list.
+struct QDziennik {
+    std::string SYMBOL;  // STRING(5)
+    std::string NAZWA;   // STRING(40)
+    static const Layout<QDziennik>& layout();
+};
+
+class KolejkaDziennikow {
+public:
+    // Copies the journals, in their order, into `cel` (emptied first).
+    void GetQCopy(Queue<QDziennik>& cel) const;
+};
+struct DziennikiKsiegowe {
+    KolejkaDziennikow QUEUE;
+};
+DziennikiKsiegowe& ODZIENNIKI();
+
+// One recorded call of the posting services: name, request, identifiers, numbers and result.
+struct PostingCall {
+    std::string name;
+    Long request = 0;
+    std::vector<Gid> ids;
+    std::vector<Long> numbers;
+    Long result = 0;
+};
+std::vector<PostingCall> postingCalls();
+void resetPosting();
+
+}  // namespace host::erp

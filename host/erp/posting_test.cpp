@@ -1,0 +1,249 @@
+#include "host/erp/posting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using namespace host;
+
+using Predekretacja = Long(Byte, Gid, Gid);
+using Ksiegowanie = Long(Byte, Long, Long);
+
+const Gid Deklaracja{2768, 1, 5000, 0};
+const Gid Schemat{erp::TypSchematu, 1, 1, 0};
+
+class PostingTest : public test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        erp::resetPosting();
+        deklaracja(5000, 1, "VAT");
+        element(5000, 94, "1234.00");
+        element(5000, 98, "0.00");
+    }
+    static void deklaracja(Long numer, Long status, const char* dziennik) {
+        db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+                       "PON_Numer, PON_Status, PON_Wersja, PON_Dziennik) VALUES (2768, 1, ?, 1, 2026, 11, 1, ?, 21, ?)",
+                       {std::int64_t(numer), std::int64_t(status), std::string(dziennik)});
+    }
+    static void element(Long numer, Long pozycja, const char* kwota) {
+        db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_KwotaL) "
+                       "VALUES (2768, 1, ?, ?, ?, ?)",
+                       {std::int64_t(numer), std::int64_t(pozycja), std::int64_t(pozycja), Decimal::of(kwota)});
+    }
+    // The pre-postings of a declaration as "debit|credit|amount|description" in their order.
+    static std::vector<std::string> predekrety(Long numer) {
+        std::vector<std::string> out;
+        db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota, PDT_Opis FROM HYK.Predekrety WHERE "
+                         "PDT_GIDTyp = 2768 AND PDT_GIDNumer = ? ORDER BY PDT_GIDLp");
+        st.bindAll({std::int64_t(numer)});
+        while (st.step())
+            out.push_back(valueText(st.column(0)) + "|" + valueText(st.column(1)) + "|" +
+                          valueDecimal(st.column(2))->toString(2) + "|" + valueText(st.column(3)));
+        return out;
+    }
+    static PodNag& wBuforze(Long numer) {
+        auto& p = db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = 2768;
+        p.GIDNumer = numer;
+        EXPECT_EQ(db::GET<PodNag>(), 0);
+        return p;
+    }
+};
+
+TEST_F(PostingTest, TheSchemeListStartsWithNoSchemeAndTheJournalsAreCopied) {
+    Queue<erp::QSchemat> q;
+    bind<void(Queue<erp::QSchemat>&, Short, Byte)>("WYPELNIJKOLEJKESCHEMATOW")(q, 2768, 0);
+    ASSERT_EQ(q.records(), 2u);
+    EXPECT_EQ(q[0].NAZWASCHEMATU, erp::BrakSchematu);
+    EXPECT_EQ(q[0].GIDNUMER, 0);
+    EXPECT_EQ(q[1].NAZWASCHEMATU, "VAT-7 rozliczenie");
+    EXPECT_EQ((Gid{q[1].GIDTYP, q[1].GIDFIRMA, q[1].GIDNUMER, q[1].GIDLP}), Schemat);
+    EXPECT_EQ(q[1].SCHDZIENNIK, "VAT");
+    bind<void(Queue<erp::QSchemat>&, Short, Byte)>("WYPELNIJKOLEJKESCHEMATOW")(q, 7696, 0);
+    EXPECT_EQ(q.records(), 1u) << "emptied first; no VAT-7K scheme";
+
+    Queue<erp::QDziennik> d;
+    d.add(erp::QDziennik{"OLD", "stary"});
+    erp::ODZIENNIKI().QUEUE.GetQCopy(d);
+    ASSERT_EQ(d.records(), 3u);
+    EXPECT_EQ(d[0].SYMBOL, "VAT");
+    EXPECT_EQ(d[2].SYMBOL, "BNK");
+}
+
+TEST_F(PostingTest, APrePostingReplacesTheEarlierRowsAndModeOneRemovesThem) {
+    db::execRaw("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Kwota, PDT_KontoDebet) "
+                "VALUES (2768, 1, 5000, 7, 1.00, '999')");
+    auto predekretacja = bind<Predekretacja>("PREDEKRETACJADOKUMENTU");
+    EXPECT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    EXPECT_EQ(predekrety(5000), std::vector<std::string>{"221-1|222|1234.00|VAT do wpłaty"});
+    // A negative item posts with the accounts swapped; a zero item posts nothing.
+    db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = -50 WHERE POE_GIDNumer = 5000 AND POE_Pozycja = 94");
+    db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 300.5 WHERE POE_GIDNumer = 5000 AND POE_Pozycja = 98");
+    EXPECT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    EXPECT_EQ(predekrety(5000), (std::vector<std::string>{"222|221-1|50.00|VAT do wpłaty", "222|221-2|300.50|VAT do zwrotu"}));
+    EXPECT_NE(predekretacja(1, Deklaracja, Gid{}), 0);
+    EXPECT_TRUE(predekrety(5000).empty());
+    EXPECT_EQ(erp::postingCalls().size(), 3u);
+}
+
+TEST_F(PostingTest, RefusedPrePostingsKeepTheRows) {
+    auto predekretacja = bind<Predekretacja>("PREDEKRETACJADOKUMENTU");
+    ASSERT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    db::execRaw("INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_ObiTyp, SCH_Nazwa) "
+                "VALUES (432, 1, 2, 7696, 'VAT-7K')");
+    struct Przypadek {
+        Byte tryb;
+        Gid dokument, schemat;
+    };
+    const Przypadek przypadki[] = {
+        {0, Deklaracja, Gid{erp::TypSchematu, 1, 99, 0}},  // no such scheme
+        {0, Deklaracja, Gid{erp::TypSchematu, 1, 2, 0}},   // a scheme of another object type
+        {0, Gid{2768, 1, 77777, 0}, Schemat},              // no such declaration
+    };
+    for (const auto& p : przypadki) {
+        svc::clearShownMessages();
+        EXPECT_EQ(predekretacja(p.tryb, p.dokument, p.schemat), 0) << GID2NORM(p.schemat);
+        ASSERT_NE(svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(svc::lastShownMessage()->number, 2861);
+    }
+    db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 5000");
+    EXPECT_EQ(predekretacja(0, Deklaracja, Schemat), 0);
+    EXPECT_EQ(predekretacja(1, Deklaracja, Gid{}), 0);
+    EXPECT_EQ(predekrety(5000).size(), 1u);
+}
+
+TEST_F(PostingTest, PostingWritesTheJournalEntryItsLinkAndThePostedFlagOrNothing) {
+    auto ksieguj = bind<Ksiegowanie>("KSIEGUJDEKL");
+    deklaracja(5001, 0, "VAT");   // in the buffer
+    deklaracja(5002, 1, "");      // no journal
+    deklaracja(5003, 1, "XYZ");   // an unknown journal
+    deklaracja(5004, 1, "VAT");   // no pre-postings
+    deklaracja(5005, 3, "VAT");   // cancelled
+    deklaracja(5006, 1, "VAT");   // not to be posted
+    db::execRaw("UPDATE HYK.PodNag SET PON_NieKsiegowac = 1 WHERE PON_GIDNumer = 5006");
+    for (Long n : {5001, 5002, 5003, 5005, 5006}) {
+        element(n, 94, "10.00");
+        ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Gid{2768, 1, n, 0}, Schemat), 0);
+    }
+    for (Long n : {5001, 5002, 5003, 5004, 5005, 5006}) {
+        wBuforze(n);
+        svc::clearShownMessages();
+        EXPECT_NE(ksieguj(0, 0, 0), 0) << n;
+        ASSERT_NE(svc::lastShownMessage(), nullptr) << n;
+        EXPECT_EQ(svc::lastShownMessage()->number, 2861);
+    }
+    EXPECT_EQ(valueInt(db::scalar("SELECT count(*) FROM HYK.Dziennik")), 0);
+    EXPECT_EQ(valueInt(db::scalar("SELECT count(*) FROM HYK.PodNag WHERE PON_Zaksiegowano = 1 AND PON_GIDNumer BETWEEN 5000 AND 5999")), 0);
+
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Deklaracja, Schemat), 0);
+    wBuforze(5000);
+    EXPECT_EQ(ksieguj(0, 0, 0), 0);
+    const std::string rok = std::to_string(calendarDate(TODAY()).year);
+    // The form's own statement (T-SQL as it stands) finds the identifier.
+    auto identyfikator = [](Long numer) {
+        std::string id;
+        EXPECT_EQ(db::EXECSQL_STRING("SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = "
+                                     "ZRO_DTNumer AND DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" + std::to_string(numer) +
+                                         " AND ZRO_TrnTyp=2768 AND ZRO_TrnLp = 0 AND ZRO_DTLp = 0",
+                                     id),
+                  0);
+        return id;
+    };
+    EXPECT_EQ(identyfikator(5000), "VAT/" + rok + "/000001");
+    wBuforze(5000);
+    EXPECT_EQ(db::buf<PodNag>().Zaksiegowano, 1);
+    EXPECT_EQ(db::buf<PodNag>().DataKsiegowania, TODAY());
+    EXPECT_NE(ksieguj(0, 0, 0), 0) << "posted once only";
+    // The next declaration of the journal and year takes the next number.
+    db::execRaw("UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = 5001");
+    wBuforze(5001);
+    EXPECT_EQ(ksieguj(0, 0, 0), 0);
+    EXPECT_EQ(identyfikator(5001), "VAT/" + rok + "/000002");
+    // A deleted entry's number is not given again.
+    db::execRaw("DELETE FROM HYK.Dziennik WHERE DZK_Identyfikator LIKE '%/000001'");
+    deklaracja(5007, 1, "VAT");
+    element(5007, 94, "5.00");
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Gid{2768, 1, 5007, 0}, Schemat), 0);
+    wBuforze(5007);
+    EXPECT_EQ(ksieguj(0, 0, 0), 0);
+    EXPECT_EQ(identyfikator(5007), "VAT/" + rok + "/000003");
+}
+
+TEST_F(PostingTest, TheEditorWritesOneRowUnderTheRequest) {
+    auto& p = db::buf<Predekrety>();
+    auto edytuj = [&](Long zadanie) {
+        GLOBALREQUEST() = zadanie;
+        bind<void()>("PDTEDYCJA")();
+        return GLOBALRESPONSE();
+    };
+    {
+        test::UiScript s;
+        s.in("Predekret - dodawanie")
+            .press("?OK")  // nothing filled in: refused, the window stays
+            .type("?PDT:KontoDebet", "221-1")
+            .type("?PDT:KontoCredit", "222")
+            .type("?PDT:Kwota", "150.25")
+            .type("?PDT:Opis", "Ręczny")
+            .press("?OK");
+        p = Predekrety{};
+        p.GIDTyp = 2768;
+        p.GIDFirma = 1;
+        p.GIDNumer = 5000;
+        EXPECT_EQ(edytuj(request::Insert), response::Completed);
+    }
+    EXPECT_EQ(predekrety(5000), std::vector<std::string>{"221-1|222|150.25|Ręczny"});
+    EXPECT_EQ(p.GIDLp, 1);
+    {
+        test::UiScript s;
+        s.in("Predekret - zmiana").type("?PDT:Kwota", "99").press("?OK");
+        EXPECT_EQ(edytuj(request::Change), response::Completed);
+    }
+    EXPECT_EQ(predekrety(5000), std::vector<std::string>{"221-1|222|99.00|Ręczny"});
+    {
+        test::UiScript s;
+        s.in("Predekret - zmiana").type("?PDT:Kwota", "1").press("?Cancel");
+        EXPECT_EQ(edytuj(request::Change), response::Cancelled);
+        EXPECT_EQ(p.Kwota.toString(2), "99.00") << "the buffer as it was";
+    }
+    {
+        test::UiScript s;
+        s.in("Predekret - podgląd").check([](ui::Window& w) {
+            EXPECT_FALSE(w.enabled("?OK"));
+            EXPECT_TRUE(w.readOnly("?PDT:Kwota"));
+        });
+        EXPECT_EQ(edytuj(request::View), response::Cancelled);
+    }
+    {
+        test::UiScript s;
+        s.in("Predekret - usuwanie").press("?OK");
+        EXPECT_EQ(edytuj(request::Delete), response::Completed);
+    }
+    EXPECT_TRUE(predekrety(5000).empty());
+    // A posted declaration's rows are only shown.
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Deklaracja, Schemat), 0);
+    db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 5000");
+    {
+        test::UiScript s;
+        s.in("Predekret - podgląd").close();
+        p.GIDLp = 1;
+        EXPECT_EQ(edytuj(request::Delete), response::Cancelled);
+    }
+    EXPECT_EQ(predekrety(5000).size(), 1u);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <openssl/rand.h>
+#include <xmlsec/buffer.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/evp.h>
@@ -64,6 +65,9 @@ bool initXmlSec() {
     static bool ok = [] {
         xmlInitParser();
         if (xmlSecInit() < 0) return false;
+        // Transform buffers grow by doubling: growing them exactly copies a large document over and
+        // over (quadratic at several megabytes).
+        xmlSecBufferSetDefaultAllocMode(xmlSecAllocModeDouble, 1024);
         if (xmlSecCheckVersion() != 1) return false;
         if (xmlSecCryptoAppInit(nullptr) < 0) return false;
         return xmlSecCryptoInit() >= 0;

@@ -83,7 +83,7 @@ bool signXml(const std::string& xml, X509* cert, EVP_PKEY* key, std::time_t sign
         return false;
     }
     std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlReadMemory(xml.data(), int(xml.size()), "dokument.xml", nullptr, XML_PARSE_NONET));
+        xmlReadMemory(xml.data(), int(xml.size()), "dokument.xml", nullptr, XML_PARSE_NONET | XML_PARSE_COMPACT));
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root) {
         error = "błąd podpisu: dokument nie jest poprawnym XML";

@@ -328,3 +328,37 @@ TEST(WysylanieWpis, CommonNameAndId) {
 }
 
 }  // namespace
+
+namespace {
+
+// A certificate entry longer than 512 characters keeps its id: the chosen entry is held whole.
+TEST_F(Wysylanie, LongCertificateEntryKeepsItsId) {
+    PodNag n = deklaracja(2768, 1, 2026, 11);
+    GeneratorTestowy g;
+    const std::string dn = "CN=Jan Kowalski,O=" + std::string(300, 'x');
+    komponent.odpowiedzi[0] = dn + "*" + dn + "*2030-01-01 00:00:00*IDDLUGI|";
+    komponent.odpowiedzi[8] = "R|301|ok";
+    UiScript s;
+    s.in("Wysyłanie e-deklaracji").press("?GenerujXML").select("?sChosenCert", 1).press("?Wyslij");
+    Wysylanie_eDeklaracji(n.GIDNumer);
+    EXPECT_EQ(tekst(komponent.wywolania.back().argumenty[1]), "IDDLUGI");
+}
+
+// A generator that asks for room without asking for more than it had would be called for ever:
+// the window ends as on a failed allocation.
+TEST_F(Wysylanie, BufferRequestThatDoesNotGrowEndsTheWindow) {
+    PodNag n = deklaracja(2768, 1, 2026, 11);
+    int wywolania = 0;
+    ExportOverride<GeneratorBufora> o(GeneratorVat7, [&](Long, Byte, Long*, SystemLogClass*) {
+        ++wywolania;
+        return std::string("Brak pamieci");
+    });
+    SkryptLiczacy s;
+    s.in("Wysyłanie e-deklaracji").press("?GenerujXML");
+    Wysylanie_eDeklaracji(n.GIDNumer);
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(s.bezczynneBezKrokow, 0);
+    EXPECT_TRUE(pozycje(n).empty());
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 #include <openssl/pem.h>
 #include <openssl/x509_vfy.h>
+#include <xmlsec/buffer.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/xmldsig.h>
@@ -33,7 +34,9 @@ struct X509Free {
 bool initOnce() {
     static bool ok = [] {
         xmlInitParser();
-        return xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
+        if (xmlSecInit() < 0) return false;
+        xmlSecBufferSetDefaultAllocMode(xmlSecAllocModeDouble, 1024);   // no quadratic growth
+        return xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
                xmlSecCryptoInit() >= 0;
     }();
     return ok;

@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <openssl/rand.h>
+#include <xmlsec/buffer.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/evp.h>
@@ -64,6 +65,9 @@ bool initXmlSec() {
     static bool ok = [] {
         xmlInitParser();
         if (xmlSecInit() < 0) return false;
+        // Transform buffers grow by doubling: growing them exactly copies a large document over and
+        // over (quadratic at several megabytes).
+        xmlSecBufferSetDefaultAllocMode(xmlSecAllocModeDouble, 1024);
         if (xmlSecCheckVersion() != 1) return false;
         if (xmlSecCryptoAppInit(nullptr) < 0) return false;
         return xmlSecCryptoInit() >= 0;
@@ -79,7 +83,7 @@ bool signXml(const std::string& xml, X509* cert, EVP_PKEY* key, std::time_t sign
         return false;
     }
     std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlReadMemory(xml.data(), int(xml.size()), "dokument.xml", nullptr, XML_PARSE_NONET));
+        xmlReadMemory(xml.data(), int(xml.size()), "dokument.xml", nullptr, XML_PARSE_NONET | XML_PARSE_COMPACT));
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root) {
         error = "błąd podpisu: dokument nie jest poprawnym XML";

@@ -83,7 +83,8 @@ Long EKSPORTXMLVAT7_DEMO(Short rok, Short miesiac, std::string& raport) {
         out << fmt::format("  declaration {}\n", numer);
     }
     fs::path baza = fs::absolute(host::db::databasePath());
-    fs::path folder = baza.parent_path() / "eksport";
+    // Named after the database, so that demos on two databases of one folder never share it.
+    fs::path folder = baza.parent_path() / (baza.stem().string() + "-eksport");
     std::error_code ec;
     fs::create_directories(folder, ec);
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", folder.string());

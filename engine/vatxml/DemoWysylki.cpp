@@ -1,6 +1,6 @@
 // The demo's e-sending step: the VAT-7 (20) of the month sent through the sending window driven
 // by a script, against the local stand-in gateway, with a demo CA and signer certificate made
-// into demo-cert/ beside the database when absent; then the receipt fetched and shown.
+// into <database name>-cert/ beside the database when absent; then the receipt fetched and shown.
 //
 //   EWYSYLKA_DEMO  Long(Short rok, Short miesiac, std::string& raport)   0 unless a step failed
 #include <filesystem>
@@ -87,15 +87,18 @@ Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
         return 0;
     }
     // The demo's own CA and signer, kept beside the database for later runs.
-    const fs::path obok = fs::absolute(host::db::databasePath()).parent_path();
-    const fs::path certyfikaty = obok / "demo-cert";
+    // Named after the database, so that demos on two databases of one folder never share them.
+    const fs::path baza = fs::absolute(host::db::databasePath());
+    const fs::path obok = baza.parent_path();
+    const std::string rdzen = baza.stem().string();
+    const fs::path certyfikaty = obok / (rdzen + "-cert");
     const bool nowe = !fs::exists(certyfikaty / "ca.pem");
     edekl::LocalPki pki(certyfikaty.string(), "HYK Demo CA");
     if (nowe || !fs::exists(certyfikaty / "podpisujacy.crt"))
         pki.issue(certyfikaty.string(), "podpisujacy", "Demo Podpisujący", -1, 730, false, "HYKOR");
     raport += "  certificates: " + certyfikaty.string() + (nowe ? " (made now)" : "") + "\n";
 
-    edekl::GatewayProcess bramka({"--trust", pki.caFile(), "--store", (obok / "demo-gateway").string()});
+    edekl::GatewayProcess bramka({"--trust", pki.caFile(), "--store", (obok / (rdzen + "-gateway")).string()});
     if (bramka.address().empty()) {
         raport += "  the gateway did not start\n";
         return 1;

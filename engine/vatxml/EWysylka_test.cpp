@@ -117,16 +117,17 @@ TEST_F(EWysylka, DemoStepSendsTheMonthsDeclaration) {
     PodNag n = vatxml::test::deklaracja(2768, 1, 2031, 5, 21);
     std::string raport;
     EXPECT_EQ(host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(2031, 5, raport), 0) << raport;
-    const fs::path obok = fs::absolute(host::db::databasePath()).parent_path();
-    EXPECT_TRUE(fs::exists(obok / "demo-cert" / "podpisujacy.key"));
-    EXPECT_EQ(fs::status(obok / "demo-cert" / "podpisujacy.key").permissions() & fs::perms::others_read,
+    const fs::path baza = fs::absolute(host::db::databasePath());
+    const fs::path obok = baza.parent_path(), cert = obok / (baza.stem().string() + "-cert");
+    EXPECT_TRUE(fs::exists(cert / "podpisujacy.key"));
+    EXPECT_EQ(fs::status(cert / "podpisujacy.key").permissions() & fs::perms::others_read,
               fs::perms::none);
     for (const char* l : {"> press ?GenerujXML\n", "> press ?Wyslij\n", ", status 301\n", "receipt: status 200",
                           "NIP1: 5252248481", "162  Status"})
         EXPECT_NE(raport.find(l), std::string::npos) << l << "\n" << raport;
     EXPECT_EQ(vatxml::test::pozycje(n)[162].second, "200");
-    fs::remove_all(obok / "demo-cert");
-    fs::remove_all(obok / "demo-gateway");
+    fs::remove_all(cert);
+    fs::remove_all(obok / (baza.stem().string() + "-gateway"));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct DaneFormularza {
     std::array<std::string, 14> upo{};  // by item 220 + i
     Decimal TSWyslania;
     std::string dataWyslaniaUPO, dataOdebraniaUPO;
+    std::string sStatusUPO;  // the e-sending state shown
 };
 
 class Formularz {
@@ -66,6 +67,9 @@ public:
     Long LiczbaZapisow = 0;      // writes this window made
     Long NowyNaglowek = 0;       // id of the header inserted for a new declaration
     Short OdpowiedzFormularza = 2;
+    std::string sStatus;          // the status text shown
+    Byte PoprzedniStatus = 0;     // the status in force
+    std::string sZatwierdzil;     // the approving operator shown
 
     bool grupowany() const { return rec.tryb == Tryb::GroupedPairs; }
     bool korekta() const;
@@ -104,6 +108,15 @@ public:
     // The taxpayer's data from the company's first unit (by FRM_Pozycja) and its VAT office; the
     // office also goes to the header of a new declaration.
     void DaneFirmy();
+
+    // --- e-sending ---
+    // The e-sending state text from the sending's code and receipt.
+    void UstawStatusWysylki();
+    // An accepted declaration whose sending was processed (code 200) becomes approved in the
+    // buffer only; the next save stores it. True when it did.
+    bool ZatwierdzPoUPO(const std::string& operatorAkronim);
+    // A fixed text as the form shows it (translated only by the form that translates).
+    std::string tekst(std::string_view t) const;
 
     // The period text of the checks' messages ("miesiącu 2017/03", "kwartale 2017/2").
     std::string tekstOkresu() const;

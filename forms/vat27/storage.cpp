@@ -191,11 +191,10 @@ Krok Formularz::ZapiszFormularz() {
         host::HYKERR(2862, rec.tlumaczy ? host::OTLUMACZ().TlumaczTekst(t) : t);
         return Krok::Odmowa;
     }
-    if (p.Korekta != 0) {
-        // A refused correction keeps its header: the user may still change it or leave.
-        if (SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
-        if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;
-    }
+    // A refused correction keeps its header: the user may still change it or leave. (The rows of
+    // the previous declaration are not read again here: the save writes the form's own queues,
+    // whose "Było" side the computation or the load has already built.)
+    if (p.Korekta != 0 && SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
     const std::vector<PodElem> rows = elementy();
     const auto [wszystkieDostawy, wszystkieUslugi] = liczbaPozycji();
     if (wszystkieDostawy > MaksDostaw || wszystkieUslugi > MaksUslug) {

@@ -181,3 +181,56 @@ TEST(Vat27Teksty, ReceiptTimeStampAndFillDate) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vat27;
+using vat27::test::Vat27Test;
+using host::db::buf;
+
+class Vat27Odmowa : public Vat27Test {};
+
+// A correction the period does not allow is refused at save, and its header stays while the
+// window is open (the user may still switch it back to a filing).
+TEST_F(Vat27Odmowa, RefusedCorrectionKeepsItsHeader) {
+    auto& p = buf<PodNag>();
+    p = PodNag{};
+    p.Korekta = 1;
+    Formularz f(v2, KindMonthly);
+    ASSERT_EQ(f.PrzygotujRekord(), Krok::Dalej);
+    const Long id = p.GIDNumer;
+    EXPECT_EQ(f.ZapiszFormularz(), Krok::Odmowa);
+    EXPECT_TRUE(pokazano(30415));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+    EXPECT_EQ(f.LiczbaZapisow, 0);
+    // As a filing it saves.
+    p.Korekta = 0;
+    EXPECT_EQ(f.ZapiszFormularz(), Krok::Dalej);
+    EXPECT_EQ(f.LiczbaZapisow, 1);
+    EXPECT_EQ(f.NowyNaglowek, 0);
+}
+
+// A stored declaration of a year before the form's first is shown as stored; only a new or edited
+// period is lifted.
+TEST_F(Vat27Odmowa, StoredPeriodIsNotMovedOnOpening) {
+    auto& p = buf<PodNag>();
+    p = PodNag{};
+    p.Rok = 2016;
+    p.Miesiac = 5;
+    Formularz f(v2, KindMonthly);
+    f.Zadanie = 2;
+    f.UstawZakresOkresu();
+    EXPECT_EQ(p.Rok, 2016);
+    f.Zadanie = 1;
+    f.UstawZakresOkresu();
+    EXPECT_EQ(p.Rok, 2017);
+    Formularz g(v1grp, KindQuarterly);
+    p.Rok = 2014;
+    p.Miesiac = 1;
+    g.UstawZakresOkresu();
+    EXPECT_EQ(p.Rok, 2015);
+    EXPECT_EQ(p.Miesiac, 3);
+}
+
+}  // namespace

@@ -84,4 +84,26 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g);
 // every deletion back and shows 120 "PodElemDok". True when done.
 bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp);
 
+// --- status and correction documents ---
+// The notification's correction documents by side (TraNag types 35 creditor, 34 debtor).
+struct Liczniki {
+    Long wierzyciel = 0, dluznik = 0;
+};
+Liczniki PoliczKorektyVatZD(Long id);
+// The status list: the text in force, the items offered ("|"-separated) and the one selected.
+struct ListaStatusow {
+    std::string tekst, pozycje;
+    Short wybrana = 1;
+};
+ListaStatusow listaStatusow(const PodNag& zd, const Liczniki& l);
+// Byte status of a status text (0 "Bufor" for any other).
+Byte statusTekstu(const std::string& tekst);
+// A status change written at once: with AFW (from "Bufor" to accepted or approved) in the same
+// transaction, between the save hooks. Refused (false) with the header left in force: "Anulowana"
+// while correction documents exist (2862), a failed AFW or a failed write (message shown).
+bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId = 0);
+// May "Korekta VAT" generate the documents of `strona`? One generation per side while that side
+// has no documents; a refusal shows 2862 naming the sides that have them.
+bool moznaGenerowacKorekty(Byte strona, const Liczniki& l);
+
 }  // namespace vatzd

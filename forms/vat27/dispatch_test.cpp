@@ -1,0 +1,62 @@
+// The declaration dispatcher opens the three VAT-27 forms by their stored version, and the
+// form-version directory that this library fills names the same procedures; the older grouped
+// form only while the company uses grouped VAT-27 declarations.
+#include <gtest/gtest.h>
+
+#include "forms/vat27/record.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/exports.h"
+#include "host/rt/form_versions.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/test/harness.h"
+
+namespace {
+
+class Vat27Dyspozytor : public host::test::SeededDbTest {};
+
+TEST_F(Vat27Dyspozytor, VersionsOpenTheirFormsThroughTheDirectory) {
+    std::vector<std::pair<std::string, Short>> wywolania;
+    using Sig = Short(Short);
+    std::vector<std::unique_ptr<host::ExportOverride<Sig>>> dublety;
+    for (const char* nazwa : {"VAT_27_2", "VAT_27_2GRP", "VAT_27_1GRP"})
+        dublety.push_back(std::make_unique<host::ExportOverride<Sig>>(nazwa, [&, n = std::string(nazwa)](Short typ) -> Short {
+            wywolania.emplace_back(n, typ);
+            return 0;
+        }));
+    struct {
+        Short wersja;
+        Byte grupowana;
+        const char* procedura;  // nullptr: 8089
+    } tab[] = {{3, 0, "VAT_27_2"}, {4, 0, "VAT_27_2GRP"}, {2, 1, "VAT_27_1GRP"}, {2, 0, nullptr}, {5, 1, nullptr}};
+    for (auto& c : tab) {
+        SCOPED_TRACE(c.wersja);
+        wywolania.clear();
+        host::svc::clearShownMessages();
+        host::Grupa_konfiguracji().VAT27Grupowana = c.grupowana;
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = vat27::GidTyp;
+        p.Wersja = c.wersja;
+        p.TypPodatku = vat27::KindMonthly;
+        host::GLOBALREQUEST() = host::request::Change;
+        host::bind<void()>("VAT_7")();
+        if (!c.procedura) {
+            EXPECT_TRUE(wywolania.empty());
+            ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 8089);
+            continue;
+        }
+        ASSERT_EQ(wywolania.size(), 1u);
+        EXPECT_EQ(wywolania[0].first, c.procedura);
+        EXPECT_EQ(wywolania[0].second, vat27::KindMonthly);
+        auto rekord = host::findFormVersion(vat27::GidTyp, c.wersja);
+        ASSERT_TRUE(rekord.has_value());
+        EXPECT_EQ(rekord->procedura, c.procedura);
+        EXPECT_EQ(vat27::rekordWersji(c.wersja)->exportName, c.procedura);
+    }
+}
+
+}  // namespace

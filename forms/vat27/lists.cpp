@@ -1,0 +1,84 @@
+// Rows of the VAT-27 position lists; see lists.h.
+#include "forms/vat27/lists.h"
+
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+
+namespace vat27 {
+
+namespace {
+
+// Colours by the change bits: column 1 is red for a changed amount in the services list, and only
+// for a new contractor (all three bits) in the supplies list.
+void pomaluj(WierszListy& w, bool uslugi) {
+    const Byte b = w.bity;
+    const bool kraj = uslugi ? (b & ZmKwota) != 0 : (b & ZmNowy) == ZmNowy;
+    w.kolorKraj = kraj ? Czerwony : BezKoloru;
+    w.kolorNazwa = (b & ZmNazwa) ? Czerwony : BezKoloru;
+    w.kolorNip = (b & ZmNip) ? Czerwony : BezKoloru;
+    w.kolorKwot = (b & ZmKwota) ? Czerwony : BezKoloru;
+}
+
+std::string kwota(const Decimal& d) { return host::LEFT(host::CLIP(host::FORMAT(d, "@n-21.2"))); }
+
+}  // namespace
+
+std::vector<WierszListy> wierszeListy(const Pozycje& q, bool uslugi) {
+    std::vector<WierszListy> v;
+    v.reserve(q.records());
+    int n = 0;
+    for (const auto& r : q) {
+        WierszListy w;
+        w.Kraj = std::to_string(++n);
+        w.Nazwa = r.Nazwa;
+        w.Nip = r.Nip;
+        w.Wartosc = w.Jest = r.Wartosc;
+        w.Bylo = r.WartoscBylo;
+        w.Roznica = r.Wartosc - r.WartoscBylo;
+        w.KntNumer = r.KntNumer;
+        w.bity = r.ZmianaDanych;
+        w.ikona = w.bity != 0 ? 2 : 1;
+        pomaluj(w, uslugi);
+        v.push_back(std::move(w));
+    }
+    return v;
+}
+
+std::vector<WierszListy> wierszeListy(const Grupy& g, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
+    std::vector<WierszListy> v;
+    int n = 0;
+    for (const auto& x : g) {
+        WierszListy w;
+        w.Kraj = std::to_string(++n);
+        w.Nazwa = x.Nazwa;
+        w.Nip = x.Nip;
+        w.Wartosc = w.Jest = x.Wartosc;
+        w.Roznica = x.Wartosc - x.WartoscB;
+        w.ByloTekst = kwota(x.WartoscB);
+        if (x.WartoscBElem != x.WartoscB) w.ByloTekst += "(" + kwota(x.WartoscBElem) + ")";
+        w.IdGrupyNip = x.IdGrupyNip;
+        w.bity = x.ZmianaDanych;
+        w.ikona = w.bity != 0 && w.bity != eNazwaGrupy ? 2 : 1;
+        pomaluj(w, uslugi);
+        v.push_back(std::move(w));
+    }
+    if (rec.okres != RegulaOkresu::Version1 || v.empty()) return v;
+    // The older form heads every sheet with its number.
+    const size_t naArkusz = uslugi ? size_t(Uslugi.naArkusz) : size_t(Dostawy.naArkusz);
+    const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
+    std::vector<WierszListy> z;
+    z.reserve(v.size() + v.size() / naArkusz + 1);
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i % naArkusz == 0) {
+            WierszListy h;
+            h.Kraj = poczatek + std::to_string(i / naArkusz + 1) + "]";
+            h.poziom = 1;
+            h.ikona = 0;
+            z.push_back(std::move(h));
+        }
+        z.push_back(std::move(v[i]));
+    }
+    return z;
+}
+
+}  // namespace vat27

@@ -1,0 +1,87 @@
+// Status of a VAT-ZD notification: the list of statuses by posted flag and correction documents,
+// the change written at once (with AFW as one unit), and the availability of "Korekta VAT".
+#include <fmt/format.h>
+
+#include "engine/vatcalc/afw_queue.h"
+#include "forms/vatzd/zawiadomienie.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/exports.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/messages.h"
+
+namespace vatzd {
+
+Liczniki PoliczKorektyVatZD(Long id) {
+    Liczniki l;
+    for (auto [typ, cel] : {std::pair{35, &l.wierzyciel}, std::pair{34, &l.dluznik}})
+        host::db::runSqlParams("select count(*) from hyk.TraNag where TRN_VATZDPeDNumer = ? AND TRN_TRNTyp = ?",
+                               {std::int64_t{id}, std::int64_t{typ}},
+                               [&](const std::vector<host::Value>& r) { *cel = Long(host::valueInt(r[0])); });
+    return l;
+}
+
+ListaStatusow listaStatusow(const PodNag& zd, const Liczniki& l) {
+    switch (zd.Status) {
+    case 1:
+        return zd.Zaksiegowano ? ListaStatusow{"Zaakceptowana", "Zaakceptowana|Zatwierdzona", 1}
+                               : ListaStatusow{"Zaakceptowana", "Bufor|Zaakceptowana|Zatwierdzona", 2};
+    case 2:
+        return zd.Zaksiegowano || l.wierzyciel || l.dluznik ? ListaStatusow{"Zatwierdzona", "Zatwierdzona", 1}
+                                                            : ListaStatusow{"Zatwierdzona", "Zatwierdzona|Anulowana", 1};
+    case 3: return {"Anulowana", "Anulowana", 1};
+    default: return {"Bufor", "Bufor|Zaakceptowana|Zatwierdzona", 1};
+    }
+}
+
+Byte statusTekstu(const std::string& t) {
+    return t == "Zaakceptowana" ? 1 : t == "Zatwierdzona" ? 2 : t == "Anulowana" ? 3 : 0;
+}
+
+bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
+    const Byte byl = zd.Status;
+    if (nowy == byl) return true;
+    if (nowy == 3) {
+        const Liczniki l = PoliczKorektyVatZD(zd.GIDNumer);
+        if (l.wierzyciel || l.dluznik) {
+            host::HYKERR(2862, "Istnieją dokumenty korygujące do zawiadomienia VAT-ZD: nie można go anulować.");
+            return false;
+        }
+    }
+    const Gid gid{zd.GIDTyp, zd.GIDFirma, zd.GIDNumer, zd.GIDLp};
+    if (host::CALLBACKBEFORESAVE(2, gid, procedureId) == 0) return false;
+    host::db::Transaction t("VATZD_2");
+    const bool afw = byl == 0 && (nowy == 1 || nowy == 2);
+    Short wynikAfw = 0;
+    bool ok = t.begun() && host::db::runSqlParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                                                  {std::int64_t{nowy}, std::int64_t{zd.GIDTyp}, std::int64_t{zd.GIDNumer}}) == 0;
+    if (ok && afw) {
+        WartosciDoAfwQueue wartosci;
+        Long rezerwa = 0;
+        // A quarterly notification's period is a quarter: the AFW generation is told so.
+        wynikAfw = host::bind<Vat7GenerujAfwSig>("VAT7_GENERUJAFW")(zd.Rok, Byte(zd.Miesiac), Byte(zd.Kwartal ? 1 : 0), wartosci, rezerwa);
+        ok = wynikAfw == 0;
+    }
+    if (!ok || !t.commit()) {
+        t.rollback();
+        if (wynikAfw != 0)
+            host::HYKERR(2862, fmt::format("Nie udało się wygenerować dokumentów AFW (błąd {}): status zawiadomienia nie został zmieniony.", wynikAfw));
+        else
+            host::HYKERR(1012, "PodNag", host::db::POBIERZBLADADO());
+        return false;
+    }
+    zd.Status = nowy;
+    host::CALLBACKAFTERSAVE(2, gid, procedureId, 0);
+    return true;
+}
+
+bool moznaGenerowacKorekty(Byte strona, const Liczniki& l) {
+    const Long swoj = strona == 0 ? l.wierzyciel : l.dluznik;
+    if (swoj == 0) return true;
+    const char* kto = l.wierzyciel && l.dluznik ? "wierzyciela i dłużnika." : l.wierzyciel ? "wierzyciela" : "dłużnika.";
+    host::HYKERR(2862, std::string("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + kto);
+    return false;
+}
+
+}  // namespace vatzd

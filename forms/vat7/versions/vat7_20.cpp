@@ -1,6 +1,8 @@
 // VAT-7 (20): the monthly return of form version 20, PON_Wersja 21, on generation G20.
 #include "forms/vat7/gen/g20.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/form.h"
+#include "host/rt/exports.h"
 
 namespace vat7 {
 namespace {
@@ -65,6 +67,7 @@ constexpr FormVersion V20{
                  .zdSavedBeforeGenerating = false,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .captions = Captions,
+    .window = &G20Window,
 };
 static_assert(engineSupports(V20), "VAT-7 (20) uses a variant the engine does not carry out");
 
@@ -77,3 +80,6 @@ const bool registered = registerVersion(v20);
 }  // namespace
 
 }  // namespace vat7
+
+Short VAT_7_20(Short& rok, Short& miesiac) { vat7::Vat7Form f{vat7::v20, rok, miesiac}; return f.run(); }
+HOST_EXPORT(VAT_7_20, "rok", "miesiac")

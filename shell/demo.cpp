@@ -436,6 +436,7 @@ int runDemo(std::ostream& out) {
     dobrze = ulgaNaZleDlugi(out, rok, m) && dobrze;
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
+    if (std::string okno; host::exportHas<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")) dobrze = host::bind<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")(Short(rok), Short(m), okno) == 0 && (out << okno) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
     return dobrze ? 0 : 1;
 }

@@ -102,7 +102,7 @@ bool Vat7Form::SprawdzWymaganePola() {
         else if (c->type == ControlType::Entry) pusty = host::CLIP(w.text(n)).empty();
         else if (opcja) {
             pusty = true;
-            const std::string wartosc = host::CLIP(w.text(n));
+            const std::string wartosc = host::CLIP(host::valueText(w.value(n)));
             for (Long r : w.numbers()) {
                 const auto* radio = w.find(r);
                 if (radio && radio->parent == n && radio->type == ControlType::Radio &&
@@ -143,7 +143,7 @@ void Vat7Form::UrzadZAkronimu() {
     auto& u = buf<Urzedy>();
     u = Urzedy{};
     u.Akronim = sUrzad;
-    if (host::db::GET<Urzedy>("Akronim") == 0) {
+    if (host::db::GET<Urzedy>("KeyAkronim") == 0) {
         auto& p = buf<PodNag>();
         p.USTyp = u.GIDTyp;
         p.USFirma = u.GIDFirma;

@@ -352,6 +352,7 @@ bool Vat7Form::OtworzOkno() {
     wm.WINDOWMDICHILD = 1;
     wm.Init();
     kontrolkaPoZapisie = w.id("?Cli_Zapisz");
+    WypelnijRejestryVatZD();
     host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
 
     if (zInnegoWatku) {

@@ -209,7 +209,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
 }
 
 void Vat7Form::UstawOpisStatusu() {
-    (void)d.UstawDatyOkresu();
+    UstawDatyOkresu();
     const bool zaakceptowany = d.VATZD.STATUS == 1;
     d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);

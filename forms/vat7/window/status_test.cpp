@@ -6,6 +6,7 @@
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/header_fields.h"
+#include "host/svc/vat_registers.h"
 
 namespace {
 
@@ -307,6 +308,57 @@ TEST_F(StatusTest, ApprovalAfterAReceiptNeedsTheRight) {
         s.close();
     });
     EXPECT_EQ(status(id), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+
+// The VAT-ZD correction panel: the last day of the month as the correction date, today as the
+// positions date, and the first register of the side's kind that is not archived.
+TEST_F(FormTest, VatZdCorrectionDefaults) {
+    const auto przed = host::RejestryVat_Queue();
+    host::UstawRejestryVat({{"ARCH", "Archiwalny", host::RejestrSprzedazy, 1},
+                            {"ZAK", "Zakupy", host::RejestrZakupu, 0},
+                            {"SPR", "Sprzedaż", host::RejestrSprzedazy, 0},
+                            {"SPR2", "Sprzedaż 2", host::RejestrSprzedazy, 0}});
+    const Long id = zapisana(2020, 12);
+    czytaj(id);
+    host::GLOBALREQUEST() = 6;
+    host::test::UiScript s;
+    s.in("VAT_7_20").check([](Window& w) {
+        EXPECT_EQ(w.value("?dZDNaDzien_Kor"), host::Value{std::int64_t{host::dayNumber(2020, 12, 31)}});
+        EXPECT_EQ(w.value("?dZDNaDzien"), host::Value{std::int64_t{host::TODAY()}});
+        EXPECT_EQ(w.from("?RejestrWierz"), (std::vector<std::string>{"SPR", "SPR2"}));
+        EXPECT_EQ(w.text("?RejestrWierz"), "SPR");
+        EXPECT_EQ(w.selection("?ListZDTypKor"), 1);
+    }).close();
+    EXPECT_EQ(uruchom(), 0);
+    host::UstawRejestryVat(przed);
+}
+
+// A new declaration whose VAT-ZD attachment is accepted cannot be dropped by cancelling.
+TEST_F(FormTest, CancelOfANewDeclarationWithAnAcceptedVatZdIsRefused) {
+    nowyBufor();
+    host::GLOBALREQUEST() = 1;
+    host::test::UiScript s;
+    s.in("VAT_7_20")
+        .check([](Window& w) { w.setValue("?sZDStatus", host::Value{std::string("Zaakceptowana")}); })
+        .close()
+        .check([](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 2862);
+            EXPECT_EQ(m->texts[0], "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD.");
+            w.setValue("?sZDStatus", host::Value{std::string("Bufor")});
+        });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    s.close();
+    EXPECT_EQ(uruchom(), 0);
 }
 
 }  // namespace

@@ -441,6 +441,7 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7K_14_DEMO", "VAT-7K (14)") && dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7D_8_DEMO", "VAT-7D (8) of 2016") && dobrze;
+    if (std::string okno; host::exportHas<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")) dobrze = host::bind<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")(Short(rok), Short(m), okno) == 0 && (out << okno) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
     for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) {  // VAT-27 and VAT-ZD (2) through their engines
         using Sig = Short(Short, Short, std::string&);

@@ -105,13 +105,6 @@ const Rodzaj* rodzaj(Short gidTyp) {
     return nullptr;
 }
 
-const bool komunikatyZdefiniowane = [] {
-    using namespace host::svc;
-    defineMessage(MessageOrigin::Message, {KomunikatBrakProcedury, MessageKind::Information, ButtonsOk, host::ButtonOk,
-                                           "Funkcja niedostępna: %1 (brak procedury %2)."});
-    return true;
-}();
-
 Long& uzytkownicyPodNag() {
     thread_local Long n = 0;
     return n;

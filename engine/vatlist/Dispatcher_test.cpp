@@ -1,4 +1,5 @@
 #include "engine/vatlist/Dispatcher.h"
+#include "host/rt/form_versions.h"
 
 #include <functional>
 #include <memory>
@@ -447,16 +448,23 @@ TEST_F(DispatcherTest, ReopenLoopStopsAfterTenReopenings) {
 }
 
 TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
-    // No form is registered with the table's names in this binary.
-    ASSERT_FALSE(host::exportExists("VAT_7_20"));
-    deklaracja(2768, 21);
+    // A VAT-7 version of the table whose form is not registered in this binary.
+    const vatlist::FormularzDeklaracji* brak = nullptr;
+    for (auto& f : vatlist::TabelaFormularzy())
+        if (!brak && f.gidTyp == 2768 && f.procedura && f.nowsza && f.wersjaOd == f.wersjaDo && !host::exportExists(f.procedura) &&
+            !host::findFormVersion(2768, f.wersjaOd))
+            brak = &f;
+    ASSERT_NE(brak, nullptr);
+    deklaracja(2768, brak->wersjaOd);
     host::GLOBALREQUEST() = host::request::Change;
     VAT_7();
     auto m = komunikaty(vatlist::KomunikatBrakProcedury);
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].texts[0], "formularz deklaracji VAT-7, wersja 21");
-    EXPECT_EQ(m[0].texts[1], "VAT_7_20");
-    EXPECT_EQ(m[0].text, "Funkcja niedostępna: formularz deklaracji VAT-7, wersja 21 (brak procedury VAT_7_20).");
+    const std::string wersja = std::to_string(brak->wersjaOd);
+    EXPECT_EQ(m[0].texts[0], "formularz deklaracji VAT-7, wersja " + wersja);
+    EXPECT_EQ(m[0].texts[1], brak->procedura);
+    EXPECT_EQ(m[0].text, "Funkcja niedostępna: formularz deklaracji VAT-7, wersja " + wersja + " (brak procedury " +
+                             std::string(brak->procedura) + ").");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 
     // Registered with another signature is not the form the dispatcher can call either.

@@ -442,17 +442,17 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(2021, 1, 15, 2, "VAT7K14", "VAT_7K_14", 2020, 4),
                       std::make_tuple(2021, 4, 10, 2, "VAT7K14", "VAT_7K_14", 2021, 1)));
 
-TEST_F(VatListaTest, AFormThatIsNotBuiltIsReportedAndTheListGoesOn) {
+TEST_F(VatListaTest, ANewDeclarationLeftUnsavedLeavesTheListAsItWas) {
     dzis(2021, 1, 15);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
-    s.in("Deklaracje").command("menu VAT720").check([](Window& w) { EXPECT_TRUE(wiersze(w).empty()); });
+    s.in("Deklaracje").command("menu VAT720");
+    s.in("Deklaracja VAT-7 (20)").close();
+    s.in("Deklaracje").check([](Window& w) { EXPECT_TRUE(wiersze(w).empty()); });
     s.close();
     VAT7LISTA();
     EXPECT_EQ(s.pending(), 0u);
-    bool pokazany = false;
-    for (auto& k : host::svc::shownMessages())
-        if (k.number == vatlist::KomunikatBrakProcedury && k.text.find("VAT_7_20") != std::string::npos) pokazany = true;
-    EXPECT_TRUE(pokazany);
+    for (auto& k : host::svc::shownMessages()) EXPECT_NE(k.number, vatlist::KomunikatBrakProcedury) << k.text;
 }
 
 // Opened to choose (request 4) the list offers ?Select: a double click chooses the row, which

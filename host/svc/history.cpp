@@ -1,10 +1,19 @@
 #include "host/svc/history.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <map>
+#include <mutex>
+
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
 #include "host/db/view.h"
 #include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/global_threads.h"
 
 namespace host {
 
@@ -38,4 +47,45 @@ std::vector<WpisHistorii> HISTORIAZAPISOW(const Gid& obiekt) {
     return out;
 }
 
+namespace {
+std::mutex recentMutex;
+std::map<Long, std::vector<std::string>>& recent() {
+    static std::map<Long, std::vector<std::string>> m;
+    return m;
+}
+constexpr std::size_t RecentLength = 20;
+}  // namespace
+
+void ISTOTNEOBIEKTY() {
+    // A caller that starts the thread first adds the record right after; wait for it a moment.
+    auto r = OGLOBALTHREADS().peek("IstotneObiekty", Long(THREAD()));
+    for (int i = 0; !r && i < 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        r = OGLOBALTHREADS().peek("IstotneObiekty", Long(THREAD()));
+    }
+    if (!r) return;
+    {
+        std::lock_guard lock(recentMutex);
+        auto& list = recent()[r->spare];
+        list.erase(std::remove(list.begin(), list.end(), r->objectText), list.end());
+        list.insert(list.begin(), r->objectText);
+        if (list.size() > RecentLength) list.resize(RecentLength);
+    }
+    OGLOBALTHREADS().DeleteRecord("IstotneObiekty", Long(THREAD()));
+}
+
+std::vector<std::string> OSTATNIEOBIEKTY(Long operatorNumer) {
+    std::lock_guard lock(recentMutex);
+    auto it = recent().find(operatorNumer);
+    return it == recent().end() ? std::vector<std::string>{} : it->second;
+}
+
+void clearRecentObjects() {
+    std::lock_guard lock(recentMutex);
+    recent().clear();
+}
+
 }  // namespace host
+
+using host::ISTOTNEOBIEKTY;
+HOST_EXPORT(ISTOTNEOBIEKTY)

@@ -38,6 +38,7 @@ const std::vector<MessageDef>& seedMessages() {
         {6106, K::Error, ButtonsOk, ButtonOk, "Nie znaleziono pozycji w kolejce %1. Kod błędu: %2"},
         {8048, K::Information, ButtonsOk, ButtonOk, "Zmieniono numer dokumentu: %1"},
         {8089, K::Error, ButtonsOk, ButtonOk, "Nieobsługiwana wersja formularza deklaracji: %1 %2"},
+        {8090, K::Information, ButtonsOk, ButtonOk, "Funkcja niedostępna: %1 (brak procedury %2)."},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},

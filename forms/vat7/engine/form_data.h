@@ -15,6 +15,7 @@
 
 #include "engine/vatcalc/afw_queue.h"
 #include "engine/vatcalc/vat_queue.h"
+#include "engine/vatxml/grupo.h"
 #include "forms/vat7/engine/form_version.h"
 #include "host/db/connection.h"
 #include "host/db/schema/declarations.h"
@@ -33,10 +34,8 @@ inline constexpr const char* StatusZatwierdzona = "Zatwierdzona";
 inline constexpr const char* StatusAnulowana = "Anulowana";
 
 // The official receipt (`GRUPO`, the form's instance `PUPO`).
-struct Grupo {
-    std::string RefId, sStatus, sOpisStatusu, sUPO, sNazPodmPrzyjmujacego, sSkrotDokumentu, sSkrotZlStrukt,
-        sNazwaStruktLog, sDataWplyniecia, sStempelCzasu, sNIP1, sNIP2, sKodUrzedu, sKodFormularza, sPrzyjeto,
-        sSigningTime, sBlad;
+// The receipt group of the e-declaration service, with the form's item map over it.
+struct Grupo : vatxml::GRUPO {
     // The field of a receipt item (220-230, 232, 233); nullptr for other items.
     std::string* field(Short item);
 };

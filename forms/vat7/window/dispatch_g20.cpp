@@ -1,0 +1,287 @@
+// The control dispatch of the G20 window as data: control, events, whether the accept-all pass skips
+// it, handler. Later versions patch this table (spec.h); the handlers are the shell's routines.
+#include <string>
+
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/header_fields.h"
+#include "host/db/record.h"
+#include "host/erp/editors.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+
+namespace vat7 {
+namespace {
+
+using host::db::buf;
+using namespace zdarzenie;
+namespace EVENT = host::EVENT;
+
+constexpr Byte AkcNowy = Akceptacja | NowyWybor;
+
+// Leave when the step left, cycle when it refused, else go on.
+Wynik k(Vat7Form& f, Step s) { return f.wynikKroku(s); }
+Wynik w(Vat7Form& f, bool wyjscie) {
+    (void)f;
+    return wyjscie ? Wynik::Wyjscie : Wynik::Dalej;
+}
+
+// A procedure of another lot by name; says so when it is not there.
+template <class Sig>
+bool dostepna(const char* nazwa, std::string_view opis) {
+    if (host::exportHas<Sig>(nazwa)) return true;
+    host::HYKERR(8090, opis, nazwa);
+    return false;
+}
+
+Wynik przelicz(Vat7Form& f) {
+    Wynik r = k(f, f.d.PrzeliczFormularz());
+    f.w.display();
+    return r;
+}
+Wynik przeliczIDostepnosc(Vat7Form& f) {
+    if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
+    return w(f, f.UstawDostepnoscKontrolek());
+}
+Wynik dostepnosc(Vat7Form& f) { return w(f, f.UstawDostepnoscKontrolek()); }
+Wynik nic(Vat7Form&) { return Wynik::Dalej; }
+
+template <Short Pole>
+Wynik zaokraglij(Vat7Form& f) {
+    f.ZaokraglijPole(Pole);
+    f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
+    return Pole == 93 ? przeliczIDostepnosc(f) : przelicz(f);
+}
+
+Wynik drukuj(Vat7Form& f) {
+    if (f.d.sStatus == f.tlumacz(StatusBufor)) return k(f, f.d.ZapiszFormularz());
+    return Wynik::Dalej;
+}
+
+Wynik dekretWynikowy(Vat7Form& f) {
+    if (dostepna<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa, "dekret wynikowy"))
+        host::bind<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa)(host::gidToText(f.identyfikator()));
+    return Wynik::Dalej;
+}
+
+Wynik pomoc(Vat7Form&) {
+    using Pomoc = void(std::string, std::string);
+    if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")("0", "1");
+    return Wynik::Dalej;
+}
+
+Wynik pobierzUpo(Vat7Form& f) {
+    if (!dostepna<PobierzUpoSig>(PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
+    host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, &f.d.PUPO);
+    f.PrzepiszDaneUPO();
+    if (f.ZatwierdzPoUPO()) return Wynik::Wyjscie;
+    if (f.stop) f.postZamkniecie();
+    return dostepnosc(f);
+}
+
+Wynik zakladka(Vat7Form& f) {
+    if (f.w.selectedTab("?CurrentTab") == f.w.id("?VatZDTab")) f.w.post(EVENT::NewSelection, "?CurrentTabZD");
+    f.w.select("?Cli_Zapisz");
+    return Wynik::Cykl;
+}
+
+Wynik okres(Vat7Form& f) {
+    if (f.ZmienOkres()) return Wynik::Wyjscie;
+    if (f.stop) f.postZamkniecie();
+    return Wynik::Dalej;
+}
+
+Wynik szacunkowy(Vat7Form& f) {
+    if (buf<PodNag>().Szacunkowy == 0)
+        if (Wynik r = k(f, f.d.ObliczStruktureSprzedazy()); r != Wynik::Dalej) return r;
+    if (Wynik r = k(f, f.d.PobierzWskaznikStruktury()); r != Wynik::Dalej) return r;
+    return przeliczIDostepnosc(f);
+}
+
+Wynik struktura(Vat7Form& f) {
+    if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
+    return k(f, f.d.UstawStanWspolczynnika());
+}
+
+Wynik nip(Vat7Form& f) {
+    Wynik r = k(f, f.d.WczytajOddzialyFirmy());
+    f.w.display();
+    return r;
+}
+
+Wynik rodzajPodatnika(Vat7Form& f) {
+    f.UstawDostepnoscRodzajuPodatnika();
+    return Wynik::Dalej;
+}
+
+Wynik podzialZwrotu(Vat7Form& f) {
+    f.PodzialZwrotu();
+    return przeliczIDostepnosc(f);
+}
+
+Wynik terminZwrotu(Vat7Form& f) {
+    f.PrzelaczTerminZwrotu();
+    return przeliczIDostepnosc(f);
+}
+
+Wynik poleVatZD(Vat7Form& f) {
+    f.PoleVatZD();
+    f.w.display(f.w.id("?sZDStatus"));
+    return dostepnosc(f);
+}
+
+Wynik nieKsieguj(Vat7Form& f) {
+    f.UstawDostepnoscKsiegowosci();
+    return Wynik::Dalej;
+}
+
+Wynik powodZwrotu(Vat7Form& f) {
+    f.d.VATZZ.LPOWODZWROTU = Byte(f.w.selection("?VatZZ:sPowodZwrotu"));
+    return Wynik::Dalej;
+}
+
+StronaVatZd& strona(Vat7Form& f) { return f.d.StronaDluznika ? f.d.StronaD : f.d.StronaW; }
+
+Wynik dataKorekty(Vat7Form& f) {
+    strona(f).dDataKorekty = f.d.dZDNaDzien_Kor;
+    return Wynik::Dalej;
+}
+Wynik dataPozycji(Vat7Form& f) {
+    strona(f).dDataPozycji = f.d.dZDNaDzien;
+    return Wynik::Dalej;
+}
+Wynik rejestr(Vat7Form& f) {
+    strona(f).sRejestr = host::CLIP(f.RejestrWierz);
+    return Wynik::Dalej;
+}
+Wynik typKorekty(Vat7Form& f) {
+    strona(f).bTypKorekt = Byte(f.w.selection("?ListZDTypKor") - 1);
+    f.UstawListeStatusow();
+    return Wynik::Dalej;
+}
+Wynik stronaZD(Vat7Form& f) {
+    f.d.StronaDluznika = f.w.selectedTab("?CurrentTabZD") != f.w.id("?WierzycielTab");
+    if (f.OdswiezOkno()) return Wynik::Wyjscie;
+    f.UstawDatyOkresu();
+    f.UstawListeStatusow();
+    f.WypelnijRejestryVatZD();
+    return Wynik::Dalej;
+}
+Wynik statusZD(Vat7Form& f) {
+    f.d.VATZD.STATUS = f.d.sZDStatus == f.tlumacz(StatusZaakceptowana) ? 1 : 0;
+    if (Wynik r = k(f, f.d.PoliczPozycjeVatZD()); r != Wynik::Dalej) return r;
+    f.UstawListeStatusow();
+    return Wynik::Dalej;
+}
+
+Wynik zapisz(Vat7Form& f) {
+    f.ZapiszZmiany();
+    return Wynik::Dalej;
+}
+Wynik anuluj(Vat7Form& f) {
+    f.odpowiedz = host::response::Cancelled;
+    f.postZamkniecie();
+    return Wynik::Dalej;
+}
+Wynik oblicz(Vat7Form& f) {
+    if (buf<PodNag>().Status != 0) return Wynik::Dalej;
+    Wynik r = k(f, f.d.ObliczFormularz());
+    f.w.display();
+    return r;
+}
+Wynik blokada(Vat7Form& f) { return w(f, f.BlokujZapis()); }
+Wynik pinezka(Vat7Form& f) {
+    f.zamknijPoZapisie = f.Pinezka == 0;
+    return Wynik::Dalej;
+}
+Wynik status(Vat7Form& f) { return f.ZmianaStatusu(); }
+Wynik nastepny(Vat7Form& f) { return w(f, f.PobierzNastepnyWiersz()); }
+Wynik poprzedni(Vat7Form& f) { return w(f, f.PobierzPoprzedniWiersz()); }
+Wynik urzad(Vat7Form& f) { return w(f, f.WybierzUrzad()); }
+Wynik akronim(Vat7Form& f) {
+    f.UrzadZAkronimu();
+    return Wynik::Dalej;
+}
+
+const DispatchRow Dyspozycja[] = {
+    {"?PrintButton", Akceptacja, false, drukuj},
+    {"?MailButton", Akceptacja, false, nic},
+    {"?GraphButton", Akceptacja, false, nic},
+    {"?SqlButton", Akceptacja, false, nic},
+    {"?PopupButton", Akceptacja, false, nic},
+    {"?InsertImage", Akceptacja, false, nic},
+    {"?Cli_GetPrev", Akceptacja, false, poprzedni},
+    {"?Cli_GetNext", Akceptacja, false, nastepny},
+    {"?DekretWynikowy", Akceptacja, false, dekretWynikowy},
+    {"?HelpButton", Akceptacja, false, pomoc},
+    {"?PobierzUPO", Akceptacja, false, pobierzUpo},
+    {"?CurrentTab", NowyWybor, false, zakladka},
+    {"?PON:Rok", AkcNowy, true, okres},
+    {"?PON:Miesiac", AkcNowy, true, okres},
+    {"?sStatus", Akceptacja, true, status},
+    {"?PON:Szacunkowy", Akceptacja, true, szacunkowy},
+    {"?PON:StrukturaSprzedazy", AkcNowy, true, struktura},
+    {"?USButton", Akceptacja, false, urzad},
+    {"?sUrzad", Akceptacja, true, akronim},
+    {"?VAT7:Tekst_1", Akceptacja, true, nip},
+    {"?VAT7:Liczba_137", Akceptacja, false, dostepnosc},
+    {"?VAT7:Liczba_6", Akceptacja, false, rodzajPodatnika},
+    {"?VAT7:Liczba_144", AkcNowy, true, przelicz},
+    {"?VAT7:Liczba_145", AkcNowy, true, przelicz},
+    {"?VAT7:Liczba_116", Akceptacja, true, zaokraglij<116>},
+    {"?VAT7:Liczba_122", Akceptacja, true, zaokraglij<122>},
+    {"?VAT7:Liczba_129", Akceptacja, true, zaokraglij<129>},
+    {"?VAT7:Liczba_130", Akceptacja, true, zaokraglij<130>},
+    {"?VAT7:Liczba_29", Akceptacja, true, zaokraglij<29>},
+    {"?VAT7:Liczba_118", Akceptacja, true, zaokraglij<118>},
+    {"?VAT7:Liczba_93", Akceptacja, true, zaokraglij<93>},
+    {"?VAT7:Liczba_116", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_122", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_29", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
+    {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},
+    {"?VAT7:Liczba_96", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_98", Akceptacja, true, podzialZwrotu},
+    {"?VAT7:Liczba_98", NowyWybor, false, przelicz},
+    {"?VAT7:Liczba_154", Akceptacja, true, podzialZwrotu},
+    {"?ChkVAT7Liczba154", Akceptacja, true, terminZwrotu},
+    {"?VAT7:Liczba_195", Akceptacja, true, poleVatZD},
+    {"?PON:NieKsiegowac", Akceptacja, false, nieKsieguj},
+    {"?VatZZ:sPowodZwrotu", Akceptacja, false, powodZwrotu},
+    {"?dZDNaDzien_Kor", AkcNowy, false, dataKorekty},
+    {"?RejestrWierz", Akceptacja, true, rejestr},
+    {"?ListZDTypKor", Akceptacja, true, typKorekty},
+    {"?dZDNaDzien", AkcNowy, false, dataPozycji},
+    {"?CurrentTabZD", NowyWybor, false, stronaZD},
+    {"?sZDStatus", Akceptacja, true, statusZD},
+    {"?Cli_Zapisz", Akceptacja, false, zapisz},
+    {"?Cli_Anuluj", Akceptacja, false, anuluj},
+    {"?PrzeliczButton", Akceptacja, false, oblicz},
+    {"?ReadOnlyMode", Akceptacja, true, blokada},
+    {"?Pinezka", Akceptacja, true, pinezka},
+};
+
+// Column formats of the lists (host list-format syntax).
+const ListFormat Formaty[] = {
+    {"?BrowseQueue",
+     "56L(2)|MIT~Dokument/Forma pł.~@s40@56L(2)|M~Termin/Data~@d17@56R(2)|M~Należność~@n-18.2b@"
+     "56R(2)|M~Zobowiązanie~@n-18.2b@56R(2)|M~Pozostaje~@n-18.2b@"},
+    {"?List",
+     "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@]|M~Kwota debet~R(2)"
+     "[60R(2)|M@n-21.2b@]|M~Kwota credit~R(2)[160L(2)@s40@]|M~Opis~L(2)"},
+};
+
+}  // namespace
+
+const WindowSpec G20Window{
+    .controls = layoutG20,
+    .dispatch = Dyspozycja,
+    .listFormats = Formaty,
+    .icon = "KARTA20.ICO",
+};
+
+}  // namespace vat7

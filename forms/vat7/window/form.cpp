@@ -1,0 +1,848 @@
+// The family form shell: start-up, event loop, opening, completion, closing and the navigation
+// with a calling list on another thread.
+#include "forms/vat7/window/form.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <latch>
+#include <map>
+#include <memory>
+
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/db/relation_manager.h"
+#include "host/db/table.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/history.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
+
+namespace vat7 {
+
+using host::db::buf;
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+
+namespace {
+
+// The tables the form works with, opened (and counted) before the window exists.
+constexpr std::array<std::string_view, 20> TabeleFormularza{
+    "BilansOtwarciaNag", "DaneBinarne", "Firma",       "ImpNag",  "KompNag", "KrajeCelne", "MemNag",
+    "OpeKarty",          "PikNag",      "PodElem",     "PodElemDok", "PodNag", "Predekrety", "Rozrachunki",
+    "SadNag",            "TraNag",      "TraPlat",     "UpoNag",  "Urzedy",  "Zapisy"};
+
+// The control number of a box label ("?VAT7:Liczba_98" -> 98), 0 for other labels.
+Short poleBox(std::string_view label, std::string_view prefix) {
+    if (label.size() <= prefix.size() || !host::iequals(label.substr(0, prefix.size()), prefix)) return 0;
+    int n = 0;
+    for (char c : label.substr(prefix.size())) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 1 && n <= 200 ? Short(n) : Short(0);
+}
+
+}  // namespace
+
+// ---- framework objects ------------------------------------------------------------------------
+
+void OknoFormularza::SetWindowMinMaxSize() {
+    MINSIZEX = ORYGSIZEX;
+    MINSIZEY = ORYGSIZEY;
+}
+
+Long MenedzerProcedury::PodajAktualnyKontekstID() {
+    const auto& c = f_.v.contexts;
+    const Long tab = f_.w.selectedTab("?CurrentTab");
+    if (tab == f_.w.id("?OrdZUTab")) return c.ordZu;
+    if (tab == f_.w.id("?VatZZTab")) return c.vatZz;
+    if (tab == f_.w.id("?VatZTTab")) return c.vatZt;
+    if (tab == f_.w.id("?VatZDTab")) return c.vatZd;
+    return c.other;
+}
+
+void MenedzerProcedury::UstawParametry() {
+    PROCEDURAID = f_.v.id.procedureId;
+    SPRAWDZANIEPRAW = 1;
+    OBSLUGAPOMOCY = 1;
+    PLOCALREQUEST = &f_.zadanieWejsciowe;
+    f_.idProcedury = PodajProceduraID();
+}
+
+// ---- construction -------------------------------------------------------------------------------
+
+Vat7Form::Vat7Form(const FormVersion& version, Short& rok, Short& miesiac)
+    : v(version), d(version, rok, miesiac), w(windowDefOf(version)), dyspozycja(dispatchOf(*version.window)),
+      rok_(rok), miesiac_(miesiac) {
+    bindVariables();
+}
+
+Vat7Form::~Vat7Form() = default;
+
+void Vat7Form::bindVariables() {
+    using host::ui::UseVar;
+    for (Long n : w.numbers()) {
+        const auto* c = w.find(n);
+        if (Short i = poleBox(c->label, "?VAT7:Liczba_")) w.use(n, UseVar(d.Liczba[std::size_t(i)]));
+        else if (Short t = poleBox(c->label, "?VAT7:Tekst_")) w.use(n, UseVar(d.Tekst[std::size_t(t)], 128));
+    }
+    w.useRecord<PodNag>();
+    w.use("?sStatus", UseVar(d.sStatus, 20));
+    w.use("?sZDStatus", UseVar(d.sZDStatus, 15));
+    w.use("?nStrukturaSprzedazy", UseVar(d.nStrukturaSprzedazy));
+    w.use("?dZDNaDzien", UseVar(d.dZDNaDzien));
+    w.use("?dZDNaDzien_Kor", UseVar(d.dZDNaDzien_Kor));
+    w.use("?sUrzad", UseVar(sUrzad, 20));
+    w.use("?sWprowadzil", UseVar(sWprowadzil, 20));
+    w.use("?sZmodyfikowal", UseVar(sZmodyfikowal, 20));
+    w.use("?sZatwierdzil", UseVar(sZatwierdzil, 20));
+    w.use("?sStatusUPO", UseVar(sStatusUPO, 100));
+    w.use("?RefId", UseVar(RefId, 64));
+    w.use("?dataWyslaniaUPO", UseVar(d.DataWplynieciaTekst, 20));
+    w.use("?dataOdebraniaUPO", UseVar(d.CzasPodpisuTekst, 20));
+    w.use("?DZKIdentyfikator", UseVar(DZKIdentyfikator, 40));
+    w.use("?sSchemat", UseVar(sSchemat, 20));
+    w.use("?RejestrWierz", UseVar(RejestrWierz, 5));
+    w.use("?ChkVAT7Liczba154", UseVar(ChkVAT7Liczba154));
+    w.use("?ReadOnlyMode", UseVar(ReadOnlyMode));
+    w.use("?Pinezka", UseVar(Pinezka));
+    w.use("?BRW13::TotalWorking", UseVar(TotalWorking));
+    w.use("?bWZDSuma", UseVar(bWZDSuma));
+    w.use("?f567", UseVar(f567));
+    w.use("?f562", UseVar(f562));
+    w.use("?f563", UseVar(f563));
+    w.use("?f564", UseVar(f564));
+    w.use("?OrdZU:TrescUzasadnienia", UseVar(d.ORDZU.TRESCUZASADNIENIA, 3500));
+    w.use("?VatZZ:TrescUzasadnienia", UseVar(d.VATZZ.TRESCUZASADNIENIA, 3500));
+    w.use("?VatZZ:sPowodZwrotu", UseVar(d.VATZZ.SPOWODZWROTU, 300));
+    w.use("?VatZZ:WnioskowanaKwotaZw", UseVar(d.VATZZ.WNIOSKOWANAKWOTAZW));
+    w.use("?VatZT:TrescUzasadnienia", UseVar(d.VATZT.TRESCUZASADNIENIA, 3500));
+    w.use("?VatZT:KwotaZwrotu25dni", UseVar(d.VATZT.KWOTAZWROTU25DNI));
+}
+
+// ---- helpers ---------------------------------------------------------------------------------------
+
+Gid Vat7Form::identyfikator() const {
+    const auto& p = buf<PodNag>();
+    return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+}
+
+Gid Vat7Form::urzad() const {
+    const auto& p = buf<PodNag>();
+    return Gid{p.USTyp, p.USFirma, p.USNumer, p.USLp};
+}
+
+std::string Vat7Form::tlumacz(std::string_view t) const { return host::OTLUMACZ().TlumaczTekst(t); }
+
+bool Vat7Form::krok(Step s) {
+    if (s == Step::Leave) return ZamknijOkno();
+    if (s == Step::Refused) odmowa = true;
+    return false;
+}
+
+Wynik Vat7Form::wynikKroku(Step s) {
+    if (s == Step::Leave) {
+        (void)ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
+}
+
+void Vat7Form::posluzKontrolka(Long event, std::string_view label) { w.post(event, label); }
+
+// ---- the procedure ------------------------------------------------------------------------------------
+
+Short Vat7Form::run() {
+    const std::string nazwa(v.id.procedureName);
+    const Long watek = Long(host::THREAD());
+    // The request; a list that started the form on this thread left it in our record.
+    if (host::GLOBALREQUEST() == host::request::None &&
+        host::OGLOBALTHREADS().GetRecord(nazwa, watek) == host::VTGlobalThreadsClass::Found) {
+        zInnegoWatku = true;
+        host::GLOBALREQUEST() = host::GLOBALTHREADS().request;
+        if (OtworzPlikiFormularza()) return wynik;
+    }
+    if (host::GLOBALREQUEST() == host::request::None) host::GLOBALREQUEST() = host::request::View;
+    TotalWorking = 0;
+    zadanieWejsciowe = zadanie = host::GLOBALREQUEST();
+    d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
+    odpowiedz = host::response::Cancelled;
+    wymusOdswiezenie = false;
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) {
+        (void)ZamknijOkno();
+        return wynik;
+    }
+    pm.UstawInfoProcedury(nazwa);
+    if (!zInnegoWatku && OtworzPlikiFormularza()) return wynik;
+    if (pm.Inicjalizacja() == 0) {
+        (void)ZamknijOkno();
+        return wynik;
+    }
+    idProcedury = pm.PodajProceduraID();
+    if (wm.ProcedureSetup() == 0) {
+        (void)ZamknijOkno();
+        return wynik;
+    }
+    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
+    const Long init = host::CALLBACKONINIT(idProcedury);
+    wywolaniaRozpoczete = true;
+    if (init == 0) {
+        (void)ZamknijOkno();
+        return wynik;
+    }
+    if (OtworzOkno()) return wynik;
+    while (w.next()) {
+        if (obsluzZdarzenie()) return wynik;
+    }
+    (void)ZamknijOkno();
+    return wynik;
+}
+
+bool Vat7Form::obsluzZdarzenie() {
+    const Long ev = w.event();
+    if (ev == EVENT::Accepted && ReadOnlyMode == 0 && !w.enabled("?Cli_Zapisz") && !tylkoOdczyt) w.enable("?Cli_Zapisz");
+    if (ev == EVENT::NewSelection && otwieranie) {  // while the window is still opening
+        w.cycle();
+        return false;
+    }
+    if (wm.OfferEvent(idProcedury)) {
+        w.cycle();
+        return false;
+    }
+    if (ev == EVENT::Notify && host::NOTIFICATION() == zd::NotyfikacjaKoniec) {
+        w.breakLoop();
+        return false;
+    }
+    bool koniecPetli = false;
+    if (zdarzenieOkna(koniecPetli)) return true;
+    if (koniecPetli || w.cycled()) return false;
+    switch (dyspozytor()) {
+    case Wynik::Wyjscie: return true;
+    case Wynik::Cykl: w.cycle(); return false;
+    case Wynik::Dalej: break;
+    }
+    if (wm.AfterHandling(idProcedury, nullptr)) {
+        w.cycle();
+        return false;
+    }
+    if (trzymajOtwarte) {
+        trzymajOtwarte = 0;
+        w.cycle();
+    }
+    return false;
+}
+
+bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
+    switch (w.event()) {
+    case EVENT::Accepted: return SprawdzPoleNaglowka();
+    case zd::Komunikat:
+        if (ObsluzKomunikatListy()) return true;
+        if (stop) return ZamknijOkno();
+        return false;
+    case EVENT::Completed:
+        if (ZakonczFormularz()) return true;
+        if (stop) return ZamknijOkno();
+        return false;
+    case zd::BlokadaProcedury: host::ui::recordAction("AddProcedure " + std::to_string(idProcedury)); return false;
+    case zd::OdswiezWymuszone:
+        odswiezenieZaplanowane = false;
+        wymusOdswiezenie = true;
+        return OdswiezOkno();
+    case zd::Odswiez: return OdswiezOkno();
+    case EVENT::CloseDown:
+        if (SprawdzAnulowanie()) return true;
+        if (trzymajOtwarte) {
+            trzymajOtwarte = 0;
+            w.cycle();
+        } else {
+            koniecPetli = true;
+        }
+        return false;
+    case EVENT::CloseWindow:
+        if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
+        zamykaFormularz = false;
+        if (SprawdzAnulowanie()) return true;
+        if (!trzymajOtwarte) koniecPetli = true;  // the runtime's default action ends the loop
+        return false;
+    case EVENT::GainFocus: w.setProp(Long(0), "Fokus", "1"); return false;
+    case EVENT::OpenWindow: {
+        w.post(zd::OknoOtwarte);
+        if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
+        wm.WINDOWINITIALIZED = 1;
+        w.select(kontrolkaPoZapisie ? kontrolkaPoZapisie : w.id("?PobierzUPO"));
+        return false;
+    }
+    case EVENT::Rejected: w.select(w.field()); return false;
+    case zd::OknoOtwarte: otwieranie = false; return false;
+    default: return false;
+    }
+}
+
+Wynik Vat7Form::dyspozytor() {
+    const Long ev = w.event();
+    Byte maska = 0;
+    switch (ev) {
+    case EVENT::Accepted: maska = zdarzenie::Akceptacja; break;
+    case EVENT::NewSelection: maska = zdarzenie::NowyWybor; break;
+    case EVENT::AlertKey: maska = zdarzenie::Klawisz; break;
+    case EVENT::PreAlertKey: maska = zdarzenie::PrzedKlawiszem; break;
+    case EVENT::ScrollDrag: maska = zdarzenie::Suwak; break;
+    case EVENT::ScrollUp: case EVENT::ScrollDown: case EVENT::PageUp: case EVENT::PageDown: case EVENT::ScrollTop:
+    case EVENT::ScrollBottom: maska = zdarzenie::Przewijanie; break;
+    default: return Wynik::Dalej;
+    }
+    const auto* c = w.find(w.field());
+    if (!c) return Wynik::Dalej;
+    for (const auto& r : dyspozycja) {
+        if (!(r.events & maska) || !host::iequals(r.label, c->label)) continue;
+        if (r.skipInPass && ev == EVENT::Accepted && wPrzebiegu()) return Wynik::Dalej;
+        odmowa = false;
+        return r.handler(*this);
+    }
+    return Wynik::Dalej;
+}
+
+// ---- opening ------------------------------------------------------------------------------------------
+
+bool Vat7Form::OtworzPlikiFormularza() {
+    thread_local std::map<std::string, Long, std::less<>> uzytkownicy;
+    for (auto t : TabeleFormularza) {
+        // A table of an ERP module this installation does not have is not opened (the form never
+        // reads it then); a table that is there and fails to open ends the form.
+        if (!host::db::findTable(t)) continue;
+        if (host::db::VTCHECKOPEN({}, t, uzytkownicy[std::string(t)]) != 0) return ZamknijOkno();
+    }
+    tabelePotwarte = true;
+    if (zInnegoWatku && host::GLOBALREQUEST() != host::request::Insert && !host::GLOBALTHREADS().position.empty())
+        (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
+    return false;
+}
+
+bool Vat7Form::OtworzOkno() {
+    auto& fm = host::db::OPODNAG();
+    wm.BeforeWindowOpening();
+    w.open();
+    w.setTitle(tlumacz(w.title()));
+    (void)ZarejestrujKontrolki();
+    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    host::USTAWLISTE(idProcedury, v.id.listPayments, op, w.id("?BrowseQueue"));
+    host::USTAWLISTE(idProcedury, v.id.listZdPositions, op, w.id("?bqWierzyciel"));
+    host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
+    host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
+    host::ZWIEKSZOKNO();
+    host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
+    oknoOtwarte = true;
+    wm.WINDOW = &w;
+    wm.SPROCEDURENAME = std::string(v.id.procedureName);
+    wm.OPROCEDUREMGR = &pm;
+    wm.WINDOWMDICHILD = 1;
+    wm.Init();
+    kontrolkaPoZapisie = w.id("?Cli_Zapisz");
+    WypelnijRejestryVatZD();
+    host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
+
+    if (zInnegoWatku) {
+        const auto& r = host::GLOBALTHREADS();
+        if (krok(d.PrzygotujRekord(r.position, r.flags))) return true;
+        UstawStanPrzyciskow();
+        pierwszePrzygotowanie = false;
+    } else {
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        if (zadanie != host::request::Insert) {
+            w.disable("?Pinezka");
+            if (fm.ArmWatch() == 0) return ZamknijOkno();
+        }
+    }
+    kopiaZapisu = fm.SaveBuffer();
+    kopiaNawigacji = fm.SaveBuffer();
+
+    if (zadanie == host::request::Insert) {
+        odpowiedz = host::response::Cancelled;
+        d.PrzygotujNowa = true;
+        if (krok(d.PrzygotujNaglowek())) return true;
+        if (krok(d.ObliczStruktureSprzedazy())) return true;
+        if (host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
+        buf<PodNag>().GIDNumer = 0;
+        const Long r = fm.InsertPrime(1);
+        if (r == 0) {
+            host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, host::ERRORCODE());
+            return ZamknijOkno();
+        }
+        host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, host::ERRORCODE());
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
+        if (fm.ArmWatch() == 0) return ZamknijOkno();
+        nowaDeklaracja = identyfikator();
+    } else if (zadanie == host::request::Delete) {
+        odpowiedz = host::response::Cancelled;
+        if (host::HYKERR(31023) == host::ButtonYes) {
+            const Gid id = identyfikator();
+            if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
+            const Long r = host::db::ORMPODNAG();
+            host::CALLBACKAFTERSAVE(3, id, idProcedury, r);
+            if (r == 1) {
+                (void)host::ZAPISZHISTORIEOPERACJI(13, id);
+                odpowiedz = host::response::Completed;
+            }
+        }
+        return ZamknijOkno();
+    } else if (zadanie == host::request::Change && !zInnegoWatku) {
+        if (host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) return ZamknijOkno();
+    }
+
+    switch (zadanie) {
+    case host::request::Insert:
+        w.disable("?ReadOnlyMode");
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        tekstZadania = "zostanie dodany";
+        break;
+    case host::request::Change: tekstZadania = "zostanie zmieniony"; break;
+    default:
+        tekstZadania = "do podglądu";
+        w.disable("?Cli_Zapisz");
+        tylkoOdczyt = true;
+        ReadOnlyMode = 1;
+        w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        w.disable("?ReadOnlyMode");
+        break;
+    }
+    tytul = host::cut(w.title(), 200);
+    if (WypelnijFormularz()) return true;
+    if (stop) return ZamknijOkno();
+    if (!tylkoOdczyt) UstawDostepnoscRodzajuPodatnika();
+    if (zadanie == host::request::View) w.disable("?sStatus");
+    istotneObiekty();
+    wm.SetAlerts();
+    return false;
+}
+
+bool Vat7Form::WypelnijFormularz() {
+    auto& p = buf<PodNag>();
+    if (zadanie == host::request::Insert) {
+        d.PrzygotujNowa = true;
+        if (krok(d.PrzygotujNowaDeklaracje())) return true;
+        if (odmowa) {
+            stop = true;
+            return false;
+        }
+    } else {
+        d.StatusPrzyWczytaniu = p.Status;
+        if (krok(d.WczytajElementy())) return true;
+    }
+    ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
+    d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
+    RefId = d.RefIdWysylki;
+    UstawOpisStatusu();
+    return UstawStatus();
+}
+
+// The recent-objects entry of the declaration: its record is in the registry before the thread
+// that reads it goes on.
+void Vat7Form::istotneObiekty() {
+    if (zadanie == host::request::Insert || zadanie == host::request::Delete) return;
+    if (!host::exportHas<void()>("ISTOTNEOBIEKTY")) return;
+    const auto& p = buf<PodNag>();
+    host::VTGTBufferType r;
+    r.kind = 5;
+    r.objectText = fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
+                               host::CLIP(fmt::format("VAT-7 ({}) {:02}/{:04}", p.Wersja - 1, p.Miesiac, p.Rok)));
+    r.procedure = "IstotneObiekty";
+    r.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    r.spare = host::Grupa_konfiguracji().OperatorNumer;
+    r.callerProcedure = std::string(v.id.procedureName);
+    r.callerThread = Long(host::THREAD());
+    auto brama = std::make_shared<std::latch>(1);
+    const long watek = host::START([brama] {
+        brama->wait();
+        host::bind<void()>("ISTOTNEOBIEKTY")();
+    });
+    if (watek > 0) {
+        r.thread = Long(watek);
+        host::OGLOBALTHREADS().AddRecord(r);
+    }
+    brama->count_down();
+}
+
+// ---- closing ------------------------------------------------------------------------------------------
+
+bool Vat7Form::ZamknijOkno() {
+    if (zamkniete) return true;
+    zamkniete = true;
+    if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
+    wm.FinishWindow(oknoOtwarte && w.isOpen());
+    if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
+    pm.Zakonczenie();
+    auto& fm = host::db::OPODNAG();
+    if (kopiaZapisu) fm.FreeBuffer(kopiaZapisu);
+    if (kopiaNawigacji) fm.FreeBuffer(kopiaNawigacji);
+    kopiaZapisu = kopiaNawigacji = 0;
+    if (zInnegoWatku) powiadomListe(zd::Zamknieto);
+    host::GLOBALRESPONSE() = odpowiedz ? odpowiedz : host::response::Cancelled;
+    host::OGLOBALTHREADS().DeleteRecord(v.id.procedureName, Long(host::THREAD()));
+    if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
+    wynik = 0;
+    return true;
+}
+
+// Posts an event to the calling list at its notify control, when both records are there.
+void Vat7Form::powiadomListe(Long kod) {
+    auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
+    if (!wlasny) return;
+    if (!host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread)) return;
+    host::POST(kod, wlasny->control, wlasny->callerThread);
+}
+
+// ---- completion -------------------------------------------------------------------------------------
+
+// The write of a save as one unit: the boxes (the engine's own transaction runs nested), the header
+// update and the history entry; a failure of any of them rolls all of it back and the box
+// snapshot returns to what it was, so the window keeps the user's values as unsaved.
+bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
+    wynikZapisu = 0;
+    const auto tekstPrzed = d.TekstZapisany;
+    const auto liczbyPrzed = d.LiczbaZapisana;
+    host::db::Transaction tx(v.id.transactions[0]);
+    if (!tx.begun()) {
+        wynikZapisu = -1;
+        return false;
+    }
+    const Step s = d.ZapiszFormularz();
+    if (s == Step::Leave) {
+        tx.rollback();
+        return ZamknijOkno();
+    }
+    if (s == Step::GoOn) {
+        wynikZapisu = host::db::OPODNAG().TryUpdate();
+        if (wynikZapisu == 1) {
+            const bool historia = !tylkoZapis;
+            if (historia && host::ZAPISZHISTORIEOPERACJI(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
+        }
+        if (wynikZapisu == 1 && !tx.commit()) wynikZapisu = -1;
+    } else {
+        wynikZapisu = -1;  // the engine said why
+    }
+    if (wynikZapisu != 1) {
+        tx.rollback();
+        d.TekstZapisany = tekstPrzed;
+        d.LiczbaZapisana = liczbyPrzed;
+        uzbrojPoWycofaniu();
+    }
+    return false;
+}
+
+// After a rollback the stored row is as it was before this thread's writes: the change watch is
+// set on it again (else the next save would take our own undone write for another user's), and
+// the buffer keeps what the user sees.
+void Vat7Form::uzbrojPoWycofaniu() {
+    const PodNag biezacy = buf<PodNag>();
+    if (biezacy.GIDNumer != 0 && host::db::REGET<PodNag>(host::db::POSITION<PodNag>()) == 0) host::db::WATCH<PodNag>();
+    buf<PodNag>() = biezacy;
+}
+
+bool Vat7Form::ZakonczFormularz() {
+    auto& fm = host::db::OPODNAG();
+    stop = false;
+    const Long zapisz = w.id("?Cli_Zapisz");
+    auto bladZapisu = [&](Long r, bool zadanieZmiany) {
+        (void)r;
+        const Long blad = host::db::POBIERZBLAD();
+        w.enable(zapisz);
+        if (blad == host::db::BladWierszUsuniety) {
+            w.select(kontrolkaPoZapisie);
+            trzymajOtwarte = 1;
+            return;
+        }
+        if (zadanieZmiany) tylkoZapis = false;
+        if (blad == host::db::BladZmienionyPrzezInnego) {
+            fm.FreeBuffer(kopiaZapisu);
+            kopiaZapisu = fm.SaveBuffer();
+            w.post(zd::OdswiezWymuszone);
+            trzymajOtwarte = 1;
+            return;
+        }
+        const Long obok = fm.SaveBuffer();
+        if (fm.ArmWatch() == 0) stop = true;
+        fm.RestoreBuffer(obok);
+        fm.FreeBuffer(obok);
+        w.select(kontrolkaPoZapisie);
+        if (!zadanieZmiany) trzymajOtwarte = 1;
+    };
+
+    if (zadanie == host::request::Insert) {
+        if (!tylkoZapis) w.disable(zapisz);
+        if (host::CALLBACKBEFORESAVE(1, identyfikator(), idProcedury) == 0) {
+            trzymajOtwarte = 1;
+            w.enable(zapisz);
+            return false;
+        }
+        Long r = 0;
+        if (zapiszDeklaracje(1, r)) return true;
+        host::CALLBACKAFTERSAVE(1, identyfikator(), idProcedury, r);
+        if (r != 1) {
+            bladZapisu(r, false);
+            return false;
+        }
+        ++liczbaZapisow;
+        bezZmianOdZapisu = true;
+        zapisanaNowa = nowaDeklaracja;
+        if (zInnegoWatku && !tylkoZapis) {
+            auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
+            if (wlasny) {
+                auto lista = host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread);
+                if (lista) {
+                    lista->position = host::db::POSITION<PodNag>();
+                    lista->code = komunikat::MojWiersz;
+                    host::OGLOBALTHREADS().PutRecord(wlasny->callerProcedure, wlasny->callerThread, *lista);
+                    host::POST(zd::Komunikat, wlasny->control, wlasny->callerThread);
+                }
+            }
+        }
+        if (tylkoZapis) {
+            tylkoZapis = false;
+            w.enable(zapisz);
+            return false;
+        }
+        if (zamknijPoZapisie) {
+            odpowiedz = host::response::Completed;
+            postZamkniecie();
+            return false;
+        }
+        przygotujNastepna();
+        w.enable(zapisz);
+        return false;
+    }
+
+    if (zadanie == host::request::Change) {
+        for (int proba = 0;; ++proba) {
+            odpowiedz = host::response::Cancelled;
+            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony();
+            PobierzWymuszenieZapisu();
+            if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
+                if (historiaOczekuje && !tylkoZapis) (void)host::ZAPISZHISTORIEOPERACJI(12, identyfikator());
+                historiaOczekuje = false;
+                if (zamknijPoZapisie && !tylkoZapis) postZamkniecie();
+                tylkoZapis = false;
+                return false;
+            }
+            if (!tylkoZapis) w.disable(zapisz);
+            if (host::CALLBACKBEFORESAVE(2, identyfikator(), idProcedury) == 0) {
+                trzymajOtwarte = 1;
+                w.enable(zapisz);
+                return false;
+            }
+            Long r = 0;
+            if (zapiszDeklaracje(2, r)) return true;
+            if (r == 0 && host::db::POBIERZBLAD() == 0) {
+                // Nothing was written and nobody says why: back to the status as loaded, once.
+                if (proba == 0) {
+                    przywrocStatus();
+                    continue;
+                }
+                host::HYKERR(1012, "PodNag");
+                w.enable(zapisz);
+                trzymajOtwarte = 1;
+                return false;
+            }
+            host::CALLBACKAFTERSAVE(2, identyfikator(), idProcedury, r);
+            if (r != 1) {
+                bladZapisu(r, true);
+                return false;
+            }
+            bezZmianOdZapisu = true;
+            ++liczbaZapisow;
+            if (tylkoZapis) historiaOczekuje = true;
+            if (zamknijPoZapisie && !tylkoZapis) {
+                odpowiedz = host::response::Completed;
+                postZamkniecie();
+            } else {
+                fm.FreeBuffer(kopiaZapisu);
+                kopiaZapisu = fm.SaveBuffer();
+                if (fm.ArmWatch() == 0) {
+                    stop = true;
+                    return false;
+                }
+                w.enable(zapisz);
+            }
+            if (zInnegoWatku && !tylkoZapis) powiadomListe(zd::ZapisanoZmiane);
+            tylkoZapis = false;
+            return false;
+        }
+    }
+
+    // View (and anything else): nothing is written.
+    odpowiedz = host::response::Cancelled;
+    if (zamknijPoZapisie) postZamkniecie();
+    tylkoZapis = false;
+    return false;
+}
+
+// A pinned insert primes the next declaration: from the values the window opened with, or (the
+// save clicked with Ctrl) from the values just saved.
+void Vat7Form::przygotujNastepna() {
+    auto& fm = host::db::OPODNAG();
+    const bool zZapisanych = klawiszZapisu == (KEY::MouseLeft | KEY::Ctrl) || klawiszZapisu == 0x211;
+    if (zZapisanych) {
+        fm.FreeBuffer(kopiaNawigacji);
+        kopiaNawigacji = fm.SaveBuffer();
+    } else {
+        fm.RestoreBuffer(kopiaNawigacji);
+        fm.FreeBuffer(kopiaNawigacji);
+        kopiaNawigacji = fm.SaveBuffer();
+    }
+    odpowiedz = host::response::Cancelled;
+    if (host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) {
+        stop = true;
+        return;
+    }
+    auto& p = buf<PodNag>();
+    p.GIDNumer = 0;
+    p.Numer = 0;
+    p.Status = 0;
+    // The row is primed as at the opening: type, company, tax kind and version are the form's.
+    if (!zZapisanych && krok(d.PrzygotujNaglowek())) return;
+    const Long r = fm.InsertPrime(1);
+    host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, r);
+    if (r != 1) {
+        stop = true;
+        return;
+    }
+    nowaDeklaracja = identyfikator();
+    fm.FreeBuffer(kopiaZapisu);
+    kopiaZapisu = fm.SaveBuffer();
+    if (fm.ArmWatch() == 0) {
+        stop = true;
+        return;
+    }
+    bezZmianOdZapisu = true;
+    if (zZapisanych) {
+        (void)d.NastepnyNumer();
+    } else {
+        if (WypelnijFormularz()) return;
+        if (stop) return;
+    }
+    if (OdswiezOkno()) return;
+    w.select(kontrolkaPoZapisie);
+}
+
+// ---- header field check and refresh -----------------------------------------------------------------
+
+bool Vat7Form::SprawdzPoleNaglowka() {
+    // The table's field rules: the period must be a real one; the other header fields take any value
+    // their controls take.
+    const auto* c = w.find(w.field());
+    if (!c) return false;
+    const auto& p = buf<PodNag>();
+    bool dobre = true;
+    if (host::iequals(c->label, "?PON:Rok")) dobre = p.Rok >= 1900 && p.Rok <= 9999;
+    else if (host::iequals(c->label, "?PON:Miesiac")) dobre = p.Miesiac >= 1 && p.Miesiac <= (v.period == PeriodKind::Quarterly ? 4 : 12);
+    if (!dobre) {
+        host::OGE().Throw(1012, "PodNag", "Nieprawidłowa wartość pola " + c->label);
+        w.select(c->number);
+    }
+    return false;
+}
+
+bool Vat7Form::OdswiezOkno() {
+    if (UstawStatus()) return true;
+    if (wPrzebiegu()) return false;
+    if (UstawDostepnoscKontrolek()) return true;
+    wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);
+    wymusOdswiezenie = false;
+    w.display();
+    return false;
+}
+
+// ---- navigation with a calling list ------------------------------------------------------------------
+
+namespace {
+bool wyslijDoListy(std::string_view nazwa, Long kod, const std::string* pozycja = nullptr) {
+    auto wlasny = host::OGLOBALTHREADS().peek(nazwa, Long(host::THREAD()));
+    if (!wlasny) return false;
+    auto lista = host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread);
+    if (!lista) return false;
+    lista->code = kod;
+    if (pozycja) lista->position = *pozycja;
+    host::OGLOBALTHREADS().PutRecord(wlasny->callerProcedure, wlasny->callerThread, *lista);
+    host::POST(zd::Komunikat, wlasny->control, wlasny->callerThread);
+    return true;
+}
+}  // namespace
+
+bool Vat7Form::PobierzNastepnyWiersz() {
+    if (wyslijDoListy(v.id.procedureName, komunikat::Nastepny)) zaznaczPinezke = true;
+    return false;
+}
+
+bool Vat7Form::PobierzPoprzedniWiersz() {
+    if (wyslijDoListy(v.id.procedureName, komunikat::Poprzedni)) zaznaczPinezke = true;
+    return false;
+}
+
+bool Vat7Form::ObsluzKomunikatListy() {
+    stop = false;
+    auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
+    if (!wlasny) return false;
+    host::GLOBALTHREADS() = *wlasny;
+    switch (wlasny->code) {
+    case komunikat::PokazWiersz: {
+        const std::string biezaca = host::db::POSITION<PodNag>();
+        if (wlasny->position == biezaca) {
+            if (oczekujacaPozycja.empty()) {
+                UstawStanPrzyciskow();
+            } else {
+                (void)wyslijDoListy(v.id.procedureName, komunikat::MojWiersz, &oczekujacaPozycja);
+                oczekujacaPozycja.clear();
+                zamknijPoZapisie = Pinezka == 0;
+            }
+            return false;
+        }
+        zamknijPoZapisie = false;
+        if (SprawdzAnulowanie()) return true;
+        if (trzymajOtwarte == 0) {
+            odpowiedz = host::response::Cancelled;
+            zamknijPoZapisie = Pinezka == 0;
+            d.Zadanie = Short(zadanie);
+            if (krok(d.PrzygotujRekord(wlasny->position, wlasny->flags))) return true;
+            UstawStanPrzyciskow();
+            auto& fm = host::db::OPODNAG();
+            fm.FreeBuffer(kopiaZapisu);
+            kopiaZapisu = fm.SaveBuffer();
+            bezZmianOdZapisu = true;
+            if (WypelnijFormularz()) return true;
+            if (stop) return false;
+            if (zaznaczPinezke) w.select("?Pinezka");
+            zaznaczPinezke = false;
+            w.post(zd::OdswiezWymuszone);
+            return false;
+        }
+        if (trzymajOtwarte == 1) zamknijPoZapisie = Pinezka == 0;
+        else oczekujacaPozycja = wlasny->position;
+        (void)wyslijDoListy(v.id.procedureName, komunikat::MojWiersz, &biezaca);
+        return false;
+    }
+    case komunikat::BrakWiersza:
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace vat7

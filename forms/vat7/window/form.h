@@ -1,0 +1,206 @@
+#pragma once
+// The family form shell of the VAT-7 returns: one window procedure over a declaration, run with
+// the data of a form version (its window spec, list numbers, titles, transaction names and
+// procedure id). A version's export is one line:
+//     Short VAT_7_20(Short& rok, Short& miesiac) { Vat7Form f{vat7::v20, rok, miesiac}; return f.run(); }
+//
+// The form's local routines are member functions answering the leave flag: true means the closing
+// routine `ZamknijOkno` has run, and every caller returns at once up to `run()`; nothing of the
+// form runs after it. The feature modules of the shell (status.cpp, registry.cpp, completion.cpp,
+// header_fields.cpp) define the routines of their area; the control dispatch is the version's
+// data (spec.h).
+#include <string>
+#include <vector>
+
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/window/spec.h"
+#include "host/rt/gid.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace vat7 {
+
+// User events of the form and of the navigation protocol with a calling list.
+namespace zd {
+inline constexpr Long Komunikat = 0x500;            // a message waits in the global-thread record
+inline constexpr Long OdswiezWymuszone = 0x501;     // re-read and refresh
+inline constexpr Long Odswiez = 0x502;
+inline constexpr Long Zamknieto = 0x505;            // to the caller: the form closed
+inline constexpr Long ZapisanoZmiane = 0x508;       // to the caller: a change was saved
+inline constexpr Long BlokadaProcedury = 0x50D;
+inline constexpr Long OknoOtwarte = 0xFFE;
+inline constexpr Long NotyfikacjaKoniec = 280;
+}  // namespace zd
+namespace komunikat {
+inline constexpr Long Nastepny = 0x600;
+inline constexpr Long Poprzedni = 0x601;
+inline constexpr Long PokazWiersz = 0x602;
+inline constexpr Long MojWiersz = 0x603;
+inline constexpr Long BrakWiersza = 0x604;
+}  // namespace komunikat
+
+class Vat7Form;
+
+// The identifier an operator card shows (20 characters); empty when the card is not there.
+std::string operatorIdent(Long numer);
+
+class OknoFormularza : public host::HYKWindowManagerClass {
+public:
+    explicit OknoFormularza(Vat7Form& f) : f_(f) {}
+    void SetWindowMinMaxSize() override;
+
+private:
+    Vat7Form& f_;
+};
+
+class MenedzerProcedury : public host::VTProcedureManagerClass {
+public:
+    explicit MenedzerProcedury(Vat7Form& f) : f_(f) {}
+    Long PodajAktualnyKontekstID() override;
+    void UstawParametry() override;
+
+private:
+    Vat7Form& f_;
+};
+
+class Vat7Form {
+public:
+    Vat7Form(const FormVersion& version, Short& rok, Short& miesiac);
+    ~Vat7Form();
+    Vat7Form(const Vat7Form&) = delete;
+    Vat7Form& operator=(const Vat7Form&) = delete;
+
+    // The procedure: start-up, event loop, clean-up. Always 0.
+    Short run();
+
+    // ---- the procedure's state ------------------------------------------------------------------
+    const FormVersion& v;
+    FormData d;
+    host::ui::Window w;
+    OknoFormularza wm{*this};
+    MenedzerProcedury pm{*this};
+    std::vector<DispatchRow> dyspozycja;
+
+    Long idProcedury = 0;
+    Long zadanie = 0, zadanieWejsciowe = 0;
+    Long odpowiedz = 2;
+    Short wynik = 0;
+    // Flags of the form (Part names in comments only where the name is not plain).
+    bool oknoOtwarte = false, wywolaniaRozpoczete = false, zInnegoWatku = false, tylkoOdczyt = false;
+    bool stop = false, tylkoZapis = false, zamknijPoZapisie = true, zamkniete = false;
+    Byte trzymajOtwarte = 0;        // 0 go on, 1 stay, 2 a save was started for the user
+    bool bezZmianOdZapisu = true, zmieniony = false, otwieranie = true, tabelePotwarte = false;
+    bool pierwszePrzygotowanie = true, historiaOczekuje = false, zaznaczPinezke = false;
+    bool odswiezenieZaplanowane = false, wymusOdswiezenie = false, odmowa = false;
+    Byte wymusZapis = 0, pomijajNiezmienione = 1;   // the extension's forced-save flags
+    Long kopiaZapisu = 0, kopiaNawigacji = 0;        // saved copies of the PodNag buffer
+    std::string oczekujacaPozycja;
+    Long kontrolkaPoZapisie = 0;
+    Long liczbaZapisow = 0;
+    bool usunPrzyAnulowaniu = false;
+    Gid nowaDeklaracja{};          // the row this window primed (number 0: none)
+    Gid zapisanaNowa{};            // ... once it was saved
+    std::string tytul, tekstZadania;
+
+    // Status in force.
+    std::string statusTekst = StatusBufor;
+    Byte statusKod = 0;
+    Long statusIndeks = 1;
+
+    // Header variables bound to their controls.
+    std::string sUrzad, sWprowadzil, sZmodyfikowal, sZatwierdzil, sStatusUPO, RefId, dataWyslaniaUPO,
+        dataOdebraniaUPO, DZKIdentyfikator, sSchemat, RejestrWierz;
+    Byte ChkVAT7Liczba154 = 0, ReadOnlyMode = 0, Pinezka = 0, TotalWorking = 0, bWZDSuma = 0;
+    Byte f567 = 0, f562 = 0, f563 = 0, f564 = 0;
+    Long strzalkaDol = 0, strzalkaGora = 0;          // run-time arrow buttons of the attachments
+    Long bladSprawdzenia = 0;
+    Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
+
+    // ---- routines (true: leave) ---------------------------------------------------------------
+    // Lifecycle (form.cpp).
+    [[nodiscard]] bool OtworzPlikiFormularza();
+    [[nodiscard]] bool OtworzOkno();
+    [[nodiscard]] bool ZamknijOkno();
+    [[nodiscard]] bool ZakonczFormularz();
+    [[nodiscard]] bool SprawdzPoleNaglowka();
+    [[nodiscard]] bool OdswiezOkno();
+    [[nodiscard]] bool PobierzNastepnyWiersz();
+    [[nodiscard]] bool PobierzPoprzedniWiersz();
+    [[nodiscard]] bool ObsluzKomunikatListy();
+    [[nodiscard]] bool WypelnijFormularz();
+    // An engine step: Leave runs ZamknijOkno and answers true; Refused sets the refusal flag.
+    [[nodiscard]] bool krok(Step s);
+    Wynik wynikKroku(Step s);
+
+    // Status, lock and availability (status.cpp).
+    [[nodiscard]] bool UstawStatus();
+    [[nodiscard]] bool UstawDostepnoscKontrolek();
+    void UstawDostepnoscRodzajuPodatnika();
+    void UstawDostepnoscKsiegowosci();
+    void UstawListeStatusow();
+    void UstawOpisStatusu();
+    [[nodiscard]] bool BlokujZapis();
+    [[nodiscard]] bool SprawdzAnulowanie();
+    void PobierzWymuszenieZapisu();
+    void UstawStanPrzyciskow();
+    void ZaplanujOdswiezenie();
+    Wynik ZmianaStatusu();
+    void przywrocStatus();
+    [[nodiscard]] bool KasujPlatnosci();
+    [[nodiscard]] bool GenerujPlatnosciDoUrzedu();
+
+    // Registry (registry.cpp).
+    Byte ZarejestrujKontrolki();
+    std::vector<std::pair<std::string, Long>> ostatniaKolejkaKontrolek;  // as handed to the host
+
+    // Completion and dispatch helpers (completion.cpp).
+    void ZapiszZmiany();
+    void PodzialZwrotu();
+    void PrzelaczTerminZwrotu();
+    void ZaokraglijPole(Short item);
+    void PoleVatZD();
+    void WypelnijRejestryVatZD();
+    void UstawDatyOkresu();
+    std::vector<std::string> rejestryZD;
+
+    // Header fields (header_fields.cpp).
+    void UstawStatusWysylki();
+    void PrzepiszDaneUPO();
+    [[nodiscard]] bool ZatwierdzPoUPO();
+    [[nodiscard]] bool SprawdzWymaganePola();
+    [[nodiscard]] bool SprawdzPodzialZwrotu();
+    [[nodiscard]] bool WybierzUrzad();
+    [[nodiscard]] bool ZmienOkres();
+    void UrzadZAkronimu();
+
+    // Helpers.
+    Gid identyfikator() const;                // the declaration's own GID
+    Gid urzad() const;                        // its tax office
+    std::string tlumacz(std::string_view t) const;
+    void posluzKontrolka(Long event, std::string_view label);
+    void uzbrojPoWycofaniu();
+    // The form closes its own window (0x201): a close the form posts is no user's Esc, whatever
+    // key the thread saw last.
+    void postZamkniecie() {
+        zamykaFormularz = true;
+        w.post(host::EVENT::CloseWindow);
+    }
+    bool zamykaFormularz = false;
+    bool wPrzebiegu() const { return w.acceptAllRunning(); }
+
+private:
+    [[nodiscard]] bool obsluzZdarzenie();
+    [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);
+    Wynik dyspozytor();
+    [[nodiscard]] bool zapiszDeklaracje(Long akcja, Long& wynikZapisu);
+    void przygotujNastepna();
+    void istotneObiekty();
+    void powiadomListe(Long kod);
+    void bindVariables();
+
+    Short& rok_;
+    Short& miesiac_;
+};
+
+}  // namespace vat7

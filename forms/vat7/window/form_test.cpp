@@ -1,0 +1,302 @@
+// The family form shell over VAT-7 (20): start-up and the request protocol, opening, completion,
+// closing, the list-thread navigation, recent objects and the control registry.
+#include "forms/vat7/window/form_test.h"
+
+#include <map>
+
+#include "host/rt/threads.h"
+#include "host/svc/history.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+namespace EVENT = host::EVENT;
+
+TEST_F(FormTest, RequestZeroWithoutRecordOpensForViewAndAnswersCancelled) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 7;
+    host::test::UiScript s;
+    s.in("VAT_7_20").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+        EXPECT_FALSE(w.enabled("?sStatus"));
+        EXPECT_EQ(w.icon("?ReadOnlyMode"), "~zapisZ20.ico");
+        EXPECT_EQ(host::GLOBALREQUEST(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 0);
+    });
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(historia(id), std::vector<Short>{});
+}
+
+TEST_F(FormTest, EscOnAnUnchangedDeclarationAnswersCancelledAndWritesNothing) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    const std::string przed = stanBazy();
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("Deklaracja VAT-7 (20)").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+        EXPECT_FALSE(w.enabled("?Pinezka"));  // change, not opened from a list thread
+        EXPECT_EQ(w.text("?sStatus"), "Bufor");
+        EXPECT_EQ(w.text("?PON:Miesiac"), "03");
+    }).close();
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(stanBazy(), przed);
+}
+
+TEST_F(FormTest, ExtensionRefusingTheStartClosesBeforeTheWindowOpens) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    host::GLOBALREQUEST() = 2;
+    host::svc::CallbackHooks h;
+    h.onInit = [](Long) -> Long { return 0; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::svc::clearCallbackCalls();
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    std::vector<std::string> nazwy;
+    for (auto& c : host::svc::callbackCalls()) nazwy.push_back(c.name);
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKONRETURN", "CALLBACKONEXIT"}));
+}
+
+TEST_F(FormTest, DeleteRequestAsksAndDeletesOnlyOnYes) {
+    struct Przypadek {
+        Short odpowiedz;
+        bool usunieta;
+        Long response;
+    };
+    for (auto p : {Przypadek{host::ButtonNo, false, 2}, Przypadek{host::ButtonYes, true, 1}}) {
+        const Long id = zapisana(2021, 3);
+        czytaj(id);
+        host::GLOBALREQUEST() = 3;
+        host::svc::pushAnswer(p.odpowiedz, 31023);
+        host::test::UiScript s;  // the window never waits for the user
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.response);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), p.usunieta ? 0 : 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), p.usunieta ? 0 : 114);
+        EXPECT_EQ(historia(id), p.usunieta ? std::vector<Short>{13} : std::vector<Short>{});
+    }
+}
+
+TEST_F(FormTest, InsertSavesOnceWithHistoryAndCloses) {
+    nowyBufor();
+    host::GLOBALREQUEST() = 1;
+    Long id = 0;
+    host::test::UiScript s;
+    s.in("VAT_7_20")
+        .check([&](Window& w) {
+            id = host::db::buf<PodNag>().GIDNumer;
+            EXPECT_GT(id, 0);  // the row is primed when the window opens
+            EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+            EXPECT_EQ(w.text("?sUrzad"), "US W-wa Śródmieście");
+        })
+        .press("?PrzeliczButton")
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 114);
+    EXPECT_EQ(historia(id), std::vector<Short>{11});
+    EXPECT_EQ(rok, 2021);
+    EXPECT_EQ(miesiac, 3);
+}
+
+TEST_F(FormTest, LeavingANewDeclarationSavesItOrRemovesTheRowItPrimed) {
+    // Yes saves (the form's own close after the save is no Esc: it answers completed); No removes
+    // the primed row.
+    struct Przypadek {
+        Short odpowiedz;
+        Long response;
+        long przybylo;
+    };
+    for (auto p : {Przypadek{host::ButtonNo, 2, 0}, Przypadek{host::ButtonYes, 1, 1}}) {
+        const long przed = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = 0");
+        nowyBufor();
+        host::GLOBALREQUEST() = 1;
+        host::svc::pushAnswer(p.odpowiedz, 1213);
+        host::test::UiScript s;
+        s.in("VAT_7_20").close();
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.response);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = 0"), przed + p.przybylo);
+    }
+}
+
+TEST_F(FormTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
+    // 2: the save runs and the window closes completed; 64: it stays (then No lets it go); 4: it
+    // goes without saving.
+    struct Przypadek {
+        std::vector<Short> odpowiedzi;
+        Long response;
+        bool zapisane;
+    };
+    for (const auto& p : {Przypadek{{host::ButtonYes}, 1, true}, Przypadek{{host::ButtonCancel, host::ButtonNo}, 2, false},
+                          Przypadek{{host::ButtonNo}, 2, false}}) {
+        const Long id = zapisana(2021, 3);
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        for (Short a : p.odpowiedzi) host::svc::pushAnswer(a, 1213);
+        host::test::UiScript s;
+        s.in("VAT_7_20").select("?CurrentTab", 3).type("?VAT7:Liczba_116", "1234.56").close();
+        if (p.odpowiedzi.size() > 1) s.close();
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.response);
+        EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 116 AND POE_GIDNumer = " + std::to_string(id)) ==
+                      "1235",
+                  p.zapisane);
+        EXPECT_EQ(historia(id), p.zapisane ? std::vector<Short>{12} : std::vector<Short>{});
+    }
+}
+
+TEST_F(FormTest, ChangeWithNothingChangedWritesNothing) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    const std::string przed = stanBazy();
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7_20").press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(stanBazy(), przed);
+    EXPECT_EQ(historia(id), std::vector<Short>{});
+}
+
+TEST_F(FormTest, RefusedSaveWritesNothingAndKeepsTheWindowWithTheEdits) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    const std::string przed = stanBazy();
+    host::GLOBALREQUEST() = 2;
+    int odmowy = 0;
+    host::svc::CallbackHooks h;
+    h.beforeSave = [&](Long, const Gid&, Long, const void*) -> Long { return odmowy++ == 0 ? 0 : 1; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::test::UiScript s;
+    s.in("VAT_7_20")
+        .select("?CurrentTab", 3).type("?VAT7:Liczba_116", "500")
+        .press("?Cli_Zapisz")
+        .check([&](Window& w) {
+            EXPECT_EQ(stanBazy(), przed);
+            EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+            EXPECT_EQ(w.text("?VAT7:Liczba_116"), "500.00");
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 116 AND POE_GIDNumer = " + std::to_string(id)), "500");
+}
+
+TEST_F(FormTest, SaveOfADeclarationAnotherUserDeletedKeepsTheWindowAndTheEdits) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7_20")
+        .select("?CurrentTab", 3).type("?VAT7:Liczba_116", "700")
+        .check([&](Window&) {
+            // Another user removes the declaration meanwhile: the header update finds no row.
+            innyUzytkownik("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+        })
+        .press("?Cli_Zapisz")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(w.text("?VAT7:Liczba_116"), "700.00");
+            EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+            EXPECT_TRUE(pokazano(1012));
+            EXPECT_EQ(historia(id), std::vector<Short>{});
+        });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    s.close();
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+}
+
+TEST_F(FormTest, PinnedInsertPrimesTheNextDeclaration) {
+    // Plain click: the next one starts from the values the window opened with; Ctrl+click: from
+    // the values just saved.
+    for (bool ctrl : {false, true}) {
+        nowyBufor();
+        host::GLOBALREQUEST() = 1;
+        std::vector<Long> id;
+        host::test::UiScript s;
+        s.in("VAT_7_20")
+            .press("?Pinezka")
+            .select("?CurrentTab", 3).type("?VAT7:Liczba_116", "321")
+            .check([&](Window&) { id.push_back(host::db::buf<PodNag>().GIDNumer); });
+        if (ctrl) s.check([](Window& w) { w.post(EVENT::Accepted, "?Cli_Zapisz", host::KEY::MouseLeft | host::KEY::Ctrl); });
+        else s.press("?Cli_Zapisz");
+        s.check([&](Window& w) {
+            id.push_back(host::db::buf<PodNag>().GIDNumer);
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(w.text("?VAT7:Liczba_116"), ctrl ? "321.00" : "0.00");
+        });
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        s.close();
+        EXPECT_EQ(uruchom(), 0);
+        ASSERT_EQ(id.size(), 2u);
+        EXPECT_NE(id[0], id[1]);
+        // The saved one stays, the primed one that was never saved goes; the caller refreshes.
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id[0])), 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id[1])), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    }
+}
+
+TEST_F(FormTest, RecentObjectsRecordIsThereBeforeTheThreadReadsIt) {
+    const Long id = zapisana(2020, 5);
+    czytaj(id);
+    host::clearRecentObjects();
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7_20").close();
+    EXPECT_EQ(uruchom(), 0);
+    host::waitForStartedThreads();
+    const auto lista = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0], "2768:" + std::to_string(id) + ":0:VAT-7 (20) 05/2020:R_Deklaracje.ico");
+    EXPECT_NE(host::OGLOBALTHREADS().FindRecord("IstotneObiekty"), 0);
+}
+
+TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    host::GLOBALREQUEST() = 6;
+    std::vector<std::pair<std::string, Long>> kolejka;
+    host::svc::CallbackHooks h;
+    h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q); };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::test::UiScript s;
+    s.in("VAT_7_20").check([](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_20");
+        EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
+        std::map<host::ui::ControlType, int> typy;
+        for (Long n : w.numbers())
+            if (n <= 382) ++typy[w.find(n)->type];
+        using T = host::ui::ControlType;
+        const std::map<T, int> oczekiwane{{T::Toolbar, 1}, {T::Button, 38}, {T::Check, 18},  {T::Prompt, 171},
+                                          {T::Spin, 64},   {T::Entry, 23},  {T::String, 12}, {T::List, 5},
+                                          {T::DropList, 7}, {T::Radio, 12}, {T::Option, 5},  {T::Group, 4},
+                                          {T::Text, 3},    {T::Region, 3},  {T::Image, 1},   {T::Sheet, 2},
+                                          {T::Tab, 13}};
+        EXPECT_EQ(typy, oczekiwane);
+        EXPECT_EQ(w.parent("?VAT7:Liczba_98"), w.id("?Tab2"));
+        EXPECT_EQ(w.parent("?OPTION1:RADIO4"), w.id("?VAT7:Liczba_154"));
+        EXPECT_EQ(w.parent("?WierzycielTab"), w.id("?CurrentTabZD"));
+    });
+    EXPECT_EQ(uruchom(), 0);
+    ASSERT_EQ(kolejka.size(), 384u);
+    EXPECT_EQ(kolejka[0], (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
+    EXPECT_EQ(kolejka[378], (std::pair<std::string, Long>{"?Pinezka", 379}));
+    EXPECT_EQ(kolejka[381], (std::pair<std::string, Long>{"?Przeslona:3", 382}));
+    EXPECT_EQ(kolejka[382], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", 0}));
+    EXPECT_EQ(kolejka[383], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", 0}));
+    for (std::size_t i = 0; i < 382; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// A seeded database, stored VAT-7 (20) declarations made by the engine, and the form run as its
+// callers run it (the PodNag buffer and GLOBALREQUEST set, then the export).
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/vat7/engine/vat7_fixture.h"
+#include "forms/vat7/window/form.h"
+#include "host/rt/date.h"
+#include "host/rt/threads.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/history.h"
+#include "host/svc/messages.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+
+namespace vat7::test {
+
+class FormTest : public Vat7Test {
+protected:
+    void TearDown() override {
+        host::waitForStartedThreads();  // the recent-objects thread of the form
+        Vat7Test::TearDown();
+    }
+    // A declaration of a period in "Bufor", computed and saved headless; its id.
+    Long zapisana(Short r, Short m) {
+        rok = r;
+        miesiac = m;
+        f = std::make_unique<FormData>(v20, rok, miesiac);
+        host::db::CLEAR<PodNag>();
+        f->ZadanieWejsciowe = f->Zadanie = 1;
+        EXPECT_EQ(f->PrzygotujNaglowek(), Step::GoOn);
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
+        return zapisz();
+    }
+    // The declaration into the PodNag buffer, as a list hands it to the form.
+    void czytaj(Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = 2768;
+        p.GIDNumer = id;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        rok = p.Rok;
+        miesiac = p.Miesiac;
+    }
+    // The buffer primed for a new declaration of the form's period (the dispatcher's insert).
+    void nowyBufor() {
+        host::db::CLEAR<PodNag>();
+        rok = 2021;
+        miesiac = 3;
+    }
+    // A write by another user (another connection).
+    static void innyUzytkownik(const std::string& sql) {
+        std::thread t([sql] {
+            host::db::execRaw(sql);
+            host::db::closeThreadConnection();
+        });
+        t.join();
+    }
+    Short uruchom() { return host::bind<Short(Short&, Short&)>("VAT_7_20")(rok, miesiac); }
+    static std::vector<Short> historia(Long id) {
+        std::vector<Short> r;
+        for (auto& h : host::HISTORIAZAPISOW(Gid{2768, host::Grupa_konfiguracji().Firma, id, 0})) r.push_back(h.Kod);
+        return r;
+    }
+    // The amounts of the payment lines of a declaration: "side:line:amount:due".
+    static std::vector<std::string> platnosci(Long id) {
+        std::vector<std::string> r;
+        host::db::Statement st(
+            "SELECT TRP_Typ, TRP_GIDLp, TRP_Kwota, TRP_Termin FROM HYK.TraPlat WHERE TRP_GIDNumer = ? ORDER BY TRP_GIDLp");
+        st.bind(1, std::int64_t{id});
+        while (st.step())
+            r.push_back(host::valueText(st.column(0)) + ":" + host::valueText(st.column(1)) + ":" +
+                        host::valueDecimal(st.column(2)).value_or(Decimal{}).toString(2) + ":" +
+                        host::formatIsoDate(Long(host::valueInt(st.column(3)))));
+        return r;
+    }
+};
+
+}  // namespace vat7::test

@@ -1,0 +1,214 @@
+// Header fields of the form shell: the e-sending state and the receipt, the approval after a
+// receipt, the tax office, the period change and the checks before acceptance.
+#include "forms/vat7/window/header_fields.h"
+
+#include <fmt/format.h>
+
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/window/form.h"
+#include "host/db/record.h"
+#include "host/db/schema/company.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+
+namespace vat7 {
+
+using host::db::buf;
+
+void Vat7Form::UstawStatusWysylki() {
+    const auto& p = buf<PodNag>();
+    if (p.Rok < 2008 && p.Miesiac < 1) {
+        sStatusUPO = tlumacz("Nie dotyczy");
+        return;
+    }
+    if (host::CLIP(d.RefIdWysylki).empty()) {
+        sStatusUPO = tlumacz("Nie wysłano");
+        return;
+    }
+    const long s = long(liczbaZTekstu(d.StatusWysylki).toInt64());
+    const auto& u = d.PUPO;
+    if (s > 300 && s < 400) sStatusUPO = tlumacz("Wysłano/trwa przetwarzanie");
+    else if (s == 200) {
+        bool odebrano = false;
+        for (const std::string* f : {&u.sNazPodmPrzyjmujacego, &u.sSkrotDokumentu, &u.sSkrotZlStrukt, &u.sNazwaStruktLog,
+                                     &u.sDataWplyniecia, &u.sStempelCzasu, &u.sNIP1, &u.sPrzyjeto, &u.sSigningTime})
+            odebrano = odebrano || !host::CLIP(*f).empty();
+        sStatusUPO = tlumacz(odebrano ? "Wysłano/odebrano UPO" : "Wysłano/nie odebrano UPO");
+    } else if (s > 100 && s < 200) sStatusUPO = tlumacz("Błąd wysyłania");
+    else if (s > 400 && s < 500) sStatusUPO = tlumacz("Odrzucono");
+}
+
+void Vat7Form::PrzepiszDaneUPO() {
+    d.RefIdWysylki = host::cut(d.PUPO.RefId, 64);
+    RefId = d.RefIdWysylki;
+    d.StatusWysylki = host::cut(d.PUPO.sStatus, 8);
+    d.OpisStatusuWysylki = host::cut(d.PUPO.sOpisStatusu, 128);
+    d.TekstUPO = host::cut(d.PUPO.sUPO, 255);
+    UstawStatusWysylki();
+    (void)d.TekstZnacznikaCzasu();
+}
+
+// An accepted declaration whose sending was confirmed is approved, but only by a user who may
+// change statuses and whose rights let the procedure change the declaration; anyone else takes
+// over the receipt fields only.
+bool Vat7Form::ZatwierdzPoUPO() {
+    auto& p = buf<PodNag>();
+    if (d.sStatus != tlumacz(StatusZaakceptowana) || liczbaZTekstu(d.StatusWysylki) != Decimal(200)) return false;
+    if (host::Grupa_konfiguracji().ZmianaStatusu == 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0)
+        return false;
+    const Byte kodPrzed = p.Status;
+    const std::string tekstPrzed = d.sStatus, zatwierdzilPrzed = sZatwierdzil;
+    p.Status = 2;
+    if (statusKod <= 1) sZatwierdzil = operatorIdent(host::Grupa_konfiguracji().OperatorNumer);
+    d.sStatus = tlumacz(StatusZatwierdzona);
+    tylkoZapis = true;
+    if (ZakonczFormularz()) return true;
+    if (stop || trzymajOtwarte) {
+        // Not saved: the declaration stays as it was.
+        p.Status = kodPrzed;
+        d.sStatus = tekstPrzed;
+        sZatwierdzil = zatwierdzilPrzed;
+        return false;
+    }
+    UstawStatusPoZapisie(*this);
+    return false;
+}
+
+void UstawStatusPoZapisie(Vat7Form& f) {
+    f.w.setFrom("?sStatus", {f.tlumacz(StatusZatwierdzona)});
+    f.w.setSelection("?sStatus", 1);
+    f.statusTekst = f.d.sStatus;
+    f.statusIndeks = 1;
+    f.statusKod = 2;
+}
+
+bool Vat7Form::SprawdzWymaganePola() {
+    using host::ui::ControlType;
+    bladSprawdzenia = 0;
+    const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2")};
+    const Long opcjaTerminu = w.id("?VAT7:Liczba_154");
+    for (Long n : w.numbers()) {
+        const auto* c = w.find(n);
+        if (!c || (c->parent != strony[0] && c->parent != strony[1] && c->parent != strony[2])) continue;
+        if (!w.enabled(n)) continue;
+        const bool opcja = c->type == ControlType::Option && n != opcjaTerminu;
+        if (!c->required && !opcja) continue;
+        bool pusty = false;
+        if (c->type == ControlType::Spin) pusty = w.value(n) == host::Value{} || host::valueDecimal(w.value(n)).value_or(Decimal{}).isZero();
+        else if (c->type == ControlType::Entry) pusty = host::CLIP(w.text(n)).empty();
+        else if (opcja) {
+            pusty = true;
+            const std::string wartosc = host::CLIP(host::valueText(w.value(n)));
+            for (Long r : w.numbers()) {
+                const auto* radio = w.find(r);
+                if (radio && radio->parent == n && radio->type == ControlType::Radio &&
+                    liczbaZTekstu(radio->radioValue) == liczbaZTekstu(wartosc))
+                    pusty = false;
+            }
+        }
+        if (pusty) {
+            przywrocStatus();
+            w.select(n);
+            bladSprawdzenia = 1;
+            return false;
+        }
+    }
+    return SprawdzPodzialZwrotu();
+}
+
+bool Vat7Form::SprawdzPodzialZwrotu() {
+    const auto& L = d.Liczba;
+    // A refund with no term could never become a payment line: acceptance needs the term chosen.
+    if (L[98] > Decimal(0) && ChkVAT7Liczba154 == 0) {
+        w.select("?ChkVAT7Liczba154");
+        bladSprawdzenia = 1;
+        return false;
+    }
+    if (ChkVAT7Liczba154 == 0) return false;
+    if (L[151] + L[150] + L[147] + L[140] == L[98]) return false;
+    constexpr const char* pola[] = {"?VAT7:Liczba_151", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"};
+    const long wybor = long(L[154].toInt64());
+    if (wybor >= 1 && wybor <= 4) w.select(pola[wybor - 1]);
+    bladSprawdzenia = 1;
+    return false;
+}
+
+// The typed acronym names the office; an unknown one opens the list.
+void Vat7Form::UrzadZAkronimu() {
+    host::db::BufferGuard<Urzedy> zachowany;
+    auto& u = buf<Urzedy>();
+    u = Urzedy{};
+    u.Akronim = sUrzad;
+    if (host::db::GET<Urzedy>("KeyAkronim") == 0) {
+        auto& p = buf<PodNag>();
+        p.USTyp = u.GIDTyp;
+        p.USFirma = u.GIDFirma;
+        p.USNumer = u.GIDNumer;
+        p.USLp = u.GIDLp;
+        return;
+    }
+    (void)WybierzUrzad();
+}
+
+bool Vat7Form::WybierzUrzad() {
+    if (!host::exportHas<ListaUrzedowSig>(ListaUrzedowNazwa)) {
+        host::HYKERR(8090, "wybór urzędu skarbowego", ListaUrzedowNazwa);
+        return false;
+    }
+    buf<Urzedy>().Akronim = sUrzad;
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<ListaUrzedowSig>(ListaUrzedowNazwa)(1);
+    const Long odp = host::GLOBALRESPONSE();
+    host::GLOBALRESPONSE() = host::response::Cancelled;
+    auto& p = buf<PodNag>();
+    if (odp == host::response::Completed) {
+        const auto& u = buf<Urzedy>();
+        p.USTyp = u.GIDTyp;
+        p.USFirma = u.GIDFirma;
+        p.USNumer = u.GIDNumer;
+        p.USLp = u.GIDLp;
+        d.Tekst[155] = host::cut(u.Kod, 128);
+        sUrzad = host::cut(u.Akronim, 20);
+    } else {
+        sUrzad.clear();
+        p.USTyp = 0;
+        p.USFirma = 0;
+        p.USNumer = 0;
+        p.USLp = 0;
+    }
+    w.display();
+    return false;
+}
+
+bool Vat7Form::ZmienOkres() {
+    auto& p = buf<PodNag>();
+    if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
+        for (auto s : {&FormData::ObliczStruktureSprzedazy, &FormData::PobierzWskaznikStruktury, &FormData::PrzeliczFormularz}) {
+            const Step k = (d.*s)();
+            if (krok(k)) return true;
+            if (k != Step::GoOn) return false;
+        }
+    }
+    miesiac_ = p.Miesiac;
+    rok_ = p.Rok;
+    d.Tekst[4] = fmt::format("{:02}", p.Miesiac);
+    d.Tekst[109] = fmt::format("{:04}", p.Rok);
+    for (auto s : {&FormData::UstawZaokraglanie, &FormData::PrzygotujNowaDeklaracje}) {
+        const Step k = (d.*s)();
+        if (krok(k)) return true;
+        if (k != Step::GoOn || stop) return false;
+    }
+    const Long ostatni = lastDayOfPeriod(v.period, p.Rok, p.Miesiac);
+    if (d.LiczbaKorektW == 0) d.StronaW.dDataKorekty = ostatni;
+    if (d.LiczbaKorektD == 0) d.StronaD.dDataKorekty = ostatni;
+    d.dZDNaDzien_Kor = d.StronaDluznika ? d.StronaD.dDataKorekty : d.StronaW.dDataKorekty;
+    (void)d.NastepnyNumer();
+    w.display();
+    return false;
+}
+
+}  // namespace vat7

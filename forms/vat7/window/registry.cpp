@@ -1,0 +1,31 @@
+// The control registry: every declared control by number and label, then the two run-time arrow
+// buttons of the attachment list, handed to the extensions, the subclassing and the popup list.
+#include "forms/vat7/window/form.h"
+#include "host/svc/callbacks.h"
+#include "host/ui/window_manager.h"
+
+namespace vat7 {
+
+Byte Vat7Form::ZarejestrujKontrolki() {
+    std::vector<std::pair<std::string, Long>> q;
+    Long zadeklarowane = 0;
+    for (const auto& c : windowDefOf(v).controls)
+        if (c.type != host::ui::ControlType::End) ++zadeklarowane;
+    for (Long n : w.numbers()) {
+        if (n > zadeklarowane) break;  // created at run time: only the two arrows below belong here
+        host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
+    }
+    // The arrows are created after the registry, so their variables still hold 0 here.
+    host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaDol, "DownButtonDaneBinarneFEQ:18");
+    host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaGora, "UpButtonDaneBinarneFEQ:18");
+    host::CALLBACKSETCONTROLIDS(idProcedury, &q);
+    host::SUBCLASSCONTROLS(q);
+    if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");
+    host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);
+    w.setProp(Long(0), "Nazwa", "");
+    w.setProp(Long(0), "NazwaProcedury", std::string(v.id.procedureName));
+    ostatniaKolejkaKontrolek = std::move(q);
+    return 0;
+}
+
+}  // namespace vat7

@@ -1,0 +1,119 @@
+// Applying a window spec's chain of patches.
+#include "forms/vat7/window/spec.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "host/rt/text.h"
+
+namespace vat7 {
+namespace {
+
+using host::ui::ControlDef;
+using host::ui::ControlType;
+
+bool container(ControlType t) {
+    return t == ControlType::Sheet || t == ControlType::Tab || t == ControlType::Group || t == ControlType::Option ||
+           t == ControlType::Toolbar;
+}
+
+// The index of a control by label; throws when the spec names a control its base does not have
+// (a patch that misses is a fault of the version's data, found by the version's own test).
+std::size_t indexOf(const std::vector<ControlDef>& c, std::string_view label) {
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (c[i].type != ControlType::End && host::iequals(c[i].label, label)) return i;
+    throw std::logic_error("window patch names no control: " + std::string(label));
+}
+
+// One past the control at i and everything it contains.
+std::size_t extentEnd(const std::vector<ControlDef>& c, std::size_t i) {
+    if (!container(c[i].type)) return i + 1;
+    int depth = 0;
+    for (std::size_t j = i; j < c.size(); ++j) {
+        if (container(c[j].type)) ++depth;
+        else if (c[j].type == ControlType::End && --depth == 0) return j + 1;
+    }
+    return c.size();
+}
+
+void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
+    using Op = LayoutPatch::Op;
+    const std::size_t i = indexOf(c, p.label);
+    switch (p.op) {
+    case Op::Drop: c.erase(c.begin() + long(i), c.begin() + long(extentEnd(c, i))); break;
+    case Op::Rename: c[i].label = std::string(p.arg); break;
+    case Op::Text: c[i].text = std::string(p.arg); break;
+    case Op::InsertAfter: c.insert(c.begin() + long(extentEnd(c, i)), p.make()); break;
+    case Op::MoveAfter: {
+        std::vector<ControlDef> part(c.begin() + long(i), c.begin() + long(extentEnd(c, i)));
+        c.erase(c.begin() + long(i), c.begin() + long(i + part.size()));
+        const std::size_t at = extentEnd(c, indexOf(c, p.arg));
+        c.insert(c.begin() + long(at), part.begin(), part.end());
+        break;
+    }
+    }
+}
+
+bool sameRow(const DispatchRow& a, const DispatchRow& b) {
+    return host::iequals(a.label, b.label) && (a.events & b.events) != 0;
+}
+
+}  // namespace
+
+std::vector<ControlDef> controlsOf(const WindowSpec& s) {
+    std::vector<ControlDef> c = s.base ? controlsOf(*s.base) : s.controls();
+    for (auto& p : s.layout) apply(c, p);
+    return c;
+}
+
+std::vector<DispatchRow> dispatchOf(const WindowSpec& s) {
+    std::vector<DispatchRow> d;
+    if (s.base) d = dispatchOf(*s.base);
+    else d.assign(s.dispatch.begin(), s.dispatch.end());
+    for (auto& p : s.dispatchPatches) {
+        if (p.op == DispatchPatch::Op::Add) {
+            d.push_back(p.row);
+            continue;
+        }
+        bool found = false;
+        for (auto it = d.begin(); it != d.end(); ++it) {
+            if (!sameRow(*it, p.row)) continue;
+            found = true;
+            if (p.op == DispatchPatch::Op::Drop) d.erase(it);
+            else *it = p.row;
+            break;
+        }
+        if (!found) throw std::logic_error("dispatch patch names no row: " + std::string(p.row.label));
+    }
+    return d;
+}
+
+std::string listFormatOf(const WindowSpec& s, std::string_view list) {
+    for (auto& f : s.listFormats)
+        if (host::iequals(f.list, list)) return std::string(f.format);
+    return s.base ? listFormatOf(*s.base, list) : std::string{};
+}
+
+std::string_view iconOf(const WindowSpec& s) {
+    if (!s.icon.empty() || !s.base) return s.icon;
+    return iconOf(*s.base);
+}
+
+const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
+    static std::mutex m;
+    static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;
+    std::lock_guard lock(m);
+    auto& d = defs[&v];
+    if (!d) {
+        auto controls = controlsOf(*v.window);
+        for (auto& c : controls)
+            if (c.type == ControlType::List) c.picture = listFormatOf(*v.window, c.label);
+        d = std::make_unique<host::ui::WindowDef>(std::string(v.id.title), std::string(v.id.procedureName),
+                                                  std::move(controls));
+        d->iconName = std::string(iconOf(*v.window));
+    }
+    return *d;
+}
+
+}  // namespace vat7

@@ -1,0 +1,92 @@
+#pragma once
+// What a version gives the family form shell: its window (controls in declaration order), its
+// control dispatch (label, events, skipped in the accept-all pass, handler) and its list formats.
+// The newest window is written out whole (layout_g20.cpp, dispatch_g20.cpp); an older or sibling
+// version names that spec as its base and states only its differences: controls dropped, renamed,
+// given another text, inserted or moved after another; dispatch rows dropped, replaced or added;
+// list formats replaced. The shell itself never asks which version it runs.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/vat7/engine/form_version.h"
+#include "host/rt/types.h"
+#include "host/ui/window.h"
+
+namespace vat7 {
+
+class Vat7Form;
+
+// The answer of a handler: go on (the after-handling step follows), cycle (the event ends without
+// its default action), or leave (the closing routine has run: nothing of the form runs anymore).
+enum class Wynik : Byte { Dalej, Cykl, Wyjscie };
+using Handler = Wynik (*)(Vat7Form&);
+
+// The events a dispatch row answers (a mask).
+namespace zdarzenie {
+inline constexpr Byte Akceptacja = 1;    // accepted
+inline constexpr Byte NowyWybor = 2;     // new selection
+inline constexpr Byte Klawisz = 4;       // alert key (and double click on a list)
+inline constexpr Byte Przewijanie = 8;   // list scrolling (up, down, page, top, bottom)
+inline constexpr Byte Suwak = 16;        // thumb drag
+inline constexpr Byte PrzedKlawiszem = 32;  // pre-alert key
+}  // namespace zdarzenie
+
+struct DispatchRow {
+    std::string_view label;
+    Byte events = zdarzenie::Akceptacja;
+    bool skipInPass = false;   // accepted* : ignored while the accept-all pass runs
+    Handler handler = nullptr;
+};
+
+// One difference of a window from its base.
+struct LayoutPatch {
+    enum class Op : Byte {
+        Drop,         // the control `label` (and, for a container, what it holds) goes
+        Rename,       // `label` becomes `arg`
+        Text,         // the caption of `label` becomes `arg`
+        InsertAfter,  // `make()` goes in right after `label` (after its container's end for a container)
+        MoveAfter,    // `label` moves right after `arg`
+    };
+    Op op;
+    std::string_view label;
+    std::string_view arg = {};
+    host::ui::ControlDef (*make)() = nullptr;
+};
+
+struct DispatchPatch {
+    enum class Op : Byte { Drop, Replace, Add };
+    Op op;
+    DispatchRow row;           // Drop and Replace find the row by label and events
+};
+
+// The list format of a list control (the shown columns, host list-format syntax).
+struct ListFormat {
+    std::string_view list;
+    std::string_view format;
+};
+
+struct WindowSpec {
+    const WindowSpec* base = nullptr;                              // null: the full window below
+    std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
+    std::span<const LayoutPatch> layout = {};
+    std::span<const DispatchRow> dispatch = {};                    // the full window's dispatch
+    std::span<const DispatchPatch> dispatchPatches = {};
+    std::span<const ListFormat> listFormats = {};                  // full, or replacements over the base
+    std::string_view icon = {};                                    // empty: the base's
+};
+
+// The controls of a spec with every patch of its chain applied (base first).
+std::vector<host::ui::ControlDef> controlsOf(const WindowSpec& s);
+std::vector<DispatchRow> dispatchOf(const WindowSpec& s);
+std::string listFormatOf(const WindowSpec& s, std::string_view list);
+std::string_view iconOf(const WindowSpec& s);
+// The window definition of a version (title and procedure name from its identity), built once.
+const host::ui::WindowDef& windowDefOf(const FormVersion& v);
+
+// The window of generation G20 and its dispatch (VAT-7 (20)).
+extern const WindowSpec G20Window;
+std::vector<host::ui::ControlDef> layoutG20();
+
+}  // namespace vat7

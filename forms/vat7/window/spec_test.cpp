@@ -1,0 +1,92 @@
+// A later version states its window as differences from the G20 window: controls dropped,
+// renamed, re-captioned, inserted and moved; dispatch rows dropped, replaced and added; list
+// formats replaced. The shell opens whatever the chain gives.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/vatlist/Dispatcher.h"
+#include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/spec.h"
+
+namespace {
+
+using namespace vat7;
+namespace ui = host::ui;
+
+Wynik nic(Vat7Form&) { return Wynik::Dalej; }
+
+constexpr LayoutPatch Uklad[] = {
+    {LayoutPatch::Op::Drop, "?Group3"},                       // a group with everything it holds
+    {LayoutPatch::Op::Rename, "?VAT7:Liczba_61", "?VAT7:Liczba_62"},
+    {LayoutPatch::Op::Text, "?Tab2", "Strona &2 (stara)"},
+    {LayoutPatch::Op::InsertAfter, "?VAT7:Liczba_99", {}, [] { return ui::spin("?VAT7:Liczba_175", "@n-21.2"); }},
+    {LayoutPatch::Op::MoveAfter, "?PrzeliczButton", "?Cli_Zapisz"},
+};
+constexpr DispatchPatch Dyspozycja[] = {
+    {DispatchPatch::Op::Drop, {"?VAT7:Liczba_195", zdarzenie::Akceptacja}},
+    {DispatchPatch::Op::Replace, {"?PrintButton", zdarzenie::Akceptacja, false, nic}},
+    {DispatchPatch::Op::Add, {"?VAT7:Liczba_175", zdarzenie::Akceptacja, true, nic}},
+};
+constexpr ListFormat Formaty[] = {{"?BrowseQueue", "56L(2)|M~Dokument~@s40@"}};
+const WindowSpec Starsze{.base = &G20Window, .layout = Uklad, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
+
+TEST(WindowSpec, AVersionPatchesTheWindowItDescendsFrom) {
+    const auto bazowe = controlsOf(G20Window);
+    const auto c = controlsOf(Starsze);
+    auto indeks = [&](const std::vector<ui::ControlDef>& v, std::string_view l) -> long {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i].label == l) return long(i);
+        return -1;
+    };
+    EXPECT_EQ(indeks(c, "?Group3"), -1);
+    EXPECT_EQ(indeks(c, "?f567"), -1);
+    EXPECT_EQ(indeks(c, "?VAT7:Liczba_156"), -1);
+    EXPECT_EQ(indeks(c, "?VAT7:Liczba_61"), -1);
+    EXPECT_GE(indeks(c, "?VAT7:Liczba_62"), 0);
+    EXPECT_EQ(c[std::size_t(indeks(c, "?Tab2"))].text, "Strona &2 (stara)");
+    EXPECT_EQ(indeks(c, "?VAT7:Liczba_175"), indeks(c, "?VAT7:Liczba_99") + 1);
+    EXPECT_EQ(indeks(c, "?PrzeliczButton"), indeks(c, "?Cli_Zapisz") + 1);
+    // Group3 held 7 controls and its end; one spin came in.
+    EXPECT_EQ(c.size(), bazowe.size() - 9 + 1);
+    EXPECT_EQ(listFormatOf(Starsze, "?BrowseQueue"), "56L(2)|M~Dokument~@s40@");
+    EXPECT_EQ(listFormatOf(Starsze, "?List"), listFormatOf(G20Window, "?List"));
+    EXPECT_EQ(iconOf(Starsze), "KARTA20.ICO");
+
+    const auto d = dispatchOf(Starsze);
+    const auto db = dispatchOf(G20Window);
+    EXPECT_EQ(d.size(), db.size());
+    for (auto& r : d) {
+        EXPECT_FALSE(r.label == "?VAT7:Liczba_195" && (r.events & zdarzenie::Akceptacja));
+        if (r.label == "?PrintButton") {
+            EXPECT_EQ(r.handler, &nic);
+        }
+    }
+    EXPECT_EQ(d.back().label, "?VAT7:Liczba_175");
+}
+
+TEST(WindowSpec, APatchThatNamesNoControlIsAFaultOfTheVersionData) {
+    constexpr LayoutPatch Zly[] = {{LayoutPatch::Op::Drop, "?NieMa"}};
+    const WindowSpec s{.base = &G20Window, .layout = Zly};
+    EXPECT_THROW(controlsOf(s), std::logic_error);
+}
+
+// A stored VAT-7 (21) opened from the form dispatcher (the list's ?Change) runs this form.
+using vat7::test::FormTest;
+
+TEST_F(FormTest, TheDispatcherOpensAStoredDeclarationInTheForm) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    host::GLOBALREQUEST() = host::request::Change;
+    bool otwarte = false;
+    host::test::UiScript s;
+    s.in("Deklaracja VAT-7 (20)").check([&](host::ui::Window& w) {
+        otwarte = true;
+        EXPECT_EQ(w.text("?PON:Miesiac"), "03");
+    }).close();
+    VAT_7();
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+}  // namespace

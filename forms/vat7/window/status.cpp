@@ -1,0 +1,523 @@
+// Status, save lock and control availability of the form shell, and the status change of the
+// control dispatch.
+#include <fmt/format.h>
+
+#include "engine/vatcalc/PlatnosciVat7.h"
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/window/form.h"
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/db/relation_manager.h"
+#include "host/db/schema/company.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/history.h"
+#include "host/svc/messages.h"
+
+namespace vat7 {
+
+using host::db::buf;
+
+namespace {
+
+}  // namespace
+
+std::string operatorIdent(Long numer) {
+    if (numer == 0) return {};
+    try {
+        return host::cut(host::CLIP(host::valueText(host::db::scalar(
+                             "SELECT OPE_Ident FROM HYK.OpeKarty WHERE OPE_GIDNumer = ?", {std::int64_t{numer}}))),
+                         20);
+    } catch (const host::db::DbError&) {
+        return {};
+    }
+}
+
+namespace {
+
+std::string urzadAkronim(Long numer, bool& znaleziony) {
+    znaleziony = false;
+    if (numer == 0) return {};
+    try {
+        host::db::Statement st("SELECT URZ_Akronim FROM HYK.Urzedy WHERE URZ_GIDNumer = ?");
+        st.bind(1, std::int64_t{numer});
+        if (!st.step()) return {};
+        znaleziony = true;
+        return host::CLIP(host::valueText(st.column(0)));
+    } catch (const host::db::DbError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+// ---- status ----------------------------------------------------------------------------------------
+
+bool Vat7Form::UstawStatus() {
+    auto& p = buf<PodNag>();
+    if (zadanie == host::request::Insert) {
+        for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109", "?PON:Rok", "?PON:Miesiac"}) w.enable(c);
+    } else {
+        w.disable("?VAT7:Tekst_4");
+        w.disable("?VAT7:Tekst_109");
+    }
+    statusKod = p.Status;
+    const bool zaksiegowana = p.Zaksiegowano != 0;
+    std::vector<std::string> pozycje;
+    Long wybrana = 1;
+    switch (p.Status) {
+    case 1:
+        d.sStatus = tlumacz(StatusZaakceptowana);
+        if (zaksiegowana) {
+            pozycje = {tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
+        } else {
+            pozycje = {tlumacz(StatusBufor), tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
+            wybrana = 2;
+        }
+        break;
+    case 2:
+        d.sStatus = tlumacz(StatusZatwierdzona);
+        if (zaksiegowana || d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) pozycje = {tlumacz(StatusZatwierdzona)};
+        else pozycje = {tlumacz(StatusZatwierdzona), tlumacz(StatusAnulowana)};
+        break;
+    case 3:
+        d.sStatus = tlumacz(StatusAnulowana);
+        pozycje = {tlumacz(StatusAnulowana)};
+        break;
+    default:
+        d.sStatus = tlumacz(StatusBufor);
+        pozycje = {tlumacz(StatusBufor), tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
+        break;
+    }
+    w.setFrom("?sStatus", pozycje);
+    w.setSelection("?sStatus", wybrana);
+    statusTekst = d.sStatus;
+    statusIndeks = wybrana;
+
+    sWprowadzil = operatorIdent(p.OpeWprNumer);
+    sZmodyfikowal = operatorIdent(p.OpeModNumer);
+    sZatwierdzil = operatorIdent(p.OpeZatNumer);
+    bool jest = false;
+    const std::string akronim = urzadAkronim(p.USNumer, jest);
+    if (jest) sUrzad = akronim;
+
+    UstawStatusWysylki();
+    if (krok(d.TekstZnacznikaCzasu())) return true;
+    return UstawDostepnoscKontrolek();
+}
+
+void Vat7Form::przywrocStatus() {
+    d.sStatus = statusTekst;
+    buf<PodNag>().Status = statusKod;
+    w.setSelection("?sStatus", statusIndeks);
+    d.sStatus = statusTekst;
+    w.display(w.id("?sStatus"));
+}
+
+// ---- availability -------------------------------------------------------------------------------
+
+void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
+    const bool osoba = d.Liczba[6] == Decimal(2);
+    for (auto c : {"?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_160", "?String28", "?String30"})
+        osoba ? w.enable(c) : w.disable(c);
+    for (auto c : {"?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String7", "?String101"}) osoba ? w.disable(c) : w.enable(c);
+}
+
+void Vat7Form::UstawDostepnoscKsiegowosci() {
+    const auto& p = buf<PodNag>();
+    const bool wiersze = false;  // the pre-posting list of the posting tab holds no rows yet
+    if (p.Zaksiegowano != 0 || wiersze) w.disable("?PON:NieKsiegowac");
+    else w.enable("?PON:NieKsiegowac");
+    if (p.NieKsiegowac != 0) {
+        for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change",
+                       "?DeleteGroup"})
+            w.disable(c);
+    } else if (p.Zaksiegowano == 0 && ReadOnlyMode == 0) {
+        for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik"}) w.enable(c);
+        const bool dziennik = !host::CLIP(p.Dziennik).empty() && host::CLIP(p.Dziennik) != "0";
+        for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) dziennik ? w.enable(c) : w.disable(c);
+    }
+}
+
+bool Vat7Form::UstawDostepnoscKontrolek() {
+    const auto& p = buf<PodNag>();
+    const auto& k = host::Grupa_konfiguracji();
+    auto ustaw = [&](std::string_view c, bool on) { on ? w.enable(c) : w.disable(c); };
+    UstawDostepnoscRodzajuPodatnika();
+    for (auto c : {"?PON:StrukturaSprzedazy", "?PON:NrProtokolu", "?PON:NrProtokolu:Prompt"}) ustaw(c, p.Szacunkowy != 0);
+
+    const bool bufor = p.Status == 0;
+    ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
+    for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?PON:Rok", "?PON:Miesiac", "?VAT7:Tekst_155"})
+        ustaw(c, bufor);
+    ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
+    for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
+                   "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia", "?VatZZ:sPowodZwrotu",
+                   "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia", "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
+        ustaw(c, bufor);
+    ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());
+    ustaw("?VAT7:Liczba_98", bufor && d.Liczba[97] > Decimal(0));
+    const bool zwrot = !d.Liczba[98].isZero();
+    ustaw("?ChkVAT7Liczba154", bufor && zwrot);
+    for (auto c : {"?OPTION1:RADIO3", "?OPTION1:RADIO4", "?OPTION1:RADIO5", "?OPTION1:RADIO6"})
+        ustaw(c, bufor && zwrot && ChkVAT7Liczba154 != 0);
+    if (!bufor)
+        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) w.disable(c);
+    if (k.ZmianaStatusu == 0) w.disable("?sStatus");
+
+    const bool platnosci = p.Status == 1 || p.Status == 2;
+    ustaw("?PlatnosciTab", platnosci);
+    ustaw("?KsiegowoscTab", platnosci);
+    if (p.Status == 3) w.disable("?PobierzUPO");
+
+    const bool zaksiegowana = p.Zaksiegowano != 0;
+    for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?Insert", "?DeleteGroup"})
+        ustaw(c, !zaksiegowana);
+    ustaw("?KsiegujButton", false);  // needs a journal and pre-postings, which the posting tab brings
+    ustaw("?DekretWynikowy", zaksiegowana);
+    UstawDostepnoscKsiegowosci();
+
+    // The entries, spins and options of the two box pages follow the status.
+    const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");
+    for (Long n : w.numbers()) {
+        const auto* c = w.find(n);
+        if (!c || (c->parent != tab1 && c->parent != tab2)) continue;
+        using host::ui::ControlType;
+        if ((c->type == ControlType::Entry || c->type == ControlType::Spin) && !c->disabled) w.setReadOnly(n, !bufor);
+        else if (c->type == ControlType::Option) ustaw(c->label, bufor);
+    }
+    d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
+    w.hide("?VatZZTab");
+    w.hide("?VatZTTab");
+    ustaw("?WierzycielTab", d.Liczba[195] == Decimal(1));
+    UstawListeStatusow();
+    if (zadanie == host::request::View) w.disable("?sStatus");
+    for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150", "?VAT7:Liczba_151", "?VAT7:Liczba_153",
+                   "?VAT7:Tekst_1"})
+        w.disable(c);
+    w.display();
+    return false;
+}
+
+void Vat7Form::UstawOpisStatusu() {
+    UstawDatyOkresu();
+    const bool zaakceptowany = d.VATZD.STATUS == 1;
+    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);
+    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    UstawListeStatusow();
+}
+
+void Vat7Form::UstawListeStatusow() {
+    auto ustaw = [&](std::string_view c, bool on) { on ? w.enable(c) : w.disable(c); };
+    const auto* lista = w.list("?bqWierzyciel");
+    const bool wiersze = lista && lista->rows() > 0;
+    const auto& strona = d.StronaDluznika ? d.StronaD : d.StronaW;
+    const Byte korekty = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
+    if (d.sZDStatus == tlumacz(StatusBufor)) {
+        for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat", "?btnWZDDelete"}) ustaw(c, wiersze);
+        for (auto c : {"?dZDNaDzien", "?btnWZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD"}) w.enable(c);
+        w.disable("?GroupZDKorektaVat");
+        w.disable("?btnWZDGenerujKorVat");
+    } else if (d.sZDStatus == tlumacz(StatusZaakceptowana)) {
+        w.enable("?GroupZDKorektaVat");
+        w.enable("?btnWZDGenerujKorVat");
+        for (auto c : {"?btnWZDDelete", "?dZDNaDzien", "?btnWZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD"}) w.disable(c);
+        for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}) ustaw(c, wiersze);
+    }
+    if (d.sStatus == tlumacz(StatusBufor)) {
+        w.enable("?sZDStatus");
+        const bool zablokuj = d.VATZD.STATUS == 1;
+        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) ustaw(c, !zablokuj);
+        if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
+    } else {
+        w.disable("?sZDStatus");
+        if (d.sStatus == tlumacz(StatusAnulowana))
+            for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2", "?btnWZDPodgladDok", "?btnWZDPodgladPlat",
+                           "?btnWZDDelete", "?dZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD", "?GroupZDKorektaVat",
+                           "?btnWZDGenerujKorVat"})
+                w.disable(c);
+    }
+    if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) w.disable("?sZDStatus");
+    if (korekty > 0) w.disable("?GroupZDKorektaVat");
+    const Long rows = lista ? Long(lista->rows()) : 0;
+    if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
+        w.disable("?btnWZDGenerujKorVat");
+}
+
+// ---- the save lock ------------------------------------------------------------------------------
+
+bool Vat7Form::BlokujZapis() {
+    auto& fm = host::db::OPODNAG();
+    if (ReadOnlyMode == 0) {
+        w.enable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
+        w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        if (fm.ArmWatch() != 0 && fm.TryReGet(fm.Position()) != 0) {
+            fm.FreeBuffer(kopiaZapisu);
+            kopiaZapisu = fm.SaveBuffer();
+        }
+        w.post(zd::OdswiezWymuszone);
+    } else if (bezZmianOdZapisu && !d.Zmieniony()) {
+        // Locking drops no typed box: the boxes must be as saved, not only the header.
+        w.disable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        if (fm.EqualBuffer(kopiaZapisu) == 0) {
+            fm.RestoreBuffer(kopiaZapisu);
+            fm.FreeBuffer(kopiaZapisu);
+            kopiaZapisu = fm.SaveBuffer();
+            w.post(zd::OdswiezWymuszone);
+        }
+    } else {
+        ReadOnlyMode = 0;
+        host::STANDARDWARNING(102);
+    }
+    const bool blokada = ReadOnlyMode != 0;
+    for (auto c : {"?InsertImage", "?CheckImage"}) blokada ? w.disable(c) : w.enable(c);
+    const auto* zal = w.list("?ImageBrowseQueue");
+    const bool puste = !zal || zal->rows() == 0;
+    for (auto c : {"?ChangeImage", "?DeleteImage", "?ImportImage"}) blokada || puste ? w.disable(c) : w.enable(c);
+    return false;
+}
+
+// ---- leaving the declaration ------------------------------------------------------------------------
+
+void Vat7Form::PobierzWymuszenieZapisu() {
+    host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), wymusZapis, pomijajNiezmienione);
+}
+
+bool Vat7Form::SprawdzAnulowanie() {
+    auto& fm = host::db::OPODNAG();
+    if (odpowiedz == host::response::Completed || ReadOnlyMode != 0) return false;
+    zmieniony = false;
+    // A declaration is known by its type and number (the company is filled in after the priming).
+    const bool nowaNiezapisana = nowaDeklaracja.Numer != 0 && nowaDeklaracja.Numer != zapisanaNowa.Numer;
+    if (zadanie == host::request::Insert || zadanie == host::request::Change) {
+        zmieniony = fm.EqualBuffer(kopiaZapisu) == 0;
+        if (nowaNiezapisana) usunPrzyAnulowaniu = true;
+        zmieniony = zmieniony || d.Zmieniony();
+    }
+    if (d.sZDStatus == tlumacz(StatusZaakceptowana) && zadanie == host::request::Insert) {
+        host::HYKERR(2862, tlumacz("Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD."));
+        trzymajOtwarte = 1;
+        return false;
+    }
+    if (zadanie != host::request::Insert && (!bezZmianOdZapisu || !pomijajNiezmienione)) {
+        host::STANDARDWARNING(102);
+        trzymajOtwarte = 1;
+        return false;
+    }
+    PobierzWymuszenieZapisu();
+    if (zmieniony || wymusZapis) {
+        const Short a = host::OGE().Throw(1213);
+        if (a == host::ButtonYes) {
+            w.post(host::EVENT::Accepted, "?Cli_Zapisz");
+            trzymajOtwarte = 2;
+            return false;
+        }
+        if (a == host::ButtonCancel) {
+            trzymajOtwarte = 1;
+            return false;
+        }
+    }
+    const Gid id = identyfikator();
+    if (host::CALLBACKBEFORECANCEL(zadanie, id, idProcedury) == 0) {
+        trzymajOtwarte = 1;
+        return false;
+    }
+    // Only the row this window primed and never saved goes.
+    if (usunPrzyAnulowaniu && nowaNiezapisana && odpowiedz == host::response::Cancelled &&
+        id.Numer == nowaDeklaracja.Numer && id.Typ == nowaDeklaracja.Typ) {
+        for (;;) {
+            const Long r = host::db::ORMPODNAG();
+            host::CALLBACKAFTERCANCEL(1, id, idProcedury, r);
+            if (r == 1) break;
+            const Short a = host::STANDARDWARNING(18, "PodNag");
+            if (a == host::ButtonYes) continue;
+            if (a == host::ButtonNo) {
+                ++liczbaZapisow;
+                break;
+            }
+            if (a == host::ButtonCancel) {
+                trzymajOtwarte = 1;
+                return false;
+            }
+            break;
+        }
+        nowaDeklaracja = Gid{};
+    }
+    if (zadanie == host::request::Change && historiaOczekuje) (void)host::ZAPISZHISTORIEOPERACJI(12, id);
+    historiaOczekuje = false;
+    if (liczbaZapisow != 0) {
+        odpowiedz = host::response::Completed;
+        if (zInnegoWatku) {
+            auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
+            if (wlasny) host::POST(zd::ZapisanoZmiane, wlasny->control, wlasny->callerThread);
+        }
+    }
+    return false;
+}
+
+void Vat7Form::UstawStanPrzyciskow() {
+    auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
+    const Long flagi = wlasny ? wlasny->flags : 0;
+    (flagi & 1) ? w.disable("?Cli_GetPrev") : w.enable("?Cli_GetPrev");
+    (flagi & 2) ? w.disable("?Cli_GetNext") : w.enable("?Cli_GetNext");
+}
+
+void Vat7Form::ZaplanujOdswiezenie() {
+    if (odswiezenieZaplanowane) return;
+    odswiezenieZaplanowane = true;
+    w.post(zd::OdswiezWymuszone);
+}
+
+// ---- payments of the status change --------------------------------------------------------------------
+
+bool Vat7Form::KasujPlatnosci() {
+    odmowa = false;
+    if (!host::exportHas<KasujPlatnosciVat7Sig>("KASUJPLATNOSCIVAT7")) {
+        host::HYKERR(8090, "usuwanie płatności deklaracji", "KASUJPLATNOSCIVAT7");
+        odmowa = true;
+        return false;
+    }
+    if (host::bind<KasujPlatnosciVat7Sig>("KASUJPLATNOSCIVAT7")(host::gidToText(identyfikator())) != 1) odmowa = true;
+    return false;
+}
+
+bool Vat7Form::GenerujPlatnosciDoUrzedu() {
+    odmowa = false;
+    const auto& p = buf<PodNag>();
+    if (!host::exportHas<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7")) {
+        host::HYKERR(8090, "płatności deklaracji", "GENERUJPLATNOSCIVAT7");
+        odmowa = true;
+        return false;
+    }
+    const Short miesiacBazy = paymentBaseMonth(v.period, p.Miesiac);
+    const Short m = Short(miesiacBazy + 1);
+    const Long termin = m > 12 ? host::dayNumber(p.Rok + 1, 1, 25) : host::dayNumber(p.Rok, m, 25);
+    auto generuj = host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7");
+    const std::string deklaracja = host::gidToText(identyfikator()), urzedu = host::gidToText(urzad());
+    if (d.Liczba[94] > Decimal(0)) {
+        Decimal kwota = d.Liczba[94];
+        if (generuj(deklaracja, urzedu, kwota, 1, termin, 1, 0) != 1) odmowa = true;
+        return false;
+    }
+    if (!(d.Liczba[98] > Decimal(0))) return false;
+    Short lp = 1;
+    const std::pair<Short, Long> terminy[] = {{151, 0}, {150, 0}, {147, 35}, {140, 155}};
+    for (auto [pole, dni] : terminy) {
+        if (!(d.Liczba[std::size_t(pole)] > Decimal(0))) continue;
+        Decimal kwota = d.Liczba[std::size_t(pole)];
+        if (generuj(deklaracja, urzedu, kwota, 2, termin + dni, lp, 0) != 1) {
+            odmowa = true;
+            return false;
+        }
+        ++lp;
+    }
+    return false;
+}
+
+// ---- the status change ------------------------------------------------------------------------
+
+// The new status and all its effects are one unit: the payments deleted or generated, the VAT-ZD
+// positions deleted, the save and the AFW documents. Any refusal rolls all of it back (the services'
+// own transactions run nested in it) and the drop list returns to the stored status.
+Wynik Vat7Form::ZmianaStatusu() {
+    auto& p = buf<PodNag>();
+    if (d.sStatus == statusTekst) return Wynik::Dalej;
+    const auto tekstPrzed = d.TekstZapisany;
+    const auto liczbyPrzed = d.LiczbaZapisana;
+    const PodNag naglowekPrzed = p;
+    auto& fm = host::db::OPODNAG();
+    const Long tymczasowa = fm.SaveBuffer();
+    fm.RestoreBuffer(kopiaZapisu);
+    const PodNag zapisanyPrzed = p;
+    fm.RestoreBuffer(tymczasowa);
+    fm.FreeBuffer(tymczasowa);
+    const Long zapisowPrzed = liczbaZapisow;
+    const bool bezZmianPrzed = bezZmianOdZapisu, historiaPrzed = historiaOczekuje;
+    host::db::Transaction tx(v.id.transactions[0]);
+    auto wycofaj = [&] {
+        tx.rollback();
+        p = zapisanyPrzed;
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
+        p = naglowekPrzed;
+        d.TekstZapisany = tekstPrzed;
+        d.LiczbaZapisana = liczbyPrzed;
+        liczbaZapisow = zapisowPrzed;
+        bezZmianOdZapisu = bezZmianPrzed;
+        historiaOczekuje = historiaPrzed;
+        uzbrojPoWycofaniu();
+        przywrocStatus();
+        return Wynik::Cykl;
+    };
+    if (!tx.begun()) return wycofaj();
+    const std::string nowy = d.sStatus;
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    if (nowy == tlumacz(StatusZaakceptowana) || nowy == tlumacz(StatusZatwierdzona)) {
+        const bool zatwierdz = nowy == tlumacz(StatusZatwierdzona);
+        if (statusKod == 0) {
+            if (SprawdzWymaganePola()) return Wynik::Wyjscie;
+            if (bladSprawdzenia) return wycofaj();
+        }
+        if (!trzymajOtwarte) {
+            p.Status = zatwierdz ? 2 : 1;
+            if (!zatwierdz) sZatwierdzil.clear();
+            else if (statusKod <= 1) sZatwierdzil = operatorIdent(op);
+        }
+    } else if (nowy == tlumacz(StatusAnulowana)) {
+        if (statusKod != 3) {
+            if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
+            if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
+            if (KasujPlatnosci()) return Wynik::Wyjscie;
+            if (odmowa) return wycofaj();
+            if (krok(d.UsunPozycjeVatZD())) return Wynik::Wyjscie;
+            if (odmowa) return wycofaj();
+        }
+        p.Status = 3;
+        sZatwierdzil.clear();
+    } else {
+        if (statusKod != 0) {
+            if (KasujPlatnosci()) return Wynik::Wyjscie;
+            if (odmowa) return wycofaj();
+        }
+        p.Status = 0;
+        sZatwierdzil.clear();
+    }
+    tylkoZapis = true;
+    if (ZakonczFormularz()) return Wynik::Wyjscie;
+    if (stop) {
+        postZamkniecie();
+        return wycofaj();
+    }
+    if (trzymajOtwarte) return wycofaj();
+    if (d.sStatus != statusTekst) bezZmianOdZapisu = false;
+    const bool zBuforu = statusTekst == tlumacz(StatusBufor) || statusTekst == tlumacz(StatusAnulowana);
+    if (zBuforu && (nowy == tlumacz(StatusZaakceptowana) || nowy == tlumacz(StatusZatwierdzona))) {
+        if (GenerujPlatnosciDoUrzedu()) return Wynik::Wyjscie;
+        if (odmowa) return wycofaj();
+        d.BladGeneracji = 0;
+        if (krok(d.GenerujAFW())) return Wynik::Wyjscie;
+        if (odmowa || d.BladGeneracji) return wycofaj();
+    }
+    if (!tx.commit()) return wycofaj();
+    statusTekst = d.sStatus;
+    statusKod = p.Status;
+    statusIndeks = w.selection("?sStatus");
+    if (UstawDostepnoscKontrolek()) return Wynik::Wyjscie;
+    if (krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
+    return Wynik::Dalej;
+}
+
+}  // namespace vat7

@@ -49,8 +49,11 @@ std::string dataZCzasem(const std::string& s, bool potwierdzenie) {
     const std::string data = host::CLIP(host::cut(s, 10));
     const int t = host::INSTRING("T", s);
     if (t <= 10) return data;
-    const int c1 = host::INSTRING(":", s, 1, t + 1);
-    const int c2 = c1 ? host::INSTRING(":", s, 1, c1 + 1) : 0;
+    // INSTRING counts from its start position: the positions below are absolute.
+    const int r1 = host::INSTRING(":", s, 1, t + 1);
+    const int c1 = r1 ? t + r1 : 0;
+    const int r2 = c1 ? host::INSTRING(":", s, 1, c1 + 1) : 0;
+    const int c2 = r2 ? c1 + r2 : 0;
     const int koniec = c2 ? c2 + 2 : t;
     if (potwierdzenie && koniec <= t) return data;
     const std::string czas = host::cut(std::string_view(s).substr(host::cut(s, std::size_t(t)).size()), std::size_t(koniec - t));

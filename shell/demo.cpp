@@ -437,6 +437,8 @@ int runDemo(std::ostream& out) {
     dobrze = platnoscVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
+    if (std::string r; host::exportHas<Short(std::string&)>("VATUE_5_DEMO"))
+        dobrze = (host::bind<Short(std::string&)>("VATUE_5_DEMO")(r) == 0) & bool(out << "\n" << r) && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "host/rt/form_versions.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ TEST(SummaryLayout, HeaderCataloguesOfBothForms) {
     check(vatue::uek5, uek);
     EXPECT_EQ(summary::headerItem(vatue::uek5, 21)->width, 30);
     EXPECT_EQ(summary::headerItem(vatue::ue5, 22)->width, 81);
+    // Both records are in the form-version directory under their type and PON_Wersja.
+    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
+        auto e = host::findFormVersion(v->id.gidTyp, 7);
+        ASSERT_TRUE(e.has_value()) << v->id.gidTyp;
+        EXPECT_EQ(e->procedura, v->id.exportName);
+        EXPECT_EQ(e->tytul, v->id.title);
+    }
     // VAT-UEK item 6 is read, never written.
     ASSERT_NE(summary::headerItem(vatue::uek5, 6), nullptr);
     EXPECT_FALSE(summary::headerItem(vatue::uek5, 6)->written);

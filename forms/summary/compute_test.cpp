@@ -147,4 +147,30 @@ TEST_F(SummaryCompute, CorrectionAgainstTheAcceptedDeclarationCarriesCallOffStoc
     EXPECT_EQ(g->sekcja('C').korektaN, Decimal(2));
 }
 
+TEST_F(SummaryCompute, ConfirmedReceiptApprovesWhereTheWindowMaySave) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    ustawStatus(id, 1);
+    struct Case {
+        Short zadanie;
+        bool blokada;
+        const char* kod;
+        int status;  // stored afterwards
+    };
+    const Case cases[] = {{6, false, "200", 1}, {2, true, "200", 1}, {2, false, "350", 1}, {2, false, "200", 2}};
+    for (const auto& k : cases) {
+        auto g = otworz(vatue::ue5, id);
+        EXPECT_EQ(g->sStatus, "Zaakceptowana");
+        g->Zadanie = k.zadanie;
+        g->BlokadaZapisu = k.blokada;
+        g->PUPO.RefId = "REF";
+        g->PUPO.sStatus = k.kod;
+        (void)g->PrzejmijUPO();
+        EXPECT_EQ(g->ZatwierdzPoUPO(), Step::GoOn);
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), k.status) << k.kod;
+    }
+    EXPECT_EQ(ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
+              host::Grupa_konfiguracji().OperatorNumer);
+}
+
 }  // namespace

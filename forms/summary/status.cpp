@@ -3,6 +3,7 @@
 #include "forms/summary/form_data.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 #include "host/svc/translator.h"
 
 namespace summary {
@@ -75,6 +76,25 @@ Step SummaryData::PrzejmijUPO() {
     TekstUPO = PUPO.sUPO;
     (void)UstawStatusWysylki();
     return FormatujDatyUPO();
+}
+
+Step SummaryData::ZatwierdzPoUPO() {
+    auto& p = buf<PodNag>();
+    if (sStatus != host::TlumaczClass().TlumaczTekst(StatusZaakceptowana) || przytnij(StatusKod) != "200")
+        return Step::GoOn;
+    // Approved and saved only where the window may save; otherwise the receipt fields alone are
+    // taken over (PrzejmijUPO).
+    if (Zadanie == 6 || BlokadaZapisu || !host::Grupa_konfiguracji().ZmianaStatusu) return Step::GoOn;
+    const Byte przed = p.Status;
+    p.Status = 2;
+    sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
+    Niezmieniony = false;
+    if (Step s = ZapiszFormularz(); stops(s)) {
+        p.Status = przed;
+        sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
+        return s;
+    }
+    return Step::GoOn;
 }
 
 }  // namespace summary

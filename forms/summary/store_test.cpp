@@ -163,6 +163,24 @@ TEST_F(SummaryStore, SecondSaveLeavesCallOffStockRowsAlone) {
     EXPECT_EQ(long(elementy(id).size()), wierszy);
 }
 
+TEST_F(SummaryStore, SectionBeyondItsItemRangeAndQuarterlyKindAreRefused) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const std::string przed = stanBazy();
+    // 5001 positions would run past item 16000 into the call-off stock section.
+    auto& e = f->sekcja('E');
+    for (int i = 0; i < 5001; ++i) e.wyniki.add(wiersz("AT", std::to_string(i), "1.00"));
+    f->GrupujPozycjeSekcji(e);
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(2861), nullptr);
+    EXPECT_EQ(stanBazy(), przed);
+    e.wyniki.free();
+    f->GrupujPozycjeSekcji(e);
+    f->TypPodatku = 11;
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+}
+
 TEST_F(SummaryStore, FailedSaveLeavesRowsAndValues) {
     auto f = nowa(vatue::ue5, 2022, 3);
     f->Nip = "111";

@@ -116,3 +116,30 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SummaryHeader, PersonsNameIsSplitAndTrimmed) {
+    struct Case {
+        const char* nazwa;
+        const char* nazwisko;
+        const char* imie;
+    };
+    const Case cases[] = {{"Abc, Def", "Abc", "Def"},
+                          {"Abc, Def, Ghi", "Abc", "Def"},
+                          {"Abc Xyz ,  Def ", "Abc Xyz", "Def"},
+                          {"Kowalski", "Kowalski", ""}};
+    for (const auto& k : cases) {
+        host::db::execParams("UPDATE HYK.Firma SET FRM_Nazwa = ?, FRM_RodzajPodatnika = 2 WHERE FRM_DataArc = 0",
+                             {std::string(k.nazwa)});
+        SummaryData f(vatue::ue5, 17);
+        host::db::CLEAR<PodNag>();
+        ASSERT_EQ(f.WczytajOddzialyFirmy(), Step::GoOn);
+        EXPECT_EQ(f.Nazwisko, k.nazwisko) << k.nazwa;
+        EXPECT_EQ(f.Imie, k.imie) << k.nazwa;
+        EXPECT_EQ(f.NazwaPelna, "");
+        EXPECT_EQ(f.RodzajPodatnika, 2);
+    }
+}
+
+}  // namespace

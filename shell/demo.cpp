@@ -452,6 +452,8 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
     // E-sending of the month's VAT-7 (20) through the local test gateway (the engine's own step).
     dobrze = [&] { std::string t; const bool ok = !host::exportHas<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO") || host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(Short(rok), Short(m), t) == 0; out << t; return ok; }() && dobrze;
+    if (std::string r; host::exportHas<Short(std::string&)>("VATUE_5_DEMO"))
+        dobrze = (host::bind<Short(std::string&)>("VATUE_5_DEMO")(r) == 0) & bool(out << "\n" << r) && dobrze;
     return dobrze ? 0 : 1;
 }
 

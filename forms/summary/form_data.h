@@ -156,6 +156,7 @@ public:
     Step UstawStatusWysylki();
     Step FormatujDatyUPO();
     Step PrzejmijUPO();
+    Step ZatwierdzPoUPO();
 
     // ---- sections (sections.cpp) ---------------------------------------------------------------------
     void GrupujPozycjeSekcji(Section& s);

@@ -3,6 +3,7 @@
 #include "forms/summary/form_data.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 #include "host/svc/translator.h"
 
 namespace summary {
@@ -49,8 +50,11 @@ std::string dataZCzasem(const std::string& s, bool potwierdzenie) {
     const std::string data = host::CLIP(host::cut(s, 10));
     const int t = host::INSTRING("T", s);
     if (t <= 10) return data;
-    const int c1 = host::INSTRING(":", s, 1, t + 1);
-    const int c2 = c1 ? host::INSTRING(":", s, 1, c1 + 1) : 0;
+    // INSTRING counts from its start position: the positions below are absolute.
+    const int r1 = host::INSTRING(":", s, 1, t + 1);
+    const int c1 = r1 ? t + r1 : 0;
+    const int r2 = c1 ? host::INSTRING(":", s, 1, c1 + 1) : 0;
+    const int c2 = r2 ? c1 + r2 : 0;
     const int koniec = c2 ? c2 + 2 : t;
     if (potwierdzenie && koniec <= t) return data;
     const std::string czas = host::cut(std::string_view(s).substr(host::cut(s, std::size_t(t)).size()), std::size_t(koniec - t));
@@ -72,6 +76,25 @@ Step SummaryData::PrzejmijUPO() {
     TekstUPO = PUPO.sUPO;
     (void)UstawStatusWysylki();
     return FormatujDatyUPO();
+}
+
+Step SummaryData::ZatwierdzPoUPO() {
+    auto& p = buf<PodNag>();
+    if (sStatus != host::TlumaczClass().TlumaczTekst(StatusZaakceptowana) || przytnij(StatusKod) != "200")
+        return Step::GoOn;
+    // Approved and saved only where the window may save; otherwise the receipt fields alone are
+    // taken over (PrzejmijUPO).
+    if (Zadanie == 6 || BlokadaZapisu || !host::Grupa_konfiguracji().ZmianaStatusu) return Step::GoOn;
+    const Byte przed = p.Status;
+    p.Status = 2;
+    sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
+    Niezmieniony = false;
+    if (Step s = ZapiszFormularz(); stops(s)) {
+        p.Status = przed;
+        sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
+        return s;
+    }
+    return Step::GoOn;
 }
 
 }  // namespace summary

@@ -164,7 +164,8 @@ bool SummaryData::ZapiszElement(const Element& el) {
 }
 
 Step SummaryData::ZapiszFormularz() {
-    if (Zadanie == 6) return Step::Refused;
+    // A view writes nothing; a quarterly-kind declaration of this monthly form is only shown.
+    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;

@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "host/rt/form_versions.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ TEST(SummaryLayout, HeaderCataloguesOfBothForms) {
     check(vatue::uek5, uek);
     EXPECT_EQ(summary::headerItem(vatue::uek5, 21)->width, 30);
     EXPECT_EQ(summary::headerItem(vatue::ue5, 22)->width, 81);
+    // Both records are in the form-version directory under their type and PON_Wersja.
+    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
+        auto e = host::findFormVersion(v->id.gidTyp, 7);
+        ASSERT_TRUE(e.has_value()) << v->id.gidTyp;
+        EXPECT_EQ(e->procedura, v->id.exportName);
+        EXPECT_EQ(e->tytul, v->id.title);
+    }
     // VAT-UEK item 6 is read, never written.
     ASSERT_NE(summary::headerItem(vatue::uek5, 6), nullptr);
     EXPECT_FALSE(summary::headerItem(vatue::uek5, 6)->written);
@@ -153,6 +161,24 @@ TEST_F(SummaryStore, SecondSaveLeavesCallOffStockRowsAlone) {
     const long wierszy = long(e.size());
     zapisz(*f);
     EXPECT_EQ(long(elementy(id).size()), wierszy);
+}
+
+TEST_F(SummaryStore, SectionBeyondItsItemRangeAndQuarterlyKindAreRefused) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const std::string przed = stanBazy();
+    // 5001 positions would run past item 16000 into the call-off stock section.
+    auto& e = f->sekcja('E');
+    for (int i = 0; i < 5001; ++i) e.wyniki.add(wiersz("AT", std::to_string(i), "1.00"));
+    f->GrupujPozycjeSekcji(e);
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(2861), nullptr);
+    EXPECT_EQ(stanBazy(), przed);
+    e.wyniki.free();
+    f->GrupujPozycjeSekcji(e);
+    f->TypPodatku = 11;
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
 }
 
 TEST_F(SummaryStore, FailedSaveLeavesRowsAndValues) {

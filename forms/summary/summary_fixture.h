@@ -73,6 +73,16 @@ protected:
         EXPECT_EQ(f.ZapiszFormularz(), Step::GoOn);
         return host::db::buf<PodNag>().GIDNumer;
     }
+    // A stored header of a declaration kind and period.
+    static Long naglowek(Short gidTyp, Short kind, int rok, int miesiac, int status, Short wersja = 7, Long numer = 1) {
+        const Long id = Long(host::valueInt(host::db::scalar("SELECT IFNULL(MAX(PON_GIDNumer), 0) + 1 FROM HYK.PodNag")));
+        host::db::execParams(
+            "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+            "PON_Wersja, PON_Numer, PON_Status) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t(gidTyp), std::int64_t(id), std::int64_t(kind), std::int64_t(rok), std::int64_t(miesiac),
+             std::int64_t(wersja), std::int64_t(numer), std::int64_t(status)});
+        return id;
+    }
     static void ustawStatus(Long id, int status) {
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
                              {std::int64_t(status), std::int64_t(id)});

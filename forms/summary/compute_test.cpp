@@ -1,0 +1,176 @@
+// The compute action over a double of the computation service: the sections are rebuilt only
+// when it ran; a failure changes nothing and closes nothing; a correction carries the call-off
+// stock positions of the corrected declaration over.
+#include "forms/summary/summary_fixture.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+
+namespace {
+
+using summary::Step;
+using summary::test::SummaryTest;
+using summary::test::wiersz;
+using Wiersze = host::Queue<QTTRANSAKCJE3B>;
+using Oblicz = Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte);
+
+class SummaryCompute : public SummaryTest {
+protected:
+    struct Wywolanie {
+        Short rok = 0, okres = 0;
+        Byte kwartalnie = 9, wersja = 0;
+        int ile = 0;
+    } wywolanie;
+    // Answers `wynik` and, when it is 1, the rows below.
+    std::function<Oblicz> dubel(Short wynik) {
+        return [this, wynik](Short rok, Short okres, Wiersze& d, Wiersze& n, Wiersze& u, Byte kw, Byte w) -> Short {
+            wywolanie = {rok, okres, kw, w, wywolanie.ile + 1};
+            d.free();
+            n.free();
+            u.free();
+            if (wynik == 0) return 0;
+            d.add(wiersz("DE", "123", "10.40", 0, 1, 10, 11));
+            d.add(wiersz("DE", "123", "5.00", 1, 1, 10, 11));
+            n.add(wiersz("FR", "9", "7.25", 0, 3, 30, 30));
+            u.add(wiersz("AT", "U1", "99.99", 0, 4, 40, 40));
+            return 1;
+        };
+    }
+};
+
+TEST_F(SummaryCompute, FillsTheSectionsAsAnEditNotAWrite) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const std::string przed = stanBazy();
+    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+    EXPECT_EQ(wywolanie.rok, 2022);
+    EXPECT_EQ(wywolanie.okres, 3);
+    EXPECT_EQ(wywolanie.kwartalnie, 0);
+    EXPECT_EQ(wywolanie.wersja, 7);
+    EXPECT_EQ(f->sekcja('C').grupy.records(), 2u);
+    EXPECT_EQ(f->sekcja('C').sumaN, Decimal(10));
+    EXPECT_EQ(f->sekcja('D').sumaN, Decimal(7));
+    EXPECT_EQ(f->sekcja('E').sumaN, Decimal(100));
+    EXPECT_NE(host::db::buf<PodNag>().DataObliczenia, 0);
+    EXPECT_FALSE(f->Niezmieniony);
+    EXPECT_FALSE(f->ZapisanoPozaZapisem);
+    EXPECT_EQ(stanBazy(), przed);  // computing writes nothing
+    const Long id = zapisz(*f);
+    auto e = elementy(id);
+    EXPECT_EQ(e[6001].nazwa, "FR");
+    EXPECT_EQ(e[11001].kwotaL, "99.99");
+}
+
+TEST_F(SummaryCompute, FailedComputationChangesNothing) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    f->sekcja('C').wyniki.add(wiersz("DE", "1", "3.00"));
+    f->GrupujPozycjeSekcji(f->sekcja('C'));
+    f->SumujSekcje();
+    const PodNag naglowek = host::db::buf<PodNag>();
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(0));
+    EXPECT_EQ(f->ObliczFormularz(), Step::Refused);
+    const auto* m = pokazano(2861);
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->texts[0].find("03/2022"), std::string::npos);
+    EXPECT_EQ(f->sekcja('C').grupy.records(), 1u);
+    EXPECT_EQ(f->sekcja('C').sumaN, Decimal(3));
+    EXPECT_EQ(host::db::buf<PodNag>().DataObliczenia, naglowek.DataObliczenia);
+}
+
+TEST_F(SummaryCompute, QuarterlyKindsAndViewAreNotComputed) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+    auto f = nowa(vatue::ue5, 2022, 3);
+    f->TypPodatku = 11;
+    EXPECT_EQ(f->ObliczFormularz(), Step::Refused);
+    f->TypPodatku = 17;
+    f->Zadanie = 6;
+    EXPECT_EQ(f->ObliczFormularz(), Step::Refused);
+    EXPECT_EQ(wywolanie.ile, 0);
+}
+
+TEST_F(SummaryCompute, CorrectionAgainstTheAcceptedDeclarationCarriesCallOffStockOver) {
+    // The VAT-UE of March: computed and saved with one call-off stock position, then accepted.
+    Long ue = 0;
+    {
+        host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+        auto f = nowa(vatue::ue5, 2022, 3);
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        ue = zapisz(*f);
+        summary::CallOffStockText t;
+        t.kraj = "DE";
+        t.nip = "123";
+        t.akronim = "KLIENT";
+        t.knaAkronim = "KLIENT-1";
+        host::db::execParams(
+            "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_SubPozycja, "
+            "POE_Nazwa, POE_Opis, POE_KwotaM, POE_KntNumer) VALUES (7686, 1, ?, 16001, 16001, 1, ?, '', 1, 1)",
+            {std::int64_t(ue), t.packMain(vatue::ue5.callOffStock)});
+        ustawStatus(ue, 1);
+    }
+    // Now the supplies of DE/123 are 12.40 instead of 10.40.
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", [](Short, Short, Wiersze& d, Wiersze& n, Wiersze& u, Byte,
+                                                              Byte) -> Short {
+        d.free();
+        n.free();
+        u.free();
+        d.add(wiersz("DE", "123", "12.40", 0, 1, 10, 11));
+        d.add(wiersz("DE", "123", "5.00", 1, 1, 10, 11));
+        n.add(wiersz("FR", "9", "7.25", 0, 3, 30, 30));
+        u.add(wiersz("AT", "U1", "99.99", 0, 4, 40, 40));
+        return Short(1);
+    });
+    auto k = nowa(vatue::uek5, 2022, 3);
+    ASSERT_EQ(k->ObliczFormularz(), Step::GoOn);
+    EXPECT_EQ(k->IdPoprzedniej, ue);
+    auto& c = k->sekcja('C');
+    ASSERT_EQ(c.pary.records(), 2u);
+    EXPECT_EQ(c.pary[0].WartoscB, Decimal(10));
+    EXPECT_EQ(c.pary[0].WartoscJ, Decimal(12));
+    EXPECT_EQ(c.pary[0].StatusWierszaJ, 4);
+    EXPECT_EQ(c.korektaN, Decimal(2));
+    EXPECT_EQ(k->ArkuszeOkresu, 1);
+    // The call-off stock position came over as a pair, written at once: was 16001, is 16002.
+    EXPECT_TRUE(k->ZapisanoPozaZapisem);
+    const Long id = host::db::buf<PodNag>().GIDNumer;
+    auto e = elementy(id);
+    ASSERT_TRUE(e.count(16001) && e.count(16002));
+    EXPECT_EQ(host::cut(e[16001].nazwa, 2), "DE");
+    EXPECT_EQ(e[16001].kwotaM, "1");
+    EXPECT_EQ(e[16002].nazwa, "");
+    ASSERT_EQ(k->paryCoS.records(), 1u);
+    EXPECT_EQ(k->paryCoS[0].B.tekst.knaAkronim, "KLIENT-1");
+    // The save keeps them and the pairs load back.
+    zapisz(*k);
+    auto g = otworz(vatue::uek5, id);
+    ASSERT_EQ(g->paryCoS.records(), 1u);
+    EXPECT_EQ(g->paryCoS[0].B.GidLp, 16001);
+    EXPECT_EQ(g->paryCoS[0].J.GidLp, 16002);
+    EXPECT_EQ(g->sekcja('C').korektaN, Decimal(2));
+}
+
+TEST_F(SummaryCompute, ConfirmedReceiptApprovesWhereTheWindowMaySave) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    ustawStatus(id, 1);
+    struct Case {
+        Short zadanie;
+        bool blokada;
+        const char* kod;
+        int status;  // stored afterwards
+    };
+    const Case cases[] = {{6, false, "200", 1}, {2, true, "200", 1}, {2, false, "350", 1}, {2, false, "200", 2}};
+    for (const auto& k : cases) {
+        auto g = otworz(vatue::ue5, id);
+        EXPECT_EQ(g->sStatus, "Zaakceptowana");
+        g->Zadanie = k.zadanie;
+        g->BlokadaZapisu = k.blokada;
+        g->PUPO.RefId = "REF";
+        g->PUPO.sStatus = k.kod;
+        (void)g->PrzejmijUPO();
+        EXPECT_EQ(g->ZatwierdzPoUPO(), Step::GoOn);
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), k.status) << k.kod;
+    }
+    EXPECT_EQ(ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
+              host::Grupa_konfiguracji().OperatorNumer);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The header of a summary declaration: numbers under the write lock, the search for the
+// declaration of a period, the provisional header and the one-live-declaration check.
+#include <set>
+#include <thread>
+
+#include "forms/summary/summary_fixture.h"
+#include "host/rt/threads.h"
+
+namespace {
+
+using summary::Step;
+using summary::SummaryData;
+using summary::test::SummaryTest;
+
+class SummaryHeader : public SummaryTest {
+protected:
+    static long naglowkow(const char* where) { return ile(std::string("SELECT COUNT(*) FROM HYK.PodNag WHERE ") + where); }
+};
+
+TEST_F(SummaryHeader, ProvisionalHeaderNumbersAndCancel) {
+    naglowek(7686, 17, 2022, 3, 3, 7, 4);  // cancelled, still counts for the numbering
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const auto& p = host::db::buf<PodNag>();
+    EXPECT_EQ(p.Numer, 5);
+    EXPECT_EQ(p.GIDTyp, 7686);
+    EXPECT_EQ(p.TypPodatku, 17);
+    EXPECT_EQ(p.Wersja, 7);
+    EXPECT_EQ(p.Kwartal, 3);
+    EXPECT_EQ(p.OpeWprNumer, host::Grupa_konfiguracji().OperatorNumer);
+    EXPECT_EQ(f->NaglowekTymczasowy, p.GIDNumer);
+    EXPECT_EQ(f->Nip, "525-249-86-34");  // the company's data
+    EXPECT_NE(p.USNumer, 0);
+    // Leaving without a save removes the header with all it owns.
+    host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp) VALUES (7686, 1, ?, 16001)",
+                         {std::int64_t(p.GIDNumer)});
+    const Long id = p.GIDNumer;
+    EXPECT_EQ(f->UsunNaglowek(), Step::GoOn);
+    EXPECT_EQ(naglowkow(("PON_GIDNumer = " + std::to_string(id)).c_str()), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+    EXPECT_EQ(f->NaglowekTymczasowy, 0);
+}
+
+TEST_F(SummaryHeader, TwoConnectionsNeverShareANumber) {
+    std::vector<Long> numery;
+    std::mutex m;
+    auto pracuj = [&] {
+        host::enterHostThread();
+        for (int i = 0; i < 5; ++i) {
+            SummaryData f(vatue::ue5, 17);
+            host::db::CLEAR<PodNag>();
+            f.Rok = 2022;
+            f.Okres = 5;
+            EXPECT_EQ(f.UtworzNaglowek(), Step::GoOn);
+            std::lock_guard l(m);
+            numery.push_back(host::db::buf<PodNag>().Numer);
+        }
+        host::db::closeThreadConnection();
+        host::leaveHostThread();
+    };
+    std::thread a(pracuj), b(pracuj);
+    a.join();
+    b.join();
+    const std::set<Long> rozne(numery.begin(), numery.end());
+    EXPECT_EQ(rozne.size(), 10u);
+    EXPECT_EQ(*rozne.begin(), 1);
+    EXPECT_EQ(*rozne.rbegin(), 10);
+}
+
+TEST_F(SummaryHeader, PeriodSearchTakesOverOrRefuses) {
+    // An accepted VAT-UE of the month, same kind and version: loaded for change.
+    const Long przyjeta = naglowek(7686, 17, 2022, 3, 1);
+    auto f = nowa(vatue::ue5, 2022, 3);
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, przyjeta);
+    EXPECT_EQ(f->Zadanie, 2);
+    EXPECT_EQ(naglowkow("PON_Rok = 2022"), 1);
+    // A live quarterly VAT-UE of the month's quarter: 8450 with the quarter and its version.
+    naglowek(7686, 11, 2022, 2, 0, 6);
+    SummaryData g(vatue::ue5, 17);
+    host::db::CLEAR<PodNag>();
+    host::db::buf<PodNag>().Rok = 2022;
+    host::db::buf<PodNag>().Miesiac = 5;
+    g.ZadanieWejsciowe = g.Zadanie = 1;
+    g.NowaDeklaracja = true;
+    EXPECT_EQ(g.UstawStatus(), Step::Leave);
+    const auto* m = pokazano(8450);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texts[0], "kwartale 02 2022");
+    EXPECT_EQ(m->texts[1], "6");
+    EXPECT_EQ(naglowkow("PON_Rok = 2022 AND PON_Miesiac = 5"), 0);
+}
+
+TEST_F(SummaryHeader, CorrectionsByKindAndTheirPeriodCheck) {
+    naglowek(7686, 17, 2022, 3, 1);  // the VAT-UE they correct
+    const Long pierwsza = naglowek(7689, 18, 2022, 3, 0);
+    auto f = nowa(vatue::uek5, 2022, 3);
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);  // still in the buffer: taken over
+    ustawStatus(pierwsza, 1);
+    auto g = nowa(vatue::uek5, 2022, 3);
+    EXPECT_NE(host::db::buf<PodNag>().GIDNumer, pierwsza);
+    EXPECT_EQ(host::db::buf<PodNag>().Numer, 2);
+    EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);  // several kind-18 corrections may live together
+    // A live quarterly correction of the month's quarter refuses the monthly one.
+    naglowek(7689, 14, 2022, 1, 0);
+    EXPECT_EQ(g->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(8450), nullptr);
+}
+
+TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
+    auto f = nowa(vatue::ue5, 2016, 5);
+    EXPECT_EQ(host::db::buf<PodNag>().Rok, 2017);
+    const Long stara = naglowek(7686, 17, 2016, 6, 1);
+    auto g = otworz(vatue::ue5, stara);
+    EXPECT_EQ(host::db::buf<PodNag>().Rok, 2016);
+    EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);
+    EXPECT_EQ(ile("SELECT PON_Rok FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(stara)), 2016);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryHeader, PersonsNameIsSplitAndTrimmed) {
+    struct Case {
+        const char* nazwa;
+        const char* nazwisko;
+        const char* imie;
+    };
+    const Case cases[] = {{"Abc, Def", "Abc", "Def"},
+                          {"Abc, Def, Ghi", "Abc", "Def"},
+                          {"Abc Xyz ,  Def ", "Abc Xyz", "Def"},
+                          {"Kowalski", "Kowalski", ""}};
+    for (const auto& k : cases) {
+        host::db::execParams("UPDATE HYK.Firma SET FRM_Nazwa = ?, FRM_RodzajPodatnika = 2 WHERE FRM_DataArc = 0",
+                             {std::string(k.nazwa)});
+        SummaryData f(vatue::ue5, 17);
+        host::db::CLEAR<PodNag>();
+        ASSERT_EQ(f.WczytajOddzialyFirmy(), Step::GoOn);
+        EXPECT_EQ(f.Nazwisko, k.nazwisko) << k.nazwa;
+        EXPECT_EQ(f.Imie, k.imie) << k.nazwa;
+        EXPECT_EQ(f.NazwaPelna, "");
+        EXPECT_EQ(f.RodzajPodatnika, 2);
+    }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "host/test/harness.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "host/db/connection.h"
 #include "host/db/transaction.h"
 #include "host/rt/errors.h"
@@ -11,9 +14,16 @@ namespace host::test {
 void installServices() {
     svc::resetProcessServices();
     svc::resetServicesForThread();
-    // A question nobody scripted is a test failure, not a silent default.
+    // A question nobody scripted is a test failure, not a silent default. A window that keeps
+    // asking (its default answer keeps it open) would otherwise loop until memory runs out.
+    static thread_local int unscripted = 0;
+    unscripted = 0;
     svc::setUnscriptedQuestionHandler([](const svc::ShownMessage& m) {
         ADD_FAILURE() << svc::unansweredReason(m);
+        if (++unscripted > 50) {
+            std::fprintf(stderr, "50 unscripted questions: the test is stopped\n");
+            std::abort();
+        }
         return m.defaultButton;
     });
 }

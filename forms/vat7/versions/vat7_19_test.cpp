@@ -67,20 +67,12 @@ TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
 // after the first name, no box of art. 106e) and the two arrows.
 TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     const Long id = zapisana19(2019, 5);
-    czytaj(id);
-    host::GLOBALREQUEST() = 6;
-    std::vector<std::pair<std::string, Long>> kolejka;
-    host::svc::CallbackHooks h;
-    h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q); };
-    host::svc::ScopedCallbackHooks hooks(h);
-    host::test::UiScript s;
-    s.in("VAT_7_19").check([](Window& w) {
+    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_19", [](Window& w) {
         EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_19");
         EXPECT_EQ(w.find(w.id("?String31"))->text, "Data urodzenia");
         EXPECT_EQ(w.parent("?VAT7:Tekst_159"), w.id("?Tab1"));
         EXPECT_EQ(w.parent("?VAT7:Liczba_153"), w.id("?Group3"));
     });
-    EXPECT_EQ(uruchom19(), 0);
     ASSERT_EQ(kolejka.size(), 384u);
     const std::map<std::size_t, std::string> miejsca{{73, "?VAT7:Tekst_158"}, {74, "?VAT7:Tekst_159"},
                                                      {75, "?VAT7:Tekst_160"}, {80, "?String31"},

@@ -107,6 +107,35 @@ TEST_F(Vat7_19Test, BirthDateFollowsTheTaxpayerKind) {
     }
 }
 
+// A typed birth date is kept as its day number; the person rows carry it (item 159, and item 7
+// after the name); text that is no date is refused by the entry and changes nothing.
+TEST_F(Vat7_19Test, TypedBirthDateIsSavedWithThePerson) {
+    const Long id = zapisana19(2019, 5);
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '2' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " + std::to_string(id));
+    czytaj(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7_19")
+        .select("?CurrentTab", 2)
+        .type("?VAT7:Tekst_157", "Kowalski")
+        .type("?VAT7:Tekst_158", "Jan")
+        .type("?VAT7:Tekst_159", "1980-03-05")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?VAT7:Tekst_159"), "05.03.1980");
+            EXPECT_FALSE(w.setText("?VAT7:Tekst_159", "jutro"));
+            EXPECT_EQ(w.text("?VAT7:Tekst_159"), "05.03.1980");
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom19(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    auto opis = [&](int pozycja) {
+        return host::valueText(host::db::scalar("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = " + std::to_string(pozycja) +
+                                                " AND POE_GIDNumer = " + std::to_string(id)));
+    };
+    EXPECT_EQ(opis(159), std::to_string(host::dayNumber(1980, 3, 5)));
+    EXPECT_EQ(opis(7), "Kowalski Jan   1980-03-05");
+}
+
 // VAT-7 (19) offers approval only once the declaration is posted.
 TEST_F(Vat7_19Test, StatusListOfVersion19) {
     struct Przypadek {

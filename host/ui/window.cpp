@@ -76,7 +76,14 @@ std::string showValue(const Value& v, const std::string& picture) {
 
 // Typed input as a value of the use variable; nullopt when it is none.
 std::optional<Value> readInput(std::string_view text, const UseVar& use, const std::string& picture) {
-    if (!use.numeric()) return Value(std::string(text));
+    if (!use.numeric()) {
+        // A date entry over a text variable keeps the day number as text, as a date field would.
+        const bool data = picture.size() > 1 && picture[0] == '@' && (picture[1] == 'd' || picture[1] == 'D');
+        if (!data) return Value(std::string(text));
+        auto d = DEFORMAT(text, picture);
+        if (!d) return std::nullopt;
+        return Value(d->isZero() ? std::string() : d->rescale(0).toString());
+    }
     std::optional<Decimal> d;
     if (numericPicture(picture)) {
         d = DEFORMAT(text, picture);

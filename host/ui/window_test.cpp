@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/db/schema/schema.h"
+#include "host/rt/date.h"
 #include "host/rt/threads.h"
 #include "host/test/ui_script.h"
 #include "host/ui/buttons.h"
@@ -71,6 +72,26 @@ TEST_F(WindowTest, ControlsAreNumberedInDeclarationOrderAndFoundByLabelInAnyCase
     w.setText("?Missing", "x");
     EXPECT_EQ(w.text("?Missing"), "");
     EXPECT_FALSE(w.enabled("?Missing"));
+}
+
+// A date entry over a text variable holds the day number as text: typed dates in either form,
+// blank clears it, text that is no date is refused and keeps the value.
+TEST_F(WindowTest, DateEntryOverATextVariableKeepsTheDayNumber) {
+    static const ui::WindowDef def{"Data", "DATA", {ui::entry("?Data", "@D17B")}};
+    Window w{def};
+    std::string data;
+    w.use("?Data", ui::UseVar(data, 20));
+    const std::string dzien = std::to_string(dayNumber(1980, 3, 5));
+    for (const char* wpis : {"05.03.1980", "1980-03-05"}) {
+        data.clear();
+        EXPECT_TRUE(w.setText("?Data", wpis)) << wpis;
+        EXPECT_EQ(data, dzien) << wpis;
+        EXPECT_EQ(w.text("?Data"), "05.03.1980");
+    }
+    EXPECT_FALSE(w.setText("?Data", "jutro"));
+    EXPECT_EQ(data, dzien);
+    EXPECT_TRUE(w.setText("?Data", ""));
+    EXPECT_EQ(data, "");
 }
 
 TEST_F(WindowTest, UseVariablesBindBothWaysAlsoToTheRecordBuffer) {

@@ -6,8 +6,13 @@
 #include "forms/vat7/gen/g19.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_20.h"
+#include "forms/vat7/window/form.h"
+#include "host/rt/exports.h"
 
 namespace vat7 {
+
+extern const WindowSpec G19Window;  // window_19.cpp
+
 namespace {
 
 constexpr FormVersion V19 = [] {
@@ -25,6 +30,7 @@ constexpr FormVersion V19 = [] {
     v.id.xmlWriter = "PozycjeSzczegoloweVAT7_19";
     v.id.xmlSchema = "/wzor/2019/02/11/7013/";
     v.generation = &G19;
+    v.window = &G19Window;
     v.policies.surplus = SurplusRule::S19;
     v.policies.statusList = StatusList::T19;
     v.policies.postingGate = PostingGate::Scheme;
@@ -43,3 +49,6 @@ const bool registered = registerVersion(v19);
 }  // namespace
 
 }  // namespace vat7
+
+Short VAT_7_19(Short& rok, Short& miesiac) { vat7::Vat7Form f{vat7::v19, rok, miesiac}; return f.run(); }
+HOST_EXPORT(VAT_7_19, "rok", "miesiac")

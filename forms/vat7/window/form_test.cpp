@@ -265,14 +265,7 @@ TEST_F(FormTest, RecentObjectsRecordIsThereBeforeTheThreadReadsIt) {
 
 TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
     const Long id = zapisana(2021, 3);
-    czytaj(id);
-    host::GLOBALREQUEST() = 6;
-    std::vector<std::pair<std::string, Long>> kolejka;
-    host::svc::CallbackHooks h;
-    h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q); };
-    host::svc::ScopedCallbackHooks hooks(h);
-    host::test::UiScript s;
-    s.in("VAT_7_20").check([](Window& w) {
+    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_20", [](Window& w) {
         EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_20");
         EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
         std::map<host::ui::ControlType, int> typy;
@@ -289,7 +282,6 @@ TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
         EXPECT_EQ(w.parent("?OPTION1:RADIO4"), w.id("?VAT7:Liczba_154"));
         EXPECT_EQ(w.parent("?WierzycielTab"), w.id("?CurrentTabZD"));
     });
-    EXPECT_EQ(uruchom(), 0);
     ASSERT_EQ(kolejka.size(), 384u);
     EXPECT_EQ(kolejka[0], (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
     EXPECT_EQ(kolejka[378], (std::pair<std::string, Long>{"?Pinezka", 379}));

@@ -1,6 +1,7 @@
 #pragma once
 // A seeded database, stored VAT-7 (20) declarations made by the engine, and the form run as its
 // callers run it (the PodNag buffer and GLOBALREQUEST set, then the export).
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +56,22 @@ protected:
         host::db::CLEAR<PodNag>();
         rok = 2021;
         miesiac = 3;
+    }
+    // The control registry the window of `procedura` hands to the hooks when it opens the stored
+    // declaration `id` for view; `sprawdz` looks at the open window.
+    using Rejestr = std::vector<std::pair<std::string, Long>>;
+    Rejestr rejestrKontrolek(Long id, const std::string& procedura, std::function<void(host::ui::Window&)> sprawdz) {
+        czytaj(id);
+        host::GLOBALREQUEST() = 6;
+        Rejestr kolejka;
+        host::svc::CallbackHooks h;
+        h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const Rejestr*>(q); };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::test::UiScript s;
+        s.in(procedura).check(std::move(sprawdz));
+        EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(rok, miesiac), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        return kolejka;
     }
     // A write by another user (another connection).
     static void innyUzytkownik(const std::string& sql) {

@@ -4,6 +4,7 @@
 
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/policies.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -72,32 +73,16 @@ bool Vat7Form::UstawStatus() {
     }
     statusKod = p.Status;
     const bool zaksiegowana = p.Zaksiegowano != 0;
+    // The text of the stored status; any code outside 1..3 reads as "Bufor" and gets its list.
+    const Byte kod = p.Status >= 1 && p.Status <= 3 ? Byte(p.Status) : Byte(0);
+    static constexpr std::string_view Teksty[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
+    d.sStatus = tlumacz(Teksty[kod]);
+    // The entries offered are the version's status table's.
+    const ListaStatusow lista =
+        listaStatusow(v.policies.statusList, kod, zaksiegowana, d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0);
     std::vector<std::string> pozycje;
-    Long wybrana = 1;
-    switch (p.Status) {
-    case 1:
-        d.sStatus = tlumacz(StatusZaakceptowana);
-        if (zaksiegowana) {
-            pozycje = {tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
-        } else {
-            pozycje = {tlumacz(StatusBufor), tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
-            wybrana = 2;
-        }
-        break;
-    case 2:
-        d.sStatus = tlumacz(StatusZatwierdzona);
-        if (zaksiegowana || d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) pozycje = {tlumacz(StatusZatwierdzona)};
-        else pozycje = {tlumacz(StatusZatwierdzona), tlumacz(StatusAnulowana)};
-        break;
-    case 3:
-        d.sStatus = tlumacz(StatusAnulowana);
-        pozycje = {tlumacz(StatusAnulowana)};
-        break;
-    default:
-        d.sStatus = tlumacz(StatusBufor);
-        pozycje = {tlumacz(StatusBufor), tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
-        break;
-    }
+    for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumacz(lista.tekst(i)));
+    const Long wybrana = lista.ile ? lista.wybrany : 1;
     w.setFrom("?sStatus", pozycje);
     w.setSelection("?sStatus", wybrana);
     statusTekst = d.sStatus;
@@ -127,7 +112,9 @@ void Vat7Form::przywrocStatus() {
 
 void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
     const bool osoba = d.Liczba[6] == Decimal(2);
-    for (auto c : {"?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_160", "?String28", "?String30"})
+    // A window without the birth-date controls simply has none to switch.
+    for (auto c : {"?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?String28", "?String30",
+                   "?String31"})
         osoba ? w.enable(c) : w.disable(c);
     for (auto c : {"?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String7", "?String101"}) osoba ? w.disable(c) : w.enable(c);
 }
@@ -143,8 +130,12 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
             w.disable(c);
     } else if (p.Zaksiegowano == 0 && ReadOnlyMode == 0) {
         for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik"}) w.enable(c);
-        const bool dziennik = !host::CLIP(p.Dziennik).empty() && host::CLIP(p.Dziennik) != "0";
-        for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) dziennik ? w.enable(c) : w.disable(c);
+        // The version's posting gate (a journal or a scheme chosen) opens the posting controls; the
+        // pre-postings themselves are the posting tab's to check.
+        PodNag bramka = p;
+        if (host::CLIP(bramka.Dziennik) == "0") bramka.Dziennik.clear();  // "0" is no journal
+        const bool otwarte = ksiegowanieMozliwe(v.policies.postingGate, bramka, true, ReadOnlyMode != 0, true);
+        for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) otwarte ? w.enable(c) : w.disable(c);
     }
 }
 

@@ -1,0 +1,231 @@
+// The VAT-7 (19) window on the family form shell: opened from the declaration list, its control
+// registry, its status list and posting gate, and a declaration computed and saved through it.
+#include <map>
+
+#include "host/ui/window_manager.h"
+#include "forms/vat7/window/form_test.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+
+class Vat7_19Test : public FormTest {
+protected:
+    // A declaration of VAT-7 (19) computed and saved headless, then given a status, a posting
+    // flag, a journal and a posting scheme directly in the table; its id.
+    Long zapisana19(Short r, Short m, Byte status = 0, Byte zaksiegowano = 0, std::string dziennik = {}, Long schemat = 0) {
+        rok = r;
+        miesiac = m;
+        f = std::make_unique<vat7::FormData>(vat7::v19, rok, miesiac);
+        host::db::CLEAR<PodNag>();
+        f->ZadanieWejsciowe = f->Zadanie = 1;
+        EXPECT_EQ(f->PrzygotujNaglowek(), vat7::Step::GoOn);
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        const Long id = zapisz();
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ?, PON_Zaksiegowano = ?, PON_Dziennik = ?, "
+                             "PON_SchematNumer = ? WHERE PON_GIDNumer = ?",
+                             {std::int64_t{status}, std::int64_t{zaksiegowano}, dziennik, std::int64_t{schemat},
+                              std::int64_t{id}});
+        return id;
+    }
+    Short uruchom19() { return host::bind<Short(Short&, Short&)>("VAT_7_19")(rok, miesiac); }
+};
+
+// The list hands a stored VAT-7 (19) (PON_Wersja 20) to the dispatcher, which opens this window.
+TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
+    const Long id = zapisana19(2019, 5);
+    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 20);
+    czytaj(id);  // the list opens on the declaration in the buffer
+    host::GLOBALREQUEST() = 0;
+    const Byte wstazka = host::G_DONTUSERIBBON;
+    host::G_DONTUSERIBBON = 1;  // the tool bar stands in for the ribbon, so the script presses its buttons
+    host::setToday(host::dayNumber(2019, 5, 20));  // the list opens filtered on the month of today
+    bool otwarta = false;
+    host::test::UiScript s;
+    s.in("Deklaracje").check([](Window& w) { EXPECT_EQ(w.list("?List")->rows(), 1u); }).press("?Change");
+    s.in("Deklaracja VAT-7 (19)")
+        .check([&](Window& w) {
+            otwarta = true;
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "05");
+            EXPECT_EQ(w.text("?PON:Rok"), "2019");
+            EXPECT_EQ(w.text("?VAT7:Liczba_195"), "69. Zawiadomienie VAT-ZD");
+            EXPECT_EQ(w.id("?VAT7:Liczba_156"), 0);
+        })
+        .close();
+    s.in("Deklaracje").close();
+    host::bind<void()>("VAT7LISTA")();
+    host::G_DONTUSERIBBON = wstazka;
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(otwarta);
+}
+
+// The registry: the procedure name, the 382 controls of VAT-7 (19) in its order (the birth date
+// after the first name, no box of art. 106e) and the two arrows.
+TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
+    const Long id = zapisana19(2019, 5);
+    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_19", [](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_19");
+        EXPECT_EQ(w.find(w.id("?String31"))->text, "Data urodzenia");
+        EXPECT_EQ(w.parent("?VAT7:Tekst_159"), w.id("?Tab1"));
+        EXPECT_EQ(w.parent("?VAT7:Liczba_153"), w.id("?Group3"));
+    });
+    ASSERT_EQ(kolejka.size(), 384u);
+    const std::map<std::size_t, std::string> miejsca{{73, "?VAT7:Tekst_158"}, {74, "?VAT7:Tekst_159"},
+                                                     {75, "?VAT7:Tekst_160"}, {80, "?String31"},
+                                                     {180, "?Prompt158:2a:2"}, {182, "?VAT7:Liczba_130"},
+                                                     {272, "?VAT7:Liczba_153"}, {273, "?TAB3"},
+                                                     {381, "?Przeslona:3"}, {382, "DownButtonDaneBinarneFEQ:18"}};
+    for (auto& [i, nazwa] : miejsca) EXPECT_EQ(kolejka[i].first, nazwa) << i;
+    for (std::size_t i = 0; i < 382; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
+    for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
+}
+
+// The birth date goes with the other person fields of the taxpayer kind (box 8).
+TEST_F(Vat7_19Test, BirthDateFollowsTheTaxpayerKind) {
+    for (const std::string rodzaj : {"1", "2"}) {
+        const bool osoba = rodzaj == "2";
+        const Long id = zapisana19(2019, 5);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '" + rodzaj + "' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " +
+                          std::to_string(id));
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7_19").check([&](Window& w) {
+            for (auto c : {"?VAT7:Tekst_159", "?String31", "?VAT7:Tekst_157", "?VAT7:Tekst_158"})
+                EXPECT_EQ(w.enabled(c), osoba) << c << " " << rodzaj;
+            EXPECT_EQ(w.enabled("?VAT7:Tekst_7"), !osoba);
+        });
+        host::svc::pushAnswer(host::ButtonNo, 1213);  // in case the load counts as a change
+        s.close();
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
+// A typed birth date is kept as its day number; the person rows carry it (item 159, and item 7
+// after the name); text that is no date is refused by the entry and changes nothing.
+TEST_F(Vat7_19Test, TypedBirthDateIsSavedWithThePerson) {
+    const Long id = zapisana19(2019, 5);
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '2' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " + std::to_string(id));
+    czytaj(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7_19")
+        .select("?CurrentTab", 2)
+        .type("?VAT7:Tekst_157", "Kowalski")
+        .type("?VAT7:Tekst_158", "Jan")
+        .type("?VAT7:Tekst_159", "1980-03-05")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?VAT7:Tekst_159"), "05.03.1980");
+            EXPECT_FALSE(w.setText("?VAT7:Tekst_159", "jutro"));
+            EXPECT_EQ(w.text("?VAT7:Tekst_159"), "05.03.1980");
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom19(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    auto opis = [&](int pozycja) {
+        return host::valueText(host::db::scalar("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = " + std::to_string(pozycja) +
+                                                " AND POE_GIDNumer = " + std::to_string(id)));
+    };
+    EXPECT_EQ(opis(159), std::to_string(host::dayNumber(1980, 3, 5)));
+    EXPECT_EQ(opis(7), "Kowalski Jan   1980-03-05");
+}
+
+// VAT-7 (19) offers approval only once the declaration is posted.
+TEST_F(Vat7_19Test, StatusListOfVersion19) {
+    struct Przypadek {
+        Byte status, zaksiegowano;
+        std::vector<std::string> pozycje;
+        Long wybrana;
+    };
+    const Przypadek przypadki[] = {
+        {0, 0, {"Bufor", "Zaakceptowana"}, 1},
+        {1, 0, {"Bufor", "Zaakceptowana"}, 2},
+        {1, 1, {"Zaakceptowana", "Zatwierdzona"}, 1},
+        {2, 0, {"Zatwierdzona", "Anulowana"}, 1},
+        {2, 1, {"Zatwierdzona"}, 1},
+        {3, 0, {"Anulowana"}, 1},
+    };
+    for (const auto& p : przypadki) {
+        const Long id = zapisana19(2019, 5, p.status, p.zaksiegowano);
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7_19")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.from("?sStatus"), p.pozycje) << int(p.status) << "/" << int(p.zaksiegowano);
+                EXPECT_EQ(w.selection("?sStatus"), p.wybrana);
+            })
+            .close();
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// The posting controls open for a chosen posting scheme in VAT-7 (19), for a chosen journal in
+// VAT-7 (20).
+TEST_F(Vat7_19Test, PostingGateFollowsTheVersion) {
+    struct Przypadek {
+        bool v19;
+        const char* dziennik;
+        Long schemat;
+        bool otwarte;
+    };
+    const Przypadek przypadki[] = {
+        {true, "", 0, false}, {true, "DZ1", 0, false}, {true, "", 7, true},
+        {false, "", 7, false}, {false, "DZ1", 0, true}, {false, "0", 7, false},
+    };
+    for (const auto& p : przypadki) {
+        Long id = 0;
+        if (p.v19) {
+            id = zapisana19(2019, 5, 1, 0, p.dziennik, p.schemat);
+        } else {
+            id = zapisana(2021, 3);
+            host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_Dziennik = ?, PON_SchematNumer = ? "
+                                 "WHERE PON_GIDNumer = ?",
+                                 {std::string(p.dziennik), std::int64_t{p.schemat}, std::int64_t{id}});
+        }
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(p.v19 ? "VAT_7_19" : "VAT_7_20")
+            .check([&](Window& w) {
+                for (auto c : {"?KsiegujButton", "?Insert", "?DeleteGroup"})
+                    EXPECT_EQ(w.enabled(c), p.otwarte) << c << " " << p.v19 << " '" << p.dziennik << "' " << p.schemat;
+            })
+            .close();
+        EXPECT_EQ(p.v19 ? uruchom19() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// A new VAT-7 (19) computed and saved through its window: PON_Wersja 20, 111 items plus the two
+// of a company.
+TEST_F(Vat7_19Test, InsertComputesAndSavesThroughTheWindow) {
+    host::db::CLEAR<PodNag>();
+    rok = 2019;
+    miesiac = 5;
+    host::GLOBALREQUEST() = 1;
+    Long id = 0;
+    host::test::UiScript s;
+    s.in("Deklaracja VAT-7 (19)")
+        .check([&](Window&) { id = host::db::buf<PodNag>().GIDNumer; })
+        .press("?PrzeliczButton")
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom19(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    ASSERT_GT(id, 0);
+    const std::string gdzie = " WHERE POE_GIDNumer = " + std::to_string(id);
+    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 20);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem" + gdzie), 113);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem" + gdzie + " AND POE_GIDLp = 156"), 0);
+    EXPECT_EQ(historia(id), std::vector<Short>{11});
+}
+
+}  // namespace

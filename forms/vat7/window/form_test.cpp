@@ -267,10 +267,8 @@ TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
     const Long id = zapisana(2021, 3);
     czytaj(id);
     host::GLOBALREQUEST() = 6;
-    std::vector<std::pair<std::string, Long>> kolejka;
-    host::svc::CallbackHooks h;
-    h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q); };
-    host::svc::ScopedCallbackHooks hooks(h);
+    KolejkaKontrolek rejestr;
+    const auto& kolejka = rejestr.wpisy;
     host::test::UiScript s;
     s.in("VAT_7_20").check([](Window& w) {
         EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_20");

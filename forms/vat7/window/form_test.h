@@ -21,6 +21,23 @@
 
 namespace vat7::test {
 
+// The control registry queue (label, number) the form hands to the host, caught while it lives.
+class KolejkaKontrolek {
+public:
+    KolejkaKontrolek() : hooks_(hooki(wpisy)) {}
+    std::vector<std::pair<std::string, Long>> wpisy;
+
+private:
+    static host::svc::CallbackHooks hooki(std::vector<std::pair<std::string, Long>>& cel) {
+        host::svc::CallbackHooks h;
+        h.setControlIds = [&cel](Long, const void* q) {
+            cel = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q);
+        };
+        return h;
+    }
+    host::svc::ScopedCallbackHooks hooks_;
+};
+
 class FormTest : public Vat7Test {
 protected:
     void TearDown() override {

@@ -133,6 +133,25 @@ TEST_F(Vat7K14Okno, ControlRegistryInTheQuarterlyOrder) {
     EXPECT_EQ(kolejka[383].first, "UpButtonDaneBinarneFEQ:18");
 }
 
+// The shell sets the availability of the VAT-ZD notice radios under their quarterly labels:
+// open in "Bufor", disabled once the declaration has left it.
+TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
+    for (int status : {0, 1}) {
+        const Long id = kwartal(2021, 1);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(status) +
+                          " WHERE PON_GIDTyp = 7696 AND PON_GIDNumer = " + std::to_string(id));
+        wBuforze(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([status](Window& w) {
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"})
+                EXPECT_EQ(w.enabled(c), status == 0) << c << " status " << status;
+        }).close();
+        EXPECT_EQ(uruchom7k(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The monthly labels are gone from the quarterly window; the shell finds the renamed ones.
 TEST(Vat7K14Spec, RenamedLabelsAndListFormats) {
     const auto& w = *vat7k::v14.window;

@@ -152,6 +152,23 @@ TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
     }
 }
 
+// An accepted VAT-ZD notice locks its radios on a declaration still in "Bufor": only the shell's
+// VAT-ZD status routine disables them there, under the labels of the quarterly window.
+TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
+    wBuforze(kwartal(2021, 1));
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7K_14")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?Option195:Radio1")); })
+        .select("?CurrentTab", 10).select("?sZDStatus", 2)
+        .check([](Window& w) {
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"}) EXPECT_FALSE(w.enabled(c)) << c;
+        })
+        .close();
+    EXPECT_EQ(uruchom7k(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // The monthly labels are gone from the quarterly window; the shell finds the renamed ones.
 TEST(Vat7K14Spec, RenamedLabelsAndListFormats) {
     const auto& w = *vat7k::v14.window;

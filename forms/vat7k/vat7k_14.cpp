@@ -3,6 +3,9 @@
 // its identity, six labels of the catalogue and the quarterly form's policy values.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_20.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/spec.h"
+#include "host/rt/exports.h"
 
 namespace vat7k {
 namespace {
@@ -48,12 +51,62 @@ constexpr FormVersion V14 = [] {
 }();
 static_assert(engineSupports(V14), "VAT-7K (14) uses a variant the engine does not carry out");
 
+// The quarterly window: the G20 window with nine other labels and its own declaration order (the
+// pin right after the toolbar, some boxes and prompts of the pages elsewhere, the payment buttons
+// before the popup, the VAT-ZD lists after the tab's buttons), and the quarter in one digit.
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Okno[] = {
+    {Op::Rename, "?BRW13::TotalWorking", "?BRW7::TotalWorking"},
+    {Op::Rename, "?TAB3", "?Tab3"},
+    {Op::Rename, "?Option71:Radio1", "?Option195:Radio1"},
+    {Op::Rename, "?Option71:Radio2", "?Option195:Radio2"},
+    {Op::Rename, "?Prompt160:2a", "?Prompt160"},
+    {Op::Rename, "?Prompt160:2b", "?Prompt160:2"},
+    {Op::Rename, "?Prompt217b", "?Prompt217c"},
+    {Op::Rename, "?Prompt258", "?Prompt258:6b"},
+    {Op::Rename, "?Prompt64:11", "?Prompt64:9b"},
+    {Op::Picture, "?PON:Miesiac", "@n01"},  // the quarter
+    {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
+    {Op::MoveAfter, "?String101", "?VAT7:Liczba_6"},
+    {Op::MoveAfter, "?String100", "?String101"},
+    {Op::MoveAfter, "?VAT7:Tekst_160", "?String100"},
+    {Op::MoveAfter, "?VAT7:Tekst_9", "?VAT7:Tekst_160"},
+    {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
+    {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
+    {Op::MoveAfter, "?Prompt120", "?Prompt64:8"},
+    {Op::MoveAfter, "?Prompt121", "?Prompt120"},
+    {Op::MoveAfter, "?Prompt218d", "?Prompt218c"},
+    {Op::MoveAfter, "?VAT7:Liczba_98", "?Prompt78"},
+    {Op::MoveAfter, "?Platnosc:Change", "?BrowseQueue"},
+    {Op::MoveAfter, "?Platnosc:Delete", "?Platnosc:Change"},
+    {Op::MoveAfter, "?btnWZDDelete", "?btnWZDPodgladPlat"},
+    {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
+    {Op::MoveAfter, "?bqWierzyciel", "?PromptPodsumowanie"},
+    {Op::MoveAfter, "?bqWierzycielSumy", "?bqWierzyciel"},
+};
+
+// The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included.
+constexpr ListFormat Formaty[] = {
+    {"?List",
+     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
+     "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+};
+
+const WindowSpec K14Window{.base = &G20Window, .layout = Okno, .listFormats = Formaty};
+
 }  // namespace
 
-const vat7::FormVersion v14 = V14;
+const vat7::FormVersion v14 = [] {
+    vat7::FormVersion v = V14;
+    v.window = &K14Window;
+    return v;
+}();
 
 namespace {
 const bool registered = vat7::registerVersion(v14);
 }  // namespace
 
 }  // namespace vat7k
+
+Short VAT_7K_14(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v14, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_14, "rok", "kwartal")

@@ -117,7 +117,7 @@ void Vat7Form::bindVariables() {
     w.use("?ChkVAT7Liczba154", UseVar(ChkVAT7Liczba154));
     w.use("?ReadOnlyMode", UseVar(ReadOnlyMode));
     w.use("?Pinezka", UseVar(Pinezka));
-    w.use("?BRW13::TotalWorking", UseVar(TotalWorking));
+    w.use(labelOf(*v.window, "?BRW13::TotalWorking"), UseVar(TotalWorking));
     w.use("?bWZDSuma", UseVar(bWZDSuma));
     w.use("?f567", UseVar(f567));
     w.use("?f562", UseVar(f562));

@@ -22,6 +22,23 @@
 
 namespace vat7::test {
 
+// The control registry queue (label, number) the form hands to the host, caught while it lives.
+class KolejkaKontrolek {
+public:
+    KolejkaKontrolek() : hooks_(hooki(wpisy)) {}
+    std::vector<std::pair<std::string, Long>> wpisy;
+
+private:
+    static host::svc::CallbackHooks hooki(std::vector<std::pair<std::string, Long>>& cel) {
+        host::svc::CallbackHooks h;
+        h.setControlIds = [&cel](Long, const void* q) {
+            cel = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q);
+        };
+        return h;
+    }
+    host::svc::ScopedCallbackHooks hooks_;
+};
+
 class FormTest : public Vat7Test {
 protected:
     void TearDown() override {
@@ -63,15 +80,12 @@ protected:
     Rejestr rejestrKontrolek(Long id, const std::string& procedura, std::function<void(host::ui::Window&)> sprawdz) {
         czytaj(id);
         host::GLOBALREQUEST() = 6;
-        Rejestr kolejka;
-        host::svc::CallbackHooks h;
-        h.setControlIds = [&](Long, const void* q) { kolejka = *static_cast<const Rejestr*>(q); };
-        host::svc::ScopedCallbackHooks hooks(h);
+        KolejkaKontrolek kolejka;
         host::test::UiScript s;
         s.in(procedura).check(std::move(sprawdz));
         EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(rok, miesiac), 0);
         EXPECT_EQ(s.pending(), 0u);
-        return kolejka;
+        return kolejka.wpisy;
     }
     // A write by another user (another connection).
     static void innyUzytkownik(const std::string& sql) {

@@ -44,6 +44,7 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Drop: c.erase(c.begin() + long(i), c.begin() + long(extentEnd(c, i))); break;
     case Op::Rename: c[i].label = std::string(p.arg); break;
     case Op::Text: c[i].text = std::string(p.arg); break;
+    case Op::Picture: c[i].picture = std::string(p.arg); break;
     case Op::InsertAfter: c.insert(c.begin() + long(extentEnd(c, i)), p.make()); break;
     case Op::MoveAfter: {
         std::vector<ControlDef> part(c.begin() + long(i), c.begin() + long(extentEnd(c, i)));
@@ -93,6 +94,13 @@ std::string listFormatOf(const WindowSpec& s, std::string_view list) {
     for (auto& f : s.listFormats)
         if (host::iequals(f.list, list)) return std::string(f.format);
     return s.base ? listFormatOf(*s.base, list) : std::string{};
+}
+
+std::string labelOf(const WindowSpec& s, std::string_view label) {
+    std::string l = s.base ? labelOf(*s.base, label) : std::string(label);
+    for (auto& p : s.layout)
+        if (p.op == LayoutPatch::Op::Rename && host::iequals(p.label, l)) l = std::string(p.arg);
+    return l;
 }
 
 std::string_view iconOf(const WindowSpec& s) {

@@ -46,6 +46,7 @@ struct LayoutPatch {
         Drop,         // the control `label` (and, for a container, what it holds) goes
         Rename,       // `label` becomes `arg`
         Text,         // the caption of `label` becomes `arg`
+        Picture,      // the value picture of `label` becomes `arg`
         InsertAfter,  // `make()` goes in right after `label` (after its container's end for a container)
         MoveAfter,    // `label` moves right after `arg`
     };
@@ -82,6 +83,9 @@ std::vector<host::ui::ControlDef> controlsOf(const WindowSpec& s);
 std::vector<DispatchRow> dispatchOf(const WindowSpec& s);
 std::string listFormatOf(const WindowSpec& s, std::string_view list);
 std::string_view iconOf(const WindowSpec& s);
+// The label a control of the base window bears in this one (its renames followed): the shell names
+// controls as the full window does.
+std::string labelOf(const WindowSpec& s, std::string_view label);
 // The window definition of a version (title and procedure name from its identity), built once.
 const host::ui::WindowDef& windowDefOf(const FormVersion& v);
 

@@ -162,7 +162,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     for (auto c : {"?OPTION1:RADIO3", "?OPTION1:RADIO4", "?OPTION1:RADIO5", "?OPTION1:RADIO6"})
         ustaw(c, bufor && zwrot && ChkVAT7Liczba154 != 0);
     if (!bufor)
-        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) w.disable(c);
+        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) w.disable(labelOf(*v.window, c));
     if (k.ZmianaStatusu == 0) w.disable("?sStatus");
 
     const bool platnosci = p.Status == 1 || p.Status == 2;
@@ -228,7 +228,7 @@ void Vat7Form::UstawListeStatusow() {
     if (d.sStatus == tlumacz(StatusBufor)) {
         w.enable("?sZDStatus");
         const bool zablokuj = d.VATZD.STATUS == 1;
-        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) ustaw(c, !zablokuj);
+        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
         if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
     } else {
         w.disable("?sZDStatus");
@@ -236,7 +236,7 @@ void Vat7Form::UstawListeStatusow() {
             for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2", "?btnWZDPodgladDok", "?btnWZDPodgladPlat",
                            "?btnWZDDelete", "?dZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD", "?GroupZDKorektaVat",
                            "?btnWZDGenerujKorVat"})
-                w.disable(c);
+                w.disable(labelOf(*v.window, c));
     }
     if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) w.disable("?sZDStatus");
     if (korekty > 0) w.disable("?GroupZDKorektaVat");

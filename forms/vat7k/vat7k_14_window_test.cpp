@@ -1,0 +1,194 @@
+// The VAT-7K (14) window on the family form shell: opened from the declarations list for a
+// quarter, its own control order and labels, and a quarter computed and saved through it.
+#include "engine/vatlist/VatLista.h"
+#include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/spec.h"
+
+#include <algorithm>
+
+namespace {
+
+using host::ui::Window;
+
+class Vat7K14Okno : public vat7::test::FormTest {
+protected:
+    void SetUp() override {
+        wersja = &vat7k::v14;
+        rok = 2021;
+        miesiac = 1;
+        FormTest::SetUp();
+    }
+    // A quarter computed and saved headless by the engine; its id.
+    Long kwartal(Short r, Short k) {
+        rok = r;
+        miesiac = k;
+        f = std::make_unique<vat7::FormData>(vat7k::v14, rok, miesiac);
+        nowa();
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        return zapisz();
+    }
+    static std::map<Short, std::string> kwoty(Long id) {
+        std::map<Short, std::string> m;
+        for (auto& [lp, e] : elementy(id)) m[lp] = e.second;
+        return m;
+    }
+    // A stored declaration into the PodNag buffer, as the list hands it to the form.
+    static void wBuforze(Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = 7696;
+        p.GIDNumer = id;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    }
+    Short uruchom7k() { return host::bind<Short(Short&, Short&)>("VAT_7K_14")(rok, miesiac); }
+    static Long ostatnia() { return Long(ile("SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7696")); }
+};
+
+// The list with VAT-7K chosen offers "VAT7K14"; the dispatcher opens the quarterly window for the
+// proposed quarter; compute and save there store the same boxes as the engine computes headless.
+TEST_F(Vat7K14Okno, ListOpensTheQuarterWhichIsComputedAndSaved) {
+    host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7696");
+    const Long przed = Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag"));
+    host::test::UiScript s;
+    s.in("Deklaracje").select("?sTypDeklaracji", 2).command("menu VAT7K14");
+    s.in("VAT_7K_14")
+        .check([](Window& w) {
+            EXPECT_EQ(w.title(), "Deklaracja VAT-7K (14)");
+            EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7K_14");
+            // Today is 12 April 2021: the proposed period is the first quarter.
+            EXPECT_EQ(w.text("?PON:Rok"), "2021");
+            EXPECT_EQ(w.text("?PON:Miesiac"), "1");
+            EXPECT_EQ(host::db::buf<PodNag>().GIDTyp, 7696);
+        })
+        .press("?PrzeliczButton")
+        .press("?Cli_Zapisz");
+    s.in("Deklaracje").close();
+    ::VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = ostatnia();
+    ASSERT_GT(id, przed);
+    EXPECT_EQ(tekst("SELECT PON_TypPodatku || ':' || PON_Rok || ':' || PON_Miesiac || ':' || PON_Wersja FROM HYK.PodNag "
+                    "WHERE PON_GIDTyp = 7696 AND PON_GIDNumer = " + std::to_string(id)),
+              "15:2021:1:14");
+    const auto okno = kwoty(id);
+    const Long wzor = kwartal(2021, 1);
+    EXPECT_FALSE(okno.empty());
+    EXPECT_EQ(okno, kwoty(wzor));
+}
+
+// Quarters through the export: the period shown as the quarter (box 4 too), one digit.
+TEST_F(Vat7K14Okno, ExportShowsTheQuarter) {
+    for (Short k : {1, 4}) {
+        wBuforze(kwartal(2020, k));
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([k](Window& w) {
+            EXPECT_EQ(w.title(), "Deklaracja VAT-7K (14)");
+            EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(k));
+            EXPECT_EQ(host::db::buf<PodNag>().Miesiac, k);
+        }).close();
+        EXPECT_EQ(uruchom7k(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// The control registry of the quarterly window: its own order and nine labels of its own.
+TEST_F(Vat7K14Okno, ControlRegistryInTheQuarterlyOrder) {
+    wBuforze(kwartal(2021, 1));
+    host::GLOBALREQUEST() = 6;
+    vat7::test::KolejkaKontrolek rejestr;
+    const auto& kolejka = rejestr.wpisy;
+    host::test::UiScript s;
+    s.in("VAT_7K_14").check([](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7K_14");
+        EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
+        EXPECT_EQ(w.parent("?Option195:Radio1"), w.id("?VAT7:Liczba_195"));
+        EXPECT_EQ(w.parent("?VAT7:Liczba_98"), w.id("?Tab2"));
+        EXPECT_EQ(w.parent("?bqWierzyciel"), w.id("?VatZDTab"));
+        EXPECT_EQ(w.parent("?Pinezka"), 0);
+    }).close();
+    EXPECT_EQ(uruchom7k(), 0);
+    ASSERT_EQ(kolejka.size(), 384u);
+    const std::pair<Long, const char*> oczekiwane[] = {
+        {1, "?TOOLBAR1"},           {14, "?PobierzUPO"},         {15, "?Pinezka"},
+        {16, "?CurrentTab"},        {71, "?Option1:Radio2"},     {72, "?String101"},
+        {73, "?String100"},         {74, "?VAT7:Tekst_160"},     {75, "?VAT7:Tekst_9"},
+        {76, "?String7"},           {77, "?VAT7:Tekst_7"},       {80, "?VAT7:Tekst_157"},
+        {81, "?VAT7:Tekst_158"},    {89, "?Prompt64:8"},         {90, "?Prompt120"},
+        {91, "?Prompt121"},         {109, "?Prompt64:9b"},       {118, "?Prompt217c"},
+        {124, "?Prompt218d"},       {166, "?Prompt258:6b"},      {172, "?Prompt160"},
+        {173, "?Prompt160:2"},      {241, "?Prompt78"},          {242, "?VAT7:Liczba_98"},
+        {275, "?Tab3"},             {279, "?Option195:Radio1"},  {280, "?Option195:Radio2"},
+        {293, "?BrowseQueue"},      {294, "?Platnosc:Change"},   {295, "?Platnosc:Delete"},
+        {296, "?PopupButton"},      {307, "?BRW7::TotalWorking"}, {332, "?GroupZDKorektaVat"},
+        {346, "?btnWZDPodgladPlat"}, {347, "?btnWZDDelete"},      {348, "?PromptPodsumowanie"},
+        {349, "?bqWierzyciel"},     {350, "?bqWierzycielSumy"},  {351, "?BrowseQueueEIPRegion"},
+        {363, "?sZDStatus"},        {376, "?Cli_Zapisz"},        {378, "?PrzeliczButton"},
+        {379, "?ReadOnlyMode"},     {382, "?Przeslona:3"},
+    };
+    for (auto [n, label] : oczekiwane) EXPECT_EQ(kolejka[std::size_t(n - 1)], (std::pair<std::string, Long>{label, n}));
+    EXPECT_EQ(kolejka[382].first, "DownButtonDaneBinarneFEQ:18");
+    EXPECT_EQ(kolejka[383].first, "UpButtonDaneBinarneFEQ:18");
+}
+
+// The shell sets the availability of the VAT-ZD notice radios under their quarterly labels:
+// open in "Bufor", disabled once the declaration has left it.
+TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
+    for (int status : {0, 1}) {
+        const Long id = kwartal(2021, 1);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(status) +
+                          " WHERE PON_GIDTyp = 7696 AND PON_GIDNumer = " + std::to_string(id));
+        wBuforze(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([status](Window& w) {
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"})
+                EXPECT_EQ(w.enabled(c), status == 0) << c << " status " << status;
+        }).close();
+        EXPECT_EQ(uruchom7k(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// An accepted VAT-ZD notice locks its radios on a declaration still in "Bufor": only the shell's
+// VAT-ZD status routine disables them there, under the labels of the quarterly window.
+TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
+    wBuforze(kwartal(2021, 1));
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7K_14")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?Option195:Radio1")); })
+        .select("?CurrentTab", 10).select("?sZDStatus", 2)
+        .check([](Window& w) {
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"}) EXPECT_FALSE(w.enabled(c)) << c;
+        })
+        .close();
+    EXPECT_EQ(uruchom7k(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The monthly labels are gone from the quarterly window; the shell finds the renamed ones.
+TEST(Vat7K14Spec, RenamedLabelsAndListFormats) {
+    const auto& w = *vat7k::v14.window;
+    const std::pair<const char*, const char*> nazwy[] = {
+        {"?BRW13::TotalWorking", "?BRW7::TotalWorking"}, {"?TAB3", "?Tab3"},
+        {"?Option71:Radio1", "?Option195:Radio1"},       {"?Option71:Radio2", "?Option195:Radio2"},
+        {"?Prompt160:2a", "?Prompt160"},                 {"?Prompt160:2b", "?Prompt160:2"},
+        {"?Prompt217b", "?Prompt217c"},                  {"?Prompt258", "?Prompt258:6b"},
+        {"?Prompt64:11", "?Prompt64:9b"},                {"?Pinezka", "?Pinezka"},
+    };
+    const auto c = vat7::controlsOf(w);
+    for (auto [g20, k14] : nazwy) {
+        EXPECT_EQ(vat7::labelOf(w, g20), k14);
+        EXPECT_EQ(vat7::labelOf(*vat7::v20.window, g20), g20);
+        const bool stara = std::any_of(c.begin(), c.end(), [&](auto& x) { return x.label == g20; });
+        EXPECT_EQ(stara, std::string_view(g20) == k14) << g20;
+    }
+    EXPECT_NE(vat7::listFormatOf(w, "?List").find("~Kwota DT~@n-21.2@"), std::string::npos);
+    EXPECT_EQ(vat7::listFormatOf(w, "?BrowseQueue"), vat7::listFormatOf(*vat7::v20.window, "?BrowseQueue"));
+    EXPECT_EQ(vat7::windowDefOf(vat7k::v14).name, "VAT_7K_14");
+}
+
+}  // namespace

@@ -422,6 +422,18 @@ bool deklaracjaDemoVat(std::ostream& out, int rok, int miesiac, const char* eksp
 
 }  // namespace
 
+// A demo step another library exports (its arguments, then the report it fills): the report
+// printed; true when it ran well or the library does not have it.
+template <class R, class... A>
+bool krokModulu(std::ostream& out, const char* nazwa, A... args) {
+    using Sig = R(A..., std::string&);
+    if (!host::exportHas<Sig>(nazwa)) return true;
+    std::string raport;
+    const bool ok = host::bind<Sig>(nazwa)(args..., raport) == 0;
+    out << raport;
+    return ok;
+}
+
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
     bool dobrze = rejestr(out);
@@ -441,19 +453,15 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7K_14_DEMO", "VAT-7K (14)") && dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7D_8_DEMO", "VAT-7D (8) of 2016") && dobrze;
-    if (std::string okno; host::exportHas<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")) dobrze = host::bind<Short(Short, Short, std::string&)>("VAT7_20_OKNO_DEMO")(Short(rok), Short(m), okno) == 0 && (out << okno) && dobrze;
+    dobrze = krokModulu<Short>(out, "VAT7_20_OKNO_DEMO", Short(rok), Short(m)) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
-    for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) {  // VAT-27 and VAT-ZD (2) through their engines
-        using Sig = Short(Short, Short, std::string&);
-        std::string tekst;
-        if (host::exportHas<Sig>(modul)) dobrze = host::bind<Sig>(modul)(Short(rok), Short(m), tekst) == 0 && dobrze;
-        out << tekst;
-    }
+    // VAT-27 and VAT-ZD (2) through their engines.
+    for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) dobrze = krokModulu<Short>(out, modul, Short(rok), Short(m)) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
-    // E-sending of the month's VAT-7 (20) through the local test gateway (the engine's own step).
-    dobrze = [&] { std::string t; const bool ok = !host::exportHas<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO") || host::bind<Long(Short, Short, std::string&)>("EWYSYLKA_DEMO")(Short(rok), Short(m), t) == 0; out << t; return ok; }() && dobrze;
-    if (std::string r; host::exportHas<Short(std::string&)>("VATUE_5_DEMO"))
-        dobrze = (host::bind<Short(std::string&)>("VATUE_5_DEMO")(r) == 0) & bool(out << "\n" << r) && dobrze;
+    // E-sending of the month's VAT-7 (20) through the local stand-in gateway.
+    dobrze = krokModulu<Long>(out, "EWYSYLKA_DEMO", Short(rok), Short(m)) && dobrze;
+    out << "\n";
+    dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -4,7 +4,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_20.h"
 #include "forms/vat7/window/form.h"
-#include "forms/vat7/window/spec.h"
+#include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 
 namespace vat7k {
@@ -92,7 +92,7 @@ constexpr ListFormat Formaty[] = {
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
 };
 
-const WindowSpec K14Window{.base = &G20Window, .layout = Okno, .listFormats = Formaty};
+const WindowData K14Window{.base = &G20Window, .layout = Okno, .listFormats = Formaty};
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // quarter, its own control order and labels, and a quarter computed and saved through it.
 #include "engine/vatlist/VatLista.h"
 #include "forms/vat7/window/form_test.h"
-#include "forms/vat7/window/spec.h"
+#include "forms/vat7/window/window_data.h"
 
 #include <algorithm>
 
@@ -170,7 +170,7 @@ TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
 }
 
 // The monthly labels are gone from the quarterly window; the shell finds the renamed ones.
-TEST(Vat7K14Spec, RenamedLabelsAndListFormats) {
+TEST(Vat7K14Window, RenamedLabelsAndListFormats) {
     const auto& w = *vat7k::v14.window;
     const std::pair<const char*, const char*> nazwy[] = {
         {"?BRW13::TotalWorking", "?BRW7::TotalWorking"}, {"?TAB3", "?Tab3"},

@@ -15,7 +15,7 @@
 namespace vat7 {
 
 class FormData;
-struct WindowSpec;  // forms/vat7/window/spec.h
+struct WindowData;  // forms/vat7/window/window_data.h
 
 enum class FormKind : Byte { Vat7, Vat7K, Vat7D };
 // Monthly: PON_Miesiac is the month. Quarterly: PON_Miesiac holds the quarter (VAT-7K, VAT-7D).
@@ -177,7 +177,7 @@ struct FormVersion {
     // ---- the window of the form shell (forms/vat7/window) ------------------------------------
     // Layout, control dispatch and list formats of the version's window; null: the version has no
     // window yet (its export is not registered).
-    const WindowSpec* window = nullptr;
+    const WindowData* window = nullptr;
 };
 
 // The variants the engine carries out today; a version record using another is refused by a

@@ -11,7 +11,7 @@
 
 namespace vat7 {
 
-extern const WindowSpec G19Window;  // window_19.cpp
+extern const WindowData G19Window;  // window_19.cpp
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The VAT-7 (19) window: the G20 window without box "Podatnik wystawił ... art. 106e ust. 1 pkt 18a"
 // (its check box and prompt on "Strona &2"), with the person's birth date on "Strona &1" and the
 // boxes from "Zawiadomienie VAT-ZD" on numbered one lower. Dispatch and list columns are G20's.
-#include "forms/vat7/window/spec.h"
+#include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
 namespace {
@@ -22,8 +22,8 @@ constexpr LayoutPatch Zmiany[] = {
 
 }  // namespace
 
-extern const WindowSpec G19Window;
-const WindowSpec G19Window{
+extern const WindowData G19Window;
+const WindowData G19Window{
     .base = &G20Window,
     .layout = Zmiany,
 };

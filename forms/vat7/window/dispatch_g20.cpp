@@ -1,5 +1,5 @@
 // The control dispatch of the G20 window as data: control, events, whether the accept-all pass skips
-// it, handler. Later versions patch this table (spec.h); the handlers are the shell's routines.
+// it, handler. Later versions patch this table (window_data.h); the handlers are the shell's routines.
 #include <string>
 
 #include "forms/vat7/window/form.h"
@@ -277,7 +277,7 @@ const ListFormat Formaty[] = {
 
 }  // namespace
 
-const WindowSpec G20Window{
+const WindowData G20Window{
     .controls = layoutG20,
     .dispatch = Dyspozycja,
     .listFormats = Formaty,

@@ -1,6 +1,6 @@
 #pragma once
 // The family form shell of the VAT-7 returns: one window procedure over a declaration, run with
-// the data of a form version (its window spec, list numbers, titles, transaction names and
+// the data of a form version (its window data, list numbers, titles, transaction names and
 // procedure id). A version's export is one line:
 //     Short VAT_7_20(Short& rok, Short& miesiac) { Vat7Form f{vat7::v20, rok, miesiac}; return f.run(); }
 //
@@ -8,12 +8,12 @@
 // routine `ZamknijOkno` has run, and every caller returns at once up to `run()`; nothing of the
 // form runs after it. The feature modules of the shell (status.cpp, registry.cpp, completion.cpp,
 // header_fields.cpp) define the routines of their area; the control dispatch is the version's
-// data (spec.h).
+// data (window_data.h).
 #include <string>
 #include <vector>
 
 #include "forms/vat7/engine/form_data.h"
-#include "forms/vat7/window/spec.h"
+#include "forms/vat7/window/window_data.h"
 #include "host/rt/gid.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/window.h"

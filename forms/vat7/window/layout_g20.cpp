@@ -1,7 +1,7 @@
 // The window of generation G20: its 382 controls in declaration order (the numbers the control
 // registry gives them), containers closed by end(). Later versions patch this list through their
-// WindowSpec; they never copy it.
-#include "forms/vat7/window/spec.h"
+// WindowData; they never copy it.
+#include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
 

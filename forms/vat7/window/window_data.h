@@ -2,7 +2,7 @@
 // What a version gives the family form shell: its window (controls in declaration order), its
 // control dispatch (label, events, skipped in the accept-all pass, handler) and its list formats.
 // The newest window is written out whole (layout_g20.cpp, dispatch_g20.cpp); an older or sibling
-// version names that spec as its base and states only its differences: controls dropped, renamed,
+// version names that window as its base and states only its differences: controls dropped, renamed,
 // given another text, inserted or moved after another; dispatch rows dropped, replaced or added;
 // list formats replaced. The shell itself never asks which version it runs.
 #include <span>
@@ -68,8 +68,8 @@ struct ListFormat {
     std::string_view format;
 };
 
-struct WindowSpec {
-    const WindowSpec* base = nullptr;                              // null: the full window below
+struct WindowData {
+    const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
     std::span<const LayoutPatch> layout = {};
     std::span<const DispatchRow> dispatch = {};                    // the full window's dispatch
@@ -78,19 +78,19 @@ struct WindowSpec {
     std::string_view icon = {};                                    // empty: the base's
 };
 
-// The controls of a spec with every patch of its chain applied (base first).
-std::vector<host::ui::ControlDef> controlsOf(const WindowSpec& s);
-std::vector<DispatchRow> dispatchOf(const WindowSpec& s);
-std::string listFormatOf(const WindowSpec& s, std::string_view list);
-std::string_view iconOf(const WindowSpec& s);
+// The controls of a window with every patch of its chain applied (base first).
+std::vector<host::ui::ControlDef> controlsOf(const WindowData& s);
+std::vector<DispatchRow> dispatchOf(const WindowData& s);
+std::string listFormatOf(const WindowData& s, std::string_view list);
+std::string_view iconOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.
-std::string labelOf(const WindowSpec& s, std::string_view label);
+std::string labelOf(const WindowData& s, std::string_view label);
 // The window definition of a version (title and procedure name from its identity), built once.
 const host::ui::WindowDef& windowDefOf(const FormVersion& v);
 
 // The window of generation G20 and its dispatch (VAT-7 (20)).
-extern const WindowSpec G20Window;
+extern const WindowData G20Window;
 std::vector<host::ui::ControlDef> layoutG20();
 
 }  // namespace vat7

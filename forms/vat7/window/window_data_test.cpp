@@ -7,7 +7,7 @@
 
 #include "engine/vatlist/Dispatcher.h"
 #include "forms/vat7/window/form_test.h"
-#include "forms/vat7/window/spec.h"
+#include "forms/vat7/window/window_data.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ constexpr DispatchPatch Dyspozycja[] = {
     {DispatchPatch::Op::Add, {"?VAT7:Liczba_175", zdarzenie::Akceptacja, true, nic}},
 };
 constexpr ListFormat Formaty[] = {{"?BrowseQueue", "56L(2)|M~Dokument~@s40@"}};
-const WindowSpec Starsze{.base = &G20Window, .layout = Uklad, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
+const WindowData Starsze{.base = &G20Window, .layout = Uklad, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
 
-TEST(WindowSpec, AVersionPatchesTheWindowItDescendsFrom) {
+TEST(WindowData, AVersionPatchesTheWindowItDescendsFrom) {
     const auto bazowe = controlsOf(G20Window);
     const auto c = controlsOf(Starsze);
     auto indeks = [&](const std::vector<ui::ControlDef>& v, std::string_view l) -> long {
@@ -65,9 +65,9 @@ TEST(WindowSpec, AVersionPatchesTheWindowItDescendsFrom) {
     EXPECT_EQ(d.back().label, "?VAT7:Liczba_175");
 }
 
-TEST(WindowSpec, APatchThatNamesNoControlIsAFaultOfTheVersionData) {
+TEST(WindowData, APatchThatNamesNoControlIsAFaultOfTheVersionData) {
     constexpr LayoutPatch Zly[] = {{LayoutPatch::Op::Drop, "?NieMa"}};
-    const WindowSpec s{.base = &G20Window, .layout = Zly};
+    const WindowData s{.base = &G20Window, .layout = Zly};
     EXPECT_THROW(controlsOf(s), std::logic_error);
 }
 

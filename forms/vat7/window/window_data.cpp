@@ -1,5 +1,5 @@
-// Applying a window spec's chain of patches.
-#include "forms/vat7/window/spec.h"
+// Applying a window data's chain of patches.
+#include "forms/vat7/window/window_data.h"
 
 #include <map>
 #include <mutex>
@@ -18,7 +18,7 @@ bool container(ControlType t) {
            t == ControlType::Toolbar;
 }
 
-// The index of a control by label; throws when the spec names a control its base does not have
+// The index of a control by label; throws when the window data names a control its base does not have
 // (a patch that misses is a fault of the version's data, found by the version's own test).
 std::size_t indexOf(const std::vector<ControlDef>& c, std::string_view label) {
     for (std::size_t i = 0; i < c.size(); ++i)
@@ -62,13 +62,13 @@ bool sameRow(const DispatchRow& a, const DispatchRow& b) {
 
 }  // namespace
 
-std::vector<ControlDef> controlsOf(const WindowSpec& s) {
+std::vector<ControlDef> controlsOf(const WindowData& s) {
     std::vector<ControlDef> c = s.base ? controlsOf(*s.base) : s.controls();
     for (auto& p : s.layout) apply(c, p);
     return c;
 }
 
-std::vector<DispatchRow> dispatchOf(const WindowSpec& s) {
+std::vector<DispatchRow> dispatchOf(const WindowData& s) {
     std::vector<DispatchRow> d;
     if (s.base) d = dispatchOf(*s.base);
     else d.assign(s.dispatch.begin(), s.dispatch.end());
@@ -90,20 +90,20 @@ std::vector<DispatchRow> dispatchOf(const WindowSpec& s) {
     return d;
 }
 
-std::string listFormatOf(const WindowSpec& s, std::string_view list) {
+std::string listFormatOf(const WindowData& s, std::string_view list) {
     for (auto& f : s.listFormats)
         if (host::iequals(f.list, list)) return std::string(f.format);
     return s.base ? listFormatOf(*s.base, list) : std::string{};
 }
 
-std::string labelOf(const WindowSpec& s, std::string_view label) {
+std::string labelOf(const WindowData& s, std::string_view label) {
     std::string l = s.base ? labelOf(*s.base, label) : std::string(label);
     for (auto& p : s.layout)
         if (p.op == LayoutPatch::Op::Rename && host::iequals(p.label, l)) l = std::string(p.arg);
     return l;
 }
 
-std::string_view iconOf(const WindowSpec& s) {
+std::string_view iconOf(const WindowData& s) {
     if (!s.icon.empty() || !s.base) return s.icon;
     return iconOf(*s.base);
 }

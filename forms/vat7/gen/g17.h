@@ -1,26 +1,25 @@
 #pragma once
 // Generation G17: VAT-7 (17) with its editions, VAT-7K (11) and, with the rows of the VAT-7D kind
-// (engine/kind_vat7d.h), VAT-7D (8). Written as G20 and its changes; when G18 and G19 are
-// described, the base below is re-pointed to the next newer generation and the change lists shrink
-// to what differs from it, the resulting rows stay the same.
-#include "forms/vat7/gen/g20.h"
+// (engine/kind_vat7d.h), VAT-7D (8). Written as G19 and its changes; when G18 is described, the
+// base below is re-pointed to it and the change lists shrink to what differs from it, the
+// resulting rows stay the same.
+#include "forms/vat7/gen/g19.h"
 #include "forms/vat7/gen/patch.h"
 
 namespace vat7::g17 {
 
-// The generation this one is written against (the only line to change when G19 is described:
-// `namespace base = g19;`).
-namespace base = g20;
+// The generation this one is written against: the next newer one described.
+namespace base = g19;
 
 // Catalogue: 108 rows always, plus 2 company or 5 person rows. No e-mail (104), no VAT-account
-// refund, refund kind and its flags (151-154), no item 156; the refund requests 121 and 134 as
-// option texts; the person's birth date (159) and the name with it; item 196 after 195. Every
+// refund, refund kind and its flags (151-154); the refund requests 121 and 134 as option texts;
+// the person's birth date (159) as its stored text; item 196 after 195. G19 already has no item
+// 156 and the name with the birth date (7). Every
 // inserted row is also removed first, so the same changes give the same rows on any base that
 // already has some of them (G19 has 159, G18 also 121 and 134).
-inline constexpr Short Removed[] = {104, 151, 152, 153, 154, 156, 196, 121, 134, 159};
+inline constexpr Short Removed[] = {104, 151, 152, 153, 154, 196, 121, 134, 159};
 inline constexpr Change<CatalogRow> Changes[] = {
     {{159, 159, "Data urodzenia", Source::Text, Only::Person}, 158},
-    {{7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::ComposedNameAndBirthDate, Only::Person}},
     {{150, 58, "Kwota do zwrotu w terminie 25 dni", Source::Amount}},
     {{147, 59, "Kwota do zwrotu w terminie 60 dni", Source::Amount}},
     {{140, 60, "Kwota do zwrotu w terminie 180 dni", Source::Amount}},
@@ -39,8 +38,8 @@ inline constexpr Change<CatalogRow> Changes[] = {
 };
 inline constexpr auto Catalogue = patch<CatalogRow, 128>(rows(base::Catalogue), Removed, Changes);
 
-// The key map of G20 without the item-156 row (a kind-171 key reaches no box).
-inline constexpr auto Boxes = patch<BoxRule, 40>(rows(base::Boxes), {156}, {});
+// The key map of G19: no item-156 row (a kind-171 key reaches no box).
+inline constexpr auto Boxes = patch<BoxRule, 40>(rows(base::Boxes), {}, {});
 
 // No refund to the VAT account: 60 days, 180 days, 25 days.
 inline constexpr Short RefundCaps[] = {147, 140, 150};

@@ -63,13 +63,7 @@ class Vat7ComputeAll : public vat7::test::ForEachVersion<Vat7Compute> {};
 VAT7_FOR_G20_VERSIONS(Vat7ComputeAll);
 
 
-class Vat7ComputeWersje : public Vat7Compute, public ::testing::WithParamInterface<const vat7::FormVersion*> {
-protected:
-    void SetUp() override {
-        wersja = GetParam();
-        Vat7Compute::SetUp();
-    }
-};
+class Vat7ComputeWersje : public vat7::test::ForEachVersion<Vat7Compute> {};
 
 // Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6). A generation without
 // item 156 ignores the entries of its key (171, 0, 0).

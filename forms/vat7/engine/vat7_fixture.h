@@ -120,18 +120,10 @@ inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*
     INSTANTIATE_TEST_SUITE_P(G20, suite, ::testing::Values(&::vat7::v20, &::vat7k::v14), ::vat7::test::versionName)
 
 // The same test for every built version of the family: the version is the parameter.
-class Vat7Wersje : public Vat7Test, public ::testing::WithParamInterface<const FormVersion*> {
-protected:
-    void SetUp() override {
-        wersja = GetParam();
-        Vat7Test::SetUp();
-    }
-};
+class Vat7Wersje : public ForEachVersion<Vat7Test> {};
 inline const FormVersion* const Wersje[] = {&v20, &v19};
 // Every built version of the monthly and quarterly kinds on generations G20 and G19.
 inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &vat7k::v14};
-inline std::string nazwaWersji(const ::testing::TestParamInfo<const FormVersion*>& i) {
-    return std::string(i.param->id.exportName);
-}
+inline constexpr auto nazwaWersji = versionName;
 
 }  // namespace vat7::test

@@ -28,7 +28,9 @@ std::string cytat(const std::string& s) { return "'" + s + "'"; }   // our own p
 
 // Runs a command, as the postgres user when the test runs as root; answers its output and status.
 std::pair<int, std::string> uruchom(const std::string& polecenie) {
-    std::string pelne = geteuid() == 0 ? "runuser -u postgres -- sh -c " + cytat(polecenie) + " 2>&1" : polecenie + " 2>&1";
+    // From "/": the postgres user may not enter the folder the tests run in (a private clone).
+    std::string pelne = geteuid() == 0 ? "runuser -u postgres -- sh -c " + cytat("cd / && " + polecenie) + " 2>&1"
+                                       : polecenie + " 2>&1";
     std::string wyjscie;
     FILE* p = popen(pelne.c_str(), "r");
     if (!p) return {-1, {}};

@@ -197,6 +197,16 @@ Wynik pinezka(Vat7Form& f) {
     return Wynik::Dalej;
 }
 Wynik status(Vat7Form& f) { return f.ZmianaStatusu(); }
+Wynik wyborPlatnosci(Vat7Form& f) {
+    f.DostepnoscPlatnosci();
+    return Wynik::Dalej;
+}
+Wynik klawiszPlatnosci(Vat7Form& f) {
+    if (f.w.enabled("?Platnosc:Change")) f.w.post(EVENT::Accepted, "?Platnosc:Change");
+    return Wynik::Dalej;
+}
+Wynik lupa(Vat7Form& f) { return w(f, f.LupaRoz()); }
+Wynik kasujRozliczenie(Vat7Form& f) { return w(f, f.KasujRozliczenie()); }
 Wynik nastepny(Vat7Form& f) { return w(f, f.PobierzNastepnyWiersz()); }
 Wynik poprzedni(Vat7Form& f) { return w(f, f.PobierzPoprzedniWiersz()); }
 Wynik urzad(Vat7Form& f) { return w(f, f.WybierzUrzad()); }
@@ -258,6 +268,10 @@ const DispatchRow Dyspozycja[] = {
     {"?dZDNaDzien", AkcNowy, false, dataPozycji},
     {"?CurrentTabZD", NowyWybor, false, stronaZD},
     {"?sZDStatus", Akceptacja, true, statusZD},
+    {"?BrowseQueue", NowyWybor, false, wyborPlatnosci},
+    {"?BrowseQueue", Klawisz, false, klawiszPlatnosci},
+    {"?Platnosc:Change", Akceptacja, false, lupa},
+    {"?Platnosc:Delete", Akceptacja, false, kasujRozliczenie},
     {"?Cli_Zapisz", Akceptacja, false, zapisz},
     {"?Cli_Anuluj", Akceptacja, false, anuluj},
     {"?PrzeliczButton", Akceptacja, false, oblicz},
@@ -268,8 +282,8 @@ const DispatchRow Dyspozycja[] = {
 // Column formats of the lists (host list-format syntax).
 const ListFormat Formaty[] = {
     {"?BrowseQueue",
-     "56L(2)|MIT~Dokument/Forma pł.~@s40@56L(2)|M~Termin/Data~@d17@56R(2)|M~Należność~@n-18.2b@"
-     "56R(2)|M~Zobowiązanie~@n-18.2b@56R(2)|M~Pozostaje~@n-18.2b@"},
+     "56L(2)|MIT~Dokument/Forma pł.~@s40@*56L(2)|M~Termin/Data~@d17@*56R(2)|M~Należność~@n-18.2b@*"
+     "56R(2)|M~Zobowiązanie~@n-18.2b@*56R(2)|M~Pozostaje~@n-18.2b@*"},
     {"?List",
      "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@]|M~Kwota debet~R(2)"
      "[60R(2)|M@n-21.2b@]|M~Kwota credit~R(2)[160L(2)@s40@]|M~Opis~L(2)"},

@@ -131,6 +131,15 @@ void Vat7Form::bindVariables() {
     w.use("?VatZT:KwotaZwrotu25dni", UseVar(d.VATZT.KWOTAZWROTU25DNI));
 }
 
+// The objects of the window manager: the tabs' lists and buttons.
+void Vat7Form::zarejestrujObiekty() {
+    wm.ZarejestrujKontrolke(listaRozliczen);
+    wm.ZarejestrujKontrolke(popupRozliczen);
+    popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
+    w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
+    wm.AfterWindowOpening();
+}
+
 // ---- helpers ---------------------------------------------------------------------------------------
 
 Gid Vat7Form::identyfikator() const {
@@ -220,8 +229,9 @@ bool Vat7Form::obsluzZdarzenie() {
     }
     if (wm.OfferEvent(idProcedury)) {
         w.cycle();
-        return false;
+        return zamkniete;  // an object's action may have closed the form
     }
+    if (zamkniete) return true;
     if (ev == EVENT::Notify && host::NOTIFICATION() == zd::NotyfikacjaKoniec) {
         w.breakLoop();
         return false;
@@ -282,6 +292,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         w.post(zd::OknoOtwarte);
         if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
         wm.WINDOWINITIALIZED = 1;
+        wm.RefreshWindow(0);  // the lists fill themselves when the window shows
         w.select(kontrolkaPoZapisie ? kontrolkaPoZapisie : w.id("?PobierzUPO"));
         return false;
     }
@@ -351,6 +362,7 @@ bool Vat7Form::OtworzOkno() {
     wm.OPROCEDUREMGR = &pm;
     wm.WINDOWMDICHILD = 1;
     wm.Init();
+    zarejestrujObiekty();
     kontrolkaPoZapisie = w.id("?Cli_Zapisz");
     WypelnijRejestryVatZD();
     host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
@@ -559,9 +571,11 @@ void Vat7Form::uzbrojPoWycofaniu() {
 bool Vat7Form::ZakonczFormularz() {
     auto& fm = host::db::OPODNAG();
     stop = false;
+    zapisOdrzucony = false;
     const Long zapisz = w.id("?Cli_Zapisz");
     auto bladZapisu = [&](Long r, bool zadanieZmiany) {
         (void)r;
+        zapisOdrzucony = true;
         const Long blad = host::db::POBIERZBLAD();
         w.enable(zapisz);
         if (blad == host::db::BladWierszUsuniety) {
@@ -588,6 +602,7 @@ bool Vat7Form::ZakonczFormularz() {
     if (zadanie == host::request::Insert) {
         if (!tylkoZapis) w.disable(zapisz);
         if (host::CALLBACKBEFORESAVE(1, identyfikator(), idProcedury) == 0) {
+            zapisOdrzucony = true;
             trzymajOtwarte = 1;
             w.enable(zapisz);
             return false;
@@ -643,6 +658,7 @@ bool Vat7Form::ZakonczFormularz() {
             }
             if (!tylkoZapis) w.disable(zapisz);
             if (host::CALLBACKBEFORESAVE(2, identyfikator(), idProcedury) == 0) {
+                zapisOdrzucony = true;
                 trzymajOtwarte = 1;
                 w.enable(zapisz);
                 return false;
@@ -656,6 +672,7 @@ bool Vat7Form::ZakonczFormularz() {
                     continue;
                 }
                 host::HYKERR(1012, "PodNag");
+                zapisOdrzucony = true;
                 w.enable(zapisz);
                 trzymajOtwarte = 1;
                 return false;

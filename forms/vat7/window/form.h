@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/window/payments_tab.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/gid.h"
 #include "host/svc/procedure_manager.h"
@@ -164,6 +165,18 @@ public:
     void UstawDatyOkresu();
     std::vector<std::string> rejestryZD;
 
+    // Payments tab (payments_tab.cpp).
+    ListaRozliczen listaRozliczen{*this};
+    PopupRozliczen popupRozliczen{*this};
+    Long BladPlatnosci = 0, RozliczenieCzesciowe = 0, WynikRozliczenia = 0;
+    bool zapisOdrzucony = false;   // the last completion wrote nothing it was asked to
+    void DostepnoscPlatnosci();
+    void UstawKolorWiersza(WierszRozliczenia& r, Long kolor);
+    [[nodiscard]] bool DodajKaz();
+    [[nodiscard]] bool DodajKompensate();
+    [[nodiscard]] bool KasujRozliczenie();
+    [[nodiscard]] bool LupaRoz();
+
     // Header fields (header_fields.cpp).
     void UstawStatusWysylki();
     void PrzepiszDaneUPO();
@@ -198,6 +211,11 @@ private:
     void istotneObiekty();
     void powiadomListe(Long kod);
     void bindVariables();
+    void zarejestrujObiekty();
+    [[nodiscard]] bool zapiszPrzedRozliczeniem(bool& wyjscie);
+    [[nodiscard]] bool poczatekRozliczenia(Gid& platnosc, std::string_view miejsce, bool& wyjscie);
+    bool czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce);
+    void poRozliczeniu();
 
     Short& rok_;
     Short& miesiac_;

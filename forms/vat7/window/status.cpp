@@ -97,6 +97,7 @@ bool Vat7Form::UstawStatus() {
 
     UstawStatusWysylki();
     if (krok(d.TekstZnacznikaCzasu())) return true;
+    listaRozliczen.KolejkaZaladuj();
     return UstawDostepnoscKontrolek();
 }
 

@@ -1,0 +1,574 @@
+// The payments tab: the tree of payment lines and settlements, the add menu, the settlement against
+// a cash or bank entry, the compensation with another payment, the deletion of a settlement and
+// the drill-down into the document behind a row.
+#include "forms/vat7/window/payments_tab.h"
+
+#include <fmt/format.h>
+
+#include "forms/vat7/window/form.h"
+#include "host/db/record.h"
+#include "host/db/schema/ledger.h"
+#include "host/db/schema/payments.h"
+#include "host/db/schema/vatregister.h"
+#include "host/db/table.h"
+#include "host/erp/numbers.h"
+#include "host/rt/exports.h"
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/ui/row_colours.h"
+
+namespace vat7 {
+
+using host::db::buf;
+
+namespace {
+
+// The host's settlement services, by name.
+using KasaKontrahentaSig = Long(Gid, Short, std::string, Long, std::string, std::string, Gid);
+using RozliczajSig = Long(Gid, Gid, std::string, Decimal&, Long, Long, Long);
+using RozliczajCzesciowoSig = Long(Gid, Gid, std::string, Long);
+using RozliczWieleSig = Long(Gid, Gid, std::string);
+using KasujRozliczenieSig = Long(Long, Long, std::string);
+using EdytorSig = void();
+using EdycjaPlatnosciSig = void(Short, Byte, std::string);
+using PozycjaBoSig = void(Gid, Long);
+
+template <class Sig>
+bool jest(const char* nazwa, std::string_view opis) {
+    if (host::exportHas<Sig>(nazwa)) return true;
+    host::HYKERR(8090, opis, nazwa);
+    return false;
+}
+
+Gid gidPlatnosci(const TraPlat& t) { return Gid{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp}; }
+void ustawKlucz(TraPlat& t, const Gid& g) {
+    t.GIDTyp = g.Typ;
+    t.GIDFirma = g.Firma;
+    t.GIDNumer = g.Numer;
+    t.GIDLp = g.Lp;
+}
+
+// A row read by its key into the thread's buffer of T; the buffer is left as read (or cleared
+// with the key when not found). 0 when found.
+template <class T>
+int czytaj(const Gid& g, bool tylkoNumer = false) {
+    auto& b = buf<T>();
+    b = T{};
+    if (!tylkoNumer) {
+        b.GIDTyp = g.Typ;
+        b.GIDFirma = g.Firma;
+        b.GIDLp = g.Lp;
+    }
+    b.GIDNumer = g.Numer;
+    return host::db::GET<T>();
+}
+
+Long poziom(const WierszRozliczenia& r) { return r.LEVEL < 0 ? -r.LEVEL : r.LEVEL; }
+
+}  // namespace
+
+// ---- the rows -----------------------------------------------------------------------------------
+
+const host::Layout<WierszRozliczenia>& WierszRozliczenia::layout() {
+    using W = WierszRozliczenia;
+    using host::fld;
+    static const host::Layout<W> l{{
+        fld("DOKUMENT", &W::DOKUMENT, 30), fld("DOKUMENT:NormalFG", &W::DOKUMENTNormalFG),
+        fld("DOKUMENT:NormalBG", &W::DOKUMENTNormalBG), fld("DOKUMENT:SelectedFG", &W::DOKUMENTSelectedFG),
+        fld("DOKUMENT:SelectedBG", &W::DOKUMENTSelectedBG), fld("DOKUMENT:ICON", &W::ICON),
+        fld("DOKUMENT:LEVEL", &W::LEVEL),
+        fld("TERMIN", &W::TERMIN), fld("TERMIN:NormalFG", &W::TERMINNormalFG), fld("TERMIN:NormalBG", &W::TERMINNormalBG),
+        fld("TERMIN:SelectedFG", &W::TERMINSelectedFG), fld("TERMIN:SelectedBG", &W::TERMINSelectedBG),
+        fld("NALEZNOSC", &W::NALEZNOSC, 15, 2), fld("NALEZNOSC:NormalFG", &W::NALEZNOSCNormalFG),
+        fld("NALEZNOSC:NormalBG", &W::NALEZNOSCNormalBG), fld("NALEZNOSC:SelectedFG", &W::NALEZNOSCSelectedFG),
+        fld("NALEZNOSC:SelectedBG", &W::NALEZNOSCSelectedBG),
+        fld("ZOBOWIAZANIE", &W::ZOBOWIAZANIE, 15, 2), fld("ZOBOWIAZANIE:NormalFG", &W::ZOBOWIAZANIENormalFG),
+        fld("ZOBOWIAZANIE:NormalBG", &W::ZOBOWIAZANIENormalBG), fld("ZOBOWIAZANIE:SelectedFG", &W::ZOBOWIAZANIESelectedFG),
+        fld("ZOBOWIAZANIE:SelectedBG", &W::ZOBOWIAZANIESelectedBG),
+        fld("POZOSTAJE", &W::POZOSTAJE, 15, 2), fld("POZOSTAJE:NormalFG", &W::POZOSTAJENormalFG),
+        fld("POZOSTAJE:NormalBG", &W::POZOSTAJENormalBG), fld("POZOSTAJE:SelectedFG", &W::POZOSTAJESelectedFG),
+        fld("POZOSTAJE:SelectedBG", &W::POZOSTAJESelectedBG),
+        fld("ROZGID", &W::ROZGID, 12), fld("ROZGID:NormalFG", &W::ROZGIDNormalFG), fld("ROZGID:NormalBG", &W::ROZGIDNormalBG),
+        fld("ROZGID:SelectedFG", &W::ROZGIDSelectedFG), fld("ROZGID:SelectedBG", &W::ROZGIDSelectedBG),
+        fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512),
+    }};
+    return l;
+}
+
+// ---- the list -------------------------------------------------------------------------------------
+
+void ListaRozliczen::SetAlerts() {
+    for (Long k : {host::KEY::MouseLeft2, host::KEY::Enter}) f_.w.alert(k, LISTCONTROL);
+}
+
+void ListaRozliczen::AfterWindowOpening() {
+    auto& w = f_.w;
+    Init(w, w.id("?BrowseQueue"), kolejka, "IDENTYFIKATOR");
+    w.find(LISTCONTROL)->icons = {"~elem20.ico", "~gr_zam20.ico"};
+    // The column formats of the version's window, the amounts through the operator's pictures.
+    if (auto format = w.listFormat(LISTCONTROL)) {
+        for (int c = 3; c <= 5 && c <= int(format->columns.size()); ++c) {
+            auto& k = format->columns[size_t(c - 1)];
+            k.picture = host::USTAWFORMAT("@" + k.picture + "@").substr(1);
+            if (!k.picture.empty() && k.picture.back() == '@') k.picture.pop_back();
+        }
+        w.setFormat(LISTCONTROL, format->text());
+    }
+    Long kolumna = 0;
+    for (const char* pole : {"DOKUMENT", "TERMIN", "NALEZNOSC", "ZOBOWIAZANIE", "POZOSTAJE", "ROZGID"})
+        ZarejestrujKolumne(++kolumna, pole);
+    host::USTAWLISTE(f_.idProcedury, f_.v.id.listPayments, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra,
+                     &kolor1, &kolor2);
+}
+
+void ListaRozliczen::KolejkaZaladuj() {
+    RELOAD = 0;
+    KolejkaCzysc();
+    ostatniaPlatnosc_ = Gid{};
+    const Gid d = f_.identyfikator();
+    if (d.Numer != 0) {
+        // The payment lines of the declaration, each once per settlement (the settlement's other
+        // side is whichever side is not this line), in the order of the payment key.
+        host::db::Statement st(
+            "SELECT TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, TRP_Pozostaje, TRP_Termin, "
+            "TRP_FormaNazwa, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, "
+            "CASE WHEN ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND "
+            "ROZ_TrpLp = TRP_GIDLp THEN 1 ELSE 0 END, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, "
+            "ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp FROM HYK.TraPlat LEFT JOIN HYK.Rozrachunki ON "
+            "(ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND ROZ_TrpLp = TRP_GIDLp) OR "
+            "(ROZ_DokTyp = TRP_GIDTyp AND ROZ_DokFirma = TRP_GIDFirma AND ROZ_DokNumer = TRP_GIDNumer AND ROZ_DokLp = TRP_GIDLp) "
+            "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? "
+            "ORDER BY TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, ROZ_GIDNumer");
+        st.bindAll({std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}});
+        auto s = [&](int i) { return Short(host::valueInt(st.column(i))); };
+        auto l = [&](int i) { return Long(host::valueInt(st.column(i))); };
+        auto k = [&](int i) { return host::valueDecimal(st.column(i)).value_or(Decimal{}); };
+        while (st.step()) {
+            widok_ = WidokPlatnosci{};
+            widok_.platnosc = Gid{s(0), l(1), l(2), s(3)};
+            widok_.typ = s(4);
+            widok_.kwota = k(5);
+            widok_.pozostaje = k(6);
+            widok_.termin = l(7);
+            widok_.forma = host::CLIP(host::valueText(st.column(8)));
+            widok_.rozrachunek = Gid{s(9), l(10), l(11), s(12)};
+            widok_.kwotaRozliczenia = k(13);
+            widok_.drugaStrona = l(14) == 1 ? Gid{s(15), l(16), l(17), s(18)} : Gid{s(19), l(20), l(21), s(22)};
+            KolejkaWypelnij();
+        }
+    }
+    PodsumowanieWyswietl();
+    Posortuj();
+    f_.DostepnoscPlatnosci();
+}
+
+void ListaRozliczen::dopiszWiersz(WierszRozliczenia& r) {
+    r.ICON = poziom(r) > 1 ? 1 : 2;
+    BrowseQueueClass::KolejkaWypelnij();
+    kolejka.add(r);
+    UstawWewnetrznyStatusWiersza();
+}
+
+void ListaRozliczen::KolejkaWypelnij() {
+    const WidokPlatnosci& v = widok_;
+    WierszRozliczenia r;
+    r.DOKUMENT = host::cut(v.forma, 30);
+    r.TERMIN = v.termin;
+    r.POZOSTAJE = v.pozostaje;
+    r.LEVEL = 1;
+    r.IDENTYFIKATOR = host::gidToText(v.platnosc);
+    auto kwotyWgStrony = [&](Short strona, const Decimal& kwota) {
+        r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
+        if (strona == 1) r.ZOBOWIAZANIE = kwota;
+        else if (strona == 2) r.NALEZNOSC = kwota;
+        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), "VAT_7_8");
+    };
+    kwotyWgStrony(v.typ, v.kwota);
+    if (v.drugaStrona.Numer != 0) {
+        if (!(v.platnosc == ostatniaPlatnosc_)) {
+            WierszRozliczenia platnosc = r;
+            dopiszWiersz(platnosc);
+            ostatniaPlatnosc_ = v.platnosc;
+        }
+        r.LEVEL = 2;
+        r.POZOSTAJE = Decimal{};
+        r.ROZGID = host::gidToText(v.rozrachunek);
+        const Gid& g = v.drugaStrona;
+        if (g.Typ == host::erp::typ::Zapis) {
+            if (czytaj<Zapisy>(g, true) == 0) {
+                const auto& z = buf<Zapisy>();
+                r.DOKUMENT = host::cut(FORMATUJNUMERZAPISU(z), 30);
+                r.TERMIN = z.Data;
+                r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
+                if (z.RP == 1) r.NALEZNOSC = v.kwotaRozliczenia;
+                else if (z.RP == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
+                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z.RP), "VAT_7_8");
+            } else {
+                host::HYKERR(120, "Zapisy", host::GID2NORM(g), "VAT_7_8 - Get");
+            }
+        } else {
+            const TraPlat kopia = buf<TraPlat>();
+            if (czytaj<TraPlat>(g) == 0) {
+                const TraPlat druga = buf<TraPlat>();
+                Short strona = druga.Typ;
+                Decimal kwota = v.kwotaRozliczenia;
+                r.DOKUMENT = host::cut(host::CLIP(druga.FormaNazwa), 30);
+                const Short tabela = GIDTYP2TABELA(g.Typ);
+                if (tabela == host::erp::tabela::TraNag) {
+                    const TraNag kopiaNag = buf<TraNag>();
+                    auto& n = buf<TraNag>();
+                    n = TraNag{};
+                    n.GIDTyp = g.Typ;
+                    n.GIDFirma = g.Firma;
+                    n.GIDNumer = g.Numer;
+                    if (host::db::GET<TraNag>() == 0) r.DOKUMENT = host::cut(FORMATUJNUMERDOKUMENTU(n), 30);
+                    buf<TraNag>() = kopiaNag;
+                    if (CZYKOREKTA(g.Typ) && host::Grupa_konfiguracji().KorektyPrzeciwnie) {
+                        kwota = -kwota;
+                        strona = Short(3 - strona);
+                    }
+                } else if (tabela == host::erp::tabela::PodNag) {
+                    const PodNag wlasny = buf<PodNag>();
+                    if (czytaj<PodNag>(g) == 0) r.DOKUMENT = host::cut(FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 30);
+                    buf<PodNag>() = wlasny;
+                } else {
+                    std::string numer;
+                    Long data = 0;
+                    if (PARAMETRYDOKUMENTU(g.Typ, g.Numer, numer, data)) r.DOKUMENT = host::cut(numer, 30);
+                }
+                r.TERMIN = druga.Termin;
+                kwotyWgStrony(strona, kwota);
+            } else {
+                host::HYKERR(120, "TraPlat", host::GID2NORM(g), "MenEdycja - Get");
+            }
+            buf<TraPlat>() = kopia;
+        }
+        r.IDENTYFIKATOR = host::gidToText(g);
+    }
+    dopiszWiersz(r);
+}
+
+void ListaRozliczen::Posortuj() {
+    BrowseQueueClass::Posortuj();
+    PomalujZebre();
+}
+
+// The stripes over the rows a user sees: the rows under a collapsed payment keep its colour.
+void ListaRozliczen::PomalujZebre() {
+    size_t widoczny = 0;
+    Long zwiniety = 0;  // the depth below which rows are hidden (0: none)
+    Long kolor = -1;
+    for (size_t i = 0; i < kolejka.records(); ++i) {
+        WierszRozliczenia& r = kolejka[i];
+        const Long p = poziom(r);
+        if (zwiniety == 0 || p <= zwiniety) {
+            zwiniety = r.LEVEL < 0 ? p : 0;
+            ++widoczny;
+            kolor = widoczny % 2 == 1 ? kolor2 : kolor1;
+        }
+        f_.UstawKolorWiersza(r, kolor);
+    }
+}
+
+const WierszRozliczenia* ListaRozliczen::biezacy() const {
+    const Long n = selectedRow();
+    if (n < 1 || size_t(n) > kolejka.records()) return nullptr;
+    return &kolejka[size_t(n) - 1];
+}
+
+// ---- the add menu ----------------------------------------------------------------------------------
+
+void PopupRozliczen::PopupTworz() {
+    auto& w = f_.w;
+    if (!(w.enabled(CHECKCONTROL) && !w.hidden(CHECKCONTROL)) && host::KEYCODE() == host::KEY::MouseRight) return;
+    const bool czesciowe = host::Grupa_konfiguracji().RozliczeniaCzesciowe != 0;
+    const std::string odstep(8, ' ');
+    AddItem(f_.tlumacz("Dodaj rozliczenie") + odstep, "ROZ");
+    if (czesciowe) AddItem(f_.tlumacz("Dodaj częściowe rozliczenie") + odstep, "ROZCZ");
+    AddItem(f_.tlumacz("Dodaj kompensatę") + odstep, "KOMP");
+    if (czesciowe) AddItem(f_.tlumacz("Dodaj częściową kompensatę") + odstep, "KOMPCZ");
+    const bool puste = f_.listaRozliczen.kolejka.records() == 0;
+    for (auto n : {"ROZ", "ROZCZ", "KOMP", "KOMPCZ"}) SetItemEnable(n, !puste);
+    SDEFAULTITEM = "ROZ";
+}
+
+// The accept-all pass of the save accepts the menu arrow like any check: that opens no menu.
+Long PopupRozliczen::TakeControlEvent() {
+    if (f_.wPrzebiegu()) return 0;
+    return PopupButtonClass::TakeControlEvent();
+}
+
+void PopupRozliczen::PopupWykonaj(Long) {
+    const std::string& p = SSELECTEDITEM;
+    if (p == "ROZ") {
+        (void)f_.DodajKaz();
+    } else if (p == "ROZCZ") {
+        f_.RozliczenieCzesciowe = 1;
+        (void)f_.DodajKaz();
+    } else if (p == "KOMP") {
+        (void)f_.DodajKompensate();
+    } else if (p == "KOMPCZ") {
+        f_.RozliczenieCzesciowe = 1;
+        (void)f_.DodajKompensate();
+    }
+    if (!f_.zamkniete && f_.stop) f_.postZamkniecie();
+}
+
+// ---- the form's routines ---------------------------------------------------------------------------
+
+void Vat7Form::UstawKolorWiersza(WierszRozliczenia& r, Long kolor) {
+    host::ui::PomalujWiersz(WierszRozliczenia::layout(), r, kolor);
+}
+
+void Vat7Form::DostepnoscPlatnosci() {
+    const auto* r = listaRozliczen.biezacy();
+    auto ustaw = [&](std::string_view c, bool on) { on ? w.enable(c) : w.disable(c); };
+    if (listaRozliczen.kolejka.records() == 0 || !r) {
+        for (auto c : {"?Platnosc:Change", "?PopupButton", "?PopupCheck", "?Platnosc:Delete"}) w.disable(c);
+        return;
+    }
+    w.enable("?Platnosc:Change");
+    const Long p = poziom(*r);
+    const bool popup = p == 1 ? !r->POZOSTAJE.isZero() : p != 2;
+    ustaw("?PopupButton", popup);
+    ustaw("?PopupCheck", popup);
+    ustaw("?Platnosc:Delete", p == 2);
+}
+
+// The declaration saved before a settlement (save only); false when the settlement must not go on.
+bool Vat7Form::zapiszPrzedRozliczeniem(bool& wyjscie) {
+    wyjscie = false;
+    (void)d.OdczytajNaglowek();
+    tylkoZapis = true;
+    if (ZakonczFormularz()) {
+        wyjscie = true;
+        return false;
+    }
+    if (zapisOdrzucony || stop) {
+        tylkoZapis = false;
+        return false;
+    }
+    tylkoZapis = false;
+    bezZmianOdZapisu = false;
+    return true;
+}
+
+// The payment of the selected row read by its key after its derived amounts were refreshed; false
+// (with the message) when it cannot be.
+bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce) {
+    const auto* r = listaRozliczen.biezacy();
+    platnosc = host::gidFromText(r->IDENTYFIKATOR);
+    try {
+        host::db::execRaw(fmt::format("update hyk.traplat set trp_kwota=trp_kwota where trp_gidtyp={} and trp_gidnumer={} "
+                                      "and trp_gidlp={}",
+                                      platnosc.Typ, platnosc.Numer, platnosc.Lp));
+    } catch (const host::db::DbError&) {
+        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc), "MenEdycja - DodajKaz - aktualizuj KwotaSys");
+        return false;
+    }
+    if (czytaj<TraPlat>(platnosc) != 0) {
+        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc), miejsce);
+        return false;
+    }
+    return true;
+}
+
+void Vat7Form::poRozliczeniu() {
+    (void)d.Reget();
+    if (WynikRozliczenia == 0) {
+        listaRozliczen.KolejkaZaladuj();
+        bezZmianOdZapisu = false;
+    }
+}
+
+// The common start of a settlement: a payment row selected, the declaration saved, the payment
+// read. False when the settlement does not go on (`wyjscie`: the form left).
+bool Vat7Form::poczatekRozliczenia(Gid& platnosc, std::string_view miejsce, bool& wyjscie) {
+    wyjscie = false;
+    const auto* r = listaRozliczen.biezacy();
+    if (!r || poziom(*r) != 1) return false;
+    if (!zapiszPrzedRozliczeniem(wyjscie)) return false;
+    return czytajPlatnoscWiersza(platnosc, miejsce);
+}
+
+namespace {
+// Partial settlement lasts from the menu choice to the end of the routine.
+struct KoniecCzesciowego {
+    Long& c;
+    ~KoniecCzesciowego() { c = 0; }
+};
+}  // namespace
+
+bool Vat7Form::DodajKaz() {
+    KoniecCzesciowego koniec{RozliczenieCzesciowe};
+    Gid platnosc;
+    bool wyjscie = false;
+    if (!poczatekRozliczenia(platnosc, "VAT_7_8 - DodajKaz", wyjscie)) return wyjscie;
+    if (!jest<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
+    const TraPlat t = buf<TraPlat>();
+    const Long wybrany = host::bind<KasaKontrahentaSig>("KASAKONTRAHENTA")(
+        Gid{t.KntTyp, t.KntFirma, t.KntNumer, t.KntLp}, t.Typ, t.Waluta, 0, t.Pozostaje.toString(2),
+        host::cut(FORMATUJNUMERDOKUMENTUDEKL(), 40), platnosc);
+    if (wybrany == 0) {
+        (void)d.Reget();
+        return false;
+    }
+    const auto& z = buf<Zapisy>();
+    const Gid zapis{z.GIDTyp ? z.GIDTyp : host::erp::typ::Zapis, z.GIDFirma, z.GIDNumer, z.GIDLp};
+    if (RozliczenieCzesciowe == 1) {
+        if (!jest<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
+        WynikRozliczenia = host::bind<RozliczajCzesciowoSig>("RozliczajCzesciowo")(platnosc, zapis, "", 1);
+    } else {
+        if (!jest<RozliczajSig>("Rozliczaj", "rozliczenia")) return false;
+        Decimal kwota;
+        WynikRozliczenia = host::bind<RozliczajSig>("Rozliczaj")(platnosc, zapis, "", kwota, 0, 1, 0);
+    }
+    poRozliczeniu();
+    return false;
+}
+
+bool Vat7Form::DodajKompensate() {
+    KoniecCzesciowego koniec{RozliczenieCzesciowe};
+    Gid platnosc;
+    bool wyjscie = false;
+    if (!poczatekRozliczenia(platnosc, "MenEdycja - DodajKaz", wyjscie)) return wyjscie;
+    (void)d.OdczytajNaglowek();
+    if (!jest<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return false;
+    auto& t = buf<TraPlat>();
+    const std::string waluta = host::CLIP(t.Waluta), pozostaje = t.Pozostaje.toString(2);
+    t.Typ = Short(3 - t.Typ);
+    t.Rozliczona = 0;
+    host::GLOBALREQUEST() = RozliczenieCzesciowe == 1 ? host::request::Select : host::request::SelectMany;
+    host::GLOBALTHREADS().objectText =
+        host::cut(fmt::format("{:<3}{:<30} {:>19}", host::cut(waluta, 3), host::cut(FORMATUJNUMERDOKUMENTUDEKL(), 30), pozostaje),
+                  260);
+    host::bind<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL")();
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() != host::response::Completed) {
+        (void)d.Reget();
+        return false;
+    }
+    const Gid wybrana = gidPlatnosci(buf<TraPlat>());
+    if (RozliczenieCzesciowe == 1) {
+        if (!jest<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
+        WynikRozliczenia = host::bind<RozliczajCzesciowoSig>("RozliczajCzesciowo")(platnosc, wybrana, "", 1);
+    } else {
+        if (!jest<RozliczWieleSig>("ROZLICZWIELE", "rozliczenia")) return false;
+        WynikRozliczenia = host::bind<RozliczWieleSig>("ROZLICZWIELE")(platnosc, wybrana, "");
+    }
+    poRozliczeniu();
+    return false;
+}
+
+bool Vat7Form::KasujRozliczenie() {
+    const auto* r = listaRozliczen.biezacy();
+    if (!r || poziom(*r) != 2) return false;
+    const Gid g = host::gidFromText(r->ROZGID);
+    auto& roz = buf<Rozrachunki>();
+    roz = Rozrachunki{};
+    roz.GIDTyp = g.Typ;
+    roz.GIDFirma = g.Firma;
+    roz.GIDNumer = g.Numer;
+    roz.GIDLp = g.Lp;
+    if (host::HYKERR(932) != host::ButtonOk) return false;
+    if (!jest<KasujRozliczenieSig>("KASUJROZLICZENIE", "usuwanie rozliczenia")) return false;
+    if (host::bind<KasujRozliczenieSig>("KASUJROZLICZENIE")(0, 0, "") == 0) {
+        bezZmianOdZapisu = false;
+        listaRozliczen.KolejkaZaladuj();
+    }
+    return false;
+}
+
+// ---- drill-down ---------------------------------------------------------------------------------------
+
+bool Vat7Form::LupaRoz() {
+    const auto* r = listaRozliczen.biezacy();
+    if (listaRozliczen.kolejka.records() == 0 || !r) return false;
+    (void)d.OdczytajNaglowek();
+    const bool zaksiegowana = buf<PodNag>().Zaksiegowano != 0;
+    const Gid g = host::gidFromText(r->IDENTYFIKATOR);
+    const Long level = r->LEVEL;
+    ustawKlucz(buf<TraPlat>(), g);
+    auto edytor = [](const char* nazwa) {
+        if (jest<EdytorSig>(nazwa, "edycja dokumentu")) host::bind<EdytorSig>(nazwa)();
+    };
+    auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, "VAT_7_8 - LupaRoz"); };
+    if (level == 1 || level == -1) {
+        if (czytaj<TraPlat>(g) != 0) {
+            nieOdczytano("TraPlat", host::GID2NORM(g));
+        } else if (jest<EdycjaPlatnosciSig>("TRPEDYCJA", "edycja płatności")) {
+            auto trp = host::bind<EdycjaPlatnosciSig>("TRPEDYCJA");
+            if (zaksiegowana) {
+                host::GLOBALREQUEST() = host::request::View;
+                trp(0, 0, "");
+            } else {
+                host::GLOBALREQUEST() = host::request::Change;
+                trp(0, 0, "");
+                if (host::GLOBALRESPONSE() == host::response::Completed) listaRozliczen.KolejkaZaladuj();
+            }
+        }
+    } else {
+        host::GLOBALREQUEST() = host::request::View;
+        namespace tabela = host::erp::tabela;
+        switch (GIDTYP2TABELA(g.Typ)) {
+        case tabela::TraNag:
+            if (czytaj<TraPlat>(g) != 0) {
+                nieOdczytano("TraPlat", host::GID2NORM(g));
+            } else {
+                auto& n = buf<TraNag>();
+                n = TraNag{};
+                n.GIDTyp = g.Typ;
+                n.GIDFirma = g.Firma;
+                n.GIDNumer = g.Numer;
+                if (host::db::GET<TraNag>() != 0) nieOdczytano("TraNag", host::GID2NORM(Gid{g.Typ, g.Firma, g.Numer, 0}));
+                else edytor("TRNZEWEDYCJA_CALL");
+            }
+            break;
+        case tabela::Zapisy:
+            if (czytaj<Zapisy>(g, true) != 0) nieOdczytano("Zapisy", host::GID2NORM(g));
+            else edytor("KAZEDYCJA_CALL");
+            break;
+        case tabela::PikNag:
+            if (czytaj<::PikNag>(g, true) != 0) nieOdczytano("PikNag", host::GID2NORM(g));
+            else edytor("PINEDYCJA_CALL");
+            break;
+        case tabela::SadNag:
+            if (czytaj<::SadNag>(g) != 0) nieOdczytano("SadNag", host::GID2NORM(g));
+            else edytor("SANEDYCJA_CALL");
+            break;
+        case tabela::ImpNag:
+            if (czytaj<::ImpNag>(g, true) != 0) nieOdczytano("ImpNag", host::GID2NORM(g));
+            else edytor("IMNEDYCJA_CALL");
+            break;
+        case tabela::MemNag:
+            if (czytaj<::MemNag>(g, true) != 0) nieOdczytano("MemNag", host::GID2NORM(g));
+            else edytor("MENEDYCJA");
+            break;
+        case tabela::UpoNag:
+            if (czytaj<::UpoNag>(g, true) != 0) nieOdczytano("UpoNag", host::GID2NORM(g));
+            else edytor("UPNEDYCJA_CALL");
+            break;
+        case tabela::PozycjaBO:
+            if (jest<PozycjaBoSig>("POKAZPOZYCJEBO", "pozycja bilansu otwarcia"))
+                host::bind<PozycjaBoSig>("POKAZPOZYCJEBO")(g, host::request::View);
+            break;
+        case tabela::PodNag:
+            if (czytaj<::PodNag>(g) != 0) nieOdczytano("PodNag", host::GID2NORM(g));
+            else edytor(buf<PodNag>().GIDTyp == 7691 ? "PONEDYCJA" : "VAT_7");
+            break;
+        case tabela::KompNag:
+            if (czytaj<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
+            else edytor("KMNEDYCJA_CALL");
+            break;
+        default: host::HYKERR(1002, "VAT_7_8", "GIDTyp=" + std::to_string(g.Typ)); break;
+        }
+    }
+    (void)d.Reget();
+    return false;
+}
+
+}  // namespace vat7

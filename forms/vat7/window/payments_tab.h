@@ -1,0 +1,88 @@
+#pragma once
+// The payments tab of the family form shell: the tree of the declaration's payment lines with the
+// settlements made against them (`ListaRozliczen`), and the add button's menu (`PopupRozliczen`).
+// The routines that settle, compensate, delete a settlement and drill down are the form's
+// (payments_tab.cpp); the settling itself is the host's (host/erp/settlements.h).
+#include <string>
+
+#include "host/rt/decimal.h"
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+#include "host/ui/browse.h"
+#include "host/ui/buttons.h"
+
+namespace vat7 {
+
+class Vat7Form;
+
+// One row of the tree: a payment line (level 1, icon 2) or a settlement under it (level 2,
+// icon 1). Every column carries its four colours.
+struct WierszRozliczenia {
+    std::string DOKUMENT;
+    Long DOKUMENTNormalFG = -1, DOKUMENTNormalBG = -1, DOKUMENTSelectedFG = -1, DOKUMENTSelectedBG = -1;
+    Short ICON = 0;
+    Long LEVEL = 0;
+    Long TERMIN = 0;
+    Long TERMINNormalFG = -1, TERMINNormalBG = -1, TERMINSelectedFG = -1, TERMINSelectedBG = -1;
+    Decimal NALEZNOSC;
+    Long NALEZNOSCNormalFG = -1, NALEZNOSCNormalBG = -1, NALEZNOSCSelectedFG = -1, NALEZNOSCSelectedBG = -1;
+    Decimal ZOBOWIAZANIE;
+    Long ZOBOWIAZANIENormalFG = -1, ZOBOWIAZANIENormalBG = -1, ZOBOWIAZANIESelectedFG = -1, ZOBOWIAZANIESelectedBG = -1;
+    Decimal POZOSTAJE;
+    Long POZOSTAJENormalFG = -1, POZOSTAJENormalBG = -1, POZOSTAJESelectedFG = -1, POZOSTAJESelectedBG = -1;
+    std::string ROZGID;
+    Long ROZGIDNormalFG = -1, ROZGIDNormalBG = -1, ROZGIDSelectedFG = -1, ROZGIDSelectedBG = -1;
+    std::string IDENTYFIKATOR;
+    static const host::Layout<WierszRozliczenia>& layout();
+};
+
+// One row of the payments view: a payment line and, when it has one, a settlement of it with the
+// identifier of the settlement's other side.
+struct WidokPlatnosci {
+    Gid platnosc;
+    Short typ = 0;
+    Decimal kwota, pozostaje;
+    Long termin = 0;
+    std::string forma;
+    Gid rozrachunek;
+    Decimal kwotaRozliczenia;
+    Gid drugaStrona;
+};
+
+class ListaRozliczen : public host::BrowseQueueClass {
+public:
+    explicit ListaRozliczen(Vat7Form& f) : f_(f) {}
+    void SetAlerts() override;
+    void AfterWindowOpening() override;
+    void KolejkaWypelnij() override;
+    void KolejkaZaladuj() override;
+    void Posortuj() override;
+    void PomalujZebre() override;
+
+    // The current row (nullptr when the list is empty or nothing is selected).
+    const WierszRozliczenia* biezacy() const;
+
+    host::Queue<WierszRozliczenia> kolejka;
+    Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
+
+private:
+    void dopiszWiersz(WierszRozliczenia& r);
+    Vat7Form& f_;
+    WidokPlatnosci widok_;       // the view row KolejkaWypelnij works on
+    Gid ostatniaPlatnosc_;       // the payment row appended last
+};
+
+class PopupRozliczen : public host::PopupButtonClass {
+public:
+    explicit PopupRozliczen(Vat7Form& f) : f_(f) {}
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
+    Long TakeControlEvent() override;
+
+private:
+    Vat7Form& f_;
+};
+
+}  // namespace vat7

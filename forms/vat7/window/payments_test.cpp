@@ -1,0 +1,273 @@
+// The payments tab: the tree of payment lines and settlements, the add menu with settlements and
+// compensations, the deletion of a settlement and the drill-down into the document of a row.
+#include "forms/vat7/window/form_test.h"
+#include "host/erp/editors.h"
+#include "host/erp/settlements.h"
+#include "host/svc/config.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+
+using RozliczajSig = Long(Gid, Gid, std::string, Decimal&, Long, Long, Long);
+
+class PaymentsTabTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        host::erp::resetSettlements();
+        host::erp::resetEditors();
+    }
+    // An accepted December 2020 declaration with one payment line of 800.00 to its tax office.
+    Long zPlatnoscia(Byte zaksiegowano = 0) {
+        const Long id = zapisana(2020, 12);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_Zaksiegowano = " + std::to_string(zaksiegowano) +
+                          " WHERE PON_GIDNumer = " + std::to_string(id));
+        urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
+                    Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
+        platnosc = Gid{2768, host::Grupa_konfiguracji().Firma, id, 1};
+        linia(platnosc, 1, "800.00", host::dayNumber(2021, 1, 25));
+        return id;
+    }
+    void linia(const Gid& g, Short strona, const char* kwota, Long termin, const char* forma = "Przelew") {
+        host::db::execParams(
+            "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, TRP_KntNumer, "
+            "TRP_Waluta, TRP_KursL, TRP_KursM, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje, TRP_KwotaSys, "
+            "TRP_PozostajeSys) VALUES (?, ?, ?, ?, ?, ?, ?, 'PLN', 1, 1, ?, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t(g.Typ), std::int64_t(g.Firma), std::int64_t(g.Numer), std::int64_t(g.Lp), std::int64_t(urzad.Typ),
+             std::int64_t(urzad.Firma), std::int64_t(urzad.Numer), std::int64_t(strona), std::int64_t(termin), std::string(forma),
+             Decimal::of(kwota), Decimal::of(kwota), Decimal::of(kwota), Decimal::of(kwota)});
+    }
+    // A bank entry of the tax office: money paid out (rp 2) or received (rp 1).
+    Gid zapis(Long numer, Byte rp, const char* kwota) {
+        host::db::execParams(
+            "INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_GIDLp, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, "
+            "KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer, KAZ_KntLp, KAZ_Opis, "
+            "KAZ_Znacznik) VALUES (784, 1, ?, 0, 'BNK', ?, 2021, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 'VAT', 0)",
+            {std::int64_t(numer), std::int64_t(numer), std::int64_t(host::dayNumber(2021, 1, 20)), std::int64_t(rp),
+             Decimal::of(kwota), Decimal::of(kwota), std::int64_t(urzad.Typ), std::int64_t(urzad.Firma),
+             std::int64_t(urzad.Numer)});
+        return Gid{784, 1, numer, 0};
+    }
+    void rozlicz(const Gid& a, const Gid& b, const char* kwota) {
+        Decimal k = Decimal::of(kwota);
+        ASSERT_EQ(host::bind<RozliczajSig>("Rozliczaj")(a, b, "", k, 0, 1, 0), 0);
+    }
+    void otworz(Long id, Long zadanie, std::function<void(host::test::UiScript&)> kroki) {
+        czytaj(id);
+        host::GLOBALREQUEST() = zadanie;
+        host::test::UiScript s;
+        s.in("VAT_7_20");
+        kroki(s);
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    static std::vector<std::string> wiersze(const Window& w) { return host::test::shownRows(w, "?BrowseQueue", 5); }
+    static long rozrachunki() { return ile("SELECT count(*) FROM HYK.Rozrachunki"); }
+
+    Gid urzad, platnosc;
+};
+
+TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
+    const Long id = zPlatnoscia();
+    rozlicz(platnosc, zapis(41, 2, "500.00"), "500.00");
+    rozlicz(platnosc, zapis(42, 2, "300.00"), "300.00");
+    otworz(id, 6, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            EXPECT_EQ(wiersze(w), (std::vector<std::string>{"Przelew|25.01.2021||800.00|", "BNK-41/2021|20.01.2021||500.00|",
+                                                            "BNK-42/2021|20.01.2021||300.00|"}));
+            EXPECT_EQ(w.cellIcon("?BrowseQueue", 1, 1), 2);
+            EXPECT_EQ(w.cellIcon("?BrowseQueue", 2, 1), 1);
+            const auto* l = w.list("?BrowseQueue");
+            EXPECT_EQ(l->cell(1, size_t(l->fieldIndex("DOKUMENT:LEVEL"))), host::Value{std::int64_t{1}});
+            EXPECT_EQ(l->cell(2, size_t(l->fieldIndex("DOKUMENT:LEVEL"))), host::Value{std::int64_t{2}});
+            // Stripes: the second colour on the first row, the first colour on the second.
+            EXPECT_EQ(w.cellColors("?BrowseQueue", 1, 1).normalBG, 16316664);
+            EXPECT_EQ(w.cellColors("?BrowseQueue", 2, 1).normalBG, -1);
+        });
+        // A fully settled payment: nothing to add; its settlement rows may be deleted.
+        s.press("?PlatnosciTab").select("?BrowseQueue", 1).check([](Window& w) {
+            EXPECT_TRUE(w.enabled("?Platnosc:Change"));
+            EXPECT_FALSE(w.enabled("?PopupButton"));
+            EXPECT_FALSE(w.enabled("?PopupCheck"));
+            EXPECT_FALSE(w.enabled("?Platnosc:Delete"));
+        });
+        s.press("?PlatnosciTab").select("?BrowseQueue", 3).check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?PopupButton"));
+            EXPECT_TRUE(w.enabled("?Platnosc:Delete"));
+        });
+    });
+}
+
+TEST_F(PaymentsTabTest, AnEmptyListDisablesItsButtons) {
+    const Long id = zapisana(2020, 12);
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    otworz(id, 6, [&](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            EXPECT_TRUE(w.list("?BrowseQueue")->rows() == 0);
+            for (auto c : {"?Platnosc:Change", "?PopupButton", "?PopupCheck", "?Platnosc:Delete"}) EXPECT_FALSE(w.enabled(c)) << c;
+        });
+    });
+}
+
+TEST_F(PaymentsTabTest, SettlementAgainstABankEntryFullAndPartial) {
+    const Long id = zPlatnoscia();
+    zapis(41, 2, "500.00");
+    zapis(43, 1, "999.00");  // money received: it does not settle our payment
+    otworz(id, 2, [&](host::test::UiScript& s) {
+        // The plain press settles the chosen entry in full (the smaller remaining amount).
+        s.press("?PlatnosciTab").select("?BrowseQueue", 1).press("?PopupButton").pick("1").check([&](Window& w) {
+            EXPECT_EQ(rozrachunki(), 1);
+            EXPECT_EQ(wiersze(w).size(), 2u);
+            EXPECT_EQ(wiersze(w)[0], "Przelew|25.01.2021||800.00|300.00");
+        });
+        s.press("?Cli_Zapisz");
+    });
+    const auto wywolania = host::erp::settlementCalls();
+    ASSERT_GE(wywolania.size(), 2u);
+    EXPECT_EQ(wywolania[0].name, "KASAKONTRAHENTA");
+    EXPECT_EQ(wywolania[0].values[3], "800.00");  // the remaining amount, as text
+    EXPECT_EQ(wywolania[0].values[4], "VAT-7-1/12/2020");
+    EXPECT_EQ(wywolania[1].name, "Rozliczaj");
+}
+
+TEST_F(PaymentsTabTest, PartialSettlementAndTheMenuFollowTheSwitch) {
+    const Long id = zPlatnoscia();
+    zapis(41, 2, "500.00");
+    auto pozycje = [](vat7::Vat7Form& f) {
+        std::vector<std::string> r;
+        for (auto& i : f.popupRozliczen.BuildMenu().items) r.push_back(i.name);
+        return r;
+    };
+    for (Byte czesciowe : {Byte(1), Byte(0)}) {
+        host::Grupa_konfiguracji().RozliczeniaCzesciowe = czesciowe;
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form f{vat7::v20, rok, miesiac};
+        host::test::UiScript s;
+        s.in("VAT_7_20").press("?PlatnosciTab").select("?BrowseQueue", 1).check([&](Window&) {
+            EXPECT_EQ(pozycje(f), czesciowe ? (std::vector<std::string>{"ROZ", "ROZCZ", "KOMP", "KOMPCZ"})
+                                            : (std::vector<std::string>{"ROZ", "KOMP"}));
+        });
+        if (czesciowe) {
+            s.command("menu ROZCZ").pick("1").pick("120,50").check([&](Window& w) {
+                EXPECT_EQ(ile("SELECT count(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota = 120.5"), 1);
+                EXPECT_EQ(wiersze(w)[0], "Przelew|25.01.2021||800.00|679.50");
+                EXPECT_EQ(wiersze(w)[1], "BNK-41/2021|20.01.2021||120.50|");
+                EXPECT_EQ(f.RozliczenieCzesciowe, 0);
+            });
+            s.press("?Cli_Zapisz");
+        }
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+TEST_F(PaymentsTabTest, CompensationWithARefundOfTheSameOffice) {
+    const Long id = zPlatnoscia();
+    const Gid zwrot{2768, host::Grupa_konfiguracji().Firma, 777, 1};
+    linia(zwrot, 2, "200.00", host::dayNumber(2021, 2, 25), "Zwrot");
+    otworz(id, 2, [&](host::test::UiScript& s) {
+        s.press("?PlatnosciTab").select("?BrowseQueue", 1).command("menu KOMP").pick("1").check([&](Window& w) {
+            EXPECT_EQ(rozrachunki(), 1);
+            ASSERT_EQ(wiersze(w).size(), 2u);
+            EXPECT_EQ(wiersze(w)[0], "Przelew|25.01.2021||800.00|600.00");
+            // The other payment, on its own side's column.
+            EXPECT_EQ(wiersze(w)[1].substr(wiersze(w)[1].find('|')), "|25.02.2021|200.00||");
+        });
+        s.press("?Cli_Zapisz");
+    });
+    auto lista = host::erp::settlementCalls();
+    bool pelna = false;
+    for (auto& c : lista)
+        if (c.name == "LISTAPLATNOSCIKONTRAHENTA_CALL") {
+            EXPECT_EQ(c.values[0], "103");
+            EXPECT_EQ(c.values[1].substr(0, 3), "PLN");
+            EXPECT_EQ(c.values[1].size(), 53u);
+        } else if (c.name == "ROZLICZWIELE") {
+            pelna = true;
+        }
+    EXPECT_TRUE(pelna);
+}
+
+TEST_F(PaymentsTabTest, DeletingASettlementAsksAndGivesTheAmountBack) {
+    const Long id = zPlatnoscia();
+    rozlicz(platnosc, zapis(41, 2, "500.00"), "500.00");
+    for (Short odpowiedz : {host::ButtonCancel, host::ButtonOk}) {
+        host::svc::pushAnswer(odpowiedz, 932);
+        otworz(id, 2, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Delete").check([&](Window& w) {
+                EXPECT_EQ(rozrachunki(), odpowiedz == host::ButtonOk ? 0 : 1);
+                EXPECT_EQ(wiersze(w).size(), odpowiedz == host::ButtonOk ? 1u : 2u);
+            });
+            if (odpowiedz == host::ButtonOk) s.press("?Cli_Zapisz");
+        });
+    }
+    EXPECT_EQ(ile("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDNumer = " + std::to_string(id)), 800);
+}
+
+TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
+    // A payment row: change and reload on completion when not posted; view when posted.
+    for (Byte zaksiegowano : {Byte(0), Byte(1)}) {
+        host::erp::resetEditors();
+        const Long id = zPlatnoscia(zaksiegowano);
+        otworz(id, 2, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).press("?Platnosc:Change").check([&](Window&) {
+                auto c = host::erp::editorCalls("TRPEDYCJA");
+                ASSERT_EQ(c.size(), 1u);
+                EXPECT_EQ(c[0].request, zaksiegowano ? 6 : 2);
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);  // our declaration is current again
+            });
+        });
+    }
+    // Settlement rows: a bank entry, a user-defined declaration, a VAT-7, a type without a table.
+    const Long id = zPlatnoscia();
+    rozlicz(platnosc, zapis(41, 2, "100.00"), "100.00");
+    host::db::execRaw("INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, ROZ_DokFirma, "
+                      "ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) "
+                      "VALUES (436, 1, 9001, 0, 9999, 1, 5, 0, 2768, 1, " +
+                      std::to_string(id) + ", 1, 10, 10, 0)");
+    otworz(id, 2, [&](host::test::UiScript& s) {
+        s.check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u); });
+        s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            auto c = host::erp::editorCalls("KAZEDYCJA_CALL");
+            ASSERT_EQ(c.size(), 1u);
+            EXPECT_EQ(c[0].request, 6);
+        });
+        // A type this host keeps no table of: message 1002 and nothing opened.
+        s.press("?PlatnosciTab").select("?BrowseQueue", 3).press("?Platnosc:Change").check([&](Window&) {
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 1002);
+            EXPECT_EQ(m->texts[1], "GIDTyp=9999");
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {
+    const Long inna = zapisana(2020, 11);
+    const Long id = zPlatnoscia();
+    const Gid druga{2768, host::Grupa_konfiguracji().Firma, inna, 1};
+    linia(druga, 2, "50.00", host::dayNumber(2020, 12, 25));
+    rozlicz(platnosc, druga, "50.00");
+    std::vector<std::pair<Long, Long>> otwarte;  // (request, number) of the opened declaration
+    host::ExportOverride<void()> vat7("VAT_7", [&] {
+        otwarte.emplace_back(host::GLOBALREQUEST(), host::db::buf<PodNag>().GIDNumer);
+    });
+    otworz(id, 2, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            ASSERT_EQ(wiersze(w).size(), 2u);
+            EXPECT_EQ(wiersze(w)[1], "VAT-7-1/11/2020|25.12.2020|50.00||");
+        });
+        s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            EXPECT_EQ(otwarte, (std::vector<std::pair<Long, Long>>{{6, inna}}));
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+}  // namespace

@@ -47,7 +47,14 @@ constexpr FormVersion V14 = [] {
     v.policies.backToBuffer = BackToBuffer::DeleteThenReset;
     v.policies.drillRefusal = DrillRefusal::Marker;
     v.labels = Labels;
-    v.kindData = {.shortName = "VAT-7K", .zdStatusWidth = 20, .translatedTexts = true, .annexNumberingTrace = false};
+    v.kindData = {.shortName = "VAT-7K",
+                  .zdStatusWidth = 20,
+                  .translatedTexts = true,
+                  .annexNumberingTrace = false,
+                  .viewDisablesStatus = false,
+                  .availabilityRunsPostingStep = false,
+                  .personStepTogglesPesel = true,
+                  .zdLockDisablesBox195 = false};
     return v;
 }();
 static_assert(engineSupports(V14), "VAT-7K (14) uses a variant the engine does not carry out");

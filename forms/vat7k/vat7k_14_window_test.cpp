@@ -155,7 +155,8 @@ TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
 }
 
 // An accepted VAT-ZD notice locks its radios on a declaration still in "Bufor": only the shell's
-// VAT-ZD status routine disables them there, under the labels of the quarterly window.
+// VAT-ZD status routine disables them there, under the labels of the quarterly window; the
+// quarterly form leaves the option group of box 195 itself enabled.
 TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
     wBuforze(kwartal(2021, 1));
     host::GLOBALREQUEST() = 2;
@@ -164,7 +165,8 @@ TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?Option195:Radio1")); })
         .select("?CurrentTab", 10).select("?sZDStatus", 2)
         .check([](Window& w) {
-            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"}) EXPECT_FALSE(w.enabled(c)) << c;
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2"}) EXPECT_FALSE(w.enabled(c)) << c;
+            EXPECT_TRUE(w.enabled("?VAT7:Liczba_195"));
         })
         .close();
     EXPECT_EQ(uruchom7k(), 0);
@@ -277,6 +279,62 @@ TEST_F(Vat7K14Okno, RefundSplitIsCheckedAfterBox56) {
                 EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), kwartalna) << kwartalna;
             })
             .close();
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
+// Steps of the quarterly window that differ from the monthly one, as data of the record: a view
+// leaves the status list enabled; the taxpayer kind switches the "PESEL" label too; the posting
+// controls open without a journal (the loose gate), but the whole availability does not run that
+// step: the "Nie księguj" switch does.
+TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
+    const Long id = kwartal(2021, 1);
+    wBuforze(id);
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([](Window& w) { EXPECT_TRUE(w.enabled("?sStatus")); }).close();
+        EXPECT_EQ(uruchom7k(), 0);
+    }
+    czytaj(zapisana(2021, 3));
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7_20").check([](Window& w) { EXPECT_FALSE(w.enabled("?sStatus")); }).close();
+        EXPECT_EQ(uruchom(), 0);
+    }
+    for (const std::string rodzaj : {"1", "2"}) {
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '" + rodzaj + "' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " +
+                          std::to_string(id));
+        wBuforze(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([&](Window& w) { EXPECT_EQ(w.enabled("?String100"), rodzaj == "2") << rodzaj; }).close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom7k(), 0);
+        host::svc::scriptedAnswers().clear();
+    }
+    // Neither accepted declaration has a journal: the switch opens the quarterly posting controls only.
+    for (const bool kwartalna : {true, false}) {
+        const Long ta = kwartalna ? id : zapisana(2021, 3);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(ta));
+        if (kwartalna) wBuforze(ta);
+        else czytaj(ta);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
+            .select("?CurrentTab", 6)
+            .check([](Window& w) { EXPECT_FALSE(w.enabled("?KsiegujButton")); })
+            .press("?PON:NieKsiegowac")
+            .press("?PON:NieKsiegowac")
+            .check([&](Window& w) {
+                for (auto c : {"?KsiegujButton", "?Change"}) EXPECT_EQ(w.enabled(c), kwartalna) << c;
+                EXPECT_TRUE(w.enabled("?sSchemat"));
+            })
+            .close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
         EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
         EXPECT_EQ(s.pending(), 0u);
         host::svc::scriptedAnswers().clear();

@@ -54,7 +54,12 @@ constexpr FormVersion V14 = [] {
                   .viewDisablesStatus = false,
                   .availabilityRunsPostingStep = false,
                   .personStepTogglesPesel = true,
-                  .zdLockDisablesBox195 = false};
+                  .zdLockDisablesBox195 = false,
+                  .messageContext = "VAT_7K_3",
+                  .prePostingList = "BRW7",
+                  .printZdVariable = "VatZDGIDNumer",
+                  .printZdVariableFlag = 1,
+                  .compensationAlwaysListed = true};
     return v;
 }();
 static_assert(engineSupports(V14), "VAT-7K (14) uses a variant the engine does not carry out");

@@ -147,6 +147,13 @@ struct KindData {
     bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
+    // Texts and switches of the tabs (payments, pre-postings, print) that differ:
+    std::string_view messageContext = "VAT_7_8";      // "<context> - DodajKaz", "<context> - LupaRoz", 1002's
+    std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...")
+    std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
+    Byte printZdVariableFlag = 0;                     // and the flag it is passed with
+    bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without
+                                                      // partial settlements (then disabled)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

@@ -4,6 +4,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_20.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 
@@ -46,7 +47,19 @@ constexpr FormVersion V14 = [] {
     v.policies.backToBuffer = BackToBuffer::DeleteThenReset;
     v.policies.drillRefusal = DrillRefusal::Marker;
     v.labels = Labels;
-    v.kindData = {.shortName = "VAT-7K", .zdStatusWidth = 20, .translatedTexts = true, .annexNumberingTrace = false};
+    v.kindData = {.shortName = "VAT-7K",
+                  .zdStatusWidth = 20,
+                  .translatedTexts = true,
+                  .annexNumberingTrace = false,
+                  .viewDisablesStatus = false,
+                  .availabilityRunsPostingStep = false,
+                  .personStepTogglesPesel = true,
+                  .zdLockDisablesBox195 = false,
+                  .messageContext = "VAT_7K_3",
+                  .prePostingList = "BRW7",
+                  .printZdVariable = "VatZDGIDNumer",
+                  .printZdVariableFlag = 1,
+                  .compensationAlwaysListed = true};
     return v;
 }();
 static_assert(engineSupports(V14), "VAT-7K (14) uses a variant the engine does not carry out");
@@ -92,7 +105,41 @@ constexpr ListFormat Formaty[] = {
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
 };
 
-const WindowData K14Window{.base = &G20Window, .layout = Okno, .listFormats = Formaty};
+// The quarterly dispatch, against the monthly one: box 153 sets the availability, box 152 also
+// recalculates first; box 96 only recalculates; of the rounding boxes only 116 recalculates on a new
+// selection; boxes 97, 151 and 140 recalculate and check the refund split (a wrong split selects
+// the chosen term's box and ends the event); box 195 has no handler; the help opens with "1", "0".
+Wynik przeliczISprawdzPodzial(Vat7Form& f) {
+    if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
+    f.bladSprawdzenia = 0;
+    (void)f.SprawdzPodzialZwrotu();
+    return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
+}
+Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "1", "0"); }
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, pomoc}},
+    {DOp::Add, {"?VAT7:Liczba_153", Akceptacja, false, obsluga::dostepnosc}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, true, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_29", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_118", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_93", NowyWybor}},
+    {DOp::Add, {"?VAT7:Liczba_97", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_97", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_151", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_152", Akceptacja, true, obsluga::przeliczIDostepnosc}},
+    {DOp::Drop, {"?VAT7:Liczba_195", Akceptacja}},
+};
+
+const WindowData K14Window{
+    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "forms/vat7/window/window_data.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -153,7 +155,8 @@ TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
 }
 
 // An accepted VAT-ZD notice locks its radios on a declaration still in "Bufor": only the shell's
-// VAT-ZD status routine disables them there, under the labels of the quarterly window.
+// VAT-ZD status routine disables them there, under the labels of the quarterly window; the
+// quarterly form leaves the option group of box 195 itself enabled.
 TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
     wBuforze(kwartal(2021, 1));
     host::GLOBALREQUEST() = 2;
@@ -162,7 +165,8 @@ TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?Option195:Radio1")); })
         .select("?CurrentTab", 10).select("?sZDStatus", 2)
         .check([](Window& w) {
-            for (auto c : {"?Option195:Radio1", "?Option195:Radio2", "?VAT7:Liczba_195"}) EXPECT_FALSE(w.enabled(c)) << c;
+            for (auto c : {"?Option195:Radio1", "?Option195:Radio2"}) EXPECT_FALSE(w.enabled(c)) << c;
+            EXPECT_TRUE(w.enabled("?VAT7:Liczba_195"));
         })
         .close();
     EXPECT_EQ(uruchom7k(), 0);
@@ -189,6 +193,152 @@ TEST(Vat7K14Window, RenamedLabelsAndListFormats) {
     EXPECT_NE(vat7::listFormatOf(w, "?List").find("~Kwota DT~@n-21.2@"), std::string::npos);
     EXPECT_EQ(vat7::listFormatOf(w, "?BrowseQueue"), vat7::listFormatOf(*vat7::v20.window, "?BrowseQueue"));
     EXPECT_EQ(vat7::windowDefOf(vat7k::v14).name, "VAT_7K_14");
+}
+
+// The quarterly dispatch differs from the monthly one in these rows only (label, event): the
+// help's texts, box 153 and 152 gaining their handlers, box 96 only recalculating, the rounding
+// boxes but 116 not recalculating on a new selection, the refund boxes 97, 151, 140 checking the
+// split, and no handler for box 195.
+TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
+    using vat7::DispatchRow;
+    using namespace vat7::zdarzenie;
+    auto klucz = [](const DispatchRow& r) { return std::string(r.label) + "/" + std::to_string(int(r.events)); };
+    std::map<std::string, DispatchRow> m, k;
+    for (auto& r : vat7::dispatchOf(*vat7::v20.window)) m[klucz(r)] = r;
+    for (auto& r : vat7::dispatchOf(*vat7k::v14.window)) k[klucz(r)] = r;
+    std::set<std::string> rozne;
+    for (auto& [n, r] : m)
+        if (!k.count(n) || k[n].handler != r.handler || k[n].skipInPass != r.skipInPass) rozne.insert(n);
+    for (auto& [n, r] : k)
+        if (!m.count(n)) rozne.insert(n);
+    auto n = [&](const char* l, int e) { return std::string(l) + "/" + std::to_string(e); };
+    EXPECT_EQ(rozne, (std::set<std::string>{
+                         n("?HelpButton", Akceptacja), n("?VAT7:Liczba_153", Akceptacja),
+                         n("?VAT7:Liczba_96", Akceptacja), n("?VAT7:Liczba_122", NowyWybor),
+                         n("?VAT7:Liczba_29", NowyWybor), n("?VAT7:Liczba_118", NowyWybor),
+                         n("?VAT7:Liczba_93", NowyWybor), n("?VAT7:Liczba_97", Akceptacja),
+                         n("?VAT7:Liczba_151", Akceptacja), n("?VAT7:Liczba_140", Akceptacja),
+                         n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_151", NowyWybor),
+                         n("?VAT7:Liczba_140", NowyWybor), n("?VAT7:Liczba_152", Akceptacja),
+                         n("?VAT7:Liczba_195", Akceptacja)}));
+    EXPECT_FALSE(k.count(n("?VAT7:Liczba_195", Akceptacja)));
+    EXPECT_TRUE(k.at(n("?VAT7:Liczba_97", Akceptacja)).skipInPass);
+    EXPECT_FALSE(k.at(n("?VAT7:Liczba_153", Akceptacja)).skipInPass);
+    EXPECT_TRUE(k.count(n("?VAT7:Liczba_116", NowyWybor)));
+}
+
+// The help of the quarterly window opens with "1", "0", the monthly one's with "0", "1".
+TEST_F(Vat7K14Okno, HelpOpensWithTheQuarterlyTexts) {
+    std::vector<std::string> wywolania;
+    host::ExportOverride<void(std::string, std::string)> pomoc(
+        "POKAZPOMOC", [&](std::string a, std::string b) { wywolania.push_back(a + "," + b); });
+    wBuforze(kwartal(2021, 1));
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7K_14").press("?HelpButton").close();
+        EXPECT_EQ(uruchom7k(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    czytaj(zapisana(2021, 3));
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7_20").press("?HelpButton").close();
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(wywolania, (std::vector<std::string>{"1,0", "0,1"}));
+}
+
+// A refund whose term boxes do not add up: after box 56 (item 97) is accepted the quarterly window
+// selects the chosen term's box; the monthly window leaves the check to the status change.
+TEST_F(Vat7K14Okno, RefundSplitIsCheckedAfterBox56) {
+    for (const bool kwartalna : {true, false}) {
+        const Long id = kwartalna ? kwartal(2021, 1) : zapisana(2021, 3);
+        const std::string ten = " AND POE_GIDNumer = " + std::to_string(id);
+        // Box 55 (item 96) carries the surplus of box 56 (item 97) through the recalculation.
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 1000 WHERE POE_GIDLp IN (96, 97)" + ten);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 500 WHERE POE_GIDLp = 98" + ten);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 300 WHERE POE_GIDLp = 147" + ten);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 3 WHERE POE_GIDLp = 154" + ten);
+        if (kwartalna) wBuforze(id);
+        else czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
+            .select("?CurrentTab", 3)
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_98"), "500.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_147"), "300.00");
+                w.select("?VAT7:Liczba_97");
+            })
+            .type("?VAT7:Liczba_97", "1000")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), kwartalna) << kwartalna;
+            })
+            .close();
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
+// Steps of the quarterly window that differ from the monthly one, as data of the record: a view
+// leaves the status list enabled; the taxpayer kind switches the "PESEL" label too; the posting
+// controls open without a journal (the loose gate), but the whole availability does not run that
+// step: the "Nie księguj" switch does.
+TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
+    const Long id = kwartal(2021, 1);
+    wBuforze(id);
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([](Window& w) { EXPECT_TRUE(w.enabled("?sStatus")); }).close();
+        EXPECT_EQ(uruchom7k(), 0);
+    }
+    czytaj(zapisana(2021, 3));
+    host::GLOBALREQUEST() = 6;
+    {
+        host::test::UiScript s;
+        s.in("VAT_7_20").check([](Window& w) { EXPECT_FALSE(w.enabled("?sStatus")); }).close();
+        EXPECT_EQ(uruchom(), 0);
+    }
+    for (const std::string rodzaj : {"1", "2"}) {
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '" + rodzaj + "' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " +
+                          std::to_string(id));
+        wBuforze(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_14").check([&](Window& w) { EXPECT_EQ(w.enabled("?String100"), rodzaj == "2") << rodzaj; }).close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom7k(), 0);
+        host::svc::scriptedAnswers().clear();
+    }
+    // Neither accepted declaration has a journal: the switch opens the quarterly posting controls only.
+    for (const bool kwartalna : {true, false}) {
+        const Long ta = kwartalna ? id : zapisana(2021, 3);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(ta));
+        if (kwartalna) wBuforze(ta);
+        else czytaj(ta);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
+            .select("?CurrentTab", 6)
+            .check([](Window& w) { EXPECT_FALSE(w.enabled("?KsiegujButton")); })
+            .press("?PON:NieKsiegowac")
+            .press("?PON:NieKsiegowac")
+            .check([&](Window& w) {
+                for (auto c : {"?KsiegujButton", "?Change"}) EXPECT_EQ(w.enabled(c), kwartalna) << c;
+                EXPECT_TRUE(w.enabled("?sSchemat"));
+            })
+            .close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
 }
 
 }  // namespace

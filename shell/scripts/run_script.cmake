@@ -3,13 +3,15 @@
 # ended with RC (default 0). Without SCRIPT the commands come from an empty stdin.
 # The database is made first by `hyk --db DB NEWDB` (default demo, the sample; init, the company
 # only; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
-# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag") runs on it before EXPORT.
+# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag") runs on it before EXPORT, and
+# AFTER (the same) after it: its output is checked with EXPORT's.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 # With READONLY the file is made read-only before EXPORT runs; as root, whom file modes do not
 # stop, EXPORT runs as the user nobody, and the test is skipped ("SKIP:") where nobody cannot run
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
-#         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DREADONLY=1]
+#         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
+#         [-DREADONLY=1]
 #         -P run_script.cmake
 if(NOT DEFINED RC)
   set(RC 0)
@@ -48,6 +50,12 @@ endif()
 execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${script_args} "${EXPORT}" ${ARGS}
                 INPUT_FILE /dev/null
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+if(AFTER)
+  execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${AFTER} INPUT_FILE /dev/null
+                  OUTPUT_VARIABLE after_out ERROR_VARIABLE after_err TIMEOUT 60)
+  string(APPEND out "${after_out}")
+  string(APPEND err "${after_err}")
+endif()
 if(NEWDB STREQUAL "none" AND NOT EXPORT MATCHES "^(demo|init)$" AND EXISTS "${DB}")
   file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
   message(FATAL_ERROR "hyk created ${DB}")

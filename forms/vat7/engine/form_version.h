@@ -141,6 +141,19 @@ struct KindData {
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written
+    // Steps of the window that differ:
+    bool viewDisablesStatus = true;        // a view disables ?sStatus (else it stays as the availability set it)
+    bool availabilityRunsPostingStep = true;  // the whole availability ends with the posting-tab step
+    bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
+    bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
+                                           // group too, not only its two radios
+    // Texts and switches of the tabs (payments, pre-postings, print) that differ:
+    std::string_view messageContext = "VAT_7_8";      // "<context> - DodajKaz", "<context> - LupaRoz", 1002's
+    std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...")
+    std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
+    Byte printZdVariableFlag = 0;                     // and the flag it is passed with
+    bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without
+                                                      // partial settlements (then disabled)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

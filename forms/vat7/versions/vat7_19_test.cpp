@@ -1,7 +1,9 @@
 // The VAT-7 (19) window on the family form shell: opened from the declaration list, its control
 // registry, its status list and posting gate, and a declaration computed and saved through it.
+#include <functional>
 #include <map>
 
+#include "host/erp/document_api.h"
 #include "host/ui/window_manager.h"
 #include "forms/vat7/window/form_test.h"
 
@@ -32,34 +34,45 @@ protected:
         return id;
     }
     Short uruchom19() { return host::bind<Short(Short&, Short&)>("VAT_7_19")(rok, miesiac); }
+    // The buffer and the request of a new declaration of May 2019.
+    void nowa19() {
+        host::db::CLEAR<PodNag>();
+        rok = 2019;
+        miesiac = 5;
+        host::GLOBALREQUEST() = 1;
+    }
+    // The declaration list of May 2019 opened on the stored declaration `id`; `?Change` opens it in
+    // its form, where `sprawdz` looks at it. The tool bar stands in for the ribbon, so the script
+    // presses its buttons.
+    void zListy(Long id, std::function<void(Window&)> sprawdz) {
+        czytaj(id);  // the list opens on the declaration in the buffer
+        host::GLOBALREQUEST() = 0;
+        const Byte wstazka = host::G_DONTUSERIBBON;
+        host::G_DONTUSERIBBON = 1;
+        host::setToday(host::dayNumber(2019, 5, 20));  // the list opens filtered on the month of today
+        host::test::UiScript s;
+        s.in("Deklaracje").check([](Window& w) { EXPECT_EQ(w.list("?List")->rows(), 1u); }).press("?Change");
+        s.in("Deklaracja VAT-7 (19)").check(std::move(sprawdz)).close();
+        s.in("Deklaracje").close();
+        host::bind<void()>("VAT7LISTA")();
+        host::G_DONTUSERIBBON = wstazka;
+        EXPECT_EQ(s.pending(), 0u);
+    }
 };
 
 // The list hands a stored VAT-7 (19) (PON_Wersja 20) to the dispatcher, which opens this window.
 TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
     const Long id = zapisana19(2019, 5);
     EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 20);
-    czytaj(id);  // the list opens on the declaration in the buffer
-    host::GLOBALREQUEST() = 0;
-    const Byte wstazka = host::G_DONTUSERIBBON;
-    host::G_DONTUSERIBBON = 1;  // the tool bar stands in for the ribbon, so the script presses its buttons
-    host::setToday(host::dayNumber(2019, 5, 20));  // the list opens filtered on the month of today
     bool otwarta = false;
-    host::test::UiScript s;
-    s.in("Deklaracje").check([](Window& w) { EXPECT_EQ(w.list("?List")->rows(), 1u); }).press("?Change");
-    s.in("Deklaracja VAT-7 (19)")
-        .check([&](Window& w) {
-            otwarta = true;
-            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
-            EXPECT_EQ(w.text("?PON:Miesiac"), "05");
-            EXPECT_EQ(w.text("?PON:Rok"), "2019");
-            EXPECT_EQ(w.text("?VAT7:Liczba_195"), "69. Zawiadomienie VAT-ZD");
-            EXPECT_EQ(w.id("?VAT7:Liczba_156"), 0);
-        })
-        .close();
-    s.in("Deklaracje").close();
-    host::bind<void()>("VAT7LISTA")();
-    host::G_DONTUSERIBBON = wstazka;
-    EXPECT_EQ(s.pending(), 0u);
+    zListy(id, [&](Window& w) {
+        otwarta = true;
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        EXPECT_EQ(w.text("?PON:Miesiac"), "05");
+        EXPECT_EQ(w.text("?PON:Rok"), "2019");
+        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "69. Zawiadomienie VAT-ZD");
+        EXPECT_EQ(w.id("?VAT7:Liczba_156"), 0);
+    });
     EXPECT_TRUE(otwarta);
 }
 
@@ -207,10 +220,7 @@ TEST_F(Vat7_19Test, PostingGateFollowsTheVersion) {
 // A new VAT-7 (19) computed and saved through its window: PON_Wersja 20, 111 items plus the two
 // of a company.
 TEST_F(Vat7_19Test, InsertComputesAndSavesThroughTheWindow) {
-    host::db::CLEAR<PodNag>();
-    rok = 2019;
-    miesiac = 5;
-    host::GLOBALREQUEST() = 1;
+    nowa19();
     Long id = 0;
     host::test::UiScript s;
     s.in("Deklaracja VAT-7 (19)")
@@ -226,6 +236,131 @@ TEST_F(Vat7_19Test, InsertComputesAndSavesThroughTheWindow) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem" + gdzie), 113);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem" + gdzie + " AND POE_GIDLp = 156"), 0);
     EXPECT_EQ(historia(id), std::vector<Short>{11});
+}
+
+// A small register of May 2019: sales at 23 %, 8 % and 5 %, and one purchase at 23 %.
+void rejestrMaja2019() {
+    struct Linia {
+        Long typ;
+        const char* rejestr;
+        Long stawka;
+        const char *netto, *vat;
+    };
+    for (const Linia& l : {Linia{2033, "SPRZ", 2300, "1000.49", "230.11"}, Linia{2033, "SPRZ", 800, "500.00", "40.00"},
+                           Linia{2033, "SPRZ", 500, "200.00", "10.00"}, Linia{1521, "ZAKUP", 2300, "400.00", "92.00"}}) {
+        host::NagDokumentuAPI h;
+        h.TYP = l.typ;
+        h.KNTTYP = 32;
+        h.KNTNUMER = 3;
+        h.DATA = host::dayNumber(2019, 5, 10);
+        h.REJESTR = l.rejestr;
+        h.WALUTA = "PLN";
+        Long uchwyt = 0;
+        ASSERT_EQ(host::NOWYDOKUMENT(1, uchwyt, h), 0);
+        host::VatDokumentuAPI v;
+        v.STAWKAPOD = l.stawka;
+        v.FLAGAVAT = 1;
+        v.RODZAJZAKUPU = v.ODLICZENIAVAT = v.ROZLICZAC = v.ROZLICZACP = v.STRUKTURA = -1;
+        v.WARTOSC = l.netto;
+        v.WARTOSCVAT = l.vat;
+        v.FLAGANB = "N";
+        ASSERT_EQ(host::DODAJVAT(uchwyt, v), 0);
+        host::GIDDokumentuAPI g;
+        ASSERT_EQ(host::ZAMKNIJDOKUMENT(uchwyt, g, 1), 0);
+    }
+}
+
+// May 2019 through the window, today 15 June 2019: a new declaration computed from the register,
+// a box and a text edited, saved (number 1, PON_Wersja 20, the G19 rows); reopened from the list
+// with what was saved; opened for view; deleted; and a new one left without saving.
+TEST_F(Vat7_19Test, May2019FromTheRegisterToDeletion) {
+    host::setToday(host::dayNumber(2019, 6, 15));
+    rejestrMaja2019();
+    nowa19();
+    Long id = 0;
+    {
+        host::test::UiScript s;
+        s.in("Deklaracja VAT-7 (19)")
+            .check([&](Window& w) {
+                id = host::db::buf<PodNag>().GIDNumer;
+                EXPECT_EQ(w.text("?PON:Miesiac"), "05");
+                EXPECT_EQ(w.text("?PON:Numer"), "1");
+            })
+            .press("?PrzeliczButton")
+            .select("?CurrentTab", 3)
+            .type("?VAT7:Liczba_29", "120.40")  // box 42, open without an April declaration
+            .select("?CurrentTab", 4)
+            .type("?VAT7:Tekst_100", "Ewa")
+            .press("?Cli_Zapisz");
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    ASSERT_GT(id, 0);
+    const std::string ten = " WHERE PON_GIDNumer = " + std::to_string(id);
+    EXPECT_EQ(tekst("SELECT PON_GIDTyp || '/' || PON_TypPodatku || '/' || PON_Wersja || '/' || PON_Numer || '/' || "
+                    "PON_Rok || '/' || PON_Miesiac FROM HYK.PodNag" + ten),
+              "2768/1/20/1/2019/5");
+    // Stored by box (ordinal): the register's amounts, whole, and the edits.
+    std::map<Short, std::pair<std::string, std::string>> pola;
+    {
+        host::db::Statement st("SELECT POE_Pozycja, POE_GIDLp, POE_Opis, POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ?");
+        st.bind(1, std::int64_t{id});
+        while (st.step())
+            pola[Short(host::valueInt(st.column(0)))] = {
+                host::valueText(st.column(1)) + ":" + host::valueText(st.column(2)),
+                host::valueDecimal(st.column(3)).value_or(Decimal{}).toString(2)};
+    }
+    EXPECT_EQ(pola.size(), 113u);
+    const std::map<Short, std::string> kwoty{{15, "200.00"}, {16, "10.00"},   {17, "500.00"}, {18, "40.00"},
+                                             {19, "1000.00"}, {20, "230.00"}, {42, "120.00"}, {45, "400.00"},
+                                             {46, "92.00"}};
+    for (auto& [pole, kwota] : kwoty) EXPECT_EQ(pola[pole].second, kwota) << "box " << pole;
+    const std::map<Short, std::string> pozycje{{69, "195:"}, {70, "100:Ewa"}, {71, "101:"}, {72, "104:"}, {73, "135:"}};
+    for (auto& [pole, p] : pozycje) EXPECT_EQ(pola[pole].first.substr(0, p.size()), p) << "box " << pole;
+    EXPECT_EQ(pola[74].first.substr(0, 4), "102:");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp = 156 AND POE_GIDNumer = " + std::to_string(id)), 0);
+
+    // Reopened from the list, the window shows what was saved.
+    zListy(id, [](Window& w) {
+        EXPECT_EQ(w.text("?VAT7:Liczba_65"), "1000.00");
+        EXPECT_EQ(w.text("?VAT7:Liczba_66"), "230.00");
+        EXPECT_EQ(w.text("?VAT7:Liczba_29"), "120.00");
+        EXPECT_EQ(w.text("?VAT7:Tekst_100"), "Ewa");
+    });
+    // View: nothing can be saved, nothing is written.
+    {
+        czytaj(id);
+        const std::string przed = stanBazy();
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        s.in("VAT_7_19").check([](Window& w) { EXPECT_FALSE(w.enabled("?Cli_Zapisz")); }).close();
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(stanBazy(), przed);
+    }
+    // Delete: asked with 31023, then the header and its rows go.
+    {
+        czytaj(id);
+        host::GLOBALREQUEST() = 3;
+        host::svc::pushAnswer(host::ButtonYes, 31023);
+        host::test::UiScript s;
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag" + ten), 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+        EXPECT_EQ(historia(id), (std::vector<Short>{11, 13}));
+    }
+    // A new declaration left without saving leaves no row behind.
+    {
+        const long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+        host::db::CLEAR<PodNag>();
+        host::GLOBALREQUEST() = 1;
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in("VAT_7_19").press("?PrzeliczButton").close();
+        EXPECT_EQ(uruchom19(), 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/db/record.h"
 #include "host/erp/editors.h"
@@ -66,11 +67,7 @@ Wynik dekretWynikowy(Vat7Form& f) {
     return Wynik::Dalej;
 }
 
-Wynik pomoc(Vat7Form&) {
-    using Pomoc = void(std::string, std::string);
-    if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")("0", "1");
-    return Wynik::Dalej;
-}
+Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "0", "1"); }
 
 Wynik pobierzUpo(Vat7Form& f) {
     if (!dostepna<PobierzUpoSig>(PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
@@ -290,6 +287,17 @@ const ListFormat Formaty[] = {
 };
 
 }  // namespace
+
+namespace obsluga {
+Wynik przelicz(Vat7Form& f) { return vat7::przelicz(f); }
+Wynik dostepnosc(Vat7Form& f) { return vat7::dostepnosc(f); }
+Wynik przeliczIDostepnosc(Vat7Form& f) { return vat7::przeliczIDostepnosc(f); }
+Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
+    using Pomoc = void(std::string, std::string);
+    if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")(std::string(a), std::string(b));
+    return Wynik::Dalej;
+}
+}  // namespace obsluga
 
 const WindowData G20Window{
     .controls = layoutG20,

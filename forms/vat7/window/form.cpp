@@ -439,7 +439,7 @@ bool Vat7Form::OtworzOkno() {
     if (WypelnijFormularz()) return true;
     if (stop) return ZamknijOkno();
     if (!tylkoOdczyt) UstawDostepnoscRodzajuPodatnika();
-    if (zadanie == host::request::View) w.disable("?sStatus");
+    if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
     istotneObiekty();
     wm.SetAlerts();
     return false;

@@ -118,6 +118,7 @@ void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
                    "?String31"})
         osoba ? w.enable(c) : w.disable(c);
     for (auto c : {"?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String7", "?String101"}) osoba ? w.disable(c) : w.enable(c);
+    if (v.kindData.personStepTogglesPesel) osoba ? w.enable("?String100") : w.disable("?String100");
 }
 
 void Vat7Form::UstawDostepnoscKsiegowosci() {
@@ -129,7 +130,8 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
         for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change",
                        "?DeleteGroup"})
             w.disable(c);
-    } else if (p.Zaksiegowano == 0 && ReadOnlyMode == 0) {
+    } else if (p.Zaksiegowano == 0 && (ReadOnlyMode == 0 || v.policies.postingGate == PostingGate::Loose)) {
+        // The loose gate looks at neither the save lock nor the journal.
         for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik"}) w.enable(c);
         // The version's posting gate (a journal or a scheme chosen) opens the posting controls; the
         // pre-postings themselves are the posting tab's to check.
@@ -176,7 +178,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         ustaw(c, !zaksiegowana);
     ustaw("?KsiegujButton", false);  // needs a journal and pre-postings, which the posting tab brings
     ustaw("?DekretWynikowy", zaksiegowana);
-    UstawDostepnoscKsiegowosci();
+    if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
 
     // The entries, spins and options of the two box pages follow the status.
     const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");
@@ -192,7 +194,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     w.hide("?VatZTTab");
     ustaw("?WierzycielTab", d.Liczba[195] == Decimal(1));
     UstawListeStatusow();
-    if (zadanie == host::request::View) w.disable("?sStatus");
+    if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
     for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150", "?VAT7:Liczba_151", "?VAT7:Liczba_153",
                    "?VAT7:Tekst_1"})
         w.disable(c);
@@ -229,7 +231,8 @@ void Vat7Form::UstawListeStatusow() {
     if (d.sStatus == tlumacz(StatusBufor)) {
         w.enable("?sZDStatus");
         const bool zablokuj = d.VATZD.STATUS == 1;
-        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
+        for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
+        ustaw("?VAT7:Liczba_195", !zablokuj || !v.kindData.zdLockDisablesBox195);
         if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
     } else {
         w.disable("?sZDStatus");

@@ -1,0 +1,15 @@
+#pragma once
+// Handlers of the G20 dispatch that the dispatch patches of other windows reuse by name.
+#include <string_view>
+
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7::obsluga {
+
+Wynik przelicz(Vat7Form& f);              // recalculation, the window redisplayed
+Wynik dostepnosc(Vat7Form& f);            // control availability
+Wynik przeliczIDostepnosc(Vat7Form& f);   // both
+// The help of the window: POKAZPOMOC with the window's two texts.
+Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
+
+}  // namespace vat7::obsluga

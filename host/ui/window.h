@@ -182,17 +182,19 @@ void sortList(ListBinding& list, std::string_view order, std::string_view prefix
 template <class Row>
 class QueueBinding : public ListBinding {
 public:
-    explicit QueueBinding(Queue<Row>& q) : q_(q) {}
+    explicit QueueBinding(Queue<Row>& q) : q_(q), l_(Row::layout()) {}
+    // The queue seen through another layout of its row (a list that shows other columns).
+    QueueBinding(Queue<Row>& q, const Layout<Row>& l) : q_(q), l_(l) {}
     size_t rows() const override { return q_.records(); }
-    size_t fields() const override { return Row::layout().fields.size(); }
-    const FieldSpec& fieldSpec(size_t f) const override { return Row::layout().fields.at(f); }
+    size_t fields() const override { return l_.fields.size(); }
+    const FieldSpec& fieldSpec(size_t f) const override { return l_.fields.at(f); }
     Value cell(size_t row, size_t f) const override {
         if (row < 1 || row > q_.records() || f >= fields()) return {};
-        return Row::layout().fields[f].stored(q_[row - 1]);
+        return l_.fields[f].stored(q_[row - 1]);
     }
     void setCell(size_t row, size_t f, const Value& v) override {
         if (row < 1 || row > q_.records() || f >= fields()) return;
-        Row::layout().fields[f].set(q_[row - 1], v);
+        l_.fields[f].set(q_[row - 1], v);
     }
     bool fetch(size_t row) override { return q_.get(row); }
     void insertRow(size_t row) override { q_.addAt(row); }
@@ -201,7 +203,7 @@ public:
     }
     void clear() override { q_.free(); }
     void sort(const std::vector<std::pair<int, bool>>& keys) override {
-        auto& fs = Row::layout().fields;
+        auto& fs = l_.fields;
         q_.sortBy([&](const Row& a, const Row& b) {
             for (auto [f, desc] : keys) {
                 int c = compareValues(fs[size_t(f)].get(a), fs[size_t(f)].get(b));
@@ -213,6 +215,7 @@ public:
 
 private:
     Queue<Row>& q_;
+    const Layout<Row>& l_;
 };
 
 struct CellColors {

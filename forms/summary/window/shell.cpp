@@ -1,0 +1,607 @@
+// The summary form shell: request protocol, opening, event loop, status moves, save lock,
+// completion between the extension hooks, the close question and the close.
+#include "forms/summary/window/shell.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "forms/vat7/window/form.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/erp/offices.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+
+namespace summary::window {
+
+using host::db::buf;
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+using vat7::StatusAnulowana;
+using vat7::StatusBufor;
+using vat7::StatusZaakceptowana;
+using vat7::StatusZatwierdzona;
+
+namespace {
+constexpr Long OknoOtwarte = 0xFFE;
+constexpr Long OdswiezWymuszone = 0x501;
+constexpr Long Odswiez = 0x502;
+constexpr Long NotyfikacjaKoniec = 280;
+
+std::string urzadAkronim(Long numer) {
+    if (numer == 0) return {};
+    return host::CLIP(host::valueText(
+        host::db::scalar("SELECT URZ_Akronim FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {std::int64_t{numer}})));
+}
+}  // namespace
+
+// ---- the window definition ----------------------------------------------------------------------
+
+const host::ui::WindowDef& windowDefOf(const WindowDesc& d) {
+    static std::mutex m;
+    static std::map<const WindowDesc*, std::unique_ptr<host::ui::WindowDef>> defs;
+    std::lock_guard lock(m);
+    auto& def = defs[&d];
+    if (!def) {
+        auto controls = vat7::controlsOf(*d.layout);
+        for (auto& c : controls)
+            if (c.type == host::ui::ControlType::List) c.picture = vat7::listFormatOf(*d.layout, c.label);
+        def = std::make_unique<host::ui::WindowDef>(std::string(d.title), std::string(d.procedureName), std::move(controls));
+        def->iconName = std::string(vat7::iconOf(*d.layout));
+    }
+    return *def;
+}
+
+Long declaredControls(const WindowDesc& d) {
+    Long n = 0;
+    for (const auto& c : windowDefOf(d).controls)
+        if (c.type != host::ui::ControlType::End) ++n;
+    return n;
+}
+
+void SummaryForm::Menedzer::UstawParametry() {
+    PROCEDURAID = f_.desc.procedureId;
+    SPRAWDZANIEPRAW = 1;
+    OBSLUGAPOMOCY = 1;
+    PLOCALREQUEST = &f_.zadanieWejsciowe;
+}
+
+// ---- construction ---------------------------------------------------------------------------------
+
+SummaryForm::SummaryForm(const WindowDesc& d, Model& model) : desc(d), m(model), w(windowDefOf(d)) {
+    using host::ui::UseVar;
+    w.useRecord<PodNag>();
+    w.use("?sStatus", UseVar(sStatus, 20));
+    w.use("?sWprowadzil", UseVar(sWprowadzil, 20));
+    w.use("?sZmodyfikowal", UseVar(sZmodyfikowal, 20));
+    w.use("?sZatwierdzil", UseVar(sZatwierdzil, 20));
+    w.use("?sUrzad", UseVar(sUrzad, 20));
+    w.use("?ReadOnlyMode", UseVar(ReadOnlyMode));
+    w.use("?Pinezka", UseVar(Pinezka));
+    w.use("?WgKontrahentow", UseVar(WgKontrahentow));
+    m.bind(w);
+}
+
+SummaryForm::~SummaryForm() = default;
+
+Gid SummaryForm::identyfikator() const {
+    const auto& p = buf<PodNag>();
+    return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+}
+
+bool SummaryForm::krok(Step s) {
+    if (s == Step::Leave) return ZamknijOkno();
+    return false;
+}
+
+Wynik SummaryForm::wynikKroku(Step s) {
+    if (s == Step::Leave) {
+        (void)ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
+}
+
+// ---- the procedure ---------------------------------------------------------------------------------
+
+Short SummaryForm::run() {
+    const std::string nazwa(desc.procedureName);
+    if (host::GLOBALREQUEST() == host::request::None &&
+        host::OGLOBALTHREADS().GetRecord(nazwa, Long(host::THREAD())) == host::VTGlobalThreadsClass::Found) {
+        zInnegoWatku = true;
+        host::GLOBALREQUEST() = host::GLOBALTHREADS().request;
+        if (!host::GLOBALTHREADS().position.empty() && host::GLOBALREQUEST() != host::request::Insert)
+            (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
+    }
+    if (host::GLOBALREQUEST() == host::request::None) host::GLOBALREQUEST() = host::request::View;
+    zadanieWejsciowe = zadanie = host::GLOBALREQUEST();
+    odpowiedz = host::response::Cancelled;
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    pm_.UstawInfoProcedury(nazwa);
+    if (pm_.Inicjalizacja() == 0) {
+        (void)ZamknijOkno();
+        return 0;
+    }
+    idProcedury = pm_.PodajProceduraID();
+    const Long init = host::CALLBACKONINIT(idProcedury);
+    wywolaniaRozpoczete = true;
+    if (init == 0) {
+        (void)ZamknijOkno();
+        return 0;
+    }
+    if (OtworzOkno()) return 0;
+    while (w.next()) {
+        if (obsluzZdarzenie()) return 0;
+    }
+    (void)ZamknijOkno();
+    return 0;
+}
+
+bool SummaryForm::obsluzZdarzenie() {
+    const Long ev = w.event();
+    if (ev == EVENT::NewSelection && otwieranie) {
+        w.cycle();
+        return false;
+    }
+    if (ev == EVENT::Notify && host::NOTIFICATION() == NotyfikacjaKoniec) {
+        w.breakLoop();
+        return false;
+    }
+    switch (ev) {
+    case EVENT::OpenWindow:
+        w.post(OknoOtwarte);
+        return false;
+    case OknoOtwarte: otwieranie = false; return false;
+    case OdswiezWymuszone:
+    case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
+    case EVENT::Completed:
+        if (WywolajRozszerzenia()) return true;
+        if (stop) return ZamknijOkno();
+        return false;
+    case EVENT::CloseWindow:
+        if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
+        zamykaFormularz = false;
+        if (AnulujFormularz()) return true;
+        if (trzymajOtwarte) {
+            trzymajOtwarte = 0;
+            w.cycle();
+        }
+        return false;
+    default: break;
+    }
+    switch (dyspozytor()) {
+    case Wynik::Wyjscie: return true;
+    case Wynik::Cykl: w.cycle(); return false;
+    case Wynik::Dalej: break;
+    }
+    if (host::CALLBACKEVENTSAFTERHANDLING(idProcedury) == 1) {
+        w.cycle();
+        return false;
+    }
+    if (trzymajOtwarte) {
+        trzymajOtwarte = 0;
+        w.cycle();
+    }
+    return false;
+}
+
+Wynik SummaryForm::dyspozytor() {
+    const Long ev = w.event();
+    Byte maska = 0;
+    if (ev == EVENT::Accepted) maska = zdarzenie::Akceptacja;
+    else if (ev == EVENT::NewSelection) maska = zdarzenie::NowyWybor;
+    else return Wynik::Dalej;
+    const auto* c = w.find(w.field());
+    if (!c) return Wynik::Dalej;
+    if (ev == EVENT::Accepted && !wPrzebiegu() && !otwieranie) {
+        using host::ui::ControlType;
+        const bool wartosc = c->type == ControlType::Entry || c->type == ControlType::Spin ||
+                             c->type == ControlType::Option || c->type == ControlType::Radio ||
+                             c->type == ControlType::Text || c->type == ControlType::Combo;
+        if (wartosc && !c->readOnly) edytowano = true;
+    }
+    for (const auto& r : desc.dispatch) {
+        if (!(r.events & maska) || !host::iequals(r.label, c->label)) continue;
+        if (r.skipInPass && wPrzebiegu()) return Wynik::Dalej;
+        return r.handler(*this);
+    }
+    return wspolne(*c, ev);
+}
+
+// The controls every summary window has, with the same meaning.
+Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
+    const auto is = [&](std::string_view l) { return host::iequals(c.label, l); };
+    if (ev != EVENT::Accepted) return Wynik::Dalej;
+    if (is("?Cli_Zapisz")) {
+        if (zadanieWejsciowe == host::request::Insert || zadanieWejsciowe == host::request::Change) w.selectAll();
+        else w.post(EVENT::Completed);
+        return Wynik::Dalej;
+    }
+    if (wPrzebiegu()) return Wynik::Dalej;
+    if (is("?Cli_Anuluj")) {
+        odpowiedz = host::response::Cancelled;
+        postZamkniecie();
+        return Wynik::Dalej;
+    }
+    if (is("?PrzeliczButton")) return Przelicz();
+    if (is("?sStatus")) return ZmianaStatusu();
+    if (is("?ReadOnlyMode")) return BlokujZapis();
+    if (is("?USButton")) return WybierzUrzad();
+    if (is("?sUrzad")) return UrzadZAkronimu();
+    if (is("?PON:Rok") || is("?PON:Miesiac")) return ZmienOkres();
+    if (is("?Pinezka") || is("?WgKontrahentow")) {
+        m.pokaz(*this);
+        return Wynik::Dalej;
+    }
+    return Wynik::Dalej;
+}
+
+// ---- opening ------------------------------------------------------------------------------------------
+
+bool SummaryForm::OtworzOkno() {
+    w.open();
+    ZarejestrujKontrolki();
+    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    oknoOtwarte = true;
+    wm_.WINDOW = &w;
+    wm_.SPROCEDURENAME = std::string(desc.procedureName);
+    wm_.OPROCEDUREMGR = &pm_;
+    wm_.Init();
+    if (!zInnegoWatku) {
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+    }
+    if (zadanie == host::request::Insert) {
+        const bool haki = !m.wlasneHaki();
+        if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
+        const Step s = m.przygotujNowa();
+        if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
+        if (s != Step::GoOn) return ZamknijOkno();
+        // The period search may have taken over a stored declaration: then this is a change.
+        nowa = identyfikator();
+        nowaNiezapisana = !m.przejeta();
+        if (m.przejeta()) zadanie = host::request::Change;
+    } else if (zadanie == host::request::Delete) {
+        // The dispatcher deletes; a form asked to delete only answers.
+        return ZamknijOkno();
+    } else {
+        if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0)
+            return ZamknijOkno();
+        if (krok(m.wczytaj(zadanie))) return true;
+    }
+    if (zadanie == host::request::View || !m.zapisywalna()) {
+        tylkoOdczyt = true;
+        ReadOnlyMode = 1;
+        w.disable("?Cli_Zapisz");
+        w.disable("?ReadOnlyMode");
+        w.disable("?sStatus");
+        w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+    }
+    if (zadanie == host::request::Insert) {
+        w.disable("?ReadOnlyMode");
+    } else {
+        w.disable("?Pinezka");
+    }
+    w.setTitle(m.tytul(w));
+    UstawListeStatusow();
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    return false;
+}
+
+void SummaryForm::ZarejestrujKontrolki() {
+    std::vector<std::pair<std::string, Long>> q;
+    const Long zadeklarowane = declaredControls(desc);
+    for (Long n : w.numbers()) {
+        if (n > zadeklarowane) break;
+        host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
+    }
+    // The attachment arrows are created after the registry: their numbers are still 0 here.
+    host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowDown));
+    host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowUp));
+    host::CALLBACKSETCONTROLIDS(idProcedury, &q);
+    host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);
+    w.setProp(Long(0), "NazwaProcedury", std::string(desc.procedureName));
+    kolejkaKontrolek = std::move(q);
+}
+
+// ---- status ----------------------------------------------------------------------------------------------
+
+void SummaryForm::wczytajOperatorow() {
+    const auto& p = buf<PodNag>();
+    sWprowadzil = vat7::operatorIdent(p.OpeWprNumer);
+    sZmodyfikowal = vat7::operatorIdent(p.OpeModNumer);
+    sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
+    sUrzad = urzadAkronim(p.USNumer);
+}
+
+void SummaryForm::UstawListeStatusow() {
+    const Byte s = buf<PodNag>().Status;
+    std::vector<std::string> lista;
+    Long wybor = 1;
+    switch (s) {
+    case 2: lista = {tlumacz(StatusZatwierdzona), tlumacz(StatusAnulowana)}; break;
+    case 3: lista = {tlumacz(StatusAnulowana)}; break;
+    default:
+        lista = {tlumacz(StatusBufor), tlumacz(StatusZaakceptowana), tlumacz(StatusZatwierdzona)};
+        wybor = s == 1 ? 2 : 1;
+        break;
+    }
+    w.setFrom("?sStatus", lista);
+    w.setSelection("?sStatus", wybor);
+    sStatus = lista[std::size_t(wybor - 1)];
+    poprzedniStatusTekst = sStatus;
+    poprzedniStatus = s;
+    statusWczytany = s;
+    indeksStatusu = wybor;
+    if (!host::Grupa_konfiguracji().ZmianaStatusu) w.disable("?sStatus");
+    wczytajOperatorow();
+}
+
+void SummaryForm::UstawDostepnoscKontrolek() {
+    const Byte s = buf<PodNag>().Status;
+    const bool bufor = s == 0 && !tylkoOdczyt;
+    bufor ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
+    for (auto c : {"?PON:Rok", "?PON:Miesiac", "?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
+    if (tylkoOdczyt) w.disable("?sStatus");
+}
+
+Wynik SummaryForm::ZmianaStatusu() {
+    auto& p = buf<PodNag>();
+    const std::string wybrany = host::CLIP(sStatus);
+    auto odmowa = [&](Long wpis) {
+        w.setSelection("?sStatus", wpis);
+        sStatus = w.from("?sStatus").at(std::size_t(wpis - 1));
+        return Wynik::Cykl;
+    };
+    if (wybrany == tlumacz(StatusZaakceptowana)) {
+        if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
+        p.Status = 1;
+        p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
+    } else if (wybrany == tlumacz(StatusZatwierdzona)) {
+        if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
+        p.Status = 2;
+        if (poprzedniStatus <= 1) {
+            const Gid g = host::Grupa_konfiguracji().Operator();
+            std::tie(p.OpeZatTyp, p.OpeZatFirma, p.OpeZatNumer, p.OpeZatLp) = std::tie(g.Typ, g.Firma, g.Numer, g.Lp);
+        }
+    } else if (wybrany == tlumacz(StatusAnulowana)) {
+        if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(1);
+        p.Status = 3;
+        p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
+    } else {
+        if (poprzedniStatus == 1 && !m.sprawdzKorekty(*this)) return odmowa(2);
+        if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(3);
+        p.Status = 0;
+        p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
+    }
+    sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
+    poprzedniStatusTekst = sStatus;
+    poprzedniStatus = p.Status;
+    indeksStatusu = w.selection("?sStatus");
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    return Wynik::Dalej;
+}
+
+bool SummaryForm::SprawdzWymagane() {
+    for (Long n : w.numbers()) {
+        const auto* c = w.find(n);
+        if (!c->required || !w.enabled(n)) continue;
+        // On one of the header tabs?
+        bool naZakladce = false;
+        for (Long r = c->parent; r; r = w.parent(r)) {
+            const auto* k = w.find(r);
+            for (auto t : desc.requiredTabs)
+                if (k && host::iequals(k->label, t)) naZakladce = true;
+        }
+        if (!naZakladce) continue;
+        const bool pusty = c->type == host::ui::ControlType::Spin ? host::valueInt(w.value(n)) == 0
+                                                                  : host::CLIP(w.text(n)).empty();
+        if (pusty) {
+            w.select(n);
+            return false;
+        }
+    }
+    return true;
+}
+
+Wynik SummaryForm::BlokujZapis() {
+    if (ReadOnlyMode == 0) {
+        w.enable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
+        w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        return Wynik::Dalej;
+    }
+    if (zmieniona()) {
+        // The lock drops no edit: it is refused while the form holds unsaved changes.
+        ReadOnlyMode = 0;
+        host::STANDARDWARNING(102);
+        return Wynik::Cykl;
+    }
+    w.disable("?Cli_Zapisz");
+    w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+    w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+    return Wynik::Dalej;
+}
+
+Wynik SummaryForm::Przelicz() {
+    if (buf<PodNag>().Status != 0 || tylkoOdczyt) return Wynik::Dalej;
+    const Step s = m.oblicz();
+    if (s == Step::Leave) {
+        (void)ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
+}
+
+Wynik SummaryForm::ZmienOkres() {
+    if (tylkoOdczyt) return Wynik::Dalej;
+    const Step s = m.zmienOkres();
+    if (s == Step::Leave) {
+        nowaNiezapisana = false;  // the model removed what it made
+        (void)ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    if (m.przejeta() && zadanie == host::request::Insert) {
+        zadanie = host::request::Change;
+        nowaNiezapisana = false;
+    } else if (!m.przejeta() && zadanie == host::request::Insert) {
+        nowaNiezapisana = true;
+        nowa = identyfikator();
+    }
+    w.setTitle(m.tytul(w));
+    UstawListeStatusow();
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
+}
+
+Wynik SummaryForm::WybierzUrzad() {
+    if (!host::exportHas<host::erp::ListaUrzedow>(host::erp::ListaUrzedowNazwa)) {
+        host::HYKERR(8090, "wybór urzędu skarbowego", host::erp::ListaUrzedowNazwa);
+        return Wynik::Dalej;
+    }
+    host::db::BufferGuard<Urzedy> zachowany;
+    buf<Urzedy>().Akronim = sUrzad;
+    const Long zadanieTeraz = host::GLOBALREQUEST();
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<host::erp::ListaUrzedow>(host::erp::ListaUrzedowNazwa)(1);
+    const Long odp = host::GLOBALRESPONSE();
+    host::GLOBALREQUEST() = zadanieTeraz;
+    host::GLOBALRESPONSE() = 0;
+    // A cancelled pick changes nothing.
+    if (odp != host::response::Completed) return Wynik::Dalej;
+    const auto& u = buf<Urzedy>();
+    auto& p = buf<PodNag>();
+    std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
+    sUrzad = host::cut(host::CLIP(u.Akronim), 20);
+    m.pokaz(*this);
+    return Wynik::Dalej;
+}
+
+Wynik SummaryForm::UrzadZAkronimu() {
+    Long numer = 0;
+    host::db::runSqlParams("SELECT URZ_GIDNumer FROM HYK.Urzedy WHERE URZ_Akronim = ?", {host::CLIP(sUrzad)},
+                           [&](const std::vector<host::Value>& r) { numer = Long(host::valueInt(r[0])); });
+    if (numer == 0) return WybierzUrzad();
+    auto& p = buf<PodNag>();
+    host::db::BufferGuard<Urzedy> zachowany;
+    auto& u = buf<Urzedy>();
+    u = Urzedy{};
+    u.GIDNumer = numer;
+    if (host::db::runSqlParams("SELECT URZ_GIDTyp, URZ_GIDFirma, URZ_GIDLp FROM HYK.Urzedy WHERE URZ_GIDNumer = ?",
+                               {std::int64_t{numer}}, [&](const std::vector<host::Value>& r) {
+                                   p.USTyp = Short(host::valueInt(r[0]));
+                                   p.USFirma = Long(host::valueInt(r[1]));
+                                   p.USLp = Short(host::valueInt(r[2]));
+                               }) == 0)
+        p.USNumer = numer;
+    m.pokaz(*this);
+    return Wynik::Dalej;
+}
+
+// ---- completion ----------------------------------------------------------------------------------------
+
+bool SummaryForm::WywolajRozszerzenia() {
+    stop = false;
+    if (tylkoOdczyt || ReadOnlyMode || !m.zapisywalna()) {
+        // Nothing is written in view or under the lock.
+        if (Pinezka == 0) postZamkniecie();
+        return false;
+    }
+    const bool wstawienie = zadanie == host::request::Insert;
+    if (!wstawienie && !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem()) {
+        // A change with nothing changed writes nothing.
+        if (Pinezka == 0) postZamkniecie();
+        return false;
+    }
+    const Long akcja = wstawienie ? 1 : 2;
+    w.disable("?Cli_Zapisz");
+    const bool haki = !m.wlasneHaki();
+    if (haki && host::CALLBACKBEFORESAVE(akcja, identyfikator(), idProcedury) == 0) {
+        w.enable("?Cli_Zapisz");
+        return false;
+    }
+    const Step s = m.zapisz();
+    if (haki) host::CALLBACKAFTERSAVE(akcja, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
+    w.enable("?Cli_Zapisz");
+    if (s == Step::Leave) return ZamknijOkno();
+    if (s != Step::GoOn) return false;  // the model said why; the window keeps the edits
+    ++liczbaZapisow;
+    nowaNiezapisana = false;
+    edytowano = false;
+    m.zapisana();
+    odpowiedz = host::response::Completed;
+    UstawListeStatusow();
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    if (Pinezka == 0) postZamkniecie();
+    return false;
+}
+
+bool SummaryForm::AnulujFormularz() {
+    if (odpowiedz != host::response::Completed || nowaNiezapisana) {
+        if (!tylkoOdczyt && ReadOnlyMode == 0 && (zmieniona() || statusWczytany != buf<PodNag>().Status)) {
+            const Short a = host::OGE().Throw(1213);
+            if (a == host::ButtonYes) {
+                w.post(EVENT::Accepted, "?Cli_Zapisz");
+                trzymajOtwarte = 1;
+                return false;
+            }
+            if (a == host::ButtonCancel) {
+                trzymajOtwarte = 1;
+                return false;
+            }
+        }
+    }
+    const Gid id = identyfikator();
+    if (host::CALLBACKBEFORECANCEL(zadanie, id, idProcedury) == 0) {
+        trzymajOtwarte = 1;
+        return false;
+    }
+    if (nowaNiezapisana) {
+        // The declaration this window made and never saved goes, with all it owns.
+        const Step s = m.usunNowa();
+        host::CALLBACKAFTERCANCEL(1, id, idProcedury, s == Step::GoOn ? 1 : 0);
+        nowaNiezapisana = false;
+    }
+    return false;
+}
+
+// ---- closing -----------------------------------------------------------------------------------------------
+
+bool SummaryForm::ZamknijOkno() {
+    if (zamkniete) return true;
+    zamkniete = true;
+    if (nowaNiezapisana) {
+        (void)m.usunNowa();
+        nowaNiezapisana = false;
+    }
+    if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
+    wm_.FinishWindow(oknoOtwarte && w.isOpen());
+    if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
+    pm_.Zakonczenie();
+    if (liczbaZapisow > 0) odpowiedz = host::response::Completed;
+    host::GLOBALRESPONSE() = odpowiedz ? odpowiedz : host::response::Cancelled;
+    host::GLOBALREQUEST() = 0;
+    host::OGLOBALTHREADS().DeleteRecord(desc.procedureName, Long(host::THREAD()));
+    if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
+    return true;
+}
+
+}  // namespace summary::window

@@ -1,0 +1,199 @@
+#pragma once
+// The summary form shell: one window procedure that every summary form (VAT-UE, VAT-UEK, the
+// VAT-27 forms) and the VAT-ZD notification runs on. A form is a description (its window as data,
+// title, procedure name and id) plus a model: the small set of hooks through which the shell loads,
+// computes, saves and shows the declaration. The shell owns what every form does the same way:
+// the request protocol (1 insert, 2 change, 6 view, 3 delete; 0 takes the request from the form's
+// global-thread record, else view), the event loop, the status drop list and its moves, the save
+// lock, the pin, the completion between the extension hooks, the close question, the removal of a
+// provisional header when the window is left without a save, the response, the control registry.
+//
+// A form's export is one line:
+//     Short VAT_UE_5(Short kind) { UeModel m{vatue::ue5, kind}; return summary::window::SummaryForm{ueWindow, m}.run(); }
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/gid.h"
+#include "host/rt/types.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace summary::window {
+
+using vat7::Step;
+
+// The answer of a handler: go on, end the event without its default action, or leave (the
+// closing routine ran; nothing of the form runs anymore).
+enum class Wynik : Byte { Dalej, Cykl, Wyjscie };
+
+class SummaryForm;
+class Model;
+
+// One row of a form's own control dispatch.
+namespace zdarzenie {
+inline constexpr Byte Akceptacja = 1;
+inline constexpr Byte NowyWybor = 2;
+}  // namespace zdarzenie
+struct Row {
+    std::string_view label;
+    Byte events = zdarzenie::Akceptacja;
+    bool skipInPass = false;   // ignored while the accept-all pass runs
+    Wynik (*handler)(SummaryForm&) = nullptr;
+};
+
+inline constexpr std::string_view DefaultRequiredTabsData[] = {"?OgolneTab", "?DaneTab", "?OswiadczenieTab"};
+inline constexpr std::span<const std::string_view> DefaultRequiredTabs = DefaultRequiredTabsData;
+
+// A form's window: layout and list formats (a full window or a patch of another), its own dispatch
+// rows, identity.
+struct WindowDesc {
+    std::string_view title;           // the window's title as declared
+    std::string_view procedureName;   // registry key, procedure manager name
+    Long procedureId = 0;
+    const vat7::WindowData* layout = nullptr;
+    std::span<const Row> dispatch = {};
+    // The tabs whose required controls guard a status move.
+    std::span<const std::string_view> requiredTabs = DefaultRequiredTabs;
+    // Names of the attachment arrows in the control registry.
+    std::string_view arrowDown = "DownButtonDaneBinarneFEQ:16", arrowUp = "UpButtonDaneBinarneFEQ:16";
+};
+
+// The window definition of a description, built once.
+const host::ui::WindowDef& windowDefOf(const WindowDesc& d);
+// The count of declared controls of a description's window.
+Long declaredControls(const WindowDesc& d);
+
+// What a form gives the shell. Every routine answers a Step: GoOn, Refused (nothing happened; the
+// window stays with its edits), Leave (the window is to close).
+class Model {
+public:
+    virtual ~Model() = default;
+    // Binds the form's variables and lists to the window's controls.
+    virtual void bind(host::ui::Window& w) = 0;
+    // Insert: settle the period and make (or take over) the header in the PodNag buffer.
+    virtual Step przygotujNowa() = 0;
+    // Change or view (the request): load the declaration of the PodNag buffer.
+    virtual Step wczytaj(Long zadanie) = 0;
+    // The period controls changed: a new declaration searches its period again.
+    virtual Step zmienOkres() { return Step::GoOn; }
+    // The model runs the extension hooks of an insert's priming and of the save itself.
+    virtual bool wlasneHaki() const { return false; }
+    // The form works on a stored declaration (the period search of an insert took one over).
+    virtual bool przejeta() const { return false; }
+    // The compute button (the shell calls it only on a declaration in "Bufor").
+    virtual Step oblicz() = 0;
+    // The save: the header and every row in one transaction; Refused rolls back and keeps the form.
+    virtual Step zapisz() = 0;
+    // A declaration this window made and never saved is removed (with what it owns).
+    virtual Step usunNowa() = 0;
+    // The form was edited since it was loaded or saved (a computation is an edit).
+    virtual bool zmieniona() const = 0;
+    // Rows reached the database outside the save (a plain cancel then cannot undo them).
+    virtual bool zapisanoPozaZapisem() const { return false; }
+    // The save went through: the edits are stored.
+    virtual void zapisana() = 0;
+    // The status moves: before leaving "Bufor" (beyond the required controls) and before an accepted or approved
+    // declaration goes back (later corrections). False refuses the move (the handler said why).
+    virtual bool sprawdzWymagane(SummaryForm&) { return true; }
+    virtual bool sprawdzKorekty(SummaryForm&) { return true; }
+    // The window after a load, a computation or a status change: totals, lists, availability.
+    virtual void pokaz(SummaryForm& f) = 0;
+    // The window title (a correction or a quarter may name itself apart).
+    virtual std::string tytul(const host::ui::Window& w) const { return w.title(); }
+    // May the form be saved (a monthly form opened on a quarterly kind may not).
+    virtual bool zapisywalna() const { return true; }
+    // Texts through the translator (only the forms that translate).
+    virtual std::string tekst(std::string_view t) const { return std::string(t); }
+    // The form's list-format context of the selected tab (procedure manager).
+    virtual Long kontekst(const host::ui::Window&) const { return 1; }
+};
+
+class SummaryForm {
+public:
+    SummaryForm(const WindowDesc& desc, Model& model);
+    ~SummaryForm();
+    SummaryForm(const SummaryForm&) = delete;
+    SummaryForm& operator=(const SummaryForm&) = delete;
+
+    // The procedure: request protocol, window, event loop, close. Always 0.
+    Short run();
+
+    const WindowDesc& desc;
+    Model& m;
+    host::ui::Window w;
+
+    // ---- state -------------------------------------------------------------------------------------
+    Long idProcedury = 0;
+    Long zadanie = 0, zadanieWejsciowe = 0;
+    Long odpowiedz = 2;
+    bool zInnegoWatku = false, oknoOtwarte = false, wywolaniaRozpoczete = false, zamkniete = false;
+    bool otwieranie = true, tylkoOdczyt = false, stop = false, zamykaFormularz = false;
+    Byte trzymajOtwarte = 0;
+    bool edytowano = false;          // the user changed a value since the load or the last save
+    Long liczbaZapisow = 0;
+    bool nowaNiezapisana = false;    // this window made the declaration and never saved it
+    Gid nowa{};
+    // Bound controls.
+    std::string sStatus, sWprowadzil, sZmodyfikowal, sZatwierdzil, sUrzad;
+    Byte ReadOnlyMode = 0, Pinezka = 0, WgKontrahentow = 0;
+    // The status in force (as loaded or as last changed in the window).
+    Byte poprzedniStatus = 0;
+    Byte statusWczytany = 0;         // as loaded or last saved
+    std::string poprzedniStatusTekst;
+    Long indeksStatusu = 1;
+    std::vector<std::pair<std::string, Long>> kolejkaKontrolek;  // as registered
+
+    // ---- routines (true: leave) -------------------------------------------------------------------
+    [[nodiscard]] bool OtworzOkno();
+    [[nodiscard]] bool ZamknijOkno();
+    [[nodiscard]] bool WywolajRozszerzenia();      // the save on Completed, between the hooks
+    [[nodiscard]] bool AnulujFormularz();          // the close question
+    [[nodiscard]] bool krok(Step s);               // Leave closes
+    Wynik wynikKroku(Step s);
+    void UstawListeStatusow();
+    void UstawDostepnoscKontrolek();
+    Wynik ZmianaStatusu();
+    Wynik BlokujZapis();
+    Wynik Przelicz();
+    Wynik WybierzUrzad();
+    Wynik ZmienOkres();
+    // The first enabled required control of the tabs that hold the header that is blank (0 for a
+    // spin) stops a declaration leaving "Bufor": it takes the focus, no message. True: all there.
+    [[nodiscard]] bool SprawdzWymagane();
+    bool zmieniona() const { return edytowano || m.zmieniona(); }
+    Wynik UrzadZAkronimu();
+    void ZarejestrujKontrolki();
+    void postZamkniecie() {
+        zamykaFormularz = true;
+        w.post(host::EVENT::CloseWindow);
+    }
+    bool wPrzebiegu() const { return w.acceptAllRunning(); }
+    Gid identyfikator() const;
+    std::string tlumacz(std::string_view t) const { return m.tekst(t); }
+
+private:
+    class Menedzer : public host::VTProcedureManagerClass {
+    public:
+        explicit Menedzer(SummaryForm& f) : f_(f) {}
+        Long PodajAktualnyKontekstID() override { return f_.m.kontekst(f_.w); }
+        void UstawParametry() override;
+
+    private:
+        SummaryForm& f_;
+    };
+    [[nodiscard]] bool obsluzZdarzenie();
+    Wynik dyspozytor();
+    Wynik wspolne(const host::ui::Control& c, Long ev);
+    void wczytajOperatorow();
+
+    host::HYKWindowManagerClass wm_;
+    Menedzer pm_{*this};
+};
+
+
+}  // namespace summary::window

@@ -1,0 +1,376 @@
+// VAT-UE (5) and VAT-UEK (5) on the summary form shell: the model over the summary engine, the
+// forms' own control dispatch and the exports the dispatcher calls.
+#include "forms/vatue/window.h"
+
+#include <fmt/format.h>
+
+#include "forms/vatue/v5.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+
+namespace vatue {
+
+using host::db::buf;
+using summary::window::Row;
+using summary::window::SummaryForm;
+using summary::window::Wynik;
+using Step = summary::window::Step;
+namespace zd = summary::window::zdarzenie;
+
+// ---- list rows ---------------------------------------------------------------------------------------
+
+const host::Layout<WierszGrupy>& WierszGrupy::layoutUe() {
+    using R = WierszGrupy;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Kraj", &R::Kraj, 20), fld("Poziom", &R::Poziom), fld("Nip", &R::Nip, 20),
+                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
+                                    fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupy", &R::IdGrupy)}};
+    return l;
+}
+const host::Layout<WierszGrupy>& WierszGrupy::layout() {
+    using R = WierszGrupy;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
+                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
+                                    fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupy", &R::IdGrupy)}};
+    return l;
+}
+const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUe() {
+    using R = WierszSzczegolu;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 50),
+                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
+                                    fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
+    return l;
+}
+const host::Layout<WierszSzczegolu>& WierszSzczegolu::layout() {
+    using R = WierszSzczegolu;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
+                                    fld("Akronim", &R::Akronim, 50), fld("Wartosc", &R::Wartosc, 15, 2),
+                                    fld("Trojstronne", &R::Trojstronne, 1), fld("IkonaTroj", &R::IkonaTroj),
+                                    fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
+    return l;
+}
+const host::Layout<WierszCoS>& WierszCoS::layout() {
+    using R = WierszCoS;
+    using host::fld;
+    static const host::Layout<R> l{{fld("KodKraju", &R::KodKraju, 3), fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
+                                    fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
+                                    fld("Powrotne", &R::Powrotne, 10), fld("GidLp", &R::GidLp)}};
+    return l;
+}
+
+namespace {
+
+// The list controls of a section, named as the VAT-UE window names them.
+struct SekcjaListy {
+    std::string_view grupy, szczegoly;
+};
+constexpr SekcjaListy ListySekcji[3] = {
+    {"?BrowseDostawy", "?BrowseQueue:DostawyDet"},
+    {"?BrowseNabycia", "?BrowseQueue:NabyciaDet"},
+    {"?BrowseQueue", "?BrowseQueue:UslugiRODet"},
+};
+
+std::string trojText(Long t) { return t ? "T" : ""; }
+
+}  // namespace
+
+// ---- the model -------------------------------------------------------------------------------------------
+
+SummaryModel::SummaryModel(const summary::SummaryVersion& v, Short typPodatku) : d(v, typPodatku) {}
+
+void SummaryModel::bind(host::ui::Window& w) {
+    using host::ui::UseVar;
+    const bool uek = d.correction();
+    const auto& okno = uek ? Uek5Window : Ue5Window;
+    w.use("?NIP", UseVar(d.Nip, 20));
+    w.use("?UrzadSkarbowy", UseVar(d.UrzadTekst, 255));
+    w.use(vat7::labelOf(okno, "?sKodUrzedu"), UseVar(d.UrzadKod, 4));
+    w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
+    w.use("?NazwaPelna", UseVar(d.NazwaPelna, 128));
+    w.use("?sRegon", UseVar(d.Regon, 19));
+    w.use("?sNazwisko", UseVar(d.Nazwisko, 81));
+    w.use("?sImie", UseVar(d.Imie, 30));
+    w.use("?sDataUrodzenia", UseVar(d.DataUrodzenia));
+    w.use("?Imie", UseVar(d.ImieSkladajacego, 30));
+    w.use("?Nazwisko", UseVar(d.NazwiskoSkladajacego, 81));
+    w.use("?TelefonKontaktowy", UseVar(d.Telefon, 20));
+    w.use("?DataWypelnienia", UseVar(d.DataWypelnienia));
+    w.use("?sStatusUPO", UseVar(d.StanWysylki, 100));
+    w.use("?RefId", UseVar(d.RefId, 64));
+    w.use("?dataWyslaniaUPO", UseVar(d.DataRejestracjiTekst, 20));
+    w.use("?dataOdebraniaUPO", UseVar(d.DataPotwierdzeniaTekst, 20));
+    static constexpr std::string_view nazwy[3] = {"Dostawy", "Nabycia", "UslugiRO"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto& s = d.sekcje[i];
+        const std::string n(nazwy[i]);
+        if (uek) {
+            w.use("?n" + n, UseVar(s.jestN));
+            w.use("?n" + n + "Bylo", UseVar(s.byloN));
+            w.use("?n" + n + "Roznica", UseVar(Roznica[i][0]));
+            w.use("?n" + n + "Troj", UseVar(s.jestT));
+            w.use("?n" + n + "TrojBylo", UseVar(s.byloT));
+            w.use("?n" + n + "TrojRoznica", UseVar(Roznica[i][1]));
+        } else {
+            w.use("?n" + n, UseVar(s.sumaN));
+            w.use("?n" + n + "Troj", UseVar(s.sumaT));
+        }
+        const auto& l = ListySekcji[i];
+        w.bindList(vat7::labelOf(okno, l.grupy),
+                   std::make_shared<host::ui::QueueBinding<WierszGrupy>>(grupy[i], uek ? WierszGrupy::layout() : WierszGrupy::layoutUe()));
+        w.bindList(vat7::labelOf(okno, l.szczegoly),
+                   std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
+                       szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
+    }
+    w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
+    w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
+    if (!uek) w.bindList("?List", cos);
+}
+
+Step SummaryModel::przygotujNowa() {
+    auto& p = buf<PodNag>();
+    // A new declaration is proposed for the current month (the period search then takes over a
+    // declaration of it in "Bufor").
+    if (p.Rok == 0) {
+        const Long dzis = host::TODAY();
+        p.Rok = Short(host::YEAR(dzis));
+        p.Miesiac = Short(host::MONTH(dzis));
+    }
+    d.ZadanieWejsciowe = d.Zadanie = 1;
+    d.NowaDeklaracja = true;
+    const Step s = d.UstawStatus();
+    if (s == Step::GoOn) wczytajCoS();
+    return s;
+}
+
+Step SummaryModel::wczytaj(Long zadanie) {
+    d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
+    d.NowaDeklaracja = false;
+    if (!zapisywalna()) {
+        // Version 5 is a monthly form: a quarterly kind is only shown.
+        host::HYKERR(2861, "Informacja w wersji 5 jest składana za miesiąc.",
+                     "Deklaracja zostanie otwarta tylko do podglądu.");
+        d.Zadanie = 6;
+    }
+    const Step s = d.UstawStatus();
+    if (s == Step::GoOn) {
+        (void)d.UstawStatusWysylki();
+        wczytajCoS();
+    }
+    return s;
+}
+
+Step SummaryModel::zmienOkres() {
+    if (!d.NowaDeklaracja) return Step::GoOn;
+    auto& p = buf<PodNag>();
+    d.Rok = p.Rok;
+    d.Okres = p.Miesiac;
+    const Step s = d.WczytajFormularz();
+    if (s == Step::GoOn) wczytajCoS();
+    return s;
+}
+
+Step SummaryModel::oblicz() { return d.ObliczFormularz(); }
+
+Step SummaryModel::zapisz() { return d.ZapiszFormularz(); }
+
+Step SummaryModel::usunNowa() { return d.UsunNaglowek(); }
+
+bool SummaryModel::sprawdzKorekty(SummaryForm&) {
+    const auto& p = buf<PodNag>();
+    const bool uek = d.correction();
+    const Short kind = p.TypPodatku == d.version().id.quarterlyKind && !uek ? Short(14) : Short(18);
+    std::string sql =
+        "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku= ? AND PON_Rok= ? AND PON_Miesiac= ?";
+    std::vector<host::Value> par{std::int64_t{kind}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}};
+    if (uek) {
+        sql += " AND PON_Numer > ?";
+        par.push_back(std::int64_t{p.Numer});
+    }
+    sql += " AND PON_Wersja= ? AND PON_Status<> 3";
+    par.push_back(std::int64_t{p.Wersja});
+    Long numer = 0;
+    bool jest = false;
+    const int rc = host::db::runSqlParams(sql, par, [&](const std::vector<host::Value>& r) {
+        if (!host::valueIsNull(r[0])) {
+            jest = true;
+            numer = Long(host::valueInt(r[0]));
+        }
+    });
+    if (rc != 0) {
+        // A check that cannot run refuses the move.
+        host::HYKERR(120, "PodNag", "SprawdzKorekty", host::db::POBIERZBLADADO());
+        return false;
+    }
+    if (jest) {
+        (void)numer;
+        host::HYKERR(8451);
+        return false;
+    }
+    return true;
+}
+
+Long SummaryModel::kontekst(const host::ui::Window& w) const {
+    const Long t = w.selectedTab("?CurrentTab");
+    if (t == w.id("?DaneTab")) return 2;
+    if (t == w.id("?DostawyTab")) return 3;
+    if (t == w.id("?NabyciaTab")) return 4;
+    if (t == w.id("?UslugiROTab")) return 5;
+    if (t == w.id("?OswiadczenieTab")) return 6;
+    return 1;
+}
+
+void SummaryModel::wypelnijListy() {
+    const bool uek = d.correction();
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto& s = d.sekcje[i];
+        auto& g = grupy[i];
+        g.free();
+        if (uek) {
+            for (const auto& para : s.pary) {
+                if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
+                g.add(WierszGrupy{"Było", para.KrajB, 1, para.NipB, para.WartoscB, trojText(para.TrojstronneB),
+                                  para.TrojstronneB ? 1 : 0, para.IdGrupyNip});
+                g.add(WierszGrupy{"Jest", para.KrajJ, 1, para.NipJ, para.WartoscJ, trojText(para.TrojstronneJ),
+                                  para.TrojstronneJ ? 1 : 0, para.IdGrupyNip});
+            }
+            Roznica[i][0] = s.korektaN;
+            Roznica[i][1] = s.korektaT;
+        } else {
+            for (const auto& r : s.grupy)
+                g.add(WierszGrupy{{}, r.Kraj, 1, r.Nip, r.Wartosc, trojText(r.Trojstronne), r.Trojstronne ? 1 : 0,
+                                  r.IdGrupyNip});
+        }
+    }
+}
+
+void SummaryModel::pokazSzczegoly(SummaryForm& f, std::size_t i) {
+    const bool uek = d.correction();
+    const auto& okno = uek ? Uek5Window : Ue5Window;
+    auto& q = szczegoly[i];
+    q.free();
+    const std::string listaGrup = vat7::labelOf(okno, ListySekcji[i].grupy);
+    const Long wiersz = f.w.selection(listaGrup);
+    if (wiersz < 1 || wiersz > Long(grupy[i].records())) return;
+    const Short grupa = grupy[i][std::size_t(wiersz - 1)].IdGrupy;
+    for (const auto& r : d.sekcje[i].detale) {
+        if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
+        q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
+                              trojText(r.Trojstronne), r.Trojstronne ? 1 : 0, r.IdGrupa1, r.IdGrupa2});
+    }
+}
+
+void SummaryModel::pokaz(SummaryForm& f) {
+    wypelnijListy();
+    const bool uek = d.correction();
+    const auto& okno = uek ? Uek5Window : Ue5Window;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string l = vat7::labelOf(okno, ListySekcji[i].grupy);
+        if (f.w.selection(l) == 0 && grupy[i].records() > 0) f.w.setSelection(l, 1);
+        pokazSzczegoly(f, i);
+    }
+    // The detail lists show with "Wg kontrahentów".
+    for (const auto& s : ListySekcji) {
+        const std::string l = vat7::labelOf(okno, s.szczegoly);
+        f.WgKontrahentow ? f.w.unhide(l) : f.w.hide(l);
+    }
+    // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name.
+    const bool osoba = d.RodzajPodatnika == 2;
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? f.w.enable(c) : f.w.disable(c);
+    for (auto c : {"?NazwaPelna", "?PromptRegon"}) osoba ? f.w.disable(c) : f.w.enable(c);
+    if (!uek) {
+        const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
+        for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) bufor ? f.w.enable(c) : f.w.disable(c);
+        const bool wiersze = cos.records() > 0;
+        wiersze ? f.w.enable("?Change") : f.w.disable("?Change");
+        wiersze && bufor ? f.w.enable("?Delete") : f.w.disable("?Delete");
+    }
+}
+
+void SummaryModel::wczytajCoS() {
+    cos.free();
+    if (d.correction()) return;
+    const auto& p = buf<PodNag>();
+    const auto& def = d.version().callOffStock;
+    host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? "
+        "AND POE_GIDLp >= ? AND POE_GIDLp <= ? ORDER BY POE_GIDLp",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{def.firstItem}, std::int64_t{def.lastItem}},
+        [&](const std::vector<host::Value>& r) {
+            summary::CallOffStockText t;
+            t.unpackMain(host::valueText(r[1]), def);
+            t.unpackReplaced(host::valueText(r[2]), def);
+            WierszCoS w;
+            w.GidLp = Short(host::valueInt(r[0]));
+            w.KodKraju = t.kraj;
+            w.Nip = t.nip;
+            w.Akronim = t.akronim;
+            w.NipZast = t.zNip;
+            w.AkronimZast = t.zAkronim;
+            w.Powrotne = host::valueInt(r[3]) ? "Tak" : "";
+            cos.add(w);
+        });
+}
+
+// ---- the forms' own controls -------------------------------------------------------------------------------
+
+namespace {
+
+SummaryModel& model(SummaryForm& f) { return static_cast<SummaryModel&>(f.m); }
+
+template <std::size_t I>
+Wynik wybranaGrupa(SummaryForm& f) {
+    model(f).pokazSzczegoly(f, I);
+    return Wynik::Dalej;
+}
+
+Wynik rodzajPodatnika(SummaryForm& f) {
+    model(f).pokaz(f);
+    return Wynik::Dalej;
+}
+
+Wynik nip(SummaryForm& f) {
+    (void)model(f).d.WczytajOddzialyFirmy();
+    model(f).pokaz(f);
+    return Wynik::Dalej;
+}
+
+constexpr Row UeRows[] = {
+    {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
+    {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
+    {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
+    {"?RodzajPodatnika", zd::Akceptacja, false, rodzajPodatnika},
+    {"?NIP", zd::Akceptacja, true, nip},
+};
+constexpr Row UekRows[] = {
+    {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
+    {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
+    {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},
+    {"?RodzajPodatnika", zd::Akceptacja, false, rodzajPodatnika},
+    {"?NIP", zd::Akceptacja, true, nip},
+};
+
+}  // namespace
+
+const summary::window::WindowDesc Ue5Desc{"Informacja VAT-UE (5)", "VAT_UE_5", 8685, &Ue5Window, UeRows};
+const summary::window::WindowDesc Uek5Desc{"Informacja VAT-UEK (5)", "VAT_UEK_5", 8686, &Uek5Window, UekRows};
+
+}  // namespace vatue
+
+// The dispatcher calls both forms with the tax kind; the outcome is the global response.
+Short VAT_UE_5(Short typPodatku) {
+    vatue::SummaryModel m{vatue::ue5, typPodatku};
+    return summary::window::SummaryForm{vatue::Ue5Desc, m}.run();
+}
+Short VAT_UEK_5(Short typPodatku) {
+    vatue::SummaryModel m{vatue::uek5, typPodatku};
+    return summary::window::SummaryForm{vatue::Uek5Desc, m}.run();
+}
+HOST_EXPORT(VAT_UE_5, "typPodatku")
+HOST_EXPORT(VAT_UEK_5, "typPodatku")

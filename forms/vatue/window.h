@@ -1,0 +1,89 @@
+#pragma once
+// VAT-UE (5) and VAT-UEK (5) on the summary form shell: their windows as data and the model that
+// drives the summary engine from the window.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "forms/summary/form_data.h"
+#include "forms/summary/window/shell.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+
+namespace vatue {
+
+// The windows: VAT-UE whole, VAT-UEK as its patch.
+std::vector<host::ui::ControlDef> layoutUe5();
+extern const vat7::WindowData Ue5Window;
+extern const vat7::WindowData Uek5Window;
+extern const summary::window::WindowDesc Ue5Desc;
+extern const summary::window::WindowDesc Uek5Desc;
+
+// A section position as its group list shows it (VAT-UEK: one row per side of a pair).
+struct WierszGrupy {
+    std::string Deklaracja;   // VAT-UEK: "Było" / "Jest"
+    std::string Kraj;
+    Long Poziom = 1;          // tree level of the first column (VAT-UE)
+    std::string Nip;
+    Decimal Wartosc;
+    std::string Trojstronne;  // "T" or empty
+    Long IkonaTroj = 0;
+    Short IdGrupy = 0;
+    static const host::Layout<WierszGrupy>& layout();
+    static const host::Layout<WierszGrupy>& layoutUe();
+};
+// A contractor row of the selected position.
+struct WierszSzczegolu {
+    std::string Deklaracja;
+    std::string Kraj, Nip, Akronim;
+    Decimal Wartosc;
+    std::string Trojstronne;
+    Long IkonaTroj = 0;
+    Short IdGrupa1 = 0, IdGrupa2 = 0;
+    static const host::Layout<WierszSzczegolu>& layout();
+    static const host::Layout<WierszSzczegolu>& layoutUe();
+};
+// A call-off stock row as the VAT-UE list shows it.
+struct WierszCoS {
+    std::string KodKraju, Nip, Akronim, NipZast, AkronimZast, Powrotne;
+    Short GidLp = 0;
+    static const host::Layout<WierszCoS>& layout();
+};
+
+class SummaryModel : public summary::window::Model {
+public:
+    SummaryModel(const summary::SummaryVersion& v, Short typPodatku);
+
+    summary::SummaryData d;
+    std::array<host::Queue<WierszGrupy>, 3> grupy;
+    std::array<host::Queue<WierszSzczegolu>, 3> szczegoly;
+    host::Queue<WierszCoS> cos;
+    Decimal Roznica[3][2];  // VAT-UEK: is − was per section, non-triangular and triangular
+    std::string NazwiskoOsoby;
+
+    void bind(host::ui::Window& w) override;
+    summary::window::Step przygotujNowa() override;
+    summary::window::Step wczytaj(Long zadanie) override;
+    summary::window::Step oblicz() override;
+    summary::window::Step zapisz() override;
+    summary::window::Step usunNowa() override;
+    summary::window::Step zmienOkres() override;
+    bool przejeta() const override { return !d.NowaDeklaracja; }
+    bool zmieniona() const override { return !d.Niezmieniony; }
+    bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
+    void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
+    bool sprawdzKorekty(summary::window::SummaryForm& f) override;
+    void pokaz(summary::window::SummaryForm& f) override;
+    bool zapisywalna() const override { return d.TypPodatku == d.version().id.monthlyKind; }
+    Long kontekst(const host::ui::Window& w) const override;
+
+    // The contractors of the selected position of section i.
+    void pokazSzczegoly(summary::window::SummaryForm& f, std::size_t i);
+    // The call-off stock rows as stored.
+    void wczytajCoS();
+
+private:
+    void wypelnijListy();
+};
+
+}  // namespace vatue

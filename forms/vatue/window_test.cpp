@@ -1,0 +1,546 @@
+// VAT-UE (5) and VAT-UEK (5) windows on the summary form shell: the control registries, a new
+// declaration computed and saved, cancelling, the close question, status moves, view and the lock.
+#include <algorithm>
+#include <functional>
+
+#include "forms/summary/summary_fixture.h"
+#include "forms/summary/window/shell.h"
+#include "forms/vatue/window.h"
+#include "host/rt/exports.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/global_request.h"
+#include "host/svc/test_support.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using host::ui::Window;
+using summary::test::SummaryTest;
+using summary::test::wiersz;
+using Wiersze = host::Queue<QTTRANSAKCJE3B>;
+using Oblicz = Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte);
+
+class VatUeOkno : public SummaryTest {
+protected:
+    void SetUp() override {
+        SummaryTest::SetUp();
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+    }
+    static std::function<Oblicz> dubel(Short wynik = 1) {
+        return [wynik](Short, Short, Wiersze& d, Wiersze& n, Wiersze& u, Byte, Byte) -> Short {
+            d.free();
+            n.free();
+            u.free();
+            if (wynik == 0) return 0;
+            d.add(wiersz("DE", "123", "10.40", 0, 1, 10, 11));
+            d.add(wiersz("DE", "123", "0.20", 0, 1, 10, 12));
+            d.add(wiersz("DE", "123", "5.00", 1, 1, 10, 11));
+            n.add(wiersz("FR", "9", "7.25", 0, 3, 30, 30));
+            u.add(wiersz("AT", "U1", "99.99", 0, 4, 40, 40));
+            return 1;
+        };
+    }
+    // Opens a form as the dispatcher does: the request in GLOBALREQUEST, the header in the buffer.
+    static Short otworzOkno(const char* nazwa, Long zadanie, Short typ, const PodNag& p = PodNag{}) {
+        host::db::buf<PodNag>() = p;
+        host::GLOBALREQUEST() = zadanie;
+        return host::bind<Short(Short)>(nazwa)(typ);
+    }
+    static long ileNaglowkow(Short typ) {
+        return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ));
+    }
+    static PodNag okres(Short rok, Short miesiac) {
+        PodNag p;
+        p.Rok = rok;
+        p.Miesiac = miesiac;
+        return p;
+    }
+};
+
+// The declared controls of both windows in their order (the numbers the extensions know).
+const std::vector<std::string> UeKontrolki{
+    "?TOOLBAR1",
+    "?PrintButton",
+    "?PrintPopupCheck",
+    "?MailButton",
+    "?MailPopupCheck",
+    "?SqlButton",
+    "?Cli_GetPrev",
+    "?Cli_GetNext",
+    "?HelpButton",
+    "?CurrentTab",
+    "?OgolneTab",
+    "?Prompt1",
+    "?PON:Rok",
+    "?PON:Miesiac",
+    "?Prompt2",
+    "?sStatus",
+    "?WprowadzilPrompt",
+    "?sWprowadzil",
+    "?ZmodyfikowalPrompt",
+    "?sZmodyfikowal",
+    "?ZatwierdzilPrompt",
+    "?sZatwierdzil",
+    "?USButton",
+    "?sUrzad",
+    "?Prompt39",
+    "?sKodUrzedu",
+    "?StatusDeklaracjiUPOPrompt",
+    "?sStatusUPO",
+    "?NumerRefUPOPrompt",
+    "?RefId",
+    "?DataWyslaniaUPOPrompt",
+    "?dataWyslaniaUPO",
+    "?DataOdebraniaUPOPrompt",
+    "?dataOdebraniaUPO",
+    "?DaneTab",
+    "?Prompt6",
+    "?Prompt35",
+    "?NIP",
+    "?Prompt49",
+    "?Prompt8",
+    "?Prompt9",
+    "?PON:Miesiac:2",
+    "?PON:Rok:2",
+    "?Prompt10",
+    "?Prompt11",
+    "?UrzadSkarbowy",
+    "?Prompt10:2",
+    "?RodzajPodatnika",
+    "?Option1:Radio1",
+    "?Option1:Radio2",
+    "?Prompt14",
+    "?NazwaPelna",
+    "?PromptRegon",
+    "?sRegon",
+    "?Prompt40",
+    "?Prompt41",
+    "?Prompt42",
+    "?sNazwisko",
+    "?sImie",
+    "?sDataUrodzenia",
+    "?PROMPT3",
+    "?PROMPT4",
+    "?PROMPT5",
+    "?DostawyTab",
+    "?BrowseDostawy",
+    "?RazemDostawyGroup",
+    "?DostawyPrompt",
+    "?nDostawy",
+    "?DostawyTrojPrompt",
+    "?nDostawyTroj",
+    "?BrowseQueue:DostawyDet",
+    "?NabyciaTab",
+    "?Prompt43",
+    "?BrowseNabycia",
+    "?RazemNabyciaGroup",
+    "?NabyciaPrompt",
+    "?nNabycia",
+    "?NabyciaTrojPrompt",
+    "?nNabyciaTroj",
+    "?BrowseQueue:NabyciaDet",
+    "?UslugiROTab",
+    "?BrowseQueue",
+    "?GroupUslugiRO",
+    "?UslugiROPrompt",
+    "?nUslugiRO",
+    "?UslugiROTrojPrompt",
+    "?nUslugiROTroj",
+    "?BrowseQueue:UslugiRODet",
+    "?CallOfStockTab",
+    "?List",
+    "?Insert",
+    "?Change",
+    "?Delete",
+    "?PopupButton",
+    "?PopupCheck",
+    "?PopupButton:3",
+    "?PopupCheck:3",
+    "?OswiadczenieTab",
+    "?Prompt29",
+    "?Prompt30",
+    "?Prompt31",
+    "?Prompt32",
+    "?Imie",
+    "?Nazwisko",
+    "?TelefonKontaktowy",
+    "?Prompt34",
+    "?DataWypelnienia",
+    "?TabZalaczniki",
+    "?ImageBrowseQueue",
+    "?SplitImage",
+    "?ControlImage",
+    "?ImportImage",
+    "?ExportImage",
+    "?RunImage",
+    "?InsertImage",
+    "?CheckImage",
+    "?ChangeImage",
+    "?DeleteImage",
+    "?RegionImage",
+    "?Cli_Zapisz",
+    "?Cli_Anuluj",
+    "?PrzeliczButton",
+    "?PobierzUPO",
+    "?ReadOnlyMode",
+    "?Pinezka",
+    "?WgKontrahentow"};
+// VAT-UEK: the VAT-UE controls up to the NIP (two renamed), its own data tab, was/is totals and
+// pair list, then the same signature tab, attachments and buttons.
+std::vector<std::string> uekKontrolki() {
+    std::vector<std::string> l(UeKontrolki.begin(), UeKontrolki.begin() + 38);
+    l[24] = "?Prompt37";
+    l[25] = "?sKodUS";
+    const std::vector<std::string> wlasne{
+        "?Prompt7",
+        "?Prompt44",
+        "?Prompt8",
+        "?Prompt9",
+        "?Prompt33",
+        "?PON:Miesiac:2",
+        "?PON:Rok:2",
+        "?IloscK",
+        "?IloscKorekt",
+        "?Prompt10",
+        "?lZalacznikow",
+        "?Prompt11",
+        "?UrzadSkarbowy",
+        "?Prompt10:2",
+        "?RodzajPodatnika",
+        "?Option1:Radio1",
+        "?Option1:Radio2",
+        "?Prompt14",
+        "?NazwaPelna",
+        "?PromptRegon",
+        "?sRegon",
+        "?Prompt38",
+        "?Prompt39",
+        "?Prompt40",
+        "?sNazwisko",
+        "?sImie",
+        "?sDataUrodzenia",
+        "?PROMPT3",
+        "?PROMPT4",
+        "?DostawyTab",
+        "?BrowseDostawy",
+        "?RazemDostawyGroup",
+        "?String1",
+        "?String2",
+        "?String3",
+        "?DostawyPrompt",
+        "?nDostawy",
+        "?nDostawyBylo",
+        "?nDostawyRoznica",
+        "?DostawyTrojPrompt",
+        "?nDostawyTroj",
+        "?nDostawyTrojBylo",
+        "?nDostawyTrojRoznica",
+        "?BrowseQueue:DostawyDet",
+        "?NabyciaTab",
+        "?BrowseNabycia",
+        "?RazemNabyciaGroup",
+        "?String4",
+        "?String5",
+        "?String6",
+        "?NabyciaPrompt",
+        "?nNabycia",
+        "?nNabyciaBylo",
+        "?nNabyciaRoznica",
+        "?NabyciaTrojPrompt",
+        "?nNabyciaTroj",
+        "?nNabyciaTrojBylo",
+        "?nNabyciaTrojRoznica",
+        "?BrowseQueue:NabyciaDet",
+        "?UslugiROTab",
+        "?BrowseUslugiRO",
+        "?RazemUslugiROGroup",
+        "?String7",
+        "?String8",
+        "?String9",
+        "?UslugiROPrompt",
+        "?nUslugiRO",
+        "?nUslugiROBylo",
+        "?nUslugiRORoznica",
+        "?BrowseQueue:UslugiDet",
+        "?CallOffStockTab",
+        "?BrowseQueue:2",
+        "?BtnCoSInsert",
+        "?BtnCoSChange",
+        "?BtnCoSDelete"};
+    l.insert(l.end(), wlasne.begin(), wlasne.end());
+    const auto podpis = std::find(UeKontrolki.begin(), UeKontrolki.end(), "?OswiadczenieTab");
+    l.insert(l.end(), podpis, UeKontrolki.end());
+    return l;
+}
+
+std::vector<std::string> etykiety(const summary::window::WindowDesc& d) {
+    std::vector<std::string> l;
+    for (const auto& c : summary::window::windowDefOf(d).controls)
+        if (c.type != host::ui::ControlType::End) l.push_back(c.label);
+    return l;
+}
+
+// The registries: 126 and 142 declared controls by number and name, then the two arrows with 0.
+TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
+    EXPECT_EQ(etykiety(vatue::Ue5Desc), UeKontrolki);
+    EXPECT_EQ(etykiety(vatue::Uek5Desc), uekKontrolki());
+    EXPECT_EQ(uekKontrolki().size(), 142u);
+    EXPECT_EQ(UeKontrolki.size(), 126u);
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    std::vector<std::pair<std::string, Long>> rejestr;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.setControlIds = [&](Long, const void* q) {
+        rejestr = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q);
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    host::test::UiScript s;
+    s.in("VAT_UEK_5").press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(rejestr.size(), 144u);
+    EXPECT_EQ(rejestr[15], (std::pair<std::string, Long>{"?sStatus", 16}));
+    EXPECT_EQ(rejestr[142], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:16", 0}));
+    EXPECT_EQ(rejestr[143], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
+}
+
+// A new VAT-UE from the list's request: the provisional header, the computation into the lists, the
+// save of every row and the completed response; the form closes after the save.
+TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .check([](Window& w) {
+            EXPECT_EQ(w.title(), "Informacja VAT-UE (5)");
+            EXPECT_EQ(w.text("?PON:Rok"), "2022");
+            EXPECT_EQ(w.text("?PON:Miesiac"), "3");
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(host::db::buf<PodNag>().Numer, 1);
+            EXPECT_EQ(ileNaglowkow(7686), 1);  // the provisional header
+        })
+        .press("?PrzeliczButton")
+        .check([](Window& w) {
+            auto* l = w.list("?BrowseDostawy");
+            ASSERT_TRUE(l);
+            ASSERT_EQ(l->rows(), 2u);
+            EXPECT_EQ(w.renderRow("?BrowseDostawy", 1)[0], "DE");
+            EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "11.00");
+            EXPECT_EQ(w.text("?nDostawy"), "11.00");
+            EXPECT_EQ(w.text("?nDostawyTroj"), "5.00");
+            // The contractors of the selected position: two addresses of DE 123.
+            EXPECT_EQ(w.list("?BrowseQueue:DostawyDet")->rows(), 2u);
+            EXPECT_TRUE(w.hidden("?BrowseQueue:DostawyDet"));
+        })
+        .press("?WgKontrahentow")
+        .check([](Window& w) { EXPECT_FALSE(w.hidden("?BrowseQueue:DostawyDet")); })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3)), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(host::GLOBALREQUEST(), 0);
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686"));
+    auto e = elementy(id);
+    EXPECT_EQ(e[1001].nazwa, "DE");
+    EXPECT_EQ(e[6001].nazwa, "FR");
+    EXPECT_EQ(e[11001].kwotaL, "99.99");
+    // The hooks in order: before the save, after it with success.
+    std::vector<std::string> zapis;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name.find("SAVE") != std::string::npos) zapis.push_back(c.name + ":" + std::to_string(c.result));
+    EXPECT_EQ(zapis, (std::vector<std::string>{"CALLBACKBEFORESAVE:1", "CALLBACKAFTERSAVE:1"}));
+}
+
+// Leaving a new declaration: the cancel button removes the provisional header (hooks before and
+// after the cancel); a computation is an edit, so closing asks 1213 and "No" leaves nothing.
+TEST_F(VatUeOkno, LeavingANewDeclarationRemovesItsHeader) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    {
+        host::svc::clearCallbackCalls();
+        host::test::UiScript s;
+        s.in("VAT_UE_5").press("?Cli_Anuluj");
+        (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        EXPECT_EQ(ileNaglowkow(7686), 0);
+        std::vector<std::string> anuluj;
+        for (const auto& c : host::svc::callbackCalls())
+            if (c.name.find("CANCEL") != std::string::npos) anuluj.push_back(c.name);
+        EXPECT_EQ(anuluj, (std::vector<std::string>{"CALLBACKBEFORECANCEL", "CALLBACKAFTERCANCEL"}));
+    }
+    {
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in("VAT_UE_5").press("?PrzeliczButton").close();
+        (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        EXPECT_EQ(ileNaglowkow(7686), 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = 7686"), 0);
+    }
+}
+
+// A refused save (the before-save hook answers 0) writes nothing and keeps the window with its
+// edits; a failed computation changes nothing and closes nothing.
+TEST_F(VatUeOkno, RefusalsKeepTheWindow) {
+    host::ExportOverride<Oblicz> zly("OBLICZ_VATUE_201601", dubel(0));
+    auto hooks = host::svc::callbackHooks();
+    host::svc::CallbackHooks odmowa = hooks;
+    odmowa.beforeSave = [](Long, const Gid&, Long, const void*) -> Long { return 0; };
+    host::svc::setCallbackHooks(odmowa);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?PrzeliczButton")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 0u);
+        })
+        .command("select ?CurrentTab 2")
+        .command("type ?NIP 1234563218")
+        .press("?Cli_Zapisz")
+        .check([](Window& w) { EXPECT_EQ(w.text("?NIP"), "1234563218"); })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+    host::svc::setCallbackHooks(hooks);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(pokazano(2861), nullptr);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(ileNaglowkow(7686), 0);
+}
+
+// Status moves: leaving "Bufor" needs the office (the list goes back, focus on the field, no
+// message); the approver is the operator; back to "Bufor" is refused by a later correction (8451).
+TEST_F(VatUeOkno, StatusMovesAndTheirRefusals) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    // The company names no office: the declaration has none, and the office is required.
+    host::db::execRaw("UPDATE HYK.Firma SET FRM_UrzNumerVAT = 0");
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    PodNag p;
+    p.GIDTyp = 7686;
+    p.GIDNumer = id;
+    host::db::buf<PodNag>() = p;
+    ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    p = host::db::buf<PodNag>();
+    ASSERT_EQ(p.USNumer, 0);
+    const std::string akronim = tekst("SELECT URZ_Akronim FROM HYK.Urzedy ORDER BY URZ_GIDNumer LIMIT 1");
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .command("select ?sStatus Zatwierdzona")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(w.focus(), w.id("?sUrzad"));
+        })
+        .command("type ?sUrzad " + akronim)
+        .command("select ?sStatus Zatwierdzona")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+            EXPECT_FALSE(w.text("?sZatwierdzil").empty());
+            EXPECT_EQ(host::db::buf<PodNag>().OpeZatNumer, host::Grupa_konfiguracji().OperatorNumer);
+        })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(pokazano(2861), nullptr);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+
+    // Accepted, with a live correction of the period: going back to "Bufor" is refused.
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    (void)naglowek(7689, 18, 2022, 3, 0, 7, 1);
+    host::db::buf<PodNag>() = p;
+    ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    p = host::db::buf<PodNag>();
+    host::test::UiScript s2;
+    s2.in("VAT_UE_5")
+        .command("select ?sStatus Bufor")
+        .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_NE(pokazano(8451), nullptr);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
+// View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
+// The lock refuses while the form holds unsaved edits (102).
+TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    PodNag p;
+    p.GIDTyp = 7686;
+    p.GIDNumer = id;
+    host::db::buf<PodNag>() = p;
+    ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    p = host::db::buf<PodNag>();
+    const std::string przed = stanBazy();
+    for (Long zadanie : {Long(6), Long(0)}) {
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([](Window& w) {
+                EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+                EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+                EXPECT_FALSE(w.enabled("?PrzeliczButton"));
+                EXPECT_EQ(host::valueInt(w.value("?ReadOnlyMode")), 1);
+            })
+            .close();
+        (void)otworzOkno("VAT_UE_5", zadanie, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    }
+    // A quarterly kind is only shown (version 5 is monthly).
+    host::db::execParams("UPDATE HYK.PodNag SET PON_TypPodatku = 11 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    host::db::buf<PodNag>() = p;
+    host::db::buf<PodNag>().TypPodatku = 11;
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5").check([](Window& w) { EXPECT_FALSE(w.enabled("?Cli_Zapisz")); }).close();
+        (void)otworzOkno("VAT_UE_5", 2, 11, host::db::buf<PodNag>());
+        EXPECT_NE(pokazano(2861), nullptr);
+    }
+    host::db::execParams("UPDATE HYK.PodNag SET PON_TypPodatku = 17 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    EXPECT_EQ(stanBazy(), przed);
+    // The lock: refused after a computation, taken on an unchanged form.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?ReadOnlyMode")
+        .check([](Window& w) { EXPECT_FALSE(w.enabled("?Cli_Zapisz")); })
+        .press("?ReadOnlyMode")
+        .press("?PrzeliczButton")
+        .press("?ReadOnlyMode")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+            EXPECT_EQ(host::valueInt(w.value("?ReadOnlyMode")), 0);
+        })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_NE(pokazano(102), nullptr);
+}
+
+// VAT-UEK: the pairs of the corrected VAT-UE in the lists, saved as a correction.
+TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    ASSERT_EQ(f->ObliczFormularz(), summary::Step::GoOn);
+    const Long ue = zapisz(*f);
+    ustawStatus(ue, 1);
+    host::test::UiScript s;
+    s.in("VAT_UEK_5")
+        .check([](Window& w) { EXPECT_EQ(w.title(), "Informacja VAT-UEK (5)"); })
+        .press("?PrzeliczButton")
+        .check([](Window& w) {
+            // Pairs are listed was over is.
+            const auto rows = w.list("?BrowseDostawy")->rows();
+            ASSERT_GT(rows, 0u);
+            EXPECT_EQ(rows % 2, 0u);
+            EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 1), "Było");
+            EXPECT_EQ(w.cellText("?BrowseDostawy", 2, 1), "Jest");
+            EXPECT_EQ(w.text("?nDostawy"), "11.00");
+        })
+        .press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(ileNaglowkow(7689), 1);
+}
+
+}  // namespace

@@ -217,6 +217,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     if (Zadanie != request::Insert) Okno.disable("?Pinezka");
     WczytajDeklaracje();
     if (ZamknijTeraz) return false;
+    // What the set-up filled in (the version, the definition's tax office) is no change of the user's.
+    KopiaNaglowka = buf<PodNag>();
     Okno.open();
     return true;
 }

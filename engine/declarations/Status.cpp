@@ -127,7 +127,9 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     const int nowy = NumerStatusu(wybrany);
     const Byte stary = StatusZapisany;
     if (nowy < 0 || nowy == stary) return true;
+    const PodNag przed = n;
     auto odmowa = [&] {
+        n = przed;
         PrzywrocStatus();
         return false;
     };

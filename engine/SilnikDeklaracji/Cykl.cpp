@@ -57,7 +57,7 @@ Byte SilnikDeklaracjiClass::Init(Long definicjaId, Long ponGidNumer, Long ponGlo
 
 void SilnikDeklaracjiClass::Kill() {
     if (!CzyZainicjalizowany()) return;
-    // The headless engine creates no window controls; the positions forget theirs.
+    UsunKontrolki();
     if (qZmienneWielowart) {
         qZmienneWielowart->free();
         if (kontekstFormul().KontekstZmienne.lock() == qZmienneWielowart) kontekstFormul().KontekstZmienne.reset();

@@ -166,5 +166,6 @@ void SilnikDeklaracjiClass::wyszarzUkryjWszystkie() {
         Wyszarz();
         Ukryj();
         qDefinicja->put();
+        PokazStanPozycji(qDefinicja->buf);
     }
 }

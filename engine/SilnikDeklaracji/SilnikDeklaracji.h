@@ -19,6 +19,9 @@
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 
+namespace host { class WindowResizerClass; }
+namespace host::ui { class Window; enum class ControlType : Byte; }
+
 // One column of a list or drop-down list position.
 struct QTKOLUMNYLISTY {
     Long DPNID = 0;
@@ -176,6 +179,31 @@ public:
     Byte SprawdzPodpis();
     Byte WczytajDaneFirmy();
 
+    // --- drawing (Rysowanie) ---
+    // The editor's window the engine draws on (null: headless, nothing is drawn).
+    void UstawOkno(host::ui::Window* okno) { Okno = okno; }
+    Byte Rysuj();
+    Byte RysujPole();
+    void UsunKontrolki();
+    Byte CzyStaryUkladOpcji() const;
+    void DodajKontrolkiDoSkalowania(host::WindowResizerClass& skalowanie);
+    // Mirrors a position's greyed and hidden state onto its controls.
+    void PokazStanPozycji(const QTDEFINICJADEKLARACJI& p);
+    // The labels of the controls of a position: "?p<ID>", "?p<ID>:Opis", "?p<ID>:Wszystkie".
+    static std::string EtykietaPola(Long id, const char* przyrostek = "");
+    host::ui::Window* Okno = nullptr;
+    Long FF = 0, LF = 0;
+
+    // --- events (Zdarzenia) ---
+    void ObsluzZdarzenie();
+    void PokazObiekt();
+    // List events (Listy).
+    Byte ZmianaWierszaListy(Long lp);
+    void WyczyscListyPodrzedne(Long lp);
+    void UstawObiektZWierszaListy();
+    Byte RozwinZwinListe();
+    void PrzesunPozycjePodLista(Long id, Long strona, Byte rozwin);
+
     // --- computation (Obliczanie) ---
     void Oblicz(Long tryb, Long indeksPola = 0, Byte przeliczPoczatkowe = 0, Byte wyczyscNajpierw = 0);
     void ObliczStart(Byte wyczyscNajpierw) { Oblicz(TrybStart, 0, 0, wyczyscNajpierw); }
@@ -321,6 +349,16 @@ public:
 
 private:
     friend struct SilnikDostep;
+    struct StanRysowania {
+        Long WspX = 0, WspY = 0, OpisWspX = 0, OpisWspY = 0, StronaCtrl = 0, StronaNumer = 0;
+        Long ZakladkaPoziomaTabCtrl = 0, ZakladkaPoziomaCtrl = 0, ParentCtrl = 0, MaxWspY = 0;
+    } rys_;
+    std::vector<Long> utworzoneKontrolki_;
+    Long utworz(host::ui::ControlType typ, const std::string& etykieta, Long rodzic);
+    void uloz(Long kontrolka, Long x, Long y, Long w, Long h);
+    void PoszerzOkno(Long prawaKrawedz);
+    Long rysujOpcje(const std::string& etykieta, Long rodzic);
+    Long rysujListe(const std::string& etykieta, Long rodzic);
     bool przebiegiOkresow(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy);
     bool petlaPozycji(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy, bool podokres, Long trybZapamietany);
     void przeliczZalaczniki(Long tryb);

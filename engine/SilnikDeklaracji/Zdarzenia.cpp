@@ -3,6 +3,15 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
+#include "host/erp/editors.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/exports.h"
+#include "host/rt/expr/expr.h"
+#include "host/svc/messages.h"
+#include "host/ui/events.h"
+#include "host/ui/window.h"
+
+#include <algorithm>
 
 using namespace host;
 
@@ -46,4 +55,112 @@ Byte SilnikDeklaracjiClass::CzyJPK(Short typPodatku) const {
 Byte SilnikDeklaracjiClass::CzyGUS(Short typPodatku) const {
     Short t = typPodatku ? typPodatku : TypPodatku;
     return t >= 501 && t <= 503 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events of the controls the engine drew.
+
+namespace {
+using ui::ControlType;
+std::size_t pozycjaKontrolki(Queue<QTDEFINICJADEKLARACJI>& q, Long kontrolka, Long QTDEFINICJADEKLARACJI::*pole) {
+    if (!kontrolka) return 0;
+    return q.find([&](const QTDEFINICJADEKLARACJI& p) { return p.*pole == kontrolka; });
+}
+}  // namespace
+
+void SilnikDeklaracjiClass::ObsluzZdarzenie() {
+    if (!CzyZainicjalizowany() || !Okno || Bledna == 1) return;
+    const Long f = Okno->field(), ev = Okno->event();
+    if (!f || f < FF || f > LF || Okno->acceptAllRunning()) return;
+    const ui::Control* c = Okno->find(f);
+    if (!c) return;
+    const ControlType typ = c->type;
+    if (Blokada == 1 && typ != ControlType::Check && typ != ControlType::List) return;
+    const Long klawisz = Okno->current().key;
+    auto& q = *qDefinicja;
+    const std::size_t zapamietany = q.pointer();
+
+    if (ev == EVENT::Accepted && typ != ControlType::Button) {
+        if (typ == ControlType::Check && KEY::code(klawisz) != KEY::MouseLeft2) {
+            if (std::size_t pos = pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::KontrolkaNazwy)) {
+                q.get(pos);
+                if (q.buf.Typ == TypLista && RozwinZwinListe() && q.buf.Agreguj == 1 && CzyListaZapisana())
+                    PrzywrocStroneListy(0, q.buf.Lp, 0);
+                return;
+            }
+            if (TypPodatku == 602 || TypPodatku == 606 || db::buf<PodNag>().TypPodatku == 602 ||
+                db::buf<PodNag>().TypPodatku == 606) {
+                if (std::size_t pos = pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::PokazWszystko)) {
+                    q.get(pos);
+                    const Long id = q.buf.ID;
+                    auto& v = PokazWszystkieZaznaczone;
+                    v.erase(std::remove(v.begin(), v.end(), id), v.end());
+                    if (valueInt(Okno->value(f)) != 0) v.push_back(id);
+                    PrzywrocStroneListy(0, q.buf.Lp, 0);
+                    Okno->display();
+                    return;
+                }
+            }
+        }
+        if (Blokada == 1) return;
+        std::size_t pos = pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::Kontrolka);
+        if (!pos) return;
+        q.get(pos);
+        if (q.buf.Typ == TypLista) return;
+        {
+            expr::BindScope scope;
+            BindujZmienne();
+            SprawdzOgraniczenia();
+        }
+        biezacaKontrolkaZdarzenia_ = f;
+        Oblicz(TrybAccept, q.buf.IndeksPola);
+        biezacaKontrolkaZdarzenia_ = 0;
+        return;
+    }
+    if ((ev == EVENT::Accepted && typ == ControlType::Button) || KEY::code(klawisz) == KEY::MouseRight) {
+        std::size_t pos = typ == ControlType::Button ? pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::KontrolkaNazwy)
+                                                     : pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::Kontrolka);
+        if (!pos) return;
+        q.get(pos);
+        if (q.buf.Typ == TypLista) return;
+        ZdefiniujWyrazeniePozycji();
+        return;
+    }
+    if (ev == EVENT::NewSelection) {
+        if (typ == ControlType::List) {
+            std::size_t pos = pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::Kontrolka);
+            if (!pos) return;
+            q.get(pos);
+            if (ZmianaWierszaListy(q.buf.Lp)) UstawObiektZWierszaListy();
+        } else if (typ == ControlType::Sheet) {
+            if (pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::Kontrolka)) return;
+            const Long zakladka = Okno->selectedTab(f);
+            std::size_t pos = q.find([&](const QTDEFINICJADEKLARACJI& p) {
+                return p.Typ == TypZakladkaPozioma && p.KontrolkaParenta == f && p.Kontrolka == zakladka;
+            });
+            if (pos) {
+                AktywnaZakladkaPozioma = q[pos - 1].ID;
+                WyszarzUkryj();
+            }
+            q.get(zapamietany);
+        }
+    }
+}
+
+void SilnikDeklaracjiClass::PokazObiekt() {
+    if (ObiGID.Numer == 0) return;
+    if (ObiGID.Typ == 432) {
+        if (exportHas<void(std::string)>(erp::DekretWynikowyNazwa))
+            bind<void(std::string)>(erp::DekretWynikowyNazwa)(
+                erp::identyfikatorObiektu(ObiGID.Typ, ObiGID.Firma, ObiGID.Numer, ObiGID.Lp));
+        return;
+    }
+    if (ObiGID.Typ == 448) {
+        // This host keeps no chart of accounts: the account cannot be read.
+        HYKERR(1010, "Konta");
+        return;
+    }
+    using Formatka = void(Short, Long, Long, Short, Long, Byte);
+    if (exportHas<Formatka>("FORMATKADOKUMENTU"))
+        bind<Formatka>("FORMATKADOKUMENTU")(ObiGID.Typ, ObiGID.Firma, ObiGID.Numer, ObiGID.Lp, 6, 1);
 }

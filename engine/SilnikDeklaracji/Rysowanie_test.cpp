@@ -1,0 +1,146 @@
+// Drawing the positions on a window and the engine's handling of their events.
+#include <gtest/gtest.h>
+
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/ui/window.h"
+
+using namespace host;
+using namespace silnik::test;
+
+namespace {
+
+const ui::WindowDef& oknoTestowe() {
+    static const ui::WindowDef def{
+        "Deklaracja", "PonEdycjaTest",
+        {ui::sheet("?CurrentTab"),
+             ui::tab("?OgolneTab", " &Ogólne"), ui::group("?GrupaZal", "Załączniki"), ui::end(), ui::end(),
+             ui::tab("?Strona1Tab", "Strona &1"), ui::end(),
+             ui::tab("?Strona2Tab", "Strona &2"), ui::end(),
+             ui::tab("?Strona3Tab", "Strona &3"), ui::end(),
+             ui::tab("?PlatnosciTab", "Płatności"), ui::end(),
+             ui::tab("?KsiegowoscTab", "Księgowość"), ui::end(),
+         ui::end()}};
+    return def;
+}
+
+struct Rysunek {
+    ui::Window w{oknoTestowe()};
+    Queue<QTDEFINICJADEKLARACJI> q;
+    SilnikDeklaracjiClass s;
+    Byte rysuj(Long dpn, Long pon, Short rok = 2026, Short miesiac = 11) {
+        if (!s.Init(dpn, pon, 0, q)) return 0;
+        s.UstawOkres(rok, miesiac, 0);
+        s.UstawOkno(&w);
+        s.ObliczStart(0);
+        s.Odczyt();
+        return s.Rysuj();
+    }
+    // Hands the window's next event to the engine, as the editor's loop does.
+    void zdarzenia() {
+        while (w.next()) {
+            s.ObsluzZdarzenie();
+        }
+        w.close();
+    }
+    // Types into ?p3 on page 1, ticks the label of the list on page 2, and runs the events.
+    bool wpiszIRozwin(const char* wartosc) {
+        w.open();
+        bool ok = w.userSelect("?CurrentTab", 2) && w.userType("?p3", wartosc) && w.userSelect("?CurrentTab", 3) &&
+                  w.userPress("?p9:Opis");
+        w.post(EVENT::CloseWindow);
+        zdarzenia();
+        return ok;
+    }
+};
+
+}  // namespace
+
+TEST_F(SilnikTest, DrawingPutsThePositionsOnTheirPagesWithLabels) {
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    // Two pages of DEMO-VAT shown, the third hidden; payments shown; the attachments group shown
+    // because DEMO-ZAL is an attachment of DEMO-VAT.
+    EXPECT_FALSE(r.w.hidden("?Strona1Tab"));
+    EXPECT_FALSE(r.w.hidden("?Strona2Tab"));
+    EXPECT_TRUE(r.w.hidden("?Strona3Tab"));
+    EXPECT_FALSE(r.w.hidden("?PlatnosciTab"));
+    EXPECT_FALSE(r.w.hidden("?GrupaZal"));
+    // Fields with labels "number. name"; the variable (type 18) has no control.
+    EXPECT_EQ(r.w.find("?p1"), nullptr);
+    EXPECT_EQ(r.w.caption("?p3:Opis"), "11. Podatek należny");
+    EXPECT_EQ(r.w.parent("?p3"), r.w.id("?Strona1Tab"));
+    EXPECT_EQ(r.w.find("?p3")->type, ui::ControlType::Spin);
+    EXPECT_EQ(r.w.find("?p7")->type, ui::ControlType::Entry);
+    // Relative placement: the second position of a page adds its coordinates to the first one's.
+    EXPECT_EQ(r.w.find("?p2")->y, 12);
+    EXPECT_EQ(r.w.find("?p3")->y, 24);
+    // The list on page 2: a check-box label, the list box hidden until it is expanded.
+    EXPECT_EQ(r.w.parent("?p9"), r.w.id("?Strona2Tab"));
+    EXPECT_EQ(r.w.find("?p9:Opis")->type, ui::ControlType::Check);
+    EXPECT_TRUE(r.w.hidden("?p9"));
+    EXPECT_EQ(r.w.find("?p9:Wszystkie"), nullptr);  // only JPK_VAT and JPK_V7 lists have it
+    // The window widened to the right edge of its widest control plus 46.
+    EXPECT_GT(std::atol(r.w.prop(Long(0), "Width").c_str()), 46);
+
+    // Drawing again destroys the first controls before making new ones.
+    auto przed = r.w.numbers().size();
+    ASSERT_EQ(r.s.Rysuj(), 1);
+    EXPECT_EQ(r.w.numbers().size(), przed);
+    r.s.Kill();
+    EXPECT_EQ(r.w.find("?p3"), nullptr);
+}
+
+TEST_F(SilnikTest, AnAcceptedFieldComputesTheLaterPositionsAndATickExpandsTheList) {
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    ASSERT_TRUE(r.wpiszIRozwin("500"));
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    // The field typed into keeps its value; the later ones follow it.
+    EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("500.00"));
+    EXPECT_NE(r.w.text("?p5").find("500.00"), std::string::npos);
+    EXPECT_FALSE(r.w.hidden("?p9"));
+    EXPECT_EQ(r.w.icon("?p9:Opis"), "ARROWG20.ICO");
+    EXPECT_EQ(r.w.tip("?p9:Opis"), "Zwiń listę");
+
+    // Locked positions: typing computes nothing, the list's label still works.
+    r.s.UstawBlokade(1);
+    ASSERT_TRUE(r.wpiszIRozwin("0"));
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("500.00"));
+    EXPECT_TRUE(r.w.hidden("?p9"));
+}
+
+TEST_F(SilnikTest, OptionGroupsAndJpkListBoxes) {
+    auto opcja = pole(1, 1, 1, TypOpcja, "Cel|złożenie|korekta|a|b|c", "");
+    opcja.Szerokosc = 2 * (4 * 9 + 12 + 20);  // two columns of the widest choice
+    auto lista = pole(2, 2, 2, TypLista, "Wiersze", "");
+    lista.WspY = 40;
+    auto dol = pole(3, 3, 3, TypLiczba, "Pod listą", "");
+    dol.WspY = 100;
+    dol.OpisWspY = 100;
+    dol.Bezwzgledne = 1;
+    Long dpn = dodajDefinicje(naglowek("TEST-JPK", 1, 606), {opcja, lista, dol}, {kolumna(2, 1, "A")});
+    Long pon = dodajDeklaracje(dpn, 2026, 11, 1, 0, 0, 606);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(dpn, pon), 1);
+    // Five choices in two columns: rows of 2, 2 and 1.
+    std::vector<Long> y;
+    for (int i = 1; i <= 5; ++i) y.push_back(r.w.find("?p1:" + std::to_string(i))->y);
+    EXPECT_EQ(y[0], y[1]);
+    EXPECT_LT(y[1], y[2]);
+    EXPECT_EQ(y[2], y[3]);
+    EXPECT_LT(y[3], y[4]);
+    EXPECT_EQ(r.w.find("?p1:1")->x, r.w.find("?p1:3")->x);
+    // A JPK_V7 detail list has the "Wyświetl wszystkie" box; a collapsed list closes up what lies below.
+    ASSERT_NE(r.w.find("?p2:Wszystkie"), nullptr);
+    EXPECT_EQ(r.w.caption("?p2:Wszystkie"), "Wyświetl wszystkie");
+    EXPECT_EQ(r.w.find("?p3")->y, 100 - r.w.find("?p2")->h);
+    // The old layout of an option group keeps its single row.
+    SilnikDeklaracjiClass s;
+    s.TypPodatku = 301, s.Wersja = 28;
+    EXPECT_EQ(s.CzyStaryUkladOpcji(), 1);
+    s.Wersja = 29;
+    EXPECT_EQ(s.CzyStaryUkladOpcji(), 0);
+}

@@ -1,0 +1,366 @@
+// Header values and rules of the declaration editor: the new row with its sequence number, the
+// period change, quarter, title, tax office, operators, and the JPK_V7 correction and variant
+// rules; the delete of a declaration.
+#include <fmt/format.h>
+
+#include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/declarations/PonEdycja.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/erp/offices.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+namespace {
+
+const QTDEFINICJE* definicja(Long id) {
+    for (const auto& d : definicjeWatku())
+        if (d.ID == id) return &d;
+    return nullptr;
+}
+
+// MAX(PON_Numer)+1 of the kind and period; read inside the caller's write transaction, so that
+// two users never get one number.
+std::optional<Long> nastepnyNumer(const PodNag& n) {
+    Long max = 0;
+    int rc = db::runSqlParams("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku=? AND PON_Rok=? AND PON_Miesiac=?",
+                              {std::int64_t{n.TypPodatku}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac}},
+                              [&](const std::vector<Value>& r) { max = Long(valueInt(r[0])); });
+    if (rc != 0) return std::nullopt;
+    return max + 1;
+}
+
+void ustawOperatora(Short& typ, Long& firma, Long& numer, Short& lp, const Gid& g) {
+    typ = g.Typ, firma = g.Firma, numer = g.Numer, lp = g.Lp;
+}
+
+std::string nazwaOperatora(Short typ, Long numer) {
+    if (!typ || !numer) return {};
+    db::BufferGuard<OpeKarty> g;
+    buf<OpeKarty>() = OpeKarty{};
+    buf<OpeKarty>().GIDTyp = typ;
+    buf<OpeKarty>().GIDNumer = numer;
+    if (db::GET<OpeKarty>() != 0) return {};
+    const auto& o = buf<OpeKarty>();
+    return trim(o.Imie + " " + o.Nazwisko).empty() ? o.Ident : trim(o.Imie + " " + o.Nazwisko);
+}
+
+}  // namespace
+
+std::string TytulDeklaracji(const PodNag& n) {
+    std::string symbol;
+    if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
+    std::string numer;
+    if (n.TypPodatku >= 501 && n.TypPodatku <= 503) {
+        numer = fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
+        return "Sprawozdanie GUS    " + numer;
+    }
+    if (n.Kwartal == 1) numer = fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    else if (n.Miesiac == 0) numer = fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
+    else numer = fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    if (n.TypPodatku >= 601 && n.TypPodatku <= 606) return numer;
+    return "Deklaracja " + numer;
+}
+
+bool EdytorDeklaracji::PrzygotujNowa() {
+    Odpowiedz = response::Cancelled;
+    const Long id = DefinicjaNowejDeklaracji();
+    const QTDEFINICJE* d = definicja(id);
+    if (!d) {
+        HYKERR(1002, "ID=" + std::to_string(id), "PonEdycja");
+        return false;
+    }
+    PodNag& n = buf<PodNag>();
+    const auto& cfg = Grupa_konfiguracji();
+    n.GIDTyp = GidTypDeklaracji;
+    n.GIDFirma = cfg.Firma;
+    n.TypPodatku = d->lTypPodatku;
+    n.DPNID = id;
+    n.Wersja = d->lWersja;
+    n.Glowna = KontekstGlownaDeklaracji();
+    n.Status = 0;
+    n.TStamp = TIMESTAMP();
+    ustawOperatora(n.OpeWprTyp, n.OpeWprFirma, n.OpeWprNumer, n.OpeWprLp, cfg.Operator());
+    if (d->KoniecOkresu == 4 && n.TypPodatku != 606) n.Kwartal = 1;
+    if (n.Glowna != 0 && OkresNadrzednejDeklaracji() == 3 && d->KoniecOkresu == 4) n.Miesiac = Short((n.Miesiac + 2) / 3);
+    if (n.TypPodatku >= 601 && n.TypPodatku <= 605 && n.TypPodatku != 602) {
+        const Long dzis = TODAY();
+        n.DataOd = dayNumber(YEAR(dzis), 1, 1);
+        n.DataDo = lastDayOfMonth(YEAR(dzis), MONTH(dzis));
+    }
+    if (n.TypPodatku == 606 && !SprawdzWariantJPKV7()) return false;
+    if (!CALLBACKBEFOREINIT(request::Insert, {}, ProceduraEdycji)) return false;
+    {
+        db::Transaction t("PonEdycja.NowaDeklaracja");
+        if (!t.begun()) return false;
+        auto numer = nastepnyNumer(n);
+        if (!numer) return false;
+        n.Numer = *numer;
+        n.GIDNumer = 0;
+        if (db::ADD<PodNag>() != 0) {
+            HYKERR(1011, "PodNag", ERROR());
+            return false;
+        }
+        if (!t.commit()) return false;
+    }
+    CALLBACKAFTERINIT(request::Insert, GidDeklaracji(), ProceduraEdycji, 1);
+    if (n.TypPodatku == 606) {
+        OdczytajStanKorekt();
+        if (!UstawKorekte()) {
+            db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                             {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+            return false;
+        }
+        db::PUT<PodNag>();
+    }
+    return true;
+}
+
+// Delete: refused for a posted declaration and for one with payment lines; otherwise the row
+// with its values, list rows and attachments goes in one transaction (the PodNag trigger).
+void EdytorDeklaracji::UsunDeklaracje() {
+    Odpowiedz = response::Cancelled;
+    if (db::GET<PodNag>() != 0) return;
+    const PodNag n = buf<PodNag>();
+    Long platnosci = 0;
+    db::runSqlParams("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp=? AND TRP_GIDNumer=?",
+                     {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
+                     [&](const std::vector<Value>& r) { platnosci = Long(valueInt(r[0])); });
+    if (n.Zaksiegowano) {
+        HYKERR(2861, "Operacja anulowana. Deklaracja jest zaksięgowana.");
+        return;
+    }
+    if (platnosci > 0) {
+        HYKERR(2861, "Operacja anulowana. Deklaracja posiada płatności.");
+        return;
+    }
+    if (HYKERR(31023) != ButtonYes) return;
+    if (!CALLBACKBEFORESAVE(request::Delete, GidDeklaracji(), ProceduraEdycji)) return;
+    db::Transaction t("PonEdycja.Usun");
+    bool ok = t.begun();
+    // The attachments first: each with its own values and list rows through the same trigger.
+    ok = ok && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_Glowna=?",
+                                {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+    ok = ok && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+    ok = ok && t.commit();
+    if (!ok) HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Delete " + FERROR());
+    CALLBACKAFTERSAVE(request::Delete, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
+    if (ok) Odpowiedz = response::Completed;
+}
+
+// A period change renumbers the same row (its values, list rows and attachments stay) in one
+// transaction; a refused JPK_V7 rule rolls it back and the previous period returns.
+bool EdytorDeklaracji::ZmienOkres() {
+    PodNag& n = buf<PodNag>();
+    if (n.Rok == OkresRok && n.Miesiac == OkresMiesiac && n.Kwartal == OkresKwartal) return true;
+    const Short quarterMax = n.Kwartal == 1 ? 4 : 12;
+    auto przywroc = [&] {
+        n.Rok = OkresRok, n.Miesiac = OkresMiesiac, n.Kwartal = OkresKwartal;
+        Okno.display();
+        return false;
+    };
+    if (n.Miesiac < 1 || n.Miesiac > quarterMax) return przywroc();
+    const PodNag przed = n;
+    db::Transaction t("PonEdycja.ZmianaOkresu");
+    if (!t.begun()) return przywroc();
+    if (n.TypPodatku == 606 && !SprawdzWariantJPKV7()) {
+        t.rollback();
+        n = przed;
+        return przywroc();
+    }
+    auto numer = nastepnyNumer(n);
+    if (!numer) {
+        t.rollback();
+        return przywroc();
+    }
+    n.Numer = *numer;
+    n.NieKsiegowac = 0;
+    n.DataKsiegowania = 0;
+    if (n.TypPodatku == 606) {
+        OdczytajStanKorekt();
+        if (!UstawKorekte()) {
+            t.rollback();
+            n = przed;
+            n.Numer = KopiaNaglowka.Numer;
+            return przywroc();
+        }
+    } else {
+        n.Korekta = 0;
+    }
+    int rc = db::runSqlParams("UPDATE HYK.PodNag SET PON_Rok=?, PON_Miesiac=?, PON_Kwartal=?, PON_Numer=?, PON_Korekta=?, "
+                              "PON_NieKsiegowac=0, PON_DataKsiegowania=0 WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                              {std::int64_t{n.Rok}, std::int64_t{n.Miesiac}, std::int64_t{n.Kwartal},
+                               std::int64_t{n.Numer}, std::int64_t{n.Korekta}, std::int64_t{n.GIDTyp},
+                               std::int64_t{n.GIDNumer}});
+    if (rc != 0 || !t.commit()) {
+        HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
+        n.Numer = przed.Numer;
+        return przywroc();
+    }
+    // The kept copy follows the stored row, so that a cancel does not count the new period as unsaved.
+    KopiaNaglowka.Rok = n.Rok, KopiaNaglowka.Miesiac = n.Miesiac, KopiaNaglowka.Kwartal = n.Kwartal;
+    KopiaNaglowka.Numer = n.Numer, KopiaNaglowka.Korekta = n.Korekta;
+    KopiaNaglowka.NieKsiegowac = 0, KopiaNaglowka.DataKsiegowania = 0;
+    OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
+    // A new declaration's row counts as saved only once the user saves it.
+    if (ZadaniePierwotne != request::Insert) ++LiczbaZapisow;
+    OdswiezSilnik();
+    UstawKwartal();
+    UstawDostepnoscKontrolek();
+    return true;
+}
+
+void EdytorDeklaracji::UstawKwartal() {
+    const PodNag& n = buf<PodNag>();
+    sKwartal = n.Kwartal == 1 ? std::to_string(n.Miesiac) : std::to_string((n.Miesiac + 2) / 3);
+}
+
+void EdytorDeklaracji::UstawTytul() { Okno.setTitle(TytulDeklaracji(buf<PodNag>())); }
+
+void EdytorDeklaracji::WczytajUrzad() {
+    const PodNag& n = buf<PodNag>();
+    sUrzad.clear();
+    if (!n.USNumer) return;
+    db::BufferGuard<Urzedy> g;
+    buf<Urzedy>() = Urzedy{};
+    buf<Urzedy>().GIDTyp = n.USTyp ? n.USTyp : 4304;
+    buf<Urzedy>().GIDNumer = n.USNumer;
+    if (db::GET<Urzedy>() != 0) return;
+    sUrzad = buf<Urzedy>().Akronim;
+    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = buf<Urzedy>().Kod;
+}
+
+void EdytorDeklaracji::PrzekazUrzad() {
+    Silnik.UstawUrzad(sUrzad, buf<PodNag>().USNumer);
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+}
+
+void EdytorDeklaracji::WybierzUrzad() {
+    PodNag& n = buf<PodNag>();
+    db::BufferGuard<Urzedy> g;
+    buf<Urzedy>() = Urzedy{};
+    buf<Urzedy>().Akronim = sUrzad;
+    const Long zadanie = GLOBALREQUEST();
+    GLOBALREQUEST() = request::Select;
+    if (exportHas<erp::ListaUrzedow>(erp::ListaUrzedowNazwa)) bind<erp::ListaUrzedow>(erp::ListaUrzedowNazwa)(4);
+    GLOBALREQUEST() = zadanie;
+    if (GLOBALRESPONSE() == response::Completed) {
+        const Urzedy& u = buf<Urzedy>();
+        n.USTyp = u.GIDTyp ? u.GIDTyp : 4304, n.USFirma = Grupa_konfiguracji().Firma, n.USNumer = u.GIDNumer, n.USLp = 0;
+        sUrzad = u.Akronim;
+        KodUrzeduOkna = u.Kod;
+    } else {
+        n.USTyp = 0, n.USFirma = 0, n.USNumer = 0, n.USLp = 0;
+        sUrzad.clear();
+        KodUrzeduOkna.clear();
+    }
+    GLOBALRESPONSE() = response::Cancelled;
+    PrzekazUrzad();
+    UstawDostepnoscKontrolek();
+}
+
+void EdytorDeklaracji::UrzadZAkronimu() {
+    PodNag& n = buf<PodNag>();
+    Long numer = 0;
+    std::string kod;
+    db::runSqlParams("SELECT URZ_GIDNumer, URZ_Kod FROM HYK.Urzedy WHERE URZ_Akronim=? AND URZ_Archiwalny=0",
+                     {Value(trim(sUrzad))}, [&](const std::vector<Value>& r) {
+                         numer = Long(valueInt(r[0]));
+                         kod = valueText(r[1]);
+                     });
+    if (!numer) return WybierzUrzad();
+    n.USTyp = 4304, n.USFirma = Grupa_konfiguracji().Firma, n.USNumer = numer, n.USLp = 0;
+    KodUrzeduOkna = kod;
+    PrzekazUrzad();
+    UstawDostepnoscKontrolek();
+}
+
+void EdytorDeklaracji::WczytajOperatorow() {
+    const PodNag& n = buf<PodNag>();
+    sWprowadzil = nazwaOperatora(n.OpeWprTyp, n.OpeWprNumer);
+    sZmodyfikowal = nazwaOperatora(n.OpeModTyp, n.OpeModNumer);
+    sZatwierdzil = nazwaOperatora(n.OpeZatTyp, n.OpeZatNumer);
+}
+
+bool EdytorDeklaracji::OdczytajStanKorekt() {
+    Korekty = StanKorekt{};
+    const PodNag& n = buf<PodNag>();
+    if (n.TypPodatku != 606) return true;
+    const std::string wspolne = fmt::format(" from hyk.PodNag where PON_GIDTyp = {} and PON_TypPodatku = {} and PON_Rok = {} "
+                                            "and PON_Miesiac = {} and PON_GIDNumer<>{}",
+                                            GidTypDeklaracji, n.TypPodatku, n.Rok, n.Miesiac, n.GIDNumer);
+    auto kolumna = [&](const char* warunek, const char* nazwa) {
+        return fmt::format("isnull((select top 1 case when PON_Numer>{} then 2 else 1 end{}{}) order by PON_Numer "
+                           "desc),0) {}",
+                           n.Numer, wspolne, warunek, nazwa);
+    };
+    const std::string sql =
+        "select  " + kolumna(" and PON_Korekta=0 and PON_Status in (1,2", "Zlozenie") + ", " +
+        kolumna(" and PON_Korekta=1 and PON_Status in (1,2", "KorektaAkceptowana") + ", " +
+        kolumna(" and PON_Korekta=1 and PON_Status in (0", "KorektaWBuforze") + ", " +
+        kolumna(" and PON_Korekta=1 and not PON_Status in (3", "Korekta") + ", " +
+        fmt::format("isnull((select top 1 case when PON_Numer<{} then 1 else 0 end{} and PON_Status in (1) order by "
+                    "PON_Numer),0) JestJeszczeZaakceptowana;",
+                    n.Numer, wspolne);
+    bool odczytano = false;
+    int rc = db::runSql(sql, [&](const std::vector<Value>& r) {
+        Korekty = StanKorekt{Long(valueInt(r[0])), Long(valueInt(r[1])), Long(valueInt(r[2])), Long(valueInt(r[3])),
+                             Long(valueInt(r[4]))};
+        odczytano = true;
+    });
+    if (rc != 0 || !odczytano) {
+        HYKERR(1010, "PodNag", "Odczyt zaakceptowanych");
+        Korekty = StanKorekt{};
+        return false;
+    }
+    return true;
+}
+
+bool EdytorDeklaracji::UstawKorekte() {
+    PodNag& n = buf<PodNag>();
+    KorektaOdrzucona = 0;
+    if (Korekty.Zlozenie != 0) {
+        n.Korekta = 1;
+        if (Korekty.Korekta != 0 && Korekty.KorektaWBuforze != 0) {
+            HYKERR(2861, "Operacja anulowana. Nie można wystawić kolejnej korekty deklaracji gdy istnieje w danym okresie "
+                         "korekta posiadająca status 'Bufor'");
+            KorektaOdrzucona = 1;
+            return false;
+        }
+    } else {
+        n.Korekta = 0;
+    }
+    return true;
+}
+
+bool EdytorDeklaracji::SprawdzWariantJPKV7() {
+    const PodNag& n = buf<PodNag>();
+    Long jest = 0;
+    db::EXECSQL_LONG(fmt::format("select isnull((select top 1 1 from hyk.PodNag where PON_GIDTyp = {} and PON_TypPodatku = "
+                                 "{} and PON_Rok = {} and PON_Miesiac = {} and PON_ParamL1<>{} and not PON_Status in (3) "
+                                 "and PON_GIDNumer<>{} ),0);",
+                                 GidTypDeklaracji, 606, n.Rok, n.Miesiac, n.ParamL1, n.GIDNumer),
+                     jest);
+    if (jest != 1) return true;
+    const char* ten = n.ParamL1 == 1 ? "K" : "M";
+    const char* inny = n.ParamL1 == 1 ? "M" : "K";
+    HYKERR(2861, fmt::format("Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7{} gdy istnieje już "
+                             "JPK_V7{}",
+                             ten, inny));
+    return false;
+}
+
+}  // namespace deklaracje

@@ -1,0 +1,396 @@
+// The frame of the declaration editor: entry, the request, the window, the engine's call order
+// and the event loop.
+#include "engine/declarations/PonEdycja.h"
+
+#include <exception>
+
+#include "engine/SilnikDeklaracji/Symbole.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/db/schema/schema.h"
+#include "host/rt/exports.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/svc/services.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+namespace {
+struct NowaDeklaracjaWatku {
+    Long definicja = 0, glowna = 0;
+    Byte okresGlownej = 0;
+};
+thread_local NowaDeklaracjaWatku nowaDeklaracja;
+}  // namespace
+
+Long& DefinicjaNowejDeklaracji() { return nowaDeklaracja.definicja; }
+Long& KontekstGlownaDeklaracji() { return nowaDeklaracja.glowna; }
+Byte& OkresNadrzednejDeklaracji() { return nowaDeklaracja.okresGlownej; }
+
+namespace {
+
+const ui::WindowDef& definicjaOkna() {
+    static const ui::WindowDef def = [] {
+        std::vector<ui::ControlDef> c{
+            ui::sheet("?CurrentTab"),
+            ui::tab("?OgolneTab", " &Ogólne"),
+            ui::prompt("?PromptMiesiac", "Miesiąc:"),
+            ui::spin("?PON:Miesiac", "@n02").range(1, 12),
+            ui::prompt("?PromptRok", "Rok:"),
+            ui::spin("?PON:Rok", "@n04").range(1900, 2100),
+            ui::prompt("?PromptKwartal", "Kwartał:"),
+            ui::string("?Kwartal", "@s1"),
+            ui::prompt("?PromptNumer", "Numer:"),
+            ui::string("?PON:Numer", "@n3"),
+            ui::prompt("?PromptWersja", "Wersja:"),
+            ui::string("?PON:Wersja", "@n4"),
+            ui::prompt("?PromptStatus", "Status:"),
+            ui::dropList("?sStatus"),
+            ui::button("?USButton", "Urząd"),
+            ui::entry("?sUrzad", "@s20"),
+            ui::prompt("?PromptKodUrzedu", "Kod urzędu:"),
+            ui::entry("?sKodUrzedu", "@s8"),
+            ui::prompt("?PromptWprowadzil", "Wprowadził"),
+            ui::string("?sWprowadzil", "@s40"),
+            ui::prompt("?PromptZmodyfikowal", "Zmodyfikował:"),
+            ui::string("?sZmodyfikowal", "@s40"),
+            ui::prompt("?PromptZatwierdzil", "Zatwierdził:"),
+            ui::string("?sZatwierdzil", "@s40"),
+            ui::prompt("?PromptUzasadnienie", "Uzasadnienie korekty:"),
+            ui::entry("?PON:TrescUzasadnienia", "@s255"),
+            ui::prompt("?PromptUwagi", "Uwagi:"),
+            ui::entry("?PON:Uwagi", "@s255"),
+            ui::prompt("?PromptURL", "Plik:"),
+            ui::entry("?PON:URL", "@s255").readOnly(),
+            ui::prompt("?PromptUPOStatus", "Status e-deklaracji:"),
+            ui::string("?sUPOStatus", "@s60"),
+            ui::prompt("?PromptUPONrRef", "Numer referencyjny"),
+            ui::string("?sUPONrRef", "@s60"),
+            ui::prompt("?PromptUPODataRejestracji", "Data rejestracji:"),
+            ui::string("?sUPODataRejestracji", "@s20"),
+            ui::prompt("?PromptUPODataPotwierdzenia", "Data potwierdzenia:"),
+            ui::string("?sUPODataPotwierdzenia", "@s20"),
+            ui::group("?GrupaZalaczniki", "Załączniki"),
+            ui::listBox("?BrowseZalaczniki",
+                        "60L(2)|M~Symbol~@s20@20R(2)|M~Wersja~@n4@30R(2)|M~Numer~@n6@60L(2)|M~Status~@s20@"),
+            ui::button("?PopupZalacznikButton", "Dodaj"),
+            ui::button("?EdytujZalacznikButton", "Zmień"),
+            ui::button("?KasujZalacznikButton", "Usuń"),
+            ui::end(),
+            ui::end(),
+        };
+        for (int i = 1; i <= 13; ++i) {
+            c.push_back(ui::tab("?Strona" + std::to_string(i) + "Tab", "Strona &" + std::to_string(i)));
+            c.push_back(ui::end());
+        }
+        for (auto& x : std::vector<ui::ControlDef>{
+                 ui::tab("?PlatnosciTab", "Płatności"),
+                 ui::listBox("?BrowseQueue", "20R(2)|M~Lp~@n3@60L(2)|M~Typ~@s20@50R(2)|M~Termin~@d17@60R(2)|M~Kwota~@n-15.2@"
+                                             "60R(2)|M~Pozostaje~@n-15.2@60L(2)|M~Forma~@s20@"),
+                 ui::end(),
+                 ui::tab("?KsiegowoscTab", "Księgowość"),
+                 ui::end(),
+                 ui::end(),
+                 ui::button("?PrzeliczButton", "Przelicz"),
+                 ui::button("?DokumentZrodlowyButton", "Dokument źródłowy"),
+                 ui::button("?Walidacja:Button", "Walidacja"),
+                 ui::check("?ReadOnlyMode").tip("Zablokuj możliwość zapisu zmian").icon("~zapisO20.ico"),
+                 ui::check("?Pinezka").tip("Pozostaw okno na wierzchu"),
+                 ui::button("?Cli_Zapisz", "Zapisz zmiany").acceptAll(),
+                 ui::button("?Cli_Anuluj", "Anuluj"),
+             })
+            c.push_back(std::move(x));
+        return ui::WindowDef{"Deklaracja", NazwaEdycji, c};
+    }();
+    return def;
+}
+
+}  // namespace
+
+std::string trim(std::string_view t) { return CLIP(LEFT(t)); }
+
+const char* NazwaStatusu(Byte status) {
+    static const char* const n[] = {"Bufor", "Zaakceptowana", "Zatwierdzona", "Anulowana", "Usunięta"};
+    return status <= 4 ? n[status] : "";
+}
+
+int NumerStatusu(std::string_view nazwa) {
+    for (Byte s = 0; s <= 4; ++s)
+        if (trim(nazwa) == NazwaStatusu(s)) return s;
+    return -1;
+}
+
+EdytorDeklaracji::EdytorDeklaracji() : Okno(definicjaOkna()) {}
+EdytorDeklaracji::~EdytorDeklaracji() { Silnik.UstawOkno(nullptr); }
+
+Gid EdytorDeklaracji::GidDeklaracji() const {
+    const PodNag& n = buf<PodNag>();
+    return Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0};
+}
+Gid EdytorDeklaracji::GidUrzedu() const {
+    const PodNag& n = buf<PodNag>();
+    return Gid{n.USTyp, n.USFirma, n.USNumer, n.USLp};
+}
+bool EdytorDeklaracji::JPK() const { return Silnik.CzyJPK(buf<PodNag>().TypPodatku) != 0; }
+bool EdytorDeklaracji::GUS() const { return Silnik.CzyGUS(buf<PodNag>().TypPodatku) != 0; }
+
+void EdytorDeklaracji::run() {
+    Zadanie = GLOBALREQUEST();
+    if (Zadanie == 0) Zadanie = request::View;
+    ZadaniePierwotne = Zadanie;
+    Odpowiedz = response::Cancelled;
+    GLOBALREQUEST() = 0;
+    GLOBALRESPONSE() = 0;
+    WczytajSymboleDeklaracji(0);
+    if (G_OTWARTEOKNOHYKERR) return ZamknijOknoEdycji();
+    Procedura.UstawInfoProcedury(NazwaEdycji);
+    Procedura.PROCEDURAID = ProceduraEdycji;
+    if (!db::checkOpenAll({"DefPodNag", "PodNag", "PodElem", "Predekrety", "Rozrachunki", "SadNag", "TraNag",
+                           "TraPlat", "Urzedy", "Zapisy"}))
+        return ZamknijOknoEdycji();
+    buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    if (!Procedura.Inicjalizacja()) return ZamknijOknoEdycji();
+    HakiZainicjowane = true;
+    if (!CALLBACKONINIT(ProceduraEdycji)) return ZamknijOknoEdycji();
+    if (!OtworzOknoEdycji()) return ZamknijOknoEdycji();
+    while (Okno.next()) {
+        if (ObsluzZdarzenie()) return;
+    }
+    ZamknijOknoEdycji();
+}
+
+bool EdytorDeklaracji::OtworzOknoEdycji() {
+    Menedzer.WINDOW = &Okno;
+    Menedzer.SPROCEDURENAME = NazwaEdycji;
+    Menedzer.OPROCEDUREMGR = &Procedura;
+    Okno.useRecord<PodNag>();
+    Okno.use("?sUrzad", ui::UseVar(sUrzad, 20));
+    Okno.use("?sKodUrzedu", ui::UseVar(KodUrzeduOkna, 8));
+    Okno.use("?sStatus", ui::UseVar(sStatus, 20));
+    Okno.use("?Kwartal", ui::UseVar(sKwartal, 1));
+    Okno.use("?sWprowadzil", ui::UseVar(sWprowadzil, 40));
+    Okno.use("?sZmodyfikowal", ui::UseVar(sZmodyfikowal, 40));
+    Okno.use("?sZatwierdzil", ui::UseVar(sZatwierdzil, 40));
+    Okno.use("?sUPOStatus", ui::UseVar(Wysylka.Status, 60));
+    Okno.use("?sUPONrRef", ui::UseVar(Wysylka.NrRef, 60));
+    Okno.use("?sUPODataRejestracji", ui::UseVar(Wysylka.DataRejestracji, 20));
+    Okno.use("?sUPODataPotwierdzenia", ui::UseVar(Wysylka.DataPotwierdzenia, 20));
+    Okno.use("?ReadOnlyMode", ui::UseVar(TylkoOdczyt));
+    Okno.use("?Pinezka", ui::UseVar(Pinezka));
+    Okno.bindList("?BrowseQueue", Platnosci);
+    Okno.bindList("?BrowseZalaczniki", Zalaczniki);
+    Menedzer.Init();
+    Silnik.UstawOkno(&Okno);
+    OknoOtwarte = true;
+
+    KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
+    if (Zadanie == request::Delete) {
+        UsunDeklaracje();
+        return false;
+    }
+    if (Zadanie != request::Insert) {
+        if (db::GET<PodNag>() != 0) {
+            HYKERR(1010, "PodNag", ERROR());
+            return false;
+        }
+        if (Zadanie == request::Change && !CALLBACKBEFOREINIT(request::Change, GidDeklaracji(), ProceduraEdycji)) return false;
+    } else if (!PrzygotujNowa()) {
+        return false;
+    }
+    KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
+    if (Zadanie == request::Insert) {
+        Okno.disable("?ReadOnlyMode");
+    } else if (Zadanie == request::View) {
+        Okno.disable("?Cli_Zapisz");
+        TylkoOdczyt = 1;
+        Okno.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        Okno.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        Okno.disable("?ReadOnlyMode");
+    }
+    if (Zadanie != request::Insert) Okno.disable("?Pinezka");
+    WczytajDeklaracje();
+    if (ZamknijTeraz) return false;
+    // What the set-up filled in (the version, the definition's tax office) is no change of the user's.
+    KopiaNaglowka = buf<PodNag>();
+    Okno.open();
+    return true;
+}
+
+void EdytorDeklaracji::WczytajDeklaracje() {
+    ZamknijTeraz = 0;
+    const PodNag& n = buf<PodNag>();
+    if (Zadanie == request::Change && n.TypPodatku == 606) OdczytajStanKorekt();
+    InicjujSilnik();
+    OdczytajPozycje();
+    RysujPozycje();
+    UstawListeStatusow();
+    WczytajOperatorow();
+    WczytajUrzad();
+    OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
+    if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
+    Okno.setSelection("?CurrentTab", 1);
+    UstawDostepnoscKontrolek();
+    WczytajPlatnosci();
+    WczytajZalaczniki();
+}
+
+void EdytorDeklaracji::InicjujSilnik() {
+    const PodNag& n = buf<PodNag>();
+    Silnik.Init(n.DPNID, n.GIDNumer, n.Glowna, Definicja);
+    UstawParametrySilnika(0);
+}
+
+void EdytorDeklaracji::UstawParametrySilnika(Byte wyczysc) {
+    PodNag& n = buf<PodNag>();
+    Silnik.UstawDeklaracje(n.GIDNumer, n.Glowna);
+    Silnik.UstawOkres(n.Rok, n.Miesiac, Byte(n.Kwartal));
+    Silnik.UstawBlokade(n.Status != 0 ? 1 : 0);
+    n.Wersja = Silnik.PodajWersje();
+    Silnik.ObliczStart(wyczysc);
+    if (n.USTyp == 0 && n.USNumer == 0) {
+        const Gid u = Grupa_konfiguracji().Urzad(Silnik.PodajUrzadNumer());
+        n.USTyp = u.Typ, n.USFirma = u.Firma, n.USNumer = u.Numer, n.USLp = 0;
+    }
+    WczytajUrzad();
+    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = Silnik.PodajKodUrzedu();
+    if (JPK()) Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    PrzekazUrzad();
+    UstawTytul();
+}
+
+void EdytorDeklaracji::OdczytajPozycje() {
+    Silnik.Odczyt();
+    if (!trim(Silnik.PodajKodUrzedu()).empty()) KodUrzeduOkna = Silnik.PodajKodUrzedu();
+    Wysylka = WczytajStatusWysylki(buf<PodNag>(), JPK());
+}
+
+void EdytorDeklaracji::RysujPozycje() {
+    if (!Silnik.Rysuj() && Zadanie == request::Insert) Okno.post(EVENT::CloseWindow);
+}
+
+void EdytorDeklaracji::OdswiezSilnik() {
+    UstawParametrySilnika(1);
+    Silnik.WyszarzUkryj();
+}
+
+void EdytorDeklaracji::OdswiezOkno() {
+    if (Okno.acceptAllRunning()) return;
+    WczytajOperatorow();
+    Okno.display();
+}
+
+void EdytorDeklaracji::Przelicz() {
+    PodNag& n = buf<PodNag>();
+    Silnik.Oblicz(TrybOdswiez);
+    if (JPK()) n.TStamp = TIMESTAMP();
+    if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+}
+
+bool EdytorDeklaracji::ObsluzZdarzenie() {
+    const Long ev = Okno.event(), f = Okno.field();
+    if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
+    Silnik.ObsluzZdarzenie();
+    if (CALLBACKEVENTS(ProceduraEdycji) == 1) {
+        Okno.cycle();
+        return false;
+    }
+    if (Menedzer.TakeEvent()) {
+        Okno.cycle();
+        return false;
+    }
+    auto jest = [&](const char* label) { return f != 0 && f == Okno.id(label); };
+    switch (ev) {
+    case EVENT::CloseWindow:
+    case EVENT::CloseDown:
+        if (PozostanWOknie) {
+            PozostanWOknie = 0;
+            Okno.cycle();
+            return false;
+        }
+        if (KEYCODE() == KEY::Esc) Odpowiedz = response::Cancelled;
+        AnulujEdycje();
+        if (PozostanWOknie) {
+            if (PozostanWOknie == 2) Okno.post(EVENT::Completed);
+            PozostanWOknie = 0;
+            Okno.cycle();
+            return false;
+        }
+        ZamknijOknoEdycji();
+        return true;
+    case EVENT::Completed:
+        ZapiszDeklaracje();
+        if (ZamknijTeraz) {
+            ZamknijOknoEdycji();
+            return true;
+        }
+        PozostanWOknie = 0;
+        return false;
+    case EVENT::Rejected: Okno.select(f); return false;
+    default: break;
+    }
+    if (ev != EVENT::Accepted) return false;
+    const bool przebieg = Okno.acceptAllRunning();
+    if (jest("?Cli_Zapisz")) {
+        if (Zadanie != request::Insert && Zadanie != request::Change) Okno.post(EVENT::Completed);
+    } else if (jest("?Cli_Anuluj")) {
+        Odpowiedz = response::Cancelled;
+        Okno.post(EVENT::CloseWindow);
+    } else if (jest("?PrzeliczButton")) {
+        Przelicz();
+    } else if (jest("?DokumentZrodlowyButton")) {
+        Silnik.PokazObiekt();
+    } else if (jest("?Walidacja:Button")) {
+        using Walidacja = void(Long, Short, Short);
+        const PodNag& n = buf<PodNag>();
+        if (exportHas<Walidacja>(WalidacjaJPKNazwa)) bind<Walidacja>(WalidacjaJPKNazwa)(n.GIDNumer, n.TypPodatku, n.Wersja);
+        else HYKERR(8090, "walidacja danych JPK", WalidacjaJPKNazwa);
+    } else if (przebieg) {
+        return false;
+    } else if (jest("?sStatus")) {
+        const std::string wybrany = sStatus;
+        if (StatusWybrany >= 1 && std::size_t(StatusWybrany) <= Statusy.size() &&
+            trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
+            ZmienStatus(wybrany);
+    } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
+        ZmienOkres();
+    } else if (jest("?USButton")) {
+        WybierzUrzad();
+    } else if (jest("?sUrzad")) {
+        UrzadZAkronimu();
+    } else if (jest("?ReadOnlyMode")) {
+        BlokujZapis();
+    } else if (jest("?Pinezka")) {
+        ZamknijPoZapisie = Pinezka ? 0 : 1;
+    } else if (jest("?PopupZalacznikButton")) {
+        DodajZalacznik(0);
+    } else if (jest("?EdytujZalacznikButton")) {
+        EdytujZalacznik(request::Change);
+    } else if (jest("?KasujZalacznikButton")) {
+        EdytujZalacznik(request::Delete);
+    }
+    if (ZamknijTeraz) {
+        ZamknijOknoEdycji();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace deklaracje
+
+void PONEDYCJA() {
+    try {
+        deklaracje::EdytorDeklaracji e;
+        e.run();
+    } catch (const std::exception& ex) {
+        host::HYKERR(2861, std::string(deklaracje::NazwaEdycji) + ":", ex.what());
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+    }
+}
+HOST_EXPORT(PONEDYCJA)

@@ -1,0 +1,183 @@
+#pragma once
+// The editor of one user-defined declaration (`PONEDYCJA`, procedure 8638 "PonEdycja"): one PodNag
+// header of type 7691 whose pages the declaration engine draws from its definition. Split by
+// theme: the frame (PonEdycja.cpp), the header values and rules (Naglowek.cpp), the status and
+// the availability of the controls (Status.cpp), payments (PlatnosciDeklaracji.cpp), attached
+// declarations (Zalaczniki.cpp), pre-postings and posting (Predekretacja.cpp), JPK options
+// (OpcjeJPK.cpp), the e-sending status (StatusWysylki.cpp) and save, cancel and close (Zapis.cpp).
+//
+// Input: the global request (1 insert, 2 change, 3 delete, 6 view; 0 = view) and the thread's
+// PodNag buffer; for an insert the per-thread definition id and main declaration below. Output:
+// the global response (1 something was saved or deleted, 2 nothing changed).
+//
+// Calls out by name, each reported as not available ("Funkcja niedostępna") while not registered:
+//   KASUJPLATNOSCIVAT7  Short(std::string gid12)    payment lines of the declaration deleted (1)
+//   JPKWalidacjaClass.Waliduj  void(Long, Short, Short)  the JPK data checks
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/db/schema/declarations.h"
+#include "host/db/schema/payments.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+void PONEDYCJA();
+
+namespace deklaracje {
+
+// A text without its leading and trailing blanks.
+std::string trim(std::string_view t);
+
+inline constexpr Long ProceduraEdycji = 8638;
+inline constexpr const char* NazwaEdycji = "PonEdycja";
+inline constexpr const char* EdytorNazwa = "PONEDYCJA";
+using Edytor = void();
+inline constexpr const char* WalidacjaJPKNazwa = "JPKWalidacjaClass.Waliduj";
+
+// Per-thread values a caller sets before an insert: the definition of the new declaration, its
+// main declaration (0 for a main one) and the main declaration's end-of-period code.
+Long& DefinicjaNowejDeklaracji();
+Long& KontekstGlownaDeklaracji();
+Byte& OkresNadrzednejDeklaracji();
+
+// Status names by PON_Status.
+const char* NazwaStatusu(Byte status);
+// 0..4 for a status name, -1 for another text.
+int NumerStatusu(std::string_view nazwa);
+
+// The e-sending status of a declaration: status text, reference number, registration and
+// confirmation dates.
+struct StatusWysylki {
+    std::string Status, NrRef, DataRejestracji, DataPotwierdzenia;
+    Long Kod = 0;        // the status code of row 802 (0 when none)
+    bool MaUPO = false;  // row 804 holds a receipt
+};
+StatusWysylki WczytajStatusWysylki(const PodNag& n, bool jpk);
+// "2021-02-25T10:15:30.123+01:00" -> "2021-02-25 10:15:30"; a text without a time: the date.
+std::string TekstZnacznikaCzasu(const std::string& t);
+
+// The window title: "Sprawozdanie GUS    %1", the number alone for JPK files, "Deklaracja %1".
+std::string TytulDeklaracji(const PodNag& n);
+
+// A payment line of the payments tab: the line with its settled and remaining amounts.
+struct WierszPlatnosciDeklaracji {
+    Short Lp = 0;
+    std::string Kierunek;
+    Long Termin = 0;
+    Decimal Kwota, Pozostaje;
+    std::string Forma;
+    static const host::Layout<WierszPlatnosciDeklaracji>& layout();
+};
+
+// An attached declaration of the attachments list.
+struct WierszZalacznika {
+    std::string Symbol;
+    Short Wersja = 0;
+    Long Numer = 0;
+    std::string Status;
+    Long GIDNumer = 0;
+    Long DPNID = 0;
+    static const host::Layout<WierszZalacznika>& layout();
+};
+
+// The correction state of a JPK_V7 file among the other files of its month.
+struct StanKorekt {
+    Long Zlozenie = 0, KorektaAkceptowana = 0, KorektaWBuforze = 0, Korekta = 0, JestJeszczeZaakceptowana = 0;
+};
+
+class EdytorDeklaracji {
+public:
+    EdytorDeklaracji();
+    ~EdytorDeklaracji();
+    void run();
+
+    // ---- state (the editor's own) ----
+    Long Zadanie = 0, ZadaniePierwotne = 0, Odpowiedz = 2, LiczbaZapisow = 0;
+    Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
+    Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
+    Byte KorektaOdrzucona = 0;
+    std::string KodUrzeduOkna, sUrzad, sStatus, sWprowadzil, sZmodyfikowal, sZatwierdzil, sKwartal;
+    std::vector<std::string> Statusy;  // the items of the status list as last built
+    Long StatusWybrany = 0;
+    PodNag KopiaNaglowka, KopiaPoczatkowa;
+    StanKorekt Korekty;
+    Short OkresRok = 0, OkresMiesiac = 0, OkresKwartal = 0;  // the last accepted period
+    StatusWysylki Wysylka;
+    Byte Pinezka = 0;
+
+    host::ui::Window Okno;
+    host::HYKWindowManagerClass Menedzer;
+    host::VTProcedureManagerClass Procedura;
+    host::Queue<QTDEFINICJADEKLARACJI> Definicja;
+    SilnikDeklaracjiClass Silnik;
+    host::Queue<WierszPlatnosciDeklaracji> Platnosci;
+    host::Queue<WierszZalacznika> Zalaczniki;
+    bool OknoOtwarte = false, HakiZainicjowane = false, Zamknieta = false;
+
+    // ---- frame ----
+    bool OtworzOknoEdycji();
+    void WczytajDeklaracje();
+    void InicjujSilnik();
+    void UstawParametrySilnika(Byte wyczysc);
+    void OdczytajPozycje();
+    void RysujPozycje();
+    void OdswiezSilnik();
+    void OdswiezOkno();
+    bool ObsluzZdarzenie();   // true when the editor has ended
+    void Przelicz();
+
+    // ---- header (Naglowek) ----
+    bool PrzygotujNowa();     // false: the editor closes
+    void UsunDeklaracje();
+    bool ZmienOkres();
+    void UstawKwartal();
+    void UstawTytul();
+    void WczytajUrzad();
+    void WybierzUrzad();
+    void UrzadZAkronimu();
+    void PrzekazUrzad();
+    bool OdczytajStanKorekt();
+    bool UstawKorekte();
+    bool SprawdzWariantJPKV7();
+    void WczytajOperatorow();
+
+    // ---- status (Status) ----
+    void UstawListeStatusow();
+    bool SprawdzNaglowek();
+    void PrzywrocStatus();
+    bool ZmienStatus(const std::string& wybrany);
+    void UstawDostepnoscKontrolek();
+    void BlokujZapis();
+    bool PotwierdzUsuniecie();
+    bool UstawStatusZalacznikow();
+
+    // ---- payments (PlatnosciDeklaracji) ----
+    bool KasujPlatnosci();
+    bool GenerujPlatnosciDoUrzedu();
+    void WczytajPlatnosci();
+
+    // ---- attachments (Zalaczniki) ----
+    void WczytajZalaczniki();
+    void DodajZalacznik(Long definicja);
+    void EdytujZalacznik(Long zadanie);
+    void wywolajZagniezdzony(Long zadanie, const PodNag& glowna);
+
+    // ---- save, cancel, close (Zapis) ----
+    void ZapiszDeklaracje();
+    bool ZapiszWTransakcji(bool zPozycjami);
+    void AnulujEdycje();
+    void ZamknijOknoEdycji();
+    bool NaglowekRozni() const;
+
+    host::Gid GidDeklaracji() const;
+    host::Gid GidUrzedu() const;
+    bool JPK() const;
+    bool GUS() const;
+};
+
+}  // namespace deklaracje

@@ -1,0 +1,19 @@
+#pragma once
+// The register of user-defined declarations: `PONLISTA` (mode 1: the statistical reports),
+// `PONLISTAGUS` and `PONLISTAJPK`. The editor `PONEDYCJA` is bound by name.
+#include <string>
+
+#include "host/rt/types.h"
+
+void PONLISTA(Byte tryb);
+void PONLISTAGUS();
+void PONLISTAJPK(Byte tryb);
+
+namespace deklaracje {
+
+// The list's SQL filter: "(PON_Rok=2021 and (PON_Miesiac=3 OR PON_Miesiac=0) and DPN_Symbol='AAA'
+// and PON_GIDTyp=7691 and PON_Wersja= 2)"; with a tax kind (JPK files) the kind replaces the symbol.
+std::string FiltrListy(Long filtrRok, Short rok, Long filtrMiesiac, Short miesiac, const std::string& symbol,
+                       Short wersja, Short typPodatku);
+
+}  // namespace deklaracje

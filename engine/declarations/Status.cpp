@@ -1,0 +1,238 @@
+// The status of a declaration: the status list, the checks before it leaves "Bufor", the status
+// transitions (each in one transaction), the availability of the header controls and the
+// read-only lock.
+#include "engine/declarations/PonEdycja.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+void EdytorDeklaracji::UstawListeStatusow() {
+    const PodNag& n = buf<PodNag>();
+    const bool usunieta = JPK() && n.TypPodatku != 606;
+    const bool wysylka = Wysylka.Kod == 200 || (Wysylka.Kod >= 301 && Wysylka.Kod <= 399);
+    std::vector<std::string> s;
+    Long wybrany = 1;
+    switch (n.Status) {
+    case 0:
+    case 1: {
+        const bool utrwalona = n.Status == 1 && (n.Zaksiegowano || wysylka || Korekty.Korekta == 2);
+        if (utrwalona) {
+            s = {"Zaakceptowana"};
+            if (Korekty.JestJeszczeZaakceptowana != 1) s.push_back("Zatwierdzona");
+        } else {
+            s = {"Bufor", "Zaakceptowana"};
+            if (Korekty.JestJeszczeZaakceptowana != 1) s.push_back("Zatwierdzona");
+            wybrany = n.Status == 1 ? 2 : 1;
+        }
+        break;
+    }
+    case 2: {
+        const bool wyslanaV7 = n.TypPodatku == 606 && !trim(Wysylka.NrRef).empty() &&
+                               (Wysylka.Kod == 0 || (Wysylka.Kod >= 200 && Wysylka.Kod <= 299));
+        const bool anulowalna = !n.Zaksiegowano && Korekty.Korekta != 2 && !wyslanaV7;
+        s = {"Zatwierdzona"};
+        if (usunieta) s.push_back("Usunięta");
+        if (anulowalna) s.push_back("Anulowana");
+        break;
+    }
+    case 3:
+        if (usunieta) s.push_back("Usunięta");
+        s.push_back("Anulowana");
+        wybrany = Long(s.size());
+        break;
+    default: s = {"Usunięta"}; break;
+    }
+    Statusy = s;
+    Okno.setFrom("?sStatus", s);
+    sStatus = s[std::size_t(wybrany - 1)];
+    Okno.setSelection("?sStatus", wybrany);
+    StatusWybrany = wybrany;
+    StatusZapisany = n.Status;
+}
+
+bool EdytorDeklaracji::SprawdzNaglowek() {
+    NaglowekBledny = 0;
+    const PodNag& n = buf<PodNag>();
+    const bool bezUrzedu = (n.TypPodatku >= 501 && n.TypPodatku <= 509) || (n.TypPodatku == 602 && n.Wersja >= 3);
+    if (!bezUrzedu) {
+        if (trim(sUrzad).empty() || n.USNumer == 0) {
+            HYKERR(8321);
+            Okno.select("?sUrzad");
+            NaglowekBledny = 1;
+            return false;
+        }
+        if (trim(KodUrzeduOkna).empty()) {
+            HYKERR(8321);
+            Okno.select("?sKodUrzedu");
+            NaglowekBledny = 1;
+            return false;
+        }
+    }
+    if (!Silnik.BlokujPozycje(1)) {
+        NaglowekBledny = 1;
+        return false;
+    }
+    if (JPK() && n.Status == 4 && trim(n.URL).empty()) {
+        HYKERR(2861, "Przed usunięciem JPK należy wykonać jego eksport do pliku.");
+        NaglowekBledny = 1;
+        return false;
+    }
+    return true;
+}
+
+void EdytorDeklaracji::PrzywrocStatus() {
+    PodNag& n = buf<PodNag>();
+    n.Status = StatusZapisany;
+    if (StatusWybrany >= 1 && std::size_t(StatusWybrany) <= Statusy.size()) {
+        sStatus = Statusy[std::size_t(StatusWybrany - 1)];
+        Okno.setSelection("?sStatus", StatusWybrany);
+    }
+    Silnik.BlokujPozycje(n.Status != 0 ? 1 : 0);
+    Okno.display();
+}
+
+bool EdytorDeklaracji::UstawStatusZalacznikow() {
+    const PodNag& n = buf<PodNag>();
+    if (db::runSqlParams("UPDATE HYK.PodNag SET PON_Status=? WHERE PON_Glowna=? AND PON_GIDTyp=?",
+                         {std::int64_t{n.Status}, std::int64_t{n.GIDNumer}, std::int64_t{GidTypDeklaracji}}) != 0) {
+        HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
+        return false;
+    }
+    return true;
+}
+
+bool EdytorDeklaracji::PotwierdzUsuniecie() {
+    const PodNag& n = buf<PodNag>();
+    if (n.Status != 4 || (StatusZapisany != 2 && StatusZapisany != 3)) return true;
+    if (HYKERR(3559) != ButtonYes) return false;
+    if (Silnik.UsunZawartoscList(0) != 0) return false;
+    BezZmian = 0;
+    return true;
+}
+
+// One transition: the header with its new status, the payment lines deleted and generated where
+// the status asks for them, the attachments' status, and the engine's values, in one transaction.
+// A refusal anywhere leaves the stored row, its payments and its attachments as they were.
+bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
+    PodNag& n = buf<PodNag>();
+    const int nowy = NumerStatusu(wybrany);
+    const Byte stary = StatusZapisany;
+    if (nowy < 0 || nowy == stary) return true;
+    const PodNag przed = n;
+    auto odmowa = [&] {
+        n = przed;
+        PrzywrocStatus();
+        return false;
+    };
+    if ((nowy == 1 || nowy == 2) && !SprawdzNaglowek()) return odmowa();
+    if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
+    n.Status = Byte(nowy);
+    if (nowy == 4 && !SprawdzNaglowek()) return odmowa();
+    if (nowy == 4 && !PotwierdzUsuniecie()) return odmowa();
+    const auto& cfg = Grupa_konfiguracji();
+    if (nowy == 2 && (stary == 0 || stary == 1)) {
+        const Gid o = cfg.Operator();
+        n.OpeZatTyp = o.Typ, n.OpeZatFirma = o.Firma, n.OpeZatNumer = o.Numer, n.OpeZatLp = o.Lp;
+    } else if (nowy != 4) {
+        n.OpeZatTyp = 0, n.OpeZatFirma = 0, n.OpeZatNumer = 0, n.OpeZatLp = 0;
+    }
+    {
+        db::Transaction t("PonEdycja.ZmianaStatusu");
+        bool ok = t.begun();
+        ok = ok && ZapiszWTransakcji(nowy == 1 || nowy == 2 || nowy == 4);
+        if (ok && nowy != 4) ok = KasujPlatnosci();
+        if (ok && (nowy == 1 || nowy == 2)) ok = GenerujPlatnosciDoUrzedu();
+        if (ok) ok = UstawStatusZalacznikow();
+        if (!ok || !t.commit()) {
+            t.rollback();
+            return odmowa();
+        }
+    }
+    if (nowy == 0) Silnik.BlokujPozycje(0);
+    else Silnik.BlokujPozycje(1);
+    KopiaNaglowka = n;
+    ++LiczbaZapisow;
+    BezZmian = 0;
+    UstawListeStatusow();
+    WczytajOperatorow();
+    WczytajPlatnosci();
+    WczytajZalaczniki();
+    UstawDostepnoscKontrolek();
+    Okno.display();
+    return true;
+}
+
+void EdytorDeklaracji::UstawDostepnoscKontrolek() {
+    const PodNag& n = buf<PodNag>();
+    auto wl = [&](const char* c, bool on) { on ? Okno.enable(c) : Okno.disable(c); };
+    auto pokaz = [&](const char* c, bool on) { on ? Okno.unhide(c) : Okno.hide(c); };
+    if (n.Kwartal == 1) {
+        Okno.setRange("?PON:Miesiac", 1, 4);
+        Okno.find("?PON:Miesiac")->picture = "@n1";
+        Okno.setCaption("?PromptMiesiac", "Kwartał:");
+    }
+    const bool kwartalV7 = n.TypPodatku == 606 && n.ParamL1 == 1;
+    pokaz("?Kwartal", kwartalV7);
+    pokaz("?PromptKwartal", kwartalV7);
+    const bool bufor = n.Status == 0;
+    const bool nowa = ZadaniePierwotne == request::Insert;
+    wl("?PrzeliczButton", bufor && !TylkoOdczyt);
+    wl("?USButton", bufor);
+    wl("?sUrzad", bufor);
+    wl("?sKodUrzedu", bufor && trim(KodUrzeduOkna).empty());
+    const bool okres = bufor && (nowa || n.TypPodatku == 602 || n.TypPodatku == 606);
+    wl("?PON:Numer", bufor && nowa);
+    wl("?PON:Rok", okres);
+    wl("?PON:Miesiac", okres);
+    if (n.TypPodatku == 606 && bufor) {
+        const bool zablokuj = Korekty.Zlozenie == 2 || Korekty.KorektaAkceptowana == 2 ||
+                              ((Korekty.Zlozenie == 1 || Korekty.KorektaAkceptowana == 1) && n.Korekta != 1);
+        wl("?sStatus", !zablokuj);
+    } else {
+        wl("?sStatus", true);
+    }
+    if (GUS()) {
+        for (const char* c : {"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}) Okno.hide(c);
+    }
+    pokaz("?PON:Wersja", GUS() || JPK());
+    pokaz("?PromptWersja", GUS() || JPK());
+    Okno.disable("?PON:Wersja");
+    const bool platnosci = n.Status == 1 || n.Status == 2;
+    wl("?PlatnosciTab", platnosci);
+    wl("?KsiegowoscTab", platnosci);
+    wl("?Walidacja:Button", JPK() && n.Status != 4);
+    pokaz("?Walidacja:Button", JPK());
+    UstawKwartal();
+}
+
+void EdytorDeklaracji::BlokujZapis() {
+    if (TylkoOdczyt == 0) {
+        Okno.enable("?Cli_Zapisz");
+        Okno.setIcon("?ReadOnlyMode", "~zapisO20.ico");
+        Okno.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        const PodNag n = buf<PodNag>();
+        if (db::GET<PodNag>() == 0) KopiaNaglowka = buf<PodNag>();
+        else buf<PodNag>() = n;
+    } else if (BezZmian == 1) {
+        Okno.disable("?Cli_Zapisz");
+        Okno.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        Okno.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        if (NaglowekRozni()) buf<PodNag>() = KopiaNaglowka;
+    } else {
+        TylkoOdczyt = 0;
+        STANDARDWARNING(102);
+    }
+    UstawDostepnoscKontrolek();
+    Okno.display();
+}
+
+}  // namespace deklaracje

@@ -1,0 +1,136 @@
+// Attached declarations: the list of the declarations attached to this one, and adding, opening
+// and deleting them through a nested editor; the main declaration is computed again after.
+#include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/declarations/PonEdycja.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/ui/menu.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+const Layout<WierszZalacznika>& WierszZalacznika::layout() {
+    using W = WierszZalacznika;
+    static const Layout<W> l{{fld("Symbol", &W::Symbol, 20), fld("Wersja", &W::Wersja), fld("Numer", &W::Numer),
+                              fld("Status", &W::Status, 20), fld("GIDNumer", &W::GIDNumer), fld("DPNID", &W::DPNID)}};
+    return l;
+}
+
+void EdytorDeklaracji::WczytajZalaczniki() {
+    Zalaczniki.free();
+    const PodNag& n = buf<PodNag>();
+    db::runSqlParams("SELECT DPN_Symbol, DPN_Wersja, PON_Numer, PON_Status, PON_GIDNumer, PON_DPNID FROM HYK.PodNag JOIN "
+                     "HYK.DefPodNag ON PON_DPNID=DPN_ID WHERE PON_Glowna=? AND PON_GIDTyp=? ORDER BY DPN_Lp, PON_GIDNumer",
+                     {std::int64_t{n.GIDNumer}, std::int64_t{GidTypDeklaracji}}, [&](const std::vector<Value>& r) {
+                         WierszZalacznika w;
+                         w.Symbol = valueText(r[0]);
+                         w.Wersja = Short(valueInt(r[1]));
+                         w.Numer = Long(valueInt(r[2]));
+                         w.Status = NazwaStatusu(Byte(valueInt(r[3])));
+                         w.GIDNumer = Long(valueInt(r[4]));
+                         w.DPNID = Long(valueInt(r[5]));
+                         Zalaczniki.add(w);
+                     });
+    const bool bufor = n.Status == 0 && !TylkoOdczyt;
+    bool definicje = false;
+    for (const auto& d : definicjeWatku())
+        definicje = definicje || (d.sNadrzedna == Silnik.PodajSymbol() && d.lWersjaNadrzednej == Silnik.PodajWersje());
+    bufor && definicje ? Okno.enable("?PopupZalacznikButton") : Okno.disable("?PopupZalacznikButton");
+    Zalaczniki.records() ? Okno.enable("?EdytujZalacznikButton") : Okno.disable("?EdytujZalacznikButton");
+    Zalaczniki.records() && bufor ? Okno.enable("?KasujZalacznikButton") : Okno.disable("?KasujZalacznikButton");
+}
+
+// `definicja` 0 offers the attachment definitions of this one in a menu.
+void EdytorDeklaracji::DodajZalacznik(Long definicja) {
+    std::vector<const QTDEFINICJE*> mozliwe;
+    for (const auto& d : definicjeWatku())
+        if (d.sNadrzedna == Silnik.PodajSymbol() && d.lWersjaNadrzednej == Silnik.PodajWersje()) mozliwe.push_back(&d);
+    if (definicja == 0) {
+        std::string menu;
+        for (const auto* d : mozliwe) menu += (menu.empty() ? "" : "|") + d->sSymbol + "\t" + std::to_string(d->lWersja);
+        const Long wybor = menu.empty() ? 0 : POPUP(menu);
+        if (wybor < 1 || std::size_t(wybor) > mozliwe.size()) return;
+        definicja = mozliwe[std::size_t(wybor - 1)]->ID;
+    }
+    const PodNag glowna = buf<PodNag>();
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    Silnik.Zapis();
+    DefPodNag def;
+    {
+        db::BufferGuard<DefPodNag> g;
+        buf<DefPodNag>() = DefPodNag{};
+        buf<DefPodNag>().ID = definicja;
+        if (db::GET<DefPodNag>() != 0) {
+            HYKERR(1010, "DefPodNag", FERROR());
+            return;
+        }
+        def = buf<DefPodNag>();
+    }
+    if (def.Zalacznik == 1)
+        for (const auto& z : Zalaczniki)
+            if (z.Symbol == def.Symbol) {
+                HYKERR(8363, def.Symbol);
+                return;
+            }
+    if (def.KoniecOkresu == 4 && Silnik.CzyMiesieczna() && glowna.Miesiac % 3 != 0) {
+        HYKERR(8525);
+        return;
+    }
+    DefinicjaNowejDeklaracji() = definicja;
+    KontekstGlownaDeklaracji() = glowna.GIDNumer;
+    OkresNadrzednejDeklaracji() = Silnik.SymbolDatyKonca;
+    PodNag& n = buf<PodNag>();
+    n = PodNag{};
+    n.Rok = glowna.Rok;
+    n.Miesiac = glowna.Miesiac;
+    n.USTyp = glowna.USTyp, n.USFirma = glowna.USFirma, n.USNumer = glowna.USNumer, n.USLp = glowna.USLp;
+    wywolajZagniezdzony(request::Insert, glowna);
+    KontekstGlownaDeklaracji() = 0;
+}
+
+// The nested editor on the PodNag buffer; then the main declaration's row is read again, and
+// after a completed edit the list reloads and the main declaration is computed again.
+void EdytorDeklaracji::wywolajZagniezdzony(Long zadanie, const PodNag& glowna) {
+    GLOBALREQUEST() = zadanie;
+    PONEDYCJA();
+    const bool zakonczona = GLOBALRESPONSE() == response::Completed;
+    GLOBALRESPONSE() = 0;
+    buf<PodNag>() = glowna;
+    if (db::GET<PodNag>() != 0) {
+        HYKERR(1010, "PodNag", FERROR());
+        ZamknijTeraz = 1;
+        return;
+    }
+    if (zakonczona) {
+        WczytajZalaczniki();
+        Silnik.Oblicz(TrybAccept);
+        BezZmian = 0;
+    }
+}
+
+void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {
+    const Long wybrany = Okno.selection("?BrowseZalaczniki");
+    if (Zalaczniki.records() == 0 || wybrany < 1 || std::size_t(wybrany) > Zalaczniki.records()) return;
+    const PodNag glowna = buf<PodNag>();
+    if (zadanie == request::Change) {
+        Silnik.UstawKodUrzedu(KodUrzeduOkna);
+        Silnik.Zapis();
+    }
+    buf<PodNag>() = PodNag{};
+    buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    buf<PodNag>().GIDNumer = Zalaczniki[std::size_t(wybrany - 1)].GIDNumer;
+    if (db::GET<PodNag>() != 0) {
+        buf<PodNag>() = glowna;
+        ZamknijTeraz = 1;
+        return;
+    }
+    wywolajZagniezdzony(TylkoOdczyt ? request::View : zadanie, glowna);
+}
+
+}  // namespace deklaracje

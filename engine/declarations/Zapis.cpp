@@ -1,0 +1,164 @@
+// Save, cancel and close of the declaration editor. The header and the engine's values are
+// written in one transaction: a failure of either rolls both back, is reported, keeps the window
+// open and gives no response 1.
+#include "engine/declarations/PonEdycja.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/db/transaction.h"
+#include "host/rt/date.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+bool EdytorDeklaracji::NaglowekRozni() const {
+    const PodNag& n = buf<PodNag>();
+    const auto& l = PodNag::table().layout;
+    for (const auto& f : l.fields)
+        if (valueText(f.get(n)) != valueText(f.get(KopiaNaglowka))) return true;
+    return false;
+}
+
+// The header row and, with `zPozycjami`, the engine's values, inside the caller's transaction.
+bool EdytorDeklaracji::ZapiszWTransakcji(bool zPozycjami) {
+    PodNag& n = buf<PodNag>();
+    if (db::PUT<PodNag>() != 0) {
+        HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
+        return false;
+    }
+    if (!zPozycjami) return true;
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    return Silnik.Zapis() == 1;
+}
+
+void EdytorDeklaracji::ZapiszDeklaracje() {
+    PodNag& n = buf<PodNag>();
+    ZamknijTeraz = 0;
+    const bool wBoku = ZapisBezZamykania != 0;
+    ZapisBezZamykania = 0;
+    if (!JPK()) n.TStamp = TIMESTAMP();
+    if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+    const Gid o = Grupa_konfiguracji().Operator();
+    n.OpeModTyp = o.Typ, n.OpeModFirma = o.Firma, n.OpeModNumer = o.Numer, n.OpeModLp = o.Lp;
+    if (n.Status == 0 || n.Status == 1 || n.Status == 3) {
+        n.OpeZatTyp = 0, n.OpeZatFirma = 0, n.OpeZatNumer = 0, n.OpeZatLp = 0;
+    } else if (n.Status == 2 && (StatusZapisany == 0 || StatusZapisany == 1)) {
+        n.OpeZatTyp = o.Typ, n.OpeZatFirma = o.Firma, n.OpeZatNumer = o.Numer, n.OpeZatLp = o.Lp;
+    }
+    if (JPK()) {
+        if (Silnik.ZmienionoParametryGeneracji()) {
+            HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
+            PozostanWOknie = 1;
+            return;
+        }
+        if (!PotwierdzUsuniecie()) {
+            PozostanWOknie = 1;
+            return;
+        }
+    } else if (!SprawdzNaglowek()) {
+        Okno.select("?sUrzad");
+        PozostanWOknie = 1;
+        return;
+    }
+    if (Zadanie == request::View) {
+        Odpowiedz = response::Cancelled;
+        if (ZamknijPoZapisie) Okno.post(EVENT::CloseWindow);
+        return;
+    }
+    // Nothing is written when nothing changed (or saving is locked).
+    if (Zadanie == request::Change) {
+        NaglowekZmieniony = NaglowekRozni();
+        if (TylkoOdczyt == 1 || (!NaglowekZmieniony && BezZmian == 1)) {
+            if (ZamknijPoZapisie && !wBoku) {
+                Odpowiedz = LiczbaZapisow > 0 ? response::Completed : response::Cancelled;
+                ZamknijTeraz = 1;
+            }
+            return;
+        }
+    }
+    if (!CALLBACKBEFORESAVE(Zadanie, GidDeklaracji(), ProceduraEdycji)) {
+        PozostanWOknie = 1;
+        return;
+    }
+    bool ok = false;
+    {
+        db::Transaction t("PonEdycja.Zapis");
+        ok = t.begun() && ZapiszWTransakcji(true) && t.commit();
+    }
+    CALLBACKAFTERSAVE(Zadanie, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
+    if (!ok) {
+        Okno.enable("?Cli_Zapisz");
+        PozostanWOknie = 1;
+        return;
+    }
+    BezZmian = 1;
+    ++LiczbaZapisow;
+    KopiaNaglowka = n;
+    StatusZapisany = n.Status;
+    if (ZamknijPoZapisie && !wBoku) {
+        Odpowiedz = response::Completed;
+        ZamknijTeraz = 1;
+        return;
+    }
+    Okno.enable("?Cli_Zapisz");
+}
+
+void EdytorDeklaracji::AnulujEdycje() {
+    if (TylkoOdczyt == 1) return;
+    NaglowekZmieniony = NaglowekRozni();
+    if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+    if (Zadanie != request::Insert && BezZmian == 0 && !NaglowekZmieniony) {
+        // Only engine values changed: they cannot be kept without a save.
+        STANDARDWARNING(102);
+        PozostanWOknie = 1;
+        return;
+    }
+    if (NaglowekZmieniony || (Zadanie != request::Insert && BezZmian == 0)) {
+        Short a = HYKERR(1213);
+        if (a == ButtonYes) {
+            PozostanWOknie = 2;
+            return;
+        }
+        if (a == ButtonCancel) {
+            PozostanWOknie = 1;
+            return;
+        }
+    }
+    if (!CALLBACKBEFORECANCEL(Zadanie, GidDeklaracji(), ProceduraEdycji)) {
+        PozostanWOknie = 1;
+        return;
+    }
+    // An abandoned insert takes its row (and whatever the period change wrote) away again.
+    if (ZadaniePierwotne == request::Insert && LiczbaZapisow == 0) {
+        const PodNag& n = buf<PodNag>();
+        db::Transaction t("PonEdycja.Anuluj");
+        bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                                {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+        ok = ok && t.commit();
+        CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
+        if (!ok) ++LiczbaZapisow;
+    }
+}
+
+void EdytorDeklaracji::ZamknijOknoEdycji() {
+    if (Zamknieta) return;
+    Zamknieta = true;
+    if (HakiZainicjowane) CALLBACKONRETURN(ProceduraEdycji);
+    Silnik.Kill();
+    Silnik.UstawOkno(nullptr);
+    if (OknoOtwarte) Menedzer.FinishWindow(Okno.isOpen());
+    Procedura.Zakonczenie();
+    if (db::OTRANS().Aktywna()) db::OTRANS().rollbackAll();
+    // Any save, delete or kept row answers 1.
+    if (LiczbaZapisow > 0) Odpowiedz = response::Completed;
+    GLOBALRESPONSE() = Odpowiedz ? Odpowiedz : response::Cancelled;
+    if (HakiZainicjowane) CALLBACKONEXIT(ProceduraEdycji);
+}
+
+}  // namespace deklaracje

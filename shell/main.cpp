@@ -11,6 +11,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
 #include "host/svc/vat_registers.h"
+#include "host/ui/clipboard.h"
 #include "shell/demo.h"
 #include "shell/terminal.h"
 #include "shell/sqlcmd.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
         }
     });
     host::waitForStartedThreads();
+    // The clipboard outlives the session in the file HYK_CLIPBOARD names (as HYK_TRACE names the trace).
+    if (!host::ui::writeClipboardFile()) std::cerr << "hyk: the clipboard file cannot be written\n";
     if (!failure.empty()) {
         std::cerr << "hyk: " << failure << "\n";
         return 1;

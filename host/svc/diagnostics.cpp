@@ -16,6 +16,16 @@ void DV(std::string_view text) {
     if (std::getenv("HYK_TRACE")) std::cerr << "DV: " << text << "\n";
 }
 
+DebugLogClass& ODL() {
+    static DebugLogClass log;
+    return log;
+}
+
+void POBIERZWERSJEPROGRAMU(std::string& glowna, std::string& pelna) {
+    glowna = "2020";
+    pelna = "2.0.2044";
+}
+
 namespace svc {
 const std::vector<std::string>& diagnosticTrace() { return trace(); }
 void clearDiagnosticTrace() { trace().clear(); }

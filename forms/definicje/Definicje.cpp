@@ -1,0 +1,304 @@
+#include "forms/definicje/Definicje.h"
+
+#include <algorithm>
+
+#include "engine/SilnikDeklaracji/Podpis.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/db/babelkuj.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/db/view.h"
+#include "host/rt/text.h"
+#include "host/rt/errors.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+
+namespace definicje {
+
+using host::Value;
+
+namespace {
+
+std::int64_t i64(Long v) { return std::int64_t{v}; }
+
+// One number of a query with bound parameters; `domyslna` when it fails or has no row.
+Long liczba(const std::string& sql, const std::vector<Value>& p, Long domyslna = 0) {
+    Long v = domyslna;
+    if (host::db::runSqlParams(sql, p, [&](const std::vector<Value>& r) {
+            if (!r.empty() && !host::valueIsNull(r[0])) v = Long(host::valueInt(r[0]));
+        }) != 0)
+        return domyslna;
+    return v;
+}
+
+bool wykonaj(const std::string& sql, const std::vector<Value>& p) { return host::db::runSqlParams(sql, p) == 0; }
+
+bool zaczynaSie(std::string_view tekst, std::string_view od) {
+    const std::string t = host::LOWER(host::CLIP(std::string(tekst)));
+    return !od.empty() && t.size() >= od.size() && t.compare(0, od.size(), od) == 0;
+}
+
+}  // namespace
+
+// ---- period codes -------------------------------------------------------------------------------
+
+std::optional<Byte> KodOkresu(std::string_view tekst) {
+    if (zaczynaSie(tekst, "roku")) return Byte(1);
+    if (zaczynaSie(tekst, "okresu")) return Byte(2);
+    if (zaczynaSie(tekst, "miesiąca")) return Byte(3);
+    if (zaczynaSie(tekst, "kwartału")) return Byte(4);
+    return std::nullopt;
+}
+
+std::optional<std::string> TekstOkresu(Byte kod) {
+    switch (kod) {
+    case 1: return "roku";
+    case 2: return "okresu";
+    case 3: return "miesiąca";
+    case 4: return "kwartału";
+    default: return std::nullopt;
+    }
+}
+
+// ---- element types --------------------------------------------------------------------------------
+
+const std::vector<TypElementu>& TypyElementow() {
+    static const std::vector<TypElementu> t{
+        {"Separator", TypSeparator}, {"Tekst", TypTekst}, {"Tekst multiline", TypTekstMultiL},
+        {"Liczba", TypLiczba}, {"Liczba całkowita", TypLiczbaCalk}, {"Procent", TypProcent},
+        {"Flaga", TypFlaga}, {"Opcja", TypOpcja}, {"Nip", TypNIP}, {"Data", TypData}, {"Zmienna", TypZmienna},
+        {"Lista", TypLista}, {"Lista Drop", TypListaDrop}, {"Zakładka", TypZakladka}, {"XMLTag", TypXMLTag},
+        {"XMLOpcja", TypXMLOpcja}, {"XMLGrupa", TypXMLGrupa}, {"Zakładka pozioma", TypZakladkaPozioma},
+        {"Zmienna wielowartościowa", TypZmiennaWielowart},
+    };
+    return t;
+}
+
+std::optional<Byte> KodTypu(std::string_view tekst) {
+    const std::string t = host::CLIP(std::string(tekst));
+    for (const auto& e : TypyElementow())
+        if (t == e.tekst) return e.kod;
+    return std::nullopt;
+}
+
+std::string TekstTypu(Byte kod) {
+    for (const auto& e : TypyElementow())
+        if (e.kod == kod) return e.tekst;
+    return {};
+}
+
+// ---- caption style ------------------------------------------------------------------------------
+
+Long SlowoStylu(bool bold, bool italic, bool underline) {
+    return (bold ? StylBold : 0) + (italic ? StylItalic : 0) + (underline ? StylUnderline : 0);
+}
+
+void RozlozStyl(Long slowo, bool& bold, bool& italic, bool& underline) {
+    bold = (slowo & StylBold) != 0;
+    italic = (slowo & StylItalic) != 0;
+    underline = (slowo & StylUnderline) != 0;
+}
+
+// ---- list columns -------------------------------------------------------------------------------
+
+const std::vector<TypKolumny>& TypyKolumn() {
+    static const std::vector<TypKolumny> t{
+        {"Tekst", 1, "@s200"}, {"Liczba", 2, "@N-18.2"}, {"Liczba całkowita", 3, "@N17_"}, {"Flaga", 5, nullptr},
+        {"Data", 8, "@d17"},
+    };
+    return t;
+}
+
+const TypKolumny* TypKolumnyZTekstu(std::string_view tekst) {
+    const std::string t = host::CLIP(std::string(tekst));
+    for (const auto& k : TypyKolumn())
+        if (t == k.tekst) return &k;
+    return nullptr;
+}
+
+std::optional<std::string> TekstTypuKolumny(Short kod) {
+    if (kod < 0 || kod > 10) return std::nullopt;
+    return TekstTypu(Byte(kod));
+}
+
+// ---- numbering ----------------------------------------------------------------------------------
+
+bool RodzajZastrzezony(Long r) {
+    return r == 301 || (r >= 501 && r <= 509) || (r >= 601 && r <= 606) || r == 701 || r == 702 || r == 710;
+}
+
+std::optional<Short> NadajNumeracje(const host::Queue<QTDEFINICJE>& definicje) {
+    Long najwyzszy = 0;
+    for (std::size_t i = 0; i < definicje.records(); ++i) najwyzszy = std::max<Long>(najwyzszy, definicje[i].lTypPodatku);
+    Long r = std::max<Long>(najwyzszy + 1, 200);
+    while (RodzajZastrzezony(r)) ++r;
+    if (r > 999) return std::nullopt;
+    return Short(r);
+}
+
+bool IdPolaZastrzezone(Long id) {
+    return id == PozycjaKodUrzedu || (id >= PierwszaPozycjaSystemowa && id <= OstatniaPozycjaSystemowa);
+}
+
+Long NastepneIdPola(Long dpnId) {
+    Long id = liczba("SELECT ISNULL(MAX(DPE_ID),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, 1);
+    while (IdPolaZastrzezone(id)) ++id;
+    return id;
+}
+
+Long NastepnyNumerPola(Long dpnId) {
+    return liczba("SELECT ISNULL(MAX(DPE_Numer),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, 1);
+}
+
+Long NastepneLpPola(Long dpnId) {
+    return liczba("SELECT ISNULL(MAX(DPE_Lp),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, 1);
+}
+
+std::string BladIdPola(Long dpnId, Long lp, Long id) {
+    if (id == 0) return {};
+    if (IdPolaZastrzezone(id)) return "ID pola " + std::to_string(id) + " jest zarezerwowane dla pozycji systemowych.";
+    if (liczba("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID=? AND DPE_Lp<>?",
+               {i64(dpnId), i64(id), i64(lp)}) > 0)
+        return "ID pola " + std::to_string(id) + " ma już inne pole tej definicji.";
+    return {};
+}
+
+Long NastepnyNumerKolumny(Long dpnId, Long dpeLp) {
+    return liczba("SELECT ISNULL(MAX(DPK_NrKolumny),0)+1 FROM HYK.DefPodElemKolumny WHERE DPK_DPNID=? AND DPK_DPELp=?",
+                  {i64(dpnId), i64(dpeLp)}, 1);
+}
+
+Long NastepneIdKolumny(Long dpnId, Long dpeLp) {
+    return liczba("SELECT ISNULL(MAX(DPK_Id),0)+1 FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_DPELp=?",
+                  {i64(dpnId), i64(dpeLp)}, -1);
+}
+
+// ---- links ----------------------------------------------------------------------------------------
+
+bool ListaMaPodrzedne(Long dpnId, Long dpeLp) {
+    return liczba("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_ParentDPELp=?",
+                  {i64(dpnId), i64(dpeLp)}) > 0;
+}
+
+bool KolumnaMaPodrzedne(Long dpnId, Long dpeLp, Long dpkId) {
+    return liczba("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_ParentDPELp=? AND "
+                  "DPK_ParentDPKId=?",
+                  {i64(dpnId), i64(dpeLp), i64(dpkId)}) > 0;
+}
+
+// ---- whole writes -------------------------------------------------------------------------------
+
+Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury("PrzepiszDefinicjeDeklaracji");
+    if (!pm.Inicjalizacja()) return 0;
+    // Every source row is read before the first write, so the writes never disturb the walk.
+    std::vector<DefPodElem> pola;
+    std::vector<DefPodElemKolumny> kolumny;
+    {
+        host::db::BufferGuard<DefPodElem> g;
+        host::db::ViewBrowser<DefPodElem> v;
+        v.SetFilter("DPE_DPNID = " + std::to_string(zrodlo));
+        int rc = v.Open();
+        while (rc == 0 && (rc = v.Next()) == 0) pola.push_back(host::db::buf<DefPodElem>());
+        v.Close();
+        host::db::BufferGuard<DefPodElemKolumny> gk;
+        host::db::ViewBrowser<DefPodElemKolumny> vk;
+        vk.SetFilter("DPK_DPNId = " + std::to_string(zrodlo));
+        rc = vk.Open();
+        while (rc == 0 && (rc = vk.Next()) == 0) kolumny.push_back(host::db::buf<DefPodElemKolumny>());
+    }
+    host::db::BufferGuard<DefPodElem> g;
+    host::db::BufferGuard<DefPodElemKolumny> gk;
+    host::db::Transaction tr("PrzepiszDefinicjeDeklaracji");
+    auto blad = [&](const std::string& tabela, const std::string& co) {
+        const std::string powod = host::FERROR();
+        tr.rollback();
+        host::HYKERR(1011, tabela, co + (powod.empty() ? "" : " " + powod));
+        pm.Zakonczenie();
+        return Long(0);
+    };
+    if (!tr.begun()) return blad("DefPodElem", "");
+    for (const auto& p : pola) {
+        host::db::buf<DefPodElem>() = p;
+        host::db::buf<DefPodElem>().DPNID = cel;
+        if (host::db::ADD<DefPodElem>() != 0) return blad("DefPodElem", "ID pola " + std::to_string(p.ID) + ".");
+    }
+    for (const auto& k : kolumny) {
+        host::db::buf<DefPodElemKolumny>() = k;
+        host::db::buf<DefPodElemKolumny>().DPNId = cel;
+        if (host::db::ADD<DefPodElemKolumny>() != 0)
+            return blad("DefPodElemKolumny", "Kolumna " + std::to_string(k.Id) + " pola Lp " + std::to_string(k.DPELp) + ".");
+    }
+    if (!tr.commit()) return blad("DefPodElem", "");
+    pm.Zakonczenie();
+    return 1;
+}
+
+bool UsunDefinicje(Long dpnId) {
+    const Long uzyta = liczba("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_DPNID=?", {i64(dpnId)});
+    if (uzyta > 0) {
+        host::HYKERR(2861, "Definicji nie można usunąć: używa jej deklaracji: " + std::to_string(uzyta) + ".",
+                     "Usuń najpierw deklaracje tej definicji.");
+        return false;
+    }
+    host::db::Transaction tr("UsunDefinicje");
+    if (!tr.begun()) return false;
+    if (!wykonaj("DELETE FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=?", {i64(dpnId)}) ||
+        !wykonaj("DELETE FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}) ||
+        !wykonaj("DELETE FROM HYK.DefPodNag WHERE DPN_ID=?", {i64(dpnId)}))
+        return false;
+    return tr.commit();
+}
+
+bool UsunPole(Long dpnId, Long dpeLp) {
+    host::db::Transaction tr("UsunPole");
+    if (!tr.begun()) return false;
+    if (!wykonaj("DELETE FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_DPELp=?", {i64(dpnId), i64(dpeLp)}) ||
+        !wykonaj("DELETE FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_Lp=?", {i64(dpnId), i64(dpeLp)}))
+        return false;
+    return tr.commit();
+}
+
+std::string PodpiszDefinicje(Long dpnId) {
+    host::db::Transaction tr("PodpiszDefinicje");
+    auto blad = [&](const DefPodNag& n) {
+        tr.rollback();
+        host::HYKERR(2861, "Nie udało się podpisać definicji " + host::CLIP(n.Symbol) + " wersja " +
+                               std::to_string(n.Wersja) + ".",
+                     host::FERROR());
+        return std::string();
+    };
+    host::db::BufferGuard<DefPodNag> g;
+    host::db::CLEAR<DefPodNag>();
+    host::db::buf<DefPodNag>().ID = dpnId;
+    if (!tr.begun() || host::db::GET<DefPodNag>() != 0) return blad(host::db::buf<DefPodNag>());
+    DefPodNag n = host::db::buf<DefPodNag>();
+    SilnikDeklaracjiClass silnik;
+    silnik.ID = dpnId;
+    if (!silnik.UstalKolejnoscObliczen()) return blad(n);
+    const std::string podpis = PodpisDefinicji(n);
+    if (!wykonaj("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?", {podpis, i64(dpnId)})) return blad(n);
+    if (!tr.commit()) return blad(n);
+    return podpis;
+}
+
+bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, bool malejaco) {
+    // The columns of a list field and the parent links name the field by its row key: they move
+    // with it, or the list would find another field's columns.
+    auto zamien = [dpnId](Long a, Long b) {
+        const Long wolna = std::min<Long>({a, b, 0}) - 1;
+        const std::string sql = "UPDATE HYK.DefPodElemKolumny SET DPK_DPELp=? WHERE DPK_DPNId=? AND DPK_DPELp=?";
+        return wykonaj(sql, {i64(wolna), i64(dpnId), i64(a)}) && wykonaj(sql, {i64(a), i64(dpnId), i64(b)}) &&
+               wykonaj(sql, {i64(b), i64(dpnId), i64(wolna)}) &&
+               wykonaj("UPDATE HYK.DefPodElemKolumny SET DPK_ParentDPELp = CASE WHEN DPK_ParentDPELp=? THEN ? ELSE ? "
+                       "END WHERE DPK_DPNId=? AND DPK_ParentDPELp IN (?,?)",
+                       {i64(a), i64(b), i64(a), i64(dpnId), i64(a), i64(b)}) &&
+               !PodpiszDefinicje(dpnId).empty();
+    };
+    return host::db::BABELKUJ({"DefPodElem", "DPE_DPNID = " + std::to_string(dpnId), "DPE_Lp", malejaco}, dpeLp,
+                              wGore ? 1 : 0, zamien) != 0;
+}
+
+}  // namespace definicje

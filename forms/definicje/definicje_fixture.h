@@ -1,0 +1,25 @@
+#pragma once
+// Test helpers of the definition designer: counts and values of the sample definitions.
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/rt/layout.h"
+#include "host/rt/types.h"
+
+namespace definicje::test {
+
+// DEMO-VAT version 1 of the sample: fields 1..10, field 9 a list of columns 1..3.
+inline constexpr Long DemoVat = 1;
+
+inline Long ile(const std::string& sql, const std::vector<host::Value>& p = {}) {
+    return Long(host::valueInt(host::db::scalar(sql, p)));
+}
+inline std::string tekst(const std::string& sql, const std::vector<host::Value>& p = {}) {
+    return host::valueText(host::db::scalar(sql, p));
+}
+inline std::string suma(Long dpn) {
+    return tekst("SELECT DPN_SumaKontrolna FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{dpn}});
+}
+
+}  // namespace definicje::test

@@ -1,0 +1,57 @@
+#include "host/ui/clipboard.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <optional>
+
+#include "host/ui/window_manager.h"
+
+namespace host {
+namespace {
+std::mutex& zamek() {
+    static std::mutex m;
+    return m;
+}
+std::optional<std::string>& schowek() {
+    static std::optional<std::string> s;
+    return s;
+}
+}  // namespace
+
+void SETCLIPBOARD(std::string_view text) {
+    {
+        std::lock_guard<std::mutex> l(zamek());
+        schowek() = std::string(text);
+    }
+    ui::recordAction("SETCLIPBOARD " + std::to_string(text.size()));
+}
+
+std::string CLIPBOARD() {
+    std::lock_guard<std::mutex> l(zamek());
+    return schowek().value_or(std::string());
+}
+
+void WSPOLRZEDNEPOPUP(Long control, Long& x, Long& y) {
+    x = 0;
+    y = 0;
+    ui::recordAction("WSPOLRZEDNEPOPUP " + std::to_string(control));
+}
+
+namespace ui {
+bool writeClipboardFile() {
+    const char* plik = std::getenv("HYK_CLIPBOARD");
+    if (!plik || !*plik) return true;
+    std::string tekst;
+    {
+        std::lock_guard<std::mutex> l(zamek());
+        if (!schowek()) return true;
+        tekst = *schowek();
+    }
+    std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+    out << tekst;
+    return bool(out);
+}
+}  // namespace ui
+
+}  // namespace host

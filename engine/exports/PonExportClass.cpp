@@ -147,7 +147,7 @@ Long PonExportClass::WczytajNaglowek() {
     if (rc != 0 || !jest) {
         // An unknown declaration is a failed read too: never export an empty header.
         host::HYKERR(ErrOdczyt, "DefPodNag",
-                     rc != 0 ? host::ERROR() : "Brak deklaracji o identyfikatorze " + std::to_string(PonId));
+                     rc != 0 ? (host::FERROR().empty() ? host::ERROR() : host::FERROR()) : "Brak deklaracji o identyfikatorze " + std::to_string(PonId));
         return ErrOdczyt;
     }
     NazwaDeklaracji = TytulOperacji.empty() ? std::string("@@@@@ - Nieokreślona deklaracja - @@@@")
@@ -465,7 +465,7 @@ Long PonExportClass::DodajZalaczniki() {
                             std::to_string(PonId),
                         [&](const std::vector<Value>& r) { zalaczniki.emplace_back(Long(valueInt(r[1])), Long(valueInt(r[0]))); });
     if (rc != 0) {
-        host::HYKERR(ErrOdczyt, "PodNag", host::ERROR());
+        host::HYKERR(ErrOdczyt, "PodNag", host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return ErrOdczyt;
     }
     std::stable_sort(zalaczniki.begin(), zalaczniki.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -2,7 +2,7 @@
 -- the header, the subject, the declaration part P_10..P_69 (the optional boxes left out when
 -- empty; P_38 and P_51 always written) and the register: Ewidencja (1001) with the sales list
 -- (1004) and the purchase list (1009) and their control sums. List columns are named after the
--- schema's elements; the K_ columns are numeric and left out when 0 (PusteGdy0). Amounts of the
+-- schema's elements; dates are texts yyyy-mm-dd; the K_ columns are numeric and left out when 0 (PusteGdy0). Amounts of the
 -- declaration part are stored as texts of whole zlotys, so a required 0 is written as "0".
 INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_Lp, DPN_PoczatekOkresu, DPN_KoniecOkresu,
   DPN_PoczatekPodOkresu, DPN_KoniecPodOkresu, DPN_IloscStron, DPN_XMLTagNazwa, DPN_XMLTagAtrybuty) VALUES
@@ -105,8 +105,8 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 82, 3, 3, 3, 'NrKontrahenta', 'NrKontrahenta', 1, 0, 'NrKontrahenta'),
   (606, 82, 4, 4, 4, 'NazwaKontrahenta', 'NazwaKontrahenta', 1, 0, 'NazwaKontrahenta'),
   (606, 82, 5, 5, 5, 'DowodSprzedazy', 'DowodSprzedazy', 1, 0, 'DowodSprzedazy'),
-  (606, 82, 6, 6, 6, 'DataWystawienia', 'DataWystawienia', 8, 0, 'DataWystawienia'),
-  (606, 82, 7, 7, 7, 'DataSprzedazy', 'DataSprzedazy', 8, 0, 'DataSprzedazy'),
+  (606, 82, 6, 6, 6, 'DataWystawienia', 'DataWystawienia', 1, 0, 'DataWystawienia'),
+  (606, 82, 7, 7, 7, 'DataSprzedazy', 'DataSprzedazy', 1, 0, 'DataSprzedazy'),
   (606, 82, 8, 8, 8, 'TypDokumentu', 'TypDokumentu', 1, 0, 'TypDokumentu'),
   (606, 82, 9, 9, 9, 'K_10', 'K_10', 2, 1, 'K_10'),
   (606, 82, 10, 10, 10, 'K_11', 'K_11', 2, 1, 'K_11'),
@@ -141,8 +141,8 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 3, 3, 3, 'NrDostawcy', 'NrDostawcy', 1, 0, 'NrDostawcy'),
   (606, 86, 4, 4, 4, 'NazwaDostawcy', 'NazwaDostawcy', 1, 0, 'NazwaDostawcy'),
   (606, 86, 5, 5, 5, 'DowodZakupu', 'DowodZakupu', 1, 0, 'DowodZakupu'),
-  (606, 86, 6, 6, 6, 'DataZakupu', 'DataZakupu', 8, 0, 'DataZakupu'),
-  (606, 86, 7, 7, 7, 'DataWplywu', 'DataWplywu', 8, 0, 'DataWplywu'),
+  (606, 86, 6, 6, 6, 'DataZakupu', 'DataZakupu', 1, 0, 'DataZakupu'),
+  (606, 86, 7, 7, 7, 'DataWplywu', 'DataWplywu', 1, 0, 'DataWplywu'),
   (606, 86, 8, 8, 8, 'DokumentZakupu', 'DokumentZakupu', 1, 0, 'DokumentZakupu'),
   (606, 86, 9, 9, 9, 'K_40', 'K_40', 2, 1, 'K_40'),
   (606, 86, 10, 10, 10, 'K_41', 'K_41', 2, 1, 'K_41'),

@@ -10,5 +10,11 @@ Long OstatniDzienMiesiaca(Short rok, Byte miesiac) { return host::DATE(miesiac +
 
 Long OstatniDzienKwartalu(Short rok, Byte kwartal) { return host::DATE(3 * kwartal + 1, 1, rok) - 1; }
 
+Long PierwszyDzienMiesiaca(Short rok, Byte miesiac) { return host::DATE(miesiac, 1, rok); }
+
+Long PierwszyDzienKwartalu(Short rok, Byte kwartal) { return host::DATE(3 * kwartal - 2, 1, rok); }
+
 HOST_EXPORT(OstatniDzienMiesiaca, "rok", "miesiac")
 HOST_EXPORT(OstatniDzienKwartalu, "rok", "kwartal")
+HOST_EXPORT(PierwszyDzienMiesiaca, "rok", "miesiac")
+HOST_EXPORT(PierwszyDzienKwartalu, "rok", "kwartal")

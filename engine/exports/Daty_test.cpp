@@ -35,3 +35,15 @@ TEST(Daty, ExportedByNameForTheOtherLibrary) {
     EXPECT_EQ(ostatniMiesiaca(2016, 2), 78590);
     EXPECT_EQ(ostatniKwartalu(2016, 4), dayNumber(2016, 12, 31));
 }
+
+TEST(Daty, FirstDayOfMonthAndQuarter) {
+    EXPECT_EQ(PierwszyDzienMiesiaca(2016, 2), dayNumber(2016, 2, 1));
+    EXPECT_EQ(PierwszyDzienMiesiaca(2019, 12), dayNumber(2019, 12, 1));
+    EXPECT_EQ(PierwszyDzienKwartalu(2016, 1), dayNumber(2016, 1, 1));
+    EXPECT_EQ(PierwszyDzienKwartalu(2016, 4), dayNumber(2016, 10, 1));
+    // Out of range rolls over as DATE does: month 13 is January of the next year.
+    EXPECT_EQ(PierwszyDzienMiesiaca(2016, 13), dayNumber(2017, 1, 1));
+    auto pierwszyKwartalu = host::bind<Long(Short, Byte)>("PierwszyDzienKwartalu");
+    EXPECT_EQ(pierwszyKwartalu(2016, 4), dayNumber(2016, 10, 1));
+    EXPECT_EQ(host::bind<Long(Short, Byte)>("PierwszyDzienMiesiaca")(2016, 3), dayNumber(2016, 3, 1));
+}

@@ -3,7 +3,10 @@
 #include <libxml/catalog.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
+
+#include <map>
 
 #include <memory>
 #include <mutex>
@@ -113,6 +116,91 @@ XmlCheck validateXsd(const std::string& text, const std::string& schema, const s
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlFreeDoc(doc);
     return r;
+}
+
+namespace {
+
+struct Collector {
+    FileCheck* out;
+    std::size_t max;
+};
+
+void collectLimited(void* ctx, xmlErrorPtr e) {
+    auto* c = static_cast<Collector*>(ctx);
+    ++c->out->errorCount;
+    if (c->out->errors.size() < c->max) collect(&c->out->errors, e);
+}
+
+// Compiled schemas by address, kept for the process (a schema is read-only once compiled).
+std::map<std::string, xmlSchemaPtr>& schemaCache() {
+    static std::map<std::string, xmlSchemaPtr> cache;
+    return cache;
+}
+
+}  // namespace
+
+FileCheck validateXsdFile(const std::string& file, const std::string& schema, const std::string& catalogFile,
+                          std::size_t maxErrors) {
+    FileCheck r;
+    if (!catalogFile.empty() && !loadCatalog(catalogFile)) {
+        r.errors.push_back("cannot load the catalog " + catalogFile);
+        r.errorCount = 1;
+        return r;
+    }
+    std::lock_guard lock(checkMutex());
+    noNetwork();
+    xmlSchemaPtr xs = nullptr;
+    auto it = schemaCache().find(schema);
+    if (it != schemaCache().end()) {
+        xs = it->second;
+    } else {
+        std::vector<std::string> errors;
+        xmlSetStructuredErrorFunc(&errors, collect);
+        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(schema.c_str());
+        xs = pctxt ? xmlSchemaParse(pctxt) : nullptr;
+        if (pctxt) xmlSchemaFreeParserCtxt(pctxt);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        if (!xs) {
+            r.errors.push_back("cannot read the schema " + schema + (errors.empty() ? "" : ": " + errors.front()));
+            r.errorCount = 1;
+            return r;
+        }
+        schemaCache()[schema] = xs;
+    }
+    Collector c{&r, maxErrors};
+    xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(xs);
+    xmlSchemaSetValidStructuredErrors(vctxt, collectLimited, &c);
+    xmlSetStructuredErrorFunc(&c, collectLimited);
+    int rc = xmlSchemaValidateFile(vctxt, file.c_str(), XML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlSchemaFreeValidCtxt(vctxt);
+    if (rc != 0 && r.errorCount == 0) {
+        r.errors.push_back(rc < 0 ? "cannot read the file " + file : "not valid");
+        r.errorCount = 1;
+    }
+    r.ok = rc == 0 && r.errorCount == 0;
+    return r;
+}
+
+std::optional<std::string> rootNamespace(const std::string& file) {
+    std::lock_guard lock(checkMutex());
+    noNetwork();
+    std::vector<std::string> errors;
+    xmlSetStructuredErrorFunc(&errors, collect);
+    xmlTextReaderPtr reader = xmlReaderForFile(file.c_str(), nullptr, XML_PARSE_NONET);
+    std::optional<std::string> ns;
+    if (reader) {
+        while (xmlTextReaderRead(reader) == 1) {
+            if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT) {
+                const xmlChar* uri = xmlTextReaderConstNamespaceUri(reader);
+                ns = uri ? std::string(reinterpret_cast<const char*>(uri)) : std::string();
+                break;
+            }
+        }
+        xmlFreeTextReader(reader);
+    }
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    return ns;
 }
 
 }  // namespace host::com

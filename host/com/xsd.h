@@ -3,6 +3,8 @@
 // and validation against an XSD schema whose imports are resolved through an OASIS catalog
 // (the project's `xsd/catalog.xml` maps the official http://crd.gov.pl/... addresses onto the
 // saved copies). No check ever fetches anything: an address the catalog does not map is an error.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +24,18 @@ bool loadCatalog(const std::string& catalogFile);
 
 // Validates the text against the schema file (a local path or an address the catalog maps).
 XmlCheck validateXsd(const std::string& text, const std::string& schema, const std::string& catalogFile = {});
+
+// Validates a file as it is read (SAX-driven; memory stays flat however large the file is) against
+// the schema (a local path or an address the catalog maps). The compiled schema is kept for later
+// checks. At most `maxErrors` errors are kept; `errorCount` counts them all.
+struct FileCheck : XmlCheck {
+    std::size_t errorCount = 0;
+};
+FileCheck validateXsdFile(const std::string& file, const std::string& schema, const std::string& catalogFile = {},
+                          std::size_t maxErrors = 1000);
+
+// The namespace of a file's root element, read without loading the file ("" when it has none);
+// nullopt when the file cannot be read or is not XML.
+std::optional<std::string> rootNamespace(const std::string& file);
 
 }  // namespace host::com

@@ -90,6 +90,7 @@ std::string EDeklaracjeComponent::InvokeMethod(Long dispId, const std::vector<Va
     case CheckStatus: return checkStatus(flag(args, 0), text(args, 2));
     case SendToWebService: return sendToWebService(text(args, 0), text(args, 1));
     case UploadFiles: return "ERROR: nieobsługiwane";
+    case XMLValidate: return xmlValidate(text(args, 0));
     default: return Unsupported;
     }
 }

@@ -15,7 +15,10 @@
 //                                       the receipt is also written to path + "_UPO.xml"
 //   6 CheckStatus(test, "", refId)      "status|description|"
 //   8 SendToWebService(xml, id)         "refId|status|description"
-//   2 GetCert, 3 SendToWebService (four texts), 7 XMLValidate "Error: nieobsługiwane";
+//   7 XMLValidate(path)                "" when valid, else "status|text" entries joined by "#@#"
+//                                       (schema folder: setting KatalogSchematow, default the
+//                                       project's xsd/; see XmlValidate.cpp)
+//   2 GetCert, 3 SendToWebService (four texts) "Error: nieobsługiwane";
 //   5 UploadFiles "ERROR: nieobsługiwane".
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ public:
     std::string sendToWebService(const std::string& xml, const std::string& certId);
     std::string pobierzUPO(const std::string& refId, const std::string& path);
     std::string checkStatus(bool testGateway, const std::string& refId);
+    std::string xmlValidate(const std::string& path);
 };
 
 // Writes the text to `path` through a temporary file in the same folder and a rename, so a

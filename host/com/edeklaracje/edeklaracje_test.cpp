@@ -187,7 +187,7 @@ TEST_F(EDeklaracje, EveryFailureAnswersErrorText) {
               "Error: niepoprawny numer referencyjny: ../x");
     // Methods this component leaves to others.
     EXPECT_EQ(call(edekl::GetCert, {std::string()}), "Error: nieobsługiwane");
-    EXPECT_EQ(call(edekl::XMLValidate, {std::string("a.xml")}), "Error: nieobsługiwane");
+    EXPECT_EQ(call(edekl::XMLValidate, {std::string("a.xml")}), "1|Nie można odczytać pliku a.xml");
     EXPECT_EQ(call(edekl::UploadFiles, {false, std::string(), std::string(), false, std::string()}),
               "ERROR: nieobsługiwane");
 }

@@ -1,0 +1,20 @@
+#pragma once
+// JPK control files: `JPKGeneracjaXML` writes the XML file of a JPK declaration and validates it
+// against its official schema; `XMLWalidacjaWgSchemy` validates any XML file through the
+// e-declaration component; `JPKExportToExcel` shows the same data in a workbook on a thread of
+// its own.
+#include <string>
+#include <vector>
+
+#include "host/rt/types.h"
+
+// 0 = file written and valid; 1 = the schema check found errors (or could not run) or the dialog
+// was cancelled; 30415 = ended before generating; else the exporter's code.
+Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
+// 1 when the validation reported an error or could not run, else 0. Logs its findings.
+Byte XMLWalidacjaWgSchemy(std::string PlikNazwa);
+
+namespace eksport {
+// XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
+Byte WalidujWgSchemy(const std::string& plik, std::vector<std::string>* wyniki);
+}  // namespace eksport

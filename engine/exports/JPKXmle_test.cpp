@@ -1,0 +1,117 @@
+#include "engine/exports/JPKXmle.h"
+
+#include <cstdlib>
+
+#include "engine/exports/eksport_fixture.h"
+#include "host/com/com.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+
+using namespace eksport_test;
+
+namespace {
+
+const char* const NsV7M = "http://crd.gov.pl/wzor/2020/05/08/9393/";
+
+// The same file checked by a tool of its own, through the project's catalog and without network.
+int xmllint(const fs::path& plik, const std::string& schemat) {
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return -1;
+    std::string cmd = "XML_CATALOG_FILES='" + (Zrodla / "xsd/catalog.xml").string() +
+                      "' xmllint --noout --nonet --catalogs --schema '" + schemat + "' '" + plik.string() + "' 2>/dev/null";
+    return std::system(cmd.c_str());
+}
+
+}  // namespace
+
+class JPKXmleTest : public EksportTest {};
+
+TEST_F(JPKXmleTest, TheShippedV7MDefinitionWritesAValidFile) {
+    zaladuj("jpk_v7m.sql");
+    const fs::path plik = dir / "JPK_V7M.xml";
+    EXPECT_EQ(JPKGeneracjaXML(600, 0, plik.string()), 0)
+        << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+    std::string tekst = czytajPlik(plik);
+    ASSERT_FALSE(tekst.empty());
+    EXPECT_EQ(tekst.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(tekst.find(std::string("<JPK xmlns=\"") + NsV7M + "\""), std::string::npos);
+    EXPECT_NE(tekst.find("<PelnaNazwa>Firma &amp; Syn &quot;Test&quot; Sp. z o.o.</PelnaNazwa>"), std::string::npos);
+    EXPECT_NE(tekst.find("<TypDokumentu>RO</TypDokumentu>\r\n\t\t\t<K_19>0.0</K_19>\r\n\t\t\t<K_20>0.0</K_20>"), std::string::npos);
+    EXPECT_EQ(tekst.find("<K_10>"), std::string::npos);  // 0 of a PusteGdy0 column is left out
+    EXPECT_EQ(tekst.find("<P_10>"), std::string::npos);  // an empty optional box is left out
+    EXPECT_NE(tekst.find("<P_51>323</P_51>"), std::string::npos);
+    EXPECT_NE(tekst.find("<DataWystawienia>2026-11-03</DataWystawienia>"), std::string::npos);
+    // Independently of the component.
+    int rc = xmllint(plik, (Zrodla / "xsd/crd.gov.pl/wzor/2020/05/08/9393/schemat.xsd").string());
+    if (rc >= 0) {
+        EXPECT_EQ(rc, 0);
+    }
+    // The check logged its title level only.
+    ASSERT_FALSE(host::svc::reviewedLogs().empty());
+    EXPECT_TRUE(host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogBlad).empty());
+    // By name, with the dialog answered.
+    EXPECT_EQ((host::bind<Long(Long, Byte, std::string)>("JPKGeneracjaXML")(600, 0, (dir / "b.xml").string())), 0);
+}
+
+TEST_F(JPKXmleTest, ValidationFindingsAreLoggedWithTheirLine) {
+    zaladuj("jpk_v7m.sql");
+    const fs::path plik = dir / "JPK_V7M.xml";
+    ASSERT_EQ(JPKGeneracjaXML(600, 0, plik.string()), 0) << wszystkieKomunikaty();
+    std::string tekst = czytajPlik(plik);
+    std::size_t p = tekst.find("<K_20>230.00</K_20>");
+    ASSERT_NE(p, std::string::npos);
+    std::size_t linia = 1;
+    for (std::size_t i = 0; i < p; ++i) linia += tekst[i] == '\n';
+    tekst.replace(p, 19, "<K_20>abc</K_20>");
+    const fs::path zly = dir / "zly.xml";
+    std::ofstream(zly, std::ios::binary) << tekst;
+    host::svc::clearReviewedLogs();
+    EXPECT_EQ(XMLWalidacjaWgSchemy(zly.string()), 1);
+    ASSERT_FALSE(host::svc::reviewedLogs().empty());
+    const auto& log = host::svc::reviewedLogs().back();
+    EXPECT_EQ(log.title, "Walidacja pliku XML - " + zly.string());
+    auto bledy = host::svc::linesOfKind(log.root, host::LogBlad);
+    ASSERT_FALSE(bledy.empty());
+    EXPECT_NE(bledy[0].find("line " + std::to_string(linia) + ":"), std::string::npos) << bledy[0];
+    EXPECT_NE(bledy[0].find("K_20"), std::string::npos);
+    // With a result queue nothing is logged and the entries come back.
+    host::svc::clearReviewedLogs();
+    std::vector<std::string> wyniki;
+    EXPECT_EQ(eksport::WalidujWgSchemy(zly.string(), &wyniki), 1);
+    EXPECT_TRUE(host::svc::reviewedLogs().empty());
+    ASSERT_FALSE(wyniki.empty());
+    EXPECT_EQ(wyniki[0].substr(0, 2), "1|");
+}
+
+TEST_F(JPKXmleTest, AChecksThatCannotRunIsAFailure) {
+    struct Case {
+        std::string tresc;
+        std::string oczekiwany;
+    };
+    const Case cases[] = {
+        {"<a xmlns=\"urn:nieznana\"/>", "Brak schematu dla przestrzeni nazw urn:nieznana"},
+        {"<a/>", "nie ma przestrzeni nazw"},
+        {"<a", "nie jest poprawnym dokumentem XML"},
+    };
+    for (const auto& c : cases) {
+        const fs::path plik = dir / "x.xml";
+        std::ofstream(plik, std::ios::binary) << c.tresc;
+        std::vector<std::string> wyniki;
+        EXPECT_EQ(eksport::WalidujWgSchemy(plik.string(), &wyniki), 1) << c.tresc;
+        ASSERT_EQ(wyniki.size(), 1u) << c.tresc;
+        EXPECT_NE(wyniki[0].find(c.oczekiwany), std::string::npos) << wyniki[0];
+    }
+    std::vector<std::string> wyniki;
+    EXPECT_EQ(eksport::WalidujWgSchemy((dir / "brak.xml").string(), &wyniki), 1);
+    // No component: a failure, never a silent success.
+    host::com::FailureInjection awaria;
+    awaria.failFor("create", "HYK.VTVTeDeklaracje");
+    wyniki.clear();
+    EXPECT_EQ(eksport::WalidujWgSchemy((dir / "x.xml").string(), &wyniki), 1);
+    ASSERT_EQ(wyniki.size(), 1u);
+    EXPECT_NE(wyniki[0].find("Nie można utworzyć komponentu"), std::string::npos);
+}
+
+TEST_F(JPKXmleTest, ACancelledDialogOrAnUnknownDeclaration) {
+    EXPECT_EQ(JPKGeneracjaXML(4242, 0, (dir / "a.xml").string()), 1010);
+    EXPECT_FALSE(fs::exists(dir / "a.xml"));
+}

@@ -1,0 +1,155 @@
+#include "engine/exports/PonExportClass.h"
+
+#include "engine/exports/CITXmle.h"
+#include "engine/exports/XMLEasyClass.h"
+#include "engine/exports/eksport_fixture.h"
+#include "host/erp/test_dialogs.h"
+#include "host/rt/exports.h"
+#include "host/svc/system_log.h"
+
+using namespace eksport_test;
+
+namespace {
+
+const std::string Oczekiwany =
+    "<Dok xmlns=\"urn:t\"><Naglowek><Kod kod=\"X\">JPK</Kod><Data></Data></Naglowek><Kwota>1234.5</Kwota>"
+    "<Podzial>10</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
+    "<Wiersz typ=\"G\"><Lp>2</Lp><Data></Data><Kwota>0.0</Kwota></Wiersz><OpcjaB></OpcjaB><Koniec>k</Koniec>"
+    "<Ostatni>o</Ostatni></Dok>";
+
+// A writer that records the calls the exporter makes (the labels in particular).
+struct Nagrywacz : XMLEasyClass {
+    std::vector<std::string> etykiety;
+    Long AddElement(const std::string& label, const std::string& name, const std::string& value,
+                    const std::string& attributes, Byte noAttributes, std::optional<Byte> notCounted,
+                    std::optional<Long> number, std::optional<Long> id, std::optional<Byte> skip) override {
+        etykiety.push_back(label);
+        return XMLEasyClass::AddElement(label, name, value, attributes, noAttributes, notCounted, number, id, skip);
+    }
+};
+
+}  // namespace
+
+class PonExportTest : public EksportTest {};
+
+TEST_F(PonExportTest, TheWalkFollowsTheRulesOfTheDefinition) {
+    zaladuj("walk.sql");
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, 0), Oczekiwany) << wszystkieKomunikaty();
+    // The divisor of 0 writes the amount as it stands, with a warning.
+    ASSERT_FALSE(host::svc::reviewedLogs().empty());
+    auto ostrzezenia = host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogOstrzezenie);
+    ASSERT_EQ(ostrzezenia.size(), 1u);
+    EXPECT_NE(ostrzezenia[0].find("Pozycja 13 : ."), std::string::npos);
+    EXPECT_EQ(host::svc::reviewedLogs().back().title, "Generacja pliku XML Deklaracja TEST");
+}
+
+TEST_F(PonExportTest, LabelsOfDotPositionsAndIndentedText) {
+    zaladuj("walk.sql");
+    PonExportClass e;
+    Nagrywacz w;
+    e.Init(&w, 500, std::nullopt, std::string("Deklaracja %1"), Byte(0), 0, Byte(1), Byte(1));
+    EXPECT_EQ(e.Generuj(), 0);
+    ASSERT_GE(w.etykiety.size(), 4u);
+    EXPECT_EQ(w.etykiety[3], "Sprzedaż - Pole nr 13");
+    std::string t = e.PodajTekst();
+    EXPECT_EQ(t.substr(0, 25), "\r\n<Dok xmlns=\"urn:t\">\r\n\t<");
+    EXPECT_NE(t.find("\r\n\t\t<Kod kod=\"X\">JPK</Kod>"), std::string::npos);
+}
+
+TEST_F(PonExportTest, DefaultFileNames) {
+    zaladuj("walk.sql");
+    PonExportClass e;
+    XMLEasyClass w;
+    e.Init(&w, 500);
+    EXPECT_EQ(e.PodajDomyslnaNazwePliku(), "TEST_2026-11-01_2026-11-30");
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_DataOd=0, PON_Miesiac=3 WHERE PON_GIDNumer=500");
+    EXPECT_EQ(e.PodajDomyslnaNazwePliku(), "TEST_2026_3");
+}
+
+TEST_F(PonExportTest, AnUnknownDeclarationIsAnError) {
+    PonExportClass e;
+    XMLEasyClass w;
+    e.Init(&w, 4242, std::nullopt, std::nullopt, std::nullopt, std::nullopt, Byte(1));
+    EXPECT_EQ(e.Generuj(), 1010);
+    auto k = komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NE(k[0].find("DefPodNag"), std::string::npos);
+    EXPECT_NE(k[0].find("4242"), std::string::npos);
+    EXPECT_EQ(PONGeneracjaXML(4242, 0, 1, 0), "");
+    PonExportClass bez;
+    bez.Init(nullptr, 500);
+    EXPECT_EQ(bez.Generuj(), 30415);
+}
+
+TEST_F(PonExportTest, TheEngineEvaluatesQuotedTagsAndSkipConditions) {
+    zaladuj("walk.sql");
+    host::db::execRaw("UPDATE HYK.DefPodElem SET DPE_XMLTagNazwa='''Ko''+''niec''' WHERE DPE_ID=13;"
+                      "UPDATE HYK.DefPodElem SET DPE_Czcionka='p2>0' WHERE DPE_ID=15;"
+                      "UPDATE HYK.DefPodElem SET DPE_Czcionka='' WHERE DPE_ID=7");
+    // Without an engine, a quoted tag text stays as written: not an XML name, refused.
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, 0), "");
+    EXPECT_NE(wszystkieKomunikaty().find("Nieprawidłowa nazwa elementu <'Ko'+'niec'> (Koniec)"), std::string::npos);
+    fakeSilnik({{"'Ko'+'niec'", "Koniec"}, {"p2>0", "1"}});
+    std::string t = PONGeneracjaXML(500, 0, 1, 0);
+    EXPECT_NE(t.find("<Pominiety><Ukryty>x</Ukryty></Pominiety>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<Koniec>k</Koniec>"), std::string::npos);
+    EXPECT_EQ(t.find("Ostatni"), std::string::npos);  // its skip condition is true
+    const std::vector<std::string> start{"Init 100 500 0", "UstawOkres 2026 11 4", "ObliczStart 0", "Odczyt", "BindujZmienne"};
+    ASSERT_GE(wywolania.size(), start.size());
+    EXPECT_EQ(std::vector<std::string>(wywolania.begin(), wywolania.begin() + 5), start);
+    EXPECT_EQ(wywolania.back(), "Kill");
+}
+
+TEST_F(PonExportTest, PusteGdy0AndDatesInCells) {
+    zaladuj("walk.sql");
+    struct Case {
+        std::string wartosc, oczekiwany;
+    };
+    const Case cases[] = {{"0", ""}, {"0.00", ""}, {"  ", ""}, {"0.0", "<Kwota>0.0</Kwota>"}, {"0,00", "<Kwota>0,00</Kwota>"},
+                          {"12.5", "<Kwota>12.5</Kwota>"}};
+    for (const auto& c : cases) {
+        host::db::execParams("UPDATE HYK.PodElemListy SET PEL_WartoscString=? WHERE PEL_PENId=2 AND PEL_DPKId=2",
+                             {host::Value(c.wartosc)});
+        std::string t = PONGeneracjaXML(500, 0, 1, 0);
+        EXPECT_NE(t.find("<Lp>2</Lp><Data></Data>" + c.oczekiwany + "</Wiersz>"), std::string::npos) << c.wartosc << "\n" << t;
+    }
+}
+
+TEST_F(PonExportTest, AmountsAreDividedInDecimals) {
+    zaladuj("walk.sql");
+    struct Case {
+        const char* kwotaL;
+        const char* kwotaM;
+        const char* oczekiwany;
+    };
+    const Case cases[] = {{"1234.50", "1", "<Kwota>1234.5</Kwota>"}, {"10", "4", "<Kwota>2.5</Kwota>"},
+                          {"10", "3", "<Kwota>3.33</Kwota>"},        {"0.01", "2", "<Kwota>0.01</Kwota>"},  // half away from zero
+                          {"-7.05", "1", "<Kwota>-7.05</Kwota>"},     {"0", "1", "<Kwota></Kwota>"}};
+    for (const auto& c : cases) {
+        host::db::execRaw(std::string("UPDATE HYK.PodElem SET POE_KwotaL=") + c.kwotaL + ", POE_KwotaM=" + c.kwotaM +
+                          " WHERE POE_GIDNumer=500 AND POE_GIDLp=5");
+        std::string t = PONGeneracjaXML(500, 0, 1, 0);
+        EXPECT_NE(t.find(std::string("</Naglowek>") + c.oczekiwany), std::string::npos) << c.kwotaL << "/" << c.kwotaM << "\n" << t;
+    }
+}
+
+TEST_F(PonExportTest, MemoryModeLimitsAndFileMode) {
+    zaladuj("walk.sql");
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, Long(Oczekiwany.size()) - 1), "");
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, Long(Oczekiwany.size())), Oczekiwany);
+    // File mode: the dialog proposes the default name; the file is UTF-8 with a BOM.
+    host::test::DialogAnswers dialogi;
+    const fs::path plik = dir / "dek.xml";
+    dialogi.answer(plik.string());
+    EXPECT_EQ(PONGeneracjaXML(500, 1, 0, 0), "");
+    ASSERT_EQ(dialogi.asked.size(), 1u);
+    EXPECT_NE(dialogi.asked[0].initial.find("TEST_2026-11-01_2026-11-30.xml"), std::string::npos);
+    std::string tekst = czytajPlik(plik);
+    EXPECT_EQ(tekst.substr(0, 5), "\xEF\xBB\xBF\r\n");
+    EXPECT_NE(tekst.find("<Ostatni>o</Ostatni>"), std::string::npos);
+    // A cancelled dialog writes nothing.
+    dialogi.answer(std::nullopt);
+    EXPECT_EQ(PONGeneracjaXML(500, 1, 0, 0), "");
+    // By name, for the other library and the shell.
+    EXPECT_EQ((host::bind<std::string(Long, Byte, Byte, Long)>("PONGeneracjaXML")(500, 0, 1, 0)), Oczekiwany);
+}

@@ -1,0 +1,425 @@
+#include "engine/exports/XMLEasyClass.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "host/rt/codepage.h"
+#include "host/rt/paths.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+#include "host/ui/driver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MaxValueChars = 512;
+constexpr Long LeavesPerFlush = 300;
+constexpr Long ErrExport = 30415;
+const char* const Bom = "\xEF\xBB\xBF";
+const char* const WriteError = "Generacja XML. Błąd zapisu do pliku";
+
+std::string rclip(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return std::string(s.substr(0, n));
+}
+
+bool nameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
+bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+
+}  // namespace
+
+namespace eksport {
+
+std::string escapeXmlValue(const std::string& value) {
+    std::string v = rclip(value);
+    if (v.empty()) return v;
+    v = host::cut(v, MaxValueChars);
+    std::string out;
+    out.reserve(v.size() + 16);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(v[i]);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            // Control codes (tab, line feed and carriage return included) are dropped, not replaced.
+            if (c < 32) break;
+            // U+0081 twice: the filler pair a code-page conversion leaves behind.
+            if (c == 0xC2 && i + 3 < v.size() && static_cast<unsigned char>(v[i + 1]) == 0x81 &&
+                static_cast<unsigned char>(v[i + 2]) == 0xC2 && static_cast<unsigned char>(v[i + 3]) == 0x81) {
+                i += 3;
+                break;
+            }
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+bool isXmlName(std::string_view name) {
+    if (name.empty() || !nameStart(static_cast<unsigned char>(name[0]))) return false;
+    for (unsigned char c : name)
+        if (!nameChar(c)) return false;
+    return true;
+}
+
+bool isAttributeText(std::string_view t) {
+    std::size_t i = 0;
+    auto blanks = [&] {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    };
+    blanks();
+    if (i == t.size()) return true;
+    while (i < t.size()) {
+        std::size_t start = i;
+        while (i < t.size() && nameChar(static_cast<unsigned char>(t[i]))) ++i;
+        if (!isXmlName(t.substr(start, i - start))) return false;
+        blanks();
+        if (i >= t.size() || t[i] != '=') return false;
+        ++i;
+        blanks();
+        if (i >= t.size() || (t[i] != '"' && t[i] != '\'')) return false;
+        char q = t[i++];
+        while (i < t.size() && t[i] != q) {
+            if (t[i] == '<') return false;
+            if (t[i] == '&') {
+                std::size_t semi = t.find(';', i);
+                if (semi == std::string_view::npos || semi == i + 1) return false;
+                for (std::size_t k = i + 1; k < semi; ++k)
+                    if (!std::isalnum(static_cast<unsigned char>(t[k])) && t[k] != '#') return false;
+            }
+            ++i;
+        }
+        if (i >= t.size()) return false;
+        ++i;
+        std::size_t before = i;
+        blanks();
+        if (i < t.size() && i == before) return false;  // pairs are separated by blanks
+    }
+    return true;
+}
+
+}  // namespace eksport
+
+XMLEasyClass::~XMLEasyClass() { Kill(); }
+
+void XMLEasyClass::Fail(Long code) {
+    if (blad_ == 0) blad_ = code;
+}
+
+Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, Byte noFile, Long maxSize) {
+    Kill();
+    qOpenedElements_.clear();
+    qSavePoints_.clear();
+    cXML_.clear();
+    remembered_ = {};
+    SavePointExist_ = false;
+    iElement_ = 0;
+    lSaveCount_ = 0;
+    blad_ = 0;
+    UTF8_ = utf8;
+    bNewLine_ = newLine;
+    NoFile_ = noFile;
+    MaxSize_ = maxSize;
+    if (NoFile_) return 0;
+    targetPath_ = rclip(fileName);
+    // The text goes to a temporary file beside the target; `Finish` renames it over the target.
+    fs::path target(targetPath_);
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = targetPath_.empty() ? -1 : ::mkstemp(buf.data());
+    if (fd < 0) {
+        host::HYKERR(904, targetPath_, targetPath_.empty() ? "brak nazwy pliku" : std::strerror(errno));
+        Fail(904);
+        return 904;
+    }
+    oPlik_ = ::fdopen(fd, "wb");
+    tempPath_ = buf.data();
+    return 0;
+}
+
+Long XMLEasyClass::Kill() {
+    if (oPlik_) {
+        std::fclose(oPlik_);
+        oPlik_ = nullptr;
+        std::error_code ec;
+        fs::remove(tempPath_, ec);
+    }
+    tempPath_.clear();
+    qOpenedElements_.clear();
+    qSavePoints_.clear();
+    return 0;
+}
+
+std::string XMLEasyClass::Indent(int k) const {
+    if (!bNewLine_) return {};
+    int n = int(qOpenedElements_.size()) - k + 1;
+    if (n <= 0) n = 1;
+    return "\r\n" + std::string(std::size_t(std::min(n - 1, 4)), '\t');
+}
+
+bool XMLEasyClass::CheckTag(const std::string& label, const std::string& name, const std::string& attributes,
+                            Byte noAttributes) {
+    std::string n = rclip(name);
+    std::string where = rclip(label).empty() ? std::string() : " (" + rclip(label) + ")";
+    if (!eksport::isXmlName(n)) {
+        host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
+        Fail(ErrExport);
+        return false;
+    }
+    if (!noAttributes && !eksport::isAttributeText(rclip(attributes))) {
+        host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
+                                    rclip(attributes));
+        Fail(ErrExport);
+        return false;
+    }
+    return true;
+}
+
+void XMLEasyClass::AppendOpening(const std::string& name, const std::string& attributes, Byte noAttributes) {
+    cXML_ += Indent(0);
+    cXML_ += '<';
+    cXML_ += rclip(name);
+    std::string a = noAttributes ? std::string() : rclip(attributes);
+    if (!a.empty()) {
+        cXML_ += ' ';
+        cXML_ += a;
+    }
+    cXML_ += '>';
+}
+
+Long XMLEasyClass::AddElement(const std::string& label, const std::string& name, const std::string& value,
+                              const std::string& attributes, Byte noAttributes, std::optional<Byte> notCounted,
+                              std::optional<Long>, std::optional<Long>, std::optional<Byte> skip) {
+    if (!qOpenedElements_.empty() && qOpenedElements_.back().NotAdded) return 0;
+    if (skip.value_or(0)) return 0;
+    if (!CheckTag(label.empty() ? name : label, name, attributes, noAttributes)) return 1;
+    const bool nc = notCounted.value_or(0) != 0;
+    AppendOpening(name, attributes, noAttributes);
+    cXML_ += eksport::escapeXmlValue(value);
+    cXML_ += "</";
+    cXML_ += rclip(name);
+    cXML_ += '>';
+    if (!nc) {
+        if (qOpenedElements_.empty()) {
+            host::HYKERR(ErrExport, "Generacja XML. Dodawanie elementu <" + rclip(name) + "> bez węzła nadrzędnego");
+            Fail(ErrExport);
+            return 1;
+        }
+        qOpenedElements_.back().bExistElems = 1;
+    }
+    if (SavePointExist_) {
+        if (nc)
+            RevertToSavePoint(rclip(name), 1, qOpenedElements_.empty() ? 0 : qOpenedElements_.back().bExistElems);
+        else
+            ClearSavePoints();
+    }
+    if (iElement_ >= LeavesPerFlush && !SavePointExist_ && !NoFile_) {
+        if (!FlushBuffer()) {
+            host::HYKERR(ErrExport, WriteError);
+            Fail(ErrExport);
+            return 1;
+        }
+    } else {
+        ++iElement_;
+    }
+    return 0;
+}
+
+void XMLEasyClass::OpenElement(const std::string& label, const std::string& name, const std::string& attributes,
+                               Byte noAttributes, std::optional<Byte> skip, std::optional<Long>, std::optional<Long>) {
+    OpenedElement e;
+    e.cElementName = rclip(name);
+    e.bParExistElems = qOpenedElements_.empty() ? 0 : qOpenedElements_.back().bExistElems;
+    if (!qOpenedElements_.empty() && qOpenedElements_.back().NotAdded) {
+        e.NotAdded = 1;
+    } else if (skip.value_or(0)) {
+        e.NotAdded = 1;
+    } else if (!CheckTag(label.empty() ? name : label, name, attributes, noAttributes)) {
+        e.NotAdded = 1;  // refused: the writer's failure stands, the walk may go on harmlessly
+    } else {
+        AppendOpening(name, attributes, noAttributes);
+    }
+    qOpenedElements_.push_back(std::move(e));
+}
+
+void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
+    const std::string target = rclip(name);
+    for (;;) {
+        if (qOpenedElements_.empty()) {
+            host::HYKERR(ErrExport, onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
+                                                  : "Generacja XML. Próba zamykania elementów dla nieotwartego taga <" +
+                                                        target + ">");
+            break;
+        }
+        OpenedElement& e = qOpenedElements_.back();
+        if (!onlyInnermost && e.cElementName == target) break;
+        if (!e.NotAdded) {
+            bool cut = SavePointExist_ && RevertToSavePoint(e.cElementName, e.bExistElems, e.bParExistElems);
+            if (!cut) {
+                cXML_ += Indent(1);
+                cXML_ += "</";
+                cXML_ += e.cElementName;
+                cXML_ += '>';
+            }
+        }
+        qOpenedElements_.pop_back();
+        if (onlyInnermost) break;
+    }
+    if (qOpenedElements_.empty() && !NoFile_) {
+        if (!FlushBuffer()) {
+            host::HYKERR(ErrExport, WriteError);
+            Fail(ErrExport);
+        }
+    }
+}
+
+Long XMLEasyClass::RememberElement(const std::string& label, const std::string& name, const std::string& value,
+                                   const std::string& attributes, Byte noAttributes) {
+    remembered_ = {label, name, value, noAttributes ? std::string() : attributes};
+    return 0;
+}
+
+Long XMLEasyClass::WriteRememberedElement() {
+    if (rclip(remembered_.name).empty()) {
+        host::HYKERR(ErrExport, "Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
+        return ErrExport;
+    }
+    return AddElement(remembered_.label, remembered_.name, remembered_.value, remembered_.attributes,
+                      rclip(remembered_.attributes).empty() ? 1 : 0);
+}
+
+void XMLEasyClass::OpenList(const std::string& label, const std::string& name, const std::string& attributes,
+                            Byte noAttributes, Long, Long) {
+    if (rclip(name).empty()) return;  // the records go straight into the current element
+    OpenElement(label, name, attributes, noAttributes);
+}
+
+void XMLEasyClass::OpenRecord(const std::string& name, const std::string& attributes, Byte noAttributes) {
+    OpenElement({}, name, attributes, noAttributes);
+}
+
+void XMLEasyClass::CloseRecord() { CloseElement({}, 1); }
+
+Long XMLEasyClass::AddField(const std::string& label, const std::string& name, const std::string& value,
+                            const std::string& attributes, Byte, Byte notCounted) {
+    return AddElement(label, name, value, attributes, 0, notCounted);
+}
+
+std::string XMLEasyClass::GetCurrentElement() {
+    return qOpenedElements_.empty() ? std::string() : qOpenedElements_.back().cElementName;
+}
+
+void XMLEasyClass::SetSavePoint(const std::string& name, Byte noParallelElems) {
+    if (!SavePointExist_ && !NoFile_) {
+        if (!FlushBuffer()) {
+            host::HYKERR(ErrExport, WriteError);
+            Fail(ErrExport);
+            return;
+        }
+    }
+    qSavePoints_.push_back({rclip(name), noParallelElems, cXML_.size()});
+    SavePointExist_ = true;
+}
+
+bool XMLEasyClass::RevertToSavePoint(const std::string& name, Byte a, Byte b) {
+    if (qSavePoints_.empty()) return false;
+    const SavePoint& sp = qSavePoints_.back();
+    if (sp.cElementName != name) return false;
+    if (!((sp.bNoParallelElems == 0 && a == 0) || (sp.bNoParallelElems != 0 && b == 0))) return false;
+    cXML_.resize(std::min(sp.StartPosition, cXML_.size()));
+    qSavePoints_.pop_back();
+    return true;
+}
+
+void XMLEasyClass::ClearSavePoints() {
+    qSavePoints_.clear();
+    SavePointExist_ = false;
+}
+
+bool XMLEasyClass::FlushBuffer() {
+    ++lSaveCount_;
+    bool ok = true;
+    if (oPlik_) {
+        std::string chunk;
+        if (UTF8_) {
+            if (lSaveCount_ == 1) chunk = Bom;
+            chunk += cXML_;
+        } else {
+            chunk = host::utf8ToCp1250(cXML_);
+        }
+        ok = std::fwrite(chunk.data(), 1, chunk.size(), oPlik_) == chunk.size();
+    } else {
+        ok = false;
+    }
+    cXML_.clear();
+    iElement_ = 0;
+    return ok;
+}
+
+void XMLEasyClass::Finish() {
+    if (NoFile_ || !oPlik_) return;
+    if (blad_ == 0 && !cXML_.empty() && !FlushBuffer()) {
+        host::HYKERR(ErrExport, WriteError);
+        Fail(ErrExport);
+    }
+    if (blad_ == 0 && lSaveCount_ == 0 && UTF8_ && !FlushBuffer()) Fail(ErrExport);
+    bool closed = std::fflush(oPlik_) == 0;
+    std::fclose(oPlik_);
+    oPlik_ = nullptr;
+    std::error_code ec;
+    if (blad_ != 0 || !closed) {
+        if (closed == false && blad_ == 0) {
+            host::HYKERR(ErrExport, WriteError);
+            Fail(ErrExport);
+        }
+        fs::remove(tempPath_, ec);
+        tempPath_.clear();
+        return;
+    }
+    fs::rename(tempPath_, targetPath_, ec);
+    if (ec) {
+        host::HYKERR(904, targetPath_, ec.message());
+        Fail(904);
+        fs::remove(tempPath_, ec);
+    }
+    tempPath_.clear();
+}
+
+std::string XMLEasyClass::GetContent() {
+    std::string text = cXML_;
+    std::string trimmed = rclip(text);
+    if (MaxSize_ != 0 && trimmed.size() > std::size_t(MaxSize_)) return {};
+    return UTF8_ ? Bom + text : text;
+}
+
+std::string XMLEasyClass::AskFileName(const std::string& fileName, const std::string& defaultName) {
+    std::string name = rclip(fileName);
+    if (name.empty()) {
+        std::string proposed = (fs::path(host::GETPROGRAMDIRECTORY()) / (rclip(defaultName) + ".xml")).string();
+        if (!host::HYKFILEDIALOG(0, "Zapisz plik XML", proposed, {{"XML", "*.xml"}}, "*.xml", 0)) return {};
+        name = rclip(proposed);
+    }
+    fs::path p(name);
+    std::error_code ec;
+    if (p.filename().empty() || fs::is_directory(p, ec)) {
+        host::HYKERR(904, name, "to nie jest nazwa pliku");
+        return {};
+    }
+    fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        host::HYKERR(904, name, "folder nie istnieje");
+        return {};
+    }
+    return name;
+}

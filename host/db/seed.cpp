@@ -439,7 +439,18 @@ std::string vatRegister() {
         }
         platnosci += payment(doc, gidNumer, terminPlatnosci(doc, data2), suma, zapis, rozliczenia);
     }
-    return naglowki + linie + platnosci + rozliczenia;
+    // The register definitions (GID type 576): the symbol, and the archived mark "0" at character
+    // 11 of the second name.
+    std::string definicje;
+    Long numerDefinicji = 0;
+    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
+        std::string nazwa1 = sym;
+        nazwa1.resize(10, ' ');
+        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", q(sym))(
+                         "NAZ_Nazwa1", q(nazwa1 + "0"))
+                         .sql();
+    }
+    return naglowki + linie + platnosci + rozliczenia + definicje;
 }
 
 // --- declarations ------------------------------------------------------------------------

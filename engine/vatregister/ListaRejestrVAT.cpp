@@ -433,6 +433,13 @@ private:
         lokMiesiac_ = f.VATMiesiac;
         lokSeria_ = serieLokatora_;
         wypelnijListeRejestrow();
+        const auto& tl = host::OTLUMACZ();
+        w_.setFrom("?Lista:Flt:PlatnoscRodzaj:Drop",
+                   {tl.TlumaczTekst("Wszystkie"), tl.TlumaczTekst("Nierozliczone"), tl.TlumaczTekst("Rozliczone"),
+                    tl.TlumaczTekst("Nie podlegające rozliczeniu")});
+        w_.setSelection("?Lista:Flt:PlatnoscRodzaj:Drop", f.PlatnoscRodzaj + 1);
+        w_.setFrom("?Lista:Flt:PlatnoscPrezentacja:Drop", {tl.TlumaczTekst("Płatności"), tl.TlumaczTekst("Dokumentów")});
+        w_.setSelection("?Lista:Flt:PlatnoscPrezentacja:Drop", f.PlatnoscPrezentacja + 1);
         // The side follows the register; kinds of the sales side start on a sales register.
         f.lZakupSprzedaz = (rodzaj_ == 1 || rodzaj_ == 21 || rodzaj_ == 22 || rodzaj_ == 23) ? 2 : 1;
         pokazWybranyRejestr();
@@ -573,6 +580,13 @@ private:
                 pokazWybranyRejestr();
                 przeladujOdPoczatku();
             }
+            return false;
+        }
+        if ((jest("?Lista:Flt:PlatnoscRodzaj:Drop") || jest("?Lista:Flt:PlatnoscPrezentacja:Drop")) &&
+            (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
+            flt.PlatnoscRodzaj = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscRodzaj:Drop"), 1) - 1);
+            flt.PlatnoscPrezentacja = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscPrezentacja:Drop"), 1) - 1);
+            if (flt.Platnosc) przeladujOdPoczatku();
             return false;
         }
         if (ev != EVENT::Accepted) return false;

@@ -310,6 +310,10 @@ Byte PrzegladRejestru::WariantListy(Byte nrZakladki, Long lZakupSprzedaz, bool w
 void PrzegladRejestru::UstawSortowanie(const std::string& kolejnosc) { sortowanie_ = kolejnosc; }
 
 bool PrzegladRejestru::Przygotuj() {
+    // The presentation and overdue lists are shown for the unsettled and settled payments only.
+    const bool listyPlatnosci = Filtr.Platnosc && (Filtr.PlatnoscRodzaj == 1 || Filtr.PlatnoscRodzaj == 2);
+    Filtr.PlatnoscPrezentacjaWidoczna = listyPlatnosci;
+    Filtr.PrzeterminowaneWidoczne = listyPlatnosci;
     WarunkiFiltru w = ZbudujWarunkiFiltru(Filtr);
     UstawKolumnyAdresuKontrahenta(Filtr, w);
     warunki_ = w;
@@ -323,7 +327,22 @@ bool PrzegladRejestru::Przygotuj() {
     if (!w.KntAdresSadNag.empty()) stanZapytania_.KntAdresSadNag = w.KntAdresSadNag;
     stanZapytania_.WyswietlanieDanychKontrahenta = WyswietlanieDanychKontrahenta;
     stanZapytania_.StatusVatWgDat = Filtr.StatusVATCheck && Filtr.StatusVATWgDatyWyst;
-    wariant_ = WariantListy(Filtr.NrZakladki, Filtr.lZakupSprzedaz, Filtr.Platnosc && PlatnoscPrezentacjaPlatnosci);
+    const bool wgPlatnosci = Filtr.Platnosc && listyPlatnosci && Filtr.PlatnoscPrezentacja == 0 &&
+                             Filtr.NrZakladki != Tab_WgDatyObowPodat && Filtr.NrZakladki != Tab_WgPrawaDoOdliczenia;
+    stanZapytania_.PlatnoscRodzaj = Filtr.PlatnoscRodzaj;
+    stanZapytania_.WgPlatnosci = wgPlatnosci;
+    stanZapytania_.DataRozliczenia = Filtr.DataRozliczenia;
+    stanZapytania_.PrzeterminowaneWidoczne = listyPlatnosci;
+    stanZapytania_.Przeterminowane = Filtr.Przeterminowane;
+    stanZapytania_.TerminWg = Filtr.TerminWg;
+    stanZapytania_.DniZwlokiOd = DniZwlokiOd;
+    stanZapytania_.DniZwlokiDo = DniZwlokiDo;
+    stanZapytania_.TerminPlusLiczbaDni = TerminPlusLiczbaDni;
+    stanZapytania_.TerminPlus150Wg = TerminPlus150Wg;
+    stanZapytania_.TerminPlus150Rok = TerminPlus150Rok;
+    stanZapytania_.TerminPlus150Miesiac = TerminPlus150Miesiac;
+    stanZapytania_.TerminPlus150Kwartal = TerminPlus150Kwartal;
+    wariant_ = WariantListy(Filtr.NrZakladki, Filtr.lZakupSprzedaz, wgPlatnosci);
 
     silnik_.WyczyscZapytanie();
     zapytanie_.UstawWyrazeniaDat();
@@ -335,6 +354,9 @@ bool PrzegladRejestru::Przygotuj() {
     DefiniujKolumny(def_, zapytanie_, wariant_, Filtr.DokBezVAT, host::Grupa_konfiguracji().Firma, PolaKlucza);
     MapowanieKolumn m;
     m.Platnosc = Filtr.Platnosc;
+    m.SqlNettoPlatnosci = PodajWyrazeniaPlatnosci().Netto;
+    m.SqlVatPlatnosci = PodajWyrazeniaPlatnosci().Vat;
+    m.SqlBruttoPlatnosci = PodajWyrazeniaPlatnosci().Brutto;
     m.WyswietlanieDanychKontrahenta = WyswietlanieDanychKontrahenta;
     if (!sortowanie_.empty()) {
         // The user's order replaces the default sort; the key columns stay.

@@ -159,7 +159,11 @@ public:
     std::string FiltrUzytkownika;           // checked (PanelFiltrow)
     std::string SzukajTekst;                // the quick search's typed text
     Byte WyswietlanieDanychKontrahenta = 0;
-    Byte PlatnoscPrezentacjaPlatnosci = 0;  // payments presented one row per payment
+    // The overdue settings of the payment mode that the filter panel does not hold.
+    Short DniZwlokiOd = 150, DniZwlokiDo = 0;
+    Byte TerminPlusLiczbaDni = 1, TerminPlus150Wg = 0;
+    Short TerminPlus150Rok = 0;
+    Byte TerminPlus150Miesiac = 0, TerminPlus150Kwartal = 0;
 
     DefinicjaZapytaniaRejestru& Definicja() { return def_; }
     paging::QueryPagingClass<QTLISTAREJESTRUVAT>& Silnik() { return silnik_; }

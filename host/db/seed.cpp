@@ -331,7 +331,7 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     const Decimal pozostaje = kwota - zaplacono;
     std::string s =
         Insert("TraPlat")("TRP_GIDTyp", n(gidTyp))("TRP_GIDFirma", n(Firma))("TRP_GIDNumer", n(gidNumer))(
-            "TRP_GIDLp", "1")("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(Firma))(
+            "TRP_GIDLp", "1")("TRP_SpiTyp", n(gidTyp))("TRP_SpiNumer", n(gidNumer))("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(Firma))(
             "TRP_KntNumer", n(celny ? UrzadCelny : doc.knt))("TRP_KntLp", "0")("TRP_Waluta", q("PLN"))(
             "TRP_KursNr", "1")("TRP_KursL", "1")("TRP_KursM", "1")("TRP_Typ", zakup(doc.typ) ? "1" : "2")(
             "TRP_Termin", n(termin))("TRP_FormaNr", gotowka ? "10" : "20")(

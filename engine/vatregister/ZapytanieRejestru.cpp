@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/exports/Daty.h"
+#include "host/rt/date.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -261,7 +264,170 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
 }
 
 std::string ZapytanieRejestru::PodajFromPelny() const {
+    if (trybPlatnosci()) return fromPlatnosci();
     return unia() + zlaczenia() + PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
+}
+
+const WyrazeniaPlatnosci& PodajWyrazeniaPlatnosci() {
+    static const WyrazeniaPlatnosci w = [] {
+        const std::string brutto =
+            "((isnull(TSV_NettoR,0) + isnull(TSV_NettoP,0) + isnull(TSV_VatR,0) + isnull(TSV_VatP,0))/"
+            "NULLIF(sumTRVNetto+sumTRVVat,0))*sumKwotaTRPRoz";
+        const std::string vat = brutto +
+                                "*((isnull(TSV_VatR,0) + isnull(TSV_VatP,0))/NULLIF((isnull(TSV_NettoR,0) + "
+                                "isnull(TSV_NettoP,0) + isnull(TSV_VatR,0) + isnull(TSV_VatP,0)),0))";
+        const std::string netto = brutto + "-" + vat;
+        auto suma = [](const std::string& e) { return " convert(decimal(19,4),sum(isnull((" + e + "),0)))"; };
+        return WyrazeniaPlatnosci{suma(netto), suma(vat), suma(brutto)};
+    }();
+    return w;
+}
+
+bool ZapytanieRejestru::trybPlatnosci() const {
+    return s_.Platnosc == 1 && s_.NrZakladki != Tab_WgDatyObowPodat && s_.NrZakladki != Tab_WgPrawaDoOdliczenia;
+}
+
+// The settlements that count: up to the cut-off date, and for the settled payments the delay.
+std::string ZapytanieRejestru::warunkiRozliczen() const {
+    std::string w;
+    if (s_.DataRozliczenia) w += " and roz.R2_DataRozliczenia <= " + std::to_string(s_.DataRozliczenia);
+    if (s_.PlatnoscRodzaj == 2 && s_.PrzeterminowaneWidoczne) {
+        if (s_.Przeterminowane == 1 && s_.TerminWg == 0) {
+            if (s_.DniZwlokiOd) w += " and roz.R2_DataRozliczenia - TrPTermin >= " + std::to_string(s_.DniZwlokiOd);
+            if (s_.DniZwlokiDo) w += " and roz.R2_DataRozliczenia - TrPTermin <= " + std::to_string(s_.DniZwlokiDo);
+        }
+        if (s_.Przeterminowane == 1) w += " and roz.R2_DataRozliczenia - TrPTermin >= 1";
+        if (s_.Przeterminowane == 2) w += " and roz.R2_DataRozliczenia - TrPTermin <= 0";
+    }
+    return w;
+}
+
+// Which payment lines: by kind, the delay at the cut-off date, the bad-debt periods.
+std::string ZapytanieRejestru::warunkiPlatnosci() const {
+    std::string w = s_.PlatnoscRodzaj == 1 || s_.PlatnoscRodzaj == 2 ? "TRP_Rozliczona<>2"
+                    : s_.PlatnoscRodzaj == 3                         ? "TRP_Rozliczona=2"
+                                                                     : "1=1";
+    const std::string d = std::to_string(s_.DataRozliczenia);
+    if (s_.PlatnoscRodzaj == 1 && s_.PrzeterminowaneWidoczne) {
+        if (s_.Przeterminowane == 1 && s_.TerminWg == 0) {
+            if (s_.DniZwlokiOd) w += " and " + d + " - TrPTermin >= " + std::to_string(s_.DniZwlokiOd);
+            if (s_.DniZwlokiDo) w += " and " + d + " - TrPTermin <= " + std::to_string(s_.DniZwlokiDo);
+        }
+        if (s_.Przeterminowane == 1) w += " and " + d + " - TrPTermin >= 1";
+        if (s_.Przeterminowane == 2) w += " and " + d + " - TrPTermin <= 0";
+    }
+    if (s_.PrzeterminowaneWidoczne && s_.Przeterminowane == 1 && s_.TerminWg == 1) {
+        Long p, q;
+        if (s_.TerminPlus150Wg == 0) {
+            q = OstatniDzienMiesiaca(s_.TerminPlus150Rok, s_.TerminPlus150Miesiac);
+            p = host::dayNumber(s_.TerminPlus150Rok, std::max<int>(s_.TerminPlus150Miesiac, 1), 1);
+        } else {
+            q = OstatniDzienKwartalu(s_.TerminPlus150Rok, s_.TerminPlus150Kwartal);
+            p = host::dayNumber(s_.TerminPlus150Rok, (std::max<int>(s_.TerminPlus150Kwartal, 1) - 1) * 3 + 1, 1);
+        }
+        const std::string zakres = " between " + std::to_string(p) + " and " + std::to_string(q);
+        if (s_.TerminPlusLiczbaDni == 1 || s_.TerminPlusLiczbaDni == 2)
+            w += " and TrPTermin+" + std::string(s_.TerminPlusLiczbaDni == 1 ? "90" : "150") + zakres;
+        else if (s_.TerminPlusLiczbaDni == 3)
+            w += " and ((TrPTermin+90" + zakres + ") or (TrPTermin+150" + zakres + "))";
+    }
+    return w;
+}
+
+// The full FROM in the payment mode: the documents through their payment lines (documents of the
+// types 2039/2047 through the payments of the documents linked to them), each payment line with
+// its settlements up to the cut-off, grouped per payment, per document (or payment), then with
+// the document's settlement lines and their sums, and joined back to the lines.
+std::string ZapytanieRejestru::fromPlatnosci() const {
+    const std::string trn = selectTrn();
+    const auto kolumny = pozycjeListy(std::string_view(trn).substr(7));
+    std::string D;
+    for (const auto& k : kolumny) D += (D.empty() ? "" : ",") + aliasPozycji(k);
+    const bool wgPlatnosci = s_.WgPlatnosci;
+    // The trade columns of the linked documents' branch: the linked document's address and, per
+    // payment, its number as the external number.
+    std::string trnPowiazane = "select ";
+    for (std::size_t i = 0; i < kolumny.size(); ++i) {
+        const std::string a = aliasPozycji(kolumny[i]);
+        std::string k = kolumny[i];
+        if (wielkie(a) == "TTV_KNANUMER") k = "PAknanumer ttv_knanumer";
+        else if (wielkie(a) == "TTV_DOKUMENTOBCY" && wgPlatnosci)
+            k = "HYK.NumerDokumentu(PAGIDTyp,PASpiTyp,PATrnTyp,PATrnNumer,PATrNRok,PATrnSeria,PATrnMiesiac) "
+                "ttv_dokumentObcy";
+        trnPowiazane += (i ? ", " : "") + k;
+    }
+    auto i = [](const std::string& w) { return w.empty() ? std::string() : " and (" + w + ")"; };
+    const std::string u10_0 = "(" + trn + " from HYK.TraNag TRN where not TRN_GIDTyp in (2039,2047)" +
+                              i(s_.WarunekTraNag) + " union all " + selectSan() + " from HYK.SadNag" +
+                              gdzie(s_.WarunekSadNag) + " ) u10_0";
+    const std::string u10 =
+        "( select u10_0.*, HYK.TraPlat.* from " + u10_0 +
+        " join HYK.TraPlat on ttv_gidtyp = TrP_SpiTyp and ttv_gidnumer = TrP_SpiNumer union all " + trnPowiazane +
+        ", HYK.TraPlat.* from (select rs.*, pa.TRN_GIDTyp PAGIDTyp, pa.TRN_GIDNumer PAGIDNumer, pa.TrN_SpiTyp "
+        "PASPITyp, pa.TrN_TrnTyp PATRNTyp, pa.TrN_TrnNumer PATRNNumer, pa.TrN_TrNRok PATRNRok, pa.Trn_TrnSeria "
+        "PATRNSeria, pa.Trn_TrnMiesiac PATRNMiesiac, pa." +
+        s_.KntAdresTraNag +
+        " PAKNANumer from HYK.TraNag rs with(nolock) join HYK.TraNag pa with(nolock)  on rs.TrN_GIDNumer = "
+        "pa.TrN_KonNumer) u10_1 join HYK.TraPlat on PAGIDTyp = TrP_GIDTyp and PAGIDNumer = TrP_GIDNumer where "
+        "TRN_GIDTyp in (2039,2047)" +
+        i(s_.WarunekTraNag) + ") u10";
+    // A payment line that no line names as its prolongation source stands for itself.
+    const std::string u11 =
+        "(select " + D +
+        ", isnull(ProlTRP.TRP_GIDTyp, u10.TRP_GIDTyp) TrpTyp, isnull(ProlTRP.TRP_GIDNumer, u10.TRP_GIDNumer) "
+        "TrpNumer, isnull(ProlTRP.TRP_GIDLp, u10.TRP_GIDLp) TrpLp, case when ProlTRP.TRP_GIDTyp is null then case "
+        "when u10.TrP_TerminPoProlongacie=0 then u10.TRP_Termin else u10.TrP_TerminPoProlongacie end else case when "
+        "ProlTRP.TrP_TerminPoProlongacie=0 then ProlTRP.TRP_Termin else ProlTRP.TrP_TerminPoProlongacie end end "
+        "TRPTermin, u10.TRP_KorektaDanych from " +
+        u10 +
+        " left join HYK.TraPlat prolTRP on u10.TRP_GIDTyp=prolTRP.TRP_ProlZrdTyp and "
+        "u10.TRP_GIDNumer=prolTRP.TRP_ProlZrdNumer and u10.TRP_GIDLp=prolTRP.TRP_ProlZrdLp) u11";
+    const std::string roz =
+        " left join (select R2_ID, R2_Dok1Typ R2_DokTyp, R2_Dok1Numer R2_DokNumer, R2_Dok1Lp R2_DokLp, "
+        "R2_DataRozliczenia, R2_KwotaSys + case when R2_RKStrona = 1 then R2_RK else 0 end R2_KwotaSys from "
+        "HYK.Rozliczenia where R2_Dok2Typ <> 435 union all select R2_ID, R2_Dok2Typ R2_DokTyp, R2_Dok2Numer "
+        "R2_DokNumer, R2_Dok2Lp R2_DokLp, R2_DataRozliczenia, R2_KwotaSys + case when R2_RKStrona = 2 then R2_RK "
+        "else 0 end R2_KwotaSys from HYK.Rozliczenia where R2_Dok1Typ <> 435 ) roz on TrP_GIDTyp = roz.R2_DokTyp "
+        "and TrP_GIDNumer = roz.R2_DokNumer and TrP_GIDLp = roz.R2_DokLp " +
+        warunkiRozliczen();
+    const char* znak =
+        "(case when ttv_vatTyp=1 then case when trp_typ = 1 then 1 else -1 end else case when trp_typ = 2 then 1 "
+        "else -1 end end)";
+    const std::string having = s_.PlatnoscRodzaj == 1   ? "abs(trp_kwotasys) - sum(isnull(roz.R2_KwotaSys,0)) > 0"
+                               : s_.PlatnoscRodzaj == 2 ? "sum(isnull(roz.R2_KwotaSys,0)) > 0"
+                                                        : "1=1";
+    const std::string u9 = "(select " + D +
+                           ",TrP_GIDTyp,TrP_GIDNumer, trp_gidlp, trp_typ, trptermin trp_termin,u11.TRP_KorektaDanych, "
+                           "(" + znak + " * trp_kwotasys) as trp_KwotaSys, sum(isnull(roz.R2_KwotaSys,0)*" + znak +
+                           ") as sumRozKwota from " + u11 +
+                           " join HYK.TraPlat on TRPTyp=TRP_GIDTyp and TRPNumer=TRP_GIDNumer and TRPLp=TRP_GIDLp" +
+                           roz + " where " + warunkiPlatnosci() + " group by " + D +
+                           ", TrP_GIDTyp,TrP_GIDNumer, TrP_GIDLp, TrP_Typ, TrPTermin, u11.TRP_KorektaDanych, "
+                           "HYK.TraPlat.TrP_KwotaSys having " + having + ") as u9";
+    const std::string kolPlatnosci = wgPlatnosci ? ",TrP_GIDTyp,TrP_GIDNumer,TrP_GIDLp,TrP_Typ,TrP_Termin" : "";
+    const std::string reszta = s_.PlatnoscRodzaj == 1   ? ",SUM(trp_kwotasys)-sum(sumRozKwota)"
+                               : s_.PlatnoscRodzaj == 2 ? ",sum(sumRozKwota)"
+                                                        : ",SUM(trp_kwotasys)";
+    const std::string u8 = "(select " + D + kolPlatnosci +
+                           ",TRP_KorektaDanych ,SUM(trp_kwotasys) as sumTRPKwotaSys ,sum(sumRozKwota) as sumRozKwota" +
+                           reszta + " as sumKwotaTRPRoz from " + u9 + " group by " + D +
+                           (wgPlatnosci ? ",TrP_GIDTyp,TrP_GIDNumer,TrP_GIDLp, TrP_Typ, TrP_Termin, TRP_KorektaDanych, "
+                                          "u9.TrP_KwotaSys, u9.sumRozKwota"
+                                        : ", TRP_KorektaDanych") +
+                           ") as u8";
+    const std::string j = s_.DokBezVAT ? " left join" : " join";
+    const std::string u1 =
+        "(select " + D + kolPlatnosci +
+        ", TRP_KorektaDanych,sumTRPKwotaSys, sumRozKwota, sumKwotaTRPRoz,SUM(isnull(TSV_NettoR,0)+isnull(TSV_NettoP,0)) "
+        "sumTRVNetto, SUM(isnull(TSV_VatR,0)+isnull(TSV_VatP,0)) sumTRVVat from " +
+        u8 + j + " HYK.TraVat on ttv_Gidtyp = trv_gidtyp and ttv_gidnumer = trv_gidnumer and "
+        "trp_KorektaDanych=TRV_KorektaDanych" + j +
+        " HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp group by " +
+        D + kolPlatnosci + ", TRP_KorektaDanych,sumTRPKwotaSys, sumRozKwota, sumKwotaTRPRoz) as u1";
+    return u1 + j + " HYK.TraVat on ttv_Gidtyp = trv_gidtyp and ttv_gidnumer = trv_gidnumer and "
+                    "trp_KorektaDanych=TRV_KorektaDanych" + j +
+           " HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp" +
+           PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
 }
 
 std::string ZapytanieRejestru::PodajFromProsty(Byte bezZlaczen) const {
@@ -288,22 +454,27 @@ std::string ZapytanieRejestru::PodajFromZakresow() const {
 
 std::string ZapytanieRejestru::PodajSelect() const {
     const std::string kna = nazwaKna(), knatrv = nazwaKnaTrv(), urz = nazwaUrz();
+    const bool platnosci = trybPlatnosci(), wgPlatnosci = platnosci && s_.WgPlatnosci;
+    const auto& wp = PodajWyrazeniaPlatnosci();
+    const std::string kwoty =
+        platnosci ? wp.Netto + " as TTV_SumNetto," + wp.Vat + " as TTV_SumVat," + wp.Brutto + " as TTV_SumBrutto,"
+                  : "sum(isnull(tsv_NettoR,0)) + sum(isnull(tsv_NettoP,0)) as TTV_SumNetto,"
+                    " sum(isnull(tsv_VatR,0)) + sum(isnull(tsv_VatP,0)) as TTV_SumVat,"
+                    " sum(isnull(tsv_NettoR,0)) + sum(isnull(tsv_NettoP,0)) + sum(isnull(TSV_VatR,0)) +"
+                    " sum(isnull(TSV_VatP,0)) as TTV_SumBrutto,";
     std::string s =
         " ttv_VatRejestr, ttv_uTyp, ttv_VatRok, ttv_VatMiesiac, ttv_VatDzien, ttv_VatNumer,"
         " HYK.NumerDokumentu(ttv_GIDTyp,case when ttv_uTyp=1 then ttv_SpiTyp else 0 end,ttv_trnTyp,ttv_trnNumer,"
         "ttv_trnRok,ttv_trnSeria,ttv_trnMiesiac) ttv_NumerDokumentu, ttv_DokumentObcy, ttv_OCR,"
         " max(tsv_KatDatyOP) tsv_KatDatyOP, ttv_TrnData2, ttv_TrnData3, ttv_trndataodprawy, ttv_SaNdataZgl,"
-        " ttv_SaNdataWplyw, ttv_trnDataOdb, ttv_DataPO, 0 TRP_Termin,"
+        " ttv_SaNdataWplyw, ttv_trnDataOdb, ttv_DataPO, " + std::string(wgPlatnosci ? "TrP_Termin" : "0") + " TRP_Termin,"
         " case when TTV_KorektaDanych=0 then " + kna + " else " + knatrv + " end KnA_Akronim,"
         " case when TTV_KorektaDanych=0 then  KNA.KnA_Miasto else  KNATRV.KnA_Miasto end KnA_Miasto, " + urz +
         " Urz_Akronim, Urz_Miasto, ttv_gidtyp, ttv_gidnumer, ttv_zaksiegowano, ttv_NieKsiegowac, ttv_KntNumer,"
         " ttv_TrnTyp, ttv_Aktywny,"
-        " sum(isnull(tsv_NettoR,0)) + sum(isnull(tsv_NettoP,0)) as TTV_SumNetto,"
-        " sum(isnull(tsv_VatR,0)) + sum(isnull(tsv_VatP,0)) as TTV_SumVat,"
-        " sum(isnull(tsv_NettoR,0)) + sum(isnull(tsv_NettoP,0)) + sum(isnull(TSV_VatR,0)) + sum(isnull(TSV_VatP,0))"
-        " as TTV_SumBrutto,"
-        " max(trv_ExpoNorm) ExpoNorm, ttv_SpiTyp, ttv_Stan, ttv_TrnLp, ttv_Fiskalny, ttv_KonTyp, ttv_gidlp,"
-        " 0 TrP_GIDTyp,0 TrP_GIDNumer,0 trp_gidlp";
+        " " + kwoty +
+        " max(trv_ExpoNorm) ExpoNorm, ttv_SpiTyp, ttv_Stan, ttv_TrnLp, ttv_Fiskalny, ttv_KonTyp, ttv_gidlp," +
+        (wgPlatnosci ? " TrP_GIDTyp, TrP_GIDNumer, trp_gidlp" : " 0 TrP_GIDTyp,0 TrP_GIDNumer,0 trp_gidlp");
     const std::string d = KolumnaDatyRozliczenia();
     s += ", " + (d.empty() ? std::string("0") : d) + " TSV_dataOPPO";
     auto data = [&](const std::string& zew, const std::string& trn, const char* kolumna) {
@@ -339,6 +510,8 @@ std::string ZapytanieRejestru::PodajGroupBy() const {
         case Tab_WgDatyObowPodat: g += ",TSV_DataOP"; break;
         case Tab_WgPrawaDoOdliczenia: g += ",TSV_DataPO"; break;
         default:
+            if (trybPlatnosci() && s_.WgPlatnosci) g += ",TrP_GIDTyp,TrP_GIDNumer,TrP_GIDLp,TrP_Typ,TrP_Termin,TRP_KorektaDanych";
+            if (trybPlatnosci()) g += ",sumTRPKwotaSys,sumRozKwota,sumKwotaTRPRoz";
             if (s_.NrZakladki == Tab_VAT7) g += sprzedaz() ? ",TSV_DataOP" : ",TSV_DataPO";
             break;
     }

@@ -32,7 +32,28 @@ struct StanZapytania {
     bool Przed2014Widoczny = false;          // the switch bPokazDataObowPodatkPrzed2014 is shown
     Byte Przed2014 = 0;                      // ... and its value
     bool StatusVatWgDat = false;             // VAT-status filter by document dates (simple FROM columns)
+    // The payment mode (with Platnosc 1): which payments, how they are presented, the cut-off date
+    // of the settlements and the overdue conditions.
+    Byte PlatnoscRodzaj = 0;         // 0 all, 1 not settled, 2 settled, 3 not subject to settlement
+    bool WgPlatnosci = false;        // one row per payment (the presentation "Płatności" shown and chosen)
+    Long DataRozliczenia = 0;        // 0: no cut-off
+    bool PrzeterminowaneWidoczne = false;
+    Byte Przeterminowane = 0;        // 0 either, 1 overdue, 2 not overdue
+    Byte TerminWg = 0;               // 0 days of delay, 1 due date plus 90/150 days in a period
+    Short DniZwlokiOd = 0, DniZwlokiDo = 0;
+    Byte TerminPlusLiczbaDni = 1;    // 1: 90 days, 2: 150 days, 3: either
+    Byte TerminPlus150Wg = 0;        // 0 a month, 1 a quarter
+    Short TerminPlus150Rok = 0;
+    Byte TerminPlus150Miesiac = 0, TerminPlus150Kwartal = 0;
 };
+
+// The payment-share sums of the payment mode: each settlement line's share of its document's
+// gross amount times the payment amount the row stands for (gross), its VAT part, and the
+// difference (net), each summed as decimal(19,4).
+struct WyrazeniaPlatnosci {
+    std::string Netto, Vat, Brutto;
+};
+const WyrazeniaPlatnosci& PodajWyrazeniaPlatnosci();
 
 // The list's layout variant (1 to 6): 1 one row per document, 4 one row per payment; on the
 // date and VAT-7 tabs 2/5 with the deduction date (TSV_DataPO), 3/6 with the tax-obligation date
@@ -88,6 +109,10 @@ public:
 
 private:
     std::string selectTrn() const;
+    bool trybPlatnosci() const;
+    std::string fromPlatnosci() const;
+    std::string warunkiRozliczen() const;
+    std::string warunkiPlatnosci() const;
     std::string selectSan() const;
     std::string unia() const;
     std::string uniaProsta() const;

@@ -11,6 +11,7 @@
 #include "engine/vatregister/paging/QueryPaging.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
+#include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/test/harness.h"
 
@@ -474,3 +475,101 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
 }
 
 }  // namespace
+
+// The payment mode: documents through their payment lines; the row amounts are the payments'
+// share by kind (all, the unsettled rest, the settled part), settlements after the cut-off date
+// do not count, a payment against the document's direction counts negative, a document without
+// payments is not listed; per payment every payment is a row with its due date.
+TEST_F(ZapytanieRejestruDbTest, PaymentModeListsDocumentsThroughTheirPayments) {
+    naglowek(10, "ZAK", 1);
+    linia(1521, 10, 1, "100.00", "23.00");
+    naglowek(11, "ZAK", 2);  // no payments
+    linia(1521, 11, 1, "50.00", "11.50");
+    auto platnosc = [](Long lp, Long typ, const char* kwota, Long termin, Long rozliczona) {
+        host::db::execParams(
+            "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Termin, TRP_Kwota,"
+            " TRP_KwotaSys, TRP_SpiTyp, TRP_SpiNumer, TRP_Rozliczona, TRP_KorektaDanych) VALUES (1521, 1, 10, ?1, ?2, ?3,"
+            " ?4, ?4, 1521, 10, ?5, 0)",
+            {std::int64_t(lp), std::int64_t(typ), std::int64_t(termin), std::string(kwota), std::int64_t(rozliczona)});
+    };
+    platnosc(1, 1, "123.00", 80070, 0);
+    host::db::execRaw("INSERT INTO HYK.Rozliczenia (R2_ID, R2_Dok1Typ, R2_Dok1Firma, R2_Dok1Numer, R2_Dok1Lp, R2_Dok2Typ,"
+                      " R2_Dok2Firma, R2_Dok2Numer, R2_Dok2Lp, R2_DataRozliczenia, R2_KwotaSys, R2_RK, R2_RKStrona)"
+                      " VALUES (1, 1521, 1, 10, 1, 784, 1, 5000, 0, 80080, 23.00, 0, 0)");
+    StanZapytania s;
+    s.Platnosc = 1;
+    struct Przypadek {
+        Byte rodzaj;
+        Long dataRozliczenia;
+        const char *netto, *vat, *brutto;
+    };
+    const Przypadek przypadki[] = {
+        {0, 0, "100.00", "23.00", "123.00"},
+        {1, 0, "81.30", "18.70", "100.00"},
+        {1, 80079, "100.00", "23.00", "123.00"},  // settled after the cut-off: still unsettled
+        {2, 0, "18.70", "4.30", "23.00"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.rodzaj));
+        s.PlatnoscRodzaj = p.rodzaj;
+        s.DataRozliczenia = p.dataRozliczenia;
+        auto rows = lista(s);
+        ASSERT_EQ(kod, 0) << host::FERROR();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].GidNumer, 10);
+        EXPECT_EQ(rows[0].Netto.toString(), p.netto);
+        EXPECT_EQ(rows[0].Vat.toString(), p.vat);
+        EXPECT_EQ(rows[0].Brutto.toString(), p.brutto);
+    }
+    s.PlatnoscRodzaj = 3;  // only payments not subject to settlement
+    EXPECT_TRUE(lista(s).empty());
+    EXPECT_NE(kod, 90) << host::FERROR();
+    kod = 0;
+
+    // A second payment, of the other direction: per document they net out, per payment each is a row.
+    platnosc(2, 2, "23.00", 80090, 0);
+    s.PlatnoscRodzaj = 0;
+    auto rows = lista(s);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Brutto.toString(), "100.00");
+    s.WgPlatnosci = true;
+    rows = lista(s);
+    ASSERT_EQ(kod, 0) << host::FERROR();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Brutto.toString(), "123.00");
+    EXPECT_EQ(rows[1].Brutto.toString(), "-23.00");
+}
+
+// The overdue conditions of the payment mode: the bad-debt periods (due date plus 90 or 150 days
+// in a quarter) and the delay at the cut-off date; the settled kind's delay goes to the
+// settlements' join.
+TEST(ZapytanieRejestruPlatnosci, OverdueConditions) {
+    StanZapytania s;
+    s.Platnosc = 1;
+    s.PlatnoscRodzaj = 1;
+    s.PrzeterminowaneWidoczne = true;
+    s.Przeterminowane = 1;
+    s.TerminWg = 1;
+    s.TerminPlusLiczbaDni = 3;
+    s.TerminPlus150Wg = 1;
+    s.TerminPlus150Rok = 2020;
+    s.TerminPlus150Kwartal = 4;
+    ZapytanieRejestru z(s);
+    z.UstawWyrazeniaDat();
+    const std::string p = std::to_string(host::dayNumber(2020, 10, 1)), q = std::to_string(host::dayNumber(2020, 12, 31));
+    EXPECT_NE(z.PodajFromPelny().find("where TRP_Rozliczona<>2 and 0 - TrPTermin >= 1 and ((TrPTermin+90 between " + p +
+                                      " and " + q + ") or (TrPTermin+150 between " + p + " and " + q + "))"),
+              std::string::npos);
+    s.TerminWg = 0;
+    s.PlatnoscRodzaj = 2;
+    s.DniZwlokiOd = 30;
+    s.DataRozliczenia = 80100;
+    const std::string f = z.PodajFromPelny();
+    EXPECT_NE(f.find("roz.R2_DokLp  and roz.R2_DataRozliczenia <= 80100 and roz.R2_DataRozliczenia - TrPTermin >= 30 and "
+                     "roz.R2_DataRozliczenia - TrPTermin >= 1 where TRP_Rozliczona<>2 group by"),
+              std::string::npos)
+        << f;
+    // On the date tabs the payment form is not used.
+    s.NrZakladki = Tab_WgDatyObowPodat;
+    EXPECT_EQ(z.PodajFromPelny().find("HYK.TraPlat"), std::string::npos);
+}

@@ -331,7 +331,7 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     const Decimal pozostaje = kwota - zaplacono;
     std::string s =
         Insert("TraPlat")("TRP_GIDTyp", n(gidTyp))("TRP_GIDFirma", n(Firma))("TRP_GIDNumer", n(gidNumer))(
-            "TRP_GIDLp", "1")("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(Firma))(
+            "TRP_GIDLp", "1")("TRP_SpiTyp", n(gidTyp))("TRP_SpiNumer", n(gidNumer))("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(Firma))(
             "TRP_KntNumer", n(celny ? UrzadCelny : doc.knt))("TRP_KntLp", "0")("TRP_Waluta", q("PLN"))(
             "TRP_KursNr", "1")("TRP_KursL", "1")("TRP_KursM", "1")("TRP_Typ", zakup(doc.typ) ? "1" : "2")(
             "TRP_Termin", n(termin))("TRP_FormaNr", gotowka ? "10" : "20")(
@@ -439,7 +439,18 @@ std::string vatRegister() {
         }
         platnosci += payment(doc, gidNumer, terminPlatnosci(doc, data2), suma, zapis, rozliczenia);
     }
-    return naglowki + linie + platnosci + rozliczenia;
+    // The register definitions (GID type 576): the symbol, and the archived mark "0" at character
+    // 11 of the second name.
+    std::string definicje;
+    Long numerDefinicji = 0;
+    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
+        std::string nazwa1 = sym;
+        nazwa1.resize(10, ' ');
+        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", q(sym))(
+                         "NAZ_Nazwa1", q(nazwa1 + "0"))
+                         .sql();
+    }
+    return naglowki + linie + platnosci + rozliczenia + definicje;
 }
 
 // --- declarations ------------------------------------------------------------------------

@@ -79,6 +79,8 @@ void resetEditors() {
 }
 
 Long KOLORDOKUMENTUTRN(std::string_view, Short, Short, Short, Long, Byte, Short, Byte, Short, Long) { return -1; }
+Long KOLORDOKUMENTUSAN(Short, Long, Byte, Short, std::string_view, Long) { return -1; }
+Long KOLORKWOTYPLATNOSCI(Short, std::string_view, const Decimal&) { return -1; }
 
 Long usunDokumenty(const std::vector<std::string>& ids12) {
     using Check = Short(Long);

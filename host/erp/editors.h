@@ -39,6 +39,7 @@
 
 #include "host/erp/marked_rows.h"
 #include "host/rt/queue.h"
+#include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
 namespace host::erp {
@@ -94,6 +95,10 @@ void resetEditors();
 // colour settings per document state: every document has the list's default colour (-1).
 Long KOLORDOKUMENTUTRN(std::string_view kind, Short gidTyp, Short spiTyp, Short stan, Long aktywny, Byte zaksiegowano,
                        Short trnLp, Byte fiskalny, Short konTyp, Long option);
+// The same for a customs document, and the text colour of an amount of a document type in lists:
+// the list's default colour (-1) here too.
+Long KOLORDOKUMENTUSAN(Short stan, Long aktywny, Byte zaksiegowano, Short trnLp, std::string_view kind, Long option);
+Long KOLORKWOTYPLATNOSCI(Short gidTyp, std::string_view kind, const Decimal& kwota);
 
 // The text colour of a VAT declaration in lists (kind "NormalFG" or "SelectedFG") by its status,
 // posted and not-to-post flags. Registered as KOLORDOKUMENTUVAT

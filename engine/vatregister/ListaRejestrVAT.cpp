@@ -1,0 +1,970 @@
+#include "engine/vatregister/ListaRejestrVAT.h"
+
+#include <algorithm>
+#include <exception>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "engine/vatregister/ListaRejestru.h"
+#include "engine/vatregister/PanelFiltrow.h"
+#include "engine/vatregister/Renumeracja.h"
+#include "engine/vatregister/StanPoczatkowy.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/erp/editors.h"
+#include "host/erp/marked_rows.h"
+#include "host/erp/numbers.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/svc/services.h"
+#include "host/svc/translator.h"
+#include "host/svc/vat_registers.h"
+#include "host/ui/driver.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace vatregister {
+
+namespace {
+
+namespace ui = host::ui;
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+
+constexpr Long BrakProcedury = 8090;
+constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
+constexpr Long ZdarzenieOdswiezenie = 0x502;
+constexpr Long ZdarzenieKlawiszListy = 0x401;
+constexpr Long ZdarzenieOknoOtwarte = 0xFFE;
+
+// The sixteen visible columns of the list; the hidden fields follow them in the row.
+const char* const FormatListyRejestru =
+    "12R(4)I@n1@*"
+    "45R(7)|M~Numer~@n8@*"
+    "56L(1)|M~Rejestr~C(0)@s10@*"
+    "64C|M~obowiązku podat.~@d17b@*"
+    "66C|M~Kategoria daty O.P.~@s15@*"
+    "70C|M~Data wyst./odpraw.~@d17b@*"
+    "56C|M~Data wpływu~@d17b@*"
+    "56C(1)|M~Termin płatności~C(0)@d17b@*"
+    "70L(1)|M~Numer faktury~@s40@*"
+    "67L(1)|M~Numer dokumentu~C(0)@s40@*"
+    "56L(1)|M~Akronim~C(0)@s20@*"
+    "56L(1)|M~Miasto~C(0)@s30@*"
+    "56R(1)|M~Netto~@n-20.2@*"
+    "56R(1)|M~Vat~@n-20.2@*"
+    "56R(1)|M~Brutto~@n-20.2@*"
+    "60L(2)|M~OCR~@s20@*";
+
+}  // namespace
+
+const ui::WindowDef& DefinicjaOknaRejestru() {
+    static const ui::WindowDef def{
+        "Rejestr VAT", NazwaOknaRejestru,
+        {
+        ui::toolbar("?TOOLBAR1"),  // 1
+        ui::button("?PrintButton").icon("R_Drukuj.ico").tip("Wydruk"),  // 2
+        ui::check("?PrintPopupCheck").icon("PopupB20.ico").tip("Wybierz wydruk"),  // 3
+        ui::button("?MailButton").icon("R_Wyslij.ico").tip("Wysłanie wydruku pocztą"),  // 4
+        ui::check("?MailPopupCheck").icon("PopupB20.ico").tip("Wybierz wydruk"),  // 5
+        ui::button("?GraphButton").icon("R_Wykres.ico").tip("Rysuj wykres"),  // 6
+        ui::check("?GraphPopupCheck").icon("PopupB20.ico").tip("Wybierz wykres"),  // 7
+        ui::button("?SqlButton").icon("R_Wykonaj.ico").tip("Wykonanie raportu"),  // 8
+        ui::button("?ExportToExcel").icon("R_Kalk.ico").tip("Eksport danych do MS Excel"),  // 9
+        ui::button("?HelpButton").icon("R_Pomoc.ico").tip("Pomoc"),  // 10
+        ui::button("?HistoriaKontrahenta").icon("R_KntHis.ico").tip("Historia kontrahenta"),  // 11
+        ui::button("?DekretWynikowy").icon("R_Dekretuj.ico").tip("Dekret wynikowy"),  // 12
+        ui::check("?DekretWynikowyCheck").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),  // 13
+        ui::button("?BtnOCRToolbar").icon("R_OCR.ico").tip("Wczytaj dokument do rejestru VAT ze skanu lub zdjęcia"),  // 14
+        ui::end(),  // 1
+        ui::sheet("?CurrentTab"),  // 15
+        ui::tab("?Tab_WgNumeru", "Wg numeru"),  // 16
+        ui::end(),
+        ui::tab("?Tab_WgDatyObowPodat", "Wg obowiązku podatkowego"),  // 17
+        ui::end(),
+        ui::tab("?Tab_WgPrawaDoOdliczenia", "Wg prawa do odliczenia"),  // 18
+        ui::end(),
+        ui::tab("?Tab_VAT7", "VAT-7"),  // 19
+        ui::end(),
+        ui::tab("?Tab_VATUE", "Informacje podsumowujące"),  // 20
+        ui::end(),
+        ui::end(),  // CurrentTab
+        ui::prompt("?LOK::Numer:Prompt", "&Idź do:"),  // 21
+        ui::dropList("?Lok::Typ"),  // 22
+        ui::spin("?LOK::Numer", "@n08"),  // 23
+        ui::string("?LOK::Separator1"),  // 24
+        ui::spin("?LOK::Rok", "@n04"),  // 25
+        ui::string("?LOK::Separator2"),  // 26
+        ui::spin("?LOK::Miesiac", "@n02"),  // 27
+        ui::string("?LOK::Separator3"),  // 28
+        ui::entry("?LOK::Seria", "@s5"),  // 29
+        ui::button("?IdzDo").tip("Szukaj"),  // 30
+        ui::listBox("?BrowseQueue", FormatListyRejestru).imm().tip("Przegląd danych"),  // 31
+        ui::button("?Button2", "Button 2"),  // 32
+        ui::prompt("?PromptFiltr", "Filtr:"),  // 33
+        ui::entry("?FilterString", "@s255").tip("Filtr listy"),  // 34
+        ui::check("?FilterIsWorking").icon("LEJEK20.ICO").tip("Włącz filtrowanie listy"),  // 35
+        ui::button("?FilterWizard").icon("KONSTR20.ICO").tip("Konstruktor filtra"),  // 36
+        ui::button("?Renumeruj").icon("POLICZ20.ICO").tip("Renumeruj rejestr"),  // 37
+        ui::check("?bSumowanie").icon("SUMA20.ICO").tip("Włącz/Wyłącz sumowanie"),  // 38
+        ui::prompt("?rejestr:Prompt", "&Rejestr:"),  // 39
+        ui::dropList("?Rejestr"),  // 40
+        ui::entry("?Rejestr:Nazwa", "@s40").readOnly(),  // 41
+        ui::prompt("?PromptWlasciciel", "Właściciel:"),  // 42
+        ui::dropList("?cWlasciciel"),  // 43
+        ui::check("?bDokBezVAT", "Dok. bez VAT"),  // 44
+        ui::group("?Group1"),  // 45
+        ui::option("?MiesiacCzyKwartal", "Wyświetl dokumenty za:"),  // 46
+        ui::radio("?MiesiacCzyKwartal:Miesiac", "Miesiąc").value("0"),  // 47
+        ui::radio("?MiesiacCzyKwartal:Kwartal", "Kwartał").value("1"),  // 48
+        ui::radio("?MiesiacCzyKwartal:Okres", "Okres").value("2"),  // 49
+        ui::end(),  // 46
+        ui::prompt("?Miesiac:Prompt", "&Miesiąc:"),  // 50
+        ui::spin("?VATRok", "@n04").range(1990, 2100).tip("Rok rejestru"),  // 51
+        ui::spin("?VATMiesiac", "@n02").range(1, 12).tip("Miesiąc rejestru"),  // 52
+        ui::spin("?VATKwartal", "@n1").range(1, 4).tip("Miesiąc rejestru"),  // 53
+        ui::button("?VATOkresOd:Button", "Od:"),  // 54
+        ui::spin("?VATOkresOd", "@d17b"),  // 55
+        ui::button("?VATOkresDo:Button", "Do:"),  // 56
+        ui::spin("?VATOkresDo", "@d17b"),  // 57
+        ui::end(),  // 45
+        ui::check("?bPokazDataObowPodatk").tip("Pokaż datę obowiązku podatkowego"),  // 58
+        ui::check("?bPokazDataObowPodatkPrzed2014", "wg przepisów przed 01-01-2014"),  // 59
+        ui::check("?ChkPokazOCR", "Dokumenty wczytane z użyciem OCR"),  // 60
+        ui::dropList("?OCR:Drop"),  // 61
+        ui::group("?KategoriaDatyOP:Group"),  // 62
+        ui::dropList("?KategoriaDatyOP:Drop"),  // 63
+        ui::check("?KategoriaDatyOP:Check", "Kategoria daty O.P."),  // 64
+        ui::end(),  // 62
+        ui::button("?TRPView:Button").icon("lupa20.ico").tip("Podgląd płatności"),  // 65
+        ui::check("?bUkryjFiltrDodatkowy").icon("ARROWD20.ICO").tip("Ukryj/Pokaż filtry dodatkowe"),  // 66
+        ui::group("?Group4"),  // 67
+        ui::option("?KrajoweZagraniczne", "Rodzaj transakcji"),  // 68
+        ui::radio("?KrajoweZagraniczne:Wszystkie", "Wszystkie").value("0"),  // 69
+        ui::radio("?KrajoweZagraniczne:Krajowe", "Krajowe").value("1"),  // 70
+        ui::radio("?KrajoweZagraniczne:Wewnatrzwsp", "Wspólnotowe").value("2"),  // 71
+        ui::radio("?KrajoweZagraniczne:WewnatrzwspInneZagr", "Zagraniczne").value("3"),  // 72
+        ui::radio("?KrajoweZagraniczne:InneZagr", "Inne zagraniczne").value("4"),  // 73
+        ui::end(),  // 68
+        ui::dropList("?KrajoweZagraniczne:Krajowe:Drop"),  // 74
+        ui::prompt("?KrajoweZagraniczne:MetodaKasowa:Prompt", "Metoda kas.:"),  // 75
+        ui::prompt("?KrajoweZagraniczne:MetodaKasowaPozycje:Prompt", "Pozycje:"),  // 76
+        ui::dropList("?KrajoweZagraniczne:MetodaKasowa:Drop"),  // 77
+        ui::dropList("?KrajoweZagraniczne:MetodaKasowaPozycje:Drop"),  // 78
+        ui::prompt("?KrajoweZagraniczne:MPP:Prompt", "MPP:"),  // 79
+        ui::dropList("?KrajoweZagraniczne:MPP:Drop").tip("Metoda podzielonej płatności"),  // 80
+        ui::group("?Group3"),  // 81
+        ui::prompt("?DeklVat7:Prompt", "Deklaracja VAT-7:"),  // 82
+        ui::dropList("?DeklVat7"),  // 83
+        ui::prompt("?DeklVatUE:Prompt", "Inf. podsumowujące:"),  // 84
+        ui::dropList("?DeklVatUE"),  // 85
+        ui::prompt("?TypyDokumentow:Prompt", "Typy dokumentów:"),  // 86
+        ui::dropList("?TypyDokumentow:Drop"),  // 87
+        ui::prompt("?DeklVatZD:Prompt", "Zgłoszenie VAT-ZD:"),  // 88
+        ui::dropList("?DeklVatZD:Drop"),  // 89
+        ui::prompt("?OdliczenieVAT:Prompt", "Odliczenie VAT:"),  // 90
+        ui::dropList("?OdliczenieVAT"),  // 91
+        ui::prompt("?RodzajZakupu:Prompt", "Rodzaj zakupu:"),  // 92
+        ui::dropList("?RodzajZakupu"),  // 93
+        ui::prompt("?KorektaPodOdlicz:Prompt", "Korekta pod. odlicz.:"),  // 94
+        ui::dropList("?KorektaPodOdlicz"),  // 95
+        ui::prompt("?Zaksiegowano:Prompt", "Zaksięgowano:"),  // 96
+        ui::dropList("?Zaksiegowano"),  // 97
+        ui::end(),  // 81
+        ui::group("?Group2"),  // 98
+        ui::option("?KwalifikacjaDoDeklaracji"),  // 99
+        ui::radio("?KwalifikacjaDoDeklaracji:Nieistotne", "Nieistotne").value("0"),  // 100
+        ui::radio("?KwalifikacjaDoDeklaracji:TymSamym", "Tym samym").value("1"),  // 101
+        ui::radio("?KwalifikacjaDoDeklaracji:Innym", "Innym").value("2"),  // 102
+        ui::radio("?KwalifikacjaDoDeklaracji:Pozniejszym", "Późniejszym").value("3"),  // 103
+        ui::radio("?KwalifikacjaDoDeklaracji:Wczesniejszym", "Wcześniejszym").value("4"),  // 104
+        ui::radio("?KwalifikacjaDoDeklaracji:DataVAT", "Data").value("5"),  // 105
+        ui::end(),  // 99
+        ui::dropList("?UjetoNaZakladce:Drop"),  // 106
+        ui::button("?KwalifikacjaDoDeklaracji:DataVATOd:Button", "Od:"),  // 107
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVATOd", "@d17b"),  // 108
+        ui::button("?KwalifikacjaDoDeklaracji:DataVATDo:Button", "Do:"),  // 109
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVATDo", "@d17b"),  // 110
+        ui::option("?KwalifikacjaDoDeklaracji:DataVAT:Option"),  // 111
+        ui::radio("?KWALIFIKACJADODEKLARACJI:DATAVAT:OPTION:Miesiac", "m-cu").value("0"),  // 112
+        ui::radio("?KWALIFIKACJADODEKLARACJI:DATAVAT:OPTION:Kwartal", "kwartale").value("1"),  // 113
+        ui::end(),  // 111
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVAT:Rok"),  // 114
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVAT:Mc"),  // 115
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal"),  // 116
+        ui::check("?KwalifikacjaDoDeklaracji:DataVATZD", "Data VAT-ZD"),  // 117
+        ui::prompt("?KwalifikacjaDoDeklaracji:DataVatZD:ProMc", "Miesiąc:"),  // 118
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVATZD:Mc"),  // 119
+        ui::spin("?KwalifikacjaDoDeklaracji:DataVATZD:Rok"),  // 120
+        ui::end(),  // 98
+        ui::group("?Platnosci:Group", "          Płatności"),  // 121
+        ui::check("?Lista:Flt:Platnosc"),  // 122
+        ui::prompt("?Lista:Flt:PlatnoscRodzaj:Prompt", "Płatności:"),  // 123
+        ui::dropList("?Lista:Flt:PlatnoscRodzaj:Drop"),  // 124
+        ui::prompt("?Lista:Flt:PlatnoscPrezentacja:Prompt", "Prezentacja wg:"),  // 125
+        ui::dropList("?Lista:Flt:PlatnoscPrezentacja:Drop"),  // 126
+        ui::button("?Lista:Flt:DataRozliczenia:Button", "Stan na dzień:"),  // 127
+        ui::spin("?Lista:Flt:DataRozliczenia", "@d17b"),  // 128
+        ui::group("?Przeterminowane:Group"),  // 129
+        ui::prompt("?Lista:Flt:Przeterminowane:Prompt", "Przeterminowane:"),  // 130
+        ui::dropList("?Lista:Flt:Przeterminowane:Drop"),  // 131
+        ui::option("?Lista:Flt:Przeterminowane:Radio"),  // 132
+        ui::radio("?Lista:Flt:Przeterminowane:Option:DniZwloki", "Dni zwłoki:").value("0"),  // 133
+        ui::radio("?Lista:Flt:Przeterminowane:Option:ZleDlugi", "Ulga za \"złe długi\":").value("1"),  // 134
+        ui::end(),  // 132
+        ui::spin("?Lista:Flt:DniZwlokiOd", "@n4"),  // 135
+        ui::prompt("?Lista:Flt:DniZwloki:Kreska"),  // 136
+        ui::spin("?Lista:Flt:DniZwlokiDo", "@n4"),  // 137
+        ui::end(),  // 129
+        ui::group("?Przeterminowane:TerminW:Group"),  // 138
+        ui::dropList("?Lista:Flt:Przeterminowane:TerminPlatnosci:Drop"),  // 139
+        ui::option("?Lista:Flt:TerminPlatnosci:Radio"),  // 140
+        ui::radio("?Lista:Flt:TerminPlatnosci:Option:Miesiac", "m-cu").value("0"),  // 141
+        ui::radio("?Lista:Flt:TerminPlatnosci:Option:Kwartal", "kwartale").value("1"),  // 142
+        ui::end(),  // 140
+        ui::spin("?Przeterminowane:Rok"),  // 143
+        ui::spin("?Przeterminowane:Miesiac"),  // 144
+        ui::spin("?Przeterminowane:Kwartal"),  // 145
+        ui::prompt("?TerminPlatnosci:Miesiac:Pompt", "miesiącu"),  // 146
+        ui::end(),  // 138
+        ui::prompt("?Lista:Flt:Skorygowane:Prompt", "Skorygowane:"),  // 147
+        ui::dropList("?Lista:Flt:Skorygowane:Drop"),  // 148
+        ui::end(),  // 121
+        ui::group("?TypKontrahenta:Group", "Typ kontrahenta"),  // 149
+        ui::check("?Lista:Flt:TypKnt:PlatnikVAT", "Płatnik VAT"),  // 150
+        ui::check("?Lista:Flt:TypKnt:UpadlCheck", "W likwidacji/upadł."),  // 151
+        ui::option("?Lista:Flt:TypKnt:Upadl"),  // 152
+        ui::radio("?Lista:Flt:TypKnt:Upadl:Tak", "Tak").value("1"),  // 153
+        ui::radio("?Lista:Flt:TypKnt:Upadl:Nie", "Nie").value("0"),  // 154
+        ui::end(),  // 152
+        ui::check("?Lista:Flt:TypKnt:StatusVAT:Check", "Status w VAT").tip("Status VAT"),  // 155
+        ui::dropList("?Lista:Flt:TypKnt:StatusVAT:Drop"),  // 156
+        ui::check("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check", "Zgodnie z datą wyst."),  // 157
+        ui::end(),  // 149
+        ui::end(),  // 67
+        ui::button("?PopupButton").icon("Dodaj20.ico"),  // 158
+        ui::check("?InsertPopupCheck").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),  // 159
+        ui::button("?GenerujZD:Button").icon("UruchomZD_20.ico").tip("Generuj korektę z tyt. „Ulgi za złe długi”"),  // 160
+        ui::check("?PopupCheck").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),  // 161
+        ui::button("?HistoriaProcesuButton").icon("00ANA20_old.ICO").tip("Historia procesu"),  // 162
+        ui::button("?EksportButton").icon("Export20.ico").tip("Eksport dokumentu/listy"),  // 163
+        ui::button("?ImportButton").icon("import20.ico").tip("Import rejestru Vat"),  // 164
+        ui::button("?Korekta").icon("Korekt20.ico").tip("Korekta dokumentu"),  // 165
+        ui::button("?Change").icon("vdokum20.ICO").tip("Edycja"),  // 166
+        ui::button("?Delete").icon("USUN20.ICO").tip("Usuń"),  // 167
+        ui::button("?Select").icon("WYBOR20.ICO").tip("Wybierz"),  // 168
+        ui::button("?ksieguj").icon("KSI20.ICO").tip("Księgowanie"),  // 169
+        ui::button("?Close").icon("ANULUJ20.ICO").tip("Zamknij okno"),  // 170
+        ui::button("?HistoriaZwiazanych").icon("wdol20.ico").tip("Historia związanych"),  // 171
+        ui::check("?bPokazArchiwalne", "Archiwalne"),  // 172
+        ui::button("?BUTTON1", "Button1"),  // 173
+        ui::button("?BtnSprawdzStatusVat").icon("SprawdzVAT.ico").tip("Sprawdź status w VAT"),  // 174
+        ui::check("?ChkSprawdzStatusVat").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),  // 175
+        ui::button("?BtnOCR", "Dodaj fakturę ze zdjęcia, skanu lub PDF").icon("OCR20.ico").tip("Pobierz dokumenty do przetworzenia"),  // 176
+        }};
+    return def;
+}
+
+namespace {
+
+// The register window: its state, routines and event loop.
+class OknoRejestru {
+public:
+    OknoRejestru(Byte rodzaj, Long data, Short rok, Short miesiac)
+        : rodzaj_(rodzaj), data_(data), rok_(rok), miesiac_(miesiac) {}
+
+    void run() {
+        czytajUstawienia();
+        // The request is taken over at once: procedures called from here start with none.
+        zadanie_ = zadanieOtwarcia_ = host::GLOBALREQUEST();
+        odpowiedz_ = host::response::Cancelled;
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+        if (host::G_OTWARTEOKNOHYKERR) return (void)zamknijOkno();
+        sumyZabronione_ = host::C_BROWSETOTALBAN() != 0;
+        sumowanie_ = sumyZabronione_ ? 0 : host::C_BROWSETOTALWORKING();
+        rodzaj_ = NormalizujRodzaj(rodzaj_);
+        pm_.UstawInfoProcedury(NazwaProceduryOkna);
+        pm_.PROCEDURAID = ProceduraOkna;
+        if (!host::db::checkOpenAll({"KntAdresy", "SadNag", "TraNag", "TraPlat", "TraSVat", "TraVat", "Urzedy"}))
+            return (void)zamknijOkno();
+        if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
+        wm_.WINDOW = &w_;
+        wm_.SPROCEDURENAME = NazwaProceduryOkna;
+        wm_.OPROCEDUREMGR = &pm_;
+        if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
+        if (KEY::code(host::KEYCODE()) == KEY::MouseRight) host::SETKEYCODE(0);
+        hakiZainicjowane_ = true;
+        if (!host::CALLBACKONINIT(ProceduraOkna)) return (void)zamknijOkno();
+        if (otworzOkno()) return;
+        if (sumyZabronione_) w_.disable("?bSumowanie");
+        while (w_.next()) {
+            if (obsluzZdarzenie()) return;
+        }
+        (void)zamknijOkno();
+    }
+
+private:
+    // ---- opening and closing -------------------------------------------------------------------
+
+    void czytajUstawienia() {
+        const std::string app(ui::ApplicationKey);
+        auto liczba = [&](const char* k, const char* d) {
+            return Byte(std::atoi(host::GETCONFIGW(app, NazwaOknaRejestru, k, d).c_str()));
+        };
+        rejestr_ = host::CLIP(host::GETCONFIGW(app, NazwaOknaRejestru, "Rejestr", ""));
+        serieLokatora_ = host::GETCONFIGW(app, NazwaOknaRejestru, "Lok::Seria", "");
+        ukryjFiltrDodatkowy_ = liczba("bUkryjFiltrDodatkowy", "0");
+        pokazDataObowPodatk_ = liczba("bPokazDataObowPodatk", "1");
+        ujetoNaZakladce_ = liczba("UjetoNaZakladce", "1");
+        ujetoNaZakladceZ_ = liczba("UjetoNaZakladceZ", "0");
+        ujetoNaZakladceS_ = liczba("UjetoNaZakladceS", "0");
+        kategoriaDatyOP_ = liczba("KategoriaDatyOP", "0");
+        kategoriaDatyOPCheck_ = liczba("KategoriaDatyOP:Check", "0");
+    }
+
+    void zapiszUstawienia() {
+        const std::string app(ui::ApplicationKey);
+        auto put = [&](const char* k, const std::string& v) { host::PUTCONFIGW(app, NazwaOknaRejestru, k, v); };
+        put("Rejestr", rejestr_);
+        put("Lok::Seria", serieLokatora_);
+        put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
+        put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
+        put("UjetoNaZakladce", std::to_string(ujetoNaZakladce_));
+        put("UjetoNaZakladceZ", std::to_string(ujetoNaZakladceZ_));
+        put("UjetoNaZakladceS", std::to_string(ujetoNaZakladceS_));
+        put("KategoriaDatyOP", std::to_string(kategoriaDatyOP_));
+        put("KategoriaDatyOP:Check", std::to_string(kategoriaDatyOPCheck_));
+    }
+
+    // Opens and lays out the window (true: the procedure must end).
+    [[nodiscard]] bool otworzOkno() {
+        wm_.BeforeWindowOpening();
+        auto& f = p_.Filtr;
+        w_.use("?MiesiacCzyKwartal", f.MiesiacCzyKwartal);
+        w_.use("?VATRok", f.VATRok);
+        w_.use("?VATMiesiac", f.VATMiesiac);
+        w_.use("?VATKwartal", f.VATKwartal);
+        w_.use("?VATOkresOd", f.VATOkresOd);
+        w_.use("?VATOkresDo", f.VATOkresDo);
+        w_.use("?bDokBezVAT", f.DokBezVAT);
+        w_.use("?bPokazArchiwalne", f.bPokazArchiwalne);
+        w_.use("?bSumowanie", sumowanie_);
+        w_.use("?KrajoweZagraniczne", f.lKrajoweZagraniczne);
+        w_.use("?Lista:Flt:Platnosc", f.Platnosc);
+        w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
+        w_.use("?bPokazDataObowPodatk", pokazDataObowPodatk_);
+        w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
+        w_.use("?KategoriaDatyOP:Check", kategoriaDatyOPCheck_);
+        w_.use("?FilterString", ui::UseVar(filtrTekst_, 255));
+        w_.use("?Rejestr:Nazwa", ui::UseVar(nazwaRejestru_, 40));
+        w_.use("?LOK::Numer", lokNumer_);
+        w_.use("?LOK::Rok", lokRok_);
+        w_.use("?LOK::Miesiac", lokMiesiac_);
+        w_.use("?LOK::Seria", ui::UseVar(lokSeria_, 5));
+        w_.bindList("?BrowseQueue", p_.Lista());
+        host::ZarejestrujKontrolkiOkna(w_, ProceduraOkna, NazwaProceduryOkna);
+        w_.setProp(Long(0), "Nazwa", "");
+        w_.setProp(Long(0), "NazwaProcedury", NazwaProceduryOkna);
+        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraOkna)) return zamknijOkno();
+        oknoOtwarte_ = true;
+        wm_.Init();
+        if (auto* l = w_.find("?BrowseQueue")) {
+            l->keyEvent = ZdarzenieKlawiszListy;
+            l->icons.assign(101, std::string());
+            l->icons[99] = "~check120.ico";
+            l->icons[100] = "~check020.ico";
+            p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
+        }
+        wm_.RestoreWindowPos();
+        wm_.AfterWindowOpening();
+        host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
+        ustawStanPoczatkowy();
+        w_.open();
+        wm_.SetAlerts();
+        return false;
+    }
+
+    // The kind's starting state, the register list and the action buttons.
+    void ustawStanPoczatkowy() {
+        const StanPoczatkowy s = UstawStanPoczatkowy(rodzaj_, data_, rok_, miesiac_, host::TODAY());
+        auto& f = p_.Filtr;
+        f.FirmaNumer = host::Grupa_konfiguracji().Firma;
+        if (!s.Rejestr.empty()) rejestr_ = s.Rejestr;
+        f.lKrajoweZagraniczne = s.lKrajoweZagraniczne;
+        f.KrajoweRodzaj = s.KrajoweRodzaj;
+        f.MiesiacCzyKwartal = s.MiesiacCzyKwartal;
+        f.VATOkresOd = s.VATOkresOd;
+        f.VATOkresDo = s.VATOkresDo;
+        f.VATRok = s.VATRok;
+        f.VATMiesiac = s.VATMiesiac;
+        f.VATKwartal = s.VATKwartal;
+        f.DeklVat7 = s.DeklVat7;
+        f.DeklVatUE = s.DeklVatUE;
+        f.DeklVatZD = s.DeklVatZD;
+        f.OdliczenieVAT = s.OdliczenieVAT;
+        f.TypyDokumentow = s.TypyDokumentow;
+        f.Platnosc = s.Platnosc;
+        f.PlatnoscRodzaj = s.PlatnoscRodzaj;
+        f.PlatnoscPrezentacja = s.PlatnoscPrezentacja;
+        f.DataRozliczenia = s.DataRozliczenia;
+        f.Przeterminowane = s.Przeterminowane;
+        f.Skorygowane = s.Skorygowane;
+        f.PlatnikVAT = s.PlatnikVAT;
+        f.PlatnikVATLikwUpadlCheck = s.UpadlCheck;
+        f.StatusVATCheck = s.StatusVATCheck;
+        f.StatusVAT = s.StatusVAT;
+        f.UjetoNaZakladce = ujetoNaZakladce_;
+        f.UjetoNaZakladceZ = ujetoNaZakladceZ_;
+        f.UjetoNaZakladceS = ujetoNaZakladceS_;
+        f.KategoriaDatyOP = kategoriaDatyOP_;
+        f.KategoriaDatyOPCheck = kategoriaDatyOPCheck_;
+        lokRok_ = f.VATRok;
+        lokMiesiac_ = f.VATMiesiac;
+        lokSeria_ = serieLokatora_;
+        wypelnijListeRejestrow();
+        const auto& tl = host::OTLUMACZ();
+        w_.setFrom("?Lista:Flt:PlatnoscRodzaj:Drop",
+                   {tl.TlumaczTekst("Wszystkie"), tl.TlumaczTekst("Nierozliczone"), tl.TlumaczTekst("Rozliczone"),
+                    tl.TlumaczTekst("Nie podlegające rozliczeniu")});
+        w_.setSelection("?Lista:Flt:PlatnoscRodzaj:Drop", f.PlatnoscRodzaj + 1);
+        w_.setFrom("?Lista:Flt:PlatnoscPrezentacja:Drop", {tl.TlumaczTekst("Płatności"), tl.TlumaczTekst("Dokumentów")});
+        w_.setSelection("?Lista:Flt:PlatnoscPrezentacja:Drop", f.PlatnoscPrezentacja + 1);
+        // The side follows the register; kinds of the sales side start on a sales register.
+        f.lZakupSprzedaz = (rodzaj_ == 1 || rodzaj_ == 21 || rodzaj_ == 22 || rodzaj_ == 23) ? 2 : 1;
+        pokazWybranyRejestr();
+        w_.setSelection("?CurrentTab", s.Zakladka >= 0 ? s.Zakladka + 1 : 1);
+        f.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+        ustawPrzyciskiAkcji();
+        ustawKontrolkiOkresu();
+        if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
+            w_.hide("?BUTTON1");
+            w_.hide("?Button2");
+        }
+        if (ukryjFiltrDodatkowy_) w_.hide("?Group4");
+    }
+
+    // The registers of the drop list: the two all-register markers, then the registers of each
+    // side (archived ones only when asked for).
+    void wypelnijListeRejestrow() {
+        auto q = host::RejestryVat_Queue();
+        if (q.empty() && host::WczytajRejestryVat()) q = host::RejestryVat_Queue();
+        rejestry_.clear();
+        const auto& tl = host::OTLUMACZ();
+        rejestry_.push_back({WszystkieZakupu, tl.TlumaczTekst("Wszystkie rejestry zakupów"), 1, 0});
+        for (auto& r : q)
+            if (r.Typ == host::RejestrZakupu && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
+                rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 1, r.Archiwalny});
+        rejestry_.push_back({WszystkieSprzedazy, tl.TlumaczTekst("Wszystkie rejestry sprzedaży"), 2, 0});
+        for (auto& r : q)
+            if (r.Typ == host::RejestrSprzedazy && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
+                rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 2, r.Archiwalny});
+        std::vector<std::string> teksty;
+        for (auto& r : rejestry_) teksty.push_back(r.symbol);
+        w_.setFrom("?Rejestr", teksty);
+    }
+
+    // Selects the window's register in the drop list (the all-register marker of the side when
+    // it is not there) and takes its side and name.
+    void pokazWybranyRejestr() {
+        auto it = std::find_if(rejestry_.begin(), rejestry_.end(), [&](const auto& r) { return r.symbol == rejestr_; });
+        if (it == rejestry_.end()) {
+            const char* znacznik = p_.Filtr.lZakupSprzedaz == 2 ? WszystkieSprzedazy : WszystkieZakupu;
+            it = std::find_if(rejestry_.begin(), rejestry_.end(), [&](const auto& r) { return r.symbol == znacznik; });
+        }
+        w_.setSelection("?Rejestr", Long(it - rejestry_.begin()) + 1);
+        rejestr_ = it->symbol;
+        nazwaRejestru_ = it->opis;
+        p_.Filtr.Rejestr = rejestr_;
+        p_.Filtr.lZakupSprzedaz = it->strona;
+        w_.setTitle(host::OTLUMACZ().TlumaczTekst("Rejestr VAT") + "   [" + rejestr_ + "]   " + nazwaRejestru_);
+    }
+
+    // Select and the default button by the request; the payment view with the payments filter.
+    void ustawPrzyciskiAkcji() {
+        const bool wybor = zadanieOtwarcia_ == host::request::Select || zadanieOtwarcia_ == host::request::SelectMany;
+        if (wybor) {
+            w_.unhide("?Select");
+            w_.hide("?ksieguj");
+        } else {
+            w_.hide("?Select");
+            w_.unhide("?ksieguj");
+        }
+        const bool wiersze = !p_.Lista().empty();
+        for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
+                       "?HistoriaProcesuButton", "?EksportButton"})
+            wiersze ? w_.enable(c) : w_.disable(c);
+        p_.Filtr.Platnosc ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
+    }
+
+    void ustawKontrolkiOkresu() {
+        const Byte m = p_.Filtr.MiesiacCzyKwartal;
+        auto pokaz = [&](const char* c, bool on) { on ? w_.unhide(c) : w_.hide(c); };
+        pokaz("?VATMiesiac", m == 0);
+        pokaz("?VATKwartal", m == 1);
+        pokaz("?VATRok", m != 2);
+        for (auto c : {"?VATOkresOd:Button", "?VATOkresOd", "?VATOkresDo:Button", "?VATOkresDo"}) pokaz(c, m == 2);
+    }
+
+    [[nodiscard]] bool zamknijOkno() {
+        if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
+        wm_.FinishWindow(oknoOtwarte_);
+        if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
+        pm_.Zakonczenie();
+        zapiszUstawienia();
+        host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
+        host::OGLOBALTHREADS().DeleteRecord(NazwaProceduryOkna, Long(host::THREAD()));
+        if (hakiZainicjowane_) host::CALLBACKONEXIT(ProceduraOkna);
+        return true;
+    }
+
+    // ---- events ----------------------------------------------------------------------------------
+
+    [[nodiscard]] bool obsluzZdarzenie() {
+        const Long ev = w_.event();
+        if (wm_.OfferEvent(ProceduraOkna)) {
+            w_.cycle();
+            return false;
+        }
+        if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
+        switch (ev) {
+            case ZdarzenieWymuszoneOdswiezenie:
+            case ZdarzenieOdswiezenie: odswiez(); return false;
+            case EVENT::OpenWindow:
+                w_.post(ZdarzenieOknoOtwarte);
+                w_.select(Long(21));
+                przeladujOdPoczatku();
+                return false;
+            case EVENT::Rejected: w_.select(w_.field()); return false;
+            default: break;
+        }
+        if (ev == ZdarzenieOknoOtwarte) {
+            otwierane_ = false;
+            return false;
+        }
+        if (ev == EVENT::NewSelection && otwierane_) {
+            w_.cycle();
+            return false;
+        }
+        if (w_.field() == 0) return false;
+        if (obsluzKontrolke()) return true;
+        if (wm_.AfterHandling(ProceduraOkna, nullptr)) w_.cycle();
+        return false;
+    }
+
+    [[nodiscard]] bool obsluzKontrolke() {
+        const Long ev = w_.event(), f = w_.field();
+        auto jest = [&](const char* label) { return f == w_.id(label); };
+        auto& flt = p_.Filtr;
+        if (jest("?BrowseQueue")) return obsluzListe();
+        if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
+            host::SETKEYCODE(0);
+            flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+            przeladujOdPoczatku();
+            return false;
+        }
+        if (jest("?Rejestr") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
+            const Long n = w_.selection("?Rejestr");
+            if (n >= 1 && std::size_t(n) <= rejestry_.size()) {
+                rejestr_ = rejestry_[std::size_t(n) - 1].symbol;
+                pokazWybranyRejestr();
+                przeladujOdPoczatku();
+            }
+            return false;
+        }
+        if ((jest("?Lista:Flt:PlatnoscRodzaj:Drop") || jest("?Lista:Flt:PlatnoscPrezentacja:Drop")) &&
+            (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
+            flt.PlatnoscRodzaj = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscRodzaj:Drop"), 1) - 1);
+            flt.PlatnoscPrezentacja = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscPrezentacja:Drop"), 1) - 1);
+            if (flt.Platnosc) przeladujOdPoczatku();
+            return false;
+        }
+        if (ev != EVENT::Accepted) return false;
+        if (jest("?MiesiacCzyKwartal")) {
+            ustawKontrolkiOkresu();
+            przeladuj();
+        } else if (jest("?VATRok") || jest("?VATMiesiac")) {
+            lokRok_ = flt.VATRok;
+            lokMiesiac_ = flt.VATMiesiac;
+            flt.VATKwartal = Byte((std::max<int>(flt.VATMiesiac, 1) - 1) / 3 + 1);
+            przeladuj();
+        } else if (jest("?VATKwartal") || jest("?VATOkresOd") || jest("?VATOkresDo") || jest("?bDokBezVAT") ||
+                   jest("?KrajoweZagraniczne") || jest("?Lista:Flt:DataRozliczenia")) {
+            przeladuj();
+        } else if (jest("?VATOkresOd:Button") || jest("?VATOkresDo:Button")) {
+            Long& d = jest("?VATOkresOd:Button") ? flt.VATOkresOd : flt.VATOkresDo;
+            if (const Long n = host::KALENDARZ(d)) d = n;
+            przeladuj();
+        } else if (jest("?Lista:Flt:Platnosc")) {
+            ustawPrzyciskiAkcji();
+            przeladujOdPoczatku();
+        } else if (jest("?bPokazArchiwalne")) {
+            wypelnijListeRejestrow();
+            pokazWybranyRejestr();
+            przeladujOdPoczatku();
+        } else if (jest("?bSumowanie")) {
+            przeladuj();
+        } else if (jest("?bUkryjFiltrDodatkowy")) {
+            ukryjFiltrDodatkowy_ ? w_.hide("?Group4") : w_.unhide("?Group4");
+        } else if (jest("?FilterString") || jest("?FilterIsWorking")) {
+            if (UstawFiltrUzytkownika(p_.FiltrUzytkownika, host::CLIP(filtrTekst_))) przeladujOdPoczatku();
+        } else if (jest("?IdzDo")) {
+            lokalizuj();
+        } else if (jest("?Button2")) {
+            host::HYKERR(1002, p_.Silnik().PokazStan("Stan stronicowania"));
+        } else if (jest("?Renumeruj")) {
+            if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
+                RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, rejestr_, flt.VATRok, flt.VATMiesiac);
+                przeladuj();
+            }
+        } else if (jest("?Select")) {
+            if (!p_.Lista().empty()) wybierz();
+        } else if (jest("?Close")) {
+            odpowiedz_ = host::response::Cancelled;
+            w_.post(EVENT::CloseWindow);
+        } else if (jest("?Change")) {
+            zmienDokument();
+        } else if (jest("?ksieguj")) {
+            ksieguj();
+        } else if (jest("?EksportButton")) {
+            if (biezacy() && biezacy()->uTyp != 10) wywolajZewnetrzna("REJVAT2COMMA", "eksport rejestru VAT do pliku");
+        } else if (jest("?ImportButton")) {
+            if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
+        } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
+            wywolajZewnetrzna("RozpoznajPliki", "import dokumentów z OCR");
+        } else if (jest("?BtnSprawdzStatusVat")) {
+            wywolajZewnetrzna("SprawdzStatusVat", "sprawdzenie statusu VAT kontrahentów");
+        } else if (jest("?ExportToExcel")) {
+            wywolajZewnetrzna("EksportRejestru", "eksport listy do arkusza");
+        }
+        return false;
+    }
+
+    // A procedure of another part called by name: 8090 when it is not there. Its signature is
+    // void(): it works on the thread's buffers.
+    bool wywolajZewnetrzna(const char* nazwa, const char* opis) {
+        using Sig = void();
+        if (!host::exportHas<Sig>(nazwa) || host::exportIsStandIn(nazwa)) {
+            host::HYKERR(BrakProcedury, opis, nazwa);
+            return false;
+        }
+        host::bind<Sig>(nazwa)();
+        return true;
+    }
+
+    // ---- the list ------------------------------------------------------------------------------
+
+    const QTLISTAREJESTRUVAT* biezacy() {
+        auto& e = p_.Silnik();
+        if (e.ListaPozycjaKursora < 1 || e.ListaPozycjaKursora > Long(p_.Lista().records())) return nullptr;
+        return &p_.Lista()[std::size_t(e.ListaPozycjaKursora) - 1];
+    }
+
+    void pokazKursor() {
+        w_.setSelection("?BrowseQueue", p_.Silnik().ListaPozycjaKursora);
+        ustawPrzyciskiAkcji();
+    }
+
+    void poWczytaniu(Long rc) {
+        if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
+        pokazKursor();
+    }
+
+    void przeladujOdPoczatku() {
+        p_.UstawSumowanie(sumowanie_ != 0);
+        poWczytaniu(p_.PrzeladujOdPoczatku());
+        ustawSumy();
+    }
+
+    // Reload keeping the current document when it is still in the list.
+    void przeladuj() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const std::string warunek =
+            r ? "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer) : "";
+        p_.UstawSumowanie(sumowanie_ != 0);
+        Long rc = p_.PrzeladujOdPoczatku();
+        if (rc == 0 && !warunek.empty() && p_.Znajdz(warunek) == 1) rc = p_.Silnik().NaPoczatek();
+        poWczytaniu(rc);
+        ustawSumy();
+    }
+
+    void odswiez() {
+        p_.OdswiezZaznaczenia();
+        pokazKursor();
+    }
+
+    void ustawSumy() {
+        if (!sumowanie_) return;
+        w_.setProp("?BrowseQueue", "Sumy", p_.SumaNetto().toString() + " | " + p_.SumaVat().toString() + " | " +
+                                               p_.SumaBrutto().toString());
+    }
+
+    // Locates the document of the locator's number, year, month and series.
+    void lokalizuj() {
+        const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
+        std::string w = "ttv_trnNumer = " + std::to_string(lokNumer_);
+        if (rok) w += " and ttv_trnRok = " + std::to_string(rok);
+        if (lokMiesiac_) w += " and ttv_trnMiesiac = " + std::to_string(lokMiesiac_);
+        if (!host::CLIP(lokSeria_).empty()) w += " and ttv_trnSeria = " + host::VTQUOTE(host::CLIP(lokSeria_));
+        const Long rc = p_.Znajdz(w);
+        if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
+        poWczytaniu(rc == 1 ? 0 : rc);
+    }
+
+    [[nodiscard]] bool obsluzListe() {
+        auto& e = p_.Silnik();
+        switch (w_.event()) {
+            case EVENT::NewSelection: {
+                const Long s = w_.selection("?BrowseQueue");
+                if (s >= 1 && s <= Long(p_.Lista().records())) {
+                    e.ListaPozycjaKursora = s;
+                    e.UstawBiezacy();
+                }
+                ustawPrzyciskiAkcji();
+                return false;
+            }
+            case EVENT::HeaderPressed: {
+                sortujWgKolumny(w_.find("?BrowseQueue") ? w_.find("?BrowseQueue")->mouseColumn : 0);
+                return false;
+            }
+            case EVENT::Accepted: return klawisz(KEY::MouseLeft2);
+            case ZdarzenieKlawiszListy: return klawisz(w_.current().key);
+            default: return false;
+        }
+    }
+
+    // A header click sorts by its column (again: descending); the mark column never sorts.
+    void sortujWgKolumny(Long kolumna) {
+        const auto fmt = w_.listFormat("?BrowseQueue");
+        if (!fmt || kolumna <= 1) return;
+        const int pole = fmt->valueField(int(kolumna));
+        if (pole < 0) return;
+        std::string nazwa = host::UPPER(QTLISTAREJESTRUVAT::layout().fields[std::size_t(pole)].name);
+        const std::string teraz = p_.Sortowanie();
+        p_.UstawSortowanie(teraz == nazwa ? "-" + nazwa : nazwa);
+        przeladujOdPoczatku();
+    }
+
+    [[nodiscard]] bool klawisz(Long k) {
+        host::SETKEYCODE(k);
+        auto& e = p_.Silnik();
+        const Long kod = KEY::code(k), mod = KEY::modifiers(k);
+        Long rc = 0;
+        bool ruch = true;
+        if (kod == KEY::Down) rc = e.WierszWDol();
+        else if (kod == KEY::Up) rc = e.WierszWGore();
+        else if (kod == KEY::PgDn) rc = e.StronaWDol();
+        else if (kod == KEY::PgUp) rc = e.StronaWGore();
+        else if (kod == KEY::End) rc = e.NaKoniec();
+        else if (kod == KEY::Home) rc = e.NaPoczatek();
+        else ruch = false;
+        if (ruch) {
+            poWczytaniu(rc);
+            return false;
+        }
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (kod == KEY::Space && r) {
+            p_.PrzelaczZaznaczenie(*r);
+            odswiez();
+        } else if ((kod == KEY::A || kod == KEY::R) && mod == KEY::Ctrl && r) {
+            if (const Long rc2 = p_.ZaznaczWszystkie(kod == KEY::R))
+                host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR()), (void)rc2;
+            odswiez();
+        } else if (kod == KEY::MouseLeft2 || (kod == KEY::Enter && mod == 0)) {
+            const bool wybor = zadanieOtwarcia_ == host::request::Select || zadanieOtwarcia_ == host::request::SelectMany;
+            if (r) w_.press(wybor ? "?Select" : "?Change");
+        }
+        return false;
+    }
+
+    // ---- commands ------------------------------------------------------------------------------
+
+    // Hands the chosen documents to the caller and closes (request 4: the row's document in the
+    // thread's buffer; 103: the marked rows' identifiers, or the current row's).
+    void wybierz() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        if (zadanieOtwarcia_ == host::request::Select) {
+            if (!czytajDokument(*r)) return;
+        } else if (zadanieOtwarcia_ == host::request::SelectMany) {
+            std::vector<std::string> ids;
+            auto& q = p_.Zaznaczone();
+            for (std::size_t i = 0; i < q.records(); ++i) ids.push_back(q[i].Identyfikator);
+            if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
+            host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()), ids);
+        }
+        odpowiedz_ = host::response::Completed;
+        w_.post(EVENT::CloseWindow);
+    }
+
+    // The row's document into its table's buffer (the other header buffer cleared); 1010 with
+    // the table's name when it cannot be read.
+    bool czytajDokument(const QTLISTAREJESTRUVAT& r) {
+        const Gid g = p_.Definicja().PodajGIDWartosc(r.Identyfikator);
+        if (r.uTyp == 1) {
+            host::db::CLEAR<SadNag>();
+            host::db::CLEAR<TraNag>();
+            host::db::buf<TraNag>().GIDTyp = g.Typ;
+            host::db::buf<TraNag>().GIDNumer = g.Numer;
+            if (host::db::GET<TraNag>() != 0) {
+                host::HYKERR(1010, "TraNag");
+                return false;
+            }
+        } else {
+            host::db::CLEAR<TraNag>();
+            host::db::CLEAR<SadNag>();
+            host::db::buf<SadNag>().GIDTyp = g.Typ;
+            host::db::buf<SadNag>().GIDNumer = g.Numer;
+            if (host::db::GET<SadNag>() != 0) {
+                host::HYKERR(1010, "SadNag");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The row's document in its editor (trade or customs); a saved change reloads the list.
+    void zmienDokument() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r || !czytajDokument(*r)) return;
+        const char* edytor = r->uTyp == 1 ? host::erp::EdycjaDokumentuNazwa : "SANEDYCJA_CALL";
+        host::GLOBALREQUEST() = host::request::Change;
+        host::GLOBALRESPONSE() = 0;
+        const bool wywolany = wywolajZewnetrzna(edytor, "edycja dokumentu");
+        const bool zapisany = wywolany && host::GLOBALRESPONSE() == host::response::Completed;
+        host::GLOBALREQUEST() = 0;
+        if (zapisany) przeladuj();
+    }
+
+    // Posts the marked documents of the first marked row's table (or the current one); rows of
+    // the other table are left out and counted.
+    void ksieguj() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        std::vector<std::string> ids;
+        for (const auto& z : p_.Zaznaczone()) ids.push_back(z.Identyfikator);
+        if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
+        const Short tabela = GIDTYP2TABELA(host::gidFromText(ids.front()).Typ);
+        host::Queue<host::erp::Zaznaczony> doKsiegowania;
+        long pominiete = 0;
+        for (const auto& id : ids) {
+            if (GIDTYP2TABELA(host::gidFromText(id).Typ) == tabela) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
+            else ++pominiete;
+        }
+        if (!host::exportHas<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa) ||
+            host::exportIsStandIn(host::erp::KsiegowanieNazwa)) {
+            host::HYKERR(BrakProcedury, "księgowanie dokumentów", host::erp::KsiegowanieNazwa);
+            return;
+        }
+        const Long wynik = host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
+            doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
+        if (pominiete)
+            host::HYKERR(2861, "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(pominiete));
+        if (wynik == 0) przeladuj();
+    }
+
+    struct Rejestr {
+        std::string symbol, opis;
+        Long strona = 1;
+        Byte archiwalny = 0;
+    };
+
+    ui::Window w_{DefinicjaOknaRejestru()};
+    host::HYKWindowManagerClass wm_;
+    host::VTProcedureManagerClass pm_;
+    PrzegladRejestru p_;
+    Byte rodzaj_ = 0;
+    Long data_ = 0;
+    Short rok_ = 0, miesiac_ = 0;
+    Long zadanie_ = 0, zadanieOtwarcia_ = 0, odpowiedz_ = host::response::Cancelled;
+    bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
+    Byte sumowanie_ = 0;
+    std::string rejestr_, nazwaRejestru_, serieLokatora_, filtrTekst_;
+    Byte ukryjFiltrDodatkowy_ = 0, pokazDataObowPodatk_ = 1, ujetoNaZakladce_ = 1, ujetoNaZakladceZ_ = 0,
+         ujetoNaZakladceS_ = 0, kategoriaDatyOP_ = 0, kategoriaDatyOPCheck_ = 0;
+    Long lokNumer_ = 0;
+    Short lokRok_ = 0, lokMiesiac_ = 0;
+    std::string lokSeria_;
+    std::vector<Rejestr> rejestry_;
+};
+
+}  // namespace
+
+void ListaRejestrVAT(Byte rodzaj, Long data, Short rok, Short miesiac) {
+    try {
+        OknoRejestru o(rodzaj, data, rok, miesiac);
+        o.run();
+    } catch (const std::exception& e) {
+        host::HYKERR(2861, std::string(NazwaProceduryOkna) + ":", e.what());
+    }
+}
+
+// ---- the threaded door --------------------------------------------------------------------------
+
+void ListaRejestrVat_DlaDeklaracji(std::string rodzaj, std::string rok, std::string miesiac) {
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury(NazwaDrzwiWatku);
+    if (pm.Inicjalizacja())
+        ListaRejestrVAT(Byte(std::atol(host::CLIP(rodzaj).c_str())), 0, Short(std::atol(host::CLIP(rok).c_str())),
+                        Short(std::atol(host::CLIP(miesiac).c_str())));
+    pm.Zakonczenie();
+    // The thread's own record leaves with it.
+    const Long watek = Long(host::THREAD());
+    Long blad = 0;
+    host::OGLOBALTHREADS().GetRecord(NazwaDrzwiWatku, watek, blad);
+    if (blad == 0) host::OGLOBALTHREADS().DeleteRecord(NazwaDrzwiWatku, watek);
+}
+
+Long UruchomListeRejestruDlaDeklaracji(Long rodzaj, Long rok, Long miesiac, std::string_view wolajacy,
+                                       const std::function<long(std::function<void()>)>& start) {
+    // The record is in the registry before the window runs: the thread waits for it.
+    struct Brama {
+        std::mutex m;
+        std::condition_variable cv;
+        bool otwarta = false;
+    };
+    auto brama = std::make_shared<Brama>();
+    auto cialo = [brama, r = std::to_string(rodzaj), y = std::to_string(rok), m = std::to_string(miesiac)] {
+        {
+            std::unique_lock l(brama->m);
+            brama->cv.wait(l, [&] { return brama->otwarta; });
+        }
+        ListaRejestrVat_DlaDeklaracji(r, y, m);
+    };
+    const long watek = (start ? start : host::START)(cialo);
+    if (watek) {
+        host::VTGTBufferType rek;
+        rek.thread = Long(watek);
+        rek.procedure = NazwaDrzwiWatku;
+        rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+        rek.callerProcedure = std::string(wolajacy);
+        rek.callerThread = Long(host::THREAD());
+        host::OGLOBALTHREADS().AddRecord(rek, 1, 0);
+    }
+    {
+        std::lock_guard l(brama->m);
+        brama->otwarta = true;
+    }
+    brama->cv.notify_all();
+    return Long(watek);
+}
+
+}  // namespace vatregister
+
+void LISTAREJESTRVAT(Byte rodzaj, Long data, Short rok) {
+    host::VTProcedureManagerClass pm;
+    pm.UstawInfoProcedury(vatregister::NazwaEksportu);
+    if (pm.Inicjalizacja()) vatregister::ListaRejestrVAT(rodzaj, data, rok, 0);
+    pm.Zakonczenie();
+}
+HOST_EXPORT(LISTAREJESTRVAT, "rodzaj", "data", "rok")

@@ -1,0 +1,311 @@
+#include "engine/vatregister/ListaRejestrVAT.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/vatregister/ListaRejestru.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/erp/editors.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace {
+
+using host::ui::Window;
+using vatregister::QTLISTAREJESTRUVAT;
+
+// The register list's rows as (type, number) of their documents.
+std::vector<std::pair<Long, Long>> dokumenty(Window& w) {
+    std::vector<std::pair<Long, Long>> out;
+    auto* l = w.list("?BrowseQueue");
+    const int typ = l ? l->fieldIndex("GIDTyp") : -1, numer = l ? l->fieldIndex("GIDNumer") : -1;
+    for (std::size_t r = 1; l && r <= l->rows(); ++r)
+        out.emplace_back(Long(host::valueInt(l->cell(r, std::size_t(typ)))), Long(host::valueInt(l->cell(r, std::size_t(numer)))));
+    return out;
+}
+
+class ListaRejestrVATTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::reloadConfiguration();
+        host::erp::resetEditors();
+        host::setToday(host::dayNumber(2026, 12, 10));
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+        host::G_DONTUSERIBBON = 1;
+        host::erp::Q_KolejkaKolejekZaznaczonych().wyczysc();
+        host::svc::clearShownMessages();
+    }
+    void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
+        host::setToday(0);
+        SeededDbTest::TearDown();
+    }
+    bool pokazano(Long numer) {
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number == numer) return true;
+        return false;
+    }
+    // The window on the purchases of September 2026: the customs document 1, then the trade
+    // documents 21 and 24 of register ZAKUP.
+    static void wrzesien(host::test::UiScript& s) {
+        s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+            EXPECT_EQ(dokumenty(w), (std::vector<std::pair<Long, Long>>{{3376, 1}, {1521, 21}, {1529, 24}}));
+        });
+    }
+};
+
+// Extensions and the docked toolbar address the controls by these ids.
+TEST(ListaRejestrVATOkno, ControlsKeepTheirIdsAndNames) {
+    Window w{vatregister::DefinicjaOknaRejestru()};
+    EXPECT_EQ(w.numbers().size(), 176u);
+    const std::pair<Long, const char*> kontrolki[] = {
+        {1, "?TOOLBAR1"}, {15, "?CurrentTab"}, {19, "?Tab_VAT7"}, {21, "?LOK::Numer:Prompt"}, {31, "?BrowseQueue"},
+        {40, "?Rejestr"}, {46, "?MiesiacCzyKwartal"}, {57, "?VATOkresDo"}, {67, "?Group4"},
+        {112, "?KWALIFIKACJADODEKLARACJI:DATAVAT:OPTION:Miesiac"}, {122, "?Lista:Flt:Platnosc"},
+        {157, "?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check"}, {168, "?Select"}, {169, "?ksieguj"},
+        {173, "?BUTTON1"}, {176, "?BtnOCR"}};
+    for (auto [id, nazwa] : kontrolki) EXPECT_EQ(w.id(nazwa), id) << nazwa;
+    EXPECT_EQ(w.caption("?Lista:Flt:Przeterminowane:Option:ZleDlugi"), "Ulga za \"złe długi\":");
+}
+
+// The row builder: rounded amounts with the gross as their sum, the OCR text, an unknown date
+// category, the number's colours of a posted document and the mark column.
+TEST(ListaRejestrVATOkno, RowBuilder) {
+    vatregister::DefinicjaZapytaniaRejestru d;
+    std::vector<host::Value> w(48, std::int64_t{0});
+    w[0] = std::string("ZAK");
+    w[1] = std::int64_t{1};
+    w[5] = std::int64_t{7};
+    w[6] = std::string("FZ-7/09/2026");
+    w[8] = std::int64_t{2};
+    w[9] = std::int64_t{42};
+    w[22] = std::int64_t{9999};  // a type no table holds: no document colour
+    w[23] = std::int64_t{5};
+    w[24] = std::int64_t{1};     // posted, not active
+    w[29] = std::string("10.004");
+    w[30] = std::string("2.004");
+    w[31] = std::string("99.99");
+    ASSERT_EQ(d.WypelnijWiersz(w), 0);
+    const QTLISTAREJESTRUVAT& r = d.gRekordListy;
+    EXPECT_EQ(r.Netto.toString(), "10.00");
+    EXPECT_EQ(r.Vat.toString(), "2.00");
+    EXPECT_EQ(r.Brutto.toString(), "12.00");
+    EXPECT_EQ(r.OCR, "Zweryfikowany");
+    EXPECT_EQ(r.KatDatyOP_Opis, "<nieznana 42>");
+    EXPECT_EQ(r.VatNumer_NormalFG, 16711680);
+    EXPECT_EQ(r.VatNumer_SelectedFG, 16776960);
+    EXPECT_EQ(r.NumerFaktury_NormalFG, -1);
+    EXPECT_EQ(r.VatRejestr, "ZAK");
+    w[8] = std::int64_t{1};
+    w[9] = std::int64_t{3};
+    d.gRekordListy = {};
+    (void)d.WypelnijWiersz(w);
+    EXPECT_EQ(d.gRekordListy.OCR, "Niezweryfikowany");
+    EXPECT_EQ(d.gRekordListy.KatDatyOP_Opis, "Sprzedaż");
+    EXPECT_EQ(QTLISTAREJESTRUVAT::layout().fields.size(), 157u);
+    EXPECT_EQ(QTLISTAREJESTRUVAT::layout().fields[vatregister::PoleIdentyfikator - 1].name, "Identyfikator");
+    EXPECT_EQ(QTLISTAREJESTRUVAT::layout().fields[vatregister::PoleStronaID - 1].name, "StronaID");
+}
+
+// The starting tab, register, period and presets by kind, as the window shows them.
+TEST_F(ListaRejestrVATTest, KindsOpenWithTheirStartingState) {
+    struct Przypadek {
+        Byte rodzaj;
+        Long data;
+        Short rok, miesiac;
+        Long zakladka;
+        const char* rejestr;
+        Byte okres;
+        Long od, do_;
+    };
+    const Przypadek przypadki[] = {
+        {0, 0, 0, 0, 1, "<-Z->", 0, host::dayNumber(2026, 1, 1), host::dayNumber(2026, 12, 31)},
+        {99, 5, 2020, 3, 1, "<-Z->", 0, host::dayNumber(2026, 1, 1), host::dayNumber(2026, 12, 31)},
+        {2, host::dayNumber(2026, 9, 30), 2026, 0, 1, "<-Z->", 2, host::dayNumber(2024, 1, 1), host::dayNumber(2026, 9, 30)},
+        {1, 0, 2026, 0, 1, "<-S->", 2, host::dayNumber(2024, 1, 1), 0},
+        {13, 0, 2024, 2, 4, "<-Z->", 0, host::dayNumber(2024, 2, 1), host::dayNumber(2024, 2, 29)},
+        {23, 0, 2026, 12, 4, "<-S->", 0, host::dayNumber(2026, 12, 1), host::dayNumber(2026, 12, 31)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.rodzaj));
+        host::test::UiScript s;
+        s.in("ListaRejestrVAT").check([&](Window& w) {
+            EXPECT_EQ(w.selection("?CurrentTab"), p.zakladka);
+            EXPECT_EQ(w.text("?Rejestr"), p.rejestr);
+            EXPECT_EQ(host::valueInt(w.value("?MiesiacCzyKwartal")), p.okres);
+            EXPECT_EQ(host::valueInt(w.value("?VATOkresOd")), p.od);
+            EXPECT_EQ(host::valueInt(w.value("?VATOkresDo")), p.do_);
+            EXPECT_TRUE(w.hidden("?Select"));
+            EXPECT_FALSE(w.hidden("?ksieguj"));
+        });
+        s.close();
+        vatregister::ListaRejestrVAT(p.rodzaj, p.data, p.rok, p.miesiac);
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    }
+}
+
+// Request 103: the marked rows' identifiers in the order they were marked; none marked: the
+// current row's. The register and the settings are written back at closing.
+TEST_F(ListaRejestrVATTest, PickOfSeveralHandsBackTheMarkedRowsInMarkedOrder) {
+    host::GLOBALREQUEST() = host::request::SelectMany;
+    host::test::UiScript s;
+    wrzesien(s);
+    s.check([](Window& w) {
+        EXPECT_FALSE(w.hidden("?Select"));
+        EXPECT_TRUE(w.hidden("?ksieguj"));
+        EXPECT_EQ(host::GLOBALREQUEST(), 0);
+    });
+    s.key("?BrowseQueue", "Down").key("?BrowseQueue", "Down").key("?BrowseQueue", "Space");
+    s.key("?BrowseQueue", "Up").key("?BrowseQueue", "Up").key("?BrowseQueue", "Space");
+    s.check([](Window& w) { EXPECT_EQ(w.cellIcon("?BrowseQueue", 1, 1), 100); });
+    s.press("?Select");
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(host::erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(host::THREAD())),
+              (std::vector<std::string>{host::gidToText(Gid{1529, 1, 24, 0}), host::gidToText(Gid{3376, 1, 1, 0})}));
+
+    host::GLOBALREQUEST() = host::request::SelectMany;
+    host::test::UiScript s2;
+    wrzesien(s2);
+    s2.key("?BrowseQueue", "Down").key("?BrowseQueue", "Enter");  // a double click acts as Select
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(host::erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(host::THREAD())),
+              (std::vector<std::string>{host::gidToText(Gid{1521, 1, 21, 0})}));
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "ListaRejestrVAT", "Rejestr", "?"), "<-Z->");
+}
+
+// Request 4: the row's document in its table's buffer; a document gone since the list was read
+// gives 1010 and the window stays open.
+TEST_F(ListaRejestrVATTest, PickOfOneReadsTheDocumentOr1010) {
+    host::GLOBALREQUEST() = host::request::Select;
+    host::test::UiScript s;
+    wrzesien(s);
+    s.check([](Window&) { host::db::execRaw("DELETE FROM HYK.SadNag WHERE SAN_GIDNumer = 1"); });
+    s.press("?Select").check([&](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_TRUE(pokazano(1010));
+    });
+    s.key("?BrowseQueue", "Down").press("?Select");
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(host::db::buf<TraNag>().GIDNumer, 21);
+    EXPECT_EQ(host::db::buf<TraNag>().GIDTyp, 1521);
+    EXPECT_EQ(host::db::buf<SadNag>().GIDNumer, 0);
+}
+
+// Opening refusals end with response 2; an extension refusing the opening still gets its return
+// and exit calls, once each.
+TEST_F(ListaRejestrVATTest, OpeningRefusals) {
+    host::G_OTWARTEOKNOHYKERR = 1;
+    host::GLOBALREQUEST() = host::request::SelectMany;
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    host::G_OTWARTEOKNOHYKERR = 0;
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(host::GLOBALREQUEST(), 0);
+
+    int powroty = 0, wyjscia = 0;
+    host::svc::CallbackHooks h;
+    h.onInit = [](Long id) { return id == vatregister::ProceduraOkna ? 0 : 1; };
+    h.onReturn = [&](Long) { ++powroty; };
+    h.onExit = [&](Long) { ++wyjscia; };
+    host::svc::ScopedCallbackHooks zakres(h);
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(powroty, 1);
+    EXPECT_EQ(wyjscia, 1);
+}
+
+// The threaded door's record is there while its window runs and gone with its thread; a start
+// that gives no thread leaves no record and runs nothing.
+TEST_F(ListaRejestrVATTest, ThreadedDoorKeepsItsRecordExactlyWhileTheWindowRuns) {
+    Long widzianyWatek = 0;
+    bool rekordWOknie = false;
+    const Long mojWatek = Long(host::THREAD());
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").check([&](Window& w) {
+        widzianyWatek = Long(w.thread());
+        auto r = host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, widzianyWatek);
+        rekordWOknie = r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == mojWatek;
+        EXPECT_EQ(w.selection("?CurrentTab"), 4);  // kind 3: the declaration's month on the VAT-7 tab
+    });
+    s.close();
+    const Long watek = vatregister::UruchomListeRejestruDlaDeklaracji(3, 2026, 9, "PonListaJPK");
+    host::waitForStartedThreads();
+    EXPECT_NE(watek, 0);
+    EXPECT_EQ(widzianyWatek, watek);
+    EXPECT_TRUE(rekordWOknie);
+    EXPECT_FALSE(host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, watek).has_value());
+
+    bool uruchomiono = false;
+    const Long brak = vatregister::UruchomListeRejestruDlaDeklaracji(
+        3, 2026, 9, "PonEdycja", [&](std::function<void()>) { return 0L; });
+    EXPECT_EQ(brak, 0);
+    EXPECT_FALSE(uruchomiono);
+    EXPECT_EQ(host::OGLOBALTHREADS().size(), 0u);
+}
+
+// Posting takes the first marked row's table and reports the marked rows of the other table it
+// left out.
+TEST_F(ListaRejestrVATTest, PostingActsOnTheFirstMarkedTableAndCountsTheRest) {
+    std::vector<std::vector<std::string>> wywolania;
+    std::vector<Long> typy;
+    host::ExportOverride<host::erp::Ksiegowanie> ksieguj(
+        host::erp::KsiegowanieNazwa, [&](host::Queue<host::erp::Zaznaczony>& q, Long typ, Long) {
+            std::vector<std::string> ids;
+            for (auto& z : q) ids.push_back(z.Identyfikator);
+            wywolania.push_back(ids);
+            typy.push_back(typ);
+            return Long(0);
+        });
+    host::test::UiScript s;
+    wrzesien(s);
+    s.key("?BrowseQueue", "Down").key("?BrowseQueue", "Space").key("?BrowseQueue", "Up").key("?BrowseQueue", "Space");
+    s.press("?ksieguj").check([&](Window&) {
+        bool pominieto = false;
+        for (const auto& m : host::svc::shownMessages()) pominieto |= m.text.find("innej tabeli: 1") != std::string::npos;
+        EXPECT_TRUE(pominieto);
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    ASSERT_EQ(wywolania.size(), 1u);
+    EXPECT_EQ(wywolania[0], (std::vector<std::string>{host::gidToText(Gid{1521, 1, 21, 0})}));
+    EXPECT_EQ(typy[0], 449);
+}
+
+// Paging keys, a header sort, the tab and register changes and a missing procedure (8090).
+TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
+    host::test::UiScript s;
+    wrzesien(s);
+    s.command("header ?BrowseQueue 2").command("header ?BrowseQueue 2").check([](Window& w) {
+        // Descending by the register number; ties in the key's order (type, number).
+        EXPECT_EQ(dokumenty(w), (std::vector<std::pair<Long, Long>>{{1529, 24}, {1521, 21}, {3376, 1}}));
+    });
+    s.key("?BrowseQueue", "End").check([](Window& w) { EXPECT_EQ(w.selection("?BrowseQueue"), 3); });
+    s.select("?Rejestr", 3).check([](Window& w) {  // "<-S->": the sales of September
+        EXPECT_EQ(w.text("?Rejestr"), "<-S->");
+        EXPECT_EQ(dokumenty(w).size(), 4u);
+    });
+    s.press("?ImportButton").check([&](Window&) { EXPECT_TRUE(pokazano(8090)); });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+}
+
+}  // namespace

@@ -50,7 +50,9 @@ constexpr Short NaStronie = 3000;
 bool zbudowany = false;
 // The documents of the purchase side in the list's order (type, number), for the positions.
 std::vector<std::pair<Long, Long>> kolejnosc;
-double bazowaMs = 0;
+// The baseline's mean over all its runs (every repetition adds to it).
+double bazowaMs = 0, bazowaSuma = 0;
+long long bazowaN = 0;
 
 void zbuduj() {
     if (zbudowany) return;
@@ -234,7 +236,9 @@ void bazowa(benchmark::State& state) {
     // The baseline returns the rows of the window's first page, in its order.
     if (wiersze != std::vector<std::pair<Long, Long>>(kolejnosc.begin(), kolejnosc.begin() + NaStronie))
         return state.SkipWithError("the baseline's rows differ from the list's");
-    bazowaMs = suma / double(n);
+    bazowaSuma += suma;
+    bazowaN += n;
+    bazowaMs = bazowaSuma / double(bazowaN);
     state.counters["rows"] = double(wiersze.size());
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/vatregister/DefinicjaRejestru.h"
+#include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "engine/vatregister/paging/QueryPaging.h"
@@ -49,7 +50,9 @@ constexpr Short NaStronie = 3000;
 bool zbudowany = false;
 // The documents of the purchase side in the list's order (type, number), for the positions.
 std::vector<std::pair<Long, Long>> kolejnosc;
-double bazowaMs = 0;
+// The baseline's mean over all its runs (every repetition adds to it).
+double bazowaMs = 0, bazowaSuma = 0;
+long long bazowaN = 0;
 
 void zbuduj() {
     if (zbudowany) return;
@@ -140,89 +143,34 @@ void zbuduj() {
     zbudowany = true;
 }
 
-// The list row: the columns the register list shows most.
-struct Wiersz {
-    std::string Rejestr, NumerDokumentu, Pdm, Identyfikator;
-    Long Numer = 0, GidTyp = 0, GidNumer = 0, StronaID = 0;
-    Decimal Netto, Vat, Brutto;
-    static const host::Layout<Wiersz>& layout() {
-        using host::fld;
-        static const host::Layout<Wiersz> l{{fld("Rejestr", &Wiersz::Rejestr, 5), fld("Numer", &Wiersz::Numer),
-                                             fld("GidTyp", &Wiersz::GidTyp), fld("GidNumer", &Wiersz::GidNumer),
-                                             fld("Netto", &Wiersz::Netto), fld("Vat", &Wiersz::Vat),
-                                             fld("Brutto", &Wiersz::Brutto), fld("Pdm", &Wiersz::Pdm),
-                                             fld("Identyfikator", &Wiersz::Identyfikator, 200),
-                                             fld("StronaID", &Wiersz::StronaID),
-                                             fld("NumerDokumentu", &Wiersz::NumerDokumentu, 40)}};
-        return l;
-    }
-};
-
-class Definicja : public paging::QueryPagingInfoClass<Wiersz> {
-public:
-    Long WypelnijWiersz(const std::vector<host::Value>& w) override {
-        gRekordListy.Rejestr = host::valueText(w.at(0));
-        gRekordListy.Numer = Long(host::valueInt(w.at(5)));
-        gRekordListy.NumerDokumentu = host::valueText(w.at(6));
-        gRekordListy.GidTyp = Long(host::valueInt(w.at(22)));
-        gRekordListy.GidNumer = Long(host::valueInt(w.at(23)));
-        gRekordListy.Netto = host::valueDecimal(w.at(29)).value_or(Decimal{}).rescale(2);
-        gRekordListy.Vat = host::valueDecimal(w.at(30)).value_or(Decimal{}).rescale(2);
-        gRekordListy.Brutto = host::valueDecimal(w.at(31)).value_or(Decimal{}).rescale(2);
-        gRekordListy.Pdm = host::valueText(w.at(46));
-        return 0;
-    }
-};
-
-// The window's list over the purchase registers: tab, period and sort of the case.
+// The window's browse over the purchase registers: tab, period and sort of the case; its rows are
+// the list's own (QTLISTAREJESTRUVAT, built with colours and marks).
 struct Lista {
-    StanFiltru filtr;
-    WarunkiFiltru warunki;
-    StanZapytania stan;
-    ZapytanieRejestru z{stan};
-    Definicja d;
-    host::Queue<Wiersz> q;
-    paging::QueryPagingClass<Wiersz> e;
+    PrzegladRejestru p;
+    paging::QueryPagingClass<QTLISTAREJESTRUVAT>& e = p.Silnik();
+    host::Queue<QTLISTAREJESTRUVAT>& q = p.Lista();
 
-    explicit Lista(Byte tab = Tab_WgNumeru, const char* naglowek = nullptr) {
-        filtr.Rejestr = WszystkieZakupu;
-        filtr.lZakupSprzedaz = 1;
-        filtr.NrZakladki = tab;
-        filtr.FirmaNumer = 1;
+    explicit Lista(Byte tab = Tab_WgNumeru, const char* naglowek = nullptr, bool pelnyFrom = false) {
+        auto& f = p.Filtr;
+        f.Rejestr = WszystkieZakupu;
+        f.lZakupSprzedaz = 1;
+        f.NrZakladki = tab;
+        f.FirmaNumer = 1;
         if (tab == Tab_WgNumeru) {
-            filtr.MiesiacCzyKwartal = 2;  // "Okres" with no bounds: the whole period
+            f.MiesiacCzyKwartal = 2;  // "Okres" with no bounds: the whole period
         } else {
-            filtr.MiesiacCzyKwartal = 0;
-            filtr.VATRok = 2026;
-            filtr.VATMiesiac = 3;
+            f.MiesiacCzyKwartal = 0;
+            f.VATRok = 2026;
+            f.VATMiesiac = 3;
         }
-        warunki = ZbudujWarunkiFiltru(filtr);
-        stan.lZakupSprzedaz = 1;
-        stan.NrZakladki = tab;
-        stan.WarunekTraNag = warunki.WarunekTraNag;
-        stan.WarunekSadNag = warunki.WarunekSadNag;
-        stan.KntAdresTraNag = warunki.KntAdresTraNag;
-        stan.KntAdresSadNag = warunki.KntAdresSadNag;
-        z.UstawWyrazeniaDat();
-        d.SQLDane_Select = z.PodajSelect();
-        d.SQLDane_From = z.PodajFromPelny();
-        d.SQLDane_GroupBy = z.PodajGroupBy();
-        DefiniujKolumny(d, z, tab == Tab_WgDatyObowPodat ? 7 : 0, 0, 1, {3, 4, 0, 0});
-        if (naglowek) {
-            d.qPolaSortujace.clear();
-            MapujKolumne(d, z, naglowek, 1, 0, {});
-        }
-        d.UstawPolaListy(10, 9);
-        d.SQL_FiltrGlowny = warunki.WarunekGlowny;
-        e.Init(q, d);
-        e.UstawKonfiguracje(NaStronie, 1000, 100, 5);
-        e.PrzygotujZapytanie();
+        if (naglowek) p.UstawSortowanie(naglowek);
+        p.Przygotuj();
+        if (pelnyFrom) p.Definicja().FromStrony = nullptr;
     }
     // The list loaded from the document at a share of the list (Znajdz and the load from it).
     bool od(double udzial) {
         const auto& [typ, numer] = kolejnosc[std::size_t(double(kolejnosc.size() - 1) * udzial)];
-        d.SQLZnajdz_FiltrGlowny = "ttv_gidtyp = " + std::to_string(typ) + " and ttv_gidnumer = " + std::to_string(numer);
-        return e.Znajdz() == 0 && e.ZaladujOdZnalezionego() == 0;
+        return p.Znajdz("ttv_gidtyp = " + std::to_string(typ) + " and ttv_gidnumer = " + std::to_string(numer)) == 0;
     }
 };
 
@@ -288,7 +236,9 @@ void bazowa(benchmark::State& state) {
     // The baseline returns the rows of the window's first page, in its order.
     if (wiersze != std::vector<std::pair<Long, Long>>(kolejnosc.begin(), kolejnosc.begin() + NaStronie))
         return state.SkipWithError("the baseline's rows differ from the list's");
-    bazowaMs = suma / double(n);
+    bazowaSuma += suma;
+    bazowaN += n;
+    bazowaMs = bazowaSuma / double(bazowaN);
     state.counters["rows"] = double(wiersze.size());
 }
 
@@ -310,7 +260,7 @@ void naPoczatek(benchmark::State& state) {
     (void)l.e.NaPoczatek();  // one untimed call first
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-    if (l.q[0].GidNumer != kolejnosc[0].second || l.q[std::size_t(NaStronie) - 1].GidNumer != kolejnosc[NaStronie - 1].second)
+    if (l.q[0].GIDNumer != kolejnosc[0].second || l.q[std::size_t(NaStronie) - 1].GIDNumer != kolejnosc[NaStronie - 1].second)
         return state.SkipWithError("the first page's rows differ from the baseline's");
     pokazPlan(l.e.OstatnieZapytanie());
     p.wynik(state, l.q.records());
@@ -359,7 +309,7 @@ void naKoniec(benchmark::State& state) {
     (void)l.e.NaKoniec();
     for (auto _ : state)
         if (p([&] { return l.e.NaKoniec(); }) != 0) return state.SkipWithError("last page failed");
-    if (l.q[l.q.records() - 1].GidNumer != kolejnosc.back().second)
+    if (l.q[l.q.records() - 1].GIDNumer != kolejnosc.back().second)
         return state.SkipWithError("the last page does not end with the last document");
     p.wynik(state, l.q.records());
 }
@@ -376,8 +326,7 @@ void znajdz(benchmark::State& state) {
 
 void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFrom) {
     zbuduj();
-    Lista l(tab, naglowek);
-    if (pelnyFrom) l.d.FromStrony = nullptr;
+    Lista l(tab, naglowek, pelnyFrom);
     Pomiar p;
     (void)l.e.NaPoczatek();
     for (auto _ : state)

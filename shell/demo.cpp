@@ -460,6 +460,8 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
     // E-sending of the month's VAT-7 (20) through the local stand-in gateway.
     dobrze = krokModulu<Long>(out, "EWYSYLKA_DEMO", Short(rok), Short(m)) && dobrze;
+    // The VAT register window's first page of the month for both sides, and a renumbering rolled back.
+    dobrze = krokModulu<Short>(out, "REJESTRVAT_DEMO", Short(rok), Short(m)) && dobrze;
     out << "\n";
     dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
     return dobrze ? 0 : 1;

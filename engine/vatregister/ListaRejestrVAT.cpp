@@ -8,6 +8,7 @@
 
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/PanelFiltrow.h"
+#include "engine/vatregister/PrzyciskiRejestru.h"
 #include "engine/vatregister/Renumeracja.h"
 #include "engine/vatregister/StanPoczatkowy.h"
 #include "host/db/record.h"
@@ -645,7 +646,7 @@ private:
         } else if (jest("?BtnSprawdzStatusVat")) {
             wywolajZewnetrzna("SprawdzStatusVat", "sprawdzenie statusu VAT kontrahentów");
         } else if (jest("?ExportToExcel")) {
-            wywolajZewnetrzna("EksportRejestru", "eksport listy do arkusza");
+            eksportujDoArkusza();
         }
         return false;
     }
@@ -660,6 +661,19 @@ private:
         }
         host::bind<Sig>(nazwa)();
         return true;
+    }
+
+    // The whole list (its query, not the loaded pages) into a workbook the user names.
+    void eksportujDoArkusza() {
+        std::string plik = "rejestr_vat.xlsx";
+        if (!host::FILEDIALOG(host::OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx"))
+            return;
+        const Byte tab = p_.Filtr.NrZakladki;
+        const bool bezDaty = tab == Tab_WgNumeru && !pokazDataObowPodatk_;
+        const bool dataPrawa = tab == Tab_WgPrawaDoOdliczenia || (tab != Tab_WgDatyObowPodat && p_.Filtr.lZakupSprzedaz == 1);
+        EksportRejestru e(p_, bezDaty, dataPrawa);
+        e.Init();
+        (void)e.Export(host::OTLUMACZ().TlumaczTekst("Rejestr VAT"), plik, ProceduraOkna);
     }
 
     // ---- the list ------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // The window is defined from its 176 controls with fixed ids (DefinicjaOknaRejestru); the list is
 // the paged browse of ListaRejestru.h. Procedures of other parts are called by name and reported
 // as not available (message 8090) when missing: REJVAT2COMMA, ImportRejestruVat, RozpoznajPliki,
-// SprawdzStatusVat, EksportRejestru (void() each), the editors and posting of host/erp/editors.h.
+// SprawdzStatusVat (void() each), the editors and posting of host/erp/editors.h.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -395,8 +395,6 @@ Long PrzegladRejestru::PrzeladujOdPoczatku() {
     return rc;
 }
 
-void PrzegladRejestru::przepiszDefinicje(DefinicjaZapytaniaRejestru& d) { d = def_; }
-
 void PrzegladRejestru::PrzelaczZaznaczenie(const QTLISTAREJESTRUVAT& r) {
     zaznaczenia_.przelacz(GidWiersza(r));
     OdswiezZaznaczenia();

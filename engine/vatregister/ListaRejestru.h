@@ -175,7 +175,6 @@ public:
     Byte Wariant() const { return wariant_; }
 
 private:
-    void przepiszDefinicje(DefinicjaZapytaniaRejestru& d);
 
     StanZapytania stanZapytania_;
     ZapytanieRejestru zapytanie_{stanZapytania_};
@@ -191,23 +190,43 @@ private:
     Byte wariant_ = 0;
 };
 
+// The auxiliary read of the browse's whole query, one row at a time, through an engine of its
+// own over a copy of the browse's definition (at most two pages of 1000 rows held): the export
+// and the marking of all rows read the query, not the loaded pages.
+class ListaPomocnicza {
+public:
+    explicit ListaPomocnicza(const DefinicjaZapytaniaRejestru& definicja) : d_(definicja) {
+        e_.Init(q_, d_, 1);
+        e_.UstawKonfiguracje(1000, 1000, 100, 2);
+        e_.PrzygotujZapytanie();
+    }
+    ListaPomocnicza(const ListaPomocnicza&) = delete;
+    ListaPomocnicza& operator=(const ListaPomocnicza&) = delete;
+    // The next row (the first one at the first call): 0 with the row in Wiersz(), 2 at the end,
+    // or the engine's code (90 with FERROR).
+    Long Nastepny() {
+        Long rc = rozpoczeta_ ? e_.WierszWDol() : e_.NaPoczatek();
+        rozpoczeta_ = true;
+        if (rc == 1 && q_.empty()) return 2;  // an empty query
+        return rc;
+    }
+    const QTLISTAREJESTRUVAT& Wiersz() const { return q_[std::size_t(e_.ListaPozycjaKursora) - 1]; }
+
+private:
+    DefinicjaZapytaniaRejestru d_;
+    host::Queue<QTLISTAREJESTRUVAT> q_;
+    paging::QueryPagingClass<QTLISTAREJESTRUVAT> e_;
+    bool rozpoczeta_ = false;
+};
+
 template <class F>
 Long PrzegladRejestru::DlaKazdegoWiersza(F&& f) {
-    DefinicjaZapytaniaRejestru d;
-    przepiszDefinicje(d);
-    host::Queue<QTLISTAREJESTRUVAT> q;
-    paging::QueryPagingClass<QTLISTAREJESTRUVAT> e;
-    e.Init(q, d, 1);
-    e.UstawKonfiguracje(1000, 1000, 100, 2);
-    e.PrzygotujZapytanie();
-    Long rc = e.NaPoczatek();
-    if (rc) return rc;
-    if (q.empty()) return 0;
+    ListaPomocnicza l(def_);
     for (;;) {
-        f(q[std::size_t(e.ListaPozycjaKursora) - 1]);
-        rc = e.WierszWDol();
+        const Long rc = l.Nastepny();
         if (rc == 2) return 0;
         if (rc) return rc;
+        f(l.Wiersz());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/exports/Daty.h"
+#include "engine/vatregister/paging/QueryPaging.h"
 #include "host/rt/date.h"
 
 #include <algorithm>
@@ -177,29 +178,7 @@ const char* ZlaczenieNaglowkow =
 
 namespace {
 
-// The top-level items of a select list (commas inside parentheses or quotes do not split).
-std::vector<std::string> pozycjeListy(std::string_view lista) {
-    std::vector<std::string> out(1);
-    int glebokosc = 0;
-    bool cudzyslow = false;
-    for (char c : lista) {
-        if (c == '\'') cudzyslow = !cudzyslow;
-        if (!cudzyslow) {
-            if (c == '(') ++glebokosc;
-            else if (c == ')') --glebokosc;
-            else if (c == ',' && glebokosc == 0) {
-                out.emplace_back();
-                continue;
-            }
-        }
-        out.back() += c;
-    }
-    for (auto& p : out) {
-        const auto b = p.find_first_not_of(' '), e = p.find_last_not_of(' ');
-        p = b == std::string::npos ? std::string() : p.substr(b, e - b + 1);
-    }
-    return out;
-}
+std::vector<std::string> pozycjeListy(std::string_view lista) { return paging::ElementyListy(lista); }
 
 std::string wielkie(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));

@@ -202,6 +202,56 @@ void QueryPagingBase::WyczyscZapytanie() {
     WyczyscAgregaty();
 }
 
+namespace {
+
+bool rowneBezWielkosci(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::vector<std::string> ElementyListy(std::string_view lista) {
+    std::vector<std::string> out(1);
+    int glebokosc = 0;
+    bool cudzyslow = false;
+    for (char c : lista) {
+        if (c == '\'') cudzyslow = !cudzyslow;
+        if (!cudzyslow) {
+            if (c == '(') ++glebokosc;
+            else if (c == ')') --glebokosc;
+            else if (c == ',' && glebokosc == 0) {
+                out.emplace_back();
+                continue;
+            }
+        }
+        out.back() += c;
+    }
+    for (auto& e : out) {
+        const auto b = e.find_first_not_of(' '), k = e.find_last_not_of(' ');
+        e = b == std::string::npos ? std::string() : e.substr(b, k - b + 1);
+    }
+    return out;
+}
+
+// The grouping with the sort's columns first, in the sort's order: the groups are the same, and
+// the grouping's sort then compares the page's keys first (about a tenth off a register page).
+std::string QueryPagingBase::GrupowanieWgSortowania(std::string_view groupBy) const {
+    if (SortowaniePoWyliczanych || groupBy.empty()) return std::string(groupBy);
+    std::vector<std::string> elementy = ElementyListy(groupBy), przod;
+    for (const auto& k : qSortowanie) {
+        auto it = std::find_if(elementy.begin(), elementy.end(), [&](const std::string& e) { return rowneBezWielkosci(e, k.Nazwa); });
+        if (it == elementy.end()) break;  // the rest of the sort cannot follow the grouping
+        przod.push_back(std::move(*it));
+        elementy.erase(it);
+    }
+    std::string out;
+    for (auto* lista : {&przod, &elementy})
+        for (const auto& e : *lista) out += (out.empty() ? " " : ", ") + e;
+    return out;
+}
+
 void QueryPagingBase::PrzygotujZapytanie() {
     ListyPol l = BudujListyPol();
     SQLDaneKoncowy_Select = info_->SQLDane_Select;
@@ -210,7 +260,7 @@ void QueryPagingBase::PrzygotujZapytanie() {
         SQLDaneKoncowy_Select += (SQLDaneKoncowy_Select.empty() ? "" : ", ") + k.Nazwa + " as " + k.Alias;
     }
     SQLDaneKoncowy_From = info_->SQLDane_From;
-    SQLDaneKoncowy_GroupBy = info_->SQLDane_GroupBy;
+    SQLDaneKoncowy_GroupBy = GrupowanieWgSortowania(info_->SQLDane_GroupBy);
     SQLDaneKoncowy_OrderBy = l.orderBy;
     SQLDaneKoncowy_OrderByOdwrotny = l.orderByOdwrotny;
 }

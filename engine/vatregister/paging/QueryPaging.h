@@ -37,6 +37,10 @@ namespace vatregister::paging {
 Warunek Komponuj(std::string_view select, std::string_view from, std::string_view groupBy, std::string_view orderBy,
                  const Warunek& f1, const Warunek& f2, const Warunek& f3, long top = 0);
 
+// The top-level items of a comma-separated list, trimmed (commas inside parentheses or quotes do
+// not split).
+std::vector<std::string> ElementyListy(std::string_view lista);
+
 // The column lists of the working sort list (`BudujListyPol`).
 struct ListyPol {
     std::string select, selectWyliczanych, orderBy, orderByOdwrotny, groupBy;
@@ -100,6 +104,9 @@ public:
     Long PodajIleOstatnioZaladowano() const { return StronaIleOstatnioZaladowano; }
     // The diagnostic text of the engine's state.
     std::string PokazStan(std::string_view tytul) const;
+
+    // A GROUP BY list with the working sort list's plain columns first, in the sort's order.
+    std::string GrupowanieWgSortowania(std::string_view groupBy) const;
 
     // The page query of the last load (diagnostics and tests).
     const Warunek& OstatnieZapytanie() const { return SQLDaneKoncowy; }

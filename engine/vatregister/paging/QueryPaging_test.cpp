@@ -101,6 +101,25 @@ TEST_F(KomponujDbTest, EmptySelectShowsMessage1002) {
     EXPECT_EQ(host::svc::lastShownMessage()->texts[0], "Brak sekcji SELECT zapytania");
 }
 
+// The grouping takes the sort's plain columns first, in the sort's order (the groups stay the
+// same); a sort column the grouping lacks ends the move, a computed sort leaves it as it is.
+TEST(GrupowanieTest, SortColumnsFirst) {
+    QueryPagingBase e;
+    auto kol = [](const char* n, const char* w = "") {
+        QTPOLAZAPYTANIA k;
+        k.Nazwa = n;
+        k.Wyrazenie = w;
+        return k;
+    };
+    e.qSortowanie = {kol("TTV_VatRok"), kol("ttv_gidnumer")};
+    EXPECT_EQ(e.GrupowanieWgSortowania(" ttv_VatRejestr, ttv_vatrok, isnull(a,(b, c)), TTV_GIDNumer"),
+              " ttv_vatrok, TTV_GIDNumer, ttv_VatRejestr, isnull(a,(b, c))");
+    e.qSortowanie = {kol("TTV_VatRok"), kol("X"), kol("ttv_gidnumer")};
+    EXPECT_EQ(e.GrupowanieWgSortowania("a, ttv_gidnumer, ttv_vatrok"), " ttv_vatrok, a, ttv_gidnumer");
+    e.SortowaniePoWyliczanych = 1;
+    EXPECT_EQ(e.GrupowanieWgSortowania("a, ttv_vatrok"), "a, ttv_vatrok");
+}
+
 TEST(PodajGIDTest, PartsByKeyPositions) {
     Definicja d;
     d.DodajKluczZKolejki("TTV_GIDTyp", 0, 1, 1);

@@ -16,6 +16,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/ui/driver.h"
 
 using namespace host;
 using host::db::buf;
@@ -69,6 +70,28 @@ const ui::WindowDef& definicjaOkna() {
             ui::entry("?PON:Uwagi", "@s255"),
             ui::prompt("?PromptURL", "Plik:"),
             ui::entry("?PON:URL", "@s255").readOnly(),
+            ui::button("?UrlButton", "..."),
+            ui::prompt("?PromptDataOd", "Okres od - do:"),
+            ui::spin("?PON:DataOd", "@d17"),
+            ui::button("?BtnDataOd", "..."),
+            ui::spin("?PON:DataDo", "@d17"),
+            ui::button("?BtnDataDo", "..."),
+            ui::prompt("?PromptKryterium1", "Kryterium daty sprzedaży:"),
+            ui::dropList("?sKryterium1"),
+            ui::prompt("?PromptKryterium2", "Kryterium daty zakupu:"),
+            ui::dropList("?sKryterium2"),
+            ui::check("?bCheckZapisyWBuforze", "Uwzględniaj zapisy w buforze"),
+            ui::prompt("?PromptWaluta", "Waluta:"),
+            ui::entry("?sWaluta", "@s20"),
+            ui::prompt("?PromptRejestr", "Rejestr bankowy:"),
+            ui::spin("?sRejestrBankowy", "@n9"),
+            ui::prompt("?PromptMagazyn", "Magazyn:"),
+            ui::entry("?KodMagSklad", "@s20"),
+            ui::button("?BUTTONMagazyn", "Magazyn"),
+            ui::option("?lUzgodnijVAT7", "Cel złożenia formularza"),
+            ui::radio("?lUzgodnijVAT7:0", "złożenie").value("0"),
+            ui::radio("?lUzgodnijVAT7:1", "korekta").value("1"),
+            ui::end(),
             ui::prompt("?PromptUPOStatus", "Status e-deklaracji:"),
             ui::string("?sUPOStatus", "@s60"),
             ui::prompt("?PromptUPONrRef", "Numer referencyjny"),
@@ -184,6 +207,13 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?sUPODataPotwierdzenia", ui::UseVar(Wysylka.DataPotwierdzenia, 20));
     Okno.use("?ReadOnlyMode", ui::UseVar(TylkoOdczyt));
     Okno.use("?Pinezka", ui::UseVar(Pinezka));
+    Okno.use("?sKryterium1", ui::UseVar(Opcje.Kryterium1, 50));
+    Okno.use("?sKryterium2", ui::UseVar(Opcje.Kryterium2, 50));
+    Okno.use("?sWaluta", ui::UseVar(Opcje.Waluta, 20));
+    Okno.use("?KodMagSklad", ui::UseVar(Opcje.KodMag, 20));
+    Okno.use("?bCheckZapisyWBuforze", ui::UseVar(Opcje.Bufor));
+    Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.Rejestr));
+    Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
     Okno.bindList("?BrowseQueue", Platnosci);
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
     Menedzer.Init();
@@ -234,6 +264,8 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     WczytajOperatorow();
     WczytajUrzad();
     OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
+    PokazOpcjeJPK();
+    if (JPK()) WczytajOpcjeJPK(ZadaniePierwotne == request::Insert && LiczbaZapisow == 0);
     if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
     Okno.setSelection("?CurrentTab", 1);
     UstawDostepnoscKontrolek();
@@ -288,6 +320,7 @@ void EdytorDeklaracji::OdswiezOkno() {
 
 void EdytorDeklaracji::Przelicz() {
     PodNag& n = buf<PodNag>();
+    if (JPK() && !PrzeliczJPK()) return;
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
@@ -360,6 +393,17 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             ZmienStatus(wybrany);
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
         ZmienOkres();
+    } else if (jest("?PON:DataOd") || jest("?PON:DataDo")) {
+        ZakresDat(jest("?PON:DataOd"));
+    } else if (jest("?BtnDataOd") || jest("?BtnDataDo")) {
+        Long& d = jest("?BtnDataOd") ? buf<PodNag>().DataOd : buf<PodNag>().DataDo;
+        d = KALENDARZ(d);
+        ZakresDat(jest("?BtnDataOd"));
+    } else if (jest("?UrlButton")) {
+        WybierzPlikJPK();
+    } else if (jest("?BUTTONMagazyn")) {
+        if (exportHas<void(Byte)>("MAGLISTA")) bind<void(Byte)>("MAGLISTA")(4);
+        else HYKERR(8090, "lista magazynów", "MAGLISTA");
     } else if (jest("?USButton")) {
         WybierzUrzad();
     } else if (jest("?sUrzad")) {

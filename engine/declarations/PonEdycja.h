@@ -85,6 +85,21 @@ struct WierszZalacznika {
     static const host::Layout<WierszZalacznika>& layout();
 };
 
+// The file a JPK declaration proposes: the folder, then "JPK_KR_", "JPK_FA_", "JPK_MAG_" or
+// "JPK_WB_" with the date range ("2021-01-01_2021-01-31"), or "JPK_VAT_"/"JPK_V7_" with year and
+// month ("2021_3"), and ".xml". Empty for another kind.
+std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
+// The folder of PON_URL (a path ending in ".xml" cut back to its folder), else the process's
+// folder, absolute, with "/".
+std::string FolderPlikuJPK(const PodNag& n);
+
+// The JPK options as the window holds them.
+struct OpcjeJPK {
+    std::string Kryterium1, Kryterium2, Waluta, KodMag;
+    Byte Bufor = 0, Uzgodnij = 0;
+    Long Rejestr = 0, MagTyp = 0, MagNumer = 0;
+};
+
 // The correction state of a JPK_V7 file among the other files of its month.
 struct StanKorekt {
     Long Zlozenie = 0, KorektaAkceptowana = 0, KorektaWBuforze = 0, Korekta = 0, JestJeszczeZaakceptowana = 0;
@@ -109,6 +124,7 @@ public:
     Short OkresRok = 0, OkresMiesiac = 0, OkresKwartal = 0;  // the last accepted period
     StatusWysylki Wysylka;
     Byte Pinezka = 0;
+    OpcjeJPK Opcje;
 
     host::ui::Window Okno;
     host::HYKWindowManagerClass Menedzer;
@@ -166,6 +182,15 @@ public:
     void DodajZalacznik(Long definicja);
     void EdytujZalacznik(Long zadanie);
     void wywolajZagniezdzony(Long zadanie, const PodNag& glowna);
+
+    // ---- JPK options (OpcjeJPK) ----
+    void PokazOpcjeJPK();
+    void WczytajOpcjeJPK(bool nowa);
+    void ZapiszOpcjeJPK();
+    bool OpcjeJPKKompletne();
+    bool PrzeliczJPK();
+    void ZakresDat(bool zmienionoPoczatek);
+    void WybierzPlikJPK();
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();

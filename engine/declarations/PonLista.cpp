@@ -13,6 +13,7 @@
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
@@ -23,7 +24,9 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/ui/driver.h"
 #include "host/ui/menu.h"
+#include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -214,7 +217,7 @@ private:
         w_.setFrom("?sWersja", teksty);
         sWersja_ = teksty.empty() ? std::string() : teksty.back();
         w_.setSelection("?sWersja", Long(teksty.size()));
-        const bool xml = trim(sSymbol_) != "CIT-2" && !jpk_;
+        const bool xml = trim(sSymbol_) != "CIT-2";
         for (const char* c : {"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"}) xml ? w_.unhide(c) : w_.hide(c);
     }
 
@@ -361,7 +364,9 @@ private:
             if (exportHas<Sig>(nazwa)) bind<Sig>(nazwa)(argumenty...);
             else HYKERR(8090, opis, nazwa);
         };
-        if (std::string_view(przycisk) == "?ButtonExportToXML") {
+        if (std::string_view(przycisk) == "?ButtonExportToXML" && jpk_) {
+            eksportJPK(n);
+        } else if (std::string_view(przycisk) == "?ButtonExportToXML") {
             if (n.TypPodatku == 301 && n.Wersja < 24)
                 wywolaj("EKSPORTXMLCIT", "eksport XML CIT", static_cast<void (*)(Long, Byte)>(nullptr), n.GIDNumer, Byte(0));
             else
@@ -383,6 +388,24 @@ private:
             wywolaj("POBIERZUPO", "pobieranie UPO", static_cast<void (*)(Long)>(nullptr), n.GIDNumer);
         }
         przeladuj();
+    }
+
+    // The JPK file of the selected declaration: a proposed unique name in its folder, the file
+    // dialog, the writer; the path is stored only when the writer answered 0.
+    void eksportJPK(const PodNag& n) {
+        std::string plik = ::UnikalnaNazwaPliku(1, NazwaPlikuJPK(n, FolderPlikuJPK(n)));
+        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}}, "*.xml", 0)) return;
+        using Generacja = Long(std::string, Long, Byte);
+        if (!exportHas<Generacja>("JPKGeneracjaXML")) {
+            HYKERR(8090, "eksport pliku JPK", "JPKGeneracjaXML");
+            return;
+        }
+        if (bind<Generacja>("JPKGeneracjaXML")(plik, n.GIDNumer, 0) != 0) {
+            HYKERR(2861, "Eksport pliku JPK nie powiódł się: " + plik);
+            return;
+        }
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                         {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
     }
 
     void obsluz() {

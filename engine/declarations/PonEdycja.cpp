@@ -16,6 +16,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/erp/marked_rows.h"
 #include "host/ui/driver.h"
 
 using namespace host;
@@ -119,6 +120,18 @@ const ui::WindowDef& definicjaOkna() {
                                              "60R(2)|M~Pozostaje~@n-15.2@60L(2)|M~Forma~@s20@"),
                  ui::end(),
                  ui::tab("?KsiegowoscTab", "Księgowość"),
+                 ui::prompt("?PromptSchemat", "Schemat:"),
+                 ui::dropList("?sSchemat"),
+                 ui::prompt("?PromptDziennik", "Dziennik:"),
+                 ui::entry("?PON:Dziennik", "@s5"),
+                 ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 ui::listBox("?List", "60L(2)|M~Konto debet~@s30@60L(2)|M~Konto credit~@s30@60R(2)|M~Kwota debet~@n-21.2@"
+                                      "60R(2)|M~Kwota credit~@n-21.2@160L(2)~Opis~@s40@"),
+                 ui::button("?Insert", "Dodaj"),
+                 ui::button("?Change", "Zmień"),
+                 ui::button("?Delete", "Usuń"),
+                 ui::button("?KsiegujButton", "Księguj"),
+                 ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
                  ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
@@ -216,6 +229,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
     Okno.bindList("?BrowseQueue", Platnosci);
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
+    Okno.bindList("?List", Predekretacja);
+    Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
@@ -271,6 +286,8 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     UstawDostepnoscKontrolek();
     WczytajPlatnosci();
     WczytajZalaczniki();
+    WczytajSchematy();
+    WczytajPredekrety();
 }
 
 void EdytorDeklaracji::InicjujSilnik() {
@@ -404,6 +421,18 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     } else if (jest("?BUTTONMagazyn")) {
         if (exportHas<void(Byte)>("MAGLISTA")) bind<void(Byte)>("MAGLISTA")(4);
         else HYKERR(8090, "lista magazynów", "MAGLISTA");
+    } else if (jest("?sSchemat")) {
+        Predekretuj();
+    } else if (jest("?KsiegujButton")) {
+        Ksieguj();
+    } else if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
+        EdytujPredekret(jest("?Insert") ? request::Insert : jest("?Change") ? request::Change : request::Delete);
+    } else if (jest("?PON:NieKsiegowac")) {
+        UstawPrzyciskiKsiegowania();
+    } else if (jest("?DekretWynikowy:Button")) {
+        const PodNag& n = buf<PodNag>();
+        if (exportHas<void(std::string)>("DEKRETWYNIKOWY"))
+            bind<void(std::string)>("DEKRETWYNIKOWY")(erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, 0));
     } else if (jest("?USButton")) {
         WybierzUrzad();
     } else if (jest("?sUrzad")) {

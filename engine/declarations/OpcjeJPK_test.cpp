@@ -138,3 +138,15 @@ TEST_F(OpcjeJPKTest, TheListStoresTheFilePathOnlyAfterASuccessfulExport) {
     ASSERT_EQ(pliki.size(), 2u);
     EXPECT_EQ(pliki[0], plik);
 }
+
+TEST(FiltrListyJPK, ByKindVariantAndRegister) {
+    EXPECT_EQ(deklaracje::FiltrListyJPK(602, "1", 1, 2021, 1, 3, 0, 0),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=602 and PON_Wersja= 1 and PON_Rok=2021 and (PON_Miesiac=3 OR "
+              "PON_Miesiac=0))");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(605, "1", 1, 2021, 1, 3, 0, 12),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=605 and PON_Wersja= 1 and PON_ParamL1= 12)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(606, "2", 0, 2021, 0, 3, 1, 0),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=606 and PON_Wersja= 2 and PON_ParamL1=1)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(0, "", 1, 2021, 1, 3, 0, 0),
+              "(PON_GIDTyp=7691 and PON_TypPodatku between 601 and 606)");
+}

@@ -16,6 +16,8 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/erp/marked_rows.h"
+#include "host/ui/driver.h"
 
 using namespace host;
 using host::db::buf;
@@ -69,6 +71,28 @@ const ui::WindowDef& definicjaOkna() {
             ui::entry("?PON:Uwagi", "@s255"),
             ui::prompt("?PromptURL", "Plik:"),
             ui::entry("?PON:URL", "@s255").readOnly(),
+            ui::button("?UrlButton", "..."),
+            ui::prompt("?PromptDataOd", "Okres od - do:"),
+            ui::spin("?PON:DataOd", "@d17"),
+            ui::button("?BtnDataOd", "..."),
+            ui::spin("?PON:DataDo", "@d17"),
+            ui::button("?BtnDataDo", "..."),
+            ui::prompt("?PromptKryterium1", "Kryterium daty sprzedaży:"),
+            ui::dropList("?sKryterium1"),
+            ui::prompt("?PromptKryterium2", "Kryterium daty zakupu:"),
+            ui::dropList("?sKryterium2"),
+            ui::check("?bCheckZapisyWBuforze", "Uwzględniaj zapisy w buforze"),
+            ui::prompt("?PromptWaluta", "Waluta:"),
+            ui::entry("?sWaluta", "@s20"),
+            ui::prompt("?PromptRejestr", "Rejestr bankowy:"),
+            ui::spin("?sRejestrBankowy", "@n9"),
+            ui::prompt("?PromptMagazyn", "Magazyn:"),
+            ui::entry("?KodMagSklad", "@s20"),
+            ui::button("?BUTTONMagazyn", "Magazyn"),
+            ui::option("?lUzgodnijVAT7", "Cel złożenia formularza"),
+            ui::radio("?lUzgodnijVAT7:0", "złożenie").value("0"),
+            ui::radio("?lUzgodnijVAT7:1", "korekta").value("1"),
+            ui::end(),
             ui::prompt("?PromptUPOStatus", "Status e-deklaracji:"),
             ui::string("?sUPOStatus", "@s60"),
             ui::prompt("?PromptUPONrRef", "Numer referencyjny"),
@@ -96,6 +120,18 @@ const ui::WindowDef& definicjaOkna() {
                                              "60R(2)|M~Pozostaje~@n-15.2@60L(2)|M~Forma~@s20@"),
                  ui::end(),
                  ui::tab("?KsiegowoscTab", "Księgowość"),
+                 ui::prompt("?PromptSchemat", "Schemat:"),
+                 ui::dropList("?sSchemat"),
+                 ui::prompt("?PromptDziennik", "Dziennik:"),
+                 ui::entry("?PON:Dziennik", "@s5"),
+                 ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 ui::listBox("?List", "60L(2)|M~Konto debet~@s30@60L(2)|M~Konto credit~@s30@60R(2)|M~Kwota debet~@n-21.2@"
+                                      "60R(2)|M~Kwota credit~@n-21.2@160L(2)~Opis~@s40@"),
+                 ui::button("?Insert", "Dodaj"),
+                 ui::button("?Change", "Zmień"),
+                 ui::button("?Delete", "Usuń"),
+                 ui::button("?KsiegujButton", "Księguj"),
+                 ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
                  ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
@@ -184,8 +220,17 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?sUPODataPotwierdzenia", ui::UseVar(Wysylka.DataPotwierdzenia, 20));
     Okno.use("?ReadOnlyMode", ui::UseVar(TylkoOdczyt));
     Okno.use("?Pinezka", ui::UseVar(Pinezka));
+    Okno.use("?sKryterium1", ui::UseVar(Opcje.Kryterium1, 50));
+    Okno.use("?sKryterium2", ui::UseVar(Opcje.Kryterium2, 50));
+    Okno.use("?sWaluta", ui::UseVar(Opcje.Waluta, 20));
+    Okno.use("?KodMagSklad", ui::UseVar(Opcje.KodMag, 20));
+    Okno.use("?bCheckZapisyWBuforze", ui::UseVar(Opcje.Bufor));
+    Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.Rejestr));
+    Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
     Okno.bindList("?BrowseQueue", Platnosci);
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
+    Okno.bindList("?List", Predekretacja);
+    Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
@@ -234,11 +279,15 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     WczytajOperatorow();
     WczytajUrzad();
     OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
+    PokazOpcjeJPK();
+    if (JPK()) WczytajOpcjeJPK(ZadaniePierwotne == request::Insert && LiczbaZapisow == 0);
     if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
     Okno.setSelection("?CurrentTab", 1);
     UstawDostepnoscKontrolek();
     WczytajPlatnosci();
     WczytajZalaczniki();
+    WczytajSchematy();
+    WczytajPredekrety();
 }
 
 void EdytorDeklaracji::InicjujSilnik() {
@@ -288,6 +337,7 @@ void EdytorDeklaracji::OdswiezOkno() {
 
 void EdytorDeklaracji::Przelicz() {
     PodNag& n = buf<PodNag>();
+    if (JPK() && !PrzeliczJPK()) return;
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
@@ -360,6 +410,29 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             ZmienStatus(wybrany);
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
         ZmienOkres();
+    } else if (jest("?PON:DataOd") || jest("?PON:DataDo")) {
+        ZakresDat(jest("?PON:DataOd"));
+    } else if (jest("?BtnDataOd") || jest("?BtnDataDo")) {
+        Long& d = jest("?BtnDataOd") ? buf<PodNag>().DataOd : buf<PodNag>().DataDo;
+        d = KALENDARZ(d);
+        ZakresDat(jest("?BtnDataOd"));
+    } else if (jest("?UrlButton")) {
+        WybierzPlikJPK();
+    } else if (jest("?BUTTONMagazyn")) {
+        if (exportHas<void(Byte)>("MAGLISTA")) bind<void(Byte)>("MAGLISTA")(4);
+        else HYKERR(8090, "lista magazynów", "MAGLISTA");
+    } else if (jest("?sSchemat")) {
+        Predekretuj();
+    } else if (jest("?KsiegujButton")) {
+        Ksieguj();
+    } else if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
+        EdytujPredekret(jest("?Insert") ? request::Insert : jest("?Change") ? request::Change : request::Delete);
+    } else if (jest("?PON:NieKsiegowac")) {
+        UstawPrzyciskiKsiegowania();
+    } else if (jest("?DekretWynikowy:Button")) {
+        const PodNag& n = buf<PodNag>();
+        if (exportHas<void(std::string)>("DEKRETWYNIKOWY"))
+            bind<void(std::string)>("DEKRETWYNIKOWY")(erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, 0));
     } else if (jest("?USButton")) {
         WybierzUrzad();
     } else if (jest("?sUrzad")) {

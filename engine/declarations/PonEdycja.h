@@ -20,6 +20,7 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/schema/payments.h"
+#include "host/erp/posting.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
@@ -85,6 +86,33 @@ struct WierszZalacznika {
     static const host::Layout<WierszZalacznika>& layout();
 };
 
+// A pre-posting of the Księgowość tab.
+struct WierszPredekretu {
+    std::string KontoDebet, KontoCredit;
+    Decimal KwotaDebet, KwotaCredit;
+    std::string Opis;
+    Short Lp = 0;
+    static const host::Layout<WierszPredekretu>& layout();
+};
+// The header of the pre-postings' description column: "Różnica: 12.50", empty when the debit and
+// credit totals are equal.
+std::string NaglowekRoznicy(const Decimal& debet, const Decimal& credit);
+
+// The file a JPK declaration proposes: the folder, then "JPK_KR_", "JPK_FA_", "JPK_MAG_" or
+// "JPK_WB_" with the date range ("2021-01-01_2021-01-31"), or "JPK_VAT_"/"JPK_V7_" with year and
+// month ("2021_3"), and ".xml". Empty for another kind.
+std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
+// The folder of PON_URL (a path ending in ".xml" cut back to its folder), else the process's
+// folder, absolute, with "/".
+std::string FolderPlikuJPK(const PodNag& n);
+
+// The JPK options as the window holds them.
+struct OpcjeJPK {
+    std::string Kryterium1, Kryterium2, Waluta, KodMag;
+    Byte Bufor = 0, Uzgodnij = 0;
+    Long Rejestr = 0, MagTyp = 0, MagNumer = 0;
+};
+
 // The correction state of a JPK_V7 file among the other files of its month.
 struct StanKorekt {
     Long Zlozenie = 0, KorektaAkceptowana = 0, KorektaWBuforze = 0, Korekta = 0, JestJeszczeZaakceptowana = 0;
@@ -109,6 +137,7 @@ public:
     Short OkresRok = 0, OkresMiesiac = 0, OkresKwartal = 0;  // the last accepted period
     StatusWysylki Wysylka;
     Byte Pinezka = 0;
+    OpcjeJPK Opcje;
 
     host::ui::Window Okno;
     host::HYKWindowManagerClass Menedzer;
@@ -117,6 +146,9 @@ public:
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;
     host::Queue<WierszZalacznika> Zalaczniki;
+    host::Queue<WierszPredekretu> Predekretacja;
+    host::Queue<host::erp::QSchemat> Schematy;
+    std::string sSchemat, Roznica;
     bool OknoOtwarte = false, HakiZainicjowane = false, Zamknieta = false;
 
     // ---- frame ----
@@ -166,6 +198,23 @@ public:
     void DodajZalacznik(Long definicja);
     void EdytujZalacznik(Long zadanie);
     void wywolajZagniezdzony(Long zadanie, const PodNag& glowna);
+
+    // ---- pre-postings and posting (Predekretacja) ----
+    void WczytajPredekrety();
+    void WczytajSchematy();
+    void UstawPrzyciskiKsiegowania();
+    void Predekretuj();
+    void Ksieguj();
+    void EdytujPredekret(Long zadanie);
+
+    // ---- JPK options (OpcjeJPK) ----
+    void PokazOpcjeJPK();
+    void WczytajOpcjeJPK(bool nowa);
+    void ZapiszOpcjeJPK();
+    bool OpcjeJPKKompletne();
+    bool PrzeliczJPK();
+    void ZakresDat(bool zmienionoPoczatek);
+    void WybierzPlikJPK();
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();

@@ -278,3 +278,29 @@ TEST_F(PonEdycjaTest, StatusOfTheSendingFromItsRows) {
     EXPECT_EQ(st.DataRejestracji, "2021-02-25 10:15:30");
     EXPECT_EQ(st.NrRef, "REF-1");
 }
+
+// Pre-postings: a scheme chosen on the posting tab pre-posts the accepted declaration (the
+// debit and credit totals agree, so no difference shows) and the posting button posts it.
+TEST_F(PonEdycjaTest, AChosenSchemePrePostsAndTheDeclarationIsPosted) {
+    db::runSql("INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_GIDLp, SCH_ObiTyp, SCH_Nazwa, "
+               "SCH_Dziennik) VALUES (432, 1, 2, 0, 7691, 'DEMO-VAT', 'VAT')");
+    db::runSql("INSERT INTO HYK.SchematyElem (SCE_SchNumer, SCE_Lp, SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, "
+               "SCE_Element) VALUES (2, 1, '221-1', '222', 'Do zapłaty', 13)");  // item 13: "Do zapłaty"
+    test::UiScript s;
+    s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
+    ASSERT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+    const Long gid = ostatnia();
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 16).select("?sSchemat", 2).check([](Window& w) {
+        EXPECT_EQ(w.list("?List")->rows(), 1u);
+        EXPECT_EQ(w.prop("?List", "Roznica"), "");
+        EXPECT_TRUE(w.enabled("?KsiegujButton"));
+    });
+    z.press("?KsiegujButton").press("?Cli_Zapisz");  // after posting the editor can no longer be cancelled
+    EXPECT_EQ(otworz(gid, request::Change), response::Completed);
+    EXPECT_EQ(pole(gid, "PON_Zaksiegowano"), 1);
+    EXPECT_EQ(pole(gid, "PON_SchematNumer"), 2);
+    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("100.00"), Decimal::of("87.50")), "Różnica: 12.50");
+    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("87.50"), Decimal::of("100.00")), "Różnica: -12.50");
+    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("1.00"), Decimal::of("1.00")), "");
+}

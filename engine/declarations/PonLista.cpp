@@ -13,6 +13,7 @@
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
@@ -23,7 +24,9 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/ui/driver.h"
 #include "host/ui/menu.h"
+#include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -46,9 +49,34 @@ std::string FiltrListy(Long filtrRok, Short rok, Long filtrMiesiac, Short miesia
     return f;
 }
 
+std::string FiltrListyJPK(Short typPodatku, const std::string& wersja, Long filtrRok, Short rok, Long filtrMiesiac,
+                          Short miesiac, Byte kwartalna, Long parametr) {
+    std::string w;
+    if (typPodatku != 0) {
+        if (!trim(wersja).empty()) w += " and PON_Wersja= " + trim(wersja);
+        if ((typPodatku == 602 || typPodatku == 606) && filtrRok) {
+            w += " and PON_Rok=" + std::to_string(rok);
+            if (filtrMiesiac) w += fmt::format(" and (PON_Miesiac={} OR PON_Miesiac=0)", miesiac);
+        }
+        if (typPodatku == 606) w += kwartalna ? " and PON_ParamL1=1" : " and PON_ParamL1=0";
+        if ((typPodatku == 605 || typPodatku == 604) && parametr > 0) w += " and PON_ParamL1= " + std::to_string(parametr);
+    } else {
+        w = " and PON_TypPodatku between 601 and 606";
+    }
+    return "(PON_GIDTyp=" + std::to_string(GidTypDeklaracji) +
+           (typPodatku ? " and DPN_TypPodatku=" + std::to_string(typPodatku) : std::string()) + w + ")";
+}
+
 namespace {
 
 constexpr Long ProceduraListy = 8637;
+
+// A row of the JPK list's kind list: "<wszystkie>", a kind, or JPK_V7 by variant.
+struct RodzajJPK {
+    std::string napis;
+    Short typ = 0;
+    Byte kwartalna = 0;
+};
 
 struct WierszListyDeklaracji {
     std::string Numer;
@@ -120,7 +148,26 @@ public:
         lFiltrMiesiac_ = std::atol(GETCONFIGW(std::string(ui::ApplicationKey), "DeklLista", "lFiltrMiesiac", "1").c_str());
         lFiltrRok_ = 1;
         WczytajSymboleDeklaracji(jpk_ ? 3 : gus() ? 2 : 1);
+        if (jpk_) {
+            rodzaje_.push_back(RodzajJPK{"<wszystkie>", 0, 0});
+            for (const auto& d : definicjeWatku()) {
+                if (!d.sNadrzedna.empty()) continue;
+                bool jest = false;
+                for (const auto& r : rodzaje_) jest = jest || r.typ == d.lTypPodatku;
+                if (jest) continue;
+                if (d.lTypPodatku == 606) {
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(M)", 606, 0});
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(K)", 606, 1});
+                } else {
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol, d.lTypPodatku, 0});
+                }
+            }
+            std::stable_sort(rodzaje_.begin(), rodzaje_.end(),
+                             [](const RodzajJPK& a, const RodzajJPK& b) { return a.napis < b.napis; });
+            for (const auto& r : rodzaje_) symbole_.push_back(r.napis);
+        }
         for (const auto& d : definicjeWatku()) {
+            if (jpk_) break;
             if (!d.sNadrzedna.empty() || d.sSymbol.rfind("PIT-", 0) == 0) continue;
             if (!jpk_ && d.sSymbol.find("JPK") != std::string::npos) continue;
             std::string nazwa = nazwaSymbolu(d);
@@ -187,10 +234,17 @@ private:
         if (haki_) CALLBACKONEXIT(ProceduraListy);
     }
 
+    const RodzajJPK* rodzaj() const {
+        for (const auto& r : rodzaje_)
+            if (r.napis == trim(sSymbol_)) return &r;
+        return nullptr;
+    }
+
     const QTDEFINICJE* definicjaSymbolu() const {
         const QTDEFINICJE* w = nullptr;
+        const RodzajJPK* r = rodzaj();
         for (const auto& d : definicjeWatku())
-            if (d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) w = &d;
+            if (r ? r->typ != 0 && d.lTypPodatku == r->typ : d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) w = &d;
         return w;
     }
 
@@ -206,15 +260,16 @@ private:
     void ustawWersje() {
         wersje_.clear();
         std::vector<std::string> teksty;
+        const RodzajJPK* r = rodzaj();
         for (const auto& d : definicjeWatku())
-            if (d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) {
+            if (r ? r->typ != 0 && d.lTypPodatku == r->typ : d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) {
                 wersje_.push_back(d);
                 teksty.push_back(std::to_string(d.lWersja));
             }
         w_.setFrom("?sWersja", teksty);
         sWersja_ = teksty.empty() ? std::string() : teksty.back();
         w_.setSelection("?sWersja", Long(teksty.size()));
-        const bool xml = trim(sSymbol_) != "CIT-2" && !jpk_;
+        const bool xml = trim(sSymbol_) != "CIT-2";
         for (const char* c : {"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"}) xml ? w_.unhide(c) : w_.hide(c);
     }
 
@@ -245,7 +300,10 @@ private:
 
     void przeladuj() {
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
-        const std::string f = FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
+        const RodzajJPK* r = rodzaj();
+        const std::string f = jpk_ ? FiltrListyJPK(r ? r->typ : 0, r && r->typ ? sWersja_ : std::string(), lFiltrRok_,
+                                                   lRok_, lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, 0)
+                                   : FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
         if (!zapytanie_.setOrder("A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer") || !zapytanie_.setFilterText(f) ||
             zapytanie_.open() != 0)
             STANDARDWARNING(36, "PodNag");
@@ -349,6 +407,11 @@ private:
             p.Miesiac = lMiesiac_;
             p.GIDTyp = GidTypDeklaracji;
         }
+        // A JPK file is never a copy of another; a JPK_V7 takes the variant of its row.
+        if (jpk_) {
+            if (kopia) db::CLEAR<PodNag>(), p.Rok = lRok_, p.Miesiac = lMiesiac_, p.GIDTyp = GidTypDeklaracji;
+            if (const RodzajJPK* r = rodzaj(); r && r->typ == 606) p.ParamL1 = r->kwartalna;
+        }
         edytuj(request::Insert);
     }
 
@@ -361,7 +424,9 @@ private:
             if (exportHas<Sig>(nazwa)) bind<Sig>(nazwa)(argumenty...);
             else HYKERR(8090, opis, nazwa);
         };
-        if (std::string_view(przycisk) == "?ButtonExportToXML") {
+        if (std::string_view(przycisk) == "?ButtonExportToXML" && jpk_) {
+            eksportJPK(n);
+        } else if (std::string_view(przycisk) == "?ButtonExportToXML") {
             if (n.TypPodatku == 301 && n.Wersja < 24)
                 wywolaj("EKSPORTXMLCIT", "eksport XML CIT", static_cast<void (*)(Long, Byte)>(nullptr), n.GIDNumer, Byte(0));
             else
@@ -383,6 +448,24 @@ private:
             wywolaj("POBIERZUPO", "pobieranie UPO", static_cast<void (*)(Long)>(nullptr), n.GIDNumer);
         }
         przeladuj();
+    }
+
+    // The JPK file of the selected declaration: a proposed unique name in its folder, the file
+    // dialog, the writer; the path is stored only when the writer answered 0.
+    void eksportJPK(const PodNag& n) {
+        std::string plik = ::UnikalnaNazwaPliku(1, NazwaPlikuJPK(n, FolderPlikuJPK(n)));
+        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}}, "*.xml", 0)) return;
+        using Generacja = Long(std::string, Long, Byte);
+        if (!exportHas<Generacja>("JPKGeneracjaXML")) {
+            HYKERR(8090, "eksport pliku JPK", "JPKGeneracjaXML");
+            return;
+        }
+        if (bind<Generacja>("JPKGeneracjaXML")(plik, n.GIDNumer, 0) != 0) {
+            HYKERR(2861, "Eksport pliku JPK nie powiódł się: " + plik);
+            return;
+        }
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                         {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
     }
 
     void obsluz() {
@@ -433,6 +516,7 @@ private:
     std::string sSymbol_, sWersja_;
     std::vector<std::string> symbole_;
     std::vector<QTDEFINICJE> wersje_;
+    std::vector<RodzajJPK> rodzaje_;
     ui::Window w_{definicjaOkna()};
     HYKWindowManagerClass wm_;
     VTProcedureManagerClass pm_;

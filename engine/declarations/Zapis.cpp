@@ -21,7 +21,7 @@ bool EdytorDeklaracji::NaglowekRozni() const {
     const PodNag& n = buf<PodNag>();
     const auto& l = PodNag::table().layout;
     for (const auto& f : l.fields)
-        if (valueText(f.get(n)) != valueText(f.get(KopiaNaglowka))) return true;
+        if (ui::compareValues(f.get(n), f.get(KopiaNaglowka)) != 0) return true;
     return false;
 }
 
@@ -42,16 +42,15 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     ZamknijTeraz = 0;
     const bool wBoku = ZapisBezZamykania != 0;
     ZapisBezZamykania = 0;
-    if (!JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
-    const Gid o = Grupa_konfiguracji().Operator();
-    n.OpeModTyp = o.Typ, n.OpeModFirma = o.Firma, n.OpeModNumer = o.Numer, n.OpeModLp = o.Lp;
-    if (n.Status == 0 || n.Status == 1 || n.Status == 3) {
-        n.OpeZatTyp = 0, n.OpeZatFirma = 0, n.OpeZatNumer = 0, n.OpeZatLp = 0;
-    } else if (n.Status == 2 && (StatusZapisany == 0 || StatusZapisany == 1)) {
-        n.OpeZatTyp = o.Typ, n.OpeZatFirma = o.Firma, n.OpeZatNumer = o.Numer, n.OpeZatLp = o.Lp;
-    }
     if (JPK()) {
+        ZapiszOpcjeJPK();
+        // A JPK_WB is saved only with its bank register.
+        if (n.TypPodatku == 605 && Opcje.Rejestr == 0) {
+            Okno.select("?sRejestrBankowy");
+            PozostanWOknie = 1;
+            return;
+        }
         if (Silnik.ZmienionoParametryGeneracji()) {
             HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
             PozostanWOknie = 1;
@@ -86,6 +85,16 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         PozostanWOknie = 1;
         return;
     }
+    // The stamps of the write: set only now, so that a refused save leaves the header as it was.
+    const PodNag przed = n;
+    if (!JPK()) n.TStamp = TIMESTAMP();
+    const Gid o = Grupa_konfiguracji().Operator();
+    n.OpeModTyp = o.Typ, n.OpeModFirma = o.Firma, n.OpeModNumer = o.Numer, n.OpeModLp = o.Lp;
+    if (n.Status == 0 || n.Status == 1 || n.Status == 3) {
+        n.OpeZatTyp = 0, n.OpeZatFirma = 0, n.OpeZatNumer = 0, n.OpeZatLp = 0;
+    } else if (n.Status == 2 && (StatusZapisany == 0 || StatusZapisany == 1)) {
+        n.OpeZatTyp = o.Typ, n.OpeZatFirma = o.Firma, n.OpeZatNumer = o.Numer, n.OpeZatLp = o.Lp;
+    }
     bool ok = false;
     {
         db::Transaction t("PonEdycja.Zapis");
@@ -93,6 +102,7 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     }
     CALLBACKAFTERSAVE(Zadanie, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
     if (!ok) {
+        n = przed;
         Okno.enable("?Cli_Zapisz");
         PozostanWOknie = 1;
         return;

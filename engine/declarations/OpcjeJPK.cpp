@@ -1,0 +1,189 @@
+// JPK options of a declaration: the date range and criteria, the buffer switch, the currency,
+// the warehouse, the bank register, the purpose option, the file path; stored into the header
+// before every save and recompute, and the preconditions of a recompute.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/declarations/PonEdycja.h"
+#include "host/db/record.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+#include "host/ui/driver.h"
+#include "engine/vatlist/UnikalnaNazwaPliku.h"
+
+using namespace host;
+using host::db::buf;
+
+namespace deklaracje {
+
+namespace {
+const std::vector<std::string> KryteriaKR{"Data księgowania", "Data operacji", "Data dowodu"};
+const std::vector<std::string> KryteriaFASprzedaz{"Data dekl. VAT", "Data wystawienia", "Data sprzedaży", "Data księgowania",
+                                                  "Data księgowania + Bufor"};
+const std::vector<std::string> KryteriaFAZakup{"Nie pobieraj", "Data dekl. VAT", "Data wystawienia", "Data zakupu",
+                                               "Data wpływu", "Data księgowania", "Data księgowania + Bufor"};
+const std::vector<std::string> KryteriaMAG{"Data dokumentu", "Data operacji"};
+}  // namespace
+
+std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder) {
+    std::string f = folder;
+    if (!f.empty() && f.back() != '/') f += '/';
+    auto zakres = [&](const char* prefiks) {
+        return f + prefiks + fmt::format("{:04}-{:02}-{:02}_{:04}-{:02}-{:02}.xml", YEAR(n.DataOd), MONTH(n.DataOd),
+                                         DAY(n.DataOd), YEAR(n.DataDo), MONTH(n.DataDo), DAY(n.DataDo));
+    };
+    switch (n.TypPodatku) {
+    case 601: return zakres("JPK_KR_");
+    case 603: return zakres("JPK_FA_");
+    case 604: return zakres("JPK_MAG_");
+    case 605: return zakres("JPK_WB_");
+    case 602: return f + fmt::format("JPK_VAT_{}_{}.xml", n.Rok, n.Miesiac);
+    case 606: return f + fmt::format("JPK_V7_{}_{}.xml", n.Rok, n.Miesiac);
+    default: return {};
+    }
+}
+
+// The folder of the declaration's file, or (absolute, never the process's current directory
+// changed) the process's folder.
+std::string FolderPlikuJPK(const PodNag& n) {
+    std::string url = trim(n.URL);
+    if (url.size() >= 4 && url.compare(url.size() - 4, 4, ".xml") == 0) {
+        std::size_t p = url.find_last_of("/\\");
+        url = p == std::string::npos ? std::string() : url.substr(0, p);
+    }
+    std::error_code ec;
+    if (url.empty()) url = std::filesystem::current_path(ec).string();
+    std::replace(url.begin(), url.end(), '\\', '/');
+    return url;
+}
+
+void EdytorDeklaracji::PokazOpcjeJPK() {
+    const PodNag& n = buf<PodNag>();
+    const bool jpk = JPK();
+    const bool zakres = jpk && n.TypPodatku != 602 && n.TypPodatku != 606;
+    auto pokaz = [&](std::initializer_list<const char*> c, bool on) {
+        for (const char* x : c) on ? Okno.unhide(x) : Okno.hide(x);
+    };
+    pokaz({"?PromptDataOd", "?PON:DataOd", "?BtnDataOd", "?PON:DataDo", "?BtnDataDo"}, zakres);
+    pokaz({"?PromptMiesiac", "?PON:Miesiac", "?PromptRok", "?PON:Rok"}, !zakres);
+    pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
+    pokaz({"?GrupaZalaczniki"}, !jpk);
+    pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);
+    pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
+    pokaz({"?bCheckZapisyWBuforze"}, n.TypPodatku == 601);
+    pokaz({"?PromptRejestr", "?sRejestrBankowy"}, n.TypPodatku == 605);
+    pokaz({"?PromptMagazyn", "?KodMagSklad", "?BUTTONMagazyn"}, n.TypPodatku == 604);
+    pokaz({"?lUzgodnijVAT7"}, n.TypPodatku == 606 || (n.TypPodatku == 602 && n.Wersja != 3));
+    if (n.TypPodatku == 602 && n.Wersja < 2) {
+        Okno.setCaption("?lUzgodnijVAT7", "Uzgodnij z deklaracją VAT-7");
+        Okno.setCaption("?lUzgodnijVAT7:0", "Nie uzgadniaj");
+        Okno.setCaption("?lUzgodnijVAT7:1", "Miesięczną");
+    }
+}
+
+// Defaults of the kind, then (for a stored declaration) the stored options.
+void EdytorDeklaracji::WczytajOpcjeJPK(bool nowa) {
+    const PodNag& n = buf<PodNag>();
+    Opcje = OpcjeJPK{};
+    switch (n.TypPodatku) {
+    case 601: Okno.setFrom("?sKryterium1", KryteriaKR), Opcje.Kryterium1 = "Data księgowania"; break;
+    case 603:
+        Okno.setFrom("?sKryterium1", KryteriaFASprzedaz);
+        Okno.setFrom("?sKryterium2", KryteriaFAZakup);
+        Opcje.Kryterium1 = "Data sprzedaży", Opcje.Kryterium2 = "Nie pobieraj";
+        break;
+    case 604: Okno.setFrom("?sKryterium1", KryteriaMAG), Opcje.Kryterium1 = "Data operacji"; break;
+    default: break;
+    }
+    if (!nowa) {
+        switch (n.TypPodatku) {
+        case 602: Opcje.Uzgodnij = Byte(n.Wersja < 2 ? n.ParamL1 : n.Korekta); break;
+        case 606: Opcje.Uzgodnij = Byte(n.Korekta); break;
+        case 601: Opcje.Bufor = Byte(n.ParamL1), Opcje.Kryterium1 = n.ParamS1; break;
+        case 603: Opcje.Kryterium1 = n.ParamS1, Opcje.Kryterium2 = n.ParamS2, Opcje.Waluta = n.ParamS3; break;
+        case 604:
+            Opcje.MagTyp = n.ParamL2, Opcje.MagNumer = n.ParamL1, Opcje.Kryterium1 = n.ParamS1;
+            break;
+        case 605: Opcje.Rejestr = n.ParamL1; break;
+        default: break;
+        }
+    } else if (n.TypPodatku == 602) {
+        Opcje.Uzgodnij = n.Wersja < 2 ? 1 : 0;
+    }
+    if (n.TypPodatku == 606 && nowa) Opcje.Uzgodnij = Byte(n.Korekta);
+    Okno.display();
+}
+
+void EdytorDeklaracji::ZapiszOpcjeJPK() {
+    PodNag& n = buf<PodNag>();
+    if (n.TypPodatku == 602 || n.TypPodatku == 606) {
+        n.DataOd = n.DataDo = 0;
+        n.Korekta = 0;
+        if (n.TypPodatku == 602 && n.Wersja < 2) n.ParamL1 = Opcje.Uzgodnij;
+        else n.Korekta = Opcje.Uzgodnij;
+        return;
+    }
+    n.Szacunkowy = 0;
+    n.StrukturaSprzedazy = Decimal{};
+    n.ParamL1 = 0;
+    switch (n.TypPodatku) {
+    case 601: n.ParamL1 = Opcje.Bufor, n.ParamS1 = Opcje.Kryterium1; break;
+    case 603: n.ParamS1 = Opcje.Kryterium1, n.ParamS2 = Opcje.Kryterium2, n.ParamS3 = trim(Opcje.Waluta); break;
+    case 604: n.ParamL1 = Opcje.MagNumer, n.ParamL2 = Opcje.MagTyp, n.ParamS1 = Opcje.Kryterium1; break;
+    case 605: n.ParamL1 = Opcje.Rejestr; break;
+    default: break;
+    }
+}
+
+// The preconditions of a JPK recompute and of a save: a warehouse for JPK_MAG, a bank register
+// for JPK_WB; the focus goes to the missing one.
+bool EdytorDeklaracji::OpcjeJPKKompletne() {
+    const PodNag& n = buf<PodNag>();
+    if (n.TypPodatku == 604 && Opcje.MagNumer == 0 && trim(Opcje.KodMag).empty()) {
+        Okno.select("?KodMagSklad");
+        return false;
+    }
+    if (n.TypPodatku == 605 && Opcje.Rejestr == 0) {
+        Okno.select("?sRejestrBankowy");
+        return false;
+    }
+    return true;
+}
+
+bool EdytorDeklaracji::PrzeliczJPK() {
+    const PodNag& n = buf<PodNag>();
+    if (!OpcjeJPKKompletne()) return false;
+    if (n.TypPodatku == 601 || n.TypPodatku == 603 || n.TypPodatku == 604 || n.TypPodatku == 605) {
+        if (HYKERR(30468, "Czy chcesz wykonać operację pobierania informacji związanych z Jednolitym Plikiem Kontrolnym? "
+                          "Operacja może trwać bardzo długo!") != ButtonYes)
+            return false;
+    }
+    ZapiszOpcjeJPK();
+    return true;
+}
+
+void EdytorDeklaracji::ZakresDat(bool zmienionoPoczatek) {
+    PodNag& n = buf<PodNag>();
+    if (n.DataDo && n.DataOd > n.DataDo) {
+        if (zmienionoPoczatek) n.DataOd = n.DataDo;
+        else n.DataDo = n.DataOd;
+        Okno.display();
+    }
+}
+
+void EdytorDeklaracji::WybierzPlikJPK() {
+    PodNag& n = buf<PodNag>();
+    std::string nazwa = NazwaPlikuJPK(n, FolderPlikuJPK(n));
+    if (HYKFILEDIALOG(0, "Wybierz plik", nazwa, {{"Pliki xml(*.xml)", "*.xml"}, {"Wszystkie pliki (*.*)", "*.*"}},
+                      "*.xml", 18)) {
+        n.URL = nazwa;
+        Okno.display();
+    }
+}
+
+}  // namespace deklaracje

@@ -1,0 +1,152 @@
+// JPK options of a declaration: proposed file names, defaults of a new file, the rules of save and
+// recompute, and the list's export storing the path only after a successful write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "engine/declarations/PonEdycja.h"
+#include "engine/declarations/PonLista.h"
+#include "engine/vatlist/UnikalnaNazwaPliku.h"
+#include "host/db/connection.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/test/ui_script.h"
+
+using namespace host;
+using namespace silnik::test;
+using host::ui::Window;
+
+namespace {
+
+class OpcjeJPKTest : public SilnikTest {
+protected:
+    void SetUp() override {
+        SilnikTest::SetUp();
+        reloadConfiguration();
+        G_DONTUSERIBBON = 1;
+        setToday(dayNumber(2021, 3, 15));
+    }
+    void TearDown() override {
+        setToday(0);
+        G_DONTUSERIBBON = 0;
+        SilnikTest::TearDown();
+    }
+    static Long definicja(const char* symbol, Short typ) {
+        return dodajDefinicje(naglowek(symbol, 1, typ), {silnik::test::pole(1, 1, 1, TypLiczba, "Pole", "1")});
+    }
+    static Long nowa(Long dpn, Short rok, Short miesiac) {
+        db::CLEAR<PodNag>();
+        db::buf<PodNag>().Rok = rok;
+        db::buf<PodNag>().Miesiac = miesiac;
+        deklaracje::DefinicjaNowejDeklaracji() = dpn;
+        GLOBALREQUEST() = request::Insert;
+        PONEDYCJA();
+        return GLOBALRESPONSE();
+    }
+};
+
+}  // namespace
+
+TEST(NazwaPlikuJPK, ByKindAfterTheFolder) {
+    PodNag n;
+    n.TypPodatku = 606, n.Rok = 2021, n.Miesiac = 3;
+    EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "F/JPK_V7_2021_3.xml");
+    n.TypPodatku = 602;
+    EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F/"), "F/JPK_VAT_2021_3.xml");
+    n.TypPodatku = 603, n.DataOd = dayNumber(2021, 1, 1), n.DataDo = dayNumber(2021, 1, 31);
+    EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "F/JPK_FA_2021-01-01_2021-01-31.xml");
+    n.TypPodatku = 700;
+    EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "");
+    n.URL = "/tmp/a/JPK_FA.xml";
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a");
+    n.URL = "/tmp/a/JPK_FA.XML";  // only a lower-case ".xml" is cut back to its folder
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a/JPK_FA.XML");
+
+    auto folder = std::filesystem::temp_directory_path() / ("jpk_nazwa_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    n.TypPodatku = 606;
+    std::string plik = deklaracje::NazwaPlikuJPK(n, folder.string());
+    std::ofstream(plik) << "x";
+    EXPECT_EQ(UnikalnaNazwaPliku(1, plik), (folder / "JPK_V7_2021_3(1).xml").string());
+    std::filesystem::remove_all(folder);
+}
+
+// A new JPK_FA on 2021-03-15: 2021-01-01..2021-03-31, "Data sprzedaży", "Nie pobieraj". A criterion
+// changed and saved without a recompute is refused.
+TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecompute) {
+    Long dpn = definicja("JPK_FA", 603);
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(db::buf<PodNag>().DataOd, dayNumber(2021, 1, 1));
+        EXPECT_EQ(db::buf<PodNag>().DataDo, dayNumber(2021, 3, 31));
+        EXPECT_EQ(w.text("?sKryterium1"), "Data sprzedaży");
+        EXPECT_EQ(w.text("?sKryterium2"), "Nie pobieraj");
+        EXPECT_TRUE(w.hidden("?PON:Miesiac"));
+    });
+    s.select("?sKryterium1", 2).press("?Cli_Zapisz").check([](Window& w) { EXPECT_TRUE(w.isOpen()); });
+    s.press("?Cli_Anuluj");
+    svc::pushAnswer(ButtonNo, 1213);
+    nowa(dpn, 2021, 3);
+    EXPECT_TRUE(pokazano(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik."));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=603"), 0);
+}
+
+// JPK_MAG without a warehouse: a recompute moves the focus to the warehouse; JPK_WB without a bank
+// register: the save moves it to the register and stores nothing.
+TEST_F(OpcjeJPKTest, MissingWarehouseOrBankRegisterTakesTheFocus) {
+    Long mag = definicja("JPK_MAG", 604);
+    test::UiScript s;
+    s.in("PonEdycja").press("?PrzeliczButton").check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?KodMagSklad")); });
+    s.press("?Cli_Anuluj");
+    nowa(mag, 2021, 3);
+
+    Long wb = definicja("JPK_WB", 605);
+    test::UiScript z;
+    z.in("PonEdycja").press("?Cli_Zapisz").check([](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(w.focus(), w.id("?sRejestrBankowy"));
+    });
+    z.press("?Cli_Anuluj");
+    EXPECT_EQ(nowa(wb, 2021, 3), response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=605"), 0);
+}
+
+// The list's JPK export stores the file's path only when the writer answered 0.
+TEST_F(OpcjeJPKTest, TheListStoresTheFilePathOnlyAfterASuccessfulExport) {
+    Long gid = dodajDeklaracje(3, 2021, 3, 1, 1, 0, 606);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+    Long wynik = 1;
+    std::vector<std::string> pliki;
+    ExportOverride<Long(std::string, Long, Byte)> zapis("JPKGeneracjaXML", [&](std::string plik, Long, Byte) {
+        pliki.push_back(plik);
+        return wynik;
+    });
+    auto plik = (std::filesystem::temp_directory_path() / "jpk_lista_test.xml").string();
+    for (Long w : {1, 0}) {
+        wynik = w;
+        test::UiScript s;
+        s.in("PonListaJPK").select("?List", 1).press("?ButtonExportToXML").file(plik).close();
+        GLOBALREQUEST() = 0;
+        PONLISTAJPK(0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_URL<>'' AND PON_GIDNumer=" + std::to_string(gid)),
+                  w == 0 ? 1 : 0);
+    }
+    ASSERT_EQ(pliki.size(), 2u);
+    EXPECT_EQ(pliki[0], plik);
+}
+
+TEST(FiltrListyJPK, ByKindVariantAndRegister) {
+    EXPECT_EQ(deklaracje::FiltrListyJPK(602, "1", 1, 2021, 1, 3, 0, 0),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=602 and PON_Wersja= 1 and PON_Rok=2021 and (PON_Miesiac=3 OR "
+              "PON_Miesiac=0))");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(605, "1", 1, 2021, 1, 3, 0, 12),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=605 and PON_Wersja= 1 and PON_ParamL1= 12)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(606, "2", 0, 2021, 0, 3, 1, 0),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=606 and PON_Wersja= 2 and PON_ParamL1=1)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(0, "", 1, 2021, 1, 3, 0, 0),
+              "(PON_GIDTyp=7691 and PON_TypPodatku between 601 and 606)");
+}

@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+#include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
+#include "host/svc/global_request.h"
 #include "host/svc/vat_registers.h"
 #include "host/ui/clipboard.h"
 #include "shell/demo.h"
@@ -22,7 +27,9 @@ int usage() {
     std::cerr << "usage: hyk [--db FILE] [--script FILE] demo\n"
                  "       hyk --db FILE init\n"
                  "       hyk [--db FILE] sql \"STATEMENT\"\n"
-                 "       hyk [--db FILE] [--script FILE] EXPORT [ARGS...]\n"
+                 "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
+                 "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
+                 "         --request: the request the export finds (1 insert, 2 change, 6 view; default 0)\n"
                  "       hyk --list          every export with its signature\n"
                  "windows and questions read commands from the script or stdin: press ?X, select ?X N,\n"
                  "type ?X TEXT, key ?X KEY, click ?X ROW [N] [icon|right|double|ctrl|shift], header ?X N,\n"
@@ -30,16 +37,38 @@ int usage() {
     return 2;
 }
 
+// A whole number of an option, or nullopt.
+std::optional<long> liczba(const std::string& t) {
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stol(t);
+}
+
+// Makes declaration `id` the current one of the thread (its header in the PodNag buffer).
+bool ustawDeklaracje(long id) {
+    const auto typ = host::db::scalar("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    if (host::valueIsNull(typ)) return false;
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDTyp = Short(host::valueInt(typ));
+    p.GIDNumer = Long(id);
+    return host::db::GET<PodNag>() == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string dbPath = "demo.db", script;
+    std::optional<long> podnag, zadanie;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--db" && i + 1 < argc) dbPath = argv[++i];
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
-        else if (a == "--help" || a == "-h") return usage();
+        else if (a == "--podnag" && i + 1 < argc) {
+            if (!(podnag = liczba(argv[++i]))) return usage();
+        } else if (a == "--request" && i + 1 < argc) {
+            if (!(zadanie = liczba(argv[++i]))) return usage();
+        } else if (a == "--help" || a == "-h") return usage();
         else if (a == "--list") return hyk::shell::listExports(std::cout);
         else if (a.rfind("--", 0) == 0) return usage();  // an option without its value, or unknown
         else args.push_back(a);
@@ -93,6 +122,12 @@ int main(int argc, char** argv) {
             } else if (args[0] == "demo") {
                 rc = hyk::shell::runDemo(std::cout);
             } else {
+                if (podnag && !ustawDeklaracje(*podnag)) {
+                    std::cerr << "hyk: no declaration " << *podnag << "\n";
+                    rc = 1;
+                    return;
+                }
+                if (zadanie) host::GLOBALREQUEST() = Long(*zadanie);
                 rc = hyk::shell::callExport(args[0], {args.begin() + 1, args.end()}, std::cout);
             }
             // Windows on threads the job started still take their commands from this terminal.

@@ -301,18 +301,19 @@ TEST_F(ListaVatZDTest, FormsThatAreNotThereAreReportedAsNotAvailable) {
     lista.AfterWindowOpening();
     lista.KolejkaZaladuj();
     host::svc::clearShownMessages();
+    // The VAT-ZD form is there (a double that cancels); the VAT-7 correction form is not.
+    host::ExportOverride<vatlist::FormularzVatZDSyg> vatzd(vatlist::FormularzVatZDNazwa, [](Short&, Short&) {
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+    });
     Short rok = 2020, miesiac = 5;
     EXPECT_FALSE(lista.Dodaj(rok, miesiac));
     vatlist::KorektaVat7();
     w.setSelection("?BrowseQueue", 1);
     EXPECT_FALSE(lista.Usun(rok, miesiac));
     auto& komunikaty = host::svc::shownMessages();
-    ASSERT_EQ(komunikaty.size(), 3u);
+    ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].number, vatlist::KomunikatBrakProcedury);
-    EXPECT_EQ(komunikaty[0].texts[1], "VATZD_2");
-    EXPECT_EQ(komunikaty[1].texts[1], "VAT_7_17_2018");
-    EXPECT_EQ(komunikaty[2].number, vatlist::KomunikatBrakProcedury);
-    EXPECT_EQ(komunikaty[2].texts[1], "VATZD_2");
+    EXPECT_EQ(komunikaty[0].texts[1], "VAT_7_17_2018");
 }
 
 TEST_F(ListaVatZDTest, CorrectionFormGetsThePeriodAndIdOfTheBuffer) {

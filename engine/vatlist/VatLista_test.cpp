@@ -793,8 +793,8 @@ TEST_F(StarszaListaTest, AfterTheVatZdFormTheActionsTakeTheSelectedDeclaration) 
     EXPECT_EQ(host::gidFromText(ksiegowanie[0]).Typ, vatlist::typ::VAT7);
 }
 
-// "Usuń VAT-ZD" hands the selected VAT-ZD to its form with the delete request, and says so when
-// the form is not there; "Korekty VAT-ZD" opens the list of its correction documents.
+// "Usuń VAT-ZD" hands the selected VAT-ZD to its form with the delete request; "Korekty VAT-ZD"
+// opens the list of its correction documents.
 TEST_F(StarszaListaTest, DeletingAVatZdAndItsCorrectionsReachTheirProcedures) {
     std::vector<std::pair<Long, Short>> listy;
     host::ExportOverride<vatlist::ListaKorektSyg> korekty(vatlist::ListaKorektNazwa,
@@ -807,11 +807,15 @@ TEST_F(StarszaListaTest, DeletingAVatZdAndItsCorrectionsReachTheirProcedures) {
         s.close();
     };
     {
+        // The VAT-ZD form answers the delete request with a cancel.
+        host::ExportOverride<vatlist::FormularzVatZDSyg> vatzd(vatlist::FormularzVatZDNazwa, [](Short&, Short&) {
+            host::GLOBALRESPONSE() = host::response::Cancelled;
+        });
         host::test::UiScript s;
         skrypt(s, true);
         VAT7LISTA_NOWA_VAT7KOR();
         EXPECT_EQ(s.pending(), 0u);
-        EXPECT_EQ(niedostepne(), std::vector<std::string>{"VATZD_2"});
+        EXPECT_TRUE(niedostepne().empty());
         EXPECT_EQ(listy, (std::vector<std::pair<Long, Short>>{{9008, 0}}));
     }
     host::svc::clearShownMessages();

@@ -1,62 +1,21 @@
 // The windows of VAT-UE (5) and VAT-UEK (5) as data: the VAT-UE window whole, in declaration order,
 // and the VAT-UEK window as its patch.
+#include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
 namespace vatue {
 
-using namespace host::ui;
+using namespace summary::window::uklad;
 using vat7::LayoutPatch;
 using Op = LayoutPatch::Op;
 
-namespace {
-
-ControlDef p(std::string l, std::string t = {}) { return prompt(std::move(l), std::move(t)); }
-ControlDef ro(std::string l, std::string pic) { return entry(std::move(l), std::move(pic)).readOnly(); }
-
-}  // namespace
-
 std::vector<ControlDef> layoutUe5() {
-    return {
-        toolbar("?TOOLBAR1"),
-        button("?PrintButton").icon("R_Drukuj.ico").tip("Wydruk"),
-        button("?PrintPopupCheck").icon("PopupB20.ico").tip("Wybierz wydruk"),
-        button("?MailButton").icon("R_Wyslij.ico").tip("Wysłanie wydruku pocztą"),
-        button("?MailPopupCheck").icon("PopupB20.ico").tip("Wybierz wydruk"),
-        button("?SqlButton").icon("R_Wykonaj.ico").tip("Wykonanie raportu"),
-        button("?Cli_GetPrev").icon("VCRrewind20.ico").tip("Poprzednia pozycja z listy"),
-        button("?Cli_GetNext").icon("VCRfastforward20.ico").tip("Następna pozycja z listy"),
-        button("?HelpButton").icon("R_Pomoc.ico").tip("Pomoc"),
-        end(),
-        sheet("?CurrentTab"),
-        tab("?OgolneTab", "Ogólne"),
-        p("?Prompt1", "Informacja VAT-UE za miesiąc:"),
-        spin("?PON:Rok", "@n04").range(1900, 9999).tip("rok deklaracji"),
-        spin("?PON:Miesiac", "@n2").range(1, 12).tip("miesiąc deklaracji"),
-        p("?Prompt2", "Status:"),
-        dropList("?sStatus", {"Bufor", "Zaakceptowana", "Zatwierdzona", "Anulowana"}),
-        p("?WprowadzilPrompt", "Wprowadził:"),
-        ro("?sWprowadzil", "@s20"),
-        p("?ZmodyfikowalPrompt", "Zmodyfikował:"),
-        ro("?sZmodyfikowal", "@s20"),
-        p("?ZatwierdzilPrompt", "Zatwierdził:"),
-        ro("?sZatwierdzil", "@s20"),
-        button("?USButton", "Urząd skarbowy"),
-        entry("?sUrzad", "@s20").req(),
-        p("?Prompt39", "Kod urzędu:"),
-        ro("?sKodUrzedu", "@s4"),
-        p("?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"),
-        ro("?sStatusUPO", "@s100"),
-        p("?NumerRefUPOPrompt", "Numer referencyjny:"),
-        ro("?RefId", "@s100"),
-        p("?DataWyslaniaUPOPrompt", "Data rejestracji:"),
-        ro("?dataWyslaniaUPO", "@s20"),
-        p("?DataOdebraniaUPOPrompt", "Data potwierdzenia:"),
-        ro("?dataOdebraniaUPO", "@s20"),
-        end(),
-        tab("?DaneTab", "Dane"),
-        p("?Prompt6", "1. Identyfikator podatkowy NIP podatnika"),
-        p("?Prompt35", "PL"),
-        entry("?NIP", "@s20").req(),
+    Kontrolki k = pasekNarzedzi();
+    dolacz(k, poczatekOgolnych("Informacja VAT-UE za miesiąc:"));
+    dolacz(k, operatorzy());
+    dolacz(k, urzadIWysylka());
+    dolacz(k, zakladkaDanych());
+    dolacz(k, {
         p("?Prompt49", " WEWNĄTRZWSPÓLNOTOWYCH TRANSAKCJACH"),
         p("?Prompt8", "4. Miesiąc"),
         p("?Prompt9", "5. Rok"),
@@ -125,39 +84,18 @@ std::vector<ControlDef> layoutUe5() {
         button("?PopupButton:3").icon("lupa20.ico"),
         button("?PopupCheck:3").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),
         end(),
-        tab("?OswiadczenieTab", "Podpis"),
-        p("?Prompt29", "F. PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"),
-        p("?Prompt30", "9. Imię"),
-        p("?Prompt31", "10. Nazwisko"),
-        p("?Prompt32", "11. Telefon kontaktowy"),
-        entry("?Imie", "@s30"),
-        entry("?Nazwisko", "@s81"),
-        entry("?TelefonKontaktowy", "@s20"),
-        p("?Prompt34", "12. Data wypełnienia"),
-        entry("?DataWypelnienia", "@D06-B"),
-        end(),
-        tab("?TabZalaczniki", "Załączniki"),
-        listBox("?ImageBrowseQueue").tip("Przegląd danych binarnych"),
-        region("?SplitImage"),
-        region("?ControlImage"),
-        button("?ImportImage").icon("import20.ico").tip("Wczytaj z pliku"),
-        button("?ExportImage").icon("export20.ico").tip("Zapisz do pliku"),
-        button("?RunImage").icon("policz20.ICO").tip("Uruchom"),
-        button("?InsertImage").icon("dodaj20.ico").tip("Dodaj"),
-        button("?CheckImage").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),
-        button("?ChangeImage").icon("lupa20.ico").tip("Zmień"),
-        button("?DeleteImage").icon("usun20.ico").tip("Usuń"),
-        region("?RegionImage"),
-        end(),
-        end(),
-        button("?Cli_Zapisz").tip("Zapisz zmiany").acceptAll(),
-        button("?Cli_Anuluj").icon("ANULUJ20.ICO").tip("Anuluj"),
-        button("?PrzeliczButton").icon("policz20.ico").tip("Przelicz deklarację"),
-        button("?PobierzUPO").icon("cofknt20.ico"),
-        check("?ReadOnlyMode").icon("zapiso20.ICO").tip("Zablokuj możliwość zapisu zmian"),
-        check("?Pinezka").icon("PIN_O20.ICO").tip("Pozostaw okno na wierzchu"),
-        check("?WgKontrahentow", "Wg kontrahentów"),
-    };
+    });
+    dolacz(k, zakladkaPodpisu(9, "F. PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    dolacz(k, zakladkaZalacznikow());
+    k.push_back(end());
+    k.push_back(ponizejArkusza("?Cli_Zapisz"));
+    k.push_back(ponizejArkusza("?Cli_Anuluj"));
+    k.push_back(ponizejArkusza("?PrzeliczButton"));
+    k.push_back(ponizejArkusza("?PobierzUPO"));
+    k.push_back(ponizejArkusza("?ReadOnlyMode"));
+    k.push_back(ponizejArkusza("?Pinezka"));
+    k.push_back(check("?WgKontrahentow", "Wg kontrahentów"));
+    return k;
 }
 
 namespace {

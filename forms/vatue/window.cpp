@@ -15,11 +15,8 @@
 namespace vatue {
 
 using host::db::buf;
-using summary::window::Row;
-using summary::window::SummaryForm;
-using summary::window::Wynik;
-using Step = summary::window::Step;
-namespace zd = summary::window::zdarzenie;
+using namespace summary::window;
+namespace zd = zdarzenie;
 
 // ---- list rows ---------------------------------------------------------------------------------------
 
@@ -89,23 +86,13 @@ void SummaryModel::bind(host::ui::Window& w) {
     using host::ui::UseVar;
     const bool uek = d.correction();
     const auto& okno = uek ? Uek5Window : Ue5Window;
-    w.use("?NIP", UseVar(d.Nip, 20));
-    w.use("?UrzadSkarbowy", UseVar(d.UrzadTekst, 255));
-    w.use(vat7::labelOf(okno, "?sKodUrzedu"), UseVar(d.UrzadKod, 4));
+    summary::window::wiazPola(w,
+                              {&d.Nip, &d.UrzadTekst, &d.UrzadKod, &d.NazwaPelna, &d.Regon, &d.Nazwisko, &d.Imie,
+                               &d.ImieSkladajacego, &d.NazwiskoSkladajacego, &d.Telefon, &d.StanWysylki, &d.RefId,
+                               &d.DataRejestracjiTekst, &d.DataPotwierdzeniaTekst, &d.DataWypelnienia},
+                              vat7::labelOf(okno, "?sKodUrzedu"));
     w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
-    w.use("?NazwaPelna", UseVar(d.NazwaPelna, 128));
-    w.use("?sRegon", UseVar(d.Regon, 19));
-    w.use("?sNazwisko", UseVar(d.Nazwisko, 81));
-    w.use("?sImie", UseVar(d.Imie, 30));
     w.use("?sDataUrodzenia", UseVar(d.DataUrodzenia));
-    w.use("?Imie", UseVar(d.ImieSkladajacego, 30));
-    w.use("?Nazwisko", UseVar(d.NazwiskoSkladajacego, 81));
-    w.use("?TelefonKontaktowy", UseVar(d.Telefon, 20));
-    w.use("?DataWypelnienia", UseVar(d.DataWypelnienia));
-    w.use("?sStatusUPO", UseVar(d.StanWysylki, 100));
-    w.use("?RefId", UseVar(d.RefId, 64));
-    w.use("?dataWyslaniaUPO", UseVar(d.DataRejestracjiTekst, 20));
-    w.use("?dataOdebraniaUPO", UseVar(d.DataPotwierdzeniaTekst, 20));
     static constexpr std::string_view nazwy[3] = {"Dostawy", "Nabycia", "UslugiRO"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto& s = d.sekcje[i];
@@ -330,11 +317,6 @@ Wynik wybranaGrupa(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
-Wynik rodzajPodatnika(SummaryForm& f) {
-    model(f).pokaz(f);
-    return Wynik::Dalej;
-}
-
 Wynik nip(SummaryForm& f) {
     (void)model(f).d.WczytajOddzialyFirmy();
     model(f).pokaz(f);
@@ -345,14 +327,14 @@ constexpr Row UeRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
-    {"?RodzajPodatnika", zd::Akceptacja, false, rodzajPodatnika},
+    {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?NIP", zd::Akceptacja, true, nip},
 };
 constexpr Row UekRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},
-    {"?RodzajPodatnika", zd::Akceptacja, false, rodzajPodatnika},
+    {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?NIP", zd::Akceptacja, true, nip},
 };
 
@@ -364,13 +346,7 @@ const summary::window::WindowDesc Uek5Desc{"Informacja VAT-UEK (5)", "VAT_UEK_5"
 }  // namespace vatue
 
 // The dispatcher calls both forms with the tax kind; the outcome is the global response.
-Short VAT_UE_5(Short typPodatku) {
-    vatue::SummaryModel m{vatue::ue5, typPodatku};
-    return summary::window::SummaryForm{vatue::Ue5Desc, m}.run();
-}
-Short VAT_UEK_5(Short typPodatku) {
-    vatue::SummaryModel m{vatue::uek5, typPodatku};
-    return summary::window::SummaryForm{vatue::Uek5Desc, m}.run();
-}
+Short VAT_UE_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue5Desc, vatue::ue5, t); }
+Short VAT_UEK_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek5Desc, vatue::uek5, t); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")

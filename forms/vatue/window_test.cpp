@@ -2,6 +2,7 @@
 // declaration computed and saved, cancelling, the close question, status moves, view and the lock.
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
@@ -541,6 +542,41 @@ TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(host::GLOBALRESPONSE(), 1);
     EXPECT_EQ(ileNaglowkow(7689), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The dispatcher opens a stored VAT-UE (7686, 7) and VAT-UEK (7689, 7) in their forms, through the
+// form-version directory, with their tax kind.
+TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    for (auto [typ, kind, tytul] : {std::tuple{Short(7686), Short(17), "Informacja VAT-UE (5)"},
+                                    std::tuple{Short(7689), Short(18), "Informacja VAT-UEK (5)"}}) {
+        const Long id = naglowek(typ, kind, 2022, 3, 0);
+        PodNag p;
+        p.GIDTyp = typ;
+        p.GIDNumer = id;
+        host::db::buf<PodNag>() = p;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        std::string widziany;
+        Short typPodatku = 0;
+        host::test::UiScript s;
+        s.in(tytul)
+            .check([&](Window& w) {
+                widziany = w.title();
+                typPodatku = host::db::buf<PodNag>().TypPodatku;
+                EXPECT_TRUE(w.enabled("?PrzeliczButton"));
+            })
+            .close();
+        host::GLOBALREQUEST() = host::request::Change;
+        host::bind<void()>("VAT_7")();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(widziany, tytul);
+        EXPECT_EQ(typPodatku, kind);
+        EXPECT_EQ(pokazano(8090), nullptr);
+    }
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void listaUrzedow(Byte) {
 }
 
 const bool registered = (registerExport<ListaUrzedow>(ListaUrzedowNazwa, &listaUrzedow, "", {"tryb"}), true);
+// The VAT-27 forms call the same list by its other name.
+const bool registeredToo = (registerExport<ListaUrzedow>(ListaUrzedowInnaNazwa, &listaUrzedow, "", {"tryb"}), true);
 
 }  // namespace
 

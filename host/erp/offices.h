@@ -1,7 +1,7 @@
 #pragma once
 // The tax offices and the company card as the declaration forms read them.
 //
-//   _LISTAURZEDOW   void(Byte tryb)   the list of offices (archived ones left out) through the
+//   _LISTAURZEDOW   void(Byte tryb)   (also LISTAURZEDOW) the list of offices (archived ones left out) through the
 //       driver's picker, opening at the acronym in the Urzedy buffer. Under the global request 4
 //       (select) the chosen office goes into the Urzedy buffer with the response 1; cancelled: the
 //       response 2 and the buffer unchanged. Under another request the list is only shown.
@@ -15,6 +15,7 @@
 namespace host::erp {
 
 inline constexpr const char* ListaUrzedowNazwa = "_LISTAURZEDOW";
+inline constexpr const char* ListaUrzedowInnaNazwa = "LISTAURZEDOW";
 using ListaUrzedow = void(Byte);
 
 // The company card: the companies that are not archived, in their order, each with its VAT tax

@@ -8,6 +8,7 @@
 
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
+#include "host/db/relation_manager.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/erp/offices.h"
@@ -273,7 +274,14 @@ bool SummaryForm::OtworzOkno() {
         nowaNiezapisana = !m.przejeta();
         if (m.przejeta()) zadanie = host::request::Change;
     } else if (zadanie == host::request::Delete) {
-        // The dispatcher deletes; a form asked to delete only answers.
+        // Asked once; the row goes with what it owns between the save hooks.
+        if (host::HYKERR(31023) == host::ButtonYes) {
+            const Gid id = identyfikator();
+            if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
+            const Step s = m.usun();
+            host::CALLBACKAFTERSAVE(3, id, idProcedury, s == Step::GoOn ? 1 : 0);
+            if (s == Step::GoOn) odpowiedz = host::response::Completed;
+        }
         return ZamknijOkno();
     } else {
         if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0)
@@ -353,7 +361,7 @@ void SummaryForm::UstawListeStatusow() {
 void SummaryForm::UstawDostepnoscKontrolek() {
     const Byte s = buf<PodNag>().Status;
     const bool bufor = s == 0 && !tylkoOdczyt;
-    bufor ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
+    bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac", "?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
     if (tylkoOdczyt) w.disable("?sStatus");
 }
@@ -472,15 +480,16 @@ Wynik SummaryForm::ZmienOkres() {
 }
 
 Wynik SummaryForm::WybierzUrzad() {
-    if (!host::exportHas<host::erp::ListaUrzedow>(host::erp::ListaUrzedowNazwa)) {
-        host::HYKERR(8090, "wybór urzędu skarbowego", host::erp::ListaUrzedowNazwa);
+    const std::string lista(desc.officeList);
+    if (!host::exportHas<host::erp::ListaUrzedow>(lista)) {
+        host::HYKERR(8090, "wybór urzędu skarbowego", lista);
         return Wynik::Dalej;
     }
     host::db::BufferGuard<Urzedy> zachowany;
     buf<Urzedy>().Akronim = sUrzad;
     const Long zadanieTeraz = host::GLOBALREQUEST();
     host::GLOBALREQUEST() = host::request::Select;
-    host::bind<host::erp::ListaUrzedow>(host::erp::ListaUrzedowNazwa)(1);
+    host::bind<host::erp::ListaUrzedow>(lista)(1);
     const Long odp = host::GLOBALRESPONSE();
     host::GLOBALREQUEST() = zadanieTeraz;
     host::GLOBALRESPONSE() = 0;
@@ -602,6 +611,32 @@ bool SummaryForm::ZamknijOkno() {
     host::OGLOBALTHREADS().DeleteRecord(desc.procedureName, Long(host::THREAD()));
     if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
     return true;
+}
+
+void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& etykietaKodu) {
+    using host::ui::UseVar;
+    w.use("?NIP", UseVar(*p.nip, 20));
+    w.use("?UrzadSkarbowy", UseVar(*p.urzad, 255));
+    w.use(etykietaKodu, UseVar(*p.kodUrzedu, 4));
+    w.use("?NazwaPelna", UseVar(*p.nazwa, 128));
+    w.use("?sRegon", UseVar(*p.regon, 19));
+    w.use("?sNazwisko", UseVar(*p.nazwisko, 81));
+    w.use("?sImie", UseVar(*p.imie, 30));
+    w.use("?Imie", UseVar(*p.imiePodpis, 30));
+    w.use("?Nazwisko", UseVar(*p.nazwiskoPodpis, 81));
+    w.use("?TelefonKontaktowy", UseVar(*p.telefon, 20));
+    w.use("?DataWypelnienia", UseVar(*p.dataWypelnienia));
+    w.use("?sStatusUPO", UseVar(*p.stanWysylki, 100));
+    w.use("?RefId", UseVar(*p.refId, 64));
+    w.use("?dataWyslaniaUPO", UseVar(*p.dataRejestracji, 20));
+    w.use("?dataOdebraniaUPO", UseVar(*p.dataPotwierdzenia, 20));
+}
+
+Step Model::usun() { return host::db::ORMPODNAG() == 1 ? Step::GoOn : Step::Refused; }
+
+Wynik Pokaz(SummaryForm& f) {
+    f.m.pokaz(f);
+    return Wynik::Dalej;
 }
 
 }  // namespace summary::window

@@ -59,6 +59,8 @@ struct WindowDesc {
     std::span<const Row> dispatch = {};
     // The tabs whose required controls guard a status move.
     std::span<const std::string_view> requiredTabs = DefaultRequiredTabs;
+    // The office picker the form calls (a form family names it its own way).
+    std::string_view officeList = "_LISTAURZEDOW";
     // Names of the attachment arrows in the control registry.
     std::string_view arrowDown = "DownButtonDaneBinarneFEQ:16", arrowUp = "UpButtonDaneBinarneFEQ:16";
 };
@@ -89,6 +91,8 @@ public:
     virtual Step oblicz() = 0;
     // The save: the header and every row in one transaction; Refused rolls back and keeps the form.
     virtual Step zapisz() = 0;
+    // The delete request: the declaration of the PodNag buffer goes with all it owns.
+    virtual Step usun();
     // A declaration this window made and never saved is removed (with what it owns).
     virtual Step usunNowa() = 0;
     // The form was edited since it was loaded or saved (a computation is an edit).
@@ -105,6 +109,8 @@ public:
     virtual void pokaz(SummaryForm& f) = 0;
     // The window title (a correction or a quarter may name itself apart).
     virtual std::string tytul(const host::ui::Window& w) const { return w.title(); }
+    // May the declaration be computed (a form may serve some periods only).
+    virtual bool obliczalna() const { return true; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
     // Texts through the translator (only the forms that translate).
@@ -195,5 +201,24 @@ private:
     Menedzer pm_{*this};
 };
 
+
+// A form's export: the model of its record over the shell, run with the tax kind.
+template <class M, class R>
+Short uruchom(const WindowDesc& d, const R& rekord, Short typPodatku) {
+    M m{rekord, typPodatku};
+    return SummaryForm{d, m}.run();
+}
+
+// The header fields every summary window shows, bound to where a form keeps them.
+struct PolaNaglowka {
+    std::string *nip, *urzad, *kodUrzedu, *nazwa, *regon, *nazwisko, *imie;
+    std::string *imiePodpis, *nazwiskoPodpis, *telefon;
+    std::string *stanWysylki, *refId, *dataRejestracji, *dataPotwierdzenia;
+    Long* dataWypelnienia;
+};
+void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& etykietaKodu = "?sKodUrzedu");
+
+// A handler that only shows the form again (lists, totals, availability).
+Wynik Pokaz(SummaryForm& f);
 
 }  // namespace summary::window

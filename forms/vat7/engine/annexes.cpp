@@ -50,9 +50,10 @@ Step FormData::WczytajZalaczniki() {
     ORDZU.GIDNUMER = VATZZ.GIDNUMER = VATZT.GIDNUMER = NADZP.GIDNUMER = VATZD.GIDNUMER = 0;
     const Long id = buf<PodNag>().GIDNumer;
     // The children in the order of the parent key PON:KeyGlowna; of two of one kind the last wins.
+    // A stand-alone VAT-ZD notification (version 2) linked to the declaration is not its annex.
     try {
         host::db::Statement st("SELECT PON_GIDTyp, PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = ? "
-                               "ORDER BY PON_Glowna, PON_GIDTyp, PON_GIDNumer");
+                               "AND NOT (PON_GIDTyp = 7714 AND PON_Wersja = 2) ORDER BY PON_Glowna, PON_GIDTyp, PON_GIDNumer");
         st.bind(1, std::int64_t{id});
         while (st.step()) {
             const Long numer = Long(host::valueInt(st.column(1)));
@@ -83,7 +84,7 @@ Step FormData::WczytajKwotyElementow() {
         "SELECT PON_GIDTyp, PON_GIDNumer, POE_GIDLp, POE_KwotaL, POE_Opis, PON_TrescUzasadnienia, PON_Status FROM "
         "HYK.PodNag LEFT JOIN HYK.PodElem ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer AND POE_GIDLp > 10 "
         "WHERE PON_Glowna = " +
-        std::to_string(id) + " ORDER BY PON_GIDNumer, POE_GIDLp";
+        std::to_string(id) + " AND NOT (PON_GIDTyp = 7714 AND PON_Wersja = 2) ORDER BY PON_GIDNumer, POE_GIDLp";
     (void)host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
         const Short typ = Short(host::valueInt(r[0]));
         const Long numer = Long(host::valueInt(r[1]));

@@ -1,0 +1,298 @@
+// The VAT-27 forms on the summary form shell: the model over the VAT-27 engine, the forms' own
+// control dispatch and the three exports the dispatcher calls.
+#include "forms/vat27/window.h"
+
+#include "host/db/record.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+
+namespace vat27 {
+
+using host::db::buf;
+using namespace summary::window;
+namespace zd = zdarzenie;
+
+// ---- list rows ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The fields of a position row in the order the list's columns take them; `bylo` binds the "Było"
+// column to the amount (plain form) or to its text (grouped forms).
+template <class B>
+host::Layout<WierszPozycji> ukladPozycji(B WierszPozycji::*bylo, int szerokosc) {
+    using R = WierszPozycji;
+    using host::fld;
+    auto kolory = [](std::vector<host::Field<R>>& f, Long R::*k, const char* n) {
+        f.push_back(fld(std::string(n) + "FG", k));
+        f.push_back(fld(std::string(n) + "BG", &R::brak));
+        f.push_back(fld(std::string(n) + "SFG", &R::brak));
+        f.push_back(fld(std::string(n) + "SBG", &R::brak));
+    };
+    std::vector<host::Field<R>> f;
+    f.push_back(fld("Wiersz", &R::Wiersz, 20));
+    kolory(f, &R::kolorWiersz, "Wiersz");
+    f.push_back(fld("Poziom", &R::poziom));
+    f.push_back(fld("Zmiana", &R::Zmiana, 1));
+    f.push_back(fld("Ikona", &R::ikona));
+    f.push_back(fld("Nazwa", &R::Nazwa, 150));
+    kolory(f, &R::kolorNazwa, "Nazwa");
+    f.push_back(fld("Nip", &R::Nip, 20));
+    kolory(f, &R::kolorNip, "Nip");
+    f.push_back(fld("Wartosc", &R::Wartosc, 15, 2));
+    f.push_back(fld("Roznica", &R::Roznica, 15, 2));
+    kolory(f, &R::kolorKwot, "Roznica");
+    if constexpr (std::is_same_v<B, Decimal>) f.push_back(fld("Bylo", bylo, 15, 2));
+    else f.push_back(fld("Bylo", bylo, szerokosc));
+    kolory(f, &R::kolorKwot, "Bylo");
+    f.push_back(fld("Jest", &R::Jest, 15, 2));
+    kolory(f, &R::kolorKwot, "Jest");
+    f.push_back(fld("IdGrupyNip", &R::IdGrupyNip));
+    return host::Layout<R>{std::move(f)};
+}
+
+}  // namespace
+
+const host::Layout<WierszPozycji>& WierszPozycji::layout() {
+    static const auto l = ukladPozycji(&WierszPozycji::Bylo, 0);
+    return l;
+}
+const host::Layout<WierszPozycji>& WierszPozycji::layoutGrupy() {
+    static const auto l = ukladPozycji(&WierszPozycji::ByloTekst, 40);
+    return l;
+}
+const host::Layout<WierszSzczegolu27>& WierszSzczegolu27::layout() {
+    using R = WierszSzczegolu27;
+    using host::fld;
+    static const host::Layout<R> l{{fld("ByloJest", &R::ByloJest, 9), fld("Nip", &R::Nip, 20), fld("Nazwa", &R::Nazwa, 199),
+                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
+                                    fld("IdGrupa2", &R::IdGrupa2)}};
+    return l;
+}
+
+namespace {
+
+Step krok(Krok k) { return k == Krok::Dalej ? Step::GoOn : k == Krok::Odmowa ? Step::Refused : Step::Leave; }
+
+void wypelnij(host::Queue<WierszPozycji>& q, const std::vector<WierszListy>& v) {
+    q.free();
+    for (const auto& w : v) {
+        WierszPozycji r;
+        r.Wiersz = w.Kraj;
+        r.kolorWiersz = w.kolorKraj;
+        r.poziom = w.poziom;
+        r.ikona = w.ikona;
+        r.Nazwa = w.Nazwa;
+        r.kolorNazwa = w.kolorNazwa;
+        r.Nip = w.Nip;
+        r.kolorNip = w.kolorNip;
+        r.Wartosc = w.Wartosc;
+        r.Roznica = w.Roznica;
+        r.Bylo = w.Bylo;
+        r.ByloTekst = w.ByloTekst;
+        r.Jest = w.Jest;
+        r.kolorKwot = w.kolorKwot;
+        r.IdGrupyNip = w.IdGrupyNip;
+        q.add(std::move(r));
+    }
+}
+
+}  // namespace
+
+// ---- the model -------------------------------------------------------------------------------------------
+
+void Vat27Model::bind(host::ui::Window& w) {
+    using host::ui::UseVar;
+    auto& d = f.dane;
+    summary::window::wiazPola(w, {&d.NIP, &d.UrzadSkarbowy, &d.sKodUrzedu, &d.NazwaPelna, &d.sRegon, &d.sNazwisko, &d.sImie,
+                                  &d.Imie, &d.Nazwisko, &d.TelefonKontaktowy, &d.sStatusUPO, &d.RefId, &d.dataWyslaniaUPO,
+                                  &d.dataOdebraniaUPO, &d.DataWypelnienia});
+    w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
+    w.use("?sDataUrodzenia", UseVar(d.sDataUrodzenia, 10));
+    w.useField<PodNag>("?CelZlozeniaFormularza:2", "Korekta");
+    w.use("?nDostawy", UseVar(f.sumy.dostawy.jest));
+    w.use("?nDostawyBylo", UseVar(f.sumy.dostawy.bylo));
+    w.use("?nDostawyRoznica", UseVar(f.sumy.dostawy.roznica));
+    w.use("?nUslugi", UseVar(f.sumy.uslugi.jest));
+    w.use("?nUslugiBylo", UseVar(f.sumy.uslugi.bylo));
+    w.use("?nUslugiRoznica", UseVar(f.sumy.uslugi.roznica));
+    const auto& uklad = f.grupowany() ? WierszPozycji::layoutGrupy() : WierszPozycji::layout();
+    w.bindList("?BrowseDostawy", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(dostawy, uklad));
+    w.bindList("?BrowseUslugi", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(uslugi, uklad));
+    if (f.grupowany()) {
+        w.bindList("?BrowseDostawyDet", dostawyDet);
+        w.bindList("?BrowseQueue:UslugiRODet", uslugiDet);
+    }
+}
+
+Step Vat27Model::przygotujNowa() {
+    f.Zadanie = 1;
+    const Step s = krok(f.PrzygotujRekord());
+    if (s != Step::GoOn) return s;
+    if (f.OdpowiedzFormularza != 1) return Step::Leave;
+    f.DaneFirmy();
+    f.dane.DataWypelnienia = host::TODAY();
+    f.UstawStatusWysylki();
+    return Step::GoOn;
+}
+
+Step Vat27Model::wczytaj(Long zadanie) {
+    const auto& p = buf<PodNag>();
+    f.Zadanie = Short(zadanie);
+    f.StatusPrzyOtwarciu = f.PoprzedniStatus = p.Status;
+    f.DaneFirmy();
+    const Step s = krok(f.WczytajElementy());
+    if (s != Step::GoOn) return s;
+    f.Sumuj();
+    f.UstawStatusWysylki();
+    return Step::GoOn;
+}
+
+Step Vat27Model::zmienOkres() {
+    if (f.Zadanie != 1) return Step::GoOn;
+    return krok(f.ZmienOkres());
+}
+
+Step Vat27Model::oblicz() {
+    if (!f.okresObliczalny()) return Step::Refused;
+    return krok(f.Przelicz());
+}
+
+Step Vat27Model::zapisz() {
+    f.sStatus = host::CLIP(buf<PodNag>().Status == 0 ? f.tekst("Bufor") : f.sStatus);
+    return krok(f.ZapiszFormularz());
+}
+
+Step Vat27Model::usunNowa() {
+    f.UsunNowyNaglowek();
+    return Step::GoOn;
+}
+
+bool Vat27Model::sprawdzWymagane(SummaryForm&) {
+    // The older form accepts only the periods it serves.
+    if (f.okresObliczalny()) return true;
+    const auto& p = buf<PodNag>();
+    host::HYKERR(2862, "Zapisanie deklaracji VAT-27 za okres " + std::to_string(p.Miesiac) + "." + std::to_string(p.Rok) +
+                           " nie jest możliwe.");
+    return false;
+}
+
+bool Vat27Model::sprawdzKorekty(SummaryForm&) { return f.SprawdzPozniejszaKorekte() == Krok::Dalej; }
+
+std::string Vat27Model::tytul(const host::ui::Window&) const {
+    std::string t(f.korekta() ? f.rec.titleCorrection : f.rec.title);
+    // The quarterly kind of the older form names itself VAT-27K.
+    if (f.TypPodatku == KindQuarterly) {
+        const auto i = t.find("VAT-27");
+        if (i != std::string::npos) t.insert(i + 6, "K");
+    }
+    return f.tekst(t);
+}
+
+Long Vat27Model::kontekst(const host::ui::Window& w) const {
+    const Long t = w.selectedTab("?CurrentTab");
+    if (t == w.id("?DaneTab")) return 2;
+    if (t == w.id("?DostawyTab")) return 3;
+    if (t == w.id("?OswiadczenieTab")) return 6;
+    return 1;
+}
+
+void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
+    auto& q = usl ? uslugiDet : dostawyDet;
+    q.free();
+    if (!f.grupowany()) return;
+    const auto& lista = usl ? uslugi : dostawy;
+    const Long wiersz = s.w.selection(usl ? "?BrowseUslugi" : "?BrowseDostawy");
+    if (wiersz < 1 || wiersz > Long(lista.records())) return;
+    const Short grupa = lista[std::size_t(wiersz - 1)].IdGrupyNip;
+    if (grupa == 0) return;
+    const bool kor = f.korekta();
+    for (const auto& r : (usl ? f.GUslugi : f.GDostawy).szczegoly) {
+        if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
+        q.add(WierszSzczegolu27{kor ? (r.Jest ? "JEST" : "BYŁO") : "", r.Nip, r.Nazwa, r.Wartosc, r.IdGrupa1, r.IdGrupa2});
+    }
+}
+
+void Vat27Model::pokaz(SummaryForm& s) {
+    const bool kor = f.korekta();
+    if (f.grupowany()) {
+        wypelnij(dostawy, wierszeListy(f.GDostawy.grupy, false, f.rec, f.TypPodatku, kor));
+        wypelnij(uslugi, wierszeListy(f.GUslugi.grupy, true, f.rec, f.TypPodatku, kor));
+    } else {
+        wypelnij(dostawy, wierszeListy(f.QDostawy, false));
+        wypelnij(uslugi, wierszeListy(f.QUslugi, true));
+    }
+    for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
+        if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
+    pokazSzczegoly(s, false);
+    pokazSzczegoly(s, true);
+    // A filing shows no "Było" or "Różnica".
+    for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
+                   "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
+        kor ? s.w.unhide(c) : s.w.hide(c);
+    if (f.grupowany())
+        for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+    const bool osoba = f.dane.RodzajPodatnika == 2;
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? s.w.enable(c) : s.w.disable(c);
+    for (auto c : {"?NazwaPelna", "?sRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
+    // The purpose of an accepted declaration cannot be changed.
+    const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
+    for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2"}) bufor ? s.w.enable(c) : s.w.disable(c);
+    s.w.setTitle(tytul(s.w));
+}
+
+void Vat27Model::zmienCel(SummaryForm& s) {
+    // A correction takes the next number of the period when it may be one; else it stays a filing.
+    if (f.korekta() && f.UstalNumerKorekty() != Krok::Dalej) buf<PodNag>().Korekta = 0;
+    f.Zmieniony = true;
+    pokaz(s);
+}
+
+// ---- the forms' own controls -------------------------------------------------------------------------------
+
+namespace {
+
+Vat27Model& model(SummaryForm& s) { return static_cast<Vat27Model&>(s.m); }
+
+Wynik cel(SummaryForm& s) {
+    model(s).zmienCel(s);
+    return Wynik::Dalej;
+}
+Wynik dostawySzczegoly(SummaryForm& s) {
+    model(s).pokazSzczegoly(s, false);
+    return Wynik::Dalej;
+}
+Wynik uslugiSzczegoly(SummaryForm& s) {
+    model(s).pokazSzczegoly(s, true);
+    return Wynik::Dalej;
+}
+constexpr Row Vat27Rows[] = {
+    {"?PON:Korekta", zd::Akceptacja, true, cel},
+    {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
+    {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
+    {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
+    {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
+};
+
+}  // namespace
+
+// The VAT-27 forms call the office list by its other name.
+const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .procedureName = "VAT_27_2", .procedureId = 8684,
+                                            .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW"};
+const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
+                                               .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
+                                               .officeList = "LISTAURZEDOW"};
+const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
+                                              .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
+                                              .officeList = "LISTAURZEDOW"};
+
+}  // namespace vat27
+
+// The dispatcher calls the three forms with the tax kind; the outcome is the global response.
+Short VAT_27_2(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27Desc, vat27::v2, t); }
+Short VAT_27_2GRP(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27GrpDesc, vat27::v2grp, t); }
+Short VAT_27_1GRP(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27V1Desc, vat27::v1grp, t); }
+HOST_EXPORT(VAT_27_2, "typPodatku")
+HOST_EXPORT(VAT_27_2GRP, "typPodatku")
+HOST_EXPORT(VAT_27_1GRP, "typPodatku")

@@ -1,0 +1,81 @@
+#pragma once
+// The three VAT-27 forms on the summary form shell: their windows as data and the model that drives
+// the VAT-27 engine (`Formularz`) from the window.
+#include <string>
+#include <vector>
+
+#include "forms/summary/window/shell.h"
+#include "forms/vat27/form.h"
+#include "forms/vat27/lists.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+
+namespace vat27 {
+
+std::vector<host::ui::ControlDef> layoutVat27();
+extern const vat7::WindowData Vat27Window;     // VAT_27_2
+extern const vat7::WindowData Vat27GrpWindow;  // VAT_27_2GRP: the plain window and its patch
+extern const vat7::WindowData Vat27V1Window;   // VAT_27_1GRP: the grouped window and its patch
+extern const summary::window::WindowDesc Vat27Desc, Vat27GrpDesc, Vat27V1Desc;
+
+// A row of a position list as the list's columns take their fields: the row number (with its
+// colours and tree level), the change icon, name, NIP, amount, "Różnica", "Było", "Jest".
+struct WierszPozycji {
+    std::string Wiersz;
+    Long kolorWiersz = -1, poziom = 2;
+    std::string Zmiana;
+    Long ikona = 1;
+    std::string Nazwa;
+    Long kolorNazwa = -1;
+    std::string Nip;
+    Long kolorNip = -1;
+    Decimal Wartosc, Roznica, Bylo;
+    std::string ByloTekst;
+    Decimal Jest;
+    Long kolorKwot = -1;
+    Long brak = -1;               // the colours a row never sets (background, selected)
+    Short IdGrupyNip = 0;
+    static const host::Layout<WierszPozycji>& layout();         // plain: "Było" is an amount
+    static const host::Layout<WierszPozycji>& layoutGrupy();    // grouped: "Było" is a text
+};
+// A contractor row of a grouped form's detail list.
+struct WierszSzczegolu27 {
+    std::string ByloJest, Nip, Nazwa;
+    Decimal Wartosc;
+    Short IdGrupa1 = 0, IdGrupa2 = 0;
+    static const host::Layout<WierszSzczegolu27>& layout();
+};
+
+class Vat27Model : public summary::window::Model {
+public:
+    Vat27Model(const Record& r, Short typPodatku) : f(r, typPodatku) {}
+
+    Formularz f;
+    host::Queue<WierszPozycji> dostawy, uslugi;
+    host::Queue<WierszSzczegolu27> dostawyDet, uslugiDet;
+    Long dataUrodzenia = 0;
+
+    void bind(host::ui::Window& w) override;
+    summary::window::Step przygotujNowa() override;
+    summary::window::Step wczytaj(Long zadanie) override;
+    summary::window::Step oblicz() override;
+    summary::window::Step zapisz() override;
+    summary::window::Step usunNowa() override;
+    summary::window::Step zmienOkres() override;
+    bool wlasneHaki() const override { return true; }
+    bool zmieniona() const override { return f.Zmieniony; }
+    bool obliczalna() const override { return f.okresObliczalny(); }
+    void zapisana() override { f.NowyNaglowek = 0; }
+    bool sprawdzWymagane(summary::window::SummaryForm& s) override;
+    bool sprawdzKorekty(summary::window::SummaryForm& s) override;
+    void pokaz(summary::window::SummaryForm& s) override;
+    std::string tytul(const host::ui::Window& w) const override;
+    std::string tekst(std::string_view t) const override { return f.tekst(t); }
+    Long kontekst(const host::ui::Window& w) const override;
+
+    // The filing/correction switch: a correction takes its number (or goes back to a filing).
+    void zmienCel(summary::window::SummaryForm& s);
+    void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
+};
+
+}  // namespace vat27

@@ -1,0 +1,256 @@
+// The VAT-27 windows on the summary form shell: the control registries of the three windows, a
+// filing computed and saved, its correction with "Było" and "Różnica", the grouped window's
+// contractor details, the older form's period refusal, and the dispatcher opening the forms.
+#include <functional>
+
+#include "forms/summary/window/shell.h"
+#include "forms/vat27/vat27_fixture.h"
+#include "forms/vat27/window.h"
+#include "host/erp/offices.h"
+#include "host/rt/exports.h"
+#include "host/svc/global_request.h"
+#include "host/svc/test_support.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using host::ui::Window;
+using vat27::test::Vat27Test;
+using Oblicz = Short(Short, Short, vat27::Pozycje&, vat27::Pozycje&, Byte, Byte);
+using ObliczGrp = Short(Short, Short, vat27::PozycjeB&, vat27::PozycjeB&, Byte, Byte);
+
+QTTRANSVAT27 poz(std::string nip, std::string nazwa, const char* kwota, Long knt) {
+    QTTRANSVAT27 r;
+    r.Kraj = "PL";
+    r.Nip = std::move(nip);
+    r.Nazwa = std::move(nazwa);
+    r.Wartosc = Decimal::of(kwota);
+    r.KntNumer = knt;
+    return r;
+}
+QTTRANSVAT27B pozB(std::string nip, std::string nazwa, const char* kwota, Long knt, Long kna) {
+    QTTRANSVAT27B r;
+    r.Kraj = "PL";
+    r.Nip = std::move(nip);
+    r.Nazwa = std::move(nazwa);
+    r.Wartosc = Decimal::of(kwota);
+    r.KntNumer = knt;
+    r.KnaNumer = r.KnaPierwotny = kna;
+    return r;
+}
+
+class Vat27Okno : public Vat27Test {
+protected:
+    void SetUp() override {
+        Vat27Test::SetUp();
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7697");
+    }
+    static Short otworzOkno(const char* nazwa, Long zadanie, Short typ = vat27::KindMonthly) {
+        host::GLOBALREQUEST() = zadanie;
+        return host::bind<Short(Short)>(nazwa)(typ);
+    }
+    static void nowyBufor() {
+        host::db::buf<PodNag>() = PodNag{};
+        host::db::buf<PodNag>().GIDTyp = vat27::GidTyp;
+    }
+    static std::function<Oblicz> dubel(const char* kwotaA) {
+        return [kwotaA](Short, Short, vat27::Pozycje& d, vat27::Pozycje& u, Byte, Byte) -> Short {
+            d.free();
+            u.free();
+            d.add(poz("5260250274", "Alfa", kwotaA, 1));
+            d.add(poz("1234563218", "Beta", "200.00", 2));
+            u.add(poz("5260250274", "Alfa", "50.00", 1));
+            return 1;
+        };
+    }
+    static std::vector<std::string> etykiety(const summary::window::WindowDesc& d) {
+        std::vector<std::string> l;
+        for (const auto& c : summary::window::windowDefOf(d).controls)
+            if (c.type != host::ui::ControlType::End) l.push_back(c.label);
+        return l;
+    }
+};
+
+// 115 controls in the plain window; the grouped windows have 119, the detail lists at 79 and 89
+// and the heading prompt and switch at the end; version 1 differs in texts only.
+TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
+    const auto plain = etykiety(vat27::Vat27Desc);
+    const auto grp = etykiety(vat27::Vat27GrpDesc);
+    ASSERT_EQ(plain.size(), 115u);
+    ASSERT_EQ(grp.size(), 119u);
+    EXPECT_EQ(etykiety(vat27::Vat27V1Desc), grp);
+    EXPECT_EQ(plain[15], "?sStatus");
+    EXPECT_EQ(plain[109], "?PrzeliczButton");
+    EXPECT_EQ(plain[111], "?Cli_Zapisz");
+    EXPECT_EQ(plain[113], "?ReadOnlyMode");
+    EXPECT_EQ(grp[78], "?BrowseDostawyDet");
+    EXPECT_EQ(grp[88], "?BrowseQueue:UslugiRODet");
+    EXPECT_EQ(grp[111], "?PrzeliczButton");
+    EXPECT_EQ(grp[113], "?Cli_Zapisz");
+    EXPECT_EQ(grp[115], "?ReadOnlyMode");
+    EXPECT_EQ(grp[117], "?Prompt3");
+    EXPECT_EQ(grp[118], "?WgKontrahentow");
+    // Version 1 numbers its boxes one higher from the office on.
+    Window v1(summary::window::windowDefOf(vat27::Vat27V1Desc));
+    EXPECT_EQ(v1.caption("?Prompt11"), "7. Urząd skarbowy, do którego adresowana jest informacja");
+    EXPECT_EQ(v1.caption("?Prompt34"), "16. Data wypełnienia");
+    Window v2(summary::window::windowDefOf(vat27::Vat27GrpDesc));
+    EXPECT_EQ(v2.caption("?Prompt8"), "4. Miesiąc");
+    EXPECT_EQ(v2.caption("?Prompt34"), "15. Data wypełnienia");
+}
+
+// A filing of March 2017 made in the window, accepted and saved; then a correction switched on in a
+// second new declaration computes "Było"/"Różnica" and saves as number 2.
+TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
+    {
+        host::ExportOverride<Oblicz> o("OBLICZ_VAT27", dubel("100.00"));
+        nowyBufor();
+        host::test::UiScript s;
+        s.in("VAT_27_2")
+            .check([](Window& w) {
+                EXPECT_EQ(w.title(), "Informacja VAT-27 (2)");
+                EXPECT_EQ(w.text("?PON:Rok"), "2017");
+                EXPECT_EQ(w.text("?PON:Miesiac"), "3");
+                EXPECT_EQ(host::db::buf<PodNag>().Numer, 1);
+                EXPECT_TRUE(w.hidden("?nDostawyBylo"));
+            })
+            .press("?PrzeliczButton")
+            .check([](Window& w) {
+                ASSERT_EQ(w.list("?BrowseDostawy")->rows(), 2u);
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "Alfa");
+                EXPECT_EQ(w.text("?nDostawy"), "300.00");
+                EXPECT_EQ(w.list("?BrowseUslugi")->rows(), 1u);
+            })
+            .command("select ?sStatus Zaakceptowana")
+            .press("?Cli_Zapisz");
+        (void)otworzOkno("VAT_27_2", 1);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    }
+    const Long filing = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Numer = 1"));
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(filing)), 1);
+    EXPECT_EQ(elementy(filing).count(1002), 1u);
+    {
+        host::ExportOverride<Oblicz> o("OBLICZ_VAT27", dubel("120.00"));
+        nowyBufor();
+        host::test::UiScript s;
+        s.in("VAT_27_2")
+            .check([](Window&) { EXPECT_EQ(host::db::buf<PodNag>().Numer, 2); })
+            .command("select ?PON:Korekta 2")
+            .check([](Window& w) {
+                EXPECT_EQ(host::db::buf<PodNag>().Korekta, 1);
+                EXPECT_EQ(w.title(), "Informacja VAT-27 KOR (2)");
+            })
+            .press("?PrzeliczButton")
+            .check([](Window& w) {
+                EXPECT_FALSE(w.hidden("?nDostawyBylo"));
+                EXPECT_EQ(w.text("?nDostawy"), "320.00");
+                EXPECT_EQ(w.text("?nDostawyBylo"), "300.00");
+                EXPECT_EQ(w.text("?nDostawyRoznica"), "20.00");
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 6), "20.00");
+            })
+            .press("?Cli_Zapisz");
+        (void)otworzOkno("VAT_27_2", 1);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    }
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Korekta = 1 AND PON_Numer = 2"), 1);
+}
+
+// The grouped window: one group per NIP, and the contractors of the selected group on
+// "Według kontrahentów"; leaving without saving removes the new header.
+TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
+    host::ExportOverride<ObliczGrp> o("OBLICZ_VAT27_GRP", [](Short, Short, vat27::PozycjeB& d, vat27::PozycjeB& u, Byte, Byte) -> Short {
+        d.free();
+        u.free();
+        d.add(pozB("5260250274", "Alfa", "100.00", 1, 11));
+        d.add(pozB("5260250274", "Alfa Oddział", "40.00", 1, 12));
+        d.add(pozB("1234563218", "Beta", "200.00", 2, 21));
+        return 1;
+    });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    nowyBufor();
+    host::test::UiScript s;
+    s.in("VAT_27_2Grp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.title(), "Informacja VAT-27 Grp (2)");
+            EXPECT_TRUE(w.hidden("?BrowseDostawyDet"));
+        })
+        .press("?PrzeliczButton")
+        .check([](Window& w) { EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 2u); })
+        .press("?WgKontrahentow")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.hidden("?BrowseDostawyDet"));
+            auto* l = w.list("?BrowseDostawyDet");
+            ASSERT_TRUE(l);
+            // The first group is the selected one; its contractors only.
+            const auto nip = w.cellText("?BrowseDostawy", 1, 4);
+            for (Long r = 1; r <= Long(l->rows()); ++r) EXPECT_EQ(w.cellText("?BrowseDostawyDet", r, 2), nip);
+            EXPECT_GE(l->rows(), 1u);
+        })
+        .close();
+    (void)otworzOkno("VAT_27_2GRP", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
+// The older grouped form serves months up to June 2017: July is neither computed nor accepted.
+TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
+    host::setToday(host::dayNumber(2017, 7, 10));
+    nowyBufor();
+    host::test::UiScript s;
+    s.in("VAT_27_1Grp")
+        .check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); })
+        .command("select ?sStatus Zaakceptowana")
+        .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_27_1GRP", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(pokazano(2862));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
+// The dispatcher opens a stored declaration in its form (version 3 → VAT_27_2) with the kind.
+TEST_F(Vat27Okno, DispatcherOpensAStoredDeclaration) {
+    const Long id = naglowek(vat27::KindMonthly, 2017, 3, 1, 1, 0);
+    pozycja(id, 1001, "5260250274", "Alfa", "100.00", 1);
+    wczytajNaglowek(id);
+    std::string tytul;
+    Long wiersze = 0;
+    host::test::UiScript s;
+    s.in("VAT_27_2")
+        .check([&](Window& w) {
+            tytul = w.title();
+            wiersze = Long(w.list("?BrowseDostawy")->rows());
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+        })
+        .close();
+    host::GLOBALREQUEST() = host::request::Change;
+    host::bind<void()>("VAT_7")();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(tytul, "Informacja VAT-27 (2)");
+    EXPECT_EQ(wiersze, 1);
+    EXPECT_FALSE(pokazano(8090));
+}
+
+// The office button opens the office list under its VAT-27 name; a cancelled pick changes nothing.
+TEST_F(Vat27Okno, OfficeListByItsOtherNameAndACancelledPick) {
+    host::erp::resetOfficeList();
+    nowyBufor();
+    Long urzad = -1;
+    host::test::UiScript s;
+    s.in("VAT_27_2")
+        .check([&](Window&) { urzad = host::db::buf<PodNag>().USNumer; })
+        .press("?USButton")
+        .pick("")
+        .check([&](Window&) { EXPECT_EQ(host::db::buf<PodNag>().USNumer, urzad); })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_27_2", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(host::erp::officeListCalls().size(), 1u);
+    EXPECT_EQ(host::erp::officeListCalls()[0].request, host::request::Select);
+    EXPECT_TRUE(host::exportHas<void(Byte)>("LISTAURZEDOW"));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The country-code test of the call-off stock editors, the placeholder element editor and the two
+// empty exports.
+#include "forms/vatue/callofstock/placeholders.h"
+
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace vatue {
+
+Byte CzyZgodneKraje(std::string_view a, std::string_view b) {
+    const std::string x = host::CLIP(host::LEFT(a)), y = host::CLIP(host::LEFT(b));
+    if (x.empty() || y.empty()) return 1;
+    return x == y ? 1 : 0;
+}
+
+}  // namespace vatue
+
+void VATUEKEDYCJAELEM(std::string) {
+    namespace ui = host::ui;
+    constexpr const char* nazwa = "VATUEKEdycjaElem";
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    const Long odpowiedz = host::response::Cancelled;
+    host::VTProcedureManagerClass pm;
+    bool haki = false;
+    auto koniec = [&] {
+        if (haki) host::CALLBACKONRETURN(pm.PodajProceduraID());
+        pm.Zakonczenie();
+        host::GLOBALRESPONSE() = odpowiedz;
+        host::OGLOBALTHREADS().DeleteRecord(nazwa, Long(host::THREAD()));
+        if (haki) host::CALLBACKONEXIT(pm.PodajProceduraID());
+    };
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) return koniec();
+    pm.UstawInfoProcedury(nazwa);
+    if (pm.Inicjalizacja() == 0) return koniec();
+    const Long id = pm.PodajProceduraID();
+    haki = true;
+    if (host::CALLBACKONINIT(id) == 0) return koniec();
+    static const ui::WindowDef def("Caption", nazwa,
+                                   {ui::toolbar("?TOOLBAR1"), ui::end(), ui::sheet("?CurrentTab"), ui::tab("?Tab1", "Ogólne"),
+                                    ui::prompt("?PROMPT1", "1"), ui::end(), ui::end()});
+    ui::Window w(def);
+    w.open();
+    std::vector<std::pair<std::string, Long>> q;
+    for (Long n : w.numbers()) host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
+    host::CALLBACKSETCONTROLIDS(id, &q);
+    host::POPUPWYPELNIJKOLEJKEKONTROLEK(id, q);
+    w.setProp(Long(0), "Nazwa", "");
+    w.setProp(Long(0), "NazwaProcedury", nazwa);
+    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) {
+        w.close();
+        host::POPUPWYCZYSCKOLEJKEKONTROLEK(id);
+        return koniec();
+    }
+    while (w.next()) {
+        if (w.event() == host::EVENT::Notify && host::NOTIFICATION() == 280) w.breakLoop();
+    }
+    w.close();
+    host::POPUPWYCZYSCKOLEJKEKONTROLEK(id);
+    koniec();
+}
+
+void VUECOSCZYDUPLIKACJAPOZYCJI() {}
+void VUECOSCZYKNTGLOWNYZASTAPIONYTAKISAM() {}
+
+HOST_EXPORT(VATUEKEDYCJAELEM, "element=")
+HOST_EXPORT(VUECOSCZYDUPLIKACJAPOZYCJI)
+HOST_EXPORT(VUECOSCZYKNTGLOWNYZASTAPIONYTAKISAM)

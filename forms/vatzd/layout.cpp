@@ -1,0 +1,124 @@
+// The window of the VAT-ZD (2) notification as data: 82 controls in the order of their ids.
+#include "forms/vatzd/window.h"
+
+namespace vatzd {
+
+using namespace host::ui;
+
+namespace {
+ControlDef p(std::string l, std::string t = {}) { return prompt(std::move(l), std::move(t)); }
+}  // namespace
+
+std::vector<ControlDef> layoutVatZD() {
+    return {
+        toolbar("?TOOLBAR1"),
+        end(),
+        sheet("?CurrentTab"),
+        tab("?TabOgolne", "Ogólne"),
+        p("?PROMPTNaglowek", "ZAWIADOMIENIE VAT-ZD/KOREKTA PODATKU NALICZONEGO"),
+        group("?grpWierzycielDluznik"),
+        check("?bWierzyciel", "Wierzyciel (VAT-ZD)"),
+        check("?bDluznik", "Dłużnik"),
+        end(),
+        group("?GROUPZawiadomienie", "Zawiadomienie"),
+        option("?PON:Kwartal", "za:").tip("kwartał (w przypadku deklaracji kwartalnych)"),
+        radio("?PON:Kwartal:Radio1", "miesiąc").value("0"),
+        radio("?PON:Kwartal:Radio2", "kwartał").value("1"),
+        end(),
+        p("?PROMPTRok", "Rok:"),
+        p("?PROMPTMiesiac", "Miesiąc:"),
+        spin("?PON:Rok", "@n04").range(1900, 9999).tip("rok deklaracji"),
+        spin("?PON:Miesiac", "@n02").range(1, 12).tip("miesiąc deklaracji"),
+        button("?btnDataNaDzien", "Na dzień:"),
+        entry("?PON:DataNaDzien", "@D06-B").tip("dla deklaracji zgłoszeniowych ZUS - data na dzień"),
+        p("?PROMPTWprowadzil", "Wprowadził:"),
+        p("?PROMPTZmodyfikowal", "Zmodyfikował:"),
+        p("?PROMPTZatwierdzil", "Zatwierdził"),
+        p("?PROMPTStatusEDekl", "Status e-deklaracji"),
+        p("?PROMPTNumerRef", "Numer referencyjny:"),
+        p("?PROMPTDataRej", "Data rejestracji:"),
+        p("?PROMPTDataPotw", "Data potwierdzenia:"),
+        entry("?sWprowadzil", "@s30").readOnly(),
+        entry("?sZmodyfikowal", "@s30").readOnly(),
+        entry("?sZatwierdzil", "@s30").readOnly(),
+        entry("?sStatusEDekl", "@s30").readOnly(),
+        entry("?sNumerRef", "@s30").readOnly(),
+        entry("?lDataRej", "@s30").readOnly(),
+        entry("?lDataPotw", "@s30").readOnly(),
+        dropList("?sStatus", {"Bufor", "Zaakceptowana", "Zatwierdzona", "Anulowana"}),
+        p("?PROMPTStatus", "Status:"),
+        button("?PopupButton", "Do deklaracji:"),
+        check("?PopupCheck").tip("Rozwija menu dostępnych opcji"),
+        entry("?sDeklaracjaGlownaRodzaj", "@s20").readOnly(),
+        entry("?sDeklaracjaGlownaOkres", "@s20").readOnly(),
+        entry("?sDeklaracjaGlownaStatus", "@s20").readOnly(),
+        option("?bKorekta", "Korekta").readOnly(),
+        radio("?bKorekta:Radio1", "tak").value("1"),
+        radio("?bKorekta:Radio2", "nie").value("0"),
+        end(),
+        end(),
+        end(),
+        tab("?TABWierzyciel", "Wierzyciel"),
+        listBox("?qbWierzyciel"),
+        p("?VatZDTabPrompt2a", "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY "),
+        p("?VatZDTabPrompt2b", "OPODATKOWANIA ORAZ PODATKU NALICZONEGO"),
+        group("?GroupZDKorektaVat", "Korekta VAT"),
+        button("?btnWZDKorNaDzien", "Na dzień:"),
+        entry("?dZDNaDzien_Kor", "@D06-B"),
+        p("?PromptZDKorektaRejestr", "Rejestr:"),
+        dropList("?RejestrWierz"),
+        button("?btnWZDGenerujKorVat", "Korekta VAT"),
+        end(),
+        group("?GroupZDPrezentujPozycje"),
+        option("?bVZDPrezentujPozycjeVZDOp"),
+        radio("?bVZDPrezentujPozycjeVZDOp:Radio1", "Bieżące").value("0"),
+        radio("?bVZDPrezentujPozycjeVZDOp:Radio2", "Różnicowo").value("1"),
+        end(),
+        check("?bVZDPrezentujPozycjeZD", "Prezentuj pozycje VAT-ZD"),
+        check("?bVZDPrezentujPozycjeKoryg", "Prezentuj pozycje korygujące"),
+        end(),
+        button("?btnWZDNaDzien", "Na dzień:"),
+        entry("?dZDNaDzien", "@D06-B"),
+        button("?btnPrzelczVATZD").icon("policz20.ico").tip("Generuj pozycje"),
+        button("?btnWZDDodajPlatnosc").icon("Dodaj20.ico").tip("Dodaj płatność"),
+        button("?btnWZDPodgladDok").icon("lupa20.ico").tip("Podgląd dokumentu"),
+        button("?btnWZDPodgladPlat").icon("lupa20.ico").tip("Podgląd płatności"),
+        button("?btnWZDDelete").icon("usun20.ico").tip("Usuń"),
+        check("?bWZDSuma").icon("suma20.ico"),
+        group("?GroupZDPodsumowanie", "Podsumowanie"),
+        p("?PROMPTSumaVat", "VAT:"),
+        p("?PROMPTKorSumaVat", "VAT:"),
+        p("?PROMPTSumaNetto", "Netto:"),
+        p("?PROMPTKorSumaNetto", "Netto:"),
+        spin("?dVZDSumaNetto", "@N-15.2").readOnly(),
+        spin("?dVZDSumaVat", "@N-15.2").readOnly(),
+        spin("?dVZDKorSumaNetto", "@N-15.2").readOnly(),
+        spin("?dVZDKorSumaVat", "@N-15.2").readOnly(),
+        end(),
+        end(),
+        tab("?TABDluznik", "Dłużnik"),
+        end(),
+        end(),
+        button("?Cli_GetPrev").icon("VCRrewind20.ico").tip("Poprzednia pozycja z listy"),
+        button("?Cli_GetNext").icon("VCRfastforward20.ico").tip("Następna pozycja z listy"),
+        button("?Cli_Zapisz").tip("Zapisz zmiany").acceptAll(),
+        button("?Cli_Anuluj").icon("ANULUJ20.ICO").tip("Anuluj"),
+        check("?ReadOnlyMode").icon("zapiso20.ICO").tip("Zablokuj możliwość zapisu zmian"),
+        check("?Pinezka").icon("PIN_O20.ICO").tip("Pozostaw okno na wierzchu"),
+        button("?SqlButton").icon("R_Wykonaj.ico").tip("Wykonanie raportu"),
+    };
+}
+
+namespace {
+// The positions: invoice, issue and due dates, contractor, NIP, net and VAT (the queue's fields by
+// number).
+constexpr vat7::ListFormat ZdLists[] = {
+    {"?qbWierzyciel",
+     "80L(2)|M~Nr faktury~@s50@#21#50L(2)|M~Data wyst.~@D17@#25#50L(2)|M~Termin~@D17@#26#"
+     "80L(2)|M~Kontrahent~@s30@#23#60L(2)|M~NIP~@s25@#24#70R(2)|M~Netto~@N-15.2@#7#70R(2)|M~VAT~@N-15.2@#8#"},
+};
+}  // namespace
+
+const vat7::WindowData ZdWindow{.controls = layoutVatZD, .listFormats = ZdLists, .icon = "R_Deklaracje.ico"};
+
+}  // namespace vatzd

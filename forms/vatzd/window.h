@@ -1,0 +1,56 @@
+#pragma once
+// The VAT-ZD (2) notification on the form shell: its window as data and the model over the
+// notification's routines (link, positions, status).
+#include <string>
+#include <vector>
+
+#include "forms/summary/window/shell.h"
+#include "forms/vatzd/zawiadomienie.h"
+
+namespace vatzd {
+
+std::vector<host::ui::ControlDef> layoutVatZD();
+extern const vat7::WindowData ZdWindow;
+extern const summary::window::WindowDesc ZdDesc;
+
+class ZdModel : public summary::window::Model {
+public:
+    ZdModel(Short& rok, Short& miesiac) : rok_(rok), miesiac_(miesiac) {}
+
+    Byte bWierzyciel = 1, bDluznik = 0, bKorekta = 0, bWZDSuma = 0;
+    std::string glownaRodzaj, glownaOkres, glownaStatus;
+    Long dataPozycji = 0, dataKorekty = 0;
+    std::string rejestr;
+    Decimal sumaNetto, sumaVat, korektaNetto, korektaVat;
+    PozycjeZD pozycje;
+    Liczniki liczniki;
+    Long nowy = 0;                 // the header this window added and never saved
+    bool zmiany = false;           // edited since the load or the last save
+    bool zapisy = false;           // rows written outside the save (positions, status)
+
+    void bind(host::ui::Window& w) override;
+    summary::window::Step przygotujNowa() override;
+    summary::window::Step wczytaj(Long zadanie) override;
+    summary::window::Step oblicz() override { return summary::window::Step::GoOn; }
+    summary::window::Step zapisz() override;
+    summary::window::Step usunNowa() override;
+    bool zmieniona() const override { return zmiany; }
+    bool zapisanoPozaZapisem() const override { return zapisy; }
+    void zapisana() override { zmiany = zapisy = false; nowy = 0; }
+    void pokaz(summary::window::SummaryForm& f) override;
+
+    // The side shown: 0 creditor, 1 debtor (the selected tab).
+    Byte strona(const host::ui::Window& w) const;
+    void wczytajPozycje(const host::ui::Window& w);
+    void pokazGlowna();
+    // The link popup's three actions.
+    void powiaz();
+    void otworzListe();
+    void usunPowiazanie();
+
+private:
+    Short& rok_;
+    Short& miesiac_;
+};
+
+}  // namespace vatzd

@@ -1,0 +1,196 @@
+// The VAT-ZD (2) window on the form shell: a new notification for the list's period, linked
+// through the popup to the month's open VAT-7, its positions generated and listed, the status
+// written at once, leaving without a save; and a VAT-7 save leaves a linked notification alone.
+#include <functional>
+#include <optional>
+
+#include "forms/summary/window/shell.h"
+#include "forms/vat7/engine/vat7_fixture.h"
+#include "forms/vatzd/window.h"
+#include "host/rt/exports.h"
+#include "host/svc/global_request.h"
+#include "host/svc/test_support.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using host::db::buf;
+using host::ui::Window;
+using vat7::test::Vat7Test;
+using Usluga = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>, std::optional<Byte>,
+                     std::optional<Byte>, std::string*);
+
+class VatZdOkno : public Vat7Test {
+protected:
+    void SetUp() override {
+        Vat7Test::SetUp();
+        // The month's declarations of the sample out of the way: only the tests' own are linked.
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2021 AND PON_Miesiac = 3 AND PON_TypPodatku IN (1, 15, 23)");
+    }
+    static Long glowna(Short rok, Short miesiac, Byte status = 0) {
+        host::db::execParams(
+            "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, "
+            "PON_Numer, PON_Status, PON_Wersja) VALUES (2768, 1, (SELECT IFNULL(MAX(PON_GIDNumer), 0) + 1 FROM HYK.PodNag), 1, ?, ?, 0, "
+            "99, ?, 21)",
+            {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{status}});
+        return Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag"));
+    }
+    static void otworz(Long zadanie, Short rok, Short miesiac) {
+        host::GLOBALREQUEST() = zadanie;
+        host::bind<void(Short&, Short&)>("VATZD_2")(rok, miesiac);
+    }
+    static long zawiadomien() {
+        return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3");
+    }
+    // A double of the bad-debt service: one creditor position of the notification, rate 23%.
+    static std::function<Usluga> usluga(int& wywolania) {
+        return [&wywolania](Long& id, Byte strona, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>, std::optional<Byte>,
+                            std::optional<Byte>, std::string*) -> Short {
+            ++wywolania;
+            host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_NrFaktury, "
+                                 "PED_DataWystawienia, PED_KnANumer) VALUES (?, ?, ?, 'FS-1/2021', ?, "
+                                 "(SELECT MIN(KnA_GIDNumer) FROM HYK.KntAdresy))",
+                                 {std::int64_t{id}, std::int64_t{wywolania}, std::int64_t{strona},
+                                  std::int64_t{host::dayNumber(2021, 1, 15)}});
+            host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                                 "PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 2, 100, 23)",
+                                 {std::int64_t{id}, std::int64_t{wywolania}});
+            return 0;
+        };
+    }
+};
+
+// The registry of the window: 82 controls by id.
+TEST_F(VatZdOkno, WindowHasItsControlsByTheirIds) {
+    std::vector<std::string> l;
+    for (const auto& c : summary::window::windowDefOf(vatzd::ZdDesc).controls)
+        if (c.type != host::ui::ControlType::End) l.push_back(c.label);
+    ASSERT_EQ(l.size(), 82u);
+    const std::pair<std::size_t, const char*> ids[] = {{1, "?TOOLBAR1"},        {9, "?PON:Kwartal"},     {14, "?PON:Rok"},
+                                                       {32, "?sStatus"},        {34, "?PopupButton"},    {43, "?qbWierzyciel"},
+                                                       {60, "?btnPrzelczVATZD"}, {66, "?GroupZDPodsumowanie"},
+                                                       {75, "?TABDluznik"},     {78, "?Cli_Zapisz"},     {82, "?SqlButton"}};
+    for (auto [n, e] : ids) EXPECT_EQ(l[n - 1], e) << n;
+}
+
+// New from the list's period: linked through the popup to the month's open VAT-7, positions
+// generated into the list with their sums, saved; the list's answer is completed.
+TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
+    const Long vat7 = glowna(2021, 3);
+    int wywolania = 0;
+    host::ExportOverride<Usluga> o("VAT7_ZD_GENERUJPOZYCJE", usluga(wywolania));
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .check([](Window& w) {
+            EXPECT_EQ(w.title(), "Zawiadomienie VAT-ZD");
+            const auto& p = buf<PodNag>();
+            EXPECT_EQ(p.GIDTyp, 7714);
+            EXPECT_EQ(p.TypPodatku, 23);
+            EXPECT_EQ(p.Wersja, 2);
+            EXPECT_EQ(p.Rok, 2021);
+            EXPECT_EQ(p.Miesiac, 3);
+            EXPECT_EQ(p.Kwartal, 0);
+            EXPECT_EQ(p.DataNaDzien, host::TODAY());
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+        })
+        .press("?PopupButton")
+        .menu("Powiąż z deklaracją")
+        .check([vat7](Window& w) {
+            EXPECT_EQ(buf<PodNag>().Glowna, vat7);
+            EXPECT_EQ(w.text("?sDeklaracjaGlownaRodzaj"), "VAT-7(20)");
+            EXPECT_EQ(w.text("?sDeklaracjaGlownaOkres"), "2021.03");
+        })
+        .command("select ?CurrentTab 2")
+        .press("?btnPrzelczVATZD")
+        .check([](Window& w) {
+            ASSERT_EQ(w.list("?qbWierzyciel")->rows(), 1u);
+            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 1), "FS-1/2021");
+            EXPECT_EQ(w.text("?dVZDSumaNetto"), "100.00");
+            EXPECT_EQ(w.text("?dVZDSumaVat"), "23.00");
+        })
+        .press("?Cli_Zapisz");
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3"), vat7);
+}
+
+// Leaving a new notification without saving removes it with its generated positions.
+TEST_F(VatZdOkno, LeavingANewNotificationRemovesItWithItsPositions) {
+    (void)glowna(2021, 3);
+    int wywolania = 0;
+    host::ExportOverride<Usluga> o("VAT7_ZD_GENERUJPOZYCJE", usluga(wywolania));
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VATZD_2").press("?PopupButton").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(zawiadomien(), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok"), 0);
+}
+
+// Unlinking from an accepted main declaration is refused (30522) and the link stays.
+TEST_F(VatZdOkno, UnlinkingFromAnAcceptedDeclarationIsRefused) {
+    const Long vat7 = glowna(2021, 3, 1);
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .check([vat7](Window&) { buf<PodNag>().Glowna = vat7; })
+        .press("?PopupButton")
+        .menu("Usuń powiązanie")
+        .check([vat7](Window&) { EXPECT_EQ(buf<PodNag>().Glowna, vat7); })
+        .press("?Cli_Anuluj");
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(host::svc::lastShownMessage(), nullptr);
+    bool pokazano = false;
+    for (auto& m : host::svc::shownMessages()) pokazano = pokazano || m.number == 30522;
+    EXPECT_TRUE(pokazano);
+}
+
+// The delete request asks 31023 once: "No" keeps the notification, "Yes" removes it with its
+// positions; the window is never shown.
+TEST_F(VatZdOkno, DeleteRequestAsksOnceAndRemovesTheNotification) {
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+                      "PON_Numer, PON_Wersja) VALUES (7714, 1, 60002, 23, 2021, 3, 1, 2)");
+    host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (60002, 1, 0)");
+    for (auto [odpowiedz, zostaje] : {std::pair{host::ButtonNo, 1L}, std::pair{host::ButtonYes, 0L}}) {
+        PodNag p;
+        p.GIDTyp = 7714;
+        p.GIDNumer = 60002;
+        buf<PodNag>() = p;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        host::svc::pushAnswer(odpowiedz, 31023);
+        otworz(3, 2021, 3);
+        EXPECT_EQ(host::GLOBALRESPONSE(), zostaje ? 2 : 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = 60002"), zostaje);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = 60002"), zostaje);
+    }
+}
+
+// A VAT-7 (20) saved while a version-2 notification is linked to it: the notification is neither
+// rewritten nor deleted (it is not the declaration's own annex).
+TEST_F(VatZdOkno, SavingAVat7LeavesALinkedNotificationAlone) {
+    nowa();
+    const Long id = zapisz();
+    host::db::execParams(
+        "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Numer, "
+        "PON_Wersja, PON_Glowna, PON_Status) VALUES (7714, 1, 60001, 23, 2021, 3, 7, 2, ?, 1)",
+        {std::int64_t{id}});
+    host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (60001, 1, 0)");
+    const std::string przed = host::valueText(host::db::scalar(
+        "SELECT PON_Numer || ':' || PON_Status || ':' || PON_Glowna || ':' || PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = 60001"));
+    // Saved as it is, then cancelled: neither save touches the notification.
+    ASSERT_EQ(f->ZapiszFormularz(), vat7::Step::GoOn);
+    f->sStatus = vat7::StatusAnulowana;
+    ASSERT_EQ(f->ZapiszFormularz(), vat7::Step::GoOn);
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT PON_Numer || ':' || PON_Status || ':' || PON_Glowna || ':' || PON_TStamp "
+                                               "FROM HYK.PodNag WHERE PON_GIDNumer = 60001")),
+              przed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = 60001"), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = 60001"), 0);
+}
+
+}  // namespace

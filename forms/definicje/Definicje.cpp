@@ -13,6 +13,10 @@
 #include "host/rt/errors.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/svc/global_request.h"
+#include "host/ui/events.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
 
 namespace definicje {
 
@@ -185,6 +189,30 @@ bool KolumnaMaPodrzedne(Long dpnId, Long dpeLp, Long dpkId) {
     return liczba("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_ParentDPELp=? AND "
                   "DPK_ParentDPKId=?",
                   {i64(dpnId), i64(dpeLp), i64(dpkId)}) > 0;
+}
+
+// ---- lists calling editors ------------------------------------------------------------------------
+
+AkcjaListy AkcjaPrzycisku(bool wstaw, bool usun, bool wiersze) {
+    AkcjaListy a;
+    if (wstaw) {
+        a.zadanie = host::request::Insert, a.akcja = 5;
+        a.kopia = wiersze && (host::KEY::modifiers(host::KEYCODE()) & host::KEY::Ctrl);
+    } else if (usun) {
+        a.zadanie = host::request::Delete, a.akcja = 7;
+    }
+    return a;
+}
+
+bool WywolajEdytor(void (*edytor)(), const AkcjaListy& a, Long kontrolka, bool podglad) {
+    host::ui::recordAction("ZalogujAkcje " + std::to_string(a.akcja) + " " + std::to_string(kontrolka));
+    host::GLOBALREQUEST() = podglad ? host::request::View : a.zadanie;
+    host::GLOBALRESPONSE() = 0;
+    edytor();
+    const bool zakonczona = host::GLOBALRESPONSE() == host::response::Completed;
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    return zakonczona;
 }
 
 // ---- whole writes -------------------------------------------------------------------------------

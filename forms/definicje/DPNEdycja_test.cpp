@@ -4,6 +4,7 @@
 #include "forms/definicje/DPNLista.h"
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/definicje_fixture.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/svc/messages.h"
@@ -35,7 +36,9 @@ protected:
         DPNEdycja();
         return host::GLOBALRESPONSE();
     }
+    // The engine's own check over the stored definition.
     static bool podpisZgodny(Long dpn) {
+        host::db::CLEAR<DefPodNag>();
         host::Queue<QTDEFINICJADEKLARACJI> q;
         SilnikDeklaracjiClass s;
         if (!s.Init(dpn, 0, 0, q)) return false;
@@ -142,6 +145,25 @@ TEST_F(DPNEdycjaTest, ASavedChangeIsSignedInOneGoAndTheEngineStillAcceptsIt) {
     host::test::UiScript s2;
     s2.in("DPNEdycja").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+}
+
+TEST_F(DPNEdycjaTest, AFailedRenumberingRollsTheWholeSaveBackAndTheWindowStays) {
+    const std::string przed = suma(DemoVat);
+    host::db::execRaw("CREATE TRIGGER HYK.\"BlokadaKolejnosci\" BEFORE UPDATE OF DPE_Kolor ON \"DefPodElem\" "
+                      "BEGIN SELECT RAISE(ABORT, 'kolejność zablokowana'); END");
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "5").press("?Cli_Zapisz").check([](Window& w) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+        EXPECT_NE(host::svc::lastShownMessage()->text.find("DEMO-VAT w wersji 1"), std::string::npos);
+        EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 1"), 2);
+    });
+    s.close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(suma(DemoVat), przed);
+    EXPECT_TRUE(podpisZgodny(DemoVat));
 }
 
 TEST_F(DPNEdycjaTest, ARepeatedSymbolAndVersionIsRefusedAndTheWindowStays) {

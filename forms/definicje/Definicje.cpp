@@ -306,7 +306,16 @@ std::string PodpiszDefinicje(Long dpnId) {
     SilnikDeklaracjiClass silnik;
     silnik.ID = dpnId;
     if (!silnik.UstalKolejnoscObliczen()) return blad(n);
-    const std::string podpis = PodpisDefinicji(n);
+    // The fields in primary-key order, read in one statement.
+    std::vector<DefPodElem> pola;
+    if (host::db::runSqlParams("SELECT * FROM HYK.DefPodElem WHERE DPE_DPNID=? ORDER BY DPE_DPNID, DPE_Lp",
+                               {i64(dpnId)}, [&](const std::vector<Value>& r) {
+                                   DefPodElem e{};
+                                   DefPodElem::table().layout.fill(e, r);
+                                   pola.push_back(std::move(e));
+                               }) != 0)
+        return blad(n);
+    const std::string podpis = PodpisDefinicji(n, pola);
     if (!wykonaj("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?", {podpis, i64(dpnId)})) return blad(n);
     if (!tr.commit()) return blad(n);
     return podpis;

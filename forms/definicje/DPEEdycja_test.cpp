@@ -6,6 +6,7 @@
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/definicje_fixture.h"
 #include "host/db/record.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
@@ -271,6 +272,21 @@ TEST_F(DPEEdycjaTest, ANewColumnIsNumberedAfterTheLastWithItsDefaults) {
     s.press("?Cli_Zapisz");
     EXPECT_EQ(kolumna(host::request::Insert, 9, 0), host::response::Completed);
     EXPECT_EQ(ile("SELECT DPK_Typ FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 6"), 8);
+}
+
+TEST_F(DPEEdycjaTest, TheProgramsReadOnlyModeShowsAChangeAndWarnsBeforeAnInsert) {
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 1;
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window& w) { EXPECT_FALSE(w.enabled("?Cli_Zapisz")); }).close();
+    EXPECT_EQ(kolumna(host::request::Change, 9, 3), host::response::Cancelled);
+    host::test::UiScript n;
+    n.in("DPKEdycja").check([](Window&) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 115);
+    });
+    n.close();
+    EXPECT_EQ(kolumna(host::request::Insert, 9, 0), host::response::Cancelled);
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 0;
 }
 
 TEST_F(DPEEdycjaTest, ACopiedColumnLosesKeyLinkAndHiding) {

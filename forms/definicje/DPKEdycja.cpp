@@ -7,6 +7,7 @@
 #include "forms/definicje/EdytorRekordu.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
+#include "host/svc/config.h"
 
 namespace definicje {
 namespace {
@@ -58,7 +59,14 @@ public:
     EdytorKolumny() : EdytorRekordu(definicjaOkna(), ProceduraPola, NazwaEdytoraKolumny) {}
 
 protected:
-    bool otworzTabele() override { return host::db::checkOpenAll({"DefPodElemKolumny"}); }
+    bool otworzTabele() override {
+        // The program's read-only mode: a change only shows; an insert or delete is warned and goes on.
+        if (host::C_PROGRAMREADONLYMODE()) {
+            if (zadanie_ == host::request::Change) zadanie_ = pierwsze_ = host::request::View;
+            else if (zadanie_ == host::request::Insert || zadanie_ == host::request::Delete) host::HYKERR(115);
+        }
+        return host::db::checkOpenAll({"DefPodElemKolumny"});
+    }
 
     void przygotujOkno() override {
         w_.useRecord<DefPodElemKolumny>();

@@ -464,6 +464,8 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Short>(out, "REJESTRVAT_DEMO", Short(rok), Short(m)) && dobrze;
     out << "\n";
     dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
+    // The definitions of user-defined declarations as their list shows them.
+    dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }
 

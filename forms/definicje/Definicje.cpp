@@ -13,6 +13,10 @@
 #include "host/rt/errors.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/svc/global_request.h"
+#include "host/ui/events.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
 
 namespace definicje {
 
@@ -187,6 +191,30 @@ bool KolumnaMaPodrzedne(Long dpnId, Long dpeLp, Long dpkId) {
                   {i64(dpnId), i64(dpeLp), i64(dpkId)}) > 0;
 }
 
+// ---- lists calling editors ------------------------------------------------------------------------
+
+AkcjaListy AkcjaPrzycisku(bool wstaw, bool usun, bool wiersze) {
+    AkcjaListy a;
+    if (wstaw) {
+        a.zadanie = host::request::Insert, a.akcja = 5;
+        a.kopia = wiersze && (host::KEY::modifiers(host::KEYCODE()) & host::KEY::Ctrl);
+    } else if (usun) {
+        a.zadanie = host::request::Delete, a.akcja = 7;
+    }
+    return a;
+}
+
+bool WywolajEdytor(void (*edytor)(), const AkcjaListy& a, Long kontrolka, bool podglad) {
+    host::ui::recordAction("ZalogujAkcje " + std::to_string(a.akcja) + " " + std::to_string(kontrolka));
+    host::GLOBALREQUEST() = podglad ? host::request::View : a.zadanie;
+    host::GLOBALRESPONSE() = 0;
+    edytor();
+    const bool zakonczona = host::GLOBALRESPONSE() == host::response::Completed;
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    return zakonczona;
+}
+
 // ---- whole writes -------------------------------------------------------------------------------
 
 Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
@@ -278,7 +306,16 @@ std::string PodpiszDefinicje(Long dpnId) {
     SilnikDeklaracjiClass silnik;
     silnik.ID = dpnId;
     if (!silnik.UstalKolejnoscObliczen()) return blad(n);
-    const std::string podpis = PodpisDefinicji(n);
+    // The fields in primary-key order, read in one statement.
+    std::vector<DefPodElem> pola;
+    if (host::db::runSqlParams("SELECT * FROM HYK.DefPodElem WHERE DPE_DPNID=? ORDER BY DPE_DPNID, DPE_Lp",
+                               {i64(dpnId)}, [&](const std::vector<Value>& r) {
+                                   DefPodElem e{};
+                                   DefPodElem::table().layout.fill(e, r);
+                                   pola.push_back(std::move(e));
+                               }) != 0)
+        return blad(n);
+    const std::string podpis = PodpisDefinicji(n, pola);
     if (!wykonaj("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?", {podpis, i64(dpnId)})) return blad(n);
     if (!tr.commit()) return blad(n);
     return podpis;

@@ -24,6 +24,10 @@ inline constexpr const char* NazwaEdytora = "DPNEdycja";
 inline constexpr const char* NazwaEdytoraPola = "DPEEdycja";
 inline constexpr const char* NazwaEdytoraKolumny = "DPKEdycja";
 
+// Colours as the host's lists take them (red + 256 * green + 65536 * blue).
+constexpr Long Kolor(Long r, Long g, Long b) { return r + 256 * g + 65536 * b; }
+inline constexpr Long Niebieski = Kolor(0, 0, 255), Turkusowy = Kolor(0, 255, 255), Zielony = Kolor(0, 128, 0);
+
 // ---- period codes ---------------------------------------------------------------------------
 // The drop lists show "okresu|roku|miesiąca|kwartału"; the code is 1 roku, 2 okresu, 3 miesiąca,
 // 4 kwartału, mapped by text (the first characters), never by position.
@@ -86,6 +90,18 @@ Long NastepneIdKolumny(Long dpnId, Long dpeLp);
 bool ListaMaPodrzedne(Long dpnId, Long dpeLp);
 // True when a column of the definition names this column as its parent column.
 bool KolumnaMaPodrzedne(Long dpnId, Long dpeLp, Long dpkId);
+
+// ---- lists calling editors ------------------------------------------------------------------
+// What a list's button asks of its editor: 1 insert (a copy of the selected row when Ctrl is held
+// and the list has rows), 2 change, 3 delete, with the usage logger's action 5, 6 or 7.
+struct AkcjaListy {
+    Long zadanie = 2, akcja = 6;
+    bool kopia = false;
+};
+AkcjaListy AkcjaPrzycisku(bool wstaw, bool usun, bool wiersze);
+// Logs the action and calls the editor with the request (6 when the caller only views); true
+// when the editor answered completed. The global request and response are cleared after.
+bool WywolajEdytor(void (*edytor)(), const AkcjaListy& a, Long kontrolka, bool podglad);
 
 // ---- whole writes -----------------------------------------------------------------------------
 // Copies the fields of definition `zrodlo` with their list columns to `cel`, in one transaction

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/test/harness.h"
+#include "host/ui/window_manager.h"
 #include "host/rt/layout.h"
 #include "host/rt/types.h"
 
@@ -21,5 +24,18 @@ inline std::string tekst(const std::string& sql, const std::vector<host::Value>&
 inline std::string suma(Long dpn) {
     return tekst("SELECT DPN_SumaKontrolna FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{dpn}});
 }
+
+// The sample database, with the windows' toolbars in place of the ribbon.
+class OknaTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::G_DONTUSERIBBON = 1;
+    }
+    void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
+        SeededDbTest::TearDown();
+    }
+};
 
 }  // namespace definicje::test

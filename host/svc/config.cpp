@@ -103,6 +103,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("RozliczeniaCzesciowe", &G::RozliczeniaCzesciowe), fld("KorektyPrzeciwnie", &G::KorektyPrzeciwnie),
         fld("IdentyfikatoryKsiegowe", &G::IdentyfikatoryKsiegowe), fld("ZatrzymanieListy", &G::ZatrzymanieListy),
         fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
+        fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu),
     }};
     return l;
 }
@@ -155,6 +156,7 @@ bool PUTINREGISTRY(Long, std::string_view keyPath, std::string_view valueName, s
 }
 
 Byte C_BROWSETOTALBAN() { return Grupa_konfiguracji().SumyListZabronione; }
+Byte C_PROGRAMREADONLYMODE() { return Grupa_konfiguracji().TrybTylkoDoOdczytu; }
 Byte C_BROWSETOTALWORKING() { return Grupa_konfiguracji().SumyListDomyslnie; }
 
 namespace {

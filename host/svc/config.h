@@ -60,6 +60,7 @@ struct GrupaKonfiguracji {
     Byte ZatrzymanieListy = 0;       // paged lists stop at their ends (no scroll past the first or last row)
     Byte SumyListZabronione = 0;     // list totals are banned (C_BROWSETOTALBAN)
     Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
+    Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).
@@ -70,6 +71,8 @@ struct GrupaKonfiguracji {
 // The list-totals settings of the configuration group, under the host's names.
 Byte C_BROWSETOTALBAN();
 Byte C_BROWSETOTALWORKING();
+// The program's read-only mode of the configuration group.
+Byte C_PROGRAMREADONLYMODE();
 
 // The host's procedure ban list (`OBANPROCEDURESMANAGER`): a form adds its procedure id when its
 // window opens. This host bans no procedure; the additions are only recorded.

@@ -1,0 +1,351 @@
+#include "forms/definicje/DPEEdycja.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "forms/definicje/Definicje.h"
+#include "forms/definicje/definicje_fixture.h"
+#include "host/db/record.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace {
+
+using host::ui::Window;
+using namespace definicje;
+using definicje::test::DemoVat;
+using definicje::test::ile;
+using definicje::test::tekst;
+
+TEST(RegulyTypu, EachTypeSwitchesItsControlsAndClearsWhatItCannotHold) {
+    struct Przypadek {
+        Byte typ;
+        bool numer, id, strona, definicja, precyzja, kolumny, kolumnyAktywne, pusteGdy0, platnosc, wyrazenie;
+    } przypadki[] = {
+        // typ                numer  id     strona definicja precyzja kolumny aktywne pusteGdy0 platnosc wyrazenie
+        {TypSeparator,        false, false, true,  true,     false,   false,  false,  false,    false,   false},
+        {TypTekst,            true,  true,  true,  true,     false,   false,  false,  false,    false,   true},
+        {TypLiczba,           true,  true,  true,  true,     true,    false,  false,  true,     true,    true},
+        {TypLiczbaCalk,       true,  true,  true,  true,     false,   false,  false,  true,     true,    true},
+        {TypProcent,          true,  true,  true,  true,     false,   false,  false,  true,     false,   true},
+        {TypData,             true,  true,  true,  true,     false,   false,  false,  true,     false,   true},
+        {TypZmienna,          false, true,  false, true,     false,   false,  false,  false,    false,   true},
+        {TypZmiennaWielowart, false, true,  false, true,     false,   true,   false,  false,    false,   false},
+        {TypLista,            true,  true,  true,  true,     true,    true,   true,   false,    false,   false},
+        {TypListaDrop,        true,  true,  true,  true,     false,   true,   true,   false,    false,   false},
+        {TypZakladka,         true,  true,  true,  false,    false,   false,  false,  false,    false,   true},
+        {TypZakladkaPozioma,  true,  true,  true,  true,     false,   false,  false,  false,    false,   false},
+        {TypXMLTag,           false, false, false, false,    false,   false,  false,  false,    false,   true},
+        {TypXMLGrupa,         false, false, false, false,    false,   false,  false,  false,    false,   true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(TekstTypu(p.typ));
+        DefPodElem e;
+        e.Typ = p.typ, e.ID = 7, e.Numer = 7, e.Precyzja = 3, e.PusteGdy0 = 1, e.Definiowalne = 1, e.Bezwzgledne = 1;
+        const auto s = RegulyTypu(e, 1);
+        EXPECT_EQ(s.numer, p.numer);
+        EXPECT_EQ(s.id, p.id);
+        EXPECT_EQ(s.strona, p.strona);
+        EXPECT_EQ(s.definicja, p.definicja);
+        EXPECT_EQ(s.precyzja, p.precyzja);
+        EXPECT_EQ(s.kolumny, p.kolumny);
+        EXPECT_EQ(s.kolumnyAktywne, p.kolumnyAktywne);
+        EXPECT_EQ(s.pusteGdy0, p.pusteGdy0);
+        EXPECT_EQ(s.platnosc, p.platnosc);
+        EXPECT_EQ(s.wyrazenie, p.wyrazenie);
+        EXPECT_EQ(e.Numer, p.numer ? 7 : 0);
+        EXPECT_EQ(e.ID, p.id ? 7 : 0);
+        // Separators, variables and XML nodes lose their precision; other types only hide it.
+        EXPECT_EQ(e.Precyzja, !p.numer ? 0 : 3);
+        if (!p.pusteGdy0 && p.numer) {
+            EXPECT_EQ(e.PusteGdy0, 0);
+        }
+    }
+    // Payments only where the definition generates them; a variable or XML node is never required.
+    DefPodElem e;
+    e.Typ = TypLiczba;
+    EXPECT_FALSE(RegulyTypu(e, 0).platnosc);
+    e.Typ = TypZmienna;
+    e.Wymagane = "p1>0";
+    RegulyTypu(e, 1);
+    EXPECT_EQ(e.Wymagane, "0");
+    EXPECT_EQ(e.Definiowalne, 0);
+}
+
+TEST(RegulyTypu, NumberBoxes) {
+    EXPECT_EQ(ZlozNumer(2, 5, 3, 7, 0), 5003007);
+    EXPECT_EQ(ZlozNumer(0, 12, 3, 7, 9), 12);
+    EXPECT_EQ(ZlozNumer(3, 1, 2, 3, 4), 1002003004);
+    Long a = 0;
+    Byte b = 0, c = 0, d = 0;
+    RozlozNumer(2, 5003007, a, b, c, d);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 7);
+    EXPECT_EQ(d, 0);
+}
+
+class DPEEdycjaTest : public definicje::test::OknaTest {
+protected:
+    void SetUp() override {
+        OknaTest::SetUp();
+        naglowek(DemoVat);
+    }
+    static void naglowek(Long dpn) {
+        host::db::CLEAR<DefPodNag>();
+        host::db::buf<DefPodNag>().ID = dpn;
+        host::db::GET<DefPodNag>();
+    }
+    static Long pole(Long zadanie, Long lp) {
+        host::db::CLEAR<DefPodElem>();
+        host::db::buf<DefPodElem>().DPNID = host::db::buf<DefPodNag>().ID;
+        if (lp) {
+            host::db::buf<DefPodElem>().Lp = lp;
+            host::db::GET<DefPodElem>();
+        }
+        host::GLOBALREQUEST() = zadanie;
+        DPEEdycja();
+        return host::GLOBALRESPONSE();
+    }
+    static Long kolumna(Long zadanie, Long dpeLp, Long id) {
+        host::db::CLEAR<DefPodElem>();
+        host::db::buf<DefPodElem>().DPNID = DemoVat;
+        host::db::buf<DefPodElem>().Lp = dpeLp;
+        host::db::GET<DefPodElem>();
+        host::db::CLEAR<DefPodElemKolumny>();
+        if (id) {
+            auto& k = host::db::buf<DefPodElemKolumny>();
+            k.DPNId = DemoVat, k.DPELp = dpeLp, k.Id = Short(id);
+            host::db::GET<DefPodElemKolumny>();
+        }
+        host::GLOBALREQUEST() = zadanie;
+        DPKEdycja();
+        return host::GLOBALRESPONSE();
+    }
+};
+
+TEST_F(DPEEdycjaTest, ANewFieldOfAnEmptyDefinitionIsOneAndACancelRemovesIt) {
+    host::db::EXECSQL("INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja) VALUES (40, 'PUSTA', 1)");
+    naglowek(40);
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window& w) {
+        const auto& e = host::db::buf<DefPodElem>();
+        EXPECT_EQ(e.ID, 1);
+        EXPECT_EQ(e.Numer, 1);
+        EXPECT_EQ(e.Typ, TypTekst);
+        EXPECT_EQ(w.text("?sTyp"), "Tekst");
+        EXPECT_TRUE(w.hidden("?lPoleNumer2"));
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 40"), 1);
+    });
+    s.close();
+    EXPECT_EQ(pole(host::request::Insert, 0), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 40"), 0);
+}
+
+TEST_F(DPEEdycjaTest, TypeStyleAndNumberControlsWriteTheRecord) {
+    host::db::EXECSQL("UPDATE HYK.DefPodNag SET DPN_NrPozIloscPodpoziomow = 2 WHERE DPN_ID = 1");
+    naglowek(DemoVat);
+    host::test::UiScript s;
+    s.in("DPEEdycja").select("?sTyp", 1).check([](Window& w) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().ID, 0);
+        EXPECT_EQ(host::db::buf<DefPodElem>().Numer, 0);
+        EXPECT_TRUE(w.hidden("?lPoleNumer1"));
+    });
+    s.select("?sTyp", 2).check([](Window&) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().ID, 0);  // stays 0: the designer types it again
+    });
+    s.select("?sTyp", 4).check([](Window&) { host::db::buf<DefPodElem>().Precyzja = 5; });
+    s.select("?sTyp", 4).check([](Window& w) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().Precyzja, 2);
+        EXPECT_FALSE(w.hidden("?lPoleNumer3"));
+        EXPECT_TRUE(w.hidden("?lPoleNumer4"));
+    });
+    s.type("?DPE:ID", "11").type("?lPoleNumer1", "5").type("?lPoleNumer2", "3").type("?lPoleNumer3", "7");
+    s.press("?bBold").check([](Window&) { EXPECT_EQ(host::db::buf<DefPodElem>().OpisStyl, 700); });
+    s.press("?bItalic").press("?bUnderline").check([](Window&) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().OpisStyl, 12988);
+        EXPECT_EQ(host::db::buf<DefPodElem>().Numer, 5003007);
+    });
+    s.select("?CurrentTab", 2).select("?sTypOgraniczenia", 3).press("?Cli_Zapisz");
+    EXPECT_EQ(pole(host::request::Insert, 0), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPE_Numer FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 11"), 5003007);
+    EXPECT_EQ(ile("SELECT DPE_TypOgraniczenia FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 11"), 2);
+}
+
+TEST_F(DPEEdycjaTest, ACopiedSeparatorBecomesTextAndAPinnedInsertNumbersEveryField) {
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1");
+    host::db::CLEAR<DefPodElem>();
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window&) { EXPECT_EQ(host::db::buf<DefPodElem>().Typ, TypTekst); });
+    s.press("?Pinezka").type("?DPE:Nazwa", "Pierwsze").press("?Cli_Zapisz").check([](Window&) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().ID, 12);
+    });
+    s.close();
+    // The caller's buffer holds a separator to copy.
+    host::db::buf<DefPodElem>().DPNID = DemoVat;
+    host::db::buf<DefPodElem>().Typ = TypSeparator;
+    host::GLOBALREQUEST() = host::request::Insert;
+    DPEEdycja();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1"), przed + 1);
+    EXPECT_EQ(tekst("SELECT DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 11"), "Pierwsze");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 12"), 0);
+}
+
+TEST_F(DPEEdycjaTest, AnUnchangedSaveWritesNothingAndADuplicateIdIsRefused) {
+    host::test::UiScript s;
+    s.in("DPEEdycja").press("?Cli_Zapisz");
+    EXPECT_EQ(pole(host::request::Change, 3), host::response::Cancelled);
+    host::test::UiScript d;
+    d.in("DPEEdycja").type("?DPE:ID", "4").press("?Cli_Zapisz").check([](Window&) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+        EXPECT_NE(host::svc::lastShownMessage()->text.find("ID pola 4"), std::string::npos);
+    });
+    d.type("?DPE:ID", "751").press("?Cli_Zapisz").close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(pole(host::request::Change, 3), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 3"), 3);
+}
+
+TEST_F(DPEEdycjaTest, AParentListIsNotDeletedAndADeleteTakesTheColumns) {
+    host::db::EXECSQL("INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_ParentDPELp, "
+                      "DPK_ParentDPKId) VALUES (1, 2, 1, 9, 2)");
+    EXPECT_EQ(pole(host::request::Delete, 9), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 9"), 1);
+    host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny WHERE DPK_DPELp = 2");
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    EXPECT_EQ(pole(host::request::Delete, 9), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9"), 0);
+}
+
+TEST_F(DPEEdycjaTest, AlignmentToADeletedFieldKeepsTheBoxWithNoRow) {
+    host::db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_WspXPoleNumer = 99 WHERE DPE_DPNID = 1 AND DPE_Lp = 3");
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window& w) {
+        EXPECT_EQ(w.value("?bDopasujX"), host::Value{std::int64_t{1}});
+        EXPECT_EQ(w.selection("?WspXPoleNumer"), 0);
+        EXPECT_TRUE(w.hidden("?DPE:WspX"));
+    });
+    s.press("?bDopasujX").check([](Window& w) {
+        EXPECT_EQ(host::db::buf<DefPodElem>().WspXPoleNumer, 0);
+        EXPECT_FALSE(w.hidden("?DPE:WspX"));
+    });
+    s.close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    pole(host::request::Change, 3);
+}
+
+TEST_F(DPEEdycjaTest, ViewOpensLockedAndTheColumnsTabShowsForLists) {
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+        EXPECT_FALSE(w.hidden("?Tab3"));
+        EXPECT_EQ(host::test::shownRows(w, "?ListKolumny", 2).size(), 5u);
+        EXPECT_TRUE(w.enabled("?ChangeKol"));
+    });
+    s.close();
+    EXPECT_EQ(pole(0, 9), host::response::Cancelled);
+}
+
+TEST_F(DPEEdycjaTest, ANewColumnIsNumberedAfterTheLastWithItsDefaults) {
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window& w) {
+        const auto& k = host::db::buf<DefPodElemKolumny>();
+        EXPECT_EQ(k.NrKolumny, 6);
+        EXPECT_EQ(k.Id, 6);
+        EXPECT_EQ(k.NazwaPola, "Pole6");
+        EXPECT_EQ(k.NazwaNaglowka, "Pole 6");
+        EXPECT_EQ(k.Picture, "@s20");
+        EXPECT_EQ(k.Typ, 1);
+        EXPECT_EQ(w.text("?sTyp"), "Tekst");
+    });
+    s.select("?sTyp", 2).check([](Window&) { EXPECT_EQ(host::db::buf<DefPodElemKolumny>().Picture, "@N-18.2"); });
+    s.select("?sTyp", 4).check([](Window&) { EXPECT_EQ(host::db::buf<DefPodElemKolumny>().Picture, "@N-18.2"); });
+    s.select("?sTyp", 5).check([](Window&) { EXPECT_EQ(host::db::buf<DefPodElemKolumny>().Picture, "@d17"); });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(kolumna(host::request::Insert, 9, 0), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPK_Typ FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 6"), 8);
+}
+
+TEST_F(DPEEdycjaTest, TheProgramsReadOnlyModeShowsAChangeAndWarnsBeforeAnInsert) {
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 1;
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window& w) { EXPECT_FALSE(w.enabled("?Cli_Zapisz")); }).close();
+    EXPECT_EQ(kolumna(host::request::Change, 9, 3), host::response::Cancelled);
+    host::test::UiScript n;
+    n.in("DPKEdycja").check([](Window&) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 115);
+    });
+    n.close();
+    EXPECT_EQ(kolumna(host::request::Insert, 9, 0), host::response::Cancelled);
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 0;
+}
+
+TEST_F(DPEEdycjaTest, ACopiedColumnLosesKeyLinkAndHiding) {
+    host::db::EXECSQL("UPDATE HYK.DefPodElemKolumny SET DPK_KluczGlowny = 1, DPK_Ukryta = 1, DPK_ParentDPELp = 5 "
+                      "WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 4");
+    host::db::CLEAR<DefPodElem>();
+    host::db::buf<DefPodElem>().DPNID = DemoVat;
+    host::db::buf<DefPodElem>().Lp = 9;
+    host::db::GET<DefPodElem>();
+    auto& k = host::db::buf<DefPodElemKolumny>();
+    k = DefPodElemKolumny{};
+    k.DPNId = DemoVat, k.DPELp = 9, k.Id = 4;
+    host::db::GET<DefPodElemKolumny>();
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window&) {
+        const auto& k = host::db::buf<DefPodElemKolumny>();
+        EXPECT_EQ(k.NazwaPola, "Netto");
+        EXPECT_EQ(k.Typ, 2);
+        EXPECT_EQ(k.Picture, "@s20");
+        EXPECT_EQ(k.KluczGlowny, 0);
+        EXPECT_EQ(k.Ukryta, 0);
+        EXPECT_EQ(k.ParentDPELp, 0);
+    });
+    s.close();
+    host::GLOBALREQUEST() = host::request::Insert;
+    DPKEdycja();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9"), 5);
+}
+
+TEST_F(DPEEdycjaTest, SkippingAColumnClearsItsLinkAndAParentColumnIsNotDeleted) {
+    host::db::EXECSQL("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_Lp, DPE_ID, DPE_Typ, DPE_Nazwa) VALUES (1, 20, 20, 11, "
+                      "'Podrzędna')");
+    host::db::EXECSQL("INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NazwaPola, DPK_ParentDPELp, "
+                      "DPK_ParentDPKId, DPK_KluczGlowny) VALUES (1, 20, 1, 'Rodzic', 9, 2, 1)");
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window& w) {
+        EXPECT_EQ(w.from("?ParentLista").size(), 2u);  // "<Brak>" and field 9, never the edited one
+        EXPECT_EQ(w.selection("?ParentLista"), 2);
+        EXPECT_EQ(w.selection("?ParentKolumna"), 2);
+    });
+    s.press("?DPK:PominKolumne").check([](Window& w) {
+        const auto& k = host::db::buf<DefPodElemKolumny>();
+        EXPECT_EQ(k.Ukryta, 1);
+        EXPECT_EQ(k.KluczGlowny, 0);
+        EXPECT_EQ(k.ParentDPELp, 0);
+        EXPECT_FALSE(w.enabled("?ParentLista"));
+        EXPECT_FALSE(w.enabled("?ParentKolumna"));
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(kolumna(host::request::Change, 20, 1), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPK_ParentDPELp FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 20"), 0);
+    // A column that another list names as its parent column is refused without the question.
+    host::db::EXECSQL("UPDATE HYK.DefPodElemKolumny SET DPK_ParentDPELp = 9, DPK_ParentDPKId = 2 WHERE DPK_DPELp = 20");
+    EXPECT_EQ(kolumna(host::request::Delete, 9, 2), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 2"), 1);
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    EXPECT_EQ(kolumna(host::request::Delete, 9, 3), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 3"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "forms/definicje/DPNLista.h"
+#include "forms/definicje/Definicje.h"
+#include "forms/definicje/definicje_fixture.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/rt/date.h"
+#include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/clipboard.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace {
+
+using host::ui::Window;
+using namespace definicje;
+using definicje::test::DemoVat;
+using definicje::test::ile;
+using definicje::test::suma;
+using definicje::test::tekst;
+
+class DPNEdycjaTest : public definicje::test::OknaTest {
+protected:
+    static Long edytuj(Long zadanie, Long dpnId) {
+        host::db::CLEAR<DefPodNag>();
+        if (dpnId) {
+            host::db::buf<DefPodNag>().ID = dpnId;
+            host::db::GET<DefPodNag>();
+        }
+        host::GLOBALREQUEST() = zadanie;
+        DPNEdycja();
+        return host::GLOBALRESPONSE();
+    }
+    // The engine's own check over the stored definition.
+    static bool podpisZgodny(Long dpn) {
+        host::db::CLEAR<DefPodNag>();
+        host::Queue<QTDEFINICJADEKLARACJI> q;
+        SilnikDeklaracjiClass s;
+        if (!s.Init(dpn, 0, 0, q)) return false;
+        std::string p;
+        return s.Podpis(p) && p == suma(dpn);
+    }
+};
+
+TEST_F(DPNEdycjaTest, TheListShowsDefinitionsInOrderSignedOnesInBlue) {
+    host::db::EXECSQL("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '' WHERE DPN_Symbol = 'DEMO-ZAL'");
+    host::test::UiScript s;
+    s.in("DPNLista").check([](Window& w) {
+        const auto rows = host::test::shownRows(w, "?List", 2);
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[0], "DEMO-VAT|1");
+        EXPECT_EQ(rows[1], "DEMO-ZAL|1");
+        EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, Niebieski);
+        EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, Turkusowy);
+        EXPECT_EQ(w.cellColors("?List", 2, 1).normalFG, -1);
+        EXPECT_TRUE(w.enabled("?Change"));
+    });
+    // A typed character jumps to the first symbol at or after it, else to the last row.
+    s.key("?List", "J").check([](Window& w) { EXPECT_EQ(w.cellText("?List", w.selection("?List"), 1), "JPK_V7"); });
+    s.key("?List", "Z").check([](Window& w) {
+        EXPECT_EQ(w.selection("?List"), Long(host::test::shownRows(w, "?List", 1).size()));
+    });
+    s.close();
+    DPNLISTA();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+}
+
+TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
+    host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
+    host::db::EXECSQL("DELETE FROM HYK.DefPodElem");
+    host::db::EXECSQL("DELETE FROM HYK.DefPodNag");
+    host::db::buf<DefPodNag>().ID = 5;
+    host::test::UiScript s;
+    s.in("DPNLista").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Change"));
+        EXPECT_FALSE(w.enabled("?Delete"));
+        EXPECT_EQ(host::db::buf<DefPodNag>().ID, 0);
+    });
+    s.close();
+    DPNLISTA();
+}
+
+TEST_F(DPNEdycjaTest, ANewDefinitionTakesTheDefaultsAndACancelRemovesIt) {
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.DefPodNag");
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window& w) {
+        const auto& n = host::db::buf<DefPodNag>();
+        EXPECT_EQ(n.Wersja, 1);
+        EXPECT_EQ(n.IloscStron, 2);
+        EXPECT_EQ(n.DataOd, host::TODAY());
+        EXPECT_EQ(w.text("?sPoczatek"), "okresu");
+        EXPECT_EQ(w.text("?sKoniec"), "miesiąca");
+        EXPECT_EQ(n.TypPodatku, 701 + 2);  // above DEMO-VAT's 700, past 701 and 702
+        EXPECT_FALSE(w.enabled("?DPN:Nadrzedna"));
+        EXPECT_TRUE(w.enabled("?DPN:NrPozIloscPodpoziomow"));
+        EXPECT_FALSE(w.enabled("?Change"));
+        EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+    });
+    // A known symbol takes its kind.
+    s.type("?DPN:Symbol", "DEMO-VAT").check([](Window&) { EXPECT_EQ(host::db::buf<DefPodNag>().TypPodatku, 700); });
+    s.close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(edytuj(host::request::Insert, 0), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag"), przed);
+}
+
+TEST_F(DPNEdycjaTest, AttachmentSettingsAndPeriodTexts) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window&) { host::db::buf<DefPodNag>().Platnosci = 1; });
+    s.select("?DPN:Zalacznik", 2).check([](Window& w) {
+        const auto& n = host::db::buf<DefPodNag>();
+        EXPECT_EQ(n.Zalacznik, 1);
+        EXPECT_EQ(n.Platnosci, 0);
+        EXPECT_FALSE(w.enabled("?DPN:Platnosci"));
+        EXPECT_TRUE(w.enabled("?DPN:Nadrzedna"));
+        EXPECT_TRUE(w.hidden("?OkresObliczenGroup"));
+    });
+    s.select("?DPN:Zalacznik", 1).check([](Window& w) { EXPECT_FALSE(w.enabled("?DPN:Nadrzedna")); });
+    s.select("?sPodKoniec", 4).check([](Window&) {
+        const auto& n = host::db::buf<DefPodNag>();
+        EXPECT_EQ(n.KoniecPodOkresu, 4);
+        EXPECT_EQ(n.KoniecOkresu, 3);
+    });
+    s.press("?Cli_Anuluj");
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    edytuj(host::request::Change, DemoVat);
+    EXPECT_EQ(ile("SELECT DPN_KoniecPodOkresu FROM HYK.DefPodNag WHERE DPN_ID = 1"), 3);
+}
+
+TEST_F(DPNEdycjaTest, ASavedChangeIsSignedInOneGoAndTheEngineStillAcceptsIt) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window& w) { EXPECT_FALSE(w.enabled("?DPN:NrPozIloscPodpoziomow")); });
+    s.type("?DPN:IloscStron", "3").press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 1"), 3);
+    EXPECT_EQ(tekst("SELECT DPN_WersjaWewn FROM HYK.DefPodNag WHERE DPN_ID = 1"), "2020.2");
+    EXPECT_EQ(suma(DemoVat).size(), 32u);
+    EXPECT_TRUE(podpisZgodny(DemoVat));
+    // Saving again with nothing changed writes nothing and answers cancelled.
+    host::test::UiScript s2;
+    s2.in("DPNEdycja").press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+}
+
+TEST_F(DPNEdycjaTest, AFailedRenumberingRollsTheWholeSaveBackAndTheWindowStays) {
+    const std::string przed = suma(DemoVat);
+    host::db::execRaw("CREATE TRIGGER HYK.\"BlokadaKolejnosci\" BEFORE UPDATE OF DPE_Kolor ON \"DefPodElem\" "
+                      "BEGIN SELECT RAISE(ABORT, 'kolejność zablokowana'); END");
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "5").press("?Cli_Zapisz").check([](Window& w) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+        EXPECT_NE(host::svc::lastShownMessage()->text.find("DEMO-VAT w wersji 1"), std::string::npos);
+        EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 1"), 2);
+    });
+    s.close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(suma(DemoVat), przed);
+    EXPECT_TRUE(podpisZgodny(DemoVat));
+}
+
+TEST_F(DPNEdycjaTest, ARepeatedSymbolAndVersionIsRefusedAndTheWindowStays) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:Symbol", "DEMO-ZAL").press("?Cli_Zapisz").check([](Window&) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+        EXPECT_NE(host::svc::lastShownMessage()->text.find("DEMO-ZAL w wersji 1"), std::string::npos);
+    });
+    s.close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(tekst("SELECT DPN_Symbol FROM HYK.DefPodNag WHERE DPN_ID = 1"), "DEMO-VAT");
+}
+
+TEST_F(DPNEdycjaTest, ACopyGetsTheNextVersionWithFieldsAndColumns) {
+    host::test::UiScript s;
+    s.in("DPNLista").select("?List", 1).key("?List", "Ctrl+Insert");
+    s.in("DPNEdycja").check([](Window&) {
+        const auto& n = host::db::buf<DefPodNag>();
+        EXPECT_EQ(n.Symbol, "DEMO-VAT");
+        EXPECT_EQ(n.Wersja, 2);
+        EXPECT_EQ(n.SumaKontrolna, "");
+    });
+    s.press("?Cli_Zapisz");
+    s.in("DPNLista").close();
+    DPNLISTA();
+    const Long id = ile("SELECT DPN_ID FROM HYK.DefPodNag WHERE DPN_Symbol = 'DEMO-VAT' AND DPN_Wersja = 2");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = ?", {std::int64_t{id}}),
+              ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1"));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = ?", {std::int64_t{id}}),
+              ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1"));
+    EXPECT_TRUE(podpisZgodny(id));
+}
+
+TEST_F(DPNEdycjaTest, ScriptsGoToTheClipboardWholeAfterTheEditsAreSaved) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "4").press("?PGSQLButton").check([](Window&) {
+        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 1"), 4);
+        const std::string pg = host::CLIPBOARD();
+        EXPECT_NE(pg.find("DO $$"), std::string::npos);
+        EXPECT_NE(pg.find(suma(DemoVat)), std::string::npos);
+        EXPECT_NE(pg.find("\r\n"), std::string::npos);
+    });
+    s.press("?SQLButton").check([](Window&) {
+        const std::string ms = host::CLIPBOARD();
+        EXPECT_NE(ms.find("SET NOCOUNT ON"), std::string::npos);
+        EXPECT_NE(ms.find(suma(DemoVat)), std::string::npos);
+    });
+    s.close();
+    // A save completed in the window: the cancel answers completed.
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
+    EXPECT_TRUE(podpisZgodny(DemoVat));
+}
+
+TEST_F(DPNEdycjaTest, LockingDropsTheEditsAndViewIsLocked) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "9").press("?ReadOnlyMode").check([](Window& w) {
+        EXPECT_EQ(host::db::buf<DefPodNag>().IloscStron, 2);
+        EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(w.icon("?ReadOnlyMode"), "~zapisZ20.ico");
+    });
+    s.press("?ReadOnlyMode").check([](Window& w) { EXPECT_TRUE(w.enabled("?Cli_Zapisz")); });
+    s.close();
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    host::test::UiScript v;
+    v.in("DPNEdycja").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+    });
+    v.close();
+    EXPECT_EQ(edytuj(0, DemoVat), host::response::Cancelled);
+}
+
+TEST_F(DPNEdycjaTest, DeleteAsksAndRefusesADefinitionInUse) {
+    host::svc::pushAnswer(host::ButtonNo, 31023);
+    EXPECT_EQ(edytuj(host::request::Delete, 3), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = 3"), 1);
+    const Long uzyte = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_DPNID = 3");
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    EXPECT_EQ(edytuj(host::request::Delete, 3), uzyte ? host::response::Cancelled : host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = 3"), uzyte ? 1 : 0);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "forms/definicje/DPNLista.h"
+
+#include <exception>
+
+#include "forms/definicje/Definicje.h"
+#include "forms/definicje/ListaStron.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/exports.h"
+#include "host/rt/layout.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace definicje {
+namespace {
+
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+constexpr Long ZdarzenieKlawiszListy = 0x401;
+constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
+
+// One row of the list: the symbol with its colours, version, validity, checksum, id, position.
+struct WierszDefinicji {
+    std::string Symbol;
+    Long SymbolNormalFG = -1, SymbolNormalBG = -1, SymbolSelectedFG = -1, SymbolSelectedBG = -1;
+    Short Wersja = 0;
+    Long DataOd = 0, DataDo = 0;
+    std::string SumaKontrolna;
+    Long ID = 0;
+    std::string Position;
+    static const host::Layout<WierszDefinicji>& layout() {
+        using W = WierszDefinicji;
+        using host::fld;
+        static const host::Layout<W> l{{
+            fld("DPN:Symbol", &W::Symbol, 20), fld("DPN:Symbol:NormalFG", &W::SymbolNormalFG),
+            fld("DPN:Symbol:NormalBG", &W::SymbolNormalBG), fld("DPN:Symbol:SelectedFG", &W::SymbolSelectedFG),
+            fld("DPN:Symbol:SelectedBG", &W::SymbolSelectedBG), fld("DPN:Wersja", &W::Wersja),
+            fld("DPN:DataOd", &W::DataOd), fld("DPN:DataDo", &W::DataDo),
+            fld("DPN:SumaKontrolna", &W::SumaKontrolna, 32), fld("DPN:ID", &W::ID), fld("Position", &W::Position, 2048),
+        }};
+        return l;
+    }
+};
+
+const host::ui::WindowDef& definicjaOkna() {
+    namespace ui = host::ui;
+    static const ui::WindowDef def{
+        "Definicje deklaracji podatkowych", NazwaListy,
+        {
+            ui::toolbar("?TOOLBAR1"),
+                ui::button("?PrintButton_Zaslepka"),
+            ui::end(),
+            ui::sheet("?CurrentTab"),
+                ui::tab("?Tab1", "Ogólne"),
+                    ui::listBox("?List", "45L(2)|M*~Symbol~@s20@28R(2)|M~Wersja~L@n-7_@62C|M~Data początkowa~@d17b@"
+                                         "40C|M~Data końcowa~@D17B@")
+                        .imm().tip("Przegląd danych"),
+                ui::end(),
+            ui::end(),
+            ui::button("?Insert", "Nowy"),
+            ui::button("?Change", "Karta"),
+            ui::button("?Delete", "Usuń"),
+            ui::button("?Close", "Zamknij okno"),
+        }};
+    return def;
+}
+
+class OknoDefinicji {
+public:
+    OknoDefinicji()
+        : lista_("DefPodNag", [](const std::vector<host::Value>& v, WierszDefinicji& r) {
+              DefPodNag n{};
+              DefPodNag::table().layout.fill(n, v);
+              r.Symbol = n.Symbol, r.Wersja = n.Wersja, r.DataOd = n.DataOd, r.DataDo = n.DataDo;
+              r.SumaKontrolna = n.SumaKontrolna, r.ID = n.ID;
+              // A signed definition shows its symbol in blue, aqua while selected.
+              const bool podpisana = !host::CLIP(n.SumaKontrolna).empty();
+              r.SymbolNormalFG = podpisana ? Niebieski : -1;
+              r.SymbolSelectedFG = podpisana ? Turkusowy : -1;
+              return true;
+          }) {}
+
+    void run() {
+        if (host::G_OTWARTEOKNOHYKERR) return;
+        zadanie_ = host::GLOBALREQUEST();
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+        pm_.UstawInfoProcedury(NazwaListy);
+        pm_.PROCEDURAID = ProceduraListy;
+        if (!host::db::checkOpenAll({"DefPodNag"}) || !pm_.Inicjalizacja()) return zamknij();
+        wm_.WINDOW = &w_;
+        wm_.SPROCEDURENAME = NazwaListy;
+        wm_.OPROCEDUREMGR = &pm_;
+        if (!wm_.ProcedureSetup()) return zamknij();
+        haki_ = true;
+        if (!host::CALLBACKONINIT(ProceduraListy)) return zamknij();
+        wm_.BeforeWindowOpening();
+        lista_.podlacz(w_, "?List");
+        if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
+        host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
+        oknoOtwarte_ = true;
+        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return zamknij();
+        wm_.Init();
+        wm_.RestoreWindowPos();
+        wm_.AfterWindowOpening();
+        w_.open();
+        wm_.SetAlerts();
+        while (w_.next()) {
+            if (wm_.OfferEvent(ProceduraListy)) {
+                w_.cycle();
+                continue;
+            }
+            obsluz();
+            if (wm_.AfterHandling(ProceduraListy, nullptr)) w_.cycle();
+        }
+        zamknij();
+    }
+
+private:
+    void obsluz() {
+        const Long ev = w_.event(), f = w_.field();
+        if (ev == EVENT::OpenWindow) {
+            const bool naRekordzie = zadanie_ == host::request::Select || zadanie_ == host::request::SelectMany;
+            if (naRekordzie) {
+                const auto& n = host::db::buf<DefPodNag>();
+                lista_.otworzNa("DPN:Symbol,DPN:Wersja", "", {n.Symbol, std::int64_t{n.Wersja}});
+            } else {
+                lista_.otworz("DPN:Symbol,DPN:Wersja", "");
+            }
+            poWczytaniu();
+            w_.select("?List");
+            return;
+        }
+        if (ev == ZdarzenieWymuszoneOdswiezenie) {
+            lista_.odswiez();
+            poWczytaniu();
+            return;
+        }
+        if (f == w_.id("?List")) {
+            if (ev == ZdarzenieKlawiszListy) klawisz(w_.current().key);
+            else if (host::ui::listScrollOf(int(ev))) lista_.przewin(ev), biezacy();
+            else if (ev == EVENT::NewSelection) biezacy();
+            return;
+        }
+        if (ev != EVENT::Accepted) return;
+        if (f == w_.id("?Close")) {
+            w_.post(EVENT::CloseWindow);
+        } else if (f == w_.id("?Insert") || f == w_.id("?Change") || f == w_.id("?Delete")) {
+            if (!w_.enabled(f) || w_.hidden(f)) return;
+            biezacy();
+            const AkcjaListy a = AkcjaPrzycisku(f == w_.id("?Insert"), f == w_.id("?Delete"), !lista_.pusta());
+            if (a.zadanie == host::request::Insert && !a.kopia) host::db::CLEAR<DefPodNag>();
+            const bool zakonczona = WywolajEdytor(&DPNEdycja, a, f, zadanie_ == host::request::View);
+            if (zakonczona) {
+                if (a.zadanie == host::request::Delete) {
+                    lista_.odswiez();
+                } else {
+                    const auto& n = host::db::buf<DefPodNag>();
+                    lista_.znajdz({n.Symbol, std::int64_t{n.Wersja}});
+                }
+                poWczytaniu();
+            }
+            w_.select("?List");
+        }
+    }
+
+    void klawisz(Long k) {
+        host::SETKEYCODE(k);
+        const Long kod = KEY::code(k), mod = KEY::modifiers(k);
+        if (kod == KEY::MouseLeft2 && mod == 0 && !lista_.pusta() && zadanie_ != host::request::Select) w_.press("?Change");
+        else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?Insert");
+        else if (kod == KEY::Delete && mod == 0) w_.press("?Delete");
+        else if (kod == KEY::Enter && mod == KEY::Ctrl) w_.press("?Change");
+        else if (mod == 0 && ((kod >= KEY::A && kod <= KEY::A + 25) || (kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9))) {
+            // A typed character: the first definition at or after (that character, version 0).
+            lista_.znajdz({std::string(1, char(kod)), std::int64_t{0}});
+            poWczytaniu();
+        }
+    }
+
+    void poWczytaniu() {
+        const bool wiersze = !lista_.pusta();
+        wiersze ? w_.enable("?Change") : w_.disable("?Change");
+        wiersze && zadanie_ != host::request::Select ? w_.enable("?Delete") : w_.disable("?Delete");
+        if (wiersze) biezacy();
+        else host::db::CLEAR<DefPodNag>();
+    }
+
+    // The selected definition, read whole into the buffer.
+    void biezacy() {
+        const auto* r = lista_.wybrany();
+        if (!r) return;
+        host::db::CLEAR<DefPodNag>();
+        host::db::buf<DefPodNag>().ID = r->ID;
+        if (host::db::GET<DefPodNag>() != 0) host::db::CLEAR<DefPodNag>();
+    }
+
+    void zamknij() {
+        if (haki_) host::CALLBACKONRETURN(ProceduraListy);
+        wm_.FinishWindow(oknoOtwarte_);
+        pm_.Zakonczenie();
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+        host::OGLOBALTHREADS().DeleteRecord(NazwaListy, Long(host::THREAD()));
+        if (haki_) host::CALLBACKONEXIT(ProceduraListy);
+    }
+
+    host::ui::Window w_{definicjaOkna()};
+    host::HYKWindowManagerClass wm_;
+    host::VTProcedureManagerClass pm_;
+    ListaStron<WierszDefinicji> lista_;
+    Long zadanie_ = 0;
+    bool haki_ = false, oknoOtwarte_ = false;
+};
+
+}  // namespace
+}  // namespace definicje
+
+void DPNLISTA() {
+    try {
+        definicje::OknoDefinicji o;
+        o.run();
+    } catch (const std::exception& e) {
+        host::HYKERR(2861, std::string(definicje::NazwaListy) + ":", e.what());
+    }
+}
+HOST_EXPORT(DPNLISTA)

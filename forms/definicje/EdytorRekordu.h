@@ -1,0 +1,368 @@
+#pragma once
+// The skeleton shared by the record editors of the designer (definition, field, list column):
+// the request protocol (0 taken as 6), the provisional row of an insert, the baseline copy and
+// the row watch, the save of insert, change and view, the cancel with its question and the
+// removal of an unsaved new row, the read-only switch, the pin loop and closing. An editor gives
+// its window, its table and procedure, and overrides the hooks below.
+//
+// Every editor's window has "?Cli_Zapisz", "?Cli_Anuluj", "?ReadOnlyMode" and "?Pinezka".
+#include <string>
+
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/events.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace definicje {
+
+// The controls of an editor's window followed by the four every editor has.
+inline std::vector<host::ui::ControlDef> zPrzyciskamiEdytora(std::vector<host::ui::ControlDef> c) {
+    namespace ui = host::ui;
+    c.push_back(ui::button("?Cli_Zapisz", "Zapisz zmiany"));
+    c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
+    c.push_back(ui::check("?ReadOnlyMode").icon("~zapisO20.ico").tip("Zablokuj możliwość zapisu zmian"));
+    c.push_back(ui::check("?Pinezka").tip("Pozostaw okno na wierzchu"));
+    return c;
+}
+
+template <class T>
+class EdytorRekordu {
+public:
+    virtual ~EdytorRekordu() = default;
+
+    void run() {
+        zadanie_ = host::GLOBALREQUEST();
+        if (zadanie_ == 0) zadanie_ = host::request::View;
+        pierwsze_ = zadanie_;
+        odpowiedz_ = host::response::Cancelled;
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+        if (host::G_OTWARTEOKNOHYKERR) return zamknij();
+        pm_.UstawInfoProcedury(nazwa_);
+        pm_.PROCEDURAID = procedura_;
+        if (!otworzTabele() || !pm_.Inicjalizacja()) return zamknij();
+        wm_.WINDOW = &w_;
+        wm_.SPROCEDURENAME = nazwa_;
+        wm_.OPROCEDUREMGR = &pm_;
+        if (!wm_.ProcedureSetup()) return zamknij();
+        haki_ = true;
+        if (!host::CALLBACKONINIT(procedura_)) return zamknij();
+        if (!otworzOkno()) return zamknij();
+        while (w_.next()) {
+            if (obsluz()) break;
+        }
+        zamknij();
+    }
+
+    Long odpowiedz() const { return odpowiedz_; }
+
+protected:
+    EdytorRekordu(const host::ui::WindowDef& def, Long procedura, std::string nazwa)
+        : w_(def), procedura_(procedura), nazwa_(std::move(nazwa)) {}
+
+    // ---- hooks ------------------------------------------------------------------------------
+    virtual bool otworzTabele() { return true; }
+    // Binds the controls and fills the pickers (before anything is shown).
+    virtual void przygotujOkno() { w_.useRecord<T>(); }
+    // Prepares the buffer of a new row (numbering); false ends the window.
+    virtual bool przygotujNowy() = 0;
+    // Writes the provisional row; false ends the window.
+    virtual bool wstawNowy() { return fm_.InsertPrime() != 0; }
+    // Removes the row in the buffer (the provisional one, or the one to delete); true when gone.
+    virtual bool usunWiersz() { return host::db::DELETE<T>() == 0; }
+    // Refuses a delete before its question (a link): true lets it go on.
+    virtual bool moznaUsunac() { return true; }
+    // Shows the record: control states by its values.
+    virtual void pokaz() {}
+    // A reason to refuse the save ("" saves): reported with 2861, the window stays.
+    virtual std::string bladZapisu() { return {}; }
+    // Writes the row; true when written (the host's last error tells 89 apart).
+    virtual bool zapiszWiersz() { return fm_.TryUpdate() != 0; }
+    // After every completed save or delete of this window.
+    virtual void poZmianie() {}
+    // Columns every save sets (before the change test).
+    virtual void przedZapisem() {}
+    // The editor's own controls; true when the event was handled.
+    virtual bool zdarzenie() { return false; }
+    // The question before a cancel of a changed record: 2 save, 64 stay, other answers go on.
+    virtual Short pytanieZmian() { return host::OGE().Throw(1213); }
+    // The record differs from the baseline.
+    virtual bool zmieniony() { return fm_.EqualBuffer(wzorzec_) == 0; }
+
+    // ---- state ------------------------------------------------------------------------------
+    host::ui::Window w_;
+    host::HYKWindowManagerClass wm_;
+    host::VTProcedureManagerClass pm_;
+    host::db::VTFileManager<T> fm_;
+    Long procedura_;
+    std::string nazwa_;
+    Long zadanie_ = 0, pierwsze_ = 0, odpowiedz_ = host::response::Cancelled;
+    Byte tylkoOdczyt_ = 0, pinezka_ = 0;
+    bool zamknijPoZapisie_ = true;
+    Long zapisane_ = 0;
+    Long wzorzec_ = 0;    // the baseline copy
+    Long otwarcie_ = 0;   // the record as the window opened, before the defaults of an insert
+    Byte stop_ = 0;       // 1 stay, 2 stay until saved
+    bool haki_ = false, oknoOtwarte_ = false, otwarte_ = false;
+
+    bool wstawianie() const { return zadanie_ == host::request::Insert; }
+    bool zmiana() const { return zadanie_ == host::request::Change; }
+    void ustawWzorzec() {
+        if (wzorzec_) fm_.FreeBuffer(wzorzec_);
+        wzorzec_ = fm_.SaveBuffer();
+    }
+
+private:
+    bool otworzOkno() {
+        wm_.BeforeWindowOpening();
+        przygotujOkno();
+        w_.use("?ReadOnlyMode", tylkoOdczyt_);
+        w_.use("?Pinezka", pinezka_);
+        host::ZarejestrujKontrolkiOkna(w_, procedura_, nazwa_);
+        oknoOtwarte_ = true;
+        if (!host::CALLBACKAFTERWINDOWOPENING(procedura_)) return false;
+        wm_.Init();
+        wm_.RestoreWindowPos();
+        wm_.AfterWindowOpening();
+        // Moves to the previous and next row need a list on another thread, which no caller is.
+        w_.disable("?Cli_GetPrev");
+        w_.disable("?Cli_GetNext");
+        if (!wstawianie()) {
+            w_.disable("?Pinezka");
+            if (fm_.ArmWatch() == 0 && zadanie_ != host::request::View) return false;
+        }
+        otwarcie_ = fm_.SaveBuffer();
+        ustawWzorzec();
+        if (wstawianie()) {
+            if (!przygotujNowy()) return false;
+            if (!host::CALLBACKBEFOREINIT(1, {}, procedura_)) return false;
+            const bool ok = wstawNowy();
+            host::CALLBACKAFTERINIT(1, {}, procedura_, ok ? 1 : 0);
+            if (!ok) return false;
+            ustawWzorzec();
+            fm_.ArmWatch();
+        } else if (zadanie_ == host::request::Delete) {
+            usun();
+            return false;
+        } else if (zmiana() && !host::CALLBACKBEFOREINIT(2, {}, procedura_)) {
+            return false;
+        }
+        if (wstawianie()) w_.disable("?ReadOnlyMode");
+        if (zadanie_ == host::request::View) {
+            w_.disable("?Cli_Zapisz");
+            tylkoOdczyt_ = 1;
+            w_.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+            w_.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+            w_.disable("?ReadOnlyMode");
+            w_.setTitle(w_.title() + " - do podglądu");
+        }
+        pokaz();
+        w_.open();
+        wm_.SetAlerts();
+        return true;
+    }
+
+    void usun() {
+        if (!moznaUsunac()) return;
+        if (host::HYKERR(31023) != host::ButtonYes) return;
+        if (!host::CALLBACKBEFORESAVE(3, {}, procedura_)) return;
+        const bool ok = usunWiersz();
+        host::CALLBACKAFTERSAVE(3, {}, procedura_, ok ? 1 : 0);
+        if (ok) {
+            odpowiedz_ = host::response::Completed;
+            poZmianie();
+        }
+    }
+
+    // True when the window procedure must end now.
+    bool obsluz() {
+        const Long ev = w_.event(), f = w_.field();
+        if (ev == host::EVENT::NewSelection && !otwarte_) {
+            w_.cycle();
+            return false;
+        }
+        if (ev == host::EVENT::Accepted && f != 0 && !tylkoOdczyt_ && f != w_.id("?Cli_Anuluj") &&
+            !w_.enabled("?Cli_Zapisz") && zadanie_ != host::request::View)
+            w_.enable("?Cli_Zapisz");
+        if (wm_.OfferEvent(procedura_)) {
+            w_.cycle();
+            return false;
+        }
+        switch (ev) {
+        case host::EVENT::OpenWindow: otwarte_ = true; return false;
+        case host::EVENT::Rejected: w_.select(f); return false;
+        case host::EVENT::Completed: zapisz(); return false;
+        case host::EVENT::CloseWindow:
+        case host::EVENT::CloseDown:
+            if (stop_) {
+                stop_ = 0;
+                w_.cycle();
+                return false;
+            }
+            if (w_.current().key == host::KEY::Esc) odpowiedz_ = host::response::Cancelled;
+            anuluj();
+            if (stop_) {
+                stop_ = stop_ == 2 ? 2 : 0;
+                w_.cycle();
+            }
+            return false;
+        default: break;
+        }
+        if (f && ev == host::EVENT::Accepted) {
+            if (f == w_.id("?Cli_Zapisz")) {
+                if (wstawianie() || zmiana()) w_.selectAll();
+                else w_.post(host::EVENT::Completed);
+                return false;
+            }
+            if (f == w_.id("?Cli_Anuluj")) {
+                odpowiedz_ = host::response::Cancelled;
+                w_.post(host::EVENT::CloseWindow);
+                return false;
+            }
+            if (f == w_.id("?ReadOnlyMode") && !w_.acceptAllRunning()) {
+                przelaczTylkoOdczyt();
+                return false;
+            }
+            if (f == w_.id("?Pinezka") && !w_.acceptAllRunning()) {
+                zamknijPoZapisie_ = !pinezka_;
+                return false;
+            }
+        }
+        if (f && zdarzenie()) return false;
+        if (wm_.AfterHandling(procedura_, nullptr)) w_.cycle();
+        return false;
+    }
+
+    void zapisz() {
+        const bool ctrl = host::KEY::modifiers(host::KEYCODE()) & host::KEY::Ctrl;
+        if (zadanie_ == host::request::View) {
+            odpowiedz_ = host::response::Cancelled;
+            if (zamknijPoZapisie_) w_.post(host::EVENT::CloseWindow);
+            return;
+        }
+        przedZapisem();
+        if (zmiana() && (tylkoOdczyt_ || !zmieniony())) {
+            odpowiedz_ = host::response::Cancelled;
+            if (zamknijPoZapisie_) w_.post(host::EVENT::CloseWindow);
+            return;
+        }
+        if (const std::string blad = bladZapisu(); !blad.empty()) {
+            host::HYKERR(2861, blad);
+            stop_ = 1;
+            return;
+        }
+        w_.disable("?Cli_Zapisz");
+        const Long akcja = wstawianie() ? 1 : 2;
+        if (!host::CALLBACKBEFORESAVE(akcja, {}, procedura_)) {
+            stop_ = 1;
+            w_.enable("?Cli_Zapisz");
+            return;
+        }
+        const bool ok = zapiszWiersz();
+        const Long blad = ok ? 0 : host::db::POBIERZBLAD();
+        host::CALLBACKAFTERSAVE(akcja, {}, procedura_, ok ? 1 : 0);
+        w_.enable("?Cli_Zapisz");
+        if (!ok) {
+            // Changed by another user: what the buffer now holds becomes the baseline.
+            if (blad == host::db::BladZmienionyPrzezInnego) ustawWzorzec();
+            stop_ = 1;
+            w_.select(w_.numbers().empty() ? 0 : w_.numbers().front());
+            return;
+        }
+        ++zapisane_;
+        poZmianie();
+        if (zamknijPoZapisie_) {
+            odpowiedz_ = host::response::Completed;
+            w_.post(host::EVENT::CloseWindow);
+            return;
+        }
+        if (wstawianie()) {
+            // Pinned: a further new record, from the opening values (the saved ones with Ctrl).
+            if (!ctrl) fm_.RestoreBuffer(otwarcie_);
+            odpowiedz_ = host::response::Cancelled;
+            if (!przygotujNowy() || !host::CALLBACKBEFOREINIT(1, {}, procedura_)) return (void)w_.post(host::EVENT::CloseWindow);
+            const bool wstawiony = wstawNowy();
+            host::CALLBACKAFTERINIT(1, {}, procedura_, wstawiony ? 1 : 0);
+            if (!wstawiony) return (void)w_.post(host::EVENT::CloseWindow);
+            fm_.ArmWatch();
+        }
+        ustawWzorzec();
+        pokaz();
+    }
+
+    void anuluj() {
+        if (odpowiedz_ == host::response::Completed || tylkoOdczyt_) return;
+        if ((wstawianie() || zmiana()) && zmieniony()) {
+            const Short a = pytanieZmian();
+            if (a == host::ButtonYes) {
+                w_.press("?Cli_Zapisz");
+                stop_ = 2;
+                return;
+            }
+            if (a == host::ButtonCancel) {
+                stop_ = 1;
+                return;
+            }
+        }
+        if (!host::CALLBACKBEFORECANCEL(zadanie_, {}, procedura_)) {
+            stop_ = 1;
+            return;
+        }
+        if (pierwsze_ == host::request::Insert && odpowiedz_ == host::response::Cancelled) {
+            for (;;) {
+                const bool ok = usunWiersz();
+                host::CALLBACKAFTERCANCEL(1, {}, procedura_, ok ? 1 : 0);
+                if (ok) break;
+                const Short a = host::STANDARDWARNING(18, T::table().name);
+                if (a == host::ButtonYes) continue;
+                if (a == host::ButtonNo) ++zapisane_;
+                if (a == host::ButtonCancel) stop_ = 1;
+                break;
+            }
+        }
+        if (zapisane_) odpowiedz_ = host::response::Completed;
+    }
+
+    void przelaczTylkoOdczyt() {
+        if (tylkoOdczyt_) {
+            w_.disable("?Cli_Zapisz");
+            w_.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+            w_.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+            if (zmieniony()) {
+                fm_.RestoreBuffer(wzorzec_);
+                ustawWzorzec();
+                pokaz();
+            }
+        } else {
+            w_.enable("?Cli_Zapisz");
+            w_.setIcon("?ReadOnlyMode", "~zapisO20.ico");
+            w_.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+            if (fm_.TryReGet(fm_.Position())) ustawWzorzec();
+            fm_.ArmWatch();
+            pokaz();
+        }
+    }
+
+    void zamknij() {
+        if (haki_) host::CALLBACKONRETURN(procedura_);
+        wm_.FinishWindow(oknoOtwarte_);
+        pm_.Zakonczenie();
+        if (wzorzec_) fm_.FreeBuffer(wzorzec_);
+        if (otwarcie_) fm_.FreeBuffer(otwarcie_);
+        host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
+        host::OGLOBALTHREADS().DeleteRecord(nazwa_, Long(host::THREAD()));
+        if (haki_) host::CALLBACKONEXIT(procedura_);
+    }
+};
+
+}  // namespace definicje

@@ -1,0 +1,100 @@
+#include "forms/definicje/ListaElementow.h"
+
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "forms/definicje/Definicje.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/text.h"
+
+namespace definicje {
+
+const host::Layout<WierszElementu>& WierszElementu::layout() {
+    using W = WierszElementu;
+    using host::fld;
+    static const host::Layout<W> l{{
+        fld("CDPENUMER", &W::CDPENUMER, 19), fld("DPE:ID", &W::ID), fld("DPE:Strona", &W::Strona),
+        fld("DPE:Nazwa", &W::Nazwa, 200), fld("DPE:Nazwa:NormalFG", &W::NazwaNormalFG),
+        fld("DPE:Nazwa:NormalBG", &W::NazwaNormalBG), fld("DPE:Nazwa:SelectedFG", &W::NazwaSelectedFG),
+        fld("DPE:Nazwa:SelectedBG", &W::NazwaSelectedBG), fld("DPE:Wyrazenie", &W::Wyrazenie, 4000),
+        fld("DPE:XMLLp", &W::XMLLp), fld("DPE:XMLParTagNazwa", &W::XMLParTagNazwa, 100),
+        fld("DPE:XMLTagNazwa", &W::XMLTagNazwa, 100), fld("DPE:XMLRekordTagNazwa", &W::XMLRekordTagNazwa, 100),
+        fld("DPE:Definiowalne", &W::Definiowalne), fld("DPE:Numer", &W::Numer),
+        fld("DPE:OpisNrPodpoziomu", &W::OpisNrPodpoziomu), fld("DPE:DPNID", &W::DPNID), fld("DPE:Lp", &W::Lp),
+        fld("Position", &W::Position, 2048),
+    }};
+    return l;
+}
+
+KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml) {
+    KolejnoscElementow k;
+    k.filtr = "DPE_DPNID = " + std::to_string(dpnId);
+    if (zakladkaXml) {
+        k.numer = 3;
+        k.porzadek = "DPE:XMLLp, DPE:Lp";
+        k.filtr += std::string(" AND (") +
+                   (tylkoXml ? "(DPE_XMLTagNazwa<>'' or DPE_XMLParTagNazwa<>'' or DPE_XMLRekordTagNazwa<>'' or "
+                               "DPE_XMLLp<>0)"
+                             : "1=1") +
+                   ")";
+    } else {
+        k.numer = malejaco ? 2 : 1;
+        k.porzadek = malejaco ? "-DPE:Lp" : "DPE:Lp";
+    }
+    return k;
+}
+
+ListaElementow::ListaElementow()
+    : lista_("DefPodElem", [this](const std::vector<host::Value>& v, WierszElementu& r) {
+          DefPodElem e{};
+          DefPodElem::table().layout.fill(e, v);
+          r.CDPENUMER = SilnikDeklaracjiClass::PodajNumerPozycji(poziomy_, e.Numer);
+          r.ID = e.ID, r.Strona = e.Strona, r.Nazwa = e.Nazwa, r.Wyrazenie = e.Wyrazenie, r.XMLLp = e.XMLLp;
+          r.XMLParTagNazwa = e.XMLParTagNazwa, r.XMLTagNazwa = e.XMLTagNazwa, r.XMLRekordTagNazwa = e.XMLRekordTagNazwa;
+          r.Definiowalne = e.Definiowalne, r.Numer = e.Numer, r.OpisNrPodpoziomu = e.OpisNrPodpoziomu;
+          r.DPNID = e.DPNID, r.Lp = e.Lp;
+          const bool wXml = !host::CLIP(e.XMLTagNazwa).empty() || !host::CLIP(e.XMLParTagNazwa).empty() ||
+                            !host::CLIP(e.XMLRekordTagNazwa).empty() || e.XMLLp != 0;
+          if (xml_ && wXml) {
+              r.NazwaNormalFG = r.NazwaSelectedFG = Zielony;
+          } else if (e.Definiowalne) {
+              r.NazwaNormalFG = Niebieski;
+              r.NazwaSelectedFG = Turkusowy;
+          }
+          return true;
+      }) {}
+
+void ListaElementow::ustaw(Long dpnId, Byte poziomy, bool zakladkaXml, bool malejaco, bool tylkoXml, bool wymus) {
+    const KolejnoscElementow k = kolejnoscElementow(dpnId, zakladkaXml, malejaco, tylkoXml);
+    poziomy_ = poziomy;
+    xml_ = zakladkaXml;
+    const bool inna = !zaladowana_ || k.numer != k_.numer || dpnId != dpnId_;
+    if (!inna && !wymus) {
+        (void)lista_.wybrany();
+        return;
+    }
+    const WierszElementu* w = zaladowana_ && dpnId == dpnId_ ? lista_.wybrany() : nullptr;
+    const Long lp = w ? w->Lp : 0;
+    const Byte xmlLp = w ? w->XMLLp : 0;
+    k_ = k;
+    dpnId_ = dpnId;
+    zaladowana_ = true;
+    if (!w) {
+        lista_.otworz(k_.porzadek, k_.filtr);
+    } else {
+        lista_.otworzNa(k_.porzadek, k_.filtr, klucz(lp, xmlLp));
+    }
+}
+
+void ListaElementow::znajdz(Long lp) {
+    Byte xmlLp = 0;
+    for (std::size_t i = 0; i < lista_.strona().records(); ++i)
+        if (lista_.strona()[i].Lp == lp) xmlLp = lista_.strona()[i].XMLLp;
+    lista_.znajdz(klucz(lp, xmlLp));
+}
+
+// The leading key values of a field in the list's order (the XML order leads with its XML number).
+std::vector<host::Value> ListaElementow::klucz(Long lp, Byte xmlLp) const {
+    if (k_.numer == 3) return {host::Value{std::int64_t{xmlLp}}, host::Value{std::int64_t{lp}}};
+    return {host::Value{std::int64_t{lp}}};
+}
+
+}  // namespace definicje

@@ -1,0 +1,70 @@
+#pragma once
+// The fields of the definition being edited, on the tab "Pozycje" of the definition editor: a
+// page-loaded list of DefPodElem in the order of position (ascending or descending) or of the XML
+// export (all fields or only those in the XML), with the field's number as the engine shows it.
+#include <string>
+
+#include "forms/definicje/ListaStron.h"
+#include "host/rt/layout.h"
+#include "host/rt/types.h"
+
+namespace definicje {
+
+struct WierszElementu {
+    std::string CDPENUMER;
+    Long ID = 0;
+    Short Strona = 0;
+    std::string Nazwa;
+    Long NazwaNormalFG = -1, NazwaNormalBG = -1, NazwaSelectedFG = -1, NazwaSelectedBG = -1;
+    std::string Wyrazenie;
+    Byte XMLLp = 0;
+    std::string XMLParTagNazwa, XMLTagNazwa, XMLRekordTagNazwa;
+    Byte Definiowalne = 0;
+    Long Numer = 0;
+    Byte OpisNrPodpoziomu = 0;
+    Long DPNID = 0, Lp = 0;
+    std::string Position;
+    static const host::Layout<WierszElementu>& layout();
+};
+
+// The order of the list: 1 by position, 2 by position descending, 3 by the XML order.
+struct KolejnoscElementow {
+    int numer = 1;
+    std::string porzadek;  // "DPE:Lp", "-DPE:Lp", "DPE:XMLLp, DPE:Lp"
+    std::string filtr;     // SQL over DefPodElem
+};
+KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml);
+
+inline constexpr const char* FormatListyElementow =
+    "30L(2)|M~Numer~R(2)@s19@30R(2)|M~ID~@n5b@32R(2)|M~Strona~R(1)@n-7@50L(2)|M*~Opis~@s200@"
+    "100L(2)|M~Wyrażenie~@s255@12L(2)|M~XML Lp~L(0)@n3@100L(2)|M~XML Nazwa nadrz.~L(0)@s100@"
+    "100L(2)|M~XML Nazwa~L(0)@s100@100L(2)|M~XML Nazwa Rekordu~L(0)@s100@";
+
+class ListaElementow {
+public:
+    ListaElementow();
+    void podlacz(host::ui::Window& w) { lista_.podlacz(w, "?List"); }
+    // Chooses the order and reloads when the order, the definition or `wymus` asks for it; else
+    // only follows the selection. `poziomy` is the definition's number of sub-levels.
+    void ustaw(Long dpnId, Byte poziomy, bool zakladkaXml, bool malejaco, bool tylkoXml, bool wymus);
+    // Reloads keeping the selection; rebuilds on a field (its Lp, in the order's terms).
+    void odswiez() { lista_.odswiez(); }
+    void znajdz(Long lp);
+    void przewin(Long zdarzenie) { lista_.przewin(zdarzenie); }
+    const WierszElementu* wybrany() { return lista_.wybrany(); }
+    bool pusta() const { return lista_.pusta(); }
+    const KolejnoscElementow& kolejnosc() const { return k_; }
+    host::Queue<WierszElementu>& strona() { return lista_.strona(); }
+
+private:
+    std::vector<host::Value> klucz(Long lp, Byte xmlLp) const;
+
+    ListaStron<WierszElementu> lista_;
+    KolejnoscElementow k_;
+    Long dpnId_ = 0;
+    Byte poziomy_ = 0;
+    bool xml_ = false;
+    bool zaladowana_ = false;
+};
+
+}  // namespace definicje

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "host/db/record.h"
-#include "host/db/view.h"
+#include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
@@ -115,19 +115,22 @@ Pisarz pisarzDla(Short gidTyp, Short wersja) {
 }
 
 void przegladajElementy(const std::function<void(const PodElem&)>& f) {
-    auto& pon = host::db::buf<PodNag>();
-    auto& poe = host::db::buf<PodElem>();
-    host::db::BufferGuard<PodElem> zachowaj;
-    host::db::ViewBrowser<PodElem> widok;
-    widok.Init();
-    poe.GIDTyp = pon.GIDTyp;
-    poe.GIDFirma = pon.GIDFirma;
-    poe.GIDNumer = pon.GIDNumer;
-    poe.GIDLp = pon.GIDLp;
-    widok.SetRange("POE_GIDNumer");
-    if (widok.Open() == 0)
-        while (widok.Next() == 0) f(poe);
-    widok.Close();
+    // One ordered query over the primary key's range (type, company, number), not a cursor step
+    // per row: a declaration of many thousand rows is read in one pass.
+    const auto& pon = host::db::buf<PodNag>();
+    static const std::string sql = [] {
+        std::string kolumny;
+        for (const auto& c : PodElem::table().columns) kolumny += (kolumny.empty() ? "" : ", ") + c.column;
+        return "SELECT " + kolumny + " FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ? "
+               "ORDER BY POE_GIDLp";
+    }();
+    PodElem poe;
+    host::db::runSqlParams(sql, {host::Value(std::int64_t(pon.GIDTyp)), host::Value(std::int64_t(pon.GIDFirma)),
+                                 host::Value(std::int64_t(pon.GIDNumer))},
+                           [&](const std::vector<host::Value>& wiersz) {
+                               host::db::detail::load(poe, wiersz);
+                               f(poe);
+                           });
 }
 
 Krok WczytajPozycje(KontekstEksportu& k) {
@@ -240,7 +243,8 @@ std::string ZakonczEksport(KontekstEksportu& k, host::ProcedureManagerClass& pm,
         wynik = "OK";
     } else {
         k.Log->Dopisz(host::LogInformacja, tl("Plik został prawidłowo wygenerowany.") + koncowka);
-        std::string tekst = k.DokumentXML ? k.DokumentXML->xml() : std::string();
+        // The text serialised once for its length is the one returned.
+        std::string tekst = std::move(k.TekstXML);
         if (k.RozmiarBufora && k.DlugoscXML > *k.RozmiarBufora) {
             *k.RozmiarBufora = k.DlugoscXML;
             wynik = "Brak pamieci";
@@ -324,7 +328,10 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
     bool stop = false;
     if (!znaleziona) k.bladPrzetlumaczony(tlz("Nie znaleziono deklaracji o numerze: %1", std::to_string(PonGIDNumer)));
     else stop = r.generuj(k, obslugiwana) == Krok::Stop;
-    if (!stop && !k.BladEksportu && k.DokumentXML) k.DlugoscXML = Long(host::charLength(k.DokumentXML->xml()));
+    if (!stop && !k.BladEksportu && k.DokumentXML) {
+        k.TekstXML = k.DokumentXML->xml();
+        k.DlugoscXML = Long(host::charLength(k.TekstXML));
+    }
     while (k.Log->openLevels() > poziomy) k.Log->ZamknijPoziom(2);
     if (!SystemLog) k.Log->ZamknijProgres();
     if (stop) {

@@ -137,6 +137,7 @@ struct KontekstEksportu {
         WezelZalaczniki, WezelPouczenie, WezelOswiadczenie, WezelBiezacy, WezelPodrzedny, WezelPodrzedny2;
     std::string BuforTekstu, PouczenieTekst, OswiadczenieTekst;
     Long DlugoscXML = 0;
+    std::string TekstXML;   // the finished document's text (read once)
 
     // Items 1 to 200 by item number (place 0 unused).
     std::array<std::string, 201> TekstyPozycji{};

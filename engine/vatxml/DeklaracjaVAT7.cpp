@@ -12,8 +12,6 @@ namespace {
 
 using wersje::WersjaDokumentu;
 
-constexpr const char* XsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-
 std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
 
 // A line whose fixed part is translated, followed by the last failure's description and number.
@@ -21,12 +19,8 @@ void bladZOpisem(KontekstEksportu& k, std::string_view tekst) {
     k.bladPrzetlumaczony(tl(tekst) + KontekstEksportu::bladCom());
 }
 
-// Sets a root attribute; a failure writes `etykieta` + the failure and ends the document.
-bool atrybut(KontekstEksportu& k, const char* nazwa, const std::string& wartosc, const std::string& etykieta) {
-    k.DokumentXML->setAttribute(k.WezelDeklaracja, nazwa, wartosc);
-    if (!host::CCCATCH()) return true;
-    bladZOpisem(k, etykieta);
-    return false;
+bool atrybut(KontekstEksportu& k, const char* nazwa, const std::string& wartosc, std::string_view etykieta) {
+    return atrybutKorzenia(k, nazwa, wartosc, etykieta);
 }
 
 bool atrybutyKorzenia(KontekstEksportu& k, const WersjaDokumentu& w) {
@@ -125,56 +119,16 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
         return Krok::Dalej;
     }
 
-    k.DokumentXML = host::CCCREATEINSTANCE<host::com::XmlDocument>(host::com::XmlDomProgId);
-    if (host::CCCATCH() || !k.DokumentXML) {
-        k.DokumentXML = nullptr;
-        bladZOpisem(k, std::string("Błąd tworzenia dokumentu XML") + r.kropka);
-        return Krok::Dalej;
-    }
-    k.DokumentXML->setAsync(false);
-    if (host::CCCATCH()) {
-        bladZOpisem(k, std::string("Błąd przetwarzania XML") + r.kropkaUstawien);
-        return Krok::Dalej;
-    }
-    k.ElementDeklaracja = k.DokumentXML->createElement("Deklaracja");
-    if (host::CCCATCH() || !k.ElementDeklaracja) {
-        bladZOpisem(k, std::string("Błąd tworzenia sekcji Deklaracja dokumentu XML") + r.kropkaUstawien);
-        return Krok::Dalej;
-    }
-    k.WezelDeklaracja = k.DokumentXML->appendChild(k.ElementDeklaracja);
-    if (host::CCCATCH() || !k.WezelDeklaracja) {
-        bladZOpisem(k, std::string("Błąd dodawania sekcji Naglowek do pliku XML") + r.kropkaUstawien);
-        return Krok::Dalej;
-    }
+    if (!utworzDokument(k, r.kropka, r.kropkaUstawien)) return Krok::Dalej;
     if (!atrybutyKorzenia(k, w)) return Krok::Dalej;
 
-    if (dodajSekcje(k, k.ElementDeklaracja, "Naglowek", k.WezelNaglowek) == Krok::Stop) return Krok::Dalej;
-    NaglowekVAT7(k, w);
-    zapisanoSekcje(k, "Naglowek");
-
-    if (dodajSekcje(k, k.ElementDeklaracja, "Podmiot1", k.WezelPodmiot1) == Krok::Stop) return Krok::Dalej;
-    Podmiot1VAT7(k, w);
-    zapisanoSekcje(k, "Podmiot");
+    if (!sekcjaKorzenia(k, "Naglowek", k.WezelNaglowek, [&] { NaglowekVAT7(k, w); })) return Krok::Dalej;
+    if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1VAT7(k, w); }, "Podmiot")) return Krok::Dalej;
     k.DokumentXML->setAttribute(k.WezelPodmiot1, "rola", "Podatnik");
-
-    if (dodajSekcje(k, k.ElementDeklaracja, "PozycjeSzczegolowe", k.WezelPozycje) == Krok::Stop) return Krok::Dalej;
-    pozycje::ZapiszPozycje(k, *w.pozycje);
-    zapisanoSekcje(k, "PozycjeSzczegolowe");
-
-    k.WezelPouczenie = host::XMLDODAJWEZEL(*k.DokumentXML, k.ElementDeklaracja, w.pouczenie1, k.PouczenieTekst);
-    if (!k.WezelPouczenie) {
-        k.BladEksportu = 1;
+    if (!sekcjaKorzenia(k, "PozycjeSzczegolowe", k.WezelPozycje, [&] { pozycje::ZapiszPozycje(k, *w.pozycje); }))
         return Krok::Dalej;
-    }
-    zapisanoSekcje(k, w.pouczenie1);
-    if (w.pouczenie2) {
-        k.WezelOswiadczenie = host::XMLDODAJWEZEL(*k.DokumentXML, k.ElementDeklaracja, w.pouczenie2, k.OswiadczenieTekst);
-        if (!k.WezelOswiadczenie) {
-            k.BladEksportu = 1;
-            return Krok::Dalej;
-        }
-        zapisanoSekcje(k, w.pouczenie2);
-    }
+    if (!elementKoncowy(k, w.pouczenie1, k.PouczenieTekst, k.WezelPouczenie)) return Krok::Dalej;
+    if (w.pouczenie2 && !elementKoncowy(k, w.pouczenie2, k.OswiadczenieTekst, k.WezelOswiadczenie)) return Krok::Dalej;
 
     if (dodajSekcje(k, k.ElementDeklaracja, "Zalaczniki", k.WezelZalaczniki) == Krok::Stop) return Krok::Dalej;
     ZapiszZalacznikiXML(k, w);

@@ -12,6 +12,28 @@ Byte NaglowekVAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
 // The subject section under WezelPodmiot1 (VAT-7 family member).
 Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
 
+// The subject section of the members fed by DanePodmiotu (VAT-UE and VAT-UEK, VAT-27, PIT): what
+// differs between them.
+struct RegulyPodmiotu {
+    enum class Regon : Byte { Brak, DziewiecZnakow, Wymagany };
+    bool etd = false;                  // element names prefixed "etd:"
+    Regon regon = Regon::Brak;         // DziewiecZnakow: left out when blank, else 9 characters or the missing line
+    const char* poBraku = ". ";        // ends the fixed part of a missing line
+    const char* poBrakuNazwy = ". ";   // the same for PelnaNazwa
+    const char* poBledzie = ": ";      // between the name and the failure of an error line
+    bool dwukropekKraju = false;       // KodKraju and a foreign Miejscowosc take ": " whatever poBledzie is
+    std::size_t nazwaDo = 0;           // PelnaNazwa cut to this many characters (0: whole)
+    bool pustaDataKonczy = false;      // a missing birth date ends the member after its line
+    bool stopPoIdentyfikacji = false;  // the member stops after an identification element once the flag is set
+    bool adres = false;
+    int ponownie = 0;                  // Podmiot1 appended again to the root this many times first
+};
+Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r);
+// The birth date of DanePodmiotu (a day number, or DD-MM-YYYY / YYYY-MM-DD text) as YYYY-MM-DD; "" for none.
+std::string dataUrodzenia(const DanePodmiotu& d);
+// A VAT number as the files want it: every "-" and blank removed, 20 characters at most.
+std::string numerVat(std::string_view t);
+
 // The attachment sections under WezelZalaczniki, by the main declaration's version record.
 Byte ZapiszZalacznikiXML(KontekstEksportu& k, const wersje::WersjaDokumentu& w);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/rt/text.h"
@@ -17,67 +18,7 @@
 namespace {
 
 using namespace vatxml;
-namespace fs = std::filesystem;
-
-const fs::path Dane = fs::path(HYK_SOURCE_DIR) / "engine/vatxml/testdata";
-const std::string Katalog = std::string(HYK_SOURCE_DIR) + "/xsd/catalog.xml";
-constexpr const char* Typy = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf";
-
-std::string czytaj(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-class DokumentyTest : public host::test::SeededDbTest {
-protected:
-    void zaladuj(const char* plik) { host::db::execRaw(czytaj(Dane / plik)); }
-    void deklaracja(Long numer, Short typ, Short wersja, Short rok = 2026, Short okres = 11) {
-        host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                          "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +
-                          std::to_string(numer) + ", 1, " + std::to_string(rok) + ", " + std::to_string(okres) + ", " +
-                          std::to_string(wersja) + ", 1)");
-    }
-    void pozycja(Long numer, Short lp, const std::string& opis, const std::string& kwota = "0") {
-        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp = ?", {numer, lp});
-        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
-                             "POE_KwotaL, POE_KwotaM) SELECT PON_GIDTyp, 1, PON_GIDNumer, ?, ?, ?, 0 FROM HYK.PodNag "
-                             "WHERE PON_GIDNumer = ?",
-                             {lp, opis, kwota, numer});
-    }
-    // An organisation with an office code: the least a declaration needs to be exported.
-    void minimalna(Long numer, Short typ, Short wersja, Short rok = 2026) {
-        deklaracja(numer, typ, wersja, rok, typ == typ::VAT7 ? 11 : 4);
-        pozycja(numer, 1, "5260001246");
-        pozycja(numer, 6, "1");
-        pozycja(numer, 7, "Firma");
-        pozycja(numer, 15, "Polska");
-        pozycja(numer, 155, "1471");
-    }
-    std::string tekst(Long numer, host::SystemLogClass& log) { return EKSPORTXMLVAT7(numer, 1, nullptr, &log); }
-    static std::vector<std::string> bledy(const host::SystemLogClass& log) {
-        return host::svc::linesOfKind(log.root(), host::LogBlad);
-    }
-    static bool ma(const std::vector<std::string>& linie, const std::string& l) {
-        return std::find(linie.begin(), linie.end(), l) != linie.end();
-    }
-};
-
-// The test-only schema of the newest documents, for a document's namespace.
-fs::path schematTypow(const fs::path& folder, const std::string& ns) {
-    std::string s = host::SSTRINGREPLACE(czytaj(Dane / "VAT7_20_typy.xsd"), "NAMESPACE", ns);
-    fs::path p = folder / "typy.xsd";
-    std::ofstream(p, std::ios::binary) << s;
-    return p;
-}
-
-struct Folder {
-    fs::path sciezka = fs::temp_directory_path() / ("hyk_vatxml_dok_" + std::to_string(::getpid()) + "_" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() { fs::create_directories(sciezka); }
-    ~Folder() { std::error_code ec; fs::remove_all(sciezka, ec); }
-};
+using namespace vatxml::test;
 
 // The complete files, written by hand from the tables: text and file alike, byte for byte, parsed
 // back, and typed by the official common types through the test-only schema.
@@ -90,25 +31,8 @@ TEST_F(DokumentyTest, CompleteFilesOfTheNewestVersions) {
     };
     for (auto& c : przypadki) {
         zaladuj(c.sql);
-        const std::string oczekiwany = czytaj(Dane / c.oczekiwany);
-        host::SystemLogClass log;
-        const std::string t = tekst(c.numer, log);
-        EXPECT_EQ(t, oczekiwany) << c.oczekiwany;
-        EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
-
-        host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
-        {
-            host::test::UiScript s;
-            s.file((f.sciezka / c.plik).string());
-            EXPECT_EQ(EKSPORTXMLVAT7(c.numer, 0, nullptr, &log), "OK");
-        }
-        EXPECT_EQ(czytaj(f.sciezka / c.plik), oczekiwany);
-
-        auto parsed = host::com::parseXml(t);
-        EXPECT_TRUE(parsed.ok) << parsed.text();
-        if (!c.ns) continue;   // the test-only schema types the 2018/08/24 documents
-        auto typy = host::com::validateXsd(t, schematTypow(f.sciezka, c.ns).string(), Katalog);
-        EXPECT_TRUE(typy.ok) << c.oczekiwany << ": " << typy.text();
+        // The test-only schema types the 2018/08/24 documents.
+        sprawdzPlik(c.numer, c.oczekiwany, f.sciezka, c.plik, c.ns, c.ns ? "VAT7_20_typy.xsd" : nullptr);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "host/db/record.h"
-#include "host/db/view.h"
+#include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
@@ -22,9 +22,11 @@ std::map<std::pair<Short, Short>, Pisarz>& pisarze() {
     return p;
 }
 
-Long& uzytkownicyKrajeCelne() { thread_local Long n = 0; return n; }
-Long& uzytkownicyPodElem() { thread_local Long n = 0; return n; }
-Long& uzytkownicyPodNag() { thread_local Long n = 0; return n; }
+// The thread's use counters of the tables the exports open.
+Long& uzytkownicy(const std::string& tabela) {
+    thread_local std::map<std::string, Long> n;
+    return n[tabela];
+}
 
 std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
 std::string tlz(std::string_view t, std::string_view a = {}, std::string_view b = {}, std::string_view c = {}) {
@@ -112,52 +114,58 @@ Pisarz pisarzDla(Short gidTyp, Short wersja) {
     return found;
 }
 
+void przegladajElementy(const std::function<void(const PodElem&)>& f) {
+    // One ordered query over the primary key's range (type, company, number), not a cursor step
+    // per row: a declaration of many thousand rows is read in one pass.
+    const auto& pon = host::db::buf<PodNag>();
+    static const std::string sql = [] {
+        std::string kolumny;
+        for (const auto& c : PodElem::table().columns) kolumny += (kolumny.empty() ? "" : ", ") + c.column;
+        return "SELECT " + kolumny + " FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ? "
+               "ORDER BY POE_GIDLp";
+    }();
+    PodElem poe;
+    host::db::runSqlParams(sql, {host::Value(std::int64_t(pon.GIDTyp)), host::Value(std::int64_t(pon.GIDFirma)),
+                                 host::Value(std::int64_t(pon.GIDNumer))},
+                           [&](const std::vector<host::Value>& wiersz) {
+                               host::db::detail::load(poe, wiersz);
+                               f(poe);
+                           });
+}
+
 Krok WczytajPozycje(KontekstEksportu& k) {
-    auto& pon = host::db::buf<PodNag>();
-    auto& poe = host::db::buf<PodElem>();
-    host::db::BufferGuard<PodElem> zachowaj;
+    const auto& pon = host::db::buf<PodNag>();
     const bool vat7d = pon.GIDTyp == typ::VAT7D;
-    host::db::ViewBrowser<PodElem> widok;
-    widok.Init();
-    poe.GIDTyp = pon.GIDTyp;
-    poe.GIDFirma = pon.GIDFirma;
-    poe.GIDNumer = pon.GIDNumer;
-    poe.GIDLp = pon.GIDLp;
-    widok.SetRange("POE_GIDNumer");
-    if (widok.Open() == 0) {
-        while (widok.Next() == 0) {
-            const Short n = poe.GIDLp;
-            if ((n >= 201 && n <= 211) || n == 213) {
-                k.KwotyDodatkowe[n == 213 ? 11 : n - 201] = poe.KwotaL;
-            } else if (n == 141) {
-                for (std::size_t i = 0; i < 6; ++i)
-                    k.FlagiCzynnosci[i] = i < poe.Opis.size() && poe.Opis[i] >= '0' && poe.Opis[i] <= '9'
-                                              ? Byte(poe.Opis[i] - '0') : 0;
-            } else if (n == 171 && (pon.GIDTyp == typ::VAT7 || pon.GIDTyp == typ::VAT7K)) {
-                k.NieZaokraglajKwot = Byte(poe.KwotaL.toInt64());
-            } else if (n >= 1 && n <= 200) {
-                k.TekstyPozycji[n] = host::cut(poe.Opis, 255);
-                const bool liczbaWTekscie = n == 6 || n == 121 || n == 134 || n == 137 || n == 194 || n == 195 ||
-                                            (vat7d && (n == 136 || n == 151 || n == 179));
-                if (liczbaWTekscie) {
-                    auto v = Decimal::parse(host::CLIP(poe.Opis));
-                    k.KwotyPozycji[n] = v ? *v : Decimal{};
-                } else if (!poe.KwotaM.isZero()) {
-                    k.KwotyPozycji[n] = poe.KwotaL.div(poe.KwotaM, 2);
-                } else {
-                    k.KwotyPozycji[n] = poe.KwotaL;
-                }
+    przegladajElementy([&](const PodElem& poe) {
+        const Short n = poe.GIDLp;
+        if ((n >= 201 && n <= 211) || n == 213) {
+            k.KwotyDodatkowe[n == 213 ? 11 : n - 201] = poe.KwotaL;
+        } else if (n == 141) {
+            for (std::size_t i = 0; i < 6; ++i)
+                k.FlagiCzynnosci[i] = i < poe.Opis.size() && poe.Opis[i] >= '0' && poe.Opis[i] <= '9'
+                                          ? Byte(poe.Opis[i] - '0') : 0;
+        } else if (n == 171 && (pon.GIDTyp == typ::VAT7 || pon.GIDTyp == typ::VAT7K)) {
+            k.NieZaokraglajKwot = Byte(poe.KwotaL.toInt64());
+        } else if (n >= 1 && n <= 200) {
+            k.TekstyPozycji[n] = host::cut(poe.Opis, 255);
+            const bool liczbaWTekscie = n == 6 || n == 121 || n == 134 || n == 137 || n == 194 || n == 195 ||
+                                        (vat7d && (n == 136 || n == 151 || n == 179));
+            if (liczbaWTekscie) {
+                auto v = Decimal::parse(host::CLIP(poe.Opis));
+                k.KwotyPozycji[n] = v ? *v : Decimal{};
+            } else if (!poe.KwotaM.isZero()) {
+                k.KwotyPozycji[n] = poe.KwotaL.div(poe.KwotaM, 2);
+            } else {
+                k.KwotyPozycji[n] = poe.KwotaL;
             }
         }
-    }
-    widok.Close();
+    });
     WczytajDaneZalacznikow(k);
     return Krok::Dalej;
 }
 
-void UstalNazwePliku(KontekstEksportu& k) {
+void UstalKatalog(KontekstEksportu& k) {
     namespace fs = std::filesystem;
-    const PodNag& n = k.Naglowek;
     k.KatalogEksportu.clear();
     if (k.Tryb == 0) {
         // The folder is used by its absolute path: the process's current folder never changes.
@@ -170,6 +178,11 @@ void UstalNazwePliku(KontekstEksportu& k) {
         k.KatalogEksportu = fs::current_path(ec).string();
     }
     if (!koniecSeparatorem(k.KatalogEksportu)) k.KatalogEksportu += '/';
+}
+
+void UstalNazwePliku(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    UstalKatalog(k);
     const std::string rok = std::to_string(n.Rok), okres = std::to_string(n.Miesiac);
     std::string nazwa;
     switch (n.GIDTyp) {
@@ -209,26 +222,29 @@ void ZapiszPlikXML(KontekstEksportu& k) {
 
 namespace {
 
-// The ending: releases the tables, ends the registration, writes the closing line, shows an own
-// log and gives the result.
-std::string ZakonczEksport(KontekstEksportu& k, host::ProcedureManagerClass& pm) {
-    if (k.TabeleOtwarte) {
-        --uzytkownicyKrajeCelne();
-        --uzytkownicyPodElem();
-        --uzytkownicyPodNag();
-        k.TabeleOtwarte = 0;
-    }
+void zwolnijTabele(KontekstEksportu& k) {
+    for (const std::string& t : k.Tabele) --uzytkownicy(t);
+    k.Tabele.clear();
+    k.TabeleOtwarte = 0;
+}
+
+// The ending: releases the tables, ends the registration, writes the closing line (each followed
+// by `koncowka`), shows an own log and gives the result.
+std::string ZakonczEksport(KontekstEksportu& k, host::ProcedureManagerClass& pm, const std::string& koncowka) {
+    zwolnijTabele(k);
     pm.Zakonczenie();
     std::string wynik;
     if (k.BladEksportu) {
         k.Log->Dopisz(host::LogBlad, tl(k.Tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany."
-                                                     : "Plik xml nie został prawidłowo wygenerowany."));
+                                                     : "Plik xml nie został prawidłowo wygenerowany.") + koncowka);
     } else if (k.Tryb == 0) {
-        k.Log->Dopisz(host::LogInformacja, tlz("Zapisano plik: %1", host::SSTRINGREPLACE(k.NazwaPliku, "\\\\", "\\")));
+        k.Log->Dopisz(host::LogInformacja,
+                      tlz("Zapisano plik: %1", host::SSTRINGREPLACE(k.NazwaPliku, "\\\\", "\\")) + koncowka);
         wynik = "OK";
     } else {
-        k.Log->Dopisz(host::LogInformacja, tl("Plik został prawidłowo wygenerowany."));
-        std::string tekst = k.DokumentXML ? k.DokumentXML->xml() : std::string();
+        k.Log->Dopisz(host::LogInformacja, tl("Plik został prawidłowo wygenerowany.") + koncowka);
+        // The text serialised once for its length is the one returned.
+        std::string tekst = std::move(k.TekstXML);
         if (k.RozmiarBufora && k.DlugoscXML > *k.RozmiarBufora) {
             *k.RozmiarBufora = k.DlugoscXML;
             wynik = "Brak pamieci";
@@ -246,7 +262,10 @@ std::string ZakonczEksport(KontekstEksportu& k, host::ProcedureManagerClass& pm)
 
 using namespace vatxml;
 
-std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog) {
+namespace vatxml {
+
+std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora,
+                           host::SystemLogClass* SystemLog) {
     KontekstEksportu k;
     k.PonGIDNumer = PonGIDNumer;
     k.Tryb = Tryb;
@@ -254,15 +273,17 @@ std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, hos
     k.SystemLog = SystemLog;
 
     host::ProcedureManagerClass pm;
-    pm.UstawInfoProcedury("EksportXMLVat7");
+    pm.UstawInfoProcedury(r.procedura);
     if (!pm.Inicjalizacja()) return {};
 
-    // GenerujDokument.
-    if (host::db::VTCHECKOPEN("", "KrajeCelne", uzytkownicyKrajeCelne()) != 0 ||
-        host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0 ||
-        host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) {
-        pm.Zakonczenie();
-        return {};
+    for (const char* t : {"KrajeCelne", "PodElem", "PodNag", r.urzedy ? "Urzedy" : nullptr}) {
+        if (!t) continue;
+        if (host::db::VTCHECKOPEN("", t, uzytkownicy(t)) != 0) {
+            zwolnijTabele(k);
+            pm.Zakonczenie();
+            return {};
+        }
+        k.Tabele.emplace_back(t);
     }
     k.TabeleOtwarte = 1;
     auto& pon = host::db::buf<PodNag>();
@@ -273,18 +294,11 @@ std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, hos
     if (!znaleziona) pon = PodNag{};
     k.Naglowek = pon;
 
-    const char* odmowa = znaleziona ? odmowaWersji(pon) : nullptr;
-    TekstPrzypadku przypadek = tekstPrzypadku(pon);
-    Pisarz pisarz = znaleziona && !odmowa ? pisarzDla(pon.GIDTyp, pon.Wersja) : nullptr;
-    // A VAT-7 above the newest known version is refused, not written with the wrong namespaces.
-    const bool obslugiwana = pisarz != nullptr && !(pon.GIDTyp == typ::VAT7 && pon.Wersja > 21);
-
     // The name and the dialog only for a declaration that can be exported.
-    UstalNazwePliku(k);
+    const bool obslugiwana = znaleziona && r.obslugiwana(k);
+    r.ustalNazwe(k);
     if (k.Tryb == 0 && obslugiwana && WybierzPlik(k) == Krok::Stop) {
-        --uzytkownicyKrajeCelne();
-        --uzytkownicyPodElem();
-        --uzytkownicyPodNag();
+        zwolnijTabele(k);
         pm.Zakonczenie();
         return {};
     }
@@ -312,33 +326,57 @@ std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, hos
     k.NumerDeklaracji = pon.GIDNumer;
 
     bool stop = false;
-    if (!znaleziona) {
-        k.bladPrzetlumaczony(tlz("Nie znaleziono deklaracji o numerze: %1", std::to_string(PonGIDNumer)));
-    } else if (odmowa) {
-        k.Log->OtworzPoziom(tl(odmowa));
-        k.BladEksportu = 1;
-    } else if (!obslugiwana) {
-        k.bladPrzetlumaczony(tlz("Eksport deklaracji typu %1 nie jest obsługiwany.", std::to_string(pon.GIDTyp)));
-    } else {
-        const bool czytaj = pon.GIDTyp == typ::VAT7 || pon.GIDTyp == typ::VAT7K || pon.GIDTyp == typ::VAT7D;
-        if (czytaj && WczytajPozycje(k) == Krok::Stop) stop = true;
-        if (!stop) {
-            k.Log->OtworzPoziom(tlz(k.Tryb == 0 ? przypadek.plik : przypadek.tekst, std::to_string(pon.Miesiac),
-                                    std::to_string(pon.Rok), std::to_string(pon.GIDNumer)));
-            if (pisarz(k) == Krok::Stop) stop = true;
-        }
+    if (!znaleziona) k.bladPrzetlumaczony(tlz("Nie znaleziono deklaracji o numerze: %1", std::to_string(PonGIDNumer)));
+    else stop = r.generuj(k, obslugiwana) == Krok::Stop;
+    if (!stop && !k.BladEksportu && k.DokumentXML) {
+        k.TekstXML = k.DokumentXML->xml();
+        k.DlugoscXML = Long(host::charLength(k.TekstXML));
     }
-    if (!stop && !k.BladEksportu && k.DokumentXML) k.DlugoscXML = Long(host::charLength(k.DokumentXML->xml()));
     while (k.Log->openLevels() > poziomy) k.Log->ZamknijPoziom(2);
     if (!SystemLog) k.Log->ZamknijProgres();
     if (stop) {
-        --uzytkownicyKrajeCelne();
-        --uzytkownicyPodElem();
-        --uzytkownicyPodNag();
+        zwolnijTabele(k);
         pm.Zakonczenie();
         return {};
     }
-    return vatxml::ZakonczEksport(k, pm);
+    return ZakonczEksport(k, pm, r.koncowka);
+}
+
+namespace {
+
+bool obslugiwanaVAT(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    // A VAT-7 above the newest known version is refused, not written with the wrong namespaces.
+    return !odmowaWersji(n) && pisarzDla(n.GIDTyp, n.Wersja) && !(n.GIDTyp == typ::VAT7 && n.Wersja > 21);
+}
+
+Krok generujVAT(KontekstEksportu& k, bool obslugiwana) {
+    const PodNag& pon = k.Naglowek;
+    if (const char* odmowa = odmowaWersji(pon)) {
+        k.Log->OtworzPoziom(tl(odmowa));
+        k.BladEksportu = 1;
+        return Krok::Dalej;
+    }
+    if (!obslugiwana) {
+        k.bladPrzetlumaczony(tlz("Eksport deklaracji typu %1 nie jest obsługiwany.", std::to_string(pon.GIDTyp)));
+        return Krok::Dalej;
+    }
+    const bool czytaj = pon.GIDTyp == typ::VAT7 || pon.GIDTyp == typ::VAT7K || pon.GIDTyp == typ::VAT7D;
+    if (czytaj && WczytajPozycje(k) == Krok::Stop) return Krok::Stop;
+    const TekstPrzypadku przypadek = tekstPrzypadku(pon);
+    k.Log->OtworzPoziom(tlz(k.Tryb == 0 ? przypadek.plik : przypadek.tekst, std::to_string(pon.Miesiac),
+                            std::to_string(pon.Rok), std::to_string(pon.GIDNumer)));
+    return pisarzDla(pon.GIDTyp, pon.Wersja)(k);
+}
+
+constexpr RamkaEksportu RamkaVAT{"EksportXMLVat7", false, "", obslugiwanaVAT, UstalNazwePliku, generujVAT};
+
+}  // namespace
+
+}  // namespace vatxml
+
+std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog) {
+    return vatxml::wykonajEksport(vatxml::RamkaVAT, PonGIDNumer, Tryb, RozmiarBufora, SystemLog);
 }
 
 HOST_EXPORT(EKSPORTXMLVAT7, "PonGIDNumer", "Tryb", "RozmiarBufora", "SystemLog")

@@ -8,6 +8,7 @@
 //     with the needed length in *RozmiarBufora when it does not fit). "" when the export failed.
 //   SPRAWDZKODUS, SPRAWDZKODKRAJU  Short(std::string): 1 for a code of the built-in lists.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -21,6 +22,8 @@
 #include "host/svc/system_log.h"
 
 std::string EKSPORTXMLVAT7(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog);
+// The annual payer's declarations PIT-4R (tax kind 207) and PIT-8AR (209): the same frame, modes and result.
+std::string EKSPORTXMLDEKLDEF(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog);
 Short SPRAWDZKODUS(std::string kod);
 Short SPRAWDZKODKRAJU(std::string kod);
 
@@ -63,6 +66,54 @@ struct FakturaZD {
     Long DataWyst = 0, Termin = 0;
 };
 
+// A position row of a VAT-UE or VAT-UEK section, or of a plain VAT-27 (KRAJ then holds the
+// contractor's name and TROJSTRONNE the row's change mark).
+struct Transakcja {
+    std::string KRAJ, NIP;
+    Decimal WARTOSC;
+    Long TROJSTRONNE = 0;
+    Long JEST = 0;   // 1: the state after the correction (is), 0: before it (was)
+};
+
+// One contractor of a summed VAT-UE section.
+struct SumaTransakcji {
+    Short IDGRUPYNIP = 0;
+    std::string KRAJ, NIP;
+    Decimal WARTOSC;
+    Long TROJSTRONNE = 0;
+};
+
+// One before/after pair of a VAT-UEK section.
+struct ParaKorekty {
+    Short IDGRUPYNIP = 0;
+    std::string KRAJB, NIPB;
+    Decimal WARTOSCB;
+    Long TROJSTRONNEB = 0;
+    std::string KRAJJ, NIPJ;
+    Decimal WARTOSCJ;
+    Long TROJSTRONNEJ = 0;
+};
+
+// A call-off stock row: the contractor the goods go to and the one it replaces.
+struct CallOfStock {
+    std::string KNTGKODKRAJU, KNTGNIP, KNTZNIP;
+    Byte POWROTNEPRZEM = 0;
+    Byte JEST = 0;
+};
+
+// A position row of a grouped VAT-27, and one contractor's group.
+struct PozycjaVAT27 {
+    std::string KRAJ, NIP, NAZWA;
+    Decimal WARTOSC;
+    Byte ZMIANADANYCH = 0;   // 16: the row carries the group's name; other non-zero: changed by a correction
+};
+struct GrupaVAT27 {
+    Short IDGRUPYNIP = 0;
+    std::string KRAJ, NIP, NAZWA;
+    Decimal WARTOSC;
+    Byte ZMIANADANYCH = 0;
+};
+
 struct KontekstEksportu {
     // The arguments.
     Long PonGIDNumer = 0;
@@ -74,6 +125,7 @@ struct KontekstEksportu {
     std::unique_ptr<host::SystemLogClass> wlasnyLog;   // when the caller gave none
     Long BladEksportu = 0;
     Byte TabeleOtwarte = 0;
+    std::vector<std::string> Tabele;   // opened by this call, released by the ending
     Short TypDeklaracji = 0;
     Long NumerDeklaracji = 0;
     std::string KatalogEksportu;
@@ -85,6 +137,7 @@ struct KontekstEksportu {
         WezelZalaczniki, WezelPouczenie, WezelOswiadczenie, WezelBiezacy, WezelPodrzedny, WezelPodrzedny2;
     std::string BuforTekstu, PouczenieTekst, OswiadczenieTekst;
     Long DlugoscXML = 0;
+    std::string TekstXML;   // the finished document's text (read once)
 
     // Items 1 to 200 by item number (place 0 unused).
     std::array<std::string, 201> TekstyPozycji{};
@@ -99,6 +152,23 @@ struct KontekstEksportu {
     std::vector<FakturaZD> WIERZZD;
     std::string PrefiksElementu;   // the namespace prefix of the attachment section being written
 
+    // VAT-UE and VAT-UEK: the sections as read, summed (VAT-UE) or paired (VAT-UEK), and call-off stock.
+    std::vector<Transakcja> qDostawy, qNabycia, qUslugi;
+    std::vector<SumaTransakcji> qSumyDostaw, qSumyNabyc, qSumyUslug;
+    std::vector<ParaKorekty> qParyDostaw, qParyNabyc, qParyUslug;
+    std::vector<CallOfStock> qCallOfStock;
+    // VAT-27: the grouped rows and groups, the contact telephone and the date of filling (a day).
+    std::vector<PozycjaVAT27> qDostawy27, qUslugi27;
+    std::vector<GrupaVAT27> qGrupyDostaw27, qGrupyUslug27;
+    std::string TelefonKontaktowy;
+    Long DataWypelnienia = 0;
+    // PIT-4R and PIT-8AR: items 1..1000 (place 0 unused), the form's symbol and schema folder, the
+    // purpose of filing and the office code read from Urzedy.
+    std::vector<std::string> TekstyPozycjiPIT;
+    std::vector<Decimal> KwotyPozycjiPIT;
+    std::string SymbolFormularza, FolderSchematu, KodUrzedu;
+    Byte CelZlozenia = 0;
+
     // Log lines through the translator; an error line sets BladEksportu.
     void info(std::string_view text);
     void blad(std::string_view text);
@@ -110,12 +180,31 @@ struct KontekstEksportu {
 
 // The routines of the frame (each may be called alone by tests on a prepared context).
 Krok WczytajPozycje(KontekstEksportu& k);
+// Every PodElem row of the declaration in the thread's PodNag buffer, in item order (none when the
+// rows cannot be opened).
+void przegladajElementy(const std::function<void(const PodElem&)>& f);
 // The attachments' data and the VAT-ZD invoices (called by WczytajPozycje).
 Byte WczytajDaneZalacznikow(KontekstEksportu& k);
 Byte WczytajFakturyVatZD(KontekstEksportu& k);
 void UstalNazwePliku(KontekstEksportu& k);
 Krok WybierzPlik(KontekstEksportu& k);
 void ZapiszPlikXML(KontekstEksportu& k);
+
+// What differs between the exports that run on the frame (EKSPORTXMLVAT7, EKSPORTXMLDEKLDEF).
+struct RamkaEksportu {
+    const char* procedura;                          // the procedure manager's name
+    bool urzedy;                                    // Urzedy is opened with the other tables
+    const char* koncowka;                           // follows every closing line
+    bool (*obslugiwana)(KontekstEksportu&);         // the fetched declaration can be exported
+    void (*ustalNazwe)(KontekstEksportu&);          // the export folder and proposed file name
+    // After the log is started: refusals, the reading, the case's log level and the writer.
+    Krok (*generuj)(KontekstEksportu&, bool obslugiwana);
+};
+// The frame: registration, tables, the declaration's row, name and dialog, log, the work, the ending.
+std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora,
+                           host::SystemLogClass* SystemLog);
+// The export folder: Katalog of the registry key in mode 0 when it is a folder, else the current one.
+void UstalKatalog(KontekstEksportu& k);
 
 // The country code of a country name (KrajeCelne): the trimmed name is bound as a parameter and
 // compared under the column's collation (case-insensitive, trailing blanks ignored); "" when the

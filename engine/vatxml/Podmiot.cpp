@@ -1,6 +1,8 @@
 // The subject section (Podmiot1) of the VAT-7 family: identification from the declaration's items
 // and, in the oldest versions, the address.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Wezly.h"
@@ -11,11 +13,7 @@ namespace vatxml {
 
 namespace {
 
-std::string nip(std::string_view t) {
-    std::string s(t);
-    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '-' || c == ' '; }), s.end());
-    return host::cut(s, 20);
-}
+std::string nip(std::string_view t) { return numerVat(t); }
 
 // A required child: the line names the element bare.
 Krok pole(KontekstEksportu& k, host::com::XmlElement rodzic, const std::string& prefiks, const char* nazwa,
@@ -23,7 +21,102 @@ Krok pole(KontekstEksportu& k, host::com::XmlElement rodzic, const std::string& 
     return dodajWezel(k, rodzic, prefiks + nazwa, wartosc, wym, nazwa, poBraku);
 }
 
+// The address (AdresZamieszkaniaSiedziby) of the oldest versions from the subject record.
+Byte adresPodmiotu(KontekstEksportu& k, const std::string& P, const DanePodmiotu& d, const char* poBraku,
+                   const char* poBledzie, bool dwukropekKraju) {
+    using W = Wymagany;
+    auto el = [&](host::com::XmlElement rodzic, const char* nazwa, std::string_view wartosc, W wym,
+                  const char* bledzie = nullptr) {
+        return dodajWezel(k, rodzic, P + nazwa, wartosc, wym, nazwa, poBraku, bledzie ? bledzie : poBledzie);
+    };
+    host::com::XmlElement adres, rodzajAdresu;
+    if (dodajSekcje(k, k.WezelPodmiot1, P + "AdresZamieszkaniaSiedziby", adres) == Krok::Stop) return 0;
+    k.DokumentXML->setAttribute(adres, "rodzajAdresu", "RAD");
+    const char* dk = dwukropekKraju ? ": " : nullptr;
+    if (host::CLIP(d.KodKraju) == "PL") {
+        if (dodajSekcje(k, adres, P + "AdresPol", rodzajAdresu) == Krok::Stop) return 0;
+        if (el(rodzajAdresu, "KodKraju", "PL", W::Tak, dk) == Krok::Stop) return 0;
+        const struct { const char* nazwa; const std::string& wartosc; W wym; } pola[] = {
+            {"Wojewodztwo", d.Wojewodztwo, W::Tak}, {"Powiat", d.Powiat, W::Tak}, {"Gmina", d.Gmina, W::Tak},
+            {"Ulica", d.Ulica, W::Nie}, {"NrDomu", d.NrDomu, W::Tak}, {"NrLokalu", d.NrLokalu, W::Nie},
+            {"Miejscowosc", d.Miejscowosc, W::Tak}, {"KodPocztowy", d.KodPocztowy, W::Tak}, {"Poczta", d.Poczta, W::Tak}};
+        for (const auto& f : pola)
+            if (el(rodzajAdresu, f.nazwa, f.wartosc, f.wym) == Krok::Stop) return 0;
+    } else {
+        if (dodajSekcje(k, adres, P + "AdresZagr", rodzajAdresu) == Krok::Stop) return 0;
+        if (el(rodzajAdresu, "KodKraju", d.KodKraju, W::Tak, dk) == Krok::Stop) return 0;
+        const struct { const char* nazwa; const std::string& wartosc; W wym; const char* poBledzie; } pola[] = {
+            {"KodPocztowy", d.KodPocztowy, W::Nie, nullptr}, {"Miejscowosc", d.Miejscowosc, W::Tak, dk},
+            {"Ulica", d.Ulica, W::Nie, nullptr}, {"NrDomu", d.NrDomu, W::Nie, nullptr},
+            {"NrLokalu", d.NrLokalu, W::Nie, nullptr}};
+        for (const auto& f : pola)
+            if (el(rodzajAdresu, f.nazwa, f.wartosc, f.wym, f.poBledzie) == Krok::Stop) return 0;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::string numerVat(std::string_view t) {
+    std::string s(t);
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '-' || c == ' '; }), s.end());
+    return host::cut(s, 20);
+}
+
+std::string dataUrodzenia(const DanePodmiotu& d) {
+    const std::string t = host::LEFT(host::CLIP(d.DataUrodzenia));
+    if (t.empty()) return {};
+    // A day number, or a date as the forms keep it in the text: DD-MM-YYYY or YYYY-MM-DD.
+    int dd = 0, mm = 0, rr = 0;
+    if (t.size() == 10 && std::sscanf(t.c_str(), "%2d-%2d-%4d", &dd, &mm, &rr) == 3 && host::isValidDate(rr, mm, dd))
+        return host::formatIsoDate(host::dayNumber(rr, mm, dd));
+    if (auto iso = host::parseIsoDate(t)) return host::formatIsoDate(*iso);
+    char* koniec = nullptr;
+    const long dzien = std::strtol(t.c_str(), &koniec, 10);
+    return dzien > 0 && koniec && *koniec == 0 ? host::formatIsoDate(Long(dzien)) : std::string();
+}
+
+Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
+    const std::string P = r.etd ? "etd:" : "";
+    const DanePodmiotu& d = k.Podmiot;
+    using W = Wymagany;
+    auto el = [&](host::com::XmlElement rodzic, const char* nazwa, std::string_view wartosc, W wym,
+                  const char* poBraku = nullptr, const char* poBledzie = nullptr) {
+        return dodajWezel(k, rodzic, P + nazwa, wartosc, wym, nazwa, poBraku ? poBraku : r.poBraku,
+                          poBledzie ? poBledzie : r.poBledzie);
+    };
+    for (int i = 0; i < r.ponownie; ++i)
+        if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelPodmiot1, ". ") == Krok::Stop) return 0;
+    auto stop = [&] { return r.stopPoIdentyfikacji && k.BladEksportu; };
+    if (d.RodzajPodmiotu == 1) {
+        host::com::XmlElement org;
+        if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaNiefizyczna", org) == Krok::Stop) return 0;
+        if (el(org, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
+        std::string nazwa = host::PODMIENSTRINGDLAXML(host::LEFT(host::CLIP(d.PelnaNazwa)));
+        if (r.nazwaDo) nazwa = host::cut(nazwa, r.nazwaDo);
+        if (el(org, "PelnaNazwa", nazwa, W::Tak, r.poBrakuNazwy) == Krok::Stop || stop()) return 0;
+        const std::string regon = host::LEFT(host::CLIP(d.REGON));
+        if (r.regon == RegulyPodmiotu::Regon::Wymagany) {
+            if (el(org, "REGON", regon, W::Tak) == Krok::Stop || stop()) return 0;
+        } else if (r.regon == RegulyPodmiotu::Regon::DziewiecZnakow && !regon.empty()) {
+            // Nine characters or the missing line (the element stays out).
+            if (el(org, "REGON", host::charLength(regon) == 9 ? regon : std::string(), W::Tak, ". ") == Krok::Stop)
+                return 0;
+        }
+    } else if (d.RodzajPodmiotu == 2) {
+        host::com::XmlElement osoba;
+        if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaFizyczna", osoba) == Krok::Stop) return 0;
+        if (el(osoba, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
+        if (el(osoba, "ImiePierwsze", d.ImiePierwsze, W::Tak) == Krok::Stop || stop()) return 0;
+        if (el(osoba, "Nazwisko", d.Nazwisko, W::Tak) == Krok::Stop || stop()) return 0;
+        const std::string data = dataUrodzenia(d);
+        if (el(osoba, "DataUrodzenia", data, W::Tak) == Krok::Stop || stop()) return 0;
+        if (data.empty() && r.pustaDataKonczy) return 0;
+    }
+    if (!r.adres) return 0;
+
+    return adresPodmiotu(k, P, d, r.poBraku, r.poBledzie, r.dwukropekKraju);
+}
 
 Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
     const std::string P = w.etd ? "etd:" : "";
@@ -52,29 +145,11 @@ Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
     }
     if (!w.adres) return 0;
 
-    host::com::XmlElement adres, rodzajAdresu;
-    if (dodajSekcje(k, k.WezelPodmiot1, P + "AdresZamieszkaniaSiedziby", adres) == Krok::Stop) return 0;
-    k.DokumentXML->setAttribute(adres, "rodzajAdresu", "RAD");
-    const std::string& kraj = k.Podmiot.KodKraju;
-    if (host::CLIP(kraj) == "PL") {
-        if (dodajSekcje(k, adres, P + "AdresPol", rodzajAdresu) == Krok::Stop) return 0;
-        if (pole(k, rodzajAdresu, P, "KodKraju", "PL") == Krok::Stop) return 0;
-        const struct { const char* nazwa; int pozycja; W wym; } pola[] = {
-            {"Wojewodztwo", 16, W::Tak}, {"Powiat", 122, W::Tak}, {"Gmina", 17, W::Tak}, {"Ulica", 18, W::Nie},
-            {"NrDomu", 19, W::Tak}, {"NrLokalu", 20, W::Nie}, {"Miejscowosc", 21, W::Tak},
-            {"KodPocztowy", 22, W::Tak}, {"Poczta", 23, W::Tak}};
-        for (const auto& f : pola)
-            if (pole(k, rodzajAdresu, P, f.nazwa, t[std::size_t(f.pozycja)], f.wym) == Krok::Stop) return 0;
-    } else {
-        if (dodajSekcje(k, adres, P + "AdresZagr", rodzajAdresu) == Krok::Stop) return 0;
-        if (pole(k, rodzajAdresu, P, "KodKraju", kraj) == Krok::Stop) return 0;
-        const struct { const char* nazwa; int pozycja; W wym; } pola[] = {
-            {"KodPocztowy", 22, W::Nie}, {"Miejscowosc", 21, W::Tak}, {"Ulica", 18, W::Nie},
-            {"NrDomu", 19, W::Nie}, {"NrLokalu", 20, W::Nie}};
-        for (const auto& f : pola)
-            if (pole(k, rodzajAdresu, P, f.nazwa, t[std::size_t(f.pozycja)], f.wym) == Krok::Stop) return 0;
-    }
-    return 0;
+    DanePodmiotu a;
+    a.KodKraju = k.Podmiot.KodKraju;
+    a.Wojewodztwo = t[16], a.Powiat = t[122], a.Gmina = t[17], a.Ulica = t[18], a.NrDomu = t[19];
+    a.NrLokalu = t[20], a.Miejscowosc = t[21], a.KodPocztowy = t[22], a.Poczta = t[23];
+    return adresPodmiotu(k, P, a, ".", ": ", false);
 }
 
 }  // namespace vatxml

@@ -130,6 +130,8 @@ std::string XmlDocument::xml() {
 
 std::string XmlDocument::serialise() {
     xmlBufferPtr buf = xmlBufferCreate();
+    // Grown by doubling: the exact-size default copies the whole text again on every write.
+    if (buf) xmlBufferSetAllocationScheme(buf, XML_BUFFER_ALLOC_DOUBLEIT);
     xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_FORMAT);
     std::string out;
     if (ctx && xmlSaveDoc(ctx, static_cast<xmlDocPtr>(doc_)) >= 0 && xmlSaveClose(ctx) >= 0) {

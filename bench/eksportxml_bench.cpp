@@ -1,0 +1,125 @@
+// The official XML file of a VAT-UE (5) and of a VAT-UEK (5) of 1,000, 5,000 and 15,000 position
+// rows (the three sections filled evenly, a third of the rows repeating an earlier contractor so
+// that the summing merges them; the VAT-UEK in was/is pairs, every seventh pair replacing its
+// contractor), EKSPORTXMLVAT7 in mode 1, next to a baseline measured in the same run: one SELECT
+// of the same PodElem rows in item order streamed through libxml2's xmlTextWriter into memory, one
+// element per row.
+#include <benchmark/benchmark.h>
+#include <libxml/xmlwriter.h>
+
+#include <string>
+
+#include "engine/vatxml/Eksport.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/system_log.h"
+
+namespace {
+
+constexpr Long IdUE = 1, IdUEK = 2;
+long long zbudowane = -1;
+
+// A fresh database holding both declarations with n position rows each.
+void zbuduj(long long n) {
+    if (zbudowane == n) return;
+    host::enterHostThread();
+    host::db::useFreshDatabase(true);
+    host::reloadConfiguration();
+    const long long naSekcje = n / 3;
+    const std::string k = "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                          std::to_string(naSekcje - 1) + "), s(s, od) AS (VALUES (0, 1001), (1, 6001), (2, 11001)) ";
+    // The contractor of row i: every third row repeats the contractor of row i / 3.
+    const std::string kontrahent = "(CASE WHEN i % 3 = 2 THEN i / 3 ELSE i END)";
+    host::db::execRaw("BEGIN");
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                      "PON_Miesiac, PON_Wersja, PON_Status) VALUES (7686, 1, 1, 17, 2031, 3, 7, 1), "
+                      "(7689, 1, 2, 18, 2031, 3, 7, 1)");
+    for (Long id : {IdUE, IdUEK}) {
+        const std::string t = std::to_string(id == IdUE ? 7686 : 7689), g = std::to_string(id);
+        host::db::execRaw("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
+                          "POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (" + t + ", 1, " + g + ", 1, '', '5260001246', 0, 0), (" +
+                          t + ", 1, " + g + ", " + (id == IdUE ? "7" : "8") + ", '', '1', 0, 0), (" + t + ", 1, " + g + ", " +
+                          (id == IdUE ? "8" : "9") + ", '', 'Firma', 0, 0), (" + t + ", 1, " + g + ", 55, '', '1471', 0, 0)");
+    }
+    host::db::execRaw(k + "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
+                          "POE_Opis, POE_KwotaL, POE_KwotaM) SELECT 7686, 1, 1, od + i, "
+                          "CASE " + kontrahent + " % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'FR' WHEN 2 THEN 'CZ' ELSE 'AT' END, "
+                          "'N' || " + kontrahent + ", 100 + (i % 997) + 0.37, CASE WHEN s = 0 AND i % 5 = 0 THEN 1 ELSE 0 END "
+                          "FROM k, s");
+    // VAT-UEK: pair p of a section at items od + 2p (was) and od + 2p + 1 (is).
+    const std::string p = "(i / 2)", kp = "(CASE WHEN (i / 2) % 3 = 2 THEN (i / 2) / 3 ELSE (i / 2) END)";
+    host::db::execRaw(k + "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
+                          "POE_Opis, POE_KwotaL, POE_KwotaM) SELECT 7689, 1, 2, od + i, "
+                          "CASE " + kp + " % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'FR' WHEN 2 THEN 'CZ' ELSE 'AT' END, "
+                          "CASE WHEN i % 2 = 1 AND " + p + " % 7 = 0 THEN 'M' ELSE 'N' END || " + kp + ", "
+                          "100 + (" + p + " % 997) + 0.37 + 10 * (i % 2), 0 FROM k, s");
+    host::db::execRaw("COMMIT");
+    zbudowane = n;
+}
+
+void eksport(benchmark::State& state, Long id) {
+    zbuduj(state.range(0));
+    std::size_t dlugosc = 0;
+    for (auto _ : state) {
+        host::SystemLogClass log;
+        const std::string t = EKSPORTXMLVAT7(id, 1, nullptr, &log);
+        if (t.empty()) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        dlugosc = t.size();
+        benchmark::DoNotOptimize(t.data());
+    }
+    state.counters["rows"] = double(state.range(0));
+    state.counters["bytes"] = double(dlugosc);
+}
+
+// The plain way: the rows in item order, one element each, into memory.
+void baseline(benchmark::State& state, Long id) {
+    zbuduj(state.range(0));
+    for (auto _ : state) {
+        xmlBufferPtr b = xmlBufferCreate();
+        xmlTextWriterPtr w = xmlNewTextWriterMemory(b, 0);
+        xmlTextWriterSetIndent(w, 1);
+        xmlTextWriterStartDocument(w, nullptr, "UTF-8", nullptr);
+        xmlTextWriterStartElement(w, BAD_CAST "Deklaracja");
+        host::db::runSqlParams(
+            "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = ? "
+            "ORDER BY POE_GIDLp",
+            {host::Value(std::int64_t(id))}, [&](const std::vector<host::Value>& r) {
+                xmlTextWriterStartElement(w, BAD_CAST "Wiersz");
+                xmlTextWriterWriteAttribute(w, BAD_CAST "kraj", BAD_CAST host::valueText(r[1]).c_str());
+                xmlTextWriterWriteAttribute(w, BAD_CAST "nip", BAD_CAST host::valueText(r[2]).c_str());
+                xmlTextWriterWriteString(w, BAD_CAST host::valueText(r[3]).c_str());
+                xmlTextWriterEndElement(w);
+            });
+        xmlTextWriterEndDocument(w);
+        xmlFreeTextWriter(w);
+        benchmark::DoNotOptimize(xmlBufferContent(b));
+        xmlBufferFree(b);
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+
+void vatUe(benchmark::State& s) { eksport(s, IdUE); }
+void baselineUe(benchmark::State& s) { baseline(s, IdUE); }
+void vatUek(benchmark::State& s) { eksport(s, IdUEK); }
+void baselineUek(benchmark::State& s) { baseline(s, IdUEK); }
+
+}  // namespace
+
+// Per size (the database is built once a size): each form's export, then its baseline over the same rows.
+BENCHMARK(vatUe)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUe)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(vatUek)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUek)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(vatUe)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUe)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(vatUek)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUek)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(vatUe)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUe)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(vatUek)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineUek)->Arg(15000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,257 @@
+// EKSPORTXMLDEKLDEF: the official files of the annual payer's declarations PIT-4R and PIT-8AR with
+// their ORD-ZU attachment, on the export frame of the VAT declarations.
+#include <algorithm>
+
+#include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/Wezly.h"
+#include "host/db/record.h"
+#include "host/db/schema/company.h"
+#include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+
+namespace vatxml {
+
+namespace {
+
+using host::com::XmlElement;
+
+constexpr Short PIT4R = 207, PIT8AR = 209, ORDZU = 250;
+constexpr std::size_t PozycjiPIT = 1000;
+
+constexpr const char* PouczeniePIT =
+    "W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od 167 do 178 lub wpłacenia ich w niepełnej "
+    "wysokości, niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy "
+    "z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr 229, poz.1954, z późn. "
+    "zm.).";
+constexpr const char* OswiadczeniePIT =
+    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie obowiązkom "
+    "płatnika.";
+
+std::string przyciety(std::string_view t) { return host::LEFT(host::CLIP(t)); }
+
+const char* symbol(Short typPodatku) {
+    return typPodatku == PIT4R ? "PIT-4R" : typPodatku == PIT8AR ? "PIT-8AR" : nullptr;
+}
+
+bool obslugiwana(KontekstEksportu& k) { return symbol(k.Naglowek.TypPodatku) != nullptr; }
+
+void ustalNazwe(KontekstEksportu& k) {
+    UstalKatalog(k);
+    const Short t = k.Naglowek.TypPodatku;
+    k.NazwaPliku = symbol(t) ? k.KatalogEksportu + (t == PIT4R ? "PIT4R_" : "PIT8AR_") + std::to_string(k.Naglowek.Rok) + ".xml"
+                             : std::string();
+}
+
+// The declaration's items (subject fields, items 1..1000) and its ORD-ZU attachment.
+void WczytajPozycjePIT(KontekstEksportu& k) {
+    k.TekstyPozycjiPIT.assign(PozycjiPIT + 1, std::string());
+    k.KwotyPozycjiPIT.assign(PozycjiPIT + 1, Decimal());
+    DanePodmiotu& d = k.Podmiot;
+    przegladajElementy([&](const PodElem& e) {
+        const Short n = e.GIDLp;
+        auto tekst = [&](std::size_t szer) { return host::cut(e.Opis, szer); };
+        switch (n) {
+            case 1: d.NIP = tekst(20); break;
+            case 6: k.CelZlozenia = Byte(e.KwotaL.toInt64()); break;
+            case 7: d.RodzajPodmiotu = Byte(e.KwotaL.toInt64()); break;
+            case 8: d.PelnaNazwa = tekst(255); break;
+            case 9: d.KodKraju = tekst(30); break;
+            case 10: d.Wojewodztwo = tekst(30); break;
+            case 11: d.Powiat = tekst(30); break;
+            case 12: d.Gmina = tekst(30); break;
+            case 13: d.Ulica = tekst(50); break;
+            case 14: d.NrDomu = tekst(20); break;
+            case 15: d.NrLokalu = tekst(20); break;
+            case 16: d.Miejscowosc = tekst(40); break;
+            case 17: d.KodPocztowy = tekst(20); break;
+            case 18: d.Poczta = tekst(40); break;
+            case 701: d.REGON = tekst(32); break;
+            case 702: d.Nazwisko = tekst(81); break;
+            case 703: d.ImiePierwsze = tekst(30); break;
+            case 704: d.DataUrodzenia = std::to_string(e.KwotaL.toInt64()); break;
+            default: break;
+        }
+        if (n >= 1 && std::size_t(n) <= PozycjiPIT) {
+            k.TekstyPozycjiPIT[std::size_t(n)] = tekst(255);
+            // An item without its divisor stays 0, as the form stores every amount with one.
+            if (!e.KwotaM.isZero()) k.KwotyPozycjiPIT[std::size_t(n)] = e.KwotaL.div(e.KwotaM, 2);
+        }
+    });
+    // The newest ORD-ZU wins; the id is bound.
+    auto& z = k.Zalaczniki.ORDZU;
+    z = {};
+    host::db::runSqlParams(
+        "SELECT PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_TrescUzasadnienia FROM HYK.PodNag LEFT JOIN HYK.PodElem "
+        "ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer AND POE_GIDLp > 10 WHERE PON_Glowna = ? "
+        "ORDER BY PON_GIDNumer, POE_GIDLp",
+        {host::Value(Long(k.Naglowek.GIDNumer))}, [&](const std::vector<host::Value>& r) {
+            if (r.size() < 4 || host::valueInt(r[1]) != ORDZU) return;
+            z.GIDNumer = Long(host::valueInt(r[0]));
+            z.Wersja = Short(host::valueInt(r[2]));
+            z.TrescUzasadnienia = host::cut(host::valueText(r[3]), 3500);
+        });
+}
+
+Byte NaglowekPIT(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelNaglowek, ". ") == Krok::Stop) return 0;
+    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", k.SymbolFormularza);
+    if (!k.WezelBiezacy) {
+        k.BladEksportu = 1;
+        return 0;
+    }
+    k.DokumentXML->setAttribute(k.WezelBiezacy, "kodSystemowy", k.SymbolFormularza + " (" + std::to_string(n.Wersja) + ")");
+    if (k.SymbolFormularza.starts_with("PIT")) {
+        k.DokumentXML->setAttribute(k.WezelBiezacy, "kodPodatku", "PIT");
+        k.DokumentXML->setAttribute(k.WezelBiezacy, "rodzajZobowiazania", "P");
+    }
+    auto el = [&](const char* nazwa, const std::string& tekst) {
+        return dodajWezel(k, k.WezelNaglowek, nazwa, tekst, Wymagany::Tak, nazwa, ". ", " : ");
+    };
+    if (el("WariantFormularza", std::to_string(n.Wersja)) == Krok::Stop) return 0;
+    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "CelZlozenia", std::to_string(k.CelZlozenia));
+    if (host::CCCATCH() || !k.WezelBiezacy) {
+        k.bladPrzetlumaczony("Błąd dodania znacznika CelZlozenia : " + KontekstEksportu::bladCom());
+        return 0;
+    }
+    k.DokumentXML->setAttribute(k.WezelBiezacy, "poz", "P_6");
+    if (!znacznikNaglowka(k, "Rok", std::to_string(n.Rok), "Rok. ", false)) return 0;
+    // A year floor is reported, yet the file is still written.
+    if (n.Rok < 2008 && k.Log) k.Log->Dopisz(host::LogBlad, "Nie można utworzyć pliku dla deklaracji sprzed 2008 roku.");
+    el("KodUrzedu", k.KodUrzedu);
+    return 0;
+}
+
+// PIT-4R (3): the pairs of boxes 19..24 and 31..36 with the boxes six further, then 43..178, zeros
+// included, then 179 when it has a text; PIT-8AR (1): the boxes 19..178 that are not 0.
+void PozycjePIT(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    auto el = [&](std::size_t nr, const std::string& tekst) {
+        if (host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelPozycje, "P_" + std::to_string(nr), tekst)) return true;
+        k.BladEksportu = 1;
+        return false;
+    };
+    auto kwota = [&](std::size_t nr) { return el(nr, k.KwotyPozycjiPIT[nr].toPlainString()); };
+    if (k.SymbolFormularza == "PIT-4R" && n.Wersja == 3) {
+        for (std::size_t od : {19u, 31u})
+            for (std::size_t nr = od; nr < od + 6; ++nr)
+                if (!kwota(nr) || !kwota(nr + 6)) return;
+        for (std::size_t nr = 43; nr <= 178; ++nr)
+            if (!kwota(nr)) return;
+        const std::string t = przyciety(k.TekstyPozycjiPIT[179]);
+        if (!t.empty()) el(179, host::PODMIENSTRINGDLAXML(t));
+    } else if (k.SymbolFormularza == "PIT-8AR" && n.Wersja == 1) {
+        for (std::size_t nr = 19; nr <= 178; ++nr)
+            if (!k.KwotyPozycjiPIT[nr].isZero() && !kwota(nr)) return;
+    }
+}
+
+// ORD-ZU: written whenever the declaration has one, a blank justification failing on P_13.
+void ZalacznikORDZU(KontekstEksportu& k) {
+    const auto& z = k.Zalaczniki.ORDZU;
+    if (z.GIDNumer <= 0) return;
+    XmlElement sekcja = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelZalaczniki, "Zalacznik_ORD-ZU", "");
+    XmlElement naglowek = sekcja ? host::XMLDODAJWEZEL(*k.DokumentXML, sekcja, "Naglowek", "") : XmlElement();
+    if (!naglowek) {
+        k.BladEksportu = 1;
+        return;
+    }
+    zapisanoSekcje(k, "Naglowek");
+    if (dolaczPonownie(k, sekcja, naglowek, ". ") == Krok::Stop) return;
+    XmlElement kod = host::XMLDODAJWEZEL(*k.DokumentXML, naglowek, "KodFormularza", "ORD-ZU");
+    if (!kod) {
+        k.BladEksportu = 1;
+        return;
+    }
+    if (z.Wersja == 2) k.DokumentXML->setAttribute(kod, "kodSystemowy", "ORD-ZU (2)");
+    if (dodajWezel(k, naglowek, "WariantFormularza", std::to_string(z.Wersja), Wymagany::Tak, {}, ". ", " : ") == Krok::Stop)
+        return;
+    zapisanoSekcje(k, "Naglowek");
+    XmlElement pozycje = host::XMLDODAJWEZEL(*k.DokumentXML, sekcja, "PozycjeSzczegolowe", "");
+    if (!pozycje) {
+        k.BladEksportu = 1;
+        return;
+    }
+    dodajWezel(k, pozycje, "P_13", host::PODMIENSTRINGDLAXML(przyciety(z.TrescUzasadnienia)), Wymagany::Tak, {}, ". ", " : ");
+    zapisanoSekcje(k, "PozycjeSzczegolowe");
+    zapisanoSekcje(k, "Zalacznik_ORD-ZU");
+}
+
+// The document of both forms.
+void DokumentPIT(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    k.Podmiot.KodKraju = host::cut(kodKraju(k.Podmiot.KodKraju), 30);
+    {
+        host::db::BufferGuard<Urzedy> zachowaj;
+        host::db::buf<Urzedy>() = Urzedy{};
+        host::db::buf<Urzedy>().GIDNumer = n.USNumer;
+        if (n.USNumer == 0 || host::db::GET<Urzedy>() != 0) {
+            k.blad("Błędny numer urzędu (PON_USNumer). ");
+            return;
+        }
+        k.KodUrzedu = host::cut(host::db::buf<Urzedy>().Kod, 4);
+    }
+    if (!utworzDokument(k, ". ", ". ")) return;
+    k.FolderSchematu = k.SymbolFormularza.starts_with("PIT") ? "PIT" : "";
+    if (k.Tryb == 0 &&
+        (!atrybutKorzenia(k, "xsi:noNamespaceSchemaLocation",
+                          host::Grupa_konfiguracji().AdresRepozytorium + "/Repozytorium/Deklaracje/" + k.FolderSchematu +
+                              "/" + k.SymbolFormularza + "(" + std::to_string(n.Wersja) + ")_v1-0.xsd",
+                          "Błąd dodania atrybutu xsi:noNamespaceSchemaLocation: ") ||
+         !atrybutKorzenia(k, "xmlns:xsi", XsiNamespace, "xmlns:xsi: ")))
+        return;
+
+    if (!sekcjaKorzenia(k, "Naglowek", k.WezelNaglowek, [&] { NaglowekPIT(k); })) return;
+    RegulyPodmiotu p;
+    p.regon = RegulyPodmiotu::Regon::Wymagany;
+    p.stopPoIdentyfikacji = true;
+    p.adres = true;
+    if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1Dane(k, p); }, "Podmiot")) return;
+    k.DokumentXML->setAttribute(k.WezelPodmiot1, "rola", "Płatnik");
+    if (!sekcjaKorzenia(k, "PozycjeSzczegolowe", k.WezelPozycje, [&] { PozycjePIT(k); })) return;
+    if (!elementKoncowy(k, "Pouczenie", k.PouczenieTekst, k.WezelPouczenie)) return;
+    if (!elementKoncowy(k, "Oswiadczenie", k.OswiadczenieTekst, k.WezelOswiadczenie)) return;
+    k.WezelZalaczniki = host::XMLDODAJWEZEL(*k.DokumentXML, k.ElementDeklaracja, "Zalaczniki", "");
+    if (k.WezelZalaczniki) ZalacznikORDZU(k);
+    else k.BladEksportu = 1;   // the section cannot be written: never a file without it
+    zapisanoSekcje(k, "Zalaczniki");
+
+    if (!SPRAWDZKODKRAJU(k.Podmiot.KodKraju)) k.blad("Błędny kod kraju. ");
+    const std::string urzad = przyciety(k.KodUrzedu);
+    if (urzad.empty()) k.blad("Błędny numer urzędu (PON_USNumer). ");
+    else if (!SPRAWDZKODUS(urzad)) k.blad("Błędny kod urzędu. ");
+    ZapiszPlikXML(k);
+}
+
+Krok generuj(KontekstEksportu& k, bool obsl) {
+    const PodNag& n = k.Naglowek;
+    if (!obsl) {
+        // Neither PIT-4R nor PIT-8AR: no document, a failed export that says why.
+        k.blad("Eksport deklaracji o rodzaju podatku " + std::to_string(n.TypPodatku) + " nie jest obsługiwany.");
+        return Krok::Dalej;
+    }
+    k.SymbolFormularza = symbol(n.TypPodatku);
+    WczytajPozycjePIT(k);
+    k.Log->OtworzPoziom((k.Tryb == 0 ? "Eksportowanie dokumentu " : "Generowanie pliku xml dla dokumentu ") +
+                        k.SymbolFormularza + " na rok " + std::to_string(n.Rok) + " o numerze: " + std::to_string(n.GIDNumer));
+    k.BladEksportu = 0;
+    const bool pouczenie = (n.TypPodatku == PIT4R && n.Wersja == 3) || (n.TypPodatku == PIT8AR && n.Wersja == 1);
+    k.PouczenieTekst = pouczenie ? PouczeniePIT : "";
+    k.OswiadczenieTekst = OswiadczeniePIT;
+    DokumentPIT(k);
+    return Krok::Dalej;
+}
+
+constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwana, ustalNazwe, generuj};
+
+}  // namespace
+
+}  // namespace vatxml
+
+std::string EKSPORTXMLDEKLDEF(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog) {
+    return vatxml::wykonajEksport(vatxml::RamkaPIT, PonGIDNumer, Tryb, RozmiarBufora, SystemLog);
+}
+
+HOST_EXPORT(EKSPORTXMLDEKLDEF, "PonGIDNumer", "Tryb", "RozmiarBufora", "SystemLog")

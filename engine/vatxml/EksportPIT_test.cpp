@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/vatxml/eksport_fixture.h"
+
+namespace {
+
+using namespace vatxml;
+using namespace vatxml::test;
+
+class EksportPITTest : public DokumentyTest {
+protected:
+    // A PIT declaration of an organisation with an address and an office of Urzedy.
+    void podstawa(Long numer, Short typPodatku, Short wersja, Short rok = 2025) {
+        host::db::execRaw("DELETE FROM HYK.Urzedy WHERE URZ_GIDNumer = 991; INSERT INTO HYK.Urzedy (URZ_GIDTyp, "
+                          "URZ_GIDFirma, URZ_GIDNumer, URZ_GIDLp, URZ_Akronim, URZ_Kod) VALUES (3, 1, 991, 0, 'US', '0202')");
+        deklaracja(numer, 7000, wersja, rok, 12, typPodatku);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_USNumer = 991 WHERE PON_GIDNumer = ?", {numer});
+        const char* pola[] = {"Polska", "Mazowieckie", "Warszawa", "Warszawa", "", "1", "", "Warszawa", "00-001", "Warszawa"};
+        wiersz(numer, 1, "", "5260001246");
+        wiersz(numer, 6, "", "", "1");
+        wiersz(numer, 7, "", "", "1");
+        wiersz(numer, 8, "", "Firma");
+        for (Short i = 0; i < 10; ++i)
+            if (*pola[i]) wiersz(numer, Short(9 + i), "", pola[i]);
+        wiersz(numer, 701, "", "146893016");
+    }
+    std::string pit(Long numer, host::SystemLogClass& log) { return EKSPORTXMLDEKLDEF(numer, 1, nullptr, &log); }
+};
+
+// The complete file written by hand: the text of mode 1 (a root without attributes) and the file of
+// mode 0, with the closing lines of this export (each ending in a blank).
+TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
+    Folder f;
+    zaladuj("pit4r_3.sql");
+    const std::string wzor = czytaj(Dane / "PIT4R_3.xml");
+    const std::string korzen = wzor.substr(wzor.find("<Deklaracja"), wzor.find('>', wzor.find("<Deklaracja")) -
+                                                                          wzor.find("<Deklaracja") + 1);
+    host::SystemLogClass log;
+    const std::string t = pit(980, log);
+    EXPECT_EQ(t, host::SSTRINGREPLACE(wzor, korzen, "<Deklaracja>"));
+    EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
+    EXPECT_TRUE(ma(host::svc::linesOfKind(log.root(), host::LogInformacja), "Plik został prawidłowo wygenerowany. "));
+    EXPECT_TRUE(host::com::parseXml(t).ok);
+
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    host::SystemLogClass log0;
+    {
+        host::test::UiScript s;
+        s.file((f.sciezka / "PIT4R_2025.xml").string());
+        EXPECT_EQ(EKSPORTXMLDEKLDEF(980, 0, nullptr, &log0), "OK");
+    }
+    EXPECT_EQ(czytaj(f.sciezka / "PIT4R_2025.xml"), wzor);
+    EXPECT_TRUE(ma(host::svc::linesOfKind(log0.root(), host::LogInformacja),
+                   "Zapisano plik: " + (f.sciezka / "PIT4R_2025.xml").string() + " "));
+    const std::string drzewo = host::svc::renderLog(log0);
+    EXPECT_NE(drzewo.find("Eksportowanie dokumentu PIT-4R na rok 2025 o numerze: 980"), std::string::npos) << drzewo;
+    EXPECT_TRUE(host::com::parseXml(czytaj(f.sciezka / "PIT4R_2025.xml")).ok);
+}
+
+// The Part's edge cases: positions by form and version, year, country, person, ORD-ZU, kinds, office.
+TEST_F(EksportPITTest, EdgeCases) {
+    struct Przypadek {
+        const char* opis;
+        Short typPodatku, wersja, rok;
+        std::vector<std::tuple<Short, std::string, std::string, std::string>> wiersze;   // item, text, L, M
+        std::vector<std::string> linie;   // error lines before the closing one
+        bool wynik;
+        std::vector<std::string> jest, brak;
+        bool bezUrzedu = false;
+    };
+    const Przypadek przypadki[] = {
+        {"PIT-8AR (1): non-zero positions only", 209, 1, 2025, {{19, "", "10", "1"}, {100, "", "0", "1"}, {178, "", "-5", "1"}},
+         {}, true, {"<PozycjeSzczegolowe>\n    <P_19>10</P_19>\n    <P_178>-5</P_178>\n  </PozycjeSzczegolowe>",
+                    "kodSystemowy=\"PIT-8AR (1)\"", "<Pouczenie>W przypadku"}, {"P_100"}},
+        {"PIT-4R (2): no positions, an empty Pouczenie", 207, 2, 2025, {{19, "", "10", "1"}}, {}, true,
+         {"<PozycjeSzczegolowe/>", "<Pouczenie/>", "<Oswiadczenie>Oświadczam"}, {"P_19"}},
+        {"2007 is reported, the file is written", 207, 3, 2007, {}, {"Nie można utworzyć pliku dla deklaracji sprzed 2008 roku."},
+         true, {"<Rok>2007</Rok>"}, {}},
+        {"unknown country", 207, 3, 2025, {{9, "Atlantyda", "0", "0"}}, {"Nie dodano znacznika KodKraju. |0", "Błędny kod kraju. "},
+         false, {}, {}},
+        {"person without a birth date", 207, 3, 2025, {{7, "", "2", "0"}, {702, "Nowak", "0", "0"}, {703, "Jan", "0", "0"}},
+         {"Nie dodano znacznika DataUrodzenia. |0"}, false, {}, {}},
+        {"person with a birth date", 209, 1, 2025,
+         {{7, "", "2", "0"}, {702, "Nowak", "0", "0"}, {703, "Jan", "0", "0"}, {704, "", "65519", "0"}}, {}, true,
+         {"<DataUrodzenia>1980-05-17</DataUrodzenia>"}, {"REGON"}},
+        {"a kind other than 207 and 209", 208, 3, 2025, {}, {"Eksport deklaracji o rodzaju podatku 208 nie jest obsługiwany."}, false,
+         {}, {}},
+        {"office not readable", 207, 3, 2025, {}, {"Błędny numer urzędu (PON_USNumer). "}, false, {}, {}, true},
+    };
+    Long numer = 4000;
+    for (const auto& c : przypadki) {
+        podstawa(++numer, c.typPodatku, c.wersja, c.rok);
+        if (c.bezUrzedu) host::db::execParams("UPDATE HYK.PodNag SET PON_USNumer = 12345 WHERE PON_GIDNumer = ?", {numer});
+        for (const auto& [lp, t, l, m] : c.wiersze) wiersz(numer, lp, "", t, l, m);
+        host::SystemLogClass log;
+        const std::string t = pit(numer, log);
+        EXPECT_EQ(!t.empty(), c.wynik) << c.opis << "\n" << host::svc::renderLog(log);
+        auto b = bledy(log);
+        if (!c.wynik) {
+            ASSERT_FALSE(b.empty()) << c.opis;
+            EXPECT_EQ(b.back(), "Plik xml nie został prawidłowo wygenerowany. ") << c.opis;
+            b.pop_back();
+        }
+        EXPECT_EQ(b, c.linie) << c.opis;
+        for (const auto& x : c.jest) EXPECT_NE(t.find(x), std::string::npos) << c.opis << ": " << x << "\n" << t;
+        for (const auto& x : c.brak) EXPECT_EQ(t.find(x), std::string::npos) << c.opis << ": " << x;
+    }
+}
+
+// ORD-ZU: written with a blank justification too, which then fails on P_13.
+TEST_F(EksportPITTest, OrdZuWithABlankJustificationFails) {
+    podstawa(4100, 207, 3);
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                      "PON_Miesiac, PON_Wersja, PON_Status, PON_Glowna, PON_TrescUzasadnienia) "
+                      "VALUES (7000, 1, 4101, 250, 2025, 12, 3, 1, 4100, '   ')");
+    host::SystemLogClass log;
+    EXPECT_EQ(pit(4100, log), "");
+    auto b = bledy(log);
+    ASSERT_EQ(b.size(), 2u) << host::svc::renderLog(log);
+    EXPECT_EQ(b[0], "Nie dodano znacznika P_13. |0");
+    const std::string drzewo = host::svc::renderLog(log);
+    EXPECT_NE(drzewo.find("Zapisano sekcję: Zalacznik_ORD-ZU"), std::string::npos) << drzewo;
+}
+
+// A cancelled dialog: an empty result and no log at all.
+TEST_F(EksportPITTest, CancelledDialog) {
+    podstawa(4200, 209, 1);
+    host::svc::clearReviewedLogs();
+    host::test::UiScript s;
+    s.file("");
+    EXPECT_EQ(EKSPORTXMLDEKLDEF(4200, 0, nullptr, nullptr), "");
+    EXPECT_TRUE(host::svc::reviewedLogs().empty());
+}
+
+}  // namespace

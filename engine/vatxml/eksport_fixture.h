@@ -1,0 +1,149 @@
+#pragma once
+// What the document tests share: the fixtures' folder, the catalog of the official schemas, a
+// temporary folder, and a fixture that stores declarations directly in PodNag/PodElem.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+
+#include "engine/vatxml/Eksport.h"
+#include "host/com/xsd.h"
+#include "host/db/connection.h"
+#include "host/rt/text.h"
+#include "host/svc/system_log.h"
+#include "host/svc/config.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+
+namespace vatxml::test {
+
+namespace fs = std::filesystem;
+
+inline const fs::path Dane = fs::path(HYK_SOURCE_DIR) / "engine/vatxml/testdata";
+inline const std::string Katalog = std::string(HYK_SOURCE_DIR) + "/xsd/catalog.xml";
+inline constexpr const char* Typy = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf";
+
+inline std::string czytaj(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class DokumentyTest : public host::test::SeededDbTest {
+protected:
+    void zaladuj(const char* plik) { host::db::execRaw(czytaj(Dane / plik)); }
+    void deklaracja(Long numer, Short typ, Short wersja, Short rok = 2026, Short okres = 11, Short typPodatku = 1) {
+        host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                          "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +
+                          std::to_string(numer) + ", " + std::to_string(typPodatku) + ", " + std::to_string(rok) + ", " +
+                          std::to_string(okres) + ", " + std::to_string(wersja) + ", 1)");
+    }
+    // A row with every value column (position rows keep country or VAT number in POE_Nazwa).
+    void wiersz(Long numer, Short lp, const std::string& nazwa, const std::string& opis, const std::string& kwotaL = "0",
+                const std::string& kwotaM = "0") {
+        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp = ?", {numer, lp});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
+                             "POE_Opis, POE_KwotaL, POE_KwotaM) SELECT PON_GIDTyp, 1, PON_GIDNumer, ?, ?, ?, ?, ? "
+                             "FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                             {lp, nazwa, opis, kwotaL, kwotaM, numer});
+    }
+    void pozycja(Long numer, Short lp, const std::string& opis, const std::string& kwota = "0") {
+        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp = ?", {numer, lp});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                             "POE_KwotaL, POE_KwotaM) SELECT PON_GIDTyp, 1, PON_GIDNumer, ?, ?, ?, 0 FROM HYK.PodNag "
+                             "WHERE PON_GIDNumer = ?",
+                             {lp, opis, kwota, numer});
+    }
+    // An organisation with an office code: the least a declaration needs to be exported.
+    void minimalna(Long numer, Short typ, Short wersja, Short rok = 2026) {
+        deklaracja(numer, typ, wersja, rok, typ == typ::VAT7 ? 11 : 4);
+        pozycja(numer, 1, "5260001246");
+        pozycja(numer, 6, "1");
+        pozycja(numer, 7, "Firma");
+        pozycja(numer, 15, "Polska");
+        pozycja(numer, 155, "1471");
+    }
+    std::string tekst(Long numer, host::SystemLogClass& log) { return EKSPORTXMLVAT7(numer, 1, nullptr, &log); }
+    static std::vector<std::string> bledy(const host::SystemLogClass& log) {
+        return host::svc::linesOfKind(log.root(), host::LogBlad);
+    }
+    static bool ma(const std::vector<std::string>& linie, const std::string& l) {
+        return std::find(linie.begin(), linie.end(), l) != linie.end();
+    }
+    // The document a writer builds for a stored declaration, whether or not the export would fail
+    // ("" when there is none).
+    static std::string dokument(Long numer, Krok (*pisarz)(KontekstEksportu&)) {
+        KontekstEksportu k;
+        host::db::buf<PodNag>() = PodNag{};
+        host::db::buf<PodNag>().GIDNumer = numer;
+        if (host::db::GET<PodNag>("PrimaryNoType") != 0) return {};
+        k.Naglowek = host::db::buf<PodNag>();
+        pisarz(k);
+        return k.DokumentXML ? k.DokumentXML->xml() : std::string();
+    }
+    // A complete file written by hand: the text of mode 1 (`eksport`, EKSPORTXMLVAT7 unless given)
+    // and the file mode 0 saves as `plik` in `folder` equal it byte for byte, with no error line; it
+    // parses back; and, when `schemat` is given, the test-only schema with the document's namespace
+    // `ns` types it through the official common types.
+    void sprawdzPlik(Long numer, const char* oczekiwany, const fs::path& folder, const char* plik, const char* ns,
+                     const char* schemat = nullptr,
+                     std::string (*eksport)(Long, Byte, Long*, host::SystemLogClass*) = EKSPORTXMLVAT7);
+};
+
+// The test-only schema of the newest documents, for a document's namespace.
+inline fs::path schematTypow(const fs::path& folder, const std::string& ns, const char* plik = "VAT7_20_typy.xsd") {
+    std::string s = host::SSTRINGREPLACE(czytaj(Dane / plik), "NAMESPACE", ns);
+    fs::path p = folder / "typy.xsd";
+    std::ofstream(p, std::ios::binary) << s;
+    return p;
+}
+
+inline void DokumentyTest::sprawdzPlik(Long numer, const char* oczekiwany, const fs::path& folder, const char* plik,
+                                      const char* ns, const char* schemat,
+                                      std::string (*eksport)(Long, Byte, Long*, host::SystemLogClass*)) {
+    const std::string wzor = czytaj(Dane / oczekiwany);
+    host::SystemLogClass log;
+    const std::string t = eksport(numer, 1, nullptr, &log);
+    EXPECT_EQ(t, wzor) << oczekiwany;
+    EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
+
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", folder.string());
+    {
+        host::test::UiScript s;
+        s.file((folder / plik).string());
+        EXPECT_EQ(eksport(numer, 0, nullptr, &log), "OK") << plik;
+    }
+    EXPECT_EQ(czytaj(folder / plik), wzor) << plik;
+
+    auto parsed = host::com::parseXml(t);
+    EXPECT_TRUE(parsed.ok) << oczekiwany << ": " << parsed.text();
+    if (!schemat) return;
+    auto typy = host::com::validateXsd(t, schematTypow(folder, ns, schemat).string(), Katalog);
+    EXPECT_TRUE(typy.ok) << oczekiwany << ": " << typy.text();
+}
+
+// A version's official form schema, once saved under xsd/ (by the path of the document's root
+// namespace), validates its document; a schema added later needs no change here.
+inline void schematFormularza(const std::string& t, const std::string& opis) {
+    const auto ns = t.find("xmlns=\"http://crd.gov.pl/");
+    if (ns == std::string::npos) return;
+    const std::string sciezka = t.substr(ns + 25, t.find('"', ns + 7) - ns - 25);
+    const fs::path schemat = fs::path(HYK_SOURCE_DIR) / "xsd/crd.gov.pl" / (sciezka + "schemat.xsd");
+    if (!fs::exists(schemat)) return;
+    auto wynik = host::com::validateXsd(t, schemat.string(), Katalog);
+    EXPECT_TRUE(wynik.ok) << opis << ": " << wynik.text();
+    std::cout << "[ official form schema validated: " << sciezka << " ]\n";
+}
+
+struct Folder {
+    fs::path sciezka = fs::temp_directory_path() / ("hyk_vatxml_dok_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() { fs::create_directories(sciezka); }
+    ~Folder() { std::error_code ec; fs::remove_all(sciezka, ec); }
+};
+
+}  // namespace vatxml::test

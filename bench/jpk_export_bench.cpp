@@ -69,7 +69,7 @@ void zbuduj(long long n) {
                                 {7, "1471", "0"}, {8, "", "2026"}, {9, "", "11"}, {12, "1112223344", "0"},
                                 {13, "Firma Sp. z o.o.", "0"}, {14, "biuro@firma.pl", "0"}, {22, "VAT-7", "0"},
                                 {23, "", "21"}, {25, "", "1"}, {538, "0", "0"}, {551, "0", "0"},
-                                {1006, "", liczba.c_str()}, {1007, podatek.c_str(), "0"}, {1011, "", "0"}, {1012, "0", "0"}};
+                                {1006, liczba.c_str(), "0"}, {1007, podatek.c_str(), "0"}, {1011, "0", "0"}, {1012, "0", "0"}};
     host::db::Statement poe("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, "
                             "POE_KwotaM) VALUES (7691, 1, 900001, ?, ?, ?, 1)");
     for (const auto& w : wartosci) {

@@ -115,3 +115,15 @@ TEST_F(JPKXmleTest, ACancelledDialogOrAnUnknownDeclaration) {
     EXPECT_EQ(JPKGeneracjaXML(4242, 0, (dir / "a.xml").string()), 1010);
     EXPECT_FALSE(fs::exists(dir / "a.xml"));
 }
+
+TEST_F(JPKXmleTest, AMonthWithoutPurchasesIsStillValid) {
+    zaladuj("jpk_v7m.sql");
+    // Required zeros (a row count, a control sum) are stored as texts: an amount of 0 counts as empty.
+    host::db::execRaw("DELETE FROM HYK.PodElemNagListy WHERE PEN_PONNumer=600 AND PEN_POELp=1009;"
+                      "UPDATE HYK.PodElem SET POE_Opis='0' WHERE POE_GIDNumer=600 AND POE_GIDLp IN (1011, 1012)");
+    const fs::path plik = dir / "JPK_V7M.xml";
+    EXPECT_EQ(JPKGeneracjaXML(600, 0, plik.string()), 0) << wszystkieKomunikaty();
+    std::string tekst = czytajPlik(plik);
+    EXPECT_NE(tekst.find("<ZakupCtrl>\r\n\t\t\t<LiczbaWierszyZakupow>0</LiczbaWierszyZakupow>"), std::string::npos);
+    EXPECT_EQ(tekst.find("<ZakupWiersz>"), std::string::npos);
+}

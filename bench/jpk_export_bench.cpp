@@ -49,15 +49,16 @@ void zbuduj(long long n) {
     const bool jest = fs::exists(baza);
     host::db::useDatabase(baza.string(), host::db::NewDatabase::Company);
     zbudowany = n;
-    if (jest && host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONNumer=?",
-                                                     {std::int64_t(Deklaracja)})) == n)
-        return;
+    const bool listaGotowa = jest && host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE "
+                                                                      "PEN_PONNumer=?", {std::int64_t(Deklaracja)})) == n;
     host::db::execRaw("BEGIN");
+    // The header values are written again on every run (cheap); the list only when it is not there yet
+    // (deleting the header row would take its list rows along).
     host::db::execRaw(
-        "DELETE FROM HYK.PodNag WHERE PON_GIDNumer=900001; DELETE FROM HYK.PodElem WHERE POE_GIDNumer=900001;"
-        "DELETE FROM HYK.PodElemNagListy WHERE PEN_PONNumer=900001; DELETE FROM HYK.PodElemListy WHERE PEL_PONNumer=900001;"
-        "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_DPNID, "
-        "PON_DataOd, PON_DataDo, PON_Status, PON_Wersja) VALUES (7691, 1, 900001, 606, 2026, 11, 606, 82488, 82517, 1, 1);");
+        "DELETE FROM HYK.PodElem WHERE POE_GIDNumer=900001;"
+        "INSERT OR IGNORE INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+        "PON_DPNID, PON_DataOd, PON_DataDo, PON_Status, PON_Wersja) VALUES (7691, 1, 900001, 606, 2026, 11, 606, 82488, "
+        "82517, 1, 1);");
     struct Wartosc {
         int lp;
         const char* opis;
@@ -77,6 +78,12 @@ void zbuduj(long long n) {
         poe.bindAll({std::int64_t(w.lp), std::string(w.opis), std::string(w.kwota)});
         poe.step();
     }
+    if (listaGotowa) {
+        host::db::execRaw("COMMIT");
+        return;
+    }
+    host::db::execRaw("DELETE FROM HYK.PodElemNagListy WHERE PEN_PONNumer=900001; DELETE FROM HYK.PodElemListy WHERE "
+                      "PEL_PONNumer=900001;");
     host::db::Statement pen("INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ObiTyp, "
                             "PEN_ObiNumer) VALUES (?, 7691, 900001, 1004, 2033, ?)");
     host::db::Statement pel("INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "

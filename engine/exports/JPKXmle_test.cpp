@@ -127,3 +127,22 @@ TEST_F(JPKXmleTest, AMonthWithoutPurchasesIsStillValid) {
     EXPECT_NE(tekst.find("<ZakupCtrl>\r\n\t\t\t<LiczbaWierszyZakupow>0</LiczbaWierszyZakupow>"), std::string::npos);
     EXPECT_EQ(tekst.find("<ZakupWiersz>"), std::string::npos);
 }
+
+TEST_F(JPKXmleTest, AJPKWBFileIsValidAndItsCheckFindsTheUndeterminedContractor) {
+    zaladuj("jpk_wb.sql");
+    const fs::path plik = dir / "JPK_WB.xml";
+    EXPECT_EQ(JPKGeneracjaXML(750, 0, plik.string()), 0)
+        << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+    std::string tekst = czytajPlik(plik);
+    EXPECT_NE(tekst.find("<etd:KodPocztowy>80-180</etd:KodPocztowy>"), std::string::npos);
+    EXPECT_EQ(tekst.find("Kontrahent"), std::string::npos);  // a check column, not a schema element
+    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03092/schemat.xsd").string());
+    if (rc >= 0) {
+        EXPECT_EQ(rc, 0);
+    }
+    host::svc::clearReviewedLogs();
+    host::bind<void(Long)>("JPKWalidacja")(750);
+    auto ostrzezenia = host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogOstrzezenie);
+    EXPECT_EQ(ostrzezenia, (std::vector<std::string>{"W operacji o numerze 2 z dnia 2026-11-06 jako podmiot operacji "
+                                                     "został umieszczony kontrahent nieokreślony"}));
+}

@@ -146,3 +146,26 @@ TEST_F(JPKXmleTest, AJPKWBFileIsValidAndItsCheckFindsTheUndeterminedContractor) 
     EXPECT_EQ(ostrzezenia, (std::vector<std::string>{"W operacji o numerze 2 z dnia 2026-11-06 jako podmiot operacji "
                                                      "został umieszczony kontrahent nieokreślony"}));
 }
+
+TEST_F(JPKXmleTest, AJPKVAT3FileIsValidAndItsChecksLeaveTheReceiptOut) {
+    zaladuj("jpk_vat3.sql");
+    const fs::path plik = dir / "JPK_VAT.xml";
+    EXPECT_EQ(JPKGeneracjaXML(760, 0, plik.string()), 0)
+        << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2017/11/13/1113/schemat.xsd").string());
+    if (rc >= 0) {
+        EXPECT_EQ(rc, 0);
+    }
+    // Version 3 runs the eleven checks; the receipt row (2039) may say "brak" for the contractor.
+    host::svc::clearReviewedLogs();
+    host::bind<void(Long)>("JPKWalidacja")(760);
+    const auto& log = host::svc::reviewedLogs().back();
+    EXPECT_EQ(log.root.children.size(), 1u);
+    EXPECT_EQ(log.root.children[0].children.size(), 11u);
+    EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogOstrzezenie), (std::vector<std::string>{}));
+    auto bledy = host::svc::linesOfKind(log.root, host::LogBlad);
+    EXPECT_EQ(bledy, (std::vector<std::string>{
+                         "Dokument sprzedaży ujęty pod numerem 1 z 2026-11-03 nie ma uzupełnionego pola DataSprzedazy",
+                         "Dokument sprzedaży ujęty pod numerem 2 z 2026-11-30 nie ma uzupełnionego pola DataSprzedazy",
+                         "Dokument zakupu ujęty pod numerem 1 od Dostawca B nie ma uzupełnionego pola DataWplywu"}));
+}

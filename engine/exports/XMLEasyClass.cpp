@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/rt/codepage.h"
@@ -22,6 +24,15 @@ constexpr Long ErrExport = 30415;
 const char* const Bom = "\xEF\xBB\xBF";
 const char* const WriteError = "Generacja XML. Błąd zapisu do pliku";
 
+
+// The process's file-creation mask, read without changing it (umask() would, for every thread).
+mode_t umaskProcesu() {
+    std::ifstream in("/proc/self/status");
+    std::string linia;
+    while (std::getline(in, linia))
+        if (linia.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(linia.c_str() + 6, nullptr, 8));
+    return 022;
+}
 
 bool nameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
 bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
@@ -138,6 +149,11 @@ Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, By
         Fail(904);
         return 904;
     }
+    // The temporary file is private while it is written; the file put in place gets the mode an
+    // ordinary new file would get (or the mode of the file it replaces).
+    std::error_code ec;
+    auto stary = fs::status(target, ec);
+    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
     oPlik_ = ::fdopen(fd, "wb");
     tempPath_ = buf.data();
     return 0;

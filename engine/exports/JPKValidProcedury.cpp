@@ -23,13 +23,8 @@ using host::Value;
 
 namespace {
 
-std::string rclip(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
-}
 
-std::string klucz(std::string_view s) { return host::LOWER(rclip(s)); }
+std::string klucz(std::string_view s) { return host::LOWER(host::CLIP(s)); }
 
 std::int64_t liczba(const db::ProcArg& a) { return std::atoll(a.text.c_str()); }
 
@@ -88,7 +83,7 @@ public:
         obiTyp_ = host::valueInt(st_->column(1));
         for (std::size_t i = 0; i < wartosci_.size(); ++i) {
             Value v = st_->column(int(i) + 2);
-            wypelniona_[i] = !std::holds_alternative<std::monostate>(v) && !rclip(host::valueText(v)).empty();
+            wypelniona_[i] = !std::holds_alternative<std::monostate>(v) && !host::CLIP(host::valueText(v)).empty();
             wartosci_[i] = std::holds_alternative<std::monostate>(v) ? std::string() : host::valueText(v);
         }
         return true;

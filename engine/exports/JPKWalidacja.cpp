@@ -111,11 +111,6 @@ void dodaj(std::vector<const S*>& out, const S (&t)[N], std::size_t od = 0, std:
     for (std::size_t i = od; i < N && i < od + ile; ++i) out.push_back(&t[i]);
 }
 
-std::string rclip(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
-}
 
 }  // namespace
 
@@ -173,12 +168,12 @@ void JPKWalidacjaClass::WykonajSprawdzenie(const Sprawdzenie& s) {
         log.Dopisz(host::LogBlad, host::cut("Nie wykonano sprawdzenia: " + tekst, 300));
     } else {
         for (const auto& r : wiersze) {
-            std::string linia = rclip(s.komunikat);
+            std::string linia = host::CLIP(s.komunikat);
             for (std::size_t i = 0; i < 4; ++i) {
                 std::string v = i < r.size() ? host::cut(host::valueText(r[i]), 49) : std::string();
                 linia = host::SSTRINGREPLACE(linia, "%" + std::to_string(i + 1), v);
             }
-            log.Dopisz(s.blad ? host::LogBlad : host::LogOstrzezenie, host::cut(rclip(linia), 300));
+            log.Dopisz(s.blad ? host::LogBlad : host::LogOstrzezenie, host::cut(host::CLIP(linia), 300));
         }
     }
     log.ZamknijPoziom();

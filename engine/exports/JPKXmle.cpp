@@ -1,27 +1,57 @@
 #include "engine/exports/JPKXmle.h"
 
+#include "engine/exports/ExcelEasyClass.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/SesjaLogu.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/procedure_manager.h"
 
 namespace {
 
 constexpr Long ErrExport = 30415;
 
-std::string rclip(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
-}
 
 // The JPK XML exporter: the written file is validated, and that is the generation's result.
 class JPKPonExportXMLClass : public PonExportClass {
 public:
     Long PoGeneracji() override { return eksport::WalidujWgSchemy(PodajNazwePliku(), nullptr); }
+};
+
+// The JPK spreadsheet exporter: a workbook has no root element.
+class JPKPonExportExcelClass : public PonExportClass {
+public:
+    Long DodajNaglowek() override { return 0; }
+    Long Zakoncz() override { return 0; }
+};
+
+// The JPK spreadsheet writer: for a JPK_V7 the register container (1001) is not shown, and the
+// boxes of position 551 are labelled by their number.
+class JPKExcelEasyClass : public ExcelEasyClass {
+public:
+    explicit JPKExcelEasyClass(const PonExportClass& eksport) : eksport_(eksport) {}
+    void OpenElement(const std::string& label, const std::string& name, const std::string& attributes, Byte noAttributes,
+                     std::optional<Byte> skip, std::optional<Long> number, std::optional<Long> id) override {
+        if (eksport_.PodajTypPodatku() == 606 && id == 1001) return;
+        ExcelEasyClass::OpenElement(label, name, attributes, noAttributes, skip, number, id);
+    }
+    Long AddElement(const std::string& label, const std::string& name, const std::string& value,
+                    const std::string& attributes, Byte noAttributes, std::optional<Byte> notCounted,
+                    std::optional<Long> number, std::optional<Long> id, std::optional<Byte> skip) override {
+        std::string etykieta = host::CLIP(label);
+        if (eksport_.PodajTypPodatku() == 606 && id == 551) {
+            std::string n = host::CLIP(name);
+            etykieta = "Pole nr - " + (n.size() >= 2 ? n.substr(n.size() - 2) : n);
+        }
+        return ExcelEasyClass::AddElement(etykieta, name, value, attributes, noAttributes, notCounted, number, id, skip);
+    }
+
+private:
+    const PonExportClass& eksport_;
 };
 
 }  // namespace
@@ -31,7 +61,7 @@ namespace eksport {
 Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyniki) {
     host::Procedura procedura("XMLWalidacjaWgSchemy");
     if (!procedura.dziala()) return 1;
-    const std::string plik = rclip(plikNazwa);
+    const std::string plik = host::CLIP(plikNazwa);
     std::optional<SesjaLogu> sesja;
     if (!wyniki) {
         const std::string tytul = "Walidacja pliku XML - " + plik;
@@ -51,7 +81,7 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
     for (const auto& w : wpisy) {
         if (!w.starts_with('0')) wynik = 1;
         if (sesja) {
-            std::string tekst = host::cut(rclip(w.size() > 2 ? w.substr(2) : std::string()), 255);
+            std::string tekst = host::cut(host::CLIP(w.size() > 2 ? w.substr(2) : std::string()), 255);
             sesja->log().Dopisz(w.starts_with('0') ? host::LogOstrzezenie : host::LogBlad, tekst);
         }
     }
@@ -74,5 +104,28 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return eksport.Generuj();
 }
 
+Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+    JPKPonExportExcelClass eksport;
+    JPKExcelEasyClass writer(eksport);
+    host::Procedura procedura("_JPKExportToExcel");
+    if (!procedura.dziala()) return ErrExport;
+    std::optional<std::string> plik;
+    if (!ZDialogiem) plik = PlikNazwa;
+    eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), std::nullopt, std::nullopt, Byte(1));
+    return eksport.Generuj();
+}
+
+void JPKExportToExcel(std::string PonGIDNumer) {
+    {
+        host::Procedura procedura("JPKExportToExcel");
+        if (procedura.dziala()) _JPKExportToExcel(Long(std::atol(PonGIDNumer.c_str())), 1, {});
+    }
+    // The editor recorded this thread; the record goes with it unless the host still needs it.
+    if (host::OGLOBALTHREADS().GetRecord("JPKExportToExcel", Long(host::THREAD())) == 0)
+        host::OGLOBALTHREADS().DeleteRecord("JPKExportToExcel", Long(host::THREAD()));
+}
+
 HOST_EXPORT(JPKGeneracjaXML, "PonGIDNumer", "ZDialogiem", "PlikNazwa")
 HOST_EXPORT(XMLWalidacjaWgSchemy, "PlikNazwa")
+HOST_EXPORT(JPKExportToExcel, "PonGIDNumer")
+HOST_EXPORT(_JPKExportToExcel, "PonGIDNumer", "ZDialogiem", "PlikNazwa")

@@ -14,6 +14,12 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
 // 1 when the validation reported an error or could not run, else 0. Logs its findings.
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa);
 
+// The thread procedure of the declaration editor: the workbook of the declaration whose number is
+// given as text; the path of the written .xlsx is in the generation's log.
+void JPKExportToExcel(std::string PonGIDNumer);
+// The spreadsheet export itself: 0 done, else the exporter's or the writer's code.
+Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
+
 namespace eksport {
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 Byte WalidujWgSchemy(const std::string& plik, std::vector<std::string>* wyniki);

@@ -115,3 +115,57 @@ TEST_F(JPKXmleTest, ACancelledDialogOrAnUnknownDeclaration) {
     EXPECT_EQ(JPKGeneracjaXML(4242, 0, (dir / "a.xml").string()), 1010);
     EXPECT_FALSE(fs::exists(dir / "a.xml"));
 }
+
+TEST_F(JPKXmleTest, AMonthWithoutPurchasesIsStillValid) {
+    zaladuj("jpk_v7m.sql");
+    // Required zeros (a row count, a control sum) are stored as texts: an amount of 0 counts as empty.
+    host::db::execRaw("DELETE FROM HYK.PodElemNagListy WHERE PEN_PONNumer=600 AND PEN_POELp=1009;"
+                      "UPDATE HYK.PodElem SET POE_Opis='0' WHERE POE_GIDNumer=600 AND POE_GIDLp IN (1011, 1012)");
+    const fs::path plik = dir / "JPK_V7M.xml";
+    EXPECT_EQ(JPKGeneracjaXML(600, 0, plik.string()), 0) << wszystkieKomunikaty();
+    std::string tekst = czytajPlik(plik);
+    EXPECT_NE(tekst.find("<ZakupCtrl>\r\n\t\t\t<LiczbaWierszyZakupow>0</LiczbaWierszyZakupow>"), std::string::npos);
+    EXPECT_EQ(tekst.find("<ZakupWiersz>"), std::string::npos);
+}
+
+TEST_F(JPKXmleTest, AJPKWBFileIsValidAndItsCheckFindsTheUndeterminedContractor) {
+    zaladuj("jpk_wb.sql");
+    const fs::path plik = dir / "JPK_WB.xml";
+    EXPECT_EQ(JPKGeneracjaXML(750, 0, plik.string()), 0)
+        << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+    std::string tekst = czytajPlik(plik);
+    EXPECT_NE(tekst.find("<etd:KodPocztowy>80-180</etd:KodPocztowy>"), std::string::npos);
+    EXPECT_EQ(tekst.find("Kontrahent"), std::string::npos);  // a check column, not a schema element
+    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03092/schemat.xsd").string());
+    if (rc >= 0) {
+        EXPECT_EQ(rc, 0);
+    }
+    host::svc::clearReviewedLogs();
+    host::bind<void(Long)>("JPKWalidacja")(750);
+    auto ostrzezenia = host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogOstrzezenie);
+    EXPECT_EQ(ostrzezenia, (std::vector<std::string>{"W operacji o numerze 2 z dnia 2026-11-06 jako podmiot operacji "
+                                                     "został umieszczony kontrahent nieokreślony"}));
+}
+
+TEST_F(JPKXmleTest, AJPKVAT3FileIsValidAndItsChecksLeaveTheReceiptOut) {
+    zaladuj("jpk_vat3.sql");
+    const fs::path plik = dir / "JPK_VAT.xml";
+    EXPECT_EQ(JPKGeneracjaXML(760, 0, plik.string()), 0)
+        << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2017/11/13/1113/schemat.xsd").string());
+    if (rc >= 0) {
+        EXPECT_EQ(rc, 0);
+    }
+    // Version 3 runs the eleven checks; the receipt row (2039) may say "brak" for the contractor.
+    host::svc::clearReviewedLogs();
+    host::bind<void(Long)>("JPKWalidacja")(760);
+    const auto& log = host::svc::reviewedLogs().back();
+    EXPECT_EQ(log.root.children.size(), 1u);
+    EXPECT_EQ(log.root.children[0].children.size(), 11u);
+    EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogOstrzezenie), (std::vector<std::string>{}));
+    auto bledy = host::svc::linesOfKind(log.root, host::LogBlad);
+    EXPECT_EQ(bledy, (std::vector<std::string>{
+                         "Dokument sprzedaży ujęty pod numerem 1 z 2026-11-03 nie ma uzupełnionego pola DataSprzedazy",
+                         "Dokument sprzedaży ujęty pod numerem 2 z 2026-11-30 nie ma uzupełnionego pola DataSprzedazy",
+                         "Dokument zakupu ujęty pod numerem 1 od Dostawca B nie ma uzupełnionego pola DataWplywu"}));
+}

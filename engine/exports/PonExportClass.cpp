@@ -27,16 +27,11 @@ constexpr Long ErrOdczyt = 1010;
 constexpr Long ErrWidok = 936;
 const char* const Poczatek = "***Poczatek***";
 
-std::string rclip(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
-}
 
 std::string trim(std::string_view s) {
     std::size_t a = 0;
     while (a < s.size() && s[a] == ' ') ++a;
-    return rclip(s.substr(a));
+    return host::CLIP(s.substr(a));
 }
 
 bool jestKontenerem(Byte typ) { return typ == 0 || typ == 13 || typ == 14 || typ == 17; }
@@ -84,7 +79,7 @@ void PonExportClass::Init(EasyWriterBaseClass* writer, Long ponId, std::optional
                           std::optional<Byte> nowaLinia) {
     oWriter = writer;
     PonId = ponId;
-    if (plikNazwa) cPlikNazwa = rclip(*plikNazwa);
+    if (plikNazwa) cPlikNazwa = host::CLIP(*plikNazwa);
     oSD = UtworzSilnikEksportu();
     bBezPliku = bezPliku.value_or(0);
     lMaxRozmiar = maxRozmiar.value_or(0);
@@ -132,7 +127,7 @@ Long PonExportClass::WczytajNaglowek() {
         [&](const std::vector<Value>& r) {
             if (jest) return;
             jest = true;
-            cSkrot = host::cut(rclip(valueText(r[0])), 15);
+            cSkrot = host::cut(host::CLIP(valueText(r[0])), 15);
             lTypPodatku = Long(valueInt(r[1]));
             lWersja = Short(valueInt(r[2]));
             lDataOd = Long(valueInt(r[3]));
@@ -177,7 +172,7 @@ std::string PonExportClass::PodajDomyslnaNazwePliku() {
     return DomyslnaNazwaPliku();
 }
 
-std::string PonExportClass::PodajNazwePliku() const { return rclip(cPlikNazwa); }
+std::string PonExportClass::PodajNazwePliku() const { return host::CLIP(cPlikNazwa); }
 
 std::string PonExportClass::PodajTekst() { return oWriter ? oWriter->GetContent() : std::string(); }
 
@@ -194,7 +189,7 @@ Byte PonExportClass::PrzeliczWyrazenieLiczbowe(const std::string& tekst) {
 }
 
 void PonExportClass::UstawNazweOstatniejPozycji(const std::string& nazwa) {
-    if (nazwa == "." || rclip(nazwa).empty()) return;
+    if (nazwa == "." || host::CLIP(nazwa).empty()) return;
     NazwaOstatniejPozycji = nazwa;
 }
 
@@ -206,19 +201,19 @@ std::string PonExportClass::NumerPola(const PozycjaWidoku& p) {
 }
 
 std::string PonExportClass::OpisPozycji(const std::string& nazwa, const PozycjaWidoku& p) {
-    if (nazwa != "." && !rclip(nazwa).empty()) return nazwa;
-    return rclip(NazwaOstatniejPozycji) + " - Pole nr " + NumerPola(p);
+    if (nazwa != "." && !host::CLIP(nazwa).empty()) return nazwa;
+    return host::CLIP(NazwaOstatniejPozycji) + " - Pole nr " + NumerPola(p);
 }
 
 bool PonExportClass::CzyRelacjeJPKFA(const PozycjaWidoku& p) const {
-    return rclip(cSkrot) == "JPK_FA" && lWersja == 3 && p.Lp == 37;
+    return host::CLIP(cSkrot) == "JPK_FA" && lWersja == 3 && p.Lp == 37;
 }
 
 std::string PonExportClass::WartoscPozycji(const WierszWidoku& w, bool& pusta) {
     const PozycjaWidoku& p = *w.pozycja;
     std::string v;
     if (p.Typ == 1 || p.Typ == 7 || p.Typ == 10) {
-        v = w.wartosc ? rclip(w.wartosc->Opis) : std::string();
+        v = w.wartosc ? host::CLIP(w.wartosc->Opis) : std::string();
     } else if (p.Typ == 8) {
         v = w.wartosc ? dataXml(Long(w.wartosc->KwotaL.toInt64())) : std::string();
     } else if (w.wartosc) {
@@ -241,7 +236,7 @@ namespace {
 
 // The list rules of the walk: a cell row is left out when its record or cell has no tag.
 bool pominWierszListy(const WierszWidoku& w) {
-    return rclip(w.pozycja->XMLRekordTagNazwa).empty() || w.kolumna->PominKolumne || rclip(w.kolumna->XMLTagNazwa).empty();
+    return host::CLIP(w.pozycja->XMLRekordTagNazwa).empty() || w.kolumna->PominKolumne || host::CLIP(w.kolumna->XMLTagNazwa).empty();
 }
 
 }  // namespace
@@ -255,7 +250,7 @@ Long PonExportClass::DodajKomorke(const WierszWidoku& w) {
             return 0;
         }
     }
-    std::string wartosc = k.Typ == 8 ? dataXml(dzienZTekstu(w.WartoscString)) : rclip(w.WartoscString);
+    std::string wartosc = k.Typ == 8 ? dataXml(dzienZTekstu(w.WartoscString)) : host::CLIP(w.WartoscString);
     return oWriter->AddField(k.NazwaNaglowka, k.XMLTagNazwa, wartosc, k.XMLTagAtrybuty, (k.Typ >= 2 && k.Typ <= 5) ? 1 : 0, 0);
 }
 
@@ -302,7 +297,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
         log.OtworzPoziom("Pozycja " + NumerPola(p) + " : " + p.Nazwa);
         poziomOtwarty = true;
     };
-    const bool jpkFa = rclip(cSkrot) == "JPK_FA" && lWersja == 3;
+    const bool jpkFa = host::CLIP(cSkrot) == "JPK_FA" && lWersja == 3;
 
     WierszWidoku w;
     for (;;) {
@@ -316,7 +311,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
         }
         const PozycjaWidoku& p = *w.pozycja;
         UstawNazweOstatniejPozycji(p.Nazwa);
-        if (!w.kolumna && rclip(p.XMLTagNazwa).empty()) continue;
+        if (!w.kolumna && host::CLIP(p.XMLTagNazwa).empty()) continue;
         if (w.kolumna && pominWierszListy(w)) continue;
         if (jpkFa && p.Lp == 38) continue;  // written as the related rows of position 37
 
@@ -332,7 +327,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
                     } else {
                         grupa.reset();
                     }
-                    otwarty = rclip(rodzic).empty() ? start : rodzic;
+                    otwarty = host::CLIP(rodzic).empty() ? start : rodzic;
                     oWriter->CloseElement(otwarty, 0);
                     if (poziomOtwarty) {
                         log.ZamknijPoziom();
@@ -342,7 +337,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
             }
             if (w.kolumna) {
                 otworzPoziom(p);
-                if (!rclip(p.XMLTagNazwa).empty()) {
+                if (!host::CLIP(p.XMLTagNazwa).empty()) {
                     if (p.XMLPominGdyPuste) oWriter->SetSavePoint(p.XMLTagNazwa, p.XMLPusteGdyBrakRownoleglychElem);
                     otwarty = p.XMLTagNazwa;
                 }
@@ -359,7 +354,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
                 oWriter->OpenElement(OpisPozycji(p.Nazwa, p), PrzeliczWyrazenieTekstowe(p.XMLTagNazwa),
                                      PrzeliczWyrazenieTekstowe(p.XMLTagAtrybuty), 0, PrzeliczWyrazenieLiczbowe(p.Czcionka),
                                      p.Numer, p.ID);
-                if (p.Typ == 14 && rclip(p.XMLRekordTagNazwa).empty() && rclip(p.XMLRekordTagAtrybuty) == "##ZZ##")
+                if (p.Typ == 14 && host::CLIP(p.XMLRekordTagNazwa).empty() && host::CLIP(p.XMLRekordTagAtrybuty) == "##ZZ##")
                     DodajZalaczniki();
                 otwarty = p.XMLTagNazwa;
             } else {
@@ -435,7 +430,7 @@ Long PonExportClass::DodajRelacje(Long gidNumer, Short obiTyp, Long obiNumer) {
         if (pierwszy) {
             pierwszy = false;
             log.OtworzPoziom("Pozycja " + std::to_string(w.wartosc ? w.wartosc->Pozycja : 0) + " : " + p.Nazwa);
-            if (!rclip(p.XMLTagNazwa).empty()) {
+            if (!host::CLIP(p.XMLTagNazwa).empty()) {
                 if (p.XMLPominGdyPuste) oWriter->SetSavePoint(p.XMLTagNazwa, p.XMLPusteGdyBrakRownoleglychElem);
                 listaTag = true;
             }
@@ -481,7 +476,7 @@ Long PonExportClass::Generuj() {
     }
     if (Long r = WczytajNaglowek()) return r;
     if (!bBezPliku) {
-        cPlikNazwa = rclip(oWriter->AskFileName(rclip(cPlikNazwa), rclip(DomyslnaNazwaPliku())));
+        cPlikNazwa = host::CLIP(oWriter->AskFileName(host::CLIP(cPlikNazwa), host::CLIP(DomyslnaNazwaPliku())));
         if (cPlikNazwa.empty()) return 1;
     }
     if (Long r = oWriter->Init(cPlikNazwa, UTF8, bNowaLinia, bBezPliku, lMaxRozmiar)) {

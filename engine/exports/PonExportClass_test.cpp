@@ -146,10 +146,47 @@ TEST_F(PonExportTest, MemoryModeLimitsAndFileMode) {
     EXPECT_NE(dialogi.asked[0].initial.find("TEST_2026-11-01_2026-11-30.xml"), std::string::npos);
     std::string tekst = czytajPlik(plik);
     EXPECT_EQ(tekst.substr(0, 5), "\xEF\xBB\xBF\r\n");
+    std::ofstream(dir / "wzor") << "";  // a new file gets the mode any new file gets
+    EXPECT_EQ(fs::status(plik).permissions() & fs::perms::all, fs::status(dir / "wzor").permissions() & fs::perms::all);
     EXPECT_NE(tekst.find("<Ostatni>o</Ostatni>"), std::string::npos);
     // A cancelled dialog writes nothing.
     dialogi.answer(std::nullopt);
     EXPECT_EQ(PONGeneracjaXML(500, 1, 0, 0), "");
     // By name, for the other library and the shell.
     EXPECT_EQ((host::bind<std::string(Long, Byte, Byte, Long)>("PONGeneracjaXML")(500, 0, 1, 0)), Oczekiwany);
+}
+
+TEST_F(PonExportTest, JPKFAVersion3NestsOrderLinesInTheirOrder) {
+    zaladuj("jpk_fa_relacje.sql");
+    EXPECT_EQ(PONGeneracjaXML(800, 0, 1, 0),
+              "<R><Zamowienie><Nr>Z1</Nr><ZamowienieWiersz><Nazwa>a</Nazwa></ZamowienieWiersz>"
+              "<ZamowienieWiersz><Nazwa>c</Nazwa></ZamowienieWiersz></Zamowienie>"
+              "<Zamowienie><Nr>Z2</Nr><ZamowienieWiersz><Nazwa>b</Nazwa></ZamowienieWiersz></Zamowienie>"
+              "<Koniec>k</Koniec></R>")
+        << wszystkieKomunikaty();
+    // Another version writes the lines as a list of their own, where the definition puts them.
+    host::db::execRaw("UPDATE HYK.DefPodNag SET DPN_Wersja=2 WHERE DPN_ID=6031");
+    EXPECT_EQ(PONGeneracjaXML(800, 0, 1, 0),
+              "<R><Zamowienie><Nr>Z1</Nr></Zamowienie><Zamowienie><Nr>Z2</Nr></Zamowienie>"
+              "<ZamowienieWiersz><Nazwa>a</Nazwa></ZamowienieWiersz><ZamowienieWiersz><Nazwa>b</Nazwa></ZamowienieWiersz>"
+              "<ZamowienieWiersz><Nazwa>c</Nazwa></ZamowienieWiersz><ZamowienieWiersz><Nazwa>obcy</Nazwa></ZamowienieWiersz>"
+              "<Koniec>k</Koniec></R>");
+}
+
+TEST_F(PonExportTest, AttachmentsGoWhereTheirMarkerStands) {
+    zaladuj("walk.sql");
+    // A container marked "##ZZ##" takes the attachments of the declaration, lowest DPN_Lp first.
+    host::db::execRaw(
+        "INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Typ, DPE_Nazwa, DPE_XMLTagNazwa, "
+        "DPE_XMLParTagNazwa, DPE_XMLRekordTagAtrybuty) VALUES (100, 16, 16, 16, 14, 'Załączniki', 'Zalaczniki', 'Dok', '##ZZ##');"
+        "INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_Lp) VALUES (101, 'ZAL-B', 1, 700, 7), "
+        "(102, 'ZAL-A', 1, 700, 3);"
+        "INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Typ, DPE_Nazwa, DPE_XMLTagNazwa, DPE_XMLParTagNazwa) "
+        "VALUES (101, 1, 1, 1, 1, 'B', 'B', 'Zalaczniki'), (102, 1, 1, 1, 1, 'A', 'A', 'Zalaczniki');"
+        "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_DPNID, PON_Glowna) VALUES (7691, 1, 501, 101, 500), "
+        "(7691, 1, 502, 102, 500);"
+        "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM) VALUES "
+        "(7691, 1, 501, 1, 'b', 0, 1), (7691, 1, 502, 1, 'a', 0, 1)");
+    std::string t = PONGeneracjaXML(500, 0, 1, 0);
+    EXPECT_NE(t.find("<Ostatni>o</Ostatni><Zalaczniki><A>a</A><B>b</B></Zalaczniki></Dok>"), std::string::npos) << t;
 }

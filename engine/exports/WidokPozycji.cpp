@@ -13,11 +13,12 @@ using host::valueText;
 WidokPozycji::WidokPozycji(Long ponGidNumer, std::optional<FiltrRelacji> filtr)
     : ponGidNumer_(ponGidNumer), filtr_(filtr) {
     {
-        db::Statement s("SELECT PON_DPNID, PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer=?");
+        db::Statement s("SELECT PON_DPNID, PON_GIDTyp, PON_GIDFirma FROM HYK.PodNag WHERE PON_GIDNumer=?");
         s.bind(1, std::int64_t(ponGidNumer));
         if (s.step()) {
             dpnId_ = Long(valueInt(s.column(0)));
             ponTyp_ = Short(valueInt(s.column(1)));
+            ponFirma_ = Long(valueInt(s.column(2)));
         }
     }
     {
@@ -74,11 +75,11 @@ WidokPozycji::WidokPozycji(Long ponGidNumer, std::optional<FiltrRelacji> filtr)
             if (it != kolumny.end()) p.kolumny = it->second;
         }
     }
-    if (!filtr_) {
+    {
         db::Statement s(
-            "SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM, POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer=? "
-            "AND POE_GIDTyp=? ORDER BY POE_GIDLp, POE_SubPozycja");
-        s.bind(1, std::int64_t(ponGidNumer)).bind(2, std::int64_t(ponTyp_));
+            "SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM, POE_Pozycja FROM HYK.PodElem WHERE POE_GIDTyp=? "
+            "AND POE_GIDFirma=? AND POE_GIDNumer=? ORDER BY POE_GIDLp, POE_SubPozycja");
+        s.bind(1, std::int64_t(ponTyp_)).bind(2, std::int64_t(ponFirma_)).bind(3, std::int64_t(ponGidNumer));
         while (s.step()) {
             Long lp = Long(valueInt(s.column(0)));
             if (wartosci_.count(lp)) continue;

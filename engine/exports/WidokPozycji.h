@@ -88,6 +88,7 @@ private:
 
     Long ponGidNumer_ = 0;
     Short ponTyp_ = 0;
+    Long ponFirma_ = 0;
     Long dpnId_ = 0;
     std::optional<FiltrRelacji> filtr_;
     std::vector<PozycjaWidoku> pozycje_;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/rt/codepage.h"
@@ -22,10 +24,14 @@ constexpr Long ErrExport = 30415;
 const char* const Bom = "\xEF\xBB\xBF";
 const char* const WriteError = "Generacja XML. Błąd zapisu do pliku";
 
-std::string rclip(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
+
+// The process's file-creation mask, read without changing it (umask() would, for every thread).
+mode_t umaskProcesu() {
+    std::ifstream in("/proc/self/status");
+    std::string linia;
+    while (std::getline(in, linia))
+        if (linia.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(linia.c_str() + 6, nullptr, 8));
+    return 022;
 }
 
 bool nameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
@@ -36,7 +42,7 @@ bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == 
 namespace eksport {
 
 std::string escapeXmlValue(const std::string& value) {
-    std::string v = rclip(value);
+    std::string v = host::CLIP(value);
     if (v.empty()) return v;
     v = host::cut(v, MaxValueChars);
     std::string out;
@@ -130,7 +136,7 @@ Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, By
     NoFile_ = noFile;
     MaxSize_ = maxSize;
     if (NoFile_) return 0;
-    targetPath_ = rclip(fileName);
+    targetPath_ = host::CLIP(fileName);
     // The text goes to a temporary file beside the target; `Finish` renames it over the target.
     fs::path target(targetPath_);
     fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -143,6 +149,11 @@ Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, By
         Fail(904);
         return 904;
     }
+    // The temporary file is private while it is written; the file put in place gets the mode an
+    // ordinary new file would get (or the mode of the file it replaces).
+    std::error_code ec;
+    auto stary = fs::status(target, ec);
+    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
     oPlik_ = ::fdopen(fd, "wb");
     tempPath_ = buf.data();
     return 0;
@@ -170,16 +181,16 @@ std::string XMLEasyClass::Indent(int k) const {
 
 bool XMLEasyClass::CheckTag(const std::string& label, const std::string& name, const std::string& attributes,
                             Byte noAttributes) {
-    std::string n = rclip(name);
-    std::string where = rclip(label).empty() ? std::string() : " (" + rclip(label) + ")";
+    std::string n = host::CLIP(name);
+    std::string where = host::CLIP(label).empty() ? std::string() : " (" + host::CLIP(label) + ")";
     if (!eksport::isXmlName(n)) {
         host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
         Fail(ErrExport);
         return false;
     }
-    if (!noAttributes && !eksport::isAttributeText(rclip(attributes))) {
+    if (!noAttributes && !eksport::isAttributeText(host::CLIP(attributes))) {
         host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
-                                    rclip(attributes));
+                                    host::CLIP(attributes));
         Fail(ErrExport);
         return false;
     }
@@ -189,8 +200,8 @@ bool XMLEasyClass::CheckTag(const std::string& label, const std::string& name, c
 void XMLEasyClass::AppendOpening(const std::string& name, const std::string& attributes, Byte noAttributes) {
     cXML_ += Indent(0);
     cXML_ += '<';
-    cXML_ += rclip(name);
-    std::string a = noAttributes ? std::string() : rclip(attributes);
+    cXML_ += host::CLIP(name);
+    std::string a = noAttributes ? std::string() : host::CLIP(attributes);
     if (!a.empty()) {
         cXML_ += ' ';
         cXML_ += a;
@@ -208,11 +219,11 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     AppendOpening(name, attributes, noAttributes);
     cXML_ += eksport::escapeXmlValue(value);
     cXML_ += "</";
-    cXML_ += rclip(name);
+    cXML_ += host::CLIP(name);
     cXML_ += '>';
     if (!nc) {
         if (qOpenedElements_.empty()) {
-            host::HYKERR(ErrExport, "Generacja XML. Dodawanie elementu <" + rclip(name) + "> bez węzła nadrzędnego");
+            host::HYKERR(ErrExport, "Generacja XML. Dodawanie elementu <" + host::CLIP(name) + "> bez węzła nadrzędnego");
             Fail(ErrExport);
             return 1;
         }
@@ -220,7 +231,7 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     }
     if (SavePointExist_) {
         if (nc)
-            RevertToSavePoint(rclip(name), 1, qOpenedElements_.empty() ? 0 : qOpenedElements_.back().bExistElems);
+            RevertToSavePoint(host::CLIP(name), 1, qOpenedElements_.empty() ? 0 : qOpenedElements_.back().bExistElems);
         else
             ClearSavePoints();
     }
@@ -239,7 +250,7 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
 void XMLEasyClass::OpenElement(const std::string& label, const std::string& name, const std::string& attributes,
                                Byte noAttributes, std::optional<Byte> skip, std::optional<Long>, std::optional<Long>) {
     OpenedElement e;
-    e.cElementName = rclip(name);
+    e.cElementName = host::CLIP(name);
     e.bParExistElems = qOpenedElements_.empty() ? 0 : qOpenedElements_.back().bExistElems;
     if (!qOpenedElements_.empty() && qOpenedElements_.back().NotAdded) {
         e.NotAdded = 1;
@@ -254,7 +265,7 @@ void XMLEasyClass::OpenElement(const std::string& label, const std::string& name
 }
 
 void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
-    const std::string target = rclip(name);
+    const std::string target = host::CLIP(name);
     for (;;) {
         if (qOpenedElements_.empty()) {
             host::HYKERR(ErrExport, onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
@@ -291,17 +302,17 @@ Long XMLEasyClass::RememberElement(const std::string& label, const std::string& 
 }
 
 Long XMLEasyClass::WriteRememberedElement() {
-    if (rclip(remembered_.name).empty()) {
+    if (host::CLIP(remembered_.name).empty()) {
         host::HYKERR(ErrExport, "Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
         return ErrExport;
     }
     return AddElement(remembered_.label, remembered_.name, remembered_.value, remembered_.attributes,
-                      rclip(remembered_.attributes).empty() ? 1 : 0);
+                      host::CLIP(remembered_.attributes).empty() ? 1 : 0);
 }
 
 void XMLEasyClass::OpenList(const std::string& label, const std::string& name, const std::string& attributes,
                             Byte noAttributes, Long, Long) {
-    if (rclip(name).empty()) return;  // the records go straight into the current element
+    if (host::CLIP(name).empty()) return;  // the records go straight into the current element
     OpenElement(label, name, attributes, noAttributes);
 }
 
@@ -328,7 +339,7 @@ void XMLEasyClass::SetSavePoint(const std::string& name, Byte noParallelElems) {
             return;
         }
     }
-    qSavePoints_.push_back({rclip(name), noParallelElems, cXML_.size()});
+    qSavePoints_.push_back({host::CLIP(name), noParallelElems, cXML_.size()});
     SavePointExist_ = true;
 }
 
@@ -398,17 +409,17 @@ void XMLEasyClass::Finish() {
 
 std::string XMLEasyClass::GetContent() {
     std::string text = cXML_;
-    std::string trimmed = rclip(text);
+    std::string trimmed = host::CLIP(text);
     if (MaxSize_ != 0 && trimmed.size() > std::size_t(MaxSize_)) return {};
     return UTF8_ ? Bom + text : text;
 }
 
 std::string XMLEasyClass::AskFileName(const std::string& fileName, const std::string& defaultName) {
-    std::string name = rclip(fileName);
+    std::string name = host::CLIP(fileName);
     if (name.empty()) {
-        std::string proposed = (fs::path(host::GETPROGRAMDIRECTORY()) / (rclip(defaultName) + ".xml")).string();
+        std::string proposed = (fs::path(host::GETPROGRAMDIRECTORY()) / (host::CLIP(defaultName) + ".xml")).string();
         if (!host::HYKFILEDIALOG(0, "Zapisz plik XML", proposed, {{"XML", "*.xml"}}, "*.xml", 0)) return {};
-        name = rclip(proposed);
+        name = host::CLIP(proposed);
     }
     fs::path p(name);
     std::error_code ec;

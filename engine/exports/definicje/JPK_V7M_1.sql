@@ -3,7 +3,8 @@
 -- empty; P_38 and P_51 always written) and the register: Ewidencja (1001) with the sales list
 -- (1004) and the purchase list (1009) and their control sums. List columns are named after the
 -- schema's elements; dates are texts yyyy-mm-dd; the K_ columns are numeric and left out when 0 (PusteGdy0). Amounts of the
--- declaration part are stored as texts of whole zlotys, so a required 0 is written as "0".
+-- declaration part and the row counts of the control sums are texts, so a required 0 is written as "0"
+-- (a stored amount of 0 counts as empty).
 INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_Lp, DPN_PoczatekOkresu, DPN_KoniecOkresu,
   DPN_PoczatekPodOkresu, DPN_KoniecPodOkresu, DPN_IloscStron, DPN_XMLTagNazwa, DPN_XMLTagAtrybuty) VALUES
   (606, 'JPK_V7M', 1, 606, 1, 3, 3, 3, 3, 1, 'JPK', 'xmlns="http://crd.gov.pl/wzor/2020/05/08/9393/" xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/"');
@@ -92,11 +93,11 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
   (606, 1001, 81, 81, 0, 14, 1, 'Ewidencja', 'Ewidencja', '', 'JPK', '', '', 0),
   (606, 1004, 82, 82, 0, 11, 1, 'Sprzedaż', '', '', 'Ewidencja', 'SprzedazWiersz', '', 0),
   (606, 1005, 83, 83, 0, 14, 1, 'Sprzedaż - kontrola', 'SprzedazCtrl', '', 'Ewidencja', '', '', 0),
-  (606, 1006, 84, 84, 0, 3, 1, 'Liczba wierszy sprzedaży', 'LiczbaWierszySprzedazy', '', 'SprzedazCtrl', '', '', 0),
+  (606, 1006, 84, 84, 0, 1, 1, 'Liczba wierszy sprzedaży', 'LiczbaWierszySprzedazy', '', 'SprzedazCtrl', '', '', 0),
   (606, 1007, 85, 85, 0, 1, 1, 'Podatek należny', 'PodatekNalezny', '', 'SprzedazCtrl', '', '', 0),
   (606, 1009, 86, 86, 0, 11, 1, 'Zakup', '', '', 'Ewidencja', 'ZakupWiersz', '', 0),
   (606, 1010, 87, 87, 0, 14, 1, 'Zakup - kontrola', 'ZakupCtrl', '', 'Ewidencja', '', '', 0),
-  (606, 1011, 88, 88, 0, 3, 1, 'Liczba wierszy zakupów', 'LiczbaWierszyZakupow', '', 'ZakupCtrl', '', '', 0),
+  (606, 1011, 88, 88, 0, 1, 1, 'Liczba wierszy zakupów', 'LiczbaWierszyZakupow', '', 'ZakupCtrl', '', '', 0),
   (606, 1012, 89, 89, 0, 1, 1, 'Podatek naliczony', 'PodatekNaliczony', '', 'ZakupCtrl', '', '', 0);
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
   DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa) VALUES

@@ -155,7 +155,9 @@ const host::db::TableDef<PodElemNagListy>& PodElemNagListy::table() {
                 fld("ObiLp", &PodElemNagListy::ObiLp), fld("ObiLp1", &PodElemNagListy::ObiLp1)
             },
             {
-                {"Primary", {"PONTyp", "PONNumer", "POELp", "ID"}, true}
+                {"Primary", {"PONTyp", "PONNumer", "POELp", "ID"}, true},
+                // The rows of one source object (the related rows of a JPK_FA export).
+                {"KeyObiekt", {"PONTyp", "PONNumer", "POELp", "ObiTyp", "ObiNumer", "ID"}}
             }
         };
         // A stored list row owns its cells (PEN_Id is numbered per list, so the full key joins).
@@ -256,7 +258,7 @@ const host::db::TableDef<DefPodElem>& DefPodElem::table() {
             fld("XMLPusteGdyBrakRownoleglychElem", &DefPodElem::XMLPusteGdyBrakRownoleglychElem)
         },
         {
-            {"Primary", {"DPNID", "Lp"}, true}, {"KeyID", {"DPNID", "ID"}},
+            {"Primary", {"DPNID", "Lp"}, true}, {"KeyID", {"DPNID", "ID"}}, {"KeyXML", {"DPNID", "XMLLp", "Lp"}},
             {"KeyKolejnosc", {"DPNID", "Kolor", "Lp"}}
         }
     };

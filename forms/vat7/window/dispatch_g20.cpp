@@ -292,6 +292,49 @@ Wynik podgladZD(Vat7Form& f) {
     return Wynik::Dalej;
 }
 
+// The attachments tab.
+Wynik wyborZalacznika(Vat7Form& f) {
+    if (host::KEYCODE() == host::KEY::MouseLeft) f.KlikZalacznika();
+    f.UstawStrzalkiZalacznikow();
+    return Wynik::Dalej;
+}
+Wynik klawiszZalacznikow(Vat7Form& f) {
+    using namespace host::KEY;
+    const Long k = host::KEYCODE();
+    auto nacisnij = [&](const char* przycisk) {
+        if (f.w.enabled(przycisk)) f.w.post(EVENT::Accepted, przycisk);
+    };
+    const auto* lista = f.w.find("?ImageBrowseQueue");
+    if (k == Insert) nacisnij("?InsertImage");
+    else if (k == Delete) nacisnij("?DeleteImage");
+    else if (k == Ctrl + Enter) nacisnij("?ChangeImage");
+    else if (k == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)) nacisnij("?ChangeImage");
+    else if (k == Ctrl + Insert && f.w.enabled("?InsertImage")) (void)f.EdytujZalacznik(11);
+    return Wynik::Dalej;
+}
+Wynik importZalacznika(Vat7Form& f) {
+    f.ImportZalacznika();
+    return Wynik::Dalej;
+}
+Wynik eksportZalacznika(Vat7Form& f) {
+    f.EksportZalacznika();
+    return Wynik::Dalej;
+}
+Wynik uruchomZalacznik(Vat7Form& f) {
+    f.UruchomZalacznik();
+    return Wynik::Dalej;
+}
+template <bool Usun>
+Wynik zmienZalacznik(Vat7Form& f) {
+    f.ZmienUsunZalacznik(Usun);
+    return Wynik::Dalej;
+}
+template <int Kierunek>
+Wynik strzalka(Vat7Form& f) {
+    f.UstawKolejnoscZalacznikow(Kierunek);
+    return Wynik::Cykl;
+}
+
 Wynik lupa(Vat7Form& f) { return w(f, f.LupaRoz()); }
 Wynik kasujRozliczenie(Vat7Form& f) { return w(f, f.KasujRozliczenie()); }
 Wynik nastepny(Vat7Form& f) { return w(f, f.PobierzNastepnyWiersz()); }
@@ -380,6 +423,15 @@ const DispatchRow Dyspozycja[] = {
     {"?btnWZDDodajPlatnosc", Akceptacja, false, dodajPozycjeZD},
     {"?btnWZDPodgladPlat", Akceptacja, false, podgladZD<true>},
     {"?btnWZDDelete", Akceptacja, false, usunPozycjeZD},
+    {"?ImageBrowseQueue", NowyWybor, false, wyborZalacznika},
+    {"?ImageBrowseQueue", Klawisz, false, klawiszZalacznikow},
+    {"?ImportImage", Akceptacja, false, importZalacznika},
+    {"?ExportImage", Akceptacja, false, eksportZalacznika},
+    {"?RunImage", Akceptacja, false, uruchomZalacznik},
+    {"?ChangeImage", Akceptacja, false, zmienZalacznik<false>},
+    {"?DeleteImage", Akceptacja, false, zmienZalacznik<true>},
+    {"?UpButtonDaneBinarne", Akceptacja, false, strzalka<1>},
+    {"?DownButtonDaneBinarne", Akceptacja, false, strzalka<-1>},
     {"?Cli_Zapisz", Akceptacja, false, zapisz},
     {"?Cli_Anuluj", Akceptacja, false, anuluj},
     {"?PrzeliczButton", Akceptacja, false, oblicz},

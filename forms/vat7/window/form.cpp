@@ -140,6 +140,14 @@ void Vat7Form::zarejestrujObiekty() {
     listaPredekretow.Ustaw();
     wm.ZarejestrujKontrolke(listaPozycjiZD);
     wm.ZarejestrujKontrolke(listaSumZD);
+    UtworzStrzalkiZalacznikow();
+    wm.ZarejestrujKontrolke(listaZalacznikow);
+    wm.ZarejestrujKontrolke(popupZalacznikow);
+    wm.ZarejestrujKontrolke(podzialOkna);
+    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
+    w.setTip("?CheckImage", "Rozwija menu dostępnych opcji");
+    podzialOkna.Init(w.id("?SplitImage"), "V", v.id.procedureName, "SplitRegion");
+    podzialOkna.GetMinMax();
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
     wm.AfterWindowOpening();
     edycjaZD.Ustaw();
@@ -479,6 +487,7 @@ bool Vat7Form::WypelnijFormularz() {
     UstawOpisStatusu();
     if (UstawStatus()) return true;
     PobierzIdentyfikatorDziennika();
+    listaZalacznikow.KolejkaZaladuj();
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "forms/vat7/window/payments_tab.h"
 #include "forms/vat7/window/prepostings_tab.h"
 #include "forms/vat7/window/vatzd_tab.h"
+#include "forms/vat7/window/attachments_tab.h"
 #include "host/erp/posting.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
@@ -217,6 +218,22 @@ public:
     [[nodiscard]] bool PokazKorektyVatZD();
     void PodgladPozycjiVatZD(bool platnosc);
     void pokazBledyZD();
+
+    // Attachments tab (attachments_tab.cpp).
+    ListaZalacznikow listaZalacznikow{*this};
+    PopupZalacznikow popupZalacznikow{*this};
+    PodzialOkna podzialOkna{*this};
+    void UtworzStrzalkiZalacznikow();
+    void UstawStrzalkiZalacznikow();
+    void UstawKolejnoscZalacznikow(int kierunek);
+    bool EdytujZalacznik(Long tryb);
+    void SkanujZalacznik();
+    bool przyciskZalacznikow(std::string_view przycisk);
+    void ImportZalacznika();
+    void EksportZalacznika();
+    void UruchomZalacznik();
+    void ZmienUsunZalacznik(bool usun);
+    void KlikZalacznika();
 
     // Header fields (header_fields.cpp).
     void UstawStatusWysylki();

@@ -275,8 +275,7 @@ void PopupRozliczen::PopupTworz() {
     SDEFAULTITEM = "ROZ";
 }
 
-// The accept-all pass of the save accepts the menu arrow like any check: that opens no menu.
-Long PopupRozliczen::TakeControlEvent() {
+Long PopupFormularza::TakeControlEvent() {
     if (f_.wPrzebiegu()) return 0;
     return PopupButtonClass::TakeControlEvent();
 }

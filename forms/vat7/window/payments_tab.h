@@ -69,15 +69,22 @@ private:
     Gid ostatniaPlatnosc_;       // the payment row appended last
 };
 
-class PopupRozliczen : public host::PopupButtonClass {
+// A popup button of the form. The accept-all pass of the save accepts the popup's check like any
+// check: that opens no menu.
+class PopupFormularza : public host::PopupButtonClass {
 public:
-    explicit PopupRozliczen(Vat7Form& f) : f_(f) {}
-    void PopupTworz() override;
-    void PopupWykonaj(Long item) override;
+    explicit PopupFormularza(Vat7Form& f) : f_(f) {}
     Long TakeControlEvent() override;
 
-private:
+protected:
     Vat7Form& f_;
+};
+
+class PopupRozliczen : public PopupFormularza {
+public:
+    using PopupFormularza::PopupFormularza;
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
 };
 
 }  // namespace vat7

@@ -182,12 +182,16 @@ void pdtEdycja() {
                                             : "Predekret - podgląd");
     w.open();
     while (w.next()) {
+        // A closed window takes no more events: the loop ends with it (else the editor would sit
+        // idle, closed, until its caller's user did something).
         if (w.event() == EVENT::Accepted && w.field() == w.id("?Cancel")) {
             w.close();
+            break;
         } else if (w.event() == EVENT::Completed) {
             if (zapiszPredekret(zadanie)) {
                 odpowiedz = response::Completed;
                 w.close();
+                break;
             } else {
                 w.select("?PDT:KontoDebet");
             }

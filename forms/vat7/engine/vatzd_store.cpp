@@ -4,6 +4,7 @@
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/vatzd_query.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -40,29 +41,7 @@ Step FormData::PoliczPozycjeVatZD() {
         Liczba[196] = Decimal{};
         return Step::GoOn;
     }
-    const std::string sql =
-        "select count(*) from ( SELECT PED_Lp AS Lp, PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp, "
-        "SUM(PEV_Netto) AS Netto, SUM(PEV_Vat) AS Vat, "
-        "SUM(CASE WHEN PEV_StawkaPod = 5 THEN PEV_Netto ELSE 0 END) AS Netto5, "
-        "SUM(CASE WHEN PEV_StawkaPod = 5 THEN PEV_Vat ELSE 0 END) AS Vat5, "
-        "SUM(CASE WHEN PEV_StawkaPod = 7 THEN PEV_Netto ELSE 0 END) AS Netto7, "
-        "SUM(CASE WHEN PEV_StawkaPod = 7 THEN PEV_Vat ELSE 0 END) AS Vat7, "
-        "SUM(CASE WHEN PEV_StawkaPod = 8 THEN PEV_Netto ELSE 0 END) AS Netto8, "
-        "SUM(CASE WHEN PEV_StawkaPod = 8 THEN PEV_Vat ELSE 0 END) AS Vat8, "
-        "SUM(CASE WHEN PEV_StawkaPod = 23 THEN PEV_Netto ELSE 0 END) AS Netto23, "
-        "SUM(CASE WHEN PEV_StawkaPod = 23 THEN PEV_Vat ELSE 0 END) AS Vat23, "
-        "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 1 THEN PEV_Netto ELSE 0 END) AS Netto0, "
-        "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 0 THEN PEV_Netto ELSE 0 END) AS NettoZW, "
-        "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 2 THEN PEV_Netto ELSE 0 END) AS NettoNP, "
-        "MIN(PEV_Lp) AS PEVLp, PED_DataWystawienia, PED_TerminPlat, PED_NrFaktury, PED_KnANumer, PED_KntNumer "
-        "FROM HYK.PodElemDok INNER JOIN HYK.PodElemDokVat ON PED_PONNumer = PEV_PONNumer and PED_Lp = PEV_PEDLp "
-        "WHERE PED_PONNumer = " +
-        std::to_string(VATZD.GIDNUMER) +
-        " AND PED_StronaWD= 0 "
-        "group by PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp, PED_DataWystawienia, PED_TerminPlat, "
-        "PED_NrFaktury, PED_KnANumer, PED_KntNumer, PED_Lp "
-        ") a "
-        "inner join HYK.KntAdresy on a.PED_KnANumer = KnA_GIDNumer";
+    const std::string sql = "select count(*) from " + pozycjeVatZDSql(VATZD.GIDNUMER, 0);
     Long n = 0;
     // A count that cannot be read leaves the box as it was.
     if (host::db::EXECSQL_LONG(sql, n) != 0) return Step::GoOn;

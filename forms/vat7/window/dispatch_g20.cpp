@@ -12,6 +12,7 @@
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/ui/driver.h"
 
 namespace vat7 {
 namespace {
@@ -29,13 +30,6 @@ Wynik w(Vat7Form& f, bool wyjscie) {
     return wyjscie ? Wynik::Wyjscie : Wynik::Dalej;
 }
 
-// A procedure of another lot by name; says so when it is not there.
-template <class Sig>
-bool dostepna(const char* nazwa, std::string_view opis) {
-    if (host::exportHas<Sig>(nazwa)) return true;
-    host::HYKERR(8090, opis, nazwa);
-    return false;
-}
 
 Wynik przelicz(Vat7Form& f) {
     Wynik r = k(f, f.d.PrzeliczFormularz());
@@ -162,6 +156,7 @@ Wynik stronaZD(Vat7Form& f) {
     f.d.StronaDluznika = f.w.selectedTab("?CurrentTabZD") != f.w.id("?WierzycielTab");
     if (f.OdswiezOkno()) return Wynik::Wyjscie;
     f.UstawDatyOkresu();
+    f.listaPozycjiZD.KolejkaZaladuj();
     f.UstawListeStatusow();
     f.WypelnijRejestryVatZD();
     return Wynik::Dalej;
@@ -202,6 +197,141 @@ Wynik klawiszPlatnosci(Vat7Form& f) {
     if (f.w.enabled("?Platnosc:Change")) f.w.post(EVENT::Accepted, "?Platnosc:Change");
     return Wynik::Dalej;
 }
+// The posting tab.
+Wynik wyborPredekretu(Vat7Form& f) {
+    f.listaPredekretow.WybierzBiezacy();
+    return Wynik::Dalej;
+}
+Wynik przewinPredekrety(Vat7Form& f) {
+    f.listaPredekretow.Przewin(f.w.event());
+    return Wynik::Dalej;
+}
+// The list's keys: actions go through their buttons (and only while those are enabled).
+Wynik klawiszPredekretow(Vat7Form& f) {
+    using namespace host::KEY;
+    const Long k = host::KEYCODE();
+    auto akcja = [&](const char* przycisk) {
+        if (f.w.enabled(przycisk) && !f.w.hidden(przycisk)) f.w.post(EVENT::Accepted, przycisk, k);
+    };
+    if (k == MouseLeft2) {
+        if (f.listaPredekretow.maWiersze() && f.zadanie != host::request::Select) f.w.post(EVENT::Accepted, "?Change", k);
+    } else if (k == Insert || k == Ctrl + Insert) {
+        akcja("?Insert");
+    } else if (k == Delete) {
+        akcja("?Delete");
+    } else if (k == Ctrl + Enter) {
+        akcja("?Change");
+    } else if (k == Ctrl + C) {
+        // There is no clipboard here to put the list's "?" on.
+    } else {
+        f.w.post(EVENT::NewSelection, "?List");
+    }
+    return Wynik::Dalej;
+}
+// Marking keys: the list marks nothing.
+Wynik bezZaznaczania(Vat7Form&) {
+    using namespace host::KEY;
+    const Long k = host::KEYCODE();
+    const bool znaczenie = k == Shift + Down || k == Ctrl + Shift + Down || k == Shift + Up || k == Ctrl + Shift + Up ||
+                           k == Shift + Space;
+    return znaczenie ? Wynik::Cykl : Wynik::Dalej;
+}
+Wynik schemat(Vat7Form& f) { return w(f, f.WybierzSchemat()); }
+Wynik dziennik(Vat7Form& f) {
+    f.UstawDostepnoscKsiegowosci();
+    return Wynik::Dalej;
+}
+Wynik ksieguj(Vat7Form& f) { return w(f, f.Ksieguj()); }
+Wynik sumy(Vat7Form& f) {
+    f.wymusOdswiezenie = true;
+    f.listaPredekretow.przeladuj = true;
+    return w(f, f.OdswiezOkno());
+}
+template <int Akcja>
+Wynik predekret(Vat7Form& f) {
+    const char* przycisk = Akcja == 1 ? "?Insert" : Akcja == 2 ? "?Change" : "?Delete";
+    if (!f.w.enabled(przycisk) || f.w.hidden(przycisk)) return Wynik::Dalej;
+    const Long k = host::KEYCODE();
+    if (Akcja == 1) f.listaPredekretow.Dodaj(k == (host::KEY::Ctrl | host::KEY::MouseLeft) || k == host::KEY::Ctrl ||
+                                             k == host::KEY::Ctrl + host::KEY::Insert);
+    else if (Akcja == 2) f.listaPredekretow.Zmien();
+    else f.listaPredekretow.Usun();
+    if (Akcja != 2) f.UstawDostepnoscKsiegowosci();
+    return w(f, f.OdswiezOkno());
+}
+
+// The VAT-ZD tab.
+Wynik korektyZD(Vat7Form& f) { return w(f, f.PokazKorektyVatZD()); }
+Wynik generujKorektyZD(Vat7Form& f) { return w(f, f.GenerujKorektyVatZD()); }
+Wynik sumyZD(Vat7Form& f) {
+    f.PrzelaczSumyVatZD();
+    return Wynik::Dalej;
+}
+Wynik kalendarzKorekty(Vat7Form& f) {
+    f.d.dZDNaDzien_Kor = host::KALENDARZ(f.d.dZDNaDzien_Kor);
+    strona(f).dDataKorekty = f.d.dZDNaDzien_Kor;
+    f.w.display(f.w.id("?dZDNaDzien_Kor"));
+    return Wynik::Dalej;
+}
+Wynik kalendarzPozycji(Vat7Form& f) {
+    f.d.dZDNaDzien = host::KALENDARZ(f.d.dZDNaDzien);
+    strona(f).dDataPozycji = f.d.dZDNaDzien;
+    f.w.display(f.w.id("?dZDNaDzien"));
+    return Wynik::Dalej;
+}
+Wynik generujPozycjeZD(Vat7Form& f) { return w(f, f.GenerujPozycjeStrony()); }
+Wynik dodajPozycjeZD(Vat7Form& f) { return w(f, f.DodajPozycjeZRejestru()); }
+Wynik usunPozycjeZD(Vat7Form& f) { return w(f, f.UsunZaznaczonePozycjeVatZD()); }
+template <bool Platnosc>
+Wynik podgladZD(Vat7Form& f) {
+    const char* przycisk = Platnosc ? "?btnWZDPodgladPlat" : "?btnWZDPodgladDok";
+    if (f.w.enabled(przycisk)) f.PodgladPozycjiVatZD(Platnosc);
+    return Wynik::Dalej;
+}
+
+// The attachments tab.
+Wynik wyborZalacznika(Vat7Form& f) {
+    if (host::KEYCODE() == host::KEY::MouseLeft) f.KlikZalacznika();
+    f.UstawStrzalkiZalacznikow();
+    return Wynik::Dalej;
+}
+Wynik klawiszZalacznikow(Vat7Form& f) {
+    using namespace host::KEY;
+    const Long k = host::KEYCODE();
+    auto nacisnij = [&](const char* przycisk) {
+        if (f.w.enabled(przycisk)) f.w.post(EVENT::Accepted, przycisk);
+    };
+    const auto* lista = f.w.find("?ImageBrowseQueue");
+    if (k == Insert) nacisnij("?InsertImage");
+    else if (k == Delete) nacisnij("?DeleteImage");
+    else if (k == Ctrl + Enter) nacisnij("?ChangeImage");
+    else if (k == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)) nacisnij("?ChangeImage");
+    else if (k == Ctrl + Insert && f.w.enabled("?InsertImage")) (void)f.EdytujZalacznik(11);
+    return Wynik::Dalej;
+}
+Wynik importZalacznika(Vat7Form& f) {
+    f.ImportZalacznika();
+    return Wynik::Dalej;
+}
+Wynik eksportZalacznika(Vat7Form& f) {
+    f.EksportZalacznika();
+    return Wynik::Dalej;
+}
+Wynik uruchomZalacznik(Vat7Form& f) {
+    f.UruchomZalacznik();
+    return Wynik::Dalej;
+}
+template <bool Usun>
+Wynik zmienZalacznik(Vat7Form& f) {
+    f.ZmienUsunZalacznik(Usun);
+    return Wynik::Dalej;
+}
+template <int Kierunek>
+Wynik strzalka(Vat7Form& f) {
+    f.UstawKolejnoscZalacznikow(Kierunek);
+    return Wynik::Cykl;
+}
+
 Wynik lupa(Vat7Form& f) { return w(f, f.LupaRoz()); }
 Wynik kasujRozliczenie(Vat7Form& f) { return w(f, f.KasujRozliczenie()); }
 Wynik nastepny(Vat7Form& f) { return w(f, f.PobierzNastepnyWiersz()); }
@@ -269,6 +399,36 @@ const DispatchRow Dyspozycja[] = {
     {"?BrowseQueue", Klawisz, false, klawiszPlatnosci},
     {"?Platnosc:Change", Akceptacja, false, lupa},
     {"?Platnosc:Delete", Akceptacja, false, kasujRozliczenie},
+    {"?List", NowyWybor, false, wyborPredekretu},
+    {"?List", Przewijanie | Suwak, false, przewinPredekrety},
+    {"?List", Klawisz, false, klawiszPredekretow},
+    {"?List", PrzedKlawiszem, false, bezZaznaczania},
+    {"?sSchemat", Akceptacja, false, schemat},
+    {"?PON:Dziennik", Akceptacja, false, dziennik},
+    {"?KsiegujButton", Akceptacja, false, ksieguj},
+    {"?BRW13::TotalWorking", Akceptacja, false, sumy},
+    {"?Insert", Akceptacja, false, predekret<1>},
+    {"?Change", Akceptacja, false, predekret<2>},
+    {"?Delete", Akceptacja, false, predekret<3>},
+    {"?VatButton", Akceptacja, false, korektyZD},
+    {"?btnWZDKorNaDzien", Akceptacja, false, kalendarzKorekty},
+    {"?btnWZDGenerujKorVat", Akceptacja, false, generujKorektyZD},
+    {"?bWZDSuma", Akceptacja, false, sumyZD},
+    {"?btnWZDNaDzien", Akceptacja, false, kalendarzPozycji},
+    {"?btnPrzelczVATZD", Akceptacja, false, generujPozycjeZD},
+    {"?btnWZDPodgladDok", Akceptacja, false, podgladZD<false>},
+    {"?btnWZDDodajPlatnosc", Akceptacja, false, dodajPozycjeZD},
+    {"?btnWZDPodgladPlat", Akceptacja, false, podgladZD<true>},
+    {"?btnWZDDelete", Akceptacja, false, usunPozycjeZD},
+    {"?ImageBrowseQueue", NowyWybor, false, wyborZalacznika},
+    {"?ImageBrowseQueue", Klawisz, false, klawiszZalacznikow},
+    {"?ImportImage", Akceptacja, false, importZalacznika},
+    {"?ExportImage", Akceptacja, false, eksportZalacznika},
+    {"?RunImage", Akceptacja, false, uruchomZalacznik},
+    {"?ChangeImage", Akceptacja, false, zmienZalacznik<false>},
+    {"?DeleteImage", Akceptacja, false, zmienZalacznik<true>},
+    {"?UpButtonDaneBinarne", Akceptacja, false, strzalka<1>},
+    {"?DownButtonDaneBinarne", Akceptacja, false, strzalka<-1>},
     {"?Cli_Zapisz", Akceptacja, false, zapisz},
     {"?Cli_Anuluj", Akceptacja, false, anuluj},
     {"?PrzeliczButton", Akceptacja, false, oblicz},
@@ -282,8 +442,8 @@ const ListFormat Formaty[] = {
      "56L(2)|MIT~Dokument/Forma pł.~@s40@*56L(2)|M~Termin/Data~@d17@*56R(2)|M~Należność~@n-18.2b@*"
      "56R(2)|M~Zobowiązanie~@n-18.2b@*56R(2)|M~Pozostaje~@n-18.2b@*"},
     {"?List",
-     "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@]|M~Kwota debet~R(2)"
-     "[60R(2)|M@n-21.2b@]|M~Kwota credit~R(2)[160L(2)@s40@]|M~Opis~L(2)"},
+     "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@*]|M~Kwota debet~R(2)"
+     "[60R(2)|M@n-21.2b@*]|M~Kwota credit~R(2)[160L(2)@s40@*]|M~Opis~L(2)"},
 };
 
 }  // namespace

@@ -85,6 +85,7 @@ void MenedzerProcedury::UstawParametry() {
 Vat7Form::Vat7Form(const FormVersion& version, Short& rok, Short& miesiac)
     : v(version), d(version, rok, miesiac), w(windowDefOf(version)), dyspozycja(dispatchOf(*version.window)),
       rok_(rok), miesiac_(miesiac) {
+    for (const auto& r : dyspozycja) etykietyDyspozycji.push_back(labelOf(*v.window, r.label));
     bindVariables();
 }
 
@@ -136,8 +137,23 @@ void Vat7Form::zarejestrujObiekty() {
     wm.ZarejestrujKontrolke(listaRozliczen);
     wm.ZarejestrujKontrolke(popupRozliczen);
     popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
+    listaPredekretow.Ustaw();
+    wm.ZarejestrujKontrolke(listaPozycjiZD);
+    wm.ZarejestrujKontrolke(listaSumZD);
+    UtworzStrzalkiZalacznikow();
+    wm.ZarejestrujKontrolke(listaZalacznikow);
+    wm.ZarejestrujKontrolke(popupZalacznikow);
+    wm.ZarejestrujKontrolke(podzialOkna);
+    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
+    w.setTip("?CheckImage", "Rozwija menu dostępnych opcji");
+    podzialOkna.Init(w.id("?SplitImage"), "V", v.id.procedureName, "SplitRegion");
+    podzialOkna.GetMinMax();
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
     wm.AfterWindowOpening();
+    edycjaZD.Ustaw();
+    // Rows inserted or deleted in place would be stored nowhere: only amounts are edited.
+    w.disable("?InsertEIP");
+    w.disable("?DeleteEIP");
 }
 
 // ---- helpers ---------------------------------------------------------------------------------------
@@ -270,6 +286,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
     case zd::OdswiezWymuszone:
         odswiezenieZaplanowane = false;
         wymusOdswiezenie = true;
+        listaPredekretow.przeladuj = true;
         return OdswiezOkno();
     case zd::Odswiez: return OdswiezOkno();
     case EVENT::CloseDown:
@@ -293,6 +310,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
         wm.WINDOWINITIALIZED = 1;
         wm.RefreshWindow(0);  // the lists fill themselves when the window shows
+        listaPredekretow.Odswiez();
         w.select(kontrolkaPoZapisie ? kontrolkaPoZapisie : w.id("?PobierzUPO"));
         return false;
     }
@@ -317,8 +335,9 @@ Wynik Vat7Form::dyspozytor() {
     }
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
-    for (const auto& r : dyspozycja) {
-        if (!(r.events & maska) || !host::iequals(r.label, c->label)) continue;
+    for (size_t i = 0; i < dyspozycja.size(); ++i) {
+        const auto& r = dyspozycja[i];
+        if (!(r.events & maska) || !host::iequals(etykietyDyspozycji[i], c->label)) continue;
         if (r.skipInPass && ev == EVENT::Accepted && wPrzebiegu()) return Wynik::Dalej;
         odmowa = false;
         return r.handler(*this);
@@ -458,11 +477,18 @@ bool Vat7Form::WypelnijFormularz() {
         d.StatusPrzyWczytaniu = p.Status;
         if (krok(d.WczytajElementy())) return true;
     }
+    WypelnijSchematy();
     ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
     d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
     RefId = d.RefIdWysylki;
+    if (krok(d.PoliczKorektyVatZD())) return true;
+    bWZDSuma = host::C_BROWSETOTALWORKING();
+    PrzelaczSumyVatZD();
     UstawOpisStatusu();
-    return UstawStatus();
+    if (UstawStatus()) return true;
+    PobierzIdentyfikatorDziennika();
+    listaZalacznikow.KolejkaZaladuj();
+    return false;
 }
 
 // The recent-objects entry of the declaration: its record is in the registry before the thread
@@ -710,6 +736,17 @@ bool Vat7Form::ZakonczFormularz() {
     return false;
 }
 
+// The declaration saved before an action that writes on its own (save only). Leave flag;
+// `dalej` false when the save was refused, skipped or asked to stop.
+bool Vat7Form::zapiszNajpierw(bool& dalej) {
+    dalej = false;
+    tylkoZapis = true;
+    if (ZakonczFormularz()) return true;
+    tylkoZapis = false;
+    dalej = !stop && !trzymajOtwarte && !zapisOdrzucony;
+    return false;
+}
+
 // A pinned insert primes the next declaration: from the values the window opened with, or (the
 // save clicked with Ctrl) from the values just saved.
 void Vat7Form::przygotujNastepna() {
@@ -781,6 +818,7 @@ bool Vat7Form::OdswiezOkno() {
     if (wPrzebiegu()) return false;
     if (UstawDostepnoscKontrolek()) return true;
     wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);
+    if (oknoOtwarte) listaPredekretow.Odswiez();
     wymusOdswiezenie = false;
     w.display();
     return false;

@@ -14,8 +14,14 @@
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/payments_tab.h"
+#include "forms/vat7/window/prepostings_tab.h"
+#include "forms/vat7/window/vatzd_tab.h"
+#include "forms/vat7/window/attachments_tab.h"
+#include "host/erp/posting.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -42,6 +48,14 @@ inline constexpr Long BrakWiersza = 0x604;
 }  // namespace komunikat
 
 class Vat7Form;
+
+// A procedure of another lot, called by name: false (with message 8090) when it is not there.
+template <class Sig>
+bool dostepna(const char* nazwa, std::string_view opis) {
+    if (host::exportHas<Sig>(nazwa)) return true;
+    host::HYKERR(8090, opis, nazwa);
+    return false;
+}
 
 // The identifier an operator card shows (20 characters); empty when the card is not there.
 std::string operatorIdent(Long numer);
@@ -82,6 +96,7 @@ public:
     OknoFormularza wm{*this};
     MenedzerProcedury pm{*this};
     std::vector<DispatchRow> dyspozycja;
+    std::vector<std::string> etykietyDyspozycji;   // each row's control as this version's window names it
 
     Long idProcedury = 0;
     Long zadanie = 0, zadanieWejsciowe = 0;
@@ -177,6 +192,49 @@ public:
     [[nodiscard]] bool KasujRozliczenie();
     [[nodiscard]] bool LupaRoz();
 
+    // Posting tab (prepostings_tab.cpp).
+    ListaPredekretow listaPredekretow{*this};
+    host::Queue<host::erp::QSchemat> qSchematy;
+    std::string PoprzedniSchemat;
+    void WypelnijSchematy();
+    void PobierzIdentyfikatorDziennika();
+    [[nodiscard]] bool WybierzSchemat();
+    [[nodiscard]] bool WyczyscSchematPredekretacji();
+    [[nodiscard]] bool Ksieguj();
+    [[nodiscard]] bool predekretuj(Byte tryb, Long pozycja);
+
+    // VAT-ZD tab (vatzd_tab.cpp).
+    ListaPozycjiVatZD listaPozycjiZD{*this};
+    ListaSumVatZD listaSumZD{*this};
+    EdycjaPozycjiVatZD edycjaZD{*this};
+    std::vector<std::string> bledyZD;   // failures of the generation in progress
+    void PrzelaczSumyVatZD();
+    [[nodiscard]] bool GenerujPozycjeVatZD(const Gid* platnosc);
+    [[nodiscard]] bool GenerujPozycjeStrony();
+    [[nodiscard]] bool PobierzZaznaczone();
+    [[nodiscard]] bool DodajPozycjeZRejestru();
+    [[nodiscard]] bool UsunZaznaczonePozycjeVatZD();
+    [[nodiscard]] bool GenerujKorektyVatZD();
+    [[nodiscard]] bool PokazKorektyVatZD();
+    void PodgladPozycjiVatZD(bool platnosc);
+    void pokazBledyZD();
+
+    // Attachments tab (attachments_tab.cpp).
+    ListaZalacznikow listaZalacznikow{*this};
+    PopupZalacznikow popupZalacznikow{*this};
+    PodzialOkna podzialOkna{*this};
+    void UtworzStrzalkiZalacznikow();
+    void UstawStrzalkiZalacznikow();
+    void UstawKolejnoscZalacznikow(int kierunek);
+    bool EdytujZalacznik(Long tryb);
+    void SkanujZalacznik();
+    bool przyciskZalacznikow(std::string_view przycisk);
+    void ImportZalacznika();
+    void EksportZalacznika();
+    void UruchomZalacznik();
+    void ZmienUsunZalacznik(bool usun);
+    void KlikZalacznika();
+
     // Header fields (header_fields.cpp).
     void UstawStatusWysylki();
     void PrzepiszDaneUPO();
@@ -213,6 +271,7 @@ private:
     void bindVariables();
     void zarejestrujObiekty();
     [[nodiscard]] bool zapiszPrzedRozliczeniem(bool& wyjscie);
+    [[nodiscard]] bool zapiszNajpierw(bool& dalej);
     [[nodiscard]] bool poczatekRozliczenia(Gid& platnosc, std::string_view miejsce, bool& wyjscie);
     bool czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce);
     void poRozliczeniu();

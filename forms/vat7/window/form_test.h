@@ -46,7 +46,7 @@ protected:
         Vat7Test::TearDown();
     }
     // A declaration of a period in "Bufor", computed and saved headless; its id.
-    Long zapisana(Short r, Short m) {
+    Long zapisana(Short r, Short m, std::function<void(FormData&)> przedZapisem = {}) {
         rok = r;
         miesiac = m;
         f = std::make_unique<FormData>(v20, rok, miesiac);
@@ -56,6 +56,7 @@ protected:
         f->PrzygotujNowa = true;
         EXPECT_EQ(f->PrzygotujNowaDeklaracje(), Step::GoOn);
         EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
+        if (przedZapisem) przedZapisem(*f);
         return zapisz();
     }
     // The declaration into the PodNag buffer, as a list hands it to the form.
@@ -96,6 +97,16 @@ protected:
         t.join();
     }
     Short uruchom() { return host::bind<Short(Short&, Short&)>("VAT_7_20")(rok, miesiac); }
+    // The stored declaration `id` opened in the form with the request, the script's steps played.
+    void otworz(Long id, std::function<void(host::test::UiScript&)> kroki, Long zadanie = 2) {
+        czytaj(id);
+        host::GLOBALREQUEST() = zadanie;
+        host::test::UiScript s;
+        s.in("VAT_7_20");
+        kroki(s);
+        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
     static std::vector<Short> historia(Long id) {
         std::vector<Short> r;
         for (auto& h : host::HISTORIAZAPISOW(Gid{2768, host::Grupa_konfiguracji().Firma, id, 0})) r.push_back(h.Kod);

@@ -37,12 +37,6 @@ using EdytorSig = void();
 using EdycjaPlatnosciSig = void(Short, Byte, std::string);
 using PozycjaBoSig = void(Gid, Long);
 
-template <class Sig>
-bool jest(const char* nazwa, std::string_view opis) {
-    if (host::exportHas<Sig>(nazwa)) return true;
-    host::HYKERR(8090, opis, nazwa);
-    return false;
-}
 
 Gid gidPlatnosci(const TraPlat& t) { return Gid{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp}; }
 void ustawKlucz(TraPlat& t, const Gid& g) {
@@ -77,24 +71,9 @@ const host::Layout<WierszRozliczenia>& WierszRozliczenia::layout() {
     using W = WierszRozliczenia;
     using host::fld;
     static const host::Layout<W> l{{
-        fld("DOKUMENT", &W::DOKUMENT, 30), fld("DOKUMENT:NormalFG", &W::DOKUMENTNormalFG),
-        fld("DOKUMENT:NormalBG", &W::DOKUMENTNormalBG), fld("DOKUMENT:SelectedFG", &W::DOKUMENTSelectedFG),
-        fld("DOKUMENT:SelectedBG", &W::DOKUMENTSelectedBG), fld("DOKUMENT:ICON", &W::ICON),
-        fld("DOKUMENT:LEVEL", &W::LEVEL),
-        fld("TERMIN", &W::TERMIN), fld("TERMIN:NormalFG", &W::TERMINNormalFG), fld("TERMIN:NormalBG", &W::TERMINNormalBG),
-        fld("TERMIN:SelectedFG", &W::TERMINSelectedFG), fld("TERMIN:SelectedBG", &W::TERMINSelectedBG),
-        fld("NALEZNOSC", &W::NALEZNOSC, 15, 2), fld("NALEZNOSC:NormalFG", &W::NALEZNOSCNormalFG),
-        fld("NALEZNOSC:NormalBG", &W::NALEZNOSCNormalBG), fld("NALEZNOSC:SelectedFG", &W::NALEZNOSCSelectedFG),
-        fld("NALEZNOSC:SelectedBG", &W::NALEZNOSCSelectedBG),
-        fld("ZOBOWIAZANIE", &W::ZOBOWIAZANIE, 15, 2), fld("ZOBOWIAZANIE:NormalFG", &W::ZOBOWIAZANIENormalFG),
-        fld("ZOBOWIAZANIE:NormalBG", &W::ZOBOWIAZANIENormalBG), fld("ZOBOWIAZANIE:SelectedFG", &W::ZOBOWIAZANIESelectedFG),
-        fld("ZOBOWIAZANIE:SelectedBG", &W::ZOBOWIAZANIESelectedBG),
-        fld("POZOSTAJE", &W::POZOSTAJE, 15, 2), fld("POZOSTAJE:NormalFG", &W::POZOSTAJENormalFG),
-        fld("POZOSTAJE:NormalBG", &W::POZOSTAJENormalBG), fld("POZOSTAJE:SelectedFG", &W::POZOSTAJESelectedFG),
-        fld("POZOSTAJE:SelectedBG", &W::POZOSTAJESelectedBG),
-        fld("ROZGID", &W::ROZGID, 12), fld("ROZGID:NormalFG", &W::ROZGIDNormalFG), fld("ROZGID:NormalBG", &W::ROZGIDNormalBG),
-        fld("ROZGID:SelectedFG", &W::ROZGIDSelectedFG), fld("ROZGID:SelectedBG", &W::ROZGIDSelectedBG),
-        fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512),
+        VAT7_POLE(W, DOKUMENT, 30), fld("DOKUMENT:ICON", &W::ICON), fld("DOKUMENT:LEVEL", &W::LEVEL), VAT7_POLE(W, TERMIN),
+        VAT7_POLE(W, NALEZNOSC, 15, 2), VAT7_POLE(W, ZOBOWIAZANIE, 15, 2), VAT7_POLE(W, POZOSTAJE, 15, 2),
+        VAT7_POLE(W, ROZGID, 12), fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512),
     }};
     return l;
 }
@@ -296,8 +275,7 @@ void PopupRozliczen::PopupTworz() {
     SDEFAULTITEM = "ROZ";
 }
 
-// The accept-all pass of the save accepts the menu arrow like any check: that opens no menu.
-Long PopupRozliczen::TakeControlEvent() {
+Long PopupFormularza::TakeControlEvent() {
     if (f_.wPrzebiegu()) return 0;
     return PopupButtonClass::TakeControlEvent();
 }
@@ -341,18 +319,10 @@ void Vat7Form::DostepnoscPlatnosci() {
 
 // The declaration saved before a settlement (save only); false when the settlement must not go on.
 bool Vat7Form::zapiszPrzedRozliczeniem(bool& wyjscie) {
-    wyjscie = false;
     (void)d.OdczytajNaglowek();
-    tylkoZapis = true;
-    if (ZakonczFormularz()) {
-        wyjscie = true;
-        return false;
-    }
-    if (zapisOdrzucony || stop) {
-        tylkoZapis = false;
-        return false;
-    }
-    tylkoZapis = false;
+    bool dalej = false;
+    wyjscie = zapiszNajpierw(dalej);
+    if (!dalej) return false;
     bezZmianOdZapisu = false;
     return true;
 }
@@ -408,7 +378,7 @@ bool Vat7Form::DodajKaz() {
     Gid platnosc;
     bool wyjscie = false;
     if (!poczatekRozliczenia(platnosc, "VAT_7_8 - DodajKaz", wyjscie)) return wyjscie;
-    if (!jest<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
+    if (!dostepna<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
     const TraPlat t = buf<TraPlat>();
     const Long wybrany = host::bind<KasaKontrahentaSig>("KASAKONTRAHENTA")(
         Gid{t.KntTyp, t.KntFirma, t.KntNumer, t.KntLp}, t.Typ, t.Waluta, 0, t.Pozostaje.toString(2),
@@ -420,10 +390,10 @@ bool Vat7Form::DodajKaz() {
     const auto& z = buf<Zapisy>();
     const Gid zapis{z.GIDTyp ? z.GIDTyp : host::erp::typ::Zapis, z.GIDFirma, z.GIDNumer, z.GIDLp};
     if (RozliczenieCzesciowe == 1) {
-        if (!jest<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
+        if (!dostepna<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
         WynikRozliczenia = host::bind<RozliczajCzesciowoSig>("RozliczajCzesciowo")(platnosc, zapis, "", 1);
     } else {
-        if (!jest<RozliczajSig>("Rozliczaj", "rozliczenia")) return false;
+        if (!dostepna<RozliczajSig>("Rozliczaj", "rozliczenia")) return false;
         Decimal kwota;
         WynikRozliczenia = host::bind<RozliczajSig>("Rozliczaj")(platnosc, zapis, "", kwota, 0, 1, 0);
     }
@@ -437,7 +407,7 @@ bool Vat7Form::DodajKompensate() {
     bool wyjscie = false;
     if (!poczatekRozliczenia(platnosc, "MenEdycja - DodajKaz", wyjscie)) return wyjscie;
     (void)d.OdczytajNaglowek();
-    if (!jest<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return false;
+    if (!dostepna<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return false;
     auto& t = buf<TraPlat>();
     const std::string waluta = host::CLIP(t.Waluta), pozostaje = t.Pozostaje.toString(2);
     t.Typ = Short(3 - t.Typ);
@@ -454,10 +424,10 @@ bool Vat7Form::DodajKompensate() {
     }
     const Gid wybrana = gidPlatnosci(buf<TraPlat>());
     if (RozliczenieCzesciowe == 1) {
-        if (!jest<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
+        if (!dostepna<RozliczajCzesciowoSig>("RozliczajCzesciowo", "rozliczenia")) return false;
         WynikRozliczenia = host::bind<RozliczajCzesciowoSig>("RozliczajCzesciowo")(platnosc, wybrana, "", 1);
     } else {
-        if (!jest<RozliczWieleSig>("ROZLICZWIELE", "rozliczenia")) return false;
+        if (!dostepna<RozliczWieleSig>("ROZLICZWIELE", "rozliczenia")) return false;
         WynikRozliczenia = host::bind<RozliczWieleSig>("ROZLICZWIELE")(platnosc, wybrana, "");
     }
     poRozliczeniu();
@@ -475,7 +445,7 @@ bool Vat7Form::KasujRozliczenie() {
     roz.GIDNumer = g.Numer;
     roz.GIDLp = g.Lp;
     if (host::HYKERR(932) != host::ButtonOk) return false;
-    if (!jest<KasujRozliczenieSig>("KASUJROZLICZENIE", "usuwanie rozliczenia")) return false;
+    if (!dostepna<KasujRozliczenieSig>("KASUJROZLICZENIE", "usuwanie rozliczenia")) return false;
     if (host::bind<KasujRozliczenieSig>("KASUJROZLICZENIE")(0, 0, "") == 0) {
         bezZmianOdZapisu = false;
         listaRozliczen.KolejkaZaladuj();
@@ -494,13 +464,13 @@ bool Vat7Form::LupaRoz() {
     const Long level = r->LEVEL;
     ustawKlucz(buf<TraPlat>(), g);
     auto edytor = [](const char* nazwa) {
-        if (jest<EdytorSig>(nazwa, "edycja dokumentu")) host::bind<EdytorSig>(nazwa)();
+        if (dostepna<EdytorSig>(nazwa, "edycja dokumentu")) host::bind<EdytorSig>(nazwa)();
     };
     auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, "VAT_7_8 - LupaRoz"); };
     if (level == 1 || level == -1) {
         if (czytaj<TraPlat>(g) != 0) {
             nieOdczytano("TraPlat", host::GID2NORM(g));
-        } else if (jest<EdycjaPlatnosciSig>("TRPEDYCJA", "edycja płatności")) {
+        } else if (dostepna<EdycjaPlatnosciSig>("TRPEDYCJA", "edycja płatności")) {
             auto trp = host::bind<EdycjaPlatnosciSig>("TRPEDYCJA");
             if (zaksiegowana) {
                 host::GLOBALREQUEST() = host::request::View;
@@ -553,7 +523,7 @@ bool Vat7Form::LupaRoz() {
             else edytor("UPNEDYCJA_CALL");
             break;
         case tabela::PozycjaBO:
-            if (jest<PozycjaBoSig>("POKAZPOZYCJEBO", "pozycja bilansu otwarcia"))
+            if (dostepna<PozycjaBoSig>("POKAZPOZYCJEBO", "pozycja bilansu otwarcia"))
                 host::bind<PozycjaBoSig>("POKAZPOZYCJEBO")(g, host::request::View);
             break;
         case tabela::PodNag:

@@ -5,6 +5,7 @@
 // (payments_tab.cpp); the settling itself is the host's (host/erp/settlements.h).
 #include <string>
 
+#include "forms/vat7/window/cells.h"
 #include "host/rt/decimal.h"
 #include "host/rt/gid.h"
 #include "host/rt/layout.h"
@@ -20,20 +21,14 @@ class Vat7Form;
 // One row of the tree: a payment line (level 1, icon 2) or a settlement under it (level 2,
 // icon 1). Every column carries its four colours.
 struct WierszRozliczenia {
-    std::string DOKUMENT;
-    Long DOKUMENTNormalFG = -1, DOKUMENTNormalBG = -1, DOKUMENTSelectedFG = -1, DOKUMENTSelectedBG = -1;
+    VAT7_KOMORKA(std::string, DOKUMENT, {})
     Short ICON = 0;
     Long LEVEL = 0;
-    Long TERMIN = 0;
-    Long TERMINNormalFG = -1, TERMINNormalBG = -1, TERMINSelectedFG = -1, TERMINSelectedBG = -1;
-    Decimal NALEZNOSC;
-    Long NALEZNOSCNormalFG = -1, NALEZNOSCNormalBG = -1, NALEZNOSCSelectedFG = -1, NALEZNOSCSelectedBG = -1;
-    Decimal ZOBOWIAZANIE;
-    Long ZOBOWIAZANIENormalFG = -1, ZOBOWIAZANIENormalBG = -1, ZOBOWIAZANIESelectedFG = -1, ZOBOWIAZANIESelectedBG = -1;
-    Decimal POZOSTAJE;
-    Long POZOSTAJENormalFG = -1, POZOSTAJENormalBG = -1, POZOSTAJESelectedFG = -1, POZOSTAJESelectedBG = -1;
-    std::string ROZGID;
-    Long ROZGIDNormalFG = -1, ROZGIDNormalBG = -1, ROZGIDSelectedFG = -1, ROZGIDSelectedBG = -1;
+    VAT7_KOMORKA(Long, TERMIN, 0)
+    VAT7_KOMORKA(Decimal, NALEZNOSC, {})
+    VAT7_KOMORKA(Decimal, ZOBOWIAZANIE, {})
+    VAT7_KOMORKA(Decimal, POZOSTAJE, {})
+    VAT7_KOMORKA(std::string, ROZGID, {})
     std::string IDENTYFIKATOR;
     static const host::Layout<WierszRozliczenia>& layout();
 };
@@ -74,15 +69,22 @@ private:
     Gid ostatniaPlatnosc_;       // the payment row appended last
 };
 
-class PopupRozliczen : public host::PopupButtonClass {
+// A popup button of the form. The accept-all pass of the save accepts the popup's check like any
+// check: that opens no menu.
+class PopupFormularza : public host::PopupButtonClass {
 public:
-    explicit PopupRozliczen(Vat7Form& f) : f_(f) {}
-    void PopupTworz() override;
-    void PopupWykonaj(Long item) override;
+    explicit PopupFormularza(Vat7Form& f) : f_(f) {}
     Long TakeControlEvent() override;
 
-private:
+protected:
     Vat7Form& f_;
+};
+
+class PopupRozliczen : public PopupFormularza {
+public:
+    using PopupFormularza::PopupFormularza;
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
 };
 
 }  // namespace vat7

@@ -54,15 +54,7 @@ protected:
         Decimal k = Decimal::of(kwota);
         ASSERT_EQ(host::bind<RozliczajSig>("Rozliczaj")(a, b, "", k, 0, 1, 0), 0);
     }
-    void otworz(Long id, Long zadanie, std::function<void(host::test::UiScript&)> kroki) {
-        czytaj(id);
-        host::GLOBALREQUEST() = zadanie;
-        host::test::UiScript s;
-        s.in("VAT_7_20");
-        kroki(s);
-        EXPECT_EQ(uruchom(), 0);
-        EXPECT_EQ(s.pending(), 0u);
-    }
+    void otworz(Long id, Long zadanie, std::function<void(host::test::UiScript&)> kroki) { FormTest::otworz(id, kroki, zadanie); }
     static std::vector<std::string> wiersze(const Window& w) { return host::test::shownRows(w, "?BrowseQueue", 5); }
     static long rozrachunki() { return ile("SELECT count(*) FROM HYK.Rozrachunki"); }
 

@@ -123,7 +123,7 @@ void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
 
 void Vat7Form::UstawDostepnoscKsiegowosci() {
     const auto& p = buf<PodNag>();
-    const bool wiersze = false;  // the pre-posting list of the posting tab holds no rows yet
+    const bool wiersze = listaPredekretow.maWiersze();
     if (p.Zaksiegowano != 0 || wiersze) w.disable("?PON:NieKsiegowac");
     else w.enable("?PON:NieKsiegowac");
     if (p.NieKsiegowac != 0) {
@@ -176,8 +176,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     const bool zaksiegowana = p.Zaksiegowano != 0;
     for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?Insert", "?DeleteGroup"})
         ustaw(c, !zaksiegowana);
-    ustaw("?KsiegujButton", false);  // needs a journal and pre-postings, which the posting tab brings
     ustaw("?DekretWynikowy", zaksiegowana);
+    if (zaksiegowana) w.disable("?KsiegujButton");
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
 
     // The entries, spins and options of the two box pages follow the status.
@@ -208,6 +208,8 @@ void Vat7Form::UstawOpisStatusu() {
     d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);
     d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    w.display();
+    listaPozycjiZD.KolejkaZaladuj();
     UstawListeStatusow();
 }
 
@@ -484,8 +486,17 @@ Wynik Vat7Form::ZmianaStatusu() {
         sZatwierdzil.clear();
     } else {
         if (statusKod != 0) {
+            // The pre-posting scheme goes back to none, before or after the payments by the version.
+            const auto powrot = v.policies.backToBuffer;
+            auto resetuj = [&] {
+                if (WyczyscSchematPredekretacji()) return true;
+                if (stop) postZamkniecie();
+                return false;
+            };
+            if (powrot == BackToBuffer::ResetThenDelete && resetuj()) return Wynik::Wyjscie;
             if (KasujPlatnosci()) return Wynik::Wyjscie;
             if (odmowa) return wycofaj();
+            if (powrot == BackToBuffer::DeleteThenReset && resetuj()) return Wynik::Wyjscie;
         }
         p.Status = 0;
         sZatwierdzil.clear();

@@ -1,0 +1,39 @@
+#pragma once
+// The VAT-ZD positions of one side of an attachment as the form reads and counts them: one row
+// per position with its amounts summed by rate and VAT flag, joined with the contractor's address
+// (a position without a rate line or an address is not a position). The numbers are the form's
+// own (attachment id, side).
+#include <string>
+
+#include "host/rt/types.h"
+
+namespace vat7 {
+
+// The derived table `a` over PodElemDok and PodElemDokVat of one attachment and side, with the
+// address join after it.
+inline std::string pozycjeVatZDSql(Long idZalacznika, Byte strona) {
+    return "( SELECT PED_Lp AS Lp, PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp, "
+           "SUM(PEV_Netto) AS Netto, SUM(PEV_Vat) AS Vat, "
+           "SUM(CASE WHEN PEV_StawkaPod = 5 THEN PEV_Netto ELSE 0 END) AS Netto5, "
+           "SUM(CASE WHEN PEV_StawkaPod = 5 THEN PEV_Vat ELSE 0 END) AS Vat5, "
+           "SUM(CASE WHEN PEV_StawkaPod = 7 THEN PEV_Netto ELSE 0 END) AS Netto7, "
+           "SUM(CASE WHEN PEV_StawkaPod = 7 THEN PEV_Vat ELSE 0 END) AS Vat7, "
+           "SUM(CASE WHEN PEV_StawkaPod = 8 THEN PEV_Netto ELSE 0 END) AS Netto8, "
+           "SUM(CASE WHEN PEV_StawkaPod = 8 THEN PEV_Vat ELSE 0 END) AS Vat8, "
+           "SUM(CASE WHEN PEV_StawkaPod = 23 THEN PEV_Netto ELSE 0 END) AS Netto23, "
+           "SUM(CASE WHEN PEV_StawkaPod = 23 THEN PEV_Vat ELSE 0 END) AS Vat23, "
+           "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 1 THEN PEV_Netto ELSE 0 END) AS Netto0, "
+           "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 0 THEN PEV_Netto ELSE 0 END) AS NettoZW, "
+           "SUM(CASE WHEN PEV_StawkaPod = 0 AND PEV_FlagaVat = 2 THEN PEV_Netto ELSE 0 END) AS NettoNP, "
+           "MIN(PEV_Lp) AS PEVLp, PED_DataWystawienia, PED_TerminPlat, PED_NrFaktury, PED_KnANumer, PED_KntNumer "
+           "FROM HYK.PodElemDok INNER JOIN HYK.PodElemDokVat ON PED_PONNumer = PEV_PONNumer and PED_Lp = PEV_PEDLp "
+           "WHERE PED_PONNumer = " +
+           std::to_string(idZalacznika) + " AND PED_StronaWD= " + std::to_string(int(strona)) +
+           " "
+           "group by PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp, PED_DataWystawienia, PED_TerminPlat, "
+           "PED_NrFaktury, PED_KnANumer, PED_KntNumer, PED_Lp "
+           ") a "
+           "inner join HYK.KntAdresy on a.PED_KnANumer = KnA_GIDNumer ";
+}
+
+}  // namespace vat7

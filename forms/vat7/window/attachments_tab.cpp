@@ -1,0 +1,310 @@
+// The attachments tab: the file list with its preview and buttons, the "Dodaj" popup, the order
+// arrows, the flag columns and the web addresses.
+#include "forms/vat7/window/attachments_tab.h"
+
+#include "forms/vat7/window/form.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/transaction.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/svc/procedure_manager.h"
+
+namespace vat7 {
+
+using host::db::buf;
+using host::erp::T_BIN_QDaneBinarne;
+
+namespace {
+
+using LadujSig = void(host::Queue<T_BIN_QDaneBinarne>&, Gid, Long);
+using WyswietlSig = void(Long, Long, Long, Long, Long, Long, Long, Long, Long);
+using EdytujSig = Long(Long, Long, Short, std::string&, Short, Long);
+using SkanujSig = Long(Short, Long, Short, Long, Long);
+using ImportSig = Long(Long, Short, Short, Long);
+using EksportSig = Long(Long);
+using UruchomSig = Long(Long, Long);
+using ZebraSig = void(host::Queue<T_BIN_QDaneBinarne>&);
+using UrlSig = Long(Long, Long, std::string);
+
+// The list's columns: name, address, then the nine availability flags under one group header.
+constexpr const char* FormatZalacznikow =
+    "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
+    "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
+    "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
+    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność~C(2)";
+constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;
+constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLEP", "SERWIS", "PORTAL", "OBIEG", "ARCHIWUM"};
+
+}  // namespace
+
+// ---- the list -------------------------------------------------------------------------------------------
+
+void ListaZalacznikow::SetAlerts() {
+    BrowseQueueClass::SetAlerts();
+    using namespace host::KEY;
+    for (Long k : {Insert, Ctrl + Insert, Ctrl + Enter, Delete, MouseLeft2}) f_.w.alert(k, LISTCONTROL);
+    if (auto* c = f_.w.find(LISTCONTROL)) c->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
+}
+
+void ListaZalacznikow::RefreshWindow(Long force) {
+    if (force) ZaladujPonownie();
+    BrowseQueueClass::RefreshWindow(force);
+}
+
+void ListaZalacznikow::AfterWindowOpening() {
+    auto& w = f_.w;
+    Init(w, w.id("?ImageBrowseQueue"), kolejka, "IDENTYFIKATOR");
+    w.setFormat(LISTCONTROL, FormatZalacznikow);
+    Long kolumna = 0;
+    ZarejestrujKolumne(++kolumna, "NAZWA");
+    ZarejestrujKolumne(++kolumna, "URL");
+    for (const char* f : PolaFlag) ZarejestrujKolumne(++kolumna, f);
+}
+
+const T_BIN_QDaneBinarne* ListaZalacznikow::biezacy() const {
+    const Long n = selectedRow();
+    if (n < 1 || size_t(n) > kolejka.records()) return nullptr;
+    return &kolejka[size_t(n) - 1];
+}
+
+void ListaZalacznikow::KolejkaZaladuj() {
+    RELOAD = 0;
+    kolejka.free();
+    if (dostepna<LadujSig>("DANEBINARNELADUJKOLEJKE", "załączniki"))
+        host::bind<LadujSig>("DANEBINARNELADUJKOLEJKE")(kolejka, f_.identyfikator(), 0);
+    Posortuj();
+    auto& w = f_.w;
+    // The row kept across the reload, else the object's default file, else the first.
+    size_t wiersz = 0;
+    for (size_t i = 0; i < kolejka.records() && !wiersz; ++i)
+        if (!wybrany.empty() && kolejka[i].IDENTYFIKATOR == wybrany) wiersz = i + 1;
+    for (size_t i = 0; i < kolejka.records() && !wiersz; ++i)
+        if (kolejka[i].DOMYSLNA == 1) wiersz = i + 1;
+    if (!wiersz && kolejka.records()) wiersz = 1;
+    w.setSelection(LISTCONTROL, Long(wiersz));
+    if (wiersz) wybrany = kolejka[wiersz - 1].IDENTYFIKATOR;
+    const bool blokada = f_.ReadOnlyMode != 0 || f_.tylkoOdczyt;
+    blokada ? w.disable("?InsertImage") : w.enable("?InsertImage");
+    blokada ? w.disable("?CheckImage") : w.enable("?CheckImage");
+    for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || kolejka.empty() ? w.disable(c) : w.enable(c);
+    przyciski();
+    f_.UstawStrzalkiZalacznikow();
+}
+
+void ListaZalacznikow::Posortuj() {
+    BrowseQueueClass::Posortuj();
+    kolejka.sortBy([](const T_BIN_QDaneBinarne& a, const T_BIN_QDaneBinarne& b) { return a.POZYCJA < b.POZYCJA; });
+    if (host::exportHas<ZebraSig>("DANEBINARNEKOLORUJZEBRA")) host::bind<ZebraSig>("DANEBINARNEKOLORUJZEBRA")(kolejka);
+}
+
+void ListaZalacznikow::OnNewSelection() {
+    if (const auto* r = biezacy()) wybrany = r->IDENTYFIKATOR;
+    przyciski();
+}
+
+// The file buttons and the preview by the current row.
+void ListaZalacznikow::przyciski() {
+    auto& w = f_.w;
+    const auto* r = biezacy();
+    const bool blokada = f_.ReadOnlyMode != 0 || f_.tylkoOdczyt;
+    (blokada || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) ? w.disable("?ImportImage") : w.enable("?ImportImage");
+    for (auto c : {"?ExportImage", "?RunImage"}) (!r || r->ROZMIAR == 0) ? w.disable(c) : w.enable(c);
+    if (r && host::exportHas<WyswietlSig>("DANEBINARNEWYSWIETL"))
+        host::bind<WyswietlSig>("DANEBINARNEWYSWIETL")(r->ID, w.id("?RegionImage"), w.id("?ControlImage"), r->TYPID, 1, 0, 0,
+                                                       r->ROZMIAR, 0);
+}
+
+// ---- the "Dodaj" popup ---------------------------------------------------------------------------------
+
+void PopupZalacznikow::PopupTworz() {
+    const bool wylaczony = !f_.w.enabled("?InsertImage");
+    const auto* r = f_.listaZalacznikow.biezacy();
+    auto pozycja = [&](std::string tekst, const char* nazwa, bool nieaktywna) {
+        tekst.resize(std::max<size_t>(tekst.size(), 26), ' ');
+        AddItem(tekst, nazwa);
+        SetItemEnable(nazwa, !nieaktywna);
+    };
+    pozycja(f_.tlumacz("Dodaj załącznik"), "1", wylaczony);
+    pozycja(f_.tlumacz("Wybierz z listy"), "103", wylaczony);
+    pozycja(f_.tlumacz("Pobierz"), "Skanuj", wylaczony);
+    pozycja(f_.tlumacz(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny"), "100",
+            wylaczony || f_.listaZalacznikow.kolejka.empty());
+    SDEFAULTITEM = "1";
+}
+
+void PopupZalacznikow::PopupWykonaj(Long) {
+    if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
+    if (SSELECTEDITEM == "Skanuj") f_.SkanujZalacznik();
+    else f_.EdytujZalacznik(std::atol(SSELECTEDITEM.c_str()));
+}
+
+// ---- the split bar ---------------------------------------------------------------------------------
+
+void PodzialOkna::GetMinMax() {
+    MINPOS = 172;
+    MAXPOS = f_.wm.WIDTH > 0 ? f_.wm.WIDTH - 50 : std::max<Long>(MAXPOS, 172);
+}
+
+void PodzialOkna::MoveControls() {
+    if (host::exportHas<void(Long, Long)>("DANEBINARNEUSTALROZMIAR"))
+        host::bind<void(Long, Long)>("DANEBINARNEUSTALROZMIAR")(f_.w.id("?RegionImage"), f_.w.id("?ControlImage"));
+}
+
+// ---- the form's routines ----------------------------------------------------------------------------
+
+void Vat7Form::UtworzStrzalkiZalacznikow() {
+    const Long zakladka = w.id("?TabZalaczniki");
+    strzalkaGora = w.create(host::ui::ControlType::Button, "?UpButtonDaneBinarne", zakladka);
+    strzalkaDol = w.create(host::ui::ControlType::Button, "?DownButtonDaneBinarne", zakladka);
+    const std::pair<Long, std::pair<const char*, const char*>> strzalki[] = {
+        {strzalkaGora, {"~arrowg20.ico", "Przesuń o jedną pozycję w górę"}},
+        {strzalkaDol, {"~arrowd20.ico", "Przesuń o jedną pozycję w dół"}}};
+    for (auto [n, opis] : strzalki) {
+        w.setIcon(n, opis.first);
+        w.setTip(n, opis.second);
+        w.disable(n);
+    }
+}
+
+void Vat7Form::UstawStrzalkiZalacznikow() {
+    const size_t wiersze = listaZalacznikow.kolejka.records();
+    const Long n = w.selection("?ImageBrowseQueue");
+    if (wiersze < 2) {
+        w.disable(strzalkaGora);
+        w.disable(strzalkaDol);
+        return;
+    }
+    n <= 1 ? w.disable(strzalkaGora) : w.enable(strzalkaGora);
+    size_t(n) >= wiersze ? w.disable(strzalkaDol) : w.enable(strzalkaDol);
+}
+
+// The selected file and its neighbour swap their places, in one transaction (the object's other
+// links keep theirs).
+void Vat7Form::UstawKolejnoscZalacznikow(int kierunek) {
+    w.select("?ImageBrowseQueue");
+    const Long n = w.selection("?ImageBrowseQueue");
+    const auto& q = listaZalacznikow.kolejka;
+    const Long sasiad = n - kierunek;
+    if (n < 1 || size_t(n) > q.records() || sasiad < 1 || size_t(sasiad) > q.records()) return;
+    const auto& a = q[size_t(n - 1)];
+    const auto& b = q[size_t(sasiad - 1)];
+    const Gid o = identyfikator();
+    host::db::Transaction tx("UstawKolejnoscZalacznikow");
+    if (!tx.begun()) return;
+    try {
+        const char* sql = "UPDATE HYK.DaneObiekty SET DAO_Pozycja = ? WHERE DAO_DABId = ? AND DAO_ObiTyp = ? AND "
+                          "DAO_ObiNumer = ? AND DAO_ObiLp = ? AND DAO_ObiSubLp = 0";
+        host::db::execParams(sql, {std::int64_t{b.POZYCJA}, std::int64_t{a.ID}, std::int64_t{o.Typ}, std::int64_t{o.Numer},
+                                   std::int64_t{o.Lp}});
+        host::db::execParams(sql, {std::int64_t{a.POZYCJA}, std::int64_t{b.ID}, std::int64_t{o.Typ}, std::int64_t{o.Numer},
+                                   std::int64_t{o.Lp}});
+        if (!tx.commit()) return;
+    } catch (const host::db::DbError& e) {
+        tx.rollback();
+        host::HYKERR(2862, e.what());
+        return;
+    }
+    listaZalacznikow.wybrany = a.IDENTYFIKATOR;
+    listaZalacznikow.KolejkaZaladuj();
+}
+
+bool Vat7Form::EdytujZalacznik(Long tryb) {
+    const auto* r = listaZalacznikow.biezacy();
+    const Gid o = identyfikator();
+    std::string id = listaZalacznikow.wybrany;
+    if (!dostepna<EdytujSig>("DANEBINARNEEDYTUJPOZYCJE", "załączniki")) return false;
+    const Long zmiana = host::bind<EdytujSig>("DANEBINARNEEDYTUJPOZYCJE")(tryb, r ? r->ID : 0, o.Typ, id, o.Lp, o.Numer);
+    if (zmiana) {
+        bezZmianOdZapisu = false;
+        listaZalacznikow.wybrany = id;
+    }
+    listaZalacznikow.KolejkaZaladuj();
+    return zmiana != 0;
+}
+
+void Vat7Form::SkanujZalacznik() {
+    const Gid o = identyfikator();
+    if (dostepna<SkanujSig>("DANEBINARNESKANUJ", "skanowanie"))
+        (void)host::bind<SkanujSig>("DANEBINARNESKANUJ")(o.Typ, o.Numer, o.Lp, 0, Long(host::VTGETCONTROLHANDLE(0)));
+    listaZalacznikow.KolejkaZaladuj();
+}
+
+// A button of the tab: only while it is there to press.
+bool Vat7Form::przyciskZalacznikow(std::string_view przycisk) { return w.enabled(przycisk) && !w.hidden(przycisk); }
+
+void Vat7Form::ImportZalacznika() {
+    const auto* r = listaZalacznikow.biezacy();
+    if (!przyciskZalacznikow("?ImportImage") || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) return;
+    const Gid o = identyfikator();
+    if (dostepna<ImportSig>("DANEBINARNEIMPORTPLIKU", "import pliku") &&
+        host::bind<ImportSig>("DANEBINARNEIMPORTPLIKU")(r->ID, o.Typ, o.Lp, o.Numer))
+        bezZmianOdZapisu = false;
+    listaZalacznikow.KolejkaZaladuj();
+}
+
+void Vat7Form::EksportZalacznika() {
+    const auto* r = listaZalacznikow.biezacy();
+    if (!przyciskZalacznikow("?ExportImage") || !r) return;
+    if (dostepna<EksportSig>("DANEBINARNEEKSPORTPLIKU", "eksport pliku"))
+        (void)host::bind<EksportSig>("DANEBINARNEEKSPORTPLIKU")(r->ID);
+}
+
+void Vat7Form::UruchomZalacznik() {
+    const auto* r = listaZalacznikow.biezacy();
+    if (!przyciskZalacznikow("?RunImage") || !r) return;
+    if (dostepna<UruchomSig>("DANEBINARNEURUCHOM", "uruchomienie pliku"))
+        (void)host::bind<UruchomSig>("DANEBINARNEURUCHOM")(Long(host::VTGETCONTROLHANDLE(0)), r->ID);
+}
+
+void Vat7Form::ZmienUsunZalacznik(bool usun) {
+    const auto* r = listaZalacznikow.biezacy();
+    if (!przyciskZalacznikow(usun ? "?DeleteImage" : "?ChangeImage") || !r) return;
+    if (usun && r->DOMYSLNA == 255) return;
+    (void)EdytujZalacznik(usun ? 3 : 2);
+}
+
+// A click on the list: an address column opens the row's address; a flag column switches that
+// flag on the row's link. The column's number names the flag (never its header text), and the
+// switch writes only where the declaration may be changed.
+void Vat7Form::KlikZalacznika() {
+    const auto* r = listaZalacznikow.biezacy();
+    const auto* c = w.find("?ImageBrowseQueue");
+    if (!r || !c) return;
+    const Long kolumna = c->mouseColumn;
+    if (kolumna == KolumnaAdresu) {
+        if (!host::CLIP(r->URL).empty() && dostepna<UrlSig>("WYWOLAJURL", "adres URL")) {
+            if (host::bind<UrlSig>("WYWOLAJURL")(0, 0, host::CLIP(r->URL)) == 0)
+                host::HYKERR(2862, tlumacz("Nie można otworzyć adresu: ") + host::CLIP(r->URL));
+        }
+        return;
+    }
+    if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(host::erp::KolumnyFlag))) return;
+    if (r->DOMYSLNA == 255) return;  // not linked: no link to switch
+    if (tylkoOdczyt || ReadOnlyMode != 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0) return;
+    const std::string flaga = host::erp::KolumnyFlag[kolumna - PierwszaFlaga];
+    const Gid o = identyfikator();
+    const bool analizy = kolumna == PierwszaFlaga;
+    const bool wlacz = (analizy ? r->ANALIZY : 1) == 0;
+    host::db::Transaction tx("FlagaZalacznika");
+    if (!tx.begun()) return;
+    try {
+        // One attachment of an object at most carries the analytics flag.
+        if (analizy && wlacz)
+            host::db::execParams("UPDATE HYK.DaneObiekty SET DAO_Analizy = 0 WHERE DAO_ObiTyp = ? AND DAO_ObiNumer = ? AND "
+                                 "DAO_DABId <> ? AND DAO_Analizy = 1",
+                                 {std::int64_t{o.Typ}, std::int64_t{o.Numer}, std::int64_t{r->ID}});
+        host::db::execParams("UPDATE HYK.DaneObiekty SET " + flaga + " = 1 - ifnull(" + flaga +
+                                 ", 0) WHERE DAO_DABId = ? AND DAO_ObiTyp = ? AND DAO_ObiNumer = ? AND DAO_ObiLp = ? AND "
+                                 "DAO_ObiSubLp = 0",
+                             {std::int64_t{r->ID}, std::int64_t{o.Typ}, std::int64_t{o.Numer}, std::int64_t{o.Lp}});
+        if (!tx.commit()) return;
+    } catch (const host::db::DbError& e) {
+        tx.rollback();
+        host::HYKERR(2862, e.what());
+        return;
+    }
+    listaZalacznikow.KolejkaZaladuj();
+}
+
+}  // namespace vat7

@@ -1,0 +1,434 @@
+// The posting tab: the paged pre-posting list, its totals and actions, the scheme choice and reset,
+// the journal identifier and the posting button.
+#include "forms/vat7/window/prepostings_tab.h"
+
+#include <fmt/format.h>
+
+#include "forms/vat7/engine/policies.h"
+#include "forms/vat7/window/form.h"
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/db/schema/posting.h"
+#include "host/db/sql.h"
+#include "host/erp/posting.h"
+#include "host/rt/exports.h"
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+
+namespace vat7 {
+
+using host::db::buf;
+
+namespace {
+
+using PredekretacjaSig = Long(Byte, Gid, Gid);
+using SchematySig = void(host::Queue<host::erp::QSchemat>&, Short, Byte);
+using KsiegujSig = Long(Byte, Long, Long);
+
+
+// The record's fields of a row, as the list's view selects them.
+constexpr const char* Kolumny =
+    "A.PDT_KontoDebet, A.PDT_KontoCredit, A.PDT_Kwota, A.PDT_Opis, A.PDT_ZalozKontoDebet, A.PDT_ZalozKontoCredit, "
+    "A.PDT_GIDTyp, A.PDT_GIDFirma, A.PDT_GIDNumer, A.PDT_GIDLp";
+
+// The shown columns of the list by the row's field names: any version's format (with or without
+// colours on a column) shows the same fields.
+constexpr const char* PolaKolumn[] = {"KONTODT", "KONTOCT", "KWOTADT", "KWOTACT", "OPIS"};
+
+bool wiersz(const std::vector<host::Value>& v, WierszPredekretu& r) {
+    r = WierszPredekretu{};
+    r.KONTODEBET = host::CLIP(host::valueText(v[0]));
+    r.KONTOCREDIT = host::CLIP(host::valueText(v[1]));
+    r.KWOTA = host::valueDecimal(v[2]).value_or(Decimal{});
+    r.OPIS = host::valueText(v[3]);
+    r.ZALOZKONTODEBET = Byte(host::valueInt(v[4]));
+    r.ZALOZKONTOCREDIT = Byte(host::valueInt(v[5]));
+    r.GIDTYP = Short(host::valueInt(v[6]));
+    r.GIDFIRMA = Long(host::valueInt(v[7]));
+    r.GIDNUMER = Long(host::valueInt(v[8]));
+    r.GIDLP = Short(host::valueInt(v[9]));
+    r.KONTODT = r.KONTODEBET;
+    r.KONTOCT = r.KONTOCREDIT;
+    if (!r.KONTODEBET.empty()) r.KWOTADT = r.KWOTA;
+    if (!r.KONTOCREDIT.empty()) r.KWOTACT = r.KWOTA;
+    // An account the posting is to create is shown green.
+    if (r.ZALOZKONTODEBET) r.KONTODTNormalFG = 0x8000, r.KONTODTSelectedFG = 0xFF00;
+    if (r.ZALOZKONTOCREDIT) r.KONTOCTNormalFG = 0x8000, r.KONTOCTSelectedFG = 0xFF00;
+    return true;
+}
+
+}  // namespace
+
+const host::Layout<WierszPredekretu>& WierszPredekretu::layout() {
+    using W = WierszPredekretu;
+    using host::fld;
+    static const host::Layout<W> l{{
+        VAT7_POLE(W, KONTODT, 31), VAT7_POLE(W, KONTOCT, 31), VAT7_POLE(W, KWOTADT, 15, 2), VAT7_POLE(W, KWOTACT, 15, 2),
+        VAT7_POLE(W, OPIS, 256),
+        fld("PDT:KWOTA", &W::KWOTA, 21, 2), fld("PDT:KONTODEBET", &W::KONTODEBET, 31),
+        fld("PDT:KONTOCREDIT", &W::KONTOCREDIT, 31), fld("PDT:ZALOZKONTODEBET", &W::ZALOZKONTODEBET),
+        fld("PDT:ZALOZKONTOCREDIT", &W::ZALOZKONTOCREDIT), fld("PDT:GIDTYP", &W::GIDTYP), fld("PDT:GIDFIRMA", &W::GIDFIRMA),
+        fld("PDT:GIDNUMER", &W::GIDNUMER), fld("PDT:GIDLP", &W::GIDLP), fld("MARK", &W::MARK),
+        fld("CANNOTMARK", &W::CANNOTMARK), fld("POSITION", &W::POSITION, 2048),
+        fld("IDENTYFIKATORSUM", &W::IDENTYFIKATORSUM, 60),
+    }};
+    return l;
+}
+
+ListaPredekretow::ListaPredekretow(Vat7Form& f)
+    : f_(f), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, wiersz) {}
+
+void ListaPredekretow::Ustaw() {
+    auto& w = f_.w;
+    const Long lista = w.id("?List");
+    w.bindList(lista, kolejka);
+    if (auto* c = w.find(lista)) c->immediate = true;  // scrolling reads pages
+    if (auto format = w.listFormat(lista)) {
+        for (size_t c = 0; c < format->columns.size() && c < std::size(PolaKolumn); ++c)
+            format->columns[c].fieldNumber = WierszPredekretu::layout().indexOf(PolaKolumn[c]) + 1;
+        w.setFormat(lista, format->text());
+    }
+    using namespace host::KEY;
+    for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + F10, MouseRight, Ctrl + C})
+        w.alert(k, lista);
+    for (Long k : {Shift + Down, Ctrl + Shift + Down, Shift + Up, Ctrl + Shift + Up, Shift + Space}) w.alert(k, lista);
+    host::USTAWLISTE(f_.idProcedury, f_.v.id.listPrePostings, host::Grupa_konfiguracji().OperatorNumer, lista, &zebra,
+                     &kolor1, &kolor2);
+    lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
+    const std::string suma = labelOf(*f_.v.window, "?BRW13::TotalWorking");
+    f_.TotalWorking = host::C_BROWSETOTALWORKING();
+    if (host::C_BROWSETOTALBAN()) {
+        f_.TotalWorking = 0;
+        w.disable(suma);
+    }
+}
+
+bool ListaPredekretow::otworz() {
+    if (zapytanie_.tables().empty()) {
+        if (!zapytanie_.from("hyk.Predekrety", "A")) {
+            host::STANDARDWARNING(36);
+            return false;
+        }
+        zapytanie_.select(Kolumny);
+        (void)zapytanie_.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
+    }
+    zapytanie_.close();
+    if (!zapytanie_.setFilterText(fmt::format("PDT_GIDTyp = {} AND PDT_GIDNumer = {}", zakresTyp_, zakresNumer_)) ||
+        zapytanie_.open() != 0) {
+        host::STANDARDWARNING(36);
+        return false;
+    }
+    const auto* c = f_.w.find("?List");
+    lista_.setPageSize(size_t(std::max<Long>(1, c ? c->items : 10)));
+    return true;
+}
+
+void ListaPredekretow::Odswiez() {
+    const Gid d = f_.identyfikator();
+    const bool zmiana = d.Typ != zakresTyp_ || d.Numer != zakresNumer_;
+    if (zainicjowana_ && !zmiana && !przeladuj) {
+        WybierzBiezacy();
+        return;
+    }
+    const bool pierwsze = !zainicjowana_;
+    zainicjowana_ = true;
+    przeladuj = false;
+    zakresTyp_ = d.Typ;
+    zakresNumer_ = d.Numer;
+    if (!otworz()) return;
+    if (pierwsze || zmiana) (void)lista_.top();
+    else (void)lista_.reload();
+    OdswiezStrone("\x01");
+    Sumuj();
+}
+
+// The page as the list shows it after a read: selection, thumb, colours, record and buttons.
+// `pozycja` "\x01": the page was just read; empty: read it again around the selected row; else
+// rebuild it on that row.
+void ListaPredekretow::OdswiezStrone(const std::string& pozycja) {
+    if (pozycja.empty()) (void)lista_.reload();
+    else if (pozycja != "\x01") (void)lista_.locate(pozycja);
+    auto& w = f_.w;
+    f_.UstawDostepnoscKsiegowosci();
+    koloruj();
+    w.setSelection("?List", Long(lista_.selected()));
+    if (auto* c = w.find("?List")) c->thumb = lista_.thumb();
+    if (maWiersze()) {
+        WybierzBiezacy();
+        w.enable("?Change");
+        w.enable("?Delete");
+    } else {
+        host::db::CLEAR<Predekrety>();
+        w.disable("?Change");
+        w.disable("?Delete");
+    }
+}
+
+void ListaPredekretow::koloruj() {
+    for (size_t i = 0; i < kolejka.records(); ++i) {
+        WierszPredekretu& r = kolejka[i];
+        const Long tlo = zebra && (i + 1) % 2 == 0 ? kolor2 : kolor1;
+        for (const auto& f : WierszPredekretu::layout().fields) {
+            const std::string_view n = f.name;
+            const auto dwukropek = n.rfind(':');
+            if (dwukropek == std::string_view::npos || n.starts_with("PDT:")) continue;
+            const std::string_view kolumna = n.substr(0, dwukropek), czesc = n.substr(dwukropek + 1);
+            const bool konto = kolumna == "KONTODT" || kolumna == "KONTOCT";
+            if (czesc == "NormalBG") f.set(r, std::int64_t{tlo});
+            else if (czesc == "SelectedBG" || !konto) f.set(r, std::int64_t{-1});
+        }
+    }
+}
+
+void ListaPredekretow::Przewin(Long zdarzenie) {
+    const auto req = host::ui::listScrollOf(int(zdarzenie));
+    if (!req || !maWiersze()) return;
+    auto& w = f_.w;
+    lista_.select(size_t(std::max<Long>(1, w.selection("?List"))));
+    const auto* c = w.find("?List");
+    (void)lista_.scroll(*req, c ? int(c->thumb) : 0);
+    if (lista_.lastFill().refreshWanted) w.post(zd::OdswiezWymuszone);
+    OdswiezStrone("\x01");
+    const Long klawisz = host::KEYCODE();
+    using namespace host::KEY;
+    if (klawisz != Shift + Up && klawisz != Shift + Down && klawisz != Ctrl + Shift + Up && klawisz != Ctrl + Shift + Down)
+        WybierzBiezacy();
+}
+
+// The selected row read again from the table into the record (the row may have changed since the
+// page was read).
+void ListaPredekretow::WybierzBiezacy() {
+    if (!maWiersze()) return;
+    lista_.select(size_t(std::max<Long>(1, f_.w.selection("?List"))));
+    const WierszPredekretu& r = kolejka[lista_.selected() - 1];
+    auto& p = buf<Predekrety>();
+    p = Predekrety{};
+    p.GIDTyp = r.GIDTYP;
+    p.GIDFirma = r.GIDFIRMA;
+    p.GIDNumer = r.GIDNUMER;
+    p.GIDLp = r.GIDLP;
+    if (host::db::GET<Predekrety>() != 0) {
+        p.Opis = r.OPIS;
+        p.Kwota = r.KWOTA;
+        p.KontoDebet = r.KONTODEBET;
+        p.KontoCredit = r.KONTOCREDIT;
+        p.ZalozKontoDebet = r.ZALOZKONTODEBET;
+        p.ZalozKontoCredit = r.ZALOZKONTOCREDIT;
+    }
+}
+
+void ListaPredekretow::Sumuj() {
+    sumaDt = sumaCt = Decimal{};
+    auto& w = f_.w;
+    auto format = w.listFormat("?List");
+    if (!format || format->columns.size() < 5) return;
+    std::string dt, ct, roznica;
+    if (f_.TotalWorking) {
+        host::db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
+                               "PDT_GIDNumer = ?");
+        st.bindAll({std::int64_t{zakresTyp_}, std::int64_t{zakresNumer_}});
+        try {
+            while (st.step()) {
+                const Decimal k = host::valueDecimal(st.column(2)).value_or(Decimal{});
+                if (!host::CLIP(host::valueText(st.column(0))).empty()) sumaDt = sumaDt + k;
+                if (!host::CLIP(host::valueText(st.column(1))).empty()) sumaCt = sumaCt + k;
+            }
+        } catch (const host::db::DbError&) {
+            host::STANDARDWARNING(35, "Predekrety");
+            f_.postZamkniecie();
+            return;
+        }
+        const std::string obraz = host::USTAWFORMAT("@n-15.2");
+        dt = host::FORMAT(sumaDt, obraz);
+        ct = host::FORMAT(sumaCt, obraz);
+        if (sumaDt != sumaCt) roznica = "Różnica: " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
+    }
+    const std::string* naglowki[] = {&dt, &ct, &roznica};
+    for (size_t i = 0; i < 3; ++i) {
+        auto& k = format->columns[2 + i];
+        k.hasHeader = true;
+        k.header = *naglowki[i];
+    }
+    w.setFormat("?List", format->text());
+}
+
+bool ListaPredekretow::edytuj(Long zadanie) {
+    if (f_.zadanie == host::request::View || f_.tylkoOdczyt) zadanie = host::request::View;
+    if (!dostepna<void()>("PDTEDYCJA", "edycja predekretu")) return false;
+    host::GLOBALREQUEST() = zadanie;
+    host::bind<void()>("PDTEDYCJA")();
+    host::GLOBALREQUEST() = 0;
+    return host::GLOBALRESPONSE() == host::response::Completed;
+}
+
+void ListaPredekretow::poAkcji() {
+    f_.w.select("?List");
+    f_.w.post(host::EVENT::NewSelection, "?List");
+}
+
+void ListaPredekretow::Dodaj(bool kopia) {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(5, f_.w.id("?Insert"));
+    auto& p = buf<Predekrety>();
+    if (!(kopia && maWiersze())) p = Predekrety{};
+    const Gid d = f_.identyfikator();
+    p.GIDTyp = d.Typ;
+    p.GIDNumer = d.Numer;
+    p.GIDFirma = host::Grupa_konfiguracji().Firma;
+    if (edytuj(host::request::Insert)) {
+        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        OdswiezStrone("\x01");
+        Sumuj();
+    }
+    poAkcji();
+}
+
+void ListaPredekretow::Zmien() {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(6, f_.w.id("?Change"));
+    if (!maWiersze()) return;
+    WybierzBiezacy();
+    const auto& p = buf<Predekrety>();
+    const Long zadanie = buf<PodNag>().Zaksiegowano ? host::request::View : host::request::Change;
+    if (edytuj(zadanie)) {
+        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        OdswiezStrone("\x01");
+        Sumuj();
+    }
+    poAkcji();
+}
+
+void ListaPredekretow::Usun() {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(7, f_.w.id("?Delete"));
+    if (!maWiersze()) return;
+    WybierzBiezacy();
+    if (edytuj(host::request::Delete)) {
+        OdswiezStrone();
+        Sumuj();
+    }
+    poAkcji();
+}
+
+// ---- the form's routines of the posting tab -------------------------------------------------------
+
+void Vat7Form::WypelnijSchematy() {
+    const auto& p = buf<PodNag>();
+    // The list's range: the declaration.
+    auto& pdt = buf<Predekrety>();
+    pdt = Predekrety{};
+    pdt.GIDTyp = p.GIDTyp;
+    pdt.GIDFirma = p.GIDFirma;
+    pdt.GIDNumer = p.GIDNumer;
+    qSchematy.free();
+    if (host::exportHas<SchematySig>("WYPELNIJKOLEJKESCHEMATOW"))
+        host::bind<SchematySig>("WYPELNIJKOLEJKESCHEMATOW")(qSchematy, p.GIDTyp, 0);
+    std::vector<std::string> nazwy;
+    Long wybrany = 1;
+    for (size_t i = 0; i < qSchematy.records(); ++i) {
+        const auto& s = qSchematy[i];
+        nazwy.push_back(host::CLIP(s.NAZWASCHEMATU));
+        if (p.SchematNumer != 0 && s.GIDNUMER == p.SchematNumer && s.GIDTYP == p.SchematTyp) wybrany = Long(i + 1);
+    }
+    w.setFrom("?sSchemat", nazwy);
+    w.setSelection("?sSchemat", wybrany);
+    sSchemat = p.SchematNumer != 0 && wybrany <= Long(nazwy.size()) && wybrany > 1 ? nazwy[size_t(wybrany - 1)]
+                                                                                   : std::string(host::erp::BrakSchematu);
+    PoprzedniSchemat = sSchemat;
+    // The journals the declaration may be posted into.
+    host::Queue<host::erp::QDziennik> dzienniki;
+    host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
+    std::vector<std::string> symbole;
+    for (size_t i = 0; i < dzienniki.records(); ++i) symbole.push_back(host::CLIP(dzienniki[i].SYMBOL));
+    w.setFrom("?PON:Dziennik", symbole);
+}
+
+void Vat7Form::PobierzIdentyfikatorDziennika() {
+    if (host::Grupa_konfiguracji().IdentyfikatoryKsiegowe == 0) {
+        w.hide("?IdKsiegowePrompt");
+        w.hide("?DZKIdentyfikator");
+        return;
+    }
+    w.unhide("?IdKsiegowePrompt");
+    w.unhide("?DZKIdentyfikator");
+    const auto& p = buf<PodNag>();
+    DZKIdentyfikator.clear();
+    if (p.Zaksiegowano != 0) {
+        // Both numbers come from the declaration's own record.
+        const std::string sql = "SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = ZRO_DTNumer AND "
+                                "DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" +
+                                std::to_string(p.GIDNumer) + " AND ZRO_TrnTyp=" + std::to_string(p.GIDTyp) +
+                                " AND ZRO_TrnLp = 0 AND ZRO_DTLp = 0";
+        std::string id;
+        if (host::db::EXECSQL_STRING(sql, id) == 0) DZKIdentyfikator = host::cut(host::CLIP(id), 40);
+    }
+    w.display(w.id("?DZKIdentyfikator"));
+}
+
+// The pre-posting of the declaration by the scheme of entry `pozycja` (mode 0) or its removal
+// (mode 1), after the declaration was saved. Leave flag.
+bool Vat7Form::predekretuj(Byte tryb, Long pozycja) {
+    bool dalej = false;
+    if (zapiszNajpierw(dalej)) return true;
+    if (stop) postZamkniecie();
+    if (!dalej) return false;
+    if (pozycja < 1 || size_t(pozycja) > qSchematy.records()) return false;
+    const auto& s = qSchematy[size_t(pozycja - 1)];
+    const Gid schemat{s.GIDTYP, s.GIDFIRMA, s.GIDNUMER, s.GIDLP};
+    if (!dostepna<PredekretacjaSig>("PREDEKRETACJADOKUMENTU", "predekretacja")) return false;
+    if (host::bind<PredekretacjaSig>("PREDEKRETACJADOKUMENTU")(tryb, identyfikator(), schemat) != 0) {
+        ZaplanujOdswiezenie();
+        listaPredekretow.przeladuj = true;
+        bezZmianOdZapisu = false;
+        auto& p = buf<PodNag>();
+        p.SchematTyp = tryb == 0 ? schemat.Typ : Short(0);
+        p.SchematFirma = tryb == 0 ? schemat.Firma : 0;
+        p.SchematNumer = tryb == 0 ? schemat.Numer : 0;
+        p.SchematLp = tryb == 0 ? schemat.Lp : Short(0);
+        if (UstawDostepnoscKontrolek()) return true;
+    }
+    return false;
+}
+
+bool Vat7Form::WybierzSchemat() {
+    if (sSchemat == PoprzedniSchemat) {
+        UstawDostepnoscKsiegowosci();
+        return false;
+    }
+    if (predekretuj(0, w.selection("?sSchemat"))) return true;
+    PoprzedniSchemat = sSchemat;
+    UstawDostepnoscKsiegowosci();
+    return false;
+}
+
+bool Vat7Form::WyczyscSchematPredekretacji() {
+    sSchemat = host::erp::BrakSchematu;
+    w.setSelection("?sSchemat", 1);
+    if (PoprzedniSchemat == host::erp::BrakSchematu) return false;
+    if (predekretuj(1, 1)) return true;
+    PoprzedniSchemat = host::erp::BrakSchematu;
+    return false;
+}
+
+bool Vat7Form::Ksieguj() {
+    if (!dostepna<KsiegujSig>("KSIEGUJDEKL", "księgowanie deklaracji")) return false;
+    const auto& f = v.features.ksiegujDeklFlags;
+    if (host::bind<KsiegujSig>("KSIEGUJDEKL")(f[0], Long(f[1]), Long(f[2])) != 0) return false;
+    auto& p = buf<PodNag>();
+    const PodNag klucz = p;
+    auto& fm = host::db::OPODNAG();
+    if (host::db::GET<PodNag>() != 0) {
+        p = klucz;
+    } else {
+        // The posting wrote the row: the save compares against what is stored now.
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
+        (void)fm.ArmWatch();
+    }
+    bezZmianOdZapisu = false;
+    PobierzIdentyfikatorDziennika();
+    if (UstawDostepnoscKontrolek()) return true;
+    return UstawStatus();
+}
+
+}  // namespace vat7

@@ -1,0 +1,77 @@
+#pragma once
+// The posting tab of the family form shell: the declaration's pre-postings as a paged list (one
+// page in the queue, further pages read as the user scrolls), its totals, its insert/change/delete
+// actions through the host's editor, and the helpers of the scheme choice and the journal.
+#include <string>
+
+#include "forms/vat7/window/cells.h"
+#include "host/rt/decimal.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+#include "host/ui/paged_list.h"
+
+namespace vat7 {
+
+class Vat7Form;
+
+// One row of the list `BRW13`: the five shown columns with their colours, then the record's fields.
+struct WierszPredekretu {
+    VAT7_KOMORKA(std::string, KONTODT, {})
+    VAT7_KOMORKA(std::string, KONTOCT, {})
+    VAT7_KOMORKA(Decimal, KWOTADT, {})
+    VAT7_KOMORKA(Decimal, KWOTACT, {})
+    VAT7_KOMORKA(std::string, OPIS, {})
+    Decimal KWOTA;
+    std::string KONTODEBET, KONTOCREDIT;
+    Byte ZALOZKONTODEBET = 0, ZALOZKONTOCREDIT = 0;
+    Short GIDTYP = 0;
+    Long GIDFIRMA = 0, GIDNUMER = 0;
+    Short GIDLP = 0;
+    Byte MARK = 0, CANNOTMARK = 0;
+    std::string POSITION;
+    std::string IDENTYFIKATORSUM;
+    static const host::Layout<WierszPredekretu>& layout();
+};
+
+class ListaPredekretow {
+public:
+    explicit ListaPredekretow(Vat7Form& f);
+    // The list's set-up when the window has opened: queue, columns, keys, totals switch.
+    void Ustaw();
+    // The list's refresh (from the form's refresh): the first call and a changed range or a
+    // requested reload read the page again and compute the totals.
+    void Odswiez();
+    // Scrolling and the thumb (the list's scroll events).
+    void Przewin(Long zdarzenie);
+    // The selected row into the Predekrety record.
+    void WybierzBiezacy();
+    // The totals of the range into the header lines of columns 3 to 5.
+    void Sumuj();
+    // Reads the page anew around the row of `pozycja` (empty: around the selected row).
+    void OdswiezStrone(const std::string& pozycja = {});
+    // The actions: request 1, 2 (6 on a posted declaration), 3.
+    void Dodaj(bool kopia);
+    void Zmien();
+    void Usun();
+
+    bool maWiersze() const { return kolejka.records() > 0; }
+    host::Queue<WierszPredekretu> kolejka;
+    bool przeladuj = false;       // a reload was asked (the form's reload event, the totals switch)
+    Decimal sumaDt, sumaCt;
+    Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
+
+private:
+    bool otworz();
+    void koloruj();
+    bool edytuj(Long zadanie);   // PDTEDYCJA; true when it answered completed
+    void poAkcji();
+    Vat7Form& f_;
+    host::ui::PagedQuery zapytanie_;
+    host::ui::PagedList<WierszPredekretu> lista_;
+    bool zainicjowana_ = false;
+    Short zakresTyp_ = 0;
+    Long zakresNumer_ = 0;
+};
+
+}  // namespace vat7

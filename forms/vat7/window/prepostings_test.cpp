@@ -1,0 +1,190 @@
+// The posting tab: the paged pre-posting list with its totals and colours, its actions through the
+// host's editor, the scheme choice and reset, and the posting with its journal identifier.
+#include "forms/vat7/window/form_test.h"
+#include "host/db/schema/posting.h"
+#include "host/erp/posting.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+
+class PrePostingsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        host::erp::resetPosting();
+    }
+    Long zaakceptowana(const char* dziennik = "") {
+        const Long id = zapisana(2020, 12);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_Dziennik = ? WHERE PON_GIDNumer = ?",
+                             {std::string(dziennik), std::int64_t{id}});
+        return id;
+    }
+    static void predekret(Long id, Short lp, const char* dt, const char* ct, const char* kwota, Byte zalozDt = 0) {
+        host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
+                             "PDT_KwotaWal, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit, PDT_ZalozKontoDebet, PDT_ZalozKontoCredit, "
+                             "PDT_DataKsiegowania) VALUES (2768, ?, ?, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 0)",
+                             {std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{lp},
+                              "Wiersz " + std::to_string(lp), Decimal::of(kwota), Decimal::of(kwota), std::string(dt),
+                              std::string(ct), std::int64_t{zalozDt}});
+    }
+    static std::vector<std::string> opisy(const Window& w) {
+        std::vector<std::string> r;
+        for (auto& wiersz : host::test::shownRows(w, "?List", 5)) r.push_back(wiersz.substr(wiersz.rfind('|') + 1));
+        return r;
+    }
+    static std::vector<std::string> naglowki(const Window& w) {
+        auto f = w.listFormat("?List");
+        return {host::CLIP(host::LEFT(f->columns[2].header)), host::CLIP(host::LEFT(f->columns[3].header)), f->columns[4].header};
+    }
+    static long wywolania(const std::string& nazwa) {
+        long n = 0;
+        for (auto& c : host::erp::postingCalls()) n += c.name == nazwa;
+        return n;
+    }
+};
+
+TEST_F(PrePostingsTest, OnePageInTheQueueAndScrollingReadsTheNext) {
+    const Long id = zaakceptowana();
+    for (Short lp = 1; lp <= 30; ++lp) predekret(id, lp, "221", "", "10.00");
+    auto wiersze = [](int od, int ile) {
+        std::vector<std::string> r;
+        for (int i = od; i < od + ile; ++i) r.push_back("Wiersz " + std::to_string(i));
+        return r;
+    };
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").check([&](Window& w) {
+            EXPECT_EQ(opisy(w), wiersze(1, 10));
+            EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 1);
+        });
+        s.key("?List", "PgDn").check([&](Window& w) { EXPECT_EQ(opisy(w), wiersze(11, 10)); });
+        s.key("?List", "Ctrl+End").check([&](Window& w) {
+            EXPECT_EQ(opisy(w), wiersze(21, 10));
+            EXPECT_EQ(w.selection("?List"), 10);
+            EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 30);
+        });
+        s.key("?List", "Up").check([&](Window&) { EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 29); });
+        s.key("?List", "Home").check([&](Window& w) { EXPECT_EQ(opisy(w), wiersze(1, 10)); });
+    });
+}
+
+TEST_F(PrePostingsTest, TotalsDifferenceAndColours) {
+    const Long id = zaakceptowana();
+    predekret(id, 1, "221-1", "", "1000.00", 1);
+    predekret(id, 2, "", "222", "999.50");
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").check([&](Window& w) {
+            EXPECT_EQ(naglowki(w), (std::vector<std::string>{"1000.00", "999.50", "Różnica: 0.50"}));
+            EXPECT_EQ(host::test::shownRows(w, "?List", 4),
+                      (std::vector<std::string>{"221-1||1000.00|", "|222||999.50"}));
+            // An account the posting will create is green.
+            EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, 0x8000);
+            EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, 0xFF00);
+            EXPECT_EQ(w.cellColors("?List", 2, 1).normalFG, -1);
+            EXPECT_FALSE(w.enabled("?PON:NieKsiegowac"));  // the list holds rows
+        });
+        // Totals off: the header lines are empty.
+        s.press(vat7::labelOf(vat7::G20Window, "?BRW13::TotalWorking")).check([&](Window& w) {
+            EXPECT_EQ(naglowki(w), (std::vector<std::string>{"", "", ""}));
+        });
+    });
+    // Equal sums: no difference.
+    const Long rowne = zaakceptowana();
+    predekret(rowne, 1, "221", "", "5.00");
+    predekret(rowne, 2, "", "222", "5.00");
+    otworz(rowne, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) { EXPECT_EQ(naglowki(w)[2], ""); });
+    });
+}
+
+TEST_F(PrePostingsTest, AnEmptyListDisablesChangeAndDelete) {
+    const Long id = zaakceptowana("VAT");
+    otworz(id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            EXPECT_EQ(w.list("?List")->rows(), 0u);
+            EXPECT_FALSE(w.enabled("?Change"));
+            EXPECT_FALSE(w.enabled("?Delete"));
+            EXPECT_TRUE(w.enabled("?PON:NieKsiegowac"));
+            EXPECT_TRUE(w.enabled("?Insert"));
+        });
+    });
+}
+
+TEST_F(PrePostingsTest, InsertAndChangeThroughTheEditorAndAPostedDeclarationOnlyShows) {
+    const Long id = zaakceptowana("VAT");
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").press("?Insert");
+        s.in("Predekret - dodawanie").type("?PDT:KontoDebet", "221").type("?PDT:Kwota", "12.50").type("?PDT:Opis", "Ręczny").press("?OK");
+        s.in("VAT_7_20").check([&](Window& w) {
+            EXPECT_EQ(host::test::shownRows(w, "?List", 3), std::vector<std::string>{"221||12.50"});
+            EXPECT_TRUE(w.enabled("?Change"));
+            EXPECT_EQ(naglowki(w)[0], "12.50");
+        });
+        s.press("?Change");
+        s.in("Predekret - zmiana").type("?PDT:Kwota", "20.00").press("?OK");
+        s.in("VAT_7_20").check([&](Window& w) { EXPECT_EQ(host::test::shownRows(w, "?List", 3), std::vector<std::string>{"221||20.00"}); });
+    });
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDNumer = " + std::to_string(id)), 1);
+    // Posted: the editor shows the row only.
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    host::erp::resetPosting();
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").check([](Window& w) { EXPECT_TRUE(w.enabled("?Change")); }).command("click ?List 1 1 double");
+        s.in("Predekret - podgląd").press("?Cancel");
+    });
+    ASSERT_EQ(wywolania("PDTEDYCJA"), 1);
+    EXPECT_EQ(host::erp::postingCalls().back().request, 6);
+}
+
+TEST_F(PrePostingsTest, SchemeChosenOnceAndResetGoingBackToBuffer) {
+    const Long id = zaakceptowana("VAT");
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 100 WHERE POE_GIDLp = 94 AND POE_GIDNumer = " + std::to_string(id));
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").check([&](Window& w) {
+            ASSERT_GE(w.from("?sSchemat").size(), 2u);
+            EXPECT_EQ(w.from("?sSchemat")[0], host::erp::BrakSchematu);
+            EXPECT_EQ(w.text("?sSchemat"), host::erp::BrakSchematu);
+        });
+        s.select("?sSchemat", 2).check([&](Window&) {
+            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+            EXPECT_NE(host::db::buf<PodNag>().SchematNumer, 0);
+        });
+        s.select("?sSchemat", 2).check([&](Window&) { EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1); });
+        // Back to "Bufor": the scheme goes (mode 1), then the payments.
+        s.press("?OgolneTab").select("?sStatus", 1).check([&](Window& w) {
+            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 2);
+            EXPECT_EQ(host::erp::postingCalls().back().numbers, std::vector<Long>{1});
+            EXPECT_EQ(w.text("?sSchemat"), host::erp::BrakSchematu);
+        });
+        s.press("?Cli_Zapisz");
+    });
+    // A declaration without a scheme going back to "Bufor": no call of the posting engine.
+    host::erp::resetPosting();
+    const Long bez = zaakceptowana();
+    otworz(bez, [&](host::test::UiScript& s) { s.select("?sStatus", 1).press("?Cli_Zapisz"); });
+    EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 0);
+}
+
+TEST_F(PrePostingsTest, PostingShowsTheJournalIdentifier) {
+    const Long id = zaakceptowana("VAT");
+    predekret(id, 1, "221", "222", "100.00");
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").check([&](Window& w) {
+            EXPECT_TRUE(w.enabled("?KsiegujButton"));
+            EXPECT_EQ(w.text("?DZKIdentyfikator"), "");
+        });
+        s.press("?KsiegujButton").check([&](Window& w) {
+            EXPECT_EQ(ile("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+            EXPECT_EQ(w.text("?DZKIdentyfikator").substr(0, 9), "VAT/2021/");
+            EXPECT_FALSE(w.enabled("?KsiegujButton"));
+            EXPECT_FALSE(w.enabled("?Insert"));
+            EXPECT_TRUE(w.enabled("?DekretWynikowy"));
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+}  // namespace

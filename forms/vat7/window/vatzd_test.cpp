@@ -1,0 +1,193 @@
+// The VAT-ZD tab: positions and totals by rate, amounts edited in place, generation for the side
+// and for marked payments, deletion of positions and the correction documents.
+#include <optional>
+
+#include "forms/vat7/window/form_test.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/threads.h"
+#include "host/svc/system_log.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+
+using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>, std::optional<Byte>,
+                                std::optional<Byte>, std::string*);
+using AktualizujKwotySig = Short(Long, Short, const std::string&, Byte, const std::string&, const std::string&, Byte);
+
+class VatZdTabTest : public FormTest {
+protected:
+    Long zd = 0;
+    // A December 2020 declaration in "Bufor" with box 195 "tak": its VAT-ZD child exists.
+    Long zZalacznikiem() {
+        const Long id = zapisana(2020, 12, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        zd = f->VATZD.GIDNUMER;
+        EXPECT_GT(zd, 0);
+        return id;
+    }
+    // A position of a side with its rate lines (rate, VAT flag, net, VAT).
+    void pozycja(Short lp, Byte strona, std::vector<std::tuple<int, int, const char*, const char*>> linie,
+                 const char* faktura = "FS-1/12/2020") {
+        const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
+        host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer, "
+                             "PED_NrFaktury, PED_DataWystawienia) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{strona}, std::int64_t{adres}, std::int64_t{lp},
+                              std::string(faktura), std::int64_t{host::dayNumber(2020, 6, lp)}});
+        Short n = 0;
+        for (auto [stawka, flaga, netto, vat] : linie)
+            host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                                 "PEV_Netto, PEV_Vat) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                 {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{++n}, std::int64_t{stawka},
+                                  std::int64_t{flaga}, Decimal::of(netto), Decimal::of(vat)});
+    }
+    static std::string komorka(const Window& w, const char* lista, Long wiersz, const char* pole) {
+        const auto* l = w.list(lista);
+        return host::valueText(l->cell(size_t(wiersz), size_t(l->fieldIndex(pole))));
+    }
+    static std::string kwota(const Window& w, const char* lista, Long wiersz, const char* pole) {
+        const auto* l = w.list(lista);
+        return host::valueDecimal(l->cell(size_t(wiersz), size_t(l->fieldIndex(pole)))).value_or(Decimal{}).toString(2);
+    }
+};
+
+TEST_F(VatZdTabTest, PositionsByRateAndTheirTotals) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{23, 1, "100.00", "23.00"}, {0, 1, "50.00", "0"}, {0, 0, "30.00", "0"}, {0, 2, "20.00", "0"},
+                   {3, 1, "10.00", "0.30"}});
+    pozycja(2, 0, {{8, 1, "0.40", "0.03"}});
+    pozycja(3, 1, {{23, 1, "999.00", "229.77"}});  // the debtor's: not on the creditor tab
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").check([&](Window& w) {
+            ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWNETTO0"), "50.00");
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWNETTOZW"), "30.00");
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWNETTONP"), "20.00");
+            // Rate 3 counts in the totals of the row only.
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWNETTO"), "210.00");
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWVAT"), "23.30");
+            EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "IDENTYFIKATOR"), std::to_string(zd) + ";1");
+            // Totals: 210.40 net rounded to 210.00, 23.33 VAT to 23.00; the unrounded kept.
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "NETTOZ"), "210.00");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "NETTONZ"), "210.40");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "VATZ"), "23.00");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "VATNZ"), "23.33");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "VAT8"), "0.03");
+            EXPECT_FALSE(w.enabled("?InsertEIP"));
+            EXPECT_FALSE(w.enabled("?DeleteEIP"));
+        });
+        s.select("?CurrentTabZD", 2).check([&](Window& w) {
+            ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 1u);
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "NETTONZ"), "999.00");
+        });
+    });
+}
+
+TEST_F(VatZdTabTest, AnEditedAmountGoesToTheServiceOrBackToTheCell) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{8, 1, "125.00", "10.00"}});
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").command("edit ?bqWierzyciel 1 14 12.50").check([&](Window& w) {
+            EXPECT_EQ(ile("SELECT PEV_Vat * 100 FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + std::to_string(zd)), 1250);
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWVAT8"), "12.50");
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWVAT"), "10.00");  // until the list is read again
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "VAT8"), "12.50");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "VATNZ"), "12.50");
+        });
+        s.press("?Cli_Zapisz");
+    });
+    // A refused amount: message 2862, the cell and the totals as stored.
+    std::vector<std::string> wywolanie;
+    host::ExportOverride<AktualizujKwotySig> odmowa(
+        "VAT7_ZD_AKTUALIZUJKWOTY",
+        [&](Long, Short lp, const std::string& stawka, Byte flaga, const std::string& przed, const std::string& po, Byte rodzaj) -> Short {
+            wywolanie = {std::to_string(lp), stawka, std::to_string(flaga), przed, po, std::to_string(rodzaj)};
+            return 1;
+        });
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").command("edit ?bqWierzyciel 1 13 130").check([&](Window& w) {
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
+            EXPECT_EQ(kwota(w, "?bqWierzyciel", 1, "QBWNETTO8"), "125.00");
+            EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "NETTO8"), "125.00");
+        });
+    });
+    EXPECT_EQ(wywolanie, (std::vector<std::string>{"1", "8", "1", "125.00", "130.00", "0"}));
+}
+
+TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
+    const Long id = zZalacznikiem();
+    host::svc::clearReviewedLogs();
+    std::vector<std::optional<Gid>> platnosci;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long, std::optional<Gid> p, Byte tryb, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            EXPECT_EQ(tryb, 0);
+            platnosci.push_back(p);
+            return 0;
+        });
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [&](Byte strona, Long, Short) {
+        EXPECT_EQ(strona, 1);
+        EXPECT_EQ(host::GLOBALREQUEST(), 103);
+        std::vector<std::string> ids;
+        for (Long n : {11, 12, 13}) ids.push_back(host::gidToText(Gid{2033, 1, n, 1}, 60));
+        host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()), ids);
+        host::GLOBALRESPONSE() = 1;
+    });
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) {
+            ASSERT_EQ(platnosci.size(), 3u);
+            EXPECT_EQ(platnosci[2]->Numer, 13);
+            EXPECT_EQ(host::svc::reviewedLogs().size(), 1u);
+            EXPECT_EQ(host::svc::reviewedLogs().back().title, "Generacja pozycji VAT-ZD");
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+TEST_F(VatZdTabTest, DeletingWithNothingMarkedTakesTheSelectedPosition) {
+    const Long id = zZalacznikiem();
+    for (Short lp = 1; lp <= 3; ++lp) pozycja(lp, 0, {{23, 1, "100.00", "23.00"}});
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").select("?bqWierzyciel", 2).press("?btnWZDDelete").check([&](Window& w) {
+            EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
+            EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDok WHERE PED_Lp = 2 AND PED_PONNumer = " + std::to_string(zd)), 0);
+        });
+        // Marked rows go, the selected one stays.
+        s.select("?bqWierzyciel", 1).key("?bqWierzyciel", "Space").select("?bqWierzyciel", 2).key("?bqWierzyciel", "Space");
+        s.press("?btnWZDDelete").check([&](Window& w) { EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 0u); });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+TEST_F(VatZdTabTest, CorrectionDocumentsAlreadyThereAreNamedBySide) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{23, 1, "100.00", "23.00"}});
+    auto dokument = [&](int typ, Long numer) {
+        host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
+                             "VALUES (2041, 1, ?, ?, ?)",
+                             {std::int64_t{numer}, std::int64_t{typ}, std::int64_t{zd}});
+    };
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(zd));
+    dokument(35, 900001);
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").check([](Window& w) { EXPECT_FALSE(w.enabled("?btnWZDGenerujKorVat")); });
+    });
+    // The message of a second generation, through the routine itself.
+    for (bool obie : {false, true}) {
+        if (obie) dokument(34, 900002);
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{vat7::v20, rok, miesiac};
+        host::test::UiScript s;
+        s.in("VAT_7_20").check([&](Window&) {
+            ASSERT_FALSE(form.GenerujKorektyVatZD());
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
+            EXPECT_EQ(host::svc::lastShownMessage()->texts[0],
+                      std::string("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") +
+                          (obie ? "wierzyciela i dłużnika." : "wierzyciela"));
+        });
+        EXPECT_EQ(form.run(), 0);
+    }
+}
+
+}  // namespace

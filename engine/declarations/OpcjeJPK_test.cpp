@@ -121,7 +121,7 @@ TEST_F(OpcjeJPKTest, TheListStoresTheFilePathOnlyAfterASuccessfulExport) {
     db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
     Long wynik = 1;
     std::vector<std::string> pliki;
-    ExportOverride<Long(std::string, Long, Byte)> zapis("JPKGeneracjaXML", [&](std::string plik, Long, Byte) {
+    ExportOverride<Long(Long, Byte, std::string)> zapis("JPKGeneracjaXML", [&](Long, Byte, std::string plik) {
         pliki.push_back(plik);
         return wynik;
     });

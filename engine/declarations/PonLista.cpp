@@ -455,12 +455,12 @@ private:
     void eksportJPK(const PodNag& n) {
         std::string plik = ::UnikalnaNazwaPliku(1, NazwaPlikuJPK(n, FolderPlikuJPK(n)));
         if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}}, "*.xml", 0)) return;
-        using Generacja = Long(std::string, Long, Byte);
+        using Generacja = Long(Long, Byte, std::string);
         if (!exportHas<Generacja>("JPKGeneracjaXML")) {
             HYKERR(8090, "eksport pliku JPK", "JPKGeneracjaXML");
             return;
         }
-        if (bind<Generacja>("JPKGeneracjaXML")(plik, n.GIDNumer, 0) != 0) {
+        if (bind<Generacja>("JPKGeneracjaXML")(n.GIDNumer, 0, plik) != 0) {
             HYKERR(2861, "Eksport pliku JPK nie powiódł się: " + plik);
             return;
         }

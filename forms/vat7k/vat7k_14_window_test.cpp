@@ -326,7 +326,8 @@ TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
         host::test::UiScript s;
         s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
             .select("?CurrentTab", 6)
-            .check([](Window& w) { EXPECT_FALSE(w.enabled("?KsiegujButton")); })
+            // The posting list's refresh runs the posting step; the quarterly one opens without a journal.
+            .check([&](Window& w) { EXPECT_EQ(w.enabled("?KsiegujButton"), kwartalna); })
             .press("?PON:NieKsiegowac")
             .press("?PON:NieKsiegowac")
             .check([&](Window& w) {

@@ -1,5 +1,8 @@
 #include "host/test/ui_script.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -79,7 +82,16 @@ ui::IdleAction UiScript::idle(ui::Window& w) {
     Step step;
     {
         std::lock_guard lock(m_);
-        if (steps_.empty()) return closeWhenDone_ ? ui::IdleAction::Close : ui::IdleAction::Wait;
+        if (steps_.empty()) {
+            if (!closeWhenDone_) return ui::IdleAction::Wait;
+            // A window that refuses every close (a warning, no question) would be closed forever.
+            if (++closesWithoutStep_ > 200) {
+                std::fprintf(stderr, "window \"%s\" refused 200 closes: the test is stopped\n", w.title().c_str());
+                std::abort();
+            }
+            return ui::IdleAction::Close;
+        }
+        closesWithoutStep_ = 0;
         Step& front = steps_.front();
         bool mine = front.target.empty() || w.matches(front.target);
         if (front.kind == Kind::Dialog) {

@@ -76,6 +76,7 @@ private:
     std::deque<Step> steps_;
     std::string target_;
     bool closeWhenDone_ = true;
+    int closesWithoutStep_ = 0;
     // A step waiting for a window that is not idle: since when.
     unsigned long nextSeq_ = 1;
     unsigned long waitingFor_ = 0;

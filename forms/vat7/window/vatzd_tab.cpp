@@ -346,9 +346,11 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     }
     if (krok(d.Reget())) return true;
     if (!dostepna<GenerujPozycjeSig>("VAT7_ZD_GENERUJPOZYCJE", "generacja pozycji VAT-ZD")) return false;
+    // Log mode as the service reads it: 1 writes a picked payment into our open log, 0 lets the
+    // whole-side generation keep its own log.
     const Short wynik = host::bind<GenerujPozycjeSig>("VAT7_ZD_GENERUJPOZYCJE")(
         d.VATZD.GIDNUMER, Byte(d.StronaDluznika ? 1 : 0), d.dZDNaDzien,
-        platnosc ? std::optional<Gid>(*platnosc) : std::nullopt, Byte(platnosc ? 0 : 1), buf<PodNag>().Rok, Byte(0), Byte(0),
+        platnosc ? std::optional<Gid>(*platnosc) : std::nullopt, Byte(platnosc ? 1 : 0), buf<PodNag>().Rok, Byte(0), Byte(0),
         Byte(0), nullptr);
     if (wynik != 0)
         bledyZD.push_back(platnosc ? fmt::format("{} {}: {}", tlumacz("Płatność"), host::GID2NORM(*platnosc), wynik)

@@ -121,7 +121,7 @@ TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
     host::ExportOverride<GenerujPozycjeSig> generuj(
         "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long, std::optional<Gid> p, Byte tryb, Short, std::optional<Byte>,
                                       std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
-            EXPECT_EQ(tryb, 0);
+            EXPECT_EQ(tryb, 1);  // a picked payment goes into the form's log
             platnosci.push_back(p);
             return 0;
         });
@@ -139,6 +139,26 @@ TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
             EXPECT_EQ(platnosci[2]->Numer, 13);
             EXPECT_EQ(host::svc::reviewedLogs().size(), 1u);
             EXPECT_EQ(host::svc::reviewedLogs().back().title, "Generacja pozycji VAT-ZD");
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+// The whole side is generated under the service's own log (mode 0, no payment).
+TEST_F(VatZdTabTest, WholeSideGenerationLeavesTheLogToTheService) {
+    const Long id = zZalacznikiem();
+    std::vector<std::pair<std::optional<Gid>, Byte>> wywolania;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long, std::optional<Gid> p, Byte tryb, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            wywolania.emplace_back(p, tryb);
+            return 0;
+        });
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").press("?btnPrzelczVATZD").check([&](Window&) {
+            ASSERT_EQ(wywolania.size(), 1u);
+            EXPECT_FALSE(wywolania[0].first.has_value());
+            EXPECT_EQ(wywolania[0].second, 0);
         });
         s.press("?Cli_Zapisz");
     });

@@ -154,4 +154,24 @@ TEST_F(Vat7D8Okno, NoComputationFrom2017) {
     });
 }
 
+
+// Acceptance writes the VAT-7D payment line: the tax of box 57 (item 173) due the 25th of the month
+// after the quarter.
+TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
+    const Long id = kwartal(2016, 2);
+    ustawPozycje(id, {{94, "1200"}, {173, "1200"}});
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7D_8")
+        .select("?sStatus", 2)
+        .check([&](Window&) {
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+            EXPECT_EQ(platnosci(id), (std::vector<std::string>{"1:1:1200.00:2016-07-25"}));
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 }  // namespace

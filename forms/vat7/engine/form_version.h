@@ -7,6 +7,7 @@
 // `engineSupports` (static_assert in each version's file), never taken as a silent default.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "forms/vat7/gen/generation.h"
@@ -78,6 +79,7 @@ struct Identity {
 // Help contexts of the tabs.
 struct Contexts {
     Long other = 1, ordZu = 2, vatZz = 3, vatZt = 4, vatZd = 6;
+    Long nadZp = 5;  // the NAD-ZP tab, where the window has one
 };
 
 struct Policies {
@@ -128,6 +130,10 @@ struct Hooks {
     void (*afterCompute)(FormData&) = nullptr;     // end of the box table, before SumujKwotyVat
     void (*afterRecalculation)(FormData&) = nullptr;  // end of PrzeliczFormularz
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
+    // The payment lines of an accepted declaration in place of the family's (tax due, refund terms):
+    // answers 1 when every line was written (declaration and office GIDs as texts).
+    Short (*paymentLines)(const FormData&, Short rok, Short okres, const std::string& deklaracja,
+                          const std::string& urzad) = nullptr;
 };
 
 // ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------

@@ -4,6 +4,9 @@
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
 
 namespace vat7 {
 namespace {
@@ -94,23 +97,38 @@ constexpr FormVersion D8{
                  .zdSavedBeforeGenerating = false,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .labels = Labels,
-    .hooks = {.afterCompute = vat7d::obliczZaliczki, .afterRecalculation = vat7d::przeliczZaliczki},
+    .hooks = {.afterCompute = vat7d::obliczZaliczki,
+              .afterRecalculation = vat7d::przeliczZaliczki,
+              .paymentLines = vat7d::generujPlatnosci},
     .kindData = {.shortName = "VAT-7D",
                  .translatedTexts = true,
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
                  .vatZzVersion = 5,
                  .vatZtVersion = 5,
-                 .nadZpVersion = 2},
+                 .nadZpVersion = 2,
+                 .prePostingList = "BRW7",
+                 .printZdVariable = "VatZDGIDNumer",
+                 .printZdVariableFlag = 1,
+                 .compensationAlwaysListed = true},
 };
 static_assert(engineSupports(D8), "VAT-7D (8) uses a variant the engine does not carry out");
 
 }  // namespace
 
-const FormVersion kVat7D_8 = D8;
+extern const WindowData D8Window;  // vat7d_8_layout.cpp
+
+const FormVersion kVat7D_8 = [] {
+    FormVersion v = D8;
+    v.window = &D8Window;
+    return v;
+}();
 
 namespace {
 const bool registered = registerVersion(kVat7D_8);
 }  // namespace
 
 }  // namespace vat7
+
+Short VAT_7D_8(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7::kVat7D_8, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7D_8, "rok", "kwartal")

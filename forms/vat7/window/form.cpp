@@ -69,6 +69,7 @@ Long MenedzerProcedury::PodajAktualnyKontekstID() {
     if (tab == f_.w.id("?VatZZTab")) return c.vatZz;
     if (tab == f_.w.id("?VatZTTab")) return c.vatZt;
     if (tab == f_.w.id("?VatZDTab")) return c.vatZd;
+    if (const Long nadZp = f_.w.id("?NadZPTab"); nadZp != 0 && tab == nadZp) return c.nadZp;
     return c.other;
 }
 
@@ -130,6 +131,8 @@ void Vat7Form::bindVariables() {
     w.use("?VatZZ:WnioskowanaKwotaZw", UseVar(d.VATZZ.WNIOSKOWANAKWOTAZW));
     w.use("?VatZT:TrescUzasadnienia", UseVar(d.VATZT.TRESCUZASADNIENIA, 3500));
     w.use("?VatZT:KwotaZwrotu25dni", UseVar(d.VATZT.KWOTAZWROTU25DNI));
+    w.use("?NadZP:KwotaNadplat", UseVar(d.NADZP.KWOTANADPLAT));
+    w.use("?NadZP:TrescUzasadnienia", UseVar(d.NADZP.TRESCUZASADNIENIA, 3500));
 }
 
 // The objects of the window manager: the tabs' lists and buttons.

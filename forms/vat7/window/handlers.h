@@ -9,6 +9,8 @@ namespace vat7::obsluga {
 Wynik przelicz(Vat7Form& f);              // recalculation, the window redisplayed
 Wynik dostepnosc(Vat7Form& f);            // control availability
 Wynik przeliczIDostepnosc(Vat7Form& f);   // both
+Wynik struktura(Vat7Form& f);             // the typed ratio: recalculation and the ratio's spin step
+Wynik okres(Vat7Form& f);                 // the period changed
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
 

@@ -1,6 +1,7 @@
 // Header fields of the form shell: the e-sending state and the receipt, the approval after a
 // receipt, the tax office, the period change and the checks before acceptance.
 #include "forms/vat7/window/header_fields.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +123,13 @@ bool Vat7Form::SprawdzWymaganePola() {
 
 bool Vat7Form::SprawdzPodzialZwrotu() {
     const auto& L = d.Liczba;
+    // Without a refund kind the three terms must add up to the refund; the focus goes to box 147.
+    if (v.policies.refund == RefundRule::R3) {
+        if (vat7d::podzialZwrotuZgodny(d)) return false;
+        w.select("?VAT7:Liczba_147");
+        bladSprawdzenia = 1;
+        return false;
+    }
     // A refund with no term could never become a payment line: acceptance needs the term chosen.
     if (L[98] > Decimal(0) && ChkVAT7Liczba154 == 0) {
         w.select("?ChkVAT7Liczba154");

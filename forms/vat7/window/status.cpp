@@ -153,6 +153,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
     for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?PON:Rok", "?PON:Miesiac", "?VAT7:Tekst_155"})
         ustaw(c, bufor);
+    if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
     ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
                    "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia", "?VatZZ:sPowodZwrotu",
@@ -190,14 +191,19 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         else if (c->type == ControlType::Option) ustaw(c->label, bufor);
     }
     d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
-    w.hide("?VatZZTab");
-    w.hide("?VatZTTab");
+    // Annexes the version writes show their tab while their box asks for them; read-only ones never.
+    const bool zapisywane = v.features.zzZt == ZzZtMode::Written;
+    zapisywane && d.Liczba[121] == Decimal(1) ? w.unhide("?VatZZTab") : w.hide("?VatZZTab");
+    zapisywane && d.Liczba[134] == Decimal(1) ? w.unhide("?VatZTTab") : w.hide("?VatZTTab");
+    v.features.nadZp && d.Liczba[136] == Decimal(1) ? w.unhide("?NadZPTab") : w.hide("?NadZPTab");
     ustaw("?WierzycielTab", d.Liczba[195] == Decimal(1));
     UstawListeStatusow();
     if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
-    for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150", "?VAT7:Liczba_151", "?VAT7:Liczba_153",
-                   "?VAT7:Tekst_1"})
-        w.disable(c);
+    for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
+    // The terms of the refund are typed only where there is no refund kind to split by: there they
+    // open and close with the refund itself.
+    const bool terminy = v.policies.refund == RefundRule::R3 && p.Status == 0 && d.Liczba[97] > Decimal(0);
+    for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150"}) terminy ? w.enable(c) : w.disable(c);
     w.display();
     return false;
 }
@@ -404,6 +410,10 @@ bool Vat7Form::GenerujPlatnosciDoUrzedu() {
     const Long termin = m > 12 ? host::dayNumber(p.Rok + 1, 1, 25) : host::dayNumber(p.Rok, m, 25);
     auto generuj = host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7");
     const std::string deklaracja = host::gidToText(identyfikator()), urzedu = host::gidToText(urzad());
+    if (v.hooks.paymentLines) {
+        if (v.hooks.paymentLines(d, p.Rok, p.Miesiac, deklaracja, urzedu) != 1) odmowa = true;
+        return false;
+    }
     if (d.Liczba[94] > Decimal(0)) {
         Decimal kwota = d.Liczba[94];
         if (generuj(deklaracja, urzedu, kwota, 1, termin, 1, 0) != 1) odmowa = true;

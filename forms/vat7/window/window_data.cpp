@@ -45,7 +45,16 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Rename: c[i].label = std::string(p.arg); break;
     case Op::Text: c[i].text = std::string(p.arg); break;
     case Op::Picture: c[i].picture = std::string(p.arg); break;
-    case Op::InsertAfter: c.insert(c.begin() + long(extentEnd(c, i)), p.make()); break;
+    case Op::InsertAfter: {
+        const auto at = c.begin() + long(extentEnd(c, i));
+        if (p.makeRun) {
+            const auto run = p.makeRun();
+            c.insert(at, run.begin(), run.end());
+        } else {
+            c.insert(at, p.make());
+        }
+        break;
+    }
     case Op::MoveAfter: {
         std::vector<ControlDef> part(c.begin() + long(i), c.begin() + long(extentEnd(c, i)));
         c.erase(c.begin() + long(i), c.begin() + long(i + part.size()));

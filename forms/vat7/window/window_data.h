@@ -54,6 +54,8 @@ struct LayoutPatch {
     std::string_view label;
     std::string_view arg = {};
     host::ui::ControlDef (*make)() = nullptr;
+    std::vector<host::ui::ControlDef> (*makeRun)() = nullptr;  // InsertAfter of several controls (a tab and
+                                                               // what it holds), in place of make
 };
 
 struct DispatchPatch {

@@ -1,0 +1,239 @@
+// The VAT-7D (8) window as differences from the G20 window: the quarter, the advance-payment and
+// NAD-ZP tabs, the overpayment boxes 55-60 in place of the refund kind and the VAT account, boxes
+// 72-76 with the page of section H on "Strona 2", no posting exclusion; and its dispatch: typed
+// amounts are never rounded by the window and most boxes act in the accept-all pass too.
+#include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/db/record.h"
+
+namespace vat7 {
+namespace {
+
+namespace ui = host::ui;
+using Op = LayoutPatch::Op;
+
+// A yes/no option of a box: "1. tak" stores 1, "2. nie" stores 0.
+std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& opcja, const std::string& tekst) {
+    return {ui::option(pole, tekst), ui::radio(opcja + ":Radio1", "1. tak").value("1"),
+            ui::radio(opcja + ":Radio2", "2. nie").value("0"), ui::end()};
+}
+
+// Boxes 55 to 60: advances, overpaid advances, to pay, overpayment, its credit (59) and amount.
+std::vector<ui::ControlDef> nadplata() {
+    std::vector<ui::ControlDef> c{ui::spin("?VAT7:Liczba_171", "@n-15.2"), ui::spin("?VAT7:Liczba_172", "@n-15.2"),
+                                  ui::spin("?VAT7:Liczba_173", "@n-15.2"), ui::spin("?VAT7:Liczba_174", "@n-21.2")};
+    for (auto& o : takNie("?VAT7:Liczba_151", "?Option151",
+                          "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"))
+        c.push_back(std::move(o));
+    c.push_back(ui::spin("?VAT7:Liczba_175", "@n-15.2"));
+    return c;
+}
+
+// Boxes 72 to 76 after section F: the annex requests, the overpayment request (74), the VAT-ZD
+// notice (75, moved here below) and the count of its attachments (76).
+std::vector<ui::ControlDef> zalaczniki() {
+    std::vector<ui::ControlDef> c = takNie("?VAT7:Liczba_121", "?Option121", "72. Wniosek o zwrot podatku");
+    for (auto& o : takNie("?VAT7:Liczba_134", "?Option134", "73. Wniosek o przyspieszenie terminu zwrotu podatku"))
+        c.push_back(std::move(o));
+    for (auto& o : {ui::group("?Group4", "74. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"),
+                    ui::check("?VAT7:Liczba_75_Tak", "tak"), ui::check("?VAT7:Liczba_75_Nie", "nie"), ui::end()})
+        c.push_back(o);
+    return c;
+}
+
+std::vector<ui::ControlDef> liczbaZalacznikow() {
+    return {ui::group("?Group196", "76. Jeżeli w poz. 75 zaznaczono kwadrat nr1 należy podać liczbę załączników VAT-ZD"),
+            ui::spin("?VAT7:Liczba_196", "@n-21.2"), ui::end()};
+}
+
+// The advance payments of the quarter: the source, the proposals and what is to pay, the remarks.
+std::vector<ui::ControlDef> zaliczki() {
+    std::vector<ui::ControlDef> c{
+        ui::tab("?ZaliczkiTab", " Zaliczki "),
+        ui::string("?ZaliczkiUwaga1", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 55"),
+        ui::string("?ZaliczkiUwaga2", "deklaracji  VAT-7D. Kwoty zaliczek nie generują płatności, pomniejszane są"),
+        ui::string("?ZaliczkiUwaga3", "o nadpłatę zaliczek wykazaną w polu 58 deklaracji VAT-7D za poprzedni kwartał."),
+        ui::prompt("?ZaliczkiZrodloPrompt", "Zaliczka na podstawie danych z :"),
+        ui::option("?VAT7:Liczba_179"),
+        ui::radio("?OptionZaliczki:Radio1", "poprzedniego kwartału").value("0"),
+        ui::radio("?OptionZaliczki:Radio2", "bieżącego kwartału").value("1"),
+        ui::radio("?OptionZaliczki:Radio3", "Innych").value("2"),
+        ui::end()};
+    for (int pole : {165, 166, 176, 167, 168, 177, 169, 170, 178})
+        c.push_back(ui::spin("?VAT7:Liczba_" + std::to_string(pole), "@n-15.2"));
+    c.push_back(ui::prompt("?UwagiPrompt", "Uwagi:"));
+    c.push_back(ui::textBox("?PON:Uwagi"));
+    c.push_back(ui::end());
+    return c;
+}
+
+std::vector<ui::ControlDef> nadZp() {
+    return {ui::tab("?NadZPTab", " NAD-ZP "),
+            ui::prompt("?NadZPTabPrompt1", "B. Treść wniosku"),
+            ui::prompt("?NadZPTabPrompt2", "8. Kwota nadpłat:"),
+            ui::spin("?NadZP:KwotaNadplat", "@n-21.2"),
+            ui::prompt("?NadZPTabPrompt3", "9. Uzasadnienie wniosku:"),
+            ui::textBox("?NadZP:TrescUzasadnienia"),
+            ui::end()};
+}
+
+ui::ControlDef powodZwrotu() {
+    return ui::dropList(
+        "?VatZZ:sPowodZwrotu",
+        {"1. zwrot podatnikowi, który dokonywał dostawy towarów lub świadczenia usług poza terytorium kraju i nie "
+         "dokonywał sprzedaży opodatkowanej",
+         "2. zwrot podatnikowi, który nie dokonywał w okresie rozliczeniowym czynności opodatkowanych na terytorium kraju "
+         "oraz czynności, o których mowa w art. 86 ust. 8 pkt. 1 ustawy",
+         "3. zwrot podatnikowi, który dokonywał nabycia (importu) towarów lub usług finansowanych ze środków bezzwrotnej "
+         "pomocy zagranicznej",
+         "4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek o zwrot składany jest zgodnie z przepisami "
+         "o podatku od towarów i usług, wraz z deklaracją podatkową, a kwota wnioskowanego zwrotu stanowi kwotę podatku "
+         "naliczonego lub kwotę różnicy podatku, wynikającą z tej deklaracji"});
+}
+
+ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
+
+constexpr LayoutPatch Okno[] = {
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::Text, "?MiesiacPrompt", "Kwartał:"},
+    {Op::Picture, "?PON:Miesiac", "@n01"},
+    {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzenia},
+    // Section E: no VAT account, no refund kind; the advances and the overpayment after box 54.
+    {Op::Drop, "?VAT7:Liczba_151"},
+    {Op::Drop, "?VAT7:Liczba_154"},
+    {Op::Drop, "?ChkVAT7Liczba154"},
+    {Op::InsertAfter, "?VAT7:Liczba_94", {}, nullptr, nadplata},
+    // Section F without boxes 152, 153, 156; G and H follow on the same page.
+    {Op::Drop, "?VAT7:Liczba_152"},
+    {Op::Drop, "?VAT7:Liczba_153"},
+    {Op::Drop, "?VAT7:Liczba_156"},
+    {Op::InsertAfter, "?Group3", {}, nullptr, zalaczniki},
+    {Op::MoveAfter, "?VAT7:Liczba_195", "?Group4"},
+    {Op::Text, "?VAT7:Liczba_195", "75. Zawiadomienie VAT-ZD"},
+    {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow},
+    {Op::MoveAfter, "?VAT7:Tekst_100", "?Group196"},
+    {Op::MoveAfter, "?VAT7:Tekst_101", "?VAT7:Tekst_100"},
+    {Op::MoveAfter, "?VAT7:Tekst_135", "?VAT7:Tekst_101"},
+    {Op::MoveAfter, "?VAT7:Tekst_102", "?VAT7:Tekst_135"},
+    {Op::Drop, "?TAB3"},
+    // Posting without the exclusion box; the pre-posting list is BRW7.
+    {Op::Drop, "?PON:NieKsiegowac"},
+    {Op::Rename, "?BRW13::TotalWorking", "?BRW7::TotalWorking"},
+    {Op::InsertAfter, "?KsiegowoscTab", {}, nullptr, zaliczki},
+    // The refund request lists its four reasons; the NAD-ZP request follows the VAT-ZT one.
+    {Op::Drop, "?VatZZ:sPowodZwrotu"},
+    {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotu},
+    {Op::InsertAfter, "?VatZTTab", {}, nullptr, nadZp},
+};
+
+// ---- the dispatch ---------------------------------------------------------------------------------
+
+// Box 63 typed: outside the accept-all pass the whole refund goes to the 60-day term (65).
+Wynik zwrot(Vat7Form& f) {
+    if (!f.wPrzebiegu()) {
+        f.d.Liczba[147] = f.d.Liczba[98];
+        f.d.Liczba[150] = Decimal{};
+        f.d.Liczba[140] = Decimal{};
+    }
+    return obsluga::przelicz(f);
+}
+
+// Boxes 64 and 65: the three terms must add up to box 63 (the focus goes to box 65).
+Wynik terminZwrotu(Vat7Form& f) {
+    if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
+    f.bladSprawdzenia = 0;
+    (void)f.SprawdzPodzialZwrotu();
+    return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
+}
+
+// The advance source: the advances to pay are typed only for "Innych".
+Wynik zrodloZaliczek(Vat7Form& f) {
+    if (Wynik r = obsluga::przeliczIDostepnosc(f); r != Wynik::Dalej) return r;
+    const bool inne = f.d.Liczba[179] == Decimal(2);
+    for (auto c : {"?VAT7:Liczba_169", "?VAT7:Liczba_170"}) inne ? f.w.enable(c) : f.w.disable(c);
+    return Wynik::Dalej;
+}
+
+// Box 75: without the notice the count of its attachments is 0 and closed; with it the notice's
+// status starts as "Bufor". Outside "Bufor" the count is only closed.
+Wynik zawiadomienie(Vat7Form& f) {
+    if (host::db::buf<PodNag>().Status != 0) {
+        f.w.disable("?Group196");
+    } else if (f.d.Liczba[195] != Decimal(1)) {
+        f.d.Liczba[196] = Decimal{};
+        f.w.disable("?Group196");
+    } else {
+        f.PoleVatZD();
+    }
+    f.w.display(f.w.id("?VAT7:Liczba_196"));
+    f.w.display(f.w.id("?sZDStatus"));
+    return obsluga::dostepnosc(f);
+}
+
+// The period in the accept-all pass too; from 2017 nothing can be computed.
+Wynik okres(Vat7Form& f) {
+    if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
+    if (vat7d::okresZamkniety(host::db::buf<PodNag>().Rok)) f.w.disable("?PrzeliczButton");
+    else if (f.d.sStatus == f.tlumacz(StatusBufor)) f.w.enable("?PrzeliczButton");
+    return Wynik::Dalej;
+}
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+constexpr Byte AkcNowy = Akceptacja | NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja[] = {
+    {DOp::Replace, {"?PON:Rok", AkcNowy, false, okres}},
+    {DOp::Replace, {"?PON:Miesiac", AkcNowy, false, okres}},
+    {DOp::Replace, {"?PON:StrukturaSprzedazy", AkcNowy, false, obsluga::struktura}},
+    // Typed amounts only recalculate, in the accept-all pass too.
+    {DOp::Replace, {"?VAT7:Liczba_144", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_145", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_129", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_175", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_140", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_169", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_170", AkcNowy, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, obsluga::przelicz}},
+    // The refund of box 63 and its terms.
+    {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, zwrot}},
+    {DOp::Add, {"?VAT7:Liczba_150", Akceptacja, false, terminZwrotu}},
+    {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, false, terminZwrotu}},
+    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_154", Akceptacja}},
+    {DOp::Drop, {"?ChkVAT7Liczba154", Akceptacja}},
+    // The annex requests show or hide their tabs; the advance source; the VAT-ZD notice.
+    {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
+    {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
+    {DOp::Add, {"?VAT7:Liczba_179", Akceptacja, true, zrodloZaliczek}},
+    {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, zawiadomienie}},
+    {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
+};
+
+// The pre-posting list's columns (as the quarterly VAT-7K shows them) and the VAT-ZD lists.
+constexpr ListFormat Formaty[] = {
+    {"?List",
+     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
+     "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+};
+
+}  // namespace
+
+extern const WindowData D8Window;
+const WindowData D8Window{.base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
+
+}  // namespace vat7

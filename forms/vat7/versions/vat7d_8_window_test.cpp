@@ -1,0 +1,177 @@
+// The VAT-7D (8) window on the family form shell: opened through its export for a quarter of 2016,
+// computed and saved as the engine saves it headless, its own box handlers (the refund of box 63,
+// the VAT-ZD notice of box 75), the NAD-ZP tab and the 2017 limit of the compute button.
+#include <map>
+
+#include "forms/vat7/window/form_test.h"
+
+namespace {
+
+using host::ui::Window;
+
+class Vat7D8Okno : public vat7::test::FormTest {
+protected:
+    void SetUp() override {
+        wersja = &vat7::kVat7D_8;
+        rok = 2016;
+        miesiac = 3;
+        FormTest::SetUp();
+        host::setToday(host::dayNumber(2016, 10, 12));
+    }
+    // A quarter computed and saved headless by the engine; its id.
+    Long kwartal(Short r, Short k) {
+        rok = r;
+        miesiac = k;
+        f = std::make_unique<vat7::FormData>(vat7::kVat7D_8, rok, miesiac);
+        nowa();
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        return zapisz();
+    }
+    static void wBuforze(Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = 7712;
+        p.GIDNumer = id;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    }
+    static void ustawPozycje(Long id, std::initializer_list<std::pair<int, const char*>> kwoty) {
+        for (auto [pozycja, kwota] : kwoty)
+            host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                                 {std::string(kwota), std::string(kwota), std::int64_t{pozycja}, std::int64_t{id}});
+    }
+    Short uruchom7d() { return host::bind<Short(Short&, Short&)>("VAT_7D_8")(rok, miesiac); }
+    // The stored declaration opened for change; `skrypt` drives the window, which is then left
+    // without saving.
+    void zmien(Long id, const std::function<void(host::test::UiScript&)>& skrypt) {
+        wBuforze(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        skrypt(s);
+        s.in("VAT_7D_8").close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom7d(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
+    static std::map<Short, std::string> kwoty(Long id) {
+        std::map<Short, std::string> m;
+        for (auto& [lp, e] : elementy(id)) m[lp] = e.second;
+        return m;
+    }
+};
+
+// A new declaration of the third quarter of 2016 through the window: the quarter, the advance and
+// NAD-ZP tabs, no posting exclusion; computed and saved it stores what the engine stores headless.
+TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
+    host::db::CLEAR<PodNag>();
+    rok = 2016;
+    miesiac = 3;
+    host::GLOBALREQUEST() = 1;
+    Long id = 0;
+    vat7::test::KolejkaKontrolek kolejka;
+    host::test::UiScript s;
+    s.in("Deklaracja VAT-7D (8)")
+        .check([&](Window& w) {
+            id = host::db::buf<PodNag>().GIDNumer;
+            EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7D_8");
+            EXPECT_EQ(w.text("?PON:Miesiac"), "3");
+            EXPECT_NE(w.id("?ZaliczkiTab"), 0);
+            EXPECT_NE(w.id("?VAT7:Liczba_171"), 0);
+            EXPECT_NE(w.id("?VAT7:Tekst_159"), 0);
+            for (auto c : {"?PON:NieKsiegowac", "?VAT7:Liczba_154", "?ChkVAT7Liczba154", "?TAB3", "?VAT7:Tekst_104"})
+                EXPECT_EQ(w.id(c), 0) << c;
+            EXPECT_EQ(w.parent("?VAT7:Liczba_195"), w.id("?Tab2"));
+            EXPECT_EQ(w.parent("?VAT7:Tekst_102"), w.id("?Tab2"));
+            EXPECT_TRUE(w.hidden("?NadZPTab"));
+            EXPECT_TRUE(w.enabled("?PrzeliczButton"));
+        })
+        .press("?PrzeliczButton")
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(tekst("SELECT PON_GIDTyp || '/' || PON_TypPodatku || '/' || PON_Wersja || '/' || PON_Rok || '/' || PON_Miesiac "
+                    "FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
+              "7712/16/8/2016/3");
+    const auto okno = kwoty(id);
+    EXPECT_EQ(okno.size(), 125u);  // 123 rows and the two of a company
+    EXPECT_EQ(okno, kwoty(kwartal(2016, 3)));
+    // The registry: the window's controls and the two arrows.
+    ASSERT_GE(kolejka.wpisy.size(), 2u);
+    EXPECT_EQ(kolejka.wpisy.back().first, "UpButtonDaneBinarneFEQ:18");
+}
+
+// Box 63 typed outside the accept-all pass puts the whole refund under 60 days (box 65).
+TEST_F(Vat7D8Okno, RefundOfBox63GoesToSixtyDays) {
+    const Long id = kwartal(2016, 3);
+    // Box 61 (item 96) carries the surplus of box 62 through the recalculation.
+    ustawPozycje(id, {{96, "2000"}, {97, "2000"}, {98, "1000"}, {150, "600"}, {147, "300"}, {140, "100"}});
+    zmien(id, [](host::test::UiScript& s) {
+        s.in("VAT_7D_8")
+            .select("?CurrentTab", 3)
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_150"), "600.00"); })
+            .type("?VAT7:Liczba_98", "1000")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_147"), "1000.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_140"), "0.00");
+            });
+    });
+}
+
+// Box 75 "2. nie" in "Bufor" empties box 76 and closes its group; box 74 (item 136) shows the NAD-ZP
+// tab, whose amount and text the window binds.
+TEST_F(Vat7D8Okno, NoticeBox75AndTheNadZpTab) {
+    const Long id = kwartal(2016, 3);
+    ustawPozycje(id, {{195, "1"}, {196, "2"}});
+    zmien(id, [](host::test::UiScript& s) {
+        s.in("VAT_7D_8")
+            .select("?CurrentTab", 3)
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2.00"); })
+            .press("?Option71:Radio2")  // "2. nie"
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "0.00");
+                EXPECT_FALSE(w.enabled("?Group196"));
+            });
+    });
+    ustawPozycje(id, {{136, "1"}});
+    zmien(id, [](host::test::UiScript& s) {
+        s.in("VAT_7D_8").check([](Window& w) {
+            EXPECT_FALSE(w.hidden("?NadZPTab"));
+            EXPECT_NE(w.id("?NadZP:KwotaNadplat"), 0);
+        });
+    });
+}
+
+// From 2017 the quarter cannot be computed: the button stays disabled on a "Bufor" declaration.
+TEST_F(Vat7D8Okno, NoComputationFrom2017) {
+    const Long id = kwartal(2016, 4);
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Rok = 2017, PON_Miesiac = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    zmien(id, [](host::test::UiScript& s) {
+        s.in("VAT_7D_8").check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); });
+    });
+}
+
+
+// Acceptance writes the VAT-7D payment line: the tax of box 57 (item 173) due the 25th of the month
+// after the quarter.
+TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
+    const Long id = kwartal(2016, 2);
+    ustawPozycje(id, {{94, "1200"}, {173, "1200"}});
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7D_8")
+        .select("?sStatus", 2)
+        .check([&](Window&) {
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+            EXPECT_EQ(platnosci(id), (std::vector<std::string>{"1:1:1200.00:2016-07-25"}));
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+}  // namespace

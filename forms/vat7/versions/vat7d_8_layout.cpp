@@ -80,18 +80,9 @@ std::vector<ui::ControlDef> nadZp() {
             ui::end()};
 }
 
+// The reasons are the annex's own texts: what the list offers is what the annex stores.
 ui::ControlDef powodZwrotu() {
-    return ui::dropList(
-        "?VatZZ:sPowodZwrotu",
-        {"1. zwrot podatnikowi, który dokonywał dostawy towarów lub świadczenia usług poza terytorium kraju i nie "
-         "dokonywał sprzedaży opodatkowanej",
-         "2. zwrot podatnikowi, który nie dokonywał w okresie rozliczeniowym czynności opodatkowanych na terytorium kraju "
-         "oraz czynności, o których mowa w art. 86 ust. 8 pkt. 1 ustawy",
-         "3. zwrot podatnikowi, który dokonywał nabycia (importu) towarów lub usług finansowanych ze środków bezzwrotnej "
-         "pomocy zagranicznej",
-         "4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek o zwrot składany jest zgodnie z przepisami "
-         "o podatku od towarów i usług, wraz z deklaracją podatkową, a kwota wnioskowanego zwrotu stanowi kwotę podatku "
-         "naliczonego lub kwotę różnicy podatku, wynikającą z tej deklaracji"});
+    return ui::dropList("?VatZZ:sPowodZwrotu", {PowodyZwrotu.begin(), PowodyZwrotu.end()});
 }
 
 ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17"); }

@@ -48,11 +48,15 @@ public:
         return detail::values(it->second) == detail::values(buf<T>()) ? 1 : 0;
     }
 
-    // Arms the change watch on the row last read or added: 1 armed, 0 when there is no such row.
-    // Only another connection's change is seen; this thread's own writes move the watch along.
+    // Arms the change watch on the row last read or added, as it is stored (the buffer may already
+    // hold the user's unwritten changes, which are no one else's): 1 armed, 0 when there is no such
+    // row. Only another connection's change is seen; this thread's own writes move the watch along.
     Long ArmWatch() {
-        if (!wierszIstnieje("rowid = ?", {std::int64_t{std::atoll(POSITION<T>().c_str())}})) return 0;
-        WATCH<T>();
+        const std::string pozycja = POSITION<T>();
+        if (!wierszIstnieje("rowid = ?", {std::int64_t{std::atoll(pozycja.c_str())}})) return 0;
+        const T bufor = buf<T>();
+        if (REGET<T>(pozycja) == 0) WATCH<T>();
+        buf<T>() = bufor;
         return 1;
     }
 

@@ -73,6 +73,21 @@ TEST_F(FileManagerTest, WatchAndUpdate) {
     host::db::WATCH<PodNag>();
 }
 
+// Armed after the buffer was changed (a refused save keeps the user's values), the watch still
+// holds the stored row: the thread's own update and delete go through.
+TEST_F(FileManagerTest, WatchArmedOverUnwrittenChanges) {
+    auto& fm = host::db::OPODNAG();
+    naglowek(0);
+    ASSERT_EQ(fm.InsertPrime(1), 1);
+    buf<PodNag>().Rok = 2017;
+    ASSERT_EQ(fm.ArmWatch(), 1);
+    EXPECT_EQ(buf<PodNag>().Rok, 2017);
+    EXPECT_EQ(host::db::DELETE<PodNag>(), 0);
+    naglowek(0);
+    (void)host::db::GET<PodNag>();
+    host::db::WATCH<PodNag>();
+}
+
 TEST_F(FileManagerTest, NothingToWatchWhenTheRowIsGone) {
     naglowek(0);
     ASSERT_EQ(host::db::OPODNAG().InsertPrime(1), 1);

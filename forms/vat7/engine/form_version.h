@@ -160,6 +160,8 @@ struct KindData {
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without
                                                       // partial settlements (then disabled)
+    bool zdCountWhateverTheRegister = false;          // box 76 is recounted also when the VAT register window
+                                                      // opened from the VAT-ZD tab was cancelled
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

@@ -59,7 +59,7 @@ inline constexpr FormVersion V20{
                  .zzZt = ZzZtMode::ReadOnly,
                  .receipt = ReceiptMode::GroupAndApproval,
                  .eSending = true,
-                 .zdSavedBeforeGenerating = false,
+                 .zdSavedBeforeGenerating = true,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .captions = RefundCaptions,
     .xml = {.systemCode = "VAT-7 (20)"},

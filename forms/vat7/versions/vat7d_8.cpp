@@ -110,7 +110,8 @@ constexpr FormVersion D8{
                  .prePostingList = "BRW7",
                  .printZdVariable = "VatZDGIDNumer",
                  .printZdVariableFlag = 1,
-                 .compensationAlwaysListed = true},
+                 .compensationAlwaysListed = true,
+                 .zdCountWhateverTheRegister = true},
 };
 static_assert(engineSupports(D8), "VAT-7D (8) uses a variant the engine does not carry out");
 

@@ -123,6 +123,54 @@ constexpr LayoutPatch Okno[] = {
 
 // ---- the dispatch ---------------------------------------------------------------------------------
 
+void ustaw175(Vat7Form& f, bool on) { on ? f.w.enable("?VAT7:Liczba_175") : f.w.disable("?VAT7:Liczba_175"); }
+
+// What the recalculation decides on the window: box 61 (item 96) and box 60 (item 175) open or
+// closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie") and the
+// NAD-ZP tab, shown for the request.
+void pokazNadplate(Vat7Form& f) {
+    const bool bufor = host::db::buf<PodNag>().Status == 0;
+    auto ustaw = [&](std::string_view c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
+    ustaw("?VAT7:Liczba_96", bufor && f.d.Wlaczone96);
+    const Decimal wniosek = f.d.Liczba[136];
+    f.w.setValue("?VAT7:Liczba_75_Tak", std::int64_t{wniosek == Decimal(1)});
+    f.w.setValue("?VAT7:Liczba_75_Nie", std::int64_t{wniosek == Decimal(2)});
+    wniosek == Decimal(1) ? f.w.unhide("?NadZPTab") : f.w.hide("?NadZPTab");
+}
+
+Wynik przelicz(Vat7Form& f) {
+    if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
+    pokazNadplate(f);
+    ustaw175(f, f.d.Wlaczone175);
+    return Wynik::Dalej;
+}
+
+Wynik oblicz(Vat7Form& f) {
+    if (Wynik r = obsluga::oblicz(f); r != Wynik::Dalej) return r;
+    pokazNadplate(f);
+    ustaw175(f, f.d.Wlaczone175);
+    return Wynik::Dalej;
+}
+
+// The steps of the availability that differ from the family's: box 59 is an option the taxpayer
+// chooses (the family's item 151 is a refund part no one types), box 60 opens with it, the advance
+// source and box 74 open in "Bufor", the advances to pay only for the source "Innych", the NAD-ZP
+// request is edited in "Bufor", box 76 is closed outside it.
+void dostepnosc(Vat7Form& f) {
+    const bool bufor = host::db::buf<PodNag>().Status == 0;
+    auto ustaw = [&](std::string_view c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
+    pokazNadplate(f);
+    for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_179", "?Group4", "?NadZP:KwotaNadplat", "?NadZP:TrescUzasadnienia"})
+        ustaw(c, bufor);
+    ustaw175(f, bufor && !f.d.Liczba[151].isZero());
+    const Decimal zrodlo = f.d.Liczba[179];
+    for (auto c : {"?VAT7:Liczba_169", "?VAT7:Liczba_170"}) {
+        if (!bufor || zrodlo == Decimal(0) || zrodlo == Decimal(1)) f.w.disable(c);
+        else if (zrodlo == Decimal(2)) f.w.enable(c);
+    }
+    if (!bufor) f.w.disable("?Group196");
+}
+
 // Box 63 typed: outside the accept-all pass the whole refund goes to the 60-day term (65).
 Wynik zwrot(Vat7Form& f) {
     if (!f.wPrzebiegu()) {
@@ -130,23 +178,15 @@ Wynik zwrot(Vat7Form& f) {
         f.d.Liczba[150] = Decimal{};
         f.d.Liczba[140] = Decimal{};
     }
-    return obsluga::przelicz(f);
+    return przelicz(f);
 }
 
 // Boxes 64 and 65: the three terms must add up to box 63 (the focus goes to box 65).
 Wynik terminZwrotu(Vat7Form& f) {
-    if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
+    if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     f.bladSprawdzenia = 0;
     (void)f.SprawdzPodzialZwrotu();
     return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
-}
-
-// The advance source: the advances to pay are typed only for "Innych".
-Wynik zrodloZaliczek(Vat7Form& f) {
-    if (Wynik r = obsluga::przeliczIDostepnosc(f); r != Wynik::Dalej) return r;
-    const bool inne = f.d.Liczba[179] == Decimal(2);
-    for (auto c : {"?VAT7:Liczba_169", "?VAT7:Liczba_170"}) inne ? f.w.enable(c) : f.w.disable(c);
-    return Wynik::Dalej;
 }
 
 // Box 75: without the notice the count of its attachments is 0 and closed; with it the notice's
@@ -178,41 +218,45 @@ using zdarzenie::NowyWybor;
 constexpr Byte AkcNowy = Akceptacja | NowyWybor;
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch Dyspozycja[] = {
+    {DOp::Replace, {"?PrzeliczButton", Akceptacja, false, oblicz}},
     {DOp::Replace, {"?PON:Rok", AkcNowy, false, okres}},
     {DOp::Replace, {"?PON:Miesiac", AkcNowy, false, okres}},
     {DOp::Replace, {"?PON:StrukturaSprzedazy", AkcNowy, false, obsluga::struktura}},
     // Typed amounts only recalculate, in the accept-all pass too.
-    {DOp::Replace, {"?VAT7:Liczba_144", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_145", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_144", AkcNowy, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_145", AkcNowy, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, przelicz}},
     {DOp::Drop, {"?VAT7:Liczba_129", Akceptacja}},
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
-    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_175", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_140", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_169", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_170", AkcNowy, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_175", AkcNowy, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_140", AkcNowy, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_169", AkcNowy, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_170", AkcNowy, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, przelicz}},
     // The refund of box 63 and its terms.
     {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, zwrot}},
     {DOp::Add, {"?VAT7:Liczba_150", Akceptacja, false, terminZwrotu}},
     {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, false, terminZwrotu}},
-    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, przelicz}},
     {DOp::Drop, {"?VAT7:Liczba_154", Akceptacja}},
     {DOp::Drop, {"?ChkVAT7Liczba154", Akceptacja}},
     // The annex requests show or hide their tabs; the advance source; the VAT-ZD notice.
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
-    {DOp::Add, {"?VAT7:Liczba_179", Akceptacja, true, zrodloZaliczek}},
+    {DOp::Add, {"?VAT7:Liczba_179", Akceptacja, true, obsluga::przeliczIDostepnosc}},
     {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, zawiadomienie}},
     {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
+    // The VAT-ZD correction register and type are taken in the accept-all pass too.
+    {DOp::Replace, {"?RejestrWierz", Akceptacja, false, obsluga::rejestrZD}},
+    {DOp::Replace, {"?ListZDTypKor", Akceptacja, false, obsluga::typKorektyZD}},
 };
 
 // The pre-posting list's columns (as the quarterly VAT-7K shows them) and the VAT-ZD lists.
@@ -220,11 +264,30 @@ constexpr ListFormat Formaty[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*15R(2)|M~Lp.~L@n-7@*50R(2)|M~Akronim~C@s20@*50R(2)|M~Miasto~C@s30@*50R(2)|M~NIP~C@s13@*"
+     "50R(2)|M~Numer faktury~C@s50@*56R(2)|M~Data wystawienia~C@D17B@*51R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. podat.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"
+     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"
+     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"
+     "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto Np~C@n-21.2@/*"},
+    {"?bqWierzycielSumy",
+     "60R(2)|M~Korekta podst. podat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
+     "84R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
+     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"
+     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"
+     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"
+     "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
 };
 
 }  // namespace
 
 extern const WindowData D8Window;
-const WindowData D8Window{.base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
+const WindowData D8Window{.base = &G20Window,
+                          .layout = Okno,
+                          .dispatchPatches = Dyspozycja,
+                          .listFormats = Formaty,
+                          .availability = dostepnosc};
 
 }  // namespace vat7

@@ -2,6 +2,7 @@
 // computed and saved as the engine saves it headless, its own box handlers (the refund of box 63,
 // the VAT-ZD notice of box 75), the NAD-ZP tab and the 2017 limit of the compute button.
 #include <map>
+#include <optional>
 
 #include "forms/vat7/window/form_test.h"
 
@@ -19,7 +20,7 @@ protected:
         host::setToday(host::dayNumber(2016, 10, 12));
     }
     // A quarter computed and saved headless by the engine; its id.
-    Long kwartal(Short r, Short k) {
+    Long kwartal(Short r, Short k, const std::function<void(vat7::FormData&)>& przedZapisem = {}) {
         rok = r;
         miesiac = k;
         f = std::make_unique<vat7::FormData>(vat7::kVat7D_8, rok, miesiac);
@@ -27,6 +28,7 @@ protected:
         f->PrzygotujNowa = true;
         EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
         EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        if (przedZapisem) przedZapisem(*f);
         return zapisz();
     }
     static void wBuforze(Long id) {
@@ -145,15 +147,33 @@ TEST_F(Vat7D8Okno, NoticeBox75AndTheNadZpTab) {
     });
 }
 
-// From 2017 the quarter cannot be computed: the button stays disabled on a "Bufor" declaration.
-TEST_F(Vat7D8Okno, NoComputationFrom2017) {
+// From 2017 the quarter cannot be computed: the button stays disabled on a "Bufor" declaration,
+// and neither "Zaakceptowana" nor "Zatwierdzona" is taken: the drop list silently goes back to its
+// first entry, the stored status stays and nothing is saved.
+TEST_F(Vat7D8Okno, NoComputationNorAcceptanceFrom2017) {
     const Long id = kwartal(2016, 4);
     host::db::execRaw("UPDATE HYK.PodNag SET PON_Rok = 2017, PON_Miesiac = 1 WHERE PON_GIDNumer = " + std::to_string(id));
-    zmien(id, [](host::test::UiScript& s) {
-        s.in("VAT_7D_8").check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); });
+    const std::string stan = "SELECT PON_Status || '/' || PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
+    const std::string przed = tekst(stan);
+    zmien(id, [&](host::test::UiScript& s) {
+        auto bezZmian = [&](Window& w) {
+            EXPECT_EQ(w.selection("?sStatus"), 1);
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_TRUE(host::svc::shownMessages().empty());
+            EXPECT_EQ(tekst(stan), przed);
+            EXPECT_TRUE(platnosci(id).empty());
+        };
+        s.in("VAT_7D_8")
+            .check([](Window& w) {
+                EXPECT_FALSE(w.enabled("?PrzeliczButton"));
+                host::svc::clearShownMessages();
+            })
+            .select("?sStatus", 2)
+            .check(bezZmian)
+            .select("?sStatus", 3)
+            .check(bezZmian);
     });
 }
-
 
 // Acceptance writes the VAT-7D payment line: the tax of box 57 (item 173) due the 25th of the month
 // after the quarter.
@@ -174,4 +194,116 @@ TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The VAT-ZD tab of the quarter: its own column headers, the "(zaokrąglone)" totals rounded unless
+// the company keeps cents (whatever the declaration's flags), the "Netto Np" column edited as rate 0
+// not subject to tax, and box 76 recounted also when the register window was cancelled.
+TEST_F(Vat7D8Okno, VatZdTabOfTheQuarter) {
+    Long zd = 0;
+    const Long id = kwartal(2016, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_NrFaktury) "
+                         "VALUES (?, 1, 0, ?, 'FS-7/09/2016')",
+                         {std::int64_t{zd}, std::int64_t{adres}});
+    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, PEV_Netto, "
+                         "PEV_Vat) VALUES (?, 1, 1, 0, 2, 10.49, 0)",
+                         {std::int64_t{zd}});
+    ustawPozycje(id, {{196, "5"}});
+    std::vector<std::string> kwoty;
+    host::ExportOverride<Short(Long, Short, const std::string&, Byte, const std::string&, const std::string&, Byte)> aktualizacja(
+        "VAT7_ZD_AKTUALIZUJKWOTY",
+        [&](Long, Short lp, const std::string& stawka, Byte flaga, const std::string& przed, const std::string& po, Byte rodzaj) -> Short {
+            kwoty = {std::to_string(lp), stawka, std::to_string(flaga), przed, po, std::to_string(rodzaj)};
+            return 0;
+        });
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [](Byte, Long, Short) {
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+    });
+    auto suma = [](const Window& w, const char* pole) {
+        const auto* l = w.list("?bqWierzycielSumy");
+        return host::valueDecimal(l->cell(1, size_t(l->fieldIndex(pole)))).value_or(Decimal{}).toString(2);
+    };
+    for (bool firma257 : {false, true}) {
+        ustaw("Firma", firma257 ? 257 : 1);
+        zmien(id, [&](host::test::UiScript& s) {
+            s.in("VAT_7D_8").press("?VatZDTab").check([&](Window& w) {
+                const auto format = w.listFormat("?bqWierzyciel");
+                ASSERT_TRUE(format);
+                ASSERT_EQ(format->columns.size(), 21u);
+                EXPECT_EQ(format->columns[5].header, "Numer faktury");
+                EXPECT_EQ(format->columns[8].header, "Korekta podst. podat.");
+                EXPECT_EQ(format->columns[20].header, "Netto Np");
+                EXPECT_EQ(w.listFormat("?bqWierzycielSumy")->columns[0].header, "Korekta podst. podat. (zaokrąglone)");
+                EXPECT_EQ(suma(w, "NETTOZ"), firma257 ? "10.49" : "10.00") << firma257;
+                EXPECT_EQ(suma(w, "NETTONZ"), "10.49");
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "5.00");
+            });
+            if (firma257) return;
+            s.command("edit ?bqWierzyciel 1 21 12.00")
+                .check([&](Window& w) { EXPECT_EQ(suma(w, "NETTONP"), "12.00"); })
+                .press("?btnWZDDodajPlatnosc")
+                .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), "1.00"); });
+        });
+    }
+    EXPECT_EQ(kwoty, (std::vector<std::string>{"1", "0", "2", "10.49", "12.00", "0"}));
+}
+
+// Box 74 shows the request of the recalculation on its two check boxes and opens the NAD-ZP tab;
+// box 59 is the taxpayer's choice in "Bufor" and box 60 opens with it.
+TEST_F(Vat7D8Okno, Box74AndTheOverpaymentBoxes) {
+    const Long id = kwartal(2016, 3);
+    // An empty quarter (box 54 is 0) with advances of 250 + 250 typed ("Innych"): an overpayment of
+    // 500 in box 58, not credited (box 74 = 2).
+    ustawPozycje(id, {{179, "2"}, {169, "250"}, {170, "250"}, {171, "500"}, {174, "500"}, {151, "0"}, {136, "2"}});
+    zmien(id, [](host::test::UiScript& s) {
+        s.in("VAT_7D_8")
+            .select("?CurrentTab", 3)
+            .check([](Window& w) {
+                EXPECT_TRUE(w.enabled("?VAT7:Liczba_151"));
+                EXPECT_FALSE(w.enabled("?VAT7:Liczba_175"));
+                EXPECT_EQ(w.text("?VAT7:Liczba_174"), "500.00");
+                EXPECT_EQ(host::valueInt(w.value("?VAT7:Liczba_75_Tak")), 0);
+                EXPECT_EQ(host::valueInt(w.value("?VAT7:Liczba_75_Nie")), 1);
+                EXPECT_TRUE(w.hidden("?NadZPTab"));
+            })
+            .press("?Option151:Radio1")  // "1. tak": the overpayment is credited
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_175"), "500.00");
+                EXPECT_TRUE(w.enabled("?VAT7:Liczba_175"));
+                EXPECT_EQ(host::valueInt(w.value("?VAT7:Liczba_75_Tak")), 1);
+                EXPECT_EQ(host::valueInt(w.value("?VAT7:Liczba_75_Nie")), 0);
+                EXPECT_FALSE(w.hidden("?NadZPTab"));
+                EXPECT_EQ(w.text("?NadZP:KwotaNadplat"), "500.00");
+            });
+    });
+}
+
+// A new declaration of 2017: the save is refused with 2862 and nothing is written; leaving it
+// without saving takes away the row the window primed, as for any declaration never saved.
+TEST_F(Vat7D8Okno, NewDeclarationOf2017IsNeitherSavedNorLeftBehind) {
+    host::db::CLEAR<PodNag>();
+    host::GLOBALREQUEST() = 1;
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    host::test::UiScript s;
+    s.in("Deklaracja VAT-7D (8)")
+        .type("?PON:Rok", "2017")
+        .type("?PON:Miesiac", "1")
+        .check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); })
+        .press("?Cli_Zapisz")
+        .check([&](Window&) {
+            ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
+            EXPECT_NE(host::svc::lastShownMessage()->text.find("okres 1.2017"), std::string::npos);
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Rok = 2017"), 0);
+            host::svc::clearShownMessages();
+        })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    for (auto& m : host::svc::shownMessages()) EXPECT_NE(m.number, 18) << m.text;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+    host::svc::scriptedAnswers().clear();
+}
 }  // namespace

@@ -454,6 +454,9 @@ Wynik dostepnosc(Vat7Form& f) { return vat7::dostepnosc(f); }
 Wynik przeliczIDostepnosc(Vat7Form& f) { return vat7::przeliczIDostepnosc(f); }
 Wynik struktura(Vat7Form& f) { return vat7::struktura(f); }
 Wynik okres(Vat7Form& f) { return vat7::okres(f); }
+Wynik oblicz(Vat7Form& f) { return vat7::oblicz(f); }
+Wynik rejestrZD(Vat7Form& f) { return vat7::rejestr(f); }
+Wynik typKorektyZD(Vat7Form& f) { return vat7::typKorekty(f); }
 Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
     using Pomoc = void(std::string, std::string);
     if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")(std::string(a), std::string(b));

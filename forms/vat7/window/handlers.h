@@ -11,6 +11,9 @@ Wynik dostepnosc(Vat7Form& f);            // control availability
 Wynik przeliczIDostepnosc(Vat7Form& f);   // both
 Wynik struktura(Vat7Form& f);             // the typed ratio: recalculation and the ratio's spin step
 Wynik okres(Vat7Form& f);                 // the period changed
+Wynik oblicz(Vat7Form& f);                // the compute button
+Wynik rejestrZD(Vat7Form& f);             // the register of the VAT-ZD corrections, for the side shown
+Wynik typKorektyZD(Vat7Form& f);          // their type, for the side shown
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
 

@@ -4,6 +4,7 @@
 
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
@@ -204,6 +205,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     // open and close with the refund itself.
     const bool terminy = v.policies.refund == RefundRule::R3 && p.Status == 0 && d.Liczba[97] > Decimal(0);
     for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150"}) terminy ? w.enable(c) : w.disable(c);
+    if (v.window->availability) v.window->availability(*this);
     w.display();
     return false;
 }
@@ -477,6 +479,16 @@ Wynik Vat7Form::ZmianaStatusu() {
         if (statusKod == 0) {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
             if (bladSprawdzenia) return wycofaj();
+        }
+        // A period the version no longer serves is never accepted nor approved: the drop list goes
+        // back to its first entry without a word and nothing is saved.
+        if (v.policies.validity == Validity::ClosedFrom2017 && (zatwierdz || statusKod == 0) &&
+            vat7d::okresZamkniety(p.Rok)) {
+            wycofaj();
+            w.setSelection("?sStatus", 1);
+            if (auto pozycje = w.from(w.id("?sStatus")); !pozycje.empty()) d.sStatus = pozycje.front();
+            w.display(w.id("?sStatus"));
+            return Wynik::Cykl;
         }
         if (!trzymajOtwarte) {
             p.Status = zatwierdz ? 2 : 1;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/vatzd_query.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
@@ -71,6 +72,12 @@ constexpr std::pair<Decimal SumyZD::*, Decimal WierszPozycjiZD::*> SumyWierszy[]
     {&SumyZD::NETTO0, &WierszPozycjiZD::QBWNETTO0},     {&SumyZD::NETTOZW, &WierszPozycjiZD::QBWNETTOZW},
     {&SumyZD::NETTONP, &WierszPozycjiZD::QBWNETTONP},
 };
+
+// The columns of a list as the version's window gives them, else the family's.
+std::string formatListy(const Vat7Form& f, std::string_view lista, std::string_view wlasny) {
+    std::string tekst = f.v.window ? listFormatOf(*f.v.window, lista) : std::string{};
+    return tekst.empty() ? std::string(wlasny) : tekst;
+}
 
 // The list's format with the pictures of the amounts as the operator's settings adjust them.
 std::string dostosowany(std::string_view tekst) {
@@ -144,7 +151,7 @@ void ListaPozycjiVatZD::RefreshWindow(Long force) {
 void ListaPozycjiVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzyciel"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(FormatPozycji));
+    w.setFormat(LISTCONTROL, dostosowany(formatListy(f_, "?bqWierzyciel", FormatPozycji)));
     Long kolumna = 0;
     for (const char* pole : PolaPozycji) ZarejestrujKolumne(++kolumna, pole);
     w.setMarkField(LISTCONTROL, "ZAZNACZONY");
@@ -221,7 +228,7 @@ void ListaPozycjiVatZD::Posortuj() {
 void ListaSumVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzycielSumy"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(FormatSum));
+    w.setFormat(LISTCONTROL, dostosowany(formatListy(f_, "?bqWierzycielSumy", FormatSum)));
 }
 
 void ListaSumVatZD::KolejkaZaladuj() {
@@ -229,7 +236,10 @@ void ListaSumVatZD::KolejkaZaladuj() {
     kolejka.free();
     const SumyZD& s = f_.listaPozycjiZD.sumy;
     WierszSumZD r;
-    const bool bezZaokraglen = f_.d.NieZaokraglajKwot != 0;
+    // The "(zaokrąglone)" totals keep cents where the version's rounding does: by the declaration's
+    // switch, or for the company that keeps cents.
+    const bool bezZaokraglen = f_.v.policies.rounding == RoundingPolicy::W257 ? vat7d::firmaBezZaokraglen()
+                                                                              : f_.d.NieZaokraglajKwot != 0;
     r.NETTOZ = bezZaokraglen ? s.NETTONZ : s.NETTONZ.roundWhole().rescale(2);
     r.VATZ = bezZaokraglen ? s.VATNZ : s.VATNZ.roundWhole().rescale(2);
     r.NETTONZ = s.NETTONZ;
@@ -268,9 +278,11 @@ void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
                                      ? format->columns[size_t(column - 1)].header
                                      : std::string{};
     czytelna_ = true;
-    if (naglowek.find("ZW") != std::string::npos) {
+    // Searched regardless of case: a header may read "Netto Np".
+    const std::string wielkie = host::UPPER(naglowek);
+    if (wielkie.find("ZW") != std::string::npos) {
         stawka_ = 0, flaga_ = 0, rodzaj_ = 0;
-    } else if (naglowek.find("NP") != std::string::npos) {
+    } else if (wielkie.find("NP") != std::string::npos) {
         stawka_ = 0, flaga_ = 2, rodzaj_ = 0;
     } else if (naglowek.find(" 0") != std::string::npos) {
         stawka_ = 0, flaga_ = 1, rodzaj_ = 0;
@@ -283,7 +295,7 @@ void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
         }
         stawka_ = std::atoi(naglowek.substr(spacja + 1, std::min<size_t>(2, procent - spacja - 1)).c_str());
         flaga_ = 1;
-        rodzaj_ = naglowek.find("Netto") != std::string::npos ? 0 : 1;
+        rodzaj_ = wielkie.find("NETTO") != std::string::npos ? 0 : 1;
     }
 }
 
@@ -369,10 +381,12 @@ void Vat7Form::pokazBledyZD() {
 
 bool Vat7Form::GenerujPozycjeStrony() {
     bledyZD.clear();
-    bool dalej = false;
-    if (zapiszNajpierw(dalej)) return true;
-    if (stop) postZamkniecie();
-    if (!dalej) return false;
+    if (v.features.zdSavedBeforeGenerating) {
+        bool dalej = false;
+        if (zapiszNajpierw(dalej)) return true;
+        if (stop) postZamkniecie();
+        if (!dalej) return false;
+    }
     if (GenerujPozycjeVatZD(nullptr)) return true;
     pokazBledyZD();
     listaPozycjiZD.KolejkaZaladuj();
@@ -428,8 +442,11 @@ bool Vat7Form::DodajPozycjeZRejestru() {
                                               d.dZDNaDzien, buf<PodNag>().Rok);
     host::GLOBALREQUEST() = 0;
     (d.StronaDluznika ? d.StronaD : d.StronaW).dDataPozycji = d.dZDNaDzien;
-    if (host::GLOBALRESPONSE() != host::response::Completed) return false;
-    if (PobierzZaznaczone()) return true;
+    if (host::GLOBALRESPONSE() == host::response::Completed) {
+        if (PobierzZaznaczone()) return true;
+    } else if (!v.kindData.zdCountWhateverTheRegister) {
+        return false;
+    }
     UstawListeStatusow();
     return krok(d.PoliczPozycjeVatZD());
 }

@@ -78,6 +78,8 @@ struct WindowData {
     std::span<const DispatchPatch> dispatchPatches = {};
     std::span<const ListFormat> listFormats = {};                  // full, or replacements over the base
     std::string_view icon = {};                                    // empty: the base's
+    void (*availability)(Vat7Form&) = nullptr;                     // the window's own last steps of the
+                                                                   // control availability (not inherited)
 };
 
 // The controls of a window with every patch of its chain applied (base first).

@@ -116,19 +116,29 @@ Pisarz pisarzDla(Short gidTyp, Short wersja) {
 
 void przegladajElementy(const std::function<void(const PodElem&)>& f) {
     // One ordered query over the primary key's range (type, company, number), not a cursor step
-    // per row: a declaration of many thousand rows is read in one pass.
-    const auto& pon = host::db::buf<PodNag>();
+    // per row: a declaration of many thousand rows is read in one pass. Each value is set by its
+    // field's own rules (widths, scales), as a whole-row read would set it.
+    static const auto pola = [] {
+        const auto& uklad = PodElem::table().layout;
+        return std::vector<const host::Field<PodElem>*>{uklad.find(&PodElem::GIDLp), uklad.find(&PodElem::Nazwa),
+                                                         uklad.find(&PodElem::Opis), uklad.find(&PodElem::KwotaL),
+                                                         uklad.find(&PodElem::KwotaM)};
+    }();
     static const std::string sql = [] {
         std::string kolumny;
-        for (const auto& c : PodElem::table().columns) kolumny += (kolumny.empty() ? "" : ", ") + c.column;
+        for (const auto* p : pola) kolumny += (kolumny.empty() ? "" : ", ") + PodElem::table().column(p->name);
         return "SELECT " + kolumny + " FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ? "
                "ORDER BY POE_GIDLp";
     }();
+    const auto& pon = host::db::buf<PodNag>();
     PodElem poe;
+    poe.GIDTyp = pon.GIDTyp;
+    poe.GIDFirma = pon.GIDFirma;
+    poe.GIDNumer = pon.GIDNumer;
     host::db::runSqlParams(sql, {host::Value(std::int64_t(pon.GIDTyp)), host::Value(std::int64_t(pon.GIDFirma)),
                                  host::Value(std::int64_t(pon.GIDNumer))},
                            [&](const std::vector<host::Value>& wiersz) {
-                               host::db::detail::load(poe, wiersz);
+                               for (std::size_t i = 0; i < pola.size(); ++i) pola[i]->set(poe, wiersz[i]);
                                f(poe);
                            });
 }

@@ -181,7 +181,8 @@ struct KontekstEksportu {
 // The routines of the frame (each may be called alone by tests on a prepared context).
 Krok WczytajPozycje(KontekstEksportu& k);
 // Every PodElem row of the declaration in the thread's PodNag buffer, in item order (none when the
-// rows cannot be opened).
+// rows cannot be opened). Only what the readers use is read: the row's key, item number, name,
+// description and the two amounts; the other fields stay empty.
 void przegladajElementy(const std::function<void(const PodElem&)>& f);
 // The attachments' data and the VAT-ZD invoices (called by WczytajPozycje).
 Byte WczytajDaneZalacznikow(KontekstEksportu& k);

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
 #include "host/rt/text.h"
 
 namespace {
@@ -103,6 +106,39 @@ TEST(XmlDom, SerialisesLiterallyAndEscapesOnce) {
     EXPECT_NE(doc->xml().find("<Deklaracja xmlns=\"urn:x\" xmlns:etd="), std::string::npos);
     // A document without a root serialises as just the declaration.
     EXPECT_EQ(newDoc()->xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+}
+
+// The document's own serialiser writes what libxml2's formatted save writes for the same tree:
+// mixed content inline (also below it), nesting deeper than the indent's 30 levels, attribute
+// values with blanks of every kind, CR in texts, an empty value, Polish letters, moved elements.
+TEST(XmlDom, SerialisationEqualsTheFormattedSaveOfLibxml2) {
+    auto libxml2 = [](XmlDocument& doc) {
+        xmlDocPtr d = static_cast<xmlNodePtr>(doc.root().handle())->doc;
+        xmlBufferPtr b = xmlBufferCreate();
+        xmlSaveCtxtPtr ctx = xmlSaveToBuffer(b, "UTF-8", XML_SAVE_FORMAT);
+        xmlSaveDoc(ctx, d);
+        xmlSaveClose(ctx);
+        std::string t(reinterpret_cast<const char*>(xmlBufferContent(b)), size_t(xmlBufferLength(b)));
+        xmlBufferFree(b);
+        return t;
+    };
+    auto doc = newDoc();
+    XmlElement root = doc->appendChild(doc->createElement("Deklaracja"));
+    doc->setAttribute(root, "a", "tab\tlf\ncr\r quote\" amp& lt< gt> apos'");
+    doc->setAttribute(root, "pusty", "");
+    XmlElement mieszany = XMLDODAJWEZEL(*doc, root, "Tekst", "przed \r\n ]]> zażółć");
+    XmlElement wewnatrz = doc->appendChild(mieszany, doc->createElement("W"));
+    XMLDODAJWEZEL(*doc, wewnatrz, "G", "");
+    XmlElement gleboki = XMLDODAJWEZEL(*doc, root, "Poziom", "");
+    for (int i = 0; i < 33; ++i) gleboki = XMLDODAJWEZEL(*doc, gleboki, "P" + std::to_string(i), "");
+    XMLDODAJWEZEL(*doc, gleboki, "Lisc", "1");
+    XmlElement przeniesiony = XMLDODAJWEZEL(*doc, root, "Przeniesiony", "x");
+    XMLDODAJWEZEL(*doc, root, "Pusty", "");
+    doc->appendChild(root, przeniesiony);
+    doc->createElement("NigdyNieDolaczony");
+    ASSERT_EQ(CCCATCH(), 0);
+    EXPECT_EQ(doc->xml(), libxml2(*doc));
+    EXPECT_NE(doc->xml().find("<Tekst>przed &#13;\n ]]&gt; zażółć<W><G/></W></Tekst>"), std::string::npos);
 }
 
 TEST(XmlDom, AppendChildAgainMovesOrKeeps) {

@@ -2,8 +2,8 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,19 +32,17 @@ const bool registered = (registerXmlDom(), true);
 XmlDocument::XmlDocument() {
     xmlDocPtr d = xmlNewDoc(BAD_CAST "1.0");
     d->encoding = xmlStrdup(BAD_CAST "UTF-8");
+    // Element and attribute names are interned once per document, not copied per element.
+    d->dict = xmlDictCreate();
     doc_ = d;
+    // Created elements wait under a holder outside the tree until they are appended: whatever is
+    // still there at the end was never appended and is freed with it.
+    loose_ = xmlNewDocNode(d, nullptr, BAD_CAST "loose", nullptr);
 }
 
 XmlDocument::~XmlDocument() {
-    auto d = static_cast<xmlDocPtr>(doc_);
-    // Elements created and never appended (or taken out again) belong to no tree: free them.
-    std::vector<xmlNodePtr> loose;
-    for (void* p : created_) {
-        auto n = static_cast<xmlNodePtr>(p);
-        if (!n->parent) loose.push_back(n);
-    }
-    for (xmlNodePtr n : loose) xmlFreeNode(n);
-    xmlFreeDoc(d);
+    xmlFreeNode(static_cast<xmlNodePtr>(loose_));
+    xmlFreeDoc(static_cast<xmlDocPtr>(doc_));
 }
 
 void XmlDocument::setAsync(bool on) {
@@ -64,7 +62,7 @@ XmlElement XmlDocument::createElement(std::string_view name) {
         setError("Brak pamięci", E_FAIL_);
         return {};
     }
-    created_.push_back(node);
+    xmlAddChild(static_cast<xmlNodePtr>(loose_), node);
     return E(node);
 }
 
@@ -128,20 +126,123 @@ std::string XmlDocument::xml() {
     return serialise();
 }
 
-std::string XmlDocument::serialise() {
-    xmlBufferPtr buf = xmlBufferCreate();
-    // Grown by doubling: the exact-size default copies the whole text again on every write.
-    if (buf) xmlBufferSetAllocationScheme(buf, XML_BUFFER_ALLOC_DOUBLEIT);
-    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_FORMAT);
-    std::string out;
-    if (ctx && xmlSaveDoc(ctx, static_cast<xmlDocPtr>(doc_)) >= 0 && xmlSaveClose(ctx) >= 0) {
-        out.assign(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
-        ctx = nullptr;
-    } else {
-        if (ctx) xmlSaveClose(ctx);
-        setError("Błąd serializacji dokumentu XML.", E_FAIL_);
+namespace {
+
+// The text of the document in the layout of libxml2's formatted save (which the files were first
+// written with and the tests pin): the declaration; the root and every element of an element-only
+// parent on a line of its own, indented two blanks a level (at most 30 levels); an element with
+// any text child written inline with its whole content; an element without children as <a/>.
+// Texts escape & < > and CR; attribute values also " TAB LF CR; UTF-8 passes as it is.
+// Run twice: once counting (the exact length), once writing into the result of that length.
+struct Licznik {
+    std::size_t n = 0;
+    void put(const char*, std::size_t len) { n += len; }
+    void put(char) { ++n; }
+};
+struct Pisarz {
+    char* p;
+    void put(const char* s, std::size_t len) {
+        std::memcpy(p, s, len);
+        p += len;
     }
-    xmlBufferFree(buf);
+    void put(char c) { *p++ = c; }
+};
+
+template <class Out>
+void napis(Out& o, const xmlChar* t) {
+    if (t) o.put(reinterpret_cast<const char*>(t), std::strlen(reinterpret_cast<const char*>(t)));
+}
+
+template <class Out>
+void tekst(Out& o, const xmlChar* t, bool atrybut) {
+    if (!t) return;
+    const char* s = reinterpret_cast<const char*>(t);
+    const char* bez = s;   // start of the run copied unchanged
+    for (; *s; ++s) {
+        const char* zamiana;
+        switch (*s) {
+            case '&': zamiana = "&amp;"; break;
+            case '<': zamiana = "&lt;"; break;
+            case '>': zamiana = "&gt;"; break;
+            case '\r': zamiana = "&#13;"; break;
+            case '"': zamiana = atrybut ? "&quot;" : nullptr; break;
+            case '\n': zamiana = atrybut ? "&#10;" : nullptr; break;
+            case '\t': zamiana = atrybut ? "&#9;" : nullptr; break;
+            default: zamiana = nullptr; break;
+        }
+        if (!zamiana) continue;
+        o.put(bez, std::size_t(s - bez));
+        o.put(zamiana, std::strlen(zamiana));
+        bez = s + 1;
+    }
+    o.put(bez, std::size_t(s - bez));
+}
+
+template <class Out>
+void wciecie(Out& o, int poziom) {
+    static const char blanki[] = "                                                            ";   // 60
+    o.put(blanki, std::size_t(2 * std::min(poziom, 30)));
+}
+
+template <class Out>
+void element(Out& o, xmlNodePtr e, int poziom, bool format) {
+    o.put('<');
+    napis(o, e->name);
+    for (xmlAttrPtr a = e->properties; a; a = a->next) {
+        o.put(' ');
+        napis(o, a->name);
+        o.put("=\"", 2);
+        for (xmlNodePtr t = a->children; t; t = t->next)
+            if (t->type == XML_TEXT_NODE) tekst(o, t->content, true);
+        o.put('"');
+    }
+    if (!e->children) {
+        o.put("/>", 2);
+        return;
+    }
+    o.put('>');
+    // Any text child writes the whole content inline, unindented.
+    bool wDzieciach = format;
+    for (xmlNodePtr c = e->children; c && wDzieciach; c = c->next)
+        if (c->type == XML_TEXT_NODE) wDzieciach = false;
+    if (wDzieciach) o.put('\n');
+    for (xmlNodePtr c = e->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            if (wDzieciach) wciecie(o, poziom + 1);
+            element(o, c, poziom + 1, wDzieciach);
+        } else if (c->type == XML_TEXT_NODE) {
+            tekst(o, c->content, false);
+        }
+        if (wDzieciach) o.put('\n');
+    }
+    if (wDzieciach) wciecie(o, poziom);
+    o.put("</", 2);
+    napis(o, e->name);
+    o.put('>');
+}
+
+template <class Out>
+void dokument(Out& o, xmlDocPtr d) {
+    static constexpr char deklaracja[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    o.put(deklaracja, sizeof deklaracja - 1);
+    for (xmlNodePtr c = d->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        element(o, c, 0, true);
+        o.put('\n');
+    }
+}
+
+}  // namespace
+
+std::string XmlDocument::serialise() {
+    // Counted first, then written once into a result of exactly that length: no buffer grown and
+    // copied as the text grows (a declaration of many thousand rows is megabytes of text).
+    auto d = static_cast<xmlDocPtr>(doc_);
+    Licznik licznik;
+    dokument(licznik, d);
+    std::string out(licznik.n, '\0');
+    Pisarz pisarz{out.data()};
+    dokument(pisarz, d);
     return out;
 }
 

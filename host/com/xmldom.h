@@ -60,7 +60,7 @@ public:
 private:
     std::string serialise();
     void* doc_;
-    std::vector<void*> created_;
+    void* loose_;   // holder of the elements not yet appended
     bool async_ = true;
 };
 

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/v5.h"
+#include "host/svc/global_request.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -56,9 +58,11 @@ const host::Layout<WierszSzczegolu>& WierszSzczegolu::layout() {
 const host::Layout<WierszCoS>& WierszCoS::layout() {
     using R = WierszCoS;
     using host::fld;
-    static const host::Layout<R> l{{fld("KodKraju", &R::KodKraju, 3), fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
+    static const host::Layout<R> l{{fld("KodKraju", &R::KodKraju, 3), fld("IkonaKraju", &R::IkonaKraju),
+                                    fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
                                     fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
-                                    fld("Powrotne", &R::Powrotne, 10), fld("GidLp", &R::GidLp)}};
+                                    fld("Powrotne", &R::Powrotne, 3), fld("IkonaPowrotne", &R::IkonaPowrotne),
+                                    fld("GidLp", &R::GidLp)}};
     return l;
 }
 
@@ -297,10 +301,10 @@ void SummaryModel::wczytajCoS() {
             w.GidLp = Short(host::valueInt(r[0]));
             w.KodKraju = t.kraj;
             w.Nip = t.nip;
-            w.Akronim = t.akronim;
+            w.Akronim = t.knaAkronim;  // the list shows the address's acronym
             w.NipZast = t.zNip;
             w.AkronimZast = t.zAkronim;
-            w.Powrotne = host::valueInt(r[3]) ? "Tak" : "";
+            w.IkonaPowrotne = host::valueInt(r[3]) > 0 ? 2 : 1;
             cos.add(w);
         });
 }
@@ -323,7 +327,46 @@ Wynik nip(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
+// The call-off stock actions: the position editor on the selected row (a new row starts from the
+// declaration); a declaration not in "Bufor", or a form opened for viewing, opens it for viewing.
+Wynik edytujCoS(SummaryForm& f, Long akcja) {
+    auto& m = model(f);
+    const auto& p = buf<PodNag>();
+    auto& e = buf<PodElem>();
+    const Long wiersz = f.w.selection("?List");
+    const bool jestWiersz = wiersz >= 1 && wiersz <= Long(m.cos.records());
+    if (akcja != host::request::Insert && !jestWiersz) return Wynik::Dalej;
+    e = PodElem{};
+    e.GIDTyp = p.GIDTyp;
+    e.GIDNumer = p.GIDNumer;
+    if (akcja != host::request::Insert) e.GIDLp = m.cos[std::size_t(wiersz - 1)].GidLp;
+    const bool podglad = p.Status != 0 || f.tylkoOdczyt;
+    host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
+    VATUEEDYCJAPOZ();
+    if (host::GLOBALRESPONSE() == host::response::Completed) {
+        // The rows are written already: the form counts the write and re-reads its list.
+        ++f.liczbaZapisow;
+        m.d.Niezmieniony = false;
+        m.d.ZapisanoPozaZapisem = true;
+        const Short lp = e.GIDLp;
+        m.wczytajCoS();
+        Long nowy = std::min<Long>(wiersz, Long(m.cos.records()));
+        if (akcja != host::request::Delete)
+            for (std::size_t i = 0; i < m.cos.records(); ++i)
+                if (m.cos[i].GidLp == lp) nowy = Long(i + 1);
+        f.w.setSelection("?List", nowy);
+    }
+    m.pokaz(f);
+    return Wynik::Dalej;
+}
+Wynik wstawCoS(SummaryForm& f) { return edytujCoS(f, host::request::Insert); }
+Wynik zmienCoS(SummaryForm& f) { return edytujCoS(f, host::request::Change); }
+Wynik usunCoS(SummaryForm& f) { return edytujCoS(f, host::request::Delete); }
+
 constexpr Row UeRows[] = {
+    {"?Insert", zd::Akceptacja, true, wstawCoS},
+    {"?Change", zd::Akceptacja, true, zmienCoS},
+    {"?Delete", zd::Akceptacja, true, usunCoS},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},

@@ -45,7 +45,10 @@ struct WierszSzczegolu {
 };
 // A call-off stock row as the VAT-UE list shows it.
 struct WierszCoS {
-    std::string KodKraju, Nip, Akronim, NipZast, AkronimZast, Powrotne;
+    std::string KodKraju;
+    Long IkonaKraju = 0;
+    std::string Nip, Akronim, NipZast, AkronimZast, Powrotne;
+    Long IkonaPowrotne = 1;  // 2 a return movement (ticked box), 1 not
     Short GidLp = 0;
     static const host::Layout<WierszCoS>& layout();
 };

@@ -104,4 +104,10 @@ inline VTFileManager<PodNag>& OPODNAG() {
     return m;
 }
 
+// The thread's file manager of PodElem.
+inline VTFileManager<PodElem>& OPODELEM() {
+    thread_local VTFileManager<PodElem> m;
+    return m;
+}
+
 }  // namespace host::db

@@ -5,12 +5,30 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/svc/messages.h"
 
 namespace host::db {
+namespace {
+
+template <class T>
+Long zapisRI(bool usun, const char* tabela) {
+    const int rc = usun ? DELETE<T>() : PUT<T>();
+    if (rc == 0) return 0;
+    if (rc == ErrChangedByOther) return BladZmienionego;
+    HYKERR(usun ? 1013 : 1012, tabela, POBIERZBLADADO());
+    return rc;
+}
+
+}  // namespace
+
+Long RIDELETE_PODELEM() { return zapisRI<PodElem>(true, "PodElem"); }
+Long RIUPDATE_PODELEM() { return zapisRI<PodElem>(false, "PodElem"); }
+Long RIDELETE_PODNAG() { return zapisRI<PodNag>(true, "PodNag"); }
+Long RIUPDATE_PODNAG() { return zapisRI<PodNag>(false, "PodNag"); }
 
 Long ORMPODNAG() {
     const PodNag p = buf<PodNag>();

@@ -12,6 +12,16 @@ namespace host::db {
 // payment service or the error manager said why).
 Long ORMPODNAG();
 
+// Delete and update of the row in the thread's PodElem (PodNag) buffer with the referential
+// checks of the relation manager: 0 done; 89 the row was changed by another connection since the
+// watch; any other value a failure already reported (1013 delete, 1012 update, with the table and
+// the driver's text). The watch is the table's (WATCH / the file manager's ArmWatch).
+inline constexpr Long BladZmienionego = 89;
+Long RIDELETE_PODELEM();
+Long RIUPDATE_PODELEM();
+Long RIDELETE_PODNAG();
+Long RIUPDATE_PODNAG();
+
 // The payment service's name and signature (12-byte GID as text -> 1 deleted or none, 0 refused).
 inline constexpr const char* KasujPlatnosciDeklaracjiNazwa = "KASUJPLATNOSCIVAT7";
 

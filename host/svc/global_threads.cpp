@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_request.h"
 
 namespace host {
 namespace {
@@ -139,6 +141,19 @@ VTGlobalThreadsClass& OGLOBALTHREADS() {
 VTGTBufferType& GLOBALTHREADS() {
     thread_local VTGTBufferType buffer;
     return buffer;
+}
+
+PrzejeteZadanie PrzejmijZadanie(std::string_view procedura) {
+    PrzejeteZadanie z;
+    if (GLOBALREQUEST() == request::None &&
+        OGLOBALTHREADS().GetRecord(procedura, Long(THREAD())) == VTGlobalThreadsClass::Found) {
+        z.zInnegoWatku = true;
+        GLOBALREQUEST() = GLOBALTHREADS().request;
+    }
+    z.zadanie = GLOBALREQUEST() == request::None ? request::View : GLOBALREQUEST();
+    GLOBALREQUEST() = 0;
+    GLOBALRESPONSE() = 0;
+    return z;
 }
 
 }  // namespace host

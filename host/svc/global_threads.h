@@ -77,4 +77,13 @@ VTGlobalThreadsClass& OGLOBALTHREADS();
 // The calling thread's record buffer.
 VTGTBufferType& GLOBALTHREADS();
 
+// The request a window procedure starts with: the caller's GLOBALREQUEST; when that is 0, the
+// request of the procedure's own record on this thread (a list on another thread started it: the
+// record is then in GLOBALTHREADS); still 0, view. GLOBALREQUEST and GLOBALRESPONSE are cleared.
+struct PrzejeteZadanie {
+    Long zadanie = 0;
+    bool zInnegoWatku = false;
+};
+PrzejeteZadanie PrzejmijZadanie(std::string_view procedura);
+
 }  // namespace host

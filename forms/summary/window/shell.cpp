@@ -117,18 +117,12 @@ Wynik SummaryForm::wynikKroku(Step s) {
 
 Short SummaryForm::run() {
     const std::string nazwa(desc.procedureName);
-    if (host::GLOBALREQUEST() == host::request::None &&
-        host::OGLOBALTHREADS().GetRecord(nazwa, Long(host::THREAD())) == host::VTGlobalThreadsClass::Found) {
-        zInnegoWatku = true;
-        host::GLOBALREQUEST() = host::GLOBALTHREADS().request;
-        if (!host::GLOBALTHREADS().position.empty() && host::GLOBALREQUEST() != host::request::Insert)
-            (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
-    }
-    if (host::GLOBALREQUEST() == host::request::None) host::GLOBALREQUEST() = host::request::View;
-    zadanieWejsciowe = zadanie = host::GLOBALREQUEST();
+    const auto przejete = host::PrzejmijZadanie(nazwa);
+    zInnegoWatku = przejete.zInnegoWatku;
+    zadanieWejsciowe = zadanie = przejete.zadanie;
+    if (zInnegoWatku && zadanie != host::request::Insert && !host::GLOBALTHREADS().position.empty())
+        (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
     odpowiedz = host::response::Cancelled;
-    host::GLOBALREQUEST() = 0;
-    host::GLOBALRESPONSE() = 0;
     pm_.UstawInfoProcedury(nazwa);
     if (pm_.Inicjalizacja() == 0) {
         (void)ZamknijOkno();

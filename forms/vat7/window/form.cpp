@@ -193,22 +193,15 @@ void Vat7Form::posluzKontrolka(Long event, std::string_view label) { w.post(even
 
 Short Vat7Form::run() {
     const std::string nazwa(v.id.procedureName);
-    const Long watek = Long(host::THREAD());
     // The request; a list that started the form on this thread left it in our record.
-    if (host::GLOBALREQUEST() == host::request::None &&
-        host::OGLOBALTHREADS().GetRecord(nazwa, watek) == host::VTGlobalThreadsClass::Found) {
-        zInnegoWatku = true;
-        host::GLOBALREQUEST() = host::GLOBALTHREADS().request;
-        if (OtworzPlikiFormularza()) return wynik;
-    }
-    if (host::GLOBALREQUEST() == host::request::None) host::GLOBALREQUEST() = host::request::View;
+    const auto przejete = host::PrzejmijZadanie(nazwa);
+    zInnegoWatku = przejete.zInnegoWatku;
     TotalWorking = 0;
-    zadanieWejsciowe = zadanie = host::GLOBALREQUEST();
+    zadanieWejsciowe = zadanie = przejete.zadanie;
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
+    if (zInnegoWatku && OtworzPlikiFormularza()) return wynik;
     odpowiedz = host::response::Cancelled;
     wymusOdswiezenie = false;
-    host::GLOBALREQUEST() = 0;
-    host::GLOBALRESPONSE() = 0;
     if (host::G_OTWARTEOKNOHYKERR.load() > 0) {
         (void)ZamknijOkno();
         return wynik;
@@ -359,7 +352,7 @@ bool Vat7Form::OtworzPlikiFormularza() {
         if (host::db::VTCHECKOPEN({}, t, uzytkownicy[std::string(t)]) != 0) return ZamknijOkno();
     }
     tabelePotwarte = true;
-    if (zInnegoWatku && host::GLOBALREQUEST() != host::request::Insert && !host::GLOBALTHREADS().position.empty())
+    if (zInnegoWatku && zadanie != host::request::Insert && !host::GLOBALTHREADS().position.empty())
         (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
     return false;
 }

@@ -1,0 +1,679 @@
+// VATUEEDYCJAPOZ: one call-off stock position of a VAT-UE (5) declaration (see editor.h).
+#include "forms/vatue/callofstock/editor.h"
+
+#include <algorithm>
+
+#include "forms/summary/callofstock_text.h"
+#include "forms/vatue/callofstock/placeholders.h"
+#include "forms/vatue/v5.h"
+#include "host/db/connection.h"
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/db/relation_manager.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/erp/pickers.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+namespace vatue::cos {
+namespace {
+
+using host::db::buf;
+using host::CLIP;
+using host::LEFT;
+namespace ui = host::ui;
+namespace EVENT = host::EVENT;
+using host::request::Change;
+using host::request::Delete;
+using host::request::Insert;
+using host::request::View;
+
+bool takieSame(const PodElem& a, const PodElem& b) { return host::db::detail::values(a) == host::db::detail::values(b); }
+
+const ui::WindowDef& oknoPozycji() {
+    using namespace ui;
+    // Controls in the order of their numbers; the toolbar's buttons follow the tab.
+    static const WindowDef def(
+        "Pozycja VAT-UE", NazwaEdytora,
+        {toolbar("?TOOLBAR1"), end(), sheet("?CurrentTab"), tab("?Tab1", "Ogólne"), prompt("?Prpt", "Kod kraju:"),
+         entry("?KNTG:Kod:2", "@s2").readOnly(), button("?BtnKnt", "Kontrahent"),
+         button("?BtnKntZastapiony", "Kontrahent zastąpiony"), entry("?KNTG:Kod", "@s2").readOnly(),
+         entry("?KNTG:NIP", "@s20").readOnly(), entry("?KNTG:KnaAkronim", "@s20").readOnly(),
+         entry("?KNTZ:Kod", "@s2").readOnly(), entry("?KNTZ:NIP", "@s20").readOnly(), entry("?KNTZ:Akronim", "@s20"),
+         check("?POE:KwotaM", "Powrotne przemieszczenie"), button("?BtnKntAdres", "Adres"), entry("?KNTG:Akronim", "@s20"),
+         button("?BtnKntZastAdres", "Adres"), entry("?KNTZ:KnaAkronim", "@s20").readOnly(), end(), end(),
+         button("?Cli_GetPrev").tip("Poprzednia pozycja z listy"), button("?Cli_GetNext").tip("Następna pozycja z listy"),
+         button("?Cli_Zapisz").tip("Zapisz zmiany"), button("?Cli_Anuluj").tip("Anuluj"),
+         check("?ReadOnlyMode").tip("Zablokuj możliwość zapisu zmian").icon("~zapisO20.ico"),
+         check("?Pinezka").tip("Pozostaw okno na wierzchu")});
+    return def;
+}
+
+class Edytor {
+public:
+    Edytor() : w(oknoPozycji()) {
+        using ui::UseVar;
+        w.use("?KNTG:Kod:2", UseVar(kntg.Kod, 2));
+        w.use("?KNTG:Kod", UseVar(kntg.Kod, 2));
+        w.use("?KNTG:NIP", UseVar(kntg.Nip, 20));
+        w.use("?KNTG:KnaAkronim", UseVar(kntg.KnaAkronim, 20));
+        w.use("?KNTG:Akronim", UseVar(kntg.Akronim, 20));
+        w.use("?KNTZ:Kod", UseVar(kntz.Kod, 2));
+        w.use("?KNTZ:NIP", UseVar(kntz.Nip, 20));
+        w.use("?KNTZ:Akronim", UseVar(kntz.Akronim, 20));
+        w.use("?KNTZ:KnaAkronim", UseVar(kntz.KnaAkronim, 20));
+        w.use("?POE:KwotaM", UseVar(powrotne));
+        w.use("?ReadOnlyMode", UseVar(ReadOnlyMode));
+        w.use("?Pinezka", UseVar(Pinezka));
+    }
+    void run();
+
+private:
+    class Menedzer : public host::VTProcedureManagerClass {
+    public:
+        explicit Menedzer(Edytor& e) : e_(e) {}
+        Long PodajAktualnyKontekstID() override { return 1; }
+        void UstawParametry() override {
+            PROCEDURAID = IdEdytora;
+            PLOCALREQUEST = &e_.zadanie;
+        }
+
+    private:
+        Edytor& e_;
+    };
+
+    ui::Window w;
+    Menedzer pm{*this};
+    Long id = 0;
+    Long zadanie = 0, zadanieWejsciowe = 0, odpowiedz = host::response::Cancelled;
+    PodElem kopia, szablon;
+    Kontrahent kntg, kntz;
+    Byte powrotne = 0, ReadOnlyMode = 0, Pinezka = 0;
+    bool zamknijPoZapisie = true, zamykanieWlasne = false, haki = false, okno = false;
+    Long liczbaZapisow = 0;
+    std::string pozycja;  // the row's position when it was last read with a watch
+
+    Gid gid() const {
+        const auto& e = buf<PodElem>();
+        return Gid{e.GIDTyp, e.GIDFirma, e.GIDNumer, e.GIDLp};
+    }
+    void zamknij() {
+        zamykanieWlasne = true;
+        w.post(EVENT::CloseWindow);
+    }
+    [[nodiscard]] bool OtworzOkno();
+    void ZamknijOkno();
+    [[nodiscard]] bool PrzygotujNowaPozycje();
+    [[nodiscard]] bool PobierzPonownie();
+    void WczytajKontrahentow();
+    void ZlozKontrahentow();
+    void UstawDostepnosc();
+    void ZapiszPozycje();
+    // After a failed write: a row another user changed is shown fresh (the user decides again),
+    // any other failure keeps the user's values; the window stays open.
+    void poBledzieZapisu(bool zmienionyPrzezInnego, const PodElem& wartosci);
+    [[nodiscard]] bool AnulujPozycje();
+    void BlokujZapis();
+    void odswiez() { w.post(0x502); }
+    void obsluz(const std::string& c);
+    // Contractor choice of one side (main: true).
+    void WybierzKontrahenta(bool glowny);
+    void SprawdzAkronim(bool glowny);
+    void WybierzAdres(bool glowny);
+    [[nodiscard]] bool akceptuj(const KntKarty& k, const Kontrahent& drugi, bool glowny);
+    void UstawKontrahenta(Kontrahent& s, const KntKarty& k);
+    static void UstawAdres(Kontrahent& s, const KntAdresy& a);
+    void WyczyscKontrahenta(bool glowny);
+    std::string akronimBoku(bool glowny) const { return glowny ? "?KNTG:Akronim" : "?KNTZ:Akronim"; }
+};
+
+// ---- the procedure -----------------------------------------------------------------------------------
+
+void Edytor::run() {
+    const auto z = host::PrzejmijZadanie(NazwaEdytora);
+    zadanie = zadanieWejsciowe = z.zadanie;
+    odpowiedz = host::response::Cancelled;
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) return ZamknijOkno();
+    pm.UstawInfoProcedury(NazwaEdytora);
+    if (pm.Inicjalizacja() == 0) return ZamknijOkno();
+    id = pm.PodajProceduraID();
+    haki = true;
+    if (host::CALLBACKONINIT(id) == 0) return ZamknijOkno();
+    if (!OtworzOkno()) return ZamknijOkno();
+    while (w.next()) {
+        const Long ev = w.event();
+        if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {
+            w.breakLoop();
+            continue;
+        }
+        if (ev == EVENT::Completed) {
+            ZapiszPozycje();
+            continue;
+        }
+        if (ev == EVENT::CloseWindow) {
+            const bool wlasne = zamykanieWlasne;
+            zamykanieWlasne = false;
+            if (!wlasne || odpowiedz != host::response::Completed) {
+                if (!AnulujPozycje()) w.cycle();
+            }
+            continue;
+        }
+        if (ev == 0x501 || ev == 0x502) {
+            if (!w.acceptAllRunning()) UstawDostepnosc();
+            continue;
+        }
+        if (ev != EVENT::Accepted) continue;
+        const auto* c = w.find(w.field());
+        if (!c) continue;
+        // Any accepted control re-enables a disabled save while saving is allowed.
+        if (!ReadOnlyMode && zadanie != View) w.enable("?Cli_Zapisz");
+        obsluz(c->label);
+    }
+    ZamknijOkno();
+}
+
+void Edytor::obsluz(const std::string& c) {
+    // The accept-all pass before a save only walks the controls: nothing is looked up or re-read.
+    if (w.acceptAllRunning()) return;
+    if (c == "?Cli_Zapisz") {
+        if (zadanieWejsciowe == Insert || zadanieWejsciowe == Change) w.selectAll();
+        else w.post(EVENT::Completed);
+    } else if (c == "?Cli_Anuluj") {
+        odpowiedz = host::response::Cancelled;
+        w.post(EVENT::CloseWindow);
+    } else if (c == "?Pinezka") {
+        zamknijPoZapisie = !Pinezka;
+    } else if (c == "?ReadOnlyMode") {
+        BlokujZapis();
+    } else if (c == "?BtnKnt" || c == "?BtnKntZastapiony") {
+        WybierzKontrahenta(c == "?BtnKnt");
+    } else if (c == "?BtnKntAdres" || c == "?BtnKntZastAdres") {
+        WybierzAdres(c == "?BtnKntAdres");
+    } else if (c == "?KNTG:Akronim" || c == "?KNTZ:Akronim") {
+        SprawdzAkronim(c == "?KNTG:Akronim");
+    } else if (c == "?POE:KwotaM") {
+        buf<PodElem>().KwotaM = Decimal(powrotne ? 1 : 0);
+        if (powrotne) WyczyscKontrahenta(false);
+        UstawDostepnosc();
+    }
+}
+
+bool Edytor::OtworzOkno() {
+    w.open();
+    okno = true;
+    std::vector<std::pair<std::string, Long>> q;
+    for (Long n : w.numbers()) host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
+    host::CALLBACKSETCONTROLIDS(id, &q);
+    host::POPUPWYPELNIJKOLEJKEKONTROLEK(id, q);
+    w.setProp(Long(0), "Nazwa", "");
+    w.setProp(Long(0), "NazwaProcedury", NazwaEdytora);
+    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return false;
+    // Called directly: no list to move along.
+    w.disable("?Cli_GetPrev");
+    w.disable("?Cli_GetNext");
+    if (zadanie != Insert) {
+        w.disable("?Pinezka");
+        if (!PobierzPonownie()) return false;
+    }
+    kopia = szablon = buf<PodElem>();
+    if (zadanie == Insert) {
+        if (!PrzygotujNowaPozycje()) return false;
+    } else if (zadanie == Delete) {
+        if (host::HYKERR(31023) == host::ButtonYes) {
+            if (host::CALLBACKBEFORESAVE(3, gid(), id) == 0) return false;
+            const Long rc = host::db::RIDELETE_PODELEM();
+            host::CALLBACKAFTERSAVE(3, gid(), id, rc);
+            if (rc == 0) odpowiedz = host::response::Completed;
+            else host::CALLBACKAFTERCANCEL(3, gid(), id);
+        } else {
+            host::CALLBACKAFTERCANCEL(3, gid(), id);
+        }
+        return false;
+    } else if (zadanie == Change) {
+        if (host::CALLBACKBEFOREINIT(2, gid(), id) == 0) return false;
+    }
+    if (zadanie == Insert) w.disable("?ReadOnlyMode");
+    if (zadanie == View) {
+        ReadOnlyMode = 1;
+        w.disable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        w.disable("?ReadOnlyMode");
+    }
+    WczytajKontrahentow();
+    return true;
+}
+
+void Edytor::ZamknijOkno() {
+    if (haki) host::CALLBACKONRETURN(id);
+    if (okno) w.close();
+    pm.Zakonczenie();
+    host::GLOBALRESPONSE() = odpowiedz;
+    host::GLOBALREQUEST() = 0;
+    host::OGLOBALTHREADS().DeleteRecord(NazwaEdytora, Long(host::THREAD()));
+    if (haki) host::CALLBACKONEXIT(id);
+}
+
+// ---- the row -----------------------------------------------------------------------------------------
+
+bool Edytor::PobierzPonownie() {
+    if (zadanie == View) return true;
+    auto& e = buf<PodElem>();
+    const PodElem wzor = e;
+    if (host::db::GET<PodElem>("PrimaryNoType") != 0 || host::db::OPODELEM().ArmWatch() == 0) {
+        e = wzor;
+        host::HYKERR(1024);
+        return false;
+    }
+    pozycja = host::db::OPODELEM().Position();
+    return true;
+}
+
+bool Edytor::PrzygotujNowaPozycje() {
+    if (host::CALLBACKBEFOREINIT(1, gid(), id) == 0) {
+        odpowiedz = host::response::Cancelled;
+        return false;
+    }
+    const auto& def = ue5.callOffStock;
+    const auto& p = buf<PodNag>();
+    auto& e = buf<PodElem>();
+    e = szablon;
+    e.GIDFirma = host::Grupa_konfiguracji().Firma;
+    kopia = e;
+    for (;;) {
+        // The highest number is read and the row added under one write lock.
+        host::db::Transaction tx(NazwaEdytora);
+        Long max = 0;
+        bool odczyt = false;
+        if (tx.begun()) {
+            odczyt = host::db::runSqlParams(
+                         "SELECT MAX(POE_GIDLp) FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp >= ? "
+                         "AND POE_GIDLp <= ?",
+                         {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{def.firstItem},
+                          std::int64_t{def.lastItem}},
+                         [&](const std::vector<host::Value>& r) {
+                             if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
+                         }) == 0;
+        }
+        if (!odczyt) {
+            tx.rollback();
+            host::HYKERR(2861, "Podczas odczytu z tabeli PodElem wystąpił błąd.");
+            odpowiedz = host::response::Cancelled;
+            return false;
+        }
+        if (max >= def.lastItem) {
+            tx.rollback();
+            host::HYKERR(2861, "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.");
+            odpowiedz = host::response::Cancelled;
+            return false;
+        }
+        const Short numer = Short(std::max<Long>(max, def.firstItem - 1) + 1);
+        e = kopia;
+        e.GIDTyp = p.GIDTyp;
+        e.GIDNumer = p.GIDNumer;
+        e.GIDLp = numer;
+        e.Pozycja = numer;
+        e.SubPozycja = 1;
+        e.TypPodatku = 17;
+        e.Rok = p.Rok;
+        e.Miesiac = p.Miesiac;
+        kopia = e;
+        if (host::db::ADD<PodElem>() == 0 && tx.commit()) {
+            if (!PobierzPonownie()) {
+                odpowiedz = host::response::Cancelled;
+                return false;
+            }
+            e = kopia;
+            host::CALLBACKAFTERINIT(1, gid(), id, 0);
+            odpowiedz = host::response::Cancelled;
+            return true;
+        }
+        tx.rollback();
+        e = kopia;
+        if (host::STANDARDWARNING(25, "PodElem") != host::ButtonRetry) {
+            odpowiedz = host::response::Cancelled;
+            return false;
+        }
+    }
+}
+
+void Edytor::WczytajKontrahentow() {
+    if (zadanie == Insert) {
+        WyczyscKontrahenta(true);
+        WyczyscKontrahenta(false);
+    }
+    const auto& e = buf<PodElem>();
+    const auto& def = ue5.callOffStock;
+    summary::CallOffStockText t;
+    t.unpackMain(e.Nazwa, def);
+    t.unpackReplaced(e.Opis, def);
+    if (zadanie != Insert || !CLIP(e.Nazwa).empty()) {
+        kntg = Kontrahent{t.knaAkronim, e.KntNumer, e.KNAIdGrupy, e.KNAId, t.kraj, t.nip, t.akronim};
+        kntz = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim};
+    }
+    powrotne = e.KwotaM > Decimal(0) ? 1 : 0;
+    UstawDostepnosc();
+}
+
+void Edytor::ZlozKontrahentow() {
+    auto& e = buf<PodElem>();
+    const auto& def = ue5.callOffStock;
+    summary::CallOffStockText t;
+    t.kraj = kntg.Kod;
+    t.nip = kntg.Nip;
+    t.akronim = kntg.Akronim;
+    t.knaAkronim = kntg.KnaAkronim;
+    t.zKraj = kntz.Kod;
+    t.zNip = kntz.Nip;
+    t.zAkronim = kntz.Akronim;
+    t.zKntNumer = kntz.GidNumer;
+    t.zKnaIdGrupy = kntz.KnaIdGrupy;
+    t.zKnaId = kntz.KnaId;
+    t.zKnaAkronim = kntz.KnaAkronim;
+    e.Nazwa = t.packMain(def);
+    e.Opis = t.packReplaced(def);
+    e.KntNumer = kntg.GidNumer;
+    e.KNAIdGrupy = kntg.KnaIdGrupy;
+    e.KNAId = kntg.KnaId;
+    e.KwotaM = Decimal(powrotne ? 1 : 0);
+}
+
+void Edytor::UstawDostepnosc() {
+    const auto przelacz = [&](const char* c, bool on) { on ? w.enable(c) : w.disable(c); };
+    if (powrotne) {
+        for (auto c : {"?BtnKntZastapiony", "?BtnKntZastAdres", "?KNTZ:Akronim", "?KNTZ:KnaAkronim"}) w.disable(c);
+    } else {
+        w.enable("?BtnKntZastapiony");
+        w.enable("?KNTZ:Akronim");
+        const bool zast = !CLIP(kntz.Akronim).empty();
+        przelacz("?BtnKntZastAdres", zast);
+        przelacz("?KNTZ:KnaAkronim", zast);
+    }
+    const bool glowny = !CLIP(kntg.Akronim).empty();
+    przelacz("?BtnKntAdres", glowny);
+    przelacz("?POE:KwotaM", glowny);
+}
+
+// ---- contractors --------------------------------------------------------------------------------------
+
+bool Edytor::akceptuj(const KntKarty& k, const Kontrahent& drugi, bool glowny) {
+    const std::string prefiks = CLIP(LEFT(k.NipPrefiks));
+    if (prefiks.empty() || host::UPPER(prefiks) == "PL") {
+        host::HYKERR(30522, "Nieprawidłowy kontrahent.", "Wybrano kontrahenta bez NIP lub kontrahenta krajowego");
+        w.select(akronimBoku(glowny));
+        return false;
+    }
+    if (!CzyZgodneKraje(prefiks, drugi.Kod)) {
+        host::HYKERR(30522, "Kontrahent główny i zastąpiony są z różnych krajów.");
+        w.select(akronimBoku(glowny));
+        return false;
+    }
+    return true;
+}
+
+void Edytor::UstawAdres(Kontrahent& s, const KntAdresy& a) {
+    s.KnaAkronim = CLIP(a.Akronim);
+    s.KnaId = a.GIDNumer;
+    s.KnaIdGrupy = a.KnAPierwotny;
+    s.Kod = CLIP(a.NipPrefiks);
+    // The VAT number without its country prefix, as the sections show it (the prefix is the code).
+    s.Nip = CLIP(a.NipE).empty() ? CLIP(a.Nip) : CLIP(a.NipE);
+}
+
+void Edytor::UstawKontrahenta(Kontrahent& s, const KntKarty& k) {
+    s.KnaId = s.KnaIdGrupy = 0;
+    s.Kod = s.Nip = s.KnaAkronim = {};
+    s.GidNumer = k.GIDNumer;
+    s.Akronim = CLIP(k.Akronim);
+    s.Kod = CLIP(k.NipPrefiks);
+    // The card's current address.
+    host::db::BufferGuard<KntAdresy> zachowaj;
+    auto& a = buf<KntAdresy>();
+    a = KntAdresy{};
+    a.GIDNumer = k.KnANumer;
+    if (k.KnANumer == 0 || host::db::GET<KntAdresy>() != 0) {
+        host::HYKERR(1010, "KntAdresy", host::FERROR());
+        return;
+    }
+    UstawAdres(s, a);
+}
+
+void Edytor::WyczyscKontrahenta(bool glowny) {
+    (glowny ? kntg : kntz) = Kontrahent{};
+    if (glowny) {
+        powrotne = 0;
+        buf<PodElem>().KwotaM = Decimal(0);
+    }
+}
+
+void Edytor::WybierzKontrahenta(bool glowny) {
+    Kontrahent& s = glowny ? kntg : kntz;
+    const Kontrahent& drugi = glowny ? kntz : kntg;
+    host::db::BufferGuard<KntKarty> zachowaj;
+    buf<KntKarty>() = KntKarty{};
+    buf<KntKarty>().Akronim = s.Akronim;
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaKontrahentowNazwa)();
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() != host::response::Completed) {
+        w.select(akronimBoku(glowny));
+    } else {
+        const KntKarty k = buf<KntKarty>();
+        if (akceptuj(k, drugi, glowny)) UstawKontrahenta(s, k);
+    }
+    UstawDostepnosc();
+    odswiez();
+}
+
+void Edytor::SprawdzAkronim(bool glowny) {
+    Kontrahent& s = glowny ? kntg : kntz;
+    if (CLIP(s.Akronim).empty()) {
+        WyczyscKontrahenta(glowny);
+    } else {
+        host::db::BufferGuard<KntKarty> zachowaj;
+        buf<KntKarty>() = KntKarty{};
+        buf<KntKarty>().Akronim = CLIP(s.Akronim);
+        if (host::db::GET<KntKarty>("KeyAkronim") != 0) {
+            w.select(akronimBoku(glowny));
+        } else {
+            const KntKarty k = buf<KntKarty>();
+            if (akceptuj(k, glowny ? kntz : kntg, glowny)) UstawKontrahenta(s, k);
+        }
+    }
+    UstawDostepnosc();
+    odswiez();
+}
+
+void Edytor::WybierzAdres(bool glowny) {
+    Kontrahent& s = glowny ? kntg : kntz;
+    const Kontrahent& drugi = glowny ? kntz : kntg;
+    host::db::BufferGuard<KntKarty> zachowajKarte;
+    host::db::BufferGuard<KntAdresy> zachowajAdres;
+    buf<KntKarty>() = KntKarty{};
+    buf<KntKarty>().GIDNumer = s.GidNumer;
+    if (host::db::GET<KntKarty>() != 0) buf<KntKarty>() = KntKarty{};
+    buf<KntAdresy>() = KntAdresy{};
+    buf<KntAdresy>().Akronim = s.KnaAkronim;
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaAdresowNazwa)();
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() == host::response::Completed) {
+        const KntAdresy a = buf<KntAdresy>();
+        if (CzyZgodneKraje(a.NipPrefiks, drugi.Kod)) {
+            UstawAdres(s, a);
+        } else {
+            host::HYKERR(30522, "Kontrahent główny i zastąpiony są z różnych krajów.");
+            w.select(akronimBoku(glowny));
+        }
+    }
+    UstawDostepnosc();
+    odswiez();
+}
+
+// ---- save, cancel, lock ---------------------------------------------------------------------------------
+
+void Edytor::ZapiszPozycje() {
+    ZlozKontrahentow();
+    auto& e = buf<PodElem>();
+    if (zadanie == Insert) {
+        w.disable("?Cli_Zapisz");
+        if (host::CALLBACKBEFORESAVE(1, gid(), id) == 0) {
+            w.enable("?Cli_Zapisz");
+            return;
+        }
+        const PodElem wartosci = e;
+        const int rc = host::db::PUT<PodElem>();
+        if (rc != 0 && rc != host::ErrDuplicateKey) host::STANDARDWARNING(15, "PodElem");
+        host::CALLBACKAFTERSAVE(1, gid(), id, rc);
+        if (rc == 0) {
+            ++liczbaZapisow;
+            odpowiedz = host::response::Completed;
+            if (zamknijPoZapisie) return zamknij();
+            // Pinned: the next row is prepared at once.
+            if (!PrzygotujNowaPozycje()) {
+                odpowiedz = host::response::Completed;
+                return zamknij();
+            }
+            WczytajKontrahentow();
+            w.enable("?Cli_Zapisz");
+            w.select("?KNTG:Akronim");
+            return;
+        }
+        if (rc == host::ErrDuplicateKey) {
+            if (host::STANDARDWARNING(24, "POE:Primary") == 0) host::CALLBACKAFTERCANCEL(1, gid(), id);
+            w.enable("?Cli_Zapisz");
+            return;
+        }
+        // Another user's row: cancelling no longer removes it.
+        if (rc == host::ErrChangedByOther) zadanieWejsciowe = Change;
+        return poBledzieZapisu(rc == host::ErrChangedByOther, wartosci);
+    }
+    if (zadanie == Change) {
+        Byte wymus = 0, mozeOpuscic = 1;
+        host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), wymus, mozeOpuscic);
+        const bool zmieniony = !takieSame(e, kopia);
+        if ((ReadOnlyMode || (!zmieniony && mozeOpuscic)) && !wymus) {
+            if (zamknijPoZapisie) zamknij();
+            return;
+        }
+        w.disable("?Cli_Zapisz");
+        if (host::CALLBACKBEFORESAVE(2, gid(), id) == 0) {
+            w.enable("?Cli_Zapisz");
+            return;
+        }
+        const PodElem wartosci = e;
+        const Long rc = host::db::RIUPDATE_PODELEM();
+        host::CALLBACKAFTERSAVE(2, gid(), id, rc);
+        if (rc == 0) {
+            ++liczbaZapisow;
+            if (zamknijPoZapisie) {
+                odpowiedz = host::response::Completed;
+                return zamknij();
+            }
+            kopia = e;
+            if (!PobierzPonownie()) return zamknij();
+            w.enable("?Cli_Zapisz");
+            return;
+        }
+        if (rc == host::db::BladZmienionego) host::STANDARDWARNING(15, "PodElem");
+        return poBledzieZapisu(rc == host::db::BladZmienionego, wartosci);
+    }
+    if (zamknijPoZapisie) zamknij();
+}
+
+void Edytor::poBledzieZapisu(bool zmienionyPrzezInnego, const PodElem& wartosci) {
+    auto& e = buf<PodElem>();
+    if (zmienionyPrzezInnego) {
+        (void)host::db::REGET<PodElem>(pozycja);
+        if (!PobierzPonownie()) return zamknij();
+        kopia = e;
+        WczytajKontrahentow();
+    } else {
+        if (!PobierzPonownie()) return zamknij();
+        e = wartosci;
+    }
+    w.enable("?Cli_Zapisz");
+}
+
+bool Edytor::AnulujPozycje() {
+    if (odpowiedz == host::response::Completed || ReadOnlyMode) return true;
+    auto& e = buf<PodElem>();
+    const bool zmieniony = (zadanie == Insert || zadanie == Change) && !takieSame(e, kopia);
+    Byte wymus = 0, mozeOpuscic = 1;
+    host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), wymus, mozeOpuscic);
+    if (!mozeOpuscic && zadanie != Insert) {
+        host::STANDARDWARNING(102);
+        return false;
+    }
+    if (zmieniony || wymus) {
+        const Short o = host::STANDARDWARNING(33);
+        if (o == host::ButtonYes) {
+            w.post(EVENT::Accepted, "?Cli_Zapisz");
+            return false;
+        }
+        if (o != host::ButtonNo) return false;
+    }
+    if (host::CALLBACKBEFORECANCEL(zadanie, gid(), id) == 0) return false;
+    if (zadanieWejsciowe == Insert) {
+        // The row prepared for this insert goes.
+        for (;;) {
+            const Long rc = host::db::RIDELETE_PODELEM();
+            host::CALLBACKAFTERCANCEL(1, gid(), id, rc);
+            if (rc == 0) break;
+            const Short o = host::STANDARDWARNING(18);
+            if (o == host::ButtonYes) continue;
+            if (o == host::ButtonNo) {
+                ++liczbaZapisow;
+                break;
+            }
+            return false;
+        }
+    }
+    odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+    return true;
+}
+
+void Edytor::BlokujZapis() {
+    auto& e = buf<PodElem>();
+    if (ReadOnlyMode) {
+        w.disable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
+        w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+        if (!takieSame(e, kopia)) {
+            e = kopia;
+            WczytajKontrahentow();
+        }
+    } else {
+        w.enable("?Cli_Zapisz");
+        w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
+        w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        if (PobierzPonownie()) {
+            kopia = e;
+            WczytajKontrahentow();
+        }
+    }
+    odswiez();
+}
+
+}  // namespace
+}  // namespace vatue::cos
+
+void VATUEEDYCJAPOZ() {
+    vatue::cos::Edytor e;
+    e.run();
+}
+
+HOST_EXPORT(VATUEEDYCJAPOZ)

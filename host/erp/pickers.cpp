@@ -1,0 +1,91 @@
+#include "host/erp/pickers.h"
+
+#include <mutex>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/erp/picker.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+
+namespace host::erp {
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<PickerCall> calls;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+void zapamietaj(PickerCall c) {
+    std::lock_guard lock(state().m);
+    state().calls.push_back(std::move(c));
+}
+
+// Shows (number, text) rows and, under request 4, reads the chosen row into T's buffer.
+template <class T>
+Long wybierz(std::string_view tytul, const std::string& sql, std::vector<Value> parametry, const std::string& poczatek) {
+    const Long zadanie = GLOBALREQUEST();
+    std::vector<Long> numery;
+    std::vector<std::string> teksty;
+    db::Statement st(sql);
+    st.bindAll(parametry);
+    while (st.step()) {
+        numery.push_back(Long(valueInt(st.column(0))));
+        teksty.push_back(CLIP(valueText(st.column(1))));
+    }
+    Long odpowiedz = response::Cancelled;
+    const auto wybor = wybierzZListy(tytul, teksty, poczatek);
+    if (wybor && zadanie == request::Select) {
+        auto& b = db::buf<T>();
+        const T poprzedni = b;
+        b = T{};
+        b.GIDNumer = numery[*wybor];
+        if (db::GET<T>() == 0) odpowiedz = response::Completed;
+        else b = poprzedni;
+    }
+    GLOBALRESPONSE() = odpowiedz;
+    return odpowiedz;
+}
+
+void listaKontrahentow() {
+    const Long zadanie = GLOBALREQUEST();
+    const std::string poczatek = CLIP(db::buf<KntKarty>().Akronim);
+    const Long odp = wybierz<KntKarty>(
+        "Kontrahenci", "SELECT KNT_GIDNumer, KNT_Akronim FROM HYK.KntKarty WHERE KNT_Archiwalny = 0 ORDER BY KNT_Akronim",
+        {}, poczatek);
+    zapamietaj(PickerCall{ListaKontrahentowNazwa, zadanie, poczatek, odp});
+}
+
+void listaAdresow() {
+    const Long zadanie = GLOBALREQUEST();
+    const Long karta = db::buf<KntKarty>().GIDNumer;
+    const std::string poczatek = CLIP(db::buf<KntAdresy>().Akronim);
+    const Long odp = wybierz<KntAdresy>(
+        "Adresy kontrahenta",
+        "SELECT KNA_GIDNumer, KNA_Akronim FROM HYK.KntAdresy WHERE KNA_KntNumer = ? AND KNA_DataArc = 0 ORDER BY KNA_GIDNumer",
+        {std::int64_t{karta}}, poczatek);
+    zapamietaj(PickerCall{ListaAdresowNazwa, zadanie, poczatek, odp});
+}
+
+const bool registered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazwa, &listaKontrahentow, "", {}),
+                         registerExport<ListaKontrahentow>(ListaAdresowNazwa, &listaAdresow, "", {}), true);
+
+}  // namespace
+
+std::vector<PickerCall> pickerCalls() {
+    std::lock_guard lock(state().m);
+    return state().calls;
+}
+
+void resetPickers() {
+    std::lock_guard lock(state().m);
+    state().calls.clear();
+}
+
+}  // namespace host::erp

@@ -1,0 +1,33 @@
+#pragma once
+// The contractor and address pickers the position editors call by name.
+//
+//   _KNTLISTAGRUP   void()   the contractor cards (archived ones left out) through the driver's
+//       picker, opening at the acronym in the KntKarty buffer. Under the global request 4 (select)
+//       the chosen card goes into the KntKarty buffer with the response 1; cancelled: response 2,
+//       buffer unchanged.
+//   KNALISTA        void()   the addresses of the card in the KntKarty buffer (archived ones left
+//       out); under request 4 the chosen one goes into the KntAdresy buffer with the response 1.
+//
+// Several cards at once (request 103, the marked-row queues) are not offered.
+#include <string>
+#include <vector>
+
+#include "host/rt/types.h"
+
+namespace host::erp {
+
+inline constexpr const char* ListaKontrahentowNazwa = "_KNTLISTAGRUP";
+inline constexpr const char* ListaAdresowNazwa = "KNALISTA";
+using ListaKontrahentow = void();
+
+// Every call of either picker since the last reset: (name, request, opening text, response).
+struct PickerCall {
+    std::string picker;
+    Long request = 0;
+    std::string opening;
+    Long response = 0;
+};
+std::vector<PickerCall> pickerCalls();
+void resetPickers();
+
+}  // namespace host::erp

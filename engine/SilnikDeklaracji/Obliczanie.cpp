@@ -63,7 +63,7 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
                           indeksPola));
         if (!przebiegiOkresow(tryb, indeksPola, przeliczPoczatkowe, true)) return;
     }
-    if (MaZalaczniki == 1) przeliczZalaczniki(tryb);
+    if (MaZalaczniki == 1 && PrzeliczajZalaczniki) przeliczZalaczniki(tryb);
     if (tryb != TrybStart && tryb != TrybKoniec) wyszarzUkryjWszystkie();
     ZmienionoWartosc = 1;
     if (CzyJPK()) db::buf<PodNag>().DataObliczenia = TODAY();

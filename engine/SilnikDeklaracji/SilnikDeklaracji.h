@@ -209,6 +209,9 @@ public:
     void ObliczStart(Byte wyczyscNajpierw) { Oblicz(TrybStart, 0, 0, wyczyscNajpierw); }
     Byte WyszarzUkryj();
     void CzyscWartosci();
+    // 0 for an engine that only reads a stored declaration (the exporter's): its computation then
+    // leaves the attachments, which would otherwise be recomputed and stored.
+    Byte PrzeliczajZalaczniki = 1;
     // The result of the last Oblicz: 1 when it reached its end.
     Byte OstatnieObliczenieUdane() const { return ostatnieUdane_; }
 

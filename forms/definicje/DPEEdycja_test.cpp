@@ -213,6 +213,31 @@ TEST_F(DPEEdycjaTest, AnUnchangedSaveWritesNothingAndADuplicateIdIsRefused) {
     EXPECT_EQ(ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 3"), 3);
 }
 
+TEST_F(DPEEdycjaTest, TheDatabaseBacksTheIdCheckAndTheEditorSpeaksFirst) {
+    // The editor refuses the repeated id with its own message before the database sees it.
+    host::svc::clearShownMessages();
+    host::test::UiScript d;
+    d.in("DPEEdycja").type("?DPE:ID", "4").press("?Cli_Zapisz").close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(pole(host::request::Change, 3), host::response::Cancelled);
+    ASSERT_FALSE(host::svc::shownMessages().empty());
+    EXPECT_EQ(host::svc::shownMessages().front().number, 2861);
+    EXPECT_NE(host::svc::shownMessages().front().text.find("ID pola 4"), std::string::npos);
+    for (const auto& m : host::svc::shownMessages()) EXPECT_EQ(m.text.find("UNIQUE"), std::string::npos) << m.text;
+    // A write that bypasses the editor is refused by the index; id 0 (no value) may repeat, and
+    // another definition may use the id.
+    struct Case {
+        Long dpn, id, lp;
+        bool przyjety;
+    };
+    const Case cases[] = {{DemoVat, 4, 900, false}, {DemoVat, 0, 901, true}, {DemoVat, 0, 902, true}, {2, 4, 903, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(host::db::EXECSQL("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp) VALUES (" + std::to_string(c.dpn) +
+                                    ", " + std::to_string(c.id) + ", " + std::to_string(c.lp) + ")") == 0,
+                  c.przyjety)
+            << c.dpn << "/" << c.id;
+}
+
 TEST_F(DPEEdycjaTest, AParentListIsNotDeletedAndADeleteTakesTheColumns) {
     host::db::EXECSQL("INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_ParentDPELp, "
                       "DPK_ParentDPKId) VALUES (1, 2, 1, 9, 2)");

@@ -17,7 +17,7 @@ protected:
             host::db::EXECSQL("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_Lp, DPE_ID) VALUES (1, " + std::to_string(lp) +
                               ", " + std::to_string(lp / 10) + ")");
             host::db::EXECSQL("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_Lp, DPE_ID) VALUES (2, " + std::to_string(lp) +
-                              ", 9)");
+                              ", " + std::to_string(lp / 10 + 7) + ")");
         }
     }
     static long idAt(long dpn, long lp) {

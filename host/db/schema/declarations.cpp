@@ -223,7 +223,8 @@ HOST_TABLE(DefPodNag)
 
 const host::db::TableDef<DefPodElem>& DefPodElem::table() {
     using host::fld;
-    static const host::db::TableDef<DefPodElem> t{
+    static const host::db::TableDef<DefPodElem> t = [] {
+        host::db::TableDef<DefPodElem> d{
         "DefPodElem", "DPE",
         {
             fld("DPNID", &DefPodElem::DPNID), fld("ID", &DefPodElem::ID), fld("Lp", &DefPodElem::Lp),
@@ -261,7 +262,12 @@ const host::db::TableDef<DefPodElem>& DefPodElem::table() {
             {"Primary", {"DPNID", "Lp"}, true}, {"KeyID", {"DPNID", "ID"}}, {"KeyXML", {"DPNID", "XMLLp", "Lp"}},
             {"KeyKolejnosc", {"DPNID", "Kolor", "Lp"}}
         }
-    };
+        };
+        // A field id names one field of its definition (stored values are keyed by it); 0 marks
+        // fields without a value (separators, XML tags).
+        d.extraDdl.push_back(R"sql(CREATE UNIQUE INDEX IF NOT EXISTS HYK."DPE_IDUnikalne" ON "DefPodElem" ("DPE_DPNID", "DPE_ID") WHERE "DPE_ID" <> 0)sql");
+        return d;
+    }();
     return t;
 }
 HOST_TABLE(DefPodElem)

@@ -24,6 +24,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/svc/system_log.h"
 #include "host/ui/driver.h"
 #include "host/ui/menu.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
@@ -428,7 +429,9 @@ private:
             eksportJPK(n);
         } else if (std::string_view(przycisk) == "?ButtonExportToXML") {
             if (n.TypPodatku == 301 && n.Wersja < 24)
-                wywolaj("EKSPORTXMLCIT", "eksport XML CIT", static_cast<void (*)(Long, Byte)>(nullptr), n.GIDNumer, Byte(0));
+                wywolaj("EKSPORTXMLCIT", "eksport XML CIT",
+                        static_cast<std::string (*)(Long, Byte, Long*, host::SystemLogClass*)>(nullptr), n.GIDNumer,
+                        Byte(0), static_cast<Long*>(nullptr), static_cast<host::SystemLogClass*>(nullptr));
             else
                 wywolaj("PONGeneracjaXML", "eksport XML deklaracji", static_cast<void (*)(Long, Byte, Byte)>(nullptr),
                         n.GIDNumer, Byte(1), Byte(0));

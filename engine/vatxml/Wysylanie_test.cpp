@@ -198,7 +198,7 @@ TEST_F(Wysylanie, GeneratorAndBufferPerDeclaration) {
         EXPECT_EQ(g.rozmiarXml, p.rozmiar) << p.typPodatku << "/" << p.wersja;
         EXPECT_EQ(g.rezerwa, p.rezerwa) << p.typPodatku << "/" << p.wersja;
     }
-    // The CIT export not registered yet: message 8090, nothing generated.
+    // The CIT export of a return without values: its log, no text, nothing to send, no 8090.
     PodNag n = deklaracja(7691, 301, 2026, 0, 23);
     UiScript s;
     s.in("Wysyłanie e-deklaracji").press("?GenerujXML").check([](ui::Window& w) {
@@ -206,8 +206,7 @@ TEST_F(Wysylanie, GeneratorAndBufferPerDeclaration) {
         EXPECT_FALSE(w.enabled("?Wyslij"));
     });
     Wysylanie_eDeklaracji(n.GIDNumer);
-    ASSERT_FALSE(komunikaty().empty());
-    EXPECT_EQ(svc::shownMessages().front().number, 8090);
+    for (const auto& m : svc::shownMessages()) EXPECT_NE(m.number, 8090);
 }
 
 TEST_F(Wysylanie, SendingSwitchFollowsTheText) {

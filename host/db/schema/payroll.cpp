@@ -74,6 +74,59 @@ const host::db::TableDef<DTSZmienne>& DTSZmienne::table() {
 }
 HOST_TABLE(DTSZmienne)
 
+const host::db::TableDef<PodSElem>& PodSElem::table() {
+    using host::fld;
+    using T = PodSElem;
+    static const host::db::TableDef<T> t{
+        "PodSElem", "POS",
+        {
+            fld("GIDNumer", &T::GIDNumer), fld("GIDLp", &T::GIDLp), fld("TypSkladnika", &T::TypSkladnika),
+            fld("Pozycja", &T::Pozycja), fld("Opis", &T::Opis, 255), fld("KwotaL", &T::KwotaL, 11, 2)
+        },
+        {
+            {"Primary", {"GIDNumer", "GIDLp", "TypSkladnika"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(PodSElem)
+
+const host::db::TableDef<PodZestawy>& PodZestawy::table() {
+    using host::fld;
+    using T = PodZestawy;
+    static const host::db::TableDef<T> t{
+        "PodZestawy", "POZ",
+        {
+            fld("ID", &T::ID), fld("Nazwa", &T::Nazwa, 50), fld("Data", &T::Data)
+        },
+        {
+            {"Primary", {"ID"}, true}
+        },
+        "ID"
+    };
+    return t;
+}
+HOST_TABLE(PodZestawy)
+
+const host::db::TableDef<OsoKarty>& OsoKarty::table() {
+    using host::fld;
+    using T = OsoKarty;
+    static const host::db::TableDef<T> t{
+        "OsoKarty", "OSO",
+        {
+            fld("ID", &T::ID), fld("Imie1", &T::Imie1, 30), fld("Nazwisko", &T::Nazwisko, 100),
+            fld("Pesel", &T::Pesel, 11), fld("NIP", &T::NIP, 13), fld("DokNumer", &T::DokNumer, 20),
+            fld("DokTozsamosci", &T::DokTozsamosci)
+        },
+        {
+            {"Primary", {"ID"}, true}
+        },
+        "ID"
+    };
+    return t;
+}
+HOST_TABLE(OsoKarty)
+
 const host::db::TableDef<HistoriaOperacji>& HistoriaOperacji::table() {
     using host::fld;
     using T = HistoriaOperacji;

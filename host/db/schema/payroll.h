@@ -36,6 +36,25 @@ struct DTSZmienne {
     static const host::db::TableDef<DTSZmienne>& table();
 };
 
+// One component of a ZUS declaration (PodNag of type 6401): its value on a line of the declaration.
+struct PodSElem {
+    Long GIDNumer = 0; Short GIDLp = 0; Short TypSkladnika = 0; Long Pozycja = 0; std::string Opis; Decimal KwotaL;
+    static const host::db::TableDef<PodSElem>& table();
+};
+
+// A set of ZUS declarations exported together (PON_POZId).
+struct PodZestawy {
+    Long ID = 0; std::string Nazwa; Long Data = 0;
+    static const host::db::TableDef<PodZestawy>& table();
+};
+
+// A person's card of the payroll side, as the ZUS attachments name the insured.
+struct OsoKarty {
+    Long ID = 0; std::string Imie1; std::string Nazwisko; std::string Pesel; std::string NIP; std::string DokNumer;
+    Byte DokTozsamosci = 0;
+    static const host::db::TableDef<OsoKarty>& table();
+};
+
 // The host's history of operations on objects: 11 added, 12 changed, 13 deleted.
 struct HistoriaOperacji {
     Long ID = 0; Short ObiTyp = 0; Long ObiFirma = 0; Long ObiNumer = 0; Short ObiLp = 0; Short Kod = 0;

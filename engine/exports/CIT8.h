@@ -1,0 +1,54 @@
+#pragma once
+// The CIT-8 (23) return with its CIT-8/O (10) attachment, built on the export frame of the official
+// declaration files (engine/vatxml/Eksport.h): the frame gives the modes, the capacity protocol, the
+// folder, the dialog, the log and the ending; this file adds the values and the document.
+//
+//   EKSPORTXMLCIT  std::string(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, SystemLogClass*)
+//     Tryb 0: the file the user confirms ("OK"); other: the XML text ("Brak pamieci" with the needed
+//     length in *RozmiarBufora when it does not fit). "" when the export failed or was cancelled.
+#include <string>
+#include <vector>
+
+#include "engine/vatxml/Eksport.h"
+
+std::string EKSPORTXMLCIT(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, host::SystemLogClass* SystemLog);
+
+namespace cit8 {
+
+inline constexpr Short TypPodatkuCIT = 301;
+inline constexpr Short WersjaCIT8 = 23;
+// The form's namespace (version 23); the attachment's lives under the domain schemas.
+inline constexpr const char* NamespaceCIT8 = "http://crd.gov.pl/wzor/2016/01/15/3111/";
+
+// One value row of an attachment declaration of the return.
+struct PozycjaZalacznika {
+    Long GIDNumer = 0;
+    Short TypPodatku = 0;
+    Short GIDLp = 0;
+    Long Pozycja = 0;
+    Decimal KwotaL, KwotaM;
+    std::string Nazwa, Opis;
+};
+
+// What the return's document needs besides the frame's context.
+struct StanCIT {
+    vatxml::KontekstEksportu& k;
+    std::string KodKraju;
+    // Sorted by item, then by attachment declaration: the lowest declaration's row of an item wins.
+    std::vector<PozycjaZalacznika> qPozycjeZalacznikow;
+    const PozycjaZalacznika* wiersz(Short lp) const;
+};
+
+// Reads the return's values into k (texts, amounts, office code) and the attachment rows; a failed
+// read writes its error line and sets the flag.
+void WczytajWartosciCIT(StanCIT& s);
+// The whole document (saved through the frame in Tryb 0).
+void UtworzDokumentCIT8(StanCIT& s);
+void DodajZalacznikCIT8O(StanCIT& s);
+
+// The value forms of the document: a plain amount (1234.5, 300, -7, 0.5) and an ISO date of a day
+// number ("" for 0 or less).
+std::string kwota(const Decimal& d);
+std::string data(const Decimal& dzien);
+
+}  // namespace cit8

@@ -124,4 +124,21 @@ TEST_F(JPKWysylkaTest, ExistingFiles) {
     EXPECT_TRUE(fs::is_directory(dir / "TEMP_dobry"));
 }
 
+// Storing fails after the gateway took the file: everything rolls back, the reference number is
+// shown (and the success message still is).
+TEST_F(JPKWysylkaTest, AFailedStoreKeepsTheReferenceNumber) {
+    host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDLp = 831 "
+                      "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END");
+    {
+        host::test::UiScript s;
+        s.in("").press("?Wyslij:Button");
+        JPKWysylkaMF(dir.string());
+    }
+    EXPECT_TRUE(pokazano(30415, "Nie zapisano wyniku wysyłki. Numer referencyjny: REF-1")) << wszystkieKomunikaty();
+    EXPECT_TRUE(pokazano(30414, "Numer referencyjny: REF-1"));
+    EXPECT_EQ(opis(801), "");
+    EXPECT_EQ(url(), "");
+    EXPECT_EQ(bramka->received().size(), 1u);
+}
+
 }  // namespace

@@ -89,7 +89,7 @@ std::string EDeklaracjeComponent::InvokeMethod(Long dispId, const std::vector<Va
     case PobierzUPO: return pobierzUPO(text(args, 0), text(args, 1));
     case CheckStatus: return checkStatus(flag(args, 0), text(args, 2));
     case SendToWebService: return sendToWebService(text(args, 0), text(args, 1));
-    case UploadFiles: return "ERROR: nieobsługiwane";
+    case UploadFiles: return uploadFiles(flag(args, 0), text(args, 1), text(args, 2), flag(args, 3));
     case XMLValidate: return xmlValidate(text(args, 0));
     default: return Unsupported;
     }

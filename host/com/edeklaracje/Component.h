@@ -18,8 +18,9 @@
 //   7 XMLValidate(path)                "" when valid, else "status|text" entries joined by "#@#"
 //                                       (schema folder: setting KatalogSchematow, default the
 //                                       project's xsd/; see XmlValidate.cpp)
-//   2 GetCert, 3 SendToWebService (four texts) "Error: nieobsługiwane";
-//   5 UploadFiles "ERROR: nieobsługiwane".
+//   5 UploadFiles(test, work folder, file, on demand, "")  the JPK gateway's reference number, or
+//                                       "ERROR: step: why" (see JpkUpload.cpp)
+//   2 GetCert, 3 SendToWebService (four texts) "Error: nieobsługiwane".
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     std::string pobierzUPO(const std::string& refId, const std::string& path);
     std::string checkStatus(bool testGateway, const std::string& refId);
     std::string xmlValidate(const std::string& path);
+    std::string uploadFiles(bool testGateway, const std::string& workFolder, const std::string& filePath,
+                            bool onDemand);
 };
 
 // Writes the text to `path` through a temporary file in the same folder and a rename, so a

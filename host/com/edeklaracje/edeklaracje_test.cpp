@@ -189,7 +189,7 @@ TEST_F(EDeklaracje, EveryFailureAnswersErrorText) {
     EXPECT_EQ(call(edekl::GetCert, {std::string()}), "Error: nieobsługiwane");
     EXPECT_EQ(call(edekl::XMLValidate, {std::string("a.xml")}), "1|Nie można odczytać pliku a.xml");
     EXPECT_EQ(call(edekl::UploadFiles, {false, std::string(), std::string(), false, std::string()}),
-              "ERROR: nieobsługiwane");
+              "ERROR: brak adresu bramki JPK");
 }
 
 TEST_F(EDeklaracje, SendsFetchesTheReceiptAndWritesItBesideTheDeclaration) {

@@ -139,6 +139,52 @@ void PopupZalacznikow::PopupWykonaj(Long) {
     else f_.EdytujZalacznik(std::atol(SSELECTEDITEM.c_str()));
 }
 
+// Each item is shown disabled while the control it stands for is.
+std::string ListaZalacznikow::PopupTworz() {
+    auto& w = f_.w;
+    std::string menu;
+    wartosci_.clear();
+    auto pozycja = [&](const char* tekst, std::string wartosc, bool nieaktywna) {
+        if (!menu.empty()) menu += "|";
+        menu += (nieaktywna ? "~" : "") + f_.tlumacz(tekst);
+        wartosci_.push_back(std::move(wartosc));
+    };
+    auto przycisk = [&](const char* tekst, Long kontrolka) {
+        pozycja(tekst, std::to_string(kontrolka), !kontrolka || !w.enabled(kontrolka));
+    };
+    const bool dodaj = !w.enabled("?InsertImage");
+    const auto* r = biezacy();
+    pozycja("Pobierz", "Skanuj", dodaj);
+    pozycja("Dodaj załącznik", "insert 1", dodaj);
+    pozycja("Wybierz z listy", "insert 103", dodaj);
+    pozycja(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny", "insert 100", dodaj || kolejka.empty());
+    menu += "|-";
+    przycisk("Do góry", f_.strzalkaGora);
+    przycisk("Na dół", f_.strzalkaDol);
+    menu += "|-";
+    przycisk("Edytuj pozycję", w.id("?ChangeImage"));
+    przycisk("Usuń pozycję", w.id("?DeleteImage"));
+    menu += "|-";
+    przycisk("Import danych", w.id("?ImportImage"));
+    przycisk("Eksport danych", w.id("?ExportImage"));
+    przycisk("Uruchom podgląd", w.id("?RunImage"));
+    return menu;
+}
+
+// "insert N" adds as the "Dodaj" popup does in mode N; any other item presses its control.
+void ListaZalacznikow::PopupWykonaj(Long item) {
+    if (item < 1 || size_t(item) > wartosci_.size()) return;
+    const std::string& wartosc = wartosci_[size_t(item) - 1];
+    if (wartosc.starts_with("insert ")) {
+        if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
+        f_.EdytujZalacznik(std::atol(wartosc.c_str() + 7));
+    } else if (wartosc == "Skanuj") {
+        f_.SkanujZalacznik();
+    } else {
+        f_.w.post(host::EVENT::Accepted, std::atol(wartosc.c_str()));
+    }
+}
+
 // ---- the split bar ---------------------------------------------------------------------------------
 
 void PodzialOkna::GetMinMax() {

@@ -1,6 +1,7 @@
 // The control dispatch of the G20 window as data: control, events, whether the accept-all pass skips
 // it, handler. Later versions patch this table (window_data.h); the handlers are the shell's routines.
 #include <string>
+#include <utility>
 
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -13,6 +14,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
+#include "host/ui/menu.h"
 
 namespace vat7 {
 namespace {
@@ -51,6 +53,8 @@ Wynik zaokraglij(Vat7Form& f) {
 }
 
 Wynik drukuj(Vat7Form& f) {
+    // The print button saved the draft (or failed to) a moment ago: one save per print.
+    if (std::exchange(f.chrom.wydruk.zapisanoPrzedWydrukiem, false)) return Wynik::Dalej;
     if (f.d.sStatus == f.tlumacz(StatusBufor)) return k(f, f.d.ZapiszFormularz());
     return Wynik::Dalej;
 }
@@ -223,6 +227,18 @@ Wynik klawiszPredekretow(Vat7Form& f) {
         akcja("?Change");
     } else if (k == Ctrl + C) {
         // There is no clipboard here to put the list's "?" on.
+    } else if (k == Shift + F10) {
+        f.chrom.menu.Pokaz();
+    } else if (k == MouseRight) {
+        const auto* c = f.w.find("?List");
+        if (c && c->mouseRow >= 1 && f.listaPredekretow.maWiersze()) {
+            f.chrom.menu.Pokaz();
+        } else {
+            auto& uklad = f.chrom.listy.formaty[3];
+            if (const Long n = host::POPUP(uklad.VTCreateHeaderPopup()); n > 0) (void)uklad.VTExecuteHeaderPopup(n);
+        }
+    } else if (const Long pozycja = MenuPredekretow::pozycjaKlawisza(k)) {
+        f.chrom.menu.WykonajPozycje(pozycja);
     } else {
         f.w.post(EVENT::NewSelection, "?List");
     }
@@ -461,10 +477,24 @@ Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
 }
 }  // namespace obsluga
 
+// The ribbon tab's buttons, each mirroring a tool-bar control.
+const RibbonItem Wstega[] = {
+    {"?PrintButton", "Drukuj", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
+    {"?MailButton", "Wyślij", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
+    {"?GraphButton", "Rysuj wykres", "~R_Wykres.ico", "POPCLS6", 4, 0, 6},
+    {"?SqlButton", "Wykonanie raportu", "~R_Wykonaj.ico", "8"},
+    {"?Cli_GetPrev", "Poprzednia pozycja z listy", "~VCRrewind20.ico", "9"},
+    {"?Cli_GetNext", "Następna pozycja z listy", "~VCRfastforward20.ico", "10"},
+    {"?DekretWynikowy", "", "~R_Dekretuj.ico", "11"},
+    {"?VatButton", "Korekty w rejestrze VAT", "~R_VAT.ico", "13"},
+    {"?HelpButton", "Pomoc", "~R_Pomoc.ico", "12"},
+};
+
 const WindowData G20Window{
     .controls = layoutG20,
     .dispatch = Dyspozycja,
     .listFormats = Formaty,
+    .ribbon = Wstega,
     .icon = "KARTA20.ICO",
 };
 

@@ -27,12 +27,6 @@ using UruchomSig = Long(Long, Long);
 using ZebraSig = void(host::Queue<T_BIN_QDaneBinarne>&);
 using UrlSig = Long(Long, Long, std::string);
 
-// The list's columns: name, address, then the nine availability flags under one group header.
-constexpr const char* FormatZalacznikow =
-    "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
-    "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
-    "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
-    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność~C(2)";
 constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;
 constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLEP", "SERWIS", "PORTAL", "OBIEG", "ARCHIWUM"};
 
@@ -55,7 +49,7 @@ void ListaZalacznikow::RefreshWindow(Long force) {
 void ListaZalacznikow::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?ImageBrowseQueue"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, FormatZalacznikow);
+    w.setFormat(LISTCONTROL, listFormatOf(*f_.v.window, "?ImageBrowseQueue"));
     Long kolumna = 0;
     ZarejestrujKolumne(++kolumna, "NAZWA");
     ZarejestrujKolumne(++kolumna, "URL");

@@ -4,6 +4,7 @@
 
 #include "forms/vat7/window/form_test.h"
 #include "host/erp/marked_rows.h"
+#include "host/rt/picture.h"
 #include "host/rt/threads.h"
 #include "host/svc/system_log.h"
 
@@ -208,6 +209,41 @@ TEST_F(VatZdTabTest, CorrectionDocumentsAlreadyThereAreNamedBySide) {
         });
         EXPECT_EQ(form.run(), 0);
     }
+}
+
+// The positions' calendar button puts the chosen day into the date the side hands to the
+// generation (a cancelled calendar keeps it); a generation the service refuses is told once, with
+// the service's answer.
+TEST_F(VatZdTabTest, CalendarDatesReachTheGenerationAndItsFailureIsTold) {
+    const Long id = zZalacznikiem();
+    std::vector<Long> daty;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long data, std::optional<Gid>, Byte, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            daty.push_back(data);
+            return 7;
+        });
+    host::svc::clearShownMessages();
+    const Long dzien = host::dayNumber(2021, 5, 10);
+    auto pokazana = [](const Window& w, const char* pole, Long d) {
+        EXPECT_EQ(w.text(pole), host::FORMAT(d, w.find(pole)->picture)) << pole;
+    };
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab");
+        s.press("?btnWZDNaDzien").calendar("2021-05-10").check([&](Window& w) { pokazana(w, "?dZDNaDzien", dzien); });
+        s.press("?btnWZDNaDzien").calendar("").check([&](Window& w) { pokazana(w, "?dZDNaDzien", dzien); });  // cancelled
+        s.press("?btnPrzelczVATZD").check([&](Window&) {
+            EXPECT_EQ(daty, (std::vector<Long>{dzien}));
+            int bledy = 0;
+            for (auto& m : host::svc::shownMessages())
+                if (m.number == 2862) {
+                    ++bledy;
+                    EXPECT_NE(m.text.find("Generacja pozycji VAT-ZD: 7"), std::string::npos) << m.text;
+                }
+            EXPECT_EQ(bledy, 1);
+        });
+        s.press("?Cli_Zapisz");
+    });
 }
 
 }  // namespace

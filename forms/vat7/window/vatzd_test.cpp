@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "forms/vat7/window/form_test.h"
+#include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/picture.h"
 #include "host/rt/threads.h"
@@ -243,6 +244,24 @@ TEST_F(VatZdTabTest, CalendarDatesReachTheGenerationAndItsFailureIsTold) {
             EXPECT_EQ(bledy, 1);
         });
         s.press("?Cli_Zapisz");
+    });
+}
+
+// The document preview of a position opens its source document in its own window for view; the
+// declaration stays current.
+TEST_F(VatZdTabTest, DocumentPreviewOpensThePositionsDocumentForView) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{23, 1, "100.00", "23.00"}});
+    host::db::execParams("UPDATE HYK.PodElemDok SET PED_TRPTyp = 2033, PED_TRPLp = 1 WHERE PED_PONNumer = ?", {std::int64_t{zd}});
+    host::erp::resetEditors();
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").select("?bqWierzyciel", 1).press("?btnWZDPodgladDok").check([&](Window&) {
+            const auto dokument = host::erp::editorCalls("FORMATKADOKUMENTU");
+            ASSERT_EQ(dokument.size(), 1u);
+            EXPECT_EQ(dokument[0].request, host::request::View);
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        });
+        s.close();
     });
 }
 

@@ -247,12 +247,12 @@ TEST_F(VatZdTabTest, CalendarDatesReachTheGenerationAndItsFailureIsTold) {
     });
 }
 
-// The document preview of a position opens its source document in its own window for view; the
-// declaration stays current.
-TEST_F(VatZdTabTest, DocumentPreviewOpensThePositionsDocumentForView) {
+// The previews of the selected position: its document in its own window for view (the declaration
+// stays current), its payment in the payment editor for view (a missing payment is told with 1010).
+TEST_F(VatZdTabTest, PreviewsOpenThePositionsDocumentAndPaymentForView) {
     const Long id = zZalacznikiem();
     pozycja(1, 0, {{23, 1, "100.00", "23.00"}});
-    host::db::execParams("UPDATE HYK.PodElemDok SET PED_TRPTyp = 2033, PED_TRPLp = 1 WHERE PED_PONNumer = ?", {std::int64_t{zd}});
+    host::db::execParams("UPDATE HYK.PodElemDok SET PED_TRPTyp = 2033, PED_TRPNumer = 987654, PED_TRPLp = 1 WHERE PED_PONNumer = ?", {std::int64_t{zd}});
     host::erp::resetEditors();
     otworz(id, [&](host::test::UiScript& s) {
         s.press("?VatZDTab").select("?bqWierzyciel", 1).press("?btnWZDPodgladDok").check([&](Window&) {
@@ -260,6 +260,21 @@ TEST_F(VatZdTabTest, DocumentPreviewOpensThePositionsDocumentForView) {
             ASSERT_EQ(dokument.size(), 1u);
             EXPECT_EQ(dokument[0].request, host::request::View);
             EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            host::svc::clearShownMessages();
+        });
+        // The payment preview: a missing payment is told with 1010 and opens nothing.
+        s.press("?btnWZDPodgladPlat").check([&](Window&) {
+            ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 1010);
+            EXPECT_TRUE(host::erp::editorCalls("TRPEDYCJA").empty());
+            host::db::execParams("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota) "
+                                 "VALUES (2033, ?, 987654, 1, 2, 123)",
+                                 {std::int64_t{host::Grupa_konfiguracji().Firma}});
+        });
+        s.press("?btnWZDPodgladPlat").check([&](Window&) {
+            const auto platnosc = host::erp::editorCalls("TRPEDYCJA");
+            ASSERT_EQ(platnosc.size(), 1u);
+            EXPECT_EQ(platnosc[0].request, host::request::View);
         });
         s.close();
     });

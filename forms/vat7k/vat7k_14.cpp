@@ -136,10 +136,19 @@ constexpr DispatchPatch Dyspozycja[] = {
     {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_152", Akceptacja, true, obsluga::przeliczIDostepnosc}},
     {DOp::Drop, {"?VAT7:Liczba_195", Akceptacja}},
+    // The payments list has no rule of its own: no availability on a new selection, no key.
+    {DOp::Drop, {"?BrowseQueue", NowyWybor}},
+    {DOp::Drop, {"?BrowseQueue", zdarzenie::Klawisz}},
+};
+
+// The ribbon names the print and mail buttons as the tool bar's tips do.
+constexpr RibbonItem Wstega[] = {
+    {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
+    {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
 };
 
 const WindowData K14Window{
-    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty};
+    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty, .ribbon = Wstega};
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "engine/vatlist/VatLista.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/window_manager.h"
 
 #include <algorithm>
 #include <map>
@@ -45,6 +47,13 @@ protected:
         ASSERT_EQ(host::db::GET<PodNag>(), 0);
     }
     Short uruchom7k() { return host::bind<Short(Short&, Short&)>("VAT_7K_14")(rok, miesiac); }
+    // An accepted quarterly (or monthly) declaration into the buffer, to be opened for change.
+    void zaakceptowanaDoZmiany(Long id, bool kwartalna) {
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        if (kwartalna) wBuforze(id);
+        else czytaj(id);
+        host::GLOBALREQUEST() = 2;
+    }
     static Long ostatnia() { return Long(ile("SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7696")); }
 };
 
@@ -220,7 +229,7 @@ TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
                          n("?VAT7:Liczba_151", Akceptacja), n("?VAT7:Liczba_140", Akceptacja),
                          n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_151", NowyWybor),
                          n("?VAT7:Liczba_140", NowyWybor), n("?VAT7:Liczba_152", Akceptacja),
-                         n("?VAT7:Liczba_195", Akceptacja)}));
+                         n("?VAT7:Liczba_195", Akceptacja), n("?BrowseQueue", NowyWybor), n("?BrowseQueue", Klawisz)}));
     EXPECT_FALSE(k.count(n("?VAT7:Liczba_195", Akceptacja)));
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_97", Akceptacja)).skipInPass);
     EXPECT_FALSE(k.at(n("?VAT7:Liczba_153", Akceptacja)).skipInPass);
@@ -318,11 +327,7 @@ TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
     }
     // Neither accepted declaration has a journal: the switch opens the quarterly posting controls only.
     for (const bool kwartalna : {true, false}) {
-        const Long ta = kwartalna ? id : zapisana(2021, 3);
-        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(ta));
-        if (kwartalna) wBuforze(ta);
-        else czytaj(ta);
-        host::GLOBALREQUEST() = 2;
+        zaakceptowanaDoZmiany(kwartalna ? id : zapisana(2021, 3), kwartalna);
         host::test::UiScript s;
         s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
             .select("?CurrentTab", 6)
@@ -340,6 +345,70 @@ TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
         EXPECT_EQ(s.pending(), 0u);
         host::svc::scriptedAnswers().clear();
     }
+}
+
+// Under the save lock the quarterly posting step still opens the posting controls (posting a locked,
+// accepted declaration is its normal use); the monthly one keeps them closed.
+TEST_F(Vat7K14Okno, PostingStepUnderTheSaveLock) {
+    for (const bool kwartalna : {true, false}) {
+        zaakceptowanaDoZmiany(kwartalna ? kwartal(2021, 1) : zapisana(2021, 3), kwartalna);
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
+            .press("?ReadOnlyMode")
+            .select("?CurrentTab", 6)
+            .check([&](Window& w) {
+                SCOPED_TRACE(kwartalna ? "VAT-7K" : "VAT-7");
+                EXPECT_FALSE(w.enabled("?Cli_Zapisz"));  // the lock is on
+                for (auto c : {"?KsiegujButton", "?Insert"}) EXPECT_EQ(w.enabled(c), kwartalna) << c;
+            })
+            .close();
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// What the quarterly form hands to its print and its ribbon, and its settlements popup: the annex
+// variable "VatZDGIDNumer" with flag 1, the quarter as "PONMiesiac"; "Wydruk" and "Wysłanie wydruku
+// pocztą" on the ribbon; "KOMPCZ" listed also without partial settlements and then disabled.
+TEST_F(Vat7K14Okno, PrintRibbonAndSettlementsPopupOfTheQuarter) {
+    const Long id = kwartal(2021, 2);
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    host::OVTRIBBONMGR().reset();
+    host::G_DONTUSERIBBON = 0;
+    wBuforze(id);
+    {
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        vat7::Vat7Form f{vat7k::v14, rok, miesiac};
+        s.in("VAT_7K_14").check([&](Window&) {
+            auto zakladki = host::OVTRIBBONMGR().tabs();
+            ASSERT_EQ(zakladki.size(), 1u);
+            std::vector<std::string> napisy;
+            for (auto& p : zakladki[0].groups[0].items) napisy.push_back(p.caption);
+            EXPECT_EQ(napisy, (std::vector<std::string>{"Wydruk", "Wysłanie wydruku pocztą", "Rysuj wykres", "Wykonanie raportu",
+                                                         "Poprzednia pozycja z listy", "Następna pozycja z listy", "",
+                                                         "Korekty w rejestrze VAT", "Pomoc"}));
+            f.chrom.wydruk.Drukuj(0);
+            std::map<std::string, std::string> zmienne;
+            for (auto& z : f.chrom.wydruk.POPRINTMANAGER->variables) zmienne[z.name] = z.value + "/" + std::to_string(z.flag);
+            EXPECT_EQ(zmienne.count("VATZDGIDNumer"), 0u);
+            EXPECT_EQ(zmienne["VatZDGIDNumer"], std::to_string(f.d.VATZD.GIDNUMER) + "/1");
+            EXPECT_EQ(zmienne["PONMiesiac"], "2/1");
+            for (const Byte czesciowe : {1, 0}) {
+                host::Grupa_konfiguracji().RozliczeniaCzesciowe = czesciowe;
+                const auto menu = f.popupRozliczen.BuildMenu();
+                const auto* kompcz = menu.byName("KOMPCZ");
+                ASSERT_TRUE(kompcz) << int(czesciowe);
+                EXPECT_EQ(kompcz->enabled, czesciowe != 0);
+                EXPECT_FALSE(menu.byName("ROZ")->enabled);  // no payment lines
+            }
+        });
+        s.close();
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::Grupa_konfiguracji().RozliczeniaCzesciowe = 1;
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
 }  // namespace

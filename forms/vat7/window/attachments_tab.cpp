@@ -27,12 +27,6 @@ using UruchomSig = Long(Long, Long);
 using ZebraSig = void(host::Queue<T_BIN_QDaneBinarne>&);
 using UrlSig = Long(Long, Long, std::string);
 
-// The list's columns: name, address, then the nine availability flags under one group header.
-constexpr const char* FormatZalacznikow =
-    "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
-    "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
-    "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
-    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność~C(2)";
 constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;
 constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLEP", "SERWIS", "PORTAL", "OBIEG", "ARCHIWUM"};
 
@@ -55,7 +49,7 @@ void ListaZalacznikow::RefreshWindow(Long force) {
 void ListaZalacznikow::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?ImageBrowseQueue"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, FormatZalacznikow);
+    w.setFormat(LISTCONTROL, listFormatOf(*f_.v.window, "?ImageBrowseQueue"));
     Long kolumna = 0;
     ZarejestrujKolumne(++kolumna, "NAZWA");
     ZarejestrujKolumne(++kolumna, "URL");
@@ -137,6 +131,52 @@ void PopupZalacznikow::PopupWykonaj(Long) {
     if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
     if (SSELECTEDITEM == "Skanuj") f_.SkanujZalacznik();
     else f_.EdytujZalacznik(std::atol(SSELECTEDITEM.c_str()));
+}
+
+// Each item is shown disabled while the control it stands for is.
+std::string ListaZalacznikow::PopupTworz() {
+    auto& w = f_.w;
+    std::string menu;
+    wartosci_.clear();
+    auto pozycja = [&](const char* tekst, std::string wartosc, bool nieaktywna) {
+        if (!menu.empty()) menu += "|";
+        menu += (nieaktywna ? "~" : "") + f_.tlumacz(tekst);
+        wartosci_.push_back(std::move(wartosc));
+    };
+    auto przycisk = [&](const char* tekst, Long kontrolka) {
+        pozycja(tekst, std::to_string(kontrolka), !kontrolka || !w.enabled(kontrolka));
+    };
+    const bool dodaj = !w.enabled("?InsertImage");
+    const auto* r = biezacy();
+    pozycja("Pobierz", "Skanuj", dodaj);
+    pozycja("Dodaj załącznik", "insert 1", dodaj);
+    pozycja("Wybierz z listy", "insert 103", dodaj);
+    pozycja(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny", "insert 100", dodaj || kolejka.empty());
+    menu += "|-";
+    przycisk("Do góry", f_.strzalkaGora);
+    przycisk("Na dół", f_.strzalkaDol);
+    menu += "|-";
+    przycisk("Edytuj pozycję", w.id("?ChangeImage"));
+    przycisk("Usuń pozycję", w.id("?DeleteImage"));
+    menu += "|-";
+    przycisk("Import danych", w.id("?ImportImage"));
+    przycisk("Eksport danych", w.id("?ExportImage"));
+    przycisk("Uruchom podgląd", w.id("?RunImage"));
+    return menu;
+}
+
+// "insert N" adds as the "Dodaj" popup does in mode N; any other item presses its control.
+void ListaZalacznikow::PopupWykonaj(Long item) {
+    if (item < 1 || size_t(item) > wartosci_.size()) return;
+    const std::string& wartosc = wartosci_[size_t(item) - 1];
+    if (wartosc.starts_with("insert ")) {
+        if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
+        f_.EdytujZalacznik(std::atol(wartosc.c_str() + 7));
+    } else if (wartosc == "Skanuj") {
+        f_.SkanujZalacznik();
+    } else {
+        f_.w.post(host::EVENT::Accepted, std::atol(wartosc.c_str()));
+    }
 }
 
 // ---- the split bar ---------------------------------------------------------------------------------

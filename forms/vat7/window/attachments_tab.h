@@ -2,6 +2,7 @@
 // The attachments tab of the family form shell: the declaration's files as the host's attachment
 // library lists them, the "Dodaj" popup, the arrows that change their order, the flag columns.
 #include <string>
+#include <vector>
 
 #include "forms/vat7/window/payments_tab.h"
 #include "host/erp/attachments.h"
@@ -25,6 +26,9 @@ public:
     void OnNewSelection() override;
     void KolejkaZaladuj() override;
     void Posortuj() override;
+    // The list's own popup: the "Dodaj" items, the arrows, change and delete, the file buttons.
+    std::string PopupTworz() override;
+    void PopupWykonaj(Long item) override;
 
     // The current row (nullptr when the list is empty).
     const host::erp::T_BIN_QDaneBinarne* biezacy() const;
@@ -33,6 +37,7 @@ public:
 
 private:
     void przyciski();      // the file buttons by the current row
+    std::vector<std::string> wartosci_;   // the popup's item values, by item number
     Vat7Form& f_;
 };
 

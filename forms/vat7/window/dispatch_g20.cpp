@@ -1,6 +1,7 @@
 // The control dispatch of the G20 window as data: control, events, whether the accept-all pass skips
 // it, handler. Later versions patch this table (window_data.h); the handlers are the shell's routines.
 #include <string>
+#include <utility>
 
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -13,6 +14,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
+#include "host/ui/menu.h"
 
 namespace vat7 {
 namespace {
@@ -51,6 +53,8 @@ Wynik zaokraglij(Vat7Form& f) {
 }
 
 Wynik drukuj(Vat7Form& f) {
+    // The print button saved the draft (or failed to) a moment ago: one save per print.
+    if (std::exchange(f.chrom.wydruk.zapisanoPrzedWydrukiem, false)) return Wynik::Dalej;
     if (f.d.sStatus == f.tlumacz(StatusBufor)) return k(f, f.d.ZapiszFormularz());
     return Wynik::Dalej;
 }
@@ -223,6 +227,18 @@ Wynik klawiszPredekretow(Vat7Form& f) {
         akcja("?Change");
     } else if (k == Ctrl + C) {
         // There is no clipboard here to put the list's "?" on.
+    } else if (k == Shift + F10) {
+        f.chrom.menu.Pokaz();
+    } else if (k == MouseRight) {
+        const auto* c = f.w.find("?List");
+        if (c && c->mouseRow >= 1 && f.listaPredekretow.maWiersze()) {
+            f.chrom.menu.Pokaz();
+        } else {
+            auto& uklad = f.chrom.listy.formaty[3];
+            if (const Long n = host::POPUP(uklad.VTCreateHeaderPopup()); n > 0) (void)uklad.VTExecuteHeaderPopup(n);
+        }
+    } else if (const Long pozycja = MenuPredekretow::pozycjaKlawisza(k)) {
+        f.chrom.menu.WykonajPozycje(pozycja);
     } else {
         f.w.post(EVENT::NewSelection, "?List");
     }
@@ -444,6 +460,28 @@ const ListFormat Formaty[] = {
     {"?List",
      "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@*]|M~Kwota debet~R(2)"
      "[60R(2)|M@n-21.2b@*]|M~Kwota credit~R(2)[160L(2)@s40@*]|M~Opis~L(2)"},
+    // The VAT-ZD positions (columns in the positions' registration order) and the side's totals.
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*10R(2)|M~Lp.~L@n-7@*[55R(2)|M~Akronim~L@s20@*55R(2)|M~Miasto~L@s30@*]|M~Podatnik~"
+     "40R(2)|M~NIP~C@s13@*50R(2)|M~Nr faktury~C@s50@*50R(2)|M~Data wystawienia~C@D17B@*49R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "[50R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "50R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+    {"?bqWierzycielSumy",
+     "77R(2)|M~Korekta podst. opodat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
+     "60R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
+     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*"
+     "60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*"
+     "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+    // The attached files: name, address, then the nine availability flags under one group header.
+    {"?ImageBrowseQueue",
+     "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
+     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
+     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
+     "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność~C(2)"},
 };
 
 }  // namespace
@@ -464,10 +502,24 @@ Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
 }
 }  // namespace obsluga
 
+// The ribbon tab's buttons, each mirroring a tool-bar control.
+const RibbonItem Wstega[] = {
+    {"?PrintButton", "Drukuj", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
+    {"?MailButton", "Wyślij", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
+    {"?GraphButton", "Rysuj wykres", "~R_Wykres.ico", "POPCLS6", 4, 0, 6},
+    {"?SqlButton", "Wykonanie raportu", "~R_Wykonaj.ico", "8"},
+    {"?Cli_GetPrev", "Poprzednia pozycja z listy", "~VCRrewind20.ico", "9"},
+    {"?Cli_GetNext", "Następna pozycja z listy", "~VCRfastforward20.ico", "10"},
+    {"?DekretWynikowy", "", "~R_Dekretuj.ico", "11"},
+    {"?VatButton", "Korekty w rejestrze VAT", "~R_VAT.ico", "13"},
+    {"?HelpButton", "Pomoc", "~R_Pomoc.ico", "12"},
+};
+
 const WindowData G20Window{
     .controls = layoutG20,
     .dispatch = Dyspozycja,
     .listFormats = Formaty,
+    .ribbon = Wstega,
     .icon = "KARTA20.ICO",
 };
 

@@ -137,13 +137,16 @@ void Vat7Form::bindVariables() {
 
 // The objects of the window manager: the tabs' lists and buttons.
 void Vat7Form::zarejestrujObiekty() {
+    wm.ZarejestrujKontrolke(chrom.wydruk);
+    wm.ZarejestrujKontrolke(chrom.analiza);
+    wm.ZarejestrujKontrolke(chrom.wykres);
+    wm.ZarejestrujKontrolke(chrom.pinezka);
     wm.ZarejestrujKontrolke(listaRozliczen);
     wm.ZarejestrujKontrolke(popupRozliczen);
     popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
     listaPredekretow.Ustaw();
     wm.ZarejestrujKontrolke(listaPozycjiZD);
     wm.ZarejestrujKontrolke(listaSumZD);
-    UtworzStrzalkiZalacznikow();
     wm.ZarejestrujKontrolke(listaZalacznikow);
     wm.ZarejestrujKontrolke(popupZalacznikow);
     wm.ZarejestrujKontrolke(podzialOkna);
@@ -256,7 +259,7 @@ bool Vat7Form::obsluzZdarzenie() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm.AfterHandling(idProcedury, nullptr)) {
+    if (wm.AfterHandling(idProcedury, &chrom.wstega)) {
         w.cycle();
         return false;
     }
@@ -298,7 +301,10 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (SprawdzAnulowanie()) return true;
-        if (!trzymajOtwarte) koniecPetli = true;  // the runtime's default action ends the loop
+        if (!trzymajOtwarte) {
+            chrom.wstega.Usun();
+            koniecPetli = true;  // the runtime's default action ends the loop
+        }
         return false;
     case EVENT::GainFocus: w.setProp(Long(0), "Fokus", "1"); return false;
     case EVENT::OpenWindow: {
@@ -311,6 +317,9 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         return false;
     }
     case EVENT::Rejected: w.select(w.field()); return false;
+    case EVENT::Sized:
+        if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
+        return false;
     case zd::OknoOtwarte: otwieranie = false; return false;
     default: return false;
     }
@@ -376,8 +385,12 @@ bool Vat7Form::OtworzOkno() {
     wm.SPROCEDURENAME = std::string(v.id.procedureName);
     wm.OPROCEDUREMGR = &pm;
     wm.WINDOWMDICHILD = 1;
+    wm.SetWindowResizer(chrom.rozmiar);
+    chrom.rozmiar.WINDOW = &w;
+    UtworzStrzalkiZalacznikow();   // before the resizer's Init, which anchors them
     wm.Init();
     zarejestrujObiekty();
+    UstawChrom();
     kontrolkaPoZapisie = w.id("?Cli_Zapisz");
     WypelnijRejestryVatZD();
     host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
@@ -521,6 +534,7 @@ bool Vat7Form::ZamknijOkno() {
     zamkniete = true;
     if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
     wm.FinishWindow(oknoOtwarte && w.isOpen());
+    chrom.wstega.Usun();
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm.Zakonczenie();
     auto& fm = host::db::OPODNAG();

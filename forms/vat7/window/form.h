@@ -17,6 +17,7 @@
 #include "forms/vat7/window/prepostings_tab.h"
 #include "forms/vat7/window/vatzd_tab.h"
 #include "forms/vat7/window/attachments_tab.h"
+#include "forms/vat7/window/chrome.h"
 #include "host/erp/posting.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
@@ -234,6 +235,10 @@ public:
     void UruchomZalacznik();
     void ZmienUsunZalacznik(bool usun);
     void KlikZalacznika();
+
+    // Chrome (chrome.cpp): buttons, pin, resizer, ribbon, list layouts, the pre-posting menu.
+    Chrom chrom{*this};
+    void UstawChrom();
 
     // Header fields (header_fields.cpp).
     void UstawStatusWysylki();

@@ -19,6 +19,7 @@
 #include "host/svc/messages.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
+#include "host/ui/window_manager.h"
 
 namespace vat7::test {
 
@@ -41,8 +42,15 @@ private:
 
 class FormTest : public Vat7Test {
 protected:
+    // The tool bar's buttons are pressed where they stand: the ribbon, which takes their place
+    // when it is on, is the chrome tests' own.
+    void SetUp() override {
+        Vat7Test::SetUp();
+        host::G_DONTUSERIBBON = 1;
+    }
     void TearDown() override {
         host::waitForStartedThreads();  // the recent-objects thread of the form
+        host::G_DONTUSERIBBON = 0;
         Vat7Test::TearDown();
     }
     // A declaration of a period in "Bufor", computed and saved headless; its id.

@@ -164,7 +164,7 @@ void ListaRozliczen::KolejkaWypelnij() {
         r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
         if (strona == 1) r.ZOBOWIAZANIE = kwota;
         else if (strona == 2) r.NALEZNOSC = kwota;
-        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), "VAT_7_8");
+        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), std::string(f_.v.kindData.messageContext));
     };
     kwotyWgStrony(v.typ, v.kwota);
     if (v.drugaStrona.Numer != 0) {
@@ -185,9 +185,9 @@ void ListaRozliczen::KolejkaWypelnij() {
                 r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
                 if (z.RP == 1) r.NALEZNOSC = v.kwotaRozliczenia;
                 else if (z.RP == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
-                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z.RP), "VAT_7_8");
+                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z.RP), std::string(f_.v.kindData.messageContext));
             } else {
-                host::HYKERR(120, "Zapisy", host::GID2NORM(g), "VAT_7_8 - Get");
+                host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(f_.v.kindData.messageContext) + " - Get");
             }
         } else {
             const TraPlat kopia = buf<TraPlat>();
@@ -269,9 +269,12 @@ void PopupRozliczen::PopupTworz() {
     AddItem(f_.tlumacz("Dodaj rozliczenie") + odstep, "ROZ");
     if (czesciowe) AddItem(f_.tlumacz("Dodaj częściowe rozliczenie") + odstep, "ROZCZ");
     AddItem(f_.tlumacz("Dodaj kompensatę") + odstep, "KOMP");
-    if (czesciowe) AddItem(f_.tlumacz("Dodaj częściową kompensatę") + odstep, "KOMPCZ");
+    // A version may list the partial compensation always, enabled exactly with partial settlements.
+    const bool zawszeKompcz = f_.v.kindData.compensationAlwaysListed;
+    if (czesciowe || zawszeKompcz) AddItem(f_.tlumacz("Dodaj częściową kompensatę") + odstep, "KOMPCZ");
     const bool puste = f_.listaRozliczen.kolejka.records() == 0;
-    for (auto n : {"ROZ", "ROZCZ", "KOMP", "KOMPCZ"}) SetItemEnable(n, !puste);
+    for (auto n : {"ROZ", "ROZCZ", "KOMP"}) SetItemEnable(n, !puste);
+    SetItemEnable("KOMPCZ", zawszeKompcz ? czesciowe : !puste);
     SDEFAULTITEM = "ROZ";
 }
 
@@ -377,7 +380,7 @@ bool Vat7Form::DodajKaz() {
     KoniecCzesciowego koniec{RozliczenieCzesciowe};
     Gid platnosc;
     bool wyjscie = false;
-    if (!poczatekRozliczenia(platnosc, "VAT_7_8 - DodajKaz", wyjscie)) return wyjscie;
+    if (!poczatekRozliczenia(platnosc, std::string(v.kindData.messageContext) + " - DodajKaz", wyjscie)) return wyjscie;
     if (!dostepna<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
     const TraPlat t = buf<TraPlat>();
     const Long wybrany = host::bind<KasaKontrahentaSig>("KASAKONTRAHENTA")(
@@ -466,7 +469,7 @@ bool Vat7Form::LupaRoz() {
     auto edytor = [](const char* nazwa) {
         if (dostepna<EdytorSig>(nazwa, "edycja dokumentu")) host::bind<EdytorSig>(nazwa)();
     };
-    auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, "VAT_7_8 - LupaRoz"); };
+    auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, std::string(v.kindData.messageContext) + " - LupaRoz"); };
     if (level == 1 || level == -1) {
         if (czytaj<TraPlat>(g) != 0) {
             nieOdczytano("TraPlat", host::GID2NORM(g));
@@ -534,7 +537,7 @@ bool Vat7Form::LupaRoz() {
             if (czytaj<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
             else edytor("KMNEDYCJA_CALL");
             break;
-        default: host::HYKERR(1002, "VAT_7_8", "GIDTyp=" + std::to_string(g.Typ)); break;
+        default: host::HYKERR(1002, std::string(v.kindData.messageContext), "GIDTyp=" + std::to_string(g.Typ)); break;
         }
     }
     (void)d.Reget();

@@ -262,4 +262,27 @@ TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {
     });
 }
 
+// A settlement with a trade correction shows its amount negated on the other side while the
+// correction switch is on, as it stands otherwise.
+TEST_F(PaymentsTabTest, CorrectionDocumentIsShownNegatedOnTheOtherSide) {
+    const Long id = zPlatnoscia();
+    host::db::execRaw("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp) VALUES (2041, 1, 5001, 1)");
+    const Gid korekta{2041, 1, 5001, 1};
+    linia(korekta, 2, "100.00", host::dayNumber(2021, 1, 10));
+    rozlicz(platnosc, korekta, "100.00");
+    for (const Byte przeciwnie : {1, 0}) {
+        host::Grupa_konfiguracji().KorektyPrzeciwnie = przeciwnie;
+        otworz(id, 6, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                const auto r = wiersze(w);
+                ASSERT_EQ(r.size(), 2u);
+                // The settlement row's amounts: receivable | liability | remaining.
+                const std::string kwoty = r[1].substr(r[1].find('|', r[1].find('|') + 1) + 1);
+                EXPECT_EQ(kwoty, przeciwnie ? "|-100.00|" : "100.00||") << int(przeciwnie);
+            });
+        });
+    }
+    host::Grupa_konfiguracji().KorektyPrzeciwnie = 1;
+}
+
 }  // namespace

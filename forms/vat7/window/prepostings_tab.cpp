@@ -95,6 +95,10 @@ void ListaPredekretow::Ustaw() {
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + F10, MouseRight, Ctrl + C})
         w.alert(k, lista);
     for (Long k : {Shift + Down, Ctrl + Shift + Down, Shift + Up, Ctrl + Shift + Up, Shift + Space}) w.alert(k, lista);
+    for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {  // the context menu's items 1 to 18
+        w.alert(Ctrl + c, lista);
+        w.alert(Ctrl + Shift + c, lista);
+    }
     host::USTAWLISTE(f_.idProcedury, f_.v.id.listPrePostings, host::Grupa_konfiguracji().OperatorNumer, lista, &zebra,
                      &kolor1, &kolor2);
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
@@ -244,7 +248,8 @@ void ListaPredekretow::Sumuj() {
         const std::string obraz = host::USTAWFORMAT("@n-15.2");
         dt = host::FORMAT(sumaDt, obraz);
         ct = host::FORMAT(sumaCt, obraz);
-        if (sumaDt != sumaCt) roznica = "Różnica: " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
+        const std::string napis = f_.v.kindData.translatedTexts ? f_.tlumacz("Różnica") : std::string("Różnica");
+        if (sumaDt != sumaCt) roznica = napis + ": " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
     }
     const std::string* naglowki[] = {&dt, &ct, &roznica};
     for (size_t i = 0; i < 3; ++i) {

@@ -40,28 +40,13 @@ using RejestrVatSig = void(Byte, Long, Short);
 using FormatkaSig = void(Short, Long, Long, Short, Long, Byte);
 using EdycjaPlatnosciSig = void(Short, Byte, std::string);
 
-// The columns of the positions list: formats (host list-format syntax) in registration order.
-constexpr const char* FormatPozycji =
-    "10R(2)I@n-14@*10R(2)|M~Lp.~L@n-7@*[55R(2)|M~Akronim~L@s20@*55R(2)|M~Miasto~L@s30@*]|M~Podatnik~"
-    "40R(2)|M~NIP~C@s13@*50R(2)|M~Nr faktury~C@s50@*50R(2)|M~Data wystawienia~C@D17B@*49R(2)|M~Termin~C@D17B@*"
-    "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
-    "[50R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]"
-    "[50R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
-    "[50R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]"
-    "[50R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
-    "50R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*";
+// The fields of the positions list's columns in registration order (the format is the window's data).
+
 constexpr const char* PolaPozycji[] = {"ZAZNACZONY",  "QBWLP",      "QBWAKRONIM", "QBWMIASTO",  "QBWNIP",     "QBWNRFAKTURY",
                                        "QBWDATAWYST", "QBWTERMIN",  "QBWNETTO",   "QBWVAT",     "QBWNETTO23", "QBWVAT23",
                                        "QBWNETTO8",   "QBWVAT8",    "QBWNETTO7",  "QBWVAT7",    "QBWNETTO5",  "QBWVAT5",
                                        "QBWNETTO0",   "QBWNETTOZW", "QBWNETTONP", "QBWTRPTYP",  "QBWTRPNUMER", "QBWTRPLP",
                                        "QBWPONNUMER", "QBWPEDLP",   "QBWZMODYFIKOWANO", "QBWPEVID"};
-constexpr const char* FormatSum =
-    "77R(2)|M~Korekta podst. opodat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
-    "60R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
-    "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*"
-    "60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*"
-    "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*";
-
 // Which cell of a position adds to which total.
 constexpr std::pair<Decimal SumyZD::*, Decimal WierszPozycjiZD::*> SumyWierszy[] = {
     {&SumyZD::NETTONZ, &WierszPozycjiZD::QBWNETTO},     {&SumyZD::VATNZ, &WierszPozycjiZD::QBWVAT},
@@ -72,12 +57,6 @@ constexpr std::pair<Decimal SumyZD::*, Decimal WierszPozycjiZD::*> SumyWierszy[]
     {&SumyZD::NETTO0, &WierszPozycjiZD::QBWNETTO0},     {&SumyZD::NETTOZW, &WierszPozycjiZD::QBWNETTOZW},
     {&SumyZD::NETTONP, &WierszPozycjiZD::QBWNETTONP},
 };
-
-// The columns of a list as the version's window gives them, else the family's.
-std::string formatListy(const Vat7Form& f, std::string_view lista, std::string_view wlasny) {
-    std::string tekst = f.v.window ? listFormatOf(*f.v.window, lista) : std::string{};
-    return tekst.empty() ? std::string(wlasny) : tekst;
-}
 
 // The list's format with the pictures of the amounts as the operator's settings adjust them.
 std::string dostosowany(std::string_view tekst) {
@@ -151,7 +130,7 @@ void ListaPozycjiVatZD::RefreshWindow(Long force) {
 void ListaPozycjiVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzyciel"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(formatListy(f_, "?bqWierzyciel", FormatPozycji)));
+    w.setFormat(LISTCONTROL, dostosowany(listFormatOf(*f_.v.window, "?bqWierzyciel")));
     Long kolumna = 0;
     for (const char* pole : PolaPozycji) ZarejestrujKolumne(++kolumna, pole);
     w.setMarkField(LISTCONTROL, "ZAZNACZONY");
@@ -228,7 +207,7 @@ void ListaPozycjiVatZD::Posortuj() {
 void ListaSumVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzycielSumy"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(formatListy(f_, "?bqWierzycielSumy", FormatSum)));
+    w.setFormat(LISTCONTROL, dostosowany(listFormatOf(*f_.v.window, "?bqWierzycielSumy")));
 }
 
 void ListaSumVatZD::KolejkaZaladuj() {

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "forms/vat7/window/form_test.h"
+#include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
+#include "host/rt/picture.h"
 #include "host/rt/threads.h"
 #include "host/svc/system_log.h"
 
@@ -208,6 +210,74 @@ TEST_F(VatZdTabTest, CorrectionDocumentsAlreadyThereAreNamedBySide) {
         });
         EXPECT_EQ(form.run(), 0);
     }
+}
+
+// The positions' calendar button puts the chosen day into the date the side hands to the
+// generation (a cancelled calendar keeps it); a generation the service refuses is told once, with
+// the service's answer.
+TEST_F(VatZdTabTest, CalendarDatesReachTheGenerationAndItsFailureIsTold) {
+    const Long id = zZalacznikiem();
+    std::vector<Long> daty;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long data, std::optional<Gid>, Byte, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            daty.push_back(data);
+            return 7;
+        });
+    host::svc::clearShownMessages();
+    const Long dzien = host::dayNumber(2021, 5, 10);
+    auto pokazana = [](const Window& w, const char* pole, Long d) {
+        EXPECT_EQ(w.text(pole), host::FORMAT(d, w.find(pole)->picture)) << pole;
+    };
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab");
+        s.press("?btnWZDNaDzien").calendar("2021-05-10").check([&](Window& w) { pokazana(w, "?dZDNaDzien", dzien); });
+        s.press("?btnWZDNaDzien").calendar("").check([&](Window& w) { pokazana(w, "?dZDNaDzien", dzien); });  // cancelled
+        s.press("?btnPrzelczVATZD").check([&](Window&) {
+            EXPECT_EQ(daty, (std::vector<Long>{dzien}));
+            int bledy = 0;
+            for (auto& m : host::svc::shownMessages())
+                if (m.number == 2862) {
+                    ++bledy;
+                    EXPECT_NE(m.text.find("Generacja pozycji VAT-ZD: 7"), std::string::npos) << m.text;
+                }
+            EXPECT_EQ(bledy, 1);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
+// The previews of the selected position: its document in its own window for view (the declaration
+// stays current), its payment in the payment editor for view (a missing payment is told with 1010).
+TEST_F(VatZdTabTest, PreviewsOpenThePositionsDocumentAndPaymentForView) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{23, 1, "100.00", "23.00"}});
+    host::db::execParams("UPDATE HYK.PodElemDok SET PED_TRPTyp = 2033, PED_TRPNumer = 987654, PED_TRPLp = 1 WHERE PED_PONNumer = ?", {std::int64_t{zd}});
+    host::erp::resetEditors();
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").select("?bqWierzyciel", 1).press("?btnWZDPodgladDok").check([&](Window&) {
+            const auto dokument = host::erp::editorCalls("FORMATKADOKUMENTU");
+            ASSERT_EQ(dokument.size(), 1u);
+            EXPECT_EQ(dokument[0].request, host::request::View);
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            host::svc::clearShownMessages();
+        });
+        // The payment preview: a missing payment is told with 1010 and opens nothing.
+        s.press("?btnWZDPodgladPlat").check([&](Window&) {
+            ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 1010);
+            EXPECT_TRUE(host::erp::editorCalls("TRPEDYCJA").empty());
+            host::db::execParams("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota) "
+                                 "VALUES (2033, ?, 987654, 1, 2, 123)",
+                                 {std::int64_t{host::Grupa_konfiguracji().Firma}});
+        });
+        s.press("?btnWZDPodgladPlat").check([&](Window&) {
+            const auto platnosc = host::erp::editorCalls("TRPEDYCJA");
+            ASSERT_EQ(platnosc.size(), 1u);
+            EXPECT_EQ(platnosc[0].request, host::request::View);
+        });
+        s.close();
+    });
 }
 
 }  // namespace

@@ -105,6 +105,15 @@ std::string listFormatOf(const WindowData& s, std::string_view list) {
     return s.base ? listFormatOf(*s.base, list) : std::string{};
 }
 
+std::vector<RibbonItem> ribbonOf(const WindowData& s) {
+    if (!s.base) return {s.ribbon.begin(), s.ribbon.end()};
+    auto r = ribbonOf(*s.base);
+    for (auto& z : s.ribbon)
+        for (auto& b : r)
+            if (host::iequals(b.control, z.control)) b = z;
+    return r;
+}
+
 std::string labelOf(const WindowData& s, std::string_view label) {
     std::string l = s.base ? labelOf(*s.base, label) : std::string(label);
     for (auto& p : s.layout)

@@ -70,6 +70,18 @@ struct ListFormat {
     std::string_view format;
 };
 
+// A button of the ribbon tab's group "Ogólne", mirroring a tool-bar control: its caption (translated
+// when shown), icon, action key, the host's control kind and style, and the number of its drop-down
+// (2 print, 4 mail, 6 graph; 0 none).
+struct RibbonItem {
+    std::string_view control;
+    std::string_view caption;
+    std::string_view icon;
+    std::string_view action;
+    Long kind = 1, style = 4;
+    Long popup = 0;
+};
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -77,6 +89,7 @@ struct WindowData {
     std::span<const DispatchRow> dispatch = {};                    // the full window's dispatch
     std::span<const DispatchPatch> dispatchPatches = {};
     std::span<const ListFormat> listFormats = {};                  // full, or replacements over the base
+    std::span<const RibbonItem> ribbon = {};                       // full, or replacements (by control)
     std::string_view icon = {};                                    // empty: the base's
     void (*availability)(Vat7Form&) = nullptr;                     // the window's own last steps of the
                                                                    // control availability (not inherited)
@@ -87,6 +100,7 @@ std::vector<host::ui::ControlDef> controlsOf(const WindowData& s);
 std::vector<DispatchRow> dispatchOf(const WindowData& s);
 std::string listFormatOf(const WindowData& s, std::string_view list);
 std::string_view iconOf(const WindowData& s);
+std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.
 std::string labelOf(const WindowData& s, std::string_view label);

@@ -1,0 +1,372 @@
+// The chrome of the family form shell: buttons, pin, resizer, ribbon tab, list report menus and
+// layouts, the pre-posting context menu.
+#include "forms/vat7/window/chrome.h"
+
+#include <fmt/format.h>
+
+#include "forms/vat7/window/form.h"
+#include "host/db/record.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/ui/toolbar_ribbon.h"
+
+namespace vat7 {
+
+using host::db::buf;
+namespace EVENT = host::EVENT;
+
+namespace {
+
+// The declaration's own filter of printed and analysed values.
+std::string filtrDeklaracji() {
+    const auto& p = buf<PodNag>();
+    return fmt::format("POE_GIDtyp={} AND POE_GIDFirma={} AND POE_GIDNumer={}", p.GIDTyp, p.GIDFirma, p.GIDNumer);
+}
+
+// Anchoring flags of the resizer (the host's codes) and the controls that move with each.
+struct Kotwica {
+    Long flagi;
+    std::initializer_list<std::string_view> kontrolki;
+};
+const Kotwica Kotwice[] = {
+    {1, {"?PobierzUPO", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?PromptZDStatus", "?sZDStatus", "?Cli_Zapisz",
+         "?Cli_Anuluj", "?PrzeliczButton"}},
+    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?PON:NieKsiegowac",
+         "?PromptPodsumowanie", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr",
+         "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?Przeslona:2"}},
+    {4, {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?BRW13::TotalWorking", "?Insert",
+         "?Change", "?Delete", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok",
+         "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?btnWZDDelete", "?ReadOnlyMode", "?Pinezka"}},
+    {16, {"?OrdZU:TrescUzasadnienia", "?VatZZ:sPowodZwrotu", "?VatZZ:TrescUzasadnienia", "?VatZT:TrescUzasadnienia"}},
+    {18, {"?bqWierzycielSumy"}},
+    {64, {"?CurrentTab", "?BrowseQueue", "?List", "?bqWierzyciel", "?CurrentTabZD", "?ControlImage", "?RegionImage"}},
+};
+// The attachment panel, whose controls a window may lack.
+const Kotwica KotwiceZalacznikow[] = {
+    {32, {"?ImageBrowseQueue", "?SplitImage"}},
+    {64, {"?RegionImage"}},
+    {2, {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage"}},
+};
+
+void dopasujPodglad(Vat7Form& f) {
+    using Sig = void(Long, Long);
+    if (host::exportHas<Sig>("DANEBINARNEUSTALROZMIAR"))
+        host::bind<Sig>("DANEBINARNEUSTALROZMIAR")(f.w.id("?RegionImage"), f.w.id("?ControlImage"));
+}
+
+}  // namespace
+
+// ---- pin and buttons ---------------------------------------------------------------------------------
+
+void PinezkaFormularza::AfterWindowOpening() {
+    PINEZKACONTROL = f_.w.id("?Pinezka");
+    PINEZKAVALUE = &f_.Pinezka;
+    WINDOW = &f_.w;
+    WINDOWPROCADDR = host::VTGETCONTROLWNDPROC(0);
+}
+
+void PrzyciskWydruku::AfterWindowOpening() {
+    POPROCEDUREMANAGER = &f_.pm;
+    PRINTBUTTONCONTROL = f_.w.id("?PrintButton");
+    PRINTPOPUPCHECKCONTROL = f_.w.id("?PrintPopupCheck");
+    SetPrintPopupCheckValue(&wartoscWydruku);
+    MAILBUTTONCONTROL = f_.w.id("?MailButton");
+    MAILPOPUPCHECKCONTROL = f_.w.id("?MailPopupCheck");
+    SetMailPopupCheckValue(&wartoscPoczty);
+    PrintButtonClass::AfterWindowOpening();
+}
+
+Byte PrzyciskWydruku::ObliczParametry() {
+    const Byte r = PrintButtonClass::ObliczParametry();
+    if (!r) return 0;
+    auto& m = *POPRINTMANAGER;
+    m.finalFlag = 0;
+    const auto& p = buf<PodNag>();
+    GGID = Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+    // A print from an attachment's tab prints that attachment.
+    const auto& c = f_.v.contexts;
+    const Long kontekst = ObliczKontekst();
+    std::string filtr;
+    if (kontekst == c.ordZu) filtr = fmt::format("POE_GIDtyp=2769 AND POE_GIDNumer={}", f_.d.ORDZU.GIDNUMER);
+    else if (kontekst == c.vatZz) filtr = fmt::format("POE_GIDtyp=2770 AND POE_GIDNumer={}", f_.d.VATZZ.GIDNUMER);
+    else if (kontekst == c.vatZt) filtr = fmt::format("POE_GIDtyp=2771 AND POE_GIDNumer={}", f_.d.VATZT.GIDNUMER);
+    else filtr = filtrDeklaracji();
+    m.filter1 = m.filter2 = filtr;
+    m.reportFormat = "@TXR";
+    m.options = {};
+    const auto& k = f_.v.kindData;
+    auto zmienna = [&](std::string_view nazwa, Byte flaga, std::string wartosc) {
+        m.UstawZmiennaDynamiczna(nazwa, wartosc, {}, "R", flaga);
+    };
+    zmienna("PONGIDNumer", 1, std::to_string(p.GIDNumer));
+    zmienna(k.printZdVariable, k.printZdVariableFlag, std::to_string(f_.d.VATZD.GIDNUMER));
+    zmienna("LiczbaVatZD", 1, f_.d.Liczba[196].toString(2));
+    zmienna("PONMiesiac", 1, std::to_string(f_.d.miesiac()));
+    zmienna("PONRok", 1, std::to_string(f_.d.rok()));
+    zmienna("PONGIDTyp", 1, std::to_string(p.GIDTyp));
+    return r;
+}
+
+// A draft is saved before it is printed; a failed save stops the print (the save routine has told
+// why) and leaves the parameters as they were.
+Byte PrzyciskWydruku::PrzygotujWydruk() {
+    POPRINTMANAGER->finalFlag = 0;
+    const Byte r = PrintButtonClass::PrzygotujWydruk();
+    if (!r) return 0;
+    if (f_.d.sStatus == f_.tlumacz(StatusBufor)) {
+        zapisanoPrzedWydrukiem = true;
+        const Step s = f_.d.ZapiszFormularz();
+        if (s == Step::Leave) (void)f_.ZamknijOkno();
+        if (s != Step::GoOn) return 0;
+    }
+    (void)ObliczParametry();
+    POPRINTMANAGER->finalFlag = 0;
+    return r;
+}
+
+// The save's accept-all pass accepts the popup checks too: no print or menu in the middle of a save.
+Long PrzyciskWydruku::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : PrintButtonClass::TakeControlEvent(); }
+Long PrzyciskAnalizy::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : SQLButtonClass::TakeControlEvent(); }
+Long PrzyciskWykresu::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : GraphButtonVTClass::TakeControlEvent(); }
+
+Byte PrzyciskWydruku::WykonajProcesyPrzedWydrukiem(Long) {
+    if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
+    return host::PROCESYDRUKOWANIE(f_.pm.PodajProceduraID()) ? 1 : 0;
+}
+
+void PrzyciskAnalizy::AfterWindowOpening() {
+    POPROCEDUREMANAGER = &f_.pm;
+    SQLBUTTONCONTROL = f_.w.id("?SqlButton");
+    SQLButtonClass::AfterWindowOpening();
+}
+
+Byte PrzyciskAnalizy::ObliczParametry() {
+    const Byte r = SQLButtonClass::ObliczParametry();
+    if (!r) return 0;
+    POSQLMANAGER->condition1 = filtrDeklaracji();
+    POSQLMANAGER->condition2 = "''";
+    POSQLMANAGER->condition3 = "''";
+    return r;
+}
+
+Byte PrzyciskAnalizy::PrzygotujRaport() {
+    const Byte r = SQLButtonClass::PrzygotujRaport();
+    if (r) (void)ObliczParametry();
+    return r;
+}
+
+void PrzyciskWykresu::AfterWindowOpening() {
+    GRAPHBUTTONCONTROL = f_.w.id("?GraphButton");
+    GRAPHPOPUPCHECKCONTROL = f_.w.id("?GraphPopupCheck");
+    SetGraphPopupCheckValue(&wartoscWykresu);
+    POWINDOW = &f_.wm;
+    SetGraphManager(menedzer);
+    GraphButtonVTClass::AfterWindowOpening();
+}
+
+Byte PrzyciskWykresu::ObliczParametry() {
+    const Byte r = GraphButtonVTClass::ObliczParametry();
+    if (!r) return 0;
+    auto& m = *POGRAPHMANAGER;
+    m.CzyscZmienneDynamiczne();
+    m.CzyscParametryBI();
+    m.condition1.clear();
+    m.condition2.clear();
+    m.condition3.clear();
+    if (m.condition1.empty()) m.condition1 = m.PobierzZmiennaDynamiczna("FiltrApp");
+    if (m.PobierzZmiennaDynamiczna("FiltrApp").empty()) m.DodajZmiennaDynamiczna("FiltrApp", m.condition1);
+    return r;
+}
+
+// ---- resizer --------------------------------------------------------------------------------------
+
+void ZmianaRozmiaru::Init() {
+    WindowResizerClass::Init();
+    for (const auto& k : Kotwice)
+        for (auto c : k.kontrolki) DodajKontrolke(labelOf(*f_.v.window, c), k.flagi, 100, 100);
+    for (const auto& k : KotwiceZalacznikow)
+        for (auto c : k.kontrolki) (void)SprawdzKontrolke(c, k.flagi, 100, 100);
+    (void)SprawdzKontrolke(f_.strzalkaGora, 2, 100, 100);
+    (void)SprawdzKontrolke(f_.strzalkaDol, 2, 100, 100);
+}
+
+// The bar's position is the horizontal position of its control.
+void ZmianaRozmiaru::PrzedPrzesunieciemKontrolek() {
+    auto& p = f_.podzialOkna;
+    p.GetMinMax();
+    auto* c = f_.w.find(p.REGIONCONTROL);
+    if (!c || c->x <= p.MAXPOS) return;
+    p.DELTA = p.MAXPOS - c->x;
+    c->x += p.DELTA;
+    p.MoveControls();
+}
+
+void ZmianaRozmiaru::PoPrzesunieciuKontrolek() {
+    auto& p = f_.podzialOkna;
+    p.GetMinMax();
+    if (auto* c = f_.w.find(p.REGIONCONTROL); c && c->x < p.MINPOS) {
+        p.DELTA = p.MINPOS - c->x;
+        c->x += p.DELTA;
+        p.MoveControls();
+    }
+    dopasujPodglad(f_);
+}
+
+// ---- ribbon -------------------------------------------------------------------------------------------
+
+void WstegaFormularza::Init() {
+    OMGR = &host::OVTRIBBONMGR();
+    DISABLED = host::G_DONTUSERIBBON;
+    VTRibbonClass::Init();
+}
+
+void WstegaFormularza::BuildRibbon() {
+    if (!wUzyciu()) return;
+    auto& w = f_.w;
+    watek_ = host::THREAD();
+    if (host::CLIP(AddRibbonTab(w.title(), 1, 1)).empty()) {
+        host::HYKERR(2861, f_.tlumacz(host::ToolbarRibbonClass::TekstBleduZakladki));
+        DISABLED = 1;
+        f_.postZamkniecie();
+        return;
+    }
+    // Every mirrored control is recorded with the window, so that releasing the tab takes all of
+    // them out of the host's queue.
+    auto zapamietaj = [&](Long kontrolka) {
+        const unsigned long uchwyt = host::VTGETCONTROLHANDLE(kontrolka);
+        QRIBBONMIMICS.push_back({uchwyt, 0, TABID});
+        host::AddToolbarControlProc({uchwyt, host::VTGETCONTROLWNDPROC(kontrolka), watek_});
+        return uchwyt;
+    };
+    (void)zapamietaj(0);
+    const std::string ogolne = AddRibbonGroup("Ogólne", TABID, 1);
+    for (const RibbonItem& p : ribbonOf(*f_.v.window)) {
+        const Long c = w.id(labelOf(*f_.v.window, p.control));
+        const std::string id = AddControl(ogolne, f_.tlumacz(p.caption), p.icon, p.action, p.kind, p.style, watek_,
+                                          host::VTGETCONTROLHANDLE(c));
+        if (p.popup) AddPopupParent(p.popup, id);
+        SetControlState(id, c && !w.hidden(c) ? 1 : 0, c && w.enabled(c) ? 1 : 0);
+        (void)zapamietaj(c);
+    }
+    const std::string edycja = AddRibbonGroup(f_.tlumacz("Edycja"), TABID, 1);
+    AddControl(edycja, f_.tlumacz("Wytnij"), "~R_Wytnij.ico", "STD:CUT", 1, 3, 1);
+    AddControl(edycja, f_.tlumacz("Kopiuj"), "~R_Kopiuj.ico", "STD:COPY", 1, 3, 1);
+    AddControl(edycja, f_.tlumacz("Wklej"), "~R_Wklej.ico", "STD:PASTE", 1, 3, 1);
+    CreateRibbon();
+}
+
+void WstegaFormularza::ReleaseControls() {
+    if (!wUzyciu()) return;
+    for (const auto& m : QRIBBONMIMICS) host::RemoveToolbarControlProc(m.handle, watek_);
+    QRIBBONMIMICS.clear();
+}
+
+void WstegaFormularza::Usun() {
+    if (!wUzyciu() || TABID.empty()) return;
+    RemoveRibbonTab();
+    TABID.clear();
+}
+
+Long WstegaFormularza::TakeEvent(Long event, Long control) {
+    if (!wUzyciu()) return 0;
+    VTRibbonClass::TakeEvent(event, control);
+    if (event == EVENT::CloseWindow) {
+        Usun();
+        return 0;
+    }
+    if (event != EVENT::Notify) return 0;
+    Long parametr = 0;
+    const Long kod = host::NOTIFICATION(nullptr, &parametr);
+    auto& wydruk = f_.chrom.wydruk;
+    auto& wykres = f_.chrom.wykres;
+    if (kod == 107) {
+        if (parametr == 2 || parametr == 4) {
+            if (wydruk.PrepareTakeEvent()) return 0;
+            wydruk.POPRINTMANAGER->mailMode = parametr == 4 ? 1 : 0;
+            if (wydruk.PrepareDrukujOnCheckEvent(parametr)) return 0;
+            GeneratePopup(wydruk.PopupTworz(), parametr, watek_);
+        } else if (parametr == 6) {
+            GeneratePopup(wykres.PopupTworz(), 6, watek_);
+        }
+    } else if (kod == 106) {
+        const Long kontrolka = (parametr >> 16) & 0xFFFF, pozycja = parametr & 0xFFFF;
+        if (kontrolka == 2 || kontrolka == 4) {
+            if (wydruk.PrepareDrukujOnCheckEvent(kontrolka)) return 0;
+            wydruk.PopupWykonaj(pozycja);
+            wydruk.PoWykonaniuAkcji();
+        } else if (kontrolka == 6) {
+            wykres.PopupWykonaj(pozycja);
+        }
+    }
+    return 0;
+}
+
+// ---- the pre-posting context menu -----------------------------------------------------------------
+
+std::string MenuPredekretow::ZbudujMenu() {
+    tekst1_.clear();
+    if (f_.listaPredekretow.maWiersze()) f_.listaPredekretow.WybierzBiezacy();
+    auto& l = f_.chrom.listy;
+    l.raporty[3].ModifyPopup(tekst1_, -1, 0);
+    if (l.predekretyMajaUklady) {
+        tekst2_ = tekst1_;
+        l.formaty[3].MakePopup(tekst2_, 0);
+        tekst1_ = tekst2_;
+    }
+    OPOPUPMENU->Init();
+    if (!host::CLIP(tekst1_).empty()) OPOPUPMENU->AddMenu(tekst1_);
+    return OPOPUPMENU->GetMenuText();
+}
+
+void MenuPredekretow::WykonajPozycje(Long pozycja) {
+    if (OPOPUPMENU->GetItems() == 0) (void)ZbudujMenu();
+    if (OPOPUPMENU->GetItemName(pozycja).empty() || !OPOPUPMENU->GetItemEnabled(pozycja)) return;
+    auto& l = f_.chrom.listy;
+    (void)l.raporty[3].DispatchChoice(pozycja);
+    if (pozycja != 0 && l.predekretyMajaUklady) (void)l.formaty[3].DispatchChoice(pozycja);
+}
+
+void MenuPredekretow::Pokaz() {
+    const std::string menu = ZbudujMenu();
+    if (const Long n = host::POPUP(menu); n > 0) WykonajPozycje(n);
+}
+
+Long MenuPredekretow::pozycjaKlawisza(Long klawisz) {
+    using namespace host::KEY;
+    const Long cyfra = code(klawisz) - Digit0;
+    if (cyfra < 1 || cyfra > 9) return 0;
+    if (modifiers(klawisz) == Ctrl) return cyfra;
+    if (modifiers(klawisz) == Ctrl + Shift) return 9 + cyfra;
+    return 0;
+}
+// ---- the form's steps --------------------------------------------------------------------------------
+
+// The ribbon tab in place of the tool bar (unless the host switched the ribbon off), then the
+// layout managers and report menus of the four lists.
+void Vat7Form::UstawChrom() {
+    auto& wstega = chrom.wstega;
+    wstega.Init();
+    if (!wstega.DISABLED) {
+        wstega.BuildRibbon();
+        if (wstega.wUzyciu()) w.hide("?TOOLBAR1");
+    }
+    const std::pair<const char*, Long> listy[] = {{"?BrowseQueue", v.id.listPayments},
+                                                  {"?bqWierzyciel", v.id.listZdPositions},
+                                                  {"?bqWierzycielSumy", v.id.listZdSums},
+                                                  {"?List", v.id.listPrePostings}};
+    auto& l = chrom.listy;
+    for (size_t i = 0; i < std::size(listy); ++i) {
+        auto& f = l.formaty[i];
+        f.Init(host::ui::ApplicationKey, fmt::format("{}:{}", idProcedury, f.GetFormatVariant()),
+               host::Grupa_konfiguracji().OperatorNumer, w.id(listy[i].first), listy[i].second, &w);
+        f.BindInterface(1, 2, 0);
+        // The pre-posting list's report menu is used through its context menu only.
+        if (i < 3) l.raporty[i].Init(idProcedury, l.raporty[i].GetContext(Byte(f.GetFormatVariant())), listy[i].second);
+    }
+    l.predekretyMajaUklady = true;
+}
+
+}  // namespace vat7

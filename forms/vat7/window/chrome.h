@@ -1,0 +1,155 @@
+#pragma once
+// The chrome of the family form shell: the pin, the print/mail, analysis and graph buttons with
+// what they hand to their reports, the resizer's anchors and the split bar's limits, the window's
+// contextual ribbon tab, the report menus and layout managers of the four lists, and the context
+// menu of the pre-posting list. The objects bind host framework classes to the declaration on
+// screen; what is printed, analysed or drawn is the host's.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/rt/types.h"
+#include "host/ui/buttons.h"
+#include "host/ui/list_formats.h"
+#include "host/ui/menu.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/window_manager.h"
+
+namespace vat7 {
+
+class Vat7Form;
+
+class PinezkaFormularza : public host::PinezkaClass {
+public:
+    explicit PinezkaFormularza(Vat7Form& f) : f_(f) {}
+    void AfterWindowOpening() override;
+
+private:
+    Vat7Form& f_;
+};
+
+class PrzyciskWydruku : public host::PrintButtonClass {
+public:
+    explicit PrzyciskWydruku(Vat7Form& f) : f_(f) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Byte PrzygotujWydruk() override;
+    Byte WykonajProcesyPrzedWydrukiem(Long opcja = 0) override;
+    Long TakeControlEvent() override;
+    Long wartoscWydruku = 0, wartoscPoczty = 0;   // the popup checks' values
+    // The draft was saved (or its save failed) by this print: the print button's own row of the
+    // dispatch then does not save it a second time.
+    bool zapisanoPrzedWydrukiem = false;
+
+private:
+    Vat7Form& f_;
+};
+
+class PrzyciskAnalizy : public host::SQLButtonClass {
+public:
+    explicit PrzyciskAnalizy(Vat7Form& f) : f_(f) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Byte PrzygotujRaport() override;
+    Long TakeControlEvent() override;
+
+private:
+    Vat7Form& f_;
+};
+
+class PrzyciskWykresu : public host::GraphButtonVTClass {
+public:
+    explicit PrzyciskWykresu(Vat7Form& f) : f_(f) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Long TakeControlEvent() override;
+    Long wartoscWykresu = 0;
+    host::GraphManagerVTClass menedzer;   // the form's graph manager
+
+private:
+    Vat7Form& f_;
+};
+
+// Anchors of the controls that follow the window's edges; the split bar of the attachments kept
+// within its limits around every move.
+class ZmianaRozmiaru : public host::WindowResizerClass {
+public:
+    explicit ZmianaRozmiaru(Vat7Form& f) : f_(f) {}
+    void Init() override;
+    void PrzedPrzesunieciemKontrolek() override;
+    void PoPrzesunieciuKontrolek() override;
+
+private:
+    Vat7Form& f_;
+};
+
+// The window's contextual tab: the tool-bar buttons mirrored in "Ogólne" (the version's ribbon
+// data), cut, copy and paste in "Edycja"; the print, mail and graph drop-downs served from the
+// buttons.
+class WstegaFormularza : public host::VTRibbonClass {
+public:
+    explicit WstegaFormularza(Vat7Form& f) : f_(f) {}
+    ~WstegaFormularza() override { WstegaFormularza::ReleaseControls(); }
+    WstegaFormularza(const WstegaFormularza&) = delete;
+    WstegaFormularza& operator=(const WstegaFormularza&) = delete;
+    void Init() override;
+    void BuildRibbon() override;
+    void ReleaseControls() override;
+    Long TakeEvent(Long event, Long control) override;
+    bool wUzyciu() const { return OMGR && !DISABLED; }
+    // The tab of the window goes (the window closes).
+    void Usun();
+
+private:
+    Vat7Form& f_;
+    long watek_ = 0;
+};
+
+class RaportyKvarolt : public host::VTKvaroltReportsClass {
+public:
+    Long GetListContext(Byte flaga = 0) override { return GetContext(flaga); }
+};
+
+class FormatListy : public host::VTListFormatManagerClass {
+public:
+    std::string ModifyFormat(std::string_view format) override { return VTListFormatManagerClass::ModifyFormat(format); }
+    Long GetFormatVariant() override { return 1; }
+};
+
+// The context menu of the pre-posting list: the report items of its report menu and the layout
+// items of its layout manager; Ctrl+1..9 and Ctrl+Shift+1..9 run items 1 to 18.
+class MenuPredekretow {
+public:
+    explicit MenuPredekretow(Vat7Form& f) : f_(f), OPOPUPMENU(std::make_unique<host::HYKPopupClass>()) {}
+    std::string ZbudujMenu();
+    void WykonajPozycje(Long pozycja);
+    // The menu shown (Shift+F10, right button) and its choice run.
+    void Pokaz();
+    // The item a Ctrl / Ctrl+Shift digit key stands for (0: none).
+    static Long pozycjaKlawisza(Long klawisz);
+
+private:
+    Vat7Form& f_;
+    std::unique_ptr<host::HYKPopupClass> OPOPUPMENU;
+    std::string tekst1_, tekst2_;
+};
+
+// The window's chrome as the form holds it.
+struct Chrom {
+    explicit Chrom(Vat7Form& f) : pinezka(f), wydruk(f), analiza(f), wykres(f), rozmiar(f), wstega(f), menu(f) {}
+    PinezkaFormularza pinezka;
+    PrzyciskWydruku wydruk;
+    PrzyciskAnalizy analiza;
+    PrzyciskWykresu wykres;
+    ZmianaRozmiaru rozmiar;
+    WstegaFormularza wstega;
+    struct Listy {
+        std::array<RaportyKvarolt, 4> raporty;   // settlements, VAT-ZD positions, VAT-ZD sums, pre-postings
+        std::array<FormatListy, 4> formaty;
+        bool predekretyMajaUklady = false;       // the pre-posting list has layouts (its manager exists)
+    } listy;
+    MenuPredekretow menu;
+};
+
+}  // namespace vat7

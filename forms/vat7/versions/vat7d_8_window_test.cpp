@@ -187,6 +187,15 @@ TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
     const Long id = kwartal(2016, 2);
     ustawPozycje(id, {{94, "1200"}, {173, "1200"}});
     wBuforze(id);
+    // The table stands on another row than the buffer, as after a list read its page.
+    {
+        const PodNag naglowek = host::db::buf<PodNag>();
+        host::db::buf<PodNag>().GIDNumer = Long(ile("SELECT MIN(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDNumer <> " + std::to_string(id)));
+        host::db::buf<PodNag>().GIDTyp = Short(ile("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = " +
+                                                   std::to_string(host::db::buf<PodNag>().GIDNumer)));
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        host::db::buf<PodNag>() = naglowek;
+    }
     host::GLOBALREQUEST() = 2;
     host::test::UiScript s;
     s.in("VAT_7D_8")

@@ -183,6 +183,7 @@ bool zaliczkiMiesieczne(Long kwartal, Long rok, Long rokPoprzedni, Long kwartalP
     const bool zaokraglanie = d.Rok > 2005 || (d.Rok == 2005 && d.Miesiac == 12);
 
     Decimal przeniesienie, zaliczkaDoOdliczenia, r3, r4;
+    Decimal struktura;
     for (int i = 0; i < 2; ++i) {
         const Long miesiac = 3 * kwartal - 2 + i;
         if (i == 0) {
@@ -190,18 +191,19 @@ bool zaliczkiMiesieczne(Long kwartal, Long rok, Long rokPoprzedni, Long kwartalP
             if (!poprzedniaDeklaracja(rokPoprzedni, kwartalPoprzedni, p)) return false;
             przeniesienie = p.przeniesienie;
             zaliczkaDoOdliczenia = p.zaliczkaDoOdliczenia;
-        }
-        const double s = host::bind<StrukturaSprzedazySig>("STRUKTURASPRZEDAZY")(Short(rok - 1), 0);
-        if (s == StrukturaSprzedazyBlad) {
-            blad("nie obliczono struktury sprzedaży roku " + std::to_string(rok - 1));
-            return false;
-        }
-        Decimal struktura = Decimal::fromDouble(s, 2);
-        if (struktura.round(0) < struktura) struktura = struktura.round(0) + Decimal(1);
-        else struktura = struktura.round(0);
-        if (wskaznik == 1) {
-            if (struktura > Decimal(98)) struktura = Decimal(100);
-            if (struktura < Decimal(2)) struktura = Decimal(0);
+            // One structure for both months: the sales of the previous year are read once.
+            const double s = host::bind<StrukturaSprzedazySig>("STRUKTURASPRZEDAZY")(Short(rok - 1), 0);
+            if (s == StrukturaSprzedazyBlad) {
+                blad("nie obliczono struktury sprzedaży roku " + std::to_string(rok - 1));
+                return false;
+            }
+            struktura = Decimal::fromDouble(s, 2);
+            if (struktura.round(0) < struktura) struktura = struktura.round(0) + Decimal(1);
+            else struktura = struktura.round(0);
+            if (wskaznik == 1) {
+                if (struktura > Decimal(98)) struktura = Decimal(100);
+                if (struktura < Decimal(2)) struktura = Decimal(0);
+            }
         }
 
         VatQueue q;

@@ -207,7 +207,10 @@ Wynik zawiadomienie(Vat7Form& f) {
 
 // The period in the accept-all pass too; from 2017 nothing can be computed.
 Wynik okres(Vat7Form& f) {
-    if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
+    // The period routine itself does nothing in the accept-all pass: it would prime the boxes of a
+    // new period over what was computed.
+    if (!f.wPrzebiegu())
+        if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
     if (vat7d::okresZamkniety(host::db::buf<PodNag>().Rok)) f.w.disable("?PrzeliczButton");
     else if (f.d.sStatus == f.tlumacz(StatusBufor)) f.w.enable("?PrzeliczButton");
     return Wynik::Dalej;

@@ -90,6 +90,8 @@ TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
             EXPECT_TRUE(w.enabled("?PrzeliczButton"));
         })
         .press("?PrzeliczButton")
+        .select("?CurrentTab", 3)
+        .type("?VAT7:Liczba_29", "100")  // box 42, typed: the save's accept-all pass keeps it
         .press("?Cli_Zapisz");
     EXPECT_EQ(uruchom7d(), 0);
     EXPECT_EQ(s.pending(), 0u);
@@ -99,7 +101,11 @@ TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
               "7712/16/8/2016/3");
     const auto okno = kwoty(id);
     EXPECT_EQ(okno.size(), 125u);  // 123 rows and the two of a company
-    EXPECT_EQ(okno, kwoty(kwartal(2016, 3)));
+    EXPECT_EQ(okno.at(29), "100.00");
+    EXPECT_EQ(okno, kwoty(kwartal(2016, 3, [](vat7::FormData& d) {
+                  d.Liczba[29] = Decimal(100);
+                  EXPECT_EQ(d.PrzeliczFormularz(), vat7::Step::GoOn);
+              })));
     // The registry: the window's controls and the two arrows.
     ASSERT_GE(kolejka.wpisy.size(), 2u);
     EXPECT_EQ(kolejka.wpisy.back().first, "UpButtonDaneBinarneFEQ:18");
@@ -181,6 +187,15 @@ TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
     const Long id = kwartal(2016, 2);
     ustawPozycje(id, {{94, "1200"}, {173, "1200"}});
     wBuforze(id);
+    // The table stands on another row than the buffer, as after a list read its page.
+    {
+        const PodNag naglowek = host::db::buf<PodNag>();
+        host::db::buf<PodNag>().GIDNumer = Long(ile("SELECT MIN(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDNumer <> " + std::to_string(id)));
+        host::db::buf<PodNag>().GIDTyp = Short(ile("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = " +
+                                                   std::to_string(host::db::buf<PodNag>().GIDNumer)));
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        host::db::buf<PodNag>() = naglowek;
+    }
     host::GLOBALREQUEST() = 2;
     host::test::UiScript s;
     s.in("VAT_7D_8")
@@ -188,6 +203,14 @@ TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
         .check([&](Window&) {
             EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
             EXPECT_EQ(platnosci(id), (std::vector<std::string>{"1:1:1200.00:2016-07-25"}));
+            host::svc::clearShownMessages();
+        })
+        .select("?sStatus", 1)  // back to "Bufor": the payment line goes first, then the pre-postings
+        .check([&](Window& w) {
+            EXPECT_TRUE(host::svc::shownMessages().empty());
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+            EXPECT_TRUE(platnosci(id).empty());
         })
         .press("?Cli_Zapisz");
     EXPECT_EQ(uruchom7d(), 0);

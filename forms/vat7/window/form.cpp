@@ -405,6 +405,9 @@ bool Vat7Form::OtworzOkno() {
         w.disable("?Cli_GetNext");
         if (zadanie != host::request::Insert) {
             w.disable("?Pinezka");
+            // The caller hands over the row in the buffer, but the table may stand on another row
+            // it read last (a list's page): the row is read by its key, so that a save writes it.
+            if (host::db::GET<PodNag>() != 0) return ZamknijOkno();
             if (fm.ArmWatch() == 0) return ZamknijOkno();
         }
     }

@@ -103,23 +103,24 @@ void baseline(benchmark::State& state, Long id) {
     state.counters["rows"] = double(state.range(0));
 }
 
-void vatUe(benchmark::State& s) { eksport(s, IdUE); }
-void baselineUe(benchmark::State& s) { baseline(s, IdUE); }
-void vatUek(benchmark::State& s) { eksport(s, IdUEK); }
-void baselineUek(benchmark::State& s) { baseline(s, IdUEK); }
+// Named apart from the VAT-UE form's own benchmarks, so that a filter picks these alone.
+void xmlVatUe(benchmark::State& s) { eksport(s, IdUE); }
+void xmlBaselineUe(benchmark::State& s) { baseline(s, IdUE); }
+void xmlVatUek(benchmark::State& s) { eksport(s, IdUEK); }
+void xmlBaselineUek(benchmark::State& s) { baseline(s, IdUEK); }
 
 }  // namespace
 
 // Per size (the database is built once a size): each form's export, then its baseline over the same rows.
-BENCHMARK(vatUe)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUe)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(vatUek)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUek)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(vatUe)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUe)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(vatUek)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUek)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(vatUe)->Arg(15000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUe)->Arg(15000)->Unit(benchmark::kMillisecond);
-BENCHMARK(vatUek)->Arg(15000)->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineUek)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUe)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUe)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUek)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUek)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUe)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUe)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUek)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUek)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUe)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUe)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlVatUek)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(xmlBaselineUek)->Arg(15000)->Unit(benchmark::kMillisecond);

@@ -179,6 +179,52 @@ TEST_F(DokumentyTest, VersionsCaseTable) {
     }
 }
 
+// The versions typed with the official common types of 2016/01/25: header and subject validate
+// against them through the test-only wrapper (an organisation; a VAT-7D person has no birth date,
+// so only its organisation is typed), and a bad office code is caught.
+TEST_F(DokumentyTest, TypedCheckOfTheVersionsOf2016) {
+    struct Przypadek {
+        Short typ, wersja;
+        const char* kod;
+    };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 18, "VAT-7 (17)"}, {typ::VAT7, 19, "VAT-7 (18)"}, {typ::VAT7K, 11, "VAT-7K (11)"},
+        {typ::VAT7K, 12, "VAT-7K (12)"}, {typ::VAT7D, 8, "VAT-7D (8)"},
+    };
+    Folder f;
+    Long numer = 1200;
+    for (const auto& c : przypadki)
+        for (const char* urzad : {"1471", "0201"}) {
+            minimalna(++numer, c.typ, c.wersja, 2018);
+            pozycja(numer, 155, urzad);
+            if (c.typ == typ::VAT7D) pozycja(numer, 137, "0");   // its purpose
+            // The document as written, also where the office check then fails the export.
+            host::SystemLogClass log;
+            KontekstEksportu k;
+            k.Tryb = 1;
+            k.Log = &log;
+            auto& pon = host::db::buf<PodNag>();
+            pon.GIDNumer = numer;
+            ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+            k.Naglowek = pon;
+            WczytajPozycje(k);
+            DeklaracjaVAT7(k);
+            ASSERT_TRUE(k.DokumentXML) << c.kod;
+            const std::string t = k.DokumentXML->xml();
+            ASSERT_NE(t.find(std::string("kodSystemowy=\"") + c.kod + "\""), std::string::npos) << c.kod << "\n" << t;
+            const auto ns = t.find("xmlns=\"") + 7;
+            const fs::path schemat = schematTypow(f.sciezka, t.substr(ns, t.find('"', ns) - ns), "Typy_2016.xsd");
+            const bool etd = t.find("<etd:Osoba") != std::string::npos;
+            const std::string tresc = host::SSTRINGREPLACE(czytaj(schemat), "PODMIOT", etd ? "TPodmiotEtd" : "TPodmiotWlasny");
+            std::ofstream(schemat, std::ios::binary) << tresc;
+            auto typy = host::com::validateXsd(t, schemat.string(), Katalog);
+            if (std::string(urzad) == "1471") {
+                EXPECT_TRUE(bledy(log).empty()) << c.kod << host::svc::renderLog(log);
+                EXPECT_TRUE(typy.ok) << c.kod << ": " << typy.text() << "\n" << t;
+            } else EXPECT_NE(typy.text().find("KodUrzedu"), std::string::npos) << c.kod << ": " << typy.text();
+        }
+}
+
 // Where a version's official form schema is among the saved ones, its document validates against
 // it; a schema saved later needs no change here.
 TEST_F(DokumentyTest, OfficialFormSchemaWherePresent) {
@@ -431,7 +477,7 @@ TEST_F(DokumentyTest, VAT7DVersionsCaseTable) {
     }
 }
 
-// Injected failures of the document object: the Part's lines, the sections after them, no result.
+// Injected failures of the document object: the documented lines, the sections after them, no result.
 TEST_F(DokumentyTest, InjectedComponentFailures) {
     struct Przypadek {
         Short typ;

@@ -57,7 +57,7 @@ TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
     EXPECT_TRUE(host::com::parseXml(czytaj(f.sciezka / "PIT4R_2025.xml")).ok);
 }
 
-// The Part's edge cases: positions by form and version, year, country, person, ORD-ZU, kinds, office.
+// Edge cases: positions by form and version, year, country, person, ORD-ZU, kinds, office.
 TEST_F(EksportPITTest, EdgeCases) {
     struct Przypadek {
         const char* opis;
@@ -130,6 +130,49 @@ TEST_F(EksportPITTest, CancelledDialog) {
     s.file("");
     EXPECT_EQ(EKSPORTXMLDEKLDEF(4200, 0, nullptr, nullptr), "");
     EXPECT_TRUE(host::svc::reviewedLogs().empty());
+}
+
+// Injected component failures with the lines of this export (its own spellings: " : " and
+// endings with a blank); the root attributes exist in mode 0 only. A header element ends the header, the subject is
+// still written; a section or closing element ends without a line of its own.
+TEST_F(EksportPITTest, InjectedComponentFailures) {
+    const Awaria przypadki[] = {
+        {"create", "Microsoft.XMLDOM", "Błąd tworzenia dokumentu XML. Opis|7", false},
+        {"async", "", "Błąd przetwarzania XML. Opis|7", false},
+        {"createElement", "Deklaracja", "Błąd tworzenia sekcji Deklaracja dokumentu XML. Opis|7", false},
+        {"appendChild", "Deklaracja", "Błąd dodawania sekcji Naglowek do pliku XML. Opis|7", false},
+        {"setAttribute", "xsi:noNamespaceSchemaLocation", "Błąd dodania atrybutu xsi:noNamespaceSchemaLocation: Opis|7",
+         false, 0},
+        {"setAttribute", "xmlns:xsi", "xmlns:xsi: Opis|7", false, 0},
+        {"createElement", "Naglowek", "", false},
+        {"createElement", "WariantFormularza", "Błąd dodania znacznika WariantFormularza : Opis|7", true},
+        {"createElement", "CelZlozenia", "Błąd dodania znacznika CelZlozenia : Opis|7", true},
+        {"createElement", "Rok", "Błąd dodania znacznika Rok. ", true},
+        {"createElement", "KodUrzedu", "Błąd dodania znacznika KodUrzedu : Opis|7", true},
+        {"createElement", "P_43", "", true},
+        {"createElement", "P_13", "Błąd dodania znacznika P_13 : Opis|7", true},
+        {"createElement", "PozycjeSzczegolowe", "", true},
+        {"createElement", "Oswiadczenie", "", true},
+    };
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
+    zaladuj("pit4r_3.sql");
+    for (const auto& c : przypadki) {
+        host::SystemLogClass log;
+        std::string t;
+        {
+            host::test::UiScript s;
+            if (c.tryb == 0) s.file((f.sciezka / "PIT4R_2025.xml").string());
+            host::com::FailureInjection inj;
+            inj.failFor(c.op, c.nazwa, "Opis", 7);
+            t = EKSPORTXMLDEKLDEF(980, c.tryb, nullptr, &log);
+        }
+        sprawdzAwarie(std::string(c.op) + " " + c.nazwa, t, log,
+                      c.tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany. "
+                                  : "Plik xml nie został prawidłowo wygenerowany. ",
+                      c.linia, c.podmiot);
+    }
+    EXPECT_FALSE(fs::exists(f.sciezka / "PIT4R_2025.xml"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Zestawienia.h"
@@ -37,6 +38,9 @@ void wczytaj(KontekstEksportu& k, bool korekta, const WersjaUE& w) {
     k.qNabycia.clear();
     k.qUslugi.clear();
     std::vector<Transakcja>* sekcje[3] = {&k.qDostawy, &k.qNabycia, &k.qUslugi};
+    // Room for every item of a section's range up front: reserved memory costs nothing until used,
+    // a list grown by copying costs its rows again.
+    for (std::size_t s = 0; s < 3; ++s) sekcje[s]->reserve(std::size_t(std::max(0, w.zakresy[s][1] - w.zakresy[s][0] + 1)));
     const bool parzystosc = korekta || w.grupy == GrupyUE::G3B || w.grupy == GrupyUE::G5;
     // VAT-UEK numbers the subject items 7..18 of VAT-UE one higher.
     const Short przes = korekta ? 1 : 0;
@@ -105,16 +109,28 @@ void WczytajPozycjeVATUEK5(KontekstEksportu& k) { wczytaj(k, true, wersje::wersj
 
 void SumujPozycje(const std::vector<Transakcja>& robocza, std::vector<SumaTransakcji>& cel) {
     cel.clear();
-    std::map<std::tuple<std::string, std::string, Long>, std::size_t> indeks;
+    // Contractors by (country, VAT number, triangular) in a hash: one look-up per row.
+    std::unordered_map<std::string, std::size_t> indeks;
+    indeks.reserve(robocza.size());
+    std::vector<SumaTransakcji> sumy;
+    sumy.reserve(robocza.size());
+    std::string klucz;
     for (const Transakcja& t : robocza) {
-        auto [it, nowy] = indeks.try_emplace({t.KRAJ, t.NIP, t.TROJSTRONNE}, cel.size());
-        if (nowy) cel.push_back({Short(cel.size() + 1), t.KRAJ, t.NIP, t.WARTOSC, t.TROJSTRONNE});
-        else cel[it->second].WARTOSC += t.WARTOSC;
+        klucz.assign(t.KRAJ).append(1, '\0').append(t.NIP).append(1, '\0').append(std::to_string(t.TROJSTRONNE));
+        auto [it, nowy] = indeks.try_emplace(klucz, sumy.size());
+        if (nowy) sumy.push_back({Short(sumy.size() + 1), t.KRAJ, t.NIP, t.WARTOSC, t.TROJSTRONNE});
+        else sumy[it->second].WARTOSC += t.WARTOSC;
     }
-    std::stable_sort(cel.begin(), cel.end(), [](const SumaTransakcji& a, const SumaTransakcji& b) {
-        return std::tie(a.KRAJ, a.NIP, a.TROJSTRONNE) < std::tie(b.KRAJ, b.NIP, b.TROJSTRONNE);
+    // Ordered by the same key, first appearance first among equals; the rows move once.
+    std::vector<std::size_t> kolejnosc(sumy.size());
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = i;
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(sumy[a].KRAJ, sumy[a].NIP, sumy[a].TROJSTRONNE) <
+               std::tie(sumy[b].KRAJ, sumy[b].NIP, sumy[b].TROJSTRONNE);
     });
-    std::erase_if(cel, [](const SumaTransakcji& s) { return s.WARTOSC.isZero(); });
+    cel.reserve(sumy.size());
+    for (std::size_t i : kolejnosc)
+        if (!sumy[i].WARTOSC.isZero()) cel.push_back(std::move(sumy[i]));
 }
 
 void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekty>& cel, KontekstEksportu* k,
@@ -123,6 +139,7 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
     cel.clear();
     Short licznik = 0;
     const std::size_t par = robocza.size() / 2;
+    cel.reserve(robocza.size());   // a pair's row, or a row for each side of a changed one
     if (robocza.size() % 2 && k && k->Log) {
         const Transakcja& o = robocza.back();
         k->Log->Dopisz(host::LogOstrzezenie,

@@ -80,7 +80,7 @@ TEST_F(EksportVat27Test, VersionsAndKindsCaseTable) {
     }
 }
 
-// The Part's edge cases of the plain declaration and of the subject.
+// Edge cases of the plain declaration and of the subject.
 TEST_F(EksportVat27Test, PlainDeclarationAndSubjectEdgeCases) {
     struct Przypadek {
         const char* opis;
@@ -165,6 +165,43 @@ TEST_F(EksportVat27Test, GroupedCorrectionMarks) {
     EXPECT_NE(t.find("<Grupa_C typ=\"G\">\n      <P_C2>A nazwa</P_C2>"), std::string::npos) << t;
     EXPECT_NE(t.find("<Grupa_C typ=\"G\">\n      <P_C1>1</P_C1>\n      <P_C2>B</P_C2>\n      <P_C3>7792233445</P_C3>\n      <P_C4>0</P_C4>"),
               std::string::npos) << t;
+}
+
+// Injected component failures, line by line of the failure texts: the root and its
+// attributes end the writer before the sections; a header element ends the header only (the
+// subject is still written); a section, group or closing element ends without a line of its own.
+TEST_F(EksportVat27Test, InjectedComponentFailures) {
+    const Awaria przypadki[] = {
+        {"create", "Microsoft.XMLDOM", "Błąd tworzenia dokumentu XML. Opis|7", false},
+        {"async", "", "Błąd przetwarzania XML. Opis|7", false},
+        {"createElement", "Deklaracja", "Błąd tworzenia sekcji Dokument dokumentu XML. Opis|7", false},
+        {"appendChild", "Deklaracja", "Błąd dodawania sekcji Naglowek do pliku XML. Opis|7", false},
+        {"setAttribute", "xmlns:xsd", "Błąd dodania atrybutu xmlns:xsd: Opis|7", false},
+        {"setAttribute", "xmlns", "Błąd dodania atrybutu xmlns:tns: Opis|7", false},
+        {"setAttribute", "xsd:schemaLocation", "Błąd dodania atrybutu xsi:schemaLocation: Opis|7", false},
+        {"setAttribute", "xmlns:etd", "Błąd dodania atrybutu xmlns:etd: Opis|7", false},
+        {"setAttribute", "xmlns:tns", "Błąd dodania atrybutu xmlns:tns: Opis|7", false},
+        {"createElement", "Naglowek", "", false},
+        {"createElement", "WariantFormularza", "Błąd dodania znacznika WariantFormularza: Opis|7", true},
+        {"createElement", "CelZlozenia", "Błąd dodania znacznika CelZlozenia: Opis|7", true},
+        {"createElement", "Rok", "Błąd dodania znacznika Rok: Opis|7", true},
+        {"createElement", "Miesiac", "Błąd dodania znacznika Miesiac.", true},
+        {"createElement", "KodUrzedu", "Błąd dodania znacznika KodUrzedu: Opis|7", true},
+        {"createElement", "P_C3", "", true},
+        {"createElement", "Pouczenie", "", true},
+    };
+    zaladuj("vat27_2.sql");
+    for (const auto& c : przypadki) {
+        host::SystemLogClass log;
+        std::string t;
+        {
+            host::com::FailureInjection f;
+            f.failFor(c.op, c.nazwa, "Opis", 7);
+            t = tekst(960, log);
+        }
+        sprawdzAwarie(std::string(c.op) + " " + c.nazwa, t, log, "Plik xml nie został prawidłowo wygenerowany.", c.linia,
+                      c.podmiot);
+    }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(SumujPozycjeTest, SumsPerContractorCountryAndFlag) {
     EXPECT_TRUE(cel.empty());
 }
 
-// The merge of the Part's edge cases; each case lists the resulting rows as text.
+// The merge of the documented edge cases; each case lists the resulting rows as text.
 TEST(ParujKorektyTest, EdgeCases) {
     auto tekst = [](const std::vector<ParaKorekty>& l) {
         std::string s;
@@ -313,7 +313,7 @@ TEST_F(ZestawieniaTest, HeaderSubjectAndChecks) {
     }
 }
 
-// The group writers on the Parts' edge cases, as the positions section's text.
+// The group writers on the documented edge cases, as the positions section's text.
 TEST_F(ZestawieniaTest, GroupsCaseTable) {
     struct Przypadek {
         const char* opis;
@@ -377,6 +377,29 @@ TEST_F(ZestawieniaTest, GroupsCaseTable) {
 }
 
 // Injected failures: the kinds' own spellings, the later sections still written.
+// VAT-UE (4) and VAT-UEK (4), typed with the official common types of 2016/01/25: header and
+// subject validate through the test-only wrapper.
+TEST_F(ZestawieniaTest, TypedCheckOfTheVersionsOf2016) {
+    Folder f;
+    Long numer = 2400;
+    for (Short t : {typ::VATUE, typ::VATUEK}) {
+        podstawa(++numer, t, 6, 2018);
+        adres(numer, t);
+        wiersz(numer, 1001, "DE", "1", "5");
+        host::SystemLogClass log;
+        const std::string x = tekst(numer, log);
+        ASSERT_FALSE(x.empty()) << host::svc::renderLog(log);
+        ASSERT_NE(x.find(t == typ::VATUE ? "kodSystemowy=\"VAT-UE (4)\"" : "kodSystemowy=\"VATUEK (4)\""), std::string::npos) << x;
+        const auto ns = x.find("xmlns=\"") + 7;
+        const fs::path schemat = schematTypow(f.sciezka, x.substr(ns, x.find('"', ns) - ns), "Typy_2016.xsd");
+        const std::string tresc = host::SSTRINGREPLACE(czytaj(schemat), "PODMIOT",
+                                                       x.find("<etd:Osoba") != std::string::npos ? "TPodmiotEtd" : "TPodmiotWlasny");
+        std::ofstream(schemat, std::ios::binary) << tresc;
+        auto typy = host::com::validateXsd(x, schemat.string(), Katalog);
+        EXPECT_TRUE(typy.ok) << t << ": " << typy.text() << "\n" << x;
+    }
+}
+
 TEST_F(ZestawieniaTest, InjectedComponentFailures) {
     struct Przypadek {
         Short typ, wersja;
@@ -417,15 +440,8 @@ TEST_F(ZestawieniaTest, InjectedComponentFailures) {
             f.failFor(c.op, c.nazwa, "Opis", 7);
             t = tekst(numer, log);
         }
-        const std::string opis = std::string(c.op) + " " + c.nazwa;
-        EXPECT_EQ(t, "") << opis;
-        auto b = bledy(log);
-        ASSERT_FALSE(b.empty()) << opis;
-        EXPECT_EQ(b.back(), "Plik xml nie został prawidłowo wygenerowany.") << opis;
-        if (c.linia.empty()) EXPECT_EQ(b.size(), 1u) << opis << ": " << b.front();
-        else EXPECT_EQ(b.front(), c.linia) << opis;
-        const bool podmiot = host::svc::renderLog(log).find("Zapisano sekcję: Podmiot") != std::string::npos;
-        EXPECT_EQ(podmiot, c.podmiot) << opis;
+        sprawdzAwarie(std::string(c.op) + " " + c.nazwa, t, log, "Plik xml nie został prawidłowo wygenerowany.", c.linia,
+                      c.podmiot);
     }
 }
 

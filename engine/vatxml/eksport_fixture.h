@@ -71,6 +71,8 @@ protected:
     static std::vector<std::string> bledy(const host::SystemLogClass& log) {
         return host::svc::linesOfKind(log.root(), host::LogBlad);
     }
+    static void sprawdzAwarie(const std::string& opis, const std::string& wynik, const host::SystemLogClass& log,
+                              const std::string& zamkniecie, const std::string& linia, bool podmiot);
     static bool ma(const std::vector<std::string>& linie, const std::string& l) {
         return std::find(linie.begin(), linie.end(), l) != linie.end();
     }
@@ -93,6 +95,31 @@ protected:
                      const char* schemat = nullptr,
                      std::string (*eksport)(Long, Byte, Long*, host::SystemLogClass*) = EKSPORTXMLVAT7);
 };
+
+// A case of an injection table: the operation and the name failed, the expected first error line
+// ("" for an element refused without a line), whether the subject section is still written, the mode.
+struct Awaria {
+    const char* op;
+    const char* nazwa;
+    const char* linia;
+    bool podmiot;
+    Byte tryb = 1;
+};
+
+// An export failed by an injected component failure: no result, the closing line last, the
+// expected line first (an element refused without a line: the closing line alone), and the
+// subject section written or not.
+inline void DokumentyTest::sprawdzAwarie(const std::string& opis, const std::string& wynik,
+                                         const host::SystemLogClass& log, const std::string& zamkniecie, const std::string& linia, bool podmiot) {
+    EXPECT_EQ(wynik, "") << opis;
+    auto b = bledy(log);
+    ASSERT_FALSE(b.empty()) << opis;
+    EXPECT_EQ(b.back(), zamkniecie) << opis;
+    if (linia.empty()) EXPECT_EQ(b.size(), 1u) << opis << ": " << b.front();
+    else EXPECT_EQ(b.front(), linia) << opis;
+    const bool zapisany = host::svc::renderLog(log).find("Zapisano sekcję: Podmiot") != std::string::npos;
+    EXPECT_EQ(zapisany, podmiot) << opis;
+}
 
 // The test-only schema of the newest documents, for a document's namespace.
 inline fs::path schematTypow(const fs::path& folder, const std::string& ns, const char* plik = "VAT7_20_typy.xsd") {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <libxml/tree.h>
@@ -108,37 +109,77 @@ TEST(XmlDom, SerialisesLiterallyAndEscapesOnce) {
     EXPECT_EQ(newDoc()->xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 }
 
-// The document's own serialiser writes what libxml2's formatted save writes for the same tree:
-// mixed content inline (also below it), nesting deeper than the indent's 30 levels, attribute
-// values with blanks of every kind, CR in texts, an empty value, Polish letters, moved elements.
+// The document's own serialiser writes what libxml2's formatted save writes for the same tree
+// (built alongside): mixed content inline (also below it), nesting deeper than the indent's 30
+// levels, attribute values with blanks of every kind, CR in texts, an empty value, Polish
+// letters, an attribute set again, moved elements, an element never appended.
 TEST(XmlDom, SerialisationEqualsTheFormattedSaveOfLibxml2) {
-    auto libxml2 = [](XmlDocument& doc) {
-        xmlDocPtr d = static_cast<xmlNodePtr>(doc.root().handle())->doc;
-        xmlBufferPtr b = xmlBufferCreate();
-        xmlSaveCtxtPtr ctx = xmlSaveToBuffer(b, "UTF-8", XML_SAVE_FORMAT);
-        xmlSaveDoc(ctx, d);
-        xmlSaveClose(ctx);
-        std::string t(reinterpret_cast<const char*>(xmlBufferContent(b)), size_t(xmlBufferLength(b)));
-        xmlBufferFree(b);
-        return t;
-    };
-    auto doc = newDoc();
-    XmlElement root = doc->appendChild(doc->createElement("Deklaracja"));
-    doc->setAttribute(root, "a", "tab\tlf\ncr\r quote\" amp& lt< gt> apos'");
-    doc->setAttribute(root, "pusty", "");
-    XmlElement mieszany = XMLDODAJWEZEL(*doc, root, "Tekst", "przed \r\n ]]> zażółć");
-    XmlElement wewnatrz = doc->appendChild(mieszany, doc->createElement("W"));
-    XMLDODAJWEZEL(*doc, wewnatrz, "G", "");
-    XmlElement gleboki = XMLDODAJWEZEL(*doc, root, "Poziom", "");
-    for (int i = 0; i < 33; ++i) gleboki = XMLDODAJWEZEL(*doc, gleboki, "P" + std::to_string(i), "");
-    XMLDODAJWEZEL(*doc, gleboki, "Lisc", "1");
-    XmlElement przeniesiony = XMLDODAJWEZEL(*doc, root, "Przeniesiony", "x");
-    XMLDODAJWEZEL(*doc, root, "Pusty", "");
-    doc->appendChild(root, przeniesiony);
-    doc->createElement("NigdyNieDolaczony");
+    struct Oba {
+        std::shared_ptr<XmlDocument> doc = newDoc();
+        xmlDocPtr x = xmlNewDoc(BAD_CAST "1.0");
+        std::map<void*, xmlNodePtr> wezly;
+        Oba() { x->encoding = xmlStrdup(BAD_CAST "UTF-8"); }
+        ~Oba() { xmlFreeDoc(x); }
+        XmlElement el(const std::string& n) {
+            XmlElement e = doc->createElement(n);
+            wezly[e.handle()] = xmlNewDocNode(x, nullptr, BAD_CAST n.c_str(), nullptr);
+            return e;
+        }
+        XmlElement korzen(const std::string& n) {
+            XmlElement e = doc->appendChild(el(n));
+            xmlDocSetRootElement(x, wezly[e.handle()]);
+            return e;
+        }
+        XmlElement dolacz(XmlElement p, XmlElement e) {
+            doc->appendChild(p, e);
+            xmlUnlinkNode(wezly[e.handle()]);
+            xmlAddChild(wezly[p.handle()], wezly[e.handle()]);
+            return e;
+        }
+        XmlElement dziecko(XmlElement p, const std::string& n, const std::string& t = {}) {
+            XmlElement e = el(n);
+            doc->appendText(e, t);
+            if (!t.empty()) xmlAddChild(wezly[e.handle()], xmlNewDocTextLen(x, BAD_CAST t.data(), int(t.size())));
+            return dolacz(p, e);
+        }
+        void atrybut(XmlElement e, const std::string& n, const std::string& v) {
+            doc->setAttribute(e, n, v);
+            xmlSetProp(wezly[e.handle()], BAD_CAST n.c_str(), BAD_CAST v.c_str());
+        }
+        std::string libxml2() {
+            xmlBufferPtr b = xmlBufferCreate();
+            xmlSaveCtxtPtr ctx = xmlSaveToBuffer(b, "UTF-8", XML_SAVE_FORMAT);
+            xmlSaveDoc(ctx, x);
+            xmlSaveClose(ctx);
+            std::string t(reinterpret_cast<const char*>(xmlBufferContent(b)), size_t(xmlBufferLength(b)));
+            xmlBufferFree(b);
+            return t;
+        }
+    } o;
+    EXPECT_EQ(o.doc->xml(), o.libxml2());   // no root yet
+    XmlElement root = o.korzen("Deklaracja");
+    o.atrybut(root, "a", "tab\tlf\ncr\r quote\" amp& lt< gt> apos'");
+    o.atrybut(root, "pusty", "");
+    o.atrybut(root, "xmlns:etd", "urn:stary");
+    o.atrybut(root, "xmlns:etd", "urn:nowy");
+    XmlElement mieszany = o.dziecko(root, "Tekst", "przed \r\n ]]> zażółć");
+    o.dziecko(o.dziecko(mieszany, "W"), "G");
+    XmlElement gleboki = o.dziecko(root, "Poziom");
+    for (int i = 0; i < 33; ++i) gleboki = o.dziecko(gleboki, "P" + std::to_string(i));
+    o.dziecko(gleboki, "Lisc", "1");
+    XmlElement przeniesiony = o.dziecko(root, "Przeniesiony", "x");
+    o.dziecko(root, "Pusty");
+    o.dolacz(root, przeniesiony);
+    o.el("NigdyNieDolaczony");
     ASSERT_EQ(CCCATCH(), 0);
-    EXPECT_EQ(doc->xml(), libxml2(*doc));
-    EXPECT_NE(doc->xml().find("<Tekst>przed &#13;\n ]]&gt; zażółć<W><G/></W></Tekst>"), std::string::npos);
+    EXPECT_EQ(o.doc->xml(), o.libxml2());
+    EXPECT_NE(o.doc->xml().find("<Tekst>przed &#13;\n ]]&gt; zażółć<W><G/></W></Tekst>"), std::string::npos);
+    // Read back: elements only, names, the text below an element.
+    XmlElement pierwszy = o.doc->firstElement(root);
+    EXPECT_EQ(o.doc->nodeName(pierwszy), "Tekst");
+    EXPECT_EQ(o.doc->text(pierwszy), "przed \r\n ]]> zażółć");
+    EXPECT_EQ(o.doc->nodeName(o.doc->nextElement(pierwszy)), "Poziom");
+    EXPECT_FALSE(o.doc->firstElement(o.doc->firstElement(o.doc->firstElement(pierwszy))));
 }
 
 TEST(XmlDom, AppendChildAgainMovesOrKeeps) {

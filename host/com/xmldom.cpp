@@ -1,49 +1,116 @@
 #include "host/com/xmldom.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 #include <unistd.h>
 
 namespace host::com {
 
+// The document's tree. Nodes live in blocks of fixed size that the thread keeps for its next
+// document, and texts in one store: a document of many thousand elements costs no allocation
+// per element, and the memory of the last one is reused instead of being mapped afresh.
+struct Wezel {
+    const std::string* nazwa = nullptr;   // null: a text node
+    Wezel* rodzic = nullptr;
+    Wezel* pierwszy = nullptr;
+    Wezel* ostatni = nullptr;
+    Wezel* nastepny = nullptr;
+    Wezel* poprzedni = nullptr;
+    const void* dokument = nullptr;
+    std::uint32_t od = 0, dlugosc = 0;   // a text node's range in the text store
+    std::int32_t atrybut = -1;           // an element's first attribute
+};
+
 namespace {
 
-xmlNodePtr N(XmlElement e) { return static_cast<xmlNodePtr>(e.handle()); }
-XmlElement E(xmlNodePtr n) { return XmlElement::fromHandle(n); }
-const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+constexpr std::size_t WezlowWBloku = 4096;
+using Blok = std::unique_ptr<Wezel[]>;
 
-// An element made by this document (never a node of another document or a text).
-bool known(void* doc, XmlElement e) {
-    return e && N(e)->doc == doc && N(e)->type == XML_ELEMENT_NODE;
-}
+// What a thread keeps of its documents: free blocks (up to a limit) and a text store.
+struct Zapas {
+    std::vector<Blok> bloki;
+    std::string teksty;
+};
+constexpr std::size_t NajwiecejBlokow = 64;   // 16 MB of nodes
+thread_local Zapas zapas;
+
+Wezel* W(XmlElement e) { return static_cast<Wezel*>(e.handle()); }
+XmlElement E(Wezel* n) { return XmlElement::fromHandle(n); }
 
 // Registered when the host library loads: the document object exists on every host.
 const bool registered = (registerXmlDom(), true);
 
 }  // namespace
 
-XmlDocument::XmlDocument() {
-    xmlDocPtr d = xmlNewDoc(BAD_CAST "1.0");
-    d->encoding = xmlStrdup(BAD_CAST "UTF-8");
-    // Element and attribute names are interned once per document, not copied per element.
-    d->dict = xmlDictCreate();
-    doc_ = d;
-    // Created elements wait under a holder outside the tree until they are appended: whatever is
-    // still there at the end was never appended and is freed with it.
-    loose_ = xmlNewDocNode(d, nullptr, BAD_CAST "loose", nullptr);
-}
+struct XmlDocument::Store {
+    struct Atrybut {
+        const std::string* nazwa;
+        std::string wartosc;
+        std::int32_t nastepny = -1;
+    };
+    std::vector<Blok> bloki;
+    std::size_t wolne = 0;   // free nodes of the last block
+    std::string teksty;
+    std::unordered_set<std::string> nazwy;
+    std::vector<Atrybut> atrybuty;
+    Wezel* korzen = nullptr;
 
-XmlDocument::~XmlDocument() {
-    xmlFreeNode(static_cast<xmlNodePtr>(loose_));
-    xmlFreeDoc(static_cast<xmlDocPtr>(doc_));
-}
+    Store() { teksty.swap(zapas.teksty); }
+    ~Store() {
+        for (Blok& b : bloki)
+            if (zapas.bloki.size() < NajwiecejBlokow) zapas.bloki.push_back(std::move(b));
+        teksty.clear();
+        if (teksty.capacity() > zapas.teksty.capacity()) zapas.teksty.swap(teksty);
+    }
+
+    Wezel* nowy(const void* dokument) {
+        if (wolne == 0) {
+            if (zapas.bloki.empty()) {
+                bloki.push_back(Blok(new Wezel[WezlowWBloku]));
+            } else {
+                bloki.push_back(std::move(zapas.bloki.back()));
+                zapas.bloki.pop_back();
+            }
+            wolne = WezlowWBloku;
+        }
+        Wezel* w = &bloki.back()[WezlowWBloku - wolne--];
+        *w = Wezel{};
+        w->dokument = dokument;
+        return w;
+    }
+    std::string_view tekst(const Wezel* w) const { return std::string_view(teksty).substr(w->od, w->dlugosc); }
+
+    // Takes the node out of its parent (or out of the root's place).
+    void odlacz(Wezel* w) {
+        if (korzen == w) korzen = nullptr;
+        Wezel* r = w->rodzic;
+        if (!r) return;
+        (w->poprzedni ? w->poprzedni->nastepny : r->pierwszy) = w->nastepny;
+        (w->nastepny ? w->nastepny->poprzedni : r->ostatni) = w->poprzedni;
+        w->rodzic = w->poprzedni = w->nastepny = nullptr;
+    }
+    void dolacz(Wezel* r, Wezel* w) {
+        w->rodzic = r;
+        w->poprzedni = r->ostatni;
+        (r->ostatni ? r->ostatni->nastepny : r->pierwszy) = w;
+        r->ostatni = w;
+    }
+};
+
+XmlDocument::XmlDocument() : store_(std::make_unique<Store>()) {}
+
+XmlDocument::~XmlDocument() = default;
+
+// An element made by this document (never a node of another document or a text).
+bool XmlDocument::known(XmlElement e) const { return e && W(e)->dokument == this && W(e)->nazwa; }
 
 void XmlDocument::setAsync(bool on) {
     if (enter("async") != Injected::None) return;
@@ -53,77 +120,116 @@ void XmlDocument::setAsync(bool on) {
 XmlElement XmlDocument::createElement(std::string_view name) {
     std::string n(name);
     if (enter("createElement", n) != Injected::None) return {};
-    if (n.empty() || xmlValidateQName(X(n), 0) != 0) {
+    if (n.empty() || xmlValidateQName(reinterpret_cast<const xmlChar*>(n.c_str()), 0) != 0) {
         setError("Nazwa elementu zawiera niedozwolone znaki: " + n, E_FAIL_);
         return {};
     }
-    xmlNodePtr node = xmlNewDocNode(static_cast<xmlDocPtr>(doc_), nullptr, X(n), nullptr);
-    if (!node) {
-        setError("Brak pamięci", E_FAIL_);
-        return {};
-    }
-    xmlAddChild(static_cast<xmlNodePtr>(loose_), node);
-    return E(node);
+    Wezel* w = store_->nowy(this);
+    w->nazwa = &*store_->nazwy.insert(std::move(n)).first;
+    return E(w);
 }
 
 XmlElement XmlDocument::appendChild(XmlElement child) {
-    if (enter("appendChild", child ? reinterpret_cast<const char*>(N(child)->name) : "") != Injected::None) return {};
-    if (!known(doc_, child)) {
+    if (enter("appendChild", child ? W(child)->nazwa ? std::string_view(*W(child)->nazwa) : "" : "") != Injected::None)
+        return {};
+    if (!known(child)) {
         setError("Nieprawidłowy argument wywołania appendChild.", E_FAIL_);
         return {};
     }
-    auto d = static_cast<xmlDocPtr>(doc_);
-    xmlNodePtr old = xmlDocGetRootElement(d);
-    if (old == N(child)) return child;
-    if (old) {
+    if (store_->korzen == W(child)) return child;
+    if (store_->korzen) {
         setError("Dokument może mieć tylko jeden element główny.", E_FAIL_);
         return {};
     }
-    xmlUnlinkNode(N(child));
-    xmlDocSetRootElement(d, N(child));
+    store_->odlacz(W(child));
+    store_->korzen = W(child);
     return child;
 }
 
 XmlElement XmlDocument::appendChild(XmlElement parent, XmlElement child) {
-    if (enter("appendChild", child ? reinterpret_cast<const char*>(N(child)->name) : "") != Injected::None) return {};
-    if (!known(doc_, parent) || !known(doc_, child) || parent == child) {
+    if (enter("appendChild", child ? W(child)->nazwa ? std::string_view(*W(child)->nazwa) : "" : "") != Injected::None)
+        return {};
+    if (!known(parent) || !known(child) || parent == child) {
         setError("Nieprawidłowy argument wywołania appendChild.", E_FAIL_);
         return {};
     }
-    for (xmlNodePtr p = N(parent); p; p = p->parent)
-        if (p == N(child)) {
+    for (Wezel* p = W(parent); p; p = p->rodzic)
+        if (p == W(child)) {
             setError("Element nie może zawierać samego siebie.", E_FAIL_);
             return {};
         }
-    if (N(parent)->last == N(child)) return child;
-    xmlUnlinkNode(N(child));
-    xmlAddChild(N(parent), N(child));
+    if (W(parent)->ostatni == W(child)) return child;
+    store_->odlacz(W(child));
+    store_->dolacz(W(parent), W(child));
     return child;
 }
 
+void XmlDocument::appendText(XmlElement element, std::string_view text) {
+    if (!known(element) || text.empty()) return;
+    Wezel* t = store_->nowy(this);
+    t->od = std::uint32_t(store_->teksty.size());
+    t->dlugosc = std::uint32_t(text.size());
+    store_->teksty.append(text);
+    store_->dolacz(W(element), t);
+}
+
 void XmlDocument::setAttribute(XmlElement element, std::string_view name, std::string_view value) {
-    std::string n(name), v(value);
+    std::string n(name);
     if (enter("setAttribute", n) != Injected::None) return;
-    if (!known(doc_, element) || n.empty() || xmlValidateQName(X(n), 0) != 0) {
+    if (!known(element) || n.empty() || xmlValidateQName(reinterpret_cast<const xmlChar*>(n.c_str()), 0) != 0) {
         setError("Nieprawidłowy atrybut: " + n, E_FAIL_);
         return;
     }
     // Literal name, no namespace: "xmlns:etd" and "xsi:schemaLocation" are written as given.
     // An existing attribute keeps its place and takes the new value.
-    for (xmlAttrPtr a = N(element)->properties; a; a = a->next) {
-        if (a->ns == nullptr && xmlStrEqual(a->name, X(n))) {
-            xmlFreeNodeList(a->children);
-            a->children = a->last = xmlNewDocText(a->doc, X(v));
-            if (a->children) a->children->parent = reinterpret_cast<xmlNodePtr>(a);
+    auto& atr = store_->atrybuty;
+    std::int32_t* koniec = &W(element)->atrybut;
+    for (std::int32_t i = *koniec; i >= 0; i = atr[std::size_t(i)].nastepny) {
+        if (*atr[std::size_t(i)].nazwa == n) {
+            atr[std::size_t(i)].wartosc.assign(value);
             return;
         }
+        koniec = &atr[std::size_t(i)].nastepny;
     }
-    xmlNewProp(N(element), X(n), X(v));   // the value is taken as text, not parsed for entities
+    const std::string* nazwa = &*store_->nazwy.insert(std::move(n)).first;
+    *koniec = std::int32_t(atr.size());
+    atr.push_back({nazwa, std::string(value)});
 }
 
 std::string XmlDocument::xml() {
     if (enter("xml") != Injected::None) return {};
     return serialise();
+}
+
+XmlElement XmlDocument::root() const { return E(store_->korzen); }
+
+XmlElement XmlDocument::firstElement(XmlElement element) const {
+    if (!known(element)) return {};
+    Wezel* c = W(element)->pierwszy;
+    while (c && !c->nazwa) c = c->nastepny;
+    return E(c);
+}
+
+XmlElement XmlDocument::nextElement(XmlElement element) const {
+    if (!known(element)) return {};
+    Wezel* c = W(element)->nastepny;
+    while (c && !c->nazwa) c = c->nastepny;
+    return E(c);
+}
+
+std::string XmlDocument::nodeName(XmlElement element) const { return known(element) ? *W(element)->nazwa : std::string(); }
+
+std::string XmlDocument::text(XmlElement element) const {
+    std::string out;
+    if (!known(element)) return out;
+    auto zbierz = [&](auto& self, const Wezel* w) -> void {
+        for (const Wezel* c = w->pierwszy; c; c = c->nastepny) {
+            if (c->nazwa) self(self, c);
+            else out.append(store_->tekst(c));
+        }
+    };
+    zbierz(zbierz, W(element));
+    return out;
 }
 
 namespace {
@@ -137,45 +243,40 @@ namespace {
 struct Licznik {
     std::size_t n = 0;
     void put(const char*, std::size_t len) { n += len; }
+    void put(std::string_view s) { n += s.size(); }
     void put(char) { ++n; }
 };
-struct Pisarz {
+struct Zapis {
     char* p;
     void put(const char* s, std::size_t len) {
         std::memcpy(p, s, len);
         p += len;
     }
+    void put(std::string_view s) { put(s.data(), s.size()); }
     void put(char c) { *p++ = c; }
 };
 
 template <class Out>
-void napis(Out& o, const xmlChar* t) {
-    if (t) o.put(reinterpret_cast<const char*>(t), std::strlen(reinterpret_cast<const char*>(t)));
-}
-
-template <class Out>
-void tekst(Out& o, const xmlChar* t, bool atrybut) {
-    if (!t) return;
-    const char* s = reinterpret_cast<const char*>(t);
-    const char* bez = s;   // start of the run copied unchanged
-    for (; *s; ++s) {
-        const char* zamiana;
-        switch (*s) {
+void tekst(Out& o, std::string_view t, bool atrybut) {
+    std::size_t bez = 0;   // start of the run copied unchanged
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        std::string_view zamiana;
+        switch (t[i]) {
             case '&': zamiana = "&amp;"; break;
             case '<': zamiana = "&lt;"; break;
             case '>': zamiana = "&gt;"; break;
             case '\r': zamiana = "&#13;"; break;
-            case '"': zamiana = atrybut ? "&quot;" : nullptr; break;
-            case '\n': zamiana = atrybut ? "&#10;" : nullptr; break;
-            case '\t': zamiana = atrybut ? "&#9;" : nullptr; break;
-            default: zamiana = nullptr; break;
+            case '"': if (atrybut) zamiana = "&quot;"; break;
+            case '\n': if (atrybut) zamiana = "&#10;"; break;
+            case '\t': if (atrybut) zamiana = "&#9;"; break;
+            default: break;
         }
-        if (!zamiana) continue;
-        o.put(bez, std::size_t(s - bez));
-        o.put(zamiana, std::strlen(zamiana));
-        bez = s + 1;
+        if (zamiana.empty()) continue;
+        o.put(t.substr(bez, i - bez));
+        o.put(zamiana);
+        bez = i + 1;
     }
-    o.put(bez, std::size_t(s - bez));
+    o.put(t.substr(bez));
 }
 
 template <class Out>
@@ -185,51 +286,48 @@ void wciecie(Out& o, int poziom) {
 }
 
 template <class Out>
-void element(Out& o, xmlNodePtr e, int poziom, bool format) {
+void element(Out& o, const XmlDocument::Store& s, const Wezel* e, int poziom, bool format) {
     o.put('<');
-    napis(o, e->name);
-    for (xmlAttrPtr a = e->properties; a; a = a->next) {
+    o.put(*e->nazwa);
+    for (std::int32_t i = e->atrybut; i >= 0; i = s.atrybuty[std::size_t(i)].nastepny) {
+        const auto& a = s.atrybuty[std::size_t(i)];
         o.put(' ');
-        napis(o, a->name);
+        o.put(*a.nazwa);
         o.put("=\"", 2);
-        for (xmlNodePtr t = a->children; t; t = t->next)
-            if (t->type == XML_TEXT_NODE) tekst(o, t->content, true);
+        tekst(o, a.wartosc, true);
         o.put('"');
     }
-    if (!e->children) {
+    if (!e->pierwszy) {
         o.put("/>", 2);
         return;
     }
     o.put('>');
     // Any text child writes the whole content inline, unindented.
     bool wDzieciach = format;
-    for (xmlNodePtr c = e->children; c && wDzieciach; c = c->next)
-        if (c->type == XML_TEXT_NODE) wDzieciach = false;
+    for (const Wezel* c = e->pierwszy; c && wDzieciach; c = c->nastepny)
+        if (!c->nazwa) wDzieciach = false;
     if (wDzieciach) o.put('\n');
-    for (xmlNodePtr c = e->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE) {
+    for (const Wezel* c = e->pierwszy; c; c = c->nastepny) {
+        if (c->nazwa) {
             if (wDzieciach) wciecie(o, poziom + 1);
-            element(o, c, poziom + 1, wDzieciach);
-        } else if (c->type == XML_TEXT_NODE) {
-            tekst(o, c->content, false);
+            element(o, s, c, poziom + 1, wDzieciach);
+        } else {
+            tekst(o, s.tekst(c), false);
         }
         if (wDzieciach) o.put('\n');
     }
     if (wDzieciach) wciecie(o, poziom);
     o.put("</", 2);
-    napis(o, e->name);
+    o.put(*e->nazwa);
     o.put('>');
 }
 
 template <class Out>
-void dokument(Out& o, xmlDocPtr d) {
-    static constexpr char deklaracja[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    o.put(deklaracja, sizeof deklaracja - 1);
-    for (xmlNodePtr c = d->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        element(o, c, 0, true);
-        o.put('\n');
-    }
+void dokument(Out& o, const XmlDocument::Store& s) {
+    o.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    if (!s.korzen) return;
+    element(o, s, s.korzen, 0, true);
+    o.put('\n');
 }
 
 }  // namespace
@@ -237,12 +335,11 @@ void dokument(Out& o, xmlDocPtr d) {
 std::string XmlDocument::serialise() {
     // Counted first, then written once into a result of exactly that length: no buffer grown and
     // copied as the text grows (a declaration of many thousand rows is megabytes of text).
-    auto d = static_cast<xmlDocPtr>(doc_);
     Licznik licznik;
-    dokument(licznik, d);
+    dokument(licznik, *store_);
     std::string out(licznik.n, '\0');
-    Pisarz pisarz{out.data()};
-    dokument(pisarz, d);
+    Zapis zapis{out.data()};
+    dokument(zapis, *store_);
     return out;
 }
 
@@ -279,8 +376,6 @@ void XmlDocument::save(const std::string& path) {
     }
 }
 
-XmlElement XmlDocument::root() const { return E(xmlDocGetRootElement(static_cast<xmlDocPtr>(doc_))); }
-
 void registerXmlDom() {
     registerComponent(XmlDomProgId, [] { return std::make_shared<XmlDocument>(); });
 }
@@ -293,10 +388,7 @@ com::XmlElement XMLDODAJWEZEL(com::XmlDocument& doc, com::XmlElement parent, std
                               std::string_view text) {
     com::XmlElement e = doc.createElement(name);
     if (!e) return {};
-    if (!text.empty()) {
-        auto n = static_cast<xmlNodePtr>(e.handle());
-        xmlAddChild(n, xmlNewDocTextLen(n->doc, reinterpret_cast<const xmlChar*>(text.data()), int(text.size())));
-    }
+    doc.appendText(e, text);
     return doc.appendChild(parent, e);
 }
 

@@ -57,10 +57,22 @@ public:
 
     XmlElement root() const;
 
+    // Appends a text child to the element (raw; escaped by the serialiser). Not an operation of
+    // its own: no error state, no injection point.
+    void appendText(XmlElement element, std::string_view text);
+    // Reading back (tests): the first element child, the next element sibling, the name, and the
+    // concatenated text of the element and everything below it.
+    XmlElement firstElement(XmlElement element) const;
+    XmlElement nextElement(XmlElement element) const;
+    std::string nodeName(XmlElement element) const;
+    std::string text(XmlElement element) const;
+
+    struct Store;
+
 private:
     std::string serialise();
-    void* doc_;
-    void* loose_;   // holder of the elements not yet appended
+    bool known(XmlElement e) const;
+    std::unique_ptr<Store> store_;
     bool async_ = true;
 };
 

@@ -28,31 +28,16 @@ struct Pozycje {
     std::string zapisz(const Generacja& g) {
         ZapiszPozycje(k, g);
         std::string out;
-        for (void* n = first(k.WezelPozycje); n; n = next(n)) out += (out.empty() ? "" : " ") + napis(n);
+        auto& d = *k.DokumentXML;
+        for (auto n = d.firstElement(k.WezelPozycje); n; n = d.nextElement(n))
+            out += (out.empty() ? "" : " ") + d.nodeName(n) + "=" + d.text(n);
         return out;
     }
-    static void* first(host::com::XmlElement e);
-    static void* next(void* n);
-    static std::string napis(void* n);
 };
 
 }  // namespace
 
-// The written elements are read back from the serialised text (the document has no reader API).
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 namespace {
-
-void* Pozycje::first(host::com::XmlElement e) { return xmlFirstElementChild(static_cast<xmlNodePtr>(e.handle())); }
-void* Pozycje::next(void* n) { return xmlNextElementSibling(static_cast<xmlNodePtr>(n)); }
-std::string Pozycje::napis(void* n) {
-    auto* node = static_cast<xmlNodePtr>(n);
-    xmlChar* t = xmlNodeGetContent(node);
-    std::string s = reinterpret_cast<const char*>(node->name) + std::string("=") + reinterpret_cast<const char*>(t);
-    xmlFree(t);
-    return s;
-}
 
 // Every item holds its own number (so a wrong source shows), refund kind 1, flags 101011, an
 // e-mail address with leading blanks, a telephone and the date of filling.

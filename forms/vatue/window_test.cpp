@@ -14,6 +14,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -360,6 +361,44 @@ TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
     for (const auto& c : host::svc::callbackCalls())
         if (c.name.find("SAVE") != std::string::npos) zapis.push_back(c.name + ":" + std::to_string(c.result));
     EXPECT_EQ(zapis, (std::vector<std::string>{"CALLBACKBEFORESAVE:1", "CALLBACKAFTERSAVE:1"}));
+}
+
+// Printing: a computed declaration in "Bufor" is saved first and the window stays; the printout
+// names the declaration; in view the stored one is printed and nothing is written.
+TEST_F(VatUeOkno, PrintSavesABuforDeclarationFirstAndNamesIt) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?PrzeliczButton")
+        .press("?PrintButton")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp = 1001"), 1);
+        })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686"));
+    const std::string nr = std::to_string(id);
+    const std::vector<std::string> oczekiwane{"print context 1 filter PON_GIDTyp=7686 AND PON_GIDFirma=1 AND PON_GIDNumer=" +
+                                              nr + " PONGIDNumer=" + nr};
+    std::vector<std::string> wydruki;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print", 0) == 0) wydruki.push_back(a);
+    EXPECT_EQ(wydruki, oczekiwane);
+    // In view the stored declaration is printed and nothing is written.
+    const std::string przed = stanBazy();
+    host::ui::clearUiActions();
+    host::test::UiScript v;
+    v.in("VAT_UE_5").press("?PrintButton").close();
+    (void)otworzOkno("VAT_UE_5", 6, 17, zapisany(7686, id));
+    EXPECT_EQ(stanBazy(), przed);
+    wydruki.clear();
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print", 0) == 0) wydruki.push_back(a);
+    EXPECT_EQ(wydruki, oczekiwane);
 }
 
 // Leaving a new declaration: the cancel button removes the provisional header (hooks before and

@@ -1,15 +1,13 @@
 // The header of a summary declaration: numbers under the write lock, the search for the
 // declaration of a period, the provisional header and the one-live-declaration check.
-#include <set>
-#include <thread>
-
 #include "forms/summary/summary_fixture.h"
-#include "host/rt/threads.h"
+#include "forms/summary/two_connections.h"
 
 namespace {
 
 using summary::Step;
 using summary::SummaryData;
+using summary::test::numeryZDwochPolaczen;
 using summary::test::SummaryTest;
 
 class SummaryHeader : public SummaryTest {
@@ -41,26 +39,14 @@ TEST_F(SummaryHeader, ProvisionalHeaderNumbersAndCancel) {
 }
 
 TEST_F(SummaryHeader, TwoConnectionsNeverShareANumber) {
-    std::vector<Long> numery;
-    std::mutex m;
-    auto pracuj = [&] {
-        host::enterHostThread();
-        for (int i = 0; i < 5; ++i) {
-            SummaryData f(vatue::ue5, 17);
-            host::db::CLEAR<PodNag>();
-            f.Rok = 2022;
-            f.Okres = 5;
-            EXPECT_EQ(f.UtworzNaglowek(), Step::GoOn);
-            std::lock_guard l(m);
-            numery.push_back(host::db::buf<PodNag>().Numer);
-        }
-        host::db::closeThreadConnection();
-        host::leaveHostThread();
-    };
-    std::thread a(pracuj), b(pracuj);
-    a.join();
-    b.join();
-    const std::set<Long> rozne(numery.begin(), numery.end());
+    const auto rozne = numeryZDwochPolaczen([] {
+        SummaryData f(vatue::ue5, 17);
+        host::db::CLEAR<PodNag>();
+        f.Rok = 2022;
+        f.Okres = 5;
+        EXPECT_EQ(f.UtworzNaglowek(), Step::GoOn);
+        return host::db::buf<PodNag>().Numer;
+    });
     EXPECT_EQ(rozne.size(), 10u);
     EXPECT_EQ(*rozne.begin(), 1);
     EXPECT_EQ(*rozne.rbegin(), 10);

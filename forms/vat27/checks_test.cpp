@@ -1,5 +1,6 @@
 // The checks of the VAT-27 forms against the other declarations of the period, the new header and
 // its number, and the computation through the services (doubles in place of the register).
+#include "forms/summary/two_connections.h"
 #include "forms/vat27/vat27_fixture.h"
 #include "host/rt/exports.h"
 
@@ -175,6 +176,20 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
     const Long id = buf<PodNag>().GIDNumer;
     f.UsunNowyNaglowek();
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+}
+
+// The number is read and the header added under one write lock: two users never share it.
+TEST_F(Vat27Kontrole, TwoConnectionsNeverShareANumber) {
+    host::setToday(host::dayNumber(2017, 3, 10));
+    const auto rozne = summary::test::numeryZDwochPolaczen([] {
+        buf<PodNag>() = PodNag{};
+        Formularz f(v2, KindMonthly);
+        EXPECT_EQ(f.PrzygotujRekord(), Krok::Dalej);
+        return buf<PodNag>().Numer;
+    });
+    EXPECT_EQ(rozne.size(), 10u);
+    EXPECT_EQ(*rozne.begin(), 1);
+    EXPECT_EQ(*rozne.rbegin(), 10);
 }
 
 TEST_F(Vat27Kontrole, PeriodRuleOfEachForm) {

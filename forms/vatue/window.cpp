@@ -6,6 +6,8 @@
 
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/v5.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/header_fields.h"
 #include "host/svc/global_request.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -275,6 +277,11 @@ void SummaryModel::pokaz(SummaryForm& f) {
     const bool osoba = d.RodzajPodatnika == 2;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? f.w.enable(c) : f.w.disable(c);
     for (auto c : {"?NazwaPelna", "?PromptRegon"}) osoba ? f.w.disable(c) : f.w.enable(c);
+    // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
+    // not after it was cancelled.
+    const Byte status = buf<PodNag>().Status;
+    const bool odbior = status != 0 && status != 3 && !host::CLIP(d.RefId).empty();
+    odbior ? f.w.enable("?PobierzUPO") : f.w.disable("?PobierzUPO");
     if (!uek) {
         const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
         for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) bufor ? f.w.enable(c) : f.w.disable(c);
@@ -359,6 +366,31 @@ Wynik edytujCoS(SummaryForm& f, Long akcja) {
     m.pokaz(f);
     return Wynik::Dalej;
 }
+// The receipt download: the e-sending service fills the receipt group; the form takes it over,
+// and a confirmed receipt of an accepted declaration approves and saves it where the window may
+// save (not in view, not under the lock, with the right to change a status).
+Wynik pobierzUpo(SummaryForm& f) {
+    using Sig = vat7::PobierzUpoSig;
+    if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
+    auto& m = model(f);
+    auto& d = m.d;
+    host::bind<Sig>(vat7::PobierzUpoNazwa)(d.RefId, buf<PodNag>().GIDNumer, &d.PUPO);
+    (void)d.PrzejmijUPO();
+    const Byte przed = buf<PodNag>().Status;
+    d.sStatus = f.sStatus;
+    d.BlokadaZapisu = f.ReadOnlyMode != 0;
+    const Step s = d.ZatwierdzPoUPO();
+    if (buf<PodNag>().Status != przed) {
+        ++f.liczbaZapisow;
+        f.edytowano = false;
+        m.zapisana();
+        f.UstawListeStatusow();
+    }
+    m.pokaz(f);
+    f.UstawDostepnoscKontrolek();
+    return f.wynikKroku(s);
+}
+
 Wynik wstawCoS(SummaryForm& f) { return edytujCoS(f, host::request::Insert); }
 Wynik zmienCoS(SummaryForm& f) { return edytujCoS(f, host::request::Change); }
 Wynik usunCoS(SummaryForm& f) { return edytujCoS(f, host::request::Delete); }
@@ -372,6 +404,7 @@ constexpr Row UeRows[] = {
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?NIP", zd::Akceptacja, true, nip},
+    {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
 constexpr Row UekRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
@@ -379,6 +412,7 @@ constexpr Row UekRows[] = {
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?NIP", zd::Akceptacja, true, nip},
+    {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
 
 }  // namespace

@@ -79,6 +79,7 @@ public:
     void pokaz(summary::window::SummaryForm& f) override;
     bool zapisywalna() const override { return d.TypPodatku == d.version().id.monthlyKind; }
     Long kontekst(const host::ui::Window& w) const override;
+    std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
 
     // The contractors of the selected position of section i.
     void pokazSzczegoly(summary::window::SummaryForm& f, std::size_t i);

@@ -6,12 +6,15 @@
 
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
+#include "forms/vat7/window/header_fields.h"
 #include "forms/vatue/window.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -54,6 +57,15 @@ protected:
         PodNag p;
         p.Rok = rok;
         p.Miesiac = miesiac;
+        return p;
+    }
+    // The stored header, read into the buffer too.
+    static PodNag zapisany(Short typ, Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = typ;
+        p.GIDNumer = id;
+        EXPECT_EQ(host::db::GET<PodNag>(), 0);
         return p;
     }
 };
@@ -351,6 +363,44 @@ TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
     EXPECT_EQ(zapis, (std::vector<std::string>{"CALLBACKBEFORESAVE:1", "CALLBACKAFTERSAVE:1"}));
 }
 
+// Printing: a computed declaration in "Bufor" is saved first and the window stays; the printout
+// names the declaration; in view the stored one is printed and nothing is written.
+TEST_F(VatUeOkno, PrintSavesABuforDeclarationFirstAndNamesIt) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?PrzeliczButton")
+        .press("?PrintButton")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp = 1001"), 1);
+        })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686"));
+    const std::string nr = std::to_string(id);
+    const std::vector<std::string> oczekiwane{"print context 1 filter PON_GIDTyp=7686 AND PON_GIDFirma=1 AND PON_GIDNumer=" +
+                                              nr + " PONGIDNumer=" + nr};
+    std::vector<std::string> wydruki;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print", 0) == 0) wydruki.push_back(a);
+    EXPECT_EQ(wydruki, oczekiwane);
+    // In view the stored declaration is printed and nothing is written.
+    const std::string przed = stanBazy();
+    host::ui::clearUiActions();
+    host::test::UiScript v;
+    v.in("VAT_UE_5").press("?PrintButton").close();
+    (void)otworzOkno("VAT_UE_5", 6, 17, zapisany(7686, id));
+    EXPECT_EQ(stanBazy(), przed);
+    wydruki.clear();
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print", 0) == 0) wydruki.push_back(a);
+    EXPECT_EQ(wydruki, oczekiwane);
+}
+
 // Leaving a new declaration: the cancel button removes the provisional header (hooks before and
 // after the cancel); a computation is an edit, so closing asks 1213 and "No" leaves nothing.
 TEST_F(VatUeOkno, LeavingANewDeclarationRemovesItsHeader) {
@@ -415,12 +465,7 @@ TEST_F(VatUeOkno, StatusMovesAndTheirRefusals) {
     host::db::execRaw("UPDATE HYK.Firma SET FRM_UrzNumerVAT = 0");
     auto f = nowa(vatue::ue5, 2022, 3);
     const Long id = zapisz(*f);
-    PodNag p;
-    p.GIDTyp = 7686;
-    p.GIDNumer = id;
-    host::db::buf<PodNag>() = p;
-    ASSERT_EQ(host::db::GET<PodNag>(), 0);
-    p = host::db::buf<PodNag>();
+    PodNag p = zapisany(7686, id);
     ASSERT_EQ(p.USNumer, 0);
     const std::string akronim = tekst("SELECT URZ_Akronim FROM HYK.Urzedy ORDER BY URZ_GIDNumer LIMIT 1");
     host::test::UiScript s;
@@ -447,9 +492,7 @@ TEST_F(VatUeOkno, StatusMovesAndTheirRefusals) {
     // Accepted, with a live correction of the period: going back to "Bufor" is refused.
     host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
     (void)naglowek(7689, 18, 2022, 3, 0, 7, 1);
-    host::db::buf<PodNag>() = p;
-    ASSERT_EQ(host::db::GET<PodNag>(), 0);
-    p = host::db::buf<PodNag>();
+    p = zapisany(7686, id);
     host::test::UiScript s2;
     s2.in("VAT_UE_5")
         .command("select ?sStatus Bufor")
@@ -466,12 +509,7 @@ TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     auto f = nowa(vatue::ue5, 2022, 3);
     const Long id = zapisz(*f);
-    PodNag p;
-    p.GIDTyp = 7686;
-    p.GIDNumer = id;
-    host::db::buf<PodNag>() = p;
-    ASSERT_EQ(host::db::GET<PodNag>(), 0);
-    p = host::db::buf<PodNag>();
+    const PodNag p = zapisany(7686, id);
     const std::string przed = stanBazy();
     for (Long zadanie : {Long(6), Long(0)}) {
         host::test::UiScript s;
@@ -517,6 +555,51 @@ TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {
     EXPECT_NE(pokazano(102), nullptr);
 }
 
+// The receipt download (the e-sending service as a double): a receipt is taken over, and a
+// confirmed one approves an accepted declaration where the window may save.
+TEST_F(VatUeOkno, ReceiptDownloadTakesTheReceiptAndApprovesWhereItMaySave) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    f->RefId = "REF-1";
+    const Long id = zapisz(*f);
+    ustawStatus(id, 1);
+    const PodNag p = zapisany(7686, id);
+    struct Przypadek {
+        const char* kod;
+        Long zadanie;
+        const char* stan;
+        int status;  // stored afterwards
+        Long odpowiedz;
+    };
+    const Przypadek przypadki[] = {{"350", 2, "Wysłano/trwa przetwarzanie", 1, 2},
+                                   {"200", 6, "Wysłano/nie odebrano UPO", 1, 2},
+                                   {"200", 2, "Wysłano/nie odebrano UPO", 2, 1}};
+    for (const auto& k : przypadki) {
+        SCOPED_TRACE(k.kod);
+        host::ExportOverride<vat7::PobierzUpoSig> upo(vat7::PobierzUpoNazwa, [&](std::string ref, Long, vatxml::GRUPO* g) {
+            EXPECT_EQ(host::CLIP(ref), "REF-1");
+            *g = vatxml::GRUPO{};
+            g->sStatus = k.kod;  // no reference number back: the declaration's stays
+        });
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .press("?PobierzUPO")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatusUPO"), k.stan);
+                EXPECT_EQ(w.text("?RefId"), "REF-1");
+            })
+            .close();
+        (void)otworzOkno("VAT_UE_5", k.zadanie, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), k.status);
+        EXPECT_EQ(host::GLOBALRESPONSE(), k.odpowiedz);
+    }
+    // A cancelled declaration asks for no receipt.
+    ustawStatus(id, 3);
+    host::test::UiScript s;
+    s.in("VAT_UE_5").check([](Window& w) { EXPECT_FALSE(w.enabled("?PobierzUPO")); }).close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
+}
+
 // VAT-UEK: the pairs of the corrected VAT-UE in the lists, saved as a correction.
 TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
@@ -555,11 +638,7 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     for (auto [typ, kind, tytul] : {std::tuple{Short(7686), Short(17), "Informacja VAT-UE (5)"},
                                     std::tuple{Short(7689), Short(18), "Informacja VAT-UEK (5)"}}) {
         const Long id = naglowek(typ, kind, 2022, 3, 0);
-        PodNag p;
-        p.GIDTyp = typ;
-        p.GIDNumer = id;
-        host::db::buf<PodNag>() = p;
-        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        (void)zapisany(typ, id);
         std::string widziany;
         Short typPodatku = 0;
         host::test::UiScript s;

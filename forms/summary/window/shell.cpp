@@ -22,6 +22,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
+#include "host/ui/buttons.h"
 
 namespace summary::window {
 
@@ -230,6 +231,7 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
         return Wynik::Dalej;
     }
     if (is("?PrzeliczButton")) return Przelicz();
+    if (is("?PrintButton")) return Drukuj();
     if (is("?sStatus")) return ZmianaStatusu();
     if (is("?ReadOnlyMode")) return BlokujZapis();
     if (is("?USButton")) return WybierzUrzad();
@@ -530,7 +532,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     const bool wstawienie = zadanie == host::request::Insert;
     if (!wstawienie && !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem()) {
         // A change with nothing changed writes nothing.
-        if (Pinezka == 0) postZamkniecie();
+        if (Pinezka == 0 && !zapisPrzedWydrukiem) postZamkniecie();
         return false;
     }
     const Long akcja = wstawienie ? 1 : 2;
@@ -553,8 +555,30 @@ bool SummaryForm::WywolajRozszerzenia() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
-    if (Pinezka == 0) postZamkniecie();
+    if (Pinezka == 0 && !zapisPrzedWydrukiem) postZamkniecie();
     return false;
+}
+
+Wynik SummaryForm::Drukuj() {
+    const auto& p = buf<PodNag>();
+    const bool mozeZapisac = !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna();
+    if (p.Status == 0 && mozeZapisac && (zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) {
+        const Long przed = liczbaZapisow;
+        zapisPrzedWydrukiem = true;
+        const bool wyjscie = WywolajRozszerzenia();
+        zapisPrzedWydrukiem = false;
+        if (wyjscie) return Wynik::Wyjscie;
+        if (liczbaZapisow == przed) return Wynik::Cykl;  // not saved: nothing is printed
+    }
+    host::PrintButtonClass druk;
+    druk.POPROCEDUREMANAGER = &pm_;
+    auto& pm = *druk.POPRINTMANAGER;
+    pm.filter1 = "PON_GIDTyp=" + std::to_string(p.GIDTyp) + " AND PON_GIDFirma=" + std::to_string(p.GIDFirma) +
+                 " AND PON_GIDNumer=" + std::to_string(p.GIDNumer);
+    pm.reportFormat = "@TXR";
+    pm.UstawZmiennaDynamiczna(m.zmiennaWydruku(), std::to_string(p.GIDNumer));
+    (void)druk.Drukuj(0);
+    return Wynik::Dalej;
 }
 
 bool SummaryForm::AnulujFormularz() {

@@ -117,6 +117,8 @@ public:
     virtual std::string tekst(std::string_view t) const { return std::string(t); }
     // The form's list-format context of the selected tab (procedure manager).
     virtual Long kontekst(const host::ui::Window&) const { return 1; }
+    // The report variable that carries the declaration's id to the printout.
+    virtual std::string_view zmiennaWydruku() const { return "PONGIDNumer"; }
 };
 
 class SummaryForm {
@@ -168,6 +170,10 @@ public:
     Wynik Przelicz();
     Wynik WybierzUrzad();
     Wynik ZmienOkres();
+    // The print button: a declaration in "Bufor" the window may save is saved first (the window
+    // stays; a failed save prints nothing); in view or under the lock the stored one is printed.
+    Wynik Drukuj();
+    bool zapisPrzedWydrukiem = false;  // the completion runs for a printout: the window stays
     // The first enabled required control of the tabs that hold the header that is blank (0 for a
     // spin) stops a declaration leaving "Bufor": it takes the focus, no message. True: all there.
     [[nodiscard]] bool SprawdzWymagane();

@@ -184,7 +184,11 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
             << "     " << exportSignature(name) << "\n";
         return 1;
     }
-    if (r.returnsValue) out << "result: " << r.result << "\n";
+    // A text of several lines (a whole document) is printed as it stands, fenced so that a
+    // reader knows where it ends and the log begins.
+    if (r.returnsValue && r.result.find('\n') != std::string::npos)
+        out << "result:\n" << r.result << (r.result.ends_with('\n') ? "" : "\n") << "end of result\n";
+    else if (r.returnsValue) out << "result: " << r.result << "\n";
     for (const auto& [param, value] : r.byReference) out << param << " = " << value << "\n";
     for (const auto& t : r.queues) printTable(t, out);
     return 0;

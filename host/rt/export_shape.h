@@ -209,8 +209,13 @@ struct Slot {
         !queue && (std::is_pointer_v<P> ||
                    (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>));
     V value{};
+    // A number passed by address and left out of the call is passed as no address at all, so
+    // that a procedure with an optional out-value (a buffer size, say) sees it absent, not 0.
+    static constexpr bool optionalAddress = std::is_pointer_v<P> && std::is_arithmetic_v<V>;
+    bool given = true;
     decltype(auto) pass() {
-        if constexpr (std::is_pointer_v<P>) return &value;
+        if constexpr (optionalAddress) return given ? &value : static_cast<V*>(nullptr);
+        else if constexpr (std::is_pointer_v<P>) return &value;
         else return (value);
     }
     static ExportParam describe() { return {"", typeName<V>(), expects<V>(), std::nullopt, byReference, queue}; }
@@ -230,7 +235,10 @@ ExportCallResult callWith(const std::function<R(A...)>& fn, const std::vector<Ex
         using S = std::remove_reference_t<decltype(slot)>;
         if constexpr (!S::queue) {
             std::size_t at = next++;
-            if (at >= texts.size() && !params[index].byDefault) return;  // left out: zero, empty or none
+            if (at >= texts.size() && !params[index].byDefault) {  // left out: zero, empty or none
+                slot.given = false;
+                return;
+            }
             const std::string& text = at < texts.size() ? texts[at] : *params[index].byDefault;
             if (!fromText(std::string_view(text), slot.value))
                 throw ExportArgumentError("argument " + std::to_string(at + 1) + " (" + params[index].name + ", " +
@@ -251,7 +259,9 @@ ExportCallResult callWith(const std::function<R(A...)>& fn, const std::vector<Ex
     [[maybe_unused]] auto collect = [&](auto& slot, std::size_t index) {
         using S = std::remove_reference_t<decltype(slot)>;
         if constexpr (S::queue) out.queues.push_back(table(params[index].name, slot.value));
-        else if constexpr (S::byReference) out.byReference.emplace_back(params[index].name, toText(slot.value));
+        else if constexpr (S::byReference) {
+            if (!S::optionalAddress || slot.given) out.byReference.emplace_back(params[index].name, toText(slot.value));
+        }
     };
     (collect(std::get<I>(slots), I), ...);
     return out;

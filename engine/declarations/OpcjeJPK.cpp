@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <latch>
+#include <memory>
 
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
@@ -12,6 +14,9 @@
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
@@ -71,7 +76,7 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
     };
     pokaz({"?PromptDataOd", "?PON:DataOd", "?BtnDataOd", "?PON:DataDo", "?BtnDataDo"}, zakres);
     pokaz({"?PromptMiesiac", "?PON:Miesiac", "?PromptRok", "?PON:Rok"}, !zakres);
-    pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
+    pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?ExportToExcel", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
     pokaz({"?GrupaZalaczniki"}, !jpk);
     pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);
     pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
@@ -184,6 +189,39 @@ void EdytorDeklaracji::WybierzPlikJPK() {
         n.URL = nazwa;
         Okno.display();
     }
+}
+
+void EdytorDeklaracji::EksportujJPKDoArkusza() {
+    ZapisBezZamykania = 1;
+    ZapiszDeklaracje();
+    if (PozostanWOknie) {
+        PozostanWOknie = 0;
+        return;
+    }
+    if (!JPK()) return;
+    using Eksport = void(std::string);
+    if (!exportHas<Eksport>(EksportJPKDoArkuszaNazwa)) {
+        HYKERR(8090, "eksport pliku JPK do arkusza", EksportJPKDoArkuszaNazwa);
+        return;
+    }
+    // The export finds its record in the registry and removes it when it ends, so the thread
+    // waits until the record is there.
+    auto brama = std::make_shared<std::latch>(1);
+    const std::string id = std::to_string(buf<PodNag>().GIDNumer);
+    const long watek = START([brama, id] {
+        brama->wait();
+        bind<Eksport>(EksportJPKDoArkuszaNazwa)(id);
+    });
+    if (watek > 0) {
+        VTGTBufferType r;
+        r.thread = Long(watek);
+        r.procedure = EksportJPKDoArkuszaNazwa;
+        r.company = std::to_string(Grupa_konfiguracji().Firma);
+        r.callerProcedure = NazwaEdycji;
+        r.callerThread = Long(THREAD());
+        OGLOBALTHREADS().AddRecord(r);
+    }
+    brama->count_down();
 }
 
 }  // namespace deklaracje

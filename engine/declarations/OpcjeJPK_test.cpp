@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "engine/declarations/PonEdycja.h"
@@ -14,6 +16,8 @@
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/rt/threads.h"
 #include "host/test/ui_script.h"
 
 using namespace host;
@@ -137,6 +141,60 @@ TEST_F(OpcjeJPKTest, TheListStoresTheFilePathOnlyAfterASuccessfulExport) {
     }
     ASSERT_EQ(pliki.size(), 2u);
     EXPECT_EQ(pliki[0], plik);
+}
+
+// "Eksport do MS Excel" saves the file, then runs the spreadsheet export on a thread of its own,
+// recorded in the global-thread registry under the editor; a declaration that is not a JPK file
+// does not show the button.
+TEST_F(OpcjeJPKTest, TheSpreadsheetExportRunsOnItsOwnThreadAfterTheSave) {
+    Long gid = dodajDeklaracje(definicja("JPK_FA", 603), 2021, 3, 1, 0, 0, 603);
+    std::mutex m;
+    std::vector<std::string> wywolania;
+    std::optional<VTGTBufferType> rekord;
+    ExportOverride<void(std::string)> eksport("JPKExportToExcel", [&](std::string id) {
+        std::lock_guard l(m);
+        wywolania.push_back(id);
+        rekord = OGLOBALTHREADS().peek("JPKExportToExcel", Long(THREAD()));
+    });
+    const long watek = THREAD();
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) { EXPECT_FALSE(w.hidden("?ExportToExcel")); });
+    s.type("?PON:Uwagi", "przed eksportem").press("?ExportToExcel").press("?Cli_Anuluj");
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = gid;
+    GLOBALREQUEST() = request::Change;
+    PONEDYCJA();
+    waitForStartedThreads();
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Uwagi='przed eksportem'"), 1);
+    std::lock_guard l(m);
+    ASSERT_EQ(wywolania, std::vector<std::string>{std::to_string(gid)});
+    ASSERT_TRUE(rekord.has_value());
+    EXPECT_EQ(rekord->callerProcedure, "PonEdycja");
+    EXPECT_EQ(rekord->callerThread, Long(watek));
+
+    test::UiScript z;
+    z.in("PonEdycja").check([](Window& w) { EXPECT_TRUE(w.hidden("?ExportToExcel")); }).press("?Cli_Anuluj");
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = dodajDeklaracje(1, 2021, 3);
+    GLOBALREQUEST() = request::Change;
+    PONEDYCJA();
+}
+
+// An operator without the right to the JPK files is told so and the list does not open.
+TEST_F(OpcjeJPKTest, TheJpkListNeedsTheOperatorsRight) {
+    Grupa_konfiguracji().FunkcjeJPK = 0;
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    Grupa_konfiguracji().FunkcjeJPK = 1;
+    EXPECT_TRUE(pokazano(2862, "Operator nie posiada uprawnień do wybranej funkcjonalności."));
+    EXPECT_EQ(GLOBALRESPONSE(), response::Cancelled);
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonListaJPK").check([&](Window&) { otwarte = true; }).close();
+    PONLISTAJPK(0);
+    EXPECT_TRUE(otwarte);
 }
 
 TEST(FiltrListyJPK, ByKindVariantAndRegister) {

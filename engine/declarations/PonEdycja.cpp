@@ -18,6 +18,7 @@
 #include "host/svc/services.h"
 #include "host/erp/marked_rows.h"
 #include "host/ui/driver.h"
+#include "host/ui/menu.h"
 
 using namespace host;
 using host::db::buf;
@@ -116,8 +117,12 @@ const ui::WindowDef& definicjaOkna() {
         }
         for (auto& x : std::vector<ui::ControlDef>{
                  ui::tab("?PlatnosciTab", "Płatności"),
-                 ui::listBox("?BrowseQueue", "20R(2)|M~Lp~@n3@60L(2)|M~Typ~@s20@50R(2)|M~Termin~@d17@60R(2)|M~Kwota~@n-15.2@"
-                                             "60R(2)|M~Pozostaje~@n-15.2@60L(2)|M~Forma~@s20@"),
+                 ui::listBox("?BrowseQueue", "56L(2)|MIT~Dokument/Forma pł.~@s40@56L(2)|M~Termin/Data~@d17@"
+                                             "56R(2)|M~Należność~@n-18.2b@56R(2)|M~Zobowiązanie~@n-18.2b@"
+                                             "56R(2)|M~Pozostaje~@n-18.2b@"),
+                 ui::button("?Platnosc:Dodaj", "Dodaj").tip("Rozwija menu dostępnych opcji"),
+                 ui::button("?Platnosc:Change", "Zmień"),
+                 ui::button("?Platnosc:Delete", "Usuń"),
                  ui::end(),
                  ui::tab("?KsiegowoscTab", "Księgowość"),
                  ui::prompt("?PromptSchemat", "Schemat:"),
@@ -133,10 +138,25 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?KsiegujButton", "Księguj"),
                  ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
                  ui::end(),
+                 ui::tab("?TabZalaczniki", "Załączniki"),
+                 ui::listBox("?ImageBrowseQueue", "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*")
+                     .tip("Przegląd załączników"),
+                 ui::button("?ImageUp", "").icon("~arrowg20.ico").tip("Przesuń o jedną pozycję w górę"),
+                 ui::button("?ImageDown", "").icon("~arrowd20.ico").tip("Przesuń o jedną pozycję w dół"),
+                 ui::region("?RegionImage"),
+                 ui::image("?ControlImage"),
+                 ui::button("?ImportImage", "Wczytaj z pliku"),
+                 ui::button("?ExportImage", "Zapisz do pliku"),
+                 ui::button("?RunImage", "Uruchom"),
+                 ui::button("?InsertImage", "Dodaj"),
+                 ui::button("?ChangeImage", "Zmień"),
+                 ui::button("?DeleteImage", "Usuń"),
+                 ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
                  ui::button("?DokumentZrodlowyButton", "Dokument źródłowy"),
                  ui::button("?Walidacja:Button", "Walidacja"),
+                 ui::button("?ExportToExcel", "Eksport do MS Excel"),
                  ui::check("?ReadOnlyMode").tip("Zablokuj możliwość zapisu zmian").icon("~zapisO20.ico"),
                  ui::check("?Pinezka").tip("Pozostaw okno na wierzchu"),
                  ui::button("?Cli_Zapisz", "Zapisz zmiany").acceptAll(),
@@ -228,7 +248,12 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.Rejestr));
     Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
     Okno.bindList("?BrowseQueue", Platnosci);
+    Okno.find("?BrowseQueue")->icons = {"~elem20.ico", "~gr_zam20.ico"};
+    Okno.addMenuSource(Okno.id("?Platnosc:Dodaj"), [this] { return ui::Menu::parse(TekstMenuRozliczen()); });
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
+    Okno.bindList("?ImageBrowseQueue", Pliki);
+    Okno.find("?ImageBrowseQueue")->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
+    Okno.addMenuSource(Okno.id("?InsertImage"), [this] { return ui::Menu::parse(TekstMenuPlikow()); });
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
@@ -286,6 +311,7 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     UstawDostepnoscKontrolek();
     WczytajPlatnosci();
     WczytajZalaczniki();
+    WczytajPliki();
     WczytajSchematy();
     WczytajPredekrety();
 }
@@ -385,6 +411,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     case EVENT::Rejected: Okno.select(f); return false;
     default: break;
     }
+    if (ev == EVENT::NewSelection && jest("?BrowseQueue")) DostepnoscPlatnosci();
+    if (ev == EVENT::NewSelection && jest("?ImageBrowseQueue")) PokazPlik();
+    if (ev == EVENT::Accepted && jest("?ImageBrowseQueue")) OtworzAdresPliku();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();
     if (jest("?Cli_Zapisz")) {
@@ -416,8 +445,26 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Long& d = jest("?BtnDataOd") ? buf<PodNag>().DataOd : buf<PodNag>().DataDo;
         d = KALENDARZ(d);
         ZakresDat(jest("?BtnDataOd"));
+    } else if (jest("?InsertImage")) {
+        MenuPlikow();
+    } else if (jest("?ChangeImage") || jest("?DeleteImage")) {
+        if (PrzyciskPliku(jest("?ChangeImage") ? "?ChangeImage" : "?DeleteImage")) EdytujPlik(jest("?ChangeImage") ? 2 : 3);
+    } else if (jest("?ImportImage")) {
+        PlikZDysku();
+    } else if (jest("?ExportImage") || jest("?RunImage")) {
+        PlikNaDysk(jest("?RunImage"));
+    } else if (jest("?ImageUp") || jest("?ImageDown")) {
+        PrzesunPlik(jest("?ImageUp"));
+    } else if (jest("?Platnosc:Dodaj")) {
+        MenuRozliczen();
+    } else if (jest("?Platnosc:Change")) {
+        LupaRoz();
+    } else if (jest("?Platnosc:Delete")) {
+        KasujRozliczenie();
     } else if (jest("?UrlButton")) {
         WybierzPlikJPK();
+    } else if (jest("?ExportToExcel")) {
+        EksportujJPKDoArkusza();
     } else if (jest("?BUTTONMagazyn")) {
         if (exportHas<void(Byte)>("MAGLISTA")) bind<void(Byte)>("MAGLISTA")(4);
         else HYKERR(8090, "lista magazynów", "MAGLISTA");

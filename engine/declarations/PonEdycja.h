@@ -13,6 +13,7 @@
 // Calls out by name, each reported as not available ("Funkcja niedostępna") while not registered:
 //   KASUJPLATNOSCIVAT7  Short(std::string gid12)    payment lines of the declaration deleted (1)
 //   JPKWalidacjaClass.Waliduj  void(Long, Short, Short)  the JPK data checks
+//   JPKExportToExcel    void(std::string ponGidNumer)  the JPK file's spreadsheet, on its own thread
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/schema/payments.h"
+#include "host/erp/attachments.h"
 #include "host/erp/posting.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
@@ -39,6 +41,7 @@ inline constexpr const char* NazwaEdycji = "PonEdycja";
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
 using Edytor = void();
 inline constexpr const char* WalidacjaJPKNazwa = "JPKWalidacjaClass.Waliduj";
+inline constexpr const char* EksportJPKDoArkuszaNazwa = "JPKExportToExcel";
 
 // Per-thread values a caller sets before an insert: the definition of the new declaration, its
 // main declaration (0 for a main one) and the main declaration's end-of-period code.
@@ -65,13 +68,16 @@ std::string TekstZnacznikaCzasu(const std::string& t);
 // The window title: "Sprawozdanie GUS    %1", the number alone for JPK files, "Deklaracja %1".
 std::string TytulDeklaracji(const PodNag& n);
 
-// A payment line of the payments tab: the line with its settled and remaining amounts.
+// A row of the payments tab, a two-level tree: a payment line of the declaration (level 1) and
+// under it each of its settlements (level 2) with the settling cash entry or payment line.
 struct WierszPlatnosciDeklaracji {
-    Short Lp = 0;
-    std::string Kierunek;
-    Long Termin = 0;
-    Decimal Kwota, Pozostaje;
-    std::string Forma;
+    std::string DOKUMENT;     // the line's payment form; a settlement: the settling object's number
+    Short ICON = 0;           // 2 a payment line, 1 a settlement
+    Long LEVEL = 0;           // tree level (negative: contracted)
+    Long TERMIN = 0;          // due date; a settlement: the entry's date or the other line's due date
+    Decimal NALEZNOSC, ZOBOWIAZANIE, POZOSTAJE;
+    std::string ROZGID;       // the settlement (12-byte identifier as text), empty on a payment line
+    std::string IDENTYFIKATOR;  // the payment line, or the settling object
     static const host::Layout<WierszPlatnosciDeklaracji>& layout();
 };
 
@@ -129,6 +135,8 @@ public:
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
     Byte KorektaOdrzucona = 0;
+    Byte RozliczenieCzesciowe = 0;
+    Long WynikRozliczenia = 0;
     std::string KodUrzeduOkna, sUrzad, sStatus, sWprowadzil, sZmodyfikowal, sZatwierdzil, sKwartal;
     std::vector<std::string> Statusy;  // the items of the status list as last built
     Long StatusWybrany = 0;
@@ -146,6 +154,7 @@ public:
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;
     host::Queue<WierszZalacznika> Zalaczniki;
+    host::Queue<host::erp::T_BIN_QDaneBinarne> Pliki;
     host::Queue<WierszPredekretu> Predekretacja;
     host::Queue<host::erp::QSchemat> Schematy;
     std::string sSchemat, Roznica;
@@ -192,12 +201,42 @@ public:
     bool KasujPlatnosci();
     bool GenerujPlatnosciDoUrzedu();
     void WczytajPlatnosci();
+    const WierszPlatnosciDeklaracji* BiezacaPlatnosc() const;
+    void DostepnoscPlatnosci();
+    // The items of "Dodaj" (the partial ones when the configuration allows them) and their codes.
+    std::vector<std::string> KodyMenuRozliczen() const;
+    std::string TekstMenuRozliczen() const;
+    void MenuRozliczen();
+    // Settles the selected payment line with a cash or bank entry / with other payment lines.
+    void DodajKaz();
+    void DodajTrp();
+    void LupaRoz();
+    void KasujRozliczenie();
+    bool PoczatekRozliczenia(host::Gid& platnosc, const char* miejsceAktualizacji, bool zapamietaj);
+    void PoRozliczeniu();
 
     // ---- attachments (Zalaczniki) ----
     void WczytajZalaczniki();
     void DodajZalacznik(Long definicja);
     void EdytujZalacznik(Long zadanie);
     void wywolajZagniezdzony(Long zadanie, const PodNag& glowna);
+
+    // ---- attached files (PlikiZalaczone) ----
+    const host::erp::T_BIN_QDaneBinarne* BiezacyPlik() const;
+    // Reloads the files, selecting the one with that identifier (else the default file).
+    void WczytajPliki(const std::string& wybrany = {});
+    void PokazPlik();
+    void DostepnoscPlikow();
+    bool PrzyciskPliku(const char* przycisk) const;
+    std::string TekstMenuPlikow() const;
+    void MenuPlikow();
+    // The host's editor of the declaration's files in a mode (1 add, 2 change, 3 delete, 11 add
+    // from a file, 100 link or make default, 103 choose).
+    void EdytujPlik(Long tryb);
+    void PlikZDysku();
+    void PlikNaDysk(bool uruchom);
+    void OtworzAdresPliku();
+    void PrzesunPlik(bool wGore);
 
     // ---- pre-postings and posting (Predekretacja) ----
     void WczytajPredekrety();
@@ -215,6 +254,8 @@ public:
     bool PrzeliczJPK();
     void ZakresDat(bool zmienionoPoczatek);
     void WybierzPlikJPK();
+    // Saves, then writes the JPK file's data to a spreadsheet on a thread of its own.
+    void EksportujJPKDoArkusza();
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();

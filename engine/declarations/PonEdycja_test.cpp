@@ -7,6 +7,12 @@
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "engine/declarations/PonLista.h"
 #include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/ledger.h"
+#include "host/db/schema/payments.h"
+#include "host/svc/global_threads.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/test/ui_script.h"
@@ -96,6 +102,162 @@ TEST_F(PonEdycjaTest, AnInsertClosedUnsavedTakesItsRowAway) {
     s.in("PonEdycja").press("?Cli_Anuluj");
     EXPECT_EQ(nowa(DemoVat, 2026, 11), response::Cancelled);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+}
+
+// The payments tab: a line settled with a cash entry of the payee shows the entry under it, its
+// remaining amount 0 and "Dodaj" off; the settlement is deleted after the question and the line is
+// open again. Nothing selected offers nothing.
+TEST_F(PonEdycjaTest, APaymentLineIsSettledListedWithItsSettlementAndTheSettlementDeleted) {
+    test::UiScript s;
+    s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
+    ASSERT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+    const Long gid = ostatnia();
+    ASSERT_EQ(platnosci(gid), 1);
+    db::Statement p("SELECT TRP_Typ, TRP_Kwota FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?");
+    p.bind(1, std::int64_t{gid});
+    ASSERT_TRUE(p.step());
+    const Short strona = Short(valueInt(p.column(0)));
+    const std::string kwota = valueDecimal(p.column(1))->toString(2);
+    db::execParams("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, "
+                   "KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer) "
+                   "SELECT 784, 1, 7001, 'BANK', 5, 2026, ?, ?, ?, ?, 'PLN', TRP_KntTyp, TRP_KntFirma, TRP_KntNumer "
+                   "FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?",
+                   {std::int64_t{dayNumber(2026, 12, 1)}, std::int64_t{strona == 1 ? 2 : 1}, Decimal::of(kwota), Decimal::of(kwota), std::int64_t{gid}});
+    std::vector<std::string> wywolania;
+    ExportOverride<Long(Gid, Short, std::string, Long, std::string, std::string, Gid)> kasa(
+        "KASAKONTRAHENTA", [&](Gid, Short, std::string, Long, std::string k, std::string numer, Gid) {
+            wywolania.push_back(k + " " + numer);
+            db::buf<Zapisy>() = Zapisy{};
+            db::buf<Zapisy>().GIDNumer = 7001;
+            return db::GET<Zapisy>() == 0 ? Long(1) : Long(0);
+        });
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 15).check([](Window& w) {
+        EXPECT_FALSE(w.hidden("?BrowseQueue"));
+        EXPECT_FALSE(w.enabled("?Platnosc:Dodaj"));
+        EXPECT_FALSE(w.enabled("?Platnosc:Delete"));
+    });
+    z.select("?BrowseQueue", 1).check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?Platnosc:Dodaj"));
+        EXPECT_FALSE(w.enabled("?Platnosc:Delete"));
+    });
+    z.press("?Platnosc:Dodaj").menu("Dodaj rozliczenie").check([&](Window& w) {
+        const auto rows = test::shownRows(w, "?BrowseQueue", 5);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NE(rows[1].find("BANK-5/2026|01.12.2026"), std::string::npos) << rows[1];
+        EXPECT_NE(rows[1].find(kwota.substr(0, kwota.size() - 3)), std::string::npos) << rows[1];
+        EXPECT_EQ(rows[0].substr(rows[0].rfind('|')), "|") << rows[0];  // nothing remains
+    });
+    z.select("?BrowseQueue", 1).check([](Window& w) { EXPECT_FALSE(w.enabled("?Platnosc:Dodaj")); });
+    z.select("?BrowseQueue", 2).check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Platnosc:Dodaj"));
+        EXPECT_TRUE(w.enabled("?Platnosc:Delete"));
+    });
+    z.press("?Platnosc:Delete").check([](Window& w) { EXPECT_EQ(test::shownRows(w, "?BrowseQueue", 5).size(), 1u); });
+    // What was settled is written already: the window is left by saving, not by cancelling.
+    z.press("?Cli_Anuluj").check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonOk, 932);
+    otworz(gid, request::Change);
+    ASSERT_EQ(wywolania.size(), 1u);
+    EXPECT_EQ(wywolania[0].substr(0, kwota.size()), kwota);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki"), 0);
+    EXPECT_EQ(valueDecimal(db::scalar("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?",
+                                      {std::int64_t{gid}}))->toString(2),
+              kwota);
+}
+
+// "Dodaj kompensatę" hands the payee's list the line turned to the other side with request 103
+// and the currency, number and remaining amount in the thread's record; the chosen line settles
+// the smaller remaining amount.
+TEST_F(PonEdycjaTest, ACompensationSettlesTheLineWithTheChosenPaymentOfThePayee) {
+    test::UiScript s;
+    s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
+    ASSERT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+    const Long gid = ostatnia();
+    db::execParams("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
+                   "TRP_KntNumer, TRP_Waluta, TRP_KursL, TRP_KursM, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, "
+                   "TRP_Pozostaje, TRP_KwotaSys, TRP_PozostajeSys) SELECT 2768, 1, 901, 1, TRP_KntTyp, TRP_KntFirma, "
+                   "TRP_KntNumer, 'PLN', 1, 1, 3 - TRP_Typ, TRP_Termin, 'Zwrot', 100, 100, 100, 100 FROM HYK.TraPlat "
+                   "WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?",
+                   {std::int64_t{gid}});
+    Long zadanie = 0, strona = 0;
+    std::string parametry;
+    ExportOverride<void()> lista("LISTAPLATNOSCIKONTRAHENTA_CALL", [&] {
+        zadanie = GLOBALREQUEST();
+        strona = db::buf<TraPlat>().Typ;
+        parametry = GLOBALTHREADS().objectText;
+        db::buf<TraPlat>() = TraPlat{};
+        db::buf<TraPlat>().GIDTyp = 2768, db::buf<TraPlat>().GIDFirma = 1, db::buf<TraPlat>().GIDNumer = 901;
+        db::buf<TraPlat>().GIDLp = 1;
+        ASSERT_EQ(db::GET<TraPlat>(), 0);
+        GLOBALRESPONSE() = response::Completed;
+    });
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?Platnosc:Dodaj").menu("Dodaj kompensatę");
+    z.check([](Window& w) {
+        const auto rows = test::shownRows(w, "?BrowseQueue", 5);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NE(rows[1].find("|100.00|"), std::string::npos) << rows[1];
+        EXPECT_NE(rows[0].find("5935.20"), std::string::npos) << rows[0];  // what remains of 6035.20
+    });
+    z.press("?Cli_Zapisz");
+    otworz(gid, request::Change);
+    EXPECT_EQ(zadanie, 103);
+    EXPECT_EQ(strona, 2);  // our line is payable: the list offers the receivables
+    EXPECT_EQ(parametry.substr(0, 3), "PLN");
+    EXPECT_EQ(parametry.substr(3, 15), "DEKL-1/11/2026 ") << parametry;
+    EXPECT_EQ(parametry.substr(parametry.size() - 7), "6035.20");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=100"), 1);
+}
+
+// Attached files: listed in their order with the buttons each row allows; a file moves one place
+// by exchanging two positions; the lock disables what changes files; a delete goes through the
+// host's question and the window is then left by saving.
+TEST_F(PonEdycjaTest, AttachedFilesAreListedMovedAndDeleted) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 10);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy) "
+                     "WHERE PON_GIDNumer=?",
+                     {std::int64_t{gid}});
+    db::execRaw("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozmiar, DAB_URL, DAB_Dane) VALUES "
+                "(501, 'umowa.pdf', 2, 3, '', 'abc'), (502, 'Strona urzędu', 0, 0, 'https://www.podatki.gov.pl', '')");
+    db::execParams("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, "
+                   "DAO_Domyslna) VALUES (501, 7691, ?, 0, 0, 1, 1), (502, 7691, ?, 0, 0, 2, 0)",
+                   {std::int64_t{gid}, std::int64_t{gid}});
+    auto pozycja = [&](Long id) {
+        return ile("SELECT DAO_Pozycja FROM HYK.DaneObiekty WHERE DAO_DABId=" + std::to_string(id));
+    };
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 17).check([](Window& w) {
+        const auto rows = test::shownRows(w, "?ImageBrowseQueue", 1);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NE(rows[0].find("umowa.pdf"), std::string::npos) << rows[0];
+        EXPECT_EQ(w.selection("?ImageBrowseQueue"), 1);  // the default file
+        EXPECT_FALSE(w.enabled("?ImageUp"));
+        EXPECT_TRUE(w.enabled("?ImageDown"));
+        EXPECT_TRUE(w.enabled("?RunImage"));
+    });
+    s.select("?ImageBrowseQueue", 2).check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?RunImage"));  // an address has no content
+        EXPECT_FALSE(w.enabled("?ImageDown"));
+    });
+    s.press("?ImageUp").check([](Window& w) {
+        const auto rows = test::shownRows(w, "?ImageBrowseQueue", 1);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NE(rows[0].find("Strona urzędu"), std::string::npos) << rows[0];
+        EXPECT_EQ(w.selection("?ImageBrowseQueue"), 1);  // the moved file stays selected
+    });
+    s.press("?ReadOnlyMode").check([](Window& w) {
+        for (const char* c : {"?InsertImage", "?ChangeImage", "?DeleteImage", "?ImportImage"}) EXPECT_FALSE(w.enabled(c)) << c;
+        EXPECT_TRUE(w.enabled("?ExportImage") || !w.enabled("?RunImage"));
+    });
+    s.press("?ReadOnlyMode").select("?ImageBrowseQueue", 2).press("?DeleteImage").check([](Window& w) {
+        EXPECT_EQ(test::shownRows(w, "?ImageBrowseQueue", 1).size(), 1u);
+    });
+    s.press("?Cli_Anuluj").check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonOk, 932);
+    otworz(gid, request::Change);
+    EXPECT_EQ(pozycja(502), 1);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DaneObiekty WHERE DAO_DABId=501"), 0);
 }
 
 // Delete: refused for a posted declaration and one with payment lines; otherwise it asks, and

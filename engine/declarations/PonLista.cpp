@@ -181,6 +181,10 @@ public:
         if (!db::checkOpenAll({"DefPodNag", "PodElem", "PodNag"}) || !pm_.Inicjalizacja()) return zamknij();
         haki_ = true;
         if (!CALLBACKONINIT(ProceduraListy)) return zamknij();
+        if (jpk_ && !Grupa_konfiguracji().FunkcjeJPK) {
+            HYKERR(2862, "Operator nie posiada uprawnień do wybranej funkcjonalności.");
+            return zamknij();
+        }
         otworz();
         while (w_.next()) obsluz();
         zamknij();

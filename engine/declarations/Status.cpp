@@ -211,6 +211,7 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     wl("?KsiegowoscTab", platnosci);
     wl("?Walidacja:Button", JPK() && n.Status != 4);
     pokaz("?Walidacja:Button", JPK());
+    DostepnoscPlikow();
     UstawKwartal();
 }
 

@@ -61,6 +61,7 @@ struct GrupaKonfiguracji {
     Byte SumyListZabronione = 0;     // list totals are banned (C_BROWSETOTALBAN)
     Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
     Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
+    Byte FunkcjeJPK = 1;             // the operator may use the JPK files (their list)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).

@@ -469,13 +469,7 @@ private:
             if (naglowek_.TYP == 2036) v.RODZAJZAKUPU = b.LZAKUP == 4 ? 5 : b.LZAKUP == 5 ? 6 : b.LZAKUP;
             v.STRUKTURA = (b.LODLICZENIA & 0x02) ? 2 : (b.LODLICZENIA & 0x01) ? 0 : 1;
         }
-        status_ = host::DODAJVAT(idDokumentu_, v, 1);
-        if (status_ != 0) {
-            dopisz(host::LogBlad, blad(r, "Nie wygenerowano Vat, błąd API: " +
-                                              host::HYKAPIKOMUNIKATY(host::FnDodajVat, status_, v.FLAGI),
-                                       l.pole));
-            return false;
-        }
+        if (!dodajVat(r, v, l.pole)) return false;
         if (v.FLAGI & 0x10000)
             dopisz(host::LogOstrzezenie, "Brak stawki: " + Decimal::raw(v.STAWKAPOD, 2).toPlainString() +
                                              "% w konfiguracji dla dokumentu: " + ::FORMATUJNUMERDOKUMENTU());
@@ -492,14 +486,16 @@ private:
         v.STAWKAPOD = 0;
         v.WARTOSC = d.toString(2);
         v.IGNORUJVAT = 1;
+        return dodajVat(r, v, "BRV:NBRUTTO");
+    }
+
+    bool dodajVat(const Rekord& r, host::VatDokumentuAPI& v, const std::string& pole) {
         status_ = host::DODAJVAT(idDokumentu_, v, 1);
-        if (status_ != 0) {
-            dopisz(host::LogBlad, blad(r, "Nie wygenerowano Vat, błąd API: " +
-                                              host::HYKAPIKOMUNIKATY(host::FnDodajVat, status_, v.FLAGI),
-                                       "BRV:NBRUTTO"));
-            return false;
-        }
-        return true;
+        if (status_ == 0) return true;
+        dopisz(host::LogBlad,
+               blad(r, "Nie wygenerowano Vat, błąd API: " + host::HYKAPIKOMUNIKATY(host::FnDodajVat, status_, v.FLAGI),
+                    pole));
+        return false;
     }
 
     bool ZamknijDokumentImportu(const Rekord& r) {

@@ -9,6 +9,8 @@
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
+#include "engine/vatregister/StatusVat.h"
+#include "engine/vatregister/ZapisRejestru.h"
 #include "engine/vatregister/Renumeracja.h"
 #include "engine/vatregister/StanPoczatkowy.h"
 #include "host/db/record.h"
@@ -31,6 +33,7 @@
 #include "host/svc/translator.h"
 #include "host/svc/vat_registers.h"
 #include "host/ui/driver.h"
+#include "host/ui/menu.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -638,17 +641,43 @@ private:
         } else if (jest("?ksieguj")) {
             ksieguj();
         } else if (jest("?EksportButton")) {
-            if (biezacy() && biezacy()->uTyp != 10) wywolajZewnetrzna("REJVAT2COMMA", "eksport rejestru VAT do pliku");
+            eksportujDoPlikuRejestru();
         } else if (jest("?ImportButton")) {
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             wywolajZewnetrzna("RozpoznajPliki", "import dokumentów z OCR");
         } else if (jest("?BtnSprawdzStatusVat")) {
-            wywolajZewnetrzna("SprawdzStatusVat", "sprawdzenie statusu VAT kontrahentów");
+            PopupStatusuVat();
         } else if (jest("?ExportToExcel")) {
             eksportujDoArkusza();
         }
         return false;
+    }
+
+    // The register file of the current trade document (customs rows have none).
+    void eksportujDoPlikuRejestru() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r || r->uTyp == 10) return;
+        const Gid g = p_.Definicja().PodajGIDWartosc(r->Identyfikator);
+        host::db::CLEAR<TraNag>();
+        host::db::buf<TraNag>().GIDNumer = g.Numer;
+        if (host::db::GET<TraNag>() != 0) return;
+        const TraNag& n = host::db::buf<TraNag>();
+        REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n.GIDTyp, n.VatRejestr, n.VatRok, n.VatMiesiac, n.GIDNumer, "");
+    }
+
+    // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
+    void PopupStatusuVat() {
+        host::HYKPopupClass popup;
+        popup.Init();
+        popup.AddItem("Bieżący status VAT", "BiezacyStatusVAT");
+        popup.AddItem("Status w VAT na dzień wystawienia dokumentu", "StatusVATNaDzienDok");
+        popup.AddItem("Status w VAT na wskazany dzień", "StatusVATNaDzien");
+        const Long wybor = popup.Ask();
+        if (wybor < 1 || wybor > 3) return;
+        std::vector<std::string> zaznaczone;
+        for (const auto& z : p_.Zaznaczone()) zaznaczone.push_back(z.Identyfikator);
+        SprawdzStatusVat(Byte(wybor - 1), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
     }
 
     // A procedure of another part called by name: 8090 when it is not there. Its signature is

@@ -19,6 +19,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
+#include "host/svc/system_log.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
@@ -303,7 +304,12 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
         EXPECT_EQ(w.text("?Rejestr"), "<-S->");
         EXPECT_EQ(dokumenty(w).size(), 4u);
     });
-    s.press("?ImportButton").check([&](Window&) { EXPECT_TRUE(pokazano(8090)); });
+    // The import asks for its file; cancelled, it ends silently.
+    s.press("?ImportButton").file("").check([&](Window&) {
+        EXPECT_FALSE(pokazano(8090));
+        EXPECT_TRUE(host::svc::reviewedLogs().empty());
+    });
+    s.press("?BtnOCR").check([&](Window&) { EXPECT_TRUE(pokazano(8090)); });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
 }

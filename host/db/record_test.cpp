@@ -423,6 +423,47 @@ TEST_F(Transactions, LevelsEndWithTheirConnection) {
     EXPECT_EQ(count(), 1);
 }
 
+// A batch keeps its good units: a unit opened as a boundary that fails inside (a service's own
+// level rolled back) or is rolled back by its owner is undone alone, and the batch commits the
+// rest. A failure outside any boundary still fails the batch.
+TEST_F(Transactions, ABoundaryLosesOnlyItsOwnUnit) {
+    auto& t = OTRANS();
+    Transaction batch("batch");
+    ASSERT_TRUE(batch.begun());
+    add(6, "first", "1");
+    {
+        Transaction unit("record 2", Transaction::Granica{});
+        add(6, "second", "1");
+        Transaction service("service");
+        add(6, "service", "1");
+        service.rollback();                // the service fails: the unit is lost as a whole
+        EXPECT_TRUE(t.failed());
+        EXPECT_FALSE(unit.commit());
+    }
+    EXPECT_FALSE(t.failed());
+    {
+        Transaction unit("record 3", Transaction::Granica{});
+        add(6, "third", "1");
+        unit.rollback();                   // the owner drops it
+    }
+    {
+        Transaction unit("record 4", Transaction::Granica{});
+        add(6, "fourth", "1");
+        EXPECT_TRUE(unit.commit());
+    }
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(valueText(scalar("SELECT group_concat(TRC_Nazwa, ',') FROM HYK.TestRec")), "first,fourth");
+
+    Transaction second("batch 2");
+    add(7, "x", "1");
+    {
+        Transaction plain("not a boundary");
+        plain.rollback();
+    }
+    EXPECT_FALSE(second.commit());
+    EXPECT_EQ(count(), 2);
+}
+
 TEST_F(Records, AmountsDivideAsDecimalsInSql) {
     add(1, "a", "101");
     add(1, "b", "100");

@@ -35,7 +35,7 @@ sqlite3* currentConnection() {
 }
 }  // namespace
 
-std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped) {
+std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped, bool boundary) {
     if (failed_) {
         reportFailure("transaction " + std::string(name) + " not started: the transaction around it has failed");
         return 0;
@@ -49,7 +49,7 @@ std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped)
         reportFailure(e.what(), e.code);
         return 0;
     }
-    levels_.push_back({std::string(name), id, scoped});
+    levels_.push_back({std::string(name), id, scoped, boundary && !levels_.empty()});
     return id;
 }
 
@@ -73,10 +73,13 @@ void TransactionManagerClass::rollbackAt(int index) {
         return;
     }
     const std::string sp = savepoint(levels_[index].id);
+    const bool boundary = levels_[index].boundary;
     quietly(db, "ROLLBACK TO " + sp);
     quietly(db, "RELEASE " + sp);
     levels_.resize(index);
-    failed_ = true;
+    // A boundary began in an unfailed transaction (none begins in a failed one) and has undone
+    // everything since: the transaction around it is as it was then.
+    failed_ = !boundary;
 }
 
 bool TransactionManagerClass::commitAt(int index) {

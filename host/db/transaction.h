@@ -57,8 +57,9 @@ private:
         std::string name;
         std::uint64_t id;
         bool scoped;
+        bool boundary = false;
     };
-    std::uint64_t begin(std::string_view name, bool scoped);
+    std::uint64_t begin(std::string_view name, bool scoped, bool boundary = false);
     int indexOf(std::uint64_t id) const;
     // Rolls back the levels above `index` that their owners left open (failing the transaction).
     void unwindAbove(int index);
@@ -75,9 +76,16 @@ TransactionManagerClass& OTRANS();
 
 // One level owned by a scope of C++ code: rolled back unless committed. Commit and rollback act
 // on this level whatever the code it called left behind. Used on the thread that made it.
+//
+// A level opened with `Granica` is the boundary of a unit that the code around it may lose on
+// its own (one record of a batch): when it is rolled back, or its commit fails because a step
+// inside failed, everything since it began is undone and the transaction around it goes on
+// unfailed, as it was when the level began.
 class Transaction {
 public:
+    struct Granica {};
     explicit Transaction(std::string_view name) : id_(OTRANS().begin(name, true)), begun_(id_ != 0) {}
+    Transaction(std::string_view name, Granica) : id_(OTRANS().begin(name, true, true)), begun_(id_ != 0) {}
     ~Transaction() { rollback(); }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -14,6 +14,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
+#include "host/erp/contractor_api.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/gid.h"
@@ -596,6 +597,9 @@ Long ZAMKNIJDOKUMENT(Long handle, GIDDokumentuAPI& gid, Long mode, Byte, Byte, B
 }
 
 std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long /*flags*/, Byte /*option*/) {
+    if (code != ApiOk && (function == FnNowyKontrahent || function == FnZamknijKontrahent)) {
+        if (std::string t = erp::contractorApiText(code); !t.empty()) return t;
+    }
     switch (code) {
         case ApiOk: return "Operacja zakończona poprawnie.";
         case ApiUnknownHandle: return "Nie ma otwartego dokumentu o podanym identyfikatorze.";
@@ -619,6 +623,9 @@ std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long /*flags*/, Byte /*op
 
 namespace erp {
 
+Long injectedApiFailure(Byte function) { return injectedFailure(function); }
+Long loggedApiCall(Byte function, Long handle, Long result) { return logged(function, handle, result); }
+
 void failDocumentApiCall(Byte function, int nth, Long code) {
     if (nth < 1 || code == 0) return;
     auto& h = hooks();
@@ -640,6 +647,7 @@ void resetDocumentApi() {
         h.calls.clear();
     }
     threadDocuments().clear();
+    resetContractorApi();
 }
 
 std::size_t openDocumentCount() { return threadDocuments().docs.size(); }

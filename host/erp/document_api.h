@@ -209,5 +209,11 @@ void resetDocumentApi();
 // Open documents of the calling thread.
 std::size_t openDocumentCount();
 
+// For the other interfaces that share this call log and these armed failures (the contractor
+// interface): the code an armed failure gives this call of `function` (0: none fires), and the
+// call logged with its result, which is returned.
+Long injectedApiFailure(Byte function);
+Long loggedApiCall(Byte function, Long handle, Long result);
+
 }  // namespace erp
 }  // namespace host

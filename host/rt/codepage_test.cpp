@@ -61,3 +61,22 @@ TEST(Codepage, ConverterServesManyTextsAndLongOnes) {
     CodepageConverter back(Codepage::Cp1250, Codepage::Utf8);
     EXPECT_EQ(back.convert(converted), longText);
 }
+
+// Mazovia: the 18 Polish letters at their fixed bytes, every other upper byte as DOS 437.
+TEST(Codepage, MazoviaPolishLettersBothWays) {
+    const std::string letters = "ąćĄĘęłĆŚŁśŹŻóÓńŃźż";
+    const std::string bytes = "\x86\x8D\x8F\x90\x91\x92\x95\x98\x9C\x9E\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7";
+    bool lossy = true;
+    EXPECT_EQ(host::utf8ToMazovia(letters, &lossy), bytes);
+    EXPECT_FALSE(lossy);
+    EXPECT_EQ(host::mazoviaToUtf8(bytes, &lossy), letters);
+    EXPECT_FALSE(lossy);
+    // Bytes the overlay leaves alone keep their DOS 437 meaning, both ways.
+    EXPECT_EQ(host::mazoviaToUtf8("\x80\x81\xE1 Zo\xB3"), "Çüß Zo│");
+    EXPECT_EQ(host::utf8ToMazovia("Çüß"), "\x80\x81\xE1");
+    // What Mazovia cannot hold (the DOS 437 letter the overlay replaced, a euro) becomes '?'.
+    EXPECT_EQ(host::utf8ToMazovia("å€x", &lossy), "??x");
+    EXPECT_TRUE(lossy);
+    EXPECT_EQ(host::utf8ToMazovia("a\xC5"), "a?");  // a cut UTF-8 sequence
+    EXPECT_THROW(host::CodepageConverter(host::Codepage::Cp1250, host::Codepage::Mazovia), std::runtime_error);
+}

@@ -104,6 +104,10 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("IdentyfikatoryKsiegowe", &G::IdentyfikatoryKsiegowe), fld("ZatrzymanieListy", &G::ZatrzymanieListy),
         fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
         fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu), fld("FunkcjeJPK", &G::FunkcjeJPK),
+        fld("FolderImportu", &G::FolderImportu, 260), fld("FolderEksportu", &G::FolderEksportu, 260),
+        fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
+        fld("AdresZgodOCR", &G::AdresZgodOCR, 200), fld("OCRZalacznikPliku", &G::OCRZalacznikPliku),
+        fld("OCRZalacznikWyniku", &G::OCRZalacznikWyniku), fld("TekstPlikuOCR", &G::TekstPlikuOCR, 8),
     }};
     return l;
 }

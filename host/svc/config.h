@@ -62,6 +62,16 @@ struct GrupaKonfiguracji {
     Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
     Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
     Byte FunkcjeJPK = 1;             // the operator may use the JPK files (their list)
+    // Register files and remote services of the VAT register (empty folder: the current one;
+    // empty address: the service is not configured).
+    std::string FolderImportu;       // folder of register files to import
+    std::string FolderEksportu;      // folder the register file is written to
+    std::string AdresRejestruVat;    // VAT taxpayer register (counterparty status)
+    std::string AdresOCR;            // OCR service of purchase documents
+    std::string AdresZgodOCR;        // consent pages of the OCR service
+    Byte OCRZalacznikPliku = 1;      // a recognised file is attached to its document
+    Byte OCRZalacznikWyniku = 0;     // ... and so is the recognition result
+    std::string TekstPlikuOCR = "HYKOCR01";  // eight characters in the names of temporary result files
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).

@@ -1,99 +1,34 @@
 #include "host/com/edeklaracje/GatewayClient.h"
 
-#include <memory>
-#include <mutex>
-
-#include <curl/curl.h>
+#include "host/com/http.h"
 
 namespace host::com::edekl {
 
-namespace {
-
-void initCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t collect(char* data, size_t size, size_t n, void* out) {
-    static_cast<std::string*>(out)->append(data, size * n);
-    return size * n;
-}
-
-struct UrlFree {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-}  // namespace
-
-bool loopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-    return host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
-}
+bool loopbackHost(const std::string& host) { return com::loopbackHost(host); }
 
 std::string checkAddress(const std::string& address) {
     if (address.empty()) return "nie ustawiono adresu bramki";
-    initCurl();
-    std::unique_ptr<CURLU, UrlFree> u(curl_url());
-    if (curl_url_set(u.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
-        return "niepoprawny adres bramki: " + address;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
-    std::string s = scheme ? scheme : "", h = host ? host : "";
-    curl_free(scheme);
-    curl_free(host);
-    if (s == "https") return {};
-    if (s == "http") return loopbackHost(h) ? std::string() : "połączenie bez szyfrowania dozwolone tylko lokalnie";
+    const std::string why = sprawdzAdres(address);
+    if (why.empty()) return {};
+    if (why == "bez szyfrowania") return "połączenie bez szyfrowania dozwolone tylko lokalnie";
     return "niepoprawny adres bramki: " + address;
 }
 
 HttpAnswer httpRequest(const std::string& url, const std::string* body, long timeoutMs) {
     HttpAnswer a;
-    initCurl();
-    std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
-    if (!c) {
-        a.error = "nie można utworzyć połączenia";
-        return a;
-    }
-    std::string received;
-    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 30000L);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &received);
-    curl_slist* headers = nullptr;
-    if (body) {
-        headers = curl_slist_append(headers, "Content-Type: application/xml; charset=UTF-8");
-        headers = curl_slist_append(headers, "Expect:");
-        curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
-    }
-    CURLcode rc = curl_easy_perform(c.get());
-    curl_slist_free_all(headers);
-    if (rc == CURLE_OPERATION_TIMEDOUT) {
+    const HttpWynik w = wyslijHttp(url, body, "application/xml; charset=UTF-8", timeoutMs);
+    if (w.limitCzasu) {
         a.error = "przekroczono limit czasu połączenia z bramką";
-        return a;
-    }
-    if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST) {
+    } else if (w.brakPolaczenia) {
         a.error = "brak połączenia z bramką: " + url;
-        return a;
+    } else if (!w.dotarla()) {
+        a.error = "błąd połączenia z bramką: " + w.blad;
+    } else if (w.status != 200) {
+        a.error = "bramka odpowiedziała kodem HTTP " + std::to_string(w.status);
+    } else {
+        a.ok = true;
+        a.body = w.body;
     }
-    if (rc != CURLE_OK) {
-        a.error = std::string("błąd połączenia z bramką: ") + curl_easy_strerror(rc);
-        return a;
-    }
-    long status = 0;
-    curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200) {
-        a.error = "bramka odpowiedziała kodem HTTP " + std::to_string(status);
-        return a;
-    }
-    a.ok = true;
-    a.body = std::move(received);
     return a;
 }
 

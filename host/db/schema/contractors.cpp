@@ -18,7 +18,9 @@ const host::db::TableDef<KntKarty>& KntKarty::table() {
             fld("Ulica", &KntKarty::Ulica, 50), fld("Adres", &KntKarty::Adres, 20),
             fld("Telefon", &KntKarty::Telefon, 30), fld("Email", &KntKarty::Email, 100),
             fld("FormaNr", &KntKarty::FormaNr), fld("TerminPlat", &KntKarty::TerminPlat),
-            fld("Archiwalny", &KntKarty::Archiwalny)
+            fld("Archiwalny", &KntKarty::Archiwalny), fld("DataRejestracjiVat", &KntKarty::DataRejestracjiVat),
+            fld("DataOdmowyVat", &KntKarty::DataOdmowyVat), fld("DataPrzywroceniaVat", &KntKarty::DataPrzywroceniaVat),
+            fld("DataWykresleniaVat", &KntKarty::DataWykresleniaVat)
         },
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyAkronim", {"Akronim"}}, {"KeyNip", {"NipE"}}
@@ -48,7 +50,9 @@ const host::db::TableDef<KntAdresy>& KntAdresy::table() {
             fld("Nip", &KntAdresy::Nip, 20), fld("NipE", &KntAdresy::NipE, 20),
             fld("Regon", &KntAdresy::Regon, 14), fld("Pesel", &KntAdresy::Pesel, 11),
             fld("Telefon", &KntAdresy::Telefon, 30), fld("Email", &KntAdresy::Email, 100),
-            fld("DataArc", &KntAdresy::DataArc)
+            fld("DataArc", &KntAdresy::DataArc), fld("DataRejestracjiVat", &KntAdresy::DataRejestracjiVat),
+            fld("DataOdmowyVat", &KntAdresy::DataOdmowyVat), fld("DataPrzywroceniaVat", &KntAdresy::DataPrzywroceniaVat),
+            fld("DataWykresleniaVat", &KntAdresy::DataWykresleniaVat)
         },
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyKnt", {"KntTyp", "KntNumer", "GIDNumer"}},

@@ -16,6 +16,8 @@ struct KntKarty {
     Byte StanPostep = 0; Long KnANumer = 0; std::string Kraj; std::string Miasto; std::string KodP;
     std::string Ulica; std::string Adres; std::string Telefon; std::string Email; Byte FormaNr = 0;
     Short TerminPlat = 0; Byte Archiwalny = 0;
+    // VAT dates of the taxpayer register, copied from the address checked last.
+    Long DataRejestracjiVat = 0; Long DataOdmowyVat = 0; Long DataPrzywroceniaVat = 0; Long DataWykresleniaVat = 0;
     static const host::db::TableDef<KntKarty>& table();
 };
 
@@ -27,6 +29,9 @@ struct KntAdresy {
     std::string Powiat; std::string Gmina; std::string Miasto; std::string KodP; std::string Ulica;
     std::string Adres; std::string NipPrefiks; std::string Nip; std::string NipE; std::string Regon;
     std::string Pesel; std::string Telefon; std::string Email; Long DataArc = 0;
+    // VAT dates of the taxpayer register (registration, registration denial, restoration,
+    // removal), as the register gave them at the last check of the address.
+    Long DataRejestracjiVat = 0; Long DataOdmowyVat = 0; Long DataPrzywroceniaVat = 0; Long DataWykresleniaVat = 0;
     static const host::db::TableDef<KntAdresy>& table();
 };
 

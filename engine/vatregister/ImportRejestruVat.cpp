@@ -1,0 +1,595 @@
+#include "engine/vatregister/ImportRejestruVat.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "engine/vatregister/RekordImportu.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
+#include "host/erp/contractor_api.h"
+#include "host/erp/document_api.h"
+#include "host/erp/numbers.h"
+#include "host/erp/vat_codes.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/procedure_manager.h"
+#include "host/svc/system_log.h"
+#include "host/ui/driver.h"
+
+namespace vatregister {
+namespace {
+
+using host::Decimal;
+using host::db::buf;
+
+constexpr Long FirmaWyszukujacaPoNip = 1293569;
+constexpr Long RekordowNaTransakcje = 1000;
+
+std::string bezKoncowych(std::string_view s) { return host::CLIP(s); }
+
+// Characters from..to (1-based, inclusive) of a UTF-8 text.
+std::string znaki(const std::string& s, std::size_t od, std::size_t doZnaku) {
+    std::size_t znak = 0;
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t len = 1;
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b >= 0xF0) len = 4;
+        else if (b >= 0xE0) len = 3;
+        else if (b >= 0xC0) len = 2;
+        ++znak;
+        if (znak >= od && znak <= doZnaku) out.append(s, i, len);
+        i += len;
+    }
+    return out;
+}
+
+// The NIP as compared between a record and a card: no dashes or blanks, letters upper-case.
+std::string nipPorownawczy(std::string_view nip) {
+    std::string out;
+    for (char c : nip)
+        if (c != '-' && c != ' ') out += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    return out;
+}
+
+// The rows of a statement of this module with bound parameters (none when it fails).
+std::vector<std::vector<host::Value>> wierszeZapytania(std::string_view sql, const std::vector<host::Value>& parametry) {
+    std::vector<std::vector<host::Value>> out;
+    (void)host::db::runSqlParams(sql, parametry, [&](const std::vector<host::Value>& w) { out.push_back(w); });
+    return out;
+}
+
+// One line of the file, read and checked.
+struct Rekord {
+    long nrWiersza = 0;
+    RekordBRV brv;
+    Long dataTr = 0, dataWyst = 0, termin = 0;
+    bool wgStawek = false;  // the line layout (NNETTO_1 not 0), else the fixed one
+    int grup = 0;           // groups the line layout builds
+};
+
+// The VAT lines the record's layout builds, with the field each comes from.
+struct LiniaVat {
+    std::string pole;
+    Byte flaga = 0;
+    Decimal stawka, zrodlowa, netto, vat;
+};
+
+class Import {
+public:
+    explicit Import(host::SystemLogClass& log) : log_(log) {}
+
+    WynikImportu wynik;
+
+    bool rekord(const std::string& tekst, long nr) {
+        if (host::CLIP(tekst).empty()) return true;  // blank lines (a trailing one) are no records
+        Rekord r;
+        r.nrWiersza = nr;
+        std::string blad = sprawdz(tekst, r);
+        if (!blad.empty()) {
+            ++wynik.odrzucone;
+            return dopisz(host::LogBlad, fmt::format("Wiersz {}: {}; rekord pominięty.", nr, blad));
+        }
+        return ImportujDokument(r);
+    }
+
+    bool stop() const { return stop_; }
+
+private:
+    host::SystemLogClass& log_;
+    bool stop_ = false;
+    Long status_ = 0;
+    Long idDokumentu_ = 0;
+    bool s_ = false;
+    std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
+
+    bool dopisz(Short rodzaj, const std::string& tekst) {
+        log_.Dopisz(rodzaj, tekst);
+        if (!log_.Dalej()) stop_ = true;
+        return !stop_;
+    }
+
+    // The line read into the record and checked; "" when it may be imported, else the reason.
+    std::string sprawdz(const std::string& tekst, Rekord& r) {
+        WynikOdczytu w = OdczytajWiersz(tekst);
+        if (!w.ok()) return w.blad;
+        r.brv = std::move(w.rekord);
+        const RekordBRV& b = r.brv;
+        if (b.LTYP != 1 && b.LTYP != 2) return fmt::format("pole BRV:LTYP: {} (dozwolone 1 zakup, 2 sprzedaż)", int(b.LTYP));
+        auto data = [&](const std::string& t, const char* pole, Long& cel, bool puste) -> std::string {
+            if (puste && host::CLIP(t).empty()) return {};
+            auto d = DataBRV(t);
+            if (!d) return fmt::format("pole BRV:{}: \"{}\" nie jest datą rr/mm/dd", pole, t);
+            cel = *d;
+            return {};
+        };
+        if (auto e = data(b.SDATA_TR, "SDATA_TR", r.dataTr, false); !e.empty()) return e;
+        if (auto e = data(b.SDATA_WYST, "SDATA_WYST", r.dataWyst, false); !e.empty()) return e;
+        if (auto e = data(b.STERMIN, "STERMIN", r.termin, true); !e.empty()) return e;
+        r.wgStawek = !grupaBRV(b, 1).netto.isZero();
+        if (r.wgStawek) {
+            // Lines after the first empty group are not built: amounts there would be lost.
+            int pierwszaPusta = 0;
+            for (int n = 2; n <= GrupyBRV; ++n) {
+                const GrupaBRV g = grupaBRV(b, n);
+                if (pierwszaPusta == 0 && g.netto.isZero()) pierwszaPusta = n;
+                if (pierwszaPusta != 0 && (!g.netto.isZero() || !g.vat.isZero()))
+                    return fmt::format("grupa {} (BRV:NNETTO_{}) ma kwoty po pustej grupie {}", n, n, pierwszaPusta);
+            }
+            r.grup = pierwszaPusta == 0 ? GrupyBRV : pierwszaPusta - 1;
+            for (int n = 1; n <= r.grup; ++n) {
+                host::GrupaVatExp g{grupaBRV(b, n).flaga, grupaBRV(b, n).stawka, {}};
+                if (!host::KONWERTUJWARTOSCIVATEXP(g))
+                    return fmt::format("pole BRV:LFLAGA_{}: nieznana flaga VAT {}", n, int(g.LFLAGA));
+            }
+        } else if (!b.NNETTO5.isZero()) {
+            auto st = Decimal::parse(host::CLIP(b.SST5));
+            if (!st || st->sign() < 0) return fmt::format("pole BRV:SST5: \"{}\" nie jest stawką", b.SST5);
+        }
+        return {};
+    }
+
+    // The lines of the record's layout, in order (those with a net of 0 left out).
+    std::vector<LiniaVat> linie(const Rekord& r) {
+        std::vector<LiniaVat> out;
+        const RekordBRV& b = r.brv;
+        if (r.wgStawek) {
+            for (int n = 1; n <= r.grup; ++n) {
+                const GrupaBRV g = grupaBRV(b, n);
+                host::GrupaVatExp e{g.flaga, g.stawka, {}};
+                (void)host::KONWERTUJWARTOSCIVATEXP(e);
+                out.push_back({"BRV:NNETTO_" + std::to_string(n), e.LFLAGA, e.NSTAWKA, e.NZRODLOWA, g.netto, g.vat});
+            }
+            return out;
+        }
+        Decimal st5 = Decimal::parse(host::CLIP(b.SST5)).value_or(Decimal{});
+        Decimal zr5;
+        for (const host::GrpPod& g : host::QueueGrpPod())
+            if (g.Flaga == 1 && g.Stawka == st5) {
+                zr5 = g.Zrodlowa;
+                break;
+            }
+        const LiniaVat stale[] = {
+            {"BRV:NNETTO1", 0, {}, {}, b.NNETTO1, {}},
+            {"BRV:NNETTO2", 1, {}, {}, b.NNETTO2, {}},
+            {"BRV:NNETTO3", 1, Decimal(7), {}, b.NNETTO3, b.NVAT3},
+            {"BRV:NNETTO4", 1, Decimal(22), {}, b.NNETTO4, b.NVAT4},
+            {"BRV:NNETTO5", 1, st5, zr5, b.NNETTO5, b.NVAT5},
+            {"BRV:NNETTO6", 1, Decimal(12), {}, b.NNETTO6, b.NVAT6},
+            {"BRV:NNETTO7", 1, Decimal(17), {}, b.NNETTO7, b.NVAT7},
+        };
+        for (const LiniaVat& l : stale)
+            if (!l.netto.isZero()) out.push_back(l);
+        return out;
+    }
+
+    std::string blad(const Rekord& r, const std::string& tekst, const std::string& pole) const {
+        return fmt::format("{} (wiersz {}, {})", tekst, r.nrWiersza, pole);
+    }
+
+    bool ImportujDokument(const Rekord& r) {
+        const RekordBRV& b = r.brv;
+        log_.OtworzPoziom("Dokument: " + bezKoncowych(b.SDOKUMENT) + " " + b.SDATA_WYST);
+        poZapisie_.clear();
+        idDokumentu_ = 0;
+        nowyKontrahent_ = false;
+        bool zapisany = false;
+        {
+            host::db::Transaction jednostka("rekord importu", host::db::Transaction::Granica{});
+            zapisany = jednostka.begun() && zapisz(r) && jednostka.commit();
+            if (!zapisany) {
+                if (idDokumentu_ != 0) {
+                    host::GIDDokumentuAPI gid;
+                    (void)host::ZAMKNIJDOKUMENT(idDokumentu_, gid, -1);
+                }
+                jednostka.rollback();
+            }
+        }
+        if (zapisany) {
+            ++wynik.zaimportowane;
+            if (nowyKontrahent_) ++wynik.nowiKontrahenci;
+            for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
+        } else {
+            ++wynik.odrzucone;
+            dopisz(host::LogBlad, fmt::format("Wiersz {}: dokument nie został zaimportowany; nic z rekordu nie "
+                                              "zapisano.", r.nrWiersza));
+        }
+        log_.ZamknijPoziom();
+        return !stop_;
+    }
+
+    // Contractor, header, payment, lines and close of one record; false at the first failure.
+    bool zapisz(const Rekord& r) {
+        std::string akronim;
+        if (!ImportujKontrahenta(r, akronim)) return false;
+        s_ = false;
+        for (const LiniaVat& l : linie(r))
+            if (!l.stawka.isZero()) s_ = true;
+        if (!UtworzNaglowek(r, akronim)) return false;
+        const Long typ = naglowek_.TYP;
+        if (typ != 2036 && typ != 2044 && !DodajPlatnoscImportu(r)) return false;
+        Decimal suma;
+        for (const LiniaVat& l : linie(r)) {
+            if (!DodajLinieVat(r, l)) return false;
+            suma += l.netto + l.vat;
+        }
+        if (!DodajLinieWyrownania(r, suma)) return false;
+        return ZamknijDokumentImportu(r);
+    }
+
+    bool ImportujKontrahenta(const Rekord& r, std::string& akronim) {
+        const RekordBRV& b = r.brv;
+        akronim = bezKoncowych(b.SKON);
+        std::string prefiks, nip = bezKoncowych(b.SNIP);
+        UstawPrefiksNip(prefiks, nip);
+        if (host::Grupa_konfiguracji().IdentyfikatorFirmy == FirmaWyszukujacaPoNip && !nip.empty()) {
+            auto wiersze = wierszeZapytania("select knt_akronim from HYK.kntkarty where knt_nip=?", {bezKoncowych(b.SNIP)});
+            if (wiersze.size() > 1) {
+                std::string lista;
+                for (auto& w : wiersze) lista += (lista.empty() ? "" : ", ") + host::valueText(w[0]);
+                dopisz(host::LogBlad, blad(r, "NIP " + bezKoncowych(b.SNIP) + " ma kilku kontrahentów: " + lista,
+                                           "BRV:SNIP"));
+                return false;
+            }
+            if (wiersze.size() == 1) {
+                akronim = bezKoncowych(host::valueText(wiersze[0][0]));
+                return zaladujKarte(akronim);
+            }
+        }
+        // No acronym: a document without a contractor (an internal one); the document interface
+        // refuses the types that need one.
+        if (akronim.empty()) {
+            host::db::CLEAR<KntKarty>();
+            return true;
+        }
+        auto karta = wierszeZapytania("SELECT KNT_NipE, KNT_NipPrefiks FROM HYK.KntKarty WHERE KNT_Akronim = ?", {akronim});
+        if (!karta.empty()) {
+            const std::string nipKarty = nipPorownawczy(host::valueText(karta[0][0]));
+            if (!nip.empty() && !nipKarty.empty() && nipKarty != nipPorownawczy(nip)) {
+                dopisz(host::LogBlad, blad(r, fmt::format("Kontrahent {} ma NIP {}, a rekord {}.", akronim,
+                                                          host::valueText(karta[0][0]), bezKoncowych(b.SNIP)),
+                                           "BRV:SNIP"));
+                return false;
+            }
+            return zaladujKarte(akronim);
+        }
+        host::KontrahentAPI k;
+        k.TRYB = 2;
+        k.AKRONIM = akronim;
+        k.NAZWA1 = bezKoncowych(b.SK_NAZWA1);
+        k.NAZWA2 = bezKoncowych(znaki(b.SK_NAZWA2, 1, 50));
+        std::string n3 = bezKoncowych(znaki(b.SK_NAZWA2, 51, 200));
+        if (!n3.empty() && n3.front() == ' ') n3.erase(0, 1);
+        k.NAZWA3 = n3;
+        k.ULICA = b.SK_ADRES1;
+        k.KODP = b.SK_KODP;
+        k.MIASTO = b.SK_MIASTO;
+        k.NIPPREFIKS = prefiks;
+        k.NIPE = nip;
+        if (b.LEXPORT == 0) k.EXPOKRAJ = 1;
+        else if (b.LEXPORT == 1) k.EXPOKRAJ = 3;
+        else if (b.LEXPORT == 3) k.EXPOKRAJ = 2;
+        Long id = 0;
+        Long st = host::NOWYKONTRAHENT(host::Grupa_konfiguracji().DostepAPI, id, k);
+        if (st != 0) {
+            dopisz(host::LogBlad, blad(r, "Nie wygenerowano kontrahenta, błąd API: " +
+                                              host::HYKAPIKOMUNIKATY(host::FnNowyKontrahent, st, k.FLAGI),
+                                       "BRV:SKON"));
+            return false;
+        }
+        host::GIDKontrahentaAPI gid;
+        st = host::ZAMKNIJKONTRAHENT(id, gid, 0, 1);
+        if (st != 0) {
+            dopisz(host::LogBlad, blad(r, "Nie zamknięto kontrahenta, błąd API: " +
+                                              host::HYKAPIKOMUNIKATY(host::FnZamknijKontrahent, st),
+                                       "BRV:SKON"));
+            (void)host::ZAMKNIJKONTRAHENT(id, gid, -1);
+            return false;
+        }
+        nowyKontrahent_ = true;
+        poZapisie_.push_back("Dodano kontrahenta: " + bezKoncowych(buf<KntKarty>().Akronim));
+        return true;
+    }
+
+    bool nowyKontrahent_ = false;
+
+    bool zaladujKarte(const std::string& akronim) {
+        host::db::CLEAR<KntKarty>();
+        buf<KntKarty>().Akronim = akronim;
+        (void)host::db::GET<KntKarty>("KeyAkronim");
+        return true;
+    }
+
+    // An EU country prefix (a code of the EU group of the country table) split off the NIP.
+    void UstawPrefiksNip(std::string& prefiks, std::string& nip) {
+        if (nip.size() < 2) return;
+        const std::string kod = nip.substr(0, 2);
+        host::Value v = host::db::scalar(
+            "select case when exists (select * from HYK.krajecelne where kpc_gkrID=1 and KPC_Kod=?) THEN 1 ELSE 0 END",
+            {kod});
+        if (host::valueInt(v) == 1) {
+            prefiks = kod;
+            nip = nip.substr(2);
+        }
+    }
+
+    host::NagDokumentuAPI naglowek_;
+
+    Byte exponorm(const RekordBRV& b, Long typ) const {
+        const Byte e = b.LEXPORT, o = b.LODLICZENIA;
+        const bool p = host::CZYPRZYJECIE(typ);
+        const bool b08 = o & 0x08, b10 = o & 0x10, b20 = o & 0x20, b80 = o & 0x80;
+        const bool fs = typ == 2033 || typ == 2041;
+        switch (e) {
+            case 0: return (b10 || b80) && !p ? 20 : 1;
+            case 1:
+                if (b10 && !p) return fs ? (s_ ? 1 : 2) : 25;
+                return b20 ? 23 : b80 ? 20 : 3;
+            case 2: return b10 ? 24 : 22;
+            case 3: {
+                if (b20) return 21;
+                if (b10 && !p) return fs ? (s_ ? 1 : 6) : 24;
+                Byte baza = p ? ((b08 || b80) ? 12 : 10) : ((b08 || b80) ? 8 : 6);
+                return Byte(baza + (s_ ? 1 : 0));
+            }
+            default: return 0;
+        }
+    }
+
+    bool UtworzNaglowek(const Rekord& r, const std::string& akronim) {
+        const RekordBRV& b = r.brv;
+        naglowek_ = host::NagDokumentuAPI{};
+        auto& h = naglowek_;
+        if (b.LTYP == 1) {
+            h.TYP = b.LKOREKTA ? 1529 : 1521;
+        } else {
+            if (b.LFIN & 0x02) h.TYP = b.LKOREKTA ? 2044 : 2036;
+            else h.TYP = b.LKOREKTA ? 2041 : 2033;
+            UstawNumerSerie(b.SDOKUMENT);
+        }
+        h.DOKUMENTOBCY = bezKoncowych(b.SDOKUMENT);
+        h.NRKOREKTY = bezKoncowych(b.SKOREKTA_DO);
+        h.AVISTA = 1;
+        if (host::CZYPRZYCHOD(h.TYP)) {
+            h.DATA = r.dataWyst;
+            h.DATASPR = h.DATA;
+            h.DATAVAT = r.dataTr;
+        } else {
+            h.DATA = r.dataTr;
+            h.DATASPR = r.dataWyst;
+            h.DATAVAT = h.DATA;
+        }
+        bool nieznanaForma = false;
+        h.FORMA = host::KONWERTUJFORMEPLATNOSCIEXPIMP(b.LPLATNOSC, &nieznanaForma);
+        if (nieznanaForma)
+            dopisz(host::LogOstrzezenie, blad(r, fmt::format("Nieznana forma płatności {}; przyjęto przelew.",
+                                                             int(b.LPLATNOSC)),
+                                              "BRV:LPLATNOSC"));
+        h.EXPONORM = exponorm(b, h.TYP);
+        if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
+        h.AKRONIM = akronim;
+        h.REJESTR = bezKoncowych(b.SGRUPA);
+        h.WALUTA = host::Grupa_konfiguracji().Waluta;
+        h.CECHA = bezKoncowych(b.SOPIS);
+        h.IGNORUJRODZAJKNT = 1;
+        h.TRYB = 2;
+        status_ = host::NOWYDOKUMENT(host::Grupa_konfiguracji().DostepAPI, idDokumentu_, h);
+        if (status_ != 0) {
+            idDokumentu_ = 0;
+            const std::string tekst = status_ == host::ApiNumberExists
+                                          ? std::string("Dokument o takim numerze już istnieje.")
+                                          : host::HYKAPIKOMUNIKATY(host::FnNowyDokument, status_, h.FLAGI);
+            dopisz(host::LogBlad, blad(r, "Nie wygenerowano nagłówka, błąd API: " + tekst, "BRV:SDOKUMENT"));
+            return false;
+        }
+        const Byte e = b.LEXPORT, o = b.LODLICZENIA;
+        const bool p = host::CZYPRZYJECIE(h.TYP);
+        const bool fs = h.TYP == 2033 || h.TYP == 2041;
+        const bool niezgodna = (e == 1 && (o & 0x10) && (p || fs)) || (e == 0 && (o & 0x90) && p) ||
+                               (e == 3 && (o & 0x10) && (h.TYP == 1521 || h.TYP == 1529 || fs));
+        if (niezgodna)
+            dopisz(host::LogBlad, "Uwaga! Niezgodnosć transakcji. Na dokumencie: " +
+                                      bezKoncowych(host::TYPDOKUMENTU(h.TYP)) +
+                                      " Nie jest obsługiwany typ transakcji: Podatnikiem jest nabywca");
+        return true;
+    }
+
+    void UstawNumerSerie(const std::string& dokument) {
+        const std::string t = bezKoncowych(dokument);
+        const auto p1 = t.find('/');
+        if (p1 == std::string::npos) return;
+        const auto p2 = t.find('/', p1 + 1);
+        const std::string numer = t.substr(0, p1);
+        bool cyfry = !numer.empty();
+        for (char c : numer) cyfry = cyfry && c >= '0' && c <= '9' ;
+        if (cyfry && numer.size() <= 9) naglowek_.NUMER = Long(std::stol(numer));
+        if (p2 != std::string::npos) naglowek_.SERIA = znaki(bezKoncowych(t.substr(p2 + 1)), 1, 5);
+    }
+
+    bool DodajPlatnoscImportu(const Rekord& r) {
+        host::PlatnoscDokumentuAPI p;
+        p.FORMA = host::KONWERTUJFORMEPLATNOSCIEXPIMP(r.brv.LPLATNOSC);
+        p.DATA = r.termin;
+        p.KWOTA = r.brv.NBRUTTO.toString(2);
+        status_ = host::DODAJPLATNOSC(idDokumentu_, p, 1);
+        if (status_ != 0) {
+            dopisz(host::LogBlad, blad(r, "Nie wygenerowano płatności, błąd API: " +
+                                              host::HYKAPIKOMUNIKATY(host::FnDodajPlatnosc, status_, p.FLAGI),
+                                       "BRV:NBRUTTO"));
+            return false;
+        }
+        return true;
+    }
+
+    bool DodajLinieVat(const Rekord& r, const LiniaVat& l) {
+        const RekordBRV& b = r.brv;
+        host::VatDokumentuAPI v;
+        v.FLAGAVAT = l.flaga;
+        v.STAWKAPOD = Long((l.stawka * Decimal(100)).round(0).toInt64());
+        v.ZRODLOWA = Long((l.zrodlowa * Decimal(100)).round(0).toInt64());
+        v.WARTOSC = l.netto.toString(2);
+        v.WARTOSCVAT = l.vat.toString(2);
+        v.DEKLROK = v.DEKLMIESIAC = v.RODZAJZAKUPU = v.ODLICZENIAVAT = v.ROZLICZAC = v.STRUKTURA = v.ROZLICZACP = -1;
+        v.IGNORUJVAT = 1;
+        if (b.LTYP == 1) {
+            if (b.LZAKUP >= 1 && b.LZAKUP <= 4) v.RODZAJZAKUPU = b.LZAKUP;
+            else if (b.LZAKUP == 5) v.RODZAJZAKUPU = 3;
+            else if (b.LZAKUP == 6) v.RODZAJZAKUPU = 4;
+            v.ROZLICZACP = (b.LODLICZENIA & 0x40) ? 1 : 0;
+            v.ODLICZENIAVAT = (b.LODLICZENIA & 0x02) ? 3 : (b.LODLICZENIA & 0x01) ? 1 : 2;
+        } else {
+            if (naglowek_.TYP == 2036) v.RODZAJZAKUPU = b.LZAKUP == 4 ? 5 : b.LZAKUP == 5 ? 6 : b.LZAKUP;
+            v.STRUKTURA = (b.LODLICZENIA & 0x02) ? 2 : (b.LODLICZENIA & 0x01) ? 0 : 1;
+        }
+        if (!dodajVat(r, v, l.pole)) return false;
+        if (v.FLAGI & 0x10000)
+            dopisz(host::LogOstrzezenie, "Brak stawki: " + Decimal::raw(v.STAWKAPOD, 2).toPlainString() +
+                                             "% w konfiguracji dla dokumentu: " + ::FORMATUJNUMERDOKUMENTU());
+        return true;
+    }
+
+    // The difference between the gross total and the lines actually added.
+    bool DodajLinieWyrownania(const Rekord& r, const Decimal& suma) {
+        const Decimal d = (r.brv.NBRUTTO - suma).rescale(2);
+        if (d.isZero()) return true;
+        host::VatDokumentuAPI v;
+        v.DEKLROK = v.DEKLMIESIAC = v.RODZAJZAKUPU = v.ODLICZENIAVAT = v.ROZLICZAC = -1;
+        v.FLAGAVAT = 2;
+        v.STAWKAPOD = 0;
+        v.WARTOSC = d.toString(2);
+        v.IGNORUJVAT = 1;
+        return dodajVat(r, v, "BRV:NBRUTTO");
+    }
+
+    bool dodajVat(const Rekord& r, host::VatDokumentuAPI& v, const std::string& pole) {
+        status_ = host::DODAJVAT(idDokumentu_, v, 1);
+        if (status_ == 0) return true;
+        dopisz(host::LogBlad,
+               blad(r, "Nie wygenerowano Vat, błąd API: " + host::HYKAPIKOMUNIKATY(host::FnDodajVat, status_, v.FLAGI),
+                    pole));
+        return false;
+    }
+
+    bool ZamknijDokumentImportu(const Rekord& r) {
+        host::GIDDokumentuAPI gid;
+        status_ = host::ZAMKNIJDOKUMENT(idDokumentu_, gid, 0, 1);
+        if (status_ != 0) {
+            dopisz(host::LogBlad, blad(r, "Nie zamknięto nagłówka, błąd API: " +
+                                              host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, status_),
+                                       "BRV:SDOKUMENT"));
+            return false;  // the caller drops the open document
+        }
+        idDokumentu_ = 0;
+        poZapisie_.push_back("Zaimportowano: " + ::FORMATUJNUMERDOKUMENTU(buf<TraNag>()));
+        return true;
+    }
+};
+
+}  // namespace
+
+std::string DomyslnyPlikImportu() {
+    std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderImportu);
+    if (folder.empty()) return "vat_r.txt";
+    for (char& c : folder)
+        if (c == '\\') c = '/';
+    return (std::filesystem::path(folder) / "vat_r.txt").lexically_normal().string();
+}
+
+WynikImportu ImportujPlikRejestru(const std::string& plik) {
+    WynikImportu wynik;
+    host::Procedura procedura("ImportRejestruVat");
+    if (!procedura.dziala()) return wynik;
+    host::SystemLogClass& log = host::OGE().SystemLog();
+    const bool zaczal = log.Start(0, 0, "Import rejestru VAT.") != 0;
+    log.OtworzProgres();
+    log.UstawMozliwoscPrzerwania(1);
+    auto zakoncz = [&] {
+        if (zaczal) {
+            log.ZamknijProgres();
+            log.Stop();
+            log.Przeglad();
+            log.Czysc();
+        }
+    };
+    log.OtworzPoziom("Przygotowanie importu.");
+    std::ifstream in;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(plik, ec)) in.open(plik, std::ios::binary);
+    if (!in.is_open()) {
+        log.Dopisz(host::LogBlad, "Wystąpił błąd przy otwarciu pliku z danymi.");
+        log.ZamknijPoziom();
+        zakoncz();
+        return wynik;
+    }
+    wynik.otwarty = true;
+    log.ZamknijPoziom();
+    log.OtworzPoziom("Importowanie.");
+    Import imp(log);
+    {
+        auto transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+        std::string wiersz;
+        long nr = 0;
+        Long wPartii = 0;
+        while (std::getline(in, wiersz)) {
+            ++nr;
+            if (!imp.rekord(wiersz, nr)) break;
+            if (++wPartii >= RekordowNaTransakcje) {
+                if (!transakcja->commit())
+                    log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
+                transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+                wPartii = 0;
+            }
+        }
+        if (!transakcja->commit()) log.Dopisz(host::LogBlad, "Zapis importu nie powiódł się: " + host::FERROR());
+    }
+    wynik = imp.wynik;
+    wynik.otwarty = true;
+    wynik.przerwany = imp.stop();
+    log.ZamknijPoziom();
+    log.OtworzPoziom("Zakończenie importu.");
+    log.Dopisz(host::LogInformacja, fmt::format("Zaimportowano dokumentów: {}. Pominięto rekordów: {}.",
+                                                wynik.zaimportowane, wynik.odrzucone));
+    log.ZamknijPoziom();
+    zakoncz();
+    host::db::CLEAR<TraNag>();
+    return wynik;
+}
+
+void ImportRejestruVat() {
+    std::string plik = DomyslnyPlikImportu();
+    if (!host::FILEDIALOG("Import rejestru VAT", plik, "Pliki tekstowe|*.txt|Wszystkie pliki|*.*")) return;
+    (void)ImportujPlikRejestru(plik);
+}
+
+}  // namespace vatregister
+
+using vatregister::ImportRejestruVat;
+HOST_EXPORT(ImportRejestruVat)

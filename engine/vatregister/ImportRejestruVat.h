@@ -1,0 +1,32 @@
+#pragma once
+// Import of a VAT register kept by another program: a text file of comma-separated records (see
+// RekordImportu.h), one document per line, each written through the host's contractor and
+// document interfaces. The whole import is one transaction, committed every 1000 records and at
+// the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
+// payment, a VAT line, the close) leaves nothing behind, is logged with its line number and the
+// import goes on.
+#include <string>
+
+#include "host/rt/types.h"
+
+namespace vatregister {
+
+struct WynikImportu {
+    Long zaimportowane = 0;   // documents saved
+    Long odrzucone = 0;       // records refused or rolled back
+    Long nowiKontrahenci = 0; // contractors created (of saved records)
+    bool otwarty = false;     // the file could be opened
+    bool przerwany = false;   // the user stopped it through the log
+};
+
+// The default file: the import folder of the configuration group (its trailing blanks cut) joined
+// with "vat_r.txt"; a folder with or without its trailing separator gives the same name.
+std::string DomyslnyPlikImportu();
+
+// Imports the file under the system log "Import rejestru VAT." (shown for review at the end).
+WynikImportu ImportujPlikRejestru(const std::string& plik);
+
+// The window's command: asks for the file (cancel ends silently) and imports it.
+void ImportRejestruVat();
+
+}  // namespace vatregister

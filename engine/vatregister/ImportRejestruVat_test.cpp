@@ -1,0 +1,396 @@
+#include "engine/vatregister/ImportRejestruVat.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/vatregister/RekordImportu.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/erp/contractor_api.h"
+#include "host/erp/document_api.h"
+#include "host/rt/codepage.h"
+#include "host/rt/date.h"
+#include "host/svc/config.h"
+#include "host/svc/system_log.h"
+#include "host/test/harness.h"
+
+namespace {
+
+using namespace vatregister;
+using host::Decimal;
+
+std::string tekst(const std::string& sql, const std::vector<host::Value>& p = {}) {
+    return host::valueText(host::db::scalar(sql, p));
+}
+long long liczba(const std::string& sql, const std::vector<host::Value>& p = {}) {
+    return host::valueInt(host::db::scalar(sql, p));
+}
+
+// A purchase of 100.00 + 23 % from a new contractor, in the line layout.
+RekordBRV zakup(const std::string& akronim = "NOWY") {
+    RekordBRV r;
+    r.SGRUPA = "ZAK";
+    r.SDATA_TR = "26/10/05";
+    r.SDATA_WYST = "26/10/03";
+    r.SDOKUMENT = "FV 1/10/2026";
+    r.LTYP = 1;
+    r.LZAKUP = 1;
+    r.SKON = akronim;
+    r.SK_NAZWA1 = "Zakład Ślusarski Łęcki";
+    r.SK_MIASTO = "Łódź";
+    r.SNIP = "1234567890";
+    r.LPLATNOSC = 2;
+    r.STERMIN = "26/10/19";
+    r.NBRUTTO = Decimal::of("123.01");
+    ustawGrupeBRV(r, 1, {1, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    return r;
+}
+
+RekordBRV sprzedaz(const std::string& numer) {
+    RekordBRV r = zakup("ODBIORCA");
+    r.SGRUPA = "SPRZ";
+    r.LTYP = 2;
+    r.SDOKUMENT = numer;
+    r.NBRUTTO = Decimal::of("123.00");
+    return r;
+}
+
+class ImportRejestruTest : public host::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        host::erp::resetDocumentApi();
+        plik_ = std::filesystem::temp_directory_path() / ("vat_r_" + std::to_string(::getpid()) + ".txt");
+    }
+    void TearDown() override {
+        host::erp::resetDocumentApi();
+        std::filesystem::remove(plik_);
+        DbTest::TearDown();
+    }
+
+    // The file of the lines (written as given: records through ZapiszWiersz, others raw).
+    WynikImportu importuj(const std::vector<std::string>& wiersze) {
+        {
+            std::ofstream out(plik_, std::ios::binary);
+            for (auto& w : wiersze) out << w << "\r\n";
+        }
+        host::svc::clearReviewedLogs();
+        WynikImportu w = ImportujPlikRejestru(plik_.string());
+        const auto& logi = host::svc::reviewedLogs();
+        log_ = logi.empty() ? host::LogEntry{} : logi.back().root;
+        return w;
+    }
+    WynikImportu importuj(const std::vector<RekordBRV>& rekordy) {
+        std::vector<std::string> w;
+        for (auto& r : rekordy) w.push_back(ZapiszWiersz(r));
+        return importuj(w);
+    }
+    std::vector<std::string> linie(Short rodzaj) const { return host::svc::linesOfKind(log_, rodzaj); }
+    std::string bledy() const {
+        std::string s;
+        for (auto& l : linie(host::LogBlad)) s += l + "\n";
+        return s;
+    }
+    static long long wszystkieWiersze() {
+        return liczba("SELECT (SELECT count(*) FROM HYK.TraNag) + (SELECT count(*) FROM HYK.TraVat) + "
+                      "(SELECT count(*) FROM HYK.TraPlat) + (SELECT count(*) FROM HYK.KntKarty) + "
+                      "(SELECT count(*) FROM HYK.KntAdresy)");
+    }
+
+    std::filesystem::path plik_;
+    host::LogEntry log_;
+};
+
+TEST_F(ImportRejestruTest, PurchaseWithANewContractorAndARoundingLine) {
+    const WynikImportu w = importuj(std::vector<RekordBRV>{zakup()});
+    EXPECT_EQ(w.zaimportowane, 1);
+    EXPECT_EQ(w.nowiKontrahenci, 1);
+    EXPECT_EQ(bledy(), "");
+    const auto info = linie(host::LogInformacja);
+    ASSERT_GE(info.size(), 2u);
+    EXPECT_EQ(info[0], "Dodano kontrahenta: NOWY");
+    EXPECT_EQ(info[1].rfind("Zaimportowano: ", 0), 0u) << info[1];
+    // Mazovia texts arrive as UTF-8.
+    EXPECT_EQ(tekst("SELECT KNT_Nazwa1 || '|' || KNT_Miasto || '|' || KNT_Nip FROM HYK.KntKarty"),
+              "Zakład Ślusarski Łęcki|Łódź|1234567890");
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntAdresy WHERE KNA_Akronim = 'NOWY'"), 1);
+    EXPECT_EQ(tekst("SELECT TRN_GIDTyp || '|' || TRN_VatRejestr || '|' || TRN_DokumentObcy || '|' || TRN_Data2 || '|' "
+                    "|| TRN_Data3 || '|' || TRN_VatDzien || '|' || TRN_ExpoNorm FROM HYK.TraNag"),
+              "1521|ZAK|FV 1/10/2026|" + std::to_string(host::dayNumber(2026, 10, 5)) + "|" +
+                  std::to_string(host::dayNumber(2026, 10, 3)) + "|5|1");
+    EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f/%d/%.2f/%.2f', TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP), "
+                    "' ') FROM (SELECT * FROM HYK.TraVat ORDER BY TRV_GIDLp)"),
+              "23.00/1/100.00/23.00 0.00/2/0.01/0.00");
+    EXPECT_EQ(tekst("SELECT printf('%.2f', TRP_Kwota) || '|' || TRP_FormaNr || '|' || TRP_Termin FROM HYK.TraPlat"),
+              "123.01|20|" + std::to_string(host::dayNumber(2026, 10, 19)));
+}
+
+// Sales: number and series from the document text; the same number again is refused whole.
+TEST_F(ImportRejestruTest, SalesNumberSeriesAndARepeatedNumber) {
+    const WynikImportu w = importuj(std::vector<RekordBRV>{sprzedaz("15/FS/ABC"), sprzedaz("FS bez kreski"),
+                                                           sprzedaz("15/FS/ABC")});
+    EXPECT_EQ(w.zaimportowane, 2);
+    EXPECT_EQ(w.odrzucone, 1);
+    EXPECT_EQ(tekst("SELECT TRN_TrNNumer || '|' || TRN_TrNSeria FROM HYK.TraNag WHERE TRN_DokumentObcy = '15/FS/ABC'"),
+              "15|ABC");
+    EXPECT_EQ(tekst("SELECT TRN_TrNNumer || '|' || TRN_TrNSeria FROM HYK.TraNag WHERE TRN_DokumentObcy = 'FS bez kreski'"),
+              "1|");
+    EXPECT_NE(bledy().find("Nie wygenerowano nagłówka, błąd API: Dokument o takim numerze już istnieje. (wiersz 3"),
+              std::string::npos)
+        << bledy();
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag"), 2);
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraPlat"), 2);
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), 1);  // the contractor of the first record only
+    // The rounding difference on a sale with an exact gross: none.
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 2"), 0);
+}
+
+// A record whose first line net is 0 uses the fixed layout, whatever the groups hold.
+TEST_F(ImportRejestruTest, FixedLayoutLines) {
+    RekordBRV r = zakup();
+    ustawGrupeBRV(r, 1, {});
+    ustawGrupeBRV(r, 3, {1, Decimal::of("23"), Decimal::of("999"), Decimal::of("1")});  // ignored
+    r.NNETTO1 = Decimal::of("10");
+    r.NNETTO2 = Decimal::of("20");
+    r.NNETTO3 = Decimal::of("30");
+    r.NVAT3 = Decimal::of("2.10");
+    r.NNETTO4 = Decimal::of("40");
+    r.NVAT4 = Decimal::of("8.80");
+    r.NNETTO5 = Decimal::of("50");
+    r.NVAT5 = Decimal::of("4");
+    r.SST5 = "8";
+    r.NNETTO6 = Decimal::of("60");
+    r.NVAT6 = Decimal::of("7.20");
+    r.NNETTO7 = Decimal::of("70");
+    r.NVAT7 = Decimal::of("11.90");
+    r.NBRUTTO = Decimal::of("314.00");
+    importuj(std::vector<RekordBRV>{r});
+    EXPECT_EQ(bledy(), "");
+    EXPECT_EQ(tekst("SELECT group_concat(printf('%d:%g:%g:%g:%g', TRV_FlagaVat, TRV_StawkaPod, TRV_Zrodlowa, "
+                    "TRV_NettoP, TRV_VatP), ' ') FROM (SELECT * FROM HYK.TraVat ORDER BY TRV_GIDLp)"),
+              "0:0:0:10:0 1:0:0:20:0 1:7:0:30:2.1 1:22:0:40:8.8 1:8:8:50:4 1:12:0:60:7.2 1:17:0:70:11.9");
+}
+
+// Internal sales get no payment; an EU prefix is split off the NIP; a known acronym is used as it
+// is (nothing created, nothing logged for it).
+TEST_F(ImportRejestruTest, InternalSaleEuPrefixAndKnownContractor) {
+    if (liczba("SELECT count(*) FROM HYK.KrajeCelne WHERE KPC_Kod = 'DE'") == 0) {
+        ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_gkrID) VALUES ('DE', 'Niemcy', 1)"),
+                  0);
+    }
+    RekordBRV wewn = sprzedaz("7/FW/X");
+    wewn.LFIN = 0x02;
+    wewn.SKON = "";
+    RekordBRV unijny = zakup("DEKNT");
+    unijny.SNIP = "DE123456789";
+    unijny.LEXPORT = 3;
+    unijny.NBRUTTO = Decimal::of("123.00");
+    importuj(std::vector<RekordBRV>{wewn, unijny});
+    EXPECT_EQ(tekst("SELECT TRN_GIDTyp FROM HYK.TraNag WHERE TRN_DokumentObcy = '7/FW/X'"), "2036");
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraPlat p JOIN HYK.TraNag n ON n.TRN_GIDNumer = p.TRP_GIDNumer "
+                     "WHERE n.TRN_GIDTyp = 2036"),
+              0);
+    EXPECT_EQ(tekst("SELECT KNT_NipPrefiks || '|' || KNT_Nip || '|' || KNT_Kraj FROM HYK.KntKarty WHERE KNT_Akronim = "
+                    "'DEKNT'"),
+              "DE|123456789|DE");
+    // An EU purchase with a rate: transaction kind 10 + 1, and the card's country on the header.
+    EXPECT_EQ(tekst("SELECT TRN_ExpoNorm || '|' || TRN_Kraj FROM HYK.TraNag WHERE TRN_GIDTyp = 1521"), "11|DE");
+
+    host::erp::resetDocumentApi();
+    const long long karty = liczba("SELECT count(*) FROM HYK.KntKarty");
+    RekordBRV znany = zakup("DEKNT");
+    znany.SNIP = "DE123456789";
+    znany.SDOKUMENT = "drugi";
+    importuj(std::vector<RekordBRV>{znany});
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), karty);
+    for (auto& l : linie(host::LogInformacja)) EXPECT_EQ(l.find("Dodano kontrahenta"), std::string::npos);
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = 'drugi'"), 1);
+}
+
+// A card known by the acronym but with another NIP does not receive the document.
+TEST_F(ImportRejestruTest, AKnownAcronymWithAnotherNipIsRefused) {
+    ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim, KNT_Nip, "
+                                "KNT_NipE) VALUES (32, 1, 500, 'NOWY', '999-999-99-99', '999-999-99-99')"),
+              0);
+    RekordBRV r = zakup();
+    importuj(std::vector<RekordBRV>{r});
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag"), 0);
+    EXPECT_NE(bledy().find("Kontrahent NOWY ma NIP 999-999-99-99, a rekord 1234567890. (wiersz 1, BRV:SNIP)"),
+              std::string::npos)
+        << bledy();
+    // The same NIP written with dashes is the same NIP.
+    r.SNIP = "9999999999";
+    importuj(std::vector<RekordBRV>{r});
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_KntNumer = 500"), 1);
+}
+
+// The company that finds contractors by NIP: a NIP held by two cards refuses the record.
+TEST_F(ImportRejestruTest, NipLookUpOfTheCompanyThatUsesIt) {
+    host::Grupa_konfiguracji().IdentyfikatorFirmy = 1293569;
+    ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim, KNT_Nip) "
+                                "VALUES (32, 1, 501, 'PIERWSZY', '1234567890'), (32, 1, 502, 'DRUGI', '5555555555'), "
+                                "(32, 1, 503, 'TRZECI', '5555555555')"),
+              0);
+    RekordBRV r = zakup("INNY");
+    RekordBRV dwa = zakup("INNY2");
+    dwa.SNIP = "5555555555";
+    dwa.SDOKUMENT = "dwa";
+    importuj(std::vector<RekordBRV>{r, dwa});
+    host::reloadConfiguration();
+    EXPECT_EQ(liczba("SELECT TRN_KntNumer FROM HYK.TraNag"), 501);  // found by NIP, not by "INNY"
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), 3);
+    EXPECT_NE(bledy().find("NIP 5555555555 ma kilku kontrahentów: DRUGI, TRZECI (wiersz 2"), std::string::npos)
+        << bledy();
+}
+
+// A record is all or nothing: a failing interface call anywhere leaves nothing of it (its new
+// contractor included), and the next record is imported.
+TEST_F(ImportRejestruTest, AFailureAnywhereLeavesNothingOfTheRecord) {
+    struct Przypadek {
+        Byte funkcja;
+        const char* tekst;
+    };
+    const Przypadek przypadki[] = {
+        {host::FnNowyKontrahent, "Nie wygenerowano kontrahenta, błąd API: "},
+        {host::FnZamknijKontrahent, "Nie zamknięto kontrahenta, błąd API: "},
+        {host::FnNowyDokument, "Nie wygenerowano nagłówka, błąd API: "},
+        {host::FnDodajPlatnosc, "Nie wygenerowano płatności, błąd API: "},
+        {host::FnDodajVat, "Nie wygenerowano Vat, błąd API: "},
+        {host::FnZamknijDokument, "Nie zamknięto nagłówka, błąd API: "},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(int(p.funkcja));
+        ASSERT_EQ(host::db::EXECSQL("DELETE FROM HYK.TraNag; DELETE FROM HYK.TraVat; DELETE FROM HYK.TraSVat; "
+                                    "DELETE FROM HYK.TraPlat; DELETE FROM HYK.KntKarty; DELETE FROM HYK.KntAdresy"),
+                  0);
+        host::erp::resetDocumentApi();
+        host::erp::failDocumentApiCall(p.funkcja, 1, 702);
+        RekordBRV drugi = zakup("DRUGI");
+        drugi.SDOKUMENT = "drugi";
+        const WynikImportu w = importuj(std::vector<RekordBRV>{zakup(), drugi});
+        EXPECT_EQ(w.zaimportowane, 1);
+        EXPECT_EQ(w.odrzucone, 1);
+        EXPECT_NE(bledy().find(p.tekst), std::string::npos) << bledy();
+        EXPECT_NE(bledy().find("(wiersz 1,"), std::string::npos) << bledy();
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty WHERE KNT_Akronim = 'NOWY'"), 0);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag"), 1);
+        EXPECT_EQ(tekst("SELECT TRN_DokumentObcy FROM HYK.TraNag"), "drugi");
+        EXPECT_EQ(wszystkieWiersze(), 1 + 2 + 1 + 1 + 1);
+        EXPECT_EQ(host::erp::openDocumentCount(), 0u);
+        for (auto& l : linie(host::LogInformacja)) EXPECT_EQ(l.find("Dodano kontrahenta: NOWY"), std::string::npos);
+    }
+}
+
+// Malformed lines are refused with the line and the field; nothing of them is written.
+TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
+    auto zmien = [](int pole, const std::string& wartosc) {
+        auto p = *PolaWiersza(ZapiszWiersz(zakup()));
+        p[std::size_t(pole - 1)] = wartosc;
+        std::string w;
+        for (auto& x : p) w += (w.empty() ? "" : ",") + x;
+        return w;
+    };
+    RekordBRV luka = zakup();
+    ustawGrupeBRV(luka, 3, {1, Decimal::of("8"), Decimal::of("10"), Decimal::of("0.80")});
+    RekordBRV flaga = zakup();
+    ustawGrupeBRV(flaga, 1, {7, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    const std::vector<std::pair<std::string, std::string>> przypadki = {
+        {"1,2,3", "wiersz ma 3 pól zamiast 132"},
+        {zmien(26, "12a"), "pole BRV:NNETTO1: \"12a\" nie jest kwotą DECIMAL(11,2)"},
+        {zmien(26, "1234567890.00"), "pole BRV:NNETTO1"},
+        {zmien(63, "1.005"), "pole BRV:NNETTO_1"},
+        {zmien(3, "26/13/01"), "pole BRV:SDATA_TR: \"26/13/01\" nie jest datą rr/mm/dd"},
+        {zmien(4, "2026-10-03"), "pole BRV:SDATA_WYST"},
+        {zmien(8, "3"), "pole BRV:LTYP: 3"},
+        {zmien(8, "300"), "pole BRV:LTYP: \"300\" nie jest liczbą 0-255"},
+        {ZapiszWiersz(luka), "grupa 3 (BRV:NNETTO_3) ma kwoty po pustej grupie 2"},
+        {ZapiszWiersz(flaga), "pole BRV:LFLAGA_1: nieznana flaga VAT 7"},
+        {zmien(2, "\"ZAK"), "niezamknięty cudzysłów"},
+    };
+    std::vector<std::string> wiersze;
+    for (auto& [w, blad] : przypadki) wiersze.push_back(w);
+    const WynikImportu w = importuj(wiersze);
+    EXPECT_EQ(w.zaimportowane, 0);
+    EXPECT_EQ(w.odrzucone, long(przypadki.size()));
+    EXPECT_EQ(wszystkieWiersze(), 0);
+    const auto b = linie(host::LogBlad);
+    ASSERT_EQ(b.size(), przypadki.size()) << bledy();
+    for (std::size_t i = 0; i < przypadki.size(); ++i) {
+        EXPECT_EQ(b[i].rfind("Wiersz " + std::to_string(i + 1) + ": ", 0), 0u) << b[i];
+        EXPECT_NE(b[i].find(przypadki[i].second), std::string::npos) << b[i];
+    }
+}
+
+// No input crashes the reader: random bytes, and random cuts of a good line.
+TEST(RekordImportu, RandomInputIsRefusedOrReadNeverCrashes) {
+    std::mt19937 gen(20261017);
+    const std::string dobry = ZapiszWiersz(zakup());
+    for (int i = 0; i < 3000; ++i) {
+        std::string s;
+        if (i % 2 == 0) {
+            s.resize(gen() % 600);
+            for (char& c : s) c = char(gen() % 256);
+        } else {
+            s = dobry;
+            for (int k = 0; k < 5; ++k) s[gen() % s.size()] = "\",.-/9a\xA5 "[gen() % 10];
+        }
+        const WynikOdczytu w = OdczytajWiersz(s);
+        if (!w.ok()) {
+            EXPECT_FALSE(w.blad.empty());
+        }
+    }
+    EXPECT_TRUE(OdczytajWiersz(dobry).ok());
+}
+
+// The file's fields: quotes, Mazovia, widths, dates and the line both ways.
+TEST(RekordImportu, LineBothWays) {
+    RekordBRV r = zakup();
+    r.SOPIS = "Opis, z \"cudzysłowem\"";
+    r.SK_NAZWA2 = std::string(60, 'x') + " ąę";
+    const std::string w = ZapiszWiersz(r);
+    EXPECT_NE(w.find("\"Opis, z \"\"cudzys\x92owem\"\"\""), std::string::npos);
+    const WynikOdczytu o = OdczytajWiersz(w + "\r");
+    ASSERT_TRUE(o.ok()) << o.blad;
+    EXPECT_EQ(o.rekord.SOPIS, r.SOPIS);
+    EXPECT_EQ(o.rekord.SK_NAZWA1, "Zakład Ślusarski Łęcki");
+    EXPECT_EQ(o.rekord.SK_NAZWA2, r.SK_NAZWA2);
+    EXPECT_EQ(grupaBRV(o.rekord, 1).vat, Decimal::of("23"));
+    // A text longer than its width is cut to it.
+    auto pola = *PolaWiersza(ZapiszWiersz(zakup()));
+    pola[12] = "AKRONIMDLUZSZYNIZDWADZIESCIA";
+    std::string dlugi;
+    for (auto& p : pola) dlugi += (dlugi.empty() ? "" : ",") + p;
+    EXPECT_EQ(OdczytajWiersz(dlugi).rekord.SKON, "AKRONIMDLUZSZYNIZDWA");
+    // Two-digit years: 00-79 this century, 80-99 the last.
+    EXPECT_EQ(DataBRV("79/12/31"), host::dayNumber(2079, 12, 31));
+    EXPECT_EQ(DataBRV("80/01/01"), host::dayNumber(1980, 1, 1));
+    EXPECT_EQ(DataBRV("24/02/29"), host::dayNumber(2024, 2, 29));
+    EXPECT_EQ(DataBRV("23/02/29"), std::nullopt);
+    EXPECT_EQ(TekstDatyBRV(host::dayNumber(2026, 10, 5)), "26/10/05");
+}
+
+TEST_F(ImportRejestruTest, DefaultFileAndAMissingFile) {
+    auto& g = host::Grupa_konfiguracji();
+    g.FolderImportu = "imp";
+    const std::string bez = DomyslnyPlikImportu();
+    g.FolderImportu = "imp/  ";
+    EXPECT_EQ(DomyslnyPlikImportu(), bez);
+    g.FolderImportu = "imp\\";
+    EXPECT_EQ(DomyslnyPlikImportu(), bez);
+    EXPECT_EQ(bez, "imp/vat_r.txt");
+    host::reloadConfiguration();
+
+    host::svc::clearReviewedLogs();
+    const WynikImportu w = ImportujPlikRejestru((std::filesystem::temp_directory_path() / "brak_pliku.txt").string());
+    EXPECT_FALSE(w.otwarty);
+    ASSERT_FALSE(host::svc::reviewedLogs().empty());
+    EXPECT_EQ(host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogBlad),
+              std::vector<std::string>{"Wystąpił błąd przy otwarciu pliku z danymi."});
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "engine/vatregister/RekordImportu.h"
+
+#include <fmt/format.h>
+
+#include "host/rt/codepage.h"
+#include "host/rt/date.h"
+
+namespace vatregister {
+
+#define HYK_BRV_POLA_GRUPY(n)                                                                      \
+    host::fld("LFLAGA_" #n, &R::LFLAGA_##n), host::fld("NSTAWKA_" #n, &R::NSTAWKA_##n, 5, 2),       \
+        host::fld("NNETTO_" #n, &R::NNETTO_##n, 15, 2), host::fld("NVAT_" #n, &R::NVAT_##n, 15, 2)
+
+const host::Layout<RekordBRV>& RekordBRV::layout() {
+    using R = RekordBRV;
+    using host::fld;
+    static const host::Layout<R> l{{
+        fld("LID", &R::LID), fld("SGRUPA", &R::SGRUPA, 5), fld("SDATA_TR", &R::SDATA_TR, 8),
+        fld("SDATA_WYST", &R::SDATA_WYST, 8), fld("SIK", &R::SIK, 14), fld("SDOKUMENT", &R::SDOKUMENT, 40),
+        fld("SKOREKTA_DO", &R::SKOREKTA_DO, 15), fld("LTYP", &R::LTYP), fld("LKOREKTA", &R::LKOREKTA),
+        fld("LZAKUP", &R::LZAKUP), fld("LODLICZENIA", &R::LODLICZENIA), fld("LKASA", &R::LKASA),
+        fld("SKON", &R::SKON, 20), fld("SK_NAZWA1", &R::SK_NAZWA1, 40), fld("SK_NAZWA2", &R::SK_NAZWA2, 200),
+        fld("SK_ADRES1", &R::SK_ADRES1, 40), fld("SK_KODP", &R::SK_KODP, 6), fld("SK_MIASTO", &R::SK_MIASTO, 30),
+        fld("SNIP", &R::SNIP, 15), fld("SKONTO", &R::SKONTO, 3), fld("LFIN", &R::LFIN), fld("LEXPORT", &R::LEXPORT),
+        fld("LID_O", &R::LID_O), fld("SKOD_O", &R::SKOD_O, 8), fld("SOPIS", &R::SOPIS, 40),
+        fld("NNETTO1", &R::NNETTO1, 11, 2), fld("NNETTO2", &R::NNETTO2, 11, 2), fld("NNETTO3", &R::NNETTO3, 11, 2),
+        fld("NNETTO4", &R::NNETTO4, 11, 2), fld("NNETTO5", &R::NNETTO5, 11, 2), fld("NVAT3", &R::NVAT3, 11, 2),
+        fld("NVAT4", &R::NVAT4, 11, 2), fld("NVAT5", &R::NVAT5, 11, 2), fld("SST5", &R::SST5, 3),
+        fld("NUSLUGI", &R::NUSLUGI, 11, 2), fld("NPRODUKCJA", &R::NPRODUKCJA, 11, 2),
+        fld("LROZLICZONO", &R::LROZLICZONO), fld("LPLATNOSC", &R::LPLATNOSC), fld("STERMIN", &R::STERMIN, 8),
+        fld("NBRUTTO", &R::NBRUTTO, 11, 2), fld("NZAPLATA", &R::NZAPLATA, 11, 2), fld("LID_FPP", &R::LID_FPP),
+        fld("LNR_FPP", &R::LNR_FPP), fld("NWARTOSC_Z", &R::NWARTOSC_Z, 11, 2), fld("NCLO", &R::NCLO, 5, 2),
+        fld("NAKCYZA", &R::NAKCYZA, 5, 2), fld("NPOD_IMP", &R::NPOD_IMP, 5, 2), fld("SUSER", &R::SUSER, 4),
+        fld("NKAUCJA", &R::NKAUCJA, 11, 2), fld("NNETTO6", &R::NNETTO6, 11, 2), fld("NNETTO7", &R::NNETTO7, 11, 2),
+        fld("NVAT6", &R::NVAT6, 11, 2), fld("NVAT7", &R::NVAT7, 11, 2), fld("NX1", &R::NX1, 11, 2),
+        fld("NX2", &R::NX2, 11, 2), fld("NX3", &R::NX3, 11, 2), fld("NX4", &R::NX4, 11, 2), fld("NX5", &R::NX5, 11, 2),
+        fld("NWARTOSC_S", &R::NWARTOSC_S, 11, 2), fld("NVAT_S", &R::NVAT_S, 11, 2),
+        HYK_BRV_POLA_GRUPY(1), HYK_BRV_POLA_GRUPY(2), HYK_BRV_POLA_GRUPY(3), HYK_BRV_POLA_GRUPY(4),
+        HYK_BRV_POLA_GRUPY(5), HYK_BRV_POLA_GRUPY(6), HYK_BRV_POLA_GRUPY(7), HYK_BRV_POLA_GRUPY(8),
+        HYK_BRV_POLA_GRUPY(9), HYK_BRV_POLA_GRUPY(10), HYK_BRV_POLA_GRUPY(11), HYK_BRV_POLA_GRUPY(12),
+        HYK_BRV_POLA_GRUPY(13), HYK_BRV_POLA_GRUPY(14), HYK_BRV_POLA_GRUPY(15), HYK_BRV_POLA_GRUPY(16),
+        HYK_BRV_POLA_GRUPY(17), HYK_BRV_POLA_GRUPY(18),
+    }};
+    return l;
+}
+#undef HYK_BRV_POLA_GRUPY
+
+namespace {
+
+// Field index (0-based) of the flag of group n: field 57 + 4n in the file's 1-based count.
+std::size_t poczatekGrupy(int n) { return std::size_t(56 + 4 * n); }
+
+bool cyfry(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string_view bezSpacji(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A decimal of the field's precision and scale: an optional sign, digits, optionally a point and
+// at most `scale` digits; blank is 0.
+std::optional<host::Decimal> liczba(std::string_view t, int precyzja, int skala) {
+    t = bezSpacji(t);
+    if (t.empty()) return host::Decimal{};
+    std::string_view s = t;
+    if (s.front() == '-' || s.front() == '+') s.remove_prefix(1);
+    const auto kropka = s.find('.');
+    const std::string_view calosc = s.substr(0, kropka);
+    const std::string_view ulamek = kropka == std::string_view::npos ? std::string_view{} : s.substr(kropka + 1);
+    if (!cyfry(calosc) && !(calosc.empty() && cyfry(ulamek))) return std::nullopt;
+    if (kropka != std::string_view::npos && !ulamek.empty() && !cyfry(ulamek)) return std::nullopt;
+    std::size_t znaczace = calosc.find_first_not_of('0');
+    const std::size_t cyfryCalosci = znaczace == std::string_view::npos ? 0 : calosc.size() - znaczace;
+    if (int(ulamek.size()) > skala || int(cyfryCalosci) > precyzja - skala) return std::nullopt;
+    auto d = host::Decimal::parse(t);
+    if (!d) return std::nullopt;
+    return d->rescale(skala);
+}
+
+std::optional<std::int64_t> calkowita(std::string_view t, std::int64_t min, std::int64_t max) {
+    t = bezSpacji(t);
+    if (t.empty()) return 0;
+    bool minus = false;
+    if (t.front() == '-' || t.front() == '+') {
+        minus = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (!cyfry(t) || t.size() > 10) return std::nullopt;
+    std::int64_t v = std::stoll(std::string(t));
+    if (minus) v = -v;
+    if (v < min || v > max) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+GrupaBRV grupaBRV(const RekordBRV& r, int n) {
+    const auto& f = RekordBRV::layout().fields;
+    const std::size_t i = poczatekGrupy(n);
+    return {Byte(host::valueInt(f[i].get(r))), *host::valueDecimal(f[i + 1].get(r)),
+            *host::valueDecimal(f[i + 2].get(r)), *host::valueDecimal(f[i + 3].get(r))};
+}
+
+void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g) {
+    const auto& f = RekordBRV::layout().fields;
+    const std::size_t i = poczatekGrupy(n);
+    f[i].set(r, std::int64_t(g.flaga));
+    f[i + 1].set(r, g.stawka);
+    f[i + 2].set(r, g.netto);
+    f[i + 3].set(r, g.vat);
+}
+
+std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
+    if (!w.empty() && w.back() == '\r') w.remove_suffix(1);
+    std::vector<std::string> pola;
+    std::size_t i = 0;
+    for (;;) {
+        std::string pole;
+        if (i < w.size() && w[i] == '"') {
+            ++i;
+            bool zamkniete = false;
+            while (i < w.size()) {
+                if (w[i] == '"') {
+                    if (i + 1 < w.size() && w[i + 1] == '"') {
+                        pole += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    zamkniete = true;
+                    break;
+                }
+                pole += w[i++];
+            }
+            if (!zamkniete) return std::nullopt;
+            // Anything between the closing quote and the comma belongs to the field.
+            while (i < w.size() && w[i] != ',') pole += w[i++];
+        } else {
+            while (i < w.size() && w[i] != ',') pole += w[i++];
+        }
+        pola.push_back(std::move(pole));
+        if (i >= w.size()) break;
+        ++i;  // the comma
+    }
+    return pola;
+}
+
+WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
+    WynikOdczytu w;
+    auto pola = PolaWiersza(wiersz);
+    if (!pola) {
+        w.blad = "niezamknięty cudzysłów";
+        return w;
+    }
+    if (pola->size() != std::size_t(PolaBRV)) {
+        w.blad = fmt::format("wiersz ma {} pól zamiast {}", pola->size(), PolaBRV);
+        return w;
+    }
+    const auto& fields = RekordBRV::layout().fields;
+    host::CodepageConverter mazovia(host::Codepage::Mazovia, host::Codepage::Utf8);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& f = fields[i];
+        const std::string& t = (*pola)[i];
+        const std::string nazwa = "BRV:" + f.name;
+        switch (f.type) {
+            case host::FieldType::String:
+                f.set(w.rekord, mazovia.convert(t));
+                break;
+            case host::FieldType::Decimal: {
+                auto d = liczba(t, f.width, f.scale);
+                if (!d) {
+                    w.blad = fmt::format("pole {}: \"{}\" nie jest kwotą DECIMAL({},{})", nazwa,
+                                         mazovia.convert(t), f.width, f.scale);
+                    return w;
+                }
+                f.set(w.rekord, *d);
+                break;
+            }
+            default: {
+                const bool bajt = f.type == host::FieldType::Byte;
+                auto v = calkowita(t, bajt ? 0 : -2147483648LL, bajt ? 255 : 2147483647LL);
+                if (!v) {
+                    w.blad = fmt::format("pole {}: \"{}\" nie jest liczbą {}", nazwa, mazovia.convert(t),
+                                         bajt ? "0-255" : "całkowitą");
+                    return w;
+                }
+                f.set(w.rekord, *v);
+                break;
+            }
+        }
+    }
+    return w;
+}
+
+std::string ZapiszWiersz(const RekordBRV& r, bool* utracone) {
+    host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);
+    bool strata = false;
+    std::string out;
+    const auto& fields = RekordBRV::layout().fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += ',';
+        const auto& f = fields[i];
+        const host::Value v = f.stored(r);
+        if (f.type == host::FieldType::String) {
+            bool l = false;
+            const std::string t = mazovia.convert(host::valueText(v), &l);
+            strata = strata || l;
+            if (t.find_first_of(",\"") != std::string::npos || t.find('\n') != std::string::npos) {
+                out += '"';
+                for (char c : t) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+                out += '"';
+            } else {
+                out += t;
+            }
+        } else {
+            out += host::valueText(v);
+        }
+    }
+    if (utracone) *utracone = strata;
+    return out;
+}
+
+std::optional<Long> DataBRV(std::string_view t) {
+    if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
+    const std::string_view yy = t.substr(0, 2), mm = t.substr(3, 2), dd = t.substr(6, 2);
+    if (!cyfry(yy) || !cyfry(mm) || !cyfry(dd)) return std::nullopt;
+    const int y = std::stoi(std::string(yy)), m = std::stoi(std::string(mm)), d = std::stoi(std::string(dd));
+    const int rok = y < 80 ? 2000 + y : 1900 + y;
+    if (m < 1 || m > 12 || d < 1 || d > host::daysInMonth(rok, m)) return std::nullopt;
+    return host::DATE(m, d, rok);
+}
+
+std::string TekstDatyBRV(Long dzien) {
+    if (dzien <= 0) return {};
+    const host::YearMonthDay d = host::calendarDate(dzien);
+    return fmt::format("{:02}/{:02}/{:02}", d.year % 100, d.month, d.day);
+}
+
+}  // namespace vatregister

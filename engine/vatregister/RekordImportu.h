@@ -1,0 +1,74 @@
+#pragma once
+// The record of a register file kept by another program: 132 comma-separated fields per line,
+// texts in the Mazovia code page, dates "yy/mm/dd", decimals with a point. The record is declared
+// once (`RekordBRV::layout()`); the reader and the writer of the file both go by that layout.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/rt/decimal.h"
+#include "host/rt/layout.h"
+#include "host/rt/types.h"
+
+namespace vatregister {
+
+// Fields 61..132: 18 VAT line groups of flag, rate, net and VAT.
+#define HYK_BRV_GRUPA(n) \
+    Byte LFLAGA_##n = 0; host::Decimal NSTAWKA_##n; host::Decimal NNETTO_##n; host::Decimal NVAT_##n;
+
+struct RekordBRV {
+    Long LID = 0; std::string SGRUPA; std::string SDATA_TR; std::string SDATA_WYST; std::string SIK;
+    std::string SDOKUMENT; std::string SKOREKTA_DO; Byte LTYP = 0; Byte LKOREKTA = 0; Byte LZAKUP = 0;
+    Byte LODLICZENIA = 0; Byte LKASA = 0; std::string SKON; std::string SK_NAZWA1; std::string SK_NAZWA2;
+    std::string SK_ADRES1; std::string SK_KODP; std::string SK_MIASTO; std::string SNIP; std::string SKONTO;
+    Byte LFIN = 0; Byte LEXPORT = 0; Long LID_O = 0; std::string SKOD_O; std::string SOPIS;
+    host::Decimal NNETTO1, NNETTO2, NNETTO3, NNETTO4, NNETTO5, NVAT3, NVAT4, NVAT5;
+    std::string SST5; host::Decimal NUSLUGI, NPRODUKCJA; Byte LROZLICZONO = 0; Byte LPLATNOSC = 0;
+    std::string STERMIN; host::Decimal NBRUTTO, NZAPLATA; Long LID_FPP = 0; Long LNR_FPP = 0;
+    host::Decimal NWARTOSC_Z, NCLO, NAKCYZA, NPOD_IMP; std::string SUSER; host::Decimal NKAUCJA;
+    host::Decimal NNETTO6, NNETTO7, NVAT6, NVAT7, NX1, NX2, NX3, NX4, NX5, NWARTOSC_S, NVAT_S;
+    HYK_BRV_GRUPA(1) HYK_BRV_GRUPA(2) HYK_BRV_GRUPA(3) HYK_BRV_GRUPA(4) HYK_BRV_GRUPA(5) HYK_BRV_GRUPA(6)
+    HYK_BRV_GRUPA(7) HYK_BRV_GRUPA(8) HYK_BRV_GRUPA(9) HYK_BRV_GRUPA(10) HYK_BRV_GRUPA(11) HYK_BRV_GRUPA(12)
+    HYK_BRV_GRUPA(13) HYK_BRV_GRUPA(14) HYK_BRV_GRUPA(15) HYK_BRV_GRUPA(16) HYK_BRV_GRUPA(17) HYK_BRV_GRUPA(18)
+
+    static const host::Layout<RekordBRV>& layout();
+};
+#undef HYK_BRV_GRUPA
+
+inline constexpr int PolaBRV = 132;
+inline constexpr int GrupyBRV = 18;
+
+// One VAT line group of the record (n = 1..18).
+struct GrupaBRV {
+    Byte flaga = 0;
+    host::Decimal stawka, netto, vat;
+};
+GrupaBRV grupaBRV(const RekordBRV& r, int n);
+void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g);
+
+// The comma-separated fields of one line: double quotes may enclose a field (a doubled quote
+// inside stands for one); a trailing CR is dropped. nullopt when a quote is left open.
+std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
+
+// A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths.
+// On a malformed line `blad` names the field ("BRV:NNETTO_1") and the reason, and the record
+// is not to be used.
+struct WynikOdczytu {
+    RekordBRV rekord;
+    std::string blad;
+    bool ok() const { return blad.empty(); }
+};
+WynikOdczytu OdczytajWiersz(std::string_view wiersz);
+
+// The line of a record in Mazovia (no line end); a text holding a comma or a quote is quoted.
+// `utracone` is set when a character of a text has no Mazovia byte (written as '?').
+std::string ZapiszWiersz(const RekordBRV& r, bool* utracone = nullptr);
+
+// A date of the file ("yy/mm/dd") as a day number: years 00-79 are 2000-2079, 80-99 are 1980-1999.
+// nullopt when the text is no such date.
+std::optional<Long> DataBRV(std::string_view tekst);
+// A day number as the file writes it.
+std::string TekstDatyBRV(Long dzien);
+
+}  // namespace vatregister

@@ -1,0 +1,29 @@
+#pragma once
+// The register file of other programs written from this system's register: the 132-field
+// Mazovia record of RekordImportu.h, one line per trade document, so that the import reads back
+// the same documents. Written as "vat_r.txt" in the export folder of the configuration group,
+// under a temporary name first and renamed only when complete.
+#include <string>
+
+#include "host/rt/types.h"
+
+namespace vatregister {
+
+struct WynikZapisuRejestru {
+    std::string plik;      // the file written ("" when nothing was)
+    Long zapisane = 0;     // documents written
+    Long pominiete = 0;    // documents left out (more than 18 line groups, or a line the file cannot hold)
+    std::string blad;      // why the file was not written
+};
+
+// With `gidNumer` one document (`gidTyp`, `gidNumer`); else every trade document of the register
+// of the VAT year and month (0: the whole year). Register "*": the register named in `tekst`, or
+// every register when `tekst` is an all-register marker ("<-Z->", "<-S->", "<-W->") or empty.
+WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
+                                       Long gidNumer, const std::string& tekst);
+
+// The host's call: the file written and reported (message with the path and the count).
+void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
+                  std::string tekst);
+
+}  // namespace vatregister

@@ -1,0 +1,165 @@
+#include "engine/vatregister/ZapisRejestru.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/vatregister/ImportRejestruVat.h"
+#include "engine/vatregister/RekordImportu.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/erp/document_api.h"
+#include "host/rt/decimal.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/test/harness.h"
+
+namespace {
+
+using namespace vatregister;
+using host::Decimal;
+
+std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
+
+RekordBRV rekord(Byte typ, const std::string& numer, const std::string& akronim) {
+    RekordBRV r;
+    r.SGRUPA = typ == 1 ? "ZAK" : "SPRZ";
+    r.SDATA_TR = "26/10/05";
+    r.SDATA_WYST = "26/10/03";
+    r.SDOKUMENT = numer;
+    r.LTYP = typ;
+    r.LZAKUP = 1;
+    r.SKON = akronim;
+    r.SK_NAZWA1 = "Hurtownia Łódzka";
+    r.SNIP = "1234567890";
+    r.STERMIN = "26/10/19";
+    return r;
+}
+
+// The documents as the register holds them: header, contractor, lines by rate and flag, payments.
+std::string dokumenty() {
+    return tekst(
+        "SELECT group_concat(d, char(10)) FROM (SELECT n.TRN_GIDTyp || ' ' || n.TRN_VatRejestr || ' ' || n.TRN_TrNNumer "
+        "|| '/' || n.TRN_TrNSeria || ' ' || n.TRN_Data2 || ' ' || n.TRN_Data3 || ' ' || n.TRN_VatMiesiac || '-' || "
+        "n.TRN_VatDzien || ' e' || n.TRN_ExpoNorm || ' ' || n.TRN_Kraj || ' ' || coalesce(k.KNT_Akronim, '-') || ' [' || "
+        "(SELECT group_concat(l, ' ') FROM (SELECT printf('%g/%d:%.2f+%.2f', TRV_StawkaPod, TRV_FlagaVat, "
+        "sum(TRV_NettoP + TRV_NettoR), sum(TRV_VatP + TRV_VatR)) AS l FROM HYK.TraVat v WHERE v.TRV_GIDNumer = "
+        "n.TRN_GIDNumer GROUP BY TRV_StawkaPod, TRV_FlagaVat ORDER BY TRV_StawkaPod, TRV_FlagaVat)) || '] ' || "
+        "coalesce((SELECT printf('%.2f@%d/%d', TRP_Kwota, TRP_Termin, TRP_FormaNr) FROM HYK.TraPlat p WHERE "
+        "p.TRP_GIDNumer = n.TRN_GIDNumer), 'bez płatności') AS d FROM HYK.TraNag n LEFT JOIN HYK.KntKarty k ON "
+        "k.KNT_GIDNumer = n.TRN_KntNumer ORDER BY n.TRN_VatTyp, n.TRN_DokumentObcy)");
+}
+
+class ZapisRejestruTest : public host::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        host::erp::resetDocumentApi();
+        folder_ = std::filesystem::temp_directory_path() / ("rejestr_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        host::Grupa_konfiguracji().FolderEksportu = folder_.string();
+        if (host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.KrajeCelne WHERE KPC_Kod = 'DE'")) == 0) {
+            ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_gkrID) VALUES ('DE', "
+                                        "'Niemcy', 1)"),
+                      0);
+        }
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        host::reloadConfiguration();
+        host::erp::resetDocumentApi();
+        DbTest::TearDown();
+    }
+    void importuj(const std::vector<RekordBRV>& rekordy) {
+        const auto plik = folder_ / "wejscie.txt";
+        {
+            std::ofstream out(plik, std::ios::binary);
+            for (auto& r : rekordy) out << ZapiszWiersz(r) << "\r\n";
+        }
+        importujPlik(plik.string());
+    }
+    static void importujPlik(const std::string& plik) {
+        const WynikImportu w = ImportujPlikRejestru(plik);
+        ASSERT_EQ(w.odrzucone, 0);
+    }
+    std::filesystem::path folder_;
+};
+
+// What the writer writes, the import reads back into the same documents.
+TEST_F(ZapisRejestruTest, RoundTripGivesTheSameDocuments) {
+    RekordBRV zakup = rekord(1, "FV 7/2026", "HURT");
+    zakup.NBRUTTO = Decimal::of("177.01");
+    ustawGrupeBRV(zakup, 1, {1, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    ustawGrupeBRV(zakup, 2, {1, Decimal::of("8"), Decimal::of("50"), Decimal::of("4")});
+    RekordBRV sprzedaz = rekord(2, "15/FS/ABC", "ODBIORCA");
+    sprzedaz.NBRUTTO = Decimal::of("110.00");
+    sprzedaz.LPLATNOSC = 1;
+    ustawGrupeBRV(sprzedaz, 1, {1, Decimal::of("5"), Decimal::of("100"), Decimal::of("5")});
+    ustawGrupeBRV(sprzedaz, 2, {0, Decimal::of("0"), Decimal::of("5"), Decimal::of("0")});
+    RekordBRV wewnetrzna = rekord(2, "3/FW/", "");
+    wewnetrzna.LFIN = 0x02;
+    wewnetrzna.NBRUTTO = Decimal::of("12.30");
+    ustawGrupeBRV(wewnetrzna, 1, {1, Decimal::of("23"), Decimal::of("10"), Decimal::of("2.30")});
+    RekordBRV unijny = rekord(1, "DE-2026-1", "DEKNT");
+    unijny.SNIP = "DE123456789";
+    unijny.LEXPORT = 3;
+    unijny.NBRUTTO = Decimal::of("100.00");
+    unijny.NNETTO5 = Decimal::of("100");  // the fixed layout: read back as line groups
+    unijny.SST5 = "0";
+    importuj({zakup, sprzedaz, wewnetrzna, unijny});
+    const std::string przed = dokumenty();
+    ASSERT_EQ(std::count(przed.begin(), przed.end(), '\n'), 3) << przed;
+
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 10, 0, "<-W->");
+    EXPECT_EQ(w.blad, "");
+    EXPECT_EQ(w.zapisane, 4);
+    EXPECT_EQ(w.plik, (folder_ / "vat_r.txt").string());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "vat_r.txt.tmp"));
+    std::ifstream in(w.plik, std::ios::binary);
+    const std::string zawartosc{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(zawartosc.find("Hurtownia \x9C\xA2""dzka"), std::string::npos);  // Mazovia
+
+    ASSERT_EQ(host::db::EXECSQL("DELETE FROM HYK.TraNag; DELETE FROM HYK.TraVat; DELETE FROM HYK.TraSVat; DELETE FROM "
+                                "HYK.TraPlat"),
+              0);
+    importujPlik(w.plik);
+    EXPECT_EQ(dokumenty(), przed);
+}
+
+// One document by its identifier; a register, a month; a document the file cannot hold is left
+// out and reported, never cut.
+TEST_F(ZapisRejestruTest, SelectionAndDocumentsLeftOut) {
+    RekordBRV a = rekord(1, "A", "HURT");
+    a.NBRUTTO = Decimal::of("123.00");
+    ustawGrupeBRV(a, 1, {1, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    RekordBRV b = a;
+    b.SDOKUMENT = "B";
+    b.SGRUPA = "ZAK2";
+    importuj({a, b});
+    const Long gidA = Long(host::valueInt(host::db::scalar("SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_DokumentObcy = 'A'")));
+    EXPECT_EQ(ZapiszPlikRejestru(1, 1521, "", 0, 0, gidA, "").zapisane, 1);
+    EXPECT_EQ(ZapiszPlikRejestru(1, 0, "ZAK2", 2026, 10, 0, "").zapisane, 1);
+    EXPECT_EQ(ZapiszPlikRejestru(1, 0, "*", 2026, 0, 0, "ZAK").zapisane, 1);
+    EXPECT_EQ(ZapiszPlikRejestru(1, 0, "*", 2026, 0, 0, "<-Z->").zapisane, 2);
+    EXPECT_EQ(ZapiszPlikRejestru(1, 0, "*", 2026, 9, 0, "<-Z->").zapisane, 0);
+
+    // Nineteen rates on one document.
+    for (int i = 1; i <= 18; ++i)
+        ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, "
+                                    "TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP) VALUES (1521, 1, " +
+                                    std::to_string(gidA) + ", " + std::to_string(10 + i) + ", " + std::to_string(i) +
+                                    ".5, 1, 1, 0)"),
+                  0);
+    host::svc::clearShownMessages();
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 10, 0, "");
+    EXPECT_EQ(w.zapisane, 1);
+    EXPECT_EQ(w.pominiete, 1);
+    ASSERT_FALSE(host::svc::shownMessages().empty());
+    EXPECT_NE(host::svc::shownMessages().back().text.find("19 grup stawek (plik mieści 18)"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "host/com/http.h"
+
+#include <memory>
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace host::com {
+
+namespace {
+
+void initCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t collect(char* data, size_t size, size_t n, void* out) {
+    static_cast<std::string*>(out)->append(data, size * n);
+    return size * n;
+}
+
+struct UrlFree {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+
+}  // namespace
+
+bool loopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+    return host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+std::string sprawdzAdres(const std::string& address) {
+    initCurl();
+    std::unique_ptr<CURLU, UrlFree> u(curl_url());
+    if (address.empty() || curl_url_set(u.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "niepoprawny";
+    char* scheme = nullptr;
+    char* host = nullptr;
+    curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+    std::string s = scheme ? scheme : "", h = host ? host : "";
+    curl_free(scheme);
+    curl_free(host);
+    if (s == "https") return {};
+    if (s == "http") return loopbackHost(h) ? std::string() : "bez szyfrowania";
+    return "niepoprawny";
+}
+
+HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs) {
+    HttpWynik a;
+    initCurl();
+    std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
+    if (!c) {
+        a.blad = "nie można utworzyć połączenia";
+        return a;
+    }
+    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
+    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 30000L);
+    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &a.body);
+    curl_slist* headers = nullptr;
+    if (body) {
+        headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    }
+    CURLcode rc = curl_easy_perform(c.get());
+    curl_slist_free_all(headers);
+    if (rc != CURLE_OK) {
+        a.body.clear();
+        a.limitCzasu = rc == CURLE_OPERATION_TIMEDOUT;
+        a.brakPolaczenia = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST;
+        a.blad = curl_easy_strerror(rc);
+        return a;
+    }
+    curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &a.status);
+    return a;
+}
+
+std::string kodujUrl(const std::string& text) {
+    initCurl();
+    char* e = curl_easy_escape(nullptr, text.c_str(), int(text.size()));
+    std::string out = e ? e : "";
+    curl_free(e);
+    return out;
+}
+
+}  // namespace host::com

@@ -1,0 +1,31 @@
+#pragma once
+// The HTTP client of the host's remote components (libcurl): the tax gateway, the VAT taxpayer
+// register, the OCR service. TLS peer and host verification stay as libcurl sets them; a plain
+// http:// address is taken only for a loopback host (the local stand-ins); loopback never goes
+// through a proxy; no redirects are followed; one attempt per call (the callers decide retries).
+#include <string>
+
+namespace host::com {
+
+struct HttpWynik {
+    long status = 0;      // the HTTP status of the answer; 0 when none arrived
+    std::string body;     // the answer's body (any status)
+    std::string blad;     // transport failure (status 0): why, in the user's words
+    bool limitCzasu = false;
+    bool brakPolaczenia = false;
+    bool dotarla() const { return status != 0; }
+};
+
+// True for 127.0.0.0/8, ::1 and "localhost".
+bool loopbackHost(const std::string& host);
+// "" when the address may be used; else "niepoprawny" (not an http(s) URL) or "bez szyfrowania"
+// (plain http to a host that is not loopback).
+std::string sprawdzAdres(const std::string& address);
+
+// GET (body null) or POST of `body` with its content type; `timeoutMs` bounds the whole exchange.
+HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs);
+
+// A text put into a URL path or query (percent-encoded).
+std::string kodujUrl(const std::string& text);
+
+}  // namespace host::com

@@ -103,7 +103,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("RozliczeniaCzesciowe", &G::RozliczeniaCzesciowe), fld("KorektyPrzeciwnie", &G::KorektyPrzeciwnie),
         fld("IdentyfikatoryKsiegowe", &G::IdentyfikatoryKsiegowe), fld("ZatrzymanieListy", &G::ZatrzymanieListy),
         fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
-        fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu),
+        fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu), fld("SlowoPraw", &G::SlowoPraw),
     }};
     return l;
 }

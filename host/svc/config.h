@@ -61,6 +61,7 @@ struct GrupaKonfiguracji {
     Byte SumyListZabronione = 0;     // list totals are banned (C_BROWSETOTALBAN)
     Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
     Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
+    Long SlowoPraw = 0;              // the operator's rights word (256: open cash records closed for viewing)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).

@@ -222,37 +222,19 @@ void ListaPredekretow::WybierzBiezacy() {
 
 void ListaPredekretow::Sumuj() {
     sumaDt = sumaCt = Decimal{};
-    auto& w = f_.w;
-    auto format = w.listFormat("?List");
-    if (!format || format->columns.size() < 5) return;
-    std::string dt, ct, roznica;
+    std::array<std::string, 3> naglowki;
     if (f_.TotalWorking) {
-        host::db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
-                               "PDT_GIDNumer = ?");
-        st.bindAll({std::int64_t{zakresTyp_}, std::int64_t{zakresNumer_}});
-        try {
-            while (st.step()) {
-                const Decimal k = host::valueDecimal(st.column(2)).value_or(Decimal{});
-                if (!host::CLIP(host::valueText(st.column(0))).empty()) sumaDt = sumaDt + k;
-                if (!host::CLIP(host::valueText(st.column(1))).empty()) sumaCt = sumaCt + k;
-            }
-        } catch (const host::db::DbError&) {
+        const auto sumy = host::erp::sumyPredekretow(zakresTyp_, zakresNumer_);
+        if (!sumy) {
             host::STANDARDWARNING(35, "Predekrety");
             f_.postZamkniecie();
             return;
         }
-        const std::string obraz = host::USTAWFORMAT("@n-15.2");
-        dt = host::FORMAT(sumaDt, obraz);
-        ct = host::FORMAT(sumaCt, obraz);
-        if (sumaDt != sumaCt) roznica = "Różnica: " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
+        sumaDt = sumy->debet;
+        sumaCt = sumy->credit;
+        naglowki = host::erp::naglowkiSumPredekretow(*sumy, host::USTAWFORMAT("@n-15.2"));
     }
-    const std::string* naglowki[] = {&dt, &ct, &roznica};
-    for (size_t i = 0; i < 3; ++i) {
-        auto& k = format->columns[2 + i];
-        k.hasHeader = true;
-        k.header = *naglowki[i];
-    }
-    w.setFormat("?List", format->text());
+    (void)host::erp::pokazSumyPredekretow(f_.w, "?List", naglowki);
 }
 
 bool ListaPredekretow::edytuj(Long zadanie) {
@@ -344,24 +326,7 @@ void Vat7Form::WypelnijSchematy() {
 }
 
 void Vat7Form::PobierzIdentyfikatorDziennika() {
-    if (host::Grupa_konfiguracji().IdentyfikatoryKsiegowe == 0) {
-        w.hide("?IdKsiegowePrompt");
-        w.hide("?DZKIdentyfikator");
-        return;
-    }
-    w.unhide("?IdKsiegowePrompt");
-    w.unhide("?DZKIdentyfikator");
-    const auto& p = buf<PodNag>();
-    DZKIdentyfikator.clear();
-    if (p.Zaksiegowano != 0) {
-        // Both numbers come from the declaration's own record.
-        const std::string sql = "SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = ZRO_DTNumer AND "
-                                "DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" +
-                                std::to_string(p.GIDNumer) + " AND ZRO_TrnTyp=" + std::to_string(p.GIDTyp) +
-                                " AND ZRO_TrnLp = 0 AND ZRO_DTLp = 0";
-        std::string id;
-        if (host::db::EXECSQL_STRING(sql, id) == 0) DZKIdentyfikator = host::cut(host::CLIP(id), 40);
-    }
+    DZKIdentyfikator = host::erp::pokazIdentyfikatorKsiegowy(w, buf<PodNag>());
     w.display(w.id("?DZKIdentyfikator"));
 }
 

@@ -308,10 +308,11 @@ std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
     return s;
 }
 
-std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz) {
+std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz,
+                                                  std::string_view roznica) {
     const std::string o(obraz);
     std::array<std::string, 3> n{FORMAT(s.debet, o), FORMAT(s.credit, o), {}};
-    if (s.debet != s.credit) n[2] = "Różnica: " + CLIP(LEFT(FORMAT(s.debet - s.credit, o)));
+    if (s.debet != s.credit) n[2] = std::string(roznica) + ": " + CLIP(LEFT(FORMAT(s.debet - s.credit, o)));
     return n;
 }
 

@@ -92,8 +92,10 @@ struct SumyPredekretow {
 // nullopt when the rows cannot be read.
 std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer);
 // The headers of the debit, credit and description columns in a picture: the two totals, and
-// "Różnica: " with the difference (debit minus credit) when they differ.
-std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz);
+// the word ("Różnica" or its translation), ": " and the difference (debit minus credit) when they
+// differ.
+std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz,
+                                                  std::string_view roznica = "Różnica");
 // Those headers into columns 3 to 5 of a pre-posting list; false when the list has fewer columns.
 bool pokazSumyPredekretow(ui::Window& w, std::string_view lista, const std::array<std::string, 3>& naglowki);
 

@@ -222,19 +222,37 @@ void ListaPredekretow::WybierzBiezacy() {
 
 void ListaPredekretow::Sumuj() {
     sumaDt = sumaCt = Decimal{};
-    std::array<std::string, 3> naglowki;
+    auto& w = f_.w;
+    auto format = w.listFormat("?List");
+    if (!format || format->columns.size() < 5) return;
+    std::string dt, ct, roznica;
     if (f_.TotalWorking) {
-        const auto sumy = host::erp::sumyPredekretow(zakresTyp_, zakresNumer_);
-        if (!sumy) {
+        host::db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
+                               "PDT_GIDNumer = ?");
+        st.bindAll({std::int64_t{zakresTyp_}, std::int64_t{zakresNumer_}});
+        try {
+            while (st.step()) {
+                const Decimal k = host::valueDecimal(st.column(2)).value_or(Decimal{});
+                if (!host::CLIP(host::valueText(st.column(0))).empty()) sumaDt = sumaDt + k;
+                if (!host::CLIP(host::valueText(st.column(1))).empty()) sumaCt = sumaCt + k;
+            }
+        } catch (const host::db::DbError&) {
             host::STANDARDWARNING(35, "Predekrety");
             f_.postZamkniecie();
             return;
         }
-        sumaDt = sumy->debet;
-        sumaCt = sumy->credit;
-        naglowki = host::erp::naglowkiSumPredekretow(*sumy, host::USTAWFORMAT("@n-15.2"));
+        const std::string obraz = host::USTAWFORMAT("@n-15.2");
+        dt = host::FORMAT(sumaDt, obraz);
+        ct = host::FORMAT(sumaCt, obraz);
+        if (sumaDt != sumaCt) roznica = "Różnica: " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
     }
-    (void)host::erp::pokazSumyPredekretow(f_.w, "?List", naglowki);
+    const std::string* naglowki[] = {&dt, &ct, &roznica};
+    for (size_t i = 0; i < 3; ++i) {
+        auto& k = format->columns[2 + i];
+        k.hasHeader = true;
+        k.header = *naglowki[i];
+    }
+    w.setFormat("?List", format->text());
 }
 
 bool ListaPredekretow::edytuj(Long zadanie) {

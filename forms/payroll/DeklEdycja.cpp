@@ -8,6 +8,8 @@
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/KwotyDeklaracji.h"
+#include "forms/payroll/PredekretyDeklaracji.h"
+#include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
 #include "host/db/schema/schema.h"
@@ -22,6 +24,7 @@
 #include "host/svc/config.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
+#include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -50,23 +53,7 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
-
-// A payment line of the payments tab.
-struct WierszPlatnosci {
-    std::string Platnik;
-    Short Konto = 0;
-    Long Termin = 0;
-    Decimal Kwota;
-    std::string Kierunek;
-    static const host::Layout<WierszPlatnosci>& layout() {
-        using W = WierszPlatnosci;
-        using host::fld;
-        static const host::Layout<W> l{{fld("Platnik", &W::Platnik, 50), fld("Konto", &W::Konto),
-                                        fld("Termin", &W::Termin), fld("Kwota", &W::Kwota, 15, 2),
-                                        fld("Kierunek", &W::Kierunek, 20)}};
-        return l;
-    }
-};
+constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
 
 // The window: header fields, one tab of amounts per kind built from the item tables, payments.
 const host::ui::WindowDef& definicjaOkna() {
@@ -93,10 +80,21 @@ const host::ui::WindowDef& definicjaOkna() {
             c.push_back(ui::end());
         }
         c.push_back(ui::tab("?TABPLATNOSCI", "Płatności"));
-        c.push_back(ui::listBox("?ListaPlatnosci",
-                                "120L(1)|M~Płatnik~@s50@30R(1)|M~Konto~@n2@56R(1)|M~Termin~@d17@70R(1)|M~Kwota~@n-15.2@"
-                                "70L(1)|M~Typ~@s20@"));
+        c.push_back(ui::listBox("?BrowseQueue"));
+        c.push_back(ui::button("?PopupButton", "Dodaj"));
+        c.push_back(ui::check("?PopupCheck", ""));
+        c.push_back(ui::button("?Platnosc:Change", "Zmień"));
+        c.push_back(ui::button("?Platnosc:Delete", "Usuń"));
         c.push_back(ui::end());
+        for (auto k : {ui::tab("?TABKSIEGOWOSC", "Księgowość"), ui::sheet("?Sheet2"), ui::tab("?TABDEKRETACJA", "Dekretacja"),
+                       ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"), ui::entry("?DZKIdentyfikator"), ui::listBox("?List"),
+                       ui::prompt("?SchematPrompt", "Schemat:"), ui::dropList("?sSchemat"),
+                       ui::prompt("?DziennikPrompt", "Dziennik:"), ui::dropList("?PON:Dziennik"),
+                       ui::button("?Ksieguj:Button", "Księguj"), ui::button("?Insert", "Nowy"),
+                       ui::button("?Change", "Karta"), ui::button("?Delete", "Usuń"),
+                       ui::check("?BRW4::TotalWorking", "Włącz/Wyłącz sumowanie"),
+                       ui::check("?PON:NieKsiegowac", "Nie księguj"), ui::end(), ui::end(), ui::end()})
+            c.push_back(k);
         c.push_back(ui::end());
         c.push_back(ui::button("?Cli_Zapisz", "Zapisz zmiany"));
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
@@ -105,7 +103,7 @@ const host::ui::WindowDef& definicjaOkna() {
     return def;
 }
 
-class DeklEdycja {
+class DeklEdycja final : public EdytorDeklaracji {
 public:
     void run() {
         zadanie_ = host::GLOBALREQUEST();
@@ -183,7 +181,7 @@ private:
         p.Numer = (numer ? *numer : 0) + 1;
         n = p;
         if (host::db::ADD<PodNag>() != 0) return false;
-        primowana_ = true;
+        primowana_ = dodana_ = true;
         return true;
     }
 
@@ -194,14 +192,23 @@ private:
         w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
         w_.use("?PON:Miesiac", n.Miesiac);
         w_.use("?PON:Rok", n.Rok);
+        w_.use("?PON:Dziennik", n.Dziennik);
+        w_.use("?PON:NieKsiegowac", n.NieKsiegowac);
+        w_.setReadOnly("?DZKIdentyfikator", true);
         lIdentyfikator_ = n.Identyfikator / 1000000;
         w_.use("?LIDENTYFIKATOR", lIdentyfikator_);
         w_.use("?LIDENTYFIKATORPPK", lIdentyfikator_);
         for (const auto& r : rodzajeDeklaracji())
             for (const auto& p : r.pozycje)
                 if (&r == rodzaj_) w_.use(std::string("?") + p.pole, kwoty_[std::size_t(p.pozycja)]);
-        w_.bindList("?ListaPlatnosci", platnosci_);
         wm_.Init();
+        wm_.ZarejestrujKontrolke(rozliczenia_.lista);
+        wm_.ZarejestrujKontrolke(rozliczenia_.popup);
+        rozliczenia_.popup.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"));
+        w_.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
+        wm_.AfterWindowOpening();
+        wm_.SetAlerts();
+        predekrety_.Ustaw();
         // Only the amount tab of the kind; identifiers of DRA and PPK only.
         for (const auto& r : rodzajeDeklaracji())
             if (&r != rodzaj_) w_.hide(std::string("?") + r.zakladka);
@@ -210,7 +217,8 @@ private:
         if (!rodzaj_ || (rodzaj_->rodzaj != Rodzaj::DRA && rodzaj_->rodzaj != Rodzaj::PPK)) w_.hide("?PromptIdentyfikator");
         pobierzKwoty();
         ustawEdycje();
-        wczytajPlatnosci();
+        rozliczenia_.lista.KolejkaZaladuj();
+        predekrety_.Odswiez();
         w_.open();
     }
 
@@ -267,23 +275,6 @@ private:
         if (zadanie_ == host::request::View) w_.disable("?Cli_Zapisz");
     }
 
-    void wczytajPlatnosci() {
-        platnosci_.free();
-        const PodNag& n = buf<PodNag>();
-        host::db::BufferGuard<Urzedy> keep;
-        for (const TraPlat& t : host::erp::platnosciDokumentu(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0})) {
-            WierszPlatnosci r;
-            host::db::CLEAR<Urzedy>();
-            buf<Urzedy>().GIDNumer = t.KntNumer;
-            r.Platnik = host::db::GET<Urzedy>() == 0 ? buf<Urzedy>().Akronim : std::string();
-            r.Konto = t.NrKonta;
-            r.Termin = t.Termin;
-            r.Kwota = t.Kwota;
-            r.Kierunek = t.Typ == 2 ? "Należność" : "Zobowiązanie";
-            platnosci_.add(r);
-        }
-    }
-
     // ---- events ---------------------------------------------------------------------------------------
 
     [[nodiscard]] bool obsluzZdarzenie() {
@@ -293,7 +284,30 @@ private:
         }
         const Long ev = w_.event(), f = w_.field();
         if (ev == EVENT::CloseWindow) return anuluj();
+        if (ev == OdswiezWymuszone) {
+            odswiezanie_ = false;
+            predekrety_.Odswiez();
+            predekrety_.UstawKsiegowanie();
+            return false;
+        }
+        if (f == w_.id("?BrowseQueue") && ev == EVENT::AlertKey) {
+            klawiszPlatnosci();
+            return false;
+        }
+        if (f == w_.id("?List")) {
+            listaPredekretow(ev);
+            return false;
+        }
         if (ev != EVENT::Accepted) return false;
+        if (obsluzKsiegowosc(f)) return false;
+        if (f == w_.id("?Platnosc:Change")) {
+            rozliczenia_.LupaRoz();
+            return false;
+        }
+        if (f == w_.id("?Platnosc:Delete")) {
+            rozliczenia_.KasujRozliczenie();
+            return false;
+        }
         if (f == w_.id("?Cli_Zapisz")) {
             if (zapisz()) {
                 odpowiedz_ = host::response::Completed;
@@ -305,6 +319,95 @@ private:
         if (f == w_.id("?Cli_Anuluj")) return anuluj();
         przyjetoKwote(f);
         return false;
+    }
+
+    // ---- the accounting tab ---------------------------------------------------------------------------
+
+    void listaPredekretow(Long ev) {
+        if (ev == EVENT::NewSelection) return predekrety_.WybierzBiezacy();
+        if (host::ui::listScrollOf(int(ev))) return predekrety_.Przewin(ev);
+        if (ev != EVENT::AlertKey) return;
+        // The list's keys act through the buttons, only while those are enabled; the marking keys
+        // end here.
+        using namespace host::KEY;
+        const Long k = host::KEYCODE();
+        const char* przycisk = k == MouseLeft2 && predekrety_.maWiersze() ? "?Change"
+                               : k == Insert || k == Ctrl + Insert        ? "?Insert"
+                               : k == Delete                               ? "?Delete"
+                               : k == Ctrl + Enter                         ? "?Change"
+                                                                           : nullptr;
+        if (przycisk && w_.enabled(przycisk) && !w_.hidden(przycisk)) w_.post(EVENT::Accepted, przycisk, k);
+    }
+
+    // The accepted controls of the accounting tab; false for any other control.
+    bool obsluzKsiegowosc(Long f) {
+        auto jest = [&](const char* c) { return f == w_.id(c); };
+        auto dostepny = [&](const char* c) { return w_.enabled(c) && !w_.hidden(c); };
+        if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
+            if (jest("?Insert") && dostepny("?Insert")) {
+                const Long k = w_.current().key ? w_.current().key : host::KEYCODE();
+                predekrety_.Dodaj(k == 513 || k == 529 || k == host::KEY::Ctrl + host::KEY::Insert);
+            } else if (jest("?Change") && dostepny("?Change")) {
+                predekrety_.Zmien();
+            } else if (jest("?Delete") && dostepny("?Delete")) {
+                predekrety_.Usun();
+            }
+            predekrety_.UstawKsiegowanie();
+            return true;
+        }
+        if (jest("?BRW4::TotalWorking")) {
+            predekrety_.Sumuj();
+            return true;
+        }
+        if (jest("?PON:NieKsiegowac")) {
+            predekrety_.UstawKsiegowanie();
+            return true;
+        }
+        if (jest("?sSchemat")) {
+            if (w_.acceptAllRunning()) return true;
+            predekrety_.dziennikPrzed = buf<PodNag>().Dziennik;
+            if (zapiszNiejawnie()) predekrety_.ZmienSchemat();
+            else predekrety_.PrzywrocSchemat();
+            if (zadanieZamkniecia) w_.post(EVENT::CloseWindow);
+            predekrety_.UstawKsiegowanie();
+            return true;
+        }
+        if (jest("?Ksieguj:Button")) {
+            ksieguj();
+            return true;
+        }
+        return false;
+    }
+
+    // Posting: the declaration is read again afterwards; the posting changed it behind the window.
+    void ksieguj() {
+        using KsiegujSig = Long(Byte, Long, Long);
+        const PodNag kopia = buf<PodNag>();
+        if (host::bind<KsiegujSig>("KSIEGUJDEKL")(0, 0, 0) != 0) return;
+        host::db::CLEAR<PodNag>();
+        auto& n = buf<PodNag>();
+        n.GIDTyp = kopia.GIDTyp, n.GIDFirma = kopia.GIDFirma, n.GIDNumer = kopia.GIDNumer;
+        if (host::db::GET<PodNag>() != 0) {
+            n = kopia;
+            host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "DeklEdycja-Reget");
+            zadanieZamkniecia = true;
+            w_.post(EVENT::CloseWindow);
+            return;
+        }
+        zmienionoWBazie();
+        predekrety_.PobierzIdentyfikatorDziennika();
+        predekrety_.UstawKsiegowanie();
+        ustawEdycje();
+    }
+
+    // The payments list's keys act through their buttons, only while those are enabled.
+    void klawiszPlatnosci() {
+        const Long k = host::KEYCODE();
+        const char* przycisk = k == host::KEY::MouseLeft2 ? "?Platnosc:Change"
+                               : k == host::KEY::Insert   ? "?PopupButton"
+                               : k == host::KEY::Delete   ? "?Platnosc:Delete"
+                                                          : nullptr;
+        if (przycisk && w_.enabled(przycisk)) w_.post(EVENT::Accepted, przycisk);
     }
 
     // The derived amounts and the marks of an accepted amount field.
@@ -368,10 +471,22 @@ private:
         }
         if (!trans.commit()) return false;
         znacznikKwot_ = znacznikPlatnosci_ = false;
-        host::ZAPISZHISTORIEOPERACJI(primowana_ ? 11 : 12, Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0});
+        // A save started by another action leaves its history entry to the next ordinary save or
+        // to the closing.
+        historiaCzeka_ = dodana_ ? 11 : 12;
+        if (!niejawny_) zapiszHistorie();
         primowana_ = false;
+        zapisana_ = true;
         ++zapisy_;
         return true;
+    }
+
+    void zapiszHistorie() {
+        if (historiaCzeka_ == 0) return;
+        const PodNag& n = buf<PodNag>();
+        host::ZAPISZHISTORIEOPERACJI(historiaCzeka_, Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0});
+        historiaCzeka_ = 0;
+        dodana_ = false;
     }
 
     bool zapiszKwoty() {
@@ -467,6 +582,11 @@ private:
 
     // Leaving: unsaved changes are asked about; a primed row that was never saved goes.
     [[nodiscard]] bool anuluj() {
+        // A settlement or posting changed the database since the last save: it is saved first.
+        if (!zapisana_ && zadanie_ != host::request::Insert && zadanie_ != host::request::View) {
+            host::STANDARDWARNING(102);
+            return false;
+        }
         const PodNag& n = buf<PodNag>();
         const bool zmiany = zadanie_ != host::request::View &&
                             (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
@@ -478,6 +598,7 @@ private:
                 if (!zapisz()) return false;
             }
         }
+        zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         zamknij();
         return true;
@@ -514,7 +635,34 @@ private:
     Decimal zadeklarowana_;
     bool znacznikKwot_ = false, znacznikPlatnosci_ = false, brakV5_ = false;
     Long lIdentyfikator_ = 0;
-    host::Queue<WierszPlatnosci> platnosci_;
+    bool zapisana_ = true;  // saved flag: cleared when the database changed behind the declaration
+    RozliczeniaDeklaracji rozliczenia_{*this};
+    PredekretyDeklaracji predekrety_{*this};
+    bool odswiezanie_ = false;  // a full refresh is pending
+
+public:
+    // ---- what the objects use ----------------------------------------------------------------------
+    host::ui::Window& okno() override { return w_; }
+    Long zadanie() const override { return zadanie_; }
+    bool zapiszNiejawnie() override {
+        niejawny_ = true;
+        const bool ok = zapisz();
+        niejawny_ = false;
+        if (zadanieZamkniecia) return false;
+        return ok;
+    }
+    void zmienionoWBazie() override { zapisana_ = false; }
+    bool blokadaZapisu() const override { return zadanie_ == host::request::View; }
+    void odswiezPelne() override {
+        if (odswiezanie_) return;
+        odswiezanie_ = true;
+        w_.post(OdswiezWymuszone);
+    }
+
+private:
+    bool niejawny_ = false;
+    bool dodana_ = false;      // a new declaration whose history entry 11 is not written yet
+    Short historiaCzeka_ = 0;  // pending history entry (11 or 12) of an implicit save
 };
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(DeklEdycjaTest, NewDraIsSavedWithItsAmountsAndPayment) {
     z.in("DeklEdycja").select("?CurrentTab", 4).check([](Window& w) {
         EXPECT_EQ(w.text("?DRA:KWOTA_VI_02"), "1000.00");
     });
-    z.select("?CurrentTab", 6).check([](Window& w) { EXPECT_EQ(w.list("?ListaPlatnosci")->rows(), 1u); });
+    z.select("?CurrentTab", 6).check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
     z.press("?Cli_Anuluj");
     host::db::CLEAR<PodNag>();
     host::db::buf<PodNag>().GIDTyp = 6400;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/payroll/DeklEdycja.h"
 #include "forms/payroll/KwotyDeklaracji.h"
 #include "host/db/record.h"
 #include "host/erp/payment_logic.h"
@@ -14,6 +15,7 @@
 #include "host/rt/decimal.h"
 #include "host/rt/gid.h"
 #include "host/svc/config.h"
+#include "host/svc/global_request.h"
 
 namespace payroll::test {
 
@@ -43,6 +45,16 @@ inline Gid deklaracja(Short gidTyp, Short typPodatku, Short rok, Short miesiac, 
     }
     host::db::buf<PodNag>() = nag;
     return Gid{nag.GIDTyp, nag.GIDFirma, nag.GIDNumer, 0};
+}
+
+// Runs the editor with a request on a stored declaration; its global response.
+inline Long edytujDeklaracje(const Gid& d, Long zadanie = host::request::Change) {
+    host::db::CLEAR<PodNag>();
+    host::db::buf<PodNag>().GIDTyp = d.Typ;
+    host::db::buf<PodNag>().GIDNumer = d.Numer;
+    host::GLOBALREQUEST() = zadanie;
+    DEKLEDYCJA();
+    return host::GLOBALRESPONSE();
 }
 
 // The payment lines of a declaration, in key order.

@@ -8,10 +8,12 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/erp/numbers.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -228,7 +230,10 @@ Long ksieguj() {
     const std::string dziennik = CLIP(valueText(st.column(3)));
     if (valueInt(st.column(1))) return nie("deklaracja jest już zaksięgowana.");
     if (valueInt(st.column(2))) return nie("deklaracja jest oznaczona do nieksięgowania.");
-    if (status != 1 && status != 2) return nie("księgować można tylko deklarację zaakceptowaną lub zatwierdzoną.");
+    // Payroll declarations (PIT-4/PIT-8A, DRA, PPK) have no status workflow.
+    const bool placowa = p.GIDTyp == 6272 || p.GIDTyp == 6400 || p.GIDTyp == 6402;
+    if (!placowa && status != 1 && status != 2)
+        return nie("księgować można tylko deklarację zaakceptowaną lub zatwierdzoną.");
     if (dziennik.empty() || valueInt(db::scalar("SELECT count(*) FROM HYK.Dzienniki WHERE DZD_Symbol = ?", {dziennik})) == 0)
         return nie("nie wskazano dziennika.");
     if (valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
@@ -262,6 +267,66 @@ Long ksieguj() {
 }
 
 }  // namespace
+
+std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer) {
+    // Both numbers are the document's own.
+    const std::string sql = "SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = ZRO_DTNumer AND "
+                            "DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" +
+                            std::to_string(gidNumer) + " AND ZRO_TrnTyp=" + std::to_string(gidTyp) +
+                            " AND ZRO_TrnLp = 0 AND ZRO_DTLp = 0";
+    std::string id;
+    if (db::EXECSQL_STRING(sql, id) != 0) return {};
+    return cut(CLIP(id), 40);
+}
+
+std::string pokazIdentyfikatorKsiegowy(ui::Window& w, const PodNag& p) {
+    if (Grupa_konfiguracji().IdentyfikatoryKsiegowe == 0) {
+        w.hide("?IdKsiegowePrompt");
+        w.hide("?DZKIdentyfikator");
+        return {};
+    }
+    w.unhide("?IdKsiegowePrompt");
+    w.unhide("?DZKIdentyfikator");
+    return p.Zaksiegowano != 0 ? identyfikatorKsiegowy(p.GIDTyp, p.GIDNumer) : std::string();
+}
+
+std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
+    SumyPredekretow s;
+    try {
+        db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
+                         "PDT_GIDNumer = ?");
+        st.bindAll({i64(gidTyp), i64(gidNumer)});
+        while (st.step()) {
+            s.wiersze = true;
+            const Decimal k = valueDecimal(st.column(2)).value_or(Decimal{});
+            if (!CLIP(valueText(st.column(0))).empty()) s.debet = s.debet + k;
+            if (!CLIP(valueText(st.column(1))).empty()) s.credit = s.credit + k;
+        }
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz,
+                                                  std::string_view roznica) {
+    const std::string o(obraz);
+    std::array<std::string, 3> n{FORMAT(s.debet, o), FORMAT(s.credit, o), {}};
+    if (s.debet != s.credit) n[2] = std::string(roznica) + ": " + CLIP(LEFT(FORMAT(s.debet - s.credit, o)));
+    return n;
+}
+
+bool pokazSumyPredekretow(ui::Window& w, std::string_view lista, const std::array<std::string, 3>& naglowki) {
+    auto format = w.listFormat(lista);
+    if (!format || format->columns.size() < 5) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        auto& k = format->columns[2 + i];
+        k.hasHeader = true;
+        k.header = naglowki[i];
+    }
+    w.setFormat(lista, format->text());
+    return true;
+}
 
 std::vector<PostingCall> postingCalls() {
     std::lock_guard lock(state().m);

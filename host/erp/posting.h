@@ -16,19 +16,31 @@
 //       into the buffer's document, 2 change, 3 delete, 6 view; a posted declaration's rows are
 //       only shown). Response 1 when it wrote, else 2 and the buffer as it was.
 //   KSIEGUJDEKL                Long(Byte tryb, Long opcja1, Long opcja2)
-//       posts the declaration in the PodNag buffer: an accepted or approved declaration, not yet
+//       posts the declaration in the PodNag buffer: an accepted or approved declaration (any payroll
+//       declaration, which has no status), not yet
 //       posted nor marked not to post, with pre-postings and a journal. One transaction: a Dziennik
 //       entry with its accounting identifier "<journal>/<year>/<number>", its Zrodla link to the
 //       declaration, PON_Zaksiegowano and the posting date and operator. 0 = posted, else the
 //       reason was shown (message 2861) and nothing changed.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "host/rt/decimal.h"
 
 #include "host/rt/gid.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+
+struct PodNag;
+
+namespace host::ui {
+class Window;
+}
 
 namespace host::erp {
 
@@ -63,6 +75,29 @@ struct DziennikiKsiegowe {
     KolejkaDziennikow QUEUE;
 };
 DziennikiKsiegowe& ODZIENNIKI();
+
+// The accounting identifier of a posted document: its journal entry's identifier through the
+// entry's source link ("" when there is none).
+std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer);
+// The identifier of a declaration for its window: the prompt "?IdKsiegowePrompt" and the field
+// "?DZKIdentyfikator" are hidden when the configuration shows no accounting identifiers (the
+// answer is then ""), shown otherwise; "" for a declaration not posted.
+std::string pokazIdentyfikatorKsiegowy(ui::Window& w, const PodNag& deklaracja);
+
+// The totals of a document's pre-postings: an amount counts on each side whose account is filled.
+struct SumyPredekretow {
+    Decimal debet, credit;
+    bool wiersze = false;  // the document has pre-postings
+};
+// nullopt when the rows cannot be read.
+std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer);
+// The headers of the debit, credit and description columns in a picture: the two totals, and
+// the word ("Różnica" or its translation), ": " and the difference (debit minus credit) when they
+// differ.
+std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz,
+                                                  std::string_view roznica = "Różnica");
+// Those headers into columns 3 to 5 of a pre-posting list; false when the list has fewer columns.
+bool pokazSumyPredekretow(ui::Window& w, std::string_view lista, const std::array<std::string, 3>& naglowki);
 
 // One recorded call of the posting services: name, request, identifiers, numbers and result.
 struct PostingCall {

@@ -128,6 +128,41 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
 
 }  // namespace
 
+std::vector<WidokPlatnosci> widokPlatnosci(const Gid& d) {
+    std::vector<WidokPlatnosci> wynik;
+    db::Statement st(
+        "SELECT TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, TRP_Pozostaje, TRP_Termin, "
+        "TRP_FormaNazwa, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, "
+        "CASE WHEN ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND "
+        "ROZ_TrpLp = TRP_GIDLp THEN 1 ELSE 0 END, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, "
+        "ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, TRP_KntTyp, TRP_KntFirma, TRP_KntNumer, TRP_KntLp, TRP_NrKonta "
+        "FROM HYK.TraPlat LEFT JOIN HYK.Rozrachunki ON "
+        "(ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND ROZ_TrpLp = TRP_GIDLp) OR "
+        "(ROZ_DokTyp = TRP_GIDTyp AND ROZ_DokFirma = TRP_GIDFirma AND ROZ_DokNumer = TRP_GIDNumer AND ROZ_DokLp = TRP_GIDLp) "
+        "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? "
+        "ORDER BY TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, ROZ_GIDNumer");
+    st.bindAll({std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}});
+    auto s = [&](int i) { return Short(valueInt(st.column(i))); };
+    auto l = [&](int i) { return Long(valueInt(st.column(i))); };
+    auto k = [&](int i) { return valueDecimal(st.column(i)).value_or(Decimal{}); };
+    while (st.step()) {
+        WidokPlatnosci w;
+        w.platnosc = Gid{s(0), l(1), l(2), s(3)};
+        w.typ = s(4);
+        w.kwota = k(5);
+        w.pozostaje = k(6);
+        w.termin = l(7);
+        w.forma = CLIP(valueText(st.column(8)));
+        w.rozrachunek = Gid{s(9), l(10), l(11), s(12)};
+        w.kwotaRozliczenia = k(13);
+        w.drugaStrona = l(14) == 1 ? Gid{s(15), l(16), l(17), s(18)} : Gid{s(19), l(20), l(21), s(22)};
+        w.kontrahent = Gid{s(23), l(24), l(25), s(26)};
+        w.nrKonta = s(27);
+        wynik.push_back(std::move(w));
+    }
+    return wynik;
+}
+
 std::vector<SettlementCall> settlementCalls() {
     std::lock_guard lock(state().m);
     return state().calls;

@@ -36,6 +36,34 @@
 
 namespace host::erp {
 
+// One row of a document's payments view: a payment line (with its payee and bank-account index)
+// and, when it has one, a settlement of it with the settlement's other side (whichever side of the
+// `Rozrachunki` row is not this line, so a compensation started from either document shows in both).
+struct WidokPlatnosci {
+    Gid platnosc;
+    Short typ = 0;
+    Decimal kwota, pozostaje;
+    Long termin = 0;
+    std::string forma;
+    Gid kontrahent;
+    Short nrKonta = 0;
+    Gid rozrachunek;
+    Decimal kwotaRozliczenia;
+    Gid drugaStrona;   // empty (number 0) when the row carries no settlement
+};
+// The payment lines of a document, each once per settlement, in the order of the payment key and
+// then of the settlement.
+std::vector<WidokPlatnosci> widokPlatnosci(const Gid& dokument);
+
+// The services' signatures, for callers that bind them by name.
+namespace sygnatury {
+using KasaKontrahentaSig = Long(Gid, Short, std::string, Long, std::string, std::string, Gid);
+using RozliczajSig = Long(Gid, Gid, std::string, Decimal&, Long, Long, Long);
+using RozliczajCzesciowoSig = Long(Gid, Gid, std::string, Long);
+using RozliczWieleSig = Long(Gid, Gid, std::string);
+using KasujRozliczenieSig = Long(Long, Long, std::string);
+}  // namespace sygnatury
+
 // The GID type of a settlement (`Rozrachunki`).
 inline constexpr Short TypRozrachunku = 436;
 

@@ -72,6 +72,7 @@ struct GrupaKonfiguracji {
     Byte OCRZalacznikPliku = 1;      // a recognised file is attached to its document
     Byte OCRZalacznikWyniku = 0;     // ... and so is the recognition result
     std::string TekstPlikuOCR = "HYKOCR01";  // eight characters in the names of temporary result files
+    Long SlowoPraw = 0;              // the operator's rights word (256: open cash records closed for viewing)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }
     // An office of the configuration as a GID (the empty GID when its number is 0).

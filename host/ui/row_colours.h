@@ -9,6 +9,18 @@
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 
+// A shown cell as members of a row struct: the value and its four colours (-1 each at start).
+#define LISTA_KOMORKA(typ, nazwa, start) \
+    typ nazwa = start;                  \
+    host::Long nazwa##NormalFG = -1, nazwa##NormalBG = -1, nazwa##SelectedFG = -1, nazwa##SelectedBG = -1;
+
+// The cell's five fields of a row layout (a text's width, a decimal's precision and scale after
+// the name), in the order the list formats read them.
+#define LISTA_POLE(W, n, ...)                                                                         \
+    host::fld(#n, &W::n __VA_OPT__(, ) __VA_ARGS__), host::fld(#n ":NormalFG", &W::n##NormalFG),      \
+        host::fld(#n ":NormalBG", &W::n##NormalBG), host::fld(#n ":SelectedFG", &W::n##SelectedFG), \
+        host::fld(#n ":SelectedBG", &W::n##SelectedBG)
+
 namespace host::ui {
 
 // The background of row n (from 1): the second colour on even rows of a striped list, else the first.

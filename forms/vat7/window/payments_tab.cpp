@@ -28,11 +28,7 @@ using host::db::buf;
 namespace {
 
 // The host's settlement services, by name.
-using KasaKontrahentaSig = Long(Gid, Short, std::string, Long, std::string, std::string, Gid);
-using RozliczajSig = Long(Gid, Gid, std::string, Decimal&, Long, Long, Long);
-using RozliczajCzesciowoSig = Long(Gid, Gid, std::string, Long);
-using RozliczWieleSig = Long(Gid, Gid, std::string);
-using KasujRozliczenieSig = Long(Long, Long, std::string);
+using namespace host::erp::sygnatury;
 using EdytorSig = void();
 using EdycjaPlatnosciSig = void(Short, Byte, std::string);
 using PozycjaBoSig = void(Gid, Long);
@@ -110,33 +106,8 @@ void ListaRozliczen::KolejkaZaladuj() {
     ostatniaPlatnosc_ = Gid{};
     const Gid d = f_.identyfikator();
     if (d.Numer != 0) {
-        // The payment lines of the declaration, each once per settlement (the settlement's other
-        // side is whichever side is not this line), in the order of the payment key.
-        host::db::Statement st(
-            "SELECT TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, TRP_Pozostaje, TRP_Termin, "
-            "TRP_FormaNazwa, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, "
-            "CASE WHEN ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND "
-            "ROZ_TrpLp = TRP_GIDLp THEN 1 ELSE 0 END, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, "
-            "ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp FROM HYK.TraPlat LEFT JOIN HYK.Rozrachunki ON "
-            "(ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND ROZ_TrpLp = TRP_GIDLp) OR "
-            "(ROZ_DokTyp = TRP_GIDTyp AND ROZ_DokFirma = TRP_GIDFirma AND ROZ_DokNumer = TRP_GIDNumer AND ROZ_DokLp = TRP_GIDLp) "
-            "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? "
-            "ORDER BY TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, ROZ_GIDNumer");
-        st.bindAll({std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}});
-        auto s = [&](int i) { return Short(host::valueInt(st.column(i))); };
-        auto l = [&](int i) { return Long(host::valueInt(st.column(i))); };
-        auto k = [&](int i) { return host::valueDecimal(st.column(i)).value_or(Decimal{}); };
-        while (st.step()) {
-            widok_ = WidokPlatnosci{};
-            widok_.platnosc = Gid{s(0), l(1), l(2), s(3)};
-            widok_.typ = s(4);
-            widok_.kwota = k(5);
-            widok_.pozostaje = k(6);
-            widok_.termin = l(7);
-            widok_.forma = host::CLIP(host::valueText(st.column(8)));
-            widok_.rozrachunek = Gid{s(9), l(10), l(11), s(12)};
-            widok_.kwotaRozliczenia = k(13);
-            widok_.drugaStrona = l(14) == 1 ? Gid{s(15), l(16), l(17), s(18)} : Gid{s(19), l(20), l(21), s(22)};
+        for (const auto& v : host::erp::widokPlatnosci(d)) {
+            widok_ = v;
             KolejkaWypelnij();
         }
     }

@@ -11,6 +11,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/erp/settlements.h"
 #include "host/ui/browse.h"
 #include "host/ui/buttons.h"
 
@@ -33,18 +34,8 @@ struct WierszRozliczenia {
     static const host::Layout<WierszRozliczenia>& layout();
 };
 
-// One row of the payments view: a payment line and, when it has one, a settlement of it with the
-// identifier of the settlement's other side.
-struct WidokPlatnosci {
-    Gid platnosc;
-    Short typ = 0;
-    Decimal kwota, pozostaje;
-    Long termin = 0;
-    std::string forma;
-    Gid rozrachunek;
-    Decimal kwotaRozliczenia;
-    Gid drugaStrona;
-};
+// One row of the payments view (the host's).
+using WidokPlatnosci = host::erp::WidokPlatnosci;
 
 class ListaRozliczen : public host::BrowseQueueClass {
 public:

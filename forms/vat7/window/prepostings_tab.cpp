@@ -349,24 +349,7 @@ void Vat7Form::WypelnijSchematy() {
 }
 
 void Vat7Form::PobierzIdentyfikatorDziennika() {
-    if (host::Grupa_konfiguracji().IdentyfikatoryKsiegowe == 0) {
-        w.hide("?IdKsiegowePrompt");
-        w.hide("?DZKIdentyfikator");
-        return;
-    }
-    w.unhide("?IdKsiegowePrompt");
-    w.unhide("?DZKIdentyfikator");
-    const auto& p = buf<PodNag>();
-    DZKIdentyfikator.clear();
-    if (p.Zaksiegowano != 0) {
-        // Both numbers come from the declaration's own record.
-        const std::string sql = "SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = ZRO_DTNumer AND "
-                                "DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" +
-                                std::to_string(p.GIDNumer) + " AND ZRO_TrnTyp=" + std::to_string(p.GIDTyp) +
-                                " AND ZRO_TrnLp = 0 AND ZRO_DTLp = 0";
-        std::string id;
-        if (host::db::EXECSQL_STRING(sql, id) == 0) DZKIdentyfikator = host::cut(host::CLIP(id), 40);
-    }
+    DZKIdentyfikator = host::erp::pokazIdentyfikatorKsiegowy(w, buf<PodNag>());
     w.display(w.id("?DZKIdentyfikator"));
 }
 

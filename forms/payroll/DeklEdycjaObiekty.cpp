@@ -1,0 +1,275 @@
+// The payments list of the payroll declaration editor and its add button.
+#include "forms/payroll/DeklEdycjaObiekty.h"
+
+#include "forms/payroll/RozliczeniaDeklaracji.h"
+#include "host/db/record.h"
+#include "host/db/schema/company.h"
+#include "host/db/schema/ledger.h"
+#include "host/db/schema/payments.h"
+#include "host/db/schema/schema.h"
+#include "host/db/schema/vatregister.h"
+#include "host/erp/numbers.h"
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
+#include "host/ui/window_manager.h"
+
+namespace payroll {
+
+using host::db::buf;
+
+Long idProcedury(Short typPodatku) {
+    switch (typPodatku) {
+    case 3: return 8626;
+    case 6: return 8635;
+    case 120: return 8636;
+    case 500: return 30818;
+    default: return 0;
+    }
+}
+
+const host::Layout<WierszPlatnosci>& WierszPlatnosci::layout() {
+    using W = WierszPlatnosci;
+    using host::fld;
+    static const host::Layout<W> l{{
+        LISTA_POLE(W, SFORMA, 30), fld("SFORMA:ICON", &W::ICON), fld("SFORMA:LEVEL", &W::LEVEL),
+        LISTA_POLE(W, SPODMIOT, 30), LISTA_POLE(W, LTERMIN), LISTA_POLE(W, NNALEZNOSC, 15, 2),
+        LISTA_POLE(W, NZOBOWIAZANIE, 15, 2), LISTA_POLE(W, NPOZOSTAJE, 15, 2), fld("ROZGID", &W::ROZGID, 12),
+        fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512),
+    }};
+    return l;
+}
+
+std::string nazwaPlatnika(const Gid& platnik, Short nrKonta) {
+    if (platnik.Typ != 4304) return {};
+    host::db::BufferGuard<Urzedy> keep;
+    host::db::CLEAR<Urzedy>();
+    auto& u = buf<Urzedy>();
+    u.GIDTyp = platnik.Typ, u.GIDFirma = platnik.Firma, u.GIDNumer = platnik.Numer;
+    if (host::db::GET<Urzedy>() != 0) return {};
+    std::string nazwa = u.Nazwa;
+    if (platnik.Numer == host::Grupa_konfiguracji().UrzadZUS) {
+        static const char* const Konta[] = {" (ubezp. społ.)", " (ubezp. zdrow.)", " (FP+FGŚP)", " (FEP)"};
+        if (nrKonta >= 1 && nrKonta <= 4) nazwa = host::CLIP(nazwa) + Konta[nrKonta - 1];
+    }
+    return host::cut(nazwa, 30);
+}
+
+// ---- the payments list ------------------------------------------------------------------------------
+
+void ListaRozliczen::SetAlerts() {
+    for (Long k : {host::KEY::MouseLeft2, host::KEY::Insert, host::KEY::Delete}) e_.okno().alert(k, LISTCONTROL);
+}
+
+void ListaRozliczen::AfterWindowOpening() {
+    auto& w = e_.okno();
+    Init(w, w.id("?BrowseQueue"), kolejka, "IDENTYFIKATOR");
+    w.find(LISTCONTROL)->icons = {"~elem20.ico", "~gr_zam20.ico"};
+    auto kwota = [](const char* obraz) {
+        std::string p = host::USTAWFORMAT(obraz);
+        return p;
+    };
+    w.setFormat(LISTCONTROL, "60L(1)|MIT~Dokument/Forma płatności~@s30@*48L(1)|M~Urząd~@s20@*45R(1)|M~Termin~@D17@*"
+                             "50R(1)|M~Należność~" + kwota("@n-14.2B@") + "*50R(1)|M~Zobowiązanie~" +
+                                 kwota("@n-14.2B@") + "*56R(1)|M~Pozostaje~" + kwota("@n-14.2@") + "*");
+    Long kolumna = 0;
+    for (const char* pole : {"SFORMA", "SPODMIOT", "LTERMIN", "NNALEZNOSC", "NZOBOWIAZANIE", "NPOZOSTAJE", "ROZGID"})
+        ZarejestrujKolumne(++kolumna, pole);
+    host::USTAWLISTE(idProcedury(buf<PodNag>().TypPodatku), 60, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL,
+                     &zebra, &kolor1, &kolor2);
+}
+
+void ListaRozliczen::KolejkaZaladuj() {
+    RELOAD = 0;
+    KolejkaCzysc();
+    ostatniaPlatnosc_ = Gid{};
+    const PodNag& n = buf<PodNag>();
+    if (n.GIDNumer != 0) {
+        for (const auto& v : host::erp::widokPlatnosci(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0})) {
+            widok_ = v;
+            KolejkaWypelnij();
+        }
+    }
+    PodsumowanieWyswietl();
+    Posortuj();
+    OnNewSelection();
+}
+
+void ListaRozliczen::dopisz(WierszPlatnosci& r) {
+    r.ICON = poziomWiersza(r) > 1 ? 1 : 2;
+    BrowseQueueClass::KolejkaWypelnij();
+    kolejka.add(r);
+    UstawWewnetrznyStatusWiersza();
+}
+
+namespace {
+
+// The amount of a payment or settlement in the column of its direction (1 liability, 2 receivable).
+void kwotaWgKierunku(WierszPlatnosci& r, Short typ, const Decimal& kwota) {
+    r.NNALEZNOSC = r.NZOBOWIAZANIE = Decimal{};
+    if (typ == 1) r.NZOBOWIAZANIE = kwota;
+    else if (typ == 2) r.NNALEZNOSC = kwota;
+    else host::HYKERR(1002, "TRP:Typ=" + std::to_string(typ), "DeklEdycja");
+}
+
+// The number text of the document that owns a settling payment line; empty when it is not read.
+std::string numerDokumentuPlatnosci(const Gid& g) {
+    namespace tabela = host::erp::tabela;
+    const Short t = GIDTYP2TABELA(g.Typ);
+    if (t == tabela::TraNag) {
+        host::db::BufferGuard<TraNag> keep;
+        host::db::CLEAR<TraNag>();
+        auto& n = buf<TraNag>();
+        n.GIDTyp = g.Typ, n.GIDFirma = g.Firma, n.GIDNumer = g.Numer;
+        return host::db::GET<TraNag>() == 0 ? FORMATUJNUMERDOKUMENTU(n) : std::string();
+    }
+    if (t == tabela::PodNag) {
+        // The editor's own declaration is in this buffer: it is put back whatever the read did.
+        host::db::BufferGuard<PodNag> keep;
+        const PodNag wlasny = buf<PodNag>();
+        host::db::CLEAR<PodNag>();
+        auto& p = buf<PodNag>();
+        p.GIDTyp = g.Typ, p.GIDFirma = g.Firma, p.GIDNumer = g.Numer;
+        const std::string numer = host::db::GET<PodNag>() == 0 ? FORMATUJNUMERDOKUMENTUDEKL(p) : std::string();
+        buf<PodNag>() = wlasny;
+        if (host::db::GET<PodNag>() != 0)
+            host::HYKERR(120, "PodNag", host::GID2NORM(Gid{wlasny.GIDTyp, wlasny.GIDFirma, wlasny.GIDNumer, 0}),
+                         "DeklEdycja-Reget");
+        return numer;
+    }
+    if (t == tabela::SadNag || t == tabela::ImpNag || t == tabela::PikNag || t == tabela::MemNag ||
+        t == tabela::UpoNag || t == tabela::PozycjaBO) {
+        std::string numer;
+        Long data = 0;
+        return PARAMETRYDOKUMENTU(g.Typ, g.Numer, numer, data) ? numer : std::string();
+    }
+    return "?";
+}
+
+}  // namespace
+
+void ListaRozliczen::KolejkaWypelnij() {
+    const auto& v = widok_;
+    WierszPlatnosci r;
+    r.SFORMA = host::cut(v.forma, 30);
+    r.SPODMIOT = nazwaPlatnika(v.kontrahent, v.nrKonta);
+    r.LTERMIN = v.termin;
+    r.NPOZOSTAJE = v.pozostaje;
+    kwotaWgKierunku(r, v.typ, v.kwota);
+    r.LEVEL = 1;
+    r.IDENTYFIKATOR = host::gidToText(v.platnosc);
+    if (v.drugaStrona.Numer != 0) {
+        if (!(v.platnosc == ostatniaPlatnosc_)) {
+            WierszPlatnosci platnosc = r;
+            dopisz(platnosc);
+            ostatniaPlatnosc_ = v.platnosc;
+        }
+        r.LEVEL = 2;
+        r.SPODMIOT.clear();
+        r.NPOZOSTAJE = Decimal{};
+        const Gid& g = v.drugaStrona;
+        if (g.Typ == host::erp::typ::Zapis) {
+            host::db::BufferGuard<Zapisy> keep;
+            host::db::CLEAR<Zapisy>();
+            buf<Zapisy>().GIDNumer = g.Numer;
+            if (host::db::GET<Zapisy>() == 0) {
+                r.SFORMA = host::cut(FORMATUJNUMERZAPISU(buf<Zapisy>()), 30);
+                r.LTERMIN = buf<Zapisy>().Data;
+                kwotaWgKierunku(r, v.typ, v.kwotaRozliczenia);
+            } else {
+                host::HYKERR(120, "Zapisy", host::GID2NORM(g), "DeklEdycja - Get");
+            }
+        } else {
+            host::db::BufferGuard<TraPlat> keep;
+            host::db::CLEAR<TraPlat>();
+            auto& t = buf<TraPlat>();
+            t.GIDTyp = g.Typ, t.GIDFirma = g.Firma, t.GIDNumer = g.Numer, t.GIDLp = g.Lp;
+            if (host::db::GET<TraPlat>() == 0) {
+                const TraPlat druga = t;
+                r.SFORMA = host::cut(host::CLIP(druga.FormaNazwa), 30);
+                const std::string numer = numerDokumentuPlatnosci(g);
+                if (!numer.empty()) r.SFORMA = host::cut(numer, 30);
+                r.LTERMIN = druga.Termin;
+                kwotaWgKierunku(r, druga.Typ, v.kwotaRozliczenia);
+            } else {
+                host::HYKERR(120, "TraPlat", host::GID2NORM(g), "DeklEdycja - Get");
+            }
+        }
+        r.IDENTYFIKATOR = host::gidToText(g);
+        r.ROZGID = host::gidToText(v.rozrachunek);
+    }
+    dopisz(r);
+}
+
+void ListaRozliczen::Posortuj() {
+    BrowseQueueClass::Posortuj();
+    PomalujZebre();
+}
+
+// The bands over the rows a user sees: the rows under a collapsed payment keep its colour.
+void ListaRozliczen::PomalujZebre() {
+    Long zwiniety = 0;  // the depth below which rows are hidden (0: none)
+    bool drugi = true;  // the first row takes the normal background
+    Long kolor = kolor1;
+    for (size_t i = 0; i < kolejka.records(); ++i) {
+        WierszPlatnosci& r = kolejka[i];
+        const Long p = poziomWiersza(r);
+        if (zwiniety == 0 || p <= zwiniety) {
+            zwiniety = r.LEVEL < 0 ? p : 0;
+            drugi = !drugi;
+            kolor = zebra && drugi ? kolor2 : kolor1;
+        }
+        host::ui::PomalujWiersz(WierszPlatnosci::layout(), r, kolor);
+    }
+}
+
+void ListaRozliczen::OnNewSelection() {
+    auto& w = e_.okno();
+    const auto* r = biezacy();
+    if (kolejka.records() == 0 || !r) {
+        for (auto c : {"?Platnosc:Change", "?Platnosc:Delete"}) w.disable(c);
+        return;
+    }
+    for (auto c : {"?Platnosc:Change", "?Platnosc:Delete"}) w.enable(c);
+    const bool wylacz = r->LEVEL == 2 || (r->LEVEL == 1 && r->NPOZOSTAJE.isZero());
+    for (auto c : {"?PopupButton", "?PopupCheck"}) wylacz ? w.disable(c) : w.enable(c);
+}
+
+const WierszPlatnosci* ListaRozliczen::biezacy() const {
+    const Long n = selectedRow();
+    if (n < 1 || size_t(n) > kolejka.records()) return nullptr;
+    return &kolejka[size_t(n) - 1];
+}
+
+// ---- the add button ---------------------------------------------------------------------------------
+
+void PopupRozliczen::PopupTworz() {
+    auto& w = e_.okno();
+    if (!(w.enabled(CHECKCONTROL) && !w.hidden(CHECKCONTROL)) && host::KEYCODE() == host::KEY::MouseRight) return;
+    const bool czesciowe = host::Grupa_konfiguracji().RozliczeniaCzesciowe != 0;
+    const auto& tl = host::OTLUMACZ();
+    const std::string odstep(8, ' ');
+    AddItem(tl.TlumaczTekst("Dodaj rozliczenie") + odstep, "ROZ");
+    if (czesciowe) AddItem(tl.TlumaczTekst("Dodaj częściowe rozliczenie") + odstep, "ROZCZ");
+    AddItem(tl.TlumaczTekst("Dodaj kompensatę") + odstep, "KOMP");
+    if (czesciowe) AddItem(tl.TlumaczTekst("Dodaj częściową kompensatę") + odstep, "KOMPCZ");
+    SDEFAULTITEM = "ROZ";
+}
+
+Long PopupRozliczen::TakeControlEvent() {
+    if (e_.okno().acceptAllRunning()) return 0;
+    return PopupButtonClass::TakeControlEvent();
+}
+
+void PopupRozliczen::PopupWykonaj(Long) {
+    const std::string& p = SSELECTEDITEM;
+    e_.rozliczenieCzesciowe = p == "ROZCZ" || p == "KOMPCZ" ? 1 : 0;
+    if (p == "ROZ" || p == "ROZCZ") r_.DodajRoz();
+    else if (p == "KOMP" || p == "KOMPCZ") r_.DodajKomp();
+    e_.rozliczenieCzesciowe = 0;
+    if (e_.zadanieZamkniecia) e_.okno().post(host::EVENT::CloseWindow);
+}
+
+}  // namespace payroll

@@ -1,0 +1,108 @@
+#pragma once
+// The local objects of the payroll declaration editor: what they need of the editor, the payments
+// list (a tree of payment lines with their settlements below them) and the popup button that
+// starts a settlement or a compensation.
+#include <string>
+
+#include "host/rt/decimal.h"
+#include "host/rt/gid.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+#include "host/erp/settlements.h"
+#include "host/ui/browse.h"
+#include "host/ui/buttons.h"
+#include "host/ui/row_colours.h"
+#include "host/ui/window.h"
+
+namespace payroll {
+
+// What the editor's objects use of the editor.
+class EdytorDeklaracji {
+public:
+    virtual ~EdytorDeklaracji() = default;
+    virtual host::ui::Window& okno() = 0;
+    // The editor's current request (1 insert, 2 change, 6 view).
+    virtual Long zadanie() const = 0;
+    // The save started by another action (a settlement, a scheme choice): the declaration and its
+    // payment lines are in the database afterwards. False when nothing may follow (the save was
+    // refused, failed or asked the window to close).
+    [[nodiscard]] virtual bool zapiszNiejawnie() = 0;
+    // The database changed behind the declaration (a settlement, a pre-posting, a posting): the
+    // saved flag is cleared, so closing asks for a save.
+    virtual void zmienionoWBazie() = 0;
+    virtual bool blokadaZapisu() const = 0;
+    // A full refresh of the window (event 1281), at most one pending.
+    virtual void odswiezPelne() = 0;
+
+    bool zadanieZamkniecia = false;  // close request: the window closes after the current action
+    Byte rozliczenieCzesciowe = 0;   // partial switch, from the popup choice to the end of the routine
+};
+
+// One row of the payments list: a payment line (level 1, icon 2) or a settlement below it
+// (level 2, icon 1). Every shown column carries its four colours.
+struct WierszPlatnosci {
+    LISTA_KOMORKA(std::string, SFORMA, {})
+    Short ICON = 0;
+    Long LEVEL = 0;
+    LISTA_KOMORKA(std::string, SPODMIOT, {})
+    LISTA_KOMORKA(Long, LTERMIN, 0)
+    LISTA_KOMORKA(Decimal, NNALEZNOSC, {})
+    LISTA_KOMORKA(Decimal, NZOBOWIAZANIE, {})
+    LISTA_KOMORKA(Decimal, NPOZOSTAJE, {})
+    std::string ROZGID;
+    std::string IDENTYFIKATOR;
+    static const host::Layout<WierszPlatnosci>& layout();
+};
+
+// The level of a row whatever its sign (a negative level is a collapsed node).
+inline Long poziomWiersza(const WierszPlatnosci& r) { return r.LEVEL < 0 ? -r.LEVEL : r.LEVEL; }
+
+// The payee's column of a payment row: the office's name, with the account's suffix at the social
+// insurance office of the configuration.
+std::string nazwaPlatnika(const Gid& platnik, Short nrKonta);
+
+class ListaRozliczen : public host::BrowseQueueClass {
+public:
+    explicit ListaRozliczen(EdytorDeklaracji& e) : e_(e) {}
+    void SetAlerts() override;
+    void AfterWindowOpening() override;
+    void OnNewSelection() override;
+    void KolejkaWypelnij() override;
+    void KolejkaZaladuj() override;
+    void Posortuj() override;
+    void PomalujZebre() override;
+
+    // The selected row (nullptr when the list is empty or nothing is selected).
+    const WierszPlatnosci* biezacy() const;
+
+    host::Queue<WierszPlatnosci> kolejka;
+    Long zebra = 0, kolor1 = -1, kolor2 = 16316664;
+
+private:
+    void dopisz(WierszPlatnosci& r);
+    EdytorDeklaracji& e_;
+    host::erp::WidokPlatnosci widok_;  // the view row KolejkaWypelnij works on
+    Gid ostatniaPlatnosc_;              // the payment row added last
+};
+
+class RozliczeniaDeklaracji;
+
+// The add button of the payments tab and its menu.
+class PopupRozliczen : public host::PopupButtonClass {
+public:
+    PopupRozliczen(EdytorDeklaracji& e, RozliczeniaDeklaracji& r) : e_(e), r_(r) {}
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
+    // The accept-all pass of a save accepts the popup's check like any check: that opens no menu.
+    Long TakeControlEvent() override;
+
+private:
+    EdytorDeklaracji& e_;
+    RozliczeniaDeklaracji& r_;
+};
+
+// The procedure id of a declaration kind (tax kind): 8626 PIT-4, 8635 PIT-8A, 8636 DRA, 30818 PPK.
+Long idProcedury(Short typPodatku);
+
+}  // namespace payroll

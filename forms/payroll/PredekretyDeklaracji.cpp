@@ -1,0 +1,348 @@
+// The pre-postings, the scheme, the journal and the posting controls of the payroll editor.
+#include "forms/payroll/PredekretyDeklaracji.h"
+
+#include <fmt/format.h>
+
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/posting.h"
+#include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/picture.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/ui/window_manager.h"
+
+namespace payroll {
+
+using host::db::buf;
+
+namespace {
+
+using PredekretacjaSig = Long(Byte, Gid, Gid);
+using SchematySig = void(host::Queue<host::erp::QSchemat>&, Short, Byte);
+
+constexpr const char* Lista = "?List";
+
+// A row of the view as the list shows it: an amount counts on each side whose account is filled;
+// an account the posting is to create is drawn green.
+bool wiersz(const std::vector<host::Value>& v, WierszPredekretu& r) {
+    r = WierszPredekretu{};
+    r.KONTODEBET = host::CLIP(host::valueText(v[0]));
+    r.KONTOCREDIT = host::CLIP(host::valueText(v[1]));
+    r.KWOTA = host::valueDecimal(v[2]).value_or(Decimal{});
+    r.KWOTAWAL = host::valueDecimal(v[3]).value_or(Decimal{});
+    r.OPIS = host::valueText(v[4]);
+    r.ZALOZKONTODEBET = Byte(host::valueInt(v[5]));
+    r.ZALOZKONTOCREDIT = Byte(host::valueInt(v[6]));
+    r.GIDTYP = Short(host::valueInt(v[7]));
+    r.GIDFIRMA = Long(host::valueInt(v[8]));
+    r.GIDNUMER = Long(host::valueInt(v[9]));
+    r.GIDLP = Short(host::valueInt(v[10]));
+    if (!r.KONTODEBET.empty()) r.KWOTADT = r.KWOTA;
+    if (!r.KONTOCREDIT.empty()) r.KWOTACT = r.KWOTA;
+    return true;
+}
+
+}  // namespace
+
+const host::Layout<WierszPredekretu>& WierszPredekretu::layout() {
+    using W = WierszPredekretu;
+    using host::fld;
+    static const host::Layout<W> l{{
+        LISTA_POLE(W, KONTODEBET, 30), LISTA_POLE(W, KONTOCREDIT, 30), LISTA_POLE(W, KWOTADT, 15, 2),
+        LISTA_POLE(W, KWOTACT, 15, 2), LISTA_POLE(W, OPIS, 256), fld("PDT:KWOTA", &W::KWOTA, 21, 2),
+        fld("PDT:KWOTAWAL", &W::KWOTAWAL, 21, 2), fld("PDT:ZALOZKONTODEBET", &W::ZALOZKONTODEBET),
+        fld("PDT:ZALOZKONTOCREDIT", &W::ZALOZKONTOCREDIT), fld("PDT:GIDTYP", &W::GIDTYP),
+        fld("PDT:GIDFIRMA", &W::GIDFIRMA), fld("PDT:GIDNUMER", &W::GIDNUMER), fld("PDT:GIDLP", &W::GIDLP),
+        fld("POSITION", &W::POSITION, 2048),
+    }};
+    return l;
+}
+
+PredekretyDeklaracji::PredekretyDeklaracji(EdytorDeklaracji& e)
+    : e_(e), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, wiersz) {}
+
+void PredekretyDeklaracji::Ustaw() {
+    auto& w = e_.okno();
+    const PodNag& n = buf<PodNag>();
+    w.bindList(Lista, kolejka);
+    if (auto* c = w.find(Lista)) c->immediate = true;  // scrolling reads pages
+    w.setFormat(Lista, "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@60R(2)|M*~Kwota debet~@n-21.2b@"
+                       "60R(2)|M*~Kwota credit~@n-21.2b@160L(2)|M*~Opis~@s40@");
+    using namespace host::KEY;
+    for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + Down, Ctrl + Shift + Down, Shift + Up,
+                   Ctrl + Shift + Up, Shift + Space})
+        w.alert(k, Lista);
+    host::USTAWLISTE(idProcedury(n.TypPodatku), 6, host::Grupa_konfiguracji().OperatorNumer, w.id(Lista), &zebra,
+                     &kolor1, &kolor2);
+    lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
+    TotalWorking = host::C_BROWSETOTALBAN() ? 0 : host::C_BROWSETOTALWORKING();
+    w.use("?BRW4::TotalWorking", TotalWorking);
+    if (host::C_BROWSETOTALBAN()) w.disable("?BRW4::TotalWorking");
+
+    // The schemes of the declaration's type; the header's one, or the first when it is not there.
+    schematy.free();
+    host::bind<SchematySig>("WYPELNIJKOLEJKESCHEMATOW")(schematy, n.GIDTyp, 1);
+    std::vector<std::string> nazwy;
+    Long wybrany = 1;
+    for (size_t i = 0; i < schematy.records(); ++i) {
+        const auto& s = schematy[i];
+        nazwy.push_back(host::CLIP(s.NAZWASCHEMATU));
+        if (s.GIDNUMER == n.SchematNumer && s.GIDTYP == n.SchematTyp && n.SchematNumer != 0) wybrany = Long(i + 1);
+    }
+    w.setFrom("?sSchemat", nazwy);
+    w.use("?sSchemat", sSchemat);
+    w.setSelection("?sSchemat", wybrany);
+    sSchemat = poprzedniSchemat = nazwy.empty() ? std::string() : nazwy[size_t(wybrany - 1)];
+
+    // The journals, the header's one selected.
+    host::Queue<host::erp::QDziennik> dzienniki;
+    host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
+    std::vector<std::string> symbole;
+    Long dziennik = 0;
+    for (size_t i = 0; i < dzienniki.records(); ++i) {
+        symbole.push_back(host::CLIP(dzienniki[i].SYMBOL));
+        if (symbole.back() == host::CLIP(n.Dziennik)) dziennik = Long(i + 1);
+    }
+    w.setFrom("?PON:Dziennik", symbole);
+    if (dziennik) w.setSelection("?PON:Dziennik", dziennik);
+    w.use("?DZKIdentyfikator", DZKIdentyfikator);
+    PobierzIdentyfikatorDziennika();
+}
+
+bool PredekretyDeklaracji::otworz() {
+    if (zapytanie_.tables().empty()) {
+        if (!zapytanie_.from("hyk.Predekrety", "A")) {
+            host::STANDARDWARNING(36);
+            return false;
+        }
+        zapytanie_.select("A.PDT_KontoDebet, A.PDT_KontoCredit, A.PDT_Kwota, A.PDT_KwotaWal, A.PDT_Opis, "
+                          "A.PDT_ZalozKontoDebet, A.PDT_ZalozKontoCredit, A.PDT_GIDTyp, A.PDT_GIDFirma, A.PDT_GIDNumer, "
+                          "A.PDT_GIDLp");
+        (void)zapytanie_.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
+    }
+    zapytanie_.close();
+    // Both numbers are the declaration's own.
+    if (!zapytanie_.setFilterText(fmt::format("PDT_GIDTyp = {} AND PDT_GIDNumer = {}", zakresTyp_, zakresNumer_)) ||
+        zapytanie_.open() != 0) {
+        host::STANDARDWARNING(36);
+        return false;
+    }
+    const auto* c = e_.okno().find(Lista);
+    lista_.setPageSize(size_t(std::max<Long>(1, c ? c->items : 10)));
+    return true;
+}
+
+void PredekretyDeklaracji::Odswiez() {
+    const PodNag& n = buf<PodNag>();
+    const bool inna = n.GIDTyp != zakresTyp_ || n.GIDNumer != zakresNumer_;
+    if (wczytana && !inna && !przeladuj) {
+        WybierzBiezacy();
+        return;
+    }
+    wczytana = true;
+    przeladuj = false;
+    zakresTyp_ = n.GIDTyp;
+    zakresNumer_ = n.GIDNumer;
+    if (!otworz()) return;
+    (void)lista_.top();
+    odswiezStrone(false);
+    Sumuj();
+}
+
+// The page as the list shows it after a read: colours, selection, thumb, record and buttons.
+void PredekretyDeklaracji::odswiezStrone(bool czytajPonownie) {
+    if (czytajPonownie) (void)lista_.reload();
+    auto& w = e_.okno();
+    for (size_t i = 0; i < kolejka.records(); ++i) {
+        WierszPredekretu& r = kolejka[i];
+        host::ui::PomalujWiersz(WierszPredekretu::layout(), r, host::ui::KolorTlaWiersza(i + 1, zebra, kolor1, kolor2));
+        if (r.ZALOZKONTODEBET) r.KONTODEBETNormalFG = 32768, r.KONTODEBETSelectedFG = 65280;
+        if (r.ZALOZKONTOCREDIT) r.KONTOCREDITNormalFG = 32768, r.KONTOCREDITSelectedFG = 65280;
+    }
+    w.setSelection(Lista, Long(lista_.selected()));
+    if (auto* c = w.find(Lista)) c->thumb = lista_.thumb();
+    if (maWiersze()) {
+        WybierzBiezacy();
+    } else {
+        host::db::CLEAR<Predekrety>();
+    }
+    UstawKsiegowanie();
+}
+
+void PredekretyDeklaracji::Przewin(Long zdarzenie) {
+    const auto req = host::ui::listScrollOf(int(zdarzenie));
+    if (!req || !maWiersze()) return;
+    auto& w = e_.okno();
+    lista_.select(size_t(std::max<Long>(1, w.selection(Lista))));
+    const auto* c = w.find(Lista);
+    (void)lista_.scroll(*req, c ? int(c->thumb) : 0);
+    if (lista_.lastFill().refreshWanted) e_.odswiezPelne();
+    odswiezStrone(false);
+}
+
+// The selected row read again by its key into the record (the row may have changed since the page
+// was read).
+void PredekretyDeklaracji::WybierzBiezacy() {
+    if (!maWiersze()) return;
+    lista_.select(size_t(std::max<Long>(1, e_.okno().selection(Lista))));
+    const WierszPredekretu& r = kolejka[lista_.selected() - 1];
+    auto& p = buf<Predekrety>();
+    p = Predekrety{};
+    p.GIDTyp = r.GIDTYP, p.GIDFirma = r.GIDFIRMA, p.GIDNumer = r.GIDNUMER, p.GIDLp = r.GIDLP;
+    if (host::db::GET<Predekrety>() != 0) {
+        p.Opis = r.OPIS, p.Kwota = r.KWOTA, p.KwotaWal = r.KWOTAWAL;
+        p.KontoDebet = r.KONTODEBET, p.KontoCredit = r.KONTOCREDIT;
+        p.ZalozKontoDebet = r.ZALOZKONTODEBET, p.ZalozKontoCredit = r.ZALOZKONTOCREDIT;
+    }
+}
+
+void PredekretyDeklaracji::Sumuj() {
+    sumaDt = sumaCt = Decimal{};
+    std::array<std::string, 3> naglowki;
+    if (TotalWorking) {
+        const auto sumy = host::erp::sumyPredekretow(zakresTyp_, zakresNumer_);
+        if (!sumy) {
+            host::STANDARDWARNING(35, "Predekrety");
+            e_.zadanieZamkniecia = true;
+            e_.okno().post(host::EVENT::CloseWindow);
+            return;
+        }
+        sumaDt = sumy->debet;
+        sumaCt = sumy->credit;
+        naglowki = host::erp::naglowkiSumPredekretow(*sumy, host::USTAWFORMAT("@n-18.2"));
+        // A declaration without pre-postings shows empty headers.
+        if (!sumy->wiersze) naglowki = {};
+    }
+    (void)host::erp::pokazSumyPredekretow(e_.okno(), Lista, naglowki);
+}
+
+bool PredekretyDeklaracji::edytuj(Long zadanie) {
+    if (e_.zadanie() == host::request::View) zadanie = host::request::View;
+    host::GLOBALREQUEST() = zadanie;
+    host::bind<void()>("PDTEDYCJA")();
+    host::GLOBALREQUEST() = 0;
+    return host::GLOBALRESPONSE() == host::response::Completed;
+}
+
+void PredekretyDeklaracji::poAkcji(bool zapisal) {
+    auto& w = e_.okno();
+    if (zapisal) {
+        Sumuj();
+        e_.zmienionoWBazie();
+        w.post(host::EVENT::NewSelection, Lista);
+    }
+    w.select(Lista);
+}
+
+void PredekretyDeklaracji::Dodaj(bool kopia) {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(5, e_.okno().id("?Insert"));
+    auto& p = buf<Predekrety>();
+    if (!(kopia && maWiersze())) p = Predekrety{};
+    const PodNag& n = buf<PodNag>();
+    p.GIDTyp = n.GIDTyp;
+    p.GIDNumer = n.GIDNumer;
+    p.GIDFirma = host::Grupa_konfiguracji().Firma;
+    const bool zapisal = edytuj(host::request::Insert);
+    if (zapisal) {
+        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        odswiezStrone(false);
+    }
+    poAkcji(zapisal);
+}
+
+void PredekretyDeklaracji::Zmien() {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(6, e_.okno().id("?Change"));
+    if (!maWiersze()) return;
+    WybierzBiezacy();
+    const auto& p = buf<Predekrety>();
+    const bool zapisal = edytuj(buf<PodNag>().Zaksiegowano ? host::request::View : host::request::Change);
+    if (zapisal) {
+        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        odswiezStrone(false);
+    }
+    poAkcji(zapisal);
+}
+
+void PredekretyDeklaracji::Usun() {
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(7, e_.okno().id("?Delete"));
+    if (!maWiersze()) return;
+    WybierzBiezacy();
+    const bool zapisal = edytuj(host::request::Delete);
+    // The page is rebuilt at the neighbouring row (never beyond the last one).
+    if (zapisal) odswiezStrone(true);
+    poAkcji(zapisal);
+}
+
+void PredekretyDeklaracji::ZmienSchemat() {
+    auto& w = e_.okno();
+    if (sSchemat == poprzedniSchemat) return;
+    const Long pozycja = w.selection("?sSchemat");
+    if (pozycja < 1 || size_t(pozycja) > schematy.records()) return;
+    const auto& s = schematy[size_t(pozycja - 1)];
+    PodNag& n = buf<PodNag>();
+    const Gid dokument{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0};
+    const Gid schemat{s.GIDTYP, s.GIDFIRMA, s.GIDNUMER, s.GIDLP};
+    if (host::bind<PredekretacjaSig>("PREDEKRETACJADOKUMENTU")(0, dokument, schemat) != 0) {
+        poprzedniSchemat = sSchemat;
+        n.SchematTyp = schemat.Typ, n.SchematFirma = schemat.Firma, n.SchematNumer = schemat.Numer,
+        n.SchematLp = schemat.Lp;
+        e_.zmienionoWBazie();
+        przeladuj = true;
+        e_.odswiezPelne();
+        return;
+    }
+    PrzywrocSchemat();
+}
+
+void PredekretyDeklaracji::PrzywrocSchemat() {
+    auto& w = e_.okno();
+    Long pozycja = 1;
+    for (size_t i = 0; i < schematy.records(); ++i)
+        if (host::CLIP(schematy[i].NAZWASCHEMATU) == poprzedniSchemat) pozycja = Long(i + 1);
+    w.setSelection("?sSchemat", pozycja);
+    sSchemat = poprzedniSchemat;
+    buf<PodNag>().Dziennik = dziennikPrzed;
+    const auto symbole = w.from("?PON:Dziennik");
+    for (size_t i = 0; i < symbole.size(); ++i)
+        if (symbole[i] == host::CLIP(dziennikPrzed)) w.setSelection("?PON:Dziennik", Long(i + 1));
+}
+
+void PredekretyDeklaracji::PobierzIdentyfikatorDziennika() {
+    auto& w = e_.okno();
+    DZKIdentyfikator = host::erp::pokazIdentyfikatorKsiegowy(w, buf<PodNag>());
+    w.display(w.id("?DZKIdentyfikator"));
+}
+
+void PredekretyDeklaracji::UstawKsiegowanie() {
+    auto& w = e_.okno();
+    const PodNag& n = buf<PodNag>();
+    auto ustaw = [&](const char* c, bool on) { on ? w.enable(c) : w.disable(c); };
+    ustaw("?PON:NieKsiegowac", n.Zaksiegowano == 0 && !maWiersze());
+    static const char* const Sterowanie[] = {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik"};
+    static const char* const Grupa[] = {"?Insert", "?Change", "?Delete"};
+    if (n.NieKsiegowac) {
+        for (auto c : Sterowanie) w.disable(c);
+        w.disable("?Ksieguj:Button");
+        for (auto c : Grupa) w.disable(c);
+        return;
+    }
+    if (n.Zaksiegowano == 0 && !e_.blokadaZapisu()) {
+        for (auto c : Sterowanie) w.enable(c);
+        if (n.SchematNumer != 0) {
+            w.enable("?Ksieguj:Button");
+            for (auto c : Grupa) w.enable(c);
+        } else {
+            w.disable("?Ksieguj:Button");
+            w.enable("?Insert");
+        }
+        ustaw("?Change", maWiersze());
+        ustaw("?Delete", maWiersze());
+    }
+}
+
+}  // namespace payroll

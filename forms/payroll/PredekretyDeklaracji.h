@@ -1,0 +1,79 @@
+#pragma once
+// The accounting tab of the payroll declaration editor: the declaration's pre-postings as a paged
+// list (one page in the queue) with its totals and difference, their insert/change/delete through
+// the host's pre-posting editor, the posting scheme and the journal, the accounting identifier of
+// a posted declaration and which posting controls are available.
+#include <string>
+
+#include "forms/payroll/DeklEdycjaObiekty.h"
+#include "host/erp/posting.h"
+#include "host/rt/decimal.h"
+#include "host/rt/layout.h"
+#include "host/rt/queue.h"
+#include "host/rt/types.h"
+#include "host/ui/paged_list.h"
+
+namespace payroll {
+
+// One row of the list: the five shown columns with their colours, then the record's values.
+struct WierszPredekretu {
+    LISTA_KOMORKA(std::string, KONTODEBET, {})
+    LISTA_KOMORKA(std::string, KONTOCREDIT, {})
+    LISTA_KOMORKA(Decimal, KWOTADT, {})
+    LISTA_KOMORKA(Decimal, KWOTACT, {})
+    LISTA_KOMORKA(std::string, OPIS, {})
+    Decimal KWOTA, KWOTAWAL;
+    Byte ZALOZKONTODEBET = 0, ZALOZKONTOCREDIT = 0;
+    Short GIDTYP = 0;
+    Long GIDFIRMA = 0, GIDNUMER = 0;
+    Short GIDLP = 0;
+    std::string POSITION;
+    static const host::Layout<WierszPredekretu>& layout();
+};
+
+class PredekretyDeklaracji {
+public:
+    explicit PredekretyDeklaracji(EdytorDeklaracji& e);
+
+    // At opening: the list's columns, keys and colours, the totals switch, the schemes of the
+    // declaration's type with the header's one selected, the journals, the accounting identifier.
+    void Ustaw();
+    // The editor's refresh: the first time, after a reload request or for another declaration the
+    // page is read from the start and the totals computed; otherwise only the selected row is taken.
+    void Odswiez();
+    void Przewin(Long zdarzenie);        // the list's scroll events
+    void WybierzBiezacy();               // the selected row into the Predekrety buffer
+    void Sumuj();                        // totals into the headers of columns 3 to 5
+    void Dodaj(bool kopia);
+    void Zmien();
+    void Usun();
+    void ZmienSchemat();                 // `?sSchemat` accepted (after the implicit save)
+    void PrzywrocSchemat();              // the save before the scheme failed: scheme and journal back
+    void PobierzIdentyfikatorDziennika();
+    void UstawKsiegowanie();
+
+    bool maWiersze() const { return kolejka.records() > 0; }
+    host::Queue<WierszPredekretu> kolejka;
+    host::Queue<host::erp::QSchemat> schematy;
+    std::string sSchemat, poprzedniSchemat;  // the chosen and the last applied scheme
+    std::string dziennikPrzed;               // the journal before the scheme's save
+    std::string DZKIdentyfikator;
+    Byte TotalWorking = 0;
+    bool przeladuj = false;
+    bool wczytana = false;   // the list has been filled once
+    Decimal sumaDt, sumaCt;
+    Long zebra = 0, kolor1 = -1, kolor2 = 16316664;
+
+private:
+    bool otworz();
+    void odswiezStrone(bool czytajPonownie);
+    bool edytuj(Long zadanie);
+    void poAkcji(bool zapisal);
+    EdytorDeklaracji& e_;
+    host::ui::PagedQuery zapytanie_;
+    host::ui::PagedList<WierszPredekretu> lista_;
+    Short zakresTyp_ = 0;
+    Long zakresNumer_ = 0;
+};
+
+}  // namespace payroll

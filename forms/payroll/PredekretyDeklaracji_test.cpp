@@ -1,0 +1,199 @@
+// The accounting tab of the payroll editor: the pre-posting list with its totals, its actions
+// through the host's editor, the posting scheme and journal, the posting controls and posting.
+#include "forms/payroll/PredekretyDeklaracji.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/payroll/DeklEdycja.h"
+#include "forms/payroll/payroll_fixture.h"
+#include "host/db/connection.h"
+#include "host/erp/posting.h"
+#include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+
+namespace {
+
+using host::ui::Window;
+using payroll::test::deklaracja;
+
+using PredekretacjaSig = Long(Byte, Gid, Gid);
+
+class PredekretyTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::reloadConfiguration();
+        host::G_DONTUSERIBBON = 1;
+        host::erp::resetPosting();
+        // A scheme for DRA declarations: item 16 (social insurance) and item 18 (health).
+        host::db::execRaw(
+            "INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_GIDLp, SCH_ObiTyp, SCH_Nazwa, "
+            "SCH_Dziennik) VALUES (432, 1, 7, 0, 6400, 'DRA składki', 'KSG');"
+            "INSERT INTO HYK.SchematyElem (SCE_SchNumer, SCE_Lp, SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, SCE_Element) "
+            "VALUES (7, 1, '404', '229-1', 'Składki społeczne', 16), (7, 2, '404', '229-2', 'Składka zdrowotna', 18);");
+    }
+    void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
+        SeededDbTest::TearDown();
+    }
+    static Gid dra() { return deklaracja(6400, 120, 2021, 5, 4, {{16, "500.00"}, {18, "200.00"}}); }
+    static void predekret(const Gid& d, Short lp, const char* dt, const char* ct, const char* kwota, Byte zaloz = 0) {
+        host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
+                             "PDT_Kwota, PDT_KontoDebet, PDT_KontoCredit, PDT_ZalozKontoDebet) VALUES (?, ?, ?, ?, 'x', ?, "
+                             "?, ?, ?)",
+                             {std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}, std::int64_t{lp},
+                              Decimal::of(kwota), std::string(dt), std::string(ct), std::int64_t{zaloz}});
+    }
+    static Long edytuj(const Gid& d) { return payroll::test::edytujDeklaracje(d); }
+    static std::vector<std::string> naglowki(const Window& w) {
+        std::vector<std::string> h;
+        auto f = w.listFormat("?List");
+        for (size_t i = 2; f && i < 5; ++i) h.push_back(f->columns[i].header);
+        return h;
+    }
+    static Long ile(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
+    static int wywolania(const char* nazwa) {
+        int n = 0;
+        for (const auto& c : host::erp::postingCalls()) n += c.name == nazwa;
+        return n;
+    }
+};
+
+TEST_F(PredekretyTest, TotalsAndTheDifferenceLine) {
+    const Gid pusta = dra();
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+        EXPECT_EQ(w.list("?List")->rows(), 0u);
+        EXPECT_FALSE(w.enabled("?Change"));
+        EXPECT_FALSE(w.enabled("?Delete"));
+        EXPECT_TRUE(w.enabled("?PON:NieKsiegowac"));
+        EXPECT_EQ(naglowki(w), (std::vector<std::string>{"", "", ""}));
+    });
+    s.press("?Cli_Anuluj");
+    (void)edytuj(pusta);
+
+    struct Przypadek {
+        std::vector<std::tuple<const char*, const char*, const char*>> wiersze;
+        std::vector<std::string> naglowki;
+    };
+    const std::vector<Przypadek> przypadki{
+        {{{"404", "", "100.00"}, {"", "229", "90.00"}}, {"100.00", "90.00", "Różnica: 10.00"}},
+        {{{"404", "", "100.00"}, {"", "229", "100.00"}}, {"100.00", "100.00", ""}},
+        // Both accounts: the amount counts on both sides.
+        {{{"404", "229", "70.00"}, {"404", "", "5.00"}}, {"75.00", "70.00", "Różnica: 5.00"}},
+    };
+    for (const auto& p : przypadki) {
+        const Gid d = dra();
+        Short lp = 0;
+        for (const auto& [dt, ct, k] : p.wiersze) predekret(d, ++lp, dt, ct, k);
+        host::test::UiScript z;
+        z.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+            EXPECT_EQ(w.list("?List")->rows(), p.wiersze.size());
+            EXPECT_TRUE(w.enabled("?Change"));
+            EXPECT_FALSE(w.enabled("?PON:NieKsiegowac"));
+            std::vector<std::string> h;
+            for (const auto& t : naglowki(w)) h.push_back(host::CLIP(host::LEFT(t)));
+            EXPECT_EQ(h, p.naglowki);
+        });
+        z.press("?Cli_Anuluj");
+        (void)edytuj(d);
+    }
+}
+
+TEST_F(PredekretyTest, AnAccountToBeCreatedIsGreen) {
+    const Gid d = dra();
+    predekret(d, 1, "404", "229", "10.00", 1);
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+        EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, 32768);
+        EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, 65280);
+        EXPECT_EQ(w.cellColors("?List", 1, 2).normalFG, -1);
+    });
+    s.press("?Cli_Anuluj");
+    (void)edytuj(d);
+}
+
+TEST_F(PredekretyTest, SchemeChoicePrePostsOnceAndPostingFollows) {
+    const Gid d = dra();
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Ksieguj:Button"));
+        EXPECT_TRUE(w.enabled("?Insert"));
+    });
+    // The journal chosen first goes into the save that precedes the scheme.
+    s.select("?PON:Dziennik", 2).select("?sSchemat", 2).check([](Window& w) {
+        EXPECT_EQ(w.list("?List")->rows(), 2u);
+        EXPECT_TRUE(w.enabled("?Ksieguj:Button"));
+        EXPECT_FALSE(w.enabled("?PON:NieKsiegowac"));
+    });
+    s.select("?sSchemat", 2);  // the same scheme again: no second pre-posting
+    s.press("?Ksieguj:Button").check([](Window& w) {
+        EXPECT_FALSE(w.text("?DZKIdentyfikator").empty());
+        EXPECT_FALSE(w.enabled("?DRA:KWOTA_VI_02"));
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(d), host::response::Completed);
+    EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+    EXPECT_EQ(ile("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 1);
+    EXPECT_EQ(ile("SELECT PON_SchematNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 7);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Predekrety WHERE PDT_GIDNumer = " + std::to_string(d.Numer)), 2);
+}
+
+TEST_F(PredekretyTest, ARefusedPrePostingOrSaveRestoresSchemeAndJournal) {
+    const Gid d = dra();
+    host::ExportOverride<PredekretacjaSig> odmowa("PREDEKRETACJADOKUMENTU", [](Byte, Gid, Gid) { return Long(0); });
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).select("?sSchemat", 2).check([](Window& w) {
+        EXPECT_EQ(w.selection("?sSchemat"), 1);
+        EXPECT_EQ(w.list("?List")->rows(), 0u);
+        EXPECT_FALSE(w.enabled("?Ksieguj:Button"));
+    });
+    s.press("?Cli_Anuluj");
+    (void)edytuj(d);
+    EXPECT_EQ(ile("SELECT PON_SchematNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 0);
+}
+
+TEST_F(PredekretyTest, NotToBePostedDisablesEveryPostingControl) {
+    const Gid d = dra();
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_NieKsiegowac = 1, PON_SchematTyp = 432, PON_SchematNumer = 7 WHERE "
+                      "PON_GIDNumer = " +
+                      std::to_string(d.Numer));
+    predekret(d, 1, "404", "229", "10.00");
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+        for (auto c : {"?sSchemat", "?PON:Dziennik", "?Ksieguj:Button", "?Insert", "?Change", "?Delete"})
+            EXPECT_FALSE(w.enabled(c)) << c;
+    });
+    s.press("?Cli_Anuluj");
+    (void)edytuj(d);
+}
+
+TEST_F(PredekretyTest, DeletingTheLastRowSelectsTheNewLastRow) {
+    const Gid d = dra();
+    for (Short lp = 1; lp <= 3; ++lp) predekret(d, lp, "404", "229", "10.00");
+    // The host's editor in the test: deletes the row in its buffer and answers completed.
+    host::ExportOverride<void()> edytor("PDTEDYCJA", [] {
+        const auto& p = host::db::buf<Predekrety>();
+        host::GLOBALRESPONSE() = host::db::runSqlParams("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = ? AND PDT_GIDLp = ?",
+                                                        {std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}}) == 0
+                                     ? host::response::Completed
+                                     : host::response::Cancelled;
+    });
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).select("?List", 3).press("?Delete").check([](Window& w) {
+        EXPECT_EQ(w.list("?List")->rows(), 2u);
+        EXPECT_EQ(w.selection("?List"), 2);
+        EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 2);
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(d), host::response::Completed);
+}
+
+}  // namespace

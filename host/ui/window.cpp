@@ -262,6 +262,7 @@ Window::Window(const WindowDef& def) : title_(def.title), name_(def.name) {
         controls_.emplace(c.number, std::move(c));
         if (isContainer(d.type)) containers.push_back(n);
     }
+    indexLabels();
 }
 
 Window::~Window() { close(); }
@@ -270,11 +271,25 @@ bool Window::matches(std::string_view target) const {
     return target.empty() || target == "*" || iequals(trim(title_), trim(target)) || iequals(trim(name_), trim(target));
 }
 
+namespace {
+std::string lowerAscii(std::string_view s) {
+    std::string r(s);
+    for (char& ch : r)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return r;
+}
+}  // namespace
+
+void Window::indexLabels() {
+    labels_.clear();
+    labels_.reserve(controls_.size());
+    for (auto& [n, c] : controls_) labels_.emplace(lowerAscii(c.label), n);  // the first (lowest) stays
+}
+
 Long Window::id(std::string_view label) const {
     std::string want = trim(label);
     if (want.empty()) return 0;
-    for (auto& [n, c] : controls_)
-        if (iequals(c.label, want)) return n;
+    if (auto it = labels_.find(lowerAscii(want)); it != labels_.end()) return it->second;
     // Labels are written with their '?'; one given without it still finds its control.
     if (want[0] != '?')
         for (auto& [n, c] : controls_)
@@ -303,11 +318,15 @@ Long Window::create(ControlType type, std::string label, Ctl parent, Long number
     c.label = std::move(label);
     if (auto p = find(parent)) c.parent = p->number;
     controls_[number] = std::move(c);
+    indexLabels();
     return number;
 }
 
 void Window::destroy(Ctl c) {
-    if (auto p = find(c)) controls_.erase(p->number);
+    if (auto p = find(c)) {
+        controls_.erase(p->number);
+        indexLabels();
+    }
 }
 
 void Window::use(Ctl c, UseVar u) {

@@ -31,6 +31,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/db/record.h"
@@ -433,6 +434,10 @@ private:
 
     std::string title_, name_;
     std::map<Long, Control> controls_;
+    // Lower-case label -> lowest control number with it, rebuilt whenever a control comes or
+    // goes, so a look-up by label does not walk a window of hundreds of controls.
+    std::unordered_map<std::string, Long> labels_;
+    void indexLabels();
     long thread_ = 0;
     unsigned long opening_ = 0;
     bool open_ = false, ended_ = false, break_ = false, cycled_ = false, hasCurrent_ = false;

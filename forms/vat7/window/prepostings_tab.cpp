@@ -229,35 +229,20 @@ void ListaPredekretow::Sumuj() {
     auto& w = f_.w;
     auto format = w.listFormat("?List");
     if (!format || format->columns.size() < 5) return;
-    std::string dt, ct, roznica;
+    std::array<std::string, 3> naglowki{};
     if (f_.TotalWorking) {
-        host::db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
-                               "PDT_GIDNumer = ?");
-        st.bindAll({std::int64_t{zakresTyp_}, std::int64_t{zakresNumer_}});
-        try {
-            while (st.step()) {
-                const Decimal k = host::valueDecimal(st.column(2)).value_or(Decimal{});
-                if (!host::CLIP(host::valueText(st.column(0))).empty()) sumaDt = sumaDt + k;
-                if (!host::CLIP(host::valueText(st.column(1))).empty()) sumaCt = sumaCt + k;
-            }
-        } catch (const host::db::DbError&) {
+        const auto sumy = host::erp::sumyPredekretow(zakresTyp_, zakresNumer_);
+        if (!sumy) {
             host::STANDARDWARNING(35, "Predekrety");
             f_.postZamkniecie();
             return;
         }
-        const std::string obraz = host::USTAWFORMAT("@n-15.2");
-        dt = host::FORMAT(sumaDt, obraz);
-        ct = host::FORMAT(sumaCt, obraz);
+        sumaDt = sumy->debet;
+        sumaCt = sumy->credit;
         const std::string napis = f_.v.kindData.translatedTexts ? f_.tlumacz("Różnica") : std::string("Różnica");
-        if (sumaDt != sumaCt) roznica = napis + ": " + host::CLIP(host::LEFT(host::FORMAT(sumaDt - sumaCt, obraz)));
+        naglowki = host::erp::naglowkiSumPredekretow(*sumy, host::USTAWFORMAT("@n-15.2"), napis);
     }
-    const std::string* naglowki[] = {&dt, &ct, &roznica};
-    for (size_t i = 0; i < 3; ++i) {
-        auto& k = format->columns[2 + i];
-        k.hasHeader = true;
-        k.header = *naglowki[i];
-    }
-    w.setFormat("?List", format->text());
+    host::erp::pokazSumyPredekretow(w, "?List", naglowki);
 }
 
 bool ListaPredekretow::edytuj(Long zadanie) {

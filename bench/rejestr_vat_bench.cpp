@@ -1,4 +1,4 @@
-// The VAT register window's paged query on a generated register of 10^5 documents (trade purchases
+// The VAT register window's paged query on a generated register of 10^6 documents (trade purchases
 // with corrections, customs documents and sales; one to three VAT lines with a settlement line
 // each; four purchase and two sales registers over two years), next to the plain baseline in the
 // same run. The window's query is the tab by number for all purchase registers over the whole
@@ -16,6 +16,7 @@
 // and, without a target, the first page on the tax-obligation-date tab of a month, under the
 // computed sort of the document number, and over the full FROM (the page read as before it took
 // its own shape). The counter "ratio" is the time over Rejestr_Bazowa's.
+// HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,7 +45,12 @@ namespace {
 
 using namespace vatregister;
 
-constexpr long long Dokumenty = 100'000;
+long long iloscDokumentow() {
+    const char* e = std::getenv("HYK_BENCH_REJESTR_DOKUMENTY");
+    const long long n = e ? std::atoll(e) : 0;
+    return n >= 10'000 ? n : 1'000'000;
+}
+const long long Dokumenty = iloscDokumentow();
 constexpr Short NaStronie = 3000;
 
 bool zbudowany = false;

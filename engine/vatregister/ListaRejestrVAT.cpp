@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/vatregister/ListaRejestru.h"
+#include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
 #include "engine/vatregister/StatusVat.h"
@@ -436,19 +437,14 @@ private:
         lokRok_ = f.VATRok;
         lokMiesiac_ = f.VATMiesiac;
         lokSeria_ = serieLokatora_;
+        f.RodzajZakupu = 1;
         wypelnijListeRejestrow();
-        const auto& tl = host::OTLUMACZ();
-        w_.setFrom("?Lista:Flt:PlatnoscRodzaj:Drop",
-                   {tl.TlumaczTekst("Wszystkie"), tl.TlumaczTekst("Nierozliczone"), tl.TlumaczTekst("Rozliczone"),
-                    tl.TlumaczTekst("Nie podlegające rozliczeniu")});
-        w_.setSelection("?Lista:Flt:PlatnoscRodzaj:Drop", f.PlatnoscRodzaj + 1);
-        w_.setFrom("?Lista:Flt:PlatnoscPrezentacja:Drop", {tl.TlumaczTekst("Płatności"), tl.TlumaczTekst("Dokumentów")});
-        w_.setSelection("?Lista:Flt:PlatnoscPrezentacja:Drop", f.PlatnoscPrezentacja + 1);
         // The side follows the register; kinds of the sales side start on a sales register.
         f.lZakupSprzedaz = (rodzaj_ == 1 || rodzaj_ == 21 || rodzaj_ == 22 || rodzaj_ == 23) ? 2 : 1;
         pokazWybranyRejestr();
         w_.setSelection("?CurrentTab", s.Zakladka >= 0 ? s.Zakladka + 1 : 1);
         f.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+        listy_.Wypelnij();
         ustawPrzyciskiAkcji();
         ustawKontrolkiOkresu();
         if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
@@ -574,26 +570,29 @@ private:
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
             flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+            listy_.PoZmianieStronyLubZakladki(rodzaj_);
             przeladujOdPoczatku();
             return false;
         }
         if (jest("?Rejestr") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
             const Long n = w_.selection("?Rejestr");
             if (n >= 1 && std::size_t(n) <= rejestry_.size()) {
+                const Long strona = flt.lZakupSprzedaz;
                 rejestr_ = rejestry_[std::size_t(n) - 1].symbol;
                 pokazWybranyRejestr();
+                strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
                 przeladujOdPoczatku();
             }
             return false;
         }
-        if ((jest("?Lista:Flt:PlatnoscRodzaj:Drop") || jest("?Lista:Flt:PlatnoscPrezentacja:Drop")) &&
-            (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
-            flt.PlatnoscRodzaj = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscRodzaj:Drop"), 1) - 1);
-            flt.PlatnoscPrezentacja = Byte(std::max<Long>(w_.selection("?Lista:Flt:PlatnoscPrezentacja:Drop"), 1) - 1);
-            if (flt.Platnosc) przeladujOdPoczatku();
+        if (PoWyborze dalej{}; (ev == EVENT::Accepted || ev == EVENT::NewSelection) &&
+                               w_.find(f) && listy_.Pobierz(w_.find(f)->label, dalej)) {
+            if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
+                przeladujOdPoczatku();
             return false;
         }
         if (ev != EVENT::Accepted) return false;
+        if (jest("?MiesiacCzyKwartal") || jest("?KrajoweZagraniczne")) listy_.UstawReguly();
         if (jest("?MiesiacCzyKwartal")) {
             ustawKontrolkiOkresu();
             przeladuj();
@@ -729,11 +728,11 @@ private:
         ustawSumy();
     }
 
-    // Reload keeping the current document when it is still in the list.
-    void przeladuj() {
+    // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
+    void przeladuj(std::string warunek = {}) {
         const QTLISTAREJESTRUVAT* r = biezacy();
-        const std::string warunek =
-            r ? "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer) : "";
+        if (warunek.empty() && r)
+            warunek = "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer);
         p_.UstawSumowanie(sumowanie_ != 0);
         Long rc = p_.PrzeladujOdPoczatku();
         if (rc == 0 && !warunek.empty() && p_.Znajdz(warunek) == 1) rc = p_.Silnik().NaPoczatek();
@@ -926,6 +925,7 @@ private:
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     PrzegladRejestru p_;
+    ListyFiltrowOkna listy_{w_, p_};
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

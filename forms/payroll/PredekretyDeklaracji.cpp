@@ -27,44 +27,10 @@ using SchematySig = void(host::Queue<host::erp::QSchemat>&, Short, Byte);
 
 constexpr const char* Lista = "?List";
 
-// A row of the view as the list shows it: an amount counts on each side whose account is filled;
-// an account the posting is to create is drawn green.
-bool wiersz(const std::vector<host::Value>& v, WierszPredekretu& r) {
-    r = WierszPredekretu{};
-    r.KONTODEBET = host::CLIP(host::valueText(v[0]));
-    r.KONTOCREDIT = host::CLIP(host::valueText(v[1]));
-    r.KWOTA = host::valueDecimal(v[2]).value_or(Decimal{});
-    r.KWOTAWAL = host::valueDecimal(v[3]).value_or(Decimal{});
-    r.OPIS = host::valueText(v[4]);
-    r.ZALOZKONTODEBET = Byte(host::valueInt(v[5]));
-    r.ZALOZKONTOCREDIT = Byte(host::valueInt(v[6]));
-    r.GIDTYP = Short(host::valueInt(v[7]));
-    r.GIDFIRMA = Long(host::valueInt(v[8]));
-    r.GIDNUMER = Long(host::valueInt(v[9]));
-    r.GIDLP = Short(host::valueInt(v[10]));
-    if (!r.KONTODEBET.empty()) r.KWOTADT = r.KWOTA;
-    if (!r.KONTOCREDIT.empty()) r.KWOTACT = r.KWOTA;
-    return true;
-}
-
 }  // namespace
 
-const host::Layout<WierszPredekretu>& WierszPredekretu::layout() {
-    using W = WierszPredekretu;
-    using host::fld;
-    static const host::Layout<W> l{{
-        LISTA_POLE(W, KONTODEBET, 30), LISTA_POLE(W, KONTOCREDIT, 30), LISTA_POLE(W, KWOTADT, 15, 2),
-        LISTA_POLE(W, KWOTACT, 15, 2), LISTA_POLE(W, OPIS, 256), fld("PDT:KWOTA", &W::KWOTA, 21, 2),
-        fld("PDT:KWOTAWAL", &W::KWOTAWAL, 21, 2), fld("PDT:ZALOZKONTODEBET", &W::ZALOZKONTODEBET),
-        fld("PDT:ZALOZKONTOCREDIT", &W::ZALOZKONTOCREDIT), fld("PDT:GIDTYP", &W::GIDTYP),
-        fld("PDT:GIDFIRMA", &W::GIDFIRMA), fld("PDT:GIDNUMER", &W::GIDNUMER), fld("PDT:GIDLP", &W::GIDLP),
-        fld("POSITION", &W::POSITION, 2048),
-    }};
-    return l;
-}
-
 PredekretyDeklaracji::PredekretyDeklaracji(EdytorDeklaracji& e)
-    : e_(e), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, wiersz) {}
+    : e_(e), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, host::erp::wierszPredekretu) {}
 
 void PredekretyDeklaracji::Ustaw() {
     auto& w = e_.okno();
@@ -120,9 +86,7 @@ bool PredekretyDeklaracji::otworz() {
             host::STANDARDWARNING(36);
             return false;
         }
-        zapytanie_.select("A.PDT_KontoDebet, A.PDT_KontoCredit, A.PDT_Kwota, A.PDT_KwotaWal, A.PDT_Opis, "
-                          "A.PDT_ZalozKontoDebet, A.PDT_ZalozKontoCredit, A.PDT_GIDTyp, A.PDT_GIDFirma, A.PDT_GIDNumer, "
-                          "A.PDT_GIDLp");
+        zapytanie_.select(host::erp::KolumnyPredekretu);
         (void)zapytanie_.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
     }
     zapytanie_.close();
@@ -161,8 +125,7 @@ void PredekretyDeklaracji::odswiezStrone(bool czytajPonownie) {
     for (size_t i = 0; i < kolejka.records(); ++i) {
         WierszPredekretu& r = kolejka[i];
         host::ui::PomalujWiersz(WierszPredekretu::layout(), r, host::ui::KolorTlaWiersza(i + 1, zebra, kolor1, kolor2));
-        if (r.ZALOZKONTODEBET) r.KONTODEBETNormalFG = 32768, r.KONTODEBETSelectedFG = 65280;
-        if (r.ZALOZKONTOCREDIT) r.KONTOCREDITNormalFG = 32768, r.KONTOCREDITSelectedFG = 65280;
+        host::erp::kolorujKontaDoZalozenia(r);
     }
     w.setSelection(Lista, Long(lista_.selected()));
     if (auto* c = w.find(Lista)) c->thumb = lista_.thumb();
@@ -190,15 +153,7 @@ void PredekretyDeklaracji::Przewin(Long zdarzenie) {
 void PredekretyDeklaracji::WybierzBiezacy() {
     if (!maWiersze()) return;
     lista_.select(size_t(std::max<Long>(1, e_.okno().selection(Lista))));
-    const WierszPredekretu& r = kolejka[lista_.selected() - 1];
-    auto& p = buf<Predekrety>();
-    p = Predekrety{};
-    p.GIDTyp = r.GIDTYP, p.GIDFirma = r.GIDFIRMA, p.GIDNumer = r.GIDNUMER, p.GIDLp = r.GIDLP;
-    if (host::db::GET<Predekrety>() != 0) {
-        p.Opis = r.OPIS, p.Kwota = r.KWOTA, p.KwotaWal = r.KWOTAWAL;
-        p.KontoDebet = r.KONTODEBET, p.KontoCredit = r.KONTOCREDIT;
-        p.ZalozKontoDebet = r.ZALOZKONTODEBET, p.ZalozKontoCredit = r.ZALOZKONTOCREDIT;
-    }
+    host::erp::predekretDoRekordu(kolejka[lista_.selected() - 1]);
 }
 
 void PredekretyDeklaracji::Sumuj() {

@@ -15,21 +15,8 @@
 
 namespace payroll {
 
-// One row of the list: the five shown columns with their colours, then the record's values.
-struct WierszPredekretu {
-    LISTA_KOMORKA(std::string, KONTODEBET, {})
-    LISTA_KOMORKA(std::string, KONTOCREDIT, {})
-    LISTA_KOMORKA(Decimal, KWOTADT, {})
-    LISTA_KOMORKA(Decimal, KWOTACT, {})
-    LISTA_KOMORKA(std::string, OPIS, {})
-    Decimal KWOTA, KWOTAWAL;
-    Byte ZALOZKONTODEBET = 0, ZALOZKONTOCREDIT = 0;
-    Short GIDTYP = 0;
-    Long GIDFIRMA = 0, GIDNUMER = 0;
-    Short GIDLP = 0;
-    std::string POSITION;
-    static const host::Layout<WierszPredekretu>& layout();
-};
+// One row of the list `BRW4`: the host's pre-posting row.
+using WierszPredekretu = host::erp::WierszPredekretu;
 
 class PredekretyDeklaracji {
 public:

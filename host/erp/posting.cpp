@@ -47,6 +47,58 @@ DziennikiKsiegowe& ODZIENNIKI() {
     return d;
 }
 
+const Layout<WierszPredekretu>& WierszPredekretu::layout() {
+    using W = WierszPredekretu;
+    static const Layout<W> l{{
+        LISTA_POLE(W, KONTODT, 30), LISTA_POLE(W, KONTOCT, 30), LISTA_POLE(W, KWOTADT, 15, 2),
+        LISTA_POLE(W, KWOTACT, 15, 2), LISTA_POLE(W, OPIS, 256), fld("PDT:KWOTA", &W::KWOTA, 21, 2),
+        fld("PDT:KWOTAWAL", &W::KWOTAWAL, 21, 2), fld("PDT:KONTODEBET", &W::KONTODEBET, 30),
+        fld("PDT:KONTOCREDIT", &W::KONTOCREDIT, 30), fld("PDT:ZALOZKONTODEBET", &W::ZALOZKONTODEBET),
+        fld("PDT:ZALOZKONTOCREDIT", &W::ZALOZKONTOCREDIT), fld("PDT:GIDTYP", &W::GIDTYP),
+        fld("PDT:GIDFIRMA", &W::GIDFIRMA), fld("PDT:GIDNUMER", &W::GIDNUMER), fld("PDT:GIDLP", &W::GIDLP),
+        fld("MARK", &W::MARK), fld("CANNOTMARK", &W::CANNOTMARK), fld("POSITION", &W::POSITION, 2048),
+        fld("IDENTYFIKATORSUM", &W::IDENTYFIKATORSUM, 60),
+    }};
+    return l;
+}
+
+bool wierszPredekretu(const std::vector<Value>& v, WierszPredekretu& r) {
+    r = WierszPredekretu{};
+    r.KONTODEBET = CLIP(valueText(v[0]));
+    r.KONTOCREDIT = CLIP(valueText(v[1]));
+    r.KWOTA = valueDecimal(v[2]).value_or(Decimal{});
+    r.KWOTAWAL = valueDecimal(v[3]).value_or(Decimal{});
+    r.OPIS = valueText(v[4]);
+    r.ZALOZKONTODEBET = Byte(valueInt(v[5]));
+    r.ZALOZKONTOCREDIT = Byte(valueInt(v[6]));
+    r.GIDTYP = Short(valueInt(v[7]));
+    r.GIDFIRMA = Long(valueInt(v[8]));
+    r.GIDNUMER = Long(valueInt(v[9]));
+    r.GIDLP = Short(valueInt(v[10]));
+    r.KONTODT = r.KONTODEBET;
+    r.KONTOCT = r.KONTOCREDIT;
+    if (!r.KONTODEBET.empty()) r.KWOTADT = r.KWOTA;
+    if (!r.KONTOCREDIT.empty()) r.KWOTACT = r.KWOTA;
+    kolorujKontaDoZalozenia(r);
+    return true;
+}
+
+void kolorujKontaDoZalozenia(WierszPredekretu& r) {
+    if (r.ZALOZKONTODEBET) r.KONTODTNormalFG = 32768, r.KONTODTSelectedFG = 65280;
+    if (r.ZALOZKONTOCREDIT) r.KONTOCTNormalFG = 32768, r.KONTOCTSelectedFG = 65280;
+}
+
+void predekretDoRekordu(const WierszPredekretu& r) {
+    auto& p = db::buf<Predekrety>();
+    p = Predekrety{};
+    p.GIDTyp = r.GIDTYP, p.GIDFirma = r.GIDFIRMA, p.GIDNumer = r.GIDNUMER, p.GIDLp = r.GIDLP;
+    if (db::GET<Predekrety>() != 0) {
+        p.Opis = r.OPIS, p.Kwota = r.KWOTA, p.KwotaWal = r.KWOTAWAL;
+        p.KontoDebet = r.KONTODEBET, p.KontoCredit = r.KONTOCREDIT;
+        p.ZalozKontoDebet = r.ZALOZKONTODEBET, p.ZalozKontoCredit = r.ZALOZKONTOCREDIT;
+    }
+}
+
 namespace {
 
 struct State {

@@ -35,6 +35,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/row_colours.h"
 
 struct PodNag;
 
@@ -98,6 +99,38 @@ std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std:
                                                   std::string_view roznica = "Różnica");
 // Those headers into columns 3 to 5 of a pre-posting list; false when the list has fewer columns.
 bool pokazSumyPredekretow(ui::Window& w, std::string_view lista, const std::array<std::string, 3>& naglowki);
+
+// One row of a document's pre-posting list: the five shown columns with their colours (the
+// accounts, the amount on each side whose account is filled, the description), then the record's
+// values, and the marking columns and the totals' identifier of the lists that use them.
+struct WierszPredekretu {
+    LISTA_KOMORKA(std::string, KONTODT, {})
+    LISTA_KOMORKA(std::string, KONTOCT, {})
+    LISTA_KOMORKA(Decimal, KWOTADT, {})
+    LISTA_KOMORKA(Decimal, KWOTACT, {})
+    LISTA_KOMORKA(std::string, OPIS, {})
+    Decimal KWOTA, KWOTAWAL;
+    std::string KONTODEBET, KONTOCREDIT;
+    Byte ZALOZKONTODEBET = 0, ZALOZKONTOCREDIT = 0;
+    Short GIDTYP = 0;
+    Long GIDFIRMA = 0, GIDNUMER = 0;
+    Short GIDLP = 0;
+    Byte MARK = 0, CANNOTMARK = 0;
+    std::string POSITION;
+    std::string IDENTYFIKATORSUM;
+    static const Layout<WierszPredekretu>& layout();
+};
+// The view's columns a row is built from (table alias A), in the order `wierszPredekretu` reads them.
+inline constexpr const char* KolumnyPredekretu =
+    "A.PDT_KontoDebet, A.PDT_KontoCredit, A.PDT_Kwota, A.PDT_KwotaWal, A.PDT_Opis, A.PDT_ZalozKontoDebet, "
+    "A.PDT_ZalozKontoCredit, A.PDT_GIDTyp, A.PDT_GIDFirma, A.PDT_GIDNumer, A.PDT_GIDLp";
+// A row of the view as a list shows it (the paged list's row builder).
+bool wierszPredekretu(const std::vector<Value>& v, WierszPredekretu& r);
+// An account the posting is to create is drawn green (again after a stripe reset the colours).
+void kolorujKontaDoZalozenia(WierszPredekretu& r);
+// The row read again by its key into the Predekrety record (the row may have changed since its
+// page was read); the row's own values when it is gone.
+void predekretDoRekordu(const WierszPredekretu& r);
 
 // One recorded call of the posting services: name, request, identifiers, numbers and result.
 struct PostingCall {

@@ -29,57 +29,14 @@ using SchematySig = void(host::Queue<host::erp::QSchemat>&, Short, Byte);
 using KsiegujSig = Long(Byte, Long, Long);
 
 
-// The record's fields of a row, as the list's view selects them.
-constexpr const char* Kolumny =
-    "A.PDT_KontoDebet, A.PDT_KontoCredit, A.PDT_Kwota, A.PDT_Opis, A.PDT_ZalozKontoDebet, A.PDT_ZalozKontoCredit, "
-    "A.PDT_GIDTyp, A.PDT_GIDFirma, A.PDT_GIDNumer, A.PDT_GIDLp";
-
 // The shown columns of the list by the row's field names: any version's format (with or without
 // colours on a column) shows the same fields.
 constexpr const char* PolaKolumn[] = {"KONTODT", "KONTOCT", "KWOTADT", "KWOTACT", "OPIS"};
 
-bool wiersz(const std::vector<host::Value>& v, WierszPredekretu& r) {
-    r = WierszPredekretu{};
-    r.KONTODEBET = host::CLIP(host::valueText(v[0]));
-    r.KONTOCREDIT = host::CLIP(host::valueText(v[1]));
-    r.KWOTA = host::valueDecimal(v[2]).value_or(Decimal{});
-    r.OPIS = host::valueText(v[3]);
-    r.ZALOZKONTODEBET = Byte(host::valueInt(v[4]));
-    r.ZALOZKONTOCREDIT = Byte(host::valueInt(v[5]));
-    r.GIDTYP = Short(host::valueInt(v[6]));
-    r.GIDFIRMA = Long(host::valueInt(v[7]));
-    r.GIDNUMER = Long(host::valueInt(v[8]));
-    r.GIDLP = Short(host::valueInt(v[9]));
-    r.KONTODT = r.KONTODEBET;
-    r.KONTOCT = r.KONTOCREDIT;
-    if (!r.KONTODEBET.empty()) r.KWOTADT = r.KWOTA;
-    if (!r.KONTOCREDIT.empty()) r.KWOTACT = r.KWOTA;
-    // An account the posting is to create is shown green.
-    if (r.ZALOZKONTODEBET) r.KONTODTNormalFG = 0x8000, r.KONTODTSelectedFG = 0xFF00;
-    if (r.ZALOZKONTOCREDIT) r.KONTOCTNormalFG = 0x8000, r.KONTOCTSelectedFG = 0xFF00;
-    return true;
-}
-
 }  // namespace
 
-const host::Layout<WierszPredekretu>& WierszPredekretu::layout() {
-    using W = WierszPredekretu;
-    using host::fld;
-    static const host::Layout<W> l{{
-        VAT7_POLE(W, KONTODT, 31), VAT7_POLE(W, KONTOCT, 31), VAT7_POLE(W, KWOTADT, 15, 2), VAT7_POLE(W, KWOTACT, 15, 2),
-        VAT7_POLE(W, OPIS, 256),
-        fld("PDT:KWOTA", &W::KWOTA, 21, 2), fld("PDT:KONTODEBET", &W::KONTODEBET, 31),
-        fld("PDT:KONTOCREDIT", &W::KONTOCREDIT, 31), fld("PDT:ZALOZKONTODEBET", &W::ZALOZKONTODEBET),
-        fld("PDT:ZALOZKONTOCREDIT", &W::ZALOZKONTOCREDIT), fld("PDT:GIDTYP", &W::GIDTYP), fld("PDT:GIDFIRMA", &W::GIDFIRMA),
-        fld("PDT:GIDNUMER", &W::GIDNUMER), fld("PDT:GIDLP", &W::GIDLP), fld("MARK", &W::MARK),
-        fld("CANNOTMARK", &W::CANNOTMARK), fld("POSITION", &W::POSITION, 2048),
-        fld("IDENTYFIKATORSUM", &W::IDENTYFIKATORSUM, 60),
-    }};
-    return l;
-}
-
 ListaPredekretow::ListaPredekretow(Vat7Form& f)
-    : f_(f), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, wiersz) {}
+    : f_(f), lista_(zapytanie_, kolejka, &WierszPredekretu::POSITION, host::erp::wierszPredekretu) {}
 
 void ListaPredekretow::Ustaw() {
     auto& w = f_.w;
@@ -116,7 +73,7 @@ bool ListaPredekretow::otworz() {
             host::STANDARDWARNING(36);
             return false;
         }
-        zapytanie_.select(Kolumny);
+        zapytanie_.select(host::erp::KolumnyPredekretu);
         (void)zapytanie_.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
     }
     zapytanie_.close();
@@ -207,21 +164,7 @@ void ListaPredekretow::Przewin(Long zdarzenie) {
 void ListaPredekretow::WybierzBiezacy() {
     if (!maWiersze()) return;
     lista_.select(size_t(std::max<Long>(1, f_.w.selection("?List"))));
-    const WierszPredekretu& r = kolejka[lista_.selected() - 1];
-    auto& p = buf<Predekrety>();
-    p = Predekrety{};
-    p.GIDTyp = r.GIDTYP;
-    p.GIDFirma = r.GIDFIRMA;
-    p.GIDNumer = r.GIDNUMER;
-    p.GIDLp = r.GIDLP;
-    if (host::db::GET<Predekrety>() != 0) {
-        p.Opis = r.OPIS;
-        p.Kwota = r.KWOTA;
-        p.KontoDebet = r.KONTODEBET;
-        p.KontoCredit = r.KONTOCREDIT;
-        p.ZalozKontoDebet = r.ZALOZKONTODEBET;
-        p.ZalozKontoCredit = r.ZALOZKONTOCREDIT;
-    }
+    host::erp::predekretDoRekordu(kolejka[lista_.selected() - 1]);
 }
 
 void ListaPredekretow::Sumuj() {

@@ -4,7 +4,7 @@
 // actions through the host's editor, and the helpers of the scheme choice and the journal.
 #include <string>
 
-#include "forms/vat7/window/cells.h"
+#include "host/erp/posting.h"
 #include "host/rt/decimal.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
@@ -15,24 +15,8 @@ namespace vat7 {
 
 class Vat7Form;
 
-// One row of the list `BRW13`: the five shown columns with their colours, then the record's fields.
-struct WierszPredekretu {
-    VAT7_KOMORKA(std::string, KONTODT, {})
-    VAT7_KOMORKA(std::string, KONTOCT, {})
-    VAT7_KOMORKA(Decimal, KWOTADT, {})
-    VAT7_KOMORKA(Decimal, KWOTACT, {})
-    VAT7_KOMORKA(std::string, OPIS, {})
-    Decimal KWOTA;
-    std::string KONTODEBET, KONTOCREDIT;
-    Byte ZALOZKONTODEBET = 0, ZALOZKONTOCREDIT = 0;
-    Short GIDTYP = 0;
-    Long GIDFIRMA = 0, GIDNUMER = 0;
-    Short GIDLP = 0;
-    Byte MARK = 0, CANNOTMARK = 0;
-    std::string POSITION;
-    std::string IDENTYFIKATORSUM;
-    static const host::Layout<WierszPredekretu>& layout();
-};
+// One row of the list `BRW13`: the host's pre-posting row.
+using WierszPredekretu = host::erp::WierszPredekretu;
 
 class ListaPredekretow {
 public:

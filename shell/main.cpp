@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
             // Windows on threads the job started still take their commands from this terminal.
             host::waitForStartedThreads();
             term.printLog(std::cout);
+            if (term.windowLeftOpen() && rc == 0) rc = 1;
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {

@@ -117,7 +117,7 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
-    if (ended_) return host::ui::IdleAction::Close;
+    if (ended_) return closeAtEnd(w);
     std::string view = host::ui::render(w);
     if (shownWindow_ != w.opening() || shownView_ != view) {
         std::cout << view << std::flush;
@@ -126,7 +126,7 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     }
     for (;;) {
         auto cmd = nextCommand();
-        if (!cmd) return host::ui::IdleAction::Close;
+        if (!cmd) return closeAtEnd(w);
         if (*cmd == "show") {
             std::cout << host::ui::render(w) << std::flush;
             continue;
@@ -141,6 +141,23 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
         }
         return host::ui::IdleAction::Acted;
     }
+}
+
+// At the end of the input every window is closed. One that refuses each close with a warning and
+// asks nothing (changes it will not drop) would be closed forever: after a number of refusals in
+// a row its loop is ended without its closing steps, and the session reports it.
+host::ui::IdleAction Terminal::closeAtEnd(host::ui::Window& w) {
+    constexpr int RefusalsGivenUp = 20;
+    if (closing_ != w.opening()) {
+        closing_ = w.opening();
+        refusedCloses_ = 0;
+    }
+    if (++refusedCloses_ <= RefusalsGivenUp) return host::ui::IdleAction::Close;
+    std::cout << "  window \"" << w.title() << "\" refused " << RefusalsGivenUp
+              << " closes at the end of input: it is left without closing\n" << std::flush;
+    leftOpen_ = true;
+    w.breakLoop();
+    return host::ui::IdleAction::Acted;
 }
 
 host::Long Terminal::popup(const host::ui::Menu& menu) {

@@ -36,9 +36,12 @@ public:
     std::optional<std::string> dialog(const host::ui::DialogRequest& request) override;
     // Prints the thread's system log if anything was written to it and not yet reviewed.
     void printLog(std::ostream& out);
+    // A window refused every close at the end of the input and was left without closing.
+    bool windowLeftOpen() const { return leftOpen_; }
 
 private:
     std::optional<std::string> nextCommand();
+    host::ui::IdleAction closeAtEnd(host::ui::Window& w);
     std::ifstream script_;
     bool useScript_ = false;
     bool ended_ = false;
@@ -47,6 +50,11 @@ private:
     // another window (or a new one where a closed one was) takes the commands.
     unsigned long shownWindow_ = 0;
     std::string shownView_;
+    // At the end of the input: the window last closed (by its opening), how many closes in a row
+    // it refused, and whether one was given up.
+    unsigned long closing_ = 0;
+    int refusedCloses_ = 0;
+    bool leftOpen_ = false;
 };
 
 }  // namespace hyk::shell

@@ -82,4 +82,24 @@ TEST_F(TerminalTest, AWindowOnAnotherThreadTakesTheCommands) {
     EXPECT_NE(output().find("(end of input)"), std::string::npos) << output();
 }
 
+// At the end of the input a window that refuses every close is given up after a number of tries:
+// its loop ends, the session says so and reports it.
+TEST_F(TerminalTest, AWindowRefusingEveryCloseAtTheEndIsLeft) {
+    terminal("type ?Tekst nowy\n");
+    Window w{def()};
+    int zamkniecia = 0;
+    w.open();
+    while (w.next()) {
+        if (w.event() == host::EVENT::CloseWindow) {
+            ++zamkniecia;
+            w.cycle();
+        }
+    }
+    w.close();
+    EXPECT_TRUE(term_->windowLeftOpen());
+    term_.reset();
+    EXPECT_EQ(zamkniecia, 20);
+    EXPECT_NE(output().find("window \"Okno\" refused 20 closes at the end of input"), std::string::npos) << output();
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
+#include "host/db/seed_register.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/gid.h"
@@ -107,53 +108,50 @@ Short VAT7K_14_DEMO(Short rok, Short miesiac, std::string& raport) {
 
 namespace {
 
-// A small register of July to December 2016 for the VAT-7D demo, added once: the sample register's
-// documents of July to December 2026 copied ten years back under new numbers (their VAT periods,
-// declaration periods and dates moved with them).
+// A small register of July to December 2016 for the VAT-7D demo, added once: domestic sales at
+// 23, 8 and 5 %, intra-community supplies to Germany and Czechia, exports to China, purchases of
+// fixed assets and other purchases of goods and services. Its numbers start at 100000, clear of
+// the sample register's.
+const std::vector<host::db::seed::Dokument>& dokumenty2016() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const std::vector<Dokument> d = {
+        // July
+        {"S1", FS, 2, 7, 5, 0, 1, "", nullptr, P::Zaplacona, {{"20000.00", "23", 1, 0}}},
+        {"P1", FZ, 4, 7, 6, 2, 1, "FV/2016/07/0311", nullptr, P::Zaplacona, {{"6000.00", "23", 1, 1}}},
+        {"S2", FS, 3, 7, 12, 0, 1, "", nullptr, P::Zaplacona, {{"5000.00", "8", 1, 0}, {"2000.00", "5", 1, 0}}},
+        {"S3", FS, 6, 7, 20, 0, 6, "", nullptr, P::Zaplacona, {{"15000.00", "0", 1, 0}}},
+        // August
+        {"S4", FS, 10, 8, 3, 0, 2, "", nullptr, P::Zaplacona, {{"12000.00", "0", 1, 0}}, 0},
+        {"P2", FZ, 2, 8, 10, 3, 1, "FV/0874/08/2016", nullptr, P::Zaplacona, {{"30000.00", "23", 3, 1}}},
+        {"S5", FS, 5, 8, 18, 0, 1, "", nullptr, P::Zaplacona, {{"1500.00", "23", 1, 0}}},
+        // September
+        {"S6", FS, 2, 9, 7, 0, 1, "", nullptr, P::Niezaplacona, {{"18000.00", "23", 1, 0}}},
+        {"P3", FZ, 3, 9, 9, 2, 1, "ELT/09/2016/117", nullptr, P::Zaplacona,
+         {{"4000.00", "23", 1, 1}, {"1000.00", "8", 5, 1}}},
+        // October
+        {"S7", FS, 3, 10, 4, 0, 1, "", nullptr, P::Zaplacona, {{"25000.00", "23", 1, 0}, {"3000.00", "5", 1, 0}}},
+        {"P4", FZ, 4, 10, 11, 1, 1, "FV/2016/10/0402", nullptr, P::Zaplacona, {{"2500.00", "23", 1, 1}}},
+        {"S8", FS, 7, 10, 19, 0, 6, "", nullptr, P::Zaplacona, {{"9000.00", "0", 1, 0}}},
+        // November
+        {"S9", FS, 2, 11, 8, 0, 1, "", nullptr, P::Zaplacona, {{"16000.00", "23", 1, 0}, {"4000.00", "8", 1, 0}}},
+        {"P5", FZ, 3, 11, 15, 2, 1, "ELT/11/2016/342", nullptr, P::Zaplacona, {{"12000.00", "23", 3, 1}}},
+        {"S10", FS, 10, 11, 22, 0, 2, "", nullptr, P::Zaplacona, {{"7000.00", "0", 1, 0}}, 0},
+        // December
+        {"S11", FS, 2, 12, 6, 0, 1, "", nullptr, P::Niezaplacona, {{"22000.00", "23", 1, 0}}},
+        {"P6", FZ, 4, 12, 9, 2, 1, "FV/2016/12/0517", nullptr, P::Zaplacona,
+         {{"3500.00", "23", 5, 1}, {"800.00", "8", 1, 1}}},
+        {"S12", FS, 5, 12, 14, 0, 1, "", nullptr, P::Zaplacona, {{"900.00", "23", 1, 0}, {"300.00", "5", 1, 0}}},
+    };
+    return d;
+}
+
 bool rejestr2016() {
     if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016")) > 0) return true;
-    const Long dni = host::dayNumber(2026, 7, 1) - host::dayNumber(2016, 7, 1);
-    auto kolumny = [](const std::string& tabela) {
-        std::vector<std::string> k;
-        host::db::Statement st("SELECT name FROM HYK.pragma_table_info(?)");
-        st.bind(1, tabela);
-        while (st.step()) k.push_back(host::valueText(st.column(0)));
-        return k;
-    };
-    // Copies the rows of `warunek` with the listed columns replaced by expressions.
-    auto kopiuj = [&](const std::string& tabela, const std::map<std::string, std::string>& zmiany, const std::string& warunek) {
-        std::string lista, wartosci;
-        for (const auto& k : kolumny(tabela)) {
-            lista += (lista.empty() ? "" : ", ") + k;
-            auto z = zmiany.find(k);
-            wartosci += (wartosci.empty() ? "" : ", ") + (z == zmiany.end() ? k : z->second);
-        }
-        host::db::execRaw("INSERT INTO HYK." + tabela + " (" + lista + ") SELECT " + wartosci + " FROM HYK." + tabela +
-                          " WHERE " + warunek);
-    };
-    const std::string o = std::to_string(100000), d = std::to_string(dni);
-    const std::string okres = " BETWEEN 7 AND 12";
     try {
         host::db::Transaction t("VAT7D_8_DEMO");
         if (!t.begun()) return false;
-        kopiuj("TraNag",
-               {{"TRN_GIDNumer", "TRN_GIDNumer + " + o}, {"TRN_VatRok", "2016"}, {"TRN_TrNRok", "2016"},
-                {"TRN_Data2", "TRN_Data2 - " + d}, {"TRN_Data3", "TRN_Data3 - " + d},
-                {"TRN_DataPO", "CASE WHEN TRN_DataPO > 0 THEN TRN_DataPO - " + d + " ELSE 0 END"},
-                {"TRN_ZwrNumer", "CASE WHEN TRN_ZwrNumer > 0 THEN TRN_ZwrNumer + " + o + " ELSE 0 END"}},
-               "TRN_VatRok = 2026 AND TRN_VatMiesiac" + okres + " AND TRN_GIDNumer < " + o);
-        kopiuj("SadNag", {{"SAN_GIDNumer", "SAN_GIDNumer + " + o}, {"SAN_VatRok", "2016"}, {"SAN_SaNRok", "2016"}},
-               "SAN_VatRok = 2026 AND SAN_VatMiesiac" + okres + " AND SAN_GIDNumer < " + o);
-        const std::string doKopii = "(%1_GIDTyp, %1_GIDNumer) IN (SELECT TRN_GIDTyp, TRN_GIDNumer - " + o +
-                                    " FROM HYK.TraNag WHERE TRN_VatRok = 2016 UNION SELECT SAN_GIDTyp, SAN_GIDNumer - " + o +
-                                    " FROM HYK.SadNag WHERE SAN_VatRok = 2016)";
-        auto dla = [&](const std::string& prefiks) {
-            std::string w = doKopii;
-            for (std::size_t i; (i = w.find("%1")) != std::string::npos;) w.replace(i, 2, prefiks);
-            return w;
-        };
-        kopiuj("TraVat", {{"TRV_GIDNumer", "TRV_GIDNumer + " + o}, {"TRV_DeklRok", "2016"}}, dla("TRV"));
-        kopiuj("TraSVat", {{"TSV_GIDNumer", "TSV_GIDNumer + " + o}, {"TSV_DeklRok", "2016"}}, dla("TSV"));
+        host::db::execRaw(host::db::seed::rejestrVat(dokumenty2016(), 2016, 100000));
         t.commit();
     } catch (const host::db::DbError&) {
         return false;
@@ -174,7 +172,7 @@ void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Sh
 
 }  // namespace
 
-// The VAT-7D (8) of 2016 on a small register copied from the sample one: the third quarter made
+// The VAT-7D (8) of 2016 on its own small register: the third quarter made
 // and accepted once (payment lines and AFW documents), the fourth computed and saved in "Bufor"
 // (a rerun recomputes it). rok, miesiac: unused (the form's periods end with 2016).
 Short VAT7D_8_DEMO(Short, Short, std::string& raport) {

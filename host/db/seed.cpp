@@ -5,14 +5,14 @@
 // register of purchases and sales from June to November 2026 with payment lines and settlements,
 // and a few declaration headers of those months.
 //
-// The register is written from the document table below: VAT amounts are computed per line
-// (net x rate, rounded half away from zero to the grosz), and header totals, period splits
-// (TraSVat) and payment amounts are derived from the lines, so the rows always add up.
+// The register is written from the document table below by the register writer of
+// seed_register.h, which derives totals, period splits and payments from the lines.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/db/connection.h"
+#include "host/db/seed_register.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
@@ -28,8 +28,7 @@ constexpr Short OpeTyp = 128;     // operator card
 constexpr Long Ksiegowa = 2;      // the operator who entered the documents
 constexpr Short ZapisTyp = 784;   // cash or bank entry settling a payment
 
-// Document types of the register.
-constexpr Short FS = 2033, FSK = 2041, FZ = 1521, FZK = 1529, FW = 2036, SAD = 3376;
+using namespace host::db::seed;
 
 std::string q(const std::string& s) {
     std::string r = "'";
@@ -213,33 +212,6 @@ std::string contractors() {
 
 // --- the VAT register ------------------------------------------------------------------------
 
-struct Linia {
-    const char* netto;
-    const char* stawka;  // "23", "8", "5", "0"; "zw" exempt (flag 0), "np" not subject here (flag 2)
-    Byte rodzaj;         // kind: 1 goods, 3 fixed assets, 5 services, 8 services with the place of supply abroad
-    Byte odliczenia;     // purchases: 1 deducted in full, 3 by the sales structure
-};
-
-enum class Platnosc { Brak, Zaplacona, Czesciowo, Niezaplacona };
-
-struct Dokument {
-    const char* id;           // name used by corrections to point at the corrected document
-    Short typ;
-    Long knt;
-    int miesiac, dzien;       // issue date in 2026
-    int dniDoWplywu;          // purchases: days from issue to receipt (the VAT date)
-    Byte expo;                // ExpoNorm: 1 domestic, 2 import, 6 intra-EU supply, 10 and 11 intra-EU
-                              // acquisition of goods and of services, 20 buyer is the taxpayer, 21 services abroad
-    const char* obcy;         // the supplier's own number of a purchase document
-    const char* korygowany;   // id of the corrected document
-    Platnosc platnosc;
-    std::vector<Linia> linie;
-    Byte rozliczacP = 1;      // counts in the EU summary (0 for the internal documents and the service import)
-    Short trnTyp = 1;         // 3: a supply for which the buyer is the taxpayer
-    bool szkic = false;       // draft, not in the register yet
-    const char* czesciowo = "";  // amount paid of a part-paid document
-};
-
 using P = Platnosc;
 // In date order; amounts are net, VAT follows from the rate.
 const std::vector<Dokument> dokumenty = {
@@ -351,19 +323,21 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     return s;
 }
 
-std::string vatRegister() {
+}  // namespace
+
+std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer) {
     std::string naglowki, linie, platnosci, rozliczenia;
     std::map<std::string, std::pair<Short, Long>> gidy;   // document id -> (type, number)
     std::map<Short, Long> numeryTyp;                     // running number per document type
     std::map<std::string, Long> numeryRejestru;          // running number per register and month
-    Long numerTraNag = 0, numerSadNag = 0;
-    int zapis = 5000;
+    Long numerTraNag = pierwszyNumer, numerSadNag = pierwszyNumer;
+    int zapis = 5000 + int(pierwszyNumer);
     for (auto& doc : dokumenty) {
         const bool celny = doc.typ == SAD;
         const bool strZakup = zakup(doc.typ);
         const Long gidNumer = celny ? ++numerSadNag : ++numerTraNag;
         gidy[doc.id] = {doc.typ, gidNumer};
-        const Long data2 = day(doc.miesiac, doc.dzien);
+        const Long data2 = host::dayNumber(rok, doc.miesiac, doc.dzien);
         const Long dataVat = data2 + doc.dniDoWplywu;
         const auto vat = host::calendarDate(dataVat);
         const std::string rej = doc.szkic ? "" : rejestr(doc.typ);
@@ -406,7 +380,7 @@ std::string vatRegister() {
         const std::string vp = strZakup ? d(suma.vat) : "0", vr = strZakup ? "0" : d(suma.vat);
         if (celny) {
             naglowki += Insert("SadNag")("SAN_GIDTyp", n(SAD))("SAN_GIDFirma", n(Firma))("SAN_GIDNumer", n(gidNumer))(
-                            "SAN_GIDLp", "0")("SAN_SaNTyp", "1")("SAN_SaNNumer", n(trnNumer))("SAN_SaNRok", n(Rok))(
+                            "SAN_GIDLp", "0")("SAN_SaNTyp", "1")("SAN_SaNNumer", n(trnNumer))("SAN_SaNRok", n(rok))(
                             "SAN_SaNMiesiac", n(doc.miesiac))("SAN_NumerSAD", q(doc.obcy))("SAN_DataZgloszenia", n(data2))(
                             "SAN_DataWplywu", n(dataVat))("SAN_DataPO", n(dataVat))("SAN_Stan", "3")("SAN_VatTyp", "1")(
                             "SAN_VatRejestr", q(rej))("SAN_VatRok", n(vat.year))("SAN_VatMiesiac", n(vat.month))(
@@ -419,7 +393,7 @@ std::string vatRegister() {
         } else {
             Insert h("TraNag");
             h("TRN_GIDTyp", n(doc.typ))("TRN_GIDFirma", n(Firma))("TRN_GIDNumer", n(gidNumer))("TRN_GIDLp", "0")(
-                "TRN_TrNTyp", n(doc.trnTyp))("TRN_TrNNumer", n(trnNumer))("TRN_TrNRok", n(Rok))(
+                "TRN_TrNTyp", n(doc.trnTyp))("TRN_TrNNumer", n(trnNumer))("TRN_TrNRok", n(rok))(
                 "TRN_TrNMiesiac", n(doc.miesiac))("TRN_SpiTyp", n(doc.typ))("TRN_KntTyp", n(KntTyp))(
                 "TRN_KntFirma", n(Firma))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
                 "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(Firma))(
@@ -439,6 +413,12 @@ std::string vatRegister() {
         }
         platnosci += payment(doc, gidNumer, terminPlatnosci(doc, data2), suma, zapis, rozliczenia);
     }
+    return naglowki + linie + platnosci + rozliczenia;
+}
+
+namespace {
+
+std::string vatRegister() {
     // The register definitions (GID type 576): the symbol, and the archived mark "0" at character
     // 11 of the second name.
     std::string definicje;
@@ -450,7 +430,7 @@ std::string vatRegister() {
                          "NAZ_Nazwa1", q(nazwa1 + "0"))
                          .sql();
     }
-    return naglowki + linie + platnosci + rozliczenia + definicje;
+    return rejestrVat(dokumenty, Rok) + definicje;
 }
 
 // --- declarations ------------------------------------------------------------------------

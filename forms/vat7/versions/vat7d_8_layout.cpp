@@ -284,6 +284,12 @@ constexpr ListFormat Formaty[] = {
      "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
 };
 
+// The window manager's objects: the graph button before the analysis one, the settlement popup
+// right after the three buttons, the pin after the three lists; the split bar runs along X.
+using enum WindowObject;
+constexpr WindowObject Obiekty[] = {Print,       Graph,    Analysis, SettlementPopup, Settlements, ZdPositions,
+                                    ZdTotals,    Pin,      Attachments, SplitBar,     AttachmentPopup};
+
 }  // namespace
 
 extern const WindowData D8Window;
@@ -291,6 +297,8 @@ const WindowData D8Window{.base = &G20Window,
                           .layout = Okno,
                           .dispatchPatches = Dyspozycja,
                           .listFormats = Formaty,
-                          .availability = dostepnosc};
+                          .availability = dostepnosc,
+                          .objects = Obiekty,
+                          .splitOrientation = "X"};
 
 }  // namespace vat7

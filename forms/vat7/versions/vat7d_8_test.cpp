@@ -586,6 +586,16 @@ TEST_F(Vat7D8, DemoOf2016) {
     EXPECT_EQ(drugi.find("2016.III"), std::string::npos) << drugi;
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Rok = 2016"), 2);
     EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016"), 0);
+    // The register's kinds reach their boxes of the third quarter: sales at 23, 8 and 5 %, the
+    // intra-community supply, the export, fixed assets and the other purchases.
+    auto pozycja = [&](int lp) {
+        return ile("SELECT CAST(E.POE_KwotaL AS INTEGER) FROM HYK.PodElem E JOIN HYK.PodNag P ON P.PON_GIDTyp = "
+                   "E.POE_GIDTyp AND P.PON_GIDNumer = E.POE_GIDNumer WHERE P.PON_GIDTyp = 7712 AND P.PON_Rok = 2016 "
+                   "AND P.PON_Miesiac = 3 AND E.POE_GIDLp = " + std::to_string(lp));
+    };
+    const std::pair<int, long> pola[] = {{65, 39500}, {63, 5000}, {111, 2000}, {123, 15000},
+                                         {59, 12000}, {47, 30000}, {51, 11000}, {94, 305}};
+    for (auto [lp, kwota] : pola) EXPECT_EQ(pozycja(lp), kwota) << "item " << lp;
     const long linie = ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016");
     std::string trzeci;
     ASSERT_EQ(host::bind<DemoSig>("VAT7D_8_DEMO")(2026, 11, trzeci), 0);

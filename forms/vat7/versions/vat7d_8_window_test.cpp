@@ -111,7 +111,8 @@ TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
     EXPECT_EQ(kolejka.wpisy.back().first, "UpButtonDaneBinarneFEQ:18");
 }
 
-// Box 63 typed outside the accept-all pass puts the whole refund under 60 days (box 65).
+// Box 63 typed outside the accept-all pass puts the whole refund under 60 days (box 65); a term
+// typed beyond box 63 is cut by the recalculation before the split is checked.
 TEST_F(Vat7D8Okno, RefundOfBox63GoesToSixtyDays) {
     const Long id = kwartal(2016, 3);
     // Box 61 (item 96) carries the surplus of box 62 through the recalculation.
@@ -125,6 +126,14 @@ TEST_F(Vat7D8Okno, RefundOfBox63GoesToSixtyDays) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_147"), "1000.00");
                 EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
                 EXPECT_EQ(w.text("?VAT7:Liczba_140"), "0.00");
+            })
+            // 300 more under 25 days: the recalculation keeps box 65 first and cuts box 64 back to
+            // what is left of box 63 (nothing), so the split adds up and is not refused.
+            .type("?VAT7:Liczba_150", "300")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_147"), "1000.00");
+                EXPECT_NE(w.focus(), w.id("?VAT7:Liczba_147"));
             });
     });
 }
@@ -215,6 +224,67 @@ TEST_F(Vat7D8Okno, AcceptanceWritesTheQuarterlyPaymentLine) {
         .press("?Cli_Zapisz");
     EXPECT_EQ(uruchom7d(), 0);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The window manager's objects in the VAT-7D order (graph before analysis, the settlement popup
+// after the buttons, the pin after the lists), and the split bar along X; the VAT-7 (20) window
+// keeps its own order.
+TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
+    const Long id = kwartal(2016, 3);
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    vat7::Vat7Form okno{vat7::kVat7D_8, rok, miesiac};
+    s.in("VAT_7D_8")
+        .check([&](Window&) {
+            auto& f = okno;
+            const std::vector<const host::WindowControlClass*> oczekiwane = {
+                &f.chrom.wydruk,  &f.chrom.wykres,  &f.chrom.analiza,  &f.popupRozliczen,
+                &f.listaRozliczen, &f.listaPozycjiZD, &f.listaSumZD,  &f.chrom.pinezka,
+                &f.listaZalacznikow, &f.podzialOkna, &f.popupZalacznikow};
+            const auto& zarejestrowane = f.wm.registered();
+            EXPECT_EQ(std::vector<const host::WindowControlClass*>(zarejestrowane.begin(), zarejestrowane.end()),
+                      oczekiwane);
+            EXPECT_EQ(f.podzialOkna.ORIENTATION, "X");
+            EXPECT_EQ(f.podzialOkna.PROCEDURENAME, "VAT_7D_8");
+            EXPECT_EQ(f.podzialOkna.REGIONNAME, "SplitRegion");
+        })
+        .close();
+    EXPECT_EQ(okno.run(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(vat7::objectsOf(vat7::G20Window).front(), vat7::WindowObject::Print);
+    EXPECT_EQ(vat7::objectsOf(vat7::G20Window)[1], vat7::WindowObject::Analysis);
+    EXPECT_EQ(vat7::splitOrientationOf(vat7::G20Window), "V");
+}
+
+// Acceptance checks the refund split after the required fields: 60 + 30 + 0 under a refund of 100
+// keeps "Bufor" with the focus on box 65 (the recalculation of the accept-all pass cuts nothing
+// that is below its caps); 60 + 40 + 0 is accepted.
+TEST_F(Vat7D8Okno, AcceptanceRefusedUntilTheRefundSplitAddsUp) {
+    const Long id = kwartal(2016, 3);
+    ustawPozycje(id, {{96, "2000"}, {97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}});
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7D_8")
+        .select("?sStatus", 2)
+        .check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+        })
+        .select("?CurrentTab", 3)
+        .type("?VAT7:Liczba_147", "40")
+        .select("?CurrentTab", 1)
+        .select("?sStatus", 2)
+        .check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(kwoty(id).at(147), "40.00");
 }
 
 // The VAT-ZD tab of the quarter: its own column headers, the "(zaokrąglone)" totals rounded unless

@@ -515,12 +515,18 @@ const RibbonItem Wstega[] = {
     {"?HelpButton", "Pomoc", "~R_Pomoc.ico", "12"},
 };
 
+using enum WindowObject;
+constexpr WindowObject Obiekty[] = {Print,    Analysis,       Graph,        Pin,        Settlements, SettlementPopup,
+                                    ZdPositions, ZdTotals, Attachments, AttachmentPopup, SplitBar};
+
 const WindowData G20Window{
     .controls = layoutG20,
     .dispatch = Dyspozycja,
     .listFormats = Formaty,
     .ribbon = Wstega,
     .icon = "KARTA20.ICO",
+    .objects = Obiekty,
+    .splitOrientation = "V",
 };
 
 }  // namespace vat7

@@ -135,24 +135,35 @@ void Vat7Form::bindVariables() {
     w.use("?NadZP:TrescUzasadnienia", UseVar(d.NADZP.TRESCUZASADNIENIA, 3500));
 }
 
-// The objects of the window manager: the tabs' lists and buttons.
+// The objects of the window manager: the tabs' lists and buttons, in the window's order, each
+// popup and the split bar set up as it is registered.
 void Vat7Form::zarejestrujObiekty() {
-    wm.ZarejestrujKontrolke(chrom.wydruk);
-    wm.ZarejestrujKontrolke(chrom.analiza);
-    wm.ZarejestrujKontrolke(chrom.wykres);
-    wm.ZarejestrujKontrolke(chrom.pinezka);
-    wm.ZarejestrujKontrolke(listaRozliczen);
-    wm.ZarejestrujKontrolke(popupRozliczen);
-    popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
+    for (WindowObject o : objectsOf(*v.window)) {
+        switch (o) {
+        case WindowObject::Print: wm.ZarejestrujKontrolke(chrom.wydruk); break;
+        case WindowObject::Graph: wm.ZarejestrujKontrolke(chrom.wykres); break;
+        case WindowObject::Analysis: wm.ZarejestrujKontrolke(chrom.analiza); break;
+        case WindowObject::Pin: wm.ZarejestrujKontrolke(chrom.pinezka); break;
+        case WindowObject::Settlements: wm.ZarejestrujKontrolke(listaRozliczen); break;
+        case WindowObject::SettlementPopup:
+            wm.ZarejestrujKontrolke(popupRozliczen);
+            popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
+            break;
+        case WindowObject::ZdPositions: wm.ZarejestrujKontrolke(listaPozycjiZD); break;
+        case WindowObject::ZdTotals: wm.ZarejestrujKontrolke(listaSumZD); break;
+        case WindowObject::Attachments: wm.ZarejestrujKontrolke(listaZalacznikow); break;
+        case WindowObject::AttachmentPopup:
+            wm.ZarejestrujKontrolke(popupZalacznikow);
+            popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
+            break;
+        case WindowObject::SplitBar:
+            wm.ZarejestrujKontrolke(podzialOkna);
+            podzialOkna.Init(w.id("?SplitImage"), splitOrientationOf(*v.window), v.id.procedureName, "SplitRegion");
+            break;
+        }
+    }
     listaPredekretow.Ustaw();
-    wm.ZarejestrujKontrolke(listaPozycjiZD);
-    wm.ZarejestrujKontrolke(listaSumZD);
-    wm.ZarejestrujKontrolke(listaZalacznikow);
-    wm.ZarejestrujKontrolke(popupZalacznikow);
-    wm.ZarejestrujKontrolke(podzialOkna);
-    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
     w.setTip("?CheckImage", "Rozwija menu dostępnych opcji");
-    podzialOkna.Init(w.id("?SplitImage"), "V", v.id.procedureName, "SplitRegion");
     podzialOkna.GetMinMax();
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
     wm.AfterWindowOpening();

@@ -126,6 +126,16 @@ std::string_view iconOf(const WindowData& s) {
     return iconOf(*s.base);
 }
 
+std::span<const WindowObject> objectsOf(const WindowData& s) {
+    if (!s.objects.empty() || !s.base) return s.objects;
+    return objectsOf(*s.base);
+}
+
+std::string_view splitOrientationOf(const WindowData& s) {
+    if (!s.splitOrientation.empty() || !s.base) return s.splitOrientation;
+    return splitOrientationOf(*s.base);
+}
+
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

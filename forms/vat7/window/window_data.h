@@ -82,6 +82,13 @@ struct RibbonItem {
     Long popup = 0;
 };
 
+// The objects the window manager of the form holds. A window names the order in which they are
+// registered, which is the order in which each event reaches them.
+enum class WindowObject : Byte {
+    Print, Graph, Analysis, Pin, Settlements, SettlementPopup, ZdPositions, ZdTotals, Attachments,
+    AttachmentPopup, SplitBar,
+};
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -93,6 +100,8 @@ struct WindowData {
     std::string_view icon = {};                                    // empty: the base's
     void (*availability)(Vat7Form&) = nullptr;                     // the window's own last steps of the
                                                                    // control availability (not inherited)
+    std::span<const WindowObject> objects = {};                    // registration order; empty: the base's
+    std::string_view splitOrientation = {};                        // the split bar's axis; empty: the base's
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -100,6 +109,8 @@ std::vector<host::ui::ControlDef> controlsOf(const WindowData& s);
 std::vector<DispatchRow> dispatchOf(const WindowData& s);
 std::string listFormatOf(const WindowData& s, std::string_view list);
 std::string_view iconOf(const WindowData& s);
+std::span<const WindowObject> objectsOf(const WindowData& s);
+std::string_view splitOrientationOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "engine/vatcalc/vat_queue.h"
 #include "engine/vatcalc/vatue_queues.h"
 #include "engine/vatcalc/vatzd_queues.h"
+#include "host/com/edeklaracje/Component.h"
+#include "host/com/test/jpk_gateway.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -434,6 +437,37 @@ bool krokModulu(std::ostream& out, const char* nazwa, A... args) {
     return ok;
 }
 
+// The CIT-8, KEDU and JPK files of the engine library, the JPK sent to a stand-in of the JPK gateway
+// started here on loopback for the step (as the test gateway, so the production settings stay as
+// they are; the test gateway's settings are put back afterwards).
+bool eksportyPlikow(std::ostream& out, int rok, int miesiac) {
+    using Sig = host::Long(host::Short, host::Short, std::string&);
+    if (!host::exportHas<Sig>("EKSPORTY_DEMO")) return true;
+    namespace fs = std::filesystem;
+    const fs::path baza = fs::absolute(host::db::databasePath());
+    const fs::path klucz = baza.parent_path() / (baza.stem().string() + "-jpk-bramka.pem");
+    const char* const ustawienia[] = {"AdresBramkiJPKTestowej", "KluczBramkiJPKTestowej", "JPK_BramkaTestowa"};
+    std::vector<std::string> poprzednie;
+    for (const char* u : ustawienia)
+        poprzednie.push_back(host::GETFROMREGISTRY(host::HKEY_CURRENT_USER, host::com::edekl::SettingsKey, u));
+    host::test::JpkGateway bramka(klucz.string());
+    const std::string nowe[] = {bramka.address(), klucz.string(), "1"};
+    for (std::size_t i = 0; i < 3; ++i)
+        host::PUTINREGISTRY(host::HKEY_CURRENT_USER, host::com::edekl::SettingsKey, ustawienia[i], nowe[i]);
+    bool dobrze = krokModulu<host::Long>(out, "EKSPORTY_DEMO", host::Short(rok), host::Short(miesiac));
+    for (const auto& o : bramka.received()) {
+        out << "  the stand-in gateway received " << o.fileName << " (" << o.systemCode << ", "
+            << (o.onDemand ? "on demand" : "periodic") << "): "
+            << (o.werdykt.empty() ? "decrypted, unzipped, digests and sizes match" : o.werdykt) << "\n";
+        dobrze = dobrze && o.werdykt.empty();
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        host::PUTINREGISTRY(host::HKEY_CURRENT_USER, host::com::edekl::SettingsKey, ustawienia[i], poprzednie[i]);
+    std::error_code ec;
+    fs::remove(klucz, ec);
+    return dobrze;
+}
+
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
     bool dobrze = rejestr(out);
@@ -466,6 +500,7 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
     // The definitions of user-defined declarations as their list shows them.
     dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
+    dobrze = eksportyPlikow(out, rok, m) && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -256,4 +256,35 @@ TEST_F(CIT8Test, AttachmentRows) {
     zawiera(sprawdz(3000, {}, "two attachments"), {"<cz8o:P_8>77</cz8o:P_8>"}, {"1500"}, "two attachments");
 }
 
+// A read that fails writes its line with the driver's text, and no document is given or saved.
+TEST_F(CIT8Test, AFailedReadWritesItsLineAndNoFile) {
+    struct Case {
+        const char* zmiana;
+        std::vector<std::string> linie;
+    };
+    const Case cases[] = {
+        {"ALTER TABLE HYK.PodElem RENAME TO PodElemX",
+         {"Błąd odczytu wartości deklaracji: ", "Błąd odczytu załączników deklaracji: "}},
+        {"ALTER TABLE HYK.PodElem DROP COLUMN POE_Nazwa", {"Błąd odczytu załączników deklaracji: "}},
+    };
+    zeznanie(720);
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, vatxml::KluczKatalogu, "Katalog", f.sciezka.string());
+    for (const auto& c : cases) {
+        zeZmienionymSchematem(c.zmiana, f.sciezka / "CIT8.xml", [&](Byte tryb) {
+            host::SystemLogClass log;
+            EXPECT_EQ(EKSPORTXMLCIT(720, tryb, nullptr, &log), "") << c.zmiana;
+            auto b = bledy(log);
+            ASSERT_EQ(b.size(), c.linie.size() + 1) << c.zmiana << "\n" << host::svc::renderLog(log);
+            for (std::size_t i = 0; i < c.linie.size(); ++i) {
+                EXPECT_TRUE(b[i].starts_with(c.linie[i])) << b[i];
+                EXPECT_GT(b[i].size(), c.linie[i].size()) << "the driver's text: " << b[i];
+            }
+            EXPECT_FALSE(fs::exists(f.sciezka / "CIT8.xml")) << c.zmiana;
+        });
+    }
+    host::SystemLogClass log;
+    EXPECT_FALSE(generuj(720, log).empty()) << host::svc::renderLog(log);
+}
+
 }  // namespace

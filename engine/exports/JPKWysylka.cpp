@@ -159,7 +159,7 @@ bool OknoJPK::otworz() {
     haki_ = true;
     if (!host::CALLBACKONINIT(idProcedury_)) return false;
     wm_.BeforeWindowOpening();
-    const bool testowa = vatlist::g_ksi_lJPK_BramkaTestowa != 0;
+    const bool testowa = vatxml::BramkaTestowaJPK() != 0;
     w_.setTitle(tl("Wysyłanie sprawozdania JPK na bramkę Ministerstwa Finansów RP") +
                 (testowa ? tl(". !!!! Bramka Testowa !!!!") : std::string()));
     host::ZarejestrujKontrolkiOkna(w_, idProcedury_, Procedura);
@@ -303,7 +303,7 @@ void OknoJPK::wyslij() {
         }
         if (XMLWalidacjaWgSchemy(host::CLIP(cPelnaSciezka_)) != 0) return;
     }
-    std::string odp = e_.UploadFiles(vatlist::g_ksi_lJPK_BramkaTestowa != 0, cKatalog_, cPelnaSciezka_,
+    std::string odp = e_.UploadFiles(vatxml::BramkaTestowaJPK() != 0, cKatalog_, cPelnaSciezka_,
                                      typ_ != Cykliczna, "");
     odp = host::cut(odp, 512);
     if (host::CCFAILED() || odp.find("ERROR:") != std::string::npos) {

@@ -150,6 +150,9 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
             c.Zestaw.Data = Long(host::valueInt(w[2]));
             zestawZnaleziony = true;
         });
+    // The driver's text now: the reads after this one clear it.
+    auto tekstBledu = [] { return host::FERROR().empty() ? host::ERROR() : host::FERROR(); };
+    const std::string bladZestawu = rcZestawu != 0 ? tekstBledu() : std::string();
 
     // The ids in export order: the set's by id, or the list's as given.
     std::vector<Long> ids = Deklaracje;
@@ -161,6 +164,7 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
             {host::Value(std::int64_t(TypDeklaracjiZUS)), host::Value(std::int64_t(IdZestawu))},
             [&](const std::vector<host::Value>& w) { ids.push_back(Long(host::valueInt(w[0]))); });
     }
+    const std::string bladDeklaracji = rcDeklaracji != 0 ? tekstBledu() : std::string();
 
     // The proposed name: the set's, or the first declaration's kind and period.
     vatxml::UstalKatalog(k);
@@ -188,12 +192,9 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
                                          : "Generowanie pliku xml dla zestawu KEDU o nazwie %1 i numerze: %2",
                             host::CLIP(c.Zestaw.Nazwa), std::to_string(c.Zestaw.ID)));
     const std::size_t poziomy = 2;
-    auto bladOdczytu = [&](const char* co) {
-        k.bladPrzetlumaczony(tl(co) + (host::FERROR().empty() ? host::ERROR() : host::FERROR()));
-    };
-    if (rcZestawu != 0) bladOdczytu("Błąd odczytu zestawu: ");
+    if (rcZestawu != 0) k.bladPrzetlumaczony(tl("Błąd odczytu zestawu: ") + bladZestawu);
     else if (!zestawZnaleziony) k.bladPrzetlumaczony(tlz("Nie znaleziono zestawu o numerze: %1", std::to_string(IdZestawu)));
-    if (rcDeklaracji != 0) bladOdczytu("Błąd odczytu deklaracji zestawu: ");
+    if (rcDeklaracji != 0) k.bladPrzetlumaczony(tl("Błąd odczytu deklaracji zestawu: ") + bladDeklaracji);
 
     if (!k.BladEksportu) utworzDokument(c);
     for (Long id : k.BladEksportu ? std::vector<Long>{} : ids) {

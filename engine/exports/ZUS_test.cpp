@@ -254,4 +254,36 @@ TEST_F(KEDUTest, DraFamily) {
     EXPECT_NE(pusta.find("<ZUSRCA>"), std::string::npos) << pusta;
 }
 
+// Every read that fails writes its line with the driver's text and no file is given: the set, the
+// set's declarations, a declaration's header, its components.
+TEST_F(KEDUTest, AFailedReadWritesItsLineAndNoFile) {
+    struct Case {
+        const char* zmiana;
+        std::string pierwsza;   // the first error line starts so
+    };
+    const Case cases[] = {
+        {"ALTER TABLE HYK.PodZestawy RENAME TO PodZestawyX", "Błąd odczytu zestawu: "},
+        {"ALTER TABLE HYK.PodNag DROP COLUMN PON_POZId", "Błąd odczytu deklaracji zestawu: "},
+        {"ALTER TABLE HYK.PodNag DROP COLUMN PON_DataNaDzien", "Błąd odczytu deklaracji: "},
+        {"ALTER TABLE HYK.PodSElem RENAME TO PodSElemX", "Błąd odczytu składników deklaracji: "},
+        {"ALTER TABLE HYK.OsoKarty RENAME TO OsoKartyX", "Błąd odczytu składników deklaracji: "},
+    };
+    zestaw();
+    Folder f;
+    host::PUTINREGISTRY(host::HKEY_CURRENT_USER, vatxml::KluczKatalogu, "Katalog", f.sciezka.string());
+    for (const auto& c : cases) {
+        zeZmienionymSchematem(c.zmiana, f.sciezka / "S.xml", [&](Byte tryb) {
+            host::svc::clearReviewedLogs();
+            EXPECT_EQ(EKSPORTXMLZUS(1, tryb, ""), "") << c.zmiana;
+            ASSERT_FALSE(host::svc::reviewedLogs().empty()) << c.zmiana;
+            const auto b = host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogBlad);
+            ASSERT_GE(b.size(), 2u) << c.zmiana << "\n" << host::svc::reviewedLogs().back().rendered;
+            EXPECT_TRUE(b[0].starts_with(c.pierwsza)) << c.zmiana << ": " << b[0];
+            EXPECT_GT(b[0].size(), c.pierwsza.size()) << "the driver's text: " << b[0];
+            EXPECT_FALSE(fs::exists(f.sciezka / "S.xml")) << c.zmiana;
+        });
+    }
+    EXPECT_NE(EKSPORTXMLZUS(1, 1, ""), "");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/SkryptDemo.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
@@ -20,16 +21,6 @@ namespace vatxml {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Plays the user who accepts the proposed file name and closes whatever else opens.
-struct PrzyjmijNazwe : host::ui::Driver {
-    host::ui::IdleAction idle(host::ui::Window&) override { return host::ui::IdleAction::Close; }
-    Long popup(const host::ui::Menu&) override { return 0; }
-    std::optional<std::string> dialog(const host::ui::DialogRequest& r) override {
-        if (r.kind == host::ui::DialogKind::File) return r.initial;
-        return std::nullopt;
-    }
-};
 
 // The items of the tests' VAT-7 (20) fixture (engine/vatxml/testdata/vat7_20.sql), stored when the
 // month has no VAT-7 (20) saved by the form engine.
@@ -89,12 +80,13 @@ Long EKSPORTXMLVAT7_DEMO(Short rok, Short miesiac, std::string& raport) {
     fs::create_directories(folder, ec);
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", folder.string());
 
-    PrzyjmijNazwe uzytkownik;
-    host::ui::Driver& poprzedni = host::ui::driver();
-    host::ui::setDriver(&uzytkownik);
     host::SystemLogClass log;
-    const std::string wynik = EKSPORTXMLVAT7(numer, 0, nullptr, &log);
-    host::ui::setDriver(&poprzedni);
+    std::string wynik;
+    {
+        std::string nic;
+        SkryptDemo uzytkownik({}, nic, true);
+        wynik = EKSPORTXMLVAT7(numer, 0, nullptr, &log);
+    }
     const auto info = host::svc::linesOfKind(log.root(), host::LogInformacja);
     const auto bledy = host::svc::linesOfKind(log.root(), host::LogBlad);
     for (const auto& b : bledy) out << "  error: " << b << "\n";

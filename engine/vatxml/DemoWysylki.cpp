@@ -11,6 +11,7 @@
 
 #include "engine/vatxml/PobierzUPO.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "engine/vatxml/SkryptDemo.h"
 #include "engine/vatxml/Wysylanie.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/edeklaracje/LocalPki.h"
@@ -28,32 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using host::Long;
 using host::Short;
-
-// Plays the user of the sending window: the commands in order, then closes it.
-class SkryptWysylki : public host::ui::Driver {
-public:
-    SkryptWysylki(std::vector<std::string> polecenia, std::string& raport)
-        : polecenia_(std::move(polecenia)), raport_(raport), poprzedni_(&host::ui::driver()) {
-        host::ui::setDriver(this);
-    }
-    ~SkryptWysylki() override { host::ui::setDriver(poprzedni_); }
-    host::ui::IdleAction idle(host::ui::Window& w) override {
-        if (polecenia_.empty()) return host::ui::IdleAction::Close;
-        const std::string p = polecenia_.front();
-        polecenia_.erase(polecenia_.begin());
-        const std::string why = host::ui::runCommand(w, p);
-        raport_ += "  > " + p + (why.empty() ? "" : "  (" + why + ")") + "\n";
-        if (!why.empty()) polecenia_.clear();
-        return host::ui::IdleAction::Acted;
-    }
-    Long popup(const host::ui::Menu&) override { return 0; }
-    std::optional<std::string> dialog(const host::ui::DialogRequest&) override { return std::nullopt; }
-
-private:
-    std::vector<std::string> polecenia_;
-    std::string& raport_;
-    host::ui::Driver* poprzedni_;
-};
 
 std::string pozycja(const PodNag& n, Short nr) {
     auto& e = host::db::buf<PodElem>();
@@ -114,7 +89,7 @@ Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
     const PodNag naglowek = n;
     raport += fmt::format("  declaration {} ({:02}/{}) in the window \"Wysyłanie e-deklaracji\":\n", id, miesiac, rok);
     {
-        SkryptWysylki skrypt({"press ?GenerujXML", "select ?sChosenCert 1", "press ?Wyslij"}, raport);
+        SkryptDemo skrypt({"press ?GenerujXML", "select ?sChosenCert 1", "press ?Wyslij"}, raport);
         Wysylanie_eDeklaracji(id);
     }
     const PozycjeWysylki p = pozycjeWysylki(naglowek.GIDTyp);

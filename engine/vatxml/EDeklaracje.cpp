@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/vatlist/VatListaSkladniki.h"
 #include "host/com/dispatch.h"
+#include "host/com/edeklaracje/Component.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
 
 namespace vatxml {
 
@@ -18,6 +22,13 @@ const char* const OpisEDeklaracji =
     "|CheckStatus|CHECKSTATUS(BOOL,STRING,STRING),STRING;"
     "|XMLValidate|XMLVALIDATE(STRING),STRING;"
     "|SendToWebService|SENDTOWEBSERVICE(STRING,STRING),STRING;";
+
+host::Byte BramkaTestowaJPK() {
+    const std::string v = host::LEFT(host::CLIP(
+        host::GETFROMREGISTRY(host::HKEY_CURRENT_USER, host::com::edekl::SettingsKey, "JPK_BramkaTestowa")));
+    if (v == "1" || v == "0") vatlist::g_ksi_lJPK_BramkaTestowa = v == "1" ? 1 : 0;
+    return vatlist::g_ksi_lJPK_BramkaTestowa;
+}
 
 bool czyBlad(std::string_view wynik) { return wynik.substr(0, 8).find("Error") != std::string_view::npos; }
 

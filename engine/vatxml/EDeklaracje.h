@@ -19,6 +19,12 @@ inline constexpr const char* EDeklaracjeProgId = "HYK.VTVTeDeklaracje";
 // The description: the three interface methods, then the nine methods in dispatch order.
 extern const char* const OpisEDeklaracji;
 
+// The switch of the test gateway (vatlist::g_ksi_lJPK_BramkaTestowa) as the setting
+// JPK_BramkaTestowa (key Software\HYK\ZIDAR\eDeklaracje) has it: "1" on, "0" off, absent leaves
+// it as it is (0 unless set). Read whenever a sending starts: settings live in the database, which
+// is not open yet when the library loads.
+host::Byte BramkaTestowaJPK();
+
 bool czyBlad(std::string_view wynik);
 std::string trescBledu(std::string_view wynik);
 

@@ -113,7 +113,7 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     log.OtworzProgres();
     log.OtworzPoziom(tl("Trwa wykonywanie"));
     std::string odpowiedz = silnik.CzyJPK(n.TypPodatku)
-                                ? e.CheckStatus(vatlist::g_ksi_lJPK_BramkaTestowa != 0, "", RefId)
+                                ? e.CheckStatus(BramkaTestowaJPK() != 0, "", RefId)
                                 : e.PobierzUPO(RefId, sciezka);
     if (host::CCFAILED()) {
         log.Stop();

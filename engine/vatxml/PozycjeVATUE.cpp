@@ -2,14 +2,13 @@
 // VAT-UEK corrections and the group writers. Summing and pairing look rows up by key, so a
 // declaration of many thousand rows stays linear apart from the final sort.
 #include <algorithm>
-#include <map>
-#include <set>
 #include <tuple>
 #include <unordered_map>
 
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Zestawienia.h"
 #include "host/db/record.h"
+#include "host/db/sql.h"
 #include "host/rt/text.h"
 #include "host/svc/diagnostics.h"
 #include "host/svc/translator.h"
@@ -32,15 +31,33 @@ Long liczba(const std::string& t) {
     return Long(v);
 }
 
+// Room for each section's rows as the declaration holds them, counted in one index-only query: a
+// list grown by copying pays for its rows again, and room for a whole item range (thousands of
+// items) is fresh memory that a few rows never use.
+void zarezerwuj(std::vector<Transakcja>* const (&sekcje)[3], const WersjaUE& w) {
+    const auto& pon = host::db::buf<PodNag>();
+    std::string sql = "SELECT ";
+    std::vector<host::Value> p;
+    for (std::size_t s = 0; s < 3; ++s) {
+        sql += s ? ", " : "";
+        sql += "COALESCE(SUM(CASE WHEN POE_GIDLp BETWEEN ? AND ? THEN 1 ELSE 0 END), 0)";
+        p.push_back(host::Value(std::int64_t(w.zakresy[s][0])));
+        p.push_back(host::Value(std::int64_t(w.zakresy[s][1])));
+    }
+    sql += " FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ?";
+    for (Long v : {Long(pon.GIDTyp), Long(pon.GIDFirma), pon.GIDNumer}) p.push_back(host::Value(std::int64_t(v)));
+    host::db::runSqlParams(sql, p, [&](const std::vector<host::Value>& r) {
+        for (std::size_t s = 0; s < 3; ++s) sekcje[s]->reserve(std::size_t(std::max<std::int64_t>(0, host::valueInt(r[s]))));
+    });
+}
+
 // One reader for both kinds and all versions: the record gives the ranges and what is read.
 void wczytaj(KontekstEksportu& k, bool korekta, const WersjaUE& w) {
     k.qDostawy.clear();
     k.qNabycia.clear();
     k.qUslugi.clear();
     std::vector<Transakcja>* sekcje[3] = {&k.qDostawy, &k.qNabycia, &k.qUslugi};
-    // Room for every item of a section's range up front: reserved memory costs nothing until used,
-    // a list grown by copying costs its rows again.
-    for (std::size_t s = 0; s < 3; ++s) sekcje[s]->reserve(std::size_t(std::max(0, w.zakresy[s][1] - w.zakresy[s][0] + 1)));
+    zarezerwuj(sekcje, w);
     const bool parzystosc = korekta || w.grupy == GrupyUE::G3B || w.grupy == GrupyUE::G5;
     // VAT-UEK numbers the subject items 7..18 of VAT-UE one higher.
     const Short przes = korekta ? 1 : 0;
@@ -133,9 +150,19 @@ void SumujPozycje(const std::vector<Transakcja>& robocza, std::vector<SumaTransa
         if (!sumy[i].WARTOSC.isZero()) cel.push_back(std::move(sumy[i]));
 }
 
+namespace {
+
+// A contractor side (country, VAT number, triangular flag) as one hash key; `\0` cannot occur in
+// the texts, so different sides never share a key.
+void kluczStrony(std::string& out, const std::string& kraj, const std::string& nip, Long trojstronne) {
+    out.append(kraj).append(1, '\0').append(nip).append(1, '\0').append(reinterpret_cast<const char*>(&trojstronne),
+                                                                          sizeof trojstronne);
+}
+
+}  // namespace
+
 void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekty>& cel, KontekstEksportu* k,
                   const char* sekcja) {
-    using Klucz = std::tuple<std::string, std::string, Long>;
     cel.clear();
     Short licznik = 0;
     const std::size_t par = robocza.size() / 2;
@@ -151,14 +178,25 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
         return przyciety(w.NIP) == przyciety(s.NIP) && przyciety(w.KRAJ) == przyciety(s.KRAJ) &&
                w.TROJSTRONNE == s.TROJSTRONNE;
     };
+    // Look-ups only, never walked in order: hashes, one key text reused for every look-up.
+    std::string klucz;
+    auto kluczT = [&](const Transakcja& t) -> const std::string& {
+        klucz.clear();
+        kluczStrony(klucz, t.KRAJ, t.NIP, t.TROJSTRONNE);
+        return klucz;
+    };
 
     // First pass: the pairs that keep their contractor, summed per before/after identity.
-    std::map<std::tuple<std::string, std::string, std::string, std::string, Long, Long>, std::size_t> pierwsze;
+    std::unordered_map<std::string, std::size_t> pierwsze;
+    pierwsze.reserve(par);
     for (std::size_t i = 0; i < par; ++i) {
         const Transakcja& w = robocza[2 * i];
         const Transakcja& s = robocza[2 * i + 1];
         if (!zachowujeTozsamosc(w, s)) continue;
-        auto [it, nowy] = pierwsze.try_emplace({w.KRAJ, w.NIP, s.KRAJ, s.NIP, w.TROJSTRONNE, s.TROJSTRONNE}, cel.size());
+        klucz.clear();
+        kluczStrony(klucz, w.KRAJ, w.NIP, w.TROJSTRONNE);
+        kluczStrony(klucz, s.KRAJ, s.NIP, s.TROJSTRONNE);
+        auto [it, nowy] = pierwsze.try_emplace(klucz, cel.size());
         if (nowy) {
             cel.push_back({++licznik, w.KRAJ, w.NIP, w.WARTOSC, w.TROJSTRONNE, s.KRAJ, s.NIP, s.WARTOSC, s.TROJSTRONNE});
         } else {
@@ -168,27 +206,42 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
     }
 
     // The first row (in list order) by its after side, and by its before side (which step 4 may
-    // change, so each key keeps its rows ordered).
-    std::map<Klucz, std::size_t> poJest;
-    std::map<Klucz, std::set<std::size_t>> poBylo;
-    auto kluczJ = [](const ParaKorekty& p) { return Klucz{p.KRAJJ, p.NIPJ, p.TROJSTRONNEJ}; };
-    auto kluczB = [](const ParaKorekty& p) { return Klucz{p.KRAJB, p.NIPB, p.TROJSTRONNEB}; };
+    // change, so each key keeps its rows ascending; rows are added in ascending order, so a key's
+    // list grows at its end).
+    std::unordered_map<std::string, std::size_t> poJest;
+    std::unordered_map<std::string, std::vector<std::size_t>> poBylo;
+    poJest.reserve(cel.size() + par);
+    poBylo.reserve(cel.size() + par);
+    auto kluczJ = [&](const ParaKorekty& p) -> const std::string& {
+        klucz.clear();
+        kluczStrony(klucz, p.KRAJJ, p.NIPJ, p.TROJSTRONNEJ);
+        return klucz;
+    };
+    auto kluczB = [&](const ParaKorekty& p) -> const std::string& {
+        klucz.clear();
+        kluczStrony(klucz, p.KRAJB, p.NIPB, p.TROJSTRONNEB);
+        return klucz;
+    };
+    auto dopiszBylo = [&](std::size_t i) {
+        auto& lista = poBylo[kluczB(cel[i])];
+        lista.insert(std::upper_bound(lista.begin(), lista.end(), i), i);
+    };
     for (std::size_t i = 0; i < cel.size(); ++i) {
         poJest.try_emplace(kluczJ(cel[i]), i);
-        poBylo[kluczB(cel[i])].insert(i);
+        dopiszBylo(i);
     }
     auto dodaj = [&](ParaKorekty p) {
         p.IDGRUPYNIP = licznik;
         cel.push_back(std::move(p));
         poJest.try_emplace(kluczJ(cel.back()), cel.size() - 1);
-        poBylo[kluczB(cel.back())].insert(cel.size() - 1);
+        dopiszBylo(cel.size() - 1);
     };
     auto szukajBylo = [&](const Transakcja& t) -> ParaKorekty* {
-        auto it = poBylo.find({t.KRAJ, t.NIP, t.TROJSTRONNE});
-        return it == poBylo.end() || it->second.empty() ? nullptr : &cel[*it->second.begin()];
+        auto it = poBylo.find(kluczT(t));
+        return it == poBylo.end() || it->second.empty() ? nullptr : &cel[it->second.front()];
     };
     auto szukajJest = [&](const Transakcja& t) -> std::size_t {
-        auto it = poJest.find({t.KRAJ, t.NIP, t.TROJSTRONNE});
+        auto it = poJest.find(kluczT(t));
         return it == poJest.end() ? cel.size() : it->second;
     };
     auto para = [](const Transakcja* w, const Transakcja* s) {
@@ -243,9 +296,10 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
         const std::size_t r3 = szukajJest(W);
         if (r3 < cel.size() && pusty(cel[r3].KRAJB, cel[r3].NIPB)) {
             ParaKorekty& R3 = cel[r3];
-            poBylo[kluczB(R3)].erase(r3);
+            auto& byla = poBylo[kluczB(R3)];
+            if (auto it = std::lower_bound(byla.begin(), byla.end(), r3); it != byla.end() && *it == r3) byla.erase(it);
             R3.KRAJB = W.KRAJ, R3.NIPB = W.NIP, R3.WARTOSCB = W.WARTOSC, R3.TROJSTRONNEB = W.TROJSTRONNE;
-            poBylo[kluczB(R3)].insert(r3);
+            dopiszBylo(r3);
         } else {
             dodaj(para(&W, &S));
         }

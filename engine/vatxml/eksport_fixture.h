@@ -36,6 +36,20 @@ inline std::string czytaj(const fs::path& p) {
 class DokumentyTest : public host::test::SeededDbTest {
 protected:
     void zaladuj(const char* plik) { host::db::execRaw(czytaj(Dane / plik)); }
+    // Runs `f` in modes 1 and 0 (the save dialog answered with `plik`) with the schema changed by
+    // `zmiana`, then undoes the change (SQLite changes its schema inside a transaction): a read
+    // naming what is gone fails as a refused read of the database would.
+    template <class F>
+    static void zeZmienionymSchematem(const char* zmiana, const fs::path& plik, F&& f) {
+        host::db::execRaw("SAVEPOINT schemat");
+        host::db::execRaw(zmiana);
+        for (Byte tryb : {Byte(1), Byte(0)}) {
+            host::test::UiScript s;
+            if (tryb == 0) s.file(plik.string());
+            f(tryb);
+        }
+        host::db::execRaw("ROLLBACK TO schemat; RELEASE schemat");
+    }
     void deklaracja(Long numer, Short typ, Short wersja, Short rok = 2026, Short okres = 11, Short typPodatku = 1) {
         host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                           "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +

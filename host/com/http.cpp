@@ -1,5 +1,7 @@
 #include "host/com/http.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -46,7 +48,18 @@ std::string sprawdzAdres(const std::string& address) {
     return "niepoprawny";
 }
 
-HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs) {
+namespace {
+
+size_t readFile(char* data, size_t size, size_t n, void* in) {
+    auto* f = static_cast<std::ifstream*>(in);
+    f->read(data, std::streamsize(size * n));
+    return size_t(f->gcount());
+}
+
+// One exchange: the common options, then `setup` adds the request's own (body, method); the
+// answer or why there was none.
+template <class Setup>
+HttpWynik exchange(const std::string& url, const std::string* contentType, long timeoutMs, Setup&& setup) {
     HttpWynik a;
     initCurl();
     std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
@@ -62,13 +75,12 @@ HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std:
     curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &a.body);
     curl_slist* headers = nullptr;
-    if (body) {
-        headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
+    if (contentType) {
+        headers = curl_slist_append(headers, ("Content-Type: " + *contentType).c_str());
         headers = curl_slist_append(headers, "Expect:");
         curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
     }
+    setup(c.get());
     CURLcode rc = curl_easy_perform(c.get());
     curl_slist_free_all(headers);
     if (rc != CURLE_OK) {
@@ -80,6 +92,33 @@ HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std:
     }
     curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &a.status);
     return a;
+}
+
+}  // namespace
+
+HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs) {
+    return exchange(url, body ? &contentType : nullptr, timeoutMs, [&](CURL* c) {
+        if (!body) return;
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    });
+}
+
+HttpWynik wyslijPlikHttp(const std::string& url, const std::string& path, const std::string& contentType, long timeoutMs) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!in || ec) {
+        HttpWynik a;
+        a.blad = "nie można odczytać pliku " + path;
+        return a;
+    }
+    return exchange(url, &contentType, timeoutMs, [&](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, &readFile);
+        curl_easy_setopt(c, CURLOPT_READDATA, &in);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    });
 }
 
 std::string kodujUrl(const std::string& text) {

@@ -25,6 +25,9 @@ std::string sprawdzAdres(const std::string& address);
 // GET (body null) or POST of `body` with its content type; `timeoutMs` bounds the whole exchange.
 HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs);
 
+// PUT of a file streamed from disk (never held whole in memory), under the same rules.
+HttpWynik wyslijPlikHttp(const std::string& url, const std::string& path, const std::string& contentType, long timeoutMs);
+
 // A text put into a URL path or query (percent-encoded).
 std::string kodujUrl(const std::string& text);
 

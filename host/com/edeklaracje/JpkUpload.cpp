@@ -1,8 +1,8 @@
 // UploadFiles: a JPK file to the JPK gateway. The file is zipped into the working folder, the ZIP
 // encrypted with AES-256-CBC under a fresh key and IV, the key encrypted with the gateway's RSA
 // public key; InitUpload announces the file (form code, sizes, SHA-256 of the file, MD5 of the
-// encrypted part), the part is PUT where the gateway says, FinishUpload closes the upload. Files
-// are streamed, never held whole. The AES key lives in memory only and is wiped after use.
+// encrypted part), the part is PUT where the gateway says, FinishUpload closes the upload, all
+// through the host's HTTP client (host/com/http.h). Files are streamed, never held whole. The AES key lives in memory only and is wiped after use.
 //
 // Settings (key Software\HYK\ZIDAR\eDeklaracje): AdresBramkiJPK, AdresBramkiJPKTestowej (no
 // defaults), KluczBramkiJPK, KluczBramkiJPKTestowej (PEM files of the gateways' public keys).
@@ -13,8 +13,6 @@
 #include <openssl/rand.h>
 #include <zip.h>
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/edeklaracje/GatewayClient.h"
+#include "host/com/http.h"
 #include "host/svc/config.h"
 
 namespace host::com::edekl {
@@ -161,63 +160,11 @@ std::string jsonText(const std::string& json, const std::string& key) {
     return out;
 }
 
-struct Odpowiedz {
-    long status = 0;
-    std::string body, blad;
-};
-
-size_t zbierz(char* d, size_t s, size_t n, void* out) {
-    static_cast<std::string*>(out)->append(d, s * n);
-    return s * n;
-}
-size_t czytaj(char* d, size_t s, size_t n, void* in) {
-    auto* f = static_cast<std::ifstream*>(in);
-    f->read(d, std::streamsize(s * n));
-    return size_t(f->gcount());
-}
-
-// POST of a text, or PUT of a file streamed from disk.
-Odpowiedz wyslij(const std::string& url, const char* metoda, const std::string* tekst, const fs::path* plik,
-                 const char* typ, long limitMs) {
-    Odpowiedz o;
-    std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
-    if (!c) {
-        o.blad = "nie można utworzyć połączenia";
-        return o;
-    }
-    std::ifstream in;
-    curl_slist* h = nullptr;
-    h = curl_slist_append(h, (std::string("Content-Type: ") + typ).c_str());
-    h = curl_slist_append(h, "Expect:");
-    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, limitMs);
-    curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, h);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &zbierz);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &o.body);
-    if (plik) {
-        in.open(*plik, std::ios::binary);
-        std::error_code ec;
-        curl_easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c.get(), CURLOPT_READFUNCTION, &czytaj);
-        curl_easy_setopt(c.get(), CURLOPT_READDATA, &in);
-        curl_easy_setopt(c.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(fs::file_size(*plik, ec)));
-    } else {
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDS, tekst->data());
-        curl_easy_setopt(c.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(tekst->size()));
-    }
-    curl_easy_setopt(c.get(), CURLOPT_CUSTOMREQUEST, metoda);
-    const CURLcode rc = curl_easy_perform(c.get());
-    curl_slist_free_all(h);
-    if (rc != CURLE_OK) {
-        o.blad = curl_easy_strerror(rc);
-        return o;
-    }
-    curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &o.status);
-    if (o.status < 200 || o.status > 299) o.blad = "HTTP " + std::to_string(o.status);
-    return o;
+// The shared HTTP client's answer as a step's failure: "" when a 2xx answer came.
+std::string niepowodzenie(const HttpWynik& a) {
+    if (!a.dotarla()) return a.blad;
+    if (a.status < 200 || a.status > 299) return "HTTP " + std::to_string(a.status);
+    return {};
 }
 
 }  // namespace
@@ -295,20 +242,20 @@ std::string EDeklaracjeComponent::uploadFiles(bool testGateway, const std::strin
         "  <OnDemand>" + std::string(onDemand ? "true" : "false") + "</OnDemand>\n"
         "</InitUpload>\n";
     const long limit = 30000;
-    Odpowiedz o = wyslij(adres + "/InitUploadSigned", "POST", &init, nullptr, "application/xml", limit);
-    if (!o.blad.empty()) return blad("InitUpload", o.blad);
+    HttpWynik o = wyslijHttp(adres + "/InitUploadSigned", &init, "application/xml", limit);
+    if (auto why = niepowodzenie(o); !why.empty()) return blad("InitUpload", why);
     const std::string ref = jsonText(o.body, "ReferenceNumber"), url = jsonText(o.body, "Url"),
                       blob = jsonText(o.body, "BlobName");
     if (ref.empty() || url.empty()) return blad("InitUpload", "niepełna odpowiedź bramki");
     // The part may go only where the gateway itself is reached, under the same rules.
     if (auto w = checkAddress(url); !w.empty()) return blad("PUT", w);
     // 6. The part.
-    o = wyslij(url, "PUT", nullptr, &czesc, "application/octet-stream", limit);
-    if (!o.blad.empty()) return blad("PUT", o.blad);
+    o = wyslijPlikHttp(url, czesc.string(), "application/octet-stream", limit);
+    if (auto why = niepowodzenie(o); !why.empty()) return blad("PUT", why);
     // 7. FinishUpload.
     const std::string fin = "{\"ReferenceNumber\":\"" + ref + "\",\"AzureBlobNameList\":[\"" + blob + "\"]}";
-    o = wyslij(adres + "/FinishUpload", "POST", &fin, nullptr, "application/json", limit);
-    if (!o.blad.empty()) return blad("FinishUpload", o.blad);
+    o = wyslijHttp(adres + "/FinishUpload", &fin, "application/json", limit);
+    if (auto why = niepowodzenie(o); !why.empty()) return blad("FinishUpload", why);
     fs::remove(czesc, ec);
     fs::remove(zipPath, ec);
     return ref;

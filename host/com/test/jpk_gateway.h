@@ -1,8 +1,8 @@
 #pragma once
-// Tests only: a stand-in JPK gateway on 127.0.0.1 (an ephemeral port), in the test's process, with
-// an RSA key pair made for it. It takes InitUploadSigned, the PUT of the part and FinishUpload; it
-// decrypts the key and the part, checks the MD5 and size of the part, unzips it, checks the SHA-256
-// and size of the file, and keeps what it received. A test can make one step answer an HTTP error.
+// Tests and `hyk demo` only: a stand-in JPK gateway on 127.0.0.1 (an ephemeral port), in the
+// caller's process, with an RSA key pair made for it. It takes InitUploadSigned, the PUT of the
+// part and FinishUpload; it decrypts the key and the part, checks the MD5 and size of the part,
+// unzips it, checks the SHA-256 and size of the file, and keeps what it received. A test can make one step answer an HTTP error.
 #include <httplib.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/db/schema/declarations.h"
+#include "host/rt/codepage.h"
 
 // The fixed marker put in front of the canonical text before digesting. Distributed definitions
 // carry checksums made with it, so it is one constant, not a setting.
@@ -27,3 +28,17 @@ std::string TekstKanonicznyDefinicji(const DefPodNag& naglowek, const std::vecto
 // MD5 of the marker and the canonical text, as CP1250 bytes, in lower-case hexadecimal.
 std::string PodpisDefinicji(const DefPodNag& naglowek);
 std::string PodpisDefinicji(const DefPodNag& naglowek, const std::vector<DefPodElem>& pola);
+
+// The same checksum over field rows given one at a time in primary-key order, so that a reader
+// need not keep them: the header, then `dodajPole` for each field, then `podpis`.
+class PodpisDefinicjiStrumien {
+public:
+    explicit PodpisDefinicjiStrumien(const DefPodNag& naglowek);
+    void dodajPole(const DefPodElem& e);
+    std::string podpis();
+
+private:
+    host::CodepageConverter cp1250_{host::Codepage::Utf8, host::Codepage::Cp1250};  // opened once
+    std::string bajty_;    // the marker and the canonical text so far, as CP1250 bytes
+    std::string segment_;  // one record's text, reused
+};

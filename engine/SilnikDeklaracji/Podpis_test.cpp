@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/rt/codepage.h"
+#include "host/rt/digest.h"
+#include "host/rt/text.h"
 
 using namespace host;
 using namespace silnik::test;
@@ -109,4 +112,35 @@ TEST_F(SilnikTest, TheSeedsSampleDefinitionsAreSigned) {
     EXPECT_EQ(s.PodajSymbol(), "DEMO-VAT");
     EXPECT_EQ(s.MaZalaczniki, 1);
     EXPECT_EQ(q.records(), 10u);
+}
+
+// The checksum digested field by field is the digest of the whole canonical text: Polish letters
+// as one CP1250 byte each, and a text past its length cut at the same character.
+TEST_F(SilnikTest, TheChecksumOfTheFieldsAsTheyComeIsThatOfTheWholeText) {
+    auto calosc = [](const DefPodNag& n) {
+        return MD5String(utf8ToCp1250(std::string(ZnacznikPodpisu) + TekstKanonicznyDefinicji(n)));
+    };
+    auto sprawdz = [&](Long id) {
+        db::buf<DefPodNag>() = DefPodNag{};
+        db::buf<DefPodNag>().ID = id;
+        ASSERT_EQ(db::GET<DefPodNag>(), 0);
+        EXPECT_EQ(PodpisDefinicji(db::buf<DefPodNag>()), calosc(db::buf<DefPodNag>()));
+    };
+    auto def = pole(2, 2, 11, TypLiczba, "Podatek należny", "ŻÓŁĆ + 1");
+    def.Definiowalne = 1;
+    auto pusta = pole(4, 4, 13, TypTekst, "", "");
+    sprawdz(dodajDefinicje(naglowek("ZAŻÓŁĆ"), {pole(1, 1, 10, TypLiczba, "Gęślą jaźń", "p2*2"), def,
+                                                 pole(3, 3, 12, TypLista, "lista", "select 1"), pusta}));
+
+    // Over a million characters with two-byte letters among them: the cut falls inside a field.
+    std::vector<DefPodElem> dlugie;
+    for (Long i = 1; i <= 260; ++i)
+        dlugie.push_back(pole(i, i, 10 + i, TypLiczba, std::string(198, 'a') + "ź",
+                              std::string(3000, 'x') + "ąęś" + std::string(900, 'x')));
+    const Long id = dodajDefinicje(naglowek("DLUGA"), dlugie);
+    db::buf<DefPodNag>() = DefPodNag{};
+    db::buf<DefPodNag>().ID = id;
+    ASSERT_EQ(db::GET<DefPodNag>(), 0);
+    ASSERT_EQ(charLength(TekstKanonicznyDefinicji(db::buf<DefPodNag>())), 999999u);
+    sprawdz(id);
 }

@@ -179,11 +179,15 @@ Byte SilnikDeklaracjiClass::WczytajDefinicje() {
 }
 
 Byte SilnikDeklaracjiClass::UstalKolejnoscObliczen() {
+    // Numbered within this definition only, and only rows whose number changes are written: a
+    // re-sign after one field's save then touches the few rows that moved.
+    const std::string id = std::to_string(ID);
     std::string sql =
         ";with a1 as ( select ROW_NUMBER() over (partition by DPE_DPNID Order by DPE_DPNID, case when DPE_Oblicz<>4 then "
-        "0 else DPE_Rozmiar end, DPE_Lp) rn, DPE_Lp, DPE_DPNID from hyk.DefPodElem) update dpe set DPE_Kolor = rn from a1 "
-        "join hyk.DefPodElem dpe on a1.DPE_Lp=dpe.DPE_Lp and a1.DPE_DPNID=dpe.DPE_DPNID where dpe.DPE_DPNID = " +
-        std::to_string(ID);
+        "0 else DPE_Rozmiar end, DPE_Lp) rn, DPE_Lp, DPE_DPNID from hyk.DefPodElem where DPE_DPNID = " + id +
+        ") update dpe set DPE_Kolor = rn from a1 "
+        "join hyk.DefPodElem dpe on a1.DPE_Lp=dpe.DPE_Lp and a1.DPE_DPNID=dpe.DPE_DPNID where dpe.DPE_DPNID = " + id +
+        " and dpe.DPE_Kolor <> a1.rn";
     return db::EXECSQL(sql) == 0 ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/schema/schema.h"
@@ -361,6 +362,53 @@ bool EdytorDeklaracji::SprawdzWariantJPKV7() {
                              "JPK_V7{}",
                              ten, inny));
     return false;
+}
+
+// ---- the sales-structure ratio ------------------------------------------------------------------
+
+Decimal WskaznikStrukturySprzedazy(const Decimal& r, bool bezZaokraglen, Byte regula982) {
+    Decimal w = r;
+    if (!bezZaokraglen && w.truncate(0) < w) w = w.truncate(0) + Decimal(1);
+    if (regula982 == 1) {
+        if (w > Decimal(98)) w = Decimal(100);
+        else if (w <= Decimal(2)) w = Decimal(0);
+    }
+    return w;
+}
+
+bool EdytorDeklaracji::StrukturaSprzedazy() const {
+    const Short typ = buf<PodNag>().TypPodatku;
+    return typ == 602 || typ == 606;
+}
+
+void EdytorDeklaracji::ObliczStruktureSprzedazy() {
+    if (!StrukturaSprzedazy()) return;
+    PodNag& n = buf<PodNag>();
+    Regula982 = 0;
+    if (VAT7_WSKAZNIKSTRSPRZEDAZY(n.Rok, n.Miesiac, 0, Regula982) != 0) Regula982 = 0;
+    const Byte bezZaokraglen = Grupa_konfiguracji().NieZaokraglajWspolczynnika;
+    // Below version 2 the ratio of the year before comes rounded as the register gives it.
+    const double obliczona = STRUKTURASPRZEDAZY(Short(n.Rok - 1), n.Wersja < 2 ? Byte(0) : bezZaokraglen);
+    StrukturaObliczona = obliczona < 0 ? Decimal{} : Decimal::fromDouble(obliczona, 2);
+    const Decimal r = WskaznikStrukturySprzedazy(n.Szacunkowy == 1 ? n.StrukturaSprzedazy : StrukturaObliczona,
+                                                 bezZaokraglen != 0, Regula982);
+    if (n.Szacunkowy != 1) StrukturaObliczona = r;
+    n.StrukturaSprzedazy = r;
+    UstawDostepnoscKontrolek();
+    Okno.display();
+}
+
+// The JPK_V7 is stored with its new ratio or purpose, then the engine takes the header again.
+void EdytorDeklaracji::ZapiszIPrzelicz() {
+    ZapisBezZamykania = 1;
+    ZapiszDeklaracje();
+    const bool odmowa = PozostanWOknie != 0 || ZamknijTeraz != 0;
+    ZapisBezZamykania = 0;
+    if (odmowa) {
+        PozostanWOknie = 0;
+        return;
+    }
+    OdswiezSilnik();
 }
 
 }  // namespace deklaracje

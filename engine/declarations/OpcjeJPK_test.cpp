@@ -208,3 +208,58 @@ TEST(FiltrListyJPK, ByKindVariantAndRegister) {
     EXPECT_EQ(deklaracje::FiltrListyJPK(0, "", 1, 2021, 1, 3, 0, 0),
               "(PON_GIDTyp=7691 and PON_TypPodatku between 601 and 606)");
 }
+
+TEST(WskaznikStrukturySprzedazy, RoundedUpToAWholePercentAndThe98To2Rule) {
+    struct Przypadek {
+        const char* r;
+        bool bezZaokraglen;
+        Byte regula;
+        const char* wynik;
+    };
+    for (const auto& p : std::initializer_list<Przypadek>{{"97.2", false, 0, "98"},
+                                                          {"98.01", false, 1, "100"},
+                                                          {"1.5", false, 1, "0"},
+                                                          {"98.5", true, 0, "98.5"},
+                                                          {"98.5", true, 1, "100"},
+                                                          {"2.01", true, 1, "2.01"},
+                                                          {"98", false, 1, "98"},
+                                                          {"0", false, 0, "0"}})
+        EXPECT_EQ(deklaracje::WskaznikStrukturySprzedazy(Decimal::of(p.r), p.bezZaokraglen, p.regula), Decimal::of(p.wynik))
+            << p.r << " " << p.bezZaokraglen << " " << int(p.regula);
+}
+
+// A JPK_V7 shows the ratio of the year before (an empty register gives 100) and keeps the entry
+// closed; "Szacunkowy" opens it, and a ratio entered there is stored with the file at once.
+TEST_F(OpcjeJPKTest, TheSalesStructureIsComputedOrEnteredAndStoredWithTheFile) {
+    constexpr Long JpkV7 = 3;
+    host::test::UiScript s;
+    s.in("PonEdycja")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.shown("?GrupaStruktura"));
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(100));
+            EXPECT_EQ(db::buf<PodNag>().Szacunkowy, 0);
+            EXPECT_FALSE(w.enabled("?PON:StrukturaSprzedazy"));
+        })
+        .press("?PrzeliczButton")
+        .press("?PON:Szacunkowy:1")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?PON:StrukturaSprzedazy")); })
+        .type("?PON:StrukturaSprzedazy", "97.2")
+        .check([](Window&) {
+            // Stored as entered with the file; the recalculation rounds it up.
+            if (auto m = svc::lastShownMessage()) ADD_FAILURE() << m->number << " " << m->text;
+            const PodNag& n = db::buf<PodNag>();
+            EXPECT_EQ(ile("SELECT PON_Szacunkowy FROM HYK.PodNag WHERE PON_GIDNumer=" + std::to_string(n.GIDNumer)), 1);
+            EXPECT_EQ(valueText(db::scalar("SELECT PON_StrukturaSprzedazy FROM HYK.PodNag WHERE PON_GIDNumer=?",
+                                           {std::int64_t{n.GIDNumer}})),
+                      "97.2");
+        })
+        .press("?PrzeliczButton")
+        .check([](Window&) { EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(98)); })
+        .press("?PON:Szacunkowy:0")
+        .check([](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(100));
+            EXPECT_FALSE(w.enabled("?PON:StrukturaSprzedazy"));
+        })
+        .press("?Cli_Anuluj");
+    EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
+}

@@ -90,6 +90,14 @@ const ui::WindowDef& definicjaOkna() {
             ui::prompt("?PromptMagazyn", "Magazyn:"),
             ui::entry("?KodMagSklad", "@s20"),
             ui::button("?BUTTONMagazyn", "Magazyn"),
+            ui::group("?GrupaStruktura", "Wskaźnik struktury sprzedaży"),
+            ui::option("?PON:Szacunkowy", ""),
+            ui::radio("?PON:Szacunkowy:0", "Obliczony").value("0"),
+            ui::radio("?PON:Szacunkowy:1", "Szacunkowy").value("1"),
+            ui::end(),
+            ui::spin("?PON:StrukturaSprzedazy", "@N7.2~%~").range(0, 100),
+            ui::string("?nStrukturaSprzedazy", "@N7.2~%~"),
+            ui::end(),
             ui::option("?lUzgodnijVAT7", "Cel złożenia formularza"),
             ui::radio("?lUzgodnijVAT7:0", "złożenie").value("0"),
             ui::radio("?lUzgodnijVAT7:1", "korekta").value("1"),
@@ -247,6 +255,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?bCheckZapisyWBuforze", ui::UseVar(Opcje.Bufor));
     Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.Rejestr));
     Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
+    Okno.use("?nStrukturaSprzedazy", ui::UseVar(StrukturaObliczona));
     Okno.bindList("?BrowseQueue", Platnosci);
     Okno.find("?BrowseQueue")->icons = {"~elem20.ico", "~gr_zam20.ico"};
     Okno.addMenuSource(Okno.id("?Platnosc:Dodaj"), [this] { return ui::Menu::parse(TekstMenuRozliczen()); });
@@ -306,6 +315,7 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
     PokazOpcjeJPK();
     if (JPK()) WczytajOpcjeJPK(ZadaniePierwotne == request::Insert && LiczbaZapisow == 0);
+    ObliczStruktureSprzedazy();
     if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
     Okno.setSelection("?CurrentTab", 1);
     UstawDostepnoscKontrolek();
@@ -364,6 +374,7 @@ void EdytorDeklaracji::OdswiezOkno() {
 void EdytorDeklaracji::Przelicz() {
     PodNag& n = buf<PodNag>();
     if (JPK() && !PrzeliczJPK()) return;
+    ObliczStruktureSprzedazy();
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
@@ -438,7 +449,14 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
             ZmienStatus(wybrany);
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
-        ZmienOkres();
+        if (ZmienOkres()) ObliczStruktureSprzedazy();
+    } else if (jest("?PON:Szacunkowy")) {
+        ObliczStruktureSprzedazy();
+        if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();
+    } else if (jest("?PON:StrukturaSprzedazy")) {
+        if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();
+    } else if (jest("?lUzgodnijVAT7") && buf<PodNag>().TypPodatku == 606) {
+        ZapiszIPrzelicz();
     } else if (jest("?PON:DataOd") || jest("?PON:DataDo")) {
         ZakresDat(jest("?PON:DataOd"));
     } else if (jest("?BtnDataOd") || jest("?BtnDataDo")) {

@@ -120,6 +120,10 @@ struct OpcjeJPK {
 };
 
 // The correction state of a JPK_V7 file among the other files of its month.
+// The sales-structure ratio as the file takes it: rounded up to a whole percent unless rounding is
+// off; with the 98/2 rule, above 98 is 100 and 2 or less is 0.
+Decimal WskaznikStrukturySprzedazy(const Decimal& r, bool bezZaokraglen, Byte regula982);
+
 struct StanKorekt {
     Long Zlozenie = 0, KorektaAkceptowana = 0, KorektaWBuforze = 0, Korekta = 0, JestJeszczeZaakceptowana = 0;
 };
@@ -145,6 +149,8 @@ public:
     Short OkresRok = 0, OkresMiesiac = 0, OkresKwartal = 0;  // the last accepted period
     StatusWysylki Wysylka;
     Byte Pinezka = 0;
+    Decimal StrukturaObliczona;   // ?nStrukturaSprzedazy: the computed ratio
+    Byte Regula982 = 0;           // the period's 98/2 rule flag
     OpcjeJPK Opcje;
 
     host::ui::Window Okno;
@@ -186,6 +192,11 @@ public:
     bool UstawKorekte();
     bool SprawdzWariantJPKV7();
     void WczytajOperatorow();
+    // The sales-structure ratio of JPK_VAT and JPK_V7 (`ObliczStruktureSprzedazy`), and the save
+    // with the engine's refresh after a JPK_V7's ratio or purpose changed.
+    void ObliczStruktureSprzedazy();
+    void ZapiszIPrzelicz();
+    bool StrukturaSprzedazy() const;
 
     // ---- status (Status) ----
     void UstawListeStatusow();

@@ -28,6 +28,14 @@
 #include "host/ui/driver.h"
 #include "host/ui/menu.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
+#include "engine/vatlist/VatLista.h"
+#include "engine/vatlist/VatListaFiltr.h"
+#include "engine/vatlist/VatListaSkladniki.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/ui/browse.h"
+#include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -79,25 +87,38 @@ struct RodzajJPK {
     Byte kwartalna = 0;
 };
 
+// A row of ?List: the number with its mark icon, the shown columns, and what marking and the
+// return to a row need.
 struct WierszListyDeklaracji {
     std::string Numer;
+    Short Ikona = 1;
     Long Od = 0, Do = 0, DataObliczenia = 0;
     std::string Status;
     Short Wersja = 0;
     Long GIDNumer = 0;
+    Byte Zaksiegowano = 0, Mark = 0, CannotMark = 0;
     std::string Position;
+    std::string IdentyfikatorSum;
     static const Layout<WierszListyDeklaracji>& layout() {
         using W = WierszListyDeklaracji;
-        static const Layout<W> l{{fld("Numer", &W::Numer, 40), fld("Od", &W::Od), fld("Do", &W::Do),
-                                  fld("DataObliczenia", &W::DataObliczenia), fld("Status", &W::Status, 20),
-                                  fld("Wersja", &W::Wersja), fld("GIDNumer", &W::GIDNumer),
-                                  fld("Position", &W::Position, 2048)}};
+        static const Layout<W> l{{fld("Numer", &W::Numer, 40), fld("Ikona", &W::Ikona), fld("Od", &W::Od),
+                                  fld("Do", &W::Do), fld("DataObliczenia", &W::DataObliczenia),
+                                  fld("Status", &W::Status, 20), fld("Wersja", &W::Wersja),
+                                  fld("GIDNumer", &W::GIDNumer), fld("Zaksiegowano", &W::Zaksiegowano),
+                                  fld("Mark", &W::Mark), fld("CannotMark", &W::CannotMark),
+                                  fld("Position", &W::Position, 2048), fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60)}};
         return l;
     }
 };
 
-const char* const FormatListy = "84L(2)|M~Numer~@s40@48C|M~od~@D17B@56C|M~do~@D17B@56C|M~Data obliczenia~@D17B@"
+const char* const FormatListy = "84L(2)|MI~Numer~@s40@48C|M~od~@D17B@56C|M~do~@D17B@56C|M~Data obliczenia~@D17B@"
                                 "74L(2)|M~Status~@s20@12L(2)|M~Wersja~@n4@";
+
+// The view's own order (the unique key last).
+const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer";
+
+// Keys of the list arrive as this event (the host's marking keys, the double click).
+constexpr Long ZdarzenieKlawiszListy = 0x401;
 
 const ui::WindowDef& definicjaOkna() {
     static const ui::WindowDef def{
@@ -112,6 +133,9 @@ const ui::WindowDef& definicjaOkna() {
             ui::end(),
             ui::end(),
             ui::listBox("?List", FormatListy).imm(),
+            ui::entry("?FilterString", "@s100"),
+            ui::check("?FilterIsWorking"),
+            ui::button("?FilterWizard", "Filtr"),
             ui::prompt("?Prompt3", "Typ:"),
             ui::dropList("?sSymbol"),
             ui::prompt("?PROMPTWersja", "Wersja:"),
@@ -135,12 +159,41 @@ const ui::WindowDef& definicjaOkna() {
     return def;
 }
 
+// The sort header: a click on a column header orders the list by that column (again: descending).
+class NaglowekSortowania : public SortHeaderClassType {
+public:
+    explicit NaglowekSortowania(std::function<void(std::string_view)> zmiana) : zmiana_(std::move(zmiana)) {}
+    void SortOrderChanged(std::string_view porzadek) override {
+        SortHeaderClassType::SortOrderChanged(porzadek);
+        zmiana_(porzadek);
+    }
+
+private:
+    std::function<void(std::string_view)> zmiana_;
+};
+
 class OknoListy {
 public:
     OknoListy(Byte tryb, bool jpk)
         : tryb_(tryb), jpk_(jpk),
           lista_(zapytanie_, strona_, &WierszListyDeklaracji::Position,
-                 [this](const std::vector<Value>& v, WierszListyDeklaracji& r) { return zbudujWiersz(v, r); }) {}
+                 [this](const std::vector<Value>& v, WierszListyDeklaracji& r) { return zbudujWiersz(v, r); }),
+          znaczniki_(w_, "?List", zapytanie_, strona_, lista_, zaznaczone_, &WierszListyDeklaracji::IdentyfikatorSum,
+                     &WierszListyDeklaracji::CannotMark, [this](WierszListyDeklaracji& r) { oznaczWiersz(r); },
+                     {.reopen = [this] { return otworzWidok(); },
+                      .makeCurrent = [this] { (void)biezacy(); },
+                      .afterLoad = [this](int rc) { return poWczytaniu(rc); },
+                      .reread = [this] { return false; },
+                      .runMenuItem = [this](Long pozycja) { return wykonajMenuListy(pozycja); },
+                      .headerPopup = [] {},
+                      .recolour = [this] { oznaczStrone(); },
+                      .markingFailed =
+                          [this] {
+                              STANDARDWARNING(35, "PodNag");
+                              w_.post(EVENT::CloseWindow);
+                          }}),
+          filtr_(w_, pm_, "PonLista"),
+          naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {}
 
     void run() {
         zadanieListy_ = GLOBALREQUEST();
@@ -208,27 +261,48 @@ private:
         w_.use("?lMiesiac", lMiesiac_);
         w_.use("?sSymbol", ui::UseVar(sSymbol_, 20));
         w_.use("?sWersja", ui::UseVar(sWersja_, 20));
+        w_.use("?FilterString", ui::UseVar(sFiltr_, 100));
+        w_.use("?FilterIsWorking", filtrDziala_);
         w_.bindList("?List", strona_);
         w_.setFrom("?sSymbol", symbole_);
         w_.setSelection("?sSymbol", Long(symbole_.size()));
         w_.addMenuSource(w_.id("?PopupButton"), [this] { return ui::Menu::parse(menuNowej()); });
         wm_.Init();
-        if (auto l = w_.find("?List")) lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
+        filtr_.FILTERSTRING = &sFiltr_;
+        filtr_.FILTERISWORKING = &filtrDziala_;
+        filtr_.TEXT1 = &filtrPanelu1_;
+        filtr_.TEXT2 = &filtrPanelu2_;
+        wm_.ZarejestrujKontrolke(filtr_);
+        naglowek_.Init(strona_, w_.id("?List"));
+        naglowek_.COLUMNNAMES = {"PON:Numer", jpk_ ? "PON:DataOd" : "PON:Rok", jpk_ ? "PON:DataDo" : "PON:Rok",
+                                 "PON:DataObliczenia", "PON:Status", "PON:Wersja"};
+        wm_.AddEventTaker(naglowek_);
+        if (auto l = w_.find("?List")) {
+            l->keyEvent = ZdarzenieKlawiszListy;
+            l->icons = {"~check020.ico", "~check120.ico"};
+            lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
+        }
         zapytanie_.from("hyk.PodNag", "A");
         zapytanie_.join("hyk.DefPodNag", "D", "D.DPN_ID = A.PON_DPNID");
         zapytanie_.select("A.PON_GIDNumer, A.PON_Numer, A.PON_Rok, A.PON_Miesiac, A.PON_Kwartal, A.PON_DataOd, "
                           "A.PON_DataDo, A.PON_DataObliczenia, A.PON_Status, A.PON_Wersja, A.PON_TypPodatku, "
-                          "D.DPN_Symbol, A.PON_ParamL1");
+                          "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano");
         if (gus()) {
             w_.hide("?DekretWynikowy:Button");
         }
         ustawOkres();
         ustawWersje();
         ustawFiltrOkresu();
-        (zadanieListy_ == request::Select) ? w_.unhide("?Select") : w_.hide("?Select");
+        (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
+        CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
+        wm_.AfterWindowOpening();
         w_.open();
-        przeladuj();
+        // A list asked to pick a declaration opens on the one in the buffer.
+        if (wybor()) przeladujNa(buf<PodNag>());
+        else przeladuj();
     }
+
+    bool wybor() const { return zadanieListy_ == request::Select || zadanieListy_ == request::SelectMany; }
 
     void zamknij() {
         if (haki_) CALLBACKONRETURN(ProceduraListy);
@@ -303,25 +377,81 @@ private:
         return m;
     }
 
-    void przeladuj() {
+    // Builds the view's order and filter and opens it at its start; the marks go when either the
+    // filter or the order changed.
+    [[nodiscard]] bool otworzWidok() {
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
         const RodzajJPK* r = rodzaj();
-        const std::string f = jpk_ ? FiltrListyJPK(r ? r->typ : 0, r && r->typ ? sWersja_ : std::string(), lFiltrRok_,
-                                                   lRok_, lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, 0)
-                                   : FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
-        if (!zapytanie_.setOrder("A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer") || !zapytanie_.setFilterText(f) ||
+        std::string f = jpk_ ? FiltrListyJPK(r ? r->typ : 0, r && r->typ ? sWersja_ : std::string(), lFiltrRok_, lRok_,
+                                             lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, 0)
+                             : FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
+        // The panel's filter is outside input: checked and rebuilt by the query, or dropped.
+        bool odrzucony = false;
+        const std::string uzytkownika = vatlist::SprawdzonyWarunekUzytkownika(zapytanie_, filtrPanelu2_, &odrzucony);
+        if (odrzucony) STANDARDWARNING(36, "PodNag");
+        if (!uzytkownika.empty()) f += " AND (" + uzytkownika + ")";
+        const std::string porzadek = porzadekUzytkownika_.empty() ? PorzadekListy : porzadekUzytkownika_;
+        if (f != filtrSQL_ || porzadek != porzadekWidoku_) zaznaczone_.wyczysc();
+        filtrSQL_ = f;
+        porzadekWidoku_ = porzadek;
+        zapytanie_.close();
+        if (!zapytanie_.setOrder(porzadek)) {
+            STANDARDWARNING(36, "PodNag");
+            porzadekUzytkownika_.clear();
+            porzadekWidoku_ = PorzadekListy;
+            (void)zapytanie_.setOrder(PorzadekListy);
+        }
+        if (!zapytanie_.setLocator(filtr_.TekstLokatora(), "PON_Miesiac,PON_Rok") || !zapytanie_.setFilterText(f) ||
             zapytanie_.open() != 0)
             STANDARDWARNING(36, "PodNag");
-        int rc = lista_.top();
+        return false;
+    }
+
+    void przeladuj() {
+        (void)otworzWidok();
+        (void)poWczytaniu(lista_.top());
+    }
+
+    // The page that holds the declaration `p` (after an insert or change, or the one to pick).
+    void przeladujNa(const PodNag& p) {
+        (void)otworzWidok();
+        if (!porzadekUzytkownika_.empty()) return (void)poWczytaniu(lista_.top());
+        (void)poWczytaniu(lista_.locatePrefix({std::int64_t(p.Rok), std::int64_t(p.Miesiac), std::int64_t(p.Numer),
+                                              std::int64_t(p.GIDNumer)}));
+    }
+
+    [[nodiscard]] bool poWczytaniu(int rc) {
         if (rc != 0 && rc != ErrNoRecords) HYKERR(120, "PodNag", "Lista", "Next/Previous");
+        oznaczStrone();
         w_.setSelection("?List", Long(lista_.selected()));
+        if (!strona_.empty()) {
+            znaczniki_.anchorAt(Long(lista_.selected()));
+            (void)biezacy();
+        }
         dostepnosc();
+        return false;
+    }
+
+    void zmienPorzadek(std::string_view porzadek) {
+        porzadekUzytkownika_ = vatlist::PorzadekUzytkownika(vatlist::MalejacoCalaKolumna(porzadek));
+        przeladuj();
+    }
+
+    // The marks onto the page's rows and their icons.
+    void oznaczWiersz(WierszListyDeklaracji& r) const {
+        r.Mark = zaznaczone_.jest(r.IdentyfikatorSum) ? 1 : 0;
+        r.Ikona = r.Mark ? 2 : 1;
+    }
+    void oznaczStrone() {
+        for (std::size_t i = 1; i <= strona_.records(); ++i) oznaczWiersz(strona_[i - 1]);
+        w_.display();
     }
 
     void dostepnosc() {
         const bool wiersze = !strona_.empty();
         for (const char* c : {"?Change", "?Delete", "?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"})
             wiersze ? w_.enable(c) : w_.disable(c);
+        if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
         if (zadanieListy_ == request::Select) w_.disable("?Delete");
         wersje_.empty() ? w_.disable("?PopupButton") : w_.enable("?PopupButton");
     }
@@ -340,7 +470,13 @@ private:
         n.Wersja = Short(valueInt(v[9]));
         n.TypPodatku = Short(valueInt(v[10]));
         const std::string symbol = valueText(v[11]);
+        n.GIDFirma = Long(valueInt(v[13]));
+        n.GIDLp = Short(valueInt(v[14]));
         r.GIDNumer = n.GIDNumer;
+        r.Zaksiegowano = Byte(valueInt(v[15]));
+        r.IdentyfikatorSum = erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp);
+        r.CannotMark = 0;
+        oznaczWiersz(r);
         r.Numer = numerDeklaracji(n, symbol);
         r.DataObliczenia = Long(valueInt(v[7]));
         r.Status = NazwaStatusu(n.Status);
@@ -377,6 +513,7 @@ private:
     }
 
     bool edytuj(Long zadanie) {
+        const std::string id = strona_.empty() ? std::string() : strona_[lista_.selected() - 1].IdentyfikatorSum;
         GLOBALREQUEST() = zadanieListy_ == request::View ? request::View : zadanie;
         GLOBALRESPONSE() = 0;
         if (exportHas<Edytor>(EdytorNazwa)) bind<Edytor>(EdytorNazwa)();
@@ -384,7 +521,16 @@ private:
         const bool ok = GLOBALRESPONSE() == response::Completed;
         GLOBALREQUEST() = 0;
         GLOBALRESPONSE() = 0;
-        przeladuj();
+        // A deleted declaration leaves the marks and the page keeps its place; a saved one is
+        // shown on its page.
+        if (ok && zadanie == request::Delete) {
+            zaznaczone_.usun(id);
+            (void)znaczniki_.reload();
+        } else if (ok) {
+            przeladujNa(buf<PodNag>());
+        } else {
+            (void)znaczniki_.reload();
+        }
         w_.select("?List");
         return ok;
     }
@@ -475,6 +621,87 @@ private:
                          {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
     }
 
+    // ---- the list's keys, clicks and menu ----------------------------------------------------------
+
+    void klawiszListy(Long klawisz) {
+        switch (znaczniki_.key(klawisz)) {
+        case ui::KeyResult::Leave: w_.post(EVENT::CloseWindow); return;
+        case ui::KeyResult::Done: return;
+        case ui::KeyResult::NotMine: break;
+        }
+        const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
+        if (kod == KEY::MouseLeft2 && mod == 0) {
+            if (!strona_.empty()) {
+                (void)biezacy();
+                w_.press(zadanieListy_ == request::Select ? "?Select" : "?Change");
+            }
+            return;
+        }
+        if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) {
+            w_.press("?PopupButton");
+        } else if (kod == KEY::Delete && mod == 0) {
+            if (w_.enabled("?Delete")) w_.press("?Delete");
+        } else if (kod == KEY::Enter && mod == KEY::Ctrl) {
+            if (w_.enabled("?Change")) w_.press("?Change");
+        }
+        znaczniki_.requestSelection();
+    }
+
+    void wyborWiersza() {
+        znaczniki_.selectionArrived();
+        const Long klawisz = KEYCODE();
+        const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
+        if (kod == KEY::MouseRight || (kod == KEY::F10 && mod == KEY::Shift)) {
+            const auto* l = w_.find("?List");
+            if (kod == KEY::MouseRight && l && l->mouseRow >= 1) w_.setSelection("?List", l->mouseRow);
+            const std::string menu = menuListy();
+            if (!menu.empty() && wykonajMenuListy(POPUP(menu))) w_.post(EVENT::CloseWindow);
+        } else if (kod == KEY::MouseLeft || kod == KEY::ShiftKey || kod == KEY::CtrlKey) {
+            if (znaczniki_.click(klawisz)) w_.post(EVENT::CloseWindow);
+        } else {
+            (void)biezacy();
+        }
+        dostepnosc();
+    }
+
+    // The row menu; building it takes the selected row and anchors the marking there.
+    std::string menuListy() {
+        const bool wiersze = !strona_.empty();
+        bool zaksiegowana = false;
+        if (wiersze) {
+            (void)biezacy();
+            znaczniki_.anchorAt(Long(lista_.selected()));
+            zaksiegowana = strona_[lista_.selected() - 1].Zaksiegowano != 0;
+        }
+        auto wl = [&](bool on) { return wiersze && on ? "" : "~"; };
+        return std::string(wl(zadanieListy_ == request::Select)) + "Wybierz|-|" + wl(zaksiegowana) + "Usuń dekret|-|" +
+               wl(true) + "[~zaz16.ico]Zaznacz\tSpacja|" + wl(true) + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" +
+               wl(true) + "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    }
+
+    // Item n of the row menu; true when the window must leave.
+    bool wykonajMenuListy(Long wybor) {
+        if (wybor <= 0) return false;
+        auto menu = ui::Menu::parse(menuListy());
+        const auto* pozycja = menu.byNumber(wybor);
+        if (!pozycja || !pozycja->enabled) return false;
+        switch (wybor) {
+        case 1: w_.press("?Select"); return false;
+        case 2: {
+            const PodNag& n = buf<PodNag>();
+            using Kasuj = void(std::string);
+            if (exportHas<Kasuj>(erp::KasujDekretWynikowyNazwa))
+                bind<Kasuj>(erp::KasujDekretWynikowyNazwa)(gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}));
+            else HYKERR(8090, "usunięcie dekretu wynikowego", erp::KasujDekretWynikowyNazwa);
+            return znaczniki_.reload();
+        }
+        case 3: return znaczniki_.toggle();
+        case 4: return znaczniki_.markAll(false);
+        case 5: return znaczniki_.markAll(true);
+        default: return false;
+        }
+    }
+
     void obsluz() {
         const Long ev = w_.event(), f = w_.field();
         if (wm_.OfferEvent(ProceduraListy)) {
@@ -482,10 +709,14 @@ private:
             return;
         }
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
-        if (ev == EVENT::NewSelection && jest("?List")) {
-            biezacy();
+        if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
+        if (jest("?List")) {
+            if (ev == EVENT::NewSelection) return wyborWiersza();
+            if (ev == ZdarzenieKlawiszListy) return klawiszListy(w_.current().key);
+            if (znaczniki_.scrollEvent(ev).value_or(false)) w_.post(EVENT::CloseWindow);
             return;
         }
+        if (ev == EVENT::Accepted && jest("?FilterString")) return przeladuj();   // quick search
         if (ev == EVENT::NewSelection && (jest("?lRok") || jest("?lMiesiac"))) return przeladuj();
         if (ev != EVENT::Accepted) return;
         if (jest("?sSymbol")) {
@@ -530,6 +761,14 @@ private:
     ui::PagedQuery zapytanie_;
     Queue<WierszListyDeklaracji> strona_;
     ui::PagedList<WierszListyDeklaracji> lista_;
+    Queue<erp::Zaznaczony> qZaznaczone_;
+    erp::ZaznaczoneWiersze zaznaczone_{qZaznaczone_};
+    ui::MarkedList<WierszListyDeklaracji> znaczniki_;
+    vatlist::skladniki::FiltrListy filtr_;
+    NaglowekSortowania naglowek_;
+    std::string sFiltr_, filtrPanelu1_, filtrPanelu2_;
+    Long filtrDziala_ = 0;
+    std::string porzadekUzytkownika_, filtrSQL_, porzadekWidoku_;
 };
 
 void uruchom(Byte tryb, bool jpk) {

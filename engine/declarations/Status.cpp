@@ -209,6 +209,10 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     const bool platnosci = n.Status == 1 || n.Status == 2;
     wl("?PlatnosciTab", platnosci);
     wl("?KsiegowoscTab", platnosci);
+    // The ratio is entered by hand only while "Szacunkowy" is chosen.
+    pokaz("?GrupaStruktura", StrukturaSprzedazy());
+    wl("?PON:Szacunkowy", bufor && !TylkoOdczyt);
+    wl("?PON:StrukturaSprzedazy", bufor && !TylkoOdczyt && n.Szacunkowy == 1);
     wl("?Walidacja:Button", JPK() && n.Status != 4);
     pokaz("?Walidacja:Button", JPK());
     DostepnoscPlikow();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/SilnikDeklaracji/serwer_postgres.h"
 #include "forms/definicje/DPNLista.h"
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/definicje_fixture.h"
@@ -148,6 +150,13 @@ TEST_F(DPNEdycjaTest, ASavedChangeIsSignedInOneGoAndTheEngineStillAcceptsIt) {
 }
 
 TEST_F(DPNEdycjaTest, AFailedRenumberingRollsTheWholeSaveBackAndTheWindowStays) {
+    // The calculation order out of date (signed as it stands), so that the save has to renumber.
+    host::db::execRaw("UPDATE HYK.DefPodElem SET DPE_Kolor = 0 WHERE DPE_DPNID = 1");
+    host::db::CLEAR<DefPodNag>();
+    host::db::buf<DefPodNag>().ID = DemoVat;
+    ASSERT_EQ(host::db::GET<DefPodNag>(), 0);
+    host::db::runSqlParams("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?",
+                           {PodpisDefinicji(host::db::buf<DefPodNag>()), std::int64_t{DemoVat}});
     const std::string przed = suma(DemoVat);
     host::db::execRaw("CREATE TRIGGER HYK.\"BlokadaKolejnosci\" BEFORE UPDATE OF DPE_Kolor ON \"DefPodElem\" "
                       "BEGIN SELECT RAISE(ABORT, 'kolejność zablokowana'); END");
@@ -220,6 +229,42 @@ TEST_F(DPNEdycjaTest, ScriptsGoToTheClipboardWholeAfterTheEditsAreSaved) {
     EXPECT_TRUE(podpisZgodny(DemoVat));
 }
 
+// The script the window puts on the clipboard installs on a real server; running it again leaves
+// every row as it was.
+TEST_F(DPNEdycjaTest, TheClipboardsPostgreSqlScriptInstallsAndARerunChangesNothing) {
+    namespace pg = silnik::test::pg;
+    const auto bin = pg::binaria();
+    if (bin.empty()) GTEST_SKIP() << "no PostgreSQL server binaries";
+    pg::Serwer serwer(bin);
+    ASSERT_TRUE(serwer.dziala());
+    auto [rc, out] = serwer.psql(pg::tabeleDefinicji());
+    ASSERT_EQ(rc, 0) << out;
+
+    std::string skrypt;
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "3").press("?PGSQLButton").check([&](Window&) { skrypt = host::CLIPBOARD(); });
+    s.close();
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
+    ASSERT_FALSE(skrypt.empty());
+
+    // Every column of every row, so that any change a rerun made would show.
+    const std::string odcisk =
+        "SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM hyk.DefPodNag t;\n"
+        "SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM hyk.DefPodElem t;\n"
+        "SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM hyk.DefPodElemKolumny t;\n";
+    std::tie(rc, out) = serwer.psql(skrypt + "\n" + pg::StanDefinicji + "SELECT DPN_SumaKontrolna, DPN_IloscStron FROM hyk.DefPodNag;\n" + odcisk);
+    ASSERT_EQ(rc, 0) << out;
+    const std::string liczby = std::to_string(1) + "/" +
+                               std::to_string(ile("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID = 1")) + "/" +
+                               std::to_string(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1"));
+    ASSERT_EQ(out.rfind(liczby + "\n" + suma(DemoVat) + "|3\n", 0), 0u) << out;
+    const std::string pierwszy = out.substr(out.find('\n', out.find('|')) + 1);
+
+    std::tie(rc, out) = serwer.psql(skrypt + "\n" + odcisk);
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_EQ(out, pierwszy);
+}
+
 TEST_F(DPNEdycjaTest, LockingDropsTheEditsAndViewIsLocked) {
     host::test::UiScript s;
     s.in("DPNEdycja").type("?DPN:IloscStron", "9").press("?ReadOnlyMode").check([](Window& w) {
@@ -250,3 +295,4 @@ TEST_F(DPNEdycjaTest, DeleteAsksAndRefusesADefinitionInUse) {
 }
 
 }  // namespace
+

@@ -306,16 +306,17 @@ std::string PodpiszDefinicje(Long dpnId) {
     SilnikDeklaracjiClass silnik;
     silnik.ID = dpnId;
     if (!silnik.UstalKolejnoscObliczen()) return blad(n);
-    // The fields in primary-key order, read in one statement.
-    std::vector<DefPodElem> pola;
+    // The fields in primary-key order, read in one statement and digested as they come: a
+    // definition holds up to a thousand fields of some twenty texts each.
+    PodpisDefinicjiStrumien strumien(n);
+    DefPodElem e{};
     if (host::db::runSqlParams("SELECT * FROM HYK.DefPodElem WHERE DPE_DPNID=? ORDER BY DPE_DPNID, DPE_Lp",
                                {i64(dpnId)}, [&](const std::vector<Value>& r) {
-                                   DefPodElem e{};
                                    DefPodElem::table().layout.fill(e, r);
-                                   pola.push_back(std::move(e));
+                                   strumien.dodajPole(e);
                                }) != 0)
         return blad(n);
-    const std::string podpis = PodpisDefinicji(n, pola);
+    const std::string podpis = strumien.podpis();
     if (!wykonaj("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?", {podpis, i64(dpnId)})) return blad(n);
     if (!tr.commit()) return blad(n);
     return podpis;

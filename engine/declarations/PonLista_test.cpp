@@ -1,0 +1,181 @@
+// The register's list as a user drives it: marking with keys, the order of a clicked column
+// header, the filter panel's quick search, and a list opened to pick a declaration.
+#include "engine/declarations/PonLista.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/date.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+using namespace host;
+using namespace silnik::test;
+using host::ui::Window;
+
+namespace {
+
+constexpr Long DemoVat = 1;
+constexpr const char* Okno = "PonLista";
+
+class PonListaTest : public SilnikTest {
+protected:
+    void SetUp() override {
+        SilnikTest::SetUp();
+        reloadConfiguration();
+        G_DONTUSERIBBON = 1;
+        rok = Short(YEAR(TODAY()));
+        miesiac = Short(MONTH(TODAY()));
+    }
+    void TearDown() override {
+        G_DONTUSERIBBON = 0;
+        SilnikTest::TearDown();
+    }
+    // A DEMO-VAT declaration of version 1.
+    Long deklaracja(Short r, Short m, Long numer, Byte status = 0) {
+        const Long gid = dodajDeklaracje(DemoVat, r, m, numer, status);
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+        return gid;
+    }
+    static std::vector<Long> kolumna(const Window& w, const char* pole) {
+        std::vector<Long> out;
+        const auto* l = w.list("?List");
+        for (std::size_t r = 1; r <= l->rows(); ++r) out.push_back(Long(valueInt(l->cell(r, std::size_t(l->fieldIndex(pole))))));
+        return out;
+    }
+    static std::vector<std::string> teksty(const Window& w, const char* pole) {
+        std::vector<std::string> out;
+        const auto* l = w.list("?List");
+        for (std::size_t r = 1; r <= l->rows(); ++r) out.push_back(valueText(l->cell(r, std::size_t(l->fieldIndex(pole)))));
+        return out;
+    }
+    static void lista(Long zadanie = 0) {
+        GLOBALREQUEST() = zadanie;
+        PONLISTA(0);
+    }
+    Short rok = 0, miesiac = 0;
+};
+
+// The marked-rows queue the list hands to the extension hook.
+struct Zaznaczone {
+    const Queue<erp::Zaznaczony>* q = nullptr;
+    svc::ScopedCallbackHooks haki{[this] {
+        svc::CallbackHooks h = svc::callbackHooks();
+        h.setQueueMarked = [this](Long, Long, Long, const void* marked, Long) {
+            q = static_cast<const Queue<erp::Zaznaczony>*>(marked);
+        };
+        return h;
+    }()};
+    std::vector<std::string> klucze() const {
+        std::vector<std::string> k;
+        for (const auto& z : *q) k.push_back(z.KluczSortujacy);
+        return k;
+    }
+};
+
+TEST_F(PonListaTest, MarkingCoversTheWholeFilteredViewInTheOrderOfMarking) {
+    for (Long n = 1; n <= 35; ++n) deklaracja(rok, miesiac, n);
+    deklaracja(rok - 1, miesiac, 1);   // another period: never marked
+    Zaznaczone z;
+    host::test::UiScript s;
+    s.in(Okno)
+        .key("?List", "Ctrl+A")
+        .check([&](Window& w) {
+            ASSERT_NE(z.q, nullptr);
+            ASSERT_EQ(z.q->records(), 35u);
+            std::vector<std::string> oczekiwane;
+            for (Long k = 1000001; k <= 1000035; ++k) oczekiwane.push_back(std::to_string(k));
+            EXPECT_EQ(z.klucze(), oczekiwane);
+            for (Long m : kolumna(w, "Mark")) EXPECT_EQ(m, 1);
+            for (Long i : kolumna(w, "Ikona")) EXPECT_EQ(i, 2);
+        })
+        .key("?List", "Ctrl+R")
+        .check([&](Window& w) {
+            EXPECT_EQ(z.q->records(), 0u);
+            for (Long m : kolumna(w, "Mark")) EXPECT_EQ(m, 0);
+        })
+        .key("?List", "Space")
+        .key("?List", "Down")
+        .key("?List", "Down")
+        .key("?List", "Shift+Space")   // from the anchor (row 1) to row 3, the earlier marks dropped
+        .check([&](Window& w) {
+            EXPECT_EQ(z.q->records(), 3u);
+            const auto marki = kolumna(w, "Mark");
+            ASSERT_GE(marki.size(), 4u);
+            EXPECT_EQ(std::vector<Long>(marki.begin(), marki.begin() + 4), (std::vector<Long>{1, 1, 1, 0}));
+        })
+        .key("?List", "Space")   // toggles the selected row off
+        .check([&](Window&) { EXPECT_EQ(z.q->records(), 2u); })
+        .close();
+    lista();
+}
+
+TEST_F(PonListaTest, AClickedHeaderOrdersByItsColumnAndDropsTheMarks) {
+    const Long bufor = deklaracja(rok, miesiac, 1, 0);
+    const Long zaakceptowana = deklaracja(rok, miesiac, 2, 1);
+    const Long druga = deklaracja(rok, miesiac, 3, 0);
+    Zaznaczone z;
+    host::test::UiScript s;
+    s.in(Okno)
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer"), (std::vector<Long>{bufor, zaakceptowana, druga})); })
+        .key("?List", "Space")
+        .command("header ?List 5")   // "Status": PON:Status, then the key
+        .check([&](Window& w) {
+            EXPECT_EQ(kolumna(w, "GIDNumer"), (std::vector<Long>{bufor, druga, zaakceptowana}));
+            EXPECT_EQ(z.q->records(), 0u);
+        })
+        .command("header ?List 5")   // again: descending
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer").front(), zaakceptowana); })
+        .close();
+    lista();
+}
+
+TEST_F(PonListaTest, TheQuickSearchFindsTheMonthAndAnApostropheBreaksNothing) {
+    deklaracja(rok, 3, 1);
+    deklaracja(rok, 11, 1);
+    deklaracja(rok, 11, 2);
+    host::test::UiScript s;
+    s.in(Okno)
+        .press("?lFiltrMiesiac")   // the whole year
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer").size(), 3u); })
+        .type("?FilterString", "11")
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer").size(), 2u); })
+        .type("?FilterString", "1' OR '1'='1")
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer").size(), 0u); })
+        .type("?FilterString", "")
+        .check([&](Window& w) { EXPECT_EQ(kolumna(w, "GIDNumer").size(), 3u); })
+        .close();
+    lista();
+}
+
+TEST_F(PonListaTest, AListOpenedToPickShowsTheBuffersDeclarationAndPicksIt) {
+    Long szukana = 0;
+    for (Long n = 1; n <= 40; ++n) {
+        const Long g = deklaracja(rok, miesiac, n);
+        if (n == 33) szukana = g;
+    }
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = szukana;
+    ASSERT_EQ(db::GET<PodNag>(), 0);
+    host::test::UiScript s;
+    s.in(Okno).check([&](Window& w) {
+        EXPECT_TRUE(w.shown("?Select"));
+        EXPECT_TRUE(w.enabled("?Select"));
+        EXPECT_FALSE(w.enabled("?Delete"));
+        const auto gidy = kolumna(w, "GIDNumer");
+        ASSERT_FALSE(gidy.empty());
+        EXPECT_EQ(gidy.at(std::size_t(w.selection("?List")) - 1), szukana);
+    });
+    s.press("?Select");
+    lista(request::Select);
+    EXPECT_EQ(GLOBALRESPONSE(), response::Completed);
+    EXPECT_EQ(db::buf<PodNag>().GIDNumer, szukana);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/PanelFiltrow.h"
+#include "engine/vatregister/PopupyRejestru.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
 #include "engine/vatregister/StatusVat.h"
 #include "engine/vatregister/ZapisRejestru.h"
@@ -368,6 +369,10 @@ private:
         w_.use("?KrajoweZagraniczne", f.lKrajoweZagraniczne);
         w_.use("?Lista:Flt:Platnosc", f.Platnosc);
         w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
+        w_.use("?Lista:Flt:TerminPlatnosci:Radio", p_.TerminPlus150Wg);
+        w_.use("?Przeterminowane:Rok", p_.TerminPlus150Rok);
+        w_.use("?Przeterminowane:Miesiac", p_.TerminPlus150Miesiac);
+        w_.use("?Przeterminowane:Kwartal", p_.TerminPlus150Kwartal);
         w_.use("?bPokazDataObowPodatk", pokazDataObowPodatk_);
         w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
         w_.use("?KategoriaDatyOP:Check", kategoriaDatyOPCheck_);
@@ -438,6 +443,7 @@ private:
         lokMiesiac_ = f.VATMiesiac;
         lokSeria_ = serieLokatora_;
         f.RodzajZakupu = 1;
+        ustawDomyslnyTerminPlatnosci();
         wypelnijListeRejestrow();
         // The side follows the register; kinds of the sales side start on a sales register.
         f.lZakupSprzedaz = (rodzaj_ == 1 || rodzaj_ == 21 || rodzaj_ == 22 || rodzaj_ == 23) ? 2 : 1;
@@ -452,6 +458,25 @@ private:
             w_.hide("?Button2");
         }
         if (ukryjFiltrDodatkowy_) w_.hide("?Group4");
+    }
+
+    // The month (quarter) in which the payment term plus the days falls: the caller's period for
+    // the kinds that list bad debts, today's otherwise.
+    void ustawDomyslnyTerminPlatnosci() {
+        const bool okresWywolujacego = rodzaj_ == 11 || rodzaj_ == 12 || rodzaj_ == 21 || rodzaj_ == 22;
+        p_.Filtr.TerminWg = okresWywolujacego ? 1 : 0;
+        p_.TerminPlusLiczbaDni = 1;
+        p_.TerminPlus150Wg = 0;
+        p_.TerminPlus150Rok = okresWywolujacego ? rok_ : host::YEAR(host::TODAY());
+        p_.TerminPlus150Miesiac = Byte(okresWywolujacego ? miesiac_ : host::MONTH(host::TODAY()));
+        p_.TerminPlus150Kwartal = Byte((std::max<int>(p_.TerminPlus150Miesiac, 1) - 1) / 3 + 1);
+    }
+
+    // Bad-debt corrections may be generated (and their button used while the list has rows).
+    bool moznaGenerowacZD() const {
+        const auto& f = p_.Filtr;
+        return CzyMoznaGenerowacZD({f.Platnosc, p_.TerminPlusLiczbaDni, f.Skorygowane, p_.TerminPlus150Wg != 0,
+                                    p_.TerminPlus150Rok, p_.TerminPlus150Miesiac, p_.TerminPlus150Kwartal}) != 0;
     }
 
     // The registers of the drop list: the two all-register markers, then the registers of each
@@ -505,6 +530,7 @@ private:
                        "?HistoriaProcesuButton", "?EksportButton"})
             wiersze ? w_.enable(c) : w_.disable(c);
         p_.Filtr.Platnosc ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
+        for (auto c : {"?GenerujZD:Button", "?PopupCheck"}) wiersze && moznaGenerowacZD() ? w_.enable(c) : w_.disable(c);
     }
 
     void ustawKontrolkiOkresu() {
@@ -645,6 +671,20 @@ private:
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             wywolajZewnetrzna("RozpoznajPliki", "import dokumentów z OCR");
+        } else if (jest("?PopupButton") || jest("?InsertPopupCheck")) {
+            nowyDokument(jest("?PopupButton") ? std::string("FA") : wybierzZMenu(PozycjeNowegoDokumentu(
+                                                    flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma, false)));
+        } else if (jest("?GenerujZD:Button") || jest("?PopupCheck")) {
+            const std::string n = jest("?GenerujZD:Button") ? std::string("BezParam")
+                                                              : wybierzZMenu(PozycjeKorektyZD(moznaGenerowacZD()));
+            const QTLISTAREJESTRUVAT* r = biezacy();
+            if ((n == "BezParam" || n == "ZParametrami") && moznaGenerowacZD() &&
+                GenerujKorekteZD(p_, r ? p_.GidWiersza(*r) : std::string(), n == "ZParametrami" ? 1 : 0) == 0)
+                przeladuj();
+        } else if (jest("?Przeterminowane:Rok") || jest("?Przeterminowane:Miesiac") ||
+                   jest("?Przeterminowane:Kwartal") || jest("?Lista:Flt:TerminPlatnosci:Radio")) {
+            ustawPrzyciskiAkcji();
+            if (flt.Platnosc) przeladuj();
         } else if (jest("?BtnSprawdzStatusVat")) {
             PopupStatusuVat();
         } else if (jest("?ExportToExcel")) {
@@ -663,6 +703,38 @@ private:
         if (host::db::GET<TraNag>() != 0) return;
         const TraNag& n = host::db::buf<TraNag>();
         REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n.GIDTyp, n.VatRejestr, n.VatRok, n.VatMiesiac, n.GIDNumer, "");
+    }
+
+    // A button's menu: the chosen item's name ("" when none or a disabled one).
+    std::string wybierzZMenu(const std::vector<PozycjaMenu>& pozycje) {
+        host::HYKPopupClass popup;
+        popup.Init();
+        for (const auto& p : pozycje) popup.AddItem(p.tekst, p.nazwa);
+        for (const auto& p : pozycje) popup.SetItemEnable(p.nazwa, p.wlaczona);
+        const Long wybor = popup.Ask();
+        return wybor >= 1 && popup.GetItemEnabled(wybor) ? popup.LastChoice : std::string();
+    }
+
+    // A new document of the menu item's type in the trade-document editor (insert); a saved one
+    // is shown in the reloaded list.
+    void nowyDokument(const std::string& pozycja) {
+        const NowyDokument d = DokumentPozycji(pozycja, p_.Filtr.lZakupSprzedaz);
+        if (!d.typ) return;
+        host::db::CLEAR<TraNag>();
+        TraNag& n = host::db::buf<TraNag>();
+        n.GIDTyp = d.typ;
+        n.TrNTyp = d.rodzaj;
+        n.VatTyp = Byte(p_.Filtr.lZakupSprzedaz);
+        n.VatRok = p_.Filtr.VATRok;
+        if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) n.VatRejestr = rejestr_;
+        host::GLOBALREQUEST() = host::request::Insert;
+        host::GLOBALRESPONSE() = 0;
+        const bool zapisany = wywolajZewnetrzna(host::erp::EdycjaDokumentuNazwa, "edycja dokumentu") &&
+                              host::GLOBALRESPONSE() == host::response::Completed;
+        host::GLOBALREQUEST() = 0;
+        if (!zapisany) return;
+        const TraNag& z = host::db::buf<TraNag>();
+        przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
     }
 
     // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.

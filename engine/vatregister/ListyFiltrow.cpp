@@ -120,60 +120,55 @@ Byte DomyslneKrajowe(Byte rodzaj, Long strona, Byte zakladka) {
 
 // ---- the window's lists ------------------------------------------------------------------------
 
-Long ListyFiltrowOkna::wartosc(std::string_view k) const {
-    const auto& f = p_.Filtr;
-    if (k == "?DeklVat7") return f.DeklVat7;
-    if (k == "?DeklVatUE") return f.DeklVatUE;
-    if (k == "?DeklVatZD:Drop") return f.DeklVatZD;
-    if (k == "?OdliczenieVAT") return f.OdliczenieVAT;
-    if (k == "?Zaksiegowano") return f.Zaksiegowano;
-    if (k == "?RodzajZakupu") return f.RodzajZakupu;
-    if (k == "?KorektaPodOdlicz") return f.KorektaPodOdlicz;
+// The variable behind a list: a BYTE or (the VAT status) a SHORT of the filter or the browse.
+struct ListyFiltrowOkna::Pole {
+    Byte* b = nullptr;
+    Short* s = nullptr;
+};
+
+ListyFiltrowOkna::Pole ListyFiltrowOkna::pole(std::string_view k) const {
+    auto& f = p_.Filtr;
+    static const std::pair<const char*, Byte StanFiltru::*> pola[] = {
+        {"?DeklVat7", &StanFiltru::DeklVat7},
+        {"?DeklVatUE", &StanFiltru::DeklVatUE},
+        {"?DeklVatZD:Drop", &StanFiltru::DeklVatZD},
+        {"?OdliczenieVAT", &StanFiltru::OdliczenieVAT},
+        {"?Zaksiegowano", &StanFiltru::Zaksiegowano},
+        {"?RodzajZakupu", &StanFiltru::RodzajZakupu},
+        {"?KorektaPodOdlicz", &StanFiltru::KorektaPodOdlicz},
+        {"?KrajoweZagraniczne:Krajowe:Drop", &StanFiltru::KrajoweRodzaj},
+        {"?KategoriaDatyOP:Drop", &StanFiltru::KategoriaDatyOP},
+        {"?OCR:Drop", &StanFiltru::StatusOCR},
+        {"?Lista:Flt:PlatnoscRodzaj:Drop", &StanFiltru::PlatnoscRodzaj},
+        {"?Lista:Flt:PlatnoscPrezentacja:Drop", &StanFiltru::PlatnoscPrezentacja},
+        {"?Lista:Flt:Przeterminowane:Drop", &StanFiltru::Przeterminowane},
+        {"?Lista:Flt:Skorygowane:Drop", &StanFiltru::Skorygowane},
+        {"?KrajoweZagraniczne:MetodaKasowa:Drop", &StanFiltru::MetodaKasowa},
+        {"?KrajoweZagraniczne:MetodaKasowaPozycje:Drop", &StanFiltru::MetodaKasowaPozycje},
+        {"?KrajoweZagraniczne:MPP:Drop", &StanFiltru::MPP},
+        {"?TypyDokumentow:Drop", &StanFiltru::TypyDokumentow},
+    };
+    for (const auto& [etykieta, czlon] : pola)
+        if (k == etykieta) return {&(f.*czlon), nullptr};
     if (k == "?UjetoNaZakladce:Drop")
-        return f.WariantUjetoNaZakladce == 1 ? f.UjetoNaZakladceZ
-               : f.WariantUjetoNaZakladce == 2 ? f.UjetoNaZakladceS : f.UjetoNaZakladce;
-    if (k == "?KrajoweZagraniczne:Krajowe:Drop") return f.KrajoweRodzaj;
-    if (k == "?KategoriaDatyOP:Drop") return f.KategoriaDatyOP;
-    if (k == "?OCR:Drop") return f.StatusOCR;
-    if (k == "?Lista:Flt:PlatnoscRodzaj:Drop") return f.PlatnoscRodzaj;
-    if (k == "?Lista:Flt:PlatnoscPrezentacja:Drop") return f.PlatnoscPrezentacja;
-    if (k == "?Lista:Flt:Przeterminowane:Drop") return f.Przeterminowane;
-    if (k == "?Lista:Flt:Przeterminowane:TerminPlatnosci:Drop") return p_.TerminPlusLiczbaDni;
-    if (k == "?Lista:Flt:Skorygowane:Drop") return f.Skorygowane;
-    if (k == "?Lista:Flt:TypKnt:StatusVAT:Drop") return f.StatusVAT;
-    if (k == "?KrajoweZagraniczne:MetodaKasowa:Drop") return f.MetodaKasowa;
-    if (k == "?KrajoweZagraniczne:MetodaKasowaPozycje:Drop") return f.MetodaKasowaPozycje;
-    if (k == "?KrajoweZagraniczne:MPP:Drop") return f.MPP;
-    if (k == "?TypyDokumentow:Drop") return f.TypyDokumentow;
-    return -1;
+        return {f.WariantUjetoNaZakladce == 1   ? &f.UjetoNaZakladceZ
+                : f.WariantUjetoNaZakladce == 2 ? &f.UjetoNaZakladceS
+                                                : &f.UjetoNaZakladce,
+                nullptr};
+    if (k == "?Lista:Flt:Przeterminowane:TerminPlatnosci:Drop") return {&p_.TerminPlusLiczbaDni, nullptr};
+    if (k == "?Lista:Flt:TypKnt:StatusVAT:Drop") return {nullptr, &f.StatusVAT};
+    return {};
+}
+
+Long ListyFiltrowOkna::wartosc(std::string_view k) const {
+    const Pole p = pole(k);
+    return p.b ? Long(*p.b) : p.s ? Long(*p.s) : -1;
 }
 
 void ListyFiltrowOkna::ustaw(std::string_view k, Long v) {
-    auto& f = p_.Filtr;
-    const Byte b = Byte(v);
-    if (k == "?DeklVat7") f.DeklVat7 = b;
-    else if (k == "?DeklVatUE") f.DeklVatUE = b;
-    else if (k == "?DeklVatZD:Drop") f.DeklVatZD = b;
-    else if (k == "?OdliczenieVAT") f.OdliczenieVAT = b;
-    else if (k == "?Zaksiegowano") f.Zaksiegowano = b;
-    else if (k == "?RodzajZakupu") f.RodzajZakupu = b;
-    else if (k == "?KorektaPodOdlicz") f.KorektaPodOdlicz = b;
-    else if (k == "?UjetoNaZakladce:Drop")
-        (f.WariantUjetoNaZakladce == 1 ? f.UjetoNaZakladceZ
-         : f.WariantUjetoNaZakladce == 2 ? f.UjetoNaZakladceS : f.UjetoNaZakladce) = b;
-    else if (k == "?KrajoweZagraniczne:Krajowe:Drop") f.KrajoweRodzaj = b;
-    else if (k == "?KategoriaDatyOP:Drop") f.KategoriaDatyOP = b;
-    else if (k == "?OCR:Drop") f.StatusOCR = b;
-    else if (k == "?Lista:Flt:PlatnoscRodzaj:Drop") f.PlatnoscRodzaj = b;
-    else if (k == "?Lista:Flt:PlatnoscPrezentacja:Drop") f.PlatnoscPrezentacja = b;
-    else if (k == "?Lista:Flt:Przeterminowane:Drop") f.Przeterminowane = b;
-    else if (k == "?Lista:Flt:Przeterminowane:TerminPlatnosci:Drop") p_.TerminPlusLiczbaDni = b;
-    else if (k == "?Lista:Flt:Skorygowane:Drop") f.Skorygowane = b;
-    else if (k == "?Lista:Flt:TypKnt:StatusVAT:Drop") f.StatusVAT = Short(v);
-    else if (k == "?KrajoweZagraniczne:MetodaKasowa:Drop") f.MetodaKasowa = b;
-    else if (k == "?KrajoweZagraniczne:MetodaKasowaPozycje:Drop") f.MetodaKasowaPozycje = b;
-    else if (k == "?KrajoweZagraniczne:MPP:Drop") f.MPP = b;
-    else if (k == "?TypyDokumentow:Drop") f.TypyDokumentow = b;
+    const Pole p = pole(k);
+    if (p.b) *p.b = Byte(v);
+    if (p.s) *p.s = Short(v);
 }
 
 // Fills one list and shows its value (nothing highlighted when no entry carries it).

@@ -59,6 +59,8 @@ public:
     void UstawReguly();
 
 private:
+    struct Pole;
+    Pole pole(std::string_view kontrolka) const;
     Long wartosc(std::string_view kontrolka) const;
     void ustaw(std::string_view kontrolka, Long v);
     void wypelnij(std::string_view kontrolka);

@@ -105,15 +105,16 @@ TEST_F(EksportRejestruTest, AFailingReadLeavesNoSheet) {
 
 namespace {
 
-// The demo's step: the month's first page of both sides with the totals of the whole filter, and
-// the renumbering rolled back (the numbers stay as they were).
+// The demo's step, played in the window: the month's first page of both sides with the totals of
+// the whole filter, and the renumbering with its messages rolled back (the numbers stay as they
+// were).
 TEST_F(EksportRejestruTest, DemoStepPrintsBothSidesAndRollsTheRenumberingBack) {
     host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatNumer = 7 WHERE TRN_GIDNumer = 21");
     std::string raport;
     ASSERT_EQ((host::bind<Short(Short, Short, std::string&)>("REJESTRVAT_DEMO")(2026, 9, raport)), 0) << raport;
-    for (const char* t : {"purchases <-Z->:", "SAD-1/09/2026", "totals: net 33020.00 VAT 7594.60 gross 40614.60",
-                          "sales <-S->:", "FS-13/09/2026", "renumbering of register ZAKUP 09/2026 (rolled back):",
-                          "[8048]"})
+    for (const char* t : {"> type ?VATMiesiac 9", "Rejestr VAT   [<-Z->]", "SAD-1/09/2026",
+                          "totals (net | VAT | gross): 33020.00 | 7594.60 | 40614.60", "Rejestr VAT   [<-S->]",
+                          "FS-13/09/2026", "renumbering of register ZAKUP 09/2026", "> press ?Renumeruj", "[8048]"})
         EXPECT_NE(raport.find(t), std::string::npos) << t << "\n" << raport;
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT TRN_VatNumer FROM HYK.TraNag WHERE TRN_GIDNumer = 21", {})), 7);
 }

@@ -150,6 +150,62 @@ TEST_F(ImportRejestruTest, SalesNumberSeriesAndARepeatedNumber) {
     EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 2"), 0);
 }
 
+// The number is the text before the first "/" only when that text is digits (at most nine);
+// otherwise the interface gives the next free number of its series. The series is what follows the second "/".
+TEST_F(ImportRejestruTest, SalesNumberTakenOnlyFromDigits) {
+    struct Przypadek {
+        const char* dokument;
+        const char* wynik;  // number|series
+    } przypadki[] = {
+        {"0042/FS/AB", "42|AB"},          // leading zeros are a number
+        {"A15/FS/CD", "1|CD"},            // not digits: the next free number, series still taken
+        {"1234567890/FS/EF", "1|EF"},     // ten digits: too long to be a number
+        {"77/FS", "77|"},                 // no second "/": no series
+        {" 16/FS/GH", "1|GH"},            // a blank is not a digit
+    };
+    std::vector<RekordBRV> rekordy;
+    for (auto& p : przypadki) rekordy.push_back(sprzedaz(p.dokument));
+    const WynikImportu w = importuj(rekordy);
+    EXPECT_EQ(w.zaimportowane, Long(std::size(przypadki))) << bledy();
+    for (auto& p : przypadki)
+        EXPECT_EQ(tekst("SELECT TRN_TrNNumer || '|' || TRN_TrNSeria FROM HYK.TraNag WHERE TRN_DokumentObcy = ?",
+                        {std::string(p.dokument)}),
+                  p.wynik)
+            << p.dokument;
+}
+
+// Payment form codes: 1 cash, 2 transfer; any other code is a transfer with a warning naming the
+// code and the field, and the document is still imported.
+TEST_F(ImportRejestruTest, UnknownPaymentFormIsATransferWithAWarning) {
+    struct Przypadek {
+        Byte kod;
+        Long forma;
+        bool ostrzezenie;
+    } przypadki[] = {{1, 10, false}, {2, 20, false}, {0, 20, true}, {7, 20, true}};
+    for (auto& p : przypadki) {
+        RekordBRV r = zakup("KNT" + std::to_string(p.kod));
+        r.SDOKUMENT = "FV " + std::to_string(p.kod);
+        r.LPLATNOSC = p.kod;
+        const WynikImportu w = importuj(std::vector<RekordBRV>{r});
+        EXPECT_EQ(w.zaimportowane, 1) << int(p.kod) << bledy();
+        EXPECT_EQ(liczba("SELECT TRP_FormaNr FROM HYK.TraPlat P JOIN HYK.TraNag N ON N.TRN_GIDNumer = P.TRP_GIDNumer "
+                         "WHERE N.TRN_DokumentObcy = ?",
+                         {r.SDOKUMENT}),
+                  p.forma)
+            << int(p.kod);
+        const auto ostrzezenia = linie(host::LogOstrzezenie);
+        if (p.ostrzezenie) {
+            ASSERT_EQ(ostrzezenia.size(), 1u) << int(p.kod);
+            EXPECT_NE(ostrzezenia[0].find("Nieznana forma płatności " + std::to_string(p.kod) + "; przyjęto przelew."),
+                      std::string::npos)
+                << ostrzezenia[0];
+            EXPECT_NE(ostrzezenia[0].find("BRV:LPLATNOSC"), std::string::npos) << ostrzezenia[0];
+        } else {
+            EXPECT_TRUE(ostrzezenia.empty()) << int(p.kod);
+        }
+    }
+}
+
 // A record whose first line net is 0 uses the fixed layout, whatever the groups hold.
 TEST_F(ImportRejestruTest, FixedLayoutLines) {
     RekordBRV r = zakup();

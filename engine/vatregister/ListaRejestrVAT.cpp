@@ -397,6 +397,9 @@ private:
             p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
         }
         wm_.RestoreWindowPos();
+        wm_.ZarejestrujKontrolke(wydruk_);
+        wm_.ZarejestrujKontrolke(wykres_);
+        wm_.ZarejestrujKontrolke(analiza_);
         wm_.AfterWindowOpening();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
@@ -998,6 +1001,9 @@ private:
     host::VTProcedureManagerClass pm_;
     PrzegladRejestru p_;
     ListyFiltrowOkna listy_{w_, p_};
+    PrzyciskWydruku wydruk_{p_, pm_};
+    PrzyciskWykresu wykres_{p_};
+    PrzyciskAnalizy analiza_{p_, pm_};
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

@@ -1,16 +1,72 @@
 #pragma once
-// The register's spreadsheet export (`EksportRejestru`): the whole query of the list, read a row
+// The register's print, graph and SQL-analysis buttons and its spreadsheet export.
+//
+// The buttons hand the host's managers what is particular to the register: the marked rows as
+// object identifiers, the conditions of the query in effect and, for prints, the named report
+// variables that carry the window's filter values (read from the browse's filter and from the
+// window's controls at the moment the print runs).
+//
+// The spreadsheet export (`EksportRejestru`): the whole query of the list, read a row
 // at a time through the browse's auxiliary read (not the pages the window holds), one sheet line
 // per row: number, register, issue date, receipt (purchases) or sale date (sales), the tax date
 // unless the list has no tax-date column, invoice and document numbers, counterparty acronym and
 // city, then net, VAT and gross as numbers.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/vatregister/ListaRejestru.h"
+#include "host/svc/procedure_manager.h"
+#include "host/ui/buttons.h"
 #include "host/ui/export_queue.h"
 
 namespace vatregister {
+
+// The marked rows of the browse, in marking order, as object identifiers.
+std::vector<std::string> ZaznaczoneGidy(PrzegladRejestru& p);
+
+// The report variables of a print after "HYK_Tekst1".."HYK_Tekst3", in order, with their flags
+// and values as text. `okno` is the register window (drop lists hidden or disabled give -1,
+// check boxes and the owner are read from it); without one those read as not shown, 0 or empty.
+std::vector<host::DynamicVariable> ZmienneWydruku(const PrzegladRejestru& p, const host::ui::Window* okno);
+
+class PrzyciskWykresu : public host::GraphButtonVTClass {
+public:
+    explicit PrzyciskWykresu(PrzegladRejestru& p) : p_(p) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Long WartoscPopupu = 0;
+    host::GraphManagerVTClass Menedzer;
+
+private:
+    PrzegladRejestru& p_;
+};
+
+class PrzyciskAnalizy : public host::SQLButtonClass {
+public:
+    PrzyciskAnalizy(PrzegladRejestru& p, host::VTProcedureManagerClass& pm) : p_(p), pm_(pm) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Byte PrzygotujRaport() override;
+
+private:
+    PrzegladRejestru& p_;
+    host::VTProcedureManagerClass& pm_;
+};
+
+class PrzyciskWydruku : public host::PrintButtonClass {
+public:
+    PrzyciskWydruku(PrzegladRejestru& p, host::VTProcedureManagerClass& pm) : p_(p), pm_(pm) {}
+    void AfterWindowOpening() override;
+    Byte ObliczParametry() override;
+    Byte PrzygotujWydruk() override;
+    Byte WykonajProcesyPrzedWydrukiem(Long opcja = 0) override;
+    Long WartoscWydruku = 0, WartoscPoczty = 0;
+
+private:
+    PrzegladRejestru& p_;
+    host::VTProcedureManagerClass& pm_;
+};
 
 class EksportRejestru : public host::ExportExcelQueueClass {
 public:

@@ -14,6 +14,9 @@
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
+#include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+#include "engine/vatregister/ListaRejestrVAT.h"
 
 namespace {
 
@@ -117,6 +120,141 @@ TEST_F(EksportRejestruTest, DemoStepPrintsBothSidesAndRollsTheRenumberingBack) {
                           "FS-13/09/2026", "renumbering of register ZAKUP 09/2026", "> press ?Renumeruj", "[8048]"})
         EXPECT_NE(raport.find(t), std::string::npos) << t << "\n" << raport;
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT TRN_VatNumer FROM HYK.TraNag WHERE TRN_GIDNumer = 21", {})), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The three buttons on the register window, as the window sets them up.
+struct Przyciski {
+    explicit Przyciski(PrzegladRejestru& p) : wydruk(p, pm), wykres(p), analiza(p, pm) {
+        wm.WINDOW = &w;
+        wm.ZarejestrujKontrolke(wydruk);
+        wm.ZarejestrujKontrolke(wykres);
+        wm.ZarejestrujKontrolke(analiza);
+        wm.AfterWindowOpening();
+    }
+    host::ui::Window w{DefinicjaOknaRejestru()};
+    host::HYKWindowManagerClass wm;
+    host::VTProcedureManagerClass pm;
+    PrzyciskWydruku wydruk;
+    PrzyciskWykresu wykres;
+    PrzyciskAnalizy analiza;
+};
+
+const host::DynamicVariable* zmienna(const std::vector<host::DynamicVariable>& v, const std::string& nazwa) {
+    for (auto& z : v)
+        if (z.name == nazwa) return &z;
+    return nullptr;
+}
+
+// A print hands over the user's filter, the three condition texts and the 54 named variables in
+// the table's order; drop lists hidden or disabled give -1, as does a category without its check.
+TEST_F(EksportRejestruTest, PrintVariablesOfTheWindow) {
+    PrzegladRejestru p;
+    wrzesien(p, 1);
+    p.FiltrUzytkownika = "TrN_Opis like 'x%'";
+    p.Filtr.MetodaKasowa = 2;
+    p.Filtr.MPP = 1;
+    p.Filtr.KategoriaDatyOP = 3;
+    p.Filtr.VATOkresOd = host::dayNumber(2026, 9, 1);
+    Przyciski b(p);
+    b.w.unhide("?KrajoweZagraniczne:MetodaKasowa:Drop");
+    b.w.enable("?KrajoweZagraniczne:MetodaKasowa:Drop");
+    b.w.unhide("?KrajoweZagraniczne:MPP:Drop");
+    b.w.disable("?KrajoweZagraniczne:MPP:Drop");
+    b.w.hide("?KrajoweZagraniczne:MetodaKasowaPozycje:Drop");
+    b.w.setFrom("?DeklVatZD:Drop", {"Wszystkie", "Tak", "Nie"});
+    b.w.setSelection("?DeklVatZD:Drop", 3);
+    b.w.setValue("?bPokazDataObowPodatk", host::Value{std::int64_t(1)});
+    ASSERT_EQ(b.wydruk.Drukuj(0), 1);
+    const auto& m = *b.wydruk.POPRINTMANAGER;
+    EXPECT_EQ(m.filter1, p.FiltrUzytkownika);
+    EXPECT_EQ(m.filter2, p.FiltrUzytkownika);
+    EXPECT_EQ(m.reportFormat, "@TXR");
+    EXPECT_TRUE(m.marked.empty());
+    ASSERT_EQ(m.variables.size(), 57u);
+    const std::string teksty[] = {p.Warunki().WarunekTraNag, p.Warunki().WarunekSadNag, p.Warunki().WarunekGlowny};
+    for (int i = 0; i < 3; ++i) {
+        const auto& v = m.variables[std::size_t(i)];
+        EXPECT_EQ(v.name, "HYK_Tekst" + std::to_string(i + 1));
+        EXPECT_EQ(v.value, teksty[i]);
+        EXPECT_EQ(v.picture, "@s255");
+        EXPECT_EQ(v.flag, 0);
+    }
+    EXPECT_FALSE(m.variables[0].value.empty());
+    EXPECT_EQ(m.variables[3].name, "DeklVAT7");
+    EXPECT_EQ(m.variables.back().name, "KntStatusVatKod");
+    EXPECT_EQ(m.variables.back().value, "Lista:Flt:TypKnt:StatusVAT");
+    struct Oczekiwana {
+        const char* nazwa;
+        const char* wartosc;
+        Byte flaga;
+    } oczekiwane[] = {
+        {"Metoda Kasowa", "2", 1},        {"Metoda kasowa-Pozycje", "-1", 1}, {"MPP", "-1", 1},
+        {"Rejestr", "<-Z->", 0},          {"VatRok", "2026", 1},              {"VatMiesiac", "9", 1},
+        {"KategoriaDatyOP", "-1", 1},     {"ZgloszenieVATZD", "2", 1},        {"bPokazDataObowPodatk", "1", 0},
+        {"KwalifikacjaDoDeklaracji DataDo", "0", 0},
+        {"VatOkresOd", "82427", 1},       {"DniZwlokiOd", "150", 1},
+    };
+    for (auto& o : oczekiwane) {
+        const auto* v = zmienna(m.variables, o.nazwa);
+        ASSERT_NE(v, nullptr) << o.nazwa;
+        EXPECT_EQ(v->value, o.wartosc) << o.nazwa;
+        EXPECT_EQ(v->flag, o.flaga) << o.nazwa;
+        EXPECT_EQ(v->kind, "R") << o.nazwa;
+        EXPECT_EQ(v->picture, "") << o.nazwa;
+    }
+    EXPECT_EQ(host::dayNumber(2026, 9, 1), 82427);
+    // The category with its check set gives its value; the print processes of the register ran.
+    p.Filtr.KategoriaDatyOPCheck = 1;
+    ASSERT_EQ(b.wydruk.Drukuj(0), 1);
+    EXPECT_EQ(zmienna(m.variables, "KategoriaDatyOP")->value, "3");
+    EXPECT_EQ(m.variables.size(), 57u);  // recomputed, not appended
+    const auto& akcje = host::ui::uiActions();
+    EXPECT_NE(std::find(akcje.begin(), akcje.end(), "PROCESYDRUKOWANIE 2700"), akcje.end());
+}
+
+// Marked rows reach the print and the graph as object identifiers, in marking order; the graph
+// gets the register condition as its filter and "FiltrApp"; an analysis gets three empty literals.
+TEST_F(EksportRejestruTest, MarkedRowsGraphFilterAndAnalysis) {
+    PrzegladRejestru p;
+    wrzesien(p, 1);
+    Przyciski b(p);
+    ASSERT_EQ(b.wykres.Rysuj(), 1);
+    EXPECT_TRUE(b.wykres.Menedzer.marked.empty());
+
+    ASSERT_EQ(p.Silnik().NaKoniec(), 0);
+    const QTLISTAREJESTRUVAT ostatni = p.Lista()[0];
+    p.PrzelaczZaznaczenie(ostatni);
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0);
+    const QTLISTAREJESTRUVAT pierwszy = p.Lista()[0];
+    p.PrzelaczZaznaczenie(pierwszy);
+    const std::vector<std::string> gidy{p.GidWiersza(ostatni), p.GidWiersza(pierwszy)};
+    EXPECT_EQ(host::gidFromText(gidy[1]).Typ, 3376);  // the customs document
+    EXPECT_EQ(host::gidFromText(gidy[0]).Numer, ostatni.GIDNumer);
+
+    ASSERT_EQ(b.wydruk.Drukuj(0), 1);
+    EXPECT_EQ(b.wydruk.POPRINTMANAGER->marked, gidy);
+    ASSERT_EQ(b.wykres.Rysuj(), 1);
+    const auto& g = b.wykres.Menedzer;
+    EXPECT_EQ(g.marked, gidy);
+    const std::string warunek = ZbudujWarunekRejestru(p.Warunki(), p.FiltrUzytkownika);
+    EXPECT_EQ(g.condition1, warunek);
+    EXPECT_EQ(g.condition2, "");
+    EXPECT_EQ(g.condition3, "");
+    ASSERT_EQ(g.variables.size(), 1u);
+    EXPECT_EQ(g.variables[0].name, "FiltrApp");
+    EXPECT_EQ(g.variables[0].value, warunek);
+
+    ASSERT_EQ(b.analiza.Wykonaj(), 1);
+    EXPECT_EQ(b.analiza.POSQLMANAGER->condition1, "''");
+    EXPECT_EQ(b.analiza.POSQLMANAGER->condition2, "''");
+    EXPECT_EQ(b.analiza.POSQLMANAGER->condition3, "''");
+    EXPECT_EQ(b.analiza.POPROCEDUREMANAGER, &b.pm);
+    EXPECT_EQ(b.wydruk.PRINTBUTTONCONTROL, b.w.id("?PrintButton"));
+    EXPECT_EQ(b.wykres.GRAPHPOPUPCHECKCONTROL, b.w.id("?GraphPopupCheck"));
 }
 
 }  // namespace

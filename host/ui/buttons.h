@@ -69,6 +69,9 @@ public:
     Byte finalFlag = 0;             // the flag of the current print record the overrides clear
     Long context = 0;               // the context the print runs in (the procedure manager's)
     std::vector<DynamicVariable> variables;  // in the order passed
+    // The marked rows the report works on, as object identifiers (empty: none marked).
+    void WypelnijKolejkeZaznaczen(std::vector<std::string> gidy) { marked = std::move(gidy); }
+    std::vector<std::string> marked;
 };
 
 // The analysis manager of an SQL button: three condition texts.
@@ -87,6 +90,9 @@ public:
     std::string condition1, condition2, condition3;
     std::vector<DynamicVariable> variables;
     std::vector<std::string> biParameters;
+    // The marked rows the graph works on, as object identifiers (empty: none marked).
+    void WypelnijKolejkeZaznaczen(std::vector<std::string> gidy) { marked = std::move(gidy); }
+    std::vector<std::string> marked;
 };
 
 class PrintButtonClass : public WindowControlClass {

@@ -434,6 +434,13 @@ bool krokModulu(std::ostream& out, const char* nazwa, A... args) {
     return ok;
 }
 
+// The payroll declarations: the stand-in payroll database and its transfer set (made once), the
+// staging and import of what is new, and the declarations by kind and period with their payments.
+bool deklaracjePlacowe(std::ostream& out) {
+    out << "\n";
+    return krokModulu<Short>(out, "PLACE_DEMO");
+}
+
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
     bool dobrze = rejestr(out);
@@ -466,6 +473,7 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
     // The definitions of user-defined declarations as their list shows them.
     dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
+    dobrze = deklaracjePlacowe(out) && dobrze;
     return dobrze ? 0 : 1;
 }
 

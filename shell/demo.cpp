@@ -468,6 +468,13 @@ bool eksportyPlikow(std::ostream& out, int rok, int miesiac) {
     return dobrze;
 }
 
+// The payroll declarations: the stand-in payroll database and its transfer set (made once), the
+// staging and import of what is new, and the declarations by kind and period with their payments.
+bool deklaracjePlacowe(std::ostream& out) {
+    out << "\n";
+    return krokModulu<Short>(out, "PLACE_DEMO");
+}
+
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
     bool dobrze = rejestr(out);
@@ -501,6 +508,7 @@ int runDemo(std::ostream& out) {
     // The definitions of user-defined declarations as their list shows them.
     dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
     dobrze = eksportyPlikow(out, rok, m) && dobrze;
+    dobrze = deklaracjePlacowe(out) && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -22,6 +22,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
 #include "host/ui/paged_list.h"
@@ -54,6 +55,11 @@ namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
 constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
+// The exchange with a calling list on another thread: its record changed / the editor closed /
+// the declaration was saved; the registry codes of the records.
+constexpr Long ZdarzenieRejestru = 1280, ZdarzenieZamkniete = 1285, ZdarzenieZapisana = 1288;
+constexpr Long KodNastepna = 1536, KodPoprzednia = 1537, KodPokaz = 1538, KodPokazana = 1539, KodKoniecListy = 1540;
+constexpr Long BrakPoprzedniej = 1, BrakNastepnej = 2;  // registry flags
 
 // The window: header fields, one tab of amounts per kind built from the item tables, payments.
 const host::ui::WindowDef& definicjaOkna() {
@@ -96,8 +102,12 @@ const host::ui::WindowDef& definicjaOkna() {
                        ui::check("?PON:NieKsiegowac", "Nie księguj"), ui::end(), ui::end(), ui::end()})
             c.push_back(k);
         c.push_back(ui::end());
+        c.push_back(ui::button("?Cli_GetPrev", "Poprzednia pozycja z listy"));
+        c.push_back(ui::button("?Cli_GetNext", "Następna pozycja z listy"));
         c.push_back(ui::button("?Cli_Zapisz", "Zapisz zmiany"));
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
+        c.push_back(ui::check("?ReadOnlyMode"));
+        c.push_back(ui::check("?Pinezka"));
         return ui::WindowDef{"Deklaracja", Nazwa, c};
     }();
     return def;
@@ -106,16 +116,21 @@ const host::ui::WindowDef& definicjaOkna() {
 class DeklEdycja final : public EdytorDeklaracji {
 public:
     void run() {
-        zadanie_ = host::GLOBALREQUEST();
-        if (zadanie_ == 0) zadanie_ = host::request::View;
-        host::GLOBALREQUEST() = 0;
-        host::GLOBALRESPONSE() = 0;
+        // Request 0: started on a thread of its own by a list, whose record carries the request,
+        // the declaration's position and the navigation flags.
+        const auto przejete = host::PrzejmijZadanie(Nazwa);
+        zadanie_ = przejete.zadanie;
+        zRejestru_ = przejete.zInnegoWatku;
         if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
                                      "Urzedy"}))
             return zakoncz();
         if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
-        if (zadanie_ != host::request::Insert && host::db::GET<PodNag>() != 0) return zakoncz();
+        if (zadanie_ != host::request::Insert) {
+            const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
+            if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
+        }
+        pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
         otworzOkno();
@@ -140,6 +155,7 @@ private:
     bool przygotujNowa() {
         odpowiedz_ = host::response::Cancelled;
         PodNag& n = buf<PodNag>();
+        if (!szablonUstawiony_) szablon_ = n, szablonUstawiony_ = true;
         const auto& cfg = host::Grupa_konfiguracji();
         PodNag p;
         p.GIDTyp = n.GIDTyp;
@@ -219,7 +235,51 @@ private:
         ustawEdycje();
         rozliczenia_.lista.KolejkaZaladuj();
         predekrety_.Odswiez();
+        // The saving lock: on from the start of a view, which cannot lift it; a new declaration has none.
+        blokada_ = zadanie_ == host::request::View ? 1 : 0;
+        w_.use("?ReadOnlyMode", blokada_);
+        pokazBlokade();
+        if (zadanie_ == host::request::View || zadanie_ == host::request::Insert) w_.disable("?ReadOnlyMode");
+        // The pin keeps the window open after a save; outside a list's own thread only for new ones.
+        w_.use("?Pinezka", pinezka_);
+        w_.setTip("?Pinezka", "Pozostaw okno na wierzchu");
+        if (!zRejestru_ && zadanie_ != host::request::Insert) w_.disable("?Pinezka");
+        if (zRejestru_ && zadanie_ != host::request::Insert) ustawStanPrzyciskow(host::GLOBALTHREADS().flags);
+        else ustawStanPrzyciskow(BrakPoprzedniej | BrakNastepnej);
         w_.open();
+    }
+
+    void pokazBlokade() {
+        w_.setIcon("?ReadOnlyMode", blokada_ ? "~zapisZ20.ico" : "~zapisO20.ico");
+        w_.setTip("?ReadOnlyMode", blokada_ ? "Pozwól na zapis zmian" : "Zablokuj możliwość zapisu zmian");
+        blokada_ ? w_.disable("?Cli_Zapisz") : w_.enable("?Cli_Zapisz");
+    }
+
+    void ustawStanPrzyciskow(Long flagi) {
+        flagi & BrakPoprzedniej ? w_.disable("?Cli_GetPrev") : w_.enable("?Cli_GetPrev");
+        flagi & BrakNastepnej ? w_.disable("?Cli_GetNext") : w_.enable("?Cli_GetNext");
+    }
+
+    // Another declaration becomes the editor's (the next prime, a navigation): its amounts,
+    // identifier, caption, fields, payments and pre-postings.
+    void zaladuj() {
+        PodNag& n = buf<PodNag>();
+        pozycja_ = host::db::POSITION<PodNag>();
+        nag0_ = n;
+        kwoty_ = {};
+        zadeklarowana_ = Decimal{};
+        znacznikKwot_ = znacznikPlatnosci_ = brakV5_ = false;
+        zapisana_ = true;
+        zadanieZamkniecia = false;
+        lIdentyfikator_ = n.Identyfikator / 1000000;
+        w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
+        pobierzKwoty();
+        ustawEdycje();
+        rozliczenia_.lista.KolejkaZaladuj();
+        predekrety_.przeladuj = true;
+        predekrety_.Odswiez();
+        predekrety_.PobierzIdentyfikatorDziennika();
+        w_.display();
     }
 
     // The amounts of the declaration (nothing for an insert); the declared amount to pay kept.
@@ -269,9 +329,10 @@ private:
         for (const auto& p : rodzaj_->pozycje) {
             const std::string c = std::string("?") + p.pole;
             if (zablokowana || (p.odWersji == 4 && n.Wersja <= 3) || !pozycjaWWersji(p, n.Wersja)) w_.disable(c);
+            else w_.enable(c);
         }
-        if (zablokowana)
-            for (const char* c : {"?PON:Miesiac", "?PON:Rok", "?LIDENTYFIKATOR", "?LIDENTYFIKATORPPK"}) w_.disable(c);
+        for (const char* c : {"?PON:Miesiac", "?PON:Rok", "?LIDENTYFIKATOR", "?LIDENTYFIKATORPPK"})
+            zablokowana ? w_.disable(c) : w_.enable(c);
         if (zadanie_ == host::request::View) w_.disable("?Cli_Zapisz");
     }
 
@@ -284,6 +345,11 @@ private:
         }
         const Long ev = w_.event(), f = w_.field();
         if (ev == EVENT::CloseWindow) return anuluj();
+        if (ev == ZdarzenieRejestru) {
+            zapiszRekordWatku();
+            if (zadanieZamkniecia) return anuluj();
+            return false;
+        }
         if (ev == OdswiezWymuszone) {
             odswiezanie_ = false;
             predekrety_.Odswiez();
@@ -308,15 +374,16 @@ private:
             rozliczenia_.KasujRozliczenie();
             return false;
         }
-        if (f == w_.id("?Cli_Zapisz")) {
-            if (zapisz()) {
-                odpowiedz_ = host::response::Completed;
-                zamknij();
-                return true;
-            }
+        if (f == w_.id("?Cli_Zapisz")) return zapiszPrzyciskiem();
+        if (f == w_.id("?Cli_Anuluj")) return anuluj();
+        if (f == w_.id("?ReadOnlyMode")) {
+            if (!w_.acceptAllRunning()) blokujZapis();
             return false;
         }
-        if (f == w_.id("?Cli_Anuluj")) return anuluj();
+        if (f == w_.id("?Cli_GetNext") || f == w_.id("?Cli_GetPrev")) {
+            popros(f == w_.id("?Cli_GetNext") ? KodNastepna : KodPoprzednia);
+            return false;
+        }
         przyjetoKwote(f);
         return false;
     }
@@ -435,6 +502,45 @@ private:
     }
 
     // ---- saving ---------------------------------------------------------------------------------------
+
+    bool zamknijPoZapisie() const { return pinezka_ == 0; }
+
+    // The save button; true when the procedure ends. Without the pin a save closes the window with
+    // response 1; with it a change stays open and a new declaration is followed by the next one.
+    [[nodiscard]] bool zapiszPrzyciskiem() {
+        if (zadanie_ == host::request::View || blokada_) {
+            // Nothing is written while saving is locked (a view is locked from its start).
+            zapiszHistorie();
+            if (!zamknijPoZapisie()) return false;
+            zamknij();
+            return true;
+        }
+        const bool nowa = primowana_;
+        if (!zapisz()) return false;
+        zadeklarowana_ = rodzaj_ ? kwoty_[std::size_t(rodzaj_->doZaplaty)] : Decimal{};
+        if (nowa) powiadomOPozycji();
+        else if (zRejestru_) doWywolujacego(ZdarzenieZapisana);
+        if (zamknijPoZapisie()) {
+            odpowiedz_ = host::response::Completed;
+            zamknij();
+            return true;
+        }
+        nag0_ = buf<PodNag>();
+        if (zadanie_ != host::request::Insert) return false;
+        // The next new declaration: of the first one's kind and period, or a copy of the one just
+        // saved when saved with Ctrl and the left mouse button.
+        const Long k = w_.current().key ? w_.current().key : host::KEYCODE();
+        PodNag& n = buf<PodNag>();
+        if (k == 513 || k == 529) szablon_ = n;
+        n = szablon_;
+        if (!przygotujNowa()) {
+            odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
+            zamknij();
+            return true;
+        }
+        zaladuj();
+        return false;
+    }
 
     // Amounts, payment lines and header in one transaction; false keeps the window open.
     bool zapisz() {
@@ -582,16 +688,28 @@ private:
 
     // Leaving: unsaved changes are asked about; a primed row that was never saved goes.
     [[nodiscard]] bool anuluj() {
+        if (!mozeOdejsc()) return false;
+        zamknij();
+        return true;
+    }
+
+    // The typed values differ from the saved copy.
+    bool zmiany() const {
+        const PodNag& n = buf<PodNag>();
+        return zadanie_ != host::request::View && (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
+                                                   lIdentyfikator_ != nag0_.Identyfikator / 1000000);
+    }
+
+    // The cancel sequence: false keeps the window (and the declaration) as it is. With saving
+    // locked nothing is asked and the response stays.
+    bool mozeOdejsc() {
+        if (odpowiedz_ == host::response::Completed || blokada_) return true;
         // A settlement or posting changed the database since the last save: it is saved first.
         if (!zapisana_ && zadanie_ != host::request::Insert && zadanie_ != host::request::View) {
             host::STANDARDWARNING(102);
             return false;
         }
-        const PodNag& n = buf<PodNag>();
-        const bool zmiany = zadanie_ != host::request::View &&
-                            (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
-                             lIdentyfikator_ != nag0_.Identyfikator / 1000000);
-        if (zmiany) {
+        if (zmiany()) {
             const Short a = host::HYKERR(1213);
             if (a == host::ButtonCancel) return false;
             if (a == host::ButtonYes) {
@@ -600,8 +718,118 @@ private:
         }
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
-        zamknij();
+        if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
         return true;
+    }
+
+    // ---- the saving lock and the navigation with a list on another thread ---------------------------
+
+    // Locking drops the unsaved changes and is refused while the database holds changes made
+    // behind the declaration (a settlement, a posting) that a save must follow; unlocking takes
+    // the stored row as the saved copy.
+    void blokujZapis() {
+        PodNag& n = buf<PodNag>();
+        if (blokada_ == 0) {
+            const PodNag k = n;
+            if (host::db::GET<PodNag>() == 0) nag0_ = n;
+            else n = k;
+            pokazBlokade();
+            odswiezPelne();
+            return;
+        }
+        if (!zapisana_) {
+            blokada_ = 0;
+            w_.display(w_.id("?ReadOnlyMode"));
+            host::STANDARDWARNING(102);
+            return;
+        }
+        pokazBlokade();
+        if (zmiany()) {
+            n = nag0_;
+            kwoty_ = {};
+            znacznikKwot_ = znacznikPlatnosci_ = false;
+            lIdentyfikator_ = n.Identyfikator / 1000000;
+            pobierzKwoty();
+            w_.display();
+        }
+        odswiezPelne();
+    }
+
+    // The own registry record and the caller's (into `wywolujacy`); false when either is missing.
+    bool rekordy(host::VTGTBufferType& wlasny, host::VTGTBufferType& wywolujacy) {
+        auto& rejestr = host::OGLOBALTHREADS();
+        if (rejestr.GetRecord(Nazwa, Long(host::THREAD())) != host::VTGlobalThreadsClass::Found) return false;
+        wlasny = host::GLOBALTHREADS();
+        if (rejestr.GetRecord(wlasny.callerProcedure, wlasny.callerThread) != host::VTGlobalThreadsClass::Found)
+            return false;
+        wywolujacy = host::GLOBALTHREADS();
+        return true;
+    }
+
+    void doWywolujacego(Long zdarzenie) {
+        host::VTGTBufferType wlasny, wywolujacy;
+        if (!rekordy(wlasny, wywolujacy)) return;
+        (void)host::POST(zdarzenie, wlasny.control, wlasny.callerThread);
+    }
+
+    // The caller's record gets a status (and the declaration's position) and is told to read it.
+    void doRekorduWywolujacego(Long kod, const std::string* pozycja = nullptr) {
+        host::VTGTBufferType wlasny, wywolujacy;
+        if (!rekordy(wlasny, wywolujacy)) return;
+        wywolujacy.code = kod;
+        if (pozycja) wywolujacy.position = *pozycja;
+        host::OGLOBALTHREADS().PutRecord(wywolujacy.procedure, wywolujacy.thread, wywolujacy);
+        (void)host::POST(ZdarzenieRejestru, wlasny.control, wlasny.callerThread);
+    }
+
+    // The first save of a new declaration tells the caller where it is.
+    void powiadomOPozycji() {
+        if (zRejestru_) doRekorduWywolujacego(KodPokazana, &pozycja_);
+    }
+
+    // "Następna/Poprzednia pozycja z listy": the caller is asked; its answer comes as event 1280.
+    void popros(Long kod) {
+        doRekorduWywolujacego(kod);
+        poprosono_ = true;
+    }
+
+    // The caller's answer in the own record: 1540 no further declaration; 1538 the declaration at
+    // the position, which replaces the shown one when the cancel sequence lets it go (otherwise
+    // the caller is told the shown one stays); 1538 with the shown position sets the buttons.
+    void zapiszRekordWatku() {
+        if (host::OGLOBALTHREADS().GetRecord(Nazwa, Long(host::THREAD())) != host::VTGlobalThreadsClass::Found) return;
+        const host::VTGTBufferType r = host::GLOBALTHREADS();
+        zadanieZamkniecia = false;
+        if (r.code == KodKoniecListy) {
+            ustawStanPrzyciskow(BrakPoprzedniej | BrakNastepnej);
+            return;
+        }
+        // A new declaration's window never moves: its primed row would be left behind.
+        if (r.code != KodPokaz || zadanie_ == host::request::Insert) return;
+        const std::string pozycja = host::CLIP(r.position);
+        if (pozycja == pozycja_ || pozycja.empty()) {
+            ustawStanPrzyciskow(r.flags);
+            return;
+        }
+        const bool zPrzycisku = poprosono_;
+        poprosono_ = false;
+        PodNag& n = buf<PodNag>();
+        if (!mozeOdejsc()) {
+            doRekorduWywolujacego(KodPokazana, &pozycja_);
+            return;
+        }
+        const PodNag biezacy = n;
+        if (host::db::REGET<PodNag>(pozycja) != 0) {
+            n = biezacy;
+            doRekorduWywolujacego(KodPokazana, &pozycja_);
+            return;
+        }
+        // The saves so far count again when the window finally closes.
+        odpowiedz_ = host::response::Cancelled;
+        zaladuj();
+        ustawStanPrzyciskow(r.flags);
+        if (zPrzycisku) w_.select(w_.id("?Pinezka"));
+        odswiezPelne();
     }
 
     void zamknij() {
@@ -614,6 +842,7 @@ private:
         if (w_.isOpen()) {
             wm_.FinishWindow(true);
         }
+        if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);
         zakoncz();
     }
 
@@ -652,7 +881,7 @@ public:
         return ok;
     }
     void zmienionoWBazie() override { zapisana_ = false; }
-    bool blokadaZapisu() const override { return zadanie_ == host::request::View; }
+    bool blokadaZapisu() const override { return blokada_ != 0 || zadanie_ == host::request::View; }
     void odswiezPelne() override {
         if (odswiezanie_) return;
         odswiezanie_ = true;
@@ -661,6 +890,13 @@ public:
 
 private:
     bool niejawny_ = false;
+    bool zRejestru_ = false;      // started by a list on another thread through the registry
+    Long blokada_ = 0;            // the saving lock
+    Long pinezka_ = 0;            // the pin: the window stays after a save
+    std::string pozycja_;         // the shown declaration's position
+    PodNag szablon_;              // the first new declaration before it was primed
+    bool szablonUstawiony_ = false;
+    bool poprosono_ = false;      // this window asked for the next or previous one
     bool dodana_ = false;      // a new declaration whose history entry 11 is not written yet
     Short historiaCzeka_ = 0;  // pending history entry (11 or 12) of an implicit save
 };

@@ -6,6 +6,8 @@
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
@@ -101,6 +103,113 @@ TEST_F(DeklEdycjaTest, CancelOfANewDeclarationRemovesThePrimedRow) {
     s.in("DeklEdycja").press("?Cli_Anuluj");
     EXPECT_EQ(nowa(6402, 500, 2021, 5, 1), host::response::Cancelled);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+}
+
+// With the pin a saved new declaration is followed by the next primed one of the same kind and
+// period; closing then removes only that unsaved one and answers 1.
+TEST_F(DeklEdycjaTest, PinnedInsertPrimesTheNextDeclaration) {
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?Pinezka"));
+        EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+        EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+        EXPECT_EQ(w.tip("?Pinezka"), "Pozostaw okno na wierzchu");
+    });
+    s.press("?Pinezka").select("?CurrentTab", 5).type("?PPK:KWOTA_01", "100").press("?Cli_Zapisz");
+    s.check([](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(w.text("?LIDENTYFIKATORPPK"), "02");  // the next one's proposed identifier
+        EXPECT_EQ(w.text("?PPK:KWOTA_01"), "0.00");
+    });
+    s.close();
+    EXPECT_EQ(nowa(6402, 500, 2021, 5, 1), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = 500"), 1);
+    EXPECT_EQ(ile("SELECT PON_Identyfikator FROM HYK.PodNag WHERE PON_TypPodatku = 500"), 1052021);
+}
+
+// A view is locked for good; locking a change drops what was typed, and while locked nothing is
+// written and closing asks nothing.
+TEST_F(DeklEdycjaTest, SavingLock) {
+    const Gid d = deklaracja(6272, 6, 2021, 2, 0, {{1, "300.00"}, {2, "0.00"}, {3, "300.00"}});
+    {
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+            EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+            EXPECT_EQ(w.icon("?ReadOnlyMode"), "~zapisZ20.ico");
+            EXPECT_EQ(w.tip("?ReadOnlyMode"), "Pozwól na zapis zmian");
+            EXPECT_FALSE(w.enabled("?Pinezka"));
+        });
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d, host::request::View), host::response::Cancelled);
+    }
+    host::svc::clearShownMessages();
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) {
+        EXPECT_EQ(w.tip("?ReadOnlyMode"), "Zablokuj możliwość zapisu zmian");
+        EXPECT_FALSE(w.enabled("?Cli_GetPrev"));  // not started by a list on its own thread
+    });
+    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "999").press("?ReadOnlyMode");
+    s.check([](Window& w) {
+        EXPECT_EQ(w.text("?PIT8A:KWOTA_PODATEKRAZEM"), "300.00");
+        EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(w.icon("?ReadOnlyMode"), "~zapisZ20.ico");
+    });
+    s.type("?PIT8A:KWOTA_PODATEKRAZEM", "777").close();
+    EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("300.00"));
+    EXPECT_EQ(host::svc::lastShownMessage(), nullptr);
+}
+
+// Started by a list on its own thread: the request and the position come from the registry, the
+// buttons ask the list for the next declaration (1536, event 1280), and the list's answer 1538
+// shows the declaration at its position with the buttons by its flags.
+TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
+    auto pozycja = [](const Gid& g) {
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = g.Typ;
+        host::db::buf<PodNag>().GIDNumer = g.Numer;
+        EXPECT_EQ(host::db::GET<PodNag>(), 0);
+        return host::db::POSITION<PodNag>();
+    };
+    const Gid a = deklaracja(6272, 3, 2021, 1, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid b = deklaracja(6272, 3, 2021, 2, 0, {{1, "200.00"}, {2, "0.00"}, {3, "200.00"}});
+    const std::string doB = pozycja(b);
+    const Long watek = Long(host::THREAD());
+    host::VTGTBufferType lista, edytor;
+    lista.thread = watek, lista.procedure = "DeklLista";
+    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watek;
+    edytor.callerProcedure = "DeklLista", edytor.request = host::request::Change;
+    edytor.flags = 1, edytor.position = pozycja(a);
+    auto& rejestr = host::OGLOBALTHREADS();
+    rejestr.AddRecord(lista);
+    rejestr.AddRecord(edytor);
+    host::db::CLEAR<PodNag>();
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) {
+        EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 01/2021 ");
+        EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+        EXPECT_TRUE(w.enabled("?Cli_GetNext"));
+        EXPECT_TRUE(w.enabled("?Pinezka"));
+    });
+    s.press("?Cli_GetNext").check([&](Window& w) {
+        EXPECT_EQ(rejestr.peek("DeklLista", watek)->code, 1536);
+        auto r = *rejestr.peek("DeklEdycja", watek);
+        r.code = 1538, r.position = doB, r.flags = 2;
+        rejestr.PutRecord("DeklEdycja", watek, r);
+        w.post(1280);
+    });
+    s.check([](Window& w) {
+        EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 02/2021 ");
+        EXPECT_EQ(w.text("?PIT4:KWOTA_POBRANYPODATEK"), "200.00");
+        EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
+        EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+    });
+    s.close();
+    host::GLOBALREQUEST() = 0;
+    DEKLEDYCJA();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, b.Numer);
+    rejestr.clear();
 }
 
 TEST_F(DeklEdycjaTest, SecondPitOfAMonthIsACorrectionOnlyWhenTheUserSaysSo) {

@@ -16,7 +16,13 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/history.h"
+#include "host/rt/picture.h"
 #include "host/svc/services.h"
+#include "host/ui/browse.h"
+#include "host/ui/export_view.h"
+#include "host/ui/filter_panel.h"
+#include "host/ui/list_formats.h"
+#include "host/ui/marked_list.h"
 #include "host/ui/menu.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
@@ -71,6 +77,7 @@ struct DeklListaWiersz {
     Long GIDFirma = 0, GIDNumer = 0, Korekta = 0;
     Byte NieKsiegowac = 0;
     Byte Mark = 0;
+    Byte NieMoznaZaznaczyc = 0;
     std::string Position;
     std::string IdentyfikatorSumy;
 
@@ -89,7 +96,8 @@ struct DeklListaWiersz {
             fld("PON:TypPodatku", &W::TypPodatku), fld("PON:Zrodlo", &W::Zrodlo),
             fld("PON:Zaksiegowano", &W::Zaksiegowano), fld("PON:GIDTyp", &W::GIDTyp),
             fld("PON:GIDFirma", &W::GIDFirma), fld("PON:GIDNumer", &W::GIDNumer), fld("PON:Korekta", &W::Korekta),
-            fld("PON:NieKsiegowac", &W::NieKsiegowac), fld("Mark", &W::Mark), fld("Position", &W::Position, 2048),
+            fld("PON:NieKsiegowac", &W::NieKsiegowac), fld("Mark", &W::Mark),
+            fld("CannotMark", &W::NieMoznaZaznaczyc), fld("Position", &W::Position, 2048),
             fld("IdentyfikatorSumy", &W::IdentyfikatorSumy, 60),
         }};
         return l;
@@ -162,10 +170,135 @@ const host::ui::WindowDef& definicjaOkna() {
     return def;
 }
 
+constexpr Long NumerListy = 4;  // the list's number for the operator's list set-up and layouts
+
+// The spreadsheet export: month, year and the date of every declaration of the list's view (its
+// tab, period, filter and order), whatever is marked or shown.
+class EksportListy : public host::ExportExcelViewClass {
+public:
+    std::vector<DeklListaWiersz> wiersze;
+    void DefineColumns() override {
+        const auto& tl = host::OTLUMACZ();
+        DodajKolumne(tl.TlumaczTekst("Miesiąc"), host::KolumnaTekst);
+        DodajKolumne(tl.TlumaczTekst("Rok"), host::KolumnaTekst);
+        DodajKolumne(tl.TlumaczTekst("Data obliczenia"), KolumnaData);
+    }
+    Long NextRecord() override {
+        if (nastepny_ >= wiersze.size()) return host::ErrNoRecords;
+        ++nastepny_;
+        return 0;
+    }
+    void FillLine(host::EksportLinia& l) override {
+        const auto& r = wiersze[nastepny_ - 1];
+        l.pola = {std::to_string(r.Miesiac), std::to_string(r.Rok),
+                  r.lDataObliczenia ? host::FORMAT(r.lDataObliczenia, "@d17") : std::string()};
+    }
+    void start() { wiersze.clear(), nastepny_ = 0; }
+
+private:
+    static constexpr Long KolumnaData = 5;
+    std::size_t nastepny_ = 0;
+};
+
+// The controls that follow the window's edges.
+class RozmiarListy : public host::WindowResizerClass {
+public:
+    void Init() override {
+        auto dodaj = [&](std::initializer_list<const char*> kontrolki, Long tryb) {
+            for (const char* k : kontrolki) DodajKontrolke(k, tryb);
+        };
+        dodaj({"?CurrentTab", "?List"}, 64);
+        dodaj({"?Filter:Prompt"}, 2);
+        dodaj({"?FilterString"}, 18);
+        dodaj({"?FilterIsWorking", "?FilterWizard", "?Cancel"}, 4);
+        dodaj({"?GroupListaZa", "?PromptListaZa", "?lFiltrMiesiac", "?lMiesiac", "?lFiltrRok", "?lRok",
+               "?ButtonImportDTS"},
+              2);
+        dodaj({"?Ksieguj:Button", "?Insert", "?Change", "?Delete", "?Select"}, 4);
+    }
+};
+
+// The saved state of the list and of the tab; the tab comes back unless a new declaration was asked for.
+class StanListy : public host::WindowStateSaverClass {
+public:
+    StanListy(host::ui::Window& w, const Long& zadanie) : w_(w), zadanie_(zadanie) {}
+    void DefineControls() override {
+        AddControl(w_.id("?List"), 14);
+        AddControl(w_.id("?CurrentTab"), 37);
+        MAINSHEETCONTROL = w_.id("?CurrentTab");
+        AddFirstField(w_.id("?TabPIT4"), 0, 1);
+        RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;
+    }
+
+private:
+    host::ui::Window& w_;
+    const Long& zadanie_;
+};
+
+class OknoListy;
+
+// The filter panel: the saved filters of "Lista_deklaracji" of the operator; a chosen filter's
+// texts feed the list's filter, a text naming none is the quick search.
+class FiltrListy : public host::FilterClass {
+public:
+    explicit FiltrListy(OknoListy& l) : l_(l) {}
+    void FiltrZmieniony() override;
+
+private:
+    OknoListy& l_;
+};
+
+// A click on a column header orders the list by that column (again: descending).
+class NaglowekListy : public host::SortHeaderClassType {
+public:
+    explicit NaglowekListy(OknoListy& l) : l_(l) {}
+    void SortOrderChanged(std::string_view porzadek) override;
+
+private:
+    OknoListy& l_;
+};
+
 class OknoListy {
 public:
-    OknoListy() : lista_(zapytanie_, strona_, &DeklListaWiersz::Position,
-                         [this](const std::vector<host::Value>& v, DeklListaWiersz& r) { return zbudujWiersz(v, r); }) {}
+    OknoListy()
+        : lista_(zapytanie_, strona_, &DeklListaWiersz::Position,
+                 [this](const std::vector<host::Value>& v, DeklListaWiersz& r) { return zbudujWiersz(v, r); }),
+          znaczniki_(w_, "?List", zapytanie_, strona_, lista_, zaznaczenia_, &DeklListaWiersz::IdentyfikatorSumy,
+                     &DeklListaWiersz::NieMoznaZaznaczyc, [this](DeklListaWiersz& r) { oznaczWiersz(r); },
+                     {.reopen = [this] { return !otworzWidok(); },
+                      .makeCurrent = [this] { biezacyWiersz(); },
+                      .afterLoad =
+                          [this](int rc) {
+                              poWczytaniu(rc);
+                              return false;
+                          },
+                      .reread =
+                          [this] {
+                              biezacyWiersz();
+                              return false;
+                          },
+                      .runMenuItem =
+                          [this](Long pozycja) {
+                              wykonajMenu(pozycja);
+                              return false;
+                          },
+                      .headerPopup = [this] { formaty_.VTExecuteHeaderPopup(host::POPUP(formaty_.VTCreateHeaderPopup())); },
+                      .recolour = [this] { pokolorujWiersze(); },
+                      .markingFailed =
+                          [this] {
+                              host::STANDARDWARNING(35, "PodNag");
+                              w_.post(EVENT::CloseWindow);
+                          }}) {}
+
+    void przeladujZFiltrem() { przeladuj(true); }
+
+    // The column header's order: the unique key closes it unless it names it.
+    void zmienPorzadek(std::string_view porzadek) {
+        porzadek_ = std::string(porzadek);
+        if (!porzadek_.empty() && host::UPPER(porzadek_).find("PON:GIDNUMER") == std::string::npos)
+            porzadek_ += ",PON:GIDNumer";
+        przeladuj(false);
+    }
 
     void run() {
         const std::string app(host::ui::ApplicationKey);
@@ -185,6 +318,8 @@ public:
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaListy;
         wm_.OPROCEDUREMGR = &pm_;
+        wm_.SetWindowResizer(rozmiar_);
+        stan_.Init(w_, NazwaListy);
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
         hakiZainicjowane_ = true;
         if (!host::CALLBACKONINIT(ProceduraListy)) return (void)zamknijOkno();
@@ -205,10 +340,12 @@ private:
         w_.use("?lRok", lRok_);
         w_.use("?lMiesiac", lMiesiac_);
         w_.use("?FilterString", host::ui::UseVar(sFiltr_, 100));
+        w_.use("?FilterIsWorking", filtrDziala_);
         w_.bindList("?List", strona_);
         host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
         oknoOtwarte_ = true;
         wm_.Init();
+        w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
         if (auto l = w_.find("?List")) {
             l->keyEvent = ZdarzenieKlawiszListy;
             l->icons = {"~check020.ico", "~check120.ico", "~pusta32.ico"};
@@ -216,9 +353,40 @@ private:
         }
         lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
         if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
+        const auto& cfg = host::Grupa_konfiguracji();
+        filtrPanelu_.PROCEDUREMANAGER = &pm_;
+        filtrPanelu_.LISTID = 1;
+        filtrPanelu_.LISTNAME = "Lista_deklaracji";
+        filtrPanelu_.INSTANCENAME = "FilterHistory";
+        filtrPanelu_.FILTERSTRINGCONTROL = w_.id("?FilterString");
+        filtrPanelu_.FILTERISWORKINGCONTROL = w_.id("?FilterIsWorking");
+        filtrPanelu_.FILTERWIZARDCONTROL = w_.id("?FilterWizard");
+        filtrPanelu_.FILTERSTRING = &sFiltr_;
+        filtrPanelu_.FILTERISWORKING = &filtrDziala_;
+        filtrPanelu_.FILTERQUEUE = &zapisaneFiltry_;
+        filtrPanelu_.WIZARDTABLE = "PodNag";
+        filtrPanelu_.VIEW = &zapytanie_;
+        filtrPanelu_.TEXT1 = &tekstFiltru_;
+        filtrPanelu_.TEXT2 = &tekstSQL_;
+        filtrPanelu_.SQLMODE = 1;
+        filtrPanelu_.OWNERTYPE = 1;
+        filtrPanelu_.OWNERNUMBER = cfg.OperatorNumer;
+        filtrPanelu_.MANDATORYFILTERS = cfg.WymaganeFiltry;
+        wm_.ZarejestrujKontrolke(filtrPanelu_);
+        formaty_.Init(host::ui::ApplicationKey, std::to_string(ProceduraListy) + ":1", cfg.OperatorNumer, w_.id("?List"),
+                      NumerListy, &w_);
+        formaty_.BindInterface();
+        wm_.AddEventTaker(formaty_);
+        rozmiarKolumn_.Init();
+        rozmiarKolumn_.AddListBox(w_.id("?List"), strona_);
+        wm_.AddEventTaker(rozmiarKolumn_);
+        naglowek_.Init(strona_, w_.id("?List"));
+        naglowek_.COLUMNNAMES = {"PON:Miesiac", "PON:Rok", "PON:TStamp"};
+        wm_.AddEventTaker(naglowek_);
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
         w_.setSelection("?CurrentTab", 1);
+        stan_.Restore();
         ustawZakladke();
         host::CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
         if (zadanieListy_ == host::request::SelectMany) w_.enable("?Select");
@@ -229,6 +397,7 @@ private:
 
     [[nodiscard]] bool zamknijOkno() {
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraListy);
+        if (oknoOtwarte_) stan_.Save();
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraListy);
         pm_.Zakonczenie();
@@ -288,7 +457,8 @@ private:
         } else if (jest("?lRok") || jest("?lMiesiac")) {
             przeladuj(true);
         } else if (jest("?FilterString")) {
-            if (!zapytanie_.setLocator(host::CLIP(sFiltr_), "PON_Miesiac,PON_Rok")) host::STANDARDWARNING(36, "PodNag");
+            if (!zapytanie_.setLocator(filtrPanelu_.TekstLokatora(), "PON_Miesiac,PON_Rok"))
+                host::STANDARDWARNING(36, "PodNag");
             przeladuj(true);
         } else if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
             if (!w_.enabled(f) || w_.hidden(f)) return false;
@@ -305,6 +475,9 @@ private:
                                                                host::NUM2GID(p.GIDTyp, host::Grupa_konfiguracji().Firma,
                                                                              p.GIDNumer))
                                                                .size()));
+        } else if (jest("?ExportToExcel")) {
+            biezacyWiersz();
+            eksportuj();
         } else if (jest("?ButtonImportDTS")) {
             if (dostepna<ImportOkno>(ImportOknoNazwa, "import deklaracji z ZA VU"))
                 (void)host::bind<ImportOkno>(ImportOknoNazwa)();
@@ -342,13 +515,58 @@ private:
     // Reload from the first row; `nowyZbior` empties the marks (tab, period, import), a forced
     // refresh keeps them.
     void przeladuj(bool nowyZbior) {
-        const std::string filtr = filtrListyDeklaracji(gidTyp_, typPodatku_, lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_);
+        const std::string filtr =
+            filtrListyDeklaracji(gidTyp_, typPodatku_, lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, warunekPanelu());
         if (nowyZbior || filtr != filtr_) zaznaczenia_.wyczysc();
         filtr_ = filtr;
-        if (!zapytanie_.setOrder("PON:TypPodatku,PON:Rok,PON:Miesiac,PON:GIDTyp,PON:GIDNumer") ||
-            !zapytanie_.setFilterText(filtr_) || zapytanie_.open() != 0)
-            host::STANDARDWARNING(36, "PodNag");
+        (void)otworzWidok();
         poWczytaniu(lista_.top());
+    }
+
+    // The panel's SQL text as the view may run it: checked and rebuilt over the list's tables, or
+    // nothing when the check refuses it (said so).
+    std::string warunekPanelu() {
+        if (host::CLIP(tekstSQL_).empty()) return {};
+        const auto c = zapytanie_.check(tekstSQL_);
+        if (c) return c.sql;
+        host::HYKERR(1002, "Filtr listy", c.message);
+        return {};
+    }
+
+    // The view with the list's filter and order (the column header's, else the period's).
+    bool otworzWidok() {
+        if (!zapytanie_.setOrder(porzadek_.empty() ? "PON:TypPodatku,PON:Rok,PON:Miesiac,PON:GIDTyp,PON:GIDNumer"
+                                                   : porzadek_) ||
+            !zapytanie_.setFilterText(filtr_) || zapytanie_.open() != 0) {
+            host::STANDARDWARNING(36, "PodNag");
+            return false;
+        }
+        return true;
+    }
+
+    // Every row of the view into the sheet.
+    void eksportuj() {
+        eksport_.start();
+        if (!otworzWidok()) return;
+        const int rc = lista_.forEach([&](const DeklListaWiersz& r, const host::ui::RowKey&) {
+            eksport_.wiersze.push_back(r);
+            return true;
+        });
+        if (rc != 0 && rc != host::ErrNoRecords) {
+            host::STANDARDWARNING(35, "PodNag");
+            return;
+        }
+        eksport_.Run(host::OTLUMACZ().TlumaczTekst("Lista deklaracji"), ProceduraListy);
+        odswiez();
+    }
+
+    // The mark and its icon of a row.
+    void oznaczWiersz(DeklListaWiersz& r) {
+        r.Mark = zaznaczenia_.jest(r.IdentyfikatorSumy) ? 1 : 0;
+        r.MiesiacIcon = zadanieListy_ == host::request::Select ? 3 : r.Mark ? 2 : 1;
+    }
+    void pokolorujWiersze() {
+        for (std::size_t i = 0; i < strona_.records(); ++i) oznaczWiersz(strona_[i]);
     }
 
     // Refill in place: the page from its first row, the selected row kept.
@@ -377,11 +595,9 @@ private:
     bool zbudujWiersz(const std::vector<host::Value>& v, DeklListaWiersz& r) {
         PodNag p{};
         PodNag::table().layout.fill(p, v);
-        const std::string id = host::erp::identyfikatorObiektu(p.GIDTyp, p.GIDFirma, p.GIDNumer, 0);
-        r.Mark = zaznaczenia_.jest(id) ? 1 : 0;
-        r.IdentyfikatorSumy = id;
+        r.IdentyfikatorSumy = host::erp::identyfikatorObiektu(p.GIDTyp, p.GIDFirma, p.GIDNumer, 0);
+        oznaczWiersz(r);
         r.lDataObliczenia = p.TStamp ? host::TSDATE(p.TStamp) : 0;
-        r.MiesiacIcon = zadanieListy_ == host::request::Select ? 3 : r.Mark ? 2 : 1;
         const auto kolor = host::bind<host::erp::KolorDokumentuPin>(host::erp::KolorDokumentuPinNazwa);
         r.MiesiacNormalFG = r.RokNormalFG = r.DataNormalFG = kolor(p.Zaksiegowano, "NormalFG", p.NieKsiegowac);
         r.MiesiacSelectedFG = r.RokSelectedFG = r.DataSelectedFG = kolor(p.Zaksiegowano, "SelectedFG", p.NieKsiegowac);
@@ -415,32 +631,24 @@ private:
     [[nodiscard]] bool obsluzListe() {
         switch (w_.event()) {
         case EVENT::NewSelection: {
-            biezacyWiersz();
+            znaczniki_.selectionArrived();
             const Long k = w_.current().key;
-            if (KEY::code(k) == KEY::MouseRight || (KEY::code(k) == KEY::F10 && KEY::modifiers(k) == KEY::Shift)) {
-                if (auto* l = w_.find("?List"); l && KEY::code(k) == KEY::MouseRight && l->mouseRow >= 1)
+            const Long kod = KEY::code(k);
+            if (kod == KEY::MouseRight || (kod == KEY::F10 && KEY::modifiers(k) == KEY::Shift)) {
+                biezacyWiersz();
+                if (auto* l = w_.find("?List"); l && kod == KEY::MouseRight && l->mouseRow >= 1)
                     w_.setSelection("?List", l->mouseRow), biezacyWiersz();
                 wykonajMenu(host::POPUP(menuListy()));
+            } else if (kod == KEY::MouseLeft || kod == KEY::ShiftKey || kod == KEY::CtrlKey) {
+                // A click: the mark icon marks (with Shift and Ctrl a range), elsewhere it selects.
+                return znaczniki_.click(k);
+            } else {
+                biezacyWiersz();
             }
             return false;
         }
-        case EVENT::ScrollUp:
-        case EVENT::ScrollDown:
-        case EVENT::PageUp:
-        case EVENT::PageDown:
-        case EVENT::ScrollTop:
-        case EVENT::ScrollBottom: {
-            if (strona_.empty()) return false;
-            lista_.select(std::size_t(std::max<Long>(1, w_.selection("?List"))));
-            auto r = lista_.scroll(w_.event());
-            if (r.code != 0 && r.code != host::ErrNoRecords) poWczytaniu(r.code);
-            w_.setSelection("?List", Long(lista_.selected()));
-            if (auto l = w_.find("?List")) l->thumb = r.thumb;
-            biezacyWiersz();
-            return false;
-        }
         case ZdarzenieKlawiszListy: return obsluzKlawisz(w_.current().key);
-        default: return false;
+        default: return znaczniki_.scrollEvent(w_.event()).value_or(false);
         }
     }
 
@@ -456,16 +664,12 @@ private:
             w_.press("?Delete");
         } else if (kod == KEY::Enter && mod == KEY::Ctrl) {
             w_.press("?Change");
-        } else if (kod == KEY::Space && (mod == 0 || mod == KEY::Ctrl) && wiersze) {
-            biezacyWiersz();
-            zaznaczenia_.przelacz(strona_[lista_.selected() - 1].IdentyfikatorSumy);
-            odswiez();
-        } else if ((kod == KEY::A || kod == KEY::R) && mod == KEY::Ctrl && wiersze) {
-            zaznaczWszystkie(kod == KEY::R);
-        } else if (kod >= KEY::Digit0 + 1 && kod <= KEY::Digit0 + 9 && (mod == KEY::Ctrl || mod == (KEY::Ctrl | KEY::Shift))) {
-            wykonajMenu(kod - KEY::Digit0 + (mod == KEY::Ctrl ? 0 : 9));
-        } else if (kod == KEY::MouseRight || (kod == KEY::F10 && mod == KEY::Shift)) {
-            w_.post(EVENT::NewSelection, "?List", klawisz);
+        } else if ((kod == KEY::A || kod == KEY::R) && mod == KEY::Ctrl && !wiersze) {
+            // nothing to mark
+        } else {
+            // Moves, marking (Space, Shift and Ctrl+Shift ranges, Ctrl+A, Ctrl+R), the popup's
+            // items and the popups of the row and of the header.
+            return znaczniki_.key(klawisz) == host::ui::KeyResult::Leave;
         }
         return false;
     }
@@ -492,26 +696,26 @@ private:
         }
         auto poz = [](bool on, const std::string& t) { return (on ? "" : "~") + t; };
         const auto& tl = host::OTLUMACZ();
-        return poz(zadanieListy_ == host::request::Select, "Wybierz") + "|-|" +
-               poz(wiersze, "Zaznacz \tSpacja  ") + "|" + poz(wiersze, "Zaznacz wszystkie \tCtrl+A  ") + "|" +
-               poz(wiersze, "Odwróć wszystkie \tCtrl+R  ") + "|-|" +
-               poz(usun, tl.TlumaczTekst(zaznaczone ? "Usuń dekret zaznaczone" : "Usuń dekret"));
+        std::string menu = poz(zadanieListy_ == host::request::Select, "Wybierz") + "|-|" +
+                           poz(wiersze, "Zaznacz \tSpacja  ") + "|" + poz(wiersze, "Zaznacz wszystkie \tCtrl+A  ") +
+                           "|" + poz(wiersze, "Odwróć wszystkie \tCtrl+R  ") + "|-|" +
+                           poz(usun, tl.TlumaczTekst(zaznaczone ? "Usuń dekret zaznaczone" : "Usuń dekret"));
+        formaty_.MakePopup(menu);
+        return menu;
     }
 
     void wykonajMenu(Long wybor) {
         if (wybor <= 0) return;
         const auto menu = host::ui::Menu::parse(menuListy());
+        if (formaty_.DispatchChoice(wybor)) return;
         const auto* pozycja = menu.byNumber(wybor);
         if (!pozycja || !pozycja->enabled) return;
         const auto& cfg = host::Grupa_konfiguracji();
         switch (wybor) {
         case 1: w_.press("?Select"); break;
-        case 2:
-            zaznaczenia_.przelacz(strona_[lista_.selected() - 1].IdentyfikatorSumy);
-            odswiez();
-            break;
-        case 3: zaznaczWszystkie(false); break;
-        case 4: zaznaczWszystkie(true); break;
+        case 2: (void)znaczniki_.toggle(); break;
+        case 3: (void)znaczniki_.markAll(false); break;
+        case 4: (void)znaczniki_.markAll(true); break;
         case 5:
             if (zaznaczenia_.puste() && cfg.UsuwanieDekretu) {
                 const auto& p = host::db::buf<PodNag>();
@@ -526,20 +730,6 @@ private:
             break;
         default: break;
         }
-    }
-
-    // Ctrl+A marks and Ctrl+R toggles every row of the view (all pages).
-    void zaznaczWszystkie(bool odwroc) {
-        int rc = lista_.forEach([&](const DeklListaWiersz& r, const host::ui::RowKey&) {
-            odwroc ? zaznaczenia_.przelacz(r.IdentyfikatorSumy) : zaznaczenia_.dodaj(r.IdentyfikatorSumy);
-            return true;
-        });
-        if (rc != 0 && rc != host::ErrNoRecords) {
-            host::STANDARDWARNING(35, "PodNag");
-            w_.post(EVENT::CloseWindow);
-            return;
-        }
-        odswiez();
     }
 
     // ---- actions --------------------------------------------------------------------------------
@@ -623,7 +813,26 @@ private:
     host::ui::PagedList<DeklListaWiersz> lista_;
     host::Queue<host::erp::Zaznaczony> zaznaczone_;
     host::erp::ZaznaczoneWiersze zaznaczenia_{zaznaczone_};
+    RozmiarListy rozmiar_;
+    StanListy stan_{w_, zadanieListy_};
+    host::VTListFormatManagerClass formaty_;
+    host::AutoSizeColumnClassType rozmiarKolumn_;
+    NaglowekListy naglowek_{*this};
+    EksportListy eksport_;
+    std::string porzadek_;  // the column header's order ("" the period's)
+    FiltrListy filtrPanelu_{*this};
+    Long filtrDziala_ = 0;
+    std::vector<host::ZapisanyFiltr> zapisaneFiltry_;
+    std::string tekstFiltru_, tekstSQL_;  // the chosen saved filter's two texts
+    host::ui::MarkedList<DeklListaWiersz> znaczniki_;
 };
+
+void FiltrListy::FiltrZmieniony() { l_.przeladujZFiltrem(); }
+
+void NaglowekListy::SortOrderChanged(std::string_view porzadek) {
+    SortHeaderClassType::SortOrderChanged(porzadek);
+    l_.zmienPorzadek(porzadek);
+}
 
 }  // namespace
 }  // namespace payroll

@@ -10,6 +10,8 @@
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
+#include "host/ui/export_view.h"
+#include "host/ui/filter_panel.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -132,6 +134,63 @@ TEST_F(DeklListaTest, MarkingAndPostingTheSelectedRowOnly) {
     s.close();
     DEKLLISTA();
     EXPECT_EQ(zaksiegowane, (std::vector<std::size_t>{1, 2}));
+}
+
+// A column header orders the rows (clicked again: descending); Shift+Down marks exactly the rows
+// from the anchor; the spreadsheet export holds every row of the tab, whatever is marked or shown.
+TEST_F(DeklListaTest, HeaderSortRangeMarkingAndExport) {
+    deklaracja(6272, 3, 2021, 3, 0, {{3, "1.00"}});
+    deklaracja(6272, 3, 2019, 12, 0, {{3, "1.00"}});
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").check([](Window& w) {
+        EXPECT_EQ(wiersze(w), (Teksty{"12|2019|", "05|2020|", "01|2021|", "03|2021|"}));
+        EXPECT_EQ(w.tip("?ExportToExcel"), "Eksport do arkusza kalkulacyjnego");
+    });
+    s.command("header ?List 1").check([](Window& w) {
+        EXPECT_EQ(wiersze(w), (Teksty{"01|2021|", "03|2021|", "05|2020|", "12|2019|"}));
+    });
+    s.command("header ?List 1").check([](Window& w) {
+        EXPECT_EQ(wiersze(w), (Teksty{"12|2019|", "05|2020|", "03|2021|", "01|2021|"}));
+    });
+    s.select("?List", 2).key("?List", "Space").key("?List", "Shift+Down").key("?List", "Shift+Down");
+    s.check([](Window& w) { EXPECT_EQ(oznaczone(w), (std::vector<Long>{2, 3, 4})); });
+    s.key("?List", "Shift+Up").check([](Window& w) { EXPECT_EQ(oznaczone(w), (std::vector<Long>{2, 3})); });
+    s.press("?ExportToExcel").check([](Window&) {
+        const auto& a = host::lastExport();
+        EXPECT_EQ(a.title, "Lista deklaracji");
+        EXPECT_EQ(a.procedureId, 8625);
+        ASSERT_EQ(a.columns.size(), 3u);
+        EXPECT_EQ(a.columns[2], (std::pair<std::string, Long>{"Data obliczenia", 5}));
+        ASSERT_EQ(a.lines.size(), 4u);
+        EXPECT_EQ(a.lines[0].pola, (std::vector<std::string>{"12", "2019", ""}));
+        EXPECT_EQ(a.lines[3].pola[0], "1");
+    });
+    s.close();
+    DEKLLISTA();
+}
+
+// A saved filter's name applies its condition and switches the panel on; off, the rows come back;
+// another text is the quick search; a saved condition the list's check refuses is not run.
+TEST_F(DeklListaTest, SavedFiltersOfThePanelAndTheQuickSearch) {
+    host::UsunZapisaneFiltry();
+    const Long operatorNr = host::Grupa_konfiguracji().OperatorNumer;
+    host::ZapiszFiltr("Lista_deklaracji", 1, operatorNr, {"Rok 2021", "PON:Rok=2021", "PON_Rok = 2021"});
+    host::ZapiszFiltr("Lista_deklaracji", 1, operatorNr, {"Zły", "", "1=1) OR (1=1"});
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").type("?FilterString", "Rok 2021").check([](Window& w) {
+        EXPECT_EQ(wiersze(w), (Teksty{"01|2021|"}));
+    });
+    s.press("?FilterIsWorking").check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 2u); });
+    s.type("?FilterString", "2020").check([](Window& w) { EXPECT_EQ(wiersze(w), (Teksty{"05|2020|"})); });
+    s.type("?FilterString", "Zły").check([](Window& w) {
+        EXPECT_EQ(wiersze(w).size(), 2u);
+        const auto* m = host::svc::lastShownMessage();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->number, 1002);
+    });
+    s.close();
+    DEKLLISTA();
+    host::UsunZapisaneFiltry();
 }
 
 // A new declaration gets the tab's kind and the year and month fields also with the switches off.

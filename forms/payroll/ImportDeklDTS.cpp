@@ -27,6 +27,35 @@ std::string identyfikatorDts(Long identyfikator) {
     return s.substr(0, 2) + "/" + s.substr(2, 2) + "/" + s.substr(4);
 }
 
+std::string parametrZestawu(Long zestaw, const char* nazwa) {
+    std::string v;
+    host::db::runSqlParams("SELECT DZM_WartoscParametru FROM hyk.DTSZmienne WHERE DZM_NazwaParametru = ? AND "
+                           "DZM_DZEID= ?",
+                           {std::string(nazwa), std::int64_t{zestaw}},
+                           [&](const std::vector<host::Value>& r) { v = host::valueText(r[0]); });
+    return host::CLIP(v);
+}
+
+bool przeniesZestaw(Long zestaw) {
+    const host::erp::SzyfrowanieDTSClass szyfr;
+    std::string haslo;
+    (void)szyfr.OdszyfrujDTS(parametrZestawu(zestaw, "SourcePWD"), haslo);  // a text that does not decipher: empty
+    const std::string zrodlo = parametrZestawu(zestaw, "SourceName");
+    std::string login;
+    if (std::atol(parametrZestawu(zestaw, "SourceUseTrustedConn").c_str()) != 0) {
+        const auto& g = host::Grupa_konfiguracji();
+        login = g.LoginTransferu;
+        (void)szyfr.OdszyfrujDTS(g.HasloTransferu, haslo);
+    } else {
+        login = parametrZestawu(zestaw, "SourceUID");
+        haslo = host::CLIP(haslo);
+    }
+    host::erp::AKTUALIZUJLINKSERVERS(zrodlo + "_Place", zrodlo, login, haslo);
+    if (host::db::EXECSQL(host::CLIP("EXEC HYK.ImportListPlacLumeno " + std::to_string(zestaw) + ", 2")) == 0) return true;
+    host::HYKERR(1002, "HYK.ImportListPlacLumeno", "Błąd skryptu SQL: " + host::CLIP(host::db::POBIERZBLADADO()));
+    return false;
+}
+
 namespace {
 
 using host::ui::Window;
@@ -193,33 +222,9 @@ private:
         return true;
     }
 
-    std::string parametr(const char* nazwa) const {
-        std::string v;
-        host::db::runSqlParams("SELECT DZM_WartoscParametru FROM hyk.DTSZmienne WHERE DZM_NazwaParametru = ? AND "
-                               "DZM_DZEID= ?",
-                               {std::string(nazwa), std::int64_t{biezacy_.id}},
-                               [&](const std::vector<host::Value>& r) { v = host::valueText(r[0]); });
-        return host::CLIP(v);
-    }
-
     void przeniesDane() {
         if (host::HYKERR(6042) != host::ButtonYes) return;
-        const host::erp::SzyfrowanieDTSClass szyfr;
-        std::string haslo;
-        (void)szyfr.OdszyfrujDTS(parametr("SourcePWD"), haslo);  // a text that does not decipher: empty
-        const std::string zrodlo = parametr("SourceName");
-        std::string login;
-        if (std::atol(parametr("SourceUseTrustedConn").c_str()) != 0) {
-            const auto& g = host::Grupa_konfiguracji();
-            login = g.LoginTransferu;
-            (void)szyfr.OdszyfrujDTS(g.HasloTransferu, haslo);
-        } else {
-            login = parametr("SourceUID");
-            haslo = host::CLIP(haslo);
-        }
-        host::erp::AKTUALIZUJLINKSERVERS(zrodlo + "_Place", zrodlo, login, haslo);
-        if (host::db::EXECSQL(host::CLIP("EXEC HYK.ImportListPlacLumeno " + std::to_string(biezacy_.id) + ", 2")) != 0)
-            host::HYKERR(1002, "HYK.ImportListPlacLumeno", "Błąd skryptu SQL: " + host::CLIP(host::db::POBIERZBLADADO()));
+        (void)przeniesZestaw(biezacy_.id);
         kolejkaZaladuj();
     }
 

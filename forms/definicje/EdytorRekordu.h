@@ -20,10 +20,25 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/events.h"
+#include "host/ui/hand_over.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
 namespace definicje {
+
+// The exchange with a list that started an editor on a thread of its own: the event that says a
+// record was written, the commands in the records, and the events that tell the list of a save or
+// the close.
+namespace przekazanie {
+inline constexpr Long Komunikat = 1280;       // a record for the other side was written
+inline constexpr Long Zamknieto = 1285;       // the editor closed
+inline constexpr Long Zapisano = 1288;        // the editor saved
+inline constexpr Long Nastepny = 1536;        // editor to list: the next row
+inline constexpr Long Poprzedni = 1537;       // editor to list: the previous row
+inline constexpr Long PokazWiersz = 1538;     // list to editor: show this row
+inline constexpr Long BiezacyWiersz = 1539;   // editor to list: the row it shows
+inline constexpr Long BrakWiersza = 1540;     // list to editor: no further row
+}  // namespace przekazanie
 
 // The controls of an editor's window followed by the four every editor has.
 inline std::vector<host::ui::ControlDef> zPrzyciskamiEdytora(std::vector<host::ui::ControlDef> c) {
@@ -41,16 +56,19 @@ public:
     virtual ~EdytorRekordu() = default;
 
     void run() {
-        zadanie_ = host::GLOBALREQUEST();
-        if (zadanie_ == 0) zadanie_ = host::request::View;
+        // The request; a list that started the editor on a thread of its own left it in our record.
+        const auto przejete = host::PrzejmijZadanie(nazwa_);
+        zadanie_ = przejete.zadanie;
+        zWatku_ = przejete.zInnegoWatku;
         pierwsze_ = zadanie_;
         odpowiedz_ = host::response::Cancelled;
-        host::GLOBALREQUEST() = 0;
-        host::GLOBALRESPONSE() = 0;
         if (host::G_OTWARTEOKNOHYKERR) return zamknij();
         pm_.UstawInfoProcedury(nazwa_);
         pm_.PROCEDURAID = procedura_;
         if (!otworzTabele() || !pm_.Inicjalizacja()) return zamknij();
+        if (zWatku_ && !wstawianie() && !host::GLOBALTHREADS().position.empty() &&
+            !fm_.TryReGet(host::GLOBALTHREADS().position))
+            return zamknij();
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = nazwa_;
         wm_.OPROCEDUREMGR = &pm_;
@@ -114,6 +132,9 @@ protected:
     Long otwarcie_ = 0;   // the record as the window opened, before the defaults of an insert
     Byte stop_ = 0;       // 1 stay, 2 stay until saved
     bool haki_ = false, oknoOtwarte_ = false, otwarte_ = false;
+    bool zWatku_ = false;          // started by a list on another thread through our record
+    bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
+    std::string oczekujaca_;       // a row the list offered while a save came first
 
     bool wstawianie() const { return zadanie_ == host::request::Insert; }
     bool zmiana() const { return zadanie_ == host::request::Change; }
@@ -134,11 +155,15 @@ private:
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
-        // Moves to the previous and next row need a list on another thread, which no caller is.
-        w_.disable("?Cli_GetPrev");
-        w_.disable("?Cli_GetNext");
+        // Moves to the previous and next row need a list on another thread.
+        if (zWatku_ && !wstawianie()) {
+            ustawNawigacje(host::GLOBALTHREADS().flags);
+        } else {
+            w_.disable("?Cli_GetPrev");
+            w_.disable("?Cli_GetNext");
+        }
         if (!wstawianie()) {
-            w_.disable("?Pinezka");
+            if (!zWatku_) w_.disable("?Pinezka");
             if (fm_.ArmWatch() == 0 && zadanie_ != host::request::View) return false;
         }
         otwarcie_ = fm_.SaveBuffer();
@@ -200,6 +225,7 @@ private:
         }
         switch (ev) {
         case host::EVENT::OpenWindow: otwarte_ = true; return false;
+        case przekazanie::Komunikat: przejdzDoWiersza(); return false;
         case host::EVENT::Rejected: w_.select(f); return false;
         case host::EVENT::Completed: zapisz(); return false;
         case host::EVENT::CloseWindow:
@@ -235,6 +261,11 @@ private:
             }
             if (f == w_.id("?Pinezka") && !w_.acceptAllRunning()) {
                 zamknijPoZapisie_ = !pinezka_;
+                return false;
+            }
+            if (f == w_.id("?Cli_GetPrev") || f == w_.id("?Cli_GetNext")) {
+                if (wyslijDoListy(f == w_.id("?Cli_GetNext") ? przekazanie::Nastepny : przekazanie::Poprzedni))
+                    zaznaczPinezke_ = true;
                 return false;
             }
         }
@@ -281,6 +312,15 @@ private:
         }
         ++zapisane_;
         poZmianie();
+        if (zWatku_) {
+            // The list shows a new row by its position; a change only needs a refresh.
+            if (wstawianie()) {
+                const std::string pozycja = fm_.Position();
+                (void)wyslijDoListy(przekazanie::BiezacyWiersz, &pozycja);
+            } else {
+                powiadomListe(przekazanie::Zapisano);
+            }
+        }
         if (zamknijPoZapisie_) {
             odpowiedz_ = host::response::Completed;
             w_.post(host::EVENT::CloseWindow);
@@ -330,7 +370,10 @@ private:
                 break;
             }
         }
-        if (zapisane_) odpowiedz_ = host::response::Completed;
+        if (zapisane_) {
+            odpowiedz_ = host::response::Completed;
+            if (zWatku_) powiadomListe(przekazanie::Zapisano);
+        }
     }
 
     void przelaczTylkoOdczyt() {
@@ -353,12 +396,72 @@ private:
         }
     }
 
+    // ---- moves through the list of another thread ---------------------------------------------
+
+    // Record flags: 1 no previous row, 2 no next row.
+    void ustawNawigacje(Long flagi) {
+        (flagi & 1) ? w_.disable("?Cli_GetPrev") : w_.enable("?Cli_GetPrev");
+        (flagi & 2) ? w_.disable("?Cli_GetNext") : w_.enable("?Cli_GetNext");
+    }
+
+    // Writes the command (and a row position) into the list's record and posts it the event.
+    bool wyslijDoListy(Long kod, const std::string* pozycja = nullptr) {
+        return host::WyslijDoStartera(nazwa_, kod, przekazanie::Komunikat, pozycja);
+    }
+    // Posts the list an event (saved, closed) at its notify control.
+    void powiadomListe(Long zdarzenie) { (void)host::PowiadomStartera(nazwa_, zdarzenie); }
+
+    // The list's answer: another row to show, or no further row.
+    void przejdzDoWiersza() {
+        auto wlasny = host::OGLOBALTHREADS().peek(nazwa_, Long(host::THREAD()));
+        if (!wlasny) return;
+        host::GLOBALTHREADS() = *wlasny;
+        if (wlasny->code == przekazanie::BrakWiersza) {
+            w_.disable("?Cli_GetPrev");
+            w_.disable("?Cli_GetNext");
+            return;
+        }
+        if (wlasny->code != przekazanie::PokazWiersz) return;
+        const std::string biezaca = fm_.Position();
+        if (wlasny->position == biezaca) {
+            if (oczekujaca_.empty()) {
+                ustawNawigacje(wlasny->flags);
+            } else {
+                (void)wyslijDoListy(przekazanie::BiezacyWiersz, &oczekujaca_);
+                oczekujaca_.clear();
+                zamknijPoZapisie_ = !pinezka_;
+            }
+            return;
+        }
+        // The current row is let go as a cancel would let it go; otherwise the list keeps it.
+        zamknijPoZapisie_ = false;
+        anuluj();
+        if (stop_ == 0) {
+            odpowiedz_ = host::response::Cancelled;
+            zamknijPoZapisie_ = !pinezka_;
+            if (!fm_.TryReGet(wlasny->position)) return (void)w_.post(host::EVENT::CloseWindow);
+            fm_.ArmWatch();
+            ustawWzorzec();
+            ustawNawigacje(wlasny->flags);
+            pokaz();
+            if (zaznaczPinezke_) w_.select("?Pinezka");
+            zaznaczPinezke_ = false;
+            w_.display();
+            return;
+        }
+        if (stop_ == 1) zamknijPoZapisie_ = !pinezka_;
+        else oczekujaca_ = wlasny->position;   // saved first, then the list is asked again
+        stop_ = 0;
+        (void)wyslijDoListy(przekazanie::BiezacyWiersz, &biezaca);
+    }
+
     void zamknij() {
         if (haki_) host::CALLBACKONRETURN(procedura_);
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         if (wzorzec_) fm_.FreeBuffer(wzorzec_);
         if (otwarcie_) fm_.FreeBuffer(otwarcie_);
+        if (zWatku_) powiadomListe(przekazanie::Zamknieto);
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(nazwa_, Long(host::THREAD()));
         if (haki_) host::CALLBACKONEXIT(procedura_);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "host/ui/hand_over.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
@@ -564,12 +565,7 @@ bool Vat7Form::ZamknijOkno() {
 }
 
 // Posts an event to the calling list at its notify control, when both records are there.
-void Vat7Form::powiadomListe(Long kod) {
-    auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
-    if (!wlasny) return;
-    if (!host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread)) return;
-    host::POST(kod, wlasny->control, wlasny->callerThread);
-}
+void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.procedureName, kod); }
 
 // ---- completion -------------------------------------------------------------------------------------
 
@@ -668,16 +664,8 @@ bool Vat7Form::ZakonczFormularz() {
         bezZmianOdZapisu = true;
         zapisanaNowa = nowaDeklaracja;
         if (zInnegoWatku && !tylkoZapis) {
-            auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
-            if (wlasny) {
-                auto lista = host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread);
-                if (lista) {
-                    lista->position = host::db::POSITION<PodNag>();
-                    lista->code = komunikat::MojWiersz;
-                    host::OGLOBALTHREADS().PutRecord(wlasny->callerProcedure, wlasny->callerThread, *lista);
-                    host::POST(zd::Komunikat, wlasny->control, wlasny->callerThread);
-                }
-            }
+            const std::string pozycja = host::db::POSITION<PodNag>();
+            (void)host::WyslijDoStartera(v.id.procedureName, komunikat::MojWiersz, zd::Komunikat, &pozycja);
         }
         if (tylkoZapis) {
             tylkoZapis = false;
@@ -852,15 +840,7 @@ bool Vat7Form::OdswiezOkno() {
 
 namespace {
 bool wyslijDoListy(std::string_view nazwa, Long kod, const std::string* pozycja = nullptr) {
-    auto wlasny = host::OGLOBALTHREADS().peek(nazwa, Long(host::THREAD()));
-    if (!wlasny) return false;
-    auto lista = host::OGLOBALTHREADS().peek(wlasny->callerProcedure, wlasny->callerThread);
-    if (!lista) return false;
-    lista->code = kod;
-    if (pozycja) lista->position = *pozycja;
-    host::OGLOBALTHREADS().PutRecord(wlasny->callerProcedure, wlasny->callerThread, *lista);
-    host::POST(zd::Komunikat, wlasny->control, wlasny->callerThread);
-    return true;
+    return host::WyslijDoStartera(nazwa, kod, zd::Komunikat, pozycja);
 }
 }  // namespace
 

@@ -28,6 +28,19 @@ void Formularz::UstawStatusWysylki() {
     if (t) dane.sStatusUPO = tekst(t);
 }
 
+void Formularz::PrzepiszUPO(vat7::Grupo& g) {
+    auto& d = dane;
+    if (!przytnij(g.RefId).empty()) d.RefId = g.RefId;
+    d.sEStatusUPO = g.sStatus;
+    d.OpisStatusu = g.sOpisStatusu;
+    d.UPO = g.sUPO;
+    for (Short item = 220; item <= 233; ++item)
+        if (const std::string* pole = g.field(item)) d.upo[size_t(item - 220)] = *pole;
+    UstawStatusWysylki();
+    d.dataWyslaniaUPO = TekstZnacznikaCzasu(d.upo[224 - 220]);
+    d.dataOdebraniaUPO = TekstZnacznikaCzasu(d.upo[229 - 220]);
+}
+
 bool Formularz::ZatwierdzPoUPO(const std::string& operatorAkronim) {
     if (sStatus != tekst("Zaakceptowana") || std::strtol(przytnij(dane.sEStatusUPO).c_str(), nullptr, 10) != 200) return false;
     host::db::buf<PodNag>().Status = 2;

@@ -10,6 +10,7 @@
 
 #include "forms/vat27/positions.h"
 #include "forms/vat27/record.h"
+#include "forms/vat7/engine/form_data.h"
 #include "host/db/schema/declarations.h"
 
 namespace vat27 {
@@ -112,6 +113,9 @@ public:
     // --- e-sending ---
     // The e-sending state text from the sending's code and receipt.
     void UstawStatusWysylki();
+    // Takes over a downloaded receipt group: reference number (an empty one keeps the form's),
+    // status code, description, receipt text and the receipt fields; then the state texts.
+    void PrzepiszUPO(vat7::Grupo& g);
     // An accepted declaration whose sending was processed (code 200) becomes approved in the
     // buffer only; the next save stores it. True when it did.
     bool ZatwierdzPoUPO(const std::string& operatorAkronim);

@@ -2,6 +2,7 @@
 // and totals. See positions.h.
 #include "forms/vat27/positions.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -31,16 +32,20 @@ namespace {
 
 bool ma16(Byte z) { return (z & eNazwaGrupy) != 0; }
 
+// Appends a row the caller no longer needs: moved into the buffer, so it is copied once, not twice.
+template <class R>
+void dolacz(host::Queue<R>& q, R&& r) {
+    q.buf = std::move(r);
+    q.add();
+}
+
 // A position row carrying a row's contractor, NIP, name and amount, with its own side, kind and
 // marks (the rest blank, as the forms build detail and pair rows).
-QTTRANSVAT27B wiersz(const QTTRANSVAT27B& z, Long jest, Long rodzaj, int znaczniki) {
-    QTTRANSVAT27B r;
-    r.Nip = z.Nip;
-    r.Wartosc = z.Wartosc;
-    r.Nazwa = z.Nazwa;
-    r.KntNumer = z.KntNumer;
-    r.KnaPierwotny = z.KnaPierwotny;
-    r.KnaNumer = z.KnaNumer;
+// Taken by value: a row the caller no longer needs is moved in, not copied.
+QTTRANSVAT27B wiersz(QTTRANSVAT27B r, Long jest, Long rodzaj, int znaczniki) {
+    r.Kraj.clear();
+    r.WartoscBylo = Decimal{};
+    r.IdGrupa1 = r.IdGrupa2 = 0;
     r.Jest = jest;
     r.CzyscKnt = rodzaj;
     r.ZmianaDanych = Byte(znaczniki);
@@ -184,19 +189,19 @@ void ZbudujPary(PozycjeB& sekcja, const PozycjeB& poprzednie, PozycjeB& pary) {
     pary.free();
     std::vector<QTTRANSVAT27B> robocza;
     robocza.reserve(sekcja.records());
-    for (auto w : sekcja) {
+    for (auto& w : sekcja) {
         w.Kraj.clear();
         w.Nip = host::CLIP(w.Nip);
         w.Nazwa = host::CLIP(w.Nazwa);
         robocza.push_back(std::move(w));
     }
     sekcja.free();
-    using Klucz = std::pair<Long, Long>;  // KntNumer, KnaPierwotny
+        using Klucz = std::pair<Long, Long>;  // KntNumer, KnaPierwotny
     std::map<Klucz, size_t> wgAdresu;
     for (size_t i = 0; i < poprzednie.records(); ++i)
         wgAdresu.try_emplace(Klucz{poprzednie[i].KntNumer, poprzednie[i].KnaPierwotny}, i);
     std::set<Klucz> sparowane;
-    for (const auto& w : robocza) {
+    for (auto& w : robocza) {
         const Klucz k{w.KntNumer, w.KnaPierwotny};
         sparowane.insert(k);
         auto it = wgAdresu.find(k);
@@ -206,21 +211,23 @@ void ZbudujPary(PozycjeB& sekcja, const PozycjeB& poprzednie, PozycjeB& pary) {
             b.KnaPierwotny = w.KnaPierwotny;
             b.KnaNumer = w.KnaNumer;
             b.CzyscKnt = 1;
-            pary.add(b);
-            pary.add(wiersz(w, 1, 1, w.ZmianaDanych + ZmNowy));
+            dolacz(pary, std::move(b));
+            const int z = w.ZmianaDanych + ZmNowy;
+            dolacz(pary, wiersz(std::move(w), 1, 1, z));
             continue;
         }
         const auto& p = poprzednie[it->second];
         const Long rodzaj = przytnij(p.Nip) != przytnij(w.Nip) ? 4 : przytnij(p.Nazwa) != przytnij(w.Nazwa) ? 2 : 5;
-        pary.add(wiersz(p, 0, rodzaj, w.ZmianaDanych + rodzaj));
-        pary.add(wiersz(w, 1, rodzaj, w.ZmianaDanych + rodzaj));
+        const int z = w.ZmianaDanych + int(rodzaj);
+        dolacz(pary, wiersz(p, 0, rodzaj, z));
+        dolacz(pary, wiersz(std::move(w), 1, rodzaj, z));
     }
     for (const auto& p : poprzednie) {
         const Klucz k{p.KntNumer, p.KnaPierwotny};
         if (sparowane.count(k) || przytnij(p.Nip).empty()) continue;
         sparowane.insert(k);
-        pary.add(wiersz(p, 0, 3, p.ZmianaDanych + ZmNowy));
-        pary.add(QTTRANSVAT27B{});
+        dolacz(pary, wiersz(p, 0, 3, p.ZmianaDanych + ZmNowy));
+        dolacz(pary, QTTRANSVAT27B{});
     }
 }
 
@@ -228,39 +235,44 @@ namespace {
 
 // The group queue of one correction being grouped, with its three look-ups ("the first group
 // whose Nip / NipB / (NipB, Nip) is ..."), kept in step as groups are added and their "Było" side
-// filled.
+// filled. Each key keeps its groups' places in ascending order, so the first is at the front.
 class IndeksGrup {
 public:
     std::vector<Grupa> g;
 
     Grupa* poNip(const std::string& nip) { return pierwsza(wgNip_, przytnij(nip)); }
     Grupa* poNipB(const std::string& nip) { return pierwsza(wgNipB_, przytnij(nip)); }
-    Grupa* poParze(const std::string& nipB, const std::string& nip) {
-        return pierwsza(wgPary_, przytnij(nipB) + '\x1f' + przytnij(nip));
-    }
+    Grupa* poParze(const std::string& nipB, const std::string& nip) { return pierwsza(wgPary_, para(nipB, nip)); }
     Grupa& dodaj(Grupa x) {
         const size_t i = g.size();
-        wgNip_[przytnij(x.Nip)].insert(i);
-        wgNipB_[przytnij(x.NipB)].insert(i);
-        wgPary_[przytnij(x.NipB) + '\x1f' + przytnij(x.Nip)].insert(i);
+        wstaw(wgNip_[przytnij(x.Nip)], i);
+        wstaw(wgNipB_[przytnij(x.NipB)], i);
+        wstaw(wgPary_[para(x.NipB, x.Nip)], i);
         g.push_back(std::move(x));
         return g.back();
     }
     // The group's "Było" NIP changes: its place in the look-ups follows.
     void zmienNipB(Grupa& x, const std::string& nipB) {
         const size_t i = size_t(&x - g.data());
-        wgNipB_[przytnij(x.NipB)].erase(i);
-        wgPary_[przytnij(x.NipB) + '\x1f' + przytnij(x.Nip)].erase(i);
+        usun(wgNipB_[przytnij(x.NipB)], i);
+        usun(wgPary_[para(x.NipB, x.Nip)], i);
         x.NipB = nipB;
-        wgNipB_[przytnij(x.NipB)].insert(i);
-        wgPary_[przytnij(x.NipB) + '\x1f' + przytnij(x.Nip)].insert(i);
+        wstaw(wgNipB_[przytnij(x.NipB)], i);
+        wstaw(wgPary_[para(x.NipB, x.Nip)], i);
     }
 
 private:
-    using Mapa = std::unordered_map<std::string, std::set<size_t>>;
+    using Miejsca = std::vector<size_t>;
+    using Mapa = std::unordered_map<std::string, Miejsca>;
+    static std::string para(const std::string& nipB, const std::string& nip) { return przytnij(nipB) + '\x1f' + przytnij(nip); }
+    static void wstaw(Miejsca& m, size_t i) { m.insert(std::lower_bound(m.begin(), m.end(), i), i); }
+    static void usun(Miejsca& m, size_t i) {
+        auto it = std::lower_bound(m.begin(), m.end(), i);
+        if (it != m.end() && *it == i) m.erase(it);
+    }
     Grupa* pierwsza(Mapa& m, const std::string& k) {
         auto it = m.find(k);
-        return it == m.end() || it->second.empty() ? nullptr : &g[*it->second.begin()];
+        return it == m.end() || it->second.empty() ? nullptr : &g[it->second.front()];
     }
     Mapa wgNip_, wgNipB_, wgPary_;
 };
@@ -282,25 +294,20 @@ void stronaBylo(Grupa& x, const QTTRANSVAT27B& B) {
 
 }  // namespace
 
-void GrupujKontrahentow(const PozycjeB& pary, Grupy& grupy, PozycjeB& szczegoly) {
+void GrupujKontrahentow(PozycjeB&& pary, Grupy& grupy, PozycjeB& szczegoly) {
     grupy.free();
     szczegoly.free();
     IndeksGrup ix;
     Short n = 0;
     const size_t par = pary.records() / 2;
     ix.g.reserve(2 * par + 1);  // references to groups stay valid while groups are added
-    auto dopisz = [&](const QTTRANSVAT27B& B, const QTTRANSVAT27B& J, Short g1, Short g2) {
-        QTTRANSVAT27B b = B, j = J;
-        b.IdGrupa1 = j.IdGrupa1 = g1;
-        b.IdGrupa2 = j.IdGrupa2 = g2;
-        b.Jest = 0;
-        j.Jest = 1;
-        szczegoly.add(b);
-        szczegoly.add(j);
-    };
-    auto tenSamNip = [](const QTTRANSVAT27B& B, const QTTRANSVAT27B& J) {
-        return przytnij(B.Nip) == przytnij(J.Nip) && przytnij(B.Kraj) == przytnij(J.Kraj);
-    };
+    // Whether the pair kept its NIP, decided once for both passes.
+    std::vector<bool> tenSamNip(par);
+    for (size_t i = 0; i < par; ++i) {
+        const auto& B = pary[2 * i];
+        const auto& J = pary[2 * i + 1];
+        tenSamNip[i] = przytnij(B.Nip) == przytnij(J.Nip) && przytnij(B.Kraj) == przytnij(J.Kraj);
+    }
     // Detail rows keep the order of the pairs whichever pass handled them.
     std::vector<std::pair<Short, Short>> numery(par, {0, 0});
 
@@ -308,7 +315,7 @@ void GrupujKontrahentow(const PozycjeB& pary, Grupy& grupy, PozycjeB& szczegoly)
     for (size_t i = 0; i < par; ++i) {
         const auto& B = pary[2 * i];
         const auto& J = pary[2 * i + 1];
-        if (!tenSamNip(B, J)) continue;
+        if (!tenSamNip[i]) continue;
         Grupa* G = ix.poParze(B.Nip, J.Nip);
         if (!G) {
             Grupa x;
@@ -333,7 +340,7 @@ void GrupujKontrahentow(const PozycjeB& pary, Grupy& grupy, PozycjeB& szczegoly)
     for (size_t i = 0; i < par; ++i) {
         const auto& B = pary[2 * i];
         const auto& J = pary[2 * i + 1];
-        if (tenSamNip(B, J)) continue;
+        if (tenSamNip[i]) continue;
         const bool jPusty = przytnij(J.Kraj).empty() && przytnij(J.Nip).empty();
         const bool bPusty = przytnij(B.Nip).empty();
         const bool j16 = ma16(J.ZmianaDanych), b16 = ma16(B.ZmianaDanych);
@@ -427,9 +434,18 @@ void GrupujKontrahentow(const PozycjeB& pary, Grupy& grupy, PozycjeB& szczegoly)
         numery[i] = {ostatnia, g2};
     }
 
-    for (size_t i = 0; i < par; ++i) dopisz(pary[2 * i], pary[2 * i + 1], numery[i].first, numery[i].second);
-    for (auto& x : ix.g)
-        if (!przytnij(x.Nip).empty()) grupy.add(x);
+    // The pairs are not needed any more: their rows move into the detail queue.
+        for (size_t i = 0; i < par; ++i)
+        for (Long jest : {0, 1}) {
+            QTTRANSVAT27B& r = pary[2 * i + size_t(jest)];
+            r.IdGrupa1 = numery[i].first;
+            r.IdGrupa2 = numery[i].second;
+            r.Jest = jest;
+            dolacz(szczegoly, std::move(r));
+        }
+    pary.free();
+        for (auto& x : ix.g)
+        if (!przytnij(x.Nip).empty()) dolacz(grupy, std::move(x));
     grupy.sort(&Grupa::Nip, &Grupa::Nazwa);
 }
 
@@ -444,7 +460,7 @@ void PrzygotujSekcje(SekcjaGrup& s, bool korekta, const PozycjeB& poprzednie) {
     } else {
         PozycjeB pary;
         ZbudujPary(s.pozycje, poprzednie, pary);
-        GrupujKontrahentow(pary, s.grupy, s.szczegoly);
+        GrupujKontrahentow(std::move(pary), s.grupy, s.szczegoly);
     }
     PodzielNaArkusze(s.grupy, s.naArkusz);
 }

@@ -72,8 +72,9 @@ void GrupujWgNip(const PozycjeB& robocza, Grupy& grupy, PozycjeB& szczegoly);
 // A correction: pairs ("Było" then "Jest") of the section against the previous declaration's rows;
 // empties the section's queue as the form does.
 void ZbudujPary(PozycjeB& sekcja, const PozycjeB& poprzednie, PozycjeB& pary);
-// Groups the pairs of a correction into groups and detail rows.
-void GrupujKontrahentow(const PozycjeB& pary, Grupy& grupy, PozycjeB& szczegoly);
+// Groups the pairs of a correction into groups and detail rows; the pairs' rows move into the
+// detail queue, so the pair queue is used up.
+void GrupujKontrahentow(PozycjeB&& pary, Grupy& grupy, PozycjeB& szczegoly);
 // Numbers the sheets: the i-th group goes on sheet ceil(i / k).
 void PodzielNaArkusze(Grupy& grupy, int naArkusz);
 // Prepares one section as the load and the computation do: a filing grouped by NIP, a correction

@@ -2,6 +2,10 @@
 // control dispatch and the three exports the dispatcher calls.
 #include "forms/vat27/window.h"
 
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/header_fields.h"
+#include "host/svc/config.h"
+
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -240,6 +244,11 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
     for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2"}) bufor ? s.w.enable(c) : s.w.disable(c);
     s.w.setTitle(tytul(s.w));
+    // A receipt can be asked for once the declaration left "Bufor" with a reference number, not
+    // after it was cancelled, and not in a form opened for viewing.
+    const Byte status = buf<PodNag>().Status;
+    const bool odbior = status != 0 && status != 3 && !s.tylkoOdczyt && !host::CLIP(f.dane.RefId).empty();
+    odbior ? s.w.enable("?PobierzUPO") : s.w.disable("?PobierzUPO");
 }
 
 void Vat27Model::zmienCel(SummaryForm& s) {
@@ -267,7 +276,31 @@ Wynik uslugiSzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, true);
     return Wynik::Dalej;
 }
+// The receipt download: the e-sending service fills the receipt group and the form takes it over;
+// an accepted declaration whose sending was processed becomes approved in the form, and the next
+// save stores it.
+Wynik pobierzUpo(SummaryForm& s) {
+    using Sig = vat7::PobierzUpoSig;
+    if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
+    auto& f = model(s).f;
+    vat7::Grupo g;
+    host::bind<Sig>(vat7::PobierzUpoNazwa)(f.dane.RefId, buf<PodNag>().GIDNumer, &g);
+    f.PrzepiszUPO(g);
+    f.sStatus = s.sStatus;
+    f.PoprzedniStatus = buf<PodNag>().Status;
+    f.sZatwierdzil = s.sZatwierdzil;
+    if (f.ZatwierdzPoUPO(vat7::operatorIdent(host::Grupa_konfiguracji().OperatorNumer))) {
+        f.Zmieniony = true;
+        s.sZatwierdzil = f.sZatwierdzil;
+        s.UstawListeStatusow();
+    }
+    model(s).pokaz(s);
+    s.UstawDostepnoscKontrolek();
+    return Wynik::Dalej;
+}
+
 constexpr Row Vat27Rows[] = {
+    {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
     {"?PON:Korekta", zd::Akceptacja, true, cel},
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},

@@ -6,8 +6,10 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/vat27_fixture.h"
 #include "forms/vat27/window.h"
+#include "forms/vat7/window/header_fields.h"
 #include "host/erp/offices.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
@@ -232,6 +234,45 @@ TEST_F(Vat27Okno, DispatcherOpensAStoredDeclaration) {
     EXPECT_EQ(tytul, "Informacja VAT-27 (2)");
     EXPECT_EQ(wiersze, 1);
     EXPECT_FALSE(pokazano(8090));
+}
+
+// The receipt download: the receipt is taken over, an accepted declaration becomes approved in the
+// form and the next save stores it; a form opened for viewing asks for no receipt.
+TEST_F(Vat27Okno, ReceiptDownloadApprovesAnAcceptedDeclarationForTheNextSave) {
+    const Long id = naglowek(vat27::KindMonthly, 2017, 3, 1, 1, 0);
+    pozycja(id, 1001, "5260250274", "Alfa", "100.00", 1);
+    pozycja(id, 161, "", "REF-1", "0", 0);
+    host::ExportOverride<vat7::PobierzUpoSig> upo(vat7::PobierzUpoNazwa, [](std::string ref, Long, vatxml::GRUPO* g) {
+        EXPECT_EQ(host::CLIP(ref), "REF-1");
+        *g = vatxml::GRUPO{};  // no reference number back: the declaration's stays
+        g->sStatus = "200";
+        g->sSigningTime = "2017-04-02T10:11:12.000+02:00";
+    });
+    wczytajNaglowek(id);
+    host::test::UiScript s;
+    s.in("VAT_27_2")
+        .press("?PobierzUPO")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?sStatusUPO"), "Wysłano/odebrano UPO");
+            EXPECT_EQ(w.text("?RefId"), "REF-1");
+            EXPECT_EQ(w.text("?dataOdebraniaUPO"), "2017-04-02 10:11:12");
+            EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+            // Approved in the form only, until the save.
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 1);
+        })
+        .press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_27_2", host::request::Change);
+    EXPECT_EQ(s.pending(), 0u);
+    const std::string nr = std::to_string(id);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + nr), 2);
+    EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 229 AND POE_GIDNumer = " + nr),
+              "2017-04-02T10:11:12.000+02:00");
+    EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 161 AND POE_GIDNumer = " + nr), "REF-1");
+    wczytajNaglowek(id);
+    host::test::UiScript v;
+    v.in("VAT_27_2").check([](Window& w) { EXPECT_FALSE(w.enabled("?PobierzUPO")); }).close();
+    (void)otworzOkno("VAT_27_2", host::request::View);
+    EXPECT_EQ(v.pending(), 0u);
 }
 
 // The office button opens the office list under its VAT-27 name; a cancelled pick changes nothing.

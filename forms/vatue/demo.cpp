@@ -4,20 +4,70 @@
 // fills sections C, D and E, the save stores them, and the result is described as text.
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "forms/summary/callofstock_text.h"
 #include "forms/summary/form_data.h"
+#include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/v5.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/svc/global_request.h"
+#include "host/ui/driver.h"
 
 namespace {
 
 using host::db::buf;
 using summary::Step;
+namespace ui = host::ui;
+
+// Plays the user of the call-off stock position editor: the contractor button, the pick of the
+// customer, the save. Any other window is closed as a user would.
+class SkryptPozycji : public ui::Driver {
+public:
+    explicit SkryptPozycji(std::string akronim) : akronim_(std::move(akronim)) {}
+    ui::IdleAction idle(ui::Window& w) override {
+        if (w.title() != "Pozycja VAT-UE" || krok_ > 1) return ui::IdleAction::Close;
+        (void)ui::runCommand(w, krok_++ == 0 ? "press ?BtnKnt" : "press ?Cli_Zapisz");
+        return ui::IdleAction::Acted;
+    }
+    Long popup(const ui::Menu&) override { return 0; }
+    std::optional<std::string> dialog(const ui::DialogRequest& r) override {
+        if (r.kind == ui::DialogKind::Picker) return akronim_;
+        return std::nullopt;
+    }
+
+private:
+    std::string akronim_;
+    int krok_ = 0;
+};
+
+// One call-off stock position for the month's first EU customer of section C, added through the
+// position editor as the form's list adds it. True when a row was added.
+bool dodajPozycjeCoS(const summary::SummaryData& f) {
+    const auto& detale = f.sekcje[0].detale;
+    if (detale.empty()) return false;
+    const std::string akronim = host::valueText(host::db::scalar(
+        "SELECT KNT_Akronim FROM HYK.KntKarty WHERE KNT_GIDNumer = ?", {std::int64_t{detale[0].KntNumer}}));
+    if (akronim.empty()) return false;
+    host::db::BufferGuard<PodElem> zachowany;
+    auto& e = buf<PodElem>();
+    e = PodElem{};
+    e.GIDTyp = buf<PodNag>().GIDTyp;
+    e.GIDNumer = buf<PodNag>().GIDNumer;
+    SkryptPozycji skrypt(akronim);
+    ui::Driver* poprzedni = &ui::driver();
+    ui::setDriver(&skrypt);
+    host::GLOBALREQUEST() = host::request::Insert;
+    VATUEEDYCJAPOZ();
+    ui::setDriver(poprzedni);
+    return host::GLOBALRESPONSE() == host::response::Completed;
+}
 
 }  // namespace
 
@@ -67,6 +117,25 @@ Short VATUE_5_DEMO(std::string& raport) {
                                   g.Trojstronne ? "  triangular" : "");
         raport += fmt::format("    total {} (triangular {})\n", s.sumaN.toString(2), s.sumaT.toString(2));
     }
+    const auto wierszeCoS = [&] {
+        return host::valueInt(host::db::scalar(
+            "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp BETWEEN ? AND ?",
+            {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{v.callOffStock.firstItem},
+             std::int64_t{v.callOffStock.lastItem}}));
+    };
+    // The month's first declaration gets one call-off stock position; a second run adds none.
+    if (bufor && wierszeCoS() == 0 && dodajPozycjeCoS(f)) raport += "  call-off stock position added\n";
+    host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND "
+        "POE_GIDLp BETWEEN ? AND ? ORDER BY POE_GIDLp",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{v.callOffStock.firstItem},
+         std::int64_t{v.callOffStock.lastItem}},
+        [&](const std::vector<host::Value>& r) {
+            summary::CallOffStockText t;
+            t.unpackMain(host::valueText(r[1]), v.callOffStock);
+            raport += fmt::format("    call-off stock {}: {} {} {}{}\n", host::valueText(r[0]), t.kraj, t.nip,
+                                  t.akronim, host::valueInt(r[2]) > 0 ? "  return movement" : "");
+        });
     const auto cos = host::valueInt(host::db::scalar(
         "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp BETWEEN ? AND ?",
         {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{v.callOffStock.firstItem},

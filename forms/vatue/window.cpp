@@ -4,13 +4,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "forms/vatue/callofstock/editor.h"
+#include "forms/vatue/callofstock/pair_editor.h"
 #include "forms/vatue/v5.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/global_request.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/errors.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -65,6 +70,16 @@ const host::Layout<WierszCoS>& WierszCoS::layout() {
                                     fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
                                     fld("Powrotne", &R::Powrotne, 3), fld("IkonaPowrotne", &R::IkonaPowrotne),
                                     fld("GidLp", &R::GidLp)}};
+    return l;
+}
+
+const host::Layout<WierszParyCoS>& WierszParyCoS::layout() {
+    using R = WierszParyCoS;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 4), fld("KodKraju", &R::KodKraju, 2),
+                                    fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
+                                    fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
+                                    fld("Powrotne", &R::Powrotne), fld("GidLp", &R::GidLp)}};
     return l;
 }
 
@@ -123,7 +138,8 @@ void SummaryModel::bind(host::ui::Window& w) {
     }
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
-    if (!uek) w.bindList("?List", cos);
+    if (uek) w.bindList("?BrowseQueue:2", paryCoS);
+    else w.bindList("?List", cos);
 }
 
 Step SummaryModel::przygotujNowa() {
@@ -282,13 +298,27 @@ void SummaryModel::pokaz(SummaryForm& f) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !host::CLIP(d.RefId).empty();
     odbior ? f.w.enable("?PobierzUPO") : f.w.disable("?PobierzUPO");
-    if (!uek) {
-        const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
-        for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) bufor ? f.w.enable(c) : f.w.disable(c);
-        const bool wiersze = cos.records() > 0;
-        wiersze ? f.w.enable("?Change") : f.w.disable("?Change");
-        wiersze && bufor ? f.w.enable("?Delete") : f.w.disable("?Delete");
+    const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
+    const bool wiersze = (uek ? d.paryCoS.records() : cos.records()) > 0;
+    const auto przelacz = [&](const char* c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
+    if (uek) {
+        pokazParyCoS();
+        przelacz("?BtnCoSInsert", bufor);
+        przelacz("?BtnCoSChange", wiersze);
+        przelacz("?BtnCoSDelete", wiersze && bufor);
+    } else {
+        for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) przelacz(c, bufor);
+        przelacz("?Change", wiersze);
+        przelacz("?Delete", wiersze && bufor);
     }
+}
+
+void SummaryModel::pokazParyCoS() {
+    paryCoS.free();
+    for (const auto& p : d.paryCoS)
+        for (const auto* s : {&p.B, &p.J})
+            paryCoS.add(WierszParyCoS{s == &p.B ? "Było" : "Jest", s->tekst.kraj, s->tekst.nip, s->tekst.knaAkronim,
+                                      s->tekst.zNip, s->tekst.zKnaAkronim, s->PowrotnePrzem, p.B.GidLp});
 }
 
 void SummaryModel::wczytajCoS() {
@@ -391,6 +421,100 @@ Wynik pobierzUpo(SummaryForm& f) {
     return f.wynikKroku(s);
 }
 
+// The VAT-UEK pairs: the pair editor on the selected pair (a new pair starts empty); a declaration
+// not in "Bufor", or a form opened for viewing, shows the pair. Deleting asks and removes both rows
+// in one transaction.
+const summary::QTParyCoS* wybranaPara(SummaryForm& f) {
+    auto& m = model(f);
+    const Long wiersz = f.w.selection("?BrowseQueue:2");
+    if (wiersz < 1 || wiersz > Long(m.paryCoS.records())) return nullptr;
+    const Short lp = m.paryCoS[std::size_t(wiersz - 1)].GidLp;
+    for (const auto& p : m.d.paryCoS)
+        if (p.B.GidLp == lp) return &p;
+    return nullptr;
+}
+
+// After a pair reached the database: the form counts the write and shows the stored pairs.
+void poZapisiePary(SummaryForm& f, Short lpB) {
+    auto& m = model(f);
+    ++f.liczbaZapisow;
+    m.d.Niezmieniony = false;
+    m.d.ZapisanoPozaZapisem = true;
+    (void)m.d.WczytajPozycjeCoS();
+    m.pokaz(f);
+    Long nowy = std::min<Long>(f.w.selection("?BrowseQueue:2"), Long(m.paryCoS.records()));
+    for (std::size_t i = 0; i < m.paryCoS.records(); ++i)
+        if (m.paryCoS[i].GidLp == lpB) {
+            nowy = Long(i + 1);
+            break;
+        }
+    f.w.setSelection("?BrowseQueue:2", nowy);
+}
+
+Wynik edytujPare(SummaryForm& f, Long akcja) {
+    auto& m = model(f);
+    const auto& p = buf<PodNag>();
+    vatue::cos::PozycjaVATUEK poz;
+    poz.GidNumer = p.GIDNumer;
+    if (akcja == host::request::Insert) {
+        Long najwyzsza = 0;
+        for (const auto& q : m.d.paryCoS) najwyzsza = std::max(najwyzsza, q.Pozycja);
+        poz.para.Pozycja = najwyzsza + 1;
+        poz.para.B.SubPozycja = 1;
+        poz.para.J.SubPozycja = 2;
+    } else {
+        const auto* para = wybranaPara(f);
+        if (!para) return Wynik::Dalej;
+        poz.para = *para;
+    }
+    const bool podglad = p.Status != 0 || f.tylkoOdczyt;
+    host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
+    vatue::cos::VATUEKEdycjaPoz(poz);
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() == host::response::Completed) {
+        // A new pair is found by its "Jest" row (the editor numbers it; the "Było" row is one below).
+        poZapisiePary(f, akcja == host::request::Insert ? Short(poz.para.J.GidLp - 1) : poz.para.B.GidLp);
+    }
+    return Wynik::Dalej;
+}
+
+Wynik wstawPare(SummaryForm& f) { return edytujPare(f, host::request::Insert); }
+Wynik zmienPare(SummaryForm& f) { return edytujPare(f, host::request::Change); }
+
+Wynik usunPare(SummaryForm& f) {
+    if (host::HYKERR(30468, "Czy chcesz usunąć podświetlony rekord?") != host::ButtonYes) return Wynik::Dalej;
+    const auto* para = wybranaPara(f);
+    if (!para) return Wynik::Dalej;
+    const auto& p = buf<PodNag>();
+    host::db::BufferGuard<PodElem> zachowaj;
+    host::db::Transaction tx("VAT_UEK_5");
+    if (!tx.begun()) {
+        host::HYKERR(1014, "PodElem", host::FERROR());
+        return Wynik::Dalej;
+    }
+    // (item, name in messages); a side never stored has no row to remove.
+    const std::pair<Short, const char*> strony[] = {{para->B.GidLp, "PodElem-BYŁO"}, {para->J.GidLp, "PodElem-JEST"}};
+    for (const auto& [lp, nazwa] : strony) {
+        if (lp == 0) continue;
+        auto& e = buf<PodElem>();
+        e = PodElem{};
+        e.GIDTyp = p.GIDTyp;
+        e.GIDNumer = p.GIDNumer;
+        e.GIDLp = lp;
+        if (host::db::GET<PodElem>("PrimaryNoType") != 0) {
+            host::HYKERR(1012, nazwa, host::FERROR());
+            return Wynik::Dalej;
+        }
+        if (host::db::DELETE<PodElem>() != 0) {
+            host::HYKERR(1013, nazwa, host::FERROR());
+            return Wynik::Dalej;
+        }
+    }
+    if (!tx.commit()) return Wynik::Dalej;
+    poZapisiePary(f, 0);
+    return Wynik::Dalej;
+}
+
 Wynik wstawCoS(SummaryForm& f) { return edytujCoS(f, host::request::Insert); }
 Wynik zmienCoS(SummaryForm& f) { return edytujCoS(f, host::request::Change); }
 Wynik usunCoS(SummaryForm& f) { return edytujCoS(f, host::request::Delete); }
@@ -407,6 +531,9 @@ constexpr Row UeRows[] = {
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
 constexpr Row UekRows[] = {
+    {"?BtnCoSInsert", zd::Akceptacja, true, wstawPare},
+    {"?BtnCoSChange", zd::Akceptacja, true, zmienPare},
+    {"?BtnCoSDelete", zd::Akceptacja, true, usunPare},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},

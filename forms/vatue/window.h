@@ -53,6 +53,14 @@ struct WierszCoS {
     static const host::Layout<WierszCoS>& layout();
 };
 
+// A call-off stock pair as the VAT-UEK list shows it: its "Było" line over its "Jest" line.
+struct WierszParyCoS {
+    std::string Deklaracja, KodKraju, Nip, Akronim, NipZast, AkronimZast;
+    Long Powrotne = 0;
+    Short GidLp = 0;
+    static const host::Layout<WierszParyCoS>& layout();
+};
+
 class SummaryModel : public summary::window::Model {
 public:
     SummaryModel(const summary::SummaryVersion& v, Short typPodatku);
@@ -61,6 +69,7 @@ public:
     std::array<host::Queue<WierszGrupy>, 3> grupy;
     std::array<host::Queue<WierszSzczegolu>, 3> szczegoly;
     host::Queue<WierszCoS> cos;
+    host::Queue<WierszParyCoS> paryCoS;  // VAT-UEK: two lines a pair, in the pairs' order
     Decimal Roznica[3][2];  // VAT-UEK: is − was per section, non-triangular and triangular
     std::string NazwiskoOsoby;
 
@@ -83,8 +92,9 @@ public:
 
     // The contractors of the selected position of section i.
     void pokazSzczegoly(summary::window::SummaryForm& f, std::size_t i);
-    // The call-off stock rows as stored.
+    // The call-off stock rows as stored (VAT-UE), the lines of the pairs (VAT-UEK).
     void wczytajCoS();
+    void pokazParyCoS();
 
 private:
     void wypelnijListy();

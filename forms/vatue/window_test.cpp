@@ -2,6 +2,7 @@
 // declaration computed and saved, cancelling, the close question, status moves, view and the lock.
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <tuple>
 
 #include "forms/summary/summary_fixture.h"
@@ -198,13 +199,21 @@ const std::vector<std::string> UeKontrolki{
     "?ReadOnlyMode",
     "?Pinezka",
     "?WgKontrahentow"};
-// VAT-UEK: the VAT-UE controls up to the NIP (two renamed), its own data tab, was/is totals and
-// pair list, then the same signature tab, attachments and buttons.
+// The VAT-UE names from `od` to `az` (both included).
+void dopiszZUe(std::vector<std::string>& l, std::string_view od, std::string_view az) {
+    const auto a = std::find(UeKontrolki.begin(), UeKontrolki.end(), od);
+    const auto b = std::find(a, UeKontrolki.end(), az);
+    ASSERT_NE(b, UeKontrolki.end()) << od << ".." << az;
+    l.insert(l.end(), a, b + 1);
+}
+// VAT-UEK: the VAT-UE controls up to the NIP (two renamed), its own data tab (the office and
+// taxpayer-kind run shared with VAT-UE), was/is totals and pair list, then the same signature tab,
+// attachments and buttons.
 std::vector<std::string> uekKontrolki() {
     std::vector<std::string> l(UeKontrolki.begin(), UeKontrolki.begin() + 38);
     l[24] = "?Prompt37";
     l[25] = "?sKodUS";
-    const std::vector<std::string> wlasne{
+    const std::vector<std::string> przedUrzedem{
         "?Prompt7",
         "?Prompt44",
         "?Prompt8",
@@ -215,17 +224,10 @@ std::vector<std::string> uekKontrolki() {
         "?IloscK",
         "?IloscKorekt",
         "?Prompt10",
-        "?lZalacznikow",
-        "?Prompt11",
-        "?UrzadSkarbowy",
-        "?Prompt10:2",
-        "?RodzajPodatnika",
-        "?Option1:Radio1",
-        "?Option1:Radio2",
-        "?Prompt14",
-        "?NazwaPelna",
-        "?PromptRegon",
-        "?sRegon",
+        "?lZalacznikow"};
+    l.insert(l.end(), przedUrzedem.begin(), przedUrzedem.end());
+    dopiszZUe(l, "?Prompt11", "?sRegon");
+    const std::vector<std::string> wlasne{
         "?Prompt38",
         "?Prompt39",
         "?Prompt40",

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "forms/summary/callofstock_text.h"
-#include "forms/vatue/callofstock/placeholders.h"
+#include "forms/vatue/callofstock/contractors.h"
 #include "forms/vatue/v5.h"
 #include "host/db/connection.h"
 #include "host/db/file_manager.h"
@@ -13,7 +13,6 @@
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
-#include "host/erp/pickers.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
@@ -29,6 +28,16 @@
 #include "host/ui/window_manager.h"
 
 namespace vatue::cos {
+
+bool MenedzerEdytora::start(const char* nazwa, Long& id, bool& haki) {
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) return false;
+    UstawInfoProcedury(nazwa);
+    if (Inicjalizacja() == 0) return false;
+    id = PodajProceduraID();
+    haki = true;
+    return host::CALLBACKONINIT(id) != 0;
+}
+
 namespace {
 
 using host::db::buf;
@@ -82,23 +91,10 @@ public:
     void run();
 
 private:
-    class Menedzer : public host::VTProcedureManagerClass {
-    public:
-        explicit Menedzer(Edytor& e) : e_(e) {}
-        Long PodajAktualnyKontekstID() override { return 1; }
-        void UstawParametry() override {
-            PROCEDURAID = IdEdytora;
-            PLOCALREQUEST = &e_.zadanie;
-        }
-
-    private:
-        Edytor& e_;
-    };
-
     ui::Window w;
-    Menedzer pm{*this};
     Long id = 0;
     Long zadanie = 0, zadanieWejsciowe = 0, odpowiedz = host::response::Cancelled;
+    MenedzerEdytora pm{zadanie};
     PodElem kopia, szablon;
     Kontrahent kntg, kntz;
     Byte powrotne = 0, ReadOnlyMode = 0, Pinezka = 0;
@@ -129,15 +125,12 @@ private:
     void BlokujZapis();
     void odswiez() { w.post(0x502); }
     void obsluz(const std::string& c);
-    // Contractor choice of one side (main: true).
+    // Contractor choice of the main (true) or the replaced contractor.
+    GrupaKontrahenta grupa(bool glowny);
     void WybierzKontrahenta(bool glowny);
     void SprawdzAkronim(bool glowny);
     void WybierzAdres(bool glowny);
-    [[nodiscard]] bool akceptuj(const KntKarty& k, const Kontrahent& drugi, bool glowny);
-    void UstawKontrahenta(Kontrahent& s, const KntKarty& k);
-    static void UstawAdres(Kontrahent& s, const KntAdresy& a);
     void WyczyscKontrahenta(bool glowny);
-    std::string akronimBoku(bool glowny) const { return glowny ? "?KNTG:Akronim" : "?KNTZ:Akronim"; }
 };
 
 // ---- the procedure -----------------------------------------------------------------------------------
@@ -146,13 +139,7 @@ void Edytor::run() {
     const auto z = host::PrzejmijZadanie(NazwaEdytora);
     zadanie = zadanieWejsciowe = z.zadanie;
     odpowiedz = host::response::Cancelled;
-    if (host::G_OTWARTEOKNOHYKERR.load() > 0) return ZamknijOkno();
-    pm.UstawInfoProcedury(NazwaEdytora);
-    if (pm.Inicjalizacja() == 0) return ZamknijOkno();
-    id = pm.PodajProceduraID();
-    haki = true;
-    if (host::CALLBACKONINIT(id) == 0) return ZamknijOkno();
-    if (!OtworzOkno()) return ZamknijOkno();
+    if (!pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
         const Long ev = w.event();
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {
@@ -214,12 +201,7 @@ void Edytor::obsluz(const std::string& c) {
 bool Edytor::OtworzOkno() {
     w.open();
     okno = true;
-    std::vector<std::pair<std::string, Long>> q;
-    for (Long n : w.numbers()) host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
-    host::CALLBACKSETCONTROLIDS(id, &q);
-    host::POPUPWYPELNIJKOLEJKEKONTROLEK(id, q);
-    w.setProp(Long(0), "Nazwa", "");
-    w.setProp(Long(0), "NazwaProcedury", NazwaEdytora);
+    host::ZarejestrujKontrolkiOkna(w, id, NazwaEdytora);
     if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return false;
     // Called directly: no list to move along.
     w.disable("?Cli_GetPrev");
@@ -360,10 +342,7 @@ void Edytor::WczytajKontrahentow() {
     summary::CallOffStockText t;
     t.unpackMain(e.Nazwa, def);
     t.unpackReplaced(e.Opis, def);
-    if (zadanie != Insert || !CLIP(e.Nazwa).empty()) {
-        kntg = Kontrahent{t.knaAkronim, e.KntNumer, e.KNAIdGrupy, e.KNAId, t.kraj, t.nip, t.akronim};
-        kntz = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim};
-    }
+    if (zadanie != Insert || !CLIP(e.Nazwa).empty()) stronaZTekstu(t, e.KntNumer, e.KNAIdGrupy, e.KNAId, kntg, kntz);
     powrotne = e.KwotaM > Decimal(0) ? 1 : 0;
     UstawDostepnosc();
 }
@@ -371,18 +350,7 @@ void Edytor::WczytajKontrahentow() {
 void Edytor::ZlozKontrahentow() {
     auto& e = buf<PodElem>();
     const auto& def = ue5.callOffStock;
-    summary::CallOffStockText t;
-    t.kraj = kntg.Kod;
-    t.nip = kntg.Nip;
-    t.akronim = kntg.Akronim;
-    t.knaAkronim = kntg.KnaAkronim;
-    t.zKraj = kntz.Kod;
-    t.zNip = kntz.Nip;
-    t.zAkronim = kntz.Akronim;
-    t.zKntNumer = kntz.GidNumer;
-    t.zKnaIdGrupy = kntz.KnaIdGrupy;
-    t.zKnaId = kntz.KnaId;
-    t.zKnaAkronim = kntz.KnaAkronim;
+    const summary::CallOffStockText t = tekstStrony(kntg, kntz);
     e.Nazwa = t.packMain(def);
     e.Opis = t.packReplaced(def);
     e.KntNumer = kntg.GidNumer;
@@ -409,46 +377,8 @@ void Edytor::UstawDostepnosc() {
 
 // ---- contractors --------------------------------------------------------------------------------------
 
-bool Edytor::akceptuj(const KntKarty& k, const Kontrahent& drugi, bool glowny) {
-    const std::string prefiks = CLIP(LEFT(k.NipPrefiks));
-    if (prefiks.empty() || host::UPPER(prefiks) == "PL") {
-        host::HYKERR(30522, "Nieprawidłowy kontrahent.", "Wybrano kontrahenta bez NIP lub kontrahenta krajowego");
-        w.select(akronimBoku(glowny));
-        return false;
-    }
-    if (!CzyZgodneKraje(prefiks, drugi.Kod)) {
-        host::HYKERR(30522, "Kontrahent główny i zastąpiony są z różnych krajów.");
-        w.select(akronimBoku(glowny));
-        return false;
-    }
-    return true;
-}
-
-void Edytor::UstawAdres(Kontrahent& s, const KntAdresy& a) {
-    s.KnaAkronim = CLIP(a.Akronim);
-    s.KnaId = a.GIDNumer;
-    s.KnaIdGrupy = a.KnAPierwotny;
-    s.Kod = CLIP(a.NipPrefiks);
-    // The VAT number without its country prefix, as the sections show it (the prefix is the code).
-    s.Nip = CLIP(a.NipE).empty() ? CLIP(a.Nip) : CLIP(a.NipE);
-}
-
-void Edytor::UstawKontrahenta(Kontrahent& s, const KntKarty& k) {
-    s.KnaId = s.KnaIdGrupy = 0;
-    s.Kod = s.Nip = s.KnaAkronim = {};
-    s.GidNumer = k.GIDNumer;
-    s.Akronim = CLIP(k.Akronim);
-    s.Kod = CLIP(k.NipPrefiks);
-    // The card's current address.
-    host::db::BufferGuard<KntAdresy> zachowaj;
-    auto& a = buf<KntAdresy>();
-    a = KntAdresy{};
-    a.GIDNumer = k.KnANumer;
-    if (k.KnANumer == 0 || host::db::GET<KntAdresy>() != 0) {
-        host::HYKERR(1010, "KntAdresy", host::FERROR());
-        return;
-    }
-    UstawAdres(s, a);
+GrupaKontrahenta Edytor::grupa(bool glowny) {
+    return glowny ? GrupaKontrahenta{kntg, kntz, "?KNTG:Akronim"} : GrupaKontrahenta{kntz, kntg, "?KNTZ:Akronim"};
 }
 
 void Edytor::WyczyscKontrahenta(bool glowny) {
@@ -460,65 +390,19 @@ void Edytor::WyczyscKontrahenta(bool glowny) {
 }
 
 void Edytor::WybierzKontrahenta(bool glowny) {
-    Kontrahent& s = glowny ? kntg : kntz;
-    const Kontrahent& drugi = glowny ? kntz : kntg;
-    host::db::BufferGuard<KntKarty> zachowaj;
-    buf<KntKarty>() = KntKarty{};
-    buf<KntKarty>().Akronim = s.Akronim;
-    host::GLOBALREQUEST() = host::request::Select;
-    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaKontrahentowNazwa)();
-    host::GLOBALREQUEST() = 0;
-    if (host::GLOBALRESPONSE() != host::response::Completed) {
-        w.select(akronimBoku(glowny));
-    } else {
-        const KntKarty k = buf<KntKarty>();
-        if (akceptuj(k, drugi, glowny)) UstawKontrahenta(s, k);
-    }
+    cos::WybierzKontrahenta(w, grupa(glowny));
     UstawDostepnosc();
     odswiez();
 }
 
 void Edytor::SprawdzAkronim(bool glowny) {
-    Kontrahent& s = glowny ? kntg : kntz;
-    if (CLIP(s.Akronim).empty()) {
-        WyczyscKontrahenta(glowny);
-    } else {
-        host::db::BufferGuard<KntKarty> zachowaj;
-        buf<KntKarty>() = KntKarty{};
-        buf<KntKarty>().Akronim = CLIP(s.Akronim);
-        if (host::db::GET<KntKarty>("KeyAkronim") != 0) {
-            w.select(akronimBoku(glowny));
-        } else {
-            const KntKarty k = buf<KntKarty>();
-            if (akceptuj(k, glowny ? kntz : kntg, glowny)) UstawKontrahenta(s, k);
-        }
-    }
+    if (!cos::SprawdzAkronim(w, grupa(glowny))) WyczyscKontrahenta(glowny);
     UstawDostepnosc();
     odswiez();
 }
 
 void Edytor::WybierzAdres(bool glowny) {
-    Kontrahent& s = glowny ? kntg : kntz;
-    const Kontrahent& drugi = glowny ? kntz : kntg;
-    host::db::BufferGuard<KntKarty> zachowajKarte;
-    host::db::BufferGuard<KntAdresy> zachowajAdres;
-    buf<KntKarty>() = KntKarty{};
-    buf<KntKarty>().GIDNumer = s.GidNumer;
-    if (host::db::GET<KntKarty>() != 0) buf<KntKarty>() = KntKarty{};
-    buf<KntAdresy>() = KntAdresy{};
-    buf<KntAdresy>().Akronim = s.KnaAkronim;
-    host::GLOBALREQUEST() = host::request::Select;
-    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaAdresowNazwa)();
-    host::GLOBALREQUEST() = 0;
-    if (host::GLOBALRESPONSE() == host::response::Completed) {
-        const KntAdresy a = buf<KntAdresy>();
-        if (CzyZgodneKraje(a.NipPrefiks, drugi.Kod)) {
-            UstawAdres(s, a);
-        } else {
-            host::HYKERR(30522, "Kontrahent główny i zastąpiony są z różnych krajów.");
-            w.select(akronimBoku(glowny));
-        }
-    }
+    cos::WybierzAdres(w, grupa(glowny));
     UstawDostepnosc();
     odswiez();
 }

@@ -10,18 +10,29 @@
 #include <string>
 
 #include "host/rt/types.h"
+#include "host/svc/procedure_manager.h"
 
 namespace vatue::cos {
 
 inline constexpr const char* NazwaEdytora = "VATUEEdycjaPoz";
 inline constexpr Long IdEdytora = 8685;
 
-// One side of a position: the main or the replaced contractor with its chosen address.
-struct Kontrahent {
-    std::string KnaAkronim;
-    Long GidNumer = 0, KnaIdGrupy = 0, KnaId = 0;
-    std::string Kod, Nip, Akronim;
-    bool operator==(const Kontrahent&) const = default;
+// The procedure manager of both call-off stock editors (VAT-UE and the VAT-UEK pair): one
+// procedure id, one context, the editor's own request.
+class MenedzerEdytora : public host::VTProcedureManagerClass {
+public:
+    explicit MenedzerEdytora(Long& zadanie) : zadanie_(zadanie) {}
+    // The start both editors make: no error dialog open, the procedure may run, the extensions'
+    // init hook agrees. `haki` becomes true once the closing hooks are due.
+    [[nodiscard]] bool start(const char* nazwa, Long& id, bool& haki);
+    Long PodajAktualnyKontekstID() override { return 1; }
+    void UstawParametry() override {
+        PROCEDURAID = IdEdytora;
+        PLOCALREQUEST = &zadanie_;
+    }
+
+private:
+    Long& zadanie_;
 };
 
 }  // namespace vatue::cos

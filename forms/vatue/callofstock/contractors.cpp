@@ -1,0 +1,139 @@
+// The contractor choice of the call-off stock editors (see contractors.h).
+#include "forms/vatue/callofstock/contractors.h"
+
+#include "forms/vatue/callofstock/placeholders.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/erp/pickers.h"
+#include "host/rt/errors.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+#include "host/ui/window.h"
+
+namespace vatue::cos {
+namespace {
+
+using host::CLIP;
+using host::db::buf;
+
+constexpr const char* InnyKraj = "Kontrahent główny i zastąpiony są z różnych krajów.";
+
+bool akceptuj(host::ui::Window& w, const KntKarty& k, const GrupaKontrahenta& g) {
+    const std::string prefiks = CLIP(host::LEFT(k.NipPrefiks));
+    if (prefiks.empty() || host::UPPER(prefiks) == "PL") {
+        host::HYKERR(30522, "Nieprawidłowy kontrahent.", "Wybrano kontrahenta bez NIP lub kontrahenta krajowego");
+        w.select(g.akronim);
+        return false;
+    }
+    if (!CzyZgodneKraje(prefiks, g.drugi.Kod)) {
+        host::HYKERR(30522, InnyKraj);
+        w.select(g.akronim);
+        return false;
+    }
+    return true;
+}
+
+void ustawAdres(Kontrahent& s, const KntAdresy& a) {
+    s.KnaAkronim = CLIP(a.Akronim);
+    s.KnaId = a.GIDNumer;
+    s.KnaIdGrupy = a.KnAPierwotny;
+    s.Kod = CLIP(a.NipPrefiks);
+    // The VAT number without its country prefix, as the sections show it (the prefix is the code).
+    s.Nip = CLIP(a.NipE).empty() ? CLIP(a.Nip) : CLIP(a.NipE);
+}
+
+void ustawKontrahenta(Kontrahent& s, const KntKarty& k) {
+    s.KnaId = s.KnaIdGrupy = 0;
+    s.Kod = s.Nip = s.KnaAkronim = {};
+    s.GidNumer = k.GIDNumer;
+    s.Akronim = CLIP(k.Akronim);
+    s.Kod = CLIP(k.NipPrefiks);
+    // The card's current address.
+    host::db::BufferGuard<KntAdresy> zachowaj;
+    auto& a = buf<KntAdresy>();
+    a = KntAdresy{};
+    a.GIDNumer = k.KnANumer;
+    if (k.KnANumer == 0 || host::db::GET<KntAdresy>() != 0) {
+        host::HYKERR(1010, "KntAdresy", host::FERROR());
+        return;
+    }
+    ustawAdres(s, a);
+}
+
+}  // namespace
+
+void WybierzKontrahenta(host::ui::Window& w, const GrupaKontrahenta& g) {
+    host::db::BufferGuard<KntKarty> zachowaj;
+    buf<KntKarty>() = KntKarty{};
+    buf<KntKarty>().Akronim = g.k.Akronim;
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaKontrahentowNazwa)();
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() != host::response::Completed) {
+        w.select(g.akronim);
+        return;
+    }
+    const KntKarty k = buf<KntKarty>();
+    if (akceptuj(w, k, g)) ustawKontrahenta(g.k, k);
+}
+
+bool SprawdzAkronim(host::ui::Window& w, const GrupaKontrahenta& g) {
+    if (CLIP(g.k.Akronim).empty()) return false;
+    host::db::BufferGuard<KntKarty> zachowaj;
+    buf<KntKarty>() = KntKarty{};
+    buf<KntKarty>().Akronim = CLIP(g.k.Akronim);
+    if (host::db::GET<KntKarty>("KeyAkronim") != 0) {
+        w.select(g.akronim);
+        return true;
+    }
+    const KntKarty k = buf<KntKarty>();
+    if (akceptuj(w, k, g)) ustawKontrahenta(g.k, k);
+    return true;
+}
+
+void WybierzAdres(host::ui::Window& w, const GrupaKontrahenta& g) {
+    host::db::BufferGuard<KntKarty> zachowajKarte;
+    host::db::BufferGuard<KntAdresy> zachowajAdres;
+    buf<KntKarty>() = KntKarty{};
+    buf<KntKarty>().GIDNumer = g.k.GidNumer;
+    if (host::db::GET<KntKarty>() != 0) buf<KntKarty>() = KntKarty{};
+    buf<KntAdresy>() = KntAdresy{};
+    buf<KntAdresy>().Akronim = g.k.KnaAkronim;
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<host::erp::ListaKontrahentow>(host::erp::ListaAdresowNazwa)();
+    host::GLOBALREQUEST() = 0;
+    if (host::GLOBALRESPONSE() != host::response::Completed) return;
+    const KntAdresy a = buf<KntAdresy>();
+    if (CzyZgodneKraje(a.NipPrefiks, g.drugi.Kod)) {
+        ustawAdres(g.k, a);
+    } else {
+        host::HYKERR(30522, InnyKraj);
+        w.select(g.akronim);
+    }
+}
+
+summary::CallOffStockText tekstStrony(const Kontrahent& g, const Kontrahent& z) {
+    summary::CallOffStockText t;
+    t.kraj = g.Kod;
+    t.nip = g.Nip;
+    t.akronim = g.Akronim;
+    t.knaAkronim = g.KnaAkronim;
+    t.zKraj = z.Kod;
+    t.zNip = z.Nip;
+    t.zAkronim = z.Akronim;
+    t.zKntNumer = z.GidNumer;
+    t.zKnaIdGrupy = z.KnaIdGrupy;
+    t.zKnaId = z.KnaId;
+    t.zKnaAkronim = z.KnaAkronim;
+    return t;
+}
+
+void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaIdGrupy, Long knaId, Kontrahent& g,
+                   Kontrahent& z) {
+    g = Kontrahent{t.knaAkronim, kntNumer, knaIdGrupy, knaId, t.kraj, t.nip, t.akronim};
+    z = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim};
+}
+
+}  // namespace vatue::cos

@@ -800,6 +800,12 @@ private:
         if (host::OGLOBALTHREADS().GetRecord(Nazwa, Long(host::THREAD())) != host::VTGlobalThreadsClass::Found) return;
         const host::VTGTBufferType r = host::GLOBALTHREADS();
         zadanieZamkniecia = false;
+        // A command is done once read: a later event for another change must not run it again.
+        if (r.code == KodKoniecListy || r.code == KodPokaz) {
+            host::VTGTBufferType przeczytany = r;
+            przeczytany.code = 0;
+            host::OGLOBALTHREADS().PutRecord(Nazwa, Long(host::THREAD()), przeczytany);
+        }
         if (r.code == KodKoniecListy) {
             ustawStanPrzyciskow(BrakPoprzedniej | BrakNastepnej);
             return;

@@ -174,10 +174,11 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
     const Gid a = deklaracja(6272, 3, 2021, 1, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
     const Gid b = deklaracja(6272, 3, 2021, 2, 0, {{1, "200.00"}, {2, "0.00"}, {3, "200.00"}});
     const std::string doB = pozycja(b);
-    const Long watek = Long(host::THREAD());
+    // The list is on a thread of its own (one without a window here: what is posted to it is lost).
+    const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
     host::VTGTBufferType lista, edytor;
-    lista.thread = watek, lista.procedure = "DeklLista";
-    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watek;
+    lista.thread = watekListy, lista.procedure = "DeklLista";
+    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
     edytor.callerProcedure = "DeklLista", edytor.request = host::request::Change;
     edytor.flags = 1, edytor.position = pozycja(a);
     auto& rejestr = host::OGLOBALTHREADS();
@@ -192,7 +193,7 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
         EXPECT_TRUE(w.enabled("?Pinezka"));
     });
     s.press("?Cli_GetNext").check([&](Window& w) {
-        EXPECT_EQ(rejestr.peek("DeklLista", watek)->code, 1536);
+        EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->code, 1536);
         auto r = *rejestr.peek("DeklEdycja", watek);
         r.code = 1538, r.position = doB, r.flags = 2;
         rejestr.PutRecord("DeklEdycja", watek, r);
@@ -203,6 +204,22 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
         EXPECT_EQ(w.text("?PIT4:KWOTA_POBRANYPODATEK"), "200.00");
         EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
         EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+    });
+    // Unsaved changes and "stay" to the question: the declaration stays and the list is told so.
+    const std::string doA = edytor.position;
+    host::svc::pushAnswer(host::ButtonCancel, 1213);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    s.select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "300").check([&](Window& w) {
+        auto r = *rejestr.peek("DeklEdycja", watek);
+        r.code = 1538, r.position = doA, r.flags = 1;
+        rejestr.PutRecord("DeklEdycja", watek, r);
+        w.post(1280);
+    });
+    s.check([&](Window& w) {
+        EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 02/2021 ");
+        EXPECT_EQ(w.text("?PIT4:KWOTA_POBRANYPODATEK"), "300.00");
+        EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->code, 1539);
+        EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->position, doB);
     });
     s.close();
     host::GLOBALREQUEST() = 0;

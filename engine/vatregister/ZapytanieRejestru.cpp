@@ -423,6 +423,9 @@ std::string ZapytanieRejestru::PodajFromZDatami() const {
 }
 
 std::string ZapytanieRejestru::PodajFromZakresow() const {
+    // In payment mode the rows are the documents' payments, with their conditions: only the full
+    // FROM has that form, so the ranges and the find read it whatever the priority.
+    if (trybPlatnosci() && ZakresFromPriorytet != 0) return PodajFromPelny();
     switch (ZakresFromPriorytet) {
         case 1: return PodajFromProsty(0);
         case 2: return PodajFromZDatami();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/vatregister/DefinicjaRejestru.h"
+#include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/paging/QueryPaging.h"
 #include "host/db/connection.h"
@@ -60,6 +61,14 @@ TEST(ZapytanieRejestruTest, FromVariantsAndPriorities) {
     z.ZerujPriorytet();
     EXPECT_EQ(z.FromDlaPriorytetu(1), z.PodajFromProsty(0));
     EXPECT_EQ(z.FromDlaPriorytetu(2), z.PodajFromZDatami());
+    // In payment mode the ranges and the find read the payment form of the full FROM.
+    s.DokBezVAT = 0;
+    s.Platnosc = 1;
+    z.ZerujPriorytet();
+    EXPECT_EQ(z.FromDlaPriorytetu(1), z.PodajFromPelny());
+    EXPECT_NE(z.PodajFromPelny().find("HYK.TraPlat"), std::string::npos);
+    z.ZerujPriorytet();
+    EXPECT_EQ(z.PodajFromZakresow(), "");
 }
 
 struct DatyPrzypadek {
@@ -538,6 +547,23 @@ TEST_F(ZapytanieRejestruDbTest, PaymentModeListsDocumentsThroughTheirPayments) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Brutto.toString(), "123.00");
     EXPECT_EQ(rows[1].Brutto.toString(), "-23.00");
+
+    // The window's find in payment mode sees only what the list shows: a document without
+    // payments, numbered before the one listed, is not found.
+    naglowek(12, "ZAK", 0);
+    linia(1521, 12, 1, "10.00", "2.30");
+    vatregister::PrzegladRejestru p;
+    p.Filtr.Rejestr = "ZAK";
+    p.Filtr.lZakupSprzedaz = 1;
+    p.Filtr.FirmaNumer = 1;
+    p.Filtr.MiesiacCzyKwartal = 2;
+    p.Filtr.Platnosc = 1;
+    ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
+    EXPECT_EQ(p.Znajdz("ttv_gidnumer = 12"), 1);
+    EXPECT_EQ(p.Znajdz("ttv_gidnumer = 11"), 1);
+    EXPECT_EQ(p.Znajdz("ttv_gidnumer = 10"), 0) << host::FERROR();
+    ASSERT_FALSE(p.Lista().empty());
+    EXPECT_EQ(p.Lista()[0].GIDNumer, 10);
 }
 
 // The overdue conditions of the payment mode: the bad-debt periods (due date plus 90 or 150 days

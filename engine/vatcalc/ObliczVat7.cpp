@@ -17,6 +17,7 @@
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatcalc/vatue_queues.h"
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -326,12 +327,18 @@ int czytajPrzebiegi(const Okres& o, const Ustawienia& u, Przebiegi& p) {
     std::unordered_map<KluczGrupy, Sumy, HashKlucza> grupy[kLiczbaPrzebiegow];
     Teksty teksty;
     try {
-        const auto zdania = host::db::adaptTsql(zapytanieOkresu(o, u), host::db::schemaTsqlContext());
-        if (zdania.size() != 1 || zdania[0].kind != host::db::AdaptedStatement::Kind::Sql)
-            throw std::logic_error("VAT register read: not one query");
-        host::db::Statement zapytanie(zdania[0].sql);
-        if (zapytanie.columnCount() != kLiczbaKolumn) throw std::logic_error("VAT register read: unexpected columns");
-        sqlite3_stmt* st = zapytanie.handle();
+        // A form computes the same period again and again: the text is adapted and prepared once.
+        thread_local std::string tekst, sql;
+        if (std::string t = zapytanieOkresu(o, u); t != tekst) {
+            const auto zdania = host::db::adaptTsql(t, host::db::schemaTsqlContext());
+            if (zdania.size() != 1 || zdania[0].kind != host::db::AdaptedStatement::Kind::Sql)
+                throw std::logic_error("VAT register read: not one query");
+            sql = zdania[0].sql;
+            tekst = std::move(t);
+        }
+        host::db::KeptStatement zapytanie(sql);
+        if (zapytanie->columnCount() != kLiczbaKolumn) throw std::logic_error("VAT register read: unexpected columns");
+        sqlite3_stmt* st = zapytanie->handle();
         // The line's columns, each read once when a pass first needs it.
         Wartosc linia[kMaska];
         std::uint32_t przeczytane = 0;
@@ -342,7 +349,7 @@ int czytajPrzebiegi(const Okres& o, const Ustawienia& u, Przebiegi& p) {
             }
             return linia[k];
         };
-        while (zapytanie.step()) {
+        while (zapytanie->step()) {
             const std::int64_t maska = sqlite3_column_int64(st, kMaska);
             if (maska == 0) continue;
             const std::optional<Decimal> netto = skladnik(sqlite3_column_value(st, kNetto));

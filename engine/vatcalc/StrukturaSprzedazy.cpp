@@ -1,7 +1,9 @@
 #include "engine/vatcalc/StrukturaSprzedazy.h"
 
 #include <charconv>
+#include <map>
 
+#include "host/db/change_stamp.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -49,23 +51,58 @@ std::string zapytanieWskaznika(Short rok, Short miesiac, Byte kwartalny) {
 
 }  // namespace vat7
 
+namespace {
+
+// The two sums of a year as last read on this thread, with what the connection had seen then. One
+// computation asks for the same year more than once (the form, then the advances of each month),
+// and the sums stand while no row of the database has changed.
+struct SumyStruktury {
+    std::optional<Decimal> licznik, mianownik;
+};
+struct OdczytaneLata {
+    host::db::ChangeStamp stan;
+    std::map<Short, SumyStruktury> lata;
+};
+thread_local std::optional<OdczytaneLata> odczytane;
+
+// The sums of the year: as read before when nothing has changed since, else from the register.
+// Returns the query's result code.
+int sumyStruktury(Short rok, SumyStruktury& sumy) {
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp();
+    if (!stan || !odczytane || !(odczytane->stan == *stan)) odczytane.reset();
+    if (odczytane)
+        if (auto it = odczytane->lata.find(rok); it != odczytane->lata.end()) {
+            sumy = it->second;
+            return 0;
+        }
+    const int rc = host::db::runSql(vat7::zapytanieStruktury(rok), [&](const std::vector<host::Value>& r) {
+        if (r.size() < 2) return;
+        sumy.licznik = host::valueIsNull(r[0]) ? std::nullopt : host::valueDecimal(r[0]);
+        sumy.mianownik = host::valueIsNull(r[1]) ? std::nullopt : host::valueDecimal(r[1]);
+    });
+    // Sums read under uncommitted writes of this connection are not kept: those may be rolled back.
+    if (rc == 0 && stan) {
+        if (!odczytane) odczytane = OdczytaneLata{*stan, {}};
+        odczytane->lata[rok] = sumy;
+    }
+    return rc;
+}
+
+}  // namespace
+
 double STRUKTURASPRZEDAZY(Short rok, Byte bezZaokraglen) {
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("StrukturaSprzedazy");
     if (!pm.Inicjalizacja()) return StrukturaSprzedazyBlad;
 
-    std::optional<Decimal> licznik, mianownik;
-    const int rc = host::db::runSql(vat7::zapytanieStruktury(rok), [&](const std::vector<host::Value>& r) {
-        if (r.size() < 2) return;
-        licznik = host::valueIsNull(r[0]) ? std::nullopt : host::valueDecimal(r[0]);
-        mianownik = host::valueIsNull(r[1]) ? std::nullopt : host::valueDecimal(r[1]);
-    });
+    SumyStruktury sumy;
+    const int rc = sumyStruktury(rok, sumy);
     double wynik = StrukturaSprzedazyBlad;
     if (rc != 0) {
         host::OGE().SystemLog().Dopisz(host::LogBlad, "Struktura sprzedaży za rok " + std::to_string(rok) +
                                               ": zapytanie nie powiodło się: " + host::FERROR());
     } else {
-        const Decimal procent = vat7::procentStruktury(licznik, mianownik);
+        const Decimal procent = vat7::procentStruktury(sumy.licznik, sumy.mianownik);
         Decimal r;
         if (bezZaokraglen) {
             r = procent.round(2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "host/db/connection.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
@@ -103,6 +105,35 @@ TEST_F(StrukturaSprzedazyTest, FailureIsToldApartFromAZeroStructure) {
 TEST_F(StrukturaSprzedazyTest, RefusedProcedureIsAFailureToo) {
     host::svc::denyProcedure("StrukturaSprzedazy");
     EXPECT_EQ(struktura(2020), StrukturaSprzedazyBlad);
+}
+
+// A year's sums are kept between calls while nothing changes: any write in between, a rolled-back
+// one, one of another connection or an uncommitted one of the caller's transaction gives the
+// register as it now stands.
+TEST_F(StrukturaSprzedazyTest, YearIsReadAgainWhenTheRegisterMayHaveChanged) {
+    linia(0, 1, "600.00");
+    linia(2, 0, "400.00");
+    EXPECT_EQ(struktura(2020, 1), 60);
+    EXPECT_EQ(struktura(2020), 60);
+
+    linia(0, 1, "1000.00");
+    EXPECT_EQ(struktura(2020, 1), 80) << "a line added";
+    {
+        host::db::Transaction tx("struktura");
+        linia(2, 0, "2000.00");
+        EXPECT_EQ(struktura(2020, 1), 40) << "an uncommitted line of the caller";
+        EXPECT_EQ(struktura(2020, 1), 40);
+    }
+    EXPECT_EQ(struktura(2020, 1), 80) << "the line rolled back";
+    EXPECT_EQ(struktura(2020, 1), 80);
+
+    std::thread([&] {
+        linia(2, 0, "1000.00");
+        host::db::closeThreadConnection();
+    }).join();
+    EXPECT_EQ(struktura(2020, 1), 53.33) << "a line of another connection";
+    execParams("UPDATE HYK.TraNag SET TRN_Stan = 2 WHERE TRN_GIDNumer = ?", {std::int64_t{numer_}});
+    EXPECT_EQ(struktura(2020, 1), 80) << "a header changed";
 }
 
 TEST(ProcentStruktury, MissingAndZeroSumsCountAsOne) {

@@ -12,7 +12,10 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
+#include "host/db/change_stamp.h"
+#include "host/db/kept_statement.h"
 #include "host/db/sql.h"
 #include "host/db/table.h"
 #include "host/db/transaction.h"
@@ -49,11 +52,19 @@ std::vector<Seed>& seeds() {
     return v;
 }
 
+struct Kept {
+    std::unique_ptr<Statement> st;
+    bool lent = false;
+};
+
 struct ThreadConnection {
     sqlite3* db = nullptr;
     long generation = -1;
+    long long serial = 0;   // numbers every opening in the process, so stamps of two openings differ
+    std::unordered_map<std::string, Kept> kept;   // statements kept for this opening
     ~ThreadConnection() { close(); }
     void close() {
+        kept.clear();   // finalized before the connection closes
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -385,9 +396,49 @@ sqlite3* connection() {
         sqlite3_close_v2(db);
         throw;
     }
+    static std::atomic<long long> openings{0};
     tc.db = db;
     tc.generation = gen;
+    tc.serial = ++openings;
     return db;
+}
+
+KeptStatement::KeptStatement(const std::string& sql) {
+    sqlite3* db = connection();
+    auto& tc = threadConnection();
+    Kept& k = tc.kept[sql];
+    if (!k.st) k.st = std::make_unique<Statement>(db, sql);
+    connection_ = tc.serial;
+    if (k.lent) {
+        own_ = std::make_unique<Statement>(db, sql);
+        st_ = own_.get();
+        return;
+    }
+    k.lent = true;
+    lent_ = &k.lent;
+    st_ = k.st.get();
+}
+
+KeptStatement::~KeptStatement() {
+    // A connection closed meanwhile has finalized the kept statement already.
+    if (!lent_ || threadConnection().serial != connection_ || !threadConnection().db) return;
+    st_->reset();
+    *lent_ = false;
+}
+
+std::optional<ChangeStamp> changeStamp() {
+    try {
+        sqlite3* db = connection();
+        if (sqlite3_txn_state(db, "HYK") == SQLITE_TXN_WRITE) return std::nullopt;
+        auto pragma = [&](const char* sql) {
+            Statement st(db, sql);
+            return st.step() ? valueInt(st.column(0)) : -1;
+        };
+        return ChangeStamp{threadConnection().serial, pragma("PRAGMA HYK.data_version"),
+                           pragma("PRAGMA HYK.schema_version"), sqlite3_total_changes64(db)};
+    } catch (const DbError&) {
+        return std::nullopt;  // the read that follows fails and says why
+    }
 }
 
 void closeThreadConnection() {

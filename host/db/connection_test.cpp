@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "host/db/change_stamp.h"
+#include "host/db/kept_statement.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/errors.h"
@@ -192,4 +196,68 @@ TEST_F(OpeningDatabases, AReadOnlyDatabaseOfAnotherSchemaOpensOnlyWhenNothingIsM
     const std::string refused = open(path);
     EXPECT_TRUE(contains(refused, "is open read-only")) << refused;
     EXPECT_TRUE(contains(refused, "TraNag.TRN_MPP")) << refused;
+}
+
+// A stamp stays while nothing is written and moves with every write that a later read could see,
+// whoever makes it; under uncommitted writes there is none.
+class ChangeStamps : public host::test::DbTest {};
+
+TEST_F(ChangeStamps, MoveWithEveryWriteAReadCouldSee) {
+    execRaw("CREATE TABLE HYK.Proba (a INTEGER)");
+    const auto poczatek = changeStamp();
+    ASSERT_TRUE(poczatek);
+    (void)scalar("SELECT count(*) FROM HYK.Proba");
+    EXPECT_EQ(changeStamp(), poczatek) << "a read changes nothing";
+
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zapis;
+    };
+    const Przypadek przypadki[] = {
+        {"a row of this connection", [] { execRaw("INSERT INTO HYK.Proba VALUES (1)"); }},
+        {"a commit of another connection",
+         [] { std::thread([] { execRaw("INSERT INTO HYK.Proba VALUES (2)"); closeThreadConnection(); }).join(); }},
+        {"a table dropped", [] { execRaw("CREATE TABLE HYK.Inna (a); DROP TABLE HYK.Inna"); }},
+        {"writes rolled back", [] { execRaw("BEGIN; DELETE FROM HYK.Proba; ROLLBACK"); }},
+        {"another database", [] { (void)useFreshDatabase(false); }},
+    };
+    for (const auto& p : przypadki) {
+        const auto przed = changeStamp();
+        ASSERT_TRUE(przed) << p.opis;
+        p.zapis();
+        EXPECT_NE(changeStamp(), przed) << p.opis;
+    }
+
+    execRaw("CREATE TABLE HYK.Proba (a INTEGER)");
+    execRaw("BEGIN");
+    EXPECT_TRUE(changeStamp()) << "a transaction that has only read";
+    execRaw("INSERT INTO HYK.Proba VALUES (3)");
+    EXPECT_FALSE(changeStamp()) << "uncommitted writes";
+    execRaw("COMMIT");
+    EXPECT_TRUE(changeStamp());
+}
+
+// A kept statement is lent reset, so that no read stays open between uses; a nested use of the
+// same text gets a statement of its own; a new connection prepares its own.
+TEST_F(ChangeStamps, KeptStatementsLeaveNoReadOpen) {
+    execRaw("CREATE TABLE HYK.Proba (a INTEGER)");
+    const std::string liczba = "SELECT count(*) FROM HYK.Proba WHERE a > ?";
+    auto policz = [&] {
+        KeptStatement st(liczba);
+        st->bind(1, std::int64_t{0});
+        EXPECT_TRUE(st->step());
+        return valueInt(st->column(0));
+    };
+    EXPECT_EQ(policz(), 0);
+    std::thread([] { execRaw("INSERT INTO HYK.Proba VALUES (1)"); closeThreadConnection(); }).join();
+    EXPECT_EQ(policz(), 1) << "the commit of another connection is seen";
+    {
+        KeptStatement zewnetrzny(liczba);
+        zewnetrzny->bind(1, std::int64_t{5});
+        ASSERT_TRUE(zewnetrzny->step());
+        EXPECT_EQ(policz(), 1) << "a nested use";
+        EXPECT_EQ(valueInt(zewnetrzny->column(0)), 0);
+    }
+    (void)useFreshDatabase(false);
+    EXPECT_THROW(KeptStatement{liczba}, DbError) << "the new database has no such table";
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 
 namespace host::db {
 namespace {
@@ -143,14 +144,15 @@ int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row,
             sql += q(t.column(k.fields[i])) + " = ?";
             params.push_back(row[fieldIndex(t, k.fields[i])]);
         }
-        Statement st(sql + " ORDER BY rowid LIMIT 1");
-        st.bindAll(params);
-        if (!st.step()) {
+        // Read by key again and again (a list's rows each look up their document): prepared once.
+        KeptStatement st(sql + " ORDER BY rowid LIMIT 1");
+        st->bindAll(params);
+        if (!st->step()) {
             s.lastRowid = 0;
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        readRow(st, s.lastRowid, out);
+        readRow(*st, s.lastRowid, out);
         clearError();
         return 0;
     } catch (const DbError& e) {

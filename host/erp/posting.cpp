@@ -345,14 +345,17 @@ std::string pokazIdentyfikatorKsiegowy(ui::Window& w, const PodNag& p) {
 std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
     SumyPredekretow s;
     try {
-        db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND "
-                         "PDT_GIDNumer = ?");
+        // Whether an account is given (not blank) is asked of the database: a large range is summed
+        // without making a text of each row's accounts.
+        db::Statement st("SELECT rtrim(PDT_KontoDebet) <> '', rtrim(PDT_KontoCredit) <> '', PDT_Kwota FROM HYK.Predekrety "
+                         "WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?");
         st.bindAll({i64(gidTyp), i64(gidNumer)});
+        sqlite3_stmt* h = st.handle();
         while (st.step()) {
             s.wiersze = true;
             const Decimal k = valueDecimal(st.column(2)).value_or(Decimal{});
-            if (!CLIP(valueText(st.column(0))).empty()) s.debet = s.debet + k;
-            if (!CLIP(valueText(st.column(1))).empty()) s.credit = s.credit + k;
+            if (sqlite3_column_int(h, 0) != 0) s.debet = s.debet + k;
+            if (sqlite3_column_int(h, 1) != 0) s.credit = s.credit + k;
         }
     } catch (const db::DbError&) {
         return std::nullopt;

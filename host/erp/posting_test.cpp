@@ -65,6 +65,31 @@ protected:
     }
 };
 
+// A row's amount counts on the side whose account is given: blanks are no account, any other
+// character is one.
+TEST_F(PostingTest, TotalsCountEachSideWhoseAccountIsGiven) {
+    auto suma = [] { return erp::sumyPredekretow(2768, 5000); };
+    ASSERT_TRUE(suma());
+    EXPECT_FALSE(suma()->wiersze);
+    const struct {
+        const char *debet, *credit;
+        host::Value kwota;
+    } wiersze[] = {
+        {"221", "", Decimal::of("10.50")}, {"   ", "222", Decimal::of("2.25")}, {"221 ", " 1", Decimal::of("100.00")},
+        {"", "  ", Decimal::of("7.00")},   {"\t", "", Decimal::of("0.01")},  {"221", "222", Decimal::of("0.00")},
+    };
+    Long lp = 0;
+    for (const auto& w : wiersze)
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, "
+                       "PDT_KontoCredit, PDT_Kwota) VALUES (2768, 1, 5000, ?, ?, ?, ?)",
+                       {std::int64_t(++lp), std::string(w.debet), std::string(w.credit), w.kwota});
+    const auto s = suma();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->wiersze);
+    EXPECT_EQ(s->debet.toString(2), "110.51");
+    EXPECT_EQ(s->credit.toString(2), "102.25");
+}
+
 TEST_F(PostingTest, TheSchemeListStartsWithNoSchemeAndTheJournalsAreCopied) {
     Queue<erp::QSchemat> q;
     bind<void(Queue<erp::QSchemat>&, Short, Byte)>("WYPELNIJKOLEJKESCHEMATOW")(q, 2768, 0);

@@ -4,6 +4,7 @@
 // list's default), and the operator's list set-up (`USTAWLISTE`) may stripe the rows.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
@@ -28,19 +29,50 @@ inline Long KolorTlaWiersza(std::size_t n, Long zebra, Long kolor1, Long kolor2)
     return zebra && n % 2 == 0 ? kolor2 : kolor1;
 }
 
-// The stripe of one row: every normal background := `tlo`, every selected background := -1, and
-// the text colours := -1 except those of column `zachowaj`, whose text colours the row chose.
+// The colour fields of a layout as the stripe sets them, found once per layout rather than once
+// per row: each with the part it is and the column it colours.
 template <class T>
-void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::string_view zachowaj = {}) {
+struct PoleKoloru {
+    enum Czesc { NormalneTlo, WybraneTlo, Tekst } czesc;
+    const Field<T>* pole;
+    std::string_view kolumna;
+};
+template <class T>
+const std::vector<PoleKoloru<T>>& polaKolorow(const Layout<T>& l) {
+    // One layout after another on a thread (every row of a list has the same): the last one's.
+    thread_local const Layout<T>* ostatni = nullptr;
+    thread_local const Field<T>* pierwsze = nullptr;
+    thread_local std::size_t ile = 0;
+    thread_local std::vector<PoleKoloru<T>> pola;
+    if (ostatni == &l && pierwsze == l.fields.data() && ile == l.fields.size()) return pola;
+    pola.clear();
     for (const auto& f : l.fields) {
         const std::string_view n = f.name;
         const auto dwukropek = n.rfind(':');
         if (dwukropek == std::string_view::npos) continue;
         const std::string_view kolumna = n.substr(0, dwukropek), czesc = n.substr(dwukropek + 1);
-        if (iequals(czesc, "NormalBG")) f.set(r, std::int64_t{tlo});
-        else if (iequals(czesc, "SelectedBG")) f.set(r, std::int64_t{-1});
-        else if ((iequals(czesc, "NormalFG") || iequals(czesc, "SelectedFG")) && !iequals(kolumna, zachowaj))
-            f.set(r, std::int64_t{-1});
+        if (iequals(czesc, "NormalBG")) pola.push_back({PoleKoloru<T>::NormalneTlo, &f, kolumna});
+        else if (iequals(czesc, "SelectedBG")) pola.push_back({PoleKoloru<T>::WybraneTlo, &f, kolumna});
+        else if (iequals(czesc, "NormalFG") || iequals(czesc, "SelectedFG")) pola.push_back({PoleKoloru<T>::Tekst, &f, kolumna});
+    }
+    ostatni = &l;
+    pierwsze = l.fields.data();
+    ile = l.fields.size();
+    return pola;
+}
+
+// The stripe of one row: every normal background := `tlo`, every selected background := -1, and
+// the text colours := -1 except those of column `zachowaj`, whose text colours the row chose.
+template <class T>
+void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::string_view zachowaj = {}) {
+    for (const auto& p : polaKolorow(l)) {
+        switch (p.czesc) {
+        case PoleKoloru<T>::NormalneTlo: p.pole->set(r, std::int64_t{tlo}); break;
+        case PoleKoloru<T>::WybraneTlo: p.pole->set(r, std::int64_t{-1}); break;
+        case PoleKoloru<T>::Tekst:
+            if (!iequals(p.kolumna, zachowaj)) p.pole->set(r, std::int64_t{-1});
+            break;
+        }
     }
 }
 

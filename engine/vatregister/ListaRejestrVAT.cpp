@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/vatregister/ListaRejestru.h"
+#include "engine/vatregister/OCRClass.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
 #include "engine/vatregister/StatusVat.h"
@@ -395,6 +396,7 @@ private:
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
         wm_.AfterWindowOpening();
+        ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
         w_.open();
@@ -527,6 +529,7 @@ private:
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
+        ocr_.Kill();
         pm_.Zakonczenie();
         zapiszUstawienia();
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
@@ -648,7 +651,7 @@ private:
         } else if (jest("?ImportButton")) {
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
-            wywolajZewnetrzna("RozpoznajPliki", "import dokumentów z OCR");
+            if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
         } else if (jest("?BtnSprawdzStatusVat")) {
             PopupStatusuVat();
         } else if (jest("?ExportToExcel")) {
@@ -932,6 +935,7 @@ private:
     PrzyciskWydruku wydruk_{p_, pm_};
     PrzyciskWykresu wykres_{p_};
     PrzyciskAnalizy analiza_{p_, pm_};
+    OCRClass ocr_;
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

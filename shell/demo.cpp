@@ -29,6 +29,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/test/standin/RejestrVatStandIn.h"
 
 namespace hyk::shell {
 namespace {
@@ -475,6 +476,40 @@ bool deklaracjePlacowe(std::ostream& out) {
     return krokModulu<Short>(out, "PLACE_DEMO");
 }
 
+// The register's input and output: the sample register file imported and rolled back, the VAT
+// status of the month's purchase counterparties against a stand-in of the taxpayer register on
+// loopback (its subjects are the contractors whose NIP has a valid check digit, every third one
+// exempt), and the month's register file written.
+bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
+    std::string probka = "shell/samples/vat_r.txt";
+#ifdef HYK_PROBKI
+    if (!std::filesystem::exists(probka)) probka = std::string(HYK_PROBKI) + "/vat_r.txt";
+#endif
+    host::standin::RejestrVatStandIn rejestr;
+    int n = 0;
+    host::db::Statement st("SELECT KNT_Akronim, KNT_Nip FROM HYK.KntKarty ORDER BY KNT_GIDNumer");
+    while (st.step()) {
+        std::string nip;
+        for (char c : host::valueText(st.column(1)))
+            if (c >= '0' && c <= '9') nip += c;
+        if (!host::standin::poprawnyNip(nip)) continue;
+        host::standin::PodmiotVat p;
+        p.nazwa = host::valueText(st.column(0));
+        p.statusVat = n++ % 3 == 2 ? "Zwolniony" : "Czynny";
+        p.rejestracja = "2010-01-04";
+        rejestr.dodaj(nip, p);
+    }
+    // The register file goes to the temporary folder unless an export folder is configured.
+    auto& cfg = host::Grupa_konfiguracji();
+    const std::string dawnyAdres = cfg.AdresRejestruVat, dawnyFolder = cfg.FolderEksportu;
+    cfg.AdresRejestruVat = rejestr.adres();
+    if (host::CLIP(cfg.FolderEksportu).empty()) cfg.FolderEksportu = std::filesystem::temp_directory_path().string();
+    const bool ok = krokModulu<Short>(out, "REJESTRVAT_WEWY_DEMO", Short(rok), Short(miesiac), probka);
+    cfg.AdresRejestruVat = dawnyAdres;
+    cfg.FolderEksportu = dawnyFolder;
+    return ok;
+}
+
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
     bool dobrze = rejestr(out);
@@ -503,6 +538,7 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Long>(out, "EWYSYLKA_DEMO", Short(rok), Short(m)) && dobrze;
     // The VAT register window's first page of the month for both sides, and a renumbering rolled back.
     dobrze = krokModulu<Short>(out, "REJESTRVAT_DEMO", Short(rok), Short(m)) && dobrze;
+    dobrze = rejestrWeWy(out, rok, m) && dobrze;
     out << "\n";
     dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
     // The definitions of user-defined declarations as their list shows them.

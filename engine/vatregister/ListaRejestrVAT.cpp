@@ -8,6 +8,7 @@
 
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
+#include "engine/vatregister/OCRClass.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PopupyRejestru.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
@@ -401,6 +402,7 @@ private:
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
         wm_.AfterWindowOpening();
+        ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
         w_.open();
@@ -549,6 +551,7 @@ private:
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
+        ocr_.Kill();
         pm_.Zakonczenie();
         zapiszUstawienia();
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
@@ -673,7 +676,7 @@ private:
         } else if (jest("?ImportButton")) {
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
-            wywolajZewnetrzna("RozpoznajPliki", "import dokumentów z OCR");
+            if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
         } else if (jest("?PopupButton") || jest("?InsertPopupCheck")) {
             nowyDokument(jest("?PopupButton") ? std::string("FA") : wybierzZMenu(PozycjeNowegoDokumentu(
                                                     flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma, false)));
@@ -1004,6 +1007,7 @@ private:
     PrzyciskWydruku wydruk_{p_, pm_};
     PrzyciskWykresu wykres_{p_};
     PrzyciskAnalizy analiza_{p_, pm_};
+    OCRClass ocr_;
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

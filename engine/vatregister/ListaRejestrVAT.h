@@ -9,7 +9,7 @@
 //                                                keeps the thread's global-thread record.
 // The window is defined from its 176 controls with fixed ids (DefinicjaOknaRejestru); the list is
 // the paged browse of ListaRejestru.h. Procedures of other parts are called by name and reported
-// as not available (message 8090) when missing: REJVAT2COMMA, ImportRejestruVat, RozpoznajPliki,
+// as not available (message 8090) when missing: REJVAT2COMMA, ImportRejestruVat,
 // SprawdzStatusVat (void() each), the editors and posting of host/erp/editors.h.
 #include <functional>
 #include <string>

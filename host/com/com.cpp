@@ -42,7 +42,8 @@ thread_local std::vector<Injection*> injections;
 
 void registerComponent(const std::string& progId, Factory factory) {
     std::lock_guard lock(registryMutex());
-    registry()[progId] = std::move(factory);
+    if (factory) registry()[progId] = std::move(factory);
+    else registry().erase(progId);
 }
 
 bool componentRegistered(std::string_view progId) {

@@ -29,7 +29,8 @@ private:
 };
 
 using Factory = std::function<std::shared_ptr<Component>()>;
-// Registers (or replaces) the factory of a ProgID. Components register when their library loads.
+// Registers (or replaces) the factory of a ProgID; an empty factory removes the registration.
+// Components register when their library loads.
 void registerComponent(const std::string& progId, Factory factory);
 bool componentRegistered(std::string_view progId);
 

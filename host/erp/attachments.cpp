@@ -482,8 +482,26 @@ void DANEBINARNEKOLORUJZEBRA(host::Queue<T_BIN_QDaneBinarne>& q) {
 
 void DANEBINARNEUSTALROZMIAR(Long region, Long obraz) { zapiszWywolanie("DANEBINARNEUSTALROZMIAR", {region, obraz}, {}, 0); }
 
+// A file given by its path attached to an object (no dialog): its content, or with `tylkoSciezka`
+// its path as the address.
+Long DANEBINARNEWSTAW(Short obiTyp, Long obiNumer, Short obiLp, std::string nazwa, std::string sciezka,
+                      Byte tylkoSciezka) {
+    const host::erp::Obiekt o{obiTyp, obiNumer, obiLp};
+    const std::string ext = std::filesystem::path(sciezka).extension().string();
+    Long id = 0;
+    if (tylkoSciezka) {
+        id = host::erp::dodajPlik(o, nazwa, sciezka.substr(0, 256), ext, {});
+    } else if (auto dane = host::erp::czytajPlik(sciezka)) {
+        id = host::erp::dodajPlik(o, nazwa, {}, ext, *dane);
+    } else {
+        host::erp::blad("Nie można wczytać pliku:", sciezka);
+    }
+    return zapiszWywolanie("DANEBINARNEWSTAW", {obiTyp, obiNumer, obiLp, tylkoSciezka}, {nazwa, sciezka}, id);
+}
+
 }  // namespace
 
+HOST_EXPORT(DANEBINARNEWSTAW, "obiTyp", "obiNumer", "obiLp", "nazwa", "sciezka", "tylkoSciezka")
 HOST_EXPORT(DANEBINARNELADUJKOLEJKE, "kolejka", "obiekt", "opcja")
 HOST_EXPORT(DANEBINARNEWYSWIETL, "id", "region", "obraz", "typId", "opcja1", "opcja2", "opcja3", "rozmiar", "opcja4")
 HOST_EXPORT(DANEBINARNEEDYTUJPOZYCJE, "tryb", "id", "obiTyp", "identyfikator", "obiLp", "obiNumer")

@@ -1,0 +1,251 @@
+#include "engine/vatregister/OCRClass.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/vatregister/WarunkiFiltru.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/erp/attachments.h"
+#include "host/svc/config.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+#include "host/svc/opener.h"
+#include "host/svc/system_log.h"
+#include "host/test/harness.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using namespace vatregister;
+
+// A component standing in for the OCR service: it answers the acceptance as told, records each
+// recognition, writes a result file (so that its deletion shows), gives the status set for the
+// file and, when told, makes the component's requests while a file is recognised.
+struct SkanerTestowy : host::com::KomponentOCR {
+    Long zgoda = 1;
+    int pytania = 0;
+    struct Wywolanie {
+        std::string plik, wynik, rejestr;
+        bool wynikBylZapisany = false;
+    };
+    std::vector<Wywolanie> wywolania;
+    std::map<std::string, Long> statusy;
+    std::function<void(SkanerTestowy&, const std::string&)> przyRozpoznaniu;
+    Komunikat komunikat;
+    Zalacznik zalacznik;
+
+    Long CzyZaakceptowano(Long& z) override {
+        ++pytania;
+        z = zgoda;
+        return 0;
+    }
+    Long Rozpoznaj(const std::string& plik, const std::string& wynik, const std::string& rejestr, Long& status) override {
+        std::ofstream(wynik) << "<DokumentOCR/>";
+        wywolania.push_back({plik, wynik, rejestr, std::filesystem::exists(wynik)});
+        if (przyRozpoznaniu) przyRozpoznaniu(*this, plik);
+        status = statusy.count(plik) ? statusy[plik] : 0;
+        return 0;
+    }
+    Long UstawKomunikaty(Komunikat k) override {
+        komunikat = std::move(k);
+        return 0;
+    }
+    Long UstawZalaczniki(Zalacznik z) override {
+        zalacznik = std::move(z);
+        return 0;
+    }
+};
+
+class OCRTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::reloadConfiguration();
+        host::Grupa_konfiguracji().AdresZgodOCR = "https://zgody.test";
+        host::svc::clearShownMessages();
+        host::svc::clearReviewedLogs();
+        host::svc::resetOpener();
+        host::erp::resetAttachments();
+        skaner = std::make_shared<SkanerTestowy>();
+        host::com::registerComponent(host::com::ProgIdOCR, [s = skaner] { return s; });
+        skan = std::filesystem::temp_directory_path() / ("ocr_skan_" + std::to_string(::getpid()) + ".pdf");
+        std::ofstream(skan) << "%PDF-1.4 skan";
+    }
+    void TearDown() override {
+        host::com::registerComponent(host::com::ProgIdOCR, {});
+        std::filesystem::remove(skan);
+        SeededDbTest::TearDown();
+    }
+    std::vector<std::string> komunikaty(Long numer) {
+        std::vector<std::string> out;
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number == numer) out.push_back(m.text);
+        return out;
+    }
+    // The log of the last command, as rendered for review.
+    std::string log() {
+        const auto& l = host::svc::reviewedLogs();
+        return l.empty() ? std::string{} : l.back().rendered;
+    }
+    std::shared_ptr<SkanerTestowy> skaner;
+    std::filesystem::path skan;
+};
+
+// Without the component: the window's opening and the command say so, nothing else happens.
+TEST_F(OCRTest, NoComponent) {
+    host::com::registerComponent(host::com::ProgIdOCR, {});
+    OCRClass ocr;
+    ocr.Init();
+    EXPECT_EQ(komunikaty(2861), (std::vector<std::string>{"Nie znaleziono obiektu RUDOD.2020.2 (80040154)"}));
+    EXPECT_EQ(ocr.ComInt, nullptr);
+    StanFiltru f;
+    f.lZakupSprzedaz = 1;
+    f.Rejestr = "ZAKUP";
+    EXPECT_TRUE(ImportujZOCR(ocr, "", f));
+    EXPECT_EQ(komunikaty(2861).back(), "Brak zarejestrowanych komponentów do obsługi Quendar OCR.");
+    EXPECT_TRUE(host::svc::reviewedLogs().empty());
+    // No register to import into: the all-purchase marker or the sales side.
+    for (auto [strona, rejestr] : {std::pair<Long, const char*>{1, WszystkieZakupu}, {2, "SPRZ"}}) {
+        f.lZakupSprzedaz = strona;
+        f.Rejestr = rejestr;
+        EXPECT_FALSE(ImportujZOCR(ocr, "", f));
+        EXPECT_EQ(komunikaty(2862).back(), "Nie można importować  dokumentów. Nie wybrano rejestru VAT.");
+    }
+}
+
+// Terms not accepted: Yes opens the consent page and the command stops; the next command asks
+// the component again; No refuses the command; once accepted the component is not asked again.
+TEST_F(OCRTest, ConsentDeclinedAndAccepted) {
+    OCRClass ocr;
+    ocr.Init();
+    ASSERT_NE(ocr.ComInt, nullptr);
+    skaner->zgoda = 0;
+    host::svc::pushAnswer(host::ButtonYes, 30749);
+    ocr.RozpoznajPliki("ZAKUP");
+    const auto otwarte = host::svc::openedTargets();
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte[0].target, "https://zgody.test/zgody/1.2/ocr/zatwierdzanie/test");
+    EXPECT_EQ(skaner->pytania, 1);
+    EXPECT_TRUE(skaner->wywolania.empty());
+    EXPECT_EQ(komunikaty(30749).size(), 1u);
+    EXPECT_EQ(komunikaty(2861), (std::vector<std::string>{"Brak zarejestrowanych komponentów do obsługi Quendar OCR."}));
+
+    host::svc::pushAnswer(host::ButtonNo, 30749);
+    ocr.RozpoznajPliki("ZAKUP");
+    EXPECT_EQ(skaner->pytania, 2);
+    EXPECT_EQ(komunikaty(2861).size(), 2u);
+    EXPECT_EQ(host::svc::openedTargets().size(), 1u);
+    EXPECT_EQ(ocr.CzyZainstalowano, 0);
+
+    skaner->zgoda = 1;
+    {
+        host::test::UiScript s;
+        s.file("");  // the files dialog cancelled: nothing runs
+        ocr.RozpoznajPliki("ZAKUP");
+    }
+    EXPECT_EQ(ocr.CzyZainstalowano, 1);
+    EXPECT_EQ(ocr.CzyGotowy(), 1);
+    EXPECT_EQ(skaner->pytania, 3);
+    EXPECT_TRUE(skaner->wywolania.empty());
+    EXPECT_TRUE(host::svc::reviewedLogs().empty());
+}
+
+// Three files in the dialog's order, each with its level and the register cut of blanks; a file
+// the service refuses is logged and the next one follows; every result file is deleted.
+TEST_F(OCRTest, ThreeFilesInOrderWithARefusedOne) {
+    OCRClass ocr;
+    ocr.Init();
+    skaner->statusy["C:\\skany\\b.png"] = 422;
+    {
+        host::test::UiScript s;
+        s.file("a.pdf|C:\\skany\\b.png|skany/c.jpg");
+        ocr.RozpoznajPliki("ZAKUP  ");
+    }
+    ASSERT_EQ(skaner->wywolania.size(), 3u);
+    const std::string wynik = OCRClass::PlikWyniku();
+    EXPECT_NE(wynik.find("OCRDOkument_"), std::string::npos);
+    EXPECT_NE(wynik.find(host::Grupa_konfiguracji().TekstPlikuOCR + "_" +
+                         std::to_string(host::Grupa_konfiguracji().DostepAPI) + ".xml"),
+              std::string::npos)
+        << wynik;
+    const char* pliki[] = {"a.pdf", "C:\\skany\\b.png", "skany/c.jpg"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(skaner->wywolania[i].plik, pliki[i]);
+        EXPECT_EQ(skaner->wywolania[i].rejestr, "ZAKUP");
+        EXPECT_EQ(skaner->wywolania[i].wynik, wynik);
+        EXPECT_TRUE(skaner->wywolania[i].wynikBylZapisany);
+    }
+    EXPECT_FALSE(std::filesystem::exists(wynik));
+    const std::string l = log();
+    const auto a = l.find("Przetwarzanie pliku a.pdf"), b = l.find("Przetwarzanie pliku b.png"),
+               c = l.find("Przetwarzanie pliku c.jpg"), odmowa = l.find("Nie rozpoznano dokumentu (422)");
+    ASSERT_NE(a, std::string::npos) << l;
+    ASSERT_NE(b, std::string::npos) << l;
+    ASSERT_NE(c, std::string::npos) << l;
+    ASSERT_NE(odmowa, std::string::npos) << l;
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, odmowa);
+    EXPECT_LT(odmowa, c);
+    EXPECT_EQ(host::svc::reviewedLogs().back().root.children.size(), 3u);
+}
+
+// The component's requests: log entries with and without an object; the source file attached to
+// the document it names. A file not chosen in this command, an object of three parts or one
+// that names no document is a warning and attaches nothing.
+TEST_F(OCRTest, CallbacksAndRefusedAttachments) {
+    OCRClass ocr;
+    ocr.Init();
+    const std::string plik = skan.string();
+    skaner->przyRozpoznaniu = [&](SkanerTestowy& s, const std::string& p) {
+        s.komunikat(2, "Utworzono dokument FZ-1", "1521;1;21;0");
+        s.komunikat(3, "Bez obiektu", "");
+        s.zalacznik(p, "skan.pdf", "1521;1;21;0");
+        s.zalacznik("/etc/passwd", "passwd", "1521;1;21;0");
+        s.zalacznik(p, "skan.pdf", "1521;1;21");
+        s.zalacznik(p, "skan.pdf", "1521;1;99999;0");
+        s.zalacznik(p, "skan.pdf", "");  // no object: nothing, silently
+    };
+    {
+        host::test::UiScript s;
+        s.file(plik);
+        ocr.RozpoznajPliki("ZAKUP");
+    }
+    const std::string l = log();
+    EXPECT_NE(l.find("Utworzono dokument FZ-1"), std::string::npos) << l;
+    EXPECT_NE(l.find("Bez obiektu"), std::string::npos) << l;
+    EXPECT_NE(l.find("Nie dołączono pliku /etc/passwd: nie był wskazany do rozpoznania."), std::string::npos) << l;
+    EXPECT_NE(l.find("obiekt \"1521;1;21\" nie wskazuje istniejącego dokumentu."), std::string::npos) << l;
+    EXPECT_NE(l.find("obiekt \"1521;1;99999;0\" nie wskazuje istniejącego dokumentu."), std::string::npos) << l;
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.DaneBinarne")), 1);
+    EXPECT_EQ(host::valueText(host::db::scalar(
+                  "SELECT B.DAB_Nazwa || '|' || B.DAB_Dane || '|' || O.DAO_ObiTyp || '|' || O.DAO_ObiNumer FROM "
+                  "HYK.DaneBinarne B JOIN HYK.DaneObiekty O ON O.DAO_DABId = B.DAB_ID")),
+              "skan.pdf|%PDF-1.4 skan|1521|21");
+
+    // With the path switch the attachment keeps the path; with attachments off nothing is added.
+    host::Grupa_konfiguracji().OCRZalacznikWyniku = 1;
+    skaner->przyRozpoznaniu = [&](SkanerTestowy& s, const std::string& p) { s.zalacznik(p, "skan.pdf", "1529;1;24;0"); };
+    {
+        host::test::UiScript s;
+        s.file(plik);
+        ocr.RozpoznajPliki("ZAKUP");
+    }
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT DAB_URL || '|' || length(DAB_Dane) FROM HYK.DaneBinarne B JOIN "
+                                               "HYK.DaneObiekty O ON O.DAO_DABId = B.DAB_ID WHERE O.DAO_ObiNumer = 24")),
+              plik + "|0");
+    host::Grupa_konfiguracji().OCRZalacznikPliku = 0;
+    {
+        host::test::UiScript s;
+        s.file(plik);
+        ocr.RozpoznajPliki("ZAKUP");
+    }
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.DaneBinarne")), 2);
+}
+
+}  // namespace

@@ -175,8 +175,16 @@ void HYKWindowManagerClass::AddEventTaker(EventTaker& taker) {
 }
 
 Long HYKWindowManagerClass::OfferEvent(Long procedureId) {
+    return OfferToTakers() == 1 ? 1 : OfferAfterTakers(procedureId);
+}
+
+Long HYKWindowManagerClass::OfferToTakers() {
     for (auto t : takers_)
         if (t->TakeEvents() == 1) return 1;
+    return 0;
+}
+
+Long HYKWindowManagerClass::OfferAfterTakers(Long procedureId) {
     if (CALLBACKEVENTS(procedureId) == 1) return 1;
     return SendEvent();
 }

@@ -137,6 +137,10 @@ public:
     // The event chain (see the top of this file).
     void AddEventTaker(EventTaker& taker);
     Long OfferEvent(Long procedureId);
+    // OfferEvent in its two halves, for a window that acts between them: the takers alone, then
+    // CALLBACKEVENTS and SendEvent.
+    Long OfferToTakers();
+    Long OfferAfterTakers(Long procedureId);
     Long AfterHandling(Long procedureId, VTRibbonClass* ribbon);
 
     ui::Window* WINDOW = nullptr;

@@ -285,7 +285,8 @@ constexpr ListFormat Formaty[] = {
 };
 
 // The window manager's objects: the graph button before the analysis one, the settlement popup
-// right after the three buttons, the pin after the three lists; the split bar runs along X.
+// right after the three buttons, the pin after the three lists; the split bar runs along X. An
+// accepted event that a list manager takes leaves "Zapisz" as it is.
 using enum WindowObject;
 constexpr WindowObject Obiekty[] = {Print,       Graph,    Analysis, SettlementPopup, Settlements, ZdPositions,
                                     ZdTotals,    Pin,      Attachments, SplitBar,     AttachmentPopup};
@@ -299,6 +300,7 @@ const WindowData D8Window{.base = &G20Window,
                           .listFormats = Formaty,
                           .availability = dostepnosc,
                           .objects = Obiekty,
-                          .splitOrientation = "X"};
+                          .splitOrientation = "X",
+                          .saveReenabling = SaveReenabling::AfterTakers};
 
 }  // namespace vat7

@@ -257,6 +257,38 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
     EXPECT_EQ(vat7::splitOrientationOf(vat7::G20Window), "V");
 }
 
+// An accepted event that a list manager (an event taker) takes does not enable "Zapisz" again on
+// this window; one that goes on to the form does.
+TEST_F(Vat7D8Okno, SaveEnabledAgainOnlyAfterTheListManagers) {
+    const Long id = kwartal(2016, 3);
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    vat7::Vat7Form okno{vat7::kVat7D_8, rok, miesiac};
+    struct Przejmujacy : host::EventTaker {
+        Window* w = nullptr;
+        Long TakeEvents() override {
+            return w->event() == host::EVENT::Accepted && w->field() == w->id("?PrzeliczButton") ? 1 : 0;
+        }
+    } przejmujacy;
+    przejmujacy.w = &okno.w;
+    okno.wm.AddEventTaker(przejmujacy);
+    host::test::UiScript s;
+    s.in("VAT_7D_8")
+        .check([](Window& w) { w.disable("?Cli_Zapisz"); })
+        .press("?PrzeliczButton")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+        })
+        .select("?CurrentTab", 3)
+        .type("?VAT7:Liczba_29", "7")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?Cli_Zapisz")); })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(okno.run(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::svc::scriptedAnswers().clear();
+}
+
 // Acceptance checks the refund split after the required fields: 60 + 30 + 0 under a refund of 100
 // keeps "Bufor" with the focus on box 65 (the recalculation of the accept-all pass cuts nothing
 // that is below its caps); 60 + 40 + 0 is accepted.

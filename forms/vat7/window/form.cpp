@@ -249,12 +249,21 @@ Short Vat7Form::run() {
 
 bool Vat7Form::obsluzZdarzenie() {
     const Long ev = w.event();
-    if (ev == EVENT::Accepted && ReadOnlyMode == 0 && !w.enabled("?Cli_Zapisz") && !tylkoOdczyt) w.enable("?Cli_Zapisz");
+    const bool poPrzejmujacych = saveReenablingOf(*v.window) == SaveReenabling::AfterTakers;
+    auto wlaczZapis = [&] {
+        if (ev == EVENT::Accepted && ReadOnlyMode == 0 && !w.enabled("?Cli_Zapisz") && !tylkoOdczyt) w.enable("?Cli_Zapisz");
+    };
+    if (!poPrzejmujacych) wlaczZapis();
     if (ev == EVENT::NewSelection && otwieranie) {  // while the window is still opening
         w.cycle();
         return false;
     }
-    if (wm.OfferEvent(idProcedury)) {
+    if (wm.OfferToTakers()) {
+        w.cycle();
+        return zamkniete;
+    }
+    if (poPrzejmujacych) wlaczZapis();
+    if (wm.OfferAfterTakers(idProcedury)) {
         w.cycle();
         return zamkniete;  // an object's action may have closed the form
     }

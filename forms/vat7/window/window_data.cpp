@@ -136,6 +136,11 @@ std::string_view splitOrientationOf(const WindowData& s) {
     return splitOrientationOf(*s.base);
 }
 
+SaveReenabling saveReenablingOf(const WindowData& s) {
+    if (s.saveReenabling != SaveReenabling::Base) return s.saveReenabling;
+    return s.base ? saveReenablingOf(*s.base) : SaveReenabling::BeforeTakers;
+}
+
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

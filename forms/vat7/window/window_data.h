@@ -89,6 +89,11 @@ enum class WindowObject : Byte {
     AttachmentPopup, SplitBar,
 };
 
+// When an accepted event enables "Zapisz" again (while saving is not locked): before the event
+// takers (list formats, column sizer, sort header) see it, so that one they take still enables
+// it, or only after none of them took it.
+enum class SaveReenabling : Byte { Base, BeforeTakers, AfterTakers };
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -102,6 +107,7 @@ struct WindowData {
                                                                    // control availability (not inherited)
     std::span<const WindowObject> objects = {};                    // registration order; empty: the base's
     std::string_view splitOrientation = {};                        // the split bar's axis; empty: the base's
+    SaveReenabling saveReenabling = SaveReenabling::Base;          // Base: the base's (the full window: before)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -111,6 +117,7 @@ std::string listFormatOf(const WindowData& s, std::string_view list);
 std::string_view iconOf(const WindowData& s);
 std::span<const WindowObject> objectsOf(const WindowData& s);
 std::string_view splitOrientationOf(const WindowData& s);
+SaveReenabling saveReenablingOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -12,6 +12,7 @@
 #include "engine/vatregister/paging/QueryPaging.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
+#include "host/db/tsql_adapter.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/test/harness.h"
@@ -306,6 +307,22 @@ TEST_F(ZapytanieRejestruDbTest, PagesThroughTheRegisterInOrder) {
     }
     s.WarunekTraNag = "TrN_VatRejestr = 'O''K'";
     EXPECT_EQ(lista(s, 2).size(), 5u);
+
+    // Each arm of a page reads its headers in the list's order straight from the register key,
+    // the document's type and number included, so no arm sorts its rows before the cut (the
+    // window fixes the side in each arm's header condition).
+    s.WarunekTraNag = "TrN_VatTyp = 1";
+    s.WarunekSadNag = "SaN_VatTyp = 1";
+    (void)lista(s, 2);
+    ASSERT_EQ(kod, 0) << host::FERROR();
+    std::string plan;
+    for (auto& a : host::db::adaptTsql(ostatnieZapytanie)) {
+        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+        while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+    }
+    EXPECT_NE(plan.find("TRN_KeyRejestr"), std::string::npos) << plan;
+    EXPECT_NE(plan.find("SAN_KeyRejestr"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << plan;
 }
 
 }  // namespace

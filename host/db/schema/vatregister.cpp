@@ -42,7 +42,7 @@ const host::db::TableDef<TraNag>& TraNag::table() {
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
             {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}}, {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
-            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer"}},
+            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}},
             {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}}, {"KeyNumer", {"GIDTyp", "TrNRok", "TrNNumer"}}
         },
         "GIDNumer"
@@ -129,7 +129,7 @@ const host::db::TableDef<SadNag>& SadNag::table() {
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
             {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
-            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer"}}
+            {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}}
         },
         "GIDNumer"
     };

@@ -15,7 +15,6 @@
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
-#include "engine/vatlist/VatListaSkladniki.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/record.h"

@@ -15,7 +15,6 @@
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
-#include "engine/vatlist/VatListaSkladniki.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/record.h"
@@ -235,9 +234,9 @@ void OknoJPK::ustalNazwyPlikow() {
 
 void OknoJPK::wybierzFolder() {
     std::string wybrany = fs::path(cPelnaSciezka_).parent_path().string();
-    if (!host::FILEDIALOG(tl("Katalog roboczy do wysyłki JPK"), wybrany, {}, 1)) return;
-    // The answer is a folder: its last component stays.
-    cPelnaSciezka_ = (fs::path(wybrany) / "").string();
+    // The folder dialog answers with a trailing separator: the split below keeps the whole folder.
+    if (!host::HYKDIRDIALOG(tl("Katalog roboczy do wysyłki JPK"), wybrany, 1)) return;
+    cPelnaSciezka_ = wybrany;
     ustalNazwyPlikow();
 }
 

@@ -142,3 +142,29 @@ TEST_F(JPKWysylkaTest, AFailedStoreKeepsTheReferenceNumber) {
 }
 
 }  // namespace
+
+// The folder button asks the folder dialog: a chosen folder (given without a trailing separator)
+// keeps its last component and gets the proposed name; a cancelled dialog changes nothing.
+TEST_F(JPKWysylkaTest, FolderOfAGeneratedFile) {
+    const fs::path inny = dir / "inny";
+    fs::create_directories(inny);
+    std::string sciezka, katalog;
+    {
+        host::test::UiScript s;
+        s.in("").press("?Folder:BUTTON").folder(inny.string()).check([&](host::ui::Window& w) {
+            sciezka = w.text("?cPelnaSciezka");
+            katalog = w.text("?cKatalog");
+        });
+        s.press("?Folder:BUTTON").folder("").check([&](host::ui::Window& w) {
+            EXPECT_EQ(w.text("?cPelnaSciezka"), sciezka);
+        });
+        s.press("?Wyslij:Button");
+        JPKWysylkaMF(dir.string());
+    }
+    EXPECT_EQ(fs::path(sciezka).parent_path(), inny);
+    EXPECT_EQ(fs::path(sciezka).extension(), ".xml");
+    EXPECT_EQ(fs::path(katalog), inny / ("TEMP_" + fs::path(sciezka).stem().string()));
+    EXPECT_TRUE(fs::exists(sciezka)) << wszystkieKomunikaty();
+    EXPECT_EQ(url(), sciezka);
+    ASSERT_EQ(bramka->received().size(), 1u);
+}

@@ -169,3 +169,53 @@ TEST_F(JPKXmleTest, AJPKVAT3FileIsValidAndItsChecksLeaveTheReceiptOut) {
                          "Dokument sprzedaży ujęty pod numerem 2 z 2026-11-30 nie ma uzupełnionego pola DataSprzedazy",
                          "Dokument zakupu ujęty pod numerem 1 od Dostawca B nie ma uzupełnionego pola DataWplywu"}));
 }
+
+// The quarterly JPK_V7K, the warehouse JPK_MAG, the ledger JPK_KR and the invoices JPK_FA (3) with an
+// order whose lines the relation rule nests: each file is valid against its official schema, through
+// the component and through xmllint, holds what tells it from its sibling kinds, and (but for the
+// V7 fixture's deliberately incomplete rows) its kind's data checks find nothing.
+TEST_F(JPKXmleTest, V7KMagKrAndFAFilesAreValid) {
+    struct Case {
+        std::vector<const char*> fixtures;
+        Long id;
+        const char* schemat;
+        std::vector<std::string> jest;
+        bool bezUwag = true;   // the kind's data checks find nothing
+    };
+    const Case cases[] = {
+        {{"jpk_v7m.sql", "jpk_v7k.sql"}, 610, "xsd/crd.gov.pl/wzor/2020/05/08/9394/schemat.xsd",
+         {"<KodFormularza kodSystemowy=\"JPK_V7K (1)\"", "<KodFormularzaDekl kodSystemowy=\"VAT-7K (15)\"",
+          "<WariantFormularzaDekl>15</WariantFormularzaDekl>\r\n\t\t\t<Kwartal>4</Kwartal>", "<Miesiac>12</Miesiac>"},
+         false},
+        {{"jpk_wb.sql", "jpk_mag.sql"}, 770, "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03093/schemat.xsd",
+         {"<KodFormularza kodSystemowy=\"JPK_MAG (1)\"", "<Magazyn>Magazyn główny</Magazyn>",
+          "<Dostawca>Hurtownia &amp; S-ka</Dostawca>", "<PZCtrl>\r\n\t\t\t<LiczbaPZ>2</LiczbaPZ>"}},
+        {{"jpk_kr.sql"}, 790, "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03091/schemat.xsd",
+         {"<KodFormularza kodSystemowy=\"JPK_KR (1)\"", "<ZOiS typ=\"G\">", "<Dziennik typ=\"G\">",
+          "<OpisOperacji>Sprzedaż gotówkowa &amp; zwrot</OpisOperacji>", "<KontoZapis typ=\"G\">"}},
+        {{"jpk_fa3.sql"}, 780, "xsd/jpk.mf.gov.pl/wzor/2019/09/27/09271/schemat.xsd",
+         {"<KodFormularza kodSystemowy=\"JPK_FA (3)\"", "<P_106E_3>false</P_106E_3>\r\n\t\t<RodzajFaktury>VAT</RodzajFaktury>",
+          "<WartoscZamowienia>1230.00</WartoscZamowienia>\r\n\t\t<ZamowienieWiersz>\r\n\t\t\t<P_7Z>Papier A4</P_7Z>",
+          "</ZamowienieWiersz>\r\n\t\t<ZamowienieWiersz>\r\n\t\t\t<P_7Z>Papier A3</P_7Z>"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* f : c.fixtures) zaladuj(f);
+        const fs::path plik = dir / (std::to_string(c.id) + ".xml");
+        EXPECT_EQ(JPKGeneracjaXML(c.id, 0, plik.string()), 0)
+            << c.id << " " << wszystkieKomunikaty()
+            << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
+        const std::string tekst = czytajPlik(plik);
+        for (const auto& s : c.jest) EXPECT_NE(tekst.find(s), std::string::npos) << c.id << ": " << s << "\n" << tekst;
+        int rc = xmllint(plik, (Zrodla / c.schemat).string());
+        if (rc >= 0) {
+            EXPECT_EQ(rc, 0) << c.id;
+        }
+        if (!c.bezUwag) continue;
+        host::svc::clearReviewedLogs();
+        host::bind<void(Long)>("JPKWalidacja")(c.id);
+        ASSERT_FALSE(host::svc::reviewedLogs().empty()) << c.id;
+        const auto& log = host::svc::reviewedLogs().back();
+        EXPECT_TRUE(host::svc::linesOfKind(log.root, host::LogBlad).empty()) << c.id << "\n" << log.rendered;
+        EXPECT_TRUE(host::svc::linesOfKind(log.root, host::LogOstrzezenie).empty()) << c.id << "\n" << log.rendered;
+    }
+}

@@ -1,18 +1,13 @@
 #include "engine/exports/XMLEasyClass.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "host/rt/codepage.h"
 #include "host/rt/paths.h"
 #include "host/rt/text.h"
 #include "host/svc/messages.h"
-#include "host/ui/driver.h"
+#include "host/ui/file_name.h"
 
 namespace fs = std::filesystem;
 
@@ -24,15 +19,6 @@ constexpr Long ErrExport = 30415;
 const char* const Bom = "\xEF\xBB\xBF";
 const char* const WriteError = "Generacja XML. Błąd zapisu do pliku";
 
-
-// The process's file-creation mask, read without changing it (umask() would, for every thread).
-mode_t umaskProcesu() {
-    std::ifstream in("/proc/self/status");
-    std::string linia;
-    while (std::getline(in, linia))
-        if (linia.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(linia.c_str() + 6, nullptr, 8));
-    return 022;
-}
 
 bool nameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
 bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
@@ -137,36 +123,17 @@ Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, By
     MaxSize_ = maxSize;
     if (NoFile_) return 0;
     targetPath_ = host::CLIP(fileName);
-    // The text goes to a temporary file beside the target; `Finish` renames it over the target.
-    fs::path target(targetPath_);
-    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = targetPath_.empty() ? -1 : ::mkstemp(buf.data());
-    if (fd < 0) {
-        host::HYKERR(904, targetPath_, targetPath_.empty() ? "brak nazwy pliku" : std::strerror(errno));
+    // The host's text file writes beside the target and puts the file in place when it is closed.
+    if (!oPlik_.Init(host::PlikTekstowyClass::Zapis, targetPath_)) {
+        host::HYKERR(904, targetPath_, oPlik_.OstatniBlad());
         Fail(904);
         return 904;
     }
-    // The temporary file is private while it is written; the file put in place gets the mode an
-    // ordinary new file would get (or the mode of the file it replaces).
-    std::error_code ec;
-    auto stary = fs::status(target, ec);
-    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
-    oPlik_ = ::fdopen(fd, "wb");
-    tempPath_ = buf.data();
     return 0;
 }
 
 Long XMLEasyClass::Kill() {
-    if (oPlik_) {
-        std::fclose(oPlik_);
-        oPlik_ = nullptr;
-        std::error_code ec;
-        fs::remove(tempPath_, ec);
-    }
-    tempPath_.clear();
+    oPlik_.Porzuc();
     qOpenedElements_.clear();
     qSavePoints_.clear();
     return 0;
@@ -361,7 +328,7 @@ void XMLEasyClass::ClearSavePoints() {
 bool XMLEasyClass::FlushBuffer() {
     ++lSaveCount_;
     bool ok = true;
-    if (oPlik_) {
+    if (oPlik_.Otwarty()) {
         std::string chunk;
         if (UTF8_) {
             if (lSaveCount_ == 1) chunk = Bom;
@@ -369,7 +336,7 @@ bool XMLEasyClass::FlushBuffer() {
         } else {
             chunk = host::utf8ToCp1250(cXML_);
         }
-        ok = std::fwrite(chunk.data(), 1, chunk.size(), oPlik_) == chunk.size();
+        ok = oPlik_.DodajWiersz(chunk) == 1;
     } else {
         ok = false;
     }
@@ -379,32 +346,20 @@ bool XMLEasyClass::FlushBuffer() {
 }
 
 void XMLEasyClass::Finish() {
-    if (NoFile_ || !oPlik_) return;
+    if (NoFile_ || !oPlik_.Otwarty()) return;
     if (blad_ == 0 && !cXML_.empty() && !FlushBuffer()) {
         host::HYKERR(ErrExport, WriteError);
         Fail(ErrExport);
     }
     if (blad_ == 0 && lSaveCount_ == 0 && UTF8_ && !FlushBuffer()) Fail(ErrExport);
-    bool closed = std::fflush(oPlik_) == 0;
-    std::fclose(oPlik_);
-    oPlik_ = nullptr;
-    std::error_code ec;
-    if (blad_ != 0 || !closed) {
-        if (closed == false && blad_ == 0) {
-            host::HYKERR(ErrExport, WriteError);
-            Fail(ErrExport);
-        }
-        fs::remove(tempPath_, ec);
-        tempPath_.clear();
+    if (blad_ != 0) {
+        oPlik_.Porzuc();
         return;
     }
-    fs::rename(tempPath_, targetPath_, ec);
-    if (ec) {
-        host::HYKERR(904, targetPath_, ec.message());
+    if (!oPlik_.Zamknij()) {
+        host::HYKERR(904, targetPath_, oPlik_.OstatniBlad());
         Fail(904);
-        fs::remove(tempPath_, ec);
     }
-    tempPath_.clear();
 }
 
 std::string XMLEasyClass::GetContent() {
@@ -415,22 +370,18 @@ std::string XMLEasyClass::GetContent() {
 }
 
 std::string XMLEasyClass::AskFileName(const std::string& fileName, const std::string& defaultName) {
-    std::string name = host::CLIP(fileName);
-    if (name.empty()) {
-        std::string proposed = (fs::path(host::GETPROGRAMDIRECTORY()) / (host::CLIP(defaultName) + ".xml")).string();
-        if (!host::HYKFILEDIALOG(0, "Zapisz plik XML", proposed, {{"XML", "*.xml"}}, "*.xml", 0)) return {};
-        name = host::CLIP(proposed);
+    host::NazwaPlikuClass nazwa;
+    if (host::CLIP(fileName).empty()) {
+        nazwa.Init(host::NazwaPlikuClass::Zapis,
+                   (fs::path(host::GETPROGRAMDIRECTORY()) / (host::CLIP(defaultName) + ".xml")).string(), "XML|*.xml");
+        if (!nazwa.PytajONazwe()) return {};
+    } else {
+        nazwa.Init(host::NazwaPlikuClass::Zapis, {}, "XML|*.xml");
+        nazwa.UstawNazwe(fileName);
     }
-    fs::path p(name);
-    std::error_code ec;
-    if (p.filename().empty() || fs::is_directory(p, ec)) {
-        host::HYKERR(904, name, "to nie jest nazwa pliku");
+    if (!nazwa.SprawdzNazwe()) {
+        host::HYKERR(904, nazwa.Nazwa(), nazwa.OstatniBlad());
         return {};
     }
-    fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) {
-        host::HYKERR(904, name, "folder nie istnieje");
-        return {};
-    }
-    return name;
+    return nazwa.Nazwa();
 }

@@ -11,14 +11,14 @@
 // - an element name that is not an XML name, or an attribute text that is not a list of
 //   name="value" pairs, is refused (30415) and no file is put in place;
 // - the remembered element belongs to the writer and `Init` clears it;
-// - the file is written under a temporary name beside the target and renamed over it by `Finish`
-//   only when nothing failed, so a failed run leaves the earlier file untouched; `AskFileName`
-//   therefore deletes nothing.
-#include <cstdio>
+// - the host's text file writes under a temporary name beside the target and `Finish` puts it in
+//   place only when nothing failed, so a failed run leaves the earlier file untouched;
+//   `AskFileName` therefore deletes nothing.
 #include <string>
 #include <vector>
 
 #include "engine/exports/EasyWriterBaseClass.h"
+#include "host/rt/textfile.h"
 
 class XMLEasyClass : public EasyWriterBaseClass {
 public:
@@ -85,8 +85,8 @@ private:
 
     std::vector<OpenedElement> qOpenedElements_;
     std::vector<SavePoint> qSavePoints_;
-    std::FILE* oPlik_ = nullptr;
-    std::string tempPath_, targetPath_;
+    host::PlikTekstowyClass oPlik_;
+    std::string targetPath_;
     bool SavePointExist_ = false;
     Long iElement_ = 0;
     std::string cXML_;

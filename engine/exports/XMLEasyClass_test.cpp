@@ -8,6 +8,7 @@
 
 #include "host/erp/test_dialogs.h"
 #include "host/svc/messages.h"
+#include "host/test/file_size_limit.h"
 #include "host/test/harness.h"
 
 namespace fs = std::filesystem;
@@ -325,6 +326,26 @@ TEST_F(XmlWriterTest, AFileThatCannotBeCreatedGives904) {
     XMLEasyClass w;
     EXPECT_EQ(w.Init((dir / "missing" / "x.xml").string(), 1, 0, 0, 0), 904);
     EXPECT_NE(lastMessage().find((dir / "missing" / "x.xml").string()), std::string::npos);
+}
+
+// A chunk the file refuses (the disk full, a size limit): reported at once, the run fails and the
+// earlier file stays.
+TEST_F(XmlWriterTest, AWriteFailureIsReportedAndKeepsTheEarlierFile) {
+    const fs::path target = dir / "out.xml";
+    std::ofstream(target) << "earlier";
+    XMLEasyClass w;
+    ASSERT_EQ(w.Init(target.string(), 1, 0, 0, 0), 0);
+    w.OpenElement("", "R", "", 0);
+    {
+        host::test::FileSizeLimit limit(1024);
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(w.AddElement("", "A", std::string(100, 'x'), "", 0), 0);
+        EXPECT_EQ(w.AddElement("", "A", "x", "", 0), 1);  // the 301st leaf's flush fails
+    }
+    EXPECT_NE(lastMessage().find("Generacja XML. Błąd zapisu do pliku"), std::string::npos);
+    w.CloseElement("", 1);
+    w.Finish();
+    EXPECT_NE(w.Blad(), 0);
+    EXPECT_EQ(readFile(target), "earlier");
 }
 
 TEST_F(XmlWriterTest, AskFileNameProposesAndKeepsTheOldFile) {

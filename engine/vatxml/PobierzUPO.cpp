@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
-#include "engine/vatlist/VatListaSkladniki.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"

@@ -8,7 +8,6 @@
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Zestawienia.h"
 #include "host/db/record.h"
-#include "host/db/sql.h"
 #include "host/rt/text.h"
 #include "host/svc/diagnostics.h"
 #include "host/svc/translator.h"
@@ -31,33 +30,15 @@ Long liczba(const std::string& t) {
     return Long(v);
 }
 
-// Room for each section's rows as the declaration holds them, counted in one index-only query: a
-// list grown by copying pays for its rows again, and room for a whole item range (thousands of
-// items) is fresh memory that a few rows never use.
-void zarezerwuj(std::vector<Transakcja>* const (&sekcje)[3], const WersjaUE& w) {
-    const auto& pon = host::db::buf<PodNag>();
-    std::string sql = "SELECT ";
-    std::vector<host::Value> p;
-    for (std::size_t s = 0; s < 3; ++s) {
-        sql += s ? ", " : "";
-        sql += "COALESCE(SUM(CASE WHEN POE_GIDLp BETWEEN ? AND ? THEN 1 ELSE 0 END), 0)";
-        p.push_back(host::Value(std::int64_t(w.zakresy[s][0])));
-        p.push_back(host::Value(std::int64_t(w.zakresy[s][1])));
-    }
-    sql += " FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ?";
-    for (Long v : {Long(pon.GIDTyp), Long(pon.GIDFirma), pon.GIDNumer}) p.push_back(host::Value(std::int64_t(v)));
-    host::db::runSqlParams(sql, p, [&](const std::vector<host::Value>& r) {
-        for (std::size_t s = 0; s < 3; ++s) sekcje[s]->reserve(std::size_t(std::max<std::int64_t>(0, host::valueInt(r[s]))));
-    });
-}
-
 // One reader for both kinds and all versions: the record gives the ranges and what is read.
 void wczytaj(KontekstEksportu& k, bool korekta, const WersjaUE& w) {
     k.qDostawy.clear();
     k.qNabycia.clear();
     k.qUslugi.clear();
     std::vector<Transakcja>* sekcje[3] = {&k.qDostawy, &k.qNabycia, &k.qUslugi};
-    zarezerwuj(sekcje, w);
+    // Room for every item of a section's range up front: reserved memory costs nothing until used,
+    // a list grown by copying costs its rows again.
+    for (std::size_t s = 0; s < 3; ++s) sekcje[s]->reserve(std::size_t(std::max(0, w.zakresy[s][1] - w.zakresy[s][0] + 1)));
     const bool parzystosc = korekta || w.grupy == GrupyUE::G3B || w.grupy == GrupyUE::G5;
     // VAT-UEK numbers the subject items 7..18 of VAT-UE one higher.
     const Short przes = korekta ? 1 : 0;

@@ -54,6 +54,7 @@ UiScript& UiScript::check(std::function<void(ui::Window&)> fn) {
 UiScript& UiScript::menu(std::string item) { return add(Step(Kind::Menu, std::move(item))); }
 UiScript& UiScript::calendar(std::string date) { return add(Step(Kind::Dialog, std::move(date), ui::DialogKind::Calendar)); }
 UiScript& UiScript::file(std::string path) { return add(Step(Kind::Dialog, std::move(path), ui::DialogKind::File)); }
+UiScript& UiScript::folder(std::string path) { return add(Step(Kind::Dialog, std::move(path), ui::DialogKind::Folder)); }
 UiScript& UiScript::pick(std::string value) { return add(Step(Kind::Dialog, std::move(value), ui::DialogKind::Picker)); }
 
 size_t UiScript::pending() const {

@@ -42,10 +42,11 @@ public:
     // Inspection or any other work on the idle window.
     UiScript& check(std::function<void(ui::Window&)> fn);
     // Answers, in order with the steps: a popup's item (short name or "#n"; "" dismisses it),
-    // a calendar date (YYYY-MM-DD), a file path, a picker value; nullopt-like "" cancels.
+    // a calendar date (YYYY-MM-DD), a file or folder path, a picker value; nullopt-like "" cancels.
     UiScript& menu(std::string item);
     UiScript& calendar(std::string date);
     UiScript& file(std::string path);
+    UiScript& folder(std::string path);
     UiScript& pick(std::string value);
 
     // Steps not yet run.

@@ -82,6 +82,7 @@ std::string_view dialogKindName(DialogKind k) {
     case DialogKind::Calendar: return "calendar";
     case DialogKind::File: return "file";
     case DialogKind::Picker: return "pick";
+    case DialogKind::Folder: return "folder";
     }
     return "pick";
 }
@@ -256,11 +257,28 @@ Long KALENDARZ(Long date, Long) {
     return date;
 }
 
-bool FILEDIALOG(std::string_view title, std::string& file, std::string_view, Long) {
-    auto answer = ui::askDialog(ui::DialogRequest{ui::DialogKind::File, std::string(title), file});
+namespace {
+
+// A file or folder dialog's answer; an empty answer is a cancel.
+bool askPath(ui::DialogKind kind, std::string_view title, std::string& path) {
+    auto answer = ui::askDialog(ui::DialogRequest{kind, std::string(title), path});
     if (!answer || answer->empty()) return false;
-    file = *answer;
+    path = *answer;
     return true;
+}
+
+}  // namespace
+
+bool FILEDIALOG(std::string_view title, std::string& file, std::string_view, Long) {
+    return askPath(ui::DialogKind::File, title, file);
+}
+
+Long HYKDIRDIALOG(std::string_view title, std::string& folder, Long) {
+    std::string chosen = folder;
+    if (!askPath(ui::DialogKind::Folder, title, chosen)) return 0;
+    if (!chosen.ends_with('/')) chosen += '/';
+    folder = chosen;
+    return 1;
 }
 
 Long HYKFILEDIALOG(Long, std::string_view title, std::string& name, const std::vector<FileFilter>& filters,

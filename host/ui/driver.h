@@ -32,8 +32,8 @@
 
 namespace host::ui {
 
-enum class DialogKind : Byte { Calendar, File, Picker };
-std::string_view dialogKindName(DialogKind k);  // "calendar", "file", "pick"
+enum class DialogKind : Byte { Calendar, File, Picker, Folder };
+std::string_view dialogKindName(DialogKind k);  // "calendar", "file", "pick", "folder"
 
 struct DialogRequest {
     DialogKind kind = DialogKind::Picker;
@@ -84,5 +84,9 @@ struct FileFilter {
 // the default one ("*.xml" gives ".xml"). `owner` and `flags` concern drawing and are kept.
 Long HYKFILEDIALOG(Long owner, std::string_view title, std::string& name, const std::vector<FileFilter>& filters,
                    std::string_view defaultExtension, Long flags);
+// The host's folder dialog: `folder` holds the proposed folder and receives the chosen one, ending
+// with a separator (so a caller that splits it as a file path keeps the whole folder). Non-zero
+// when a folder was chosen, 0 when cancelled. `flags` concern drawing and are kept.
+Long HYKDIRDIALOG(std::string_view title, std::string& folder, Long flags);
 
 }  // namespace host

@@ -1,0 +1,99 @@
+#include "host/rt/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "host/test/file_size_limit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string czytaj(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::size_t plikow(const fs::path& dir) {
+    std::size_t n = 0;
+    for (auto& e : fs::directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+}
+
+class TextFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hyk_textfile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+TEST_F(TextFile, LinesAsGivenPutInPlaceOnlyWhenClosed) {
+    const fs::path cel = dir / "a.xml";
+    std::ofstream(cel) << "earlier";
+    host::PlikTekstowyClass f;
+    ASSERT_EQ(f.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+    EXPECT_EQ(f.DodajWiersz("\xEF\xBB\xBF<R>"), 1);
+    EXPECT_EQ(f.DodajWiersz("</R>"), 1);
+    EXPECT_EQ(czytaj(cel), "earlier");
+    EXPECT_EQ(f.Zamknij(), 1);
+    EXPECT_EQ(czytaj(cel), "\xEF\xBB\xBF<R></R>");
+    EXPECT_EQ(plikow(dir), 1u);
+    EXPECT_EQ(f.DodajWiersz("x"), 0);  // closed
+    EXPECT_EQ(f.Zamknij(), 0);
+
+    // Abandoned (explicitly or by the destructor): the earlier file stays, no temporary is left.
+    ASSERT_EQ(f.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+    EXPECT_EQ(f.DodajWiersz("new"), 1);
+    f.Porzuc();
+    {
+        host::PlikTekstowyClass g;
+        ASSERT_EQ(g.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+        EXPECT_EQ(g.DodajWiersz("new"), 1);
+    }
+    EXPECT_EQ(czytaj(cel), "\xEF\xBB\xBF<R></R>");
+    EXPECT_EQ(plikow(dir), 1u);
+}
+
+TEST_F(TextFile, FailuresAnswerZeroWithTheirReason) {
+    host::PlikTekstowyClass f;
+    const struct { Long tryb; std::string nazwa; } zle[] = {
+        {host::PlikTekstowyClass::Zapis, ""},
+        {host::PlikTekstowyClass::Zapis, (dir / "brak" / "a.xml").string()},
+        {1, (dir / "a.xml").string()},
+    };
+    for (const auto& z : zle) {
+        EXPECT_EQ(f.Init(z.tryb, z.nazwa), 0) << z.nazwa;
+        EXPECT_NE(f.OstatniBlad(), "") << z.nazwa;
+        EXPECT_EQ(f.DodajWiersz("x"), 0);
+    }
+
+    // A write that fails: the line answers 0 with the system's reason, every later line too, and
+    // closing keeps the earlier file and leaves no temporary behind.
+    const fs::path cel = dir / "a.xml";
+    std::ofstream(cel) << "earlier";
+    ASSERT_EQ(f.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+    {
+        host::test::FileSizeLimit limit(4096);
+        EXPECT_EQ(f.DodajWiersz(std::string(100000, 'x')), 0);
+    }
+    EXPECT_NE(f.OstatniBlad(), "");
+    EXPECT_EQ(f.DodajWiersz("y"), 0);
+    EXPECT_EQ(f.Zamknij(), 0);
+    EXPECT_EQ(czytaj(cel), "earlier");
+    EXPECT_EQ(plikow(dir), 1u);
+}
+
+}  // namespace

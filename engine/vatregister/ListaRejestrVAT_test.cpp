@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/vatregister/okno_fixture.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -40,24 +41,8 @@ std::vector<std::pair<Long, Long>> dokumenty(Window& w) {
     return out;
 }
 
-class ListaRejestrVATTest : public host::test::SeededDbTest {
+class ListaRejestrVATTest : public vatregister::test::OknoRejestruTest {
 protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        host::reloadConfiguration();
-        host::erp::resetEditors();
-        host::setToday(host::dayNumber(2026, 12, 10));
-        host::GLOBALREQUEST() = 0;
-        host::GLOBALRESPONSE() = 0;
-        host::G_DONTUSERIBBON = 1;
-        host::erp::Q_KolejkaKolejekZaznaczonych().wyczysc();
-        host::svc::clearShownMessages();
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        host::setToday(0);
-        SeededDbTest::TearDown();
-    }
     bool pokazano(Long numer) {
         for (const auto& m : host::svc::shownMessages())
             if (m.number == numer) return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/vatregister/okno_fixture.h"
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "host/erp/editors.h"
@@ -74,24 +75,7 @@ TEST(ListyFiltrow, UjetoNaZakladceVariantAndDomesticDefault) {
     EXPECT_EQ(DomyslneKrajowe(13, 1, Tab_VAT7), 0);
 }
 
-class ListyFiltrowOknaTest : public host::test::SeededDbTest {
-protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        host::reloadConfiguration();
-        host::erp::resetEditors();
-        host::setToday(host::dayNumber(2026, 12, 10));
-        host::GLOBALREQUEST() = 0;
-        host::GLOBALRESPONSE() = 0;
-        host::G_DONTUSERIBBON = 1;
-        host::svc::clearShownMessages();
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        host::setToday(0);
-        SeededDbTest::TearDown();
-    }
-};
+class ListyFiltrowOknaTest : public vatregister::test::OknoRejestruTest {};
 
 // In the window: the document-type filter narrows the list; on the sales side its list holds the
 // sales types, and the purchase-only value kept from before highlights nothing and filters

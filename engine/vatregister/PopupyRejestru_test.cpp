@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/vatregister/okno_fixture.h"
 #include "engine/vatcalc/vatzd_queues.h"
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "host/db/record.h"
@@ -69,25 +70,7 @@ TEST(PopupyRejestru, NewDocumentMenuPerSide) {
     EXPECT_FALSE(zd[0].wlaczona || zd[1].wlaczona);
 }
 
-class PopupyOknaTest : public host::test::SeededDbTest {
-protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        host::reloadConfiguration();
-        host::erp::resetEditors();
-        host::setToday(host::dayNumber(2026, 12, 10));
-        host::GLOBALREQUEST() = 0;
-        host::GLOBALRESPONSE() = 0;
-        host::G_DONTUSERIBBON = 1;
-        host::svc::clearShownMessages();
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        host::setToday(0);
-        host::erp::resetEditors();
-        SeededDbTest::TearDown();
-    }
-};
+class PopupyOknaTest : public vatregister::test::OknoRejestruTest {};
 
 // The new-document button makes an "FA" of the side, the menu the chosen type, each in the
 // trade-document editor with the insert request and the window's register and year.

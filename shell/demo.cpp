@@ -499,11 +499,19 @@ bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
         p.rejestracja = "2010-01-04";
         rejestr.dodaj(nip, p);
     }
-    // The register file goes to the temporary folder unless an export folder is configured.
+    // The register file goes to the demo's export folder, named after its database (demos of
+    // several databases may run at once), unless an export folder is configured.
     auto& cfg = host::Grupa_konfiguracji();
     const std::string dawnyAdres = cfg.AdresRejestruVat, dawnyFolder = cfg.FolderEksportu;
     cfg.AdresRejestruVat = rejestr.adres();
-    if (host::CLIP(cfg.FolderEksportu).empty()) cfg.FolderEksportu = std::filesystem::temp_directory_path().string();
+    if (host::CLIP(cfg.FolderEksportu).empty()) {
+        namespace fs = std::filesystem;
+        const fs::path baza = fs::absolute(host::db::databasePath());
+        const fs::path folder = baza.parent_path() / (baza.stem().string() + "-eksport");
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        cfg.FolderEksportu = folder.string();
+    }
     const bool ok = krokModulu<Short>(out, "REJESTRVAT_WEWY_DEMO", Short(rok), Short(miesiac), probka);
     cfg.AdresRejestruVat = dawnyAdres;
     cfg.FolderEksportu = dawnyFolder;

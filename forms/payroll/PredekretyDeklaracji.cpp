@@ -8,6 +8,7 @@
 #include "host/db/schema/posting.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/erp/prepostings_query.h"
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -81,21 +82,7 @@ void PredekretyDeklaracji::Ustaw() {
 }
 
 bool PredekretyDeklaracji::otworz() {
-    if (zapytanie_.tables().empty()) {
-        if (!zapytanie_.from("hyk.Predekrety", "A")) {
-            host::STANDARDWARNING(36);
-            return false;
-        }
-        zapytanie_.select(host::erp::KolumnyPredekretu);
-        (void)zapytanie_.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
-    }
-    zapytanie_.close();
-    // Both numbers are the declaration's own.
-    if (!zapytanie_.setFilterText(fmt::format("PDT_GIDTyp = {} AND PDT_GIDNumer = {}", zakresTyp_, zakresNumer_)) ||
-        zapytanie_.open() != 0) {
-        host::STANDARDWARNING(36);
-        return false;
-    }
+    if (!host::erp::OtworzPredekretyObiektu(zapytanie_, zakresTyp_, zakresNumer_)) return false;
     const auto* c = e_.okno().find(Lista);
     lista_.setPageSize(size_t(std::max<Long>(1, c ? c->items : 10)));
     return true;

@@ -1,4 +1,5 @@
 #include "host/erp/posting.h"
+#include "host/erp/prepostings_query.h"
 
 #include <mutex>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 
 namespace host::erp {
@@ -446,3 +448,22 @@ HOST_EXPORT(WYPELNIJKOLEJKESCHEMATOW, "kolejka", "typObiektu", "opcja")
 HOST_EXPORT(PREDEKRETACJADOKUMENTU, "tryb", "dokument", "schemat")
 HOST_EXPORT(PDTEDYCJA)
 HOST_EXPORT(KSIEGUJDEKL, "tryb", "opcja1", "opcja2")
+
+bool host::erp::OtworzPredekretyObiektu(host::ui::PagedQuery& zapytanie, Long typ, Long numer) {
+    if (zapytanie.tables().empty()) {
+        if (!zapytanie.from("hyk.Predekrety", "A")) {
+            host::STANDARDWARNING(36);
+            return false;
+        }
+        zapytanie.select(KolumnyPredekretu);
+        (void)zapytanie.setOrder("PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp");
+    }
+    zapytanie.close();
+    // Both numbers are the object's own.
+    if (!zapytanie.setFilterText(fmt::format("PDT_GIDTyp = {} AND PDT_GIDNumer = {}", typ, numer)) ||
+        zapytanie.open() != 0) {
+        host::STANDARDWARNING(36);
+        return false;
+    }
+    return true;
+}

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "host/rt/threads.h"
 #include "host/ui/window.h"
 
@@ -23,8 +25,10 @@ protected:
         std::filesystem::remove(path_);
     }
     hyk::shell::Terminal& terminal(const std::string& commands) {
+        // One file per process and test: ctest runs the tests of this binary side by side.
         path_ = std::filesystem::temp_directory_path() /
-                ("hyk-terminal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+                ("hyk-terminal-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
         std::ofstream(path_) << commands;
         saved_ = std::cout.rdbuf(out_.rdbuf());
         term_.emplace(path_.string());

@@ -12,6 +12,7 @@
 #include "host/db/schema/payroll.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/db/kept_statement.h"
 #include "host/db/transaction.h"
 #include "host/db/view.h"
 #include "host/rt/date.h"
@@ -255,24 +256,24 @@ private:
         // The staged values in key order, each written as the declaration's next item; one
         // prepared statement serves the whole run.
         try {
-            host::db::Statement wartosci("SELECT DDE_Pozycja, DDE_Kwota, DDE_Ilosc, DDE_Nazwa, DDE_Opis FROM "
-                                         "HYK.DtsDeklaracjeElem WHERE DDE_DDNID = ? ORDER BY DDE_Id");
-            wartosci.bind(1, std::int64_t{dts.Id});
+            host::db::KeptStatement wartosci("SELECT DDE_Pozycja, DDE_Kwota, DDE_Ilosc, DDE_Nazwa, DDE_Opis FROM "
+                                               "HYK.DtsDeklaracjeElem WHERE DDE_DDNID = ? ORDER BY DDE_Id");
+            wartosci->bind(1, std::int64_t{dts.Id});
             if (!wstaw_)
                 wstaw_ = std::make_unique<host::db::Statement>(
                     "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, "
                     "POE_Rok, POE_Miesiac, POE_Pozycja, POE_SubPozycja, POE_KwotaL, POE_KwotaM, POE_Nazwa, POE_Opis) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");
             std::int64_t lp = 0;
-            while (wartosci.step()) {
-                const auto kwota = host::valueDecimal(wartosci.column(1)).value_or(Decimal{}).round(2);
-                const auto ilosc = host::valueDecimal(wartosci.column(2)).value_or(Decimal{}).round(0);
+            while (wartosci->step()) {
+                const auto kwota = host::valueDecimal(wartosci->column(1)).value_or(Decimal{}).round(2);
+                const auto ilosc = host::valueDecimal(wartosci->column(2)).value_or(Decimal{}).round(0);
                 wstaw_->reset();
                 wstaw_->bindAll({std::int64_t{nag.GIDTyp}, std::int64_t{nag.GIDFirma}, std::int64_t{nag.GIDNumer}, ++lp,
                                  std::int64_t{nag.TypPodatku}, std::int64_t{nag.Rok}, std::int64_t{nag.Miesiac},
-                                 wartosci.column(0), kwota, ilosc,
-                                 host::CLIP(host::valueText(wartosci.column(3))),
-                                 host::CLIP(host::valueText(wartosci.column(4)))});
+                                 wartosci->column(0), kwota, ilosc,
+                                 host::CLIP(host::valueText(wartosci->column(3))),
+                                 host::CLIP(host::valueText(wartosci->column(4)))});
                 wstaw_->step();
             }
         } catch (const host::db::DbError&) {

@@ -52,23 +52,21 @@ std::vector<Seed>& seeds() {
     return v;
 }
 
-struct Kept {
-    std::unique_ptr<Statement> st;
-    bool lent = false;
-};
-
 struct ThreadConnection {
     sqlite3* db = nullptr;
     long generation = -1;
     long long serial = 0;   // numbers every opening in the process, so stamps of two openings differ
-    std::unordered_map<std::string, Kept> kept;   // statements kept for this opening
+    KeptStatements kept;    // statements kept for this opening, while not lent
     ~ThreadConnection() { close(); }
     void close() {
-        kept.clear();   // finalized before the connection closes
+        // Finalized first: an unfinalized statement would keep the closed connection alive.
+        kept.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
 };
+// Texts with spliced values would otherwise pile up; the store starts again past this size.
+constexpr std::size_t MaxKeptStatements = 256;
 ThreadConnection& threadConnection() {
     thread_local ThreadConnection c;
     return c;
@@ -403,27 +401,27 @@ sqlite3* connection() {
     return db;
 }
 
-KeptStatement::KeptStatement(const std::string& sql) {
+KeptStatement::KeptStatement(std::string_view sql) {
     sqlite3* db = connection();
     auto& tc = threadConnection();
-    Kept& k = tc.kept[sql];
-    if (!k.st) k.st = std::make_unique<Statement>(db, sql);
     connection_ = tc.serial;
-    if (k.lent) {
-        own_ = std::make_unique<Statement>(db, sql);
-        st_ = own_.get();
+    if (auto it = tc.kept.find(sql); it != tc.kept.end()) {
+        node_ = tc.kept.extract(it);
         return;
     }
-    k.lent = true;
-    lent_ = &k.lent;
-    st_ = k.st.get();
+    // Prepared before it enters the store, so a text that fails to prepare leaves nothing behind.
+    auto st = std::make_unique<Statement>(db, sql);
+    if (tc.kept.size() >= MaxKeptStatements) tc.kept.clear();
+    node_ = tc.kept.extract(tc.kept.emplace(std::string(sql), std::move(st)).first);
 }
 
 KeptStatement::~KeptStatement() {
-    // A connection closed meanwhile has finalized the kept statement already.
-    if (!lent_ || threadConnection().serial != connection_ || !threadConnection().db) return;
-    st_->reset();
-    *lent_ = false;
+    auto& tc = threadConnection();
+    // A statement of a closed or reopened connection is only finalized (with the node).
+    if (node_.empty() || !tc.db || tc.serial != connection_) return;
+    node_.mapped()->reset();
+    // A nested use of the same text may have put its own back already; this one then goes.
+    tc.kept.insert(std::move(node_));
 }
 
 std::optional<ChangeStamp> changeStamp() {
@@ -537,18 +535,17 @@ void execRaw(sqlite3* db, const std::string& sql) {
 void execRaw(const std::string& sql) { execRaw(connection(), sql); }
 
 int execParams(std::string_view sql, const std::vector<Value>& params) {
-    auto db = connection();
-    Statement st(db, sql);
-    st.bindAll(params);
-    while (st.step()) {
+    KeptStatement st(sql);
+    st->bindAll(params);
+    while (st->step()) {
     }
-    return sqlite3_changes(db);
+    return sqlite3_changes(sqlite3_db_handle(st->handle()));
 }
 
 Value scalar(std::string_view sql, const std::vector<Value>& params) {
-    Statement st(sql);
-    st.bindAll(params);
-    return st.step() ? st.column(0) : Value{};
+    KeptStatement st(sql);
+    st->bindAll(params);
+    return st->step() ? st->column(0) : Value{};
 }
 
 }  // namespace host::db

@@ -1,5 +1,6 @@
 #include "host/db/record.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -31,10 +32,28 @@ TableState& state(const TableInfo& t) { return states()[&t]; }
 
 std::string q(const std::string& id) { return "\"" + id + "\""; }
 
-std::string selectList(const TableInfo& t) {
-    std::string s = "SELECT rowid";
-    for (auto& c : t.columns) s += ", " + q(c.column);
-    return s + " FROM HYK." + q(t.name);
+// The texts below are built once per table (and key) and thread: a record operation runs per row,
+// and a wide table's column list costs more to build than the statement takes to run. A table's
+// texts are told apart by a number: -2 the row by rowid, -3 the update, else the insert (the
+// numbered identity column, -1 none).
+template <class Key>
+const std::string& builtOnce(const Key& key, const std::function<std::string()>& build) {
+    thread_local std::map<Key, std::string> texts;
+    auto it = texts.find(key);
+    if (it == texts.end()) it = texts.emplace(key, build()).first;
+    return it->second;
+}
+
+const std::string& selectList(const TableInfo& t) {
+    return builtOnce(&t, [&] {
+        std::string s = "SELECT rowid";
+        for (auto& c : t.columns) s += ", " + q(c.column);
+        return s + " FROM HYK." + q(t.name);
+    });
+}
+
+const std::string& selectByRowid(const TableInfo& t) {
+    return builtOnce(std::pair(&t, -2), [&] { return selectList(t) + " WHERE rowid = ?"; });
 }
 
 int fieldIndex(const TableInfo& t, const std::string& field) {
@@ -92,15 +111,15 @@ std::int64_t targetRowid(const TableInfo& t, const std::vector<Value>& row) {
 int checkWatch(const TableInfo& t, std::int64_t rowid) {
     auto& s = state(t);
     if (!s.watching || s.watchedRowid != rowid) return 0;
-    Statement st(selectList(t) + " WHERE rowid = ?");
-    st.bind(1, (std::int64_t)rowid);
+    KeptStatement st(selectByRowid(t));
+    st->bind(1, (std::int64_t)rowid);
     std::int64_t rid;
     std::vector<Value> now;
-    if (!st.step()) {
+    if (!st->step()) {
         setError(ErrChangedByOther);
         return ErrChangedByOther;
     }
-    readRow(st, rid, now);
+    readRow(*st, rid, now);
     if (!sameValues(now, s.watched)) {
         setError(ErrChangedByOther);
         return ErrChangedByOther;
@@ -137,15 +156,17 @@ const KeyDef& keyOf(const TableInfo& t, std::string_view name) {
 int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row, std::vector<Value>& out) {
     auto& s = state(t);
     try {
-        std::string sql = selectList(t) + " WHERE ";
+        const std::string& sql = builtOnce(&k, [&] {
+            std::string sql = selectList(t) + " WHERE ";
+            for (size_t i = 0; i < k.fields.size(); ++i) {
+                if (i) sql += " AND ";
+                sql += q(t.column(k.fields[i])) + " = ?";
+            }
+            return sql + " ORDER BY rowid LIMIT 1";
+        });
         std::vector<Value> params;
-        for (size_t i = 0; i < k.fields.size(); ++i) {
-            if (i) sql += " AND ";
-            sql += q(t.column(k.fields[i])) + " = ?";
-            params.push_back(row[fieldIndex(t, k.fields[i])]);
-        }
-        // Read by key again and again (a list's rows each look up their document): prepared once.
-        KeptStatement st(sql + " ORDER BY rowid LIMIT 1");
+        for (auto& f : k.fields) params.push_back(row[fieldIndex(t, f)]);
+        KeptStatement st(sql);
         st->bindAll(params);
         if (!st->step()) {
             s.lastRowid = 0;
@@ -163,27 +184,35 @@ int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row,
 int addRow(const TableInfo& t, std::vector<Value>& row) {
     auto& s = state(t);
     try {
-        std::string cols, vals;
-        std::vector<Value> params;
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            if (i) { cols += ", "; vals += ", "; }
-            cols += q(t.columns[i].column);
-            if (!t.identity.empty() && iequals(t.columns[i].spec.name, t.identity) && valueInt(row[i]) == 0) {
-                vals += "(SELECT ifnull(max(" + q(t.columns[i].column) + "), 0) + 1 FROM HYK." + q(t.name) + ")";
-            } else {
-                vals += "?";
-                params.push_back(row[i]);
+        // The identity column, when the row leaves it 0, takes the next number in the statement.
+        int numbered = -1;
+        for (size_t i = 0; i < t.columns.size() && !t.identity.empty(); ++i)
+            if (iequals(t.columns[i].spec.name, t.identity) && valueInt(row[i]) == 0) numbered = int(i);
+        const std::string& sql = builtOnce(std::pair(&t, numbered), [&] {
+            std::string cols, vals;
+            for (size_t i = 0; i < t.columns.size(); ++i) {
+                if (i) { cols += ", "; vals += ", "; }
+                cols += q(t.columns[i].column);
+                if (int(i) == numbered)
+                    vals += "(SELECT ifnull(max(" + q(t.columns[i].column) + "), 0) + 1 FROM HYK." + q(t.name) + ")";
+                else
+                    vals += "?";
             }
-        }
+            return "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")";
+        });
+        std::vector<Value> params;
+        params.reserve(row.size());
+        for (size_t i = 0; i < row.size(); ++i)
+            if (int(i) != numbered) params.push_back(row[i]);
         auto db = connection();
-        Statement st(db, "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")");
-        st.bindAll(params);
-        st.step();
+        KeptStatement st(sql);
+        st->bindAll(params);
+        st->step();
         std::int64_t rowid = sqlite3_last_insert_rowid(db);
-        Statement back(selectList(t) + " WHERE rowid = ?");
-        back.bind(1, rowid);
-        back.step();
-        readRow(back, s.lastRowid, row);
+        KeptStatement back(selectByRowid(t));
+        back->bind(1, rowid);
+        back->step();
+        readRow(*back, s.lastRowid, row);
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -218,16 +247,19 @@ int putRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
         std::int64_t rowid = 0;
         if (int rc = locateForWrite(t, row, rowid)) return rc;
-        std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            if (i) sql += ", ";
-            sql += q(t.columns[i].column) + " = ?";
-        }
+        const std::string& sql = builtOnce(std::pair(&t, -3), [&] {
+            std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
+            for (size_t i = 0; i < t.columns.size(); ++i) {
+                if (i) sql += ", ";
+                sql += q(t.columns[i].column) + " = ?";
+            }
+            return sql + " WHERE rowid = ?";
+        });
         std::vector<Value> params;
         params.reserve(row.size() + 1);
         params.insert(params.end(), row.begin(), row.end());
         params.emplace_back(std::in_place_type<std::int64_t>, rowid);
-        if (execParams(sql + " WHERE rowid = ?", params) == 0) {
+        if (execParams(sql, params) == 0) {
             setError(ErrNotFound);
             return ErrNotFound;
         }
@@ -299,13 +331,13 @@ int stepCursor(const TableInfo& t, bool forward, std::vector<Value>& out) {
             params.emplace_back(std::in_place_type<std::int64_t>, rid);
             sql += " WHERE " + tuple + (forward ? " > " : " < ") + marks;
         }
-        Statement st(sql + " ORDER BY " + order + " LIMIT 1");
-        st.bindAll(params);
-        if (!st.step()) {
+        KeptStatement st(sql + " ORDER BY " + order + " LIMIT 1");
+        st->bindAll(params);
+        if (!st->step()) {
             setError(ErrNoRecords);
             return ErrNoRecords;
         }
-        readRow(st, s.lastRowid, out);
+        readRow(*st, s.lastRowid, out);
         s.cursorStarted = true;
         s.cursorRowid = s.lastRowid;
         s.cursorVals.clear();
@@ -322,13 +354,13 @@ std::string position(const TableInfo& t) { return std::to_string(state(t).lastRo
 int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out) {
     auto& s = state(t);
     try {
-        Statement st(selectList(t) + " WHERE rowid = ?");
-        st.bind(1, (std::int64_t)std::atoll(pos.c_str()));
-        if (pos.empty() || !st.step()) {
+        KeptStatement st(selectByRowid(t));
+        st->bind(1, (std::int64_t)std::atoll(pos.c_str()));
+        if (pos.empty() || !st->step()) {
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        readRow(st, s.lastRowid, out);
+        readRow(*st, s.lastRowid, out);
         clearError();
         return 0;
     } catch (const DbError& e) {

@@ -1,9 +1,12 @@
 #include "host/db/sql.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/table.h"
 
 namespace host::db {
@@ -85,15 +88,15 @@ void runOne(const AdaptedStatement& st, const std::vector<Value>& params,
             for (auto& r : rs.rows) onRow(r);
         return;
     }
-    Statement s(connection(), st.sql);
-    s.bindAll(params);
+    KeptStatement s(st.sql);
+    s->bindAll(params);
     // The columns are known before the first row: a query without rows still names them.
-    if (columns && s.columnCount() > 0) {
+    if (columns && s->columnCount() > 0) {
         columns->clear();
-        for (int i = 0; i < s.columnCount(); ++i) columns->push_back(s.columnName(i));
+        for (int i = 0; i < s->columnCount(); ++i) columns->push_back(s->columnName(i));
     }
-    while (s.step())
-        if (onRow) onRow(s.row());
+    while (s->step())
+        if (onRow) onRow(s->row());
 }
 
 }  // namespace
@@ -128,10 +131,29 @@ void applyScalarFunctions(sqlite3* db) {
 }
 
 namespace {
+// The adapted form of a text depends only on the text and the schema, and the same few texts run
+// per row: each is adapted once per thread. Texts with spliced values would pile up, so the
+// memory starts again past a size.
+std::shared_ptr<const std::vector<AdaptedStatement>> adapted(std::string_view tsql) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<AdaptedStatement>>> known;
+    // A table registered later (a library loaded late) may change how a text adapts.
+    thread_local std::size_t tablesSeen = 0;
+    if (tables().size() != tablesSeen) {
+        known.clear();
+        tablesSeen = tables().size();
+    }
+    if (auto it = known.find(std::string(tsql)); it != known.end()) return it->second;
+    auto a = std::make_shared<const std::vector<AdaptedStatement>>(adaptTsql(tsql, schemaTsqlContext()));
+    if (known.size() >= 256) known.clear();
+    known.emplace(std::string(tsql), a);
+    return a;
+}
+
 int runAdapted(std::string_view tsql, const std::vector<Value>& params,
                const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
     try {
-        for (auto& st : adaptTsql(tsql, schemaTsqlContext())) runOne(st, params, onRow, columns);
+        const auto statements = adapted(tsql);
+        for (auto& st : *statements) runOne(st, params, onRow, columns);
         clearError();
         return 0;
     } catch (const DbError& e) {

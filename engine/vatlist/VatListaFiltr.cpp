@@ -1,7 +1,5 @@
 #include "engine/vatlist/VatListaFiltr.h"
 
-#include <cctype>
-
 #include "engine/vatlist/Dispatcher.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -180,34 +178,6 @@ FiltrListy ZbudujFiltrListy(const StanFiltru& stan, const FiltrListy& poprzedni,
     }
     if (zmieniony) *zmieniony = f.filtrListy != poprzedni.filtrListy || f.filtrSQL != poprzedni.filtrSQL;
     return f;
-}
-
-std::string SprawdzonyWarunekUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
-                                         bool* odrzucony) {
-    if (odrzucony) *odrzucony = false;
-    const std::string t = host::CLIP(std::string(tekst));
-    if (t.empty()) return t;
-    auto c = zapytanie.check(t);
-    if (!c) {
-        if (odrzucony) *odrzucony = true;
-        return {};
-    }
-    return c.sql;
-}
-
-std::string SprawdzonyOpisUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
-                                      bool* odrzucony) {
-    // "PREFIX:Name" outside quotes names the column PREFIX_Name; the checker takes it from there.
-    std::string t(tekst);
-    bool wCudzyslowie = false;
-    auto znakNazwy = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\'') wCudzyslowie = !wCudzyslowie;
-        else if (!wCudzyslowie && t[i] == ':' && i > 0 && i + 1 < t.size() && znakNazwy(t[i - 1]) &&
-                 (std::isalpha(static_cast<unsigned char>(t[i + 1])) || t[i + 1] == '_'))
-            t[i] = '_';
-    }
-    return SprawdzonyWarunekUzytkownika(zapytanie, t, odrzucony);
 }
 
 std::string PorzadekUzytkownika(std::string_view porzadek) {

@@ -14,6 +14,7 @@
 #include "host/db/schema/schema.h"
 #include "host/rt/layout.h"
 #include "host/rt/types.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/paged_list.h"
 #include "engine/vatlist/Dispatcher.h"
 
@@ -78,17 +79,9 @@ struct FiltrListy {
 // changed, which drops the list's marks.
 FiltrListy ZbudujFiltrListy(const StanFiltru& stan, const FiltrListy& poprzedni, bool* zmieniony = nullptr);
 
-// The filter panel's SQL text as the list's view may run it: one expression over the list's own
-// tables, checked and rebuilt by the query (so it cannot reach beyond the parentheses it is put
-// in), or empty with `odrzucony` set when the check refuses it.
-std::string SprawdzonyWarunekUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
-                                         bool* odrzucony = nullptr);
-
-// The filter panel's first text (its record-filter form, which goes to printing as the list's
-// filter) checked the same way: columns may be written "PON:Status" as the module writes them;
-// the result is rebuilt from the checked tokens, or empty with `odrzucony` set.
-std::string SprawdzonyOpisUzytkownika(const host::ui::PagedQuery& zapytanie, std::string_view tekst,
-                                      bool* odrzucony = nullptr);
+// The filter panel's two texts checked by the list's query before they run (shared with every list).
+using host::SprawdzonyOpisUzytkownika;
+using host::SprawdzonyWarunekUzytkownika;
 
 // The user's column order with the unique key appended when it does not name it.
 std::string PorzadekUzytkownika(std::string_view porzadek);

@@ -53,91 +53,10 @@ void UstawParametryWydruku(host::PrintManagerClass& m, const StanListy& s, Long 
     m.UstawZmiennaDynamiczna("HYK_Seria2", EtykietaOkresu(s), "@s5", "R");
 }
 
-void UstawParametryWykresu(host::GraphManagerVTClass& m, const std::string& filtrSQL) {
-    m.CzyscZmienneDynamiczne();
-    m.DodajZmiennaDynamiczna("FiltrApp", filtrSQL.empty() ? "1=1" : filtrSQL);
-    m.CzyscParametryBI();
-    m.condition1 = filtrSQL;
-    m.condition2.clear();
-    m.condition3.clear();
-    if (m.condition1.empty()) m.condition1 = m.PobierzZmiennaDynamiczna("FiltrApp");
-    if (m.PobierzZmiennaDynamiczna("FiltrApp").empty()) m.DodajZmiennaDynamiczna("FiltrApp", m.condition1);
-}
-
-// ---- buttons -------------------------------------------------------------------------------------
-
-void PrzyciskWydruku::AfterWindowOpening() {
-    POPROCEDUREMANAGER = &pm_;
-    PRINTBUTTONCONTROL = w_.id("?PrintButton");
-    PRINTPOPUPCHECKCONTROL = w_.id("?PrintPopupCheck");
-    SetPrintPopupCheckValue(&wartoscWydruku);
-    MAILBUTTONCONTROL = w_.id("?MailButton");
-    MAILPOPUPCHECKCONTROL = w_.id("?MailPopupCheck");
-    SetMailPopupCheckValue(&wartoscPoczty);
-    PrintButtonClass::AfterWindowOpening();
-}
-
-Byte PrzyciskWydruku::ObliczParametry() {
-    POPRINTMANAGER->finalFlag = 0;
-    const Byte r = PrintButtonClass::ObliczParametry();
-    if (!r) return r;
-    UstawParametryWydruku(*POPRINTMANAGER, stan_(), ObliczKontekst());
-    return r;
-}
-
-Byte PrzyciskWydruku::PrzygotujWydruk() {
-    POPRINTMANAGER->finalFlag = 0;
-    const Byte r = PrintButtonClass::PrzygotujWydruk();
-    if (r) (void)ObliczParametry();
-    POPRINTMANAGER->finalFlag = 0;
-    return r;
-}
-
-Byte PrzyciskWydruku::WykonajProcesyPrzedWydrukiem(Long) {
-    if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
-    return host::PROCESYDRUKOWANIE(pm_.PodajProceduraID()) ? 1 : 0;
-}
-
-void PrzyciskAnalizy::AfterWindowOpening() {
-    POPROCEDUREMANAGER = &pm_;
-    SQLBUTTONCONTROL = w_.id("?SqlButton");
-    SQLButtonClass::AfterWindowOpening();
-}
-
-Byte PrzyciskAnalizy::ObliczParametry() {
-    const Byte r = SQLButtonClass::ObliczParametry();
-    if (!r) return r;
-    POSQLMANAGER->condition1 = stan_().sFiltrSQL;
-    POSQLMANAGER->condition2 = "''";
-    POSQLMANAGER->condition3 = "''";
-    return r;
-}
-
-Byte PrzyciskAnalizy::PrzygotujRaport() {
-    const Byte r = SQLButtonClass::PrzygotujRaport();
-    if (r) (void)ObliczParametry();
-    return r;
-}
-
-void PrzyciskWykresu::AfterWindowOpening() {
-    GRAPHBUTTONCONTROL = w_.id("?GraphButton");
-    GRAPHPOPUPCHECKCONTROL = w_.id("?GraphPopupCheck");
-    SetGraphPopupCheckValue(&wartoscWykresu);
-    POWINDOW = &wm_;
-    SetGraphManager(menedzer);
-    GraphButtonVTClass::AfterWindowOpening();
-}
-
-Byte PrzyciskWykresu::ObliczParametry() {
-    const Byte r = GraphButtonVTClass::ObliczParametry();
-    if (r) UstawParametryWykresu(*POGRAPHMANAGER, stan_().sFiltrSQL);
-    return r;
-}
-
 // ---- ribbon --------------------------------------------------------------------------------------
 
 WstegaListy::WstegaListy(host::ui::Window& w, PrzyciskWydruku& wydruk, PrzyciskWykresu& wykres)
-    : ToolbarRibbonClass(w,
+    : WstegaZPrzyciskami(w,
                          {
                              {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
                              {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
@@ -146,19 +65,8 @@ WstegaListy::WstegaListy(host::ui::Window& w, PrzyciskWydruku& wydruk, PrzyciskW
                              {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
                              {"", "~R_Dekretuj.ico", "?DekretWynikowy", 0},
                              {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
-                         }),
-      wydruk_(wydruk),
-      wykres_(wykres) {}
-
-void WstegaListy::OtworzListe(Long lista) {
-    if (lista == 2 || lista == 4) OtworzListeWydruku(wydruk_, lista);
-    else if (lista == 6) GeneratePopup(wykres_.PopupTworz(), lista);
-}
-
-void WstegaListy::WykonajPozycje(Long lista, Long pozycja) {
-    if (lista == 2 || lista == 4) WykonajPozycjeWydruku(wydruk_, lista, pozycja);
-    else if (lista == 6) wykres_.PopupWykonaj(pozycja);
-}
+                         },
+                         wydruk, wykres) {}
 
 // ---- window ---------------------------------------------------------------------------------------
 
@@ -213,44 +121,9 @@ std::string FormatListy::ModifyFormat(std::string_view format) {
 
 // ---- filter panel -----------------------------------------------------------------------------------
 
-void FiltrListy::AfterWindowOpening() {
-    const auto& k = host::Grupa_konfiguracji();
-    PROCEDUREMANAGER = &pm_;
-    LISTID = 1;
-    LISTNAME = "Lista_deklaracji";
-    INSTANCENAME = "FilterHistory";
-    FILTERSTRINGCONTROL = w_.id("?FilterString");
-    FILTERISWORKINGCONTROL = w_.id("?FilterIsWorking");
-    FILTERWIZARDCONTROL = w_.id("?FilterWizard");
-    FILTERQUEUE = &filtry_;
-    WIZARDTABLE = "PodNag";
-    SQLMODE = 1;
-    OWNERTYPE = 1;
-    OWNERNUMBER = k.OperatorNumer;
-    MANDATORYFILTERS = k.WymaganeFiltry;
-    FilterClass::AfterWindowOpening();
-}
-
-void FiltrListy::FiltrZmieniony() { w_.post(ZdarzenieWymuszoneOdswiezenie); }
-
-Long FiltrListy::HandleEvent() {
-    const Long r = FilterClass::HandleEvent();
-    if (r == 1 || w_.event() != host::EVENT::OpenWindow) return r;
-    auto& rejestr = host::OVTDASHBOARDSFILTERS();
-    const long watek = host::THREAD();
-    auto wpis = rejestr.Znajdz(procedura_, watek);
-    if (!wpis && presetFiltru.empty()) return r;
-    const std::string nazwa = !presetFiltru.empty() ? presetFiltru : *wpis;
-    if (nazwa.empty()) return r;
-    if (FILTERSTRING) *FILTERSTRING = nazwa;
-    if (ZnajdzFiltr(nazwa)) {
-        w_.post(host::EVENT::Accepted, "?FilterString");
-        w_.post(host::EVENT::Accepted, "?FilterIsWorking");
-    }
-    presetFiltru = nazwa;
-    rejestr.Usun(procedura_, watek);
-    return r;
-}
+FiltrListy::FiltrListy(host::ui::Window& w, host::VTProcedureManagerClass& pm, const char* nazwaProcedury)
+    : PanelFiltruListy(w, pm, nazwaProcedury, "Lista_deklaracji", "PodNag",
+                       [&w] { w.post(ZdarzenieWymuszoneOdswiezenie); }) {}
 
 // ---- the whole set --------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/ui/buttons.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/list_formats.h"
 #include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
@@ -53,68 +54,41 @@ std::string EtykietaOkresu(const StanListy& s);
 // The print manager's parameters of a print in print context `kontekst` (2: the summaries tab).
 void UstawParametryWydruku(host::PrintManagerClass& m, const StanListy& s, Long kontekst);
 // The chart manager's parameters: "FiltrApp" and the three conditions.
-void UstawParametryWykresu(host::GraphManagerVTClass& m, const std::string& filtrSQL);
+using host::UstawParametryWykresu;
 
 // ---- buttons -------------------------------------------------------------------------------------
 
-class PrzyciskWydruku : public host::PrintButtonClass {
+// The print and mail button: the parameters of `UstawParametryWydruku` from the list's state.
+class PrzyciskWydruku : public host::PrzyciskWydrukuOkna {
 public:
     PrzyciskWydruku(host::ui::Window& w, host::VTProcedureManagerClass& pm, ZrodloStanu stan)
-        : w_(w), pm_(pm), stan_(std::move(stan)) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Byte PrzygotujWydruk() override;
-    Byte WykonajProcesyPrzedWydrukiem(Long opcja = 0) override;
-    Long wartoscWydruku = 0, wartoscPoczty = 0;  // the drop-down checks' values
-
-private:
-    host::ui::Window& w_;
-    host::VTProcedureManagerClass& pm_;
-    ZrodloStanu stan_;
+        : PrzyciskWydrukuOkna(
+              pm, [stan](host::PrintManagerClass& m, Long kontekst) { UstawParametryWydruku(m, stan(), kontekst); },
+              &w) {}
 };
 
-class PrzyciskAnalizy : public host::SQLButtonClass {
+// The SQL analysis: the list's SQL filter.
+class PrzyciskAnalizy : public host::PrzyciskAnalizyOkna {
 public:
     PrzyciskAnalizy(host::ui::Window& w, host::VTProcedureManagerClass& pm, ZrodloStanu stan)
-        : w_(w), pm_(pm), stan_(std::move(stan)) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Byte PrzygotujRaport() override;
-
-private:
-    host::ui::Window& w_;
-    host::VTProcedureManagerClass& pm_;
-    ZrodloStanu stan_;
+        : PrzyciskAnalizyOkna(pm, [stan] { return stan().sFiltrSQL; }, &w) {}
 };
 
-class PrzyciskWykresu : public host::GraphButtonVTClass {
+// The chart: `UstawParametryWykresu` over the list's SQL filter.
+class PrzyciskWykresu : public host::PrzyciskWykresuOkna {
 public:
     PrzyciskWykresu(host::ui::Window& w, host::HYKWindowManagerClass& wm, ZrodloStanu stan)
-        : w_(w), wm_(wm), stan_(std::move(stan)) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Long wartoscWykresu = 0;
-    host::GraphManagerVTClass menedzer;
-
-private:
-    host::ui::Window& w_;
-    host::HYKWindowManagerClass& wm_;
-    ZrodloStanu stan_;
+        : PrzyciskWykresuOkna([stan](host::GraphManagerVTClass& m) { UstawParametryWykresu(m, stan().sFiltrSQL); },
+                              &w, &wm) {}
 };
 
 // ---- ribbon --------------------------------------------------------------------------------------
 
 // The list's tab: the ten tool-bar controls' buttons; the print and mail drop-downs go to the
 // print button, the chart's to the chart button.
-class WstegaListy : public host::ToolbarRibbonClass {
+class WstegaListy : public host::WstegaZPrzyciskami {
 public:
     WstegaListy(host::ui::Window& w, PrzyciskWydruku& wydruk, PrzyciskWykresu& wykres);
-    void OtworzListe(Long lista) override;
-    void WykonajPozycje(Long lista, Long pozycja) override;
-
-private:
-    PrzyciskWydruku& wydruk_;
-    PrzyciskWykresu& wykres_;
 };
 
 // ---- window ---------------------------------------------------------------------------------------
@@ -175,22 +149,10 @@ public:
 
 // The list's filter panel: the saved filters of "Lista_deklaracji", the dashboards' hand-over and
 // the preset filter name applied when the window opens. The panel's two texts feed the list's
-// filter builder, which checks them before the view runs them.
-class FiltrListy : public host::FilterClass {
+// filter builder, which checks them before the view runs them; a change reloads the list.
+class FiltrListy : public host::PanelFiltruListy {
 public:
-    FiltrListy(host::ui::Window& w, host::VTProcedureManagerClass& pm, const char* nazwaProcedury)
-        : w_(w), pm_(pm), procedura_(nazwaProcedury) {}
-    void AfterWindowOpening() override;
-    Long HandleEvent() override;
-    // The list reloads with the panel's texts.
-    void FiltrZmieniony() override;
-    std::string presetFiltru;  // the saved filter the list applies when it opens
-
-private:
-    host::ui::Window& w_;
-    host::VTProcedureManagerClass& pm_;
-    const char* procedura_;
-    std::vector<host::ZapisanyFiltr> filtry_;
+    FiltrListy(host::ui::Window& w, host::VTProcedureManagerClass& pm, const char* nazwaProcedury);
 };
 
 // The list's variables the filter panel works on: the filter-name text, the on/off switch and the

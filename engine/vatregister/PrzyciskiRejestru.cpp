@@ -103,101 +103,37 @@ std::vector<host::DynamicVariable> ZmienneWydruku(const PrzegladRejestru& p, con
 
 // ---- graph --------------------------------------------------------------------------------------
 
-void PrzyciskWykresu::AfterWindowOpening() {
-    if (auto* w = window()) {
-        GRAPHBUTTONCONTROL = w->id("?GraphButton");
-        GRAPHPOPUPCHECKCONTROL = w->id("?GraphPopupCheck");
-    }
-    SetGraphPopupCheckValue(&WartoscPopupu);
-    POWINDOW = POWINDOWMANAGER;
-    SetGraphManager(Menedzer);
-    GraphButtonVTClass::AfterWindowOpening();
-}
-
-Byte PrzyciskWykresu::ObliczParametry() {
-    const std::string warunek = ZbudujWarunekRejestru(p_.Warunki(), p_.FiltrUzytkownika);
-    std::vector<std::string> zaznaczone = ZaznaczoneGidy(p_);
-    const Byte r = GraphButtonVTClass::ObliczParametry();
-    if (!r) return r;
-    auto& m = *POGRAPHMANAGER;
-    m.CzyscZmienneDynamiczne();
-    m.CzyscParametryBI();
-    m.condition1 = warunek.substr(0, 32768);
-    m.condition2.clear();
-    m.condition3.clear();
-    m.WypelnijKolejkeZaznaczen(std::move(zaznaczone));
-    if (m.condition1.empty()) m.condition1 = m.PobierzZmiennaDynamiczna("FiltrApp");
-    if (m.PobierzZmiennaDynamiczna("FiltrApp").empty()) m.DodajZmiennaDynamiczna("FiltrApp", m.condition1);
-    return r;
-}
-
-// ---- SQL analysis -------------------------------------------------------------------------------
-
-void PrzyciskAnalizy::AfterWindowOpening() {
-    POPROCEDUREMANAGER = &pm_;
-    if (auto* w = window()) SQLBUTTONCONTROL = w->id("?SqlButton");
-    SQLButtonClass::AfterWindowOpening();
-}
-
-Byte PrzyciskAnalizy::PrzygotujRaport() {
-    const Byte r = SQLButtonClass::PrzygotujRaport();
-    if (r) (void)ObliczParametry();
-    return r;
-}
-
-// The analyses of the register take no conditions of the window: each text is an empty SQL string.
-Byte PrzyciskAnalizy::ObliczParametry() {
-    const Byte r = SQLButtonClass::ObliczParametry();
-    if (!r) return r;
-    POSQLMANAGER->condition1 = POSQLMANAGER->condition2 = POSQLMANAGER->condition3 = "''";
-    return r;
-}
+PrzyciskWykresu::PrzyciskWykresu(PrzegladRejestru& p)
+    : PrzyciskWykresuOkna([&p](host::GraphManagerVTClass& m) {
+          m.CzyscZmienneDynamiczne();
+          m.CzyscParametryBI();
+          m.condition1 = ZbudujWarunekRejestru(p.Warunki(), p.FiltrUzytkownika).substr(0, 32768);
+          m.condition2.clear();
+          m.condition3.clear();
+          m.WypelnijKolejkeZaznaczen(ZaznaczoneGidy(p));
+          if (m.condition1.empty()) m.condition1 = m.PobierzZmiennaDynamiczna("FiltrApp");
+          if (m.PobierzZmiennaDynamiczna("FiltrApp").empty()) m.DodajZmiennaDynamiczna("FiltrApp", m.condition1);
+      }) {}
 
 // ---- print and mail -----------------------------------------------------------------------------
 
-void PrzyciskWydruku::AfterWindowOpening() {
-    POPROCEDUREMANAGER = &pm_;
-    if (auto* w = window()) {
-        PRINTBUTTONCONTROL = w->id("?PrintButton");
-        PRINTPOPUPCHECKCONTROL = w->id("?PrintPopupCheck");
-        MAILBUTTONCONTROL = w->id("?MailButton");
-        MAILPOPUPCHECKCONTROL = w->id("?MailPopupCheck");
-    }
-    SetPrintPopupCheckValue(&WartoscWydruku);
-    SetMailPopupCheckValue(&WartoscPoczty);
-    PrintButtonClass::AfterWindowOpening();
-}
-
-Byte PrzyciskWydruku::PrzygotujWydruk() {
-    POPRINTMANAGER->finalFlag = 0;
-    const Byte r = PrintButtonClass::PrzygotujWydruk();
-    if (r) (void)ObliczParametry();
-    POPRINTMANAGER->finalFlag = 0;
-    return r;
-}
-
-Byte PrzyciskWydruku::WykonajProcesyPrzedWydrukiem(Long) {
-    if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
-    return host::PROCESYDRUKOWANIE(ProceduraOkna) ? 1 : 0;
-}
-
-Byte PrzyciskWydruku::ObliczParametry() {
-    const Byte r = PrintButtonClass::ObliczParametry();
-    if (!r) return r;
-    auto& m = *POPRINTMANAGER;
-    m.finalFlag = 0;
-    m.CzyscZmienneDynamiczne();  // recomputed at every print: nothing of the last one stays
-    m.WypelnijKolejkeZaznaczen(ZaznaczoneGidy(p_));
-    m.filter1 = m.filter2 = p_.FiltrUzytkownika;
-    m.reportFormat = "@TXR";
-    m.options = {};
-    const WarunkiFiltru& wf = p_.Warunki();
-    m.UstawZmiennaDynamiczna("HYK_Tekst1", wf.WarunekTraNag, "@s255", "R", 0);
-    m.UstawZmiennaDynamiczna("HYK_Tekst2", wf.WarunekSadNag, "@s255", "R", 0);
-    m.UstawZmiennaDynamiczna("HYK_Tekst3", wf.WarunekGlowny, "@s255", "R", 0);
-    for (auto& v : ZmienneWydruku(p_, window())) m.UstawZmiennaDynamiczna(v.name, v.value, v.picture, v.kind, v.flag);
-    return r;
-}
+PrzyciskWydruku::PrzyciskWydruku(PrzegladRejestru& p, host::VTProcedureManagerClass& pm)
+    : PrzyciskWydrukuOkna(
+          pm,
+          [&p, this](host::PrintManagerClass& m, Long) {
+              m.CzyscZmienneDynamiczne();  // recomputed at every print: nothing of the last one stays
+              m.WypelnijKolejkeZaznaczen(ZaznaczoneGidy(p));
+              m.filter1 = m.filter2 = p.FiltrUzytkownika;
+              m.reportFormat = "@TXR";
+              m.options = {};
+              const WarunkiFiltru& wf = p.Warunki();
+              m.UstawZmiennaDynamiczna("HYK_Tekst1", wf.WarunekTraNag, "@s255", "R", 0);
+              m.UstawZmiennaDynamiczna("HYK_Tekst2", wf.WarunekSadNag, "@s255", "R", 0);
+              m.UstawZmiennaDynamiczna("HYK_Tekst3", wf.WarunekGlowny, "@s255", "R", 0);
+              for (auto& v : ZmienneWydruku(p, window()))
+                  m.UstawZmiennaDynamiczna(v.name, v.value, v.picture, v.kind, v.flag);
+          },
+          nullptr, ProceduraOkna) {}
 
 void EksportRejestru::DefineColumns() {
     const auto& tl = host::OTLUMACZ();

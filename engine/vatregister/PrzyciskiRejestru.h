@@ -19,6 +19,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/ui/buttons.h"
 #include "host/ui/export_queue.h"
+#include "host/ui/list_companions.h"
 
 namespace vatregister {
 
@@ -30,42 +31,24 @@ std::vector<std::string> ZaznaczoneGidy(PrzegladRejestru& p);
 // check boxes and the owner are read from it); without one those read as not shown, 0 or empty.
 std::vector<host::DynamicVariable> ZmienneWydruku(const PrzegladRejestru& p, const host::ui::Window* okno);
 
-class PrzyciskWykresu : public host::GraphButtonVTClass {
+// The graph: the register's condition as the first condition, the marked rows.
+class PrzyciskWykresu : public host::PrzyciskWykresuOkna {
 public:
-    explicit PrzyciskWykresu(PrzegladRejestru& p) : p_(p) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Long WartoscPopupu = 0;
-    host::GraphManagerVTClass Menedzer;
-
-private:
-    PrzegladRejestru& p_;
+    explicit PrzyciskWykresu(PrzegladRejestru& p);
 };
 
-class PrzyciskAnalizy : public host::SQLButtonClass {
+// The analyses of the register take no conditions of the window.
+class PrzyciskAnalizy : public host::PrzyciskAnalizyOkna {
 public:
-    PrzyciskAnalizy(PrzegladRejestru& p, host::VTProcedureManagerClass& pm) : p_(p), pm_(pm) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Byte PrzygotujRaport() override;
-
-private:
-    PrzegladRejestru& p_;
-    host::VTProcedureManagerClass& pm_;
+    PrzyciskAnalizy(PrzegladRejestru&, host::VTProcedureManagerClass& pm)
+        : PrzyciskAnalizyOkna(pm, [] { return std::string("''"); }) {}
 };
 
-class PrzyciskWydruku : public host::PrintButtonClass {
+// Print and mail: the user's filter, the marked rows, the three condition texts and the
+// variables of `ZmienneWydruku`; the register's print processes run before the print.
+class PrzyciskWydruku : public host::PrzyciskWydrukuOkna {
 public:
-    PrzyciskWydruku(PrzegladRejestru& p, host::VTProcedureManagerClass& pm) : p_(p), pm_(pm) {}
-    void AfterWindowOpening() override;
-    Byte ObliczParametry() override;
-    Byte PrzygotujWydruk() override;
-    Byte WykonajProcesyPrzedWydrukiem(Long opcja = 0) override;
-    Long WartoscWydruku = 0, WartoscPoczty = 0;
-
-private:
-    PrzegladRejestru& p_;
-    host::VTProcedureManagerClass& pm_;
+    PrzyciskWydruku(PrzegladRejestru& p, host::VTProcedureManagerClass& pm);
 };
 
 class EksportRejestru : public host::ExportExcelQueueClass {

@@ -223,7 +223,7 @@ TEST_F(EksportRejestruTest, MarkedRowsGraphFilterAndAnalysis) {
     wrzesien(p, 1);
     Przyciski b(p);
     ASSERT_EQ(b.wykres.Rysuj(), 1);
-    EXPECT_TRUE(b.wykres.Menedzer.marked.empty());
+    EXPECT_TRUE(b.wykres.menedzer.marked.empty());
 
     ASSERT_EQ(p.Silnik().NaKoniec(), 0);
     const QTLISTAREJESTRUVAT ostatni = p.Lista()[0];
@@ -238,7 +238,7 @@ TEST_F(EksportRejestruTest, MarkedRowsGraphFilterAndAnalysis) {
     ASSERT_EQ(b.wydruk.Drukuj(0), 1);
     EXPECT_EQ(b.wydruk.POPRINTMANAGER->marked, gidy);
     ASSERT_EQ(b.wykres.Rysuj(), 1);
-    const auto& g = b.wykres.Menedzer;
+    const auto& g = b.wykres.menedzer;
     EXPECT_EQ(g.marked, gidy);
     const std::string warunek = ZbudujWarunekRejestru(p.Warunki(), p.FiltrUzytkownika);
     EXPECT_EQ(g.condition1, warunek);

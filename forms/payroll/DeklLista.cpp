@@ -21,6 +21,7 @@
 #include "host/ui/browse.h"
 #include "host/ui/export_view.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/list_formats.h"
 #include "host/ui/marked_list.h"
 #include "host/ui/menu.h"
@@ -237,15 +238,17 @@ private:
 
 class OknoListy;
 
-// The filter panel: the saved filters of "Lista_deklaracji" of the operator; a chosen filter's
-// texts feed the list's filter, a text naming none is the quick search.
-class FiltrListy : public host::FilterClass {
+// The procedure manager: the print context is the tab's (PIT-8A 2, DRA 3, else 1).
+class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
-    explicit FiltrListy(OknoListy& l) : l_(l) {}
-    void FiltrZmieniony() override;
+    explicit MenedzerProcedury(const Window& w) : w_(w) {}
+    Long PodajAktualnyKontekstID() override {
+        const Long tab = w_.selection("?CurrentTab");
+        return tab == 2 ? 2 : tab == 3 ? 3 : 1;
+    }
 
 private:
-    OknoListy& l_;
+    const Window& w_;
 };
 
 // A click on a column header orders the list by that column (again: descending).
@@ -289,8 +292,6 @@ public:
                               host::STANDARDWARNING(35, "PodNag");
                               w_.post(EVENT::CloseWindow);
                           }}) {}
-
-    void przeladujZFiltrem() { przeladuj(true); }
 
     // The column header's order: the unique key closes it unless it names it.
     void zmienPorzadek(std::string_view porzadek) {
@@ -354,25 +355,14 @@ private:
         lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
         if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
         const auto& cfg = host::Grupa_konfiguracji();
-        filtrPanelu_.PROCEDUREMANAGER = &pm_;
-        filtrPanelu_.LISTID = 1;
-        filtrPanelu_.LISTNAME = "Lista_deklaracji";
-        filtrPanelu_.INSTANCENAME = "FilterHistory";
-        filtrPanelu_.FILTERSTRINGCONTROL = w_.id("?FilterString");
-        filtrPanelu_.FILTERISWORKINGCONTROL = w_.id("?FilterIsWorking");
-        filtrPanelu_.FILTERWIZARDCONTROL = w_.id("?FilterWizard");
         filtrPanelu_.FILTERSTRING = &sFiltr_;
         filtrPanelu_.FILTERISWORKING = &filtrDziala_;
-        filtrPanelu_.FILTERQUEUE = &zapisaneFiltry_;
-        filtrPanelu_.WIZARDTABLE = "PodNag";
-        filtrPanelu_.VIEW = &zapytanie_;
         filtrPanelu_.TEXT1 = &tekstFiltru_;
         filtrPanelu_.TEXT2 = &tekstSQL_;
-        filtrPanelu_.SQLMODE = 1;
-        filtrPanelu_.OWNERTYPE = 1;
-        filtrPanelu_.OWNERNUMBER = cfg.OperatorNumer;
-        filtrPanelu_.MANDATORYFILTERS = cfg.WymaganeFiltry;
-        wm_.ZarejestrujKontrolke(filtrPanelu_);
+        for (host::WindowControlClass* o :
+             std::initializer_list<host::WindowControlClass*>{&filtrPanelu_, &wydruk_, &analiza_, &wykres_})
+            wm_.ZarejestrujKontrolke(*o);
+        wstega_.Pokaz("?TOOLBAR1");
         formaty_.Init(host::ui::ApplicationKey, std::to_string(ProceduraListy) + ":1", cfg.OperatorNumer, w_.id("?List"),
                       NumerListy, &w_);
         formaty_.BindInterface();
@@ -397,8 +387,9 @@ private:
 
     [[nodiscard]] bool zamknijOkno() {
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraListy);
-        if (oknoOtwarte_) stan_.Save();
+        if (oknoOtwarte_) stan_.Save(), wstega_.ReleaseControls();
         wm_.FinishWindow(oknoOtwarte_);
+        wstega_.RemoveRibbonTab();
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraListy);
         pm_.Zakonczenie();
         host::PUTCONFIGW(host::ui::ApplicationKey, NazwaListy, "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
@@ -431,9 +422,12 @@ private:
         case ZdarzenieOdswiezenie: return false;
         default: break;
         }
-        if (w_.field() == 0) return false;
+        if (w_.field() == 0) {
+            (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs and the window's close
+            return false;
+        }
         if (obsluzKontrolke()) return true;
-        if (wm_.AfterHandling(ProceduraListy, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(ProceduraListy, &wstega_)) w_.cycle();
         return false;
     }
 
@@ -519,6 +513,8 @@ private:
             filtrListyDeklaracji(gidTyp_, typPodatku_, lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, warunekPanelu());
         if (nowyZbior || filtr != filtr_) zaznaczenia_.wyczysc();
         filtr_ = filtr;
+        filtrWyrazenia_ = filtrListyDeklaracji(gidTyp_, typPodatku_, lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_,
+                                               host::SprawdzonyOpisUzytkownika(zapytanie_, tekstFiltru_));
         (void)otworzWidok();
         poWczytaniu(lista_.top());
     }
@@ -732,6 +728,18 @@ private:
         }
     }
 
+    // The print's parameters: the list's two filter texts, the month and the year (also while the
+    // period switches are off).
+    void parametryWydruku(host::PrintManagerClass& m) const {
+        m.CzyscZmienneDynamiczne();
+        m.filter1 = filtrWyrazenia_.substr(0, 32768);
+        m.filter2 = filtr_.substr(0, 32768);
+        m.reportFormat = "@TXR";
+        m.options = {};
+        m.UstawZmiennaDynamiczna("HYK_Seria2", std::to_string(lMiesiac_), "@s5", "R");
+        m.UstawZmiennaDynamiczna("HYK_Seria3", std::to_string(lRok_), "@s5", "R");
+    }
+
     // ---- actions --------------------------------------------------------------------------------
 
     template <class Sig>
@@ -800,7 +808,7 @@ private:
 
     Window w_{definicjaOkna()};
     host::HYKWindowManagerClass wm_;
-    host::VTProcedureManagerClass pm_;
+    MenedzerProcedury pm_{w_};
     Long zadanieListy_ = 0;
     Long odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwarte_ = false;
@@ -808,6 +816,7 @@ private:
     Short lRok_ = 0, lMiesiac_ = 0;
     Short gidTyp_ = 6272, typPodatku_ = 3;
     std::string sFiltr_, filtr_;
+    std::string filtrWyrazenia_;  // the SQL filter's expression form, handed to the print only
     host::ui::PagedQuery zapytanie_;
     host::Queue<DeklListaWiersz> strona_;
     host::ui::PagedList<DeklListaWiersz> lista_;
@@ -820,14 +829,27 @@ private:
     NaglowekListy naglowek_{*this};
     EksportListy eksport_;
     std::string porzadek_;  // the column header's order ("" the period's)
-    FiltrListy filtrPanelu_{*this};
+    host::PanelFiltruListy filtrPanelu_{w_, pm_, NazwaListy, "Lista_deklaracji", "PodNag", [this] { przeladuj(true); }};
     Long filtrDziala_ = 0;
-    std::vector<host::ZapisanyFiltr> zapisaneFiltry_;
     std::string tekstFiltru_, tekstSQL_;  // the chosen saved filter's two texts
+    host::PrzyciskWydrukuOkna wydruk_{pm_, [this](host::PrintManagerClass& m, Long) { parametryWydruku(m); }, &w_};
+    host::PrzyciskAnalizyOkna analiza_{pm_, [this] { return filtr_; }, &w_};
+    host::PrzyciskWykresuOkna wykres_{[this](host::GraphManagerVTClass& m) { host::UstawParametryWykresu(m, filtr_); },
+                                      &w_, &wm_};
+    host::WstegaZPrzyciskami wstega_{w_,
+                                     {
+                                         {"Drukuj", "~R_Drukuj.ico", "?PrintButton", 2},
+                                         {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
+                                         {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+                                         {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+                                         {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
+                                         {"Historia zapisów", "~R_MyPoint.ico", "?BtnHistorieOperacji", 0},
+                                         {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
+                                     },
+                                     wydruk_,
+                                     wykres_};
     host::ui::MarkedList<DeklListaWiersz> znaczniki_;
 };
-
-void FiltrListy::FiltrZmieniony() { l_.przeladujZFiltrem(); }
 
 void NaglowekListy::SortOrderChanged(std::string_view porzadek) {
     SortHeaderClassType::SortOrderChanged(porzadek);

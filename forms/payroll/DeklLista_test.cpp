@@ -7,11 +7,14 @@
 #include "host/erp/editors.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/rt/threads.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -22,6 +25,13 @@ using payroll::test::deklaracja;
 using Teksty = std::vector<std::string>;
 
 Teksty wiersze(Window& w) { return host::test::shownRows(w, "?List", 3); }
+
+// The first recorded action that starts with `poczatek`, or "".
+std::string akcja(std::string_view poczatek) {
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with(poczatek)) return a;
+    return {};
+}
 
 std::vector<Long> oznaczone(Window& w) {
     std::vector<Long> r;
@@ -272,6 +282,87 @@ TEST_F(DeklListaTest, DeletingPostingsOfMarkedOrSelectedDeclarations) {
     });
     s.close();
     DEKLLISTA();
+}
+
+// A dashboard hands a saved filter over to the list: it applies at opening. The print gets both
+// filter texts, the month and the year (the period switches are off) and the tab's context; the
+// analysis and the graph get the SQL filter text.
+TEST_F(DeklListaTest, DashboardFilterThenPrintMailAnalysisAndGraphGetTheListsFilter) {
+    host::UsunZapisaneFiltry();
+    host::ZapiszFiltr("Lista_deklaracji", 1, host::Grupa_konfiguracji().OperatorNumer,
+                      {"Rok 2021", "PON:Rok=2021", "PON_Rok = 2021"});
+    host::OVTDASHBOARDSFILTERS().Dodaj(payroll::NazwaListy, host::THREAD(), "Rok 2021");
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").check([](Window& w) {
+        EXPECT_EQ(w.text("?FilterString"), "Rok 2021");
+        EXPECT_EQ(wiersze(w), (Teksty{"01|2021|"}));
+    });
+    s.press("?PrintButton").press("?SqlButton").press("?GraphButton").select("?CurrentTab", 3).press("?MailButton");
+    s.close();
+    DEKLLISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(host::OVTDASHBOARDSFILTERS().Znajdz(payroll::NazwaListy, host::THREAD())) << "the hand-over is taken";
+    const std::string filtrSQL = "(PON_TypPodatku=3 and PON_GIDTyp=6272) AND (PON_Rok = 2021)";
+    const std::string wydruk = akcja("print ");
+    EXPECT_TRUE(wydruk.starts_with("print context 1 filter (PON_TypPodatku=3 and PON_GIDTyp=6272) AND (PON_Rok")) << wydruk;
+    EXPECT_TRUE(wydruk.ends_with(" HYK_Seria2=6 HYK_Seria3=2021")) << wydruk;
+    EXPECT_FALSE(akcja("PROCESYDRUKOWANIE 8625").empty());
+    EXPECT_EQ(akcja("analysis "), "analysis " + filtrSQL + " | '' | ''");
+    EXPECT_EQ(akcja("graph "), "graph " + filtrSQL);
+    // The DRA tab: print context 3; the panel's filter still applies.
+    EXPECT_TRUE(akcja("mail ").starts_with("mail context 3 filter (PON_TypPodatku=120 and PON_GIDTyp=6400) AND"))
+        << akcja("mail ");
+    host::UsunZapisaneFiltry();
+}
+
+// A handed-over name that names no saved filter only fills the combo.
+TEST_F(DeklListaTest, DashboardFilterNamingNoSavedFilterIsOnlyShown) {
+    host::UsunZapisaneFiltry();
+    host::OVTDASHBOARDSFILTERS().Dodaj(payroll::NazwaListy, host::THREAD(), "Nieznany");
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").check([](Window& w) {
+        EXPECT_EQ(w.text("?FilterString"), "Nieznany");
+        EXPECT_EQ(w.value("?FilterIsWorking"), host::Value{std::int64_t(0)});
+        EXPECT_EQ(wiersze(w).size(), 2u);
+    });
+    s.close();
+    DEKLLISTA();
+    EXPECT_FALSE(host::OVTDASHBOARDSFILTERS().Znajdz(payroll::NazwaListy, host::THREAD()));
+}
+
+// With the ribbon the tool bar gives way to a tab of its buttons; its drop-downs print and draw;
+// the tab goes with the window.
+TEST_F(DeklListaTest, RibbonTabMirrorsTheToolBar) {
+    host::G_DONTUSERIBBON = 0;
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?TOOLBAR1"));
+        auto taby = host::OVTRIBBONMGR().tabs();
+        ASSERT_EQ(taby.size(), 1u);
+        EXPECT_EQ(taby[0].title, "Kwoty z deklaracji od wynagrodzeń");
+        ASSERT_EQ(taby[0].groups.size(), 2u);
+        Teksty ogolne;
+        for (auto& i : taby[0].groups[0].items)
+            ogolne.push_back(i.caption + "|" + i.icon + (i.popupControl ? "|" + std::to_string(i.popupControl) : ""));
+        EXPECT_EQ(ogolne, (Teksty{"Drukuj|~R_Drukuj.ico|2", "Wysłanie wydruku pocztą|~R_Wyslij.ico|4",
+                                  "Rysuj wykres|~R_Wykres.ico|6", "Wykonanie raportu|~R_Wykonaj.ico",
+                                  "Eksport do arkusza|~R_Kalk.ico", "Historia zapisów|~R_MyPoint.ico",
+                                  "Pomoc|~R_Pomoc.ico"}));
+        EXPECT_EQ(taby[0].groups[1].items.size(), 3u);
+        host::NOTIFY(107, w.thread(), 4);
+    });
+    s.menu("#1");
+    s.check([](Window& w) { host::NOTIFY(107, w.thread(), 6); });
+    s.menu("#1");
+    s.close();
+    DEKLLISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(akcja("mail context 1").empty());
+    EXPECT_FALSE(akcja("graph ").empty());
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+    EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
 }
 
 }  // namespace

@@ -254,8 +254,8 @@ bool demoKEDU(Short rok, Short miesiac, std::string& raport) {
 
 // The month's JPK_V7M of the shipped definition, filled by the declaration engine from the month's
 // VAT register as the editor's recalculation fills it; the demo's earlier one goes first, in the
-// same transaction. The demo gives only what the engine leaves to the operator: the moment the
-// file is made and the system's name, which marks the demo's own declarations.
+// same transaction. The demo gives only what the engine leaves to the operator: the system's name,
+// which marks the demo's own declarations.
 Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
     host::db::Transaction t(Krok);
     if (!t.begun()) return 0;
@@ -303,9 +303,8 @@ Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
     n.StrukturaSprzedazy = host::Decimal::fromDouble(STRUKTURASPRZEDAZY(Short(rok - 1), 0)).round(2);
     if (host::db::ADD<PodNag>() != 0) return 0;
     const Long numer = n.GIDNumer;
-    const std::string teraz = host::formatIsoDate(host::TODAY()) + "T10:00:00";
-    const Pozycja operatora[] = {{4, teraz}, {5, NazwaSystemuDemo}};
-    wstawPozycje(TypJPK, numer, operatora);
+    const Pozycja nazwaSystemu[] = {{5, NazwaSystemuDemo}};
+    wstawPozycje(TypJPK, numer, nazwaSystemu);
 
     host::Queue<QTDEFINICJADEKLARACJI> q;
     auto silnik = std::make_unique<SilnikDeklaracjiClass>();

@@ -46,10 +46,6 @@ protected:
         n.StrukturaSprzedazy = host::Decimal::of("97");
         if (host::db::ADD<PodNag>() != 0) return false;
         numer = n.GIDNumer;
-        for (auto [lp, tekst] : {std::pair<Short, const char*>{4, "2027-04-02T09:00:00"}, {5, "test"}})
-            host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, "
-                                 "POE_Opis, POE_KwotaM) VALUES (7691, ?, ?, ?, ?, ?, 1)",
-                                 {host::Grupa_konfiguracji().Firma, numer, lp, 100 + lp, tekst});
         host::Queue<QTDEFINICJADEKLARACJI> q;
         SilnikDeklaracjiClass s;
         if (!s.Init(606, numer, 0, q)) return false;
@@ -159,6 +155,9 @@ TEST_F(RejestrJPKTest, TheMonthsRegisterBecomesTheFilesRowsAndTotals) {
         {553, "364"}, {562, "364"}, {1006, "6"}, {1007, "579"}, {1011, "4"}, {1012, "942.54"},
     };
     for (auto [id, oczekiwane] : pola) EXPECT_EQ(pole(numer, id), oczekiwane) << "position " << id;
+    // The moment the data were made: a date and a time of the day.
+    const std::string wytworzenie = pole(numer, 4);
+    EXPECT_TRUE(wytworzenie.size() == 19 && wytworzenie[10] == 'T' && wytworzenie.rfind("20", 0) == 0) << wytworzenie;
 
     const fs::path plik = dir / "v7m.xml";
     EXPECT_EQ(JPKGeneracjaXML(numer, 0, plik.string()), 0)

@@ -239,7 +239,7 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 19, 19, 19, 'NumerDokumentuZrodlowego', 'Numer dokumentu', 3, 0, '', 2, 1);
 -- The sums of the register (1013, not written to the file), read once both lists are stored: the
 -- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47), its totals,
--- and the control sums.
+-- the control sums, and the moment the file's data were made (DataWytworzeniaJPK).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
   DPE_Wyrazenie) VALUES
@@ -253,7 +253,7 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'NULLIF(a10+a11+a13+a15+a17+a19+a21+a22+a23+a25+a27+a29+a31,0) P_37, p38 P_38, NULLIF(p48,0) P_48, '
 || 'CASE WHEN p38>p48 THEN p38-p48 ELSE 0 END P_51, CASE WHEN p48>p38 THEN p48-p38 END P_53, '
 || 'CASE WHEN p48>p38 THEN p48-p38 END P_62, ws LiczbaWierszySprzedazy, nal PodatekNalezny, wz LiczbaWierszyZakupow, '
-|| 'nali PodatekNaliczony FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48 '
+|| 'nali PodatekNaliczony, REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),'' '',''T'') DataWytworzeniaJPK FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48 '
 || 'FROM (SELECT '
 || 'SUM(CASE WHEN n=10 THEN z ELSE 0 END) a10, SUM(CASE WHEN n=11 THEN z ELSE 0 END) a11, SUM(CASE WHEN n=12 THEN z ELSE 0 END) a12, '
 || 'SUM(CASE WHEN n=13 THEN z ELSE 0 END) a13, SUM(CASE WHEN n=14 THEN z ELSE 0 END) a14, SUM(CASE WHEN n=15 THEN z ELSE 0 END) a15, '
@@ -278,9 +278,9 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 -- The declaration part and the control sums read the sums after every other position (the
 -- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar).
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'
-  WHERE DPE_DPNID = 606 AND (DPE_ID BETWEEN 510 AND 548 AND DPE_ID <> 539 OR DPE_ID IN (551, 553, 562, 1006, 1007, 1011, 1012));
+  WHERE DPE_DPNID = 606 AND (DPE_ID BETWEEN 510 AND 548 AND DPE_ID <> 539 OR DPE_ID IN (4, 551, 553, 562, 1006, 1007, 1011, 1012));
 -- Every position the engine stores has a number (the file's elements keep their names).
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '7c0c0091e2d13589169ee66f42b93498' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = 'd9bbbd3f9c5a4ebce83f021f6a777333' WHERE DPN_ID = 606;

@@ -1,7 +1,8 @@
 // The file exports step of `hyk demo`: a CIT-8 (23) return with its CIT-8/O (10) and a ZUS set for
-// KEDU (seeded once, when the database has none), and the month's JPK_V7M (1) (seeded again on every
-// run, replacing the demo's earlier one); each written into the demo's export folder and checked,
-// and the JPK sent through the sending window to the test gateway the shell's demo started.
+// KEDU (seeded once, when the database has none), and the month's JPK_V7M (1) (filled again from the
+// register by the declaration engine on every run, replacing the demo's earlier one); each written
+// into the demo's export folder and checked, and the JPK sent through the sending window to the test
+// gateway the shell's demo started.
 //
 //   EKSPORTY_DEMO  Long(Short rok, Short miesiac, std::string& raport)   0 unless a step failed
 #include <filesystem>
@@ -18,12 +19,15 @@
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/exports/ZUS.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/SkryptDemo.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
+#include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
@@ -248,9 +252,11 @@ bool demoKEDU(Short rok, Short miesiac, std::string& raport) {
 
 // ---- JPK_V7M -----------------------------------------------------------------------------------
 
-// The month's JPK_V7M of the shipped definition: header, subject, declaration part, three sales rows
-// (23 %, 5 % with a foreign VAT number, a receipts summary) and one purchase row.
-Long deklaracjaJPK(Short rok, Short miesiac) {
+// The month's JPK_V7M of the shipped definition, filled by the declaration engine from the month's
+// VAT register as the editor's recalculation fills it; the demo's earlier one goes first, in the
+// same transaction. The demo gives only what the engine leaves to the operator: the system's name,
+// which marks the demo's own declarations.
+Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
     host::db::Transaction t(Krok);
     if (!t.begun()) return 0;
     std::vector<Long> stare;
@@ -266,48 +272,55 @@ Long deklaracjaJPK(Short rok, Short miesiac) {
                                 "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
             host::db::execParams(sql, {TypJPK, n});
     }
-    const Long numer = nowyNumer();
-    const Long od = host::dayNumber(rok, miesiac, 1), doDnia = host::dayNumber(miesiac == 12 ? rok + 1 : rok,
-                                                                               miesiac == 12 ? 1 : miesiac + 1, 1) - 1;
-    host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                         "PON_Miesiac, PON_Kwartal, PON_DPNID, PON_DataOd, PON_DataDo, PON_Status, PON_Wersja) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)",
-                         {TypJPK, firma(), numer, JPK_V7M, rok, miesiac, (miesiac + 2) / 3, JPK_V7M, od, doDnia});
-    const std::string teraz = host::formatIsoDate(host::TODAY()) + "T10:00:00";
-    const Pozycja pozycje[] = {
-        {2, "JPK_VAT"}, {3, "", "1"}, {4, teraz}, {5, NazwaSystemuDemo}, {6, "", "1"}, {7, "1471"},
-        {8, "", std::to_string(rok)}, {9, "", std::to_string(miesiac)}, {12, "5260001246"},
-        {13, "Przykładowa Spółka & Synowie"}, {14, "ksiegowosc@przyklad.pl"}, {22, "VAT-7"}, {23, "", "21"},
-        {25, "", "1"}, {1006, "3"}, {1007, "346.00"}, {1011, "1"}, {1012, "23.00"},
-        {519, "1500", "0", 19}, {520, "345", "0", 20}, {515, "20", "0", 15}, {516, "1", "0", 16},
-        {537, "1520", "0", 37}, {538, "346", "0", 38}, {542, "100", "0", 42}, {543, "23", "0", 43},
-        {548, "23", "0", 48}, {551, "323", "0", 51},
-    };
-    wstawPozycje(TypJPK, numer, pozycje);
-    auto data = [&](int d) { return fmt::format("{}-{:02}-{:02}", rok, miesiac, d); };
-    // The document type of a row: an invoice (2033) or a receipts summary (2039), for which "BRAK"
-    // is the lawful contractor number.
-    struct Wiersz { Short lista; std::vector<std::pair<Short, std::string>> komorki; Short obiTyp = 2033; };
-    const Wiersz wiersze[] = {
-        {1004, {{1, "1"}, {3, "5260001246"}, {4, "Odbiorca A"}, {5, fmt::format("FV/1/{}/{}", miesiac, rok)}, {6, data(3)},
-                {7, data(3)}, {18, "1000.00"}, {19, "230.00"}}},
-        {1004, {{1, "2"}, {2, "DE"}, {3, "123456789"}, {4, "Kunde GmbH"}, {5, fmt::format("FV/2/{}/{}", miesiac, rok)},
-                {6, data(10)}, {7, data(9)}, {14, "20.00"}, {15, "1.00"}, {18, "500.00"}, {19, "115.00"}}},
-        {1004, {{1, "3"}, {3, "BRAK"}, {4, "Sprzedaż detaliczna"}, {5, fmt::format("RO/{}/{}", miesiac, rok)}, {6, data(28)},
-                {7, data(28)}, {8, "RO"}, {18, "0.0"}, {19, "0.0"}, {9, "0"}}, 2039},
-        {1009, {{1, "1"}, {3, "9512345678"}, {4, "Dostawca B"}, {5, fmt::format("F/77/{}", rok)}, {6, data(5)},
-                {7, data(6)}, {11, "100.00"}, {12, "23.00"}}},
-    };
-    Long pen = Long(liczba(host::db::scalar("SELECT COALESCE(MAX(PEN_ID), 0) FROM HYK.PodElemNagListy")));
-    for (const auto& w : wiersze) {
-        host::db::execParams("INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ObiTyp, "
-                             "PEN_ObiNumer) VALUES (?, ?, ?, ?, ?, 0)",
-                             {++pen, TypJPK, numer, w.lista, w.obiTyp});
-        for (const auto& [kolumna, wartosc] : w.komorki)
-            host::db::execParams("INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
-                                 "PEL_WartoscString) VALUES (?, ?, ?, ?, ?, ?)",
-                                 {TypJPK, numer, w.lista, pen, kolumna, wartosc});
+    std::string kodUrzedu;
+    Long urzad = 0;
+    host::db::runSql("SELECT TOP 1 URZ_Kod, URZ_GIDNumer FROM HYK.Firma JOIN HYK.Urzedy ON URZ_GIDNumer=FRM_UrzNumerVAT "
+                     "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
+                     [&](const std::vector<Value>& r) {
+                         kodUrzedu = host::CLIP(host::valueText(r[0]));
+                         urzad = Long(liczba(r[1]));
+                     });
+    host::db::BufferGuard<PodNag> zachowany;
+    auto& n = host::db::buf<PodNag>();
+    n = PodNag{};
+    n.GIDTyp = TypJPK;
+    n.GIDFirma = firma();
+    n.GIDNumer = nowyNumer();
+    n.TypPodatku = JPK_V7M;
+    n.DPNID = JPK_V7M;
+    n.Rok = rok;
+    n.Miesiac = miesiac;
+    n.Kwartal = Short((miesiac + 2) / 3);
+    n.DataOd = host::dayNumber(rok, miesiac, 1);
+    n.DataDo = host::lastDayOfMonth(rok, miesiac);
+    n.Status = 1;
+    n.Wersja = 1;
+    n.Numer = 1;
+    n.USTyp = 4304;
+    n.USFirma = n.GIDFirma;
+    n.USNumer = urzad;
+    // The sales structure of the year before, rounded up, as the editor proposes it.
+    n.StrukturaSprzedazy = host::Decimal::fromDouble(STRUKTURASPRZEDAZY(Short(rok - 1), 0)).round(2);
+    if (host::db::ADD<PodNag>() != 0) return 0;
+    const Long numer = n.GIDNumer;
+    const Pozycja nazwaSystemu[] = {{5, NazwaSystemuDemo}};
+    wstawPozycje(TypJPK, numer, nazwaSystemu);
+
+    host::Queue<QTDEFINICJADEKLARACJI> q;
+    auto silnik = std::make_unique<SilnikDeklaracjiClass>();
+    if (!silnik->Init(JPK_V7M, numer, 0, q)) return 0;
+    silnik->UstawOkres(rok, miesiac, 0);
+    silnik->UstawKodUrzedu(kodUrzedu);
+    silnik->ObliczStart(0);
+    bool ok = silnik->Odczyt() != 0;
+    silnik->Oblicz(TrybOdswiez);
+    ok = ok && silnik->OstatnieObliczenieUdane() && silnik->Zapis();
+    silnik->Kill();
+    if (!ok) {
+        raport += "  the engine could not fill the declaration from the register\n";
+        return 0;
     }
+    raport += fmt::format("  sales structure {} % (the year before)\n", n.StrukturaSprzedazy.toString(2));
     return t.commit() ? numer : 0;
 }
 
@@ -319,7 +332,7 @@ std::string pozycjaJPK(Long numer, Short lp) {
 
 bool demoJPK(Short rok, Short miesiac, const fs::path& folder, std::string& raport) {
     raport += fmt::format("\nJPK_V7M (1) of {}.{:02}:\n", rok, miesiac);
-    const Long numer = deklaracjaJPK(rok, miesiac);
+    const Long numer = deklaracjaJPK(rok, miesiac, raport);
     if (!numer) {
         raport += "  the declaration could not be stored\n";
         return false;

@@ -44,7 +44,7 @@ TEST_F(DemoEksportowTest, WritesChecksAndSendsAndARerunReplacesTheJPK) {
         std::string raport;
         EXPECT_EQ(krok(2026, 11, raport), 0) << raport;
         for (const std::string& s : std::vector<std::string>{"CIT8_2025_Miesiac_12.xml", "KEDU_DEMO_2026_11.xml", "documents: 5 of 5, parsed back: yes",
-                              "valid against JPK_V7M (1) 1-2E", "PodatekNalezny 346.00, PodatekNaliczony 23.00",
+                              "valid against JPK_V7M (1) 1-2E", "rows: 3 sales, 2 purchases; PodatekNalezny 5805.2, PodatekNaliczony 752",
                               "JPK_V7 checks: no findings", "spreadsheet: ", "reference number REF-" + std::to_string(przebieg)})
             EXPECT_NE(raport.find(s), std::string::npos) << s << "\n" << raport;
         EXPECT_EQ(wiersze("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"), 1);

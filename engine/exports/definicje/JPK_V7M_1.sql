@@ -2,9 +2,10 @@
 -- the header, the subject, the declaration part P_10..P_69 (the optional boxes left out when
 -- empty; P_38 and P_51 always written) and the register: Ewidencja (1001) with the sales list
 -- (1004) and the purchase list (1009) and their control sums. List columns are named after the
--- schema's elements; dates are texts yyyy-mm-dd; the K_ columns are numeric and left out when 0 (PusteGdy0). Amounts of the
--- declaration part and the row counts of the control sums are texts, so a required 0 is written as "0"
--- (a stored amount of 0 counts as empty).
+-- schema's elements; dates are texts yyyy-mm-dd; the K_ columns are numeric and left out when 0
+-- (PusteGdy0), and so are the optional text columns when empty. Amounts of the declaration part
+-- and the row counts of the control sums are texts, so a required 0 is written as "0" (a stored
+-- amount of 0 counts as empty).
 INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_Lp, DPN_PoczatekOkresu, DPN_KoniecOkresu,
   DPN_PoczatekPodOkresu, DPN_KoniecPodOkresu, DPN_IloscStron, DPN_XMLTagNazwa, DPN_XMLTagAtrybuty) VALUES
   (606, 'JPK_V7M', 1, 606, 1, 3, 3, 3, 3, 1, 'JPK', 'xmlns="http://crd.gov.pl/wzor/2020/05/08/9393/" xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/"');
@@ -102,13 +103,13 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
   DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa) VALUES
   (606, 82, 1, 1, 1, 'LpSprzedazy', 'LpSprzedazy', 3, 0, 'LpSprzedazy'),
-  (606, 82, 2, 2, 2, 'KodKrajuNadaniaTIN', 'KodKrajuNadaniaTIN', 1, 0, 'KodKrajuNadaniaTIN'),
+  (606, 82, 2, 2, 2, 'KodKrajuNadaniaTIN', 'KodKrajuNadaniaTIN', 1, 1, 'KodKrajuNadaniaTIN'),
   (606, 82, 3, 3, 3, 'NrKontrahenta', 'NrKontrahenta', 1, 0, 'NrKontrahenta'),
   (606, 82, 4, 4, 4, 'NazwaKontrahenta', 'NazwaKontrahenta', 1, 0, 'NazwaKontrahenta'),
   (606, 82, 5, 5, 5, 'DowodSprzedazy', 'DowodSprzedazy', 1, 0, 'DowodSprzedazy'),
   (606, 82, 6, 6, 6, 'DataWystawienia', 'DataWystawienia', 1, 0, 'DataWystawienia'),
-  (606, 82, 7, 7, 7, 'DataSprzedazy', 'DataSprzedazy', 1, 0, 'DataSprzedazy'),
-  (606, 82, 8, 8, 8, 'TypDokumentu', 'TypDokumentu', 1, 0, 'TypDokumentu'),
+  (606, 82, 7, 7, 7, 'DataSprzedazy', 'DataSprzedazy', 1, 1, 'DataSprzedazy'),
+  (606, 82, 8, 8, 8, 'TypDokumentu', 'TypDokumentu', 1, 1, 'TypDokumentu'),
   (606, 82, 9, 9, 9, 'K_10', 'K_10', 2, 1, 'K_10'),
   (606, 82, 10, 10, 10, 'K_11', 'K_11', 2, 1, 'K_11'),
   (606, 82, 11, 11, 11, 'K_12', 'K_12', 2, 1, 'K_12'),
@@ -138,13 +139,13 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 82, 35, 35, 35, 'K_36', 'K_36', 2, 1, 'K_36'),
   (606, 82, 36, 36, 36, 'SprzedazVAT_Marza', 'SprzedazVAT_Marza', 2, 1, 'SprzedazVAT_Marza'),
   (606, 86, 1, 1, 1, 'LpZakupu', 'LpZakupu', 3, 0, 'LpZakupu'),
-  (606, 86, 2, 2, 2, 'KodKrajuNadaniaTIN', 'KodKrajuNadaniaTIN', 1, 0, 'KodKrajuNadaniaTIN'),
+  (606, 86, 2, 2, 2, 'KodKrajuNadaniaTIN', 'KodKrajuNadaniaTIN', 1, 1, 'KodKrajuNadaniaTIN'),
   (606, 86, 3, 3, 3, 'NrDostawcy', 'NrDostawcy', 1, 0, 'NrDostawcy'),
   (606, 86, 4, 4, 4, 'NazwaDostawcy', 'NazwaDostawcy', 1, 0, 'NazwaDostawcy'),
   (606, 86, 5, 5, 5, 'DowodZakupu', 'DowodZakupu', 1, 0, 'DowodZakupu'),
   (606, 86, 6, 6, 6, 'DataZakupu', 'DataZakupu', 1, 0, 'DataZakupu'),
-  (606, 86, 7, 7, 7, 'DataWplywu', 'DataWplywu', 1, 0, 'DataWplywu'),
-  (606, 86, 8, 8, 8, 'DokumentZakupu', 'DokumentZakupu', 1, 0, 'DokumentZakupu'),
+  (606, 86, 7, 7, 7, 'DataWplywu', 'DataWplywu', 1, 1, 'DataWplywu'),
+  (606, 86, 8, 8, 8, 'DokumentZakupu', 'DokumentZakupu', 1, 1, 'DokumentZakupu'),
   (606, 86, 9, 9, 9, 'K_40', 'K_40', 2, 1, 'K_40'),
   (606, 86, 10, 10, 10, 'K_41', 'K_41', 2, 1, 'K_41'),
   (606, 86, 11, 11, 11, 'K_42', 'K_42', 2, 1, 'K_42'),
@@ -154,3 +155,132 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 15, 15, 15, 'K_46', 'K_46', 2, 1, 'K_46'),
   (606, 86, 16, 16, 16, 'K_47', 'K_47', 2, 1, 'K_47'),
   (606, 86, 17, 17, 17, 'ZakupVAT_Marza', 'ZakupVAT_Marza', 2, 1, 'ZakupVAT_Marza');
+-- The formulas: the engine fills the file from the month's VAT register (TrN_VatRok, TrN_VatMiesiac,
+-- documents entered in a register).
+-- Header and subject: constants, the period and the company's data.
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 3, DPE_Wyrazenie = CASE DPE_ID
+  WHEN 2 THEN '''JPK_VAT''' WHEN 3 THEN '1' WHEN 6 THEN 'choose(PON:Korekta=1,2,1)' WHEN 7 THEN 'KodUrzędu'
+  WHEN 8 THEN 'Rok' WHEN 9 THEN 'Miesiąc' WHEN 12 THEN 'Nip' WHEN 13 THEN 'Nazwa' WHEN 14 THEN 'email'
+  WHEN 22 THEN '''VAT-7''' WHEN 23 THEN '21' WHEN 25 THEN '1' END
+  WHERE DPE_DPNID = 606 AND DPE_ID IN (2, 3, 6, 7, 8, 9, 12, 13, 14, 22, 23, 25);
+-- Sales (1004): one row per document on the sales side, internal documents (2036) included. A
+-- line goes to the K_ columns by its flag (0 exempt, 2 outside the country), then its ExpoNorm (6
+-- intra-EU supply, 3 export, 10 and 11 intra-EU acquisitions of goods and services), then, at home
+-- (ExpoNorm 1), its rate. A line that no rule takes stops the fill with a conversion error naming
+-- its document. Of a pair (net, VAT) whose other half is not 0, a 0 is written as "0.0".
+-- Columns 37 and 38 (not written to the file) keep the document in the row's head.
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
+'SELECT ROW_NUMBER() OVER (ORDER BY d.g), d.kp, d.nr, d.naz, d.dow, d.dw, d.ds, d.typ, NULLIF(d.k10,0), NULLIF(d.k11,0), NULL, NULLIF(d.k13,0), NULL, '
+|| 'CASE WHEN d.k15=0 AND d.k16<>0 THEN ''0.0'' ELSE NULLIF(d.k15,0) END, CASE WHEN d.k16=0 AND d.k15<>0 THEN ''0.0'' ELSE NULLIF(d.k16,0) END, '
+|| 'CASE WHEN d.k17=0 AND d.k18<>0 THEN ''0.0'' ELSE NULLIF(d.k17,0) END, CASE WHEN d.k18=0 AND d.k17<>0 THEN ''0.0'' ELSE NULLIF(d.k18,0) END, '
+|| 'CASE WHEN d.k19=0 AND d.k20<>0 THEN ''0.0'' ELSE NULLIF(d.k19,0) END, CASE WHEN d.k20=0 AND d.k19<>0 THEN ''0.0'' ELSE NULLIF(d.k20,0) END, '
+|| 'NULLIF(d.k21,0), NULLIF(d.k22,0), CASE WHEN d.k23=0 AND d.k24<>0 THEN ''0.0'' ELSE NULLIF(d.k23,0) END, CASE WHEN d.k24=0 AND d.k23<>0 THEN ''0.0'' ELSE NULLIF(d.k24,0) END, '
+|| 'NULL, NULL, NULL, NULL, CASE WHEN d.k29=0 AND d.k30<>0 THEN ''0.0'' ELSE NULLIF(d.k29,0) END, '
+|| 'CASE WHEN d.k30=0 AND d.k29<>0 THEN ''0.0'' ELSE NULLIF(d.k30,0) END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, d.t, d.g, d.x '
+|| 'FROM (SELECT n.TrN_GIDTyp t, n.TrN_GIDNumer g, a.KnA_NipPrefiks kp, ISNULL(NULLIF(a.KnA_NipE,''''),''BRAK'') nr, '
+|| 'RTRIM(ISNULL(a.KnA_Nazwa1,'''')+'' ''+ISNULL(a.KnA_Nazwa2,'''')) naz, v.dow, '
+|| 'CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data2,''18001228''),23) dw, CASE WHEN n.TrN_Data3>0 AND n.TrN_Data3<>n.TrN_Data2 '
+|| 'THEN CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data3,''18001228''),23) ELSE CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data2,''18001228''),23) END ds, CASE WHEN n.TrN_GIDTyp=2036 THEN ''WEW'' END typ, '
+|| 'SUM(CASE WHEN v.k=10 THEN v.nt ELSE 0 END) k10, SUM(CASE WHEN v.k=11 THEN v.nt ELSE 0 END) k11, '
+|| 'SUM(CASE WHEN v.k=13 THEN v.nt ELSE 0 END) k13, SUM(CASE WHEN v.k=15 THEN v.nt ELSE 0 END) k15, '
+|| 'SUM(CASE WHEN v.k=15 THEN v.vt ELSE 0 END) k16, SUM(CASE WHEN v.k=17 THEN v.nt ELSE 0 END) k17, '
+|| 'SUM(CASE WHEN v.k=17 THEN v.vt ELSE 0 END) k18, SUM(CASE WHEN v.k=19 THEN v.nt ELSE 0 END) k19, '
+|| 'SUM(CASE WHEN v.k=19 THEN v.vt ELSE 0 END) k20, SUM(CASE WHEN v.k=21 THEN v.nt ELSE 0 END) k21, '
+|| 'SUM(CASE WHEN v.k=22 THEN v.nt ELSE 0 END) k22, SUM(CASE WHEN v.k=23 THEN v.nt ELSE 0 END) k23, '
+|| 'SUM(CASE WHEN v.k=23 THEN v.vt ELSE 0 END) k24, SUM(CASE WHEN v.k=29 THEN v.nt ELSE 0 END) k29, '
+|| 'SUM(CASE WHEN v.k=29 THEN v.vt ELSE 0 END) k30, '
+|| 'MAX(CASE WHEN v.k IS NULL THEN CAST(''Dokument ''+v.dow+'': pozycja bez kolumny JPK_V7M'' AS INT) END) x '
+|| 'FROM HYK.TraNag n JOIN (SELECT TrV_GIDTyp vt0, TrV_GIDNumer vg, TrV_NettoR nt, TrV_VatR vt, '
+|| 'CASE WHEN TrV_FlagaVat=0 THEN 10 WHEN TrV_FlagaVat=2 THEN 11 WHEN TrV_FlagaVat<>1 THEN NULL WHEN TrV_ExpoNorm=6 THEN 21 '
+|| 'WHEN TrV_ExpoNorm=3 THEN 22 WHEN TrV_ExpoNorm=10 THEN 23 WHEN TrV_ExpoNorm=11 THEN 29 WHEN TrV_ExpoNorm<>1 THEN NULL '
+|| 'WHEN TrV_StawkaPod=0 THEN 13 WHEN TrV_StawkaPod=5 THEN 15 WHEN TrV_StawkaPod IN (7,8) THEN 17 '
+|| 'WHEN TrV_StawkaPod IN (22,23) THEN 19 END k, HYK.NumerDokumentu(TrN_GIDTyp,TrN_SpiTyp,TrN_TrNTyp,TrN_TrNNumer,TrN_TrNRok,'
+|| 'TrN_TrNSeria,TrN_TrNMiesiac) dow FROM HYK.TraVat JOIN HYK.TraNag ON TrN_GIDTyp=TrV_GIDTyp AND TrN_GIDNumer=TrV_GIDNumer) v '
+|| 'ON v.vt0=n.TrN_GIDTyp AND v.vg=n.TrN_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer=n.TrN_KnANumer '
+|| 'WHERE n.TrN_VatTyp=2 AND n.TrN_VatRejestr<>'''' AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac '
+|| 'GROUP BY n.TrN_GIDTyp, n.TrN_GIDNumer, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, v.dow, n.TrN_Data2, n.TrN_Data3) d '
+|| 'ORDER BY d.g'
+  WHERE DPE_DPNID = 606 AND DPE_ID = 1004;
+-- Purchases (1009): one row per document on the purchase side (TraNag and SadNag), and one per
+-- internal document for its deductible side. Fixed assets (RodzajZakupu 3) go to K_40/K_41, the
+-- rest to K_42/K_43; the VAT is deducted in full (OdliczeniaVat 1), by the sales structure rounded
+-- up to the grosz (3), or not at all.
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
+'SELECT ROW_NUMBER() OVER (ORDER BY d.t, d.g), a.KnA_NipPrefiks, ISNULL(NULLIF(a.KnA_NipE,''''),''BRAK''), '
+|| 'RTRIM(ISNULL(a.KnA_Nazwa1,'''')+'' ''+ISNULL(a.KnA_Nazwa2,'''')), d.dow, CONVERT(VARCHAR(10),DATEADD(day,d.dz,''18001228''),23), '
+|| 'CASE WHEN d.dp>0 AND d.dp<>d.dz THEN CONVERT(VARCHAR(10),DATEADD(day,d.dp,''18001228''),23) END, d.typ, '
+|| 'CASE WHEN d.k40=0 AND d.k41<>0 THEN ''0.0'' ELSE NULLIF(d.k40,0) END, CASE WHEN d.k41=0 AND d.k40<>0 THEN ''0.0'' ELSE NULLIF(d.k41,0) END, '
+|| 'CASE WHEN d.k42=0 AND d.k43<>0 THEN ''0.0'' ELSE NULLIF(d.k42,0) END, CASE WHEN d.k43=0 AND d.k42<>0 THEN ''0.0'' ELSE NULLIF(d.k43,0) END, '
+|| 'NULL, NULL, NULL, NULL, NULL, d.t, d.g '
+|| 'FROM (SELECT l.t, l.g, l.a, l.dow, l.dz, l.dp, l.typ, SUM(CASE WHEN l.r=3 THEN l.nt ELSE 0 END) k40, '
+|| 'SUM(CASE WHEN l.r=3 THEN l.od ELSE 0 END) k41, SUM(CASE WHEN l.r=3 THEN 0 ELSE l.nt END) k42, '
+|| 'SUM(CASE WHEN l.r=3 THEN 0 ELSE l.od END) k43 '
+|| 'FROM (SELECT n.TrN_GIDTyp t, n.TrN_GIDNumer g, n.TrN_KnANumer a, ISNULL(NULLIF(n.TrN_DokumentObcy,''''),'
+|| 'HYK.NumerDokumentu(n.TrN_GIDTyp,n.TrN_SpiTyp,n.TrN_TrNTyp,n.TrN_TrNNumer,n.TrN_TrNRok,n.TrN_TrNSeria,n.TrN_TrNMiesiac)) dow, '
+|| 'n.TrN_Data2 dz, n.TrN_Data3 dp, CASE WHEN n.TrN_VatTyp=2 THEN ''WEW'' END typ, v.TrV_RodzajZakupu r, '
+|| 'CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_NettoP ELSE v.TrV_NettoR END nt, CASE v.TrV_OdliczeniaVat WHEN 1 THEN '
+|| '(CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_VatP ELSE v.TrV_VatR END) WHEN 3 THEN CEILING((CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_VatP '
+|| 'ELSE v.TrV_VatR END)*@VATWskStrukturySpr)/100 ELSE 0 END od FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp '
+|| 'AND v.TrV_GIDNumer=n.TrN_GIDNumer WHERE (n.TrN_VatTyp=1 OR n.TrN_GIDTyp=2036) AND n.TrN_VatRejestr<>'''' '
+|| 'AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac '
+|| 'UNION ALL SELECT s.SaN_GIDTyp, s.SaN_GIDNumer, s.SaN_KNANumer, s.SaN_NumerSAD, s.SaN_DataZgloszenia, s.SaN_DataWplywu, '
+|| 'NULL, v.TrV_RodzajZakupu, v.TrV_NettoP, CASE v.TrV_OdliczeniaVat WHEN 1 THEN v.TrV_VatP WHEN 3 THEN '
+|| 'CEILING(v.TrV_VatP*@VATWskStrukturySpr)/100 ELSE 0 END FROM HYK.SadNag s JOIN HYK.TraVat v ON v.TrV_GIDTyp=s.SaN_GIDTyp '
+|| 'AND v.TrV_GIDNumer=s.SaN_GIDNumer WHERE s.SaN_VatTyp=1 AND s.SaN_VatRejestr<>'''' AND s.SaN_VatRok=@PONRok '
+|| 'AND s.SaN_VatMiesiac=@PONMiesiac) l GROUP BY l.t, l.g, l.a, l.dow, l.dz, l.dp, l.typ) d '
+|| 'LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer=d.a ORDER BY d.t, d.g'
+  WHERE DPE_DPNID = 606 AND DPE_ID = 1009;
+-- The document of a row, in its head (PEN_ObiTyp, PEN_ObiNumer); not written to the file.
+INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
+  DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa, DPK_KluczGlowny, DPK_Ukryta) VALUES
+  (606, 82, 37, 37, 37, 'TypDokumentuZrodlowego', 'Typ dokumentu', 3, 0, '', 1, 1),
+  (606, 82, 38, 38, 38, 'NumerDokumentuZrodlowego', 'Numer dokumentu', 3, 0, '', 2, 1),
+  (606, 86, 18, 18, 18, 'TypDokumentuZrodlowego', 'Typ dokumentu', 3, 0, '', 1, 1),
+  (606, 86, 19, 19, 19, 'NumerDokumentuZrodlowego', 'Numer dokumentu', 3, 0, '', 2, 1);
+-- The sums of the register (1013, not written to the file), read once both lists are stored: the
+-- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47), its totals,
+-- the control sums, and the moment the file's data were made (DataWytworzeniaJPK).
+INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
+  DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
+  DPE_Wyrazenie) VALUES
+  (606, 1013, 90, 90, 0, 18, 1, 'Sumy ewidencji', '', '', '', '', '', 1, 3,
+'SELECT NULLIF(a10,0) P_10, NULLIF(a11,0) P_11, NULLIF(a12,0) P_12, NULLIF(a13,0) P_13, NULLIF(a14,0) P_14, NULLIF(a15,0) P_15, '
+|| 'NULLIF(a16,0) P_16, NULLIF(a17,0) P_17, NULLIF(a18,0) P_18, NULLIF(a19,0) P_19, NULLIF(a20,0) P_20, NULLIF(a21,0) P_21, '
+|| 'NULLIF(a22,0) P_22, NULLIF(a23,0) P_23, NULLIF(a24,0) P_24, NULLIF(a25,0) P_25, NULLIF(a26,0) P_26, NULLIF(a27,0) P_27, '
+|| 'NULLIF(a28,0) P_28, NULLIF(a29,0) P_29, NULLIF(a30,0) P_30, NULLIF(a31,0) P_31, NULLIF(a32,0) P_32, NULLIF(a33,0) P_33, '
+|| 'NULLIF(a34,0) P_34, NULLIF(a35,0) P_35, NULLIF(a36,0) P_36, NULLIF(a40,0) P_40, NULLIF(a41,0) P_41, NULLIF(a42,0) P_42, '
+|| 'NULLIF(a43,0) P_43, NULLIF(a44,0) P_44, NULLIF(a45,0) P_45, NULLIF(a46,0) P_46, NULLIF(a47,0) P_47, '
+|| 'NULLIF(a10+a11+a13+a15+a17+a19+a21+a22+a23+a25+a27+a29+a31,0) P_37, p38 P_38, NULLIF(p48,0) P_48, '
+|| 'CASE WHEN p38>p48 THEN p38-p48 ELSE 0 END P_51, CASE WHEN p48>p38 THEN p48-p38 END P_53, '
+|| 'CASE WHEN p48>p38 THEN p48-p38 END P_62, ws LiczbaWierszySprzedazy, nal PodatekNalezny, wz LiczbaWierszyZakupow, '
+|| 'nali PodatekNaliczony, REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),'' '',''T'') DataWytworzeniaJPK FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48 '
+|| 'FROM (SELECT '
+|| 'SUM(CASE WHEN n=10 THEN z ELSE 0 END) a10, SUM(CASE WHEN n=11 THEN z ELSE 0 END) a11, SUM(CASE WHEN n=12 THEN z ELSE 0 END) a12, '
+|| 'SUM(CASE WHEN n=13 THEN z ELSE 0 END) a13, SUM(CASE WHEN n=14 THEN z ELSE 0 END) a14, SUM(CASE WHEN n=15 THEN z ELSE 0 END) a15, '
+|| 'SUM(CASE WHEN n=16 THEN z ELSE 0 END) a16, SUM(CASE WHEN n=17 THEN z ELSE 0 END) a17, SUM(CASE WHEN n=18 THEN z ELSE 0 END) a18, '
+|| 'SUM(CASE WHEN n=19 THEN z ELSE 0 END) a19, SUM(CASE WHEN n=20 THEN z ELSE 0 END) a20, SUM(CASE WHEN n=21 THEN z ELSE 0 END) a21, '
+|| 'SUM(CASE WHEN n=22 THEN z ELSE 0 END) a22, SUM(CASE WHEN n=23 THEN z ELSE 0 END) a23, SUM(CASE WHEN n=24 THEN z ELSE 0 END) a24, '
+|| 'SUM(CASE WHEN n=25 THEN z ELSE 0 END) a25, SUM(CASE WHEN n=26 THEN z ELSE 0 END) a26, SUM(CASE WHEN n=27 THEN z ELSE 0 END) a27, '
+|| 'SUM(CASE WHEN n=28 THEN z ELSE 0 END) a28, SUM(CASE WHEN n=29 THEN z ELSE 0 END) a29, SUM(CASE WHEN n=30 THEN z ELSE 0 END) a30, '
+|| 'SUM(CASE WHEN n=31 THEN z ELSE 0 END) a31, SUM(CASE WHEN n=32 THEN z ELSE 0 END) a32, SUM(CASE WHEN n=33 THEN z ELSE 0 END) a33, '
+|| 'SUM(CASE WHEN n=34 THEN z ELSE 0 END) a34, SUM(CASE WHEN n=35 THEN z ELSE 0 END) a35, SUM(CASE WHEN n=36 THEN z ELSE 0 END) a36, '
+|| 'SUM(CASE WHEN n=40 THEN z ELSE 0 END) a40, SUM(CASE WHEN n=41 THEN z ELSE 0 END) a41, SUM(CASE WHEN n=42 THEN z ELSE 0 END) a42, '
+|| 'SUM(CASE WHEN n=43 THEN z ELSE 0 END) a43, SUM(CASE WHEN n=44 THEN z ELSE 0 END) a44, SUM(CASE WHEN n=45 THEN z ELSE 0 END) a45, '
+|| 'SUM(CASE WHEN n=46 THEN z ELSE 0 END) a46, SUM(CASE WHEN n=47 THEN z ELSE 0 END) a47, '
+|| 'SUM(CASE WHEN n IN (16,18,20,24,26,28,30,32,33,34) THEN s WHEN n IN (35,36) THEN -s ELSE 0 END) nal, '
+|| 'SUM(CASE WHEN n IN (41,43,44,45,46,47) THEN s ELSE 0 END) nali, '
+|| '(SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND PEN_PONNumer=@PONGIDNumer AND PEN_POELp=1004) ws, '
+|| '(SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND PEN_PONNumer=@PONGIDNumer AND PEN_POELp=1009) wz '
+|| 'FROM (SELECT n, ROUND(SUM(x),0) z, SUM(x) s FROM (SELECT PEL_DPKId+CASE WHEN PEL_POELp=1004 THEN 1 ELSE 31 END n, '
+|| 'CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
+|| 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16)) '
+|| 'AND PEL_WartoscString<>'''') c GROUP BY n) k) t) w');
+-- The declaration part and the control sums read the sums after every other position (the
+-- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar).
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'
+  WHERE DPE_DPNID = 606 AND (DPE_ID BETWEEN 510 AND 548 AND DPE_ID <> 539 OR DPE_ID IN (4, 551, 553, 562, 1006, 1007, 1011, 1012));
+-- Every position the engine stores has a number (the file's elements keep their names).
+UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
+UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
+-- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = 'd9bbbd3f9c5a4ebce83f021f6a777333' WHERE DPN_ID = 606;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/test/standin/RejestrVatStandIn.h"
+#include "host/test/standin/UslugaOcrStandIn.h"
 
 namespace hyk::shell {
 namespace {
@@ -479,12 +481,26 @@ bool deklaracjePlacowe(std::ostream& out) {
 // The register's input and output: the sample register file imported and rolled back, the VAT
 // status of the month's purchase counterparties against a stand-in of the taxpayer register on
 // loopback (its subjects are the contractors whose NIP has a valid check digit, every third one
-// exempt), and the month's register file written.
+// exempt), the sample scan read through a stand-in of the OCR service (rolled back), and the
+// month's register file written.
 bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
-    std::string probka = "shell/samples/vat_r.txt";
+    auto probka = [](const std::string& nazwa) {
+        std::string p = "shell/samples/" + nazwa;
 #ifdef HYK_PROBKI
-    if (!std::filesystem::exists(probka)) probka = std::string(HYK_PROBKI) + "/vat_r.txt";
+        if (!std::filesystem::exists(p)) p = std::string(HYK_PROBKI) + "/" + nazwa;
 #endif
+        return p;
+    };
+    // The OCR service's stand-in knows one scan, with the document it reads from it.
+    host::standin::UslugaOcrStandIn ocr;
+    const std::string skan = probka("ocr_faktura.png");
+    {
+        auto tresc = [](const std::string& p) {
+            std::ifstream f(p, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), {});
+        };
+        ocr.dodaj(tresc(skan), tresc(probka("ocr_faktura.xml")));
+    }
     host::standin::RejestrVatStandIn rejestr;
     int n = 0;
     host::db::Statement st("SELECT KNT_Akronim, KNT_Nip FROM HYK.KntKarty ORDER BY KNT_GIDNumer");
@@ -502,8 +518,9 @@ bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
     // The register file goes to the demo's export folder, named after its database (demos of
     // several databases may run at once), unless an export folder is configured.
     auto& cfg = host::Grupa_konfiguracji();
-    const std::string dawnyAdres = cfg.AdresRejestruVat, dawnyFolder = cfg.FolderEksportu;
+    const std::string dawnyAdres = cfg.AdresRejestruVat, dawnyFolder = cfg.FolderEksportu, dawnyOCR = cfg.AdresOCR;
     cfg.AdresRejestruVat = rejestr.adres();
+    cfg.AdresOCR = ocr.adres();
     if (host::CLIP(cfg.FolderEksportu).empty()) {
         namespace fs = std::filesystem;
         const fs::path baza = fs::absolute(host::db::databasePath());
@@ -512,8 +529,10 @@ bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
         fs::create_directories(folder, ec);
         cfg.FolderEksportu = folder.string();
     }
-    const bool ok = krokModulu<Short>(out, "REJESTRVAT_WEWY_DEMO", Short(rok), Short(miesiac), probka);
+    const bool ok =
+        krokModulu<Short>(out, "REJESTRVAT_WEWY_DEMO", Short(rok), Short(miesiac), probka("vat_r.txt"), skan);
     cfg.AdresRejestruVat = dawnyAdres;
+    cfg.AdresOCR = dawnyOCR;
     cfg.FolderEksportu = dawnyFolder;
     return ok;
 }

@@ -1,7 +1,9 @@
 // The register's input and output steps of `hyk demo`: a register file imported inside a
 // transaction that is rolled back (the log's summary printed), the VAT status of the month's
 // purchase counterparties checked against the register at the configured address (the demo
-// starts a stand-in there) and rolled back, and the register file of the month written.
+// starts a stand-in there) and rolled back, one scan read through the OCR service at the
+// configured address (a stand-in too) with the document it made printed and rolled back, and
+// the register file of the month written.
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/vatregister/ImportRejestruVat.h"
+#include "engine/vatregister/OCRClass.h"
 #include "engine/vatregister/StatusVat.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapisRejestru.h"
@@ -18,6 +21,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/system_log.h"
 
@@ -94,10 +98,48 @@ void statusVat(Short rok, Short miesiac, std::string& raport) {
     t.rollback();
 }
 
-Short REJESTRVAT_WEWY_DEMO(Short rok, Short miesiac, std::string plik, std::string& raport) {
+void odczytSkanu(const std::string& skan, std::string& raport) {
+    raport += fmt::format("  scan {} read through the OCR service (rolled back):\n", skan);
+    if (host::CLIP(host::Grupa_konfiguracji().AdresOCR).empty()) {
+        raport += "    no address of the OCR service is configured\n";
+        return;
+    }
+    host::db::Transaction t("REJESTRVAT_WEWY_DEMO");
+    const long long przed = host::valueInt(host::db::scalar("SELECT coalesce(max(TRN_GIDNumer), 0) FROM HYK.TraNag"));
+    host::svc::clearReviewedLogs();
+    OCRClass ocr;
+    ocr.Init();
+    if (!ocr.CzyGotowy()) {
+        raport += "    the OCR component is not available\n";
+        return;
+    }
+    ocr.RozpoznajListe("ZAKUP", {skan});
+    const auto& logi = host::svc::reviewedLogs();
+    if (!logi.empty())
+        for (Short rodzaj : {host::LogBlad, host::LogOstrzezenie, host::LogInformacja})
+            for (const auto& l : host::svc::linesOfKind(logi.back().root, rodzaj))
+                raport += (rodzaj == host::LogBlad ? "    [E] " : rodzaj == host::LogOstrzezenie ? "    [W] " : "    ") + l + "\n";
+    host::db::Statement st(
+        "SELECT N.TRN_DokumentObcy, N.TRN_VatRejestr, N.TRN_Data3, K.KNT_Akronim, K.KNT_Nazwa1, "
+        "(SELECT group_concat(printf('%s %.2f + %.2f', CASE V.TRV_FlagaVat WHEN 0 THEN 'zw' WHEN 2 THEN 'np' ELSE "
+        "printf('%d%%', V.TRV_StawkaPod) END, V.TRV_NettoP, V.TRV_VatP), ', ') FROM HYK.TraVat V WHERE V.TRV_GIDNumer = "
+        "N.TRN_GIDNumer), (SELECT count(*) FROM HYK.DaneObiekty O WHERE O.DAO_ObiTyp = N.TRN_GIDTyp AND O.DAO_ObiNumer = "
+        "N.TRN_GIDNumer) FROM HYK.TraNag N JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer WHERE N.TRN_GIDNumer > ? "
+        "AND N.TRN_OCR = 1 ORDER BY N.TRN_GIDNumer");
+    st.bind(1, std::int64_t{przed});
+    while (st.step())
+        raport += fmt::format("    invoice {} of {} ({}), issued {}, register {}: {}; attachments {}\n",
+                              host::valueText(st.column(0)), host::valueText(st.column(3)),
+                              host::valueText(st.column(4)), host::formatIsoDate(Long(host::valueInt(st.column(2)))),
+                              host::valueText(st.column(1)), host::valueText(st.column(5)), host::valueInt(st.column(6)));
+    t.rollback();
+}
+
+Short REJESTRVAT_WEWY_DEMO(Short rok, Short miesiac, std::string plik, std::string skan, std::string& raport) {
     raport += fmt::format("\nVAT register input and output, {:02}/{}:\n", miesiac, rok);
     importPliku(plik, raport);
     statusVat(rok, miesiac, raport);
+    odczytSkanu(skan, raport);
     const WynikZapisuRejestru w =
         ZapiszPlikRejestru(host::Grupa_konfiguracji().Firma, 0, "*", rok, miesiac, 0, WszystkieZakupu);
     raport += fmt::format("  register file of {:02}/{} (all purchase registers):\n", miesiac, rok);
@@ -111,4 +153,4 @@ Short REJESTRVAT_WEWY_DEMO(Short rok, Short miesiac, std::string plik, std::stri
 
 }  // namespace
 
-HOST_EXPORT(REJESTRVAT_WEWY_DEMO, "rok", "miesiac", "plik", "raport")
+HOST_EXPORT(REJESTRVAT_WEWY_DEMO, "rok", "miesiac", "plik", "skan", "raport")

@@ -94,26 +94,37 @@ Byte OCRClass::SprawdzZgode() {
 
 Byte OCRClass::CzyGotowy() { return ComInt && (CzyZainstalowano || SprawdzZgode()); }
 
+void OCRClass::UstawWywolania() {
+    ComInt->UstawKomunikaty(
+        [this](Long rodzaj, const std::string& tekst, const std::string& obiekt) { ZapiszKomunikatOCR(rodzaj, tekst, obiekt); });
+    ComInt->UstawZalaczniki([this](const std::string& sciezka, const std::string& nazwa, const std::string& obiekt) {
+        DolaczPlikOCR(sciezka, nazwa, obiekt);
+    });
+}
+
 void OCRClass::RozpoznajPliki(const std::string& rejestr) {
     const auto& tl = host::OTLUMACZ();
     if (!CzyGotowy()) {
         host::HYKERR(2861, tl.TlumaczTekst("Brak zarejestrowanych komponentów do obsługi Quendar OCR."));
         return;
     }
-    ComInt->UstawKomunikaty(
-        [this](Long rodzaj, const std::string& tekst, const std::string& obiekt) { ZapiszKomunikatOCR(rodzaj, tekst, obiekt); });
-    ComInt->UstawZalaczniki([this](const std::string& sciezka, const std::string& nazwa, const std::string& obiekt) {
-        DolaczPlikOCR(sciezka, nazwa, obiekt);
-    });
+    UstawWywolania();
     std::string pliki;
     if (!host::FILEDIALOG(tl.TlumaczTekst("Wskaż pliki do rozpoznania"), pliki, FiltrPlikow)) return;
-    wybrane_.clear();
+    std::vector<std::string> lista;
     for (std::size_t od = 0; od <= pliki.size();) {
         const auto kon = std::min(pliki.find('|', od), pliki.size());
-        if (kon > od) wybrane_.push_back(pliki.substr(od, std::min<std::size_t>(kon - od, 40240)));
+        if (kon > od) lista.push_back(pliki.substr(od, std::min<std::size_t>(kon - od, 40240)));
         od = kon + 1;
     }
-    if (wybrane_.empty()) return;
+    RozpoznajListe(rejestr, lista);
+}
+
+void OCRClass::RozpoznajListe(const std::string& rejestr, const std::vector<std::string>& pliki) {
+    if (pliki.empty() || !CzyGotowy()) return;
+    const auto& tl = host::OTLUMACZ();
+    UstawWywolania();
+    wybrane_ = pliki;
     auto& oge = host::OGE();
     host::SystemLogClass& log = oge.SystemLog();
     const bool zaczal = log.Start(0, 0, tl.TlumaczTekst("OCR"), host::GID2NORM(host::Grupa_konfiguracji().Operator())) != 0;

@@ -26,6 +26,9 @@ public:
     Byte SprawdzZgode();
     Byte CzyGotowy();
     void RozpoznajPliki(const std::string& rejestr);
+    // The command's work on files already chosen (the dialog's list, or the demo's scan): one
+    // log, a level per file in the list's order.
+    void RozpoznajListe(const std::string& rejestr, const std::vector<std::string>& pliki);
     void RozpoznajPlik(const std::string& rejestr, const std::string& plik);
     void Kill();
     // The component's requests.
@@ -40,6 +43,7 @@ public:
     Byte CzyZainstalowano = 0;
 
 private:
+    void UstawWywolania();
     std::vector<std::string> wybrane_;  // the files of the running command
 };
 

@@ -18,6 +18,7 @@
 #include "host/svc/opener.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
+#include "host/test/standin/UslugaOcrStandIn.h"
 #include "host/test/ui_script.h"
 
 namespace {
@@ -78,7 +79,7 @@ protected:
         std::ofstream(skan) << "%PDF-1.4 skan";
     }
     void TearDown() override {
-        host::com::registerComponent(host::com::ProgIdOCR, {});
+        host::com::zarejestrujUslugeOCR();
         std::filesystem::remove(skan);
         SeededDbTest::TearDown();
     }
@@ -246,6 +247,45 @@ TEST_F(OCRTest, CallbacksAndRefusedAttachments) {
         ocr.RozpoznajPliki("ZAKUP");
     }
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.DaneBinarne")), 2);
+}
+
+// The host's component against the stand-in service, through the window's command: a recognised
+// scan becomes a document of the chosen register with the scan attached to it; a scan the
+// service refuses is logged; the result file is gone afterwards.
+TEST_F(OCRTest, ScansThroughTheService) {
+    host::com::zarejestrujUslugeOCR();
+    host::standin::UslugaOcrStandIn usluga;
+    host::Grupa_konfiguracji().AdresOCR = usluga.adres();
+    usluga.dodaj("%PDF-1.4 skan",
+                 "<DokumentOCR><Numer>FV 12/2026</Numer><DataWystawienia>2026-10-30</DataWystawienia>"
+                 "<Termin>2026-11-13</Termin><Sprzedawca nip=\"525-249-86-34\" nazwa=\"HYKOR\"/>"
+                 "<Pozycja stawka=\"23\" netto=\"200.00\" vat=\"46.00\"/></DokumentOCR>");
+    const auto nieznany = std::filesystem::path(skan).replace_filename("nieznany.png");
+    std::ofstream(nieznany) << "inny skan";
+    OCRClass ocr;
+    ocr.Init();
+    ASSERT_NE(ocr.ComInt, nullptr);
+    StanFiltru f;
+    f.lZakupSprzedaz = 1;
+    f.Rejestr = "ZAKUP";
+    {
+        host::test::UiScript s;
+        s.file(skan.string() + "|" + nieznany.string());
+        EXPECT_TRUE(ImportujZOCR(ocr, "", f));
+    }
+    std::filesystem::remove(nieznany);
+    const std::string l = log();
+    EXPECT_NE(l.find("Dodano dokument: FZ-"), std::string::npos) << l;
+    EXPECT_NE(l.find("Przetwarzanie pliku nieznany.png"), std::string::npos) << l;
+    EXPECT_NE(l.find("Nie rozpoznano dokumentu (422)"), std::string::npos) << l;
+    EXPECT_FALSE(std::filesystem::exists(OCRClass::PlikWyniku()));
+    EXPECT_EQ(host::valueText(host::db::scalar(
+                  "SELECT N.TRN_VatRejestr || '|' || N.TRN_OCR || '|' || K.KNT_Akronim || '|' || B.DAB_Nazwa || '|' || "
+                  "B.DAB_Dane FROM HYK.TraNag N JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer JOIN "
+                  "HYK.DaneObiekty O ON O.DAO_ObiTyp = N.TRN_GIDTyp AND O.DAO_ObiNumer = N.TRN_GIDNumer JOIN "
+                  "HYK.DaneBinarne B ON B.DAB_ID = O.DAO_DABId WHERE N.TRN_DokumentObcy = 'FV 12/2026'")),
+              "ZAKUP|1|HYKOR|" + skan.filename().string() + "|%PDF-1.4 skan");
+    EXPECT_EQ(usluga.zapytania().size(), 3u);  // the consent, then the two scans
 }
 
 }  // namespace

@@ -11,8 +11,13 @@ std::mutex& registryMutex() {
     static std::mutex m;
     return m;
 }
-std::map<std::string, Factory, std::less<>>& registry() {
-    static std::map<std::string, Factory, std::less<>> r;
+struct Registration {
+    Factory factory;
+    std::function<bool()> installed;
+    bool available() const { return !installed || installed(); }
+};
+std::map<std::string, Registration, std::less<>>& registry() {
+    static std::map<std::string, Registration, std::less<>> r;
     return r;
 }
 
@@ -40,25 +45,28 @@ thread_local std::vector<Injection*> injections;
 
 }  // namespace
 
-void registerComponent(const std::string& progId, Factory factory) {
+void registerComponent(const std::string& progId, Factory factory, std::function<bool()> installed) {
     std::lock_guard lock(registryMutex());
-    if (factory) registry()[progId] = std::move(factory);
+    if (factory) registry()[progId] = Registration{std::move(factory), std::move(installed)};
     else registry().erase(progId);
 }
 
-bool componentRegistered(std::string_view progId) {
+// The lookup of a registration: what it says of being installed is asked outside the lock.
+static Registration registration(std::string_view progId) {
     std::lock_guard lock(registryMutex());
-    return registry().find(progId) != registry().end();
+    auto it = registry().find(progId);
+    return it == registry().end() ? Registration{} : it->second;
+}
+
+bool componentRegistered(std::string_view progId) {
+    const Registration r = registration(progId);
+    return r.factory && r.available();
 }
 
 std::shared_ptr<Component> create(std::string_view progId, std::string_view) {
     if (enter("create", progId) != Injected::None) return nullptr;
-    Factory f;
-    {
-        std::lock_guard lock(registryMutex());
-        auto it = registry().find(progId);
-        if (it != registry().end()) f = it->second;
-    }
+    const Registration r = registration(progId);
+    const Factory f = r.factory && r.available() ? r.factory : Factory{};
     if (!f) {
         setError("Nieprawidłowy ciąg klasy: " + std::string(progId), CO_E_CLASSSTRING_);
         return nullptr;

@@ -30,8 +30,10 @@ private:
 
 using Factory = std::function<std::shared_ptr<Component>()>;
 // Registers (or replaces) the factory of a ProgID; an empty factory removes the registration.
-// Components register when their library loads.
-void registerComponent(const std::string& progId, Factory factory);
+// Components register when their library loads. A component that is installed only while a
+// setting is given registers with `installed`: while that says no, the ProgID counts as not
+// registered (lookup and creation fail as for an unknown class).
+void registerComponent(const std::string& progId, Factory factory, std::function<bool()> installed = {});
 bool componentRegistered(std::string_view progId);
 
 // Creates a component; null (and the thread's error set) when the ProgID is unknown, the factory

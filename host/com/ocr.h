@@ -6,7 +6,9 @@
 // document it made. What a component recognises and which documents it makes are its own.
 //
 // A component registers its factory under the ProgID (host/com/com.h). While none is registered
-// the lookup fails as a class that is not registered (0x80040154).
+// the lookup fails as a class that is not registered (0x80040154). The host's own component, a
+// client of the OCR service (host/com/ocr.cpp), registers when the library loads and counts as
+// installed only while the service's address (`AdresOCR`) is configured.
 #include <functional>
 #include <string>
 
@@ -35,5 +37,9 @@ public:
     virtual Long UstawKomunikaty(Komunikat k) = 0;
     virtual Long UstawZalaczniki(Zalacznik z) = 0;
 };
+
+// Registers the host's component of the OCR service under the ProgID again (after a test put
+// another component there).
+void zarejestrujUslugeOCR();
 
 }  // namespace host::com

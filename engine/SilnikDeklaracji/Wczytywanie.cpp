@@ -2,11 +2,17 @@
 // drawing and the company data the formulas read.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
 #include "host/db/view.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -179,16 +185,33 @@ Byte SilnikDeklaracjiClass::WczytajDefinicje() {
 }
 
 Byte SilnikDeklaracjiClass::UstalKolejnoscObliczen() {
-    // Numbered within this definition only, and only rows whose number changes are written: a
-    // re-sign after one field's save then touches the few rows that moved.
-    const std::string id = std::to_string(ID);
-    std::string sql =
-        ";with a1 as ( select ROW_NUMBER() over (partition by DPE_DPNID Order by DPE_DPNID, case when DPE_Oblicz<>4 then "
-        "0 else DPE_Rozmiar end, DPE_Lp) rn, DPE_Lp, DPE_DPNID from hyk.DefPodElem where DPE_DPNID = " + id +
-        ") update dpe set DPE_Kolor = rn from a1 "
-        "join hyk.DefPodElem dpe on a1.DPE_Lp=dpe.DPE_Lp and a1.DPE_DPNID=dpe.DPE_DPNID where dpe.DPE_DPNID = " + id +
-        " and dpe.DPE_Kolor <> a1.rn";
-    return db::EXECSQL(sql) == 0 ? 1 : 0;
+    // Fields compute in row order, those computed at the end (Oblicz 4) after all others, by their
+    // size. The order is decided here from one read of the definition's fields, and only rows
+    // whose number changes are written: a re-sign after one field's save touches the few that moved.
+    struct Pole {
+        std::int64_t lp, klucz, kolor;
+    };
+    std::vector<Pole> pola;
+    const std::int64_t id = ID;
+    if (db::runSqlParams("SELECT DPE_Lp, CASE WHEN DPE_Oblicz<>4 THEN 0 ELSE DPE_Rozmiar END, DPE_Kolor "
+                         "FROM HYK.DefPodElem WHERE DPE_DPNID=?",
+                         {id}, [&](const std::vector<Value>& r) {
+                             pola.push_back({valueInt(r[0]), valueInt(r[1]), valueInt(r[2])});
+                         }) != 0)
+        return 0;
+    std::sort(pola.begin(), pola.end(),
+              [](const Pole& a, const Pole& b) { return a.klucz != b.klucz ? a.klucz < b.klucz : a.lp < b.lp; });
+    // The writes are one unit: a failure leaves the order as it was.
+    std::optional<db::Transaction> t;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        const std::int64_t numer = std::int64_t(i) + 1;
+        if (pola[i].kolor == numer) continue;
+        if (!t && !t.emplace("UstalKolejnoscObliczen").begun()) return 0;
+        if (db::runSqlParams("UPDATE HYK.DefPodElem SET DPE_Kolor=? WHERE DPE_DPNID=? AND DPE_Lp=?",
+                             {numer, id, pola[i].lp}) != 0)
+            return 0;   // the level rolls back as it goes
+    }
+    return !t || t->commit() ? 1 : 0;
 }
 
 Byte SilnikDeklaracjiClass::SprawdzLiczbePol() {

@@ -89,4 +89,18 @@ TEST_F(SilnikTest, ComputationOrderPutsEndFieldsLast) {
     EXPECT_EQ(kolor(3), 1);
     EXPECT_EQ(kolor(2), 2);
     EXPECT_EQ(kolor(1), 3);
+
+    // An order that stands writes nothing; a write that fails half way leaves the order as it was.
+    db::execRaw("CREATE TRIGGER HYK.\"BlokadaKolejnosci\" BEFORE UPDATE OF DPE_Kolor ON \"DefPodElem\" "
+                "WHEN NEW.DPE_Lp = 2 BEGIN SELECT RAISE(ABORT, 'kolejność zablokowana'); END");
+    EXPECT_EQ(s.UstalKolejnoscObliczen(), 1);
+    db::execRaw("UPDATE HYK.DefPodElem SET DPE_Rozmiar = 3 WHERE DPE_DPNID = " + std::to_string(id) + " AND DPE_Lp = 2");
+    EXPECT_EQ(s.UstalKolejnoscObliczen(), 0);
+    EXPECT_EQ(kolor(1), 3);
+    EXPECT_EQ(kolor(2), 2);
+    db::execRaw("DROP TRIGGER HYK.\"BlokadaKolejnosci\"");
+    EXPECT_EQ(s.UstalKolejnoscObliczen(), 1);
+    EXPECT_EQ(kolor(3), 1);
+    EXPECT_EQ(kolor(1), 2);
+    EXPECT_EQ(kolor(2), 3);
 }

@@ -13,11 +13,13 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/erp/marked_rows.h"
 #include "host/ui/driver.h"
+#include "host/ui/hand_over.h"
 #include "host/ui/menu.h"
 
 using namespace host;
@@ -167,6 +169,8 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?ExportToExcel", "Eksport do MS Excel"),
                  ui::check("?ReadOnlyMode").tip("Zablokuj możliwość zapisu zmian").icon("~zapisO20.ico"),
                  ui::check("?Pinezka").tip("Pozostaw okno na wierzchu"),
+                 ui::button("?Cli_GetPrev", "Poprzednia pozycja z listy"),
+                 ui::button("?Cli_GetNext", "Następna pozycja z listy"),
                  ui::button("?Cli_Zapisz", "Zapisz zmiany").acceptAll(),
                  ui::button("?Cli_Anuluj", "Anuluj"),
              })
@@ -206,12 +210,12 @@ bool EdytorDeklaracji::JPK() const { return Silnik.CzyJPK(buf<PodNag>().TypPodat
 bool EdytorDeklaracji::GUS() const { return Silnik.CzyGUS(buf<PodNag>().TypPodatku) != 0; }
 
 void EdytorDeklaracji::run() {
-    Zadanie = GLOBALREQUEST();
-    if (Zadanie == 0) Zadanie = request::View;
+    // The request; a list that started the editor on a thread of its own left it in our record.
+    const auto przejete = PrzejmijZadanie(NazwaEdycji);
+    Zadanie = przejete.zadanie;
+    ZWatku = przejete.zInnegoWatku ? 1 : 0;
     ZadaniePierwotne = Zadanie;
     Odpowiedz = response::Cancelled;
-    GLOBALREQUEST() = 0;
-    GLOBALRESPONSE() = 0;
     WczytajSymboleDeklaracji(0);
     if (G_OTWARTEOKNOHYKERR) return ZamknijOknoEdycji();
     Procedura.UstawInfoProcedury(NazwaEdycji);
@@ -274,7 +278,9 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         UsunDeklaracje();
         return false;
     }
-    if (Zadanie != request::Insert) {
+    if (Zadanie != request::Insert && ZWatku && !trim(GLOBALTHREADS().position).empty()) {
+        if (!OdczytajRekordWatku(true)) return false;
+    } else if (Zadanie != request::Insert) {
         if (db::GET<PodNag>() != 0) {
             HYKERR(1010, "PodNag", ERROR());
             return false;
@@ -293,7 +299,12 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
         Okno.disable("?ReadOnlyMode");
     }
-    if (Zadanie != request::Insert) Okno.disable("?Pinezka");
+    // Moves to another row need a list on another thread; a new declaration never moves.
+    if (!ZWatku || Zadanie == request::Insert) {
+        Okno.disable("?Cli_GetPrev");
+        Okno.disable("?Cli_GetNext");
+    }
+    if (Zadanie != request::Insert && !ZWatku) Okno.disable("?Pinezka");
     WczytajDeklaracje();
     if (ZamknijTeraz) return false;
     // What the set-up filled in (the version, the definition's tax office) is no change of the user's.
@@ -394,6 +405,13 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     }
     auto jest = [&](const char* label) { return f != 0 && f == Okno.id(label); };
     switch (ev) {
+    case przekazanie::Komunikat:
+        PrzejdzDoDeklaracji();
+        if (ZamknijTeraz) {
+            ZamknijOknoEdycji();
+            return true;
+        }
+        return false;
     case EVENT::CloseWindow:
     case EVENT::CloseDown:
         if (PozostanWOknie) {
@@ -506,6 +524,10 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         BlokujZapis();
     } else if (jest("?Pinezka")) {
         ZamknijPoZapisie = Pinezka ? 0 : 1;
+    } else if (jest("?Cli_GetPrev") || jest("?Cli_GetNext")) {
+        if (WyslijDoStartera(NazwaEdycji, jest("?Cli_GetNext") ? przekazanie::Nastepny : przekazanie::Poprzedni,
+                             przekazanie::Komunikat))
+            NawigacjaOczekuje = true;
     } else if (jest("?PopupZalacznikButton")) {
         DodajZalacznik(0);
     } else if (jest("?EdytujZalacznikButton")) {

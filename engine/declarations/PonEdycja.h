@@ -149,6 +149,9 @@ public:
     Short OkresRok = 0, OkresMiesiac = 0, OkresKwartal = 0;  // the last accepted period
     StatusWysylki Wysylka;
     Byte Pinezka = 0;
+    Byte ZWatku = 0;                  // started by a list on another thread through our record
+    bool NawigacjaOczekuje = false;   // a move was asked for: the pin takes the focus after it
+    std::string OczekujacaPozycja;    // a row the list offered while a save came first
     Decimal StrukturaObliczona;   // ?nStrukturaSprzedazy: the computed ratio
     Byte Regula982 = 0;           // the period's 98/2 rule flag
     OpcjeJPK Opcje;
@@ -274,6 +277,11 @@ public:
     void AnulujEdycje();
     void ZamknijOknoEdycji();
     bool NaglowekRozni() const;
+    // The exchange with a list on another thread: its answer (event 1280), the row of our record
+    // (`przyOtwarciu`: a refusal closes the editor), the move buttons by the record's flags.
+    void PrzejdzDoDeklaracji();
+    bool OdczytajRekordWatku(bool przyOtwarciu);
+    void UstawNawigacje(Long flagi);
 
     host::Gid GidDeklaracji() const;
     host::Gid GidUrzedu() const;

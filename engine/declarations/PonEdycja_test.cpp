@@ -15,7 +15,9 @@
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/test/list_thread.h"
 #include "host/test/ui_script.h"
+#include "host/ui/hand_over.h"
 
 using namespace host;
 using namespace silnik::test;
@@ -465,4 +467,89 @@ TEST_F(PonEdycjaTest, AChosenSchemePrePostsAndTheDeclarationIsPosted) {
     EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("100.00"), Decimal::of("87.50")), "Różnica: 12.50");
     EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("87.50"), Decimal::of("100.00")), "Różnica: -12.50");
     EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("1.00"), Decimal::of("1.00")), "");
+}
+
+// Started by a list on a thread of its own: the editor asks the list for the next declaration.
+// Unsaved changes ask first: Cancel keeps the declaration and tells the list so; Yes saves it and
+// only then asks the list again for the declaration it offered, which is shown; a list with no
+// further row turns both moves off; the close is told to the list.
+TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) {
+    namespace p = przekazanie;
+    const Long a = dodajDeklaracje(DemoVat, 2026, 10), b = dodajDeklaracje(DemoVat, 2026, 11);
+    auto pozycja = [](Long gid) {
+        db::CLEAR<PodNag>();
+        db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+        db::buf<PodNag>().GIDNumer = gid;
+        EXPECT_EQ(db::GET<PodNag>(), 0);
+        return db::POSITION<PodNag>();
+    };
+    const std::string doA = pozycja(a), doB = pozycja(b);
+    db::CLEAR<PodNag>();
+
+    test::ListaNaWatku lista(p::Komunikat, p::Zamknieto);
+    Long odpowiedz = 0;
+    lista.uruchom("PonEdycja", request::Change, doA, 1, [&odpowiedz] {
+        PONEDYCJA();
+        odpowiedz = GLOBALRESPONSE();
+    });
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().GIDNumer, a);
+            EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+            EXPECT_TRUE(w.enabled("?Cli_GetNext"));
+            EXPECT_TRUE(w.enabled("?Pinezka"));
+            svc::pushAnswer(ButtonCancel, 1213);
+        })
+        .type("?PON:Uwagi", "uwaga")
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(1))   // the request; the editor then tells the list the row it keeps
+        .check(lista.czekaj(2))
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().GIDNumer, a);
+            EXPECT_EQ(w.text("?PON:Uwagi"), "uwaga");
+            EXPECT_TRUE(w.enabled("?Cli_GetNext"));
+            svc::pushAnswer(ButtonYes, 1213);
+        })
+        .press("?Cli_GetNext")
+        // The request; the save, with the row kept; then the offered row asked for again.
+        .check(lista.czekaj(3))
+        .check(lista.czekaj(4))
+        .check(lista.czekaj(5))
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().GIDNumer, b);
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Uwagi='uwaga' AND PON_GIDNumer=" + std::to_string(a)), 1);
+            EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
+            EXPECT_TRUE(w.isOpen());
+        })
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(6))
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+            EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+        })
+        .close();
+    s.closeWhenDone(false);
+    int pytania = 0;
+    std::vector<std::string> pozycje;   // the rows the editor said it shows
+    const auto otrzymane = lista.obsluguj([&](const VTGTBufferType& listy, VTGTBufferType& edytor) {
+        if (listy.code == p::Nastepny) {
+            edytor.code = pytania++ < 2 ? p::PokazWiersz : p::BrakWiersza;
+            edytor.position = doB;
+            edytor.flags = 0;
+            return true;
+        }
+        if (listy.code != p::BiezacyWiersz) return false;
+        // The list selects the row the editor names and offers it back.
+        pozycje.push_back(listy.position);
+        edytor.code = p::PokazWiersz;
+        edytor.position = listy.position;
+        edytor.flags = listy.position == doA ? 1 : 0;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{p::Nastepny, p::BiezacyWiersz, p::Nastepny, p::BiezacyWiersz,
+                                            p::BiezacyWiersz, p::Nastepny, p::Zamknieto}));
+    EXPECT_EQ(pozycje, (std::vector<std::string>{doA, doA, doB}));
+    EXPECT_EQ(odpowiedz, response::Completed);   // one save on the way
+    EXPECT_FALSE(lista.rekordProcedury());
 }

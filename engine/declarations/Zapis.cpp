@@ -1,4 +1,5 @@
-// Save, cancel and close of the declaration editor. The header and the engine's values are
+// Save, cancel and close of the declaration editor, and its moves through the rows of a list that
+// started it on a thread of its own. The header and the engine's values are
 // written in one transaction: a failure of either rolls both back, is reported, keeps the window
 // open and gives no response 1.
 #include "engine/declarations/PonEdycja.h"
@@ -6,11 +7,14 @@
 #include "host/rt/text.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/hand_over.h"
 
 using namespace host;
 using host::db::buf;
@@ -111,6 +115,15 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     ++LiczbaZapisow;
     KopiaNaglowka = n;
     StatusZapisany = n.Status;
+    if (ZWatku && !wBoku) {
+        // The list shows a new row by its position; a change only needs a refresh.
+        if (Zadanie == request::Insert) {
+            const std::string pozycja = db::POSITION<PodNag>();
+            (void)WyslijDoStartera(NazwaEdycji, przekazanie::BiezacyWiersz, przekazanie::Komunikat, &pozycja);
+        } else {
+            (void)PowiadomStartera(NazwaEdycji, przekazanie::Zapisano);
+        }
+    }
     if (ZamknijPoZapisie && !wBoku) {
         Odpowiedz = response::Completed;
         ZamknijTeraz = 1;
@@ -154,6 +167,10 @@ void EdytorDeklaracji::AnulujEdycje() {
         CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
         if (!ok) ++LiczbaZapisow;
     }
+    if (LiczbaZapisow > 0) {
+        Odpowiedz = response::Completed;
+        if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zapisano);
+    }
 }
 
 void EdytorDeklaracji::ZamknijOknoEdycji() {
@@ -167,8 +184,80 @@ void EdytorDeklaracji::ZamknijOknoEdycji() {
     if (db::OTRANS().Aktywna()) db::OTRANS().rollbackAll();
     // Any save, delete or kept row answers 1.
     if (LiczbaZapisow > 0) Odpowiedz = response::Completed;
+    if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zamknieto);
     GLOBALRESPONSE() = Odpowiedz ? Odpowiedz : response::Cancelled;
+    OGLOBALTHREADS().DeleteRecord(NazwaEdycji, Long(THREAD()));
     if (HakiZainicjowane) CALLBACKONEXIT(ProceduraEdycji);
+}
+
+// ---- moves through the list of another thread ----------------------------------------------------
+
+void EdytorDeklaracji::UstawNawigacje(Long flagi) {
+    (flagi & 1) ? Okno.disable("?Cli_GetPrev") : Okno.enable("?Cli_GetPrev");
+    (flagi & 2) ? Okno.disable("?Cli_GetNext") : Okno.enable("?Cli_GetNext");
+}
+
+bool EdytorDeklaracji::OdczytajRekordWatku(bool przyOtwarciu) {
+    const VTGTBufferType& r = GLOBALTHREADS();
+    if (!trim(r.position).empty() && trim(r.position) != db::POSITION<PodNag>() && db::REGET<PodNag>(trim(r.position)) != 0) {
+        HYKERR(1010, "PodNag", ERROR());
+        return false;
+    }
+    if (!CALLBACKBEFOREINIT(Zadanie, GidDeklaracji(), ProceduraEdycji)) return !przyOtwarciu;
+    UstawNawigacje(r.flags);
+    return true;
+}
+
+void EdytorDeklaracji::PrzejdzDoDeklaracji() {
+    if (!ZWatku || OGLOBALTHREADS().GetRecord(NazwaEdycji, Long(THREAD())) != VTGlobalThreadsClass::Found) return;
+    const VTGTBufferType r = GLOBALTHREADS();
+    if (r.code == przekazanie::BrakWiersza) {
+        Okno.disable("?Cli_GetPrev");
+        Okno.disable("?Cli_GetNext");
+        return;
+    }
+    if (r.code != przekazanie::PokazWiersz) return;
+    const std::string biezaca = db::POSITION<PodNag>();
+    if (trim(r.position) == biezaca) {
+        if (OczekujacaPozycja.empty()) {
+            UstawNawigacje(r.flags);
+        } else {
+            // Saved first: now the list is asked again for the row it offered.
+            (void)WyslijDoStartera(NazwaEdycji, przekazanie::BiezacyWiersz, przekazanie::Komunikat, &OczekujacaPozycja);
+            OczekujacaPozycja.clear();
+            ZamknijPoZapisie = Pinezka ? 0 : 1;
+        }
+        return;
+    }
+    // The shown row is let go as a cancel would let it go; otherwise the list keeps it.
+    ZamknijPoZapisie = 0;
+    PozostanWOknie = 0;
+    AnulujEdycje();
+    if (PozostanWOknie == 0) {
+        Odpowiedz = response::Cancelled;
+        ZamknijPoZapisie = Pinezka ? 0 : 1;
+        if (!OdczytajRekordWatku(false)) {
+            ZamknijTeraz = 1;
+            return;
+        }
+        BezZmian = 1;
+        WczytajDeklaracje();
+        if (ZamknijTeraz) return;
+        // What the loading filled in is no change of the user's.
+        KopiaNaglowka = buf<PodNag>();
+        if (NawigacjaOczekuje) Okno.select("?Pinezka");
+        NawigacjaOczekuje = false;
+        OdswiezOkno();
+        return;
+    }
+    if (PozostanWOknie == 1) {
+        ZamknijPoZapisie = Pinezka ? 0 : 1;
+    } else {
+        OczekujacaPozycja = trim(r.position);
+        Okno.post(EVENT::Completed);   // the save the user chose runs next
+    }
+    PozostanWOknie = 0;
+    (void)WyslijDoStartera(NazwaEdycji, przekazanie::BiezacyWiersz, przekazanie::Komunikat, &biezaca);
 }
 
 }  // namespace deklaracje

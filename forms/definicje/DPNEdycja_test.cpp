@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <latch>
-#include <thread>
-
 #include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/serwer_postgres.h"
@@ -20,6 +15,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
+#include "host/test/list_thread.h"
 #include "host/test/ui_script.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/window.h"
@@ -321,42 +317,13 @@ TEST_F(DPNEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsRows) {
     ASSERT_NE(druga, DemoVat);
     const std::string pozycjaPierwszej = pozycja(DemoVat), pozycjaDrugiej = pozycja(druga);
 
-    // The list: a window of its own on this thread with the control it is told at.
-    static const host::ui::WindowDef listaDef{"Lista testowa", "LISTA", {host::ui::button("?Powiadomienie", "")}};
-    Window lista{listaDef};
-    lista.open();
-    const Long watekListy = Long(host::THREAD());
-    host::VTGTBufferType rl;
-    rl.thread = watekListy;
-    rl.procedure = "LISTA";
-    host::OGLOBALTHREADS().AddRecord(rl);
-
-    auto brama = std::make_shared<std::latch>(1);
+    host::test::ListaNaWatku lista(p::Komunikat, p::Zamknieto);
     Long odpowiedz = 0;
-    const long watekEdytora = host::START([brama, &odpowiedz] {
-        brama->wait();
-        host::GLOBALREQUEST() = 0;
+    // Started on the first row: nothing before it.
+    lista.uruchom("DPNEdycja", host::request::Change, pozycjaPierwszej, 1, [&odpowiedz] {
         DPNEdycja();
         odpowiedz = host::GLOBALRESPONSE();
     });
-    host::VTGTBufferType re;
-    re.thread = Long(watekEdytora);
-    re.procedure = "DPNEdycja";
-    re.callerThread = watekListy;
-    re.callerProcedure = "LISTA";
-    re.control = lista.id("?Powiadomienie");
-    re.request = host::request::Change;
-    re.flags = 1;   // the first row: nothing before it
-    re.position = pozycjaPierwszej;
-    host::OGLOBALTHREADS().AddRecord(re);
-
-    std::atomic<int> odpowiedzi{0};
-    auto czekaj = [&](int ile) {
-        return [&, ile](Window&) {
-            for (int i = 0; i < 500 && odpowiedzi.load() < ile; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ASSERT_GE(odpowiedzi.load(), ile);
-        };
-    };
     host::test::UiScript s;
     s.in("DPNEdycja")
         .check([&](Window& w) {
@@ -369,8 +336,8 @@ TEST_F(DPNEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsRows) {
         // An unsaved change asks first: Cancel keeps the row and the list is told which it is.
         .type("?DPN:IloscStron", "7")
         .press("?Cli_GetNext")
-        .check(czekaj(1))   // the list's answer; the editor then tells it the row it keeps
-        .check(czekaj(2))
+        .check(lista.czekaj(1))   // the list's answer; the editor then tells it the row it keeps
+        .check(lista.czekaj(2))
         .check([&](Window&) {
             EXPECT_EQ(host::db::buf<DefPodNag>().ID, DemoVat);
             EXPECT_EQ(host::db::buf<DefPodNag>().IloscStron, 7);
@@ -378,54 +345,35 @@ TEST_F(DPNEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsRows) {
         })
         // No drops the change and shows the list's row.
         .press("?Cli_GetNext")
-        .check(czekaj(3))
+        .check(lista.czekaj(3))
         .check([&](Window& w) {
             EXPECT_EQ(host::db::buf<DefPodNag>().ID, druga);
             EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
             EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 1"), 2);
         })
         .press("?Cli_GetNext")
-        .check(czekaj(4))
+        .check(lista.czekaj(4))
         .check([&](Window& w) {
             EXPECT_FALSE(w.enabled("?Cli_GetNext"));
             EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
         })
         .close();
     s.closeWhenDone(false);
-    brama->count_down();
-    std::vector<Long> otrzymane;
     std::string pozycjaOdEdytora;
     int pytania = 0;
-    while (lista.next()) {
-        const Long ev = lista.event();
-        if (ev == p::Zamknieto) {
-            otrzymane.push_back(ev);
-            lista.breakLoop();
-            continue;
-        }
-        if (ev != p::Komunikat) continue;
-        auto wlasny = host::OGLOBALTHREADS().peek("LISTA", watekListy);
-        ASSERT_TRUE(wlasny);
-        otrzymane.push_back(wlasny->code);
-        if (wlasny->code == p::BiezacyWiersz) pozycjaOdEdytora = wlasny->position;
-        auto edytor = host::OGLOBALTHREADS().peek("DPNEdycja", Long(watekEdytora));
-        if (edytor && wlasny->code == p::Nastepny) {
-            // The first two requests get the second row, the third the answer that there is none.
-            edytor->code = pytania++ < 2 ? p::PokazWiersz : p::BrakWiersza;
-            edytor->position = pozycjaDrugiej;
-            edytor->flags = 0;
-            host::OGLOBALTHREADS().PutRecord("DPNEdycja", Long(watekEdytora), *edytor);
-            host::POST(p::Komunikat, 0, watekEdytora);
-        }
-        ++odpowiedzi;
-    }
-    lista.close();
-    host::waitForStartedThreads();
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& edytor) {
+        if (listy.code == p::BiezacyWiersz) pozycjaOdEdytora = listy.position;
+        if (listy.code != p::Nastepny) return false;
+        // The first two requests get the second row, the third the answer that there is none.
+        edytor.code = pytania++ < 2 ? p::PokazWiersz : p::BrakWiersza;
+        edytor.position = pozycjaDrugiej;
+        edytor.flags = 0;
+        return true;
+    });
     EXPECT_EQ(odpowiedz, host::response::Cancelled);
     EXPECT_EQ(otrzymane, (std::vector<Long>{p::Nastepny, p::BiezacyWiersz, p::Nastepny, p::Nastepny, p::Zamknieto}));
     EXPECT_EQ(pozycjaOdEdytora, pozycjaPierwszej);
-    EXPECT_FALSE(host::OGLOBALTHREADS().peek("DPNEdycja", Long(watekEdytora)));
-    host::OGLOBALTHREADS().DeleteRecord("LISTA", watekListy);
+    EXPECT_FALSE(lista.rekordProcedury());
 }
 
 }  // namespace

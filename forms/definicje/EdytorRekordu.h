@@ -26,19 +26,9 @@
 
 namespace definicje {
 
-// The exchange with a list that started an editor on a thread of its own: the event that says a
-// record was written, the commands in the records, and the events that tell the list of a save or
-// the close.
-namespace przekazanie {
-inline constexpr Long Komunikat = 1280;       // a record for the other side was written
-inline constexpr Long Zamknieto = 1285;       // the editor closed
-inline constexpr Long Zapisano = 1288;        // the editor saved
-inline constexpr Long Nastepny = 1536;        // editor to list: the next row
-inline constexpr Long Poprzedni = 1537;       // editor to list: the previous row
-inline constexpr Long PokazWiersz = 1538;     // list to editor: show this row
-inline constexpr Long BiezacyWiersz = 1539;   // editor to list: the row it shows
-inline constexpr Long BrakWiersza = 1540;     // list to editor: no further row
-}  // namespace przekazanie
+// The exchange with a list that started an editor on a thread of its own (the host's events and
+// commands).
+namespace przekazanie = host::przekazanie;
 
 // The controls of an editor's window followed by the four every editor has.
 inline std::vector<host::ui::ControlDef> zPrzyciskamiEdytora(std::vector<host::ui::ControlDef> c) {

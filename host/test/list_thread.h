@@ -1,0 +1,61 @@
+#pragma once
+// A calling list for tests of window procedures that a list starts on a thread of their own: the
+// list is a window on the test's thread with the control it is told at and its record in the
+// registry of global-thread records; the procedure runs on a started thread with a record naming
+// the list. The list answers what the procedure writes into its record and collects, in order,
+// the commands it received and the close.
+//
+//     ListaNaWatku lista(1280, 1285);
+//     lista.uruchom("DPNEdycja", request::Change, pozycja, 1, [] { DPNEdycja(); });
+//     UiScript s;  ...  .press("?Cli_GetNext").check(lista.czekaj(1))  ...
+//     auto otrzymane = lista.obsluguj([&](const VTGTBufferType& listy, VTGTBufferType& procedury) {...});
+#include <atomic>
+#include <functional>
+#include <latch>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/svc/global_threads.h"
+#include "host/ui/window.h"
+
+namespace host::test {
+
+class ListaNaWatku {
+public:
+    // `komunikat`: the event a side posts after writing the other's record; `zamknieto`: the event
+    // of the procedure's close.
+    ListaNaWatku(Long komunikat, Long zamknieto);
+    ~ListaNaWatku();
+    ListaNaWatku(const ListaNaWatku&) = delete;
+    ListaNaWatku& operator=(const ListaNaWatku&) = delete;
+
+    // Starts `procedura` (run by `cialo`) on a thread of its own, held until `obsluguj`; its record
+    // carries the request, the row position and the flags (1 no previous row, 2 no next row).
+    void uruchom(std::string procedura, Long zadanie, std::string pozycja, Long flagi, std::function<void()> cialo);
+
+    // A step of a window script: waits until the list has handled `ile` messages of the procedure.
+    std::function<void(ui::Window&)> czekaj(int ile);
+
+    // Lets the procedure go and runs the list until the procedure closes and its thread ended.
+    // Each message is passed with the list's record (the command the procedure wrote) and the
+    // procedure's record; when `odpowiedz` returns true, the procedure's record is written back and
+    // the procedure is posted the message. Returns the commands received, the close last.
+    using Odpowiedz = std::function<bool(const VTGTBufferType& listy, VTGTBufferType& procedury)>;
+    std::vector<Long> obsluguj(const Odpowiedz& odpowiedz);
+
+    // The procedure's record is gone after its close.
+    bool rekordProcedury() const;
+
+private:
+    Long komunikat_, zamknieto_;
+    ui::Window okno_;
+    Long watekListy_ = 0;
+    long watek_ = 0;
+    std::string procedura_;
+    std::shared_ptr<std::latch> brama_ = std::make_shared<std::latch>(1);
+    std::atomic<int> obsluzone_{0};
+    bool puszczona_ = false;
+};
+
+}  // namespace host::test

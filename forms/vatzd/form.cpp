@@ -3,6 +3,8 @@
 // at once) and the export the older declaration list calls.
 #include "forms/vatzd/window.h"
 
+#include "forms/summary/operation_log.h"
+
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/schema/payments.h"
@@ -335,37 +337,6 @@ Wynik generuj(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
-// The log of a generation from picked payments: the service writes into it (its log mode 1) and
-// it is shown once, at the end.
-class LogGeneracji {
-public:
-    LogGeneracji() : tryb_(host::OGE().GetCaptureMode()), log_(host::OGE().SystemLog()) {
-        const std::string tytul = host::OTLUMACZ().TlumaczTekst("Generacja pozycji VAT-ZD");
-        log_.Start(1, 0, tytul, std::to_string(host::Grupa_konfiguracji().OperatorNumer));
-        log_.UstawMozliwoscPrzerwania(1);
-        host::OGE().SetCaptureMode(1);
-        log_.OtworzProgres();
-        log_.OtworzPoziom(tytul);
-    }
-    ~LogGeneracji() {
-        log_.ZamknijPoziom(2);
-        if (log_.PodajPoziom() == 1) {
-            log_.ZamknijProgres();
-            log_.Stop();
-            log_.Przeglad();
-            log_.Czysc();
-            host::OGE().SetCaptureMode(0);
-        }
-        host::OGE().SetCaptureMode(tryb_);
-    }
-    LogGeneracji(const LogGeneracji&) = delete;
-    LogGeneracji& operator=(const LogGeneracji&) = delete;
-
-private:
-    Short tryb_;
-    host::SystemLogClass& log_;
-};
-
 // "Dodaj płatność": payments picked in the VAT register window (sales documents on the creditor
 // tab, purchases otherwise) get their positions on the ticked sides.
 Wynik dodajPlatnosc(SummaryForm& f) {
@@ -405,7 +376,8 @@ Wynik dodajPlatnosc(SummaryForm& f) {
     if (!g.wierzyciel && !g.dluznik) return Wynik::Dalej;
     WynikGeneracji w;
     {
-        LogGeneracji log;
+        // The service writes into the form's log (its log mode 1), shown once at the end.
+        summary::LogOperacji log("Generacja pozycji VAT-ZD");
         w = GenerujPozycjeVatZD(buf<PodNag>(), g);
     }
     if (w.wywolan > 0) m.zapisy = true;

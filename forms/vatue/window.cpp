@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "forms/vatue/callofstock/additions.h"
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/pair_editor.h"
 #include "forms/vatue/v5.h"
@@ -19,6 +20,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/ui/menu.h"
 #include "host/svc/messages.h"
 
 namespace vatue {
@@ -308,7 +310,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
         przelacz("?BtnCoSDelete", wiersze && bufor);
     } else {
         for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) przelacz(c, bufor);
-        przelacz("?Change", wiersze);
+        for (auto c : {"?Change", "?PopupButton:3", "?PopupCheck:3"}) przelacz(c, wiersze);
         przelacz("?Delete", wiersze && bufor);
     }
 }
@@ -364,6 +366,21 @@ Wynik nip(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
+// After call-off stock rows reached the database: the form counts the write, re-reads its list and
+// selects row `lp` (0: the row selected before, or the last one after rows were added).
+void poZapisieCoS(SummaryForm& f, Short lp, bool ostatni = false) {
+    auto& m = model(f);
+    ++f.liczbaZapisow;
+    m.d.Niezmieniony = false;
+    m.d.ZapisanoPozaZapisem = true;
+    const Long wiersz = f.w.selection("?List");
+    m.wczytajCoS();
+    Long nowy = ostatni ? Long(m.cos.records()) : std::min<Long>(wiersz, Long(m.cos.records()));
+    for (std::size_t i = 0; lp != 0 && i < m.cos.records(); ++i)
+        if (m.cos[i].GidLp == lp) nowy = Long(i + 1);
+    f.w.setSelection("?List", nowy);
+}
+
 // The call-off stock actions: the position editor on the selected row (a new row starts from the
 // declaration); a declaration not in "Bufor", or a form opened for viewing, opens it for viewing.
 Wynik edytujCoS(SummaryForm& f, Long akcja) {
@@ -380,22 +397,55 @@ Wynik edytujCoS(SummaryForm& f, Long akcja) {
     const bool podglad = p.Status != 0 || f.tylkoOdczyt;
     host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
     VATUEEDYCJAPOZ();
-    if (host::GLOBALRESPONSE() == host::response::Completed) {
-        // The rows are written already: the form counts the write and re-reads its list.
-        ++f.liczbaZapisow;
-        m.d.Niezmieniony = false;
-        m.d.ZapisanoPozaZapisem = true;
-        const Short lp = e.GIDLp;
-        m.wczytajCoS();
-        Long nowy = std::min<Long>(wiersz, Long(m.cos.records()));
-        if (akcja != host::request::Delete)
-            for (std::size_t i = 0; i < m.cos.records(); ++i)
-                if (m.cos[i].GidLp == lp) nowy = Long(i + 1);
-        f.w.setSelection("?List", nowy);
-    }
+    if (host::GLOBALRESPONSE() == host::response::Completed) poZapisieCoS(f, akcja != host::request::Delete ? e.GIDLp : Short(0));
     m.pokaz(f);
     return Wynik::Dalej;
 }
+
+// The selected call-off stock row, or none.
+const WierszCoS* wybranyCoS(SummaryForm& f) {
+    auto& m = model(f);
+    const Long wiersz = f.w.selection("?List");
+    return wiersz >= 1 && wiersz <= Long(m.cos.records()) ? &m.cos[std::size_t(wiersz - 1)] : nullptr;
+}
+
+// The additions and changes menus beside the list. Items the row does not allow are shown
+// disabled; each item's text is followed by eight blanks.
+Wynik menuCoS(SummaryForm& f, bool zmiany) {
+    auto& m = model(f);
+    const WierszCoS* r = wybranyCoS(f);
+    const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
+    const bool zastapiony = r && !host::CLIP(r->AkronimZast).empty();
+    const auto pozycja = [](const char* tekst, bool dostepna) { return std::string(dostepna ? "" : "~") + tekst + "        "; };
+    const std::string menu =
+        zmiany ? pozycja("Zmień pozycję", r) + "|" + pozycja("Zmień kontrahenta", r && bufor) + "|" +
+                     pozycja("Zmień kontrahenta zastąpionego", r && bufor && zastapiony)
+               : pozycja("Dodaj pozycje", true) + "|" + pozycja("Dodaj listę kontrahentów", true) + "|" +
+                     pozycja("Dodaj kontrahenta zastąpionego", r && !zastapiony);
+    const Long wybor = host::POPUP(menu);
+    if (wybor == 0) return Wynik::Dalej;
+    if (wybor == 1) return edytujCoS(f, zmiany ? host::request::Change : host::request::Insert);
+    const auto& p = buf<PodNag>();
+    if (!zmiany && wybor == 2) {
+        const auto karty = cos::WybierzKontrahentow();
+        if (karty.empty()) return Wynik::Dalej;
+        const auto w = cos::DodajPozycjeKontrahentow(p, karty);
+        if (w.dodanych > 0) poZapisieCoS(f, 0, true);
+        m.pokaz(f);
+        return Wynik::Dalej;
+    }
+    // A contractor of the selected row: the main one (changes, item 2) or the replaced one.
+    if (!r) return Wynik::Dalej;
+    const bool naZastapiony = !(zmiany && wybor == 2);
+    const Short lp = r->GidLp;
+    const Long karta = cos::WybierzKontrahenta(naZastapiony);
+    if (karta == 0) return Wynik::Dalej;
+    if (cos::ZmienKontrahentaPozycji(p, lp, karta, naZastapiony)) poZapisieCoS(f, lp);
+    m.pokaz(f);
+    return Wynik::Dalej;
+}
+Wynik dodawanieCoS(SummaryForm& f) { return menuCoS(f, false); }
+Wynik zmianyCoS(SummaryForm& f) { return menuCoS(f, true); }
 // The receipt download: the e-sending service fills the receipt group; the form takes it over,
 // and a confirmed receipt of an accepted declaration approves and saves it where the window may
 // save (not in view, not under the lock, with the right to change a status).
@@ -523,6 +573,10 @@ constexpr Row UeRows[] = {
     {"?Insert", zd::Akceptacja, true, wstawCoS},
     {"?Change", zd::Akceptacja, true, zmienCoS},
     {"?Delete", zd::Akceptacja, true, usunCoS},
+    {"?PopupButton", zd::Akceptacja, true, dodawanieCoS},
+    {"?PopupCheck", zd::Akceptacja, true, dodawanieCoS},
+    {"?PopupButton:3", zd::Akceptacja, true, zmianyCoS},
+    {"?PopupCheck:3", zd::Akceptacja, true, zmianyCoS},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},

@@ -3,15 +3,22 @@
 // at once) and the export the older declaration list calls.
 #include "forms/vatzd/window.h"
 
+#include "forms/summary/operation_log.h"
+
 #include "host/db/record.h"
 #include "host/db/sql.h"
+#include "host/db/schema/payments.h"
 #include "host/db/transaction.h"
+#include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/services.h"
+#include "host/rt/threads.h"
+#include "host/ui/driver.h"
 #include "host/ui/menu.h"
 
 namespace vatzd {
@@ -66,8 +73,7 @@ Step ZdModel::przygotujNowa() {
         return Step::Leave;
     }
     nowy = p.GIDNumer;
-    dataPozycji = host::TODAY();
-    dataKorekty = domyslnaDataKorekty(p.Rok, p.Miesiac, p.Kwartal);
+    opcje[0] = opcje[1] = OpcjeStrony{};
     pokazGlowna();
     return Step::GoOn;
 }
@@ -75,8 +81,7 @@ Step ZdModel::przygotujNowa() {
 Step ZdModel::wczytaj(Long) {
     const auto& p = buf<PodNag>();
     bKorekta = p.Korekta != 0 ? 1 : 0;
-    dataPozycji = host::TODAY();
-    dataKorekty = domyslnaDataKorekty(p.Rok, p.Miesiac, p.Kwartal);
+    opcje[0] = opcje[1] = OpcjeStrony{};
     liczniki = PoliczKorektyVatZD(p.GIDNumer);
     pokazGlowna();
     return Step::GoOn;
@@ -118,12 +123,55 @@ Step ZdModel::usunNowa() {
 }
 
 Byte ZdModel::strona(const host::ui::Window& w) const {
-    return w.selectedTab("?CurrentTab") == w.id("?TABDluznik") ? 1 : 0;
+    const Long tab = w.selectedTab("?CurrentTab");
+    return tab == w.id("?TABWierzyciel") ? 0 : tab == w.id("?TABDluznik") ? 1 : 255;
+}
+
+void ZdModel::UstawDatyStrony(const host::ui::Window& w) {
+    const auto& p = buf<PodNag>();
+    for (auto& o : opcje) {
+        if (o.dataKorekty == 0) o.dataKorekty = domyslnaDataKorekty(p.Rok, p.Miesiac, p.Kwartal);
+        if (o.dataPozycji == 0) o.dataPozycji = host::TODAY();
+    }
+    const auto& o = opcje[strona(w) == 0 ? 0 : 1];
+    dataKorekty = o.dataKorekty;
+    dataPozycji = o.dataPozycji;
+}
+
+void ZdModel::WczytajRejestry(host::ui::Window& w) {
+    const Byte s = strona(w);
+    rejestr.clear();
+    rejestry.clear();
+    for (const auto& r : host::RejestryVat_Queue()) {
+        if (r.Archiwalny) continue;
+        if ((r.Typ == host::RejestrSprzedazy && s == 0) || (r.Typ == host::RejestrZakupu && s == 1)) rejestry.push_back(r.Symbol);
+        if (r.Typ == host::RejestrSprzedazy && opcje[0].rejestr.empty()) opcje[0].rejestr = r.Symbol;
+        if (r.Typ == host::RejestrZakupu && opcje[1].rejestr.empty()) opcje[1].rejestr = r.Symbol;
+    }
+    w.setFrom("?RejestrWierz", rejestry);
+    if (s > 1) return;
+    for (std::size_t i = 0; i < rejestry.size(); ++i)
+        if (host::CLIP(rejestry[i]) == host::CLIP(opcje[s].rejestr)) {
+            rejestr = rejestry[i];
+            w.setSelection("?RejestrWierz", Long(i + 1));
+            break;
+        }
+}
+
+void ZdModel::zapamietajStrone(const host::ui::Window& w) {
+    const Byte s = strona(w);
+    auto& o = opcje[s == 0 ? 0 : 1];
+    o.dataPozycji = dataPozycji;
+    o.dataKorekty = dataKorekty;
+    if (s <= 1) opcje[s].rejestr = host::CLIP(rejestr);
 }
 
 void ZdModel::wczytajPozycje(const host::ui::Window& w) {
     const auto& p = buf<PodNag>();
-    (void)WczytajPozycjeVatZD(p.GIDNumer, strona(w), pozycje);
+    const Byte s = strona(w);
+    // No side tab selected: no positions.
+    if (s > 1) pozycje.free();
+    else (void)WczytajPozycjeVatZD(p.GIDNumer, s, pozycje);
     // "Podsumowanie": the side's positions and its correction documents.
     sumaNetto = sumaVat = Decimal{};
     for (const auto& r : pozycje) {
@@ -131,10 +179,11 @@ void ZdModel::wczytajPozycje(const host::ui::Window& w) {
         sumaVat += r.Vat;
     }
     korektaNetto = korektaVat = Decimal{};
+    if (s > 1) return;
     host::db::runSqlParams(
         "SELECT IFNULL(SUM(TRV_NettoR), 0), IFNULL(SUM(TRV_VatR), 0) FROM HYK.TraVat JOIN HYK.TraNag ON TRN_GIDTyp = TRV_GIDTyp "
         "AND TRN_GIDNumer = TRV_GIDNumer WHERE TRN_VATZDPeDNumer = ? AND TRN_TRNTyp = ?",
-        {std::int64_t{p.GIDNumer}, std::int64_t{strona(w) == 0 ? 35 : 34}}, [&](const std::vector<host::Value>& r) {
+        {std::int64_t{p.GIDNumer}, std::int64_t{s == 0 ? 35 : 34}}, [&](const std::vector<host::Value>& r) {
             korektaNetto = host::valueDecimal(r[0]).value_or(Decimal{});
             korektaVat = host::valueDecimal(r[1]).value_or(Decimal{});
         });
@@ -229,15 +278,32 @@ void ZdModel::pokaz(SummaryForm& f) {
     const bool kwartal = p.Kwartal != 0;
     f.w.setCaption("?PROMPTMiesiac", kwartal ? "Kwartał:" : "Miesiąc:");
     f.w.setRange("?PON:Miesiac", 1, kwartal ? 4 : 12);
-    const bool bufor = p.Status == 0 && !f.tylkoOdczyt;
+    // One positions area serves both sides: it goes to the side tab shown.
+    const Long wierzyciel = f.w.id("?TABWierzyciel"), dluznik = f.w.id("?TABDluznik");
+    const Long cel = strona(f.w) == 1 ? dluznik : wierzyciel;
+    for (Long n : f.w.numbers())
+        if (auto* c = f.w.find(n); c->parent == wierzyciel || c->parent == dluznik) c->parent = cel;
+    UstawDatyStrony(f.w);
+    WczytajRejestry(f.w);
+    // What the status allows: positions are made in "Bufor", correction documents once the
+    // notification is accepted or approved; a view changes nothing.
     const bool wiersze = this->pozycje.records() > 0;
-    for (auto c : {"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?btnWZDNaDzien", "?PopupButton"})
-        bufor ? f.w.enable(c) : f.w.disable(c);
-    for (auto c : {"?btnWZDDelete"}) bufor && wiersze ? f.w.enable(c) : f.w.disable(c);
-    for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}) wiersze ? f.w.enable(c) : f.w.disable(c);
+    const bool bufor = p.Status == 0 && !f.tylkoOdczyt;
+    const bool przyjeta = (p.Status == 1 || p.Status == 2) && !f.tylkoOdczyt;
+    auto dostepne = [&](std::initializer_list<const char*> c, bool tak) {
+        for (auto n : c) tak ? f.w.enable(n) : f.w.disable(n);
+    };
+    dostepne({"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?PopupButton"}, bufor);
+    if (p.Status != 3 || f.tylkoOdczyt) dostepne({"?btnWZDNaDzien"}, bufor);
+    dostepne({"?btnWZDDelete"}, bufor && wiersze);
+    dostepne({"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}, p.Status != 3 && wiersze);
     // "Korekta VAT": once per side while the side has no correction documents.
-    const bool korekty = p.Status == 1 && (strona(f.w) == 0 ? liczniki.wierzyciel : liczniki.dluznik) == 0;
-    korekty ? f.w.enable("?btnWZDGenerujKorVat") : f.w.disable("?btnWZDGenerujKorVat");
+    const Byte s = strona(f.w);
+    const Long swoje = s == 0 ? liczniki.wierzyciel : s == 1 ? liczniki.dluznik : 0;
+    dostepne({"?GroupZDKorektaVat", "?btnWZDGenerujKorVat", "?btnWZDKorNaDzien", "?dZDNaDzien_Kor", "?RejestrWierz"},
+             przyjeta && swoje == 0);
+    // Documents exist: the status stays as it is.
+    if (liczniki.wierzyciel || liczniki.dluznik) f.w.disable("?sStatus");
     bWZDSuma ? f.w.unhide("?GroupZDPodsumowanie") : f.w.hide("?GroupZDPodsumowanie");
 }
 
@@ -271,6 +337,150 @@ Wynik generuj(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
+// "Dodaj płatność": payments picked in the VAT register window (sales documents on the creditor
+// tab, purchases otherwise) get their positions on the ticked sides.
+Wynik dodajPlatnosc(SummaryForm& f) {
+    using Lista = void(Byte, Long, Short);
+    auto& m = model(f);
+    if (!host::exportHas<Lista>("LISTAREJESTRVAT")) {
+        host::HYKERR(8090, "rejestr VAT", "LISTAREJESTRVAT");
+        return Wynik::Dalej;
+    }
+    const Byte rodzaj = f.w.selectedTab("?CurrentTab") == f.w.id("?TABWierzyciel") ? 1 : 2;
+    const Short rok = buf<PodNag>().Rok;
+    Long odp = 0;
+    std::vector<Gid> platnosci;
+    {
+        // The window works on the thread's buffers; the notification's header and the payment
+        // buffer come back as they were, and no earlier pick is taken for this one.
+        host::db::BufferGuard<PodNag> naglowek;
+        host::db::BufferGuard<TraPlat> platnosc;
+        buf<TraPlat>() = TraPlat{};
+        host::erp::Q_KolejkaKolejekZaznaczonych().usun(Long(host::THREAD()));
+        host::GLOBALREQUEST() = host::request::SelectMany;
+        host::bind<Lista>("LISTAREJESTRVAT")(rodzaj, m.dataPozycji, rok);
+        odp = host::GLOBALRESPONSE();
+        host::GLOBALREQUEST() = 0;
+        host::GLOBALRESPONSE() = 0;
+        if (odp == host::response::Completed) platnosci = wybranePlatnosci();
+        host::erp::Q_KolejkaKolejekZaznaczonych().usun(Long(host::THREAD()));
+    }
+    m.zapamietajStrone(f.w);
+    if (odp != host::response::Completed || platnosci.empty()) return Wynik::Dalej;
+    Generacja g;
+    g.wierzyciel = m.bWierzyciel != 0;
+    g.dluznik = m.bDluznik != 0;
+    g.data = m.dataPozycji;
+    g.wybrane = true;
+    g.platnosci = std::move(platnosci);
+    if (!g.wierzyciel && !g.dluznik) return Wynik::Dalej;
+    WynikGeneracji w;
+    {
+        // The service writes into the form's log (its log mode 1), shown once at the end.
+        summary::LogOperacji log("Generacja pozycji VAT-ZD");
+        w = GenerujPozycjeVatZD(buf<PodNag>(), g);
+    }
+    if (w.wywolan > 0) m.zapisy = true;
+    m.pokaz(f);
+    return Wynik::Dalej;
+}
+
+// The selected position's row of the list, or none.
+const WierszZD* wybrana(SummaryForm& f) {
+    auto& m = model(f);
+    const Long r = f.w.selection("?qbWierzyciel");
+    if (r < 1 || r > Long(m.pozycje.records())) return nullptr;
+    return &m.pozycje[std::size_t(r - 1)];
+}
+
+// The previews open the document and the payment for viewing; the form's response stays its own.
+Wynik podgladDokumentu(SummaryForm& f) {
+    using Formatka = void(Short, Long, Long, Short, Long, Byte);
+    const WierszZD* r = wybrana(f);
+    if (!r || !f.w.enabled("?btnWZDPodgladDok")) return Wynik::Dalej;
+    if (!host::exportHas<Formatka>("FORMATKADOKUMENTU")) {
+        host::HYKERR(8090, "formularz dokumentu", "FORMATKADOKUMENTU");
+        return Wynik::Dalej;
+    }
+    const Gid g{r->TRPTyp, host::Grupa_konfiguracji().Firma, r->TRPNumer, r->TRPLp};
+    host::db::BufferGuard<PodNag> naglowek;
+    const Long zadanie = host::GLOBALREQUEST();
+    host::GLOBALREQUEST() = host::request::View;
+    host::bind<Formatka>("FORMATKADOKUMENTU")(g.Typ, g.Firma, g.Numer, g.Lp, host::request::View, 1);
+    host::GLOBALREQUEST() = zadanie;
+    host::GLOBALRESPONSE() = 0;
+    return Wynik::Dalej;
+}
+
+Wynik podgladPlatnosci(SummaryForm& f) {
+    using Edycja = void(Short, Byte, std::string);
+    const WierszZD* r = wybrana(f);
+    if (!r) return Wynik::Dalej;
+    host::db::BufferGuard<TraPlat> zachowana;
+    auto& t = buf<TraPlat>();
+    t = TraPlat{};
+    t.GIDTyp = r->TRPTyp;
+    t.GIDFirma = host::Grupa_konfiguracji().Firma;
+    t.GIDNumer = r->TRPNumer;
+    t.GIDLp = r->TRPLp;
+    if (host::db::GET<TraPlat>() != 0) {
+        host::HYKERR(1010, "TraPlat");
+        return Wynik::Dalej;
+    }
+    if (!host::exportHas<Edycja>("TRPEDYCJA")) {
+        host::HYKERR(8090, "edycja płatności", "TRPEDYCJA");
+        return Wynik::Dalej;
+    }
+    const Long zadanie = host::GLOBALREQUEST();
+    host::GLOBALREQUEST() = host::request::View;
+    host::bind<Edycja>("TRPEDYCJA")(t.GIDTyp, 0, "");
+    host::GLOBALREQUEST() = zadanie;
+    host::GLOBALRESPONSE() = 0;
+    return Wynik::Dalej;
+}
+
+// "Korekta VAT": the side's correction documents, dated and registered as the side's options say.
+Wynik korektyVat(SummaryForm& f) {
+    auto& m = model(f);
+    const Byte s = m.strona(f.w);
+    const auto& p = buf<PodNag>();
+    if (s > 1 || f.tylkoOdczyt || (p.Status != 1 && p.Status != 2)) return Wynik::Dalej;
+    const Liczniki przed = m.liczniki;
+    (void)GenerujKorektyVatZD(p.GIDNumer, s, m.dataKorekty, host::CLIP(m.rejestr), m.liczniki);
+    if (m.liczniki.wierzyciel != przed.wierzyciel || m.liczniki.dluznik != przed.dluznik) {
+        m.zapisy = true;
+        ++f.liczbaZapisow;
+    }
+    m.pokaz(f);
+    return Wynik::Dalej;
+}
+
+// The shown dates and register belong to the side shown.
+Wynik opcjaStrony(SummaryForm& f) {
+    model(f).zapamietajStrone(f.w);
+    return Wynik::Dalej;
+}
+
+// One side is always ticked: clearing the last one ticks the other; each side tab follows its box.
+Wynik stronaZaznaczona(SummaryForm& f, Byte ZdModel::*ta, Byte ZdModel::*druga) {
+    auto& m = model(f);
+    if (!(m.*ta) && !(m.*druga)) m.*druga = 1;
+    m.bWierzyciel ? f.w.enable("?TABWierzyciel") : f.w.disable("?TABWierzyciel");
+    m.bDluznik ? f.w.enable("?TABDluznik") : f.w.disable("?TABDluznik");
+    return Wynik::Dalej;
+}
+Wynik wierzyciel(SummaryForm& f) { return stronaZaznaczona(f, &ZdModel::bWierzyciel, &ZdModel::bDluznik); }
+Wynik dluznik(SummaryForm& f) { return stronaZaznaczona(f, &ZdModel::bDluznik, &ZdModel::bWierzyciel); }
+
+Wynik kalendarz(SummaryForm& f, Long ZdModel::*pole) {
+    auto& m = model(f);
+    m.*pole = host::KALENDARZ(m.*pole);
+    m.zapamietajStrone(f.w);
+    return Wynik::Dalej;
+}
+Wynik kalendarzPozycji(SummaryForm& f) { return kalendarz(f, &ZdModel::dataPozycji); }
+Wynik kalendarzKorekty(SummaryForm& f) { return kalendarz(f, &ZdModel::dataKorekty); }
+
 Wynik usun(SummaryForm& f) {
     auto& m = model(f);
     // The marked positions, or the selected one when none is marked.
@@ -294,7 +504,10 @@ Wynik status(SummaryForm& f) {
             m.pokaz(f);  // the list shows the status in force again
             return Wynik::Cykl;
         }
-        m.zapisy = true;
+        // The header went with its status: a new notification is a stored one now.
+        m.zapisana();
+        f.edytowano = false;
+        f.nowaNiezapisana = false;
         ++f.liczbaZapisow;
     }
     f.UstawListeStatusow();
@@ -318,6 +531,17 @@ constexpr Row ZdRows[] = {
     {"?PopupButton", zd::Akceptacja, true, popup},
     {"?btnPrzelczVATZD", zd::Akceptacja, true, generuj},
     {"?btnWZDDelete", zd::Akceptacja, true, usun},
+    {"?btnWZDDodajPlatnosc", zd::Akceptacja, true, dodajPlatnosc},
+    {"?btnWZDPodgladDok", zd::Akceptacja, true, podgladDokumentu},
+    {"?btnWZDPodgladPlat", zd::Akceptacja, true, podgladPlatnosci},
+    {"?btnWZDGenerujKorVat", zd::Akceptacja, true, korektyVat},
+    {"?btnWZDNaDzien", zd::Akceptacja, true, kalendarzPozycji},
+    {"?btnWZDKorNaDzien", zd::Akceptacja, true, kalendarzKorekty},
+    {"?dZDNaDzien", zd::Akceptacja | zd::NowyWybor, true, opcjaStrony, true},
+    {"?dZDNaDzien_Kor", zd::Akceptacja | zd::NowyWybor, true, opcjaStrony, true},
+    {"?RejestrWierz", zd::Akceptacja, true, opcjaStrony, true},
+    {"?bWierzyciel", zd::Akceptacja, true, wierzyciel, true},
+    {"?bDluznik", zd::Akceptacja, true, dluznik, true},
     {"?sStatus", zd::Akceptacja, true, status},
     {"?PON:Kwartal", zd::Akceptacja, false, okres},
     {"?CurrentTab", zd::NowyWybor, false, odswiez},

@@ -7,6 +7,9 @@
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
+#include "host/erp/marked_rows.h"
+#include "host/db/schema/payments.h"
+#include "host/rt/threads.h"
 #include "host/rt/exports.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/messages.h"
@@ -54,8 +57,14 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     host::db::Transaction t("VATZD_2");
     const bool afw = byl == 0 && (nowy == 1 || nowy == 2);
     Short wynikAfw = 0;
-    bool ok = t.begun() && host::db::runSqlParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                                                  {std::int64_t{nowy}, std::int64_t{zd.GIDTyp}, std::int64_t{zd.GIDNumer}}) == 0;
+    // The header is saved with its status: the link and period the window holds go with it, so an
+    // accepted notification never stays without the link it was accepted with.
+    bool ok = t.begun() &&
+              host::db::runSqlParams("UPDATE HYK.PodNag SET PON_Status = ?, PON_Glowna = ?, PON_Rok = ?, PON_Miesiac = ?, "
+                                     "PON_Kwartal = ?, PON_DataNaDzien = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                                     {std::int64_t{nowy}, std::int64_t{zd.Glowna}, std::int64_t{zd.Rok}, std::int64_t{zd.Miesiac},
+                                      std::int64_t{zd.Kwartal}, std::int64_t{zd.DataNaDzien}, std::int64_t{zd.GIDTyp},
+                                      std::int64_t{zd.GIDNumer}}) == 0;
     if (ok && afw) {
         WartosciDoAfwQueue wartosci;
         Long rezerwa = 0;
@@ -82,6 +91,37 @@ bool moznaGenerowacKorekty(Byte strona, const Liczniki& l) {
     const char* kto = l.wierzyciel && l.dluznik ? "wierzyciela i dłużnika." : l.wierzyciel ? "wierzyciela" : "dłużnika.";
     host::HYKERR(2862, std::string("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + kto);
     return false;
+}
+
+bool GenerujKorektyVatZD(Long id, Byte strona, Long data, const std::string& rejestr, Liczniki& l) {
+    using Usluga = Short(Long, Short, Long, const std::string&, Byte, Byte);
+    constexpr const char* nazwa = "VAT7_ZD_GENERUJDOKHANDLOWE";
+    l = PoliczKorektyVatZD(id);
+    if (strona > 1 || !moznaGenerowacKorekty(strona, l)) return false;
+    if (!host::exportHas<Usluga>(nazwa)) {
+        host::HYKERR(8090, "dokumenty korygujące VAT-ZD", nazwa);
+        return false;
+    }
+    // One document per position (the form's kind of correction is always the per-position one).
+    const Short wynik = host::bind<Usluga>(nazwa)(id, 0, data, rejestr, Byte(1), strona);
+    if (wynik != 0)
+        host::HYKERR(2862, fmt::format("Generowanie dokumentów korygujących VAT-ZD zakończone błędem {}.", wynik));
+    // The documents made before a failure stay: the counters say what exists.
+    l = PoliczKorektyVatZD(id);
+    return wynik == 0;
+}
+
+std::vector<Gid> wybranePlatnosci() {
+    auto& kolejki = host::erp::Q_KolejkaKolejekZaznaczonych();
+    const Long watek = Long(host::THREAD());
+    std::vector<Gid> g;
+    for (const std::string& id : kolejki.pobierz(watek)) g.push_back(host::gidFromText(std::string_view(id).substr(0, 12)));
+    kolejki.usun(watek);
+    if (g.empty()) {
+        const auto& t = host::db::buf<TraPlat>();
+        if (t.GIDNumer > 0) g.push_back(Gid{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp});
+    }
+    return g;
 }
 
 }  // namespace vatzd

@@ -19,8 +19,16 @@ public:
 
     Byte bWierzyciel = 1, bDluznik = 0, bKorekta = 0, bWZDSuma = 0;
     std::string glownaRodzaj, glownaOkres, glownaStatus;
+    // The shown positions date, correction date and register: the side's own values (below).
     Long dataPozycji = 0, dataKorekty = 0;
     std::string rejestr;
+    // Each side's options (0 creditor, 1 debtor); not stored.
+    struct OpcjeStrony {
+        Long dataKorekty = 0, dataPozycji = 0;
+        std::string rejestr;
+    };
+    OpcjeStrony opcje[2];
+    std::vector<std::string> rejestry;  // the registers offered on the side shown
     Decimal sumaNetto, sumaVat, korektaNetto, korektaVat;
     PozycjeZD pozycje;
     Liczniki liczniki;
@@ -39,8 +47,15 @@ public:
     void zapisana() override { zmiany = zapisy = false; nowy = 0; }
     void pokaz(summary::window::SummaryForm& f) override;
 
-    // The side shown: 0 creditor, 1 debtor (the selected tab).
+    // The side shown: 0 creditor, 1 debtor, 255 neither (the selected tab).
     Byte strona(const host::ui::Window& w) const;
+    // Default dates of both sides, then the side shown takes its own dates.
+    void UstawDatyStrony(const host::ui::Window& w);
+    // The registers of the side shown (sales on the creditor side, purchases on the debtor side,
+    // never archived); a side without a register takes the first of its kind.
+    void WczytajRejestry(host::ui::Window& w);
+    // An edit of a shown date or register goes into the side's own options.
+    void zapamietajStrone(const host::ui::Window& w);
     void wczytajPozycje(const host::ui::Window& w);
     void pokazGlowna();
     // The link popup's three actions.

@@ -6,9 +6,14 @@
 
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/engine/vat7_fixture.h"
+#include "engine/vatcalc/afw_queue.h"
 #include "forms/vatzd/window.h"
 #include "host/rt/exports.h"
+#include "host/erp/editors.h"
+#include "host/erp/marked_rows.h"
+#include "host/rt/threads.h"
 #include "host/svc/global_request.h"
+#include "host/svc/vat_registers.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
 
@@ -38,6 +43,15 @@ protected:
     static void otworz(Long zadanie, Short rok, Short miesiac) {
         host::GLOBALREQUEST() = zadanie;
         host::bind<void(Short&, Short&)>("VATZD_2")(rok, miesiac);
+    }
+    // Opens the stored notification `id` with the request, as the list does.
+    static void otworzZapisane(Long id, Long zadanie) {
+        PodNag p;
+        p.GIDTyp = 7714;
+        p.GIDNumer = id;
+        buf<PodNag>() = p;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        otworz(zadanie, p.Rok, p.Miesiac);
     }
     static long zawiadomien() {
         return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3");
@@ -150,6 +164,176 @@ TEST_F(VatZdOkno, UnlinkingFromAnAcceptedDeclarationIsRefused) {
     EXPECT_TRUE(pokazano);
 }
 
+// "Dodaj płatność": the register window is asked for sales documents (creditor tab) with the shown
+// positions date and the year; the payments marked there get their positions in marking order,
+// each with its identifier and the form's open log. A cancelled pick generates nothing.
+TEST_F(VatZdOkno, PickedPaymentsGetTheirPositionsInMarkingOrder) {
+    (void)glowna(2021, 3);
+    using Lista = void(Byte, Long, Short);
+    std::vector<std::tuple<Byte, Long, Short, Long>> listy;
+    Long odpowiedzListy = 1;
+    const Gid a{2035, 1, 501, 1}, b{2035, 1, 377, 2};
+    host::ExportOverride<Lista> lista("LISTAREJESTRVAT", [&](Byte rodzaj, Long data, Short rok) {
+        listy.emplace_back(rodzaj, data, rok, host::GLOBALREQUEST());
+        // Entries are 60 characters; the payment is in the first 12.
+        host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()),
+                                                        {host::gidToText(a) + std::string(48, 'x'), host::gidToText(b)});
+        buf<PodNag>() = PodNag{};  // the window used the thread's header buffer
+        host::GLOBALRESPONSE() = odpowiedzListy;
+    });
+    std::vector<std::pair<Gid, Byte>> platnosci;
+    host::ExportOverride<Usluga> o("VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte strona, Long, std::optional<Gid> p, Byte tryb, Short,
+                                                                 std::optional<Byte>, std::optional<Byte>, std::optional<Byte>,
+                                                                 std::string*) -> Short {
+        EXPECT_EQ(strona, 0);
+        platnosci.emplace_back(p.value_or(Gid{}), tryb);
+        return 0;
+    });
+    const Long data = host::dayNumber(2021, 3, 20);
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .press("?PopupButton")
+        .menu("Powiąż z deklaracją")
+        .command("select ?CurrentTab 2")
+        .check([data](Window& w) {
+            w.setValue("?dZDNaDzien", host::Value{std::int64_t{data}});
+            w.post(host::EVENT::Accepted, "?dZDNaDzien");
+        })
+        .press("?btnWZDDodajPlatnosc")
+        .check([&](Window&) {
+            ASSERT_EQ(platnosci.size(), 2u);
+            EXPECT_EQ(platnosci[0], std::make_pair(a, Byte(1)));
+            EXPECT_EQ(platnosci[1], std::make_pair(b, Byte(1)));
+            EXPECT_EQ(buf<PodNag>().GIDTyp, 7714);  // the notification's header came back
+            odpowiedzListy = 2;
+        })
+        .press("?btnWZDDodajPlatnosc")
+        // One side stays ticked: clearing the creditor ticks the debtor, and the tabs follow.
+        .command("select ?CurrentTab 1")
+        .press("?bWierzyciel")
+        .check([](Window& w) {
+            EXPECT_EQ(host::valueInt(w.value("?bDluznik")), 1);
+            EXPECT_FALSE(w.enabled("?TABWierzyciel"));
+            EXPECT_TRUE(w.enabled("?TABDluznik"));
+        })
+        .press("?Cli_Zapisz");
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(listy.size(), 2u);
+    EXPECT_EQ(listy[0], std::make_tuple(Byte(1), data, Short(2021), Long(103)));
+    EXPECT_EQ(platnosci.size(), 2u);  // nothing for the cancelled pick
+    EXPECT_FALSE(host::erp::Q_KolejkaKolejekZaznaczonych().jest(Long(host::THREAD())));
+}
+
+// "Korekta VAT" on an accepted notification: per side, with the side's correction date and
+// register, once; then the side's group and the status list are closed and the form answers 1.
+TEST_F(VatZdOkno, CorrectionDocumentsOncePerSideWithTheSidesDateAndRegister) {
+    host::UstawRejestryVat({{"ARCH", "Archiwalny", 2, 1}, {"SPRZ", "Sprzedaż", 2, 0}, {"ZAK", "Zakupy", 1, 0}, {"SPR2", "Sprzedaż 2", 2, 0}});
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+                      "PON_Numer, PON_Wersja, PON_Status) VALUES (7714, 1, 60003, 23, 2020, 2, 1, 2, 1)");
+    using Dokumenty = Short(Long, Short, Long, const std::string&, Byte, Byte);
+    std::vector<std::tuple<Long, Long, std::string, Byte, Byte>> wywolania;
+    host::ExportOverride<Dokumenty> d("VAT7_ZD_GENERUJDOKHANDLOWE",
+                                      [&](Long id, Short, Long data, const std::string& rejestr, Byte wariant, Byte strona) -> Short {
+                                          wywolania.emplace_back(id, data, rejestr, wariant, strona);
+                                          host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, "
+                                                               "TRN_VATZDPeDNumer) VALUES (2033, ?, ?, ?)",
+                                                               {std::int64_t{777000 + long(wywolania.size())},
+                                                                std::int64_t{strona == 0 ? 35 : 34}, std::int64_t{id}});
+                                          return 0;
+                                      });
+    const Long luty = host::dayNumber(2020, 2, 29), marzec = host::dayNumber(2020, 3, 10);
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .command("select ?CurrentTab 2")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.from("?RejestrWierz"), (std::vector<std::string>{"SPRZ", "SPR2"}));
+            EXPECT_EQ(w.text("?RejestrWierz"), "SPRZ");
+            EXPECT_EQ(host::valueInt(w.value("?dZDNaDzien_Kor")), luty);
+            EXPECT_TRUE(w.enabled("?btnWZDGenerujKorVat"));
+            EXPECT_FALSE(w.enabled("?btnPrzelczVATZD"));
+        })
+        .command("select ?RejestrWierz 2")
+        .press("?btnWZDGenerujKorVat")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?btnWZDGenerujKorVat"));
+            EXPECT_FALSE(w.enabled("?sStatus"));
+        })
+        .command("select ?CurrentTab 3")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.from("?RejestrWierz"), (std::vector<std::string>{"ZAK"}));
+            EXPECT_TRUE(w.enabled("?btnWZDGenerujKorVat"));
+            w.setValue("?dZDNaDzien_Kor", host::Value{std::int64_t{marzec}});
+            w.post(host::EVENT::Accepted, "?dZDNaDzien_Kor");
+        })
+        .press("?btnWZDGenerujKorVat")
+        .command("select ?CurrentTab 2")
+        .check([&](Window& w) {
+            // The creditor side kept its own date and register.
+            EXPECT_EQ(host::valueInt(w.value("?dZDNaDzien_Kor")), luty);
+            EXPECT_EQ(w.text("?RejestrWierz"), "SPR2");
+        })
+        .close();
+    otworzZapisane(60003, 2);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(wywolania.size(), 2u);
+    EXPECT_EQ(wywolania[0], std::make_tuple(Long(60003), luty, std::string("SPR2"), Byte(1), Byte(0)));
+    EXPECT_EQ(wywolania[1], std::make_tuple(Long(60003), marzec, std::string("ZAK"), Byte(1), Byte(1)));
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+}
+
+// The previews open the position's document and payment for viewing and leave the form's answer
+// alone; a payment that cannot be read says so (1010 "TraPlat").
+TEST_F(VatZdOkno, PreviewsViewTheDocumentAndThePayment) {
+    host::erp::resetEditors();
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+                      "PON_Numer, PON_Wersja) VALUES (7714, 1, 60004, 23, 2021, 3, 1, 2)");
+    host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_TRPTyp, PED_TRPNumer, PED_TRPLp, "
+                      "PED_KnANumer) VALUES (60004, 1, 0, 2035, 9001, 1, (SELECT MIN(KnA_GIDNumer) FROM HYK.KntAdresy))");
+    host::db::execRaw("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, PEV_Netto, "
+                      "PEV_Vat) VALUES (60004, 1, 1, 23, 2, 100, 23)");
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .command("select ?CurrentTab 2")
+        .select("?qbWierzyciel", 1)
+        .press("?btnWZDPodgladDok")
+        .press("?btnWZDPodgladPlat")
+        .check([](Window&) {
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 1010);
+            EXPECT_EQ(buf<PodNag>().GIDNumer, 60004);
+            host::db::execRaw("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp) VALUES (2035, 1, 9001, 1)");
+        })
+        .press("?btnWZDPodgladPlat")
+        .close();
+    host::erp::setEditorResponse(1);
+    otworzZapisane(60004, 2);
+    EXPECT_EQ(s.pending(), 0u);
+    const auto dok = host::erp::editorCalls("FORMATKADOKUMENTU");
+    ASSERT_EQ(dok.size(), 1u);
+    EXPECT_EQ(dok[0].ids.at(0), host::gidToText(Gid{2035, 1, 9001, 1}));
+    EXPECT_EQ(dok[0].numbers, (std::vector<Long>{6, 1}));
+    const auto plat = host::erp::editorCalls("TRPEDYCJA");
+    ASSERT_EQ(plat.size(), 1u);
+    EXPECT_EQ(plat[0].request, 6);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    host::erp::resetEditors();
+}
+
+// A status change saves the header with it: a new notification accepted in the window stays, with
+// its link, when the window is then left.
+TEST_F(VatZdOkno, AcceptingANewNotificationKeepsItWithItsLink) {
+    const Long vat7 = glowna(2021, 3);
+    host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
+    host::test::UiScript s;
+    s.in("VATZD_2").press("?PopupButton").menu("Powiąż z deklaracją").command("select ?sStatus Zaakceptowana").close();
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(zawiadomien(), 1);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3"), 1);
+    EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3"), vat7);
+}
+
 // The delete request asks 31023 once: "No" keeps the notification, "Yes" removes it with its
 // positions; the window is never shown.
 TEST_F(VatZdOkno, DeleteRequestAsksOnceAndRemovesTheNotification) {
@@ -157,13 +341,8 @@ TEST_F(VatZdOkno, DeleteRequestAsksOnceAndRemovesTheNotification) {
                       "PON_Numer, PON_Wersja) VALUES (7714, 1, 60002, 23, 2021, 3, 1, 2)");
     host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (60002, 1, 0)");
     for (auto [odpowiedz, zostaje] : {std::pair{host::ButtonNo, 1L}, std::pair{host::ButtonYes, 0L}}) {
-        PodNag p;
-        p.GIDTyp = 7714;
-        p.GIDNumer = 60002;
-        buf<PodNag>() = p;
-        ASSERT_EQ(host::db::GET<PodNag>(), 0);
         host::svc::pushAnswer(odpowiedz, 31023);
-        otworz(3, 2021, 3);
+        otworzZapisane(60002, 3);
         EXPECT_EQ(host::GLOBALRESPONSE(), zostaje ? 2 : 1);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = 60002"), zostaje);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = 60002"), zostaje);

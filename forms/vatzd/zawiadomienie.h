@@ -105,5 +105,16 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId = 0);
 // May "Korekta VAT" generate the documents of `strona`? One generation per side while that side
 // has no documents; a refusal shows 2862 naming the sides that have them.
 bool moznaGenerowacKorekty(Byte strona, const Liczniki& l);
+// "Korekta VAT": the correction documents of side `strona` through the bad-debt service (one
+// document per position), dated `data`, in register `rejestr`. Refused as `moznaGenerowacKorekty`
+// says; a missing service is 8090 and a non-zero result of the service is shown. `l` is recounted
+// whenever the service ran. True when the service ran and answered 0.
+bool GenerujKorektyVatZD(Long id, Byte strona, Long data, const std::string& rejestr, Liczniki& l);
+
+// --- payments picked in the register window ---
+// The payments the register window left for this thread (the first 12 characters of each entry),
+// in the order they were marked; the thread's entry is taken away. None left: the payment in the
+// TraPlat buffer, when there is one.
+std::vector<Gid> wybranePlatnosci();
 
 }  // namespace vatzd

@@ -1,13 +1,16 @@
 #include "host/erp/pickers.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/erp/marked_rows.h"
 #include "host/erp/picker.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
 #include "host/svc/global_request.h"
 
 namespace host::erp {
@@ -53,12 +56,39 @@ Long wybierz(std::string_view tytul, const std::string& sql, std::vector<Value> 
     return odpowiedz;
 }
 
+constexpr const char* KartyKontrahentow =
+    "SELECT KNT_GIDNumer, KNT_Akronim FROM HYK.KntKarty WHERE KNT_Archiwalny = 0 ORDER BY KNT_Akronim";
+
+// Several cards: the driver is asked again after each choice until it cancels; the cards chosen
+// are registered for the calling thread in the order they were chosen (each once).
+Long wybierzWiele() {
+    std::vector<Long> numery;
+    std::vector<std::string> teksty;
+    db::Statement st(KartyKontrahentow);
+    while (st.step()) {
+        numery.push_back(Long(valueInt(st.column(0))));
+        teksty.push_back(CLIP(valueText(st.column(1))));
+    }
+    std::vector<std::string> wybrane;
+    while (auto wybor = wybierzZListy("Kontrahenci", teksty, {})) {
+        KntKarty k;
+        k.GIDNumer = numery[*wybor];
+        db::BufferGuard<KntKarty> zachowaj;
+        db::buf<KntKarty>() = k;
+        if (db::GET<KntKarty>() != 0) continue;
+        const auto& b = db::buf<KntKarty>();
+        std::string id = gidToText(Gid{b.GIDTyp, b.GIDFirma, b.GIDNumer, b.GIDLp});
+        if (std::find(wybrane.begin(), wybrane.end(), id) == wybrane.end()) wybrane.push_back(std::move(id));
+    }
+    if (wybrane.empty()) return GLOBALRESPONSE() = response::Cancelled;
+    Q_KolejkaKolejekZaznaczonych().ustaw(Long(THREAD()), wybrane);
+    return GLOBALRESPONSE() = response::Completed;
+}
+
 void listaKontrahentow() {
     const Long zadanie = GLOBALREQUEST();
     const std::string poczatek = CLIP(db::buf<KntKarty>().Akronim);
-    const Long odp = wybierz<KntKarty>(
-        "Kontrahenci", "SELECT KNT_GIDNumer, KNT_Akronim FROM HYK.KntKarty WHERE KNT_Archiwalny = 0 ORDER BY KNT_Akronim",
-        {}, poczatek);
+    const Long odp = zadanie == request::SelectMany ? wybierzWiele() : wybierz<KntKarty>("Kontrahenci", KartyKontrahentow, {}, poczatek);
     zapamietaj(PickerCall{ListaKontrahentowNazwa, zadanie, poczatek, odp});
 }
 

@@ -4,11 +4,12 @@
 //   _KNTLISTAGRUP   void()   the contractor cards (archived ones left out) through the driver's
 //       picker, opening at the acronym in the KntKarty buffer. Under the global request 4 (select)
 //       the chosen card goes into the KntKarty buffer with the response 1; cancelled: response 2,
-//       buffer unchanged.
+//       buffer unchanged. Under the global request 103 (several) the driver is asked until it
+//       cancels; the cards chosen are registered for the calling thread in the marked-row queues
+//       (Q_KolejkaKolejekZaznaczonych, the card's identifier text), in the order they were chosen,
+//       with the response 1; nothing chosen: response 2.
 //   KNALISTA        void()   the addresses of the card in the KntKarty buffer (archived ones left
 //       out); under request 4 the chosen one goes into the KntAdresy buffer with the response 1.
-//
-// Several cards at once (request 103, the marked-row queues) are not offered.
 #include <string>
 #include <vector>
 

@@ -200,17 +200,22 @@ Wynik SummaryForm::dyspozytor() {
     else return Wynik::Dalej;
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
-    if (ev == EVENT::Accepted && !wPrzebiegu() && !otwieranie) {
+    const Row* wiersz = nullptr;
+    for (const auto& r : desc.dispatch)
+        if ((r.events & maska) && host::iequals(r.label, c->label)) {
+            wiersz = &r;
+            break;
+        }
+    if (ev == EVENT::Accepted && !wPrzebiegu() && !otwieranie && !(wiersz && wiersz->notStored)) {
         using host::ui::ControlType;
         const bool wartosc = c->type == ControlType::Entry || c->type == ControlType::Spin ||
                              c->type == ControlType::Option || c->type == ControlType::Radio ||
                              c->type == ControlType::Text || c->type == ControlType::Combo;
         if (wartosc && !c->readOnly) edytowano = true;
     }
-    for (const auto& r : desc.dispatch) {
-        if (!(r.events & maska) || !host::iequals(r.label, c->label)) continue;
-        if (r.skipInPass && wPrzebiegu()) return Wynik::Dalej;
-        return r.handler(*this);
+    if (wiersz) {
+        if (wiersz->skipInPass && wPrzebiegu()) return Wynik::Dalej;
+        return wiersz->handler(*this);
     }
     return wspolne(*c, ev);
 }

@@ -44,6 +44,7 @@ struct Row {
     Byte events = zdarzenie::Akceptacja;
     bool skipInPass = false;   // ignored while the accept-all pass runs
     Wynik (*handler)(SummaryForm&) = nullptr;
+    bool notStored = false;    // a value the declaration does not keep: editing it changes nothing to save
 };
 
 inline constexpr std::string_view DefaultRequiredTabsData[] = {"?OgolneTab", "?DaneTab", "?OswiadczenieTab"};

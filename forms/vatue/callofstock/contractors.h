@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/summary/callofstock_text.h"
+#include "host/db/schema/declarations.h"
 #include "host/rt/types.h"
 
 namespace host::ui {
@@ -43,5 +44,8 @@ void WybierzAdres(host::ui::Window& w, const GrupaKontrahenta& g);
 summary::CallOffStockText tekstStrony(const Kontrahent& glowny, const Kontrahent& zastapiony);
 void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaIdGrupy, Long knaId, Kontrahent& glowny,
                    Kontrahent& zastapiony);
+
+// The PodElem buffer emptied and keyed on item `lp` of declaration `p`.
+PodElem& elementDeklaracji(const PodNag& p, Short lp);
 
 }  // namespace vatue::cos

@@ -2,11 +2,14 @@
 // pin, delete, change with the return flag; and the VAT-UE window's list driving it.
 #include "forms/vatue/callofstock/editor.h"
 
+#include "forms/vatue/callofstock/additions.h"
+
 #include "forms/summary/summary_fixture.h"
 #include "host/erp/pickers.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
+#include "host/svc/system_log.h"
 #include "host/test/ui_script.h"
 
 namespace {
@@ -207,6 +210,148 @@ TEST_F(EdytorCoS, TheFormsListAddsAndDeletesThroughTheEditor) {
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
     EXPECT_EQ(pozycje(), "");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686"), 1);
+}
+
+// "Dodaj listę kontrahentów": the cards chosen in the contractor list get one position each after
+// the highest item, in the order they were chosen; a domestic card is logged and skipped; the list
+// selects the last new row and the form answers that it wrote.
+TEST_F(EdytorCoS, ContractorListAddsOnePositionPerCardInTheOrderChosen) {
+    wiersz(16003);
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDNumer = id;
+    ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+    host::svc::clearReviewedLogs();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            EXPECT_TRUE(w.enabled("?PopupButton"));
+        })
+        .press("?PopupButton")
+        .menu("Dodaj listę kontrahentów")
+        .pick("LUMIERE")
+        .pick("BUDMAX")
+        .pick("KOVO")
+        .pick("MUELLER")
+        .pick("")
+        .check([](Window& w) {
+            EXPECT_EQ(host::test::shownRows(w, "?List", 3),
+                      (std::vector<std::string>{"DE|814562397|", "FR|47823451907|LUMIERE", "CZ|26271315|KOVO",
+                                                "DE|814562397|MUELLER"}));
+            EXPECT_EQ(w.selection("?List"), 4);
+        })
+        .close();
+    host::GLOBALREQUEST() = host::request::Change;
+    host::bind<Short(Short)>("VAT_UE_5")(17);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(pozycje(), "16003 16004 16005 16006 ");
+    const auto e = elementy(id);
+    EXPECT_EQ(e.at(16004).pozycja, 16004);
+    EXPECT_EQ(e.at(16004).nazwa.substr(0, 13), "FR47823451907");
+    EXPECT_EQ(host::CLIP(e.at(16004).nazwa.substr(22, 20)), "LUMIERE");
+    EXPECT_EQ(e.at(16004).opis, "");
+    EXPECT_EQ(e.at(16006).kwotaM, "0");
+    EXPECT_EQ(ile("SELECT POE_SubPozycja * 100000 + POE_KntNumer * 100 + POE_TypPodatku FROM HYK.PodElem WHERE POE_GIDLp = 16005 "
+                  "AND POE_GIDNumer = " + std::to_string(id)),
+              5L * 100000 + 7 * 100 + 17);
+    ASSERT_FALSE(host::svc::reviewedLogs().empty());
+    const auto& log = host::svc::reviewedLogs().back();
+    EXPECT_EQ(log.title, "Dodawanie kontrahentów");
+    EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogOstrzezenie), std::vector<std::string>{"Nieprawidłowy kontrahent."});
+}
+
+// A list stops at a full section or at a card that cannot be read, and nothing of it stays.
+TEST_F(EdytorCoS, AFailingListLeavesNothingOfIt) {
+    struct {
+        Short najwyzszy;
+        std::vector<Long> karty;
+        Long komunikat;
+    } przypadki[] = {
+        {21000, {6}, 2861},        // "Osiągnięto maksymalną liczbę pozycji w seksji. ..."
+        {16001, {6, 999, 7}, 1010},  // card 999 does not exist: MUELLER, added before it, goes too
+    };
+    for (const auto& c : przypadki) {
+        host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDLp >= 16001");
+        wiersz(c.najwyzszy);
+        const std::string przed = stanBazy();
+        auto p = host::db::buf<PodNag>();
+        p.GIDTyp = 7686;
+        p.GIDFirma = 1;
+        p.GIDNumer = id;
+        const auto w = vatue::cos::DodajPozycjeKontrahentow(p, c.karty);
+        EXPECT_TRUE(w.wycofano) << c.najwyzszy;
+        EXPECT_EQ(w.dodanych, 0);
+        EXPECT_EQ(stanBazy(), przed);
+        ASSERT_NE(pokazano(c.komunikat), nullptr) << c.komunikat;
+    }
+    EXPECT_EQ(pokazano(2861)->texts.at(0), "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.");
+}
+
+// A contractor change: refused for a domestic card and for a main and replaced contractor of two
+// countries (nothing written); otherwise the texts and ids are rewritten and the return flag is 0.
+TEST_F(EdytorCoS, ContractorChangesKeepOneCountryAndClearTheReturnFlag) {
+    wiersz(16001);
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaM = 1 WHERE POE_GIDLp = 16001");
+    PodNag p;
+    p.GIDTyp = 7686;
+    p.GIDFirma = 1;
+    p.GIDNumer = id;
+    struct {
+        Long karta;
+        bool zastapiony;
+        bool zapisano;
+        const char* tekst;
+    } kroki[] = {
+        {2, false, false, "Nieprawidłowy kontrahent."},                           // BUDMAX, domestic
+        {7, true, false, "Kontrahent główny i zastąpiony są z różnych krajów."},  // KOVO under a DE main contractor
+        {7, false, true, nullptr},                                                // no replaced one yet: any country
+        {8, true, false, "Kontrahent główny i zastąpiony są z różnych krajów."},  // LUMIERE under KOVO
+        {7, true, true, nullptr},
+    };
+    for (const auto& k : kroki) {
+        host::svc::clearShownMessages();
+        const std::string przed = stanBazy();
+        EXPECT_EQ(vatue::cos::ZmienKontrahentaPozycji(p, 16001, k.karta, k.zastapiony), k.zapisano) << k.karta;
+        if (k.zapisano) continue;
+        EXPECT_EQ(stanBazy(), przed);
+        ASSERT_NE(pokazano(2861), nullptr);
+        EXPECT_EQ(pokazano(2861)->texts.at(0), k.tekst);
+    }
+    const auto e = elementy(id).at(16001);
+    EXPECT_EQ(e.nazwa.substr(0, 10), "CZ26271315");
+    EXPECT_EQ(host::CLIP(e.nazwa.substr(22, 20)), "KOVO");
+    EXPECT_EQ(e.opis.substr(0, 10), "CZ26271315");
+    EXPECT_EQ(host::CLIP(e.opis.substr(42, 15)), "7");  // the replaced card's id
+    EXPECT_EQ(e.kwotaM, "0");
+    EXPECT_EQ(ile("SELECT POE_KntNumer * 1000 + POE_KNAId FROM HYK.PodElem WHERE POE_GIDLp = 16001"), 7007);
+}
+
+// The changes menu on the list: the main contractor of the selected row through the card picker.
+TEST_F(EdytorCoS, ChangesMenuReplacesTheSelectedRowsContractor) {
+    wiersz(16001);
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDNumer = id;
+    ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
+        .select("?List", 1)
+        .press("?PopupButton:3")
+        .menu("Zmień kontrahenta")
+        .pick("LUMIERE")
+        .check([](Window& w) {
+            EXPECT_EQ(host::test::shownRows(w, "?List", 3), std::vector<std::string>{"FR|47823451907|LUMIERE"});
+        })
+        .close();
+    host::GLOBALREQUEST() = host::request::Change;
+    host::bind<Short(Short)>("VAT_UE_5")(17);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
 }
 
 }  // namespace

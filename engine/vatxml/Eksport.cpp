@@ -1,10 +1,12 @@
 // The export frame: entry, reading, dispatch, folder and file name, dialog, save and ending.
 #include "engine/vatxml/Eksport.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 
 #include "host/db/record.h"
+#include "host/db/row_reader.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -116,13 +118,14 @@ Pisarz pisarzDla(Short gidTyp, Short wersja) {
 
 void przegladajElementy(const std::function<void(const PodElem&)>& f) {
     // One ordered query over the primary key's range (type, company, number), not a cursor step
-    // per row: a declaration of many thousand rows is read in one pass. Each value is set by its
-    // field's own rules (widths, scales), as a whole-row read would set it.
+    // per row: a declaration of many thousand rows is read in one pass, each row in place into one
+    // record whose text buffers are reused. Each value is set by its field's own rules (widths,
+    // scales), as a whole-row read would set it.
     static const auto pola = [] {
         const auto& uklad = PodElem::table().layout;
-        return std::vector<const host::Field<PodElem>*>{uklad.find(&PodElem::GIDLp), uklad.find(&PodElem::Nazwa),
-                                                         uklad.find(&PodElem::Opis), uklad.find(&PodElem::KwotaL),
-                                                         uklad.find(&PodElem::KwotaM)};
+        return std::array<const host::Field<PodElem>*, 5>{uklad.find(&PodElem::GIDLp), uklad.find(&PodElem::Nazwa),
+                                                          uklad.find(&PodElem::Opis), uklad.find(&PodElem::KwotaL),
+                                                          uklad.find(&PodElem::KwotaM)};
     }();
     static const std::string sql = [] {
         std::string kolumny;
@@ -135,12 +138,16 @@ void przegladajElementy(const std::function<void(const PodElem&)>& f) {
     poe.GIDTyp = pon.GIDTyp;
     poe.GIDFirma = pon.GIDFirma;
     poe.GIDNumer = pon.GIDNumer;
-    host::db::runSqlParams(sql, {host::Value(std::int64_t(pon.GIDTyp)), host::Value(std::int64_t(pon.GIDFirma)),
-                                 host::Value(std::int64_t(pon.GIDNumer))},
-                           [&](const std::vector<host::Value>& wiersz) {
-                               for (std::size_t i = 0; i < pola.size(); ++i) pola[i]->set(poe, wiersz[i]);
-                               f(poe);
-                           });
+    host::db::readRows(sql, {host::Value(std::int64_t(pon.GIDTyp)), host::Value(std::int64_t(pon.GIDFirma)),
+                             host::Value(std::int64_t(pon.GIDNumer))},
+                       [&](const host::db::RowView& r) {
+                           poe.GIDLp = Short(r.integer(0));
+                           r.textInto(1, poe.Nazwa, pola[1]->width);
+                           r.textInto(2, poe.Opis, pola[2]->width);
+                           poe.KwotaL = r.decimal(3, pola[3]->scale);
+                           poe.KwotaM = r.decimal(4, pola[4]->scale);
+                           f(poe);
+                       });
 }
 
 Krok WczytajPozycje(KontekstEksportu& k) {

@@ -100,4 +100,26 @@ TEST_F(VatZDStatus, CorrectionDocumentsOncePerSide) {
               "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.");
 }
 
+// "Korekta VAT" through the service: a side with documents is refused before the service runs; a
+// failed run is said with its result, and the documents it made before failing are counted.
+TEST_F(VatZDStatus, CorrectionDocumentsReportAFailedRunAndCountWhatItMade) {
+    using Dokumenty = Short(Long, Short, Long, const std::string&, Byte, Byte);
+    int wywolan = 0;
+    host::ExportOverride<Dokumenty> d("VAT7_ZD_GENERUJDOKHANDLOWE", [&](Long, Short, Long, const std::string&, Byte, Byte) -> Short {
+        ++wywolan;
+        dokument(777010, 34);
+        return 5;
+    });
+    Liczniki l;
+    EXPECT_FALSE(GenerujKorektyVatZD(id, 1, 20260228, "ZAK", l));
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_EQ(l.dluznik, 1);
+    EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
+    EXPECT_NE(host::svc::lastShownMessage()->texts[0].find("błędem 5"), std::string::npos);
+    // The debtor side has its document now: a second run is refused without calling the service.
+    EXPECT_FALSE(GenerujKorektyVatZD(id, 1, 20260228, "ZAK", l));
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_EQ(host::svc::lastShownMessage()->texts[0], "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla dłużnika.");
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatcalc/vatue_queues.h"
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
 #include "host/db/record.h"
@@ -157,20 +158,32 @@ std::string liczba(long v) { return std::to_string(v); }
 
 }  // namespace
 
-std::string warunekOkna(const Okres& o) {
-    std::string s = " AND 100*TSV_DeklRok+TSV_DeklMiesiac BETWEEN " + liczba(o.oknoOd()) + " AND " + liczba(o.oknoDo());
-    // The window as a range of the period index too: the same rows, but read through the index of
-    // TraSVat's declaration period instead of a scan of the whole register.
-    const long y0 = o.oknoOd() / 100, m0 = o.oknoOd() % 100, m = o.ostatniMiesiac();
-    if (y0 == o.rok)
-        s += " AND TSV_DeklRok=" + liczba(o.rok) + " AND TSV_DeklMiesiac BETWEEN " + liczba(m0) + " AND " + liczba(m);
+namespace {
+
+// Declaration months from `od` to `do_` (100*year+month, at most two years apart) as conditions on
+// TraSVat (" AND ..."): on the declaration period, and on the same months as a range of the index
+// of TraSVat's declaration period.
+std::string warunekMiesiecy(long od, long do_) {
+    std::string s = " AND 100*TSV_DeklRok+TSV_DeklMiesiac BETWEEN " + liczba(od) + " AND " + liczba(do_);
+    // The same rows, but read through the index of TraSVat's declaration period instead of a scan
+    // of the whole register.
+    const long y0 = od / 100, m0 = od % 100, y = do_ / 100, m = do_ % 100;
+    if (y0 == y)
+        s += " AND TSV_DeklRok=" + liczba(y) + " AND TSV_DeklMiesiac BETWEEN " + liczba(m0) + " AND " + liczba(m);
     else
         s += " AND (TSV_DeklRok=" + liczba(y0) + " AND TSV_DeklMiesiac>=" + liczba(m0) + " OR TSV_DeklRok=" +
-             liczba(o.rok) + " AND TSV_DeklMiesiac<=" + liczba(m) + ")";
+             liczba(y) + " AND TSV_DeklMiesiac<=" + liczba(m) + ")";
     return s;
 }
 
-std::string zapytanieOkresu(const Okres& o, const Ustawienia& u) {
+}  // namespace
+
+std::string warunekOkna(const Okres& o) { return warunekMiesiecy(o.oknoOd(), o.oknoDo()); }
+
+namespace {
+
+// The read of zapytanieOkresu over the declaration months from `od` to `do_` of the window.
+std::string zapytanieMiesiecy(const Okres& o, const Ustawienia& u, long od, long do_) {
     const std::string okres = "TSV_DeklRok=" + liczba(o.rok) + " AND TSV_DeklMiesiac BETWEEN " +
                               liczba(o.pierwszyMiesiac()) + " AND " + liczba(o.ostatniMiesiac());
     const std::string zakup = " AND TRV_FlagaVat=1" + std::string(u.zakupyStawkaZero ? "" : " AND TRV_StawkaPod<>0");
@@ -196,11 +209,15 @@ std::string zapytanieOkresu(const Okres& o, const Ustawienia& u) {
          "TRV_GIDLp = TSV_GIDLp LEFT JOIN HYK.TraNag B ON TRV_GIDTyp=+B.TRN_GIDTyp AND TRV_GIDNumer=B.TRN_GIDNumer "
          "LEFT JOIN HYK.SadNag ON TRV_GIDTyp=SAN_GIDTyp AND TRV_GIDFirma=SAN_GIDFirma AND TRV_GIDNumer=SAN_GIDNumer "
          "AND " + okres;
-    s += " WHERE TSV_Rozliczac=1" + warunekOkna(o);
+    s += " WHERE TSV_Rozliczac=1" + warunekMiesiecy(od, do_);
     // Only sales are read outside the period (the mark is 0 for any other line there).
     s += " AND (B.TRN_VatTyp=2 OR " + okres + ")";
     return s;
 }
+
+}  // namespace
+
+std::string zapytanieOkresu(const Okres& o, const Ustawienia& u) { return zapytanieMiesiecy(o, u, o.oknoOd(), o.oknoDo()); }
 
 namespace {
 
@@ -320,51 +337,94 @@ std::optional<Decimal> skladnik(sqlite3_value* v) {
 
 }  // namespace
 
+namespace {
+
+using Grupy = std::array<std::unordered_map<KluczGrupy, Sumy, HashKlucza>, kLiczbaPrzebiegow>;
+
+// Reads the lines of a register read and adds each marked line to the groups of its passes.
+void czytajDoGrup(const std::string& tsql, const std::vector<int> (&klucze)[kLiczbaPrzebiegow], Grupy& grupy,
+                  Teksty& teksty) {
+    // A form computes the same period again and again: each text is adapted and prepared once.
+    thread_local std::unordered_map<std::string, std::string> adaptowane;
+    auto it = adaptowane.find(tsql);
+    if (it == adaptowane.end()) {
+        const auto zdania = host::db::adaptTsql(tsql, host::db::schemaTsqlContext());
+        if (zdania.size() != 1 || zdania[0].kind != host::db::AdaptedStatement::Kind::Sql)
+            throw std::logic_error("VAT register read: not one query");
+        if (adaptowane.size() > 64) adaptowane.clear();
+        it = adaptowane.emplace(tsql, zdania[0].sql).first;
+    }
+    host::db::KeptStatement zapytanie(it->second);
+    if (zapytanie->columnCount() != kLiczbaKolumn) throw std::logic_error("VAT register read: unexpected columns");
+    sqlite3_stmt* st = zapytanie->handle();
+    // The line's columns, each read once when a pass first needs it.
+    Wartosc linia[kMaska];
+    std::uint32_t przeczytane = 0;
+    auto kolumna = [&](int k) -> const Wartosc& {
+        if (!(przeczytane & (1u << k))) {
+            linia[k] = wartosc(sqlite3_column_value(st, k), teksty);
+            przeczytane |= 1u << k;
+        }
+        return linia[k];
+    };
+    while (zapytanie->step()) {
+        const std::int64_t maska = sqlite3_column_int64(st, kMaska);
+        if (maska == 0) continue;
+        const std::optional<Decimal> netto = skladnik(sqlite3_column_value(st, kNetto));
+        const std::optional<Decimal> vat = skladnik(sqlite3_column_value(st, kVat));
+        przeczytane = 0;
+        for (int i = 0; i < kLiczbaPrzebiegow; ++i) {
+            if (!(maska & (1 << i))) continue;
+            KluczGrupy k;
+            k.n = std::uint8_t(klucze[i].size());
+            for (std::uint8_t j = 0; j < k.n; ++j) k.w[j] = kolumna(klucze[i][j]);
+            Sumy& s = grupy[size_t(i)][k];
+            if (netto) s.netto += *netto;
+            if (vat) s.vat += *vat;
+        }
+    }
+}
+
+// The groups of the window's months before the period (only six-month sales lines are marked
+// there), as read before while the database has not changed since: computing a period again reads
+// only the period's own lines. Groups holding a text value are not kept (their numbers belong to
+// one read).
+struct GrupyPrzedOkresem {
+    std::string tsql;
+    host::db::ChangeStamp stan;
+    Grupy grupy;
+};
+thread_local std::optional<GrupyPrzedOkresem> przedOkresem;
+
+void czytajPrzedOkresem(const std::string& tsql, const std::vector<int> (&klucze)[kLiczbaPrzebiegow], Grupy& grupy,
+                        Teksty& teksty) {
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp();
+    if (stan && przedOkresem && przedOkresem->tsql == tsql && przedOkresem->stan == *stan) {
+        grupy = przedOkresem->grupy;
+        return;
+    }
+    przedOkresem.reset();
+    czytajDoGrup(tsql, klucze, grupy, teksty);
+    if (stan && teksty.teksty.empty() && host::db::changeStamp() == stan) przedOkresem = {tsql, *stan, grupy};
+}
+
+long miesiacPrzed(long rokMiesiac) { return rokMiesiac % 100 == 1 ? rokMiesiac - 100 + 11 : rokMiesiac - 1; }
+
+}  // namespace
+
 int czytajPrzebiegi(const Okres& o, const Ustawienia& u, Przebiegi& p) {
     for (const auto& opis : Przebiegi_) (p.*opis.kolejka).free();
     std::vector<int> klucze[kLiczbaPrzebiegow];
     for (int i = 0; i < kLiczbaPrzebiegow; ++i) klucze[i] = kluczPrzebiegu(i, u);
-    std::unordered_map<KluczGrupy, Sumy, HashKlucza> grupy[kLiczbaPrzebiegow];
+    Grupy grupy;
     Teksty teksty;
     try {
-        // A form computes the same period again and again: the text is adapted and prepared once.
-        thread_local std::string tekst, sql;
-        if (std::string t = zapytanieOkresu(o, u); t != tekst) {
-            const auto zdania = host::db::adaptTsql(t, host::db::schemaTsqlContext());
-            if (zdania.size() != 1 || zdania[0].kind != host::db::AdaptedStatement::Kind::Sql)
-                throw std::logic_error("VAT register read: not one query");
-            sql = zdania[0].sql;
-            tekst = std::move(t);
-        }
-        host::db::KeptStatement zapytanie(sql);
-        if (zapytanie->columnCount() != kLiczbaKolumn) throw std::logic_error("VAT register read: unexpected columns");
-        sqlite3_stmt* st = zapytanie->handle();
-        // The line's columns, each read once when a pass first needs it.
-        Wartosc linia[kMaska];
-        std::uint32_t przeczytane = 0;
-        auto kolumna = [&](int k) -> const Wartosc& {
-            if (!(przeczytane & (1u << k))) {
-                linia[k] = wartosc(sqlite3_column_value(st, k), teksty);
-                przeczytane |= 1u << k;
-            }
-            return linia[k];
-        };
-        while (zapytanie->step()) {
-            const std::int64_t maska = sqlite3_column_int64(st, kMaska);
-            if (maska == 0) continue;
-            const std::optional<Decimal> netto = skladnik(sqlite3_column_value(st, kNetto));
-            const std::optional<Decimal> vat = skladnik(sqlite3_column_value(st, kVat));
-            przeczytane = 0;
-            for (int i = 0; i < kLiczbaPrzebiegow; ++i) {
-                if (!(maska & (1 << i))) continue;
-                KluczGrupy k;
-                k.n = std::uint8_t(klucze[i].size());
-                for (std::uint8_t j = 0; j < k.n; ++j) k.w[j] = kolumna(klucze[i][j]);
-                Sumy& s = grupy[i][k];
-                if (netto) s.netto += *netto;
-                if (vat) s.vat += *vat;
-            }
-        }
+        // The window in two reads: its months before the period (kept between computations), then
+        // the period. Their lines are those of the window's one read; no month is in both.
+        const long poczatek = 100L * o.rok + o.pierwszyMiesiac();
+        if (o.oknoOd() < poczatek)
+            czytajPrzedOkresem(zapytanieMiesiecy(o, u, o.oknoOd(), miesiacPrzed(poczatek)), klucze, grupy, teksty);
+        czytajDoGrup(zapytanieMiesiecy(o, u, poczatek, o.oknoDo()), klucze, grupy, teksty);
     } catch (const std::exception& e) {
         host::setFileError(host::ErrFileSystem, {}, std::to_string(host::ErrFileSystem), e.what());
         return host::ErrFileSystem;

@@ -7,11 +7,13 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/transaction.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/services.h"
@@ -907,6 +909,49 @@ TEST_F(ObliczVat7Test, OneReadGivesThePassesAndTheQueueOfTheFiveQueries) {
                     130, 131, 132, 133, 134, 135, 140, 141, 142, 143, 144, 150, 151, 152, 153, 154, 155, 156, 157,
                     158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 255})
         EXPECT_TRUE(kody.count(kod)) << kod;
+}
+
+// The window's months before the period are kept between computations while nothing changes: a
+// line added there, one of the caller's uncommitted transaction (and its rollback) and one of
+// another connection each give the six-month sums of the register as it now stands.
+TEST_F(ObliczVat7Test, MonthsBeforeThePeriodAreReadAgainWhenTheRegisterMayHaveChanged) {
+    const vat7::Okres kwartal{2020, 2, true};
+    const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(17);
+    auto sprzedazWMiesiacu = [&](Short miesiac, const char* netto) {
+        Linia l = sprzedaz(1, 1, 1, "23");
+        l.miesiac = miesiac;
+        l.netto = netto;
+        dodaj(l);
+    };
+    // The six-month pass of the one read, checked against the five queries (which read afresh).
+    auto szescMiesiecy = [&] {
+        vat7::Przebiegi jeden, piec;
+        EXPECT_EQ(vat7::czytajPrzebiegi(kwartal, u, jeden), 0);
+        EXPECT_EQ(vat7::piecZapytan::czytajPrzebiegi(kwartal, u, piec), 0);
+        EXPECT_EQ(wierszePrzebiegu(jeden.szesciuMiesiecy), wierszePrzebiegu(piec.szesciuMiesiecy));
+        return wierszePrzebiegu(jeden.szesciuMiesiecy);
+    };
+    sprzedazWMiesiacu(2, "100.00");
+    sprzedazWMiesiacu(5, "50.00");
+    const auto poczatek = szescMiesiecy();
+    ASSERT_EQ(poczatek.size(), 2u);
+    EXPECT_EQ(szescMiesiecy(), poczatek) << "computed again, nothing changed";
+
+    sprzedazWMiesiacu(1, "7.00");
+    const auto poDodaniu = szescMiesiecy();
+    EXPECT_EQ(poDodaniu.size(), 3u) << "a line added before the period";
+    {
+        host::db::Transaction tx("okno");
+        sprzedazWMiesiacu(3, "1.00");
+        EXPECT_EQ(szescMiesiecy().size(), 4u) << "an uncommitted line of the caller";
+        EXPECT_EQ(szescMiesiecy().size(), 4u);
+    }
+    EXPECT_EQ(szescMiesiecy(), poDodaniu) << "the line rolled back";
+    std::thread([&] {
+        sprzedazWMiesiacu(3, "2.00");
+        host::db::closeThreadConnection();
+    }).join();
+    EXPECT_EQ(szescMiesiecy().size(), 4u) << "a line of another connection";
 }
 
 // Values that only damaged data holds: a text or a fraction in an integer column, rates that differ

@@ -355,7 +355,10 @@ sqlite3* connection() {
     const bool readOnly = exists && !writableByUs(path);
     const char* mode = readOnly ? "ro" : whenNew == NewDatabase::Refuse ? "rw" : "rwc";
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // A connection never leaves its thread (it is the thread's own): the library's lock around every
+    // call of it would only cost time on each row read.
+    int rc = sqlite3_open_v2(":memory:", &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw DbError(rc, "cannot open a connection");
@@ -384,6 +387,9 @@ sqlite3* connection() {
         // A read-only connection leaves the journal mode as the file has it.
         if (!readOnly) execRaw(db, "PRAGMA HYK.journal_mode=WAL");
         execRaw(db, "PRAGMA HYK.synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA recursive_triggers=ON");
+        // Pages are read from the file mapped into memory, not copied by a system call each: a pass
+        // over a large range reads many more pages than the cache holds.
+        execRaw(db, "PRAGMA HYK.mmap_size=268435456");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
             prepareSchema(db, path, whenNew, readOnly);

@@ -1,6 +1,7 @@
 #include "host/erp/posting.h"
 #include "host/erp/prepostings_query.h"
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -344,21 +345,72 @@ std::string pokazIdentyfikatorKsiegowy(ui::Window& w, const PodNag& p) {
     return p.Zaksiegowano != 0 ? identyfikatorKsiegowy(p.GIDTyp, p.GIDNumer) : std::string();
 }
 
+namespace {
+
+// An amount column added exactly as `valueDecimal` reads it (a real as its shortest text rounded to
+// 10^-9), without making a value or a decimal of each row: the sum of a large range is one pass.
+class SumaKolumny {
+public:
+    void dodaj(sqlite3_stmt* st, int kolumna) {
+        switch (sqlite3_column_type(st, kolumna)) {
+            case SQLITE_INTEGER: m_ += Decimal::Int(sqlite3_column_int64(st, kolumna)) * Miliard; return;
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(st, kolumna);
+                // Below 2^45 the scaled double is within 0.01 of the scaled shortest text, so a
+                // value that is not near a half rounds to the same integer.
+                const double r = d * 1e9;
+                if (std::fabs(r) < 0x1p45) {
+                    const double k = std::nearbyint(r);
+                    if (std::fabs(r - k) < 0.49) {
+                        m_ += Decimal::Int(std::int64_t(k));
+                        return;
+                    }
+                }
+                reszta_ = reszta_ + Decimal::fromDouble(d, 9);
+                return;
+            }
+            case SQLITE_NULL: return;
+            default: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, kolumna));
+                reszta_ = reszta_ + valueDecimal(Value(std::string(t ? t : "", size_t(sqlite3_column_bytes(st, kolumna)))))
+                                        .value_or(Decimal{});
+            }
+        }
+    }
+    Decimal suma() const { return (Decimal::raw(m_, 9) + reszta_).normalized(); }
+
+private:
+    static constexpr Decimal::Int Miliard = 1'000'000'000;
+    Decimal::Int m_ = 0;  // at 10^-9
+    Decimal reszta_;
+};
+
+// An account is given when it holds any character but a space.
+bool kontoPodane(sqlite3_stmt* st, int kolumna) {
+    const auto* t = sqlite3_column_text(st, kolumna);
+    const int n = sqlite3_column_bytes(st, kolumna);
+    for (int i = 0; i < n; ++i)
+        if (t[i] != ' ') return true;
+    return false;
+}
+
+}  // namespace
+
 std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
     SumyPredekretow s;
     try {
-        // Whether an account is given (not blank) is asked of the database: a large range is summed
-        // without making a text of each row's accounts.
-        db::Statement st("SELECT rtrim(PDT_KontoDebet) <> '', rtrim(PDT_KontoCredit) <> '', PDT_Kwota FROM HYK.Predekrety "
+        db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety "
                          "WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?");
         st.bindAll({i64(gidTyp), i64(gidNumer)});
         sqlite3_stmt* h = st.handle();
+        SumaKolumny debet, credit;
         while (st.step()) {
             s.wiersze = true;
-            const Decimal k = valueDecimal(st.column(2)).value_or(Decimal{});
-            if (sqlite3_column_int(h, 0) != 0) s.debet = s.debet + k;
-            if (sqlite3_column_int(h, 1) != 0) s.credit = s.credit + k;
+            if (kontoPodane(h, 0)) debet.dodaj(h, 2);
+            if (kontoPodane(h, 1)) credit.dodaj(h, 2);
         }
+        s.debet = debet.suma();
+        s.credit = credit.suma();
     } catch (const db::DbError&) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
@@ -88,6 +89,35 @@ TEST_F(PostingTest, TotalsCountEachSideWhoseAccountIsGiven) {
     EXPECT_TRUE(s->wiersze);
     EXPECT_EQ(s->debet.toString(2), "110.51");
     EXPECT_EQ(s->credit.toString(2), "102.25");
+}
+
+// Each amount is added exactly as a row's amount reads (reals at 10^-9, as stored): no double
+// arithmetic, whatever the size or the storage class of the amount.
+TEST_F(PostingTest, TotalsAddEachAmountExactlyAsItReads) {
+    const host::Value kwoty[] = {
+        0.1, 0.2, 1e-9, 5e-10, 0.0009765625, -0.3, 35184.372088831, 35184.372088832, 99999999.99, 123456789.123456789,
+        1234567.891, -7.000000001, std::int64_t{12}, std::int64_t{-3000000000}, std::string("7.25"), std::string("x"),
+        1e-10, 2.5e-9,
+    };
+    Long lp = 0;
+    for (const auto& k : kwoty)
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, "
+                       "PDT_KontoCredit, PDT_Kwota) VALUES (2768, 1, 5001, ?, '221', ?, ?)",
+                       {std::int64_t(++lp), std::string(lp % 2 ? "222" : ""), k});
+    // The reference: each stored amount read as a value, added as a decimal.
+    Decimal debet, credit;
+    db::runSql("SELECT PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDNumer = 5001",
+               [&](const std::vector<host::Value>& r) {
+                   const Decimal k = valueDecimal(r[1]).value_or(Decimal{});
+                   debet = debet + k;
+                   if (!host::CLIP(valueText(r[0])).empty()) credit = credit + k;
+               });
+    const auto s = erp::sumyPredekretow(2768, 5001);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->debet, debet);
+    EXPECT_EQ(s->credit, credit);
+    EXPECT_EQ(s->debet.toString(9), "-2775238262.000388980");
+    EXPECT_EQ(s->debet.toPlainString(), s->debet.normalized().toString());
 }
 
 TEST_F(PostingTest, TheSchemeListStartsWithNoSchemeAndTheJournalsAreCopied) {

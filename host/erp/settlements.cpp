@@ -130,18 +130,24 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
 
 std::vector<WidokPlatnosci> widokPlatnosci(const Gid& d) {
     std::vector<WidokPlatnosci> wynik;
+    // The settlement's Trp side is this payment line: the other side is then its Dok side.
+    const std::string poStroniePlatnosci =
+        "ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND ROZ_TrpLp = TRP_GIDLp";
     db::Statement st(
         "SELECT TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, TRP_Pozostaje, TRP_Termin, "
-        "TRP_FormaNazwa, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, "
-        "CASE WHEN ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND "
-        "ROZ_TrpLp = TRP_GIDLp THEN 1 ELSE 0 END, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, "
-        "ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, TRP_KntTyp, TRP_KntFirma, TRP_KntNumer, TRP_KntLp, TRP_NrKonta "
-        "FROM HYK.TraPlat LEFT JOIN HYK.Rozrachunki ON "
-        "(ROZ_TrpTyp = TRP_GIDTyp AND ROZ_TrpFirma = TRP_GIDFirma AND ROZ_TrpNumer = TRP_GIDNumer AND ROZ_TrpLp = TRP_GIDLp) OR "
+        "TRP_FormaNazwa, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, CASE WHEN " + poStroniePlatnosci +
+        " THEN 1 ELSE 0 END, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, "
+        "ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, TRP_KntTyp, TRP_KntFirma, TRP_KntNumer, TRP_KntLp, TRP_NrKonta, "
+        "KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, KAZ_RP "
+        "FROM HYK.TraPlat LEFT JOIN HYK.Rozrachunki ON (" + poStroniePlatnosci + ") OR "
         "(ROZ_DokTyp = TRP_GIDTyp AND ROZ_DokFirma = TRP_GIDFirma AND ROZ_DokNumer = TRP_GIDNumer AND ROZ_DokLp = TRP_GIDLp) "
+        // A cash entry on the other side comes with its row: a list of many settlements reads no
+        // entry on its own.
+        "LEFT JOIN HYK.Zapisy ON KAZ_GIDNumer = CASE WHEN " + poStroniePlatnosci + " THEN ROZ_DokNumer ELSE ROZ_TrpNumer END "
+        "AND CASE WHEN " + poStroniePlatnosci + " THEN ROZ_DokTyp ELSE ROZ_TrpTyp END = ? "
         "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? "
         "ORDER BY TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, ROZ_GIDNumer");
-    st.bindAll({std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}});
+    st.bindAll({std::int64_t{typ::Zapis}, std::int64_t{d.Typ}, std::int64_t{d.Firma}, std::int64_t{d.Numer}});
     auto s = [&](int i) { return Short(valueInt(st.column(i))); };
     auto l = [&](int i) { return Long(valueInt(st.column(i))); };
     auto k = [&](int i) { return valueDecimal(st.column(i)).value_or(Decimal{}); };
@@ -158,6 +164,14 @@ std::vector<WidokPlatnosci> widokPlatnosci(const Gid& d) {
         w.drugaStrona = l(14) == 1 ? Gid{s(15), l(16), l(17), s(18)} : Gid{s(19), l(20), l(21), s(22)};
         w.kontrahent = Gid{s(23), l(24), l(25), s(26)};
         w.nrKonta = s(27);
+        if (st.column(28).index() != 0) {
+            Zapisy z;
+            z.GIDNumer = l(28);
+            z.Rejestr = valueText(st.column(29));
+            z.Numer = l(30);
+            z.Rok = s(31);
+            w.zapis = WidokPlatnosci::ZapisKasowy{FORMATUJNUMERZAPISU(z), l(32), Byte(valueInt(st.column(33)))};
+        }
         wynik.push_back(std::move(w));
     }
     return wynik;

@@ -27,6 +27,7 @@
 //       caller swapped it to the other side), other than the buffer's own line, through the
 //       driver's picker; the global request is 4 (partial) or 103 (full). Response 1 with the
 //       chosen line in the TraPlat buffer, else 2 and the buffer unchanged.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ struct WidokPlatnosci {
     Gid rozrachunek;
     Decimal kwotaRozliczenia;
     Gid drugaStrona;   // empty (number 0) when the row carries no settlement
+    // The cash or bank entry on the other side (GID type 784), read in the same join: its number
+    // as `FORMATUJNUMERZAPISU` writes it, its date and its direction (`KAZ_RP`). Empty when the other
+    // side is no such entry or the entry is not found.
+    struct ZapisKasowy {
+        std::string numer;
+        Long data = 0;
+        Byte rp = 0;
+    };
+    std::optional<ZapisKasowy> zapis;
 };
 // The payment lines of a document, each once per settlement, in the order of the payment key and
 // then of the settlement.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -135,6 +137,52 @@ TEST_F(SettlementsTest, ASettlementLowersBothSidesAndItsDeletionGivesTheAmountBa
     EXPECT_EQ(pozostaje(zapis(101)), "500.00");
     ASSERT_NE(svc::lastShownMessage(), nullptr);
     EXPECT_EQ(svc::lastShownMessage()->number, 2861);
+}
+
+TEST_F(SettlementsTest, ThePaymentsViewBringsTheCashEntryOfEachSettlement) {
+    auto rozlicz = [](const Gid& druga, const char* kwota) {
+        Decimal k = Decimal::of(kwota);
+        ASSERT_EQ(bind<RozliczajSig>("Rozliczaj")(Wplata, druga, "", k, 0, 1, 0), 0);
+    };
+    rozlicz(zapis(101), "400.00");
+    rozlicz(zapis(102), "200.00");
+    ASSERT_EQ(bind<RozliczWiele>("ROZLICZWIELE")(Wplata, Zwrot, ""), 0);
+    // Entries whose numbers are those of the two payment lines: a compensation's other side is a
+    // payment line, never an entry of the same number.
+    for (Long n : {Wplata.Numer, Zwrot.Numer})
+        db::execRaw("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, "
+                    "KAZ_RP) VALUES (784, 1, " + std::to_string(n) + ", 'XXX', 1, 2026, 2)");
+    // An entry deleted behind the settlement's back: the row stays, without its entry.
+    db::execRaw("DELETE FROM HYK.Zapisy WHERE KAZ_GIDNumer = 102");
+
+    struct Wiersz {
+        Gid druga;
+        std::optional<std::string> numer;
+        Long data = 0;
+        Byte rp = 0;
+    };
+    auto widok = [](const Gid& d) {
+        std::vector<Wiersz> w;
+        for (const auto& v : erp::widokPlatnosci(d))
+            w.push_back({v.drugaStrona, v.zapis ? std::optional(v.zapis->numer) : std::nullopt,
+                         v.zapis ? v.zapis->data : 0, v.zapis ? v.zapis->rp : Byte(0)});
+        return w;
+    };
+    const auto nasza = widok(Gid{Wplata.Typ, Wplata.Firma, Wplata.Numer, 0});
+    ASSERT_EQ(nasza.size(), 3u);
+    EXPECT_EQ(nasza[0].druga, zapis(101));
+    EXPECT_EQ(nasza[0].numer, "BNK-41/2026");
+    EXPECT_EQ(nasza[0].data, 82537);
+    EXPECT_EQ(nasza[0].rp, 2);
+    EXPECT_EQ(nasza[1].druga.Numer, 102);
+    EXPECT_EQ(nasza[1].numer, std::nullopt) << "the entry is gone";
+    EXPECT_EQ(nasza[2].druga, Zwrot);
+    EXPECT_EQ(nasza[2].numer, std::nullopt) << "a payment line, not entry " << Zwrot.Numer;
+    // The compensation from the refund's side: its other side is our payment (the settlement's Trp side).
+    const auto zwrot = widok(Gid{Zwrot.Typ, Zwrot.Firma, Zwrot.Numer, 0});
+    ASSERT_EQ(zwrot.size(), 1u);
+    EXPECT_EQ(zwrot[0].druga, Wplata);
+    EXPECT_EQ(zwrot[0].numer, std::nullopt);
 }
 
 TEST_F(SettlementsTest, RefusedSettlementsChangeNothing) {

@@ -149,14 +149,14 @@ void ListaRozliczen::KolejkaWypelnij() {
         r.ROZGID = host::gidToText(v.rozrachunek);
         const Gid& g = v.drugaStrona;
         if (g.Typ == host::erp::typ::Zapis) {
-            if (czytaj<Zapisy>(g, true) == 0) {
-                const auto& z = buf<Zapisy>();
-                r.DOKUMENT = host::cut(FORMATUJNUMERZAPISU(z), 30);
-                r.TERMIN = z.Data;
+            // The entry came with the view's row.
+            if (const auto& z = v.zapis) {
+                r.DOKUMENT = host::cut(z->numer, 30);
+                r.TERMIN = z->data;
                 r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
-                if (z.RP == 1) r.NALEZNOSC = v.kwotaRozliczenia;
-                else if (z.RP == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
-                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z.RP), std::string(f_.v.kindData.messageContext));
+                if (z->rp == 1) r.NALEZNOSC = v.kwotaRozliczenia;
+                else if (z->rp == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
+                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z->rp), std::string(f_.v.kindData.messageContext));
             } else {
                 host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(f_.v.kindData.messageContext) + " - Get");
             }

@@ -90,6 +90,19 @@ TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
             EXPECT_TRUE(w.enabled("?Platnosc:Delete"));
         });
     });
+    // An entry of no known direction, and one deleted behind the settlement's back: each told once.
+    host::db::execRaw("UPDATE HYK.Zapisy SET KAZ_RP = 3 WHERE KAZ_GIDNumer = 41");
+    host::db::execRaw("DELETE FROM HYK.Zapisy WHERE KAZ_GIDNumer = 42");
+    host::svc::clearShownMessages();
+    otworz(id, 6, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+            std::vector<std::string> pokazane;
+            for (const auto& m : host::svc::shownMessages())
+                pokazane.push_back(std::to_string(m.number) + " " + m.texts[0]);
+            EXPECT_EQ(pokazane, (std::vector<std::string>{"1002 KAZ:RP=3", "120 Zapisy"}));
+        });
+    });
 }
 
 TEST_F(PaymentsTabTest, AnEmptyListDisablesItsButtons) {

@@ -322,6 +322,7 @@ private:
                  &rozliczenia_.lista, &rozliczenia_.popup, &wydruk_, &analiza_, &wykres_})
             wm_.ZarejestrujKontrolke(*o);
         wstega_.Pokaz("?TOOLBAR1");
+        wm_.AddEventTaker(predekrety_.naglowek);
         rozliczenia_.popup.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"));
         w_.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
         wm_.AfterWindowOpening();

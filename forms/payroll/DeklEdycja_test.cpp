@@ -413,4 +413,27 @@ TEST_F(DeklEdycjaTest, RibbonTabOfTheEditor) {
     EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
 }
 
+// The editor keeps its last tab, but the amount tabs belong to one kind each: a kept tab that this
+// kind hides gives way to the first tab; one it shows comes back.
+TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheKindShowsIt) {
+    const Gid pit8 = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid pit8b = deklaracja(6272, 6, 2020, 6, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid dra = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}}, 1052021);
+    auto otworz = [&](const Gid& d, Long oczekiwana, Long wybierz) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.selection("?CurrentTab"), oczekiwana); });
+        s.select("?CurrentTab", wybierz).press("?Cli_Anuluj");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ;
+        host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(host::request::Change);
+        EXPECT_EQ(s.pending(), 0u);
+    };
+    otworz(pit8, 1, 3);   // leaves the PIT-8A amounts selected
+    otworz(dra, 1, 4);    // a DRA hides them: the first tab; leaves the DRA amounts selected
+    otworz(pit8b, 1, 3);  // a PIT-8A hides those: the first tab again
+    otworz(pit8, 3, 1);   // its own amount tab comes back
+}
+
 }  // namespace
+

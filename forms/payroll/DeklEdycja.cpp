@@ -25,6 +25,8 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
+#include "host/erp/editors.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -66,6 +68,20 @@ const host::ui::WindowDef& definicjaOkna() {
     namespace ui = host::ui;
     static const ui::WindowDef def = [] {
         std::vector<ui::ControlDef> c{
+            ui::toolbar("?TOOLBAR1"),
+            ui::button("?PrintButton", "Wydruk"),
+            ui::check("?PrintPopupCheck", "Wybierz wydruk"),
+            ui::button("?MailButton", "Wysłanie wydruku pocztą"),
+            ui::check("?MailPopupCheck", "Wybierz wydruk"),
+            ui::button("?GraphButton", "Rysuj wykres"),
+            ui::check("?GraphPopupCheck", "Wybierz wykres"),
+            ui::button("?SqlButton", "Wykonanie raportu"),
+            ui::button("?Cli_GetPrev", "Poprzednia pozycja z listy"),
+            ui::button("?Cli_GetNext", "Następna pozycja z listy"),
+            ui::button("?DekretWynikowy", "Dekret wynikowy"),
+            ui::button("?HelpButton", "Pomoc"),
+            ui::button("?BtnHistorieOperacji", "Historia zapisów"),
+            ui::end(),
             ui::sheet("?CurrentTab"),
             ui::tab("?TABOGOLNE", "Ogólne"),
             ui::prompt("?PromptMiesiac", "Miesiąc:"),
@@ -102,8 +118,6 @@ const host::ui::WindowDef& definicjaOkna() {
                        ui::check("?PON:NieKsiegowac", "Nie księguj"), ui::end(), ui::end(), ui::end()})
             c.push_back(k);
         c.push_back(ui::end());
-        c.push_back(ui::button("?Cli_GetPrev", "Poprzednia pozycja z listy"));
-        c.push_back(ui::button("?Cli_GetNext", "Następna pozycja z listy"));
         c.push_back(ui::button("?Cli_Zapisz", "Zapisz zmiany"));
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
         c.push_back(ui::check("?ReadOnlyMode"));
@@ -111,6 +125,88 @@ const host::ui::WindowDef& definicjaOkna() {
         return ui::WindowDef{"Deklaracja", Nazwa, c};
     }();
     return def;
+}
+
+// The procedure manager: the procedure id of the declaration's kind (its prints and rights) and
+// the print context of the selected tab.
+class MenedzerProcedury : public host::VTProcedureManagerClass {
+public:
+    explicit MenedzerProcedury(const Window& w) : w_(w) {}
+    Long PodajProceduraID() override {
+        switch (buf<PodNag>().TypPodatku) {
+        case 3: return 8626;
+        case 6: return 8635;
+        case 120: return 8636;
+        case 500: return 30818;
+        default: return 0;
+        }
+    }
+    Long PodajAktualnyKontekstID() override {
+        const Long tab = w_.selectedTab("?CurrentTab");
+        return tab && tab == w_.id("?TABPLATNOSCI") ? 2 : tab && tab == w_.id("?TABKSIEGOWOSC") ? 3 : 1;
+    }
+
+private:
+    const Window& w_;
+};
+
+// The controls that follow the window's edges; those this window lacks are left out.
+class ZmianaRozmiaru : public host::WindowResizerClass {
+public:
+    void Init() override {
+        WindowResizerClass::Init();
+        auto dodaj = [&](std::initializer_list<const char*> kontrolki, Long tryb) {
+            for (const char* k : kontrolki) DodajKontrolke(k, tryb);
+        };
+        dodaj({"?CurrentTab", "?BrowseQueue", "?Sheet2", "?List"}, 64);
+        dodaj({"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?Ksieguj:Button", "?Insert",
+               "?Change", "?Delete", "?BRW4::TotalWorking", "?ReadOnlyMode", "?Pinezka"},
+              4);
+        dodaj({"?IdKsiegowePrompt", "?DZKIdentyfikator", "?Cli_Zapisz", "?Cli_Anuluj"}, 1);
+        dodaj({"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?PON:NieKsiegowac"}, 2);
+    }
+};
+
+// The saved state of the lists and the sheets; the main sheet's tab comes back unless the window
+// opens for a new declaration.
+class ZapisStanuOkna : public host::WindowStateSaverClass {
+public:
+    ZapisStanuOkna(Window& w, const Long& zadanie) : w_(w), zadanie_(zadanie) {}
+    void DefineControls() override {
+        for (const char* l : {"?BrowseQueue", "?List"}) AddControl(w_.id(l), 14);
+        for (const char* s : {"?Sheet2", "?CurrentTab"}) AddControl(w_.id(s), 37);
+        MAINSHEETCONTROL = w_.id("?CurrentTab");
+        RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;
+    }
+
+private:
+    Window& w_;
+    const Long& zadanie_;
+};
+
+// The graph saves the declaration first (not in view): a refused save draws nothing, and a save
+// that asks the window to close closes it.
+class PrzyciskWykresu : public host::PrzyciskWykresuOkna {
+public:
+    PrzyciskWykresu(EdytorDeklaracji& e, Parametry parametry, host::HYKWindowManagerClass& wm)
+        : PrzyciskWykresuOkna(std::move(parametry), &e.okno(), &wm), e_(e) {}
+    Byte ZapiszDanePrzedWykresem() override {
+        const Byte r = PrzyciskWykresuOkna::ZapiszDanePrzedWykresem();
+        if (r == 0 || e_.zadanie() == host::request::View) return r;
+        if (e_.zapiszNiejawnie()) return r;
+        if (e_.zadanieZamkniecia) e_.okno().post(EVENT::CloseWindow);
+        return 0;
+    }
+
+private:
+    EdytorDeklaracji& e_;
+};
+
+// The filter of the print, the analysis and the graph: the declaration in the PodNag buffer.
+std::string filtrDeklaracji() {
+    const PodNag& n = buf<PodNag>();
+    return "PON_GIDTYP=" + std::to_string(n.GIDTyp) + " AND PON_GIDFIRMA=" + std::to_string(n.GIDFirma) +
+           " AND PON_GIDNUMER=" + std::to_string(n.GIDNumer);
 }
 
 class DeklEdycja final : public EdytorDeklaracji {
@@ -217,9 +313,16 @@ private:
         for (const auto& r : rodzajeDeklaracji())
             for (const auto& p : r.pozycje)
                 if (&r == rodzaj_) w_.use(std::string("?") + p.pole, kwoty_[std::size_t(p.pozycja)]);
+        pm_.UstawInfoProcedury(Nazwa);
+        wm_.OPROCEDUREMGR = &pm_;
+        wm_.SetWindowResizer(rozmiar_);
+        stan_.Init(w_, Nazwa);
         wm_.Init();
-        wm_.ZarejestrujKontrolke(rozliczenia_.lista);
-        wm_.ZarejestrujKontrolke(rozliczenia_.popup);
+        for (host::WindowControlClass* o : std::initializer_list<host::WindowControlClass*>{
+                 &rozliczenia_.lista, &rozliczenia_.popup, &wydruk_, &analiza_, &wykres_})
+            wm_.ZarejestrujKontrolke(*o);
+        wstega_.Pokaz("?TOOLBAR1");
+        wm_.AddEventTaker(predekrety_.naglowek);
         rozliczenia_.popup.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"));
         w_.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
         wm_.AfterWindowOpening();
@@ -246,6 +349,9 @@ private:
         if (!zRejestru_ && zadanie_ != host::request::Insert) w_.disable("?Pinezka");
         if (zRejestru_ && zadanie_ != host::request::Insert) ustawStanPrzyciskow(host::GLOBALTHREADS().flags);
         else ustawStanPrzyciskow(BrakPoprzedniej | BrakNastepnej);
+        // The tab of the last window comes back when this kind shows it.
+        stan_.Restore();
+        if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab)) w_.setSelection("?CurrentTab", 1);
         w_.open();
     }
 
@@ -258,6 +364,7 @@ private:
     void ustawStanPrzyciskow(Long flagi) {
         flagi & BrakPoprzedniej ? w_.disable("?Cli_GetPrev") : w_.enable("?Cli_GetPrev");
         flagi & BrakNastepnej ? w_.disable("?Cli_GetNext") : w_.enable("?Cli_GetNext");
+        wstega_.OdswiezStany();
     }
 
     // Another declaration becomes the editor's (the next prime, a navigation): its amounts,
@@ -345,6 +452,7 @@ private:
         }
         const Long ev = w_.event(), f = w_.field();
         if (ev == EVENT::CloseWindow) return anuluj();
+        if (f == 0) (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
         if (ev == ZdarzenieRejestru) {
             zapiszRekordWatku();
             if (zadanieZamkniecia) return anuluj();
@@ -378,6 +486,26 @@ private:
         if (f == w_.id("?Cli_Anuluj")) return anuluj();
         if (f == w_.id("?ReadOnlyMode")) {
             if (!w_.acceptAllRunning()) blokujZapis();
+            return false;
+        }
+        if (f == w_.id("?DekretWynikowy")) {
+            if (host::exportHas<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa))
+                host::bind<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa)(
+                    host::erp::identyfikatorObiektu(buf<PodNag>().GIDTyp, buf<PodNag>().GIDFirma, buf<PodNag>().GIDNumer, 0));
+            else
+                host::HYKERR(8090, "dekret wynikowy", host::erp::DekretWynikowyNazwa);
+            return false;
+        }
+        if (f == w_.id("?HelpButton")) {
+            using Pomoc = void(std::string, std::string);
+            if (host::exportHas<Pomoc>("POKAZPOMOC")) host::bind<Pomoc>("POKAZPOMOC")("1", "0");
+            return false;
+        }
+        if (f == w_.id("?BtnHistorieOperacji")) {
+            const PodNag& n = buf<PodNag>();
+            const auto wpisy =
+                host::HISTORIAZAPISOW(host::NUM2GID(n.GIDTyp, host::Grupa_konfiguracji().Firma, n.GIDNumer));
+            host::ui::recordAction("HISTORIAZAPISOW " + std::to_string(wpisy.size()));
             return false;
         }
         if (f == w_.id("?Cli_GetNext") || f == w_.id("?Cli_GetPrev")) {
@@ -846,8 +974,11 @@ private:
             primowana_ = false;
         }
         if (w_.isOpen()) {
+            stan_.Save();
+            wstega_.ReleaseControls();
             wm_.FinishWindow(true);
         }
+        wstega_.RemoveRibbonTab();
         if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);
         zakoncz();
     }
@@ -860,7 +991,37 @@ private:
 
     Window w_{definicjaOkna()};
     host::HYKWindowManagerClass wm_;
+    MenedzerProcedury pm_{w_};
     Long zadanie_ = 0;
+    ZmianaRozmiaru rozmiar_;
+    ZapisStanuOkna stan_{w_, zadanie_};
+    // Print, analysis and graph of the declaration; the print runs the processes of its kind.
+    host::PrzyciskWydrukuOkna wydruk_{pm_,
+                                      [this](host::PrintManagerClass& m, Long) {
+                                          const PodNag& n = buf<PodNag>();
+                                          wydruk_.GGID = Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0};
+                                          m.filter1 = m.filter2 = filtrDeklaracji();
+                                          m.reportFormat = "@TXR";
+                                          m.options = {};
+                                      },
+                                      &w_};
+    host::PrzyciskAnalizyOkna analiza_{pm_, [] { return filtrDeklaracji(); }, &w_};
+    PrzyciskWykresu wykres_{*this, [](host::GraphManagerVTClass& m) { host::UstawParametryWykresu(m, filtrDeklaracji()); },
+                            wm_};
+    host::WstegaZPrzyciskami wstega_{w_,
+                                     {
+                                         {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+                                         {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
+                                         {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+                                         {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+                                         {"Poprzednia pozycja z listy", "~VCRrewind20.ico", "?Cli_GetPrev", 0},
+                                         {"Następna pozycja z listy", "~VCRfastforward20.ico", "?Cli_GetNext", 0},
+                                         {"Dekret wynikowy", "~R_Dekretuj.ico", "?DekretWynikowy", 0},
+                                         {"Historia zapisów", "~R_MyPoint.ico", "?BtnHistorieOperacji", 0},
+                                         {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
+                                     },
+                                     wydruk_,
+                                     wykres_};
     Long odpowiedz_ = host::response::Cancelled;
     int zapisy_ = 0;
     bool primowana_ = false;

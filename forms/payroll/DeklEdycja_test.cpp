@@ -12,6 +12,8 @@
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -21,6 +23,13 @@ using host::ui::Window;
 using payroll::test::deklaracja;
 using payroll::test::platnosci;
 using payroll::test::rozlicz;
+
+// The first recorded action that starts with `poczatek`, or "".
+std::string akcja(std::string_view poczatek) {
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with(poczatek)) return a;
+    return {};
+}
 
 class DeklEdycjaTest : public host::test::SeededDbTest {
 protected:
@@ -335,4 +344,96 @@ TEST_F(DeklEdycjaTest, MissingItemsOnReading) {
     EXPECT_EQ(kwota(dra.Numer, 1), Decimal::of("2.00"));
 }
 
+// The graph saves the declaration first: with nothing to save it draws the declaration's filter; a
+// refused save draws nothing and keeps the window and the stored amounts.
+TEST_F(DeklEdycjaTest, GraphSavesFirstAndARefusedSaveDrawsNothing) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const std::string filtr = "PON_GIDTYP=6272 AND PON_GIDFIRMA=" + std::to_string(d.Firma) +
+                              " AND PON_GIDNUMER=" + std::to_string(d.Numer);
+    bool odmowa = false;
+    host::ExportOverride<DeklDodajPlatnoscSig> platnosc("DeklDodajPlatnosc", [&](std::string gid) {
+        return odmowa ? Short(-1) : DeklDodajPlatnosc(gid);
+    });
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?GraphButton").check([&](Window&) {
+        EXPECT_EQ(akcja("graph "), "graph " + filtr) << "nothing to save: drawn";
+        host::ui::clearUiActions();
+        odmowa = true;
+    });
+    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?GraphButton").check([](Window& w) {
+        EXPECT_TRUE(akcja("graph ").empty()) << "the save was refused";
+        EXPECT_TRUE(w.isOpen());
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
+    });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed) << "the first graph's save counts";
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
+}
+
+// The print's texts, the processes of the kind and the tab's context, on their own.
+TEST_F(DeklEdycjaTest, PrintAndMailTakeTheKindsProcedureAndTheTabsContext) {
+    const Gid d = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}}, 1052021);
+    const std::string filtr = "PON_GIDTYP=6400 AND PON_GIDFIRMA=" + std::to_string(d.Firma) +
+                              " AND PON_GIDNUMER=" + std::to_string(d.Numer);
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?PrintButton").press("?SqlButton").select("?CurrentTab", 7).press("?MailButton");
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    EXPECT_EQ(akcja("print "), "print context 1 filter " + filtr);
+    EXPECT_FALSE(akcja("PROCESYDRUKOWANIE 8636").empty());
+    EXPECT_EQ(akcja("analysis "), "analysis " + filtr + " | '' | ''");
+    EXPECT_EQ(akcja("mail "), "mail context 3 filter " + filtr);
+}
+
+// With the ribbon the tool bar becomes a tab; the list's navigation buttons keep their state there.
+TEST_F(DeklEdycjaTest, RibbonTabOfTheEditor) {
+    deklaracja(6272, 3, 2020, 5, 0, {{3, "10.00"}});
+    host::G_DONTUSERIBBON = 0;
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?TOOLBAR1"));
+        auto taby = host::OVTRIBBONMGR().tabs();
+        ASSERT_EQ(taby.size(), 1u);
+        std::vector<std::string> ogolne;
+        for (auto& i : taby[0].groups.at(0).items) ogolne.push_back(i.caption + (i.enabled ? "" : " (off)"));
+        EXPECT_EQ(ogolne, (std::vector<std::string>{"Wydruk", "Wysłanie wydruku pocztą", "Rysuj wykres",
+                                                    "Wykonanie raportu", "Poprzednia pozycja z listy (off)",
+                                                    "Następna pozycja z listy (off)", "Dekret wynikowy",
+                                                    "Historia zapisów", "Pomoc"}));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty()) << "the tab goes with the window";
+    EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
+}
+
+// The editor keeps its last tab, but the amount tabs belong to one kind each: a kept tab that this
+// kind hides gives way to the first tab; one it shows comes back.
+TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheKindShowsIt) {
+    const Gid pit8 = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid pit8b = deklaracja(6272, 6, 2020, 6, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid dra = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}}, 1052021);
+    auto otworz = [&](const Gid& d, Long oczekiwana, Long wybierz) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.selection("?CurrentTab"), oczekiwana); });
+        s.select("?CurrentTab", wybierz).press("?Cli_Anuluj");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ;
+        host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(host::request::Change);
+        EXPECT_EQ(s.pending(), 0u);
+    };
+    otworz(pit8, 1, 3);   // leaves the PIT-8A amounts selected
+    otworz(dra, 1, 4);    // a DRA hides them: the first tab; leaves the DRA amounts selected
+    otworz(pit8b, 1, 3);  // a PIT-8A hides those: the first tab again
+    otworz(pit8, 3, 1);   // its own amount tab comes back
+}
+
 }  // namespace
+

@@ -44,6 +44,8 @@ void PredekretyDeklaracji::Ustaw() {
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + Down, Ctrl + Shift + Down, Shift + Up,
                    Ctrl + Shift + Up, Shift + Space})
         w.alert(k, Lista);
+    naglowek.Init(kolejka, w.id(Lista));
+    naglowek.COLUMNNAMES = {"PDT:KontoDebet", "PDT:KontoCredit", "PDT:Kwota", "PDT:Kwota", "PDT:Opis"};
     host::USTAWLISTE(idProcedury(n.TypPodatku), 6, host::Grupa_konfiguracji().OperatorNumer, w.id(Lista), &zebra,
                      &kolor1, &kolor2);
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
@@ -81,7 +83,33 @@ void PredekretyDeklaracji::Ustaw() {
     PobierzIdentyfikatorDziennika();
 }
 
+std::string porzadekPredekretow(std::string_view porzadek) {
+    std::string p = host::CLIP(std::string(porzadek));
+    if (p.empty()) return p;
+    const std::string duze = host::UPPER(p);
+    if (duze.find("PDT:GIDNUMER") == std::string::npos) p += ",PDT:GIDNumer";
+    if (duze.find("PDT:GIDLP") == std::string::npos) p += ",PDT:GIDLp";
+    return p;
+}
+
+void NaglowekPredekretow::SortOrderChanged(std::string_view porzadek) {
+    SortHeaderClassType::SortOrderChanged(porzadek);
+    p_.ZmienPorzadek(porzadek);
+}
+
+void PredekretyDeklaracji::ZmienPorzadek(std::string_view porzadek) {
+    porzadek_ = porzadekPredekretow(porzadek);
+    przeladuj = true;
+    Odswiez();
+}
+
 bool PredekretyDeklaracji::otworz() {
+    // The first opening sets the key order; later ones take the header's (or the key order again).
+    if (!zapytanie_.tables().empty() &&
+        !zapytanie_.setOrder(porzadek_.empty() ? "PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp" : porzadek_)) {
+        host::STANDARDWARNING(36);
+        return false;
+    }
     if (!host::erp::OtworzPredekretyObiektu(zapytanie_, zakresTyp_, zakresNumer_)) return false;
     const auto* c = e_.okno().find(Lista);
     lista_.setPageSize(size_t(std::max<Long>(1, c ? c->items : 10)));
@@ -181,6 +209,15 @@ void PredekretyDeklaracji::poAkcji(bool zapisal) {
     w.select(Lista);
 }
 
+// The page on the pre-posting just written: by its key in the key order; a header's order starts
+// from the top (the key does not position that order).
+void PredekretyDeklaracji::naWiersz(const Predekrety& p) {
+    if (porzadek_.empty())
+        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+    else
+        (void)lista_.top();
+}
+
 void PredekretyDeklaracji::Dodaj(bool kopia) {
     host::OHEATMAPLOGGER().ZALOGUJAKCJE(5, e_.okno().id("?Insert"));
     auto& p = buf<Predekrety>();
@@ -191,7 +228,7 @@ void PredekretyDeklaracji::Dodaj(bool kopia) {
     p.GIDFirma = host::Grupa_konfiguracji().Firma;
     const bool zapisal = edytuj(host::request::Insert);
     if (zapisal) {
-        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        naWiersz(p);
         odswiezStrone(false);
     }
     poAkcji(zapisal);
@@ -204,7 +241,7 @@ void PredekretyDeklaracji::Zmien() {
     const auto& p = buf<Predekrety>();
     const bool zapisal = edytuj(buf<PodNag>().Zaksiegowano ? host::request::View : host::request::Change);
     if (zapisal) {
-        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        naWiersz(p);
         odswiezStrone(false);
     }
     poAkcji(zapisal);

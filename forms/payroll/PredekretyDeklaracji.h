@@ -4,19 +4,38 @@
 // the host's pre-posting editor, the posting scheme and the journal, the accounting identifier of
 // a posted declaration and which posting controls are available.
 #include <string>
+#include <string_view>
 
 #include "forms/payroll/DeklEdycjaObiekty.h"
+#include "host/db/schema/posting.h"
 #include "host/erp/posting.h"
 #include "host/rt/decimal.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/browse.h"
 #include "host/ui/paged_list.h"
 
 namespace payroll {
 
 // One row of the list `BRW4`: the host's pre-posting row.
 using WierszPredekretu = host::erp::WierszPredekretu;
+
+// The order of a column header of the list: the key columns close it unless it names them ("PDT:GIDNumer",
+// "PDT:GIDLp", in any letter case); an empty order is the key order.
+std::string porzadekPredekretow(std::string_view porzadek);
+
+class PredekretyDeklaracji;
+
+// A click on a column header orders the list by that column (again: descending).
+class NaglowekPredekretow : public host::SortHeaderClassType {
+public:
+    explicit NaglowekPredekretow(PredekretyDeklaracji& p) : p_(p) {}
+    void SortOrderChanged(std::string_view porzadek) override;
+
+private:
+    PredekretyDeklaracji& p_;
+};
 
 class PredekretyDeklaracji {
 public:
@@ -37,6 +56,8 @@ public:
     void ZmienSchemat();                 // `?sSchemat` accepted (after the implicit save)
     void PrzywrocSchemat();              // the save before the scheme failed: scheme and journal back
     void PobierzIdentyfikatorDziennika();
+    // The column header's order: the list is read again from its start in that order.
+    void ZmienPorzadek(std::string_view porzadek);
     void UstawKsiegowanie();
 
     bool maWiersze() const { return kolejka.records() > 0; }
@@ -50,17 +71,20 @@ public:
     bool wczytana = false;   // the list has been filled once
     Decimal sumaDt, sumaCt;
     Long zebra = 0, kolor1 = -1, kolor2 = 16316664;
+    NaglowekPredekretow naglowek{*this};
 
 private:
     bool otworz();
     void odswiezStrone(bool czytajPonownie);
     bool edytuj(Long zadanie);
     void poAkcji(bool zapisal);
+    void naWiersz(const Predekrety& p);
     EdytorDeklaracji& e_;
     host::ui::PagedQuery zapytanie_;
     host::ui::PagedList<WierszPredekretu> lista_;
     Short zakresTyp_ = 0;
     Long zakresNumer_ = 0;
+    std::string porzadek_;  // the column header's order ("" the key order)
 };
 
 }  // namespace payroll

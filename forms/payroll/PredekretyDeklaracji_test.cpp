@@ -196,4 +196,42 @@ TEST_F(PredekretyTest, DeletingTheLastRowSelectsTheNewLastRow) {
     EXPECT_EQ(edytuj(d), host::response::Completed);
 }
 
+TEST(PorzadekPredekretow, TheKeyColumnsCloseAHeadersOrder) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"", ""},
+        {"PDT:KontoDebet", "PDT:KontoDebet,PDT:GIDNumer,PDT:GIDLp"},
+        {"-PDT:Kwota,pdt:gidnumer", "-PDT:Kwota,pdt:gidnumer,PDT:GIDLp"},
+        {"PDT:GIDLp,PDT:GIDNumer", "PDT:GIDLp,PDT:GIDNumer"},
+        {"pdt:Opis,Pdt:GidNumer,PDT:gidlp", "pdt:Opis,Pdt:GidNumer,PDT:gidlp"},
+    };
+    for (auto [porzadek, oczekiwany] : przypadki) EXPECT_EQ(payroll::porzadekPredekretow(porzadek), oczekiwany) << porzadek;
+}
+
+// A column header orders the list (again: descending); the list is read from its start.
+TEST_F(PredekretyTest, AColumnHeaderOrdersTheList) {
+    const Gid d = dra();
+    predekret(d, 1, "404", "229-2", "10.00");
+    predekret(d, 2, "402", "229-3", "30.00");
+    predekret(d, 3, "403", "229-1", "20.00");
+    auto konta = [](Window& w) {
+        std::vector<std::string> k;
+        for (const auto& r : host::test::shownRows(w, "?List", 1)) k.push_back(r.substr(0, r.find('|')));
+        return k;
+    };
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+        EXPECT_EQ(konta(w), (std::vector<std::string>{"404", "402", "403"}));
+    });
+    s.command("header ?List 1").check([&](Window& w) {
+        EXPECT_EQ(konta(w), (std::vector<std::string>{"402", "403", "404"}));
+        EXPECT_EQ(w.selection("?List"), 1);
+    });
+    s.command("header ?List 1").check([&](Window& w) {
+        EXPECT_EQ(konta(w), (std::vector<std::string>{"404", "403", "402"}));
+    });
+    s.press("?Cli_Anuluj");
+    (void)edytuj(d);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 }  // namespace

@@ -145,10 +145,8 @@ void GraphManagerVTClass::DodajZmiennaDynamiczna(std::string_view name, std::str
 Byte GraphButtonVTClass::Rysuj() {
     ObliczKontekst();
     Byte ok = ObliczParametry();
-    if (ok) {
-        ZapiszDanePrzedWykresem();
-        ui::recordAction("graph " + POGRAPHMANAGER->condition1);
-    }
+    if (ok) ok = ZapiszDanePrzedWykresem();
+    if (ok) ui::recordAction("graph " + POGRAPHMANAGER->condition1);
     return ok;
 }
 

@@ -164,7 +164,8 @@ public:
     virtual void Destruct() {}
     virtual Long ObliczKontekst() { return 1; }
     virtual Byte ObliczParametry() { return 1; }
-    virtual void ZapiszDanePrzedWykresem() {}
+    // Last step before drawing (the window may save its data first); 0 draws nothing.
+    virtual Byte ZapiszDanePrzedWykresem() { return 1; }
 
     void SetGraphPopupCheckValue(Long* v) { checkValue_ = v; }
     void SetGraphManager(GraphManagerVTClass& m) { POGRAPHMANAGER = &m; }

@@ -394,8 +394,19 @@ void EdytorDeklaracji::ObliczStruktureSprzedazy() {
                                                  bezZaokraglen != 0, Regula982);
     if (n.Szacunkowy != 1) StrukturaObliczona = r;
     n.StrukturaSprzedazy = r;
+    UstawKrokStruktury();
     UstawDostepnoscKontrolek();
     Okno.display();
+}
+
+// With the 98/2 rule no ratio lies above 98 and below 100, nor above 0 up to 2: one step down from
+// 100 gives 98 and one step up from 0 gives 3.
+void EdytorDeklaracji::UstawKrokStruktury() {
+    const Decimal& r = buf<PodNag>().StrukturaSprzedazy;
+    Long krok = 1;
+    if (Regula982 != 0 && r == Decimal(100)) krok = 2;
+    if (Regula982 != 0 && r.isZero()) krok = 3;
+    Okno.setProp("?PON:StrukturaSprzedazy", "Krok", std::to_string(krok));
 }
 
 // The JPK_V7 is stored with its new ratio or purpose, then the engine takes the header again.

@@ -263,3 +263,40 @@ TEST_F(OpcjeJPKTest, TheSalesStructureIsComputedOrEnteredAndStoredWithTheFile) {
         .press("?Cli_Anuluj");
     EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
 }
+
+// With the period's 98/2 rule the ratio's spin skips what the rule takes away: down from 100 to 98,
+// up from 0 to 3; elsewhere it moves by 1. Each accepted value is stored with the file.
+TEST_F(OpcjeJPKTest, TheSalesStructureSpinStepsOverWhatThe98To2RuleTakesAway) {
+    constexpr Long JpkV7 = 3;
+    // The rule in force from March 2021 (Konfig counts days from 1 January 1990).
+    db::runSqlParams("INSERT INTO HYK.Konfig (Kon_Numer, Kon_Lp, Kon_Wartosc) VALUES (20110, ?, '1')",
+                     {std::int64_t{dayNumber(2021, 3, 1) - DayOf1990}});
+    auto zapisana = [] {
+        return valueText(db::scalar("SELECT PON_StrukturaSprzedazy FROM HYK.PodNag WHERE PON_GIDNumer=?",
+                                    {std::int64_t{db::buf<PodNag>().GIDNumer}}));
+    };
+    host::test::UiScript s;
+    s.in("PonEdycja")
+        .press("?PrzeliczButton")
+        .press("?PON:Szacunkowy:1")
+        .check([](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(100));
+            EXPECT_EQ(w.prop("?PON:StrukturaSprzedazy", "Krok"), "2");
+        })
+        .key("?PON:StrukturaSprzedazy", "Down")
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(98));
+            EXPECT_EQ(zapisana(), "98");
+            EXPECT_EQ(w.prop("?PON:StrukturaSprzedazy", "Krok"), "1");
+        })
+        .type("?PON:StrukturaSprzedazy", "0")
+        .check([](Window& w) { EXPECT_EQ(w.prop("?PON:StrukturaSprzedazy", "Krok"), "3"); })
+        .key("?PON:StrukturaSprzedazy", "Up")
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(3));
+            EXPECT_EQ(zapisana(), "3");
+            EXPECT_EQ(w.prop("?PON:StrukturaSprzedazy", "Krok"), "1");
+        })
+        .press("?Cli_Anuluj");
+    EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
+}

@@ -473,6 +473,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();
     } else if (jest("?PON:StrukturaSprzedazy")) {
         if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();
+        UstawKrokStruktury();
     } else if (jest("?lUzgodnijVAT7") && buf<PodNag>().TypPodatku == 606) {
         ZapiszIPrzelicz();
     } else if (jest("?PON:DataOd") || jest("?PON:DataDo")) {

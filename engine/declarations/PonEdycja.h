@@ -199,6 +199,8 @@ public:
     // with the engine's refresh after a JPK_V7's ratio or purpose changed.
     void ObliczStruktureSprzedazy();
     void ZapiszIPrzelicz();
+    // The ratio entry's spin step, by its value and the 98/2 rule.
+    void UstawKrokStruktury();
     bool StrukturaSprzedazy() const;
 
     // ---- status (Status) ----

@@ -25,6 +25,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
+#include "host/svc/translator.h"
 #include "host/ui/driver.h"
 #include "host/ui/menu.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
@@ -35,8 +36,10 @@
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
 #include "host/ui/browse.h"
+#include "host/ui/export_view.h"
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -87,32 +90,36 @@ struct RodzajJPK {
     Byte kwartalna = 0;
 };
 
-// A row of ?List: the number with its mark icon, the shown columns, and what marking and the
-// return to a row need.
+// A row of ?List: the number with its mark icon, the shown columns with their colours, and what
+// marking and the return to a row need.
 struct WierszListyDeklaracji {
-    std::string Numer;
+    LISTA_KOMORKA(std::string, Numer, {})
     Short Ikona = 1;
-    Long Od = 0, Do = 0, DataObliczenia = 0;
-    std::string Status;
-    Short Wersja = 0;
+    LISTA_KOMORKA(Long, Od, 0)
+    LISTA_KOMORKA(Long, Do, 0)
+    LISTA_KOMORKA(Long, DataObliczenia, 0)
+    LISTA_KOMORKA(std::string, Status, {})
+    LISTA_KOMORKA(Short, Wersja, 0)
     Long GIDNumer = 0;
     Byte Zaksiegowano = 0, Mark = 0, CannotMark = 0;
     std::string Position;
     std::string IdentyfikatorSum;
     static const Layout<WierszListyDeklaracji>& layout() {
         using W = WierszListyDeklaracji;
-        static const Layout<W> l{{fld("Numer", &W::Numer, 40), fld("Ikona", &W::Ikona), fld("Od", &W::Od),
-                                  fld("Do", &W::Do), fld("DataObliczenia", &W::DataObliczenia),
-                                  fld("Status", &W::Status, 20), fld("Wersja", &W::Wersja),
-                                  fld("GIDNumer", &W::GIDNumer), fld("Zaksiegowano", &W::Zaksiegowano),
+        static const Layout<W> l{{LISTA_POLE(W, Numer, 40), fld("Ikona", &W::Ikona), LISTA_POLE(W, Od),
+                                  LISTA_POLE(W, Do), LISTA_POLE(W, DataObliczenia), LISTA_POLE(W, Status, 20),
+                                  LISTA_POLE(W, Wersja), fld("GIDNumer", &W::GIDNumer), fld("Zaksiegowano", &W::Zaksiegowano),
                                   fld("Mark", &W::Mark), fld("CannotMark", &W::CannotMark),
                                   fld("Position", &W::Position, 2048), fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60)}};
         return l;
     }
 };
 
-const char* const FormatListy = "84L(2)|MI~Numer~@s40@48C|M~od~@D17B@56C|M~do~@D17B@56C|M~Data obliczenia~@D17B@"
-                                "74L(2)|M~Status~@s20@12L(2)|M~Wersja~@n4@";
+const char* const FormatListy = "84L(2)|MI~Numer~@s40@*48C|M~od~@D17B@*56C|M~do~@D17B@*56C|M~Data obliczenia~@D17B@*"
+                                "74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
+
+// The register's list among the operator's list set-ups (stripes).
+constexpr Long NumerListy = 15;
 
 // The view's own order (the unique key last).
 const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer";
@@ -170,6 +177,25 @@ public:
 
 private:
     std::function<void(std::string_view)> zmiana_;
+};
+
+// The spreadsheet export of the list: six text columns, the lines gathered from the view.
+class EksportListy : public ExportExcelViewClass {
+public:
+    std::vector<std::vector<std::string>> linie;
+    void DefineColumns() override {
+        for (const char* k : {"Numer", "Okres od", "Okres do", "Data obliczenia", "Status", "Wersja"})
+            DodajKolumne(k, KolumnaTekst);
+    }
+    Long NextRecord() override {
+        if (nastepna_ >= linie.size()) return host::ErrNoRecords;
+        ++nastepna_;
+        return 0;
+    }
+    void FillLine(EksportLinia& linia) override { linia.pola = linie[nastepna_ - 1]; }
+
+private:
+    std::size_t nastepna_ = 0;
 };
 
 class OknoListy {
@@ -295,6 +321,8 @@ private:
         ustawFiltrOkresu();
         (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
+        USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
+                   &kolor2_);
         wm_.AfterWindowOpening();
         w_.open();
         // A list asked to pick a declaration opens on the one in the buffer.
@@ -444,7 +472,32 @@ private:
     }
     void oznaczStrone() {
         for (std::size_t i = 1; i <= strona_.records(); ++i) oznaczWiersz(strona_[i - 1]);
+        ui::PomalujZebre(strona_, zebra_, kolor1_, kolor2_, "Numer");
         w_.display();
+    }
+
+    // The whole filtered view in the list's order, one line per declaration as the list shows it.
+    void eksportujDoArkusza() {
+        (void)biezacy();
+        (void)otworzWidok();
+        EksportListy e;
+        const int rc = lista_.forEach([&](const WierszListyDeklaracji& r, const ui::RowKey&) {
+            e.linie.push_back({r.Numer, FORMAT(r.Od, "@d17"), FORMAT(r.Do, "@d17"), FORMAT(r.DataObliczenia, "@d17"),
+                               r.Status, std::to_string(r.Wersja)});
+            return true;
+        });
+        if (rc != 0 && rc != ErrNoRecords) HYKERR(120, "PodNag", "Lista", "Next");
+        else e.Run(OTLUMACZ().TlumaczTekst("Lista deklaracji"), ProceduraListy);
+        (void)znaczniki_.reload();
+    }
+
+    // Request 103: the marked declarations (or the selected one) go to the caller through the
+    // thread's marked-rows registry.
+    void przekazZaznaczone() {
+        std::vector<std::string> ids;
+        for (std::size_t i = 0; i < qZaznaczone_.records(); ++i) ids.push_back(qZaznaczone_[i].Identyfikator);
+        if (ids.empty() && !strona_.empty()) ids.push_back(strona_[lista_.selected() - 1].IdentyfikatorSum);
+        erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(THREAD()), ids);
     }
 
     void dostepnosc() {
@@ -738,8 +791,13 @@ private:
             eksport(jest("?ButtonExportToXML") ? "?ButtonExportToXML" : jest("?ButtonSendToMF") ? "?ButtonSendToMF"
                                                                                                 : "?ButtonGetUPO");
         } else if (jest("?Select")) {
-            if (biezacy()) odpowiedz_ = response::Completed;
+            if (biezacy()) {
+                if (zadanieListy_ == request::SelectMany) przekazZaznaczone();
+                odpowiedz_ = response::Completed;
+            }
             w_.post(EVENT::CloseWindow);
+        } else if (jest("?ExportToExcel")) {
+            eksportujDoArkusza();
         } else if (jest("?Cancel")) {
             w_.post(EVENT::CloseWindow);
         }
@@ -769,6 +827,8 @@ private:
     std::string sFiltr_, filtrPanelu1_, filtrPanelu2_;
     Long filtrDziala_ = 0;
     std::string porzadekUzytkownika_, filtrSQL_, porzadekWidoku_;
+    // The operator's stripes of the list (USTAWLISTE).
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
 };
 
 void uruchom(Byte tryb, bool jpk) {

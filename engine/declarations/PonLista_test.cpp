@@ -7,10 +7,13 @@
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
+#include "host/rt/picture.h"
+#include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/test/ui_script.h"
+#include "host/ui/export_view.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -176,6 +179,71 @@ TEST_F(PonListaTest, AListOpenedToPickShowsTheBuffersDeclarationAndPicksIt) {
     lista(request::Select);
     EXPECT_EQ(GLOBALRESPONSE(), response::Completed);
     EXPECT_EQ(db::buf<PodNag>().GIDNumer, szukana);
+}
+
+// The spreadsheet export: every declaration of the filtered view in the list's order, six text
+// columns with "@d17" dates; the marks and the page stay.
+TEST_F(PonListaTest, TheSpreadsheetExportHoldsTheWholeFilteredViewInTheListsOrder) {
+    for (Long n = 1; n <= 35; ++n) deklaracja(rok, miesiac, n, n == 2 ? 1 : 0);
+    deklaracja(rok - 1, miesiac, 1);   // another period: not exported
+    db::execParams("UPDATE HYK.PodNag SET PON_DataObliczenia=? WHERE PON_Numer=1", {std::int64_t{dayNumber(rok, miesiac, 5)}});
+    Zaznaczone z;
+    host::test::UiScript s;
+    s.in(Okno)
+        .key("?List", "Space")
+        .press("?ExportToExcel")
+        .check([&](Window& w) {
+            const auto& a = lastExport();
+            EXPECT_EQ(a.title, "Lista deklaracji");
+            std::vector<std::string> kolumny;
+            for (const auto& [nazwa, typ] : a.columns) {
+                kolumny.push_back(nazwa);
+                EXPECT_EQ(typ, KolumnaTekst) << nazwa;
+            }
+            EXPECT_EQ(kolumny, (std::vector<std::string>{"Numer", "Okres od", "Okres do", "Data obliczenia", "Status", "Wersja"}));
+            ASSERT_EQ(a.lines.size(), 35u);
+            const std::string mm = (miesiac < 10 ? "0" : "") + std::to_string(miesiac), rrrr = std::to_string(rok);
+            EXPECT_EQ(a.lines[0].pola,
+                      (std::vector<std::string>{"DEMO-VAT/1/" + mm + "/" + rrrr, "01." + mm + "." + rrrr,
+                                                FORMAT(lastDayOfMonth(rok, miesiac), "@d17"), "05." + mm + "." + rrrr,
+                                                "Bufor", "1"}));
+            EXPECT_EQ(a.lines[1].pola[0], "DEMO-VAT/2/" + mm + "/" + rrrr);
+            EXPECT_EQ(a.lines[1].pola[4], "Zaakceptowana");
+            EXPECT_EQ(a.lines[34].pola[0], "DEMO-VAT/35/" + mm + "/" + rrrr);
+            // The mark made before the export stays, on the row it was made on.
+            ASSERT_EQ(z.q->records(), 1u);
+            EXPECT_EQ(kolumna(w, "Mark").at(0), 1);
+        })
+        .close();
+    lista();
+}
+
+// Opened to pick several declarations (request 103): the marked ones go to the caller through the
+// thread's marked-rows registry in the order of marking; with none marked, the selected one.
+TEST_F(PonListaTest, AListOpenedToPickSeveralHandsTheMarkedDeclarationsOver) {
+    std::vector<std::string> id;   // the declarations' object identifiers, in the list's order
+    for (Long n = 1; n <= 3; ++n) id.push_back(erp::identyfikatorObiektu(GidTypDeklaracji, 1, deklaracja(rok, miesiac, n), 0));
+    db::CLEAR<PodNag>();
+    host::test::UiScript s;
+    s.in(Okno)
+        .check([&](Window& w) { EXPECT_TRUE(w.shown("?Select")); })
+        .key("?List", "Down")
+        .key("?List", "Down")
+        .key("?List", "Space")
+        .key("?List", "Up")
+        .key("?List", "Up")
+        .key("?List", "Space")
+        .press("?Select");
+    lista(request::SelectMany);
+    EXPECT_EQ(GLOBALRESPONSE(), response::Completed);
+    ASSERT_EQ(id.size(), 3u);
+    EXPECT_EQ(erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(THREAD())), (std::vector<std::string>{id[2], id[0]}));
+
+    host::test::UiScript t;
+    t.in(Okno).key("?List", "Down").press("?Select");
+    lista(request::SelectMany);
+    EXPECT_EQ(erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(THREAD())), (std::vector<std::string>{id[1]}));
+    erp::Q_KolejkaKolejekZaznaczonych().usun(Long(THREAD()));
 }
 
 }  // namespace

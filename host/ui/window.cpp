@@ -974,6 +974,16 @@ bool Window::userKey(Ctl c, Long key) {
         }
     }
     if (p && p->type == ControlType::Button && (base == KEY::Enter || base == KEY::Space)) return userPress(n);
+    if (p && p->type == ControlType::Spin && (base == KEY::Up || base == KEY::Down) && !p->readOnly) {
+        // Up and Down move a spin by its step (its property "Krok", 1 unless set), kept inside its
+        // range; the new value is accepted as typed input would be.
+        const Decimal krok = Decimal::parse(prop(n, "Krok")).value_or(Decimal(1));
+        const Decimal biezaca = valueDecimal(value(n)).value_or(Decimal(0));
+        Decimal nowa = base == KEY::Up ? biezaca + krok : biezaca - krok;
+        if (p->range) nowa = std::clamp(nowa, Decimal(p->range->first), Decimal(p->range->second));
+        if (nowa != biezaca && setText(n, nowa.toString())) post(EVENT::Accepted, n, KEY::Tab);
+        return true;
+    }
     return true;
 }
 

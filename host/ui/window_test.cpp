@@ -166,6 +166,35 @@ TEST_F(WindowTest, ASpinKeepsToItsRange) {
     w.close();
 }
 
+// Up and Down move a spin by its step (its property "Krok"), inside its range, and the new value
+// is accepted; the program sets the step as the value changes.
+TEST_F(WindowTest, UpAndDownMoveASpinByItsStepInsideItsRange) {
+    const ui::WindowDef def{"Wskaźnik", "", {ui::spin("?Procent", "@N7.2~%~").range(0, 100), ui::button("?Ok")}};
+    Window w{def};
+    Decimal procent = Decimal::of("97.5");
+    w.use("?Procent", procent);
+    w.open();
+    struct Case {
+        const char* klawisz;
+        Long krok;
+        const char* po;
+        bool zaakceptowano;
+    };
+    test::UiScript s;
+    int zaakceptowane = 0, oczekiwane = 0;
+    for (const Case& c : {Case{"Up", 1, "98.5", true}, Case{"Up", 3, "100", true}, Case{"Up", 3, "100", false},
+                          Case{"Down", 2, "98", true}, Case{"Down", 200, "0", true}}) {
+        oczekiwane += c.zaakceptowano ? 1 : 0;
+        s.check([c](Window& okno) { okno.setProp("?Procent", "Krok", std::to_string(c.krok)); })
+            .key("?Procent", c.klawisz)
+            .check([&procent, c, &zaakceptowane, oczekiwane](Window&) {
+                EXPECT_EQ(procent, Decimal::of(c.po)) << c.klawisz << c.krok;
+                EXPECT_EQ(zaakceptowane, oczekiwane) << c.klawisz << c.krok;   // the value was accepted
+            });
+    }
+    while (w.next()) zaakceptowane += w.event() == EVENT::Accepted && w.field() == w.id("?Procent") ? 1 : 0;
+}
+
 TEST_F(WindowTest, ControlPropertiesAreKept) {
     Window w{formDef()};
     w.disable("?Nazwa");

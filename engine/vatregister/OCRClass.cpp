@@ -23,6 +23,7 @@ namespace vatregister {
 
 namespace {
 
+constexpr Long RodzajDanychOCR = 155;  // the predefined attachment data kind of OCR sources
 constexpr const char* SciezkaZgody = "/zgody/1.2/ocr/zatwierdzanie/test";
 constexpr const char* FiltrPlikow =
     "*.pdf, Wszystkie pliki obrazów|*.png;*.jpeg;*.gif;*.jpg;*.bmp;*.tiff;*.tif;*.pdf|"
@@ -215,8 +216,12 @@ void OCRClass::DolaczPlikOCR(const std::string& sciezka, const std::string& nazw
                    "Nie dołączono pliku " + nazwa + ": obiekt \"" + obiekt + "\" nie wskazuje istniejącego dokumentu.");
         return;
     }
-    using Sig = Long(Short, Long, Short, std::string, std::string, Byte);
-    const Long id = host::bind<Sig>("DANEBINARNEWSTAW")(g->Typ, g->Numer, g->Lp, nazwa, sciezka,
+    // The data kind of OCR sources; a database without it attaches the file with no kind.
+    const Long rodzaj = Long(host::valueInt(host::db::scalar(
+        "SELECT coalesce((SELECT DBR_ID FROM HYK.DaneBinarneRodzaje WHERE DBR_Predefiniowany = ?), 0)",
+        {std::int64_t{RodzajDanychOCR}})));
+    using Sig = Long(Short, Long, Short, Long, std::string, std::string, Byte);
+    const Long id = host::bind<Sig>("DANEBINARNEWSTAW")(g->Typ, g->Numer, g->Lp, rodzaj, nazwa, sciezka,
                                                          Byte(cfg.OCRZalacznikWyniku == 1 ? 1 : 0));
     if (!id) log.Dopisz(host::LogOstrzezenie, "Nie dołączono pliku " + nazwa + ": " + host::FERROR());
 }

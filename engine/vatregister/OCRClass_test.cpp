@@ -225,9 +225,10 @@ TEST_F(OCRTest, CallbacksAndRefusedAttachments) {
     EXPECT_NE(l.find("obiekt \"1521;1;99999;0\" nie wskazuje istniejącego dokumentu."), std::string::npos) << l;
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.DaneBinarne")), 1);
     EXPECT_EQ(host::valueText(host::db::scalar(
-                  "SELECT B.DAB_Nazwa || '|' || B.DAB_Dane || '|' || O.DAO_ObiTyp || '|' || O.DAO_ObiNumer FROM "
-                  "HYK.DaneBinarne B JOIN HYK.DaneObiekty O ON O.DAO_DABId = B.DAB_ID")),
-              "skan.pdf|%PDF-1.4 skan|1521|21");
+                  "SELECT B.DAB_Nazwa || '|' || B.DAB_Dane || '|' || O.DAO_ObiTyp || '|' || O.DAO_ObiNumer || '|' || "
+                  "R.DBR_Predefiniowany FROM HYK.DaneBinarne B JOIN HYK.DaneObiekty O ON O.DAO_DABId = B.DAB_ID JOIN "
+                  "HYK.DaneBinarneRodzaje R ON R.DBR_ID = B.DAB_RodzajId")),
+              "skan.pdf|%PDF-1.4 skan|1521|21|155");
 
     // With the path switch the attachment keeps the path; with attachments off nothing is added.
     host::Grupa_konfiguracji().OCRZalacznikWyniku = 1;
@@ -247,6 +248,17 @@ TEST_F(OCRTest, CallbacksAndRefusedAttachments) {
         ocr.RozpoznajPliki("ZAKUP");
     }
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.DaneBinarne")), 2);
+
+    // A database without the OCR data kind still attaches the file, with no kind.
+    host::Grupa_konfiguracji().OCRZalacznikPliku = 1;
+    host::db::execParams("DELETE FROM HYK.DaneBinarneRodzaje WHERE DBR_Predefiniowany = 155");
+    skaner->przyRozpoznaniu = [&](SkanerTestowy& s, const std::string& p) { s.zalacznik(p, "bez.pdf", "1521;1;21;0"); };
+    {
+        host::test::UiScript s;
+        s.file(plik);
+        ocr.RozpoznajPliki("ZAKUP");
+    }
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT DAB_RodzajId FROM HYK.DaneBinarne WHERE DAB_Nazwa = 'bez.pdf'")), 0);
 }
 
 // The host's component against the stand-in service, through the window's command: a recognised

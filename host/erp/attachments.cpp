@@ -212,16 +212,16 @@ void polacz(const Obiekt& o, Long id) {
 }
 
 Long dodajPlik(const Obiekt& o, const std::string& nazwa, const std::string& url, const std::string& rozszerzenie,
-               const std::string& dane) {
+               const std::string& dane, Long rodzaj = 0) {
     db::Transaction t("DaneBinarne");
     if (!t.begun()) return 0;
     try {
         const Long id = Long(valueInt(db::scalar("SELECT ifnull(max(DAB_ID), 0) + 1 FROM HYK.DaneBinarne")));
         db::execParams("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozszerzenie, DAB_Rozmiar, DAB_URL, "
-                       "DAB_DataDodania, DAB_OpeNumer, DAB_Dane) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       "DAB_DataDodania, DAB_OpeNumer, DAB_Dane, DAB_RodzajId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {i64(id), nazwa.substr(0, 80), i64(dane.empty() ? typZalacznika::Adres : typZRozszerzenia(rozszerzenie)),
                         rozszerzenie.substr(0, 10), i64(Long(dane.size())), url.substr(0, 255), i64(TODAY()),
-                        i64(Grupa_konfiguracji().OperatorNumer), dane});
+                        i64(Grupa_konfiguracji().OperatorNumer), dane, i64(rodzaj)});
         polacz(o, id);
         return t.commit() ? id : 0;
     } catch (const db::DbError& e) {
@@ -484,24 +484,24 @@ void DANEBINARNEUSTALROZMIAR(Long region, Long obraz) { zapiszWywolanie("DANEBIN
 
 // A file given by its path attached to an object (no dialog): its content, or with `tylkoSciezka`
 // its path as the address.
-Long DANEBINARNEWSTAW(Short obiTyp, Long obiNumer, Short obiLp, std::string nazwa, std::string sciezka,
+Long DANEBINARNEWSTAW(Short obiTyp, Long obiNumer, Short obiLp, Long rodzaj, std::string nazwa, std::string sciezka,
                       Byte tylkoSciezka) {
     const host::erp::Obiekt o{obiTyp, obiNumer, obiLp};
     const std::string ext = std::filesystem::path(sciezka).extension().string();
     Long id = 0;
     if (tylkoSciezka) {
-        id = host::erp::dodajPlik(o, nazwa, sciezka.substr(0, 256), ext, {});
+        id = host::erp::dodajPlik(o, nazwa, sciezka.substr(0, 256), ext, {}, rodzaj);
     } else if (auto dane = host::erp::czytajPlik(sciezka)) {
-        id = host::erp::dodajPlik(o, nazwa, {}, ext, *dane);
+        id = host::erp::dodajPlik(o, nazwa, {}, ext, *dane, rodzaj);
     } else {
         host::erp::blad("Nie można wczytać pliku:", sciezka);
     }
-    return zapiszWywolanie("DANEBINARNEWSTAW", {obiTyp, obiNumer, obiLp, tylkoSciezka}, {nazwa, sciezka}, id);
+    return zapiszWywolanie("DANEBINARNEWSTAW", {obiTyp, obiNumer, obiLp, rodzaj, tylkoSciezka}, {nazwa, sciezka}, id);
 }
 
 }  // namespace
 
-HOST_EXPORT(DANEBINARNEWSTAW, "obiTyp", "obiNumer", "obiLp", "nazwa", "sciezka", "tylkoSciezka")
+HOST_EXPORT(DANEBINARNEWSTAW, "obiTyp", "obiNumer", "obiLp", "rodzaj", "nazwa", "sciezka", "tylkoSciezka")
 HOST_EXPORT(DANEBINARNELADUJKOLEJKE, "kolejka", "obiekt", "opcja")
 HOST_EXPORT(DANEBINARNEWYSWIETL, "id", "region", "obraz", "typId", "opcja1", "opcja2", "opcja3", "rozmiar", "opcja4")
 HOST_EXPORT(DANEBINARNEEDYTUJPOZYCJE, "tryb", "id", "obiTyp", "identyfikator", "obiLp", "obiNumer")

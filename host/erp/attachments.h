@@ -18,8 +18,10 @@
 //       no scanning component here: message 2862 says so, nothing is added, 0.
 //   DANEBINARNEIMPORTPLIKU    Long(Long id, Short obiTyp, Short obiLp, Long obiNumer)
 //       loads a file chosen through the file dialog into the attachment; non-zero when stored.
-//   DANEBINARNEWSTAW          Long(Short obiTyp, Long obiNumer, Short obiLp, text nazwa, text sciezka, Byte tylkoSciezka)
-//       a file given by its path attached to the object under `nazwa`: its content, or with
+//   DANEBINARNEWSTAW          Long(Short obiTyp, Long obiNumer, Short obiLp, Long rodzaj, text nazwa, text sciezka,
+//                                  Byte tylkoSciezka)
+//       a file given by its path attached to the object under `nazwa`, of the data kind `rodzaj`
+//       (a DaneBinarneRodzaje ID, 0 none): its content, or with
 //       `tylkoSciezka` the path (up to 256 characters) as the address; the attachment's id, 0
 //       when the file cannot be read or the record written.
 //   DANEBINARNEEKSPORTPLIKU   Long(Long id)   saves the content to a file chosen through the file

@@ -1,5 +1,7 @@
 #include "host/db/schema/attachments.h"
 
+#include "host/db/connection.h"
+
 const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
     using host::fld;
     static const host::db::TableDef<DaneBinarne> t{
@@ -9,7 +11,8 @@ const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
             fld("TypId", &DaneBinarne::TypId), fld("Rozszerzenie", &DaneBinarne::Rozszerzenie, 10),
             fld("Rozmiar", &DaneBinarne::Rozmiar), fld("URL", &DaneBinarne::URL, 255),
             fld("Systemowa", &DaneBinarne::Systemowa), fld("DataDodania", &DaneBinarne::DataDodania),
-            fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane)
+            fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane),
+            fld("RodzajId", &DaneBinarne::RodzajId)
         },
         {
             {"Primary", {"ID"}, true}, {"KeyNazwa", {"Nazwa"}}
@@ -19,6 +22,25 @@ const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
     return t;
 }
 HOST_TABLE(DaneBinarne)
+
+const host::db::TableDef<DaneBinarneRodzaje>& DaneBinarneRodzaje::table() {
+    using host::fld;
+    static const host::db::TableDef<DaneBinarneRodzaje> t{
+        "DaneBinarneRodzaje", "DBR",
+        {fld("ID", &DaneBinarneRodzaje::ID), fld("Predefiniowany", &DaneBinarneRodzaje::Predefiniowany),
+         fld("Nazwa", &DaneBinarneRodzaje::Nazwa, 60)},
+        {{"Primary", {"ID"}, true}, {"KeyPredefiniowany", {"Predefiniowany"}}},
+        "ID"
+    };
+    return t;
+}
+HOST_TABLE(DaneBinarneRodzaje)
+
+namespace {
+const bool seeded = (host::db::registerSeed(16, "attachment data kinds",
+    "INSERT INTO HYK.DaneBinarneRodzaje (DBR_ID, DBR_Predefiniowany, DBR_Nazwa) VALUES "
+    "(1, 0, 'Dokument'), (2, 155, 'Skan dokumentu rozpoznany przez OCR');\n"), true);
+}
 
 const host::db::TableDef<DaneObiekty>& DaneObiekty::table() {
     using host::fld;

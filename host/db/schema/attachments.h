@@ -8,11 +8,18 @@
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
-// An attached file (or web address); Dane holds the content.
+// An attached file (or web address); Dane holds the content, RodzajId its data kind (0: none).
 struct DaneBinarne {
     Long ID = 0; std::string Nazwa; Long TypId = 0; std::string Rozszerzenie; Long Rozmiar = 0; std::string URL;
-    Byte Systemowa = 0; Long DataDodania = 0; Long OpeNumer = 0; std::string Dane;
+    Byte Systemowa = 0; Long DataDodania = 0; Long OpeNumer = 0; std::string Dane; Long RodzajId = 0;
     static const host::db::TableDef<DaneBinarne>& table();
+};
+
+// The data kinds of attachments; a kind the system itself relies on carries its predefined
+// number (155: the source file of a document read by OCR).
+struct DaneBinarneRodzaje {
+    Long ID = 0; Long Predefiniowany = 0; std::string Nazwa;
+    static const host::db::TableDef<DaneBinarneRodzaje>& table();
 };
 
 // Link of a file to an object, with its order, default mark and the nine availability flags of the sibling

@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -1053,40 +1055,42 @@ private:
         return wywolany;
     }
 
+    // The record of the editor this list opened on another thread for the current row's kind of
+    // document, with that row; nothing when there is none.
+    std::optional<std::pair<host::VTGTBufferType, const QTLISTAREJESTRUVAT*>> rekordEdytoraBiezacego() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return std::nullopt;
+        const WyborEdytora e = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
+        if (host::OGLOBALTHREADS().FindRecord(e.NazwaEdytora, NazwaOknaRejestru, Long(host::THREAD()),
+                                              KontrolkaListyRejestru) != host::VTGlobalThreadsClass::Found)
+            return std::nullopt;
+        return std::make_pair(host::GLOBALTHREADS(), r);
+    }
+
     // The current row's document shown in the editor this list opened for it on another thread
     // (when there is one): its record names the new document and the editor is told to read it.
     void pokazWOtwartymEdytorze() {
         if (!host::C_CALLINNEWTHREAD() || !otwarteEdytory_) return;
-        const QTLISTAREJESTRUVAT* r = biezacy();
-        if (!r) return;
-        const WyborEdytora e = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
-        auto& rejestr = host::OGLOBALTHREADS();
-        if (rejestr.FindRecord(e.NazwaEdytora, NazwaOknaRejestru, Long(host::THREAD()), KontrolkaListyRejestru) !=
-            host::VTGlobalThreadsClass::Found)
-            return;
-        host::VTGTBufferType rek = host::GLOBALTHREADS();
+        auto znaleziony = rekordEdytoraBiezacego();
+        if (!znaleziony) return;
+        auto& [rek, r] = *znaleziony;
         const bool zmieniony = rek.spare != r->GIDNumer;
         rek.code = KodZmianaDokumentu;
         rek.spare = r->GIDNumer;
-        rejestr.PutRecord(rek.procedure, rek.thread, rek);
+        host::OGLOBALTHREADS().PutRecord(rek.procedure, rek.thread, rek);
         if (zmieniony) host::POST(ZdarzenieRekordWatku, 0, rek.thread);
     }
 
     // The editor this list opened for the current row's document is told that the list closes:
     // its record loses its owner.
     void powiadomEdytorOZamknieciu() {
-        const QTLISTAREJESTRUVAT* r = oknoOtwarte_ ? biezacy() : nullptr;
-        if (!r) return;
-        const WyborEdytora e = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
-        auto& rejestr = host::OGLOBALTHREADS();
-        if (rejestr.FindRecord(e.NazwaEdytora, NazwaOknaRejestru, Long(host::THREAD()), KontrolkaListyRejestru) !=
-            host::VTGlobalThreadsClass::Found)
-            return;
-        host::VTGTBufferType rek = host::GLOBALTHREADS();
+        auto znaleziony = oknoOtwarte_ ? rekordEdytoraBiezacego() : std::nullopt;
+        if (!znaleziony) return;
+        host::VTGTBufferType& rek = znaleziony->first;
         rek.code = KodZamkniecieListy;
         rek.callerProcedure.clear();
         rek.callerThread = 0;
-        rejestr.PutRecord(rek.procedure, rek.thread, rek);
+        host::OGLOBALTHREADS().PutRecord(rek.procedure, rek.thread, rek);
         host::POST(ZdarzenieRekordWatku, 0, rek.thread);
     }
 

@@ -5,7 +5,10 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
+#include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/OCRClass.h"
@@ -16,6 +19,8 @@
 #include "engine/vatregister/ZapisRejestru.h"
 #include "engine/vatregister/Renumeracja.h"
 #include "engine/vatregister/StanPoczatkowy.h"
+#include "engine/vatregister/paging/KlawiszeListy.h"
+#include "engine/vatregister/paging/TestStronicowania.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/erp/editors.h"
@@ -72,6 +77,37 @@ const char* const FormatListyRejestru =
     "56R(1)|M~Vat~@n-20.2@*"
     "56R(1)|M~Brutto~@n-20.2@*"
     "60L(2)|M~OCR~@s20@*";
+
+// Starts `cialo` on a thread of its own whose global-thread record (`rek`, with the new thread's
+// number) is in the registry before the body runs, and leaves the registry with the thread.
+// Returns the thread number (0: not started, and no record).
+long UruchomZRekordem(host::VTGTBufferType rek, std::function<void()> cialo,
+                      const std::function<long(std::function<void()>)>& start = {}) {
+    struct Brama {
+        std::mutex m;
+        std::condition_variable cv;
+        bool otwarta = false;
+    };
+    auto brama = std::make_shared<Brama>();
+    const long watek = (start ? start : host::START)([brama, cialo = std::move(cialo), nazwa = rek.procedure] {
+        {
+            std::unique_lock l(brama->m);
+            brama->cv.wait(l, [&] { return brama->otwarta; });
+        }
+        cialo();
+        host::OGLOBALTHREADS().DeleteRecord(nazwa, Long(host::THREAD()));
+    });
+    if (watek) {
+        rek.thread = Long(watek);
+        host::OGLOBALTHREADS().AddRecord(rek, 1, 0);
+    }
+    {
+        std::lock_guard l(brama->m);
+        brama->otwarta = true;
+    }
+    brama->cv.notify_all();
+    return watek;
+}
 
 }  // namespace
 
@@ -306,6 +342,7 @@ public:
         if (!host::db::checkOpenAll({"KntAdresy", "SadNag", "TraNag", "TraPlat", "TraSVat", "TraVat", "Urzedy"}))
             return (void)zamknijOkno();
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
+        flagiDefinicji_ = WczytajFlagiDefinicji();
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;
@@ -553,6 +590,7 @@ private:
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
         ocr_.Kill();
         pm_.Zakonczenie();
+        for (int i = 0; i < 2; ++i) powiadomEdytorOZamknieciu();
         zapiszUstawienia();
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaProceduryOkna, Long(host::THREAD()));
@@ -572,6 +610,8 @@ private:
         switch (ev) {
             case ZdarzenieWymuszoneOdswiezenie:
             case ZdarzenieOdswiezenie: odswiez(); return false;
+            case ZdarzenieRekordWatku: komunikatEdytora(); return false;
+            case ZdarzenieOdswiezStrone: przeladuj(); return false;
             case EVENT::OpenWindow:
                 w_.post(ZdarzenieOknoOtwarte);
                 w_.select(Long(21));
@@ -657,6 +697,9 @@ private:
             lokalizuj();
         } else if (jest("?Button2")) {
             host::HYKERR(1002, p_.Silnik().PokazStan("Stan stronicowania"));
+        } else if (jest("?BUTTON1")) {
+            paging::Test_StronicowanyQueueBrowse();
+            pokazKursor();
         } else if (jest("?Renumeruj")) {
             if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
                 RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, rejestr_, flt.VATRok, flt.VATMiesiac);
@@ -760,13 +803,15 @@ private:
     // A procedure of another part called by name: 8090 when it is not there. Its signature is
     // void(): it works on the thread's buffers.
     bool wywolajZewnetrzna(const char* nazwa, const char* opis) {
-        using Sig = void();
-        if (!host::exportHas<Sig>(nazwa) || host::exportIsStandIn(nazwa)) {
-            host::HYKERR(BrakProcedury, opis, nazwa);
-            return false;
-        }
-        host::bind<Sig>(nazwa)();
+        if (!dostepny(nazwa, opis)) return false;
+        host::bind<void()>(nazwa)();
         return true;
+    }
+    // Whether a procedure of another part is there to be called; 8090 when it is not.
+    static bool dostepny(const char* nazwa, const char* opis) {
+        if (host::exportHas<void()>(nazwa) && !host::exportIsStandIn(nazwa)) return true;
+        host::HYKERR(BrakProcedury, opis, nazwa);
+        return false;
     }
 
     // The whole list (its query, not the loaded pages) into a workbook the user names.
@@ -851,8 +896,18 @@ private:
                     e.UstawBiezacy();
                 }
                 ustawPrzyciskiAkcji();
+                pokazWOtwartymEdytorze();
                 return false;
             }
+            case EVENT::ScrollUp:
+            case EVENT::ScrollDown:
+            case EVENT::PageUp:
+            case EVENT::PageDown:
+            case EVENT::ScrollTop:
+            case EVENT::ScrollBottom:
+                poWczytaniu(paging::RuchZdarzenia(e, w_.event()));
+                pokazWOtwartymEdytorze();
+                return false;
             case EVENT::HeaderPressed: {
                 sortujWgKolumny(w_.find("?BrowseQueue") ? w_.find("?BrowseQueue")->mouseColumn : 0);
                 return false;
@@ -879,16 +934,7 @@ private:
         host::SETKEYCODE(k);
         auto& e = p_.Silnik();
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
-        Long rc = 0;
-        bool ruch = true;
-        if (kod == KEY::Down) rc = e.WierszWDol();
-        else if (kod == KEY::Up) rc = e.WierszWGore();
-        else if (kod == KEY::PgDn) rc = e.StronaWDol();
-        else if (kod == KEY::PgUp) rc = e.StronaWGore();
-        else if (kod == KEY::End) rc = e.NaKoniec();
-        else if (kod == KEY::Home) rc = e.NaPoczatek();
-        else ruch = false;
-        if (ruch) {
+        if (const Long rc = paging::RuchKlawisza(e, k); rc != paging::NieRuch) {
             poWczytaniu(rc);
             return false;
         }
@@ -957,13 +1003,108 @@ private:
     void zmienDokument() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || !czytajDokument(*r)) return;
-        const char* edytor = r->uTyp == 1 ? host::erp::EdycjaDokumentuNazwa : "SANEDYCJA_CALL";
-        host::GLOBALREQUEST() = host::request::Change;
+        edytor_ = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
+        const bool wywolany = otworzEdytor(host::request::Change, r->GIDNumer);
+        if (wywolany && !host::C_CALLINNEWTHREAD() && odpowiedzEdytora_ == host::response::Completed) przeladuj();
+    }
+
+    // Opens the chosen editor on the document in the thread's buffer. With editors on threads of
+    // their own a change or a view starts the editor's thread (or brings the one this list opened
+    // for that editor to the front) and the list goes on: the response is 2. False when the
+    // editor is not available (8090).
+    bool otworzEdytor(Long zadanie, Long gidNumer) {
+        const Long z = ZadanieEdytora(zadanie, zadanieOtwarcia_);
+        const std::string nazwa = host::UPPER(edytor_.NazwaEdytora);
+        bool wywolany = true;
         host::GLOBALRESPONSE() = 0;
-        const bool wywolany = wywolajZewnetrzna(edytor, "edycja dokumentu");
-        const bool zapisany = wywolany && host::GLOBALRESPONSE() == host::response::Completed;
-        host::GLOBALREQUEST() = 0;
-        if (zapisany) przeladuj();
+        if ((z == host::request::Change || z == host::request::View) && host::C_CALLINNEWTHREAD()) {
+            auto& rejestr = host::OGLOBALTHREADS();
+            const Long watek = Long(host::THREAD());
+            if (rejestr.FindRecord(edytor_.NazwaEdytora, NazwaOknaRejestru, watek, KontrolkaListyRejestru) ==
+                host::VTGlobalThreadsClass::Found) {
+                host::POST(ZdarzenieFokus, 0, host::GLOBALTHREADS().thread);
+            } else if ((wywolany = dostepny(nazwa.c_str(), "edycja dokumentu"))) {
+                host::VTGTBufferType rek;
+                rek.procedure = edytor_.NazwaEdytora;
+                rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+                rek.callerProcedure = NazwaOknaRejestru;
+                rek.callerThread = watek;
+                rek.code = KodZmianaDokumentu;
+                rek.control = KontrolkaListyRejestru;
+                rek.request = z;
+                rek.spare = gidNumer;  // the document's GID number
+                // The editor's thread gets the document in its own buffers.
+                const TraNag tra = host::db::buf<TraNag>();
+                const SadNag sad = host::db::buf<SadNag>();
+                const long w = UruchomZRekordem(rek, [nazwa, tra, sad, z] {
+                    host::db::buf<TraNag>() = tra;
+                    host::db::buf<SadNag>() = sad;
+                    host::GLOBALREQUEST() = z;
+                    host::bind<void()>(nazwa)();
+                    host::GLOBALREQUEST() = 0;
+                });
+                if (w) ++otwarteEdytory_;
+            }
+            host::GLOBALRESPONSE() = host::response::Cancelled;
+        } else {
+            host::GLOBALREQUEST() = z;
+            wywolany = wywolajZewnetrzna(nazwa.c_str(), "edycja dokumentu");
+            host::GLOBALREQUEST() = 0;
+        }
+        odpowiedzEdytora_ = host::GLOBALRESPONSE();
+        return wywolany;
+    }
+
+    // The record of the editor this list opened on another thread for the current row's kind of
+    // document, with that row; nothing when there is none.
+    std::optional<std::pair<host::VTGTBufferType, const QTLISTAREJESTRUVAT*>> rekordEdytoraBiezacego() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return std::nullopt;
+        const WyborEdytora e = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
+        if (host::OGLOBALTHREADS().FindRecord(e.NazwaEdytora, NazwaOknaRejestru, Long(host::THREAD()),
+                                              KontrolkaListyRejestru) != host::VTGlobalThreadsClass::Found)
+            return std::nullopt;
+        return std::make_pair(host::GLOBALTHREADS(), r);
+    }
+
+    // The current row's document shown in the editor this list opened for it on another thread
+    // (when there is one): its record names the new document and the editor is told to read it.
+    void pokazWOtwartymEdytorze() {
+        if (!host::C_CALLINNEWTHREAD() || !otwarteEdytory_) return;
+        auto znaleziony = rekordEdytoraBiezacego();
+        if (!znaleziony) return;
+        auto& [rek, r] = *znaleziony;
+        const bool zmieniony = rek.spare != r->GIDNumer;
+        rek.code = KodZmianaDokumentu;
+        rek.spare = r->GIDNumer;
+        host::OGLOBALTHREADS().PutRecord(rek.procedure, rek.thread, rek);
+        if (zmieniony) host::POST(ZdarzenieRekordWatku, 0, rek.thread);
+    }
+
+    // The editor this list opened for the current row's document is told that the list closes:
+    // its record loses its owner.
+    void powiadomEdytorOZamknieciu() {
+        auto znaleziony = oknoOtwarte_ ? rekordEdytoraBiezacego() : std::nullopt;
+        if (!znaleziony) return;
+        host::VTGTBufferType& rek = znaleziony->first;
+        rek.code = KodZamkniecieListy;
+        rek.callerProcedure.clear();
+        rek.callerThread = 0;
+        host::OGLOBALTHREADS().PutRecord(rek.procedure, rek.thread, rek);
+        host::POST(ZdarzenieRekordWatku, 0, rek.thread);
+    }
+
+    // A message of an editor on another thread, waiting in this list's own record: one row down
+    // or up, or the list shown again from the document it names.
+    void komunikatEdytora() {
+        auto& rejestr = host::OGLOBALTHREADS();
+        if (rejestr.GetRecord(NazwaOknaRejestru, Long(host::THREAD())) != host::VTGlobalThreadsClass::Found) return;
+        const host::VTGTBufferType rek = host::GLOBALTHREADS();
+        if (rek.code == KodPoprzedniDokument) w_.post(EVENT::ScrollUp, "?BrowseQueue");
+        else if (rek.code == KodNastepnyDokument) w_.post(EVENT::ScrollDown, "?BrowseQueue");
+        else if (rek.code == KodPozycjonowanie)
+            przeladuj("ttv_uTyp = " + std::to_string(edytor_.RodzajEdytora ? edytor_.RodzajEdytora : 1) +
+                      " and ttv_gidnumer = " + std::to_string(rek.spare));
     }
 
     // Posts the marked documents of the first marked row's table (or the current one); rows of
@@ -1021,6 +1162,11 @@ private:
     Short lokRok_ = 0, lokMiesiac_ = 0;
     std::string lokSeria_;
     std::vector<Rejestr> rejestry_;
+    // Editors: the definitions' flags, the editor of the last document opened, the editor threads
+    // started, and the response of the last editor.
+    FlagiDefinicji flagiDefinicji_;
+    WyborEdytora edytor_;
+    Long otwarteEdytory_ = 0, odpowiedzEdytora_ = 0;
 };
 
 }  // namespace
@@ -1052,36 +1198,17 @@ void ListaRejestrVat_DlaDeklaracji(std::string rodzaj, std::string rok, std::str
 
 Long UruchomListeRejestruDlaDeklaracji(Long rodzaj, Long rok, Long miesiac, std::string_view wolajacy,
                                        const std::function<long(std::function<void()>)>& start) {
-    // The record is in the registry before the window runs: the thread waits for it.
-    struct Brama {
-        std::mutex m;
-        std::condition_variable cv;
-        bool otwarta = false;
-    };
-    auto brama = std::make_shared<Brama>();
-    auto cialo = [brama, r = std::to_string(rodzaj), y = std::to_string(rok), m = std::to_string(miesiac)] {
-        {
-            std::unique_lock l(brama->m);
-            brama->cv.wait(l, [&] { return brama->otwarta; });
-        }
-        ListaRejestrVat_DlaDeklaracji(r, y, m);
-    };
-    const long watek = (start ? start : host::START)(cialo);
-    if (watek) {
-        host::VTGTBufferType rek;
-        rek.thread = Long(watek);
-        rek.procedure = NazwaDrzwiWatku;
-        rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
-        rek.callerProcedure = std::string(wolajacy);
-        rek.callerThread = Long(host::THREAD());
-        host::OGLOBALTHREADS().AddRecord(rek, 1, 0);
-    }
-    {
-        std::lock_guard l(brama->m);
-        brama->otwarta = true;
-    }
-    brama->cv.notify_all();
-    return Long(watek);
+    host::VTGTBufferType rek;
+    rek.procedure = NazwaDrzwiWatku;
+    rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    rek.callerProcedure = std::string(wolajacy);
+    rek.callerThread = Long(host::THREAD());
+    return Long(UruchomZRekordem(
+        rek,
+        [r = std::to_string(rodzaj), y = std::to_string(rok), m = std::to_string(miesiac)] {
+            ListaRejestrVat_DlaDeklaracji(r, y, m);
+        },
+        start));
 }
 
 }  // namespace vatregister

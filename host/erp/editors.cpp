@@ -120,6 +120,9 @@ using host::erp::record;
 
 void TRNZEWEDYCJA() { host::erp::edycja("TRNZEWEDYCJA"); }
 void TRNZEWEDYCJA_A() { host::erp::edycja("TRNZEWEDYCJA_A"); }
+// The export and RS documents' editors on the TraNag buffer.
+void TRNEXPEDYCJA() { host::erp::edycja("TRNEXPEDYCJA"); }
+void TRNRSEDYCJA() { host::erp::edycja("TRNRSEDYCJA"); }
 
 // A document in its own form on the TraNag buffer.
 void WOLANIEFORMULARZA(Short gidTyp, Long zadanie) {
@@ -190,6 +193,9 @@ void TRNZEWEDYCJA_CALL() { edytorBufora<TraNag>("TRNZEWEDYCJA_CALL"); }
 void KAZEDYCJA_CALL() { edytorBufora<Zapisy>("KAZEDYCJA_CALL"); }
 void PINEDYCJA_CALL() { edytorBufora<PikNag>("PINEDYCJA_CALL"); }
 void SANEDYCJA_CALL() { edytorBufora<SadNag>("SANEDYCJA_CALL"); }
+// The customs documents' editors on the SadNag buffer.
+void SANEDYCJA() { edytorBufora<SadNag>("SANEDYCJA"); }
+void FWEDYCJA() { edytorBufora<SadNag>("FWEDYCJA"); }
 void IMNEDYCJA_CALL() { edytorBufora<ImpNag>("IMNEDYCJA_CALL"); }
 void MENEDYCJA() { edytorBufora<MemNag>("MENEDYCJA"); }
 void UPNEDYCJA_CALL() { edytorBufora<UpoNag>("UPNEDYCJA_CALL"); }
@@ -216,6 +222,10 @@ HOST_EXPORT(KOLORDOKUMENTUVAT, "status", "zaksiegowano", "kind", "nieKsiegowac")
 HOST_EXPORT(KOLORDOKUMENTUPIN, "zaksiegowano", "kind", "nieKsiegowac")
 HOST_EXPORT(TRNZEWEDYCJA)
 HOST_EXPORT(TRNZEWEDYCJA_A)
+HOST_EXPORT(TRNEXPEDYCJA)
+HOST_EXPORT(TRNRSEDYCJA)
+HOST_EXPORT(SANEDYCJA)
+HOST_EXPORT(FWEDYCJA)
 HOST_EXPORT(WOLANIEFORMULARZA, "gidTyp", "zadanie")
 HOST_EXPORT(HISTORIAKONTRAHENTA_CALL)
 HOST_STAND_IN(KSIEGUJLISTETRANSAKCJI, "zaznaczone", "typObiektu", "opcja")

@@ -10,7 +10,9 @@
 // and a test can put a double in their place. Posting and the result posting (and its removal)
 // belong to an ERP module this system does not have: they register as stand-ins
 // (host::exportIsStandIn), so that a list can tell its user they are not available:
-//   TRNZEWEDYCJA, TRNZEWEDYCJA_A   void()                       request and TraNag buffer in, response out
+//   TRNZEWEDYCJA, TRNZEWEDYCJA_A, TRNEXPEDYCJA, TRNRSEDYCJA
+//                                  void()                       request and TraNag buffer in, response out
+//   SANEDYCJA, FWEDYCJA            void()                       request and SadNag buffer in, response out
 //   WOLANIEFORMULARZA              void(Short gidTyp, Long request)
 //   HISTORIAKONTRAHENTA_CALL       void()                       runs on its own thread
 //   KSIEGUJLISTETRANSAKCJI         Long(Queue<erp::Zaznaczony>&, Long objectType, Long option)   0: posted

@@ -103,6 +103,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("RozliczeniaCzesciowe", &G::RozliczeniaCzesciowe), fld("KorektyPrzeciwnie", &G::KorektyPrzeciwnie),
         fld("IdentyfikatoryKsiegowe", &G::IdentyfikatoryKsiegowe), fld("ZatrzymanieListy", &G::ZatrzymanieListy),
         fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
+        fld("EdytoryWWatkach", &G::EdytoryWWatkach),
         fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu), fld("FunkcjeJPK", &G::FunkcjeJPK),
         fld("FolderImportu", &G::FolderImportu, 260), fld("FolderEksportu", &G::FolderEksportu, 260),
         fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
@@ -161,6 +162,7 @@ bool PUTINREGISTRY(Long, std::string_view keyPath, std::string_view valueName, s
 }
 
 Byte C_BROWSETOTALBAN() { return Grupa_konfiguracji().SumyListZabronione; }
+Byte C_CALLINNEWTHREAD() { return Grupa_konfiguracji().EdytoryWWatkach; }
 Byte C_PROGRAMREADONLYMODE() { return Grupa_konfiguracji().TrybTylkoDoOdczytu; }
 Byte C_BROWSETOTALWORKING() { return Grupa_konfiguracji().SumyListDomyslnie; }
 

@@ -60,6 +60,7 @@ struct GrupaKonfiguracji {
     Byte ZatrzymanieListy = 0;       // paged lists stop at their ends (no scroll past the first or last row)
     Byte SumyListZabronione = 0;     // list totals are banned (C_BROWSETOTALBAN)
     Byte SumyListDomyslnie = 1;      // list totals are on when a list opens (C_BROWSETOTALWORKING)
+    Byte EdytoryWWatkach = 0;        // document editors run on threads of their own (C_CALLINNEWTHREAD)
     Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
     Byte FunkcjeJPK = 1;             // the operator may use the JPK files (their list)
     // Register files and remote services of the VAT register (empty folder: the current one;
@@ -83,6 +84,8 @@ struct GrupaKonfiguracji {
 // The list-totals settings of the configuration group, under the host's names.
 Byte C_BROWSETOTALBAN();
 Byte C_BROWSETOTALWORKING();
+// Whether document editors run on threads of their own.
+Byte C_CALLINNEWTHREAD();
 // The program's read-only mode of the configuration group.
 Byte C_PROGRAMREADONLYMODE();
 

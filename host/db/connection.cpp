@@ -391,6 +391,9 @@ sqlite3* connection() {
         // A read-only connection leaves the journal mode as the file has it.
         if (!readOnly) execRaw(db, "PRAGMA HYK.journal_mode=WAL");
         execRaw(db, "PRAGMA HYK.synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA recursive_triggers=ON");
+        // A checkpoint copies the log back and waits for the disk twice; at SQLite's 1,000 pages an
+        // import that commits every declaration paid that about thirty times per thousand of them.
+        if (!readOnly) execRaw(db, "PRAGMA HYK.wal_autocheckpoint=10000");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
             prepareSchema(db, path, whenNew, readOnly);

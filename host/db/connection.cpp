@@ -52,6 +52,13 @@ std::vector<Seed>& seeds() {
     return v;
 }
 
+// A savepoint (each unit of work inside a transaction) keeps the pages it changes in a
+// sub-journal, which SQLite writes to a temporary file once it passes 64 KiB: an import that saves
+// every record in a unit of its own wrote each record's pages to disk twice. Sub-journals now stay
+// in memory up to 4 MB (SQLite takes that size as its first block: far larger ones cost a fresh
+// mapping per savepoint). Set when the library loads, before any connection or thread exists.
+const bool subJournalsInMemory = [] { return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK; }();
+
 struct ThreadConnection {
     sqlite3* db = nullptr;
     long generation = -1;
@@ -65,7 +72,7 @@ struct ThreadConnection {
         db = nullptr;
     }
 };
-// Texts with spliced values would otherwise pile up; the store starts again past this size.
+// Texts with spliced values would otherwise pile up; past this size the store keeps only the lent.
 constexpr std::size_t MaxKeptStatements = 256;
 ThreadConnection& threadConnection() {
     thread_local ThreadConnection c;
@@ -390,6 +397,9 @@ sqlite3* connection() {
         // Pages are read from the file mapped into memory, not copied by a system call each: a pass
         // over a large range reads many more pages than the cache holds.
         execRaw(db, "PRAGMA HYK.mmap_size=268435456");
+        // A checkpoint copies the log back and waits for the disk twice; at SQLite's 1,000 pages an
+        // import that commits every declaration paid that about thirty times per thousand of them.
+        if (!readOnly) execRaw(db, "PRAGMA HYK.wal_autocheckpoint=10000");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
             prepareSchema(db, path, whenNew, readOnly);
@@ -411,23 +421,28 @@ KeptStatement::KeptStatement(std::string_view sql) {
     sqlite3* db = connection();
     auto& tc = threadConnection();
     connection_ = tc.serial;
-    if (auto it = tc.kept.find(sql); it != tc.kept.end()) {
-        node_ = tc.kept.extract(it);
+    auto it = tc.kept.find(sql);
+    if (it == tc.kept.end()) {
+        // Prepared before it enters the store, so a text that fails to prepare leaves nothing.
+        auto st = std::make_unique<Statement>(db, sql);
+        if (tc.kept.size() >= MaxKeptStatements) std::erase_if(tc.kept, [](const auto& e) { return !e.second.lent; });
+        it = tc.kept.emplace(std::string(sql), KeptEntry{std::move(st)}).first;
+    } else if (it->second.lent) {
+        own_ = std::make_unique<Statement>(db, sql);
+        st_ = own_.get();
         return;
     }
-    // Prepared before it enters the store, so a text that fails to prepare leaves nothing behind.
-    auto st = std::make_unique<Statement>(db, sql);
-    if (tc.kept.size() >= MaxKeptStatements) tc.kept.clear();
-    node_ = tc.kept.extract(tc.kept.emplace(std::string(sql), std::move(st)).first);
+    it->second.lent = true;
+    lent_ = &it->second.lent;
+    st_ = it->second.st.get();
 }
 
 KeptStatement::~KeptStatement() {
     auto& tc = threadConnection();
-    // A statement of a closed or reopened connection is only finalized (with the node).
-    if (node_.empty() || !tc.db || tc.serial != connection_) return;
-    node_.mapped()->reset();
-    // A nested use of the same text may have put its own back already; this one then goes.
-    tc.kept.insert(std::move(node_));
+    // Closing the connection finalized the kept statements (and dropped their entries).
+    if (!lent_ || !tc.db || tc.serial != connection_) return;
+    st_->reset();
+    *lent_ = false;
 }
 
 std::optional<ChangeStamp> changeStamp() {

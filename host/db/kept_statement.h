@@ -16,23 +16,29 @@ struct KeptTextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
-using KeptStatements = std::unordered_map<std::string, std::unique_ptr<Statement>, KeptTextHash, std::equal_to<>>;
+struct KeptEntry {
+    std::unique_ptr<Statement> st;
+    bool lent = false;
+};
+using KeptStatements = std::unordered_map<std::string, KeptEntry, KeptTextHash, std::equal_to<>>;
 
-// Lends the kept statement of `sql` for one use. While lent it is out of the store, so a nested use
-// of the same text prepares its own. It goes back reset (bindings cleared, so no read stays open)
-// unless the thread's connection was closed or reopened meanwhile; then it is finalized.
+// Lends the kept statement of `sql` for one use; a nested use of a text lent already prepares its
+// own. The kept one goes back reset (bindings cleared, so no read stays open) unless the thread's
+// connection was closed or reopened meanwhile, which finalized it.
 class KeptStatement {
 public:
     explicit KeptStatement(std::string_view sql);
     ~KeptStatement();
     KeptStatement(const KeptStatement&) = delete;
     KeptStatement& operator=(const KeptStatement&) = delete;
-    Statement& operator*() const { return *node_.mapped(); }
-    Statement* operator->() const { return node_.mapped().get(); }
+    Statement& operator*() const { return *st_; }
+    Statement* operator->() const { return st_; }
 
 private:
-    KeptStatements::node_type node_;
-    long long connection_ = 0;   // the opening it was lent on
+    Statement* st_ = nullptr;
+    std::unique_ptr<Statement> own_;   // a nested use's statement
+    bool* lent_ = nullptr;             // the kept entry's mark, while lent
+    long long connection_ = 0;         // the opening it was lent on
 };
 
 }  // namespace host::db

@@ -195,6 +195,7 @@ TEST_F(Schema, KeysTheModuleNames) {
         {"DefPodElemKolumny", "Primary", {"DPNId", "DPELp", "Id"}, true},
         {"TraNag", "KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}, false},
         {"TraNag", "KeyVatOkres", {"VatRok", "VatMiesiac"}, false},
+        {"TraNag", "KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}, false},
         {"TraVat", "Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true},
         {"TraSVat", "KeyDekl", {"DeklRok", "DeklMiesiac"}, false},
         {"SadNag", "KeyVatOkres", {"VatRok", "VatMiesiac"}, false},
@@ -221,6 +222,16 @@ TEST_F(Schema, KeysTheModuleNames) {
     // Every key is an index of the database, named prefix_key.
     EXPECT_EQ(count("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TRN_KeyVATZDPeD'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TSV_KeyDekl'"), 1);
+    // A new document's next number is one seek of the numbering key, not a pass over the year's
+    // documents (which made an import slower with every document it added).
+    std::string plan;
+    Statement st("EXPLAIN QUERY PLAN SELECT max(TRN_TrNNumer) FROM HYK.TraNag WHERE TRN_GIDTyp = ? AND "
+                 "TRN_TrNTyp = ? AND TRN_TrNRok = ? AND TRN_TrNMiesiac = ? AND TRN_TrNSeria = ?");
+    while (st.step()) plan += valueText(st.column(3)) + "\n";
+    EXPECT_NE(plan.find("USING COVERING INDEX TRN_KeyNumer (TRN_GIDTyp=? AND TRN_TrNTyp=? AND TRN_TrNRok=? AND "
+                        "TRN_TrNMiesiac=? AND TRN_TrNSeria=?)"),
+              std::string::npos)
+        << plan;
 }
 
 // --- declarations through the record buffers -------------------------------------------------

@@ -43,7 +43,9 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
             {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}}, {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}},
-            {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}}, {"KeyNumer", {"GIDTyp", "TrNRok", "TrNNumer"}}
+            {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}},
+            // The numbering's whole condition, so the next number is one seek, not a pass over the year.
+            {"KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}}
         },
         "GIDNumer"
     };

@@ -121,42 +121,64 @@ bool wczytaj(KontekstKEDU& c, Long id, Rodzina& r) {
         n.TStamp = Long(host::valueInt(w[od + 5]));
         return n;
     };
+    // One batch of six queries, read set by set; the declaration id is bound in each of them.
+    static const std::string statusy = "  AND PON_Status IN (1,2,0)\r\n";
+    static const std::string zalacznik =
+        "SELECT PON_Glowna, POS_GIDNumer, POS_GIDLp, POS_TypSkladnika, POS_Opis, POS_KwotaL,"
+        "  OSO_Imie1, OSO_Nazwisko, OSO_Pesel, OSO_NIP, OSO_DokNumer, OSO_DokTozsamosci\r\n"
+        "FROM HYK.PodNag\r\n"
+        "  INNER JOIN HYK.PodSElem ON PON_GIDNumer = POS_GIDNumer\r\n"
+        "  LEFT JOIN HYK.OsoKarty ON POS_KwotaL = OSO_ID AND POS_TypSkladnika = 1000\r\n"
+        "WHERE PON_TypPodatku= ";
+    static const std::string wsadowe =
+        " -- do qNagDRA\r\nSELECT   PON_GIDNumer,   PON_TypPodatku,   PON_Numer,   PON_Miesiac,   PON_Rok,   "
+        "PON_ZnakNrDecyzjiPok,   PON_TStamp\r\nFROM HYK.PodNag\r\nWHERE    PON_GIDNumer=? AND   PON_TypPodatku= 126" +
+        statusy +
+        ";\r\n -- do qNagZal\r\nSELECT PON_GIDNumer, PON_Glowna, PON_TypPodatku, PON_Numer, PON_Miesiac, PON_Rok, "
+        "PON_ZnakNrDecyzjiPok, PON_TStamp\r\nFROM HYK.PodNag\r\nWHERE PON_Glowna=? AND PON_TypPodatku IN  (121, 124, "
+        "123)" +
+        statusy + "ORDER BY PON_GIDNumer\r\n" +
+        ";\r\n -- do qDeklSElem\r\nSELECT POS_GIDNumer, POS_GIDLp, POS_TypSkladnika, POS_Opis, POS_KwotaL\r\n"
+        "FROM HYK.PodSElem INNER JOIN HYK.PodNag ON PON_GIDNumer = POS_GIDNumer\r\n"
+        "WHERE PON_GIDNumer=? AND PON_TypPodatku= 126" +
+        statusy + "ORDER BY POS_GIDNumer, POS_GIDLp, POS_TypSkladnika\r\n" + ";\r\n -- do qDeklaracjeRCA\r\n" +
+        zalacznik + "121 AND PON_Glowna=?" + statusy + "ORDER BY POS_GIDNumer, POS_GIDLp, POS_TypSkladnika\r\n" +
+        ";\r\n -- do qDeklaracjeRSA\r\n" + zalacznik + "124 AND PON_Glowna=?" + statusy +
+        "ORDER BY PON_Glowna, POS_GIDNumer, POS_GIDLp, POS_TypSkladnika\r\n" + ";\r\n -- do qDeklaracjeRZA\r\n" +
+        zalacznik + "123 AND PON_Glowna=?" + statusy + "ORDER BY PON_Glowna, POS_GIDNumer, POS_GIDLp, POS_TypSkladnika\r\n";
+    auto& zapytanie = host::db::OADOQUERY();
+    zapytanie.MapClear();
+    const host::Value idDRA{std::int64_t(id)};
+    if (zapytanie.ReadBatch(wsadowe, std::vector<host::Value>(6, idDRA)) != 0) return blad();
     std::optional<Naglowek> dra;
-    const std::string kolumny = "PON_TypPodatku, PON_Numer, PON_Miesiac, PON_Rok, PON_ZnakNrDecyzjiPok, PON_TStamp";
-    if (host::db::runSqlParams("SELECT PON_GIDNumer, " + kolumny + " FROM HYK.PodNag WHERE PON_GIDNumer = ? AND "
-                               "PON_TypPodatku = 126 AND PON_Status IN (1, 2, 0)",
-                               {host::Value(std::int64_t(id))},
-                               [&](const std::vector<host::Value>& w) { dra = naglowek(w, 1); }) != 0)
-        return blad();
+    zapytanie.NextRecordset([&](const std::vector<host::Value>& w) { dra = naglowek(w, 1); });
+    zapytanie.MapClear();
+    zapytanie.NextRecordset([&](const std::vector<host::Value>& w) { r.naglowkiZal.push_back(naglowek(w, 2)); });
+    zapytanie.MapClear();
+    zapytanie.NextRecordset([&](const std::vector<host::Value>& w) {
+        Skladnik s;
+        s.Opis = host::valueText(w[3]);
+        s.KwotaL = host::valueDecimal(w[4]).value_or(Decimal{});
+        r.skladnikiDRA[{Short(host::valueInt(w[1])), Short(host::valueInt(w[2]))}] = std::move(s);
+    });
+    for (int rodzaj = 0; rodzaj < 3; ++rodzaj) {
+        zapytanie.MapClear();
+        zapytanie.NextRecordset([&](const std::vector<host::Value>& w) {
+            Skladnik s;
+            s.Opis = host::valueText(w[4]);
+            s.KwotaL = host::valueDecimal(w[5]).value_or(Decimal{});
+            s.Imie1 = host::valueText(w[6]);
+            s.Nazwisko = host::valueText(w[7]);
+            s.Pesel = host::valueText(w[8]);
+            s.NIP = host::valueText(w[9]);
+            s.DokNumer = host::valueText(w[10]);
+            s.DokTozsamosci = Byte(host::valueInt(w[11]));
+            r.skladnikiZal[Long(host::valueInt(w[1]))][{Short(host::valueInt(w[2])), Short(host::valueInt(w[3]))}] =
+                std::move(s);
+        });
+    }
     if (!dra) return false;
     r.dra = *dra;
-    if (host::db::runSqlParams("SELECT PON_GIDNumer, PON_Glowna, " + kolumny + " FROM HYK.PodNag WHERE PON_Glowna = ? "
-                               "AND PON_TypPodatku IN (121, 124, 123) AND PON_Status IN (1, 2, 0) ORDER BY PON_GIDNumer",
-                               {host::Value(std::int64_t(id))},
-                               [&](const std::vector<host::Value>& w) { r.naglowkiZal.push_back(naglowek(w, 2)); }) != 0)
-        return blad();
-    r.skladnikiDRA = wczytajSkladniki(c, id, DRA);
-    if (host::db::runSqlParams(
-            "SELECT POS_GIDNumer, POS_GIDLp, POS_TypSkladnika, POS_Opis, POS_KwotaL, OSO_Imie1, OSO_Nazwisko, OSO_Pesel, "
-            "OSO_NIP, OSO_DokNumer, OSO_DokTozsamosci FROM HYK.PodNag "
-            "INNER JOIN HYK.PodSElem ON PON_GIDNumer = POS_GIDNumer "
-            "LEFT JOIN HYK.OsoKarty ON POS_KwotaL = OSO_ID AND POS_TypSkladnika = 1000 "
-            "WHERE PON_TypPodatku IN (121, 124, 123) AND PON_Glowna = ? AND PON_Status IN (1, 2, 0) "
-            "ORDER BY POS_GIDNumer, POS_GIDLp, POS_TypSkladnika",
-            {host::Value(std::int64_t(id))}, [&](const std::vector<host::Value>& w) {
-                Skladnik s;
-                s.Opis = host::valueText(w[3]);
-                s.KwotaL = host::valueDecimal(w[4]).value_or(Decimal{});
-                s.Imie1 = host::valueText(w[5]);
-                s.Nazwisko = host::valueText(w[6]);
-                s.Pesel = host::valueText(w[7]);
-                s.NIP = host::valueText(w[8]);
-                s.DokNumer = host::valueText(w[9]);
-                s.DokTozsamosci = Byte(host::valueInt(w[10]));
-                r.skladnikiZal[Long(host::valueInt(w[0]))][{Short(host::valueInt(w[1])), Short(host::valueInt(w[2]))}] =
-                    std::move(s);
-            }) != 0)
-        return blad();
     return true;
 }
 

@@ -164,6 +164,46 @@ int runAdapted(std::string_view tsql, const std::vector<Value>& params,
 }
 }  // namespace
 
+int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vector<ResultSet>& sets) {
+    sets.clear();
+    std::vector<ResultSet> out;
+    try {
+        const auto statements = adapted(tsql);
+        std::size_t used = 0;  // placeholders taken by the statements before
+        for (auto& st : *statements) {
+            if (st.kind == AdaptedStatement::Kind::Ignored) continue;
+            if (st.kind == AdaptedStatement::Kind::Exec) {
+                ResultSet rs;
+                runOne(st, {}, [&](const std::vector<Value>& row) { rs.rows.push_back(row); }, &rs.columns);
+                if (!rs.columns.empty() || !rs.rows.empty()) out.push_back(std::move(rs));
+                continue;
+            }
+            KeptStatement s(st.sql);
+            const auto count = std::size_t(sqlite3_bind_parameter_count(s->handle()));
+            if (used + count > params.size())
+                throw DbError(SQLITE_RANGE, "too few parameters for the batch: " + std::to_string(params.size()));
+            for (std::size_t i = 0; i < count; ++i) s->bind(int(i + 1), params[used + i]);
+            used += count;
+            const bool query = s->columnCount() > 0;
+            ResultSet rs;
+            if (query)
+                for (int i = 0; i < s->columnCount(); ++i) rs.columns.push_back(s->columnName(i));
+            while (s->step())
+                if (query) rs.rows.push_back(s->row());
+            if (query) out.push_back(std::move(rs));
+        }
+        if (used != params.size())
+            throw DbError(SQLITE_RANGE, "too many parameters for the batch: " + std::to_string(params.size()));
+        sets = std::move(out);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return failWith(e.code, e.what());
+    } catch (const std::exception& e) {
+        return failWith(SQLITE_ERROR, e.what());
+    }
+}
+
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow) {
     return runAdapted(tsql, params, onRow, nullptr);
@@ -240,6 +280,19 @@ Long GETSQLQUERYSINGLERESULT(std::string_view sql, std::string_view table, std::
         }
     target = v;
     return 1;
+}
+
+Long ADOQueryClass::ReadBatch(std::string_view sql, const std::vector<Value>& params) {
+    next_ = 0;
+    return runSqlSets(sql, params, sets_);
+}
+
+Long ADOQueryClass::NextRecordset(const std::function<void(const std::vector<Value>&)>& onRow) {
+    if (next_ >= sets_.size()) return ErrNotOpen;
+    const ResultSet& rs = sets_[next_++];
+    if (onRow)
+        for (auto& r : rs.rows) onRow(r);
+    return 0;
 }
 
 ADOQueryClass& OADOQUERY() {

@@ -43,6 +43,12 @@ int runSql(std::string_view tsql, const std::function<void(const std::vector<Val
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow = {});
 
+// Runs a batch of several statements and keeps the result of each statement that returns rows
+// (a query without rows gives an empty set) apart, in the batch's order. The `?` placeholders take
+// params in order across the statements. All or nothing: on failure `sets` is left empty and the
+// error is reported as runSql reports it.
+int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vector<ResultSet>& sets);
+
 // Single-result helpers of the host.
 // EXECSQL: runs a statement or batch; 0 on success, non-zero (the error code) on failure.
 Long EXECSQL(std::string_view sql, Long flag1 = 0, Long flag2 = 0);
@@ -86,6 +92,26 @@ public:
     template <class Row>
     Long Read(std::string_view sql, Queue<Row>& q, Long = -1, Long = 0) { return readIntoQueue(sql, q); }
     void MapClear() {}
+
+    // A batch of several queries: ReadBatch runs it whole, then each NextRecordset hands out the
+    // next result set, in order. A failed batch leaves no set to read, so a caller never works on
+    // the first results of a batch whose later statement failed. 0 on success, else the error code.
+    Long ReadBatch(std::string_view sql, const std::vector<Value>& params = {});
+    // The next result set's rows; ErrNotOpen when the batch has no further set.
+    Long NextRecordset(const std::function<void(const std::vector<Value>&)>& onRow);
+    template <class Row>
+    Long NextRecordset(Queue<Row>& q) {
+        q.free();
+        return NextRecordset([&](const std::vector<Value>& values) {
+            q.buf = Row{};
+            q.fillBuffer(values);
+            q.add();
+        });
+    }
+
+private:
+    std::vector<ResultSet> sets_;
+    std::size_t next_ = 0;
 };
 ADOQueryClass& OADOQUERY();
 

@@ -1,0 +1,101 @@
+// The reader of a batch of several queries: each statement's rows are a set of their own, handed
+// out in the batch's order, with the placeholders bound across the statements.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/test/harness.h"
+
+using namespace host::db;
+using host::valueText;
+
+namespace {
+
+class ResultSetsTest : public host::test::DbTest {};
+
+struct Row {
+    Long a = 0;
+    std::string b;
+    static const host::Layout<Row>& layout() {
+        static const host::Layout<Row> l{{host::fld("a", &Row::a), host::fld("b", &Row::b, 10)}};
+        return l;
+    }
+};
+
+std::vector<std::string> texts(ADOQueryClass& q, Long& rc) {
+    std::vector<std::string> out;
+    rc = q.NextRecordset([&](const std::vector<host::Value>& row) {
+        std::string line;
+        for (auto& v : row) line += (line.empty() ? "" : "|") + valueText(v);
+        out.push_back(line);
+    });
+    return out;
+}
+
+// Several sets with an empty one in the middle; ';' inside a literal, a line comment and a block
+// comment does not split a statement; the parameters go to the statements in order; a statement
+// that returns no rows (an UPDATE) is not a set.
+TEST_F(ResultSetsTest, SetsInOrderWithAnEmptyOneAndBoundParameters) {
+    execRaw("CREATE TABLE HYK.SetProbe (a INTEGER, b TEXT); INSERT INTO HYK.SetProbe VALUES (1, 'x;y'), (2, 'z'), "
+            "(3, 'w')");
+    ADOQueryClass q;
+    ASSERT_EQ(q.ReadBatch(" -- first; the rows from a\r\n"
+                          "SELECT a, b FROM HYK.SetProbe WHERE a >= ? ORDER BY a;\r\n"
+                          "UPDATE HYK.SetProbe SET b = 'u' WHERE a = ?;\r\n"
+                          "/* none; */ SELECT a FROM HYK.SetProbe WHERE a > ?;\r\n"
+                          "SELECT b, ';' FROM HYK.SetProbe WHERE a IN (?, ?) ORDER BY a DESC\r\n",
+                          {host::Value(std::int64_t(2)), host::Value(std::int64_t(3)), host::Value(std::int64_t(9)),
+                           host::Value(std::int64_t(1)), host::Value(std::int64_t(3))}),
+              0);
+    struct Case {
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> expected = {
+        {{"2|z", "3|w"}},
+        {{}},
+        {{"u|;", "x;y|;"}},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Long rc = -1;
+        EXPECT_EQ(texts(q, rc), expected[i].rows) << "set " << i + 1;
+        EXPECT_EQ(rc, 0) << "set " << i + 1;
+    }
+    Long rc = 0;
+    EXPECT_TRUE(texts(q, rc).empty());
+    EXPECT_EQ(rc, host::ErrNotOpen);
+
+    // Into a queue: the columns by position, the queue emptied before each set.
+    ASSERT_EQ(q.ReadBatch("SELECT a, b FROM HYK.SetProbe WHERE a = 1; SELECT a, b FROM HYK.SetProbe WHERE a <> 1 ORDER BY a"),
+              0);
+    host::Queue<Row> kolejka;
+    ASSERT_EQ(q.NextRecordset(kolejka), 0);
+    ASSERT_EQ(kolejka.records(), 1u);
+    EXPECT_EQ(kolejka[0].a, 1);
+    EXPECT_EQ(kolejka[0].b, "x;y");
+    ASSERT_EQ(q.NextRecordset(kolejka), 0);
+    ASSERT_EQ(kolejka.records(), 2u);
+    EXPECT_EQ(kolejka[0].a, 2);
+    EXPECT_EQ(kolejka[1].b, "u");
+}
+
+// A failing second statement is reported with the driver's text, and the batch leaves nothing
+// to read, not even the first set that did run; the reader's earlier sets are gone too.
+TEST_F(ResultSetsTest, AnErrorInTheSecondStatementLeavesNothingHalfRead) {
+    ADOQueryClass q;
+    ASSERT_EQ(q.ReadBatch("SELECT 1; SELECT 2"), 0);
+    EXPECT_NE(q.ReadBatch("SELECT ?; SELECT x FROM HYK.NoSuchTable; SELECT 3", {host::Value(std::int64_t(7))}), 0);
+    EXPECT_NE(POBIERZBLADADO().find("NoSuchTable"), std::string::npos) << POBIERZBLADADO();
+    Long rc = 0;
+    EXPECT_TRUE(texts(q, rc).empty());
+    EXPECT_EQ(rc, host::ErrNotOpen);
+
+    // Placeholders and parameters must match across the batch.
+    EXPECT_NE(q.ReadBatch("SELECT ?; SELECT ?", {host::Value(std::int64_t(1))}), 0);
+    EXPECT_NE(q.ReadBatch("SELECT ?", {host::Value(std::int64_t(1)), host::Value(std::int64_t(2))}), 0);
+    EXPECT_EQ(q.NextRecordset({}), host::ErrNotOpen);
+}
+
+}  // namespace

@@ -149,11 +149,11 @@ std::shared_ptr<const std::vector<AdaptedStatement>> adapted(std::string_view ts
     return a;
 }
 
-int runAdapted(std::string_view tsql, const std::vector<Value>& params,
-               const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
+// Runs a batch's work and turns what it throws into the thread's last error, as every runner reports.
+template <class Body>
+int reportingErrors(Body&& body) {
     try {
-        const auto statements = adapted(tsql);
-        for (auto& st : *statements) runOne(st, params, onRow, columns);
+        body();
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -162,12 +162,20 @@ int runAdapted(std::string_view tsql, const std::vector<Value>& params,
         return failWith(SQLITE_ERROR, e.what());
     }
 }
+
+int runAdapted(std::string_view tsql, const std::vector<Value>& params,
+               const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
+    return reportingErrors([&] {
+        const auto statements = adapted(tsql);
+        for (auto& st : *statements) runOne(st, params, onRow, columns);
+    });
+}
 }  // namespace
 
 int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vector<ResultSet>& sets) {
     sets.clear();
     std::vector<ResultSet> out;
-    try {
+    return reportingErrors([&] {
         const auto statements = adapted(tsql);
         std::size_t used = 0;  // placeholders taken by the statements before
         for (auto& st : *statements) {
@@ -195,13 +203,7 @@ int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vec
         if (used != params.size())
             throw DbError(SQLITE_RANGE, "too many parameters for the batch: " + std::to_string(params.size()));
         sets = std::move(out);
-        clearError();
-        return 0;
-    } catch (const DbError& e) {
-        return failWith(e.code, e.what());
-    } catch (const std::exception& e) {
-        return failWith(SQLITE_ERROR, e.what());
-    }
+    });
 }
 
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,

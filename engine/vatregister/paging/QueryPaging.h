@@ -183,8 +183,15 @@ public:
     // The list from the row found by Znajdz on, that row first.
     Long ZaladujOdZnalezionego() {
         StronaIleOstatnioZaladowano = 0;
+        // The find reads without the list's main filter: a row that filter leaves out is found but
+        // loads nothing. That is "not found" (1), with the list kept as it was.
+        auto zapas = stan();
         Long rc = zaladujPoWyczyszczeniu(0);
         if (rc) return rc;
+        if (qLista_->records() == 0) {
+            przywroc(std::move(zapas));
+            return 1;
+        }
         ListaPozycjaKursora = 1;
         return UstawBiezacy();
     }

@@ -306,6 +306,18 @@ TEST_F(PagingTest, LocateFindAndReloadFromTheFoundRow) {
     EXPECT_EQ(biezacy(), 119);
     d.SQLZnajdz_FiltrGlowny = "id = 9999";
     EXPECT_EQ(e.Znajdz(), 1);
+
+    // A row the main filter leaves out is found but shows nothing: not found, the list kept.
+    d.SQL_FiltrGlowny = "id < 100";
+    ASSERT_EQ(e.NaPoczatek(), 0);
+    ASSERT_EQ(e.Lokalizuj("7"), 0);
+    d.SQLZnajdz_FiltrGlowny = "id = 150";
+    ASSERT_EQ(e.Znajdz(), 0);
+    EXPECT_EQ(e.ZaladujOdZnalezionego(), 1);
+    EXPECT_EQ(biezacy(), 7);
+    EXPECT_GT(lista.records(), 0u);
+    ASSERT_EQ(e.WierszWDol(), 0);
+    EXPECT_EQ(biezacy(), 8);
 }
 
 TEST_F(PagingTest, FailingStatementKeepsTheListAndRemembersNoDirection) {

@@ -28,17 +28,6 @@ namespace {
 
 Gid gidNaglowka(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
 
-// The PodElem buffer keyed to the declaration's rows (item 0 unless given).
-PodElem& kluczElementow(const PodNag& p, Short item = 0) {
-    auto& e = buf<PodElem>();
-    e = PodElem{};
-    e.GIDTyp = p.GIDTyp;
-    e.GIDFirma = p.GIDFirma;
-    e.GIDNumer = p.GIDNumer;
-    e.GIDLp = item;
-    return e;
-}
-
 // "dd-mm-yyyy" as a day number; 0 for a text that is no date.
 Long dzienZTekstu(const std::string& t) {
     const std::string s = host::CLIP(t);
@@ -82,7 +71,7 @@ std::shared_ptr<host::db::Statement> przygotujWstawianie() {
 Step FormData::ZapiszElement() {
     if (OTRANS().Aktywna()) {
         const auto& p = buf<PodNag>();
-        auto& e = kluczElementow(p, bufor_.Kod);
+        auto& e = kluczElementu(p, bufor_.Kod);
         auto wartosci = [&] {
             e.Nazwa = bufor_.Nazwa;
             e.Opis = bufor_.Opis;
@@ -117,7 +106,7 @@ Step FormData::ZapiszElement() {
                 wartosci();
                 if (host::db::PUT<PodElem>() != 0) komunikat = 1012;
             } else if (rc == host::ErrNotFound) {
-                kluczElementow(p, bufor_.Kod);
+                kluczElementu(p, bufor_.Kod);
                 nowy();
                 if (host::db::ADD<PodElem>() != 0) komunikat = 1011;
             } else {
@@ -136,7 +125,7 @@ Step FormData::ZapiszElement() {
 
 Step FormData::UsunElementy() {
     const auto& p = buf<PodNag>();
-    kluczElementow(p);
+    kluczElementu(p);
     // A delete that cannot run would leave stale rows beside the new ones: the save stops.
     try {
         host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ?",

@@ -137,7 +137,7 @@ WynikDodawania DodajPozycjeKontrahentow(const PodNag& p, const std::vector<Long>
             blad = true;
             break;
         }
-        auto& e = elementDeklaracji(p, *lp);
+        auto& e = kluczElementu(p, *lp);
         e.Pozycja = *lp;
         e.SubPozycja = Short(*lp - (sekcja().firstItem - 1));
         e.TypPodatku = p.TypPodatku;
@@ -212,7 +212,7 @@ bool ZmienKontrahentaPozycji(const PodNag& p, Short lp, Long karta, bool zastapi
         return false;
     }
     host::db::BufferGuard<PodElem> element;
-    auto& e = elementDeklaracji(p, lp);
+    auto& e = kluczElementu(p, lp);
     if (host::db::GET<PodElem>() != 0) {
         t.rollback();
         host::HYKERR(1010, "PodElem", host::FERROR());

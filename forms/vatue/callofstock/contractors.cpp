@@ -136,14 +136,4 @@ void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaId
     z = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim};
 }
 
-PodElem& elementDeklaracji(const PodNag& p, Short lp) {
-    auto& e = buf<PodElem>();
-    e = PodElem{};
-    e.GIDTyp = p.GIDTyp;
-    e.GIDFirma = p.GIDFirma;
-    e.GIDNumer = p.GIDNumer;
-    e.GIDLp = lp;
-    return e;
-}
-
 }  // namespace vatue::cos

@@ -45,7 +45,4 @@ summary::CallOffStockText tekstStrony(const Kontrahent& glowny, const Kontrahent
 void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaIdGrupy, Long knaId, Kontrahent& glowny,
                    Kontrahent& zastapiony);
 
-// The PodElem buffer emptied and keyed on item `lp` of declaration `p`.
-PodElem& elementDeklaracji(const PodNag& p, Short lp);
-
 }  // namespace vatue::cos

@@ -298,7 +298,7 @@ bool EdytorPary::DodajParePozycji() {
         }
         const Short n = Short(std::max<Long>(max, def.firstItem - 1) + 1);
         auto wiersz = [&](const Strona& s, const summary::CallOffStockSide& strona, Short lp, Short sub) {
-            auto& e = elementDeklaracji(p, lp);
+            auto& e = kluczElementu(p, lp);
             e.Pozycja = n;
             e.SubPozycja = sub;
             e.TypPodatku = 17;

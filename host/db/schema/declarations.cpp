@@ -1,5 +1,7 @@
 #include "host/db/schema/declarations.h"
 
+#include "host/db/record.h"
+
 const host::db::TableDef<PodNag>& PodNag::table() {
     using host::fld;
     static const host::db::TableDef<PodNag> t = [] {
@@ -298,3 +300,13 @@ const host::db::TableDef<DefPodElemKolumny>& DefPodElemKolumny::table() {
     return t;
 }
 HOST_TABLE(DefPodElemKolumny)
+
+PodElem& kluczElementu(const PodNag& p, Short lp) {
+    auto& e = host::db::buf<PodElem>();
+    e = PodElem{};
+    e.GIDTyp = p.GIDTyp;
+    e.GIDFirma = p.GIDFirma;
+    e.GIDNumer = p.GIDNumer;
+    e.GIDLp = lp;
+    return e;
+}

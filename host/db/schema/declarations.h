@@ -36,6 +36,9 @@ struct PodElem {
     static const host::db::TableDef<PodElem>& table();
 };
 
+// The thread's PodElem buffer emptied and keyed on item `lp` of declaration `p`, ready for a read or write.
+PodElem& kluczElementu(const PodNag& p, Short lp = 0);
+
 // One VAT-ZD position: an unpaid payment line of an invoice; a negative PONNumer is a temporary id of a register
 // correction.
 struct PodElemDok {

@@ -8,6 +8,7 @@
 
 #include "forms/vatue/callofstock/additions.h"
 #include "forms/vatue/callofstock/editor.h"
+#include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
 #include "forms/vatue/v5.h"
 #include "forms/vat7/window/form.h"
@@ -21,6 +22,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/ui/menu.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 
 namespace vatue {
@@ -28,6 +30,7 @@ namespace vatue {
 using host::db::buf;
 using namespace summary::window;
 namespace zd = zdarzenie;
+namespace KEY = host::KEY;
 
 // ---- list rows ---------------------------------------------------------------------------------------
 
@@ -71,7 +74,12 @@ const host::Layout<WierszCoS>& WierszCoS::layout() {
                                     fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
                                     fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
                                     fld("Powrotne", &R::Powrotne, 3), fld("IkonaPowrotne", &R::IkonaPowrotne),
-                                    fld("GidLp", &R::GidLp)}};
+                                    fld("GidLp", &R::GidLp), fld("GidTyp", &R::GidTyp), fld("GidNumer", &R::GidNumer),
+                                    fld("Nazwa", &R::Nazwa, 256), fld("Opis", &R::Opis, 512), fld("KwotaM", &R::KwotaM, 5, 0),
+                                    fld("KntNumer", &R::KntNumer), fld("KnaIdGrupy", &R::KnaIdGrupy),
+                                    fld("KnaId", &R::KnaId), fld("Mark", &R::Mark), fld("CannotMark", &R::CannotMark),
+                                    fld("IdentyfikatorSum", &R::IdentyfikatorSum, 60),
+                                    fld("Position", &R::Position, 2048)}};
     return l;
 }
 
@@ -104,6 +112,7 @@ std::string trojText(Long t) { return t ? "T" : ""; }
 // ---- the model -------------------------------------------------------------------------------------------
 
 SummaryModel::SummaryModel(const summary::SummaryVersion& v, Short typPodatku) : d(v, typPodatku) {}
+SummaryModel::~SummaryModel() = default;
 
 void SummaryModel::bind(host::ui::Window& w) {
     using host::ui::UseVar;
@@ -140,8 +149,15 @@ void SummaryModel::bind(host::ui::Window& w) {
     }
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
-    if (uek) w.bindList("?BrowseQueue:2", paryCoS);
-    else w.bindList("?List", cos);
+    if (uek) {
+        w.bindList("?BrowseQueue:2", paryCoS);
+        return;
+    }
+    w.bindList("?List", cos);
+    listaCoS = std::make_unique<cos::ListaCoS>(
+        w, cos,
+        cos::ListaCoS::Haki{.poWczytaniu = [this] { if (forma) przyciskiCoS(*forma); },
+                            .nacisnij = [&w](const char* przycisk) { (void)w.press(przycisk); }});
 }
 
 Step SummaryModel::przygotujNowa() {
@@ -300,11 +316,17 @@ void SummaryModel::pokaz(SummaryForm& f) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !host::CLIP(d.RefId).empty();
     odbior ? f.w.enable("?PobierzUPO") : f.w.disable("?PobierzUPO");
+    forma = &f;
+    if (uek) pokazParyCoS();
+    przyciskiCoS(f);
+}
+
+void SummaryModel::przyciskiCoS(SummaryForm& f) {
+    const bool uek = d.correction();
     const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
     const bool wiersze = (uek ? d.paryCoS.records() : cos.records()) > 0;
     const auto przelacz = [&](const char* c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
     if (uek) {
-        pokazParyCoS();
         przelacz("?BtnCoSInsert", bufor);
         przelacz("?BtnCoSChange", wiersze);
         przelacz("?BtnCoSDelete", wiersze && bufor);
@@ -324,28 +346,9 @@ void SummaryModel::pokazParyCoS() {
 }
 
 void SummaryModel::wczytajCoS() {
-    cos.free();
-    if (d.correction()) return;
+    if (!listaCoS) return;
     const auto& p = buf<PodNag>();
-    const auto& def = d.version().callOffStock;
-    host::db::runSqlParams(
-        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? "
-        "AND POE_GIDLp >= ? AND POE_GIDLp <= ? ORDER BY POE_GIDLp",
-        {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{def.firstItem}, std::int64_t{def.lastItem}},
-        [&](const std::vector<host::Value>& r) {
-            summary::CallOffStockText t;
-            t.unpackMain(host::valueText(r[1]), def);
-            t.unpackReplaced(host::valueText(r[2]), def);
-            WierszCoS w;
-            w.GidLp = Short(host::valueInt(r[0]));
-            w.KodKraju = t.kraj;
-            w.Nip = t.nip;
-            w.Akronim = t.knaAkronim;  // the list shows the address's acronym
-            w.NipZast = t.zNip;
-            w.AkronimZast = t.zAkronim;
-            w.IkonaPowrotne = host::valueInt(r[3]) > 0 ? 2 : 1;
-            cos.add(w);
-        });
+    listaCoS->Zaladuj(p.GIDTyp, p.GIDNumer);
 }
 
 // ---- the forms' own controls -------------------------------------------------------------------------------
@@ -366,54 +369,53 @@ Wynik nip(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
-// After call-off stock rows reached the database: the form counts the write, re-reads its list and
-// selects row `lp` (0: the row selected before, or the last one after rows were added).
-void poZapisieCoS(SummaryForm& f, Short lp, bool ostatni = false) {
+// After call-off stock rows reached the database: the form counts the write (the list then
+// shows them).
+void poZapisieCoS(SummaryForm& f) {
     auto& m = model(f);
     ++f.liczbaZapisow;
     m.d.Niezmieniony = false;
     m.d.ZapisanoPozaZapisem = true;
-    const Long wiersz = f.w.selection("?List");
-    m.wczytajCoS();
-    Long nowy = ostatni ? Long(m.cos.records()) : std::min<Long>(wiersz, Long(m.cos.records()));
-    for (std::size_t i = 0; lp != 0 && i < m.cos.records(); ++i)
-        if (m.cos[i].GidLp == lp) nowy = Long(i + 1);
-    f.w.setSelection("?List", nowy);
 }
 
 // The call-off stock actions: the position editor on the selected row (a new row starts from the
-// declaration); a declaration not in "Bufor", or a form opened for viewing, opens it for viewing.
+// declaration, or from the selected row as a template when the insert came with Ctrl); a
+// declaration not in "Bufor", or a form opened for viewing, opens it for viewing.
 Wynik edytujCoS(SummaryForm& f, Long akcja) {
     auto& m = model(f);
     const auto& p = buf<PodNag>();
     auto& e = buf<PodElem>();
-    const Long wiersz = f.w.selection("?List");
-    const bool jestWiersz = wiersz >= 1 && wiersz <= Long(m.cos.records());
-    if (akcja != host::request::Insert && !jestWiersz) return Wynik::Dalej;
+    const WierszCoS* r = m.listaCoS->wybrany();
+    if (akcja != host::request::Insert && !r) return Wynik::Dalej;
     e = PodElem{};
+    const Long k = host::KEYCODE();
+    const bool zCtrl = KEY::modifiers(k) == KEY::Ctrl && (KEY::code(k) == KEY::Insert || KEY::code(k) == KEY::MouseLeft ||
+                                                         KEY::code(k) == KEY::CtrlKey);
+    if (akcja != host::request::Insert || (zCtrl && r)) m.listaCoS->naBufor(e);
     e.GIDTyp = p.GIDTyp;
     e.GIDNumer = p.GIDNumer;
-    if (akcja != host::request::Insert) e.GIDLp = m.cos[std::size_t(wiersz - 1)].GidLp;
+    if (akcja == host::request::Insert) e.GIDLp = 0;
+    const Short lp = e.GIDLp;
+    static constexpr Long Akcje[] = {0, 5, 6, 7};
+    const char* przycisk = akcja == host::request::Insert ? "?Insert" : akcja == host::request::Change ? "?Change" : "?Delete";
+    host::OHEATMAPLOGGER().ZALOGUJAKCJE(Akcje[akcja], f.w.id(przycisk));
     const bool podglad = p.Status != 0 || f.tylkoOdczyt;
     host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
     VATUEEDYCJAPOZ();
-    if (host::GLOBALRESPONSE() == host::response::Completed) poZapisieCoS(f, akcja != host::request::Delete ? e.GIDLp : Short(0));
+    if (host::GLOBALRESPONSE() == host::response::Completed) {
+        poZapisieCoS(f);
+        if (akcja == host::request::Delete) m.listaCoS->Usunieto(lp);
+        else m.listaCoS->NaWierszu(e.GIDLp);
+    }
     m.pokaz(f);
     return Wynik::Dalej;
-}
-
-// The selected call-off stock row, or none.
-const WierszCoS* wybranyCoS(SummaryForm& f) {
-    auto& m = model(f);
-    const Long wiersz = f.w.selection("?List");
-    return wiersz >= 1 && wiersz <= Long(m.cos.records()) ? &m.cos[std::size_t(wiersz - 1)] : nullptr;
 }
 
 // The additions and changes menus beside the list. Items the row does not allow are shown
 // disabled; each item's text is followed by eight blanks.
 Wynik menuCoS(SummaryForm& f, bool zmiany) {
     auto& m = model(f);
-    const WierszCoS* r = wybranyCoS(f);
+    const WierszCoS* r = m.listaCoS->wybrany();
     const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
     const bool zastapiony = r && !host::CLIP(r->AkronimZast).empty();
     const auto pozycja = [](const char* tekst, bool dostepna) { return std::string(dostepna ? "" : "~") + tekst + "        "; };
@@ -430,7 +432,11 @@ Wynik menuCoS(SummaryForm& f, bool zmiany) {
         const auto karty = cos::WybierzKontrahentow();
         if (karty.empty()) return Wynik::Dalej;
         const auto w = cos::DodajPozycjeKontrahentow(p, karty);
-        if (w.dodanych > 0) poZapisieCoS(f, 0, true);
+        if (w.dodanych > 0) {
+            // The new rows come last: the list shows its last page.
+            poZapisieCoS(f);
+            m.listaCoS->OdKonca();
+        }
         m.pokaz(f);
         return Wynik::Dalej;
     }
@@ -440,8 +446,20 @@ Wynik menuCoS(SummaryForm& f, bool zmiany) {
     const Short lp = r->GidLp;
     const Long karta = cos::WybierzKontrahenta(naZastapiony);
     if (karta == 0) return Wynik::Dalej;
-    if (cos::ZmienKontrahentaPozycji(p, lp, karta, naZastapiony)) poZapisieCoS(f, lp);
+    if (cos::ZmienKontrahentaPozycji(p, lp, karta, naZastapiony)) {
+        poZapisieCoS(f);
+        m.listaCoS->Odswiez();
+    }
     m.pokaz(f);
+    return Wynik::Dalej;
+}
+// The list's own events: keys, scrolling, the sort header; and its new selections.
+Wynik zdarzenieListyCoS(SummaryForm& f) {
+    model(f).listaCoS->Zdarzenie(f.w.event());
+    return Wynik::Dalej;
+}
+Wynik wyborListyCoS(SummaryForm& f) {
+    model(f).listaCoS->NowyWybor();
     return Wynik::Dalej;
 }
 Wynik dodawanieCoS(SummaryForm& f) { return menuCoS(f, false); }
@@ -577,6 +595,8 @@ constexpr Row UeRows[] = {
     {"?PopupCheck", zd::Akceptacja, true, dodawanieCoS},
     {"?PopupButton:3", zd::Akceptacja, true, zmianyCoS},
     {"?PopupCheck:3", zd::Akceptacja, true, zmianyCoS},
+    {"?List", zd::NowyWybor, false, wyborListyCoS},
+    {"?List", zd::Inne, false, zdarzenieListyCoS},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},

@@ -2,6 +2,7 @@
 // VAT-UE (5) and VAT-UEK (5) on the summary form shell: their windows as data and the model that
 // drives the summary engine from the window.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "host/rt/queue.h"
 
 namespace vatue {
+
+namespace cos {
+class ListaCoS;
+}
 
 // The windows: VAT-UE whole, VAT-UEK as its patch.
 std::vector<host::ui::ControlDef> layoutUe5();
@@ -43,13 +48,22 @@ struct WierszSzczegolu {
     static const host::Layout<WierszSzczegolu>& layout();
     static const host::Layout<WierszSzczegolu>& layoutUe();
 };
-// A call-off stock row as the VAT-UE list shows it.
+// A call-off stock row as the VAT-UE list shows it (one page of them in the queue): the shown
+// texts, then the stored row it came from, its mark and its position in the list's query.
 struct WierszCoS {
     std::string KodKraju;
     Long IkonaKraju = 0;
     std::string Nip, Akronim, NipZast, AkronimZast, Powrotne;
     Long IkonaPowrotne = 1;  // 2 a return movement (ticked box), 1 not
     Short GidLp = 0;
+    Short GidTyp = 0;
+    Long GidNumer = 0;
+    std::string Nazwa, Opis;
+    Decimal KwotaM;
+    Long KntNumer = 0, KnaIdGrupy = 0, KnaId = 0;
+    Byte Mark = 0, CannotMark = 0;
+    std::string IdentyfikatorSum;  // the item number as text: the key of the marked rows
+    std::string Position;
     static const host::Layout<WierszCoS>& layout();
 };
 
@@ -64,11 +78,13 @@ struct WierszParyCoS {
 class SummaryModel : public summary::window::Model {
 public:
     SummaryModel(const summary::SummaryVersion& v, Short typPodatku);
+    ~SummaryModel() override;
 
     summary::SummaryData d;
     std::array<host::Queue<WierszGrupy>, 3> grupy;
     std::array<host::Queue<WierszSzczegolu>, 3> szczegoly;
-    host::Queue<WierszCoS> cos;
+    host::Queue<WierszCoS> cos;  // the page of the call-off stock list
+    std::unique_ptr<cos::ListaCoS> listaCoS;  // VAT-UE: the list over the page
     host::Queue<WierszParyCoS> paryCoS;  // VAT-UEK: two lines a pair, in the pairs' order
     Decimal Roznica[3][2];  // VAT-UEK: is − was per section, non-triangular and triangular
     std::string NazwiskoOsoby;
@@ -92,9 +108,12 @@ public:
 
     // The contractors of the selected position of section i.
     void pokazSzczegoly(summary::window::SummaryForm& f, std::size_t i);
-    // The call-off stock rows as stored (VAT-UE), the lines of the pairs (VAT-UEK).
+    // The call-off stock list from its first page (VAT-UE), the lines of the pairs (VAT-UEK).
     void wczytajCoS();
     void pokazParyCoS();
+    // The call-off stock buttons by the rows and the status.
+    void przyciskiCoS(summary::window::SummaryForm& f);
+    summary::window::SummaryForm* forma = nullptr;  // the form shown (set by pokaz)
 
 private:
     void wypelnijListy();

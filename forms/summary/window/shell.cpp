@@ -197,7 +197,7 @@ Wynik SummaryForm::dyspozytor() {
     Byte maska = 0;
     if (ev == EVENT::Accepted) maska = zdarzenie::Akceptacja;
     else if (ev == EVENT::NewSelection) maska = zdarzenie::NowyWybor;
-    else return Wynik::Dalej;
+    else maska = zdarzenie::Inne;
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
     const Row* wiersz = nullptr;
@@ -217,6 +217,7 @@ Wynik SummaryForm::dyspozytor() {
         if (wiersz->skipInPass && wPrzebiegu()) return Wynik::Dalej;
         return wiersz->handler(*this);
     }
+    if (maska == zdarzenie::Inne) return Wynik::Dalej;
     return wspolne(*c, ev);
 }
 

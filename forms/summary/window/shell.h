@@ -38,6 +38,7 @@ class Model;
 namespace zdarzenie {
 inline constexpr Byte Akceptacja = 1;
 inline constexpr Byte NowyWybor = 2;
+inline constexpr Byte Inne = 4;  // any other event of the control (a list's keys, scrolling, header)
 }  // namespace zdarzenie
 struct Row {
     std::string_view label;

@@ -4,7 +4,7 @@
 
 #include "forms/vatue/callofstock/additions.h"
 
-#include "forms/summary/summary_fixture.h"
+#include "forms/vatue/callofstock/cos_fixture.h"
 #include "host/erp/pickers.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -18,23 +18,8 @@ using host::ui::Window;
 using summary::test::SummaryTest;
 constexpr const char* Okno = "Pozycja VAT-UE";
 
-class EdytorCoS : public SummaryTest {
+class EdytorCoS : public vatue::test::CoSTest {
 protected:
-    Long id = 0;
-    void SetUp() override {
-        SummaryTest::SetUp();
-        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
-        id = naglowek(7686, 17, 2026, 10, 0);
-        host::erp::resetPickers();
-    }
-    // A stored call-off stock row.
-    void wiersz(Short lp, const std::string& nazwa = "DE814562397           MUELLER", Long knt = 6) {
-        host::db::execParams(
-            "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, POE_Pozycja, "
-            "POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer) VALUES (7686, 1, ?, ?, 17, ?, 1, ?, "
-            "'', 0, 0, ?)",
-            {std::int64_t{id}, std::int64_t{lp}, std::int64_t{lp}, nazwa, std::int64_t{knt}});
-    }
     // Runs the editor as the list does: the declaration and the row in their buffers.
     Long edytuj(Long zadanie, Short lp = 0) {
         auto& p = host::db::buf<PodNag>();

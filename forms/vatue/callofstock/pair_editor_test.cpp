@@ -2,7 +2,7 @@
 // change of both rows in one transaction, view; and the VAT-UEK window's list driving it.
 #include "forms/vatue/callofstock/pair_editor.h"
 
-#include "forms/summary/summary_fixture.h"
+#include "forms/vatue/callofstock/cos_fixture.h"
 #include "host/erp/pickers.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -17,15 +17,9 @@ using vatue::cos::PozycjaVATUEK;
 constexpr const char* Okno = "Pozycja VAT-UEK";
 constexpr const char* Muller = "DE814562397           MUELLER             MUELLER";
 
-class EdytorPary : public SummaryTest {
+class EdytorPary : public vatue::test::CoSTest {
 protected:
-    Long id = 0;
-    void SetUp() override {
-        SummaryTest::SetUp();
-        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
-        id = naglowek(7689, 18, 2026, 10, 0);
-        host::erp::resetPickers();
-    }
+    EdytorPary() : CoSTest(7689, 18) {}
     // A stored call-off stock row.
     void wiersz(Short lp, Long pozycja, const std::string& nazwa, Long knt = 0) {
         host::db::execParams(

@@ -1,6 +1,7 @@
 // Files attached to a declaration (documents, scans, web addresses held by the host): the list
 // of the tab "Załączniki" with a preview, the host's add, change and delete, loading and saving a
 // file's content, running it, opening an address, and the order of the files.
+#include <algorithm>
 #include <map>
 
 #include "engine/declarations/PonEdycja.h"
@@ -8,6 +9,7 @@
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/ui/menu.h"
 #include "host/ui/window_manager.h"
@@ -37,7 +39,8 @@ bool mamy(const char* nazwa, const char* co) {
     return false;
 }
 
-constexpr Byte NiePowiazany = 255;  // DOMYSLNA -1: chosen for the declaration, not linked yet
+constexpr Byte NiePowiazany = 255;
+constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;  // DOMYSLNA -1: chosen for the declaration, not linked yet
 
 Long okno() { return Long(VTGETCONTROLHANDLE(0)); }
 
@@ -79,6 +82,7 @@ void EdytorDeklaracji::DostepnoscPlikow() {
     ustaw("?ExportImage", p && p->ROZMIAR != 0);
     ustaw("?RunImage", p && p->ROZMIAR != 0);
     ustaw("?InsertImage", !zablokowane);
+    ustaw("?CheckImage", !zablokowane);
     ustaw("?ChangeImage", !zablokowane && p);
     ustaw("?DeleteImage", !zablokowane && p);
     const Long n = Okno.selection("?ImageBrowseQueue");
@@ -102,12 +106,15 @@ void EdytorDeklaracji::MenuPlikow() {
     static const Long tryby[] = {1, 103, 0, 100};
     const Long wybor = POPUP(TekstMenuPlikow());
     if (wybor < 1 || wybor > 4) return;
-    if (wybor == 3) {
-        const Gid o = GidDeklaracji();
-        if (mamy<Skanuj>("DANEBINARNESKANUJ", "skanowanie")) bind<Skanuj>("DANEBINARNESKANUJ")(o.Typ, o.Numer, o.Lp, 0, okno());
-        return WczytajPliki();
-    }
+    if (wybor == 3) return SkanujPlik();
     EdytujPlik(tryby[wybor - 1]);
+}
+
+void EdytorDeklaracji::SkanujPlik() {
+    if (!PrzyciskPliku("?InsertImage")) return;
+    const Gid o = GidDeklaracji();
+    if (mamy<Skanuj>("DANEBINARNESKANUJ", "skanowanie")) bind<Skanuj>("DANEBINARNESKANUJ")(o.Typ, o.Numer, o.Lp, 0, okno());
+    WczytajPliki();
 }
 
 void EdytorDeklaracji::EdytujPlik(Long tryb) {
@@ -139,12 +146,59 @@ void EdytorDeklaracji::PlikNaDysk(bool uruchom) {
     }
 }
 
-// A click on the address opens it in the browser (the host opens web addresses only).
-void EdytorDeklaracji::OtworzAdresPliku() {
+// A click on the list. The column's number names the flag (never its header text); a file shown
+// but not linked has no link to switch, and the lock changes no file.
+void EdytorDeklaracji::KlikPliku() {
     const auto* p = BiezacyPlik();
     const auto* lista = Okno.find("?ImageBrowseQueue");
-    if (!p || !lista || lista->mouseColumn != 2 || CLIP(p->URL).empty()) return;
-    if (mamy<Url>("WYWOLAJURL", "adres URL")) bind<Url>("WYWOLAJURL")(0, 0, CLIP(p->URL));
+    if (!p || !lista) return;
+    const Long kolumna = lista->mouseColumn;
+    if (kolumna == KolumnaAdresu) {
+        if (!CLIP(p->URL).empty() && mamy<Url>("WYWOLAJURL", "adres URL")) bind<Url>("WYWOLAJURL")(0, 0, CLIP(p->URL));
+        return;
+    }
+    if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(erp::KolumnyFlag))) return;
+    if (p->DOMYSLNA == NiePowiazany || TylkoOdczyt) return;
+    const std::string wybrany = p->IDENTYFIKATOR;
+    if (erp::PrzelaczFlageZalacznika(p->ID, GidDeklaracji(), std::size_t(kolumna - PierwszaFlaga))) WczytajPliki(wybrany);
+}
+
+std::string EdytorDeklaracji::TekstMenuKontekstowegoPlikow() const {
+    const auto* p = BiezacyPlik();
+    const bool dodaj = PrzyciskPliku("?InsertImage");
+    auto pozycja = [&](const char* tekst, bool aktywna) { return std::string(aktywna ? "" : "~") + tekst; };
+    auto przycisk = [&](const char* tekst, const char* kontrolka) { return pozycja(tekst, PrzyciskPliku(kontrolka)); };
+    return pozycja("Pobierz", dodaj) + "|" + pozycja("Dodaj załącznik", dodaj) + "|" + pozycja("Wybierz z listy", dodaj) + "|" +
+           pozycja(p && p->DOMYSLNA == NiePowiazany ? "Przypisz do obiektu" : "Ustaw domyślny", dodaj && p) + "|-|" +
+           przycisk("Do góry", "?ImageUp") + "|" + przycisk("Na dół", "?ImageDown") + "|-|" +
+           przycisk("Edytuj pozycję", "?ChangeImage") + "|" + przycisk("Usuń pozycję", "?DeleteImage") + "|-|" +
+           przycisk("Import danych", "?ImportImage") + "|" + przycisk("Eksport danych", "?ExportImage") + "|" +
+           przycisk("Uruchom podgląd", "?RunImage");
+}
+
+// The add items run the host's editor in their mode; the others press their button.
+void EdytorDeklaracji::MenuKontekstowePlikow() {
+    static const char* const przyciski[] = {"?ImageUp",     "?ImageDown",   "?ChangeImage", "?DeleteImage",
+                                            "?ImportImage", "?ExportImage", "?RunImage"};
+    const Long wybor = POPUP(TekstMenuKontekstowegoPlikow());
+    if (wybor == 1) return SkanujPlik();
+    if (wybor >= 2 && wybor <= 4) return EdytujPlik(wybor == 2 ? 1 : wybor == 3 ? 103 : 100);
+    if (wybor >= 5 && wybor <= 11) Okno.post(EVENT::Accepted, przyciski[wybor - 5]);
+}
+
+// Double click on the first two columns and Ctrl+Enter press "Zmień", Insert "Dodaj", Delete
+// "Usuń"; Ctrl+Insert adds a file through the file dialog at once.
+void EdytorDeklaracji::KlawiszPlikow(Long klawisz) {
+    using namespace KEY;
+    auto nacisnij = [&](const char* przycisk) {
+        if (PrzyciskPliku(przycisk)) Okno.post(EVENT::Accepted, przycisk);
+    };
+    const auto* lista = Okno.find("?ImageBrowseQueue");
+    if (klawisz == Ctrl + Enter || (klawisz == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)))
+        nacisnij("?ChangeImage");
+    else if (klawisz == Insert) nacisnij("?InsertImage");
+    else if (klawisz == Delete) nacisnij("?DeleteImage");
+    else if (klawisz == Ctrl + Insert && PrzyciskPliku("?InsertImage")) EdytujPlik(11);
 }
 
 // The selected file changes places with its neighbour: their two positions are exchanged, by file,
@@ -172,6 +226,58 @@ void EdytorDeklaracji::PrzesunPlik(bool wGore) {
         return;
     }
     WczytajPliki(a.IDENTYFIKATOR);
+}
+
+// ---- the split bar ----------------------------------------------------------------------------
+
+void PodzialPlikow::GetMinMax() {
+    const Long wysokosc = e_.Menedzer.HEIGHT > 0 ? e_.Menedzer.HEIGHT : WysokoscOkna;
+    MINPOS = PoczatekPaska;
+    MAXPOS = std::max(MINPOS, wysokosc - OdDolu);
+}
+
+void PodzialPlikow::MoveControls() {
+    if (DELTA == 0) return;
+    auto& w = e_.Okno;
+    if (auto* lista = w.find("?ImageBrowseQueue")) lista->h += DELTA;
+    for (const char* c : {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage",
+                          "?DeleteImage", "?RegionImage", "?ControlImage"})
+        if (auto* k = w.find(c)) k->y += DELTA;
+    // The preview keeps its bottom edge; under a bar moved far down it has no height left.
+    if (auto* k = w.find("?RegionImage")) k->h = std::max<Long>(dolPodgladu_ - k->y, 0);
+    if (auto* k = w.find("?ControlImage")) k->h = std::max<Long>(dolObrazu_ - k->y, 0);
+    using Rozmiar = void(Long, Long);
+    if (exportHas<Rozmiar>("DANEBINARNEUSTALROZMIAR"))
+        bind<Rozmiar>("DANEBINARNEUSTALROZMIAR")(w.id("?RegionImage"), w.id("?ControlImage"));
+}
+
+void PodzialPlikow::Dopasuj() {
+    auto* pasek = e_.Okno.find(REGIONCONTROL);
+    if (!pasek) return;
+    GetMinMax();
+    const Long nowa = std::clamp(pasek->y, MINPOS, MAXPOS);
+    pasek->y = nowa;
+    DELTA = nowa - POSITION;
+    if (DELTA == 0) return;
+    MoveControls();
+    POSITION = nowa;
+    PUTCONFIGW(ui::ApplicationKey, PROCEDURENAME, REGIONNAME, std::to_string(POSITION));
+}
+
+void PodzialPlikow::Przywroc() {
+    Init(e_.Okno.id("?SplitRegion"), "Y", NazwaEdycji, "SplitRegion");
+    POSITION = PoczatekPaska;
+    if (const auto* k = e_.Okno.find("?RegionImage")) dolPodgladu_ = k->y + k->h;
+    if (const auto* k = e_.Okno.find("?ControlImage")) dolObrazu_ = k->y + k->h;
+    const std::string zapisana = GETCONFIGW(ui::ApplicationKey, PROCEDURENAME, REGIONNAME);
+    auto* pasek = e_.Okno.find(REGIONCONTROL);
+    if (!pasek || zapisana.empty()) return;
+    try {
+        pasek->y = Long(std::stol(zapisana));
+    } catch (...) {
+        return;  // an unreadable setting leaves the bar where the window has it
+    }
+    Dopasuj();
 }
 
 }  // namespace deklaracje

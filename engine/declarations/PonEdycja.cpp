@@ -116,6 +116,7 @@ const ui::WindowDef& definicjaOkna() {
             ui::listBox("?BrowseZalaczniki",
                         "60L(2)|M~Symbol~@s20@20R(2)|M~Wersja~@n4@30R(2)|M~Numer~@n6@60L(2)|M~Status~@s20@"),
             ui::button("?PopupZalacznikButton", "Dodaj"),
+            ui::button("?PopupZalacznikCheck", "").tip("Rozwija menu dostępnych opcji"),
             ui::button("?EdytujZalacznikButton", "Zmień"),
             ui::button("?KasujZalacznikButton", "Usuń"),
             ui::end(),
@@ -149,18 +150,19 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
                  ui::end(),
                  ui::tab("?TabZalaczniki", "Załączniki"),
-                 ui::listBox("?ImageBrowseQueue", "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*")
-                     .tip("Przegląd załączników"),
-                 ui::button("?ImageUp", "").icon("~arrowg20.ico").tip("Przesuń o jedną pozycję w górę"),
-                 ui::button("?ImageDown", "").icon("~arrowd20.ico").tip("Przesuń o jedną pozycję w dół"),
-                 ui::region("?RegionImage"),
-                 ui::image("?ControlImage"),
-                 ui::button("?ImportImage", "Wczytaj z pliku"),
-                 ui::button("?ExportImage", "Zapisz do pliku"),
-                 ui::button("?RunImage", "Uruchom"),
-                 ui::button("?InsertImage", "Dodaj"),
-                 ui::button("?ChangeImage", "Zmień"),
-                 ui::button("?DeleteImage", "Usuń"),
+                 ui::listBox("?ImageBrowseQueue", erp::FormatListyZalacznikow).tip("Przegląd załączników").at(4, 20, 560, 148),
+                 ui::button("?ImageUp", "").icon("~arrowg20.ico").tip("Przesuń o jedną pozycję w górę").at(568, 20, 14, 14),
+                 ui::button("?ImageDown", "").icon("~arrowd20.ico").tip("Przesuń o jedną pozycję w dół").at(568, 36, 14, 14),
+                 ui::region("?SplitRegion").at(4, PodzialPlikow::PoczatekPaska, 560, 4),
+                 ui::button("?ImportImage", "Wczytaj z pliku").at(4, 176, 70, 14),
+                 ui::button("?ExportImage", "Zapisz do pliku").at(78, 176, 70, 14),
+                 ui::button("?RunImage", "Uruchom").at(152, 176, 50, 14),
+                 ui::button("?InsertImage", "Dodaj").at(330, 176, 50, 14),
+                 ui::button("?CheckImage", "").tip("Rozwija menu dostępnych opcji").at(380, 176, 10, 14),
+                 ui::button("?ChangeImage", "Zmień").at(394, 176, 50, 14),
+                 ui::button("?DeleteImage", "Usuń").at(448, 176, 50, 14),
+                 ui::region("?RegionImage").at(4, 194, 560, 170),
+                 ui::image("?ControlImage").at(6, 196, 556, 166),
                  ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
@@ -266,10 +268,17 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
     Okno.bindList("?ImageBrowseQueue", Pliki);
     Okno.find("?ImageBrowseQueue")->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
-    Okno.addMenuSource(Okno.id("?InsertImage"), [this] { return ui::Menu::parse(TekstMenuPlikow()); });
+    Okno.addMenuSource(Okno.id("?CheckImage"), [this] { return ui::Menu::parse(TekstMenuPlikow()); });
+    Okno.addMenuSource(Okno.id("?PopupZalacznikCheck"), [this] { return ui::Menu::parse(TekstMenuZalacznikow()); });
+    for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2}) {
+        Okno.alert(k, "?ImageBrowseQueue");
+        Okno.alert(k, "?BrowseZalaczniki");
+    }
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
+    Menedzer.ZarejestrujKontrolke(Podzial);
+    Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
 
@@ -441,8 +450,14 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     default: break;
     }
     if (ev == EVENT::NewSelection && jest("?BrowseQueue")) DostepnoscPlatnosci();
-    if (ev == EVENT::NewSelection && jest("?ImageBrowseQueue")) PokazPlik();
-    if (ev == EVENT::Accepted && jest("?ImageBrowseQueue")) OtworzAdresPliku();
+    if (ev == EVENT::NewSelection && jest("?ImageBrowseQueue")) {
+        PokazPlik();
+        if (KEYCODE() == KEY::MouseLeft) KlikPliku();
+        else if (KEYCODE() == KEY::MouseRight) MenuKontekstowePlikow();
+    }
+    if (ev == EVENT::AlertKey && jest("?ImageBrowseQueue")) KlawiszPlikow(KEYCODE());
+    if (ev == EVENT::AlertKey && jest("?BrowseZalaczniki")) KlawiszZalacznikow(KEYCODE());
+    if (ev == EVENT::Sized) Podzial.Dopasuj();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();
     if (jest("?Cli_Zapisz")) {
@@ -483,6 +498,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         d = KALENDARZ(d);
         ZakresDat(jest("?BtnDataOd"));
     } else if (jest("?InsertImage")) {
+        if (PrzyciskPliku("?InsertImage")) EdytujPlik(1);
+    } else if (jest("?CheckImage")) {
         MenuPlikow();
     } else if (jest("?ChangeImage") || jest("?DeleteImage")) {
         if (PrzyciskPliku(jest("?ChangeImage") ? "?ChangeImage" : "?DeleteImage")) EdytujPlik(jest("?ChangeImage") ? 2 : 3);
@@ -530,6 +547,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
                              przekazanie::Komunikat))
             NawigacjaOczekuje = true;
     } else if (jest("?PopupZalacznikButton")) {
+        DodajZalacznik(DomyslnaDefinicjaZalacznika());
+    } else if (jest("?PopupZalacznikCheck")) {
         DodajZalacznik(0);
     } else if (jest("?EdytujZalacznikButton")) {
         EdytujZalacznik(request::Change);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/SilnikDeklaracji/Symbole.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/schema/payments.h"
 #include "host/erp/attachments.h"
@@ -128,6 +129,30 @@ struct StanKorekt {
     Long Zlozenie = 0, KorektaAkceptowana = 0, KorektaWBuforze = 0, Korekta = 0, JestJeszczeZaakceptowana = 0;
 };
 
+class EdytorDeklaracji;
+
+// The split bar ?SplitRegion between the file list above and the file buttons and preview below.
+// Its position is the bar's vertical position, kept between 172 from the top and 50 above the
+// window's bottom; the host keeps it per user under "PonEdycja" / "SplitRegion".
+class PodzialPlikow : public host::SplitBarClass {
+public:
+    static constexpr Long PoczatekPaska = 172, OdDolu = 50, WysokoscOkna = 400;
+    explicit PodzialPlikow(EdytorDeklaracji& e) : e_(e) {}
+    void GetMinMax() override;
+    // The list gains DELTA in height; the buttons, the preview region and its image move by DELTA
+    // and the preview loses that height; the host refits the preview.
+    void MoveControls() override;
+    // Puts the bar where its control now stands, within its limits, moves the controls by the
+    // difference and stores the position.
+    void Dopasuj();
+    // The stored position, at opening.
+    void Przywroc();
+
+private:
+    EdytorDeklaracji& e_;
+    Long dolPodgladu_ = 0, dolObrazu_ = 0;  // the preview's bottom edge, where the window has it
+};
+
 class EdytorDeklaracji {
 public:
     EdytorDeklaracji();
@@ -166,6 +191,7 @@ public:
     host::Queue<host::erp::T_BIN_QDaneBinarne> Pliki;
     host::Queue<WierszPredekretu> Predekretacja;
     host::Queue<host::erp::QSchemat> Schematy;
+    PodzialPlikow Podzial{*this};
     std::string sSchemat, Roznica;
     bool OknoOtwarte = false, HakiZainicjowane = false, Zamknieta = false;
 
@@ -233,7 +259,15 @@ public:
 
     // ---- attachments (Zalaczniki) ----
     void WczytajZalaczniki();
+    // The definitions this one may have as attachments, in the list's order, and the identifier
+    // of the last one valid today (0: none), the item "Dodaj" runs by itself.
+    std::vector<const QTDEFINICJE*> DefinicjeZalacznikow() const;
+    Long DomyslnaDefinicjaZalacznika() const;
+    std::string TekstMenuZalacznikow() const;
+    // `definicja` 0 offers the attachment definitions in a menu.
     void DodajZalacznik(Long definicja);
+    // The keys of the attachments list.
+    void KlawiszZalacznikow(Long klawisz);
     void EdytujZalacznik(Long zadanie);
     void wywolajZagniezdzony(Long zadanie, const PodNag& glowna);
 
@@ -246,12 +280,20 @@ public:
     bool PrzyciskPliku(const char* przycisk) const;
     std::string TekstMenuPlikow() const;
     void MenuPlikow();
+    void SkanujPlik();
     // The host's editor of the declaration's files in a mode (1 add, 2 change, 3 delete, 11 add
     // from a file, 100 link or make default, 103 choose).
     void EdytujPlik(Long tryb);
     void PlikZDysku();
     void PlikNaDysk(bool uruchom);
-    void OtworzAdresPliku();
+    // A click on the list: the address column opens the row's address; an availability column
+    // switches that flag on the file's link.
+    void KlikPliku();
+    // The list's context menu: the add items, then the buttons' items, each disabled exactly when
+    // its button is.
+    std::string TekstMenuKontekstowegoPlikow() const;
+    void MenuKontekstowePlikow();
+    void KlawiszPlikow(Long klawisz);
     void PrzesunPlik(bool wGore);
 
     // ---- pre-postings and posting (Predekretacja) ----

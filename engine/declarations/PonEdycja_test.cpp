@@ -11,6 +11,7 @@
 #include "host/db/schema/ledger.h"
 #include "host/db/schema/payments.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/opener.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
@@ -212,19 +213,34 @@ TEST_F(PonEdycjaTest, ACompensationSettlesTheLineWithTheChosenPaymentOfThePayee)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=100"), 1);
 }
 
-// Attached files: listed in their order with the buttons each row allows; a file moves one place
-// by exchanging two positions; the lock disables what changes files; a delete goes through the
-// host's question and the window is then left by saving.
-TEST_F(PonEdycjaTest, AttachedFilesAreListedMovedAndDeleted) {
+namespace {
+
+// A declaration of October 2026 with its tax office and two linked files: 501 a document carrying
+// the analytics flag, 502 a web address.
+Long deklaracjaZPlikami() {
     const Long gid = dodajDeklaracje(DemoVat, 2026, 10);
-    db::runSqlParams("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy) "
-                     "WHERE PON_GIDNumer=?",
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_USTyp=4304, "
+                     "PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy) WHERE PON_GIDNumer=?",
                      {std::int64_t{gid}});
     db::execRaw("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozmiar, DAB_URL, DAB_Dane) VALUES "
                 "(501, 'umowa.pdf', 2, 3, '', 'abc'), (502, 'Strona urzędu', 0, 0, 'https://www.podatki.gov.pl', '')");
     db::execParams("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, "
-                   "DAO_Domyslna) VALUES (501, 7691, ?, 0, 0, 1, 1), (502, 7691, ?, 0, 0, 2, 0)",
+                   "DAO_Domyslna, DAO_Analizy) VALUES (501, 7691, ?, 0, 0, 1, 1, 1), (502, 7691, ?, 0, 0, 2, 0, 0)",
                    {std::int64_t{gid}, std::int64_t{gid}});
+    return gid;
+}
+
+std::int64_t flaga(Long plik, const char* kolumna) {
+    return ile(std::string("SELECT ifnull(") + kolumna + ", 0) FROM HYK.DaneObiekty WHERE DAO_DABId=" + std::to_string(plik));
+}
+
+}  // namespace
+
+// Attached files: listed in their order with the buttons each row allows; a file moves one place
+// by exchanging two positions; the lock disables what changes files; a delete goes through the
+// host's question and the window is then left by saving.
+TEST_F(PonEdycjaTest, AttachedFilesAreListedMovedAndDeleted) {
+    const Long gid = deklaracjaZPlikami();
     auto pozycja = [&](Long id) {
         return ile("SELECT DAO_Pozycja FROM HYK.DaneObiekty WHERE DAO_DABId=" + std::to_string(id));
     };
@@ -260,6 +276,174 @@ TEST_F(PonEdycjaTest, AttachedFilesAreListedMovedAndDeleted) {
     otworz(gid, request::Change);
     EXPECT_EQ(pozycja(502), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DaneObiekty WHERE DAO_DABId=501"), 0);
+}
+
+
+// A click on an availability cell switches that flag of the file's link; the analytics flag is
+// held by one file at most (switching it on clears it on the other file, switching it off touches
+// nothing else); the lock switches nothing. The address column opens the address, an empty one
+// nothing.
+TEST_F(PonEdycjaTest, AFileFlagIsSwitchedByItsCellAndTheAnalyticsFlagIsExclusive) {
+    const Long gid = deklaracjaZPlikami();
+    svc::resetOpener();
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 17).check([](Window& w) {
+        EXPECT_EQ(w.listFormat("?ImageBrowseQueue")->columns.size(), 11u);
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 1, 3), 3);  // analytics on: the ticked icon
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 3), 2);
+    });
+    s.command("click ?ImageBrowseQueue 2 3").check([](Window& w) {
+        EXPECT_EQ(flaga(501, "DAO_Analizy"), 0);
+        EXPECT_EQ(flaga(502, "DAO_Analizy"), 1);
+        EXPECT_EQ(w.selection("?ImageBrowseQueue"), 2);  // the clicked file stays selected
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 3), 3);
+    });
+    s.command("click ?ImageBrowseQueue 2 3").command("click ?ImageBrowseQueue 1 4").check([](Window&) {
+        EXPECT_EQ(flaga(501, "DAO_Analizy"), 0);
+        EXPECT_EQ(flaga(502, "DAO_Analizy"), 0);
+        EXPECT_EQ(flaga(501, "DAO_Mobile"), 1);
+        EXPECT_EQ(flaga(502, "DAO_Mobile"), 0);
+    });
+    s.command("click ?ImageBrowseQueue 1 2").command("click ?ImageBrowseQueue 2 2");
+    s.press("?ReadOnlyMode").command("click ?ImageBrowseQueue 1 11").check([](Window&) {
+        EXPECT_EQ(flaga(501, "DAO_Archiwum"), 0);
+    });
+    s.press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+    const auto otwarte = svc::openedTargets();
+    ASSERT_EQ(otwarte.size(), 1u);  // the empty address of 501 opened nothing
+    EXPECT_EQ(otwarte[0].target, "https://www.podatki.gov.pl");
+}
+
+// The keys of the file list, "Dodaj" with its default item and its popup, and the list's context
+// menu: each reaches the host's editor in its mode only while its button can be pressed.
+TEST_F(PonEdycjaTest, FileKeysThePopupAndTheContextMenuRunTheHostsEditorInTheirModes) {
+    const Long gid = deklaracjaZPlikami();
+    std::vector<Long> tryby;
+    ExportOverride<Long(Long, Long, Short, std::string&, Short, Long)> edytor(
+        "DANEBINARNEEDYTUJPOZYCJE", [&](Long tryb, Long, Short, std::string&, Short, Long) {
+            tryby.push_back(tryb);
+            return Long(0);
+        });
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 17).select("?ImageBrowseQueue", 1);
+    s.key("?ImageBrowseQueue", "Ctrl+Enter").command("click ?ImageBrowseQueue 1 1 double");
+    s.command("click ?ImageBrowseQueue 1 3 double");  // a flag column: no change of the file
+    s.key("?ImageBrowseQueue", "Delete").key("?ImageBrowseQueue", "Insert").key("?ImageBrowseQueue", "Ctrl+Insert");
+    s.press("?InsertImage").press("?CheckImage").menu("Wybierz z listy");
+    s.command("click ?ImageBrowseQueue 1 1 right").menu("Ustaw domyślny");
+    s.command("click ?ImageBrowseQueue 1 1 right").menu("Na dół").check([](Window& w) {
+        EXPECT_NE(test::shownRows(w, "?ImageBrowseQueue", 1)[1].find("umowa.pdf"), std::string::npos);
+    });
+    s.press("?ReadOnlyMode").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?InsertImage"));
+        EXPECT_FALSE(w.enabled("?CheckImage"));
+    });
+    s.key("?ImageBrowseQueue", "Insert").key("?ImageBrowseQueue", "Delete").key("?ImageBrowseQueue", "Ctrl+Insert");
+    s.press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+    EXPECT_EQ(tryby, (std::vector<Long>{2, 2, 3, 1, 11, 1, 103, 100}));
+}
+
+// The split bar between the file list and the preview stays between 172 from the top and 50
+// above the window's bottom; the list, the buttons and the preview follow it, the preview is
+// refitted, and the position is kept for the next opening.
+TEST_F(PonEdycjaTest, TheFileSplitBarStaysInItsLimitsMovesTheTabAndIsKept) {
+    const Long gid = deklaracjaZPlikami();
+    erp::resetAttachments();
+    using deklaracje::PodzialPlikow;
+    const Long najnizej = PodzialPlikow::WysokoscOkna - PodzialPlikow::OdDolu;
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 17).check([](Window& w) {
+        EXPECT_EQ(w.find("?SplitRegion")->y, PodzialPlikow::PoczatekPaska);
+        w.find("?SplitRegion")->y = 900;
+        w.post(EVENT::Sized);
+    });
+    s.check([&](Window& w) {
+        const Long o = najnizej - PodzialPlikow::PoczatekPaska;
+        EXPECT_EQ(w.find("?SplitRegion")->y, najnizej);
+        EXPECT_EQ(w.find("?ImageBrowseQueue")->h, 148 + o);
+        EXPECT_EQ(w.find("?ChangeImage")->y, 176 + o);
+        EXPECT_EQ(w.find("?RegionImage")->y, 194 + o);
+        w.find("?SplitRegion")->y = 100;
+        w.post(EVENT::Sized);
+    });
+    s.check([](Window& w) {
+        EXPECT_EQ(w.find("?SplitRegion")->y, PodzialPlikow::PoczatekPaska);
+        EXPECT_EQ(w.find("?ImageBrowseQueue")->h, 148);
+        EXPECT_EQ(w.find("?RegionImage")->y, 194);
+        EXPECT_EQ(w.find("?RegionImage")->h, 170);
+        w.find("?SplitRegion")->y = 250;
+        w.post(EVENT::Sized);
+    });
+    s.press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+    long dopasowania = 0;
+    for (const auto& c : erp::attachmentCalls()) dopasowania += c.name == "DANEBINARNEUSTALROZMIAR";
+    EXPECT_EQ(dopasowania, 3);
+    test::UiScript z;
+    z.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(w.find("?SplitRegion")->y, 250);
+        EXPECT_EQ(w.find("?ImageBrowseQueue")->h, 148 + 250 - PodzialPlikow::PoczatekPaska);
+    });
+    z.press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+}
+
+// Attached declarations: "Dodaj" runs its default item, the last definition valid today (one valid
+// only from tomorrow is offered in the popup but is no default); the nested editor saves the
+// attachment and the main declaration is computed again; a single attachment cannot be added
+// twice (8363), one allowing several copies can; the keys press the buttons; "Usuń" is off once
+// the main declaration is accepted.
+TEST_F(PonEdycjaTest, AttachedDeclarationsAreAddedByTheDefaultItemAndReachedByKeys) {
+    const Long gid = deklaracjaZPlikami();
+    DefPodNag jutro = naglowek("DEMO-ZAL2");
+    jutro.Zalacznik = 2;
+    jutro.Nadrzedna = "DEMO-VAT";
+    jutro.WersjaNadrzednej = 1;
+    jutro.DataOd = TODAY() + 1;
+    dodajDefinicje(jutro, {silnik::test::pole(1, 1, 10, 2, "Kwota", "")});
+    auto zalaczniki = [&] { return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna=" + std::to_string(gid)); };
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?PopupZalacznikButton"));
+        EXPECT_TRUE(w.enabled("?PopupZalacznikCheck"));
+        EXPECT_FALSE(w.enabled("?EdytujZalacznikButton"));
+    });
+    s.press("?PopupZalacznikButton");
+    s.in("PonEdycja").check([](Window& w) { EXPECT_EQ(w.title().substr(0, 19), "Deklaracja DEMO-ZAL"); }).press("?Cli_Zapisz");
+    s.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(test::shownRows(w, "?BrowseZalaczniki", 1), (std::vector<std::string>{"DEMO-ZAL"}));
+        EXPECT_TRUE(w.enabled("?KasujZalacznikButton"));
+    });
+    s.key("?BrowseZalaczniki", "Insert").check([](Window&) { EXPECT_TRUE(pokazano(8363, "DEMO-ZAL")); });
+    for (int i = 0; i < 2; ++i) {
+        s.press("?PopupZalacznikCheck").menu("DEMO-ZAL2");
+        s.in("PonEdycja").press("?Cli_Zapisz");
+        s.in("PonEdycja");
+    }
+    s.check([](Window& w) { EXPECT_EQ(test::shownRows(w, "?BrowseZalaczniki", 1).size(), 3u); });
+    s.select("?BrowseZalaczniki", 1).key("?BrowseZalaczniki", "Ctrl+Enter");
+    s.in("PonEdycja").check([](Window& w) { EXPECT_EQ(w.title().substr(0, 19), "Deklaracja DEMO-ZAL"); }).press("?Cli_Anuluj");
+    s.in("PonEdycja").key("?BrowseZalaczniki", "Delete");
+    s.press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonYes, 31023);
+    EXPECT_EQ(otworz(gid, request::Change), response::Completed);
+    EXPECT_EQ(zalaczniki(), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag JOIN HYK.DefPodNag ON PON_DPNID=DPN_ID WHERE DPN_Symbol='DEMO-ZAL'"), 0);
+
+    // Accepted: an attachment can be opened but neither added nor deleted.
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Status=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+    test::UiScript a;
+    a.in("PonEdycja").check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?PopupZalacznikButton"));
+        EXPECT_FALSE(w.enabled("?PopupZalacznikCheck"));
+        EXPECT_FALSE(w.enabled("?KasujZalacznikButton"));
+        EXPECT_TRUE(w.enabled("?EdytujZalacznikButton"));
+    });
+    a.key("?BrowseZalaczniki", "Delete").key("?BrowseZalaczniki", "Insert").press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+    EXPECT_EQ(zalaczniki(), 2);
 }
 
 // Delete: refused for a posted declaration and one with payment lines; otherwise it asks, and

@@ -37,24 +37,44 @@ void EdytorDeklaracji::WczytajZalaczniki() {
                          w.DPNID = Long(valueInt(r[5]));
                          Zalaczniki.add(w);
                      });
+    // The list shows a selected row whenever it has rows.
+    const Long wybrany = Okno.selection("?BrowseZalaczniki");
+    if (Zalaczniki.records() && (wybrany < 1 || std::size_t(wybrany) > Zalaczniki.records())) Okno.setSelection("?BrowseZalaczniki", 1);
     const bool bufor = n.Status == 0 && !TylkoOdczyt;
-    bool definicje = false;
-    for (const auto& d : definicjeWatku())
-        definicje = definicje || (d.sNadrzedna == Silnik.PodajSymbol() && d.lWersjaNadrzednej == Silnik.PodajWersje());
-    bufor && definicje ? Okno.enable("?PopupZalacznikButton") : Okno.disable("?PopupZalacznikButton");
+    const bool definicje = !DefinicjeZalacznikow().empty();
+    for (const char* c : {"?PopupZalacznikButton", "?PopupZalacznikCheck"})
+        bufor && definicje ? Okno.enable(c) : Okno.disable(c);
     Zalaczniki.records() ? Okno.enable("?EdytujZalacznikButton") : Okno.disable("?EdytujZalacznikButton");
     Zalaczniki.records() && bufor ? Okno.enable("?KasujZalacznikButton") : Okno.disable("?KasujZalacznikButton");
 }
 
-// `definicja` 0 offers the attachment definitions of this one in a menu.
-void EdytorDeklaracji::DodajZalacznik(Long definicja) {
-    std::vector<const QTDEFINICJE*> mozliwe;
+std::vector<const QTDEFINICJE*> EdytorDeklaracji::DefinicjeZalacznikow() const {
+    std::vector<const QTDEFINICJE*> r;
     for (const auto& d : definicjeWatku())
-        if (d.sNadrzedna == Silnik.PodajSymbol() && d.lWersjaNadrzednej == Silnik.PodajWersje()) mozliwe.push_back(&d);
+        if (d.sNadrzedna == Silnik.PodajSymbol() && d.lWersjaNadrzednej == Silnik.PodajWersje()) r.push_back(&d);
+    return r;
+}
+
+Long EdytorDeklaracji::DomyslnaDefinicjaZalacznika() const {
+    const Long dzis = TODAY();
+    Long domyslna = 0;
+    for (const auto* d : DefinicjeZalacznikow())
+        if (d->lDataOd <= dzis && (d->lDataDo == 0 || d->lDataDo >= dzis)) domyslna = d->ID;
+    return domyslna;
+}
+
+// "symbol<tab>version" per definition.
+std::string EdytorDeklaracji::TekstMenuZalacznikow() const {
+    std::string menu;
+    for (const auto* d : DefinicjeZalacznikow())
+        menu += (menu.empty() ? "" : "|") + d->sSymbol + "\t" + std::to_string(d->lWersja);
+    return menu;
+}
+
+void EdytorDeklaracji::DodajZalacznik(Long definicja) {
     if (definicja == 0) {
-        std::string menu;
-        for (const auto* d : mozliwe) menu += (menu.empty() ? "" : "|") + d->sSymbol + "\t" + std::to_string(d->lWersja);
-        const Long wybor = menu.empty() ? 0 : POPUP(menu);
+        const auto mozliwe = DefinicjeZalacznikow();
+        const Long wybor = mozliwe.empty() ? 0 : POPUP(TekstMenuZalacznikow());
         if (wybor < 1 || std::size_t(wybor) > mozliwe.size()) return;
         definicja = mozliwe[std::size_t(wybor - 1)]->ID;
     }
@@ -112,6 +132,18 @@ void EdytorDeklaracji::wywolajZagniezdzony(Long zadanie, const PodNag& glowna) {
         Silnik.Oblicz(TrybAccept);
         BezZmian = 0;
     }
+}
+
+// Double click and Ctrl+Enter press "Zmień", Insert and Ctrl+Insert "Dodaj", Delete "Usuń", each
+// only while it can be pressed.
+void EdytorDeklaracji::KlawiszZalacznikow(Long klawisz) {
+    using namespace KEY;
+    auto nacisnij = [&](const char* przycisk) {
+        if (Okno.enabled(przycisk) && !Okno.hidden(przycisk)) Okno.post(EVENT::Accepted, przycisk);
+    };
+    if (klawisz == MouseLeft2 || klawisz == Ctrl + Enter) nacisnij("?EdytujZalacznikButton");
+    else if (klawisz == Insert || klawisz == Ctrl + Insert) nacisnij("?PopupZalacznikButton");
+    else if (klawisz == Delete) nacisnij("?KasujZalacznikButton");
 }
 
 void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {

@@ -339,6 +339,33 @@ std::string bezpiecznaNazwaPliku(std::string_view nazwa) {
     return n.empty() ? std::string("zalacznik") : n;
 }
 
+bool PrzelaczFlageZalacznika(Long plik, const Gid& obiekt, std::size_t flaga) {
+    if (flaga >= std::size(KolumnyFlag)) return false;
+    const std::string kolumna = KolumnyFlag[flaga];  // a name from the fixed list, never outside text
+    const std::vector<Value> link{i64(plik), i64(obiekt.Typ), i64(obiekt.Numer), i64(obiekt.Lp)};
+    const std::string gdzie = " WHERE DAO_DABId = ? AND" + std::string(WarunekObiektu);
+    db::Transaction t("FlagaZalacznika");
+    if (!t.begun()) return false;
+    try {
+        // The stored value decides, not a list that may be older than the row.
+        const Value stan = db::scalar("SELECT ifnull(" + kolumna + ", 0) FROM HYK.DaneObiekty" + gdzie, link);
+        if (std::holds_alternative<std::monostate>(stan)) {
+            t.rollback();
+            return false;
+        }
+        if (flaga == 0 && valueInt(stan) == 0)
+            db::execParams("UPDATE HYK.DaneObiekty SET DAO_Analizy = 0 WHERE DAO_ObiTyp = ? AND DAO_ObiNumer = ? AND "
+                           "DAO_DABId <> ? AND DAO_Analizy <> 0",
+                           {i64(obiekt.Typ), i64(obiekt.Numer), i64(plik)});
+        db::execParams("UPDATE HYK.DaneObiekty SET " + kolumna + " = 1 - ifnull(" + kolumna + ", 0)" + gdzie, link);
+        return t.commit();
+    } catch (const db::DbError& e) {
+        t.rollback();
+        HYKERR(2862, e.what());
+        return false;
+    }
+}
+
 std::vector<AttachmentCall> attachmentCalls() {
     std::lock_guard lock(state().m);
     return state().calls;

@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/rt/gid.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
@@ -89,6 +90,23 @@ struct T_BIN_QDaneBinarne {
 // The nine availability flags, in the list's order, as their DaneObiekty columns.
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
+
+// The list format of an attachment list: name, address, then the nine flags (check icons) under
+// one group header "Dostępność w aplikacjach".
+inline constexpr const char* FormatListyZalacznikow =
+    "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
+    "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
+    "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
+    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)";
+
+// Switches availability flag `flaga` (an index into KolumnyFlag) on the link of file `plik` to
+// `obiekt` (its type, number and line; sub-line 0) to 1 minus its stored value, a missing value
+// counting as 0. The analytics flag (index 0) is held by one file of an object at most: switching
+// it on first clears it on the links of the object's other files (same type and number, any
+// line); switching it off touches no other link. One transaction: a failure is shown (2862) and
+// leaves every flag as it was. False when nothing was switched (no such link, a bad index, an
+// error).
+bool PrzelaczFlageZalacznika(Long plik, const Gid& obiekt, std::size_t flaga);
 
 // Types of attachment content (DAB_TypId).
 namespace typZalacznika {

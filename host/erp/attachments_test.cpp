@@ -208,3 +208,30 @@ TEST_F(AttachmentsTest, ChoosingLinkingDefaultAndUnlinking) {
 }
 
 }  // namespace
+
+// The analytics flag is held by one file of an object, whatever the line of its link, and never
+// touches another object; the other flags switch alone; a missing link or flag switches nothing.
+TEST_F(AttachmentsTest, AFlagSwitchKeepsTheAnalyticsFlagOnOneFileOfTheObject) {
+    db::execRaw("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozmiar, DAB_URL, DAB_Dane) VALUES "
+                "(71, 'a', 3, 1, '', 'a'), (72, 'b', 3, 1, '', 'b'), (73, 'c', 3, 1, '', 'c')");
+    db::execRaw("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, "
+                "DAO_Domyslna, DAO_Analizy, DAO_Mobile) VALUES (71, 2768, 9001, 0, 0, 1, 1, 0, 0), "
+                "(72, 2768, 9001, 1, 0, 1, 0, 1, 0), (73, 2768, 9002, 0, 0, 1, 1, 1, 0)");
+    auto flaga = [](Long plik, const char* kolumna) {
+        return valueInt(db::scalar(std::string("SELECT ifnull(") + kolumna + ", 0) FROM HYK.DaneObiekty WHERE DAO_DABId=?",
+                                   {std::int64_t{plik}}));
+    };
+    EXPECT_TRUE(erp::PrzelaczFlageZalacznika(71, Deklaracja, 0));
+    EXPECT_EQ(flaga(71, "DAO_Analizy"), 1);
+    EXPECT_EQ(flaga(72, "DAO_Analizy"), 0) << "another line of the same object";
+    EXPECT_EQ(flaga(73, "DAO_Analizy"), 1) << "another object";
+    EXPECT_TRUE(erp::PrzelaczFlageZalacznika(71, Deklaracja, 0));
+    EXPECT_EQ(flaga(71, "DAO_Analizy"), 0);
+    EXPECT_EQ(flaga(73, "DAO_Analizy"), 1);
+    EXPECT_TRUE(erp::PrzelaczFlageZalacznika(71, Deklaracja, 1));
+    EXPECT_EQ(flaga(71, "DAO_Mobile"), 1);
+    EXPECT_EQ(flaga(72, "DAO_Mobile"), 0);
+    EXPECT_FALSE(erp::PrzelaczFlageZalacznika(72, Deklaracja, 1)) << "72 is linked on line 1, not 0";
+    EXPECT_FALSE(erp::PrzelaczFlageZalacznika(71, Deklaracja, std::size(erp::KolumnyFlag)));
+    EXPECT_EQ(flaga(72, "DAO_Mobile"), 0);
+}

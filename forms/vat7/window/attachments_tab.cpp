@@ -322,28 +322,7 @@ void Vat7Form::KlikZalacznika() {
     if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(host::erp::KolumnyFlag))) return;
     if (r->DOMYSLNA == 255) return;  // not linked: no link to switch
     if (tylkoOdczyt || ReadOnlyMode != 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0) return;
-    const std::string flaga = host::erp::KolumnyFlag[kolumna - PierwszaFlaga];
-    const Gid o = identyfikator();
-    const bool analizy = kolumna == PierwszaFlaga;
-    const bool wlacz = (analizy ? r->ANALIZY : 1) == 0;
-    host::db::Transaction tx("FlagaZalacznika");
-    if (!tx.begun()) return;
-    try {
-        // One attachment of an object at most carries the analytics flag.
-        if (analizy && wlacz)
-            host::db::execParams("UPDATE HYK.DaneObiekty SET DAO_Analizy = 0 WHERE DAO_ObiTyp = ? AND DAO_ObiNumer = ? AND "
-                                 "DAO_DABId <> ? AND DAO_Analizy = 1",
-                                 {std::int64_t{o.Typ}, std::int64_t{o.Numer}, std::int64_t{r->ID}});
-        host::db::execParams("UPDATE HYK.DaneObiekty SET " + flaga + " = 1 - ifnull(" + flaga +
-                                 ", 0) WHERE DAO_DABId = ? AND DAO_ObiTyp = ? AND DAO_ObiNumer = ? AND DAO_ObiLp = ? AND "
-                                 "DAO_ObiSubLp = 0",
-                             {std::int64_t{r->ID}, std::int64_t{o.Typ}, std::int64_t{o.Numer}, std::int64_t{o.Lp}});
-        if (!tx.commit()) return;
-    } catch (const host::db::DbError& e) {
-        tx.rollback();
-        host::HYKERR(2862, e.what());
-        return;
-    }
+    if (!host::erp::PrzelaczFlageZalacznika(r->ID, identyfikator(), std::size_t(kolumna - PierwszaFlaga))) return;
     listaZalacznikow.KolejkaZaladuj();
 }
 

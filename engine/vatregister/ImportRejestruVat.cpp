@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/vatregister/RekordImportu.h"
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/schema/schema.h"
@@ -199,6 +201,7 @@ private:
         const RekordBRV& b = r.brv;
         log_.OtworzPoziom("Dokument: " + bezKoncowych(b.SDOKUMENT) + " " + b.SDATA_WYST);
         poZapisie_.clear();
+        noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
         bool zapisany = false;
@@ -211,6 +214,7 @@ private:
                     (void)host::ZAMKNIJDOKUMENT(idDokumentu_, gid, -1);
                 }
                 jednostka.rollback();
+                for (const std::string& a : noweKarty_) karty_.erase(a);
             }
         }
         if (zapisany) {
@@ -261,7 +265,8 @@ private:
             }
             if (wiersze.size() == 1) {
                 akronim = bezKoncowych(host::valueText(wiersze[0][0]));
-                return zaladujKarte(akronim);
+                (void)zaladujKarte(akronim);
+                return true;
             }
         }
         // No acronym: a document without a contractor (an internal one); the document interface
@@ -270,16 +275,15 @@ private:
             host::db::CLEAR<KntKarty>();
             return true;
         }
-        auto karta = wierszeZapytania("SELECT KNT_NipE, KNT_NipPrefiks FROM HYK.KntKarty WHERE KNT_Akronim = ?", {akronim});
-        if (!karta.empty()) {
-            const std::string nipKarty = nipPorownawczy(host::valueText(karta[0][0]));
+        if (zaladujKarte(akronim)) {
+            const std::string nipKarty = nipPorownawczy(buf<KntKarty>().NipE);
             if (!nip.empty() && !nipKarty.empty() && nipKarty != nipPorownawczy(nip)) {
                 dopisz(host::LogBlad, blad(r, fmt::format("Kontrahent {} ma NIP {}, a rekord {}.", akronim,
-                                                          host::valueText(karta[0][0]), bezKoncowych(b.SNIP)),
+                                                          bezKoncowych(buf<KntKarty>().NipE), bezKoncowych(b.SNIP)),
                                            "BRV:SNIP"));
                 return false;
             }
-            return zaladujKarte(akronim);
+            return true;
         }
         host::KontrahentAPI k;
         k.TRYB = 2;
@@ -315,16 +319,37 @@ private:
             return false;
         }
         nowyKontrahent_ = true;
+        karty_[akronim] = buf<KntKarty>();
+        noweKarty_.push_back(akronim);
         poZapisie_.push_back("Dodano kontrahenta: " + bezKoncowych(buf<KntKarty>().Akronim));
         return true;
     }
 
     bool nowyKontrahent_ = false;
 
+    // Cards found or made by this import, by the acronym the record gives. A card made by a record
+    // that is rolled back leaves with it (noweKarty_); and the cards are read again once another
+    // connection may have written (wersjaBazy_, checked as each batch begins: within a batch the
+    // import holds the write lock).
+    std::unordered_map<std::string, KntKarty> karty_;
+    std::vector<std::string> noweKarty_;
+    long long wersjaBazy_ = -1;
+    // EU country codes of the country table, asked once per code.
+    std::unordered_map<std::string, bool> krajeUE_;
+
+    // The card of the acronym into the thread's buffer; false (buffer cleared) when there is none.
     bool zaladujKarte(const std::string& akronim) {
+        if (auto it = karty_.find(akronim); it != karty_.end()) {
+            buf<KntKarty>() = it->second;
+            return true;
+        }
         host::db::CLEAR<KntKarty>();
         buf<KntKarty>().Akronim = akronim;
-        (void)host::db::GET<KntKarty>("KeyAkronim");
+        if (host::db::GET<KntKarty>("KeyAkronim") != 0) {
+            host::db::CLEAR<KntKarty>();
+            return false;
+        }
+        karty_.emplace(akronim, buf<KntKarty>());
         return true;
     }
 
@@ -332,14 +357,39 @@ private:
     void UstawPrefiksNip(std::string& prefiks, std::string& nip) {
         if (nip.size() < 2) return;
         const std::string kod = nip.substr(0, 2);
-        host::Value v = host::db::scalar(
-            "select case when exists (select * from HYK.krajecelne where kpc_gkrID=1 and KPC_Kod=?) THEN 1 ELSE 0 END",
-            {kod});
-        if (host::valueInt(v) == 1) {
+        auto it = krajeUE_.find(kod);
+        if (it == krajeUE_.end()) {
+            host::Value v = host::db::scalar(
+                "select case when exists (select * from HYK.krajecelne where kpc_gkrID=1 and KPC_Kod=?) THEN 1 ELSE 0 END",
+                {kod});
+            it = krajeUE_.emplace(kod, host::valueInt(v) == 1).first;
+        }
+        if (it->second) {
             prefiks = kod;
             nip = nip.substr(2);
         }
     }
+
+public:
+    // A batch's transaction has begun: the cards kept stand unless another connection has
+    // committed since the last batch began (SQLite's data version counts only others' commits).
+    void nowaPartia() {
+        long long wersja = -1;
+        try {
+            host::db::KeptStatement st("PRAGMA HYK.data_version");
+            if (st->step()) wersja = host::valueInt(st->column(0));
+        } catch (const host::db::DbError&) {
+        }
+        if (wersja < 0 || wersja != wersjaBazy_) zapomnijKarty();
+        wersjaBazy_ = wersja;
+    }
+    // A batch was lost: the cards it made are gone.
+    void zapomnijKarty() {
+        karty_.clear();
+        krajeUE_.clear();
+    }
+
+private:
 
     host::NagDokumentuAPI naglowek_;
 
@@ -396,6 +446,11 @@ private:
         h.EXPONORM = exponorm(b, h.TYP);
         if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
         h.AKRONIM = akronim;
+        // The card is in hand: the interface need not look it up by the acronym again.
+        if (!akronim.empty() && buf<KntKarty>().GIDNumer != 0) {
+            h.KNTNUMER = buf<KntKarty>().GIDNumer;
+            h.ADRNUMER = buf<KntKarty>().KnANumer;
+        }
         h.REJESTR = bezKoncowych(b.SGRUPA);
         h.WALUTA = host::Grupa_konfiguracji().Waluta;
         h.CECHA = bezKoncowych(b.SOPIS);
@@ -513,6 +568,36 @@ private:
     }
 };
 
+// The connection's page cache, enlarged for the import's run and put back after it. Each record
+// writes into six tables and about twenty indexes, several of them in random places (contractor,
+// due date); with SQLite's default 2 MB the dirty pages of a batch no longer fit, and the cache
+// keeps writing them to the log mid-transaction and reading them back.
+class PamiecStronImportu {
+public:
+    static constexpr long long KiB = 64 * 1024;
+    PamiecStronImportu() {
+        try {
+            host::db::KeptStatement st("PRAGMA HYK.cache_size");
+            if (st->step()) poprzednia_ = host::valueInt(st->column(0));
+            host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
+        } catch (const host::db::DbError&) {
+            poprzednia_.reset();  // the import runs with the cache as it is
+        }
+    }
+    ~PamiecStronImportu() {
+        if (!poprzednia_) return;
+        try {
+            host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
+        } catch (const host::db::DbError&) {
+        }
+    }
+    PamiecStronImportu(const PamiecStronImportu&) = delete;
+    PamiecStronImportu& operator=(const PamiecStronImportu&) = delete;
+
+private:
+    std::optional<long long> poprzednia_;
+};
+
 }  // namespace
 
 std::string DomyslnyPlikImportu() {
@@ -554,7 +639,9 @@ WynikImportu ImportujPlikRejestru(const std::string& plik) {
     log.OtworzPoziom("Importowanie.");
     Import imp(log);
     {
+        PamiecStronImportu pamiec;
         auto transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+        imp.nowaPartia();
         std::string wiersz;
         long nr = 0;
         Long wPartii = 0;
@@ -562,9 +649,12 @@ WynikImportu ImportujPlikRejestru(const std::string& plik) {
             ++nr;
             if (!imp.rekord(wiersz, nr)) break;
             if (++wPartii >= RekordowNaTransakcje) {
-                if (!transakcja->commit())
+                if (!transakcja->commit()) {
                     log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
+                    imp.zapomnijKarty();
+                }
                 transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+                imp.nowaPartia();
                 wPartii = 0;
             }
         }

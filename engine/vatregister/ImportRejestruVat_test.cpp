@@ -342,6 +342,35 @@ TEST_F(ImportRejestruTest, AFailureAnywhereLeavesNothingOfTheRecord) {
     }
 }
 
+// A card made by a record that is then rolled back is gone: the next record of that acronym
+// makes it again, and the records after it receive that card, not the lost one.
+TEST_F(ImportRejestruTest, ACardOfARolledBackRecordIsMadeAgain) {
+    for (Byte funkcja : {host::FnDodajVat, host::FnZamknijDokument}) {
+        SCOPED_TRACE(int(funkcja));
+        ASSERT_EQ(host::db::EXECSQL("DELETE FROM HYK.TraNag; DELETE FROM HYK.TraVat; DELETE FROM HYK.TraSVat; "
+                                    "DELETE FROM HYK.TraPlat; DELETE FROM HYK.KntKarty; DELETE FROM HYK.KntAdresy"),
+                  0);
+        host::erp::resetDocumentApi();
+        host::erp::failDocumentApiCall(funkcja, 1, 702);
+        RekordBRV drugi = zakup(), trzeci = zakup();
+        drugi.SDOKUMENT = "drugi";
+        trzeci.SDOKUMENT = "trzeci";
+        const WynikImportu w = importuj(std::vector<RekordBRV>{zakup(), drugi, trzeci});
+        EXPECT_EQ(w.zaimportowane, 2);
+        EXPECT_EQ(w.nowiKontrahenci, 1);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), 1);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntAdresy"), 1);
+        // Both documents point at the card and the address that exist.
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag n JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer "
+                         "JOIN HYK.KntAdresy a ON a.KNA_GIDNumer = n.TRN_KnANumer AND a.KNA_KntNumer = k.KNT_GIDNumer "
+                         "WHERE k.KNT_Akronim = 'NOWY'"),
+                  2);
+        int dodano = 0;
+        for (auto& l : linie(host::LogInformacja)) dodano += l == "Dodano kontrahenta: NOWY";
+        EXPECT_EQ(dodano, 1);
+    }
+}
+
 // Malformed lines are refused with the line and the field; nothing of them is written.
 TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     auto zmien = [](int pole, const std::string& wartosc) {

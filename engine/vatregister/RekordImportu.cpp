@@ -1,5 +1,7 @@
 #include "engine/vatregister/RekordImportu.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/rt/codepage.h"
@@ -119,6 +121,7 @@ void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g) {
 std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
     if (!w.empty() && w.back() == '\r') w.remove_suffix(1);
     std::vector<std::string> pola;
+    pola.reserve(PolaBRV);
     std::size_t i = 0;
     for (;;) {
         std::string pole;
@@ -139,11 +142,11 @@ std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
                 pole += w[i++];
             }
             if (!zamkniete) return std::nullopt;
-            // Anything between the closing quote and the comma belongs to the field.
-            while (i < w.size() && w[i] != ',') pole += w[i++];
-        } else {
-            while (i < w.size() && w[i] != ',') pole += w[i++];
         }
+        // Up to the comma (after a closing quote, what is left there belongs to the field too).
+        const std::size_t koniec = std::min(w.find(',', i), w.size());
+        pole.append(w.substr(i, koniec - i));
+        i = koniec;
         pola.push_back(std::move(pole));
         if (i >= w.size()) break;
         ++i;  // the comma
@@ -167,7 +170,8 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& f = fields[i];
         const std::string& t = (*pola)[i];
-        const std::string nazwa = "BRV:" + f.name;
+        // The field name is built only for an error, not for every field of every line.
+        const auto nazwa = [&] { return "BRV:" + f.name; };
         switch (f.type) {
             case host::FieldType::String:
                 f.set(w.rekord, mazovia.convert(t));
@@ -175,7 +179,7 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
             case host::FieldType::Decimal: {
                 auto d = liczba(t, f.width, f.scale);
                 if (!d) {
-                    w.blad = fmt::format("pole {}: \"{}\" nie jest kwotą DECIMAL({},{})", nazwa,
+                    w.blad = fmt::format("pole {}: \"{}\" nie jest kwotą DECIMAL({},{})", nazwa(),
                                          mazovia.convert(t), f.width, f.scale);
                     return w;
                 }
@@ -186,7 +190,7 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                 const bool bajt = f.type == host::FieldType::Byte;
                 auto v = calkowita(t, bajt ? 0 : -2147483648LL, bajt ? 255 : 2147483647LL);
                 if (!v) {
-                    w.blad = fmt::format("pole {}: \"{}\" nie jest liczbą {}", nazwa, mazovia.convert(t),
+                    w.blad = fmt::format("pole {}: \"{}\" nie jest liczbą {}", nazwa(), mazovia.convert(t),
                                          bajt ? "0-255" : "całkowitą");
                     return w;
                 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "host/db/add_as_written.h"
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
 
@@ -181,7 +182,9 @@ int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row,
     }
 }
 
-int addRow(const TableInfo& t, std::vector<Value>& row) {
+namespace {
+// The insert of ADD; `reread` reads the row back into `row` (always when the identity was numbered).
+int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
     auto& s = state(t);
     try {
         // The identity column, when the row leaves it 0, takes the next number in the statement.
@@ -200,15 +203,25 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
             }
             return "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")";
         });
-        std::vector<Value> params;
-        params.reserve(row.size());
-        for (size_t i = 0; i < row.size(); ++i)
-            if (int(i) != numbered) params.push_back(row[i]);
         auto db = connection();
         KeptStatement st(sql);
-        st->bindAll(params);
+        if (numbered < 0) {
+            st->bindAll(row);
+        } else {
+            std::vector<Value> params;
+            params.reserve(row.size());
+            for (size_t i = 0; i < row.size(); ++i)
+                if (int(i) != numbered) params.push_back(row[i]);
+            st->bindAll(params);
+        }
         st->step();
         std::int64_t rowid = sqlite3_last_insert_rowid(db);
+        if (numbered >= 0) reread = true;
+        if (!reread) {
+            s.lastRowid = rowid;
+            clearError();
+            return 0;
+        }
         KeptStatement back(selectByRowid(t));
         back->bind(1, rowid);
         back->step();
@@ -218,6 +231,17 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
     } catch (const DbError& e) {
         return fail(e);
     }
+}
+
+}  // namespace
+
+int addRow(const TableInfo& t, std::vector<Value>& row) {
+    bool reread = true;
+    return insertRow(t, row, reread);
+}
+int addRowAsWritten(const TableInfo& t, std::vector<Value>& row, bool& reread) {
+    reread = false;
+    return insertRow(t, row, reread);
 }
 
 std::shared_ptr<void> prepareInsert(const TableInfo& t) {

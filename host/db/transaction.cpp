@@ -3,12 +3,23 @@
 #include <utility>
 
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/rt/errors.h"
 
 namespace host::db {
 
 namespace {
-std::string savepoint(std::uint64_t id) { return "hyk_sp" + std::to_string(id); }
+// A savepoint is named by its depth: the names repeat from one unit to the next, so the few
+// texts below stay prepared (a unit per record of a batch opens and closes thousands of them).
+// SQLite finds a name's most recent savepoint, and a deeper level has another name.
+std::string savepoint(int index) { return "hyk_sp" + std::to_string(index); }
+
+// Runs a statement that begins or ends a level.
+void run(sqlite3* db, const std::string& sql) {
+    if (db != connection()) return execRaw(db, sql);
+    KeptStatement st(sql);
+    st->step();
+}
 
 void reportFailure(const std::string& text, int code = 0) {
     setFileError(ErrFileSystem, {}, std::to_string(code), text);
@@ -19,7 +30,7 @@ void reportFailure(const std::string& text, int code = 0) {
 // of the level stays.
 void quietly(sqlite3* db, const std::string& sql) {
     try {
-        execRaw(db, sql);
+        run(db, sql);
     } catch (const DbError&) {
     }
 }
@@ -44,7 +55,7 @@ std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped,
     if (!db) return 0;
     const std::uint64_t id = ++nextId_;
     try {
-        execRaw(db, levels_.empty() ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint(id));
+        run(db, levels_.empty() ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint(int(levels_.size())));
     } catch (const DbError& e) {
         reportFailure(e.what(), e.code);
         return 0;
@@ -72,7 +83,7 @@ void TransactionManagerClass::rollbackAt(int index) {
         failed_ = false;
         return;
     }
-    const std::string sp = savepoint(levels_[index].id);
+    const std::string sp = savepoint(index);
     const bool boundary = levels_[index].boundary;
     quietly(db, "ROLLBACK TO " + sp);
     quietly(db, "RELEASE " + sp);
@@ -96,7 +107,7 @@ bool TransactionManagerClass::commitAt(int index) {
         return false;
     }
     try {
-        execRaw(db, index == 0 ? std::string("COMMIT") : "RELEASE " + savepoint(levels_[index].id));
+        run(db, index == 0 ? std::string("COMMIT") : "RELEASE " + savepoint(index));
     } catch (const DbError& e) {
         reportFailure(e.what(), e.code);
         rollbackAt(index);

@@ -10,7 +10,9 @@
 #include <tuple>
 #include <utility>
 
+#include "host/db/add_as_written.h"
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
@@ -276,17 +278,20 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
     if (vatMonth < 1 || vatMonth > 12 || vatYear < 1801 || vatYear > 9999) return ApiInvalidVatPeriod;
 
     // Contractor: by card number, or by acronym when no card type is given.
+    // The card's address comes with the card when the card is found by its acronym.
     Long kntTyp = h.KNTTYP, kntNumer = h.KNTNUMER;
+    Long adres = h.ADRNUMER;
     const std::string akronim = CLIP(LEFT(h.AKRONIM));
     if (kntTyp == 0 && kntNumer == 0 && !akronim.empty()) {
-        Value v = db::scalar("SELECT KNT_GIDNumer FROM HYK.KntKarty WHERE KNT_Akronim = ?", {akronim});
-        if (valueIsNull(v)) return ApiUnknownContractor;
+        db::KeptStatement st("SELECT KNT_GIDNumer, KNT_KnANumer FROM HYK.KntKarty WHERE KNT_Akronim = ?");
+        st->bind(1, akronim);
+        if (!st->step()) return ApiUnknownContractor;
         kntTyp = KntTypCard;
-        kntNumer = Long(valueInt(v));
+        kntNumer = Long(valueInt(st->column(0)));
+        if (adres == 0) adres = Long(valueInt(st->column(1)));
     }
     if (kntTyp == 0 && kntNumer != 0) kntTyp = KntTypCard;
     if (kind->needsContractor && kntTyp == 0) return ApiMissingContractor;
-    Long adres = h.ADRNUMER;
     if (adres == 0 && kntNumer != 0)
         adres = Long(valueInt(db::scalar("SELECT KNT_KnANumer FROM HYK.KntKarty WHERE KNT_GIDNumer = ?",
                                          {std::int64_t(kntNumer)})));
@@ -459,7 +464,9 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
 }
 
 // Writes the document in one transaction. `injected` (non-zero) makes the save fail after its
-// rows are written, so that the rollback is what a test sees.
+// rows are written, so that the rollback is what a test sees. The rows are written as built here
+// (clipped to their columns, no identity left to number), so none is read back: the header buffer
+// then holds what was written.
 Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
     const TraNag before = buf<TraNag>();
     db::BufferGuard<TraVat> keepVat;
@@ -491,14 +498,14 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
                                {std::int64_t(n.VatTyp), n.VatRejestr, std::int64_t(n.VatRok),
                                 std::int64_t(n.VatMiesiac)}) + 1;
         buf<TraNag>() = n;
-        if (db::ADD<TraNag>() != 0) return fail(t, ApiDatabaseError);
+        if (db::ADDASWRITTEN<TraNag>() != 0) return fail(t, ApiDatabaseError);
         for (size_t i = 0; i < d.lines.size(); ++i) {
             buf<TraVat>() = d.lines[i];
             buf<TraVat>().GIDNumer = n.GIDNumer;
-            if (db::ADD<TraVat>() != 0) return fail(t, ApiDatabaseError);
+            if (db::ADDASWRITTEN<TraVat>() != 0) return fail(t, ApiDatabaseError);
             buf<TraSVat>() = d.splits[i];
             buf<TraSVat>().GIDNumer = n.GIDNumer;
-            if (db::ADD<TraSVat>() != 0) return fail(t, ApiDatabaseError);
+            if (db::ADDASWRITTEN<TraSVat>() != 0) return fail(t, ApiDatabaseError);
         }
         for (auto& p : d.payments) {
             TraPlat& row = buf<TraPlat>();
@@ -511,7 +518,7 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
             row.ProlZrdTyp = row.GIDTyp;
             row.ProlZrdNumer = row.GIDNumer;
             row.ProlZrdLp = row.GIDLp;
-            if (db::ADD<TraPlat>() != 0) return fail(t, ApiDatabaseError);
+            if (db::ADDASWRITTEN<TraPlat>() != 0) return fail(t, ApiDatabaseError);
         }
         if (injected != 0) return fail(t, injected);
         if (!t.commit()) {

@@ -420,7 +420,8 @@ private:
         w_.use("?LOK::Rok", lokRok_);
         w_.use("?LOK::Miesiac", lokMiesiac_);
         w_.use("?LOK::Seria", ui::UseVar(lokSeria_, 5));
-        w_.bindList("?BrowseQueue", p_.Lista());
+        w_.bindList("?BrowseQueue", std::make_shared<host::CustomColumnsBinding<QTLISTAREJESTRUVAT>>(
+                                        p_.Lista(), p_.Kolumny.Lista, &QTLISTAREJESTRUVAT::PolaUzytkownika));
         host::ZarejestrujKontrolkiOkna(w_, ProceduraOkna, NazwaProceduryOkna);
         w_.setProp(Long(0), "Nazwa", "");
         w_.setProp(Long(0), "NazwaProcedury", NazwaProceduryOkna);
@@ -842,6 +843,7 @@ private:
 
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
+        p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue");
         pokazKursor();
     }
 
@@ -923,8 +925,9 @@ private:
         const auto fmt = w_.listFormat("?BrowseQueue");
         if (!fmt || kolumna <= 1) return;
         const int pole = fmt->valueField(int(kolumna));
-        if (pole < 0) return;
-        std::string nazwa = host::UPPER(QTLISTAREJESTRUVAT::layout().fields[std::size_t(pole)].name);
+        const auto* l = w_.list("?BrowseQueue");
+        if (pole < 0 || !l || std::size_t(pole) >= l->fields()) return;
+        std::string nazwa = host::UPPER(l->fieldSpec(std::size_t(pole)).name);
         const std::string teraz = p_.Sortowanie();
         p_.UstawSortowanie(teraz == nazwa ? "-" + nazwa : nazwa);
         przeladujOdPoczatku();

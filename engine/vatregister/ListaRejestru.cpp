@@ -289,10 +289,21 @@ Long DefinicjaZapytaniaRejestru::PoWypelnieniuWiersza() {
     return 0;
 }
 
+std::string DefinicjaZapytaniaRejestru::PodajOpisWiersza(Byte, Byte) {
+    const auto& r = gRekordListy;
+    return WarunekWiersza(WariantFormatu, r.GIDTyp, r.GIDNumer, r.TRPGIDTyp, r.DataVat, r.TRPGIDLp, r.TRPGIDNumer);
+}
+
+void DefinicjaZapytaniaRejestru::FillNewQueueFields(const std::string& opisWiersza) {
+    gRekordListy.PolaUzytkownika =
+        Kolumny && Kolumny->IsCustomDefinition() ? Kolumny->FillNewQueueFields(opisWiersza) : std::vector<std::string>{};
+}
+
 // ---- the browse ---------------------------------------------------------------------------------
 
 PrzegladRejestru::PrzegladRejestru() {
     def_.Zaznaczenia = &zaznaczenia_;
+    def_.Kolumny = &Kolumny.Lista;
     def_.UstawPolaListy(PoleStronaID, PoleIdentyfikator);
     silnik_.Init(lista_, def_);
 }
@@ -343,6 +354,9 @@ bool PrzegladRejestru::Przygotuj() {
     stanZapytania_.TerminPlus150Miesiac = TerminPlus150Miesiac;
     stanZapytania_.TerminPlus150Kwartal = TerminPlus150Kwartal;
     wariant_ = WariantListy(Filtr.NrZakladki, Filtr.lZakupSprzedaz, wgPlatnosci);
+    def_.WariantFormatu = WariantFormatu(Filtr.NrZakladki, Filtr.lZakupSprzedaz, wgPlatnosci);
+    Kolumny.Przelacz(def_.WariantFormatu);
+    def_.CustomColumns = Kolumny.Lista.IsCustomDefinition() ? 1 : 0;
 
     silnik_.WyczyscZapytanie();
     zapytanie_.UstawWyrazeniaDat();

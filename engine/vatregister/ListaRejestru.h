@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/vatregister/DefinicjaRejestru.h"
+#include "engine/vatregister/KolumnyUzytkownika.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "engine/vatregister/paging/QueryPaging.h"
@@ -85,6 +86,9 @@ struct QTLISTAREJESTRUVAT {
     Long TRVDataOPPO = 0;
     Long TRVDataOPPO_NormalFG = -1, TRVDataOPPO_NormalBG = -1, TRVDataOPPO_SelectedFG = -1, TRVDataOPPO_SelectedBG = -1;
     std::string Identyfikator;
+    // The values of the list's user-defined columns, in their order; not fields of the layout
+    // (the list shows them after its own 157).
+    std::vector<std::string> PolaUzytkownika;
 
     static const host::Layout<QTLISTAREJESTRUVAT>& layout();
 };
@@ -104,7 +108,13 @@ public:
     Long WypelnijWiersz(const std::vector<host::Value>& w) override;
     // The mark column from the window's marked rows (by the row's GID text).
     Long PoWypelnieniuWiersza() override;
+    // The condition that names the built row for its user-defined columns (`WarunekWiersza` of
+    // the layout variant), and those columns' values read by it.
+    std::string PodajOpisWiersza(Byte pagingObjId, Byte opcja) override;
+    void FillNewQueueFields(const std::string& opisWiersza) override;
     const host::erp::ZaznaczoneWiersze* Zaznaczenia = nullptr;
+    const host::VTCustomListBoxColumnsClass* Kolumny = nullptr;
+    Byte WariantFormatu = 1;
 };
 
 // The paged browse of the register.
@@ -156,6 +166,8 @@ public:
     Long DlaKazdegoWiersza(F&& f);
 
     StanFiltru Filtr;
+    // The user-defined columns (switched to the layout variant by Przygotuj).
+    KolumnyRejestru Kolumny;
     std::string FiltrUzytkownika;           // checked (PanelFiltrow)
     std::string SzukajTekst;                // the quick search's typed text
     Byte WyswietlanieDanychKontrahenta = 0;
@@ -195,7 +207,12 @@ private:
 // and the marking of all rows read the query, not the loaded pages.
 class ListaPomocnicza {
 public:
-    explicit ListaPomocnicza(const DefinicjaZapytaniaRejestru& definicja) : d_(definicja) {
+    // `kolumny`: the user-defined columns the rows get (none: the rows carry none).
+    explicit ListaPomocnicza(const DefinicjaZapytaniaRejestru& definicja,
+                             const host::VTCustomListBoxColumnsClass* kolumny = nullptr)
+        : d_(definicja) {
+        d_.Kolumny = kolumny;
+        d_.CustomColumns = kolumny && kolumny->IsCustomDefinition() ? 1 : 0;
         e_.Init(q_, d_, 1);
         e_.UstawKonfiguracje(1000, 1000, 100, 2);
         e_.PrzygotujZapytanie();

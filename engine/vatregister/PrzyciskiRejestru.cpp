@@ -147,6 +147,9 @@ void EksportRejestru::DefineColumns() {
     for (const char* n : {"Numer faktury", "Numer dokumentu", "Kontrahent Akronim", "Kontrahent Miasto"})
         DodajKolumne(tl.TlumaczTekst(n), host::KolumnaTekst);
     for (const char* n : {"Netto", "Vat", "Brutto"}) DodajKolumne(tl.TlumaczTekst(n), host::KolumnaKwota);
+    p_.Kolumny.Przelacz(p_.Definicja().WariantFormatu);
+    const auto& kolumny = p_.Kolumny.EksportLinia;
+    for (Long i = 1; i <= Long(kolumny.columns().size()); ++i) DodajKolumne(kolumny.GetFieldHeader(i), host::KolumnaTekst);
 }
 
 Long EksportRejestru::NextRecord() {
@@ -163,6 +166,8 @@ void EksportRejestru::FillLine(host::EksportLinia& line) {
     if (!bezKolumnyDaty_) p.push_back(data(r.DataVat));
     for (const std::string* t : {&r.NumerFaktury, &r.NumerDokumentu, &r.KnAAkronim, &r.KnAMiasto}) p.push_back(*t);
     for (const Decimal* k : {&r.Netto, &r.Vat, &r.Brutto}) p.push_back(k->toString());
+    const std::size_t n = p_.Kolumny.EksportLinia.columns().size();
+    for (std::size_t i = 0; i < n; ++i) p.push_back(i < r.PolaUzytkownika.size() ? r.PolaUzytkownika[i] : std::string());
 }
 
 }  // namespace vatregister

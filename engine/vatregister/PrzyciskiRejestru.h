@@ -10,7 +10,8 @@
 // at a time through the browse's auxiliary read (not the pages the window holds), one sheet line
 // per row: number, register, issue date, receipt (purchases) or sale date (sales), the tax date
 // unless the list has no tax-date column, invoice and document numbers, counterparty acronym and
-// city, then net, VAT and gross as numbers.
+// city, then net, VAT and gross as numbers, then the list's user-defined columns of the layout
+// variant (their headers; each row's values read for that row).
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,8 +59,9 @@ public:
     EksportRejestru(PrzegladRejestru& przeglad, bool bezKolumnyDaty, bool dataPrawaDoOdliczenia)
         : p_(przeglad), bezKolumnyDaty_(bezKolumnyDaty), dataPrawa_(dataPrawaDoOdliczenia) {}
 
-    // Starts the read from the first row of the whole query.
-    void Init() { lista_ = std::make_unique<ListaPomocnicza>(p_.Definicja()); }
+    // Starts the read from the first row of the whole query; its rows carry the export's
+    // user-defined columns.
+    void Init() { lista_ = std::make_unique<ListaPomocnicza>(p_.Definicja(), &p_.Kolumny.EksportWiersze); }
 
     void DefineColumns() override;
     Long NextRecord() override;

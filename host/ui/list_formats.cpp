@@ -107,15 +107,4 @@ void VTKvaroltReportsClass::Init(Long procedureId, Long context, Long listNumber
     LISTNUMBER = listNumber;
 }
 
-void VTCustomListBoxColumnsClass::Init(Long procedureId, Long context, Long listNumber) {
-    PROCEDUREID = procedureId;
-    CONTEXT = context;
-    LISTNUMBER = listNumber;
-    fields.clear();
-}
-
-void VTCustomListBoxColumnsClass::AddColumnsToQueue(std::string_view name, std::string_view, Long) {
-    fields.emplace_back(name);
-}
-
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // Saved column layouts of list boxes (table `FormatyList`), and the list popups' report and
 // user-column items, which this host does not have (their items are none and their choices are
-// not theirs).
+// not theirs). User-defined columns themselves: custom_columns.h.
 //
 // A layout manager keeps one layout per user, application, key and list number: its menu items
 // ("Zapisz układ kolumn", "Przywróć domyślny układ kolumn") save the list's current format as the
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/rt/types.h"
+#include "host/ui/custom_columns.h"
 #include "host/ui/window_manager.h"
 
 namespace host {
@@ -64,20 +65,6 @@ public:
     void ModifyPopup(std::string& menuText, Long a = -1, Long b = 0) { (void)menuText; (void)a; (void)b; }
     Long DispatchChoice(Long choice) { (void)choice; return 0; }
     Long PROCEDUREID = 0, CONTEXT = 0, LISTNUMBER = 0;
-};
-
-// User-defined columns of a list.
-class VTCustomListBoxColumnsClass {
-public:
-    virtual ~VTCustomListBoxColumnsClass() = default;
-    void Init(Long procedureId, Long context, Long listNumber);
-    void AddColumnsToQueue(std::string_view name, std::string_view type = {}, Long size = 0);
-    Long GenerateQueue() { return 0; }   // the number of user-defined columns
-    virtual Long GetContext(Long flag = 0) { (void)flag; return CONTEXT; }
-    void ModifyPopup(std::string& menuText) { (void)menuText; }
-    Long DispatchChoice(Long choice) { (void)choice; return 0; }
-    Long PROCEDUREID = 0, CONTEXT = 0, LISTNUMBER = 0;
-    std::vector<std::string> fields;     // the fields passed, in order
 };
 
 }  // namespace host

@@ -78,8 +78,9 @@ class QueryPagingBase {
 public:
     virtual ~QueryPagingBase() = default;
     virtual void FillOriginalBuffer() {}
+    // The user-defined columns of a new row, from the definition's description of the row.
     virtual void FillNewQueueFields() {
-        if (info_) (void)info_->PodajOpisWiersza(PagingObjID, 0);
+        if (info_ && info_->CustomColumns) info_->FillNewQueueFields(info_->PodajOpisWiersza(PagingObjID, 0));
     }
 
     void UstawKonfiguracje(Short ileNaStronie, Short ileZakresowStron, Short ileZakresow, Short maxIloscStron) {
@@ -254,7 +255,6 @@ public:
     // Removes the current row from the list (not from the database).
     Long UsunBiezacy() {
         if (ListaPozycjaKursora < 1 || ListaPozycjaKursora > Long(qLista_->records())) return 1;
-        FillNewQueueFields();
         qLista_->get(std::size_t(ListaPozycjaKursora));
         qLista_->del();
         ListaPozycjaKursora = std::min<Long>(ListaPozycjaKursora, Long(qLista_->records()));
@@ -482,9 +482,8 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         qZaladowaneStrony.insert(qZaladowaneStrony.begin(), strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {
             const Long id = qZaladowaneStrony.back().StronaID;
+            // A row's user-defined columns leave with it: nothing to restore or fill.
             while (qLista_->records() && StronaWiersza((*qLista_)[qLista_->records() - 1]) == id) {
-                FillOriginalBuffer();
-                FillNewQueueFields();
                 qLista_->get(qLista_->records());
                 qLista_->del();
             }
@@ -501,11 +500,7 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {
             const Long id = qZaladowaneStrony.front().StronaID;
             std::size_t usuniete = 0;
-            while (usuniete < qLista_->records() && StronaWiersza((*qLista_)[usuniete]) == id) {
-                FillOriginalBuffer();
-                FillNewQueueFields();
-                ++usuniete;
-            }
+            while (usuniete < qLista_->records() && StronaWiersza((*qLista_)[usuniete]) == id) ++usuniete;
             // The page's rows leave the front of the list in one pass.
             przestaw({}, usuniete, false);
             qZaladowaneStrony.erase(qZaladowaneStrony.begin());

@@ -49,7 +49,9 @@ public:
     // Called after the identifier is stored in the built row; non-zero skips the row.
     virtual Long PoWypelnieniuWiersza() { return 0; }
     virtual void FillOriginalBuffer() {}
-    virtual void FillNewQueueFields() {}
+    // Fills the user-defined columns of the built row (gRekordListy) from the row's description;
+    // called for new rows while `CustomColumns` is set.
+    virtual void FillNewQueueFields(const std::string& opisWiersza) { (void)opisWiersza; }
     virtual std::string DodatkowyWarunek() { return {}; }
     // A text describing the current row (the register: the condition that identifies it).
     virtual std::string PodajOpisWiersza(Byte /*pagingObjId*/, Byte /*option*/) { return {}; }

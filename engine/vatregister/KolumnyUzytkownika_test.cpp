@@ -1,0 +1,248 @@
+#include "engine/vatregister/KolumnyUzytkownika.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/vatregister/ListaRejestrVAT.h"
+#include "engine/vatregister/ListaRejestru.h"
+#include "engine/vatregister/PrzyciskiRejestru.h"
+#include "engine/vatregister/okno_fixture.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
+#include "host/svc/system_log.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
+
+namespace {
+
+using namespace vatregister;
+
+class KolumnyUzytkownikaTest : public vatregister::test::OknoRejestruTest {
+protected:
+    // The purchases of September 2026 (the customs document 1, the trade documents 21 and 24),
+    // `naStronie` rows a page and one page held.
+    static void wrzesien(PrzegladRejestru& p, Short naStronie = 3000) {
+        p.Filtr.Rejestr = WszystkieZakupu;
+        p.Filtr.lZakupSprzedaz = 1;
+        p.Filtr.FirmaNumer = 1;
+        p.Filtr.VATRok = 2026;
+        p.Filtr.VATMiesiac = 9;
+        ASSERT_TRUE(p.Przygotuj());
+        p.Silnik().UstawKonfiguracje(naStronie, 1000, 100, 1);
+    }
+    // A column of the register's list for a layout variant, defined as the user defines it.
+    static host::ui::ListCheck zdefiniuj(Long wariant, Short lp, std::string nazwa, std::string naglowek,
+                                         std::string wyrazenie) {
+        KolumnyUzytkownika k;
+        k.Init(ProceduraOkna, wariant, NumerListyRejestru);
+        UstawZrodloRejestru(k);
+        host::CustomColumnDefinition d;
+        d.context = wariant;
+        d.position = lp;
+        d.name = std::move(nazwa);
+        d.header = std::move(naglowek);
+        d.expression = std::move(wyrazenie);
+        return k.Define(d);
+    }
+    static std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql, {})); }
+    // The counterparty's tax number of a document, read here without the list.
+    static std::string nip(Short typ, Long numer) {
+        const std::string kolumna = typ == 3376 ? "SaN_KntNumer from HYK.SadNag where SaN_GIDNumer = "
+                                                : "TrN_KntNumer from HYK.TraNag where TrN_GIDNumer = ";
+        return tekst("select KnT_Nip from HYK.KntKarty where KnT_GIDNumer = (select " + kolumna +
+                     std::to_string(numer) + ")");
+    }
+    static long long ileDefinicji() {
+        return host::valueInt(host::db::scalar("select count(*) from HYK.KolumnyListy", {}));
+    }
+};
+
+// A definition is outside text: its name, header, width and expression are checked before it is
+// stored, and a refused one stores nothing and says why.
+TEST_F(KolumnyUzytkownikaTest, BadDefinitionsAreRefusedWithTheirReason) {
+    struct Przypadek {
+        const char* nazwa;
+        const char* naglowek;
+        const char* wyrazenie;
+        const char* powod;
+    } przypadki[] = {
+        {"Nip", "NIP", "KNT.KnT_Nip", "musi zaczynać się od VT_"},
+        {"VT_", "NIP", "KNT.KnT_Nip", "musi zaczynać się od VT_"},
+        {"VT_a b", "NIP", "KNT.KnT_Nip", "musi zaczynać się od VT_"},
+        {"VT_Nip", "", "KNT.KnT_Nip", "nagłówek"},
+        {"VT_Nip", "N~I~P", "KNT.KnT_Nip", "nagłówek"},
+        {"VT_Nip", "NIP", "KnT_Nipp", "wyrażenie kolumny VT_Nip"},
+        {"VT_Nip", "NIP", "KNT.KnT_Nip; delete from HYK.TraNag", "wyrażenie kolumny VT_Nip"},
+        {"VT_Nip", "NIP", "(select min(Ope_Ident) from HYK.OpeKarty)", "wyrażenie kolumny VT_Nip"},
+        {"VT_Nip", "NIP", "KNT.KnT_Nip /* uwaga */", "wyrażenie kolumny VT_Nip"},
+        {"VT_Nip", "NIP", "", "wyrażenie kolumny VT_Nip"},
+    };
+    for (const auto& p : przypadki) {
+        const host::ui::ListCheck c = zdefiniuj(1, 1, p.nazwa, p.naglowek, p.wyrazenie);
+        EXPECT_EQ(c.code, host::ui::ErrBadExpression) << p.nazwa << " " << p.wyrazenie;
+        EXPECT_NE(c.message.find(p.powod), std::string::npos) << c.message;
+    }
+    EXPECT_EQ(ileDefinicji(), 0);
+
+    // Two columns of one name on one list are refused too.
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP", "KNT.KnT_Nip"));
+    const auto dwie = zdefiniuj(1, 2, "vt_nip", "NIP 2", "KNT.KnT_Nip");
+    EXPECT_FALSE(dwie);
+    EXPECT_NE(dwie.message.find("już jest"), std::string::npos) << dwie.message;
+    EXPECT_EQ(ileDefinicji(), 1);
+
+    // A stored definition that no longer passes (written past the check) is left out of the list
+    // with a warning naming it; the good one stays.
+    host::db::execRaw("insert into HYK.KolumnyListy (KOL_ID, KOL_ProcId, KOL_Kontekst, KOL_ListaNr, KOL_Lp, KOL_Nazwa, "
+                      "KOL_Naglowek, KOL_Wyrazenie, KOL_Szerokosc) values (99, 2700, 1, 12, 2, 'VT_Zly', 'Zły', "
+                      "'(select count(*) from HYK.OpeKarty)', 60)");
+    host::OGE().SystemLog().Czysc();
+    PrzegladRejestru p;
+    wrzesien(p);
+    ASSERT_EQ(p.Kolumny.Lista.columns().size(), 1u);
+    EXPECT_EQ(p.Kolumny.Lista.columns()[0].spec.name, "VT_Nip");
+    const auto ostrzezenia = host::svc::linesOfKind(host::OGE().SystemLog().root(), host::LogOstrzezenie);
+    ASSERT_EQ(ostrzezenia.size(), 1u);
+    EXPECT_NE(ostrzezenia[0].find("VT_Zly (Zły)"), std::string::npos) << ostrzezenia[0];
+}
+
+// Every row built gets its columns' values, read by the condition that names the row in its
+// layout variant: one row per document reads the document; on the VAT-7 tab a purchase row
+// stands for a document and its deduction date; each variant has its own columns.
+TEST_F(KolumnyUzytkownikaTest, RowsCarryTheirValuesByTheirVariant) {
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
+    ASSERT_TRUE(zdefiniuj(1, 2, "VT_Typ", "Typ", "case when DokGIDTyp = 3376 then 'SAD' else TrN_VatRejestr end"));
+    ASSERT_TRUE(zdefiniuj(2, 1, "VT_DataPO", "Data odliczenia", "TSV_DataPO"));
+    PrzegladRejestru p;
+    wrzesien(p, 1);  // a page of one row: every page's rows are built, not only the first
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0);
+    std::vector<std::vector<std::string>> wartosci;
+    std::vector<std::vector<std::string>> oczekiwane;
+    for (Long rc = 0; rc == 0; rc = p.Silnik().WierszWDol()) {
+        const QTLISTAREJESTRUVAT& r = p.Lista()[std::size_t(p.Silnik().ListaPozycjaKursora) - 1];
+        wartosci.push_back(r.PolaUzytkownika);
+        oczekiwane.push_back({nip(r.GIDTyp, r.GIDNumer), r.GIDTyp == 3376 ? "SAD" : r.VatRejestr});
+    }
+    ASSERT_EQ(wartosci.size(), 3u);
+    EXPECT_EQ(wartosci, oczekiwane);
+    EXPECT_FALSE(oczekiwane[1][0].empty());
+
+    // VAT-7, purchases: the variant with the deduction date; the date column of that variant.
+    p.Filtr.NrZakladki = Tab_VAT7;
+    ASSERT_TRUE(p.Przygotuj());
+    EXPECT_EQ(p.Definicja().WariantFormatu, 2);
+    ASSERT_EQ(p.Kolumny.Lista.columns().size(), 1u);
+    EXPECT_EQ(p.Kolumny.Lista.GetFieldHeader(1), "Data odliczenia");
+    p.Silnik().UstawKonfiguracje(3000, 1000, 100, 1);
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0);
+    ASSERT_GT(p.Lista().records(), 0u);
+    for (const auto& r : p.Lista()) {
+        ASSERT_EQ(r.PolaUzytkownika.size(), 1u);
+        EXPECT_EQ(r.PolaUzytkownika[0], std::to_string(r.DataVat)) << r.NumerFaktury;
+    }
+
+    // Back on the tab by number: the variant's own two columns again.
+    p.Filtr.NrZakladki = Tab_WgNumeru;
+    ASSERT_TRUE(p.Przygotuj());
+    EXPECT_EQ(p.Kolumny.Lista.columns().size(), 2u);
+
+    // One row per payment: a row reads its own payment, not another of its document's.
+    ASSERT_TRUE(zdefiniuj(4, 1, "VT_Kwota", "Kwota płatności", "TrP_Kwota"));
+    p.Filtr.Platnosc = 1;
+    p.Filtr.PlatnoscRodzaj = 2;
+    p.Filtr.PlatnoscPrezentacja = 0;
+    ASSERT_TRUE(p.Przygotuj());
+    EXPECT_EQ(p.Definicja().WariantFormatu, 4);
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0);
+    ASSERT_GT(p.Lista().records(), 0u);
+    for (const auto& r : p.Lista()) {
+        ASSERT_EQ(r.PolaUzytkownika.size(), 1u);
+        const std::string kwota = tekst("select TrP_Kwota from HYK.TraPlat where TrP_GIDTyp = " + std::to_string(r.TRPGIDTyp) +
+                                        " and TrP_GIDNumer = " + std::to_string(r.TRPGIDNumer) +
+                                        " and TrP_GIDLp = " + std::to_string(r.TRPGIDLp));
+        EXPECT_FALSE(kwota.empty());
+        EXPECT_EQ(r.PolaUzytkownika[0], kwota) << r.NumerFaktury;
+    }
+}
+
+// In the window the columns follow the list's own, with their headers and the rows' values; a
+// header click on one adds nothing to the order (the list's order is the query's) and says
+// nothing. The columns are loaded with the window and with each change of the layout variant: a
+// removed column stays until then; a variant without columns shows the register row alone.
+TEST_F(KolumnyUzytkownikaTest, TheWindowShowsTheColumnsAfterItsOwn) {
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([&](host::ui::Window& w) {
+        const auto f = w.listFormat("?BrowseQueue");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->columns.size(), 17u);
+        EXPECT_EQ(f->columns[16].header, "NIP kontrahenta");
+        EXPECT_EQ(f->valueField(17), 157);
+        auto* l = w.list("?BrowseQueue");
+        ASSERT_EQ(l->fields(), 158u);
+        EXPECT_EQ(l->fieldSpec(157).name, "VT_Nip");
+        ASSERT_EQ(l->rows(), 3u);
+        const int numer = l->fieldIndex("GIDNumer");
+        const Long dok = Long(host::valueInt(l->cell(2, std::size_t(numer))));
+        EXPECT_EQ(w.cellText("?BrowseQueue", 2, 17), nip(1521, dok));
+        EXPECT_EQ(w.renderRow("?BrowseQueue", 2).back(), nip(1521, dok));
+        host::svc::clearShownMessages();
+    });
+    s.command("header ?BrowseQueue 17").check([&](host::ui::Window& w) {
+        EXPECT_TRUE(host::svc::shownMessages().empty());
+        auto* l = w.list("?BrowseQueue");
+        const int numer = l->fieldIndex("GIDNumer");
+        std::vector<Long> numery;
+        for (std::size_t r = 1; r <= l->rows(); ++r) numery.push_back(Long(host::valueInt(l->cell(r, std::size_t(numer)))));
+        EXPECT_EQ(numery, (std::vector<Long>{1, 21, 24}));  // the default order of the tab
+        KolumnyUzytkownika k;
+        k.Init(ProceduraOkna, 1, NumerListyRejestru);
+        EXPECT_TRUE(k.Remove(1, 1));
+    });
+    s.type("?VATMiesiac", "10").check([&](host::ui::Window& w) {
+        EXPECT_EQ(w.listFormat("?BrowseQueue")->columns.size(), 17u);
+    });
+    s.select("?CurrentTab", 4).type("?VATMiesiac", "9").select("?CurrentTab", 1).check([&](host::ui::Window& w) {
+        const auto f = w.listFormat("?BrowseQueue");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->columns.size(), 16u);
+        EXPECT_EQ(w.list("?BrowseQueue")->fields(), 157u);  // the register row alone
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+}
+
+// The spreadsheet export writes the columns of the layout variant after its own, with the values
+// of every row of the query, also of the rows the window does not hold.
+TEST_F(KolumnyUzytkownikaTest, TheExportCarriesTheColumnsOverTheWholeQuery) {
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
+    ASSERT_TRUE(zdefiniuj(1, 2, "VT_Dok", "Dokument", "DokGIDNumer"));
+    PrzegladRejestru p;
+    wrzesien(p, 1);
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0);
+    ASSERT_EQ(p.Lista().records(), 1u);
+    const auto plik = std::filesystem::temp_directory_path() / ("kolumny_" + std::to_string(::getpid()) + ".xlsx");
+    EksportRejestru e(p, true, false);
+    e.Init();
+    ASSERT_EQ(e.Export("Rejestr VAT", plik.string(), ProceduraOkna), 0);
+    std::filesystem::remove(plik);
+    const auto& k = e.wynik().columns;
+    ASSERT_EQ(k.size(), 13u);
+    EXPECT_EQ(k[11].first, "NIP kontrahenta");
+    EXPECT_EQ(k[12].first, "Dokument");
+    const std::pair<Short, Long> dokumenty[] = {{3376, 1}, {1521, 21}, {1529, 24}};
+    ASSERT_EQ(e.wynik().lines.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& pola = e.wynik().lines[i].pola;
+        ASSERT_EQ(pola.size(), 13u);
+        EXPECT_EQ(pola[11], nip(dokumenty[i].first, dokumenty[i].second)) << i;
+        EXPECT_EQ(pola[12], std::to_string(dokumenty[i].second)) << i;
+    }
+}
+
+}  // namespace

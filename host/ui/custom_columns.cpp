@@ -1,0 +1,208 @@
+#include "host/ui/custom_columns.h"
+
+#include <cctype>
+
+#include "host/db/schema/list_columns.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/svc/error_manager.h"
+#include "host/ui/list_format.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* Tabela = "HYK.KolumnyListy";
+
+ui::ListCheck odmowa(std::string tekst) {
+    ui::ListCheck c;
+    c.code = ui::ErrBadExpression;
+    c.message = std::move(tekst);
+    return c;
+}
+
+// "VT_" and at least one letter, digit or '_' (the list's own fields never start so).
+bool poprawnaNazwa(std::string_view n) {
+    if (n.size() < 4 || n.size() > 30) return false;
+    if (!(std::toupper(static_cast<unsigned char>(n[0])) == 'V' && std::toupper(static_cast<unsigned char>(n[1])) == 'T' &&
+          n[2] == '_'))
+        return false;
+    for (char ch : n.substr(3))
+        if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')) return false;
+    return true;
+}
+
+}  // namespace
+
+void VTCustomListBoxColumnsClass::Init(Long procedureId, Long context, Long listNumber) {
+    PROCEDUREID = procedureId;
+    CONTEXT = context;
+    LISTNUMBER = listNumber;
+    fields.clear();
+}
+
+void VTCustomListBoxColumnsClass::AddColumnsToQueue(std::string_view name, std::string_view, Long) {
+    fields.emplace_back(name);
+}
+
+void VTCustomListBoxColumnsClass::SetSource(std::vector<ui::ListTableRef> tables, std::string from) {
+    tables_ = std::move(tables);
+    from_ = std::move(from);
+}
+
+ui::ListCheck VTCustomListBoxColumnsClass::Check(const CustomColumnDefinition& d) const {
+    if (from_.empty() || tables_.empty()) return odmowa("lista nie ma źródła kolumn użytkownika");
+    if (!poprawnaNazwa(d.name))
+        return odmowa("nazwa kolumny \"" + d.name + "\" musi zaczynać się od VT_ i zawierać tylko litery, cyfry i _");
+    if (d.header.empty() || d.header.size() > 40 || d.header.find_first_of("~@#") != std::string::npos)
+        return odmowa("nagłówek kolumny " + d.name + " jest pusty, dłuższy niż 40 znaków lub zawiera ~, @ albo #");
+    if (d.width < 10 || d.width > 500) return odmowa("szerokość kolumny " + d.name + " spoza zakresu 10..500");
+    if (d.position < 1) return odmowa("pozycja kolumny " + d.name + " musi być dodatnia");
+    if (d.expression.find_first_not_of(" \t\r\n") == std::string::npos)
+        return odmowa("wyrażenie kolumny " + d.name + " jest puste");
+    ui::ListCheck c = ui::checkListCondition(d.expression, tables_);
+    if (!c) c.message = "wyrażenie kolumny " + d.name + ": " + c.message;
+    return c;
+}
+
+ui::ListCheck VTCustomListBoxColumnsClass::Define(CustomColumnDefinition d) {
+    d.procedureId = PROCEDUREID;
+    d.listNumber = LISTNUMBER;
+    ui::ListCheck c = Check(d);
+    if (!c) return c;
+    // One name per context: a second column of the same name would be two fields of one name.
+    Long inny = 0;
+    int rc = db::runSqlParams(
+        std::string("select count(*) from ") + Tabela +
+            " where KOL_ProcId = ? and KOL_Kontekst = ? and KOL_ListaNr = ? and upper(KOL_Nazwa) = upper(?) and KOL_Lp <> ?",
+        {std::int64_t(d.procedureId), std::int64_t(d.context), std::int64_t(d.listNumber), d.name,
+         std::int64_t(d.position)},
+        [&](const std::vector<Value>& r) { inny = Long(valueInt(r.at(0))); });
+    if (rc == 0 && inny) return odmowa("kolumna o nazwie " + d.name + " już jest na tej liście");
+    // The column at the position is replaced whole or not at all.
+    db::Transaction t("KolumnyListy");
+    if (rc == 0)
+        rc = db::runSqlParams(std::string("delete from ") + Tabela +
+                                  " where KOL_ProcId = ? and KOL_Kontekst = ? and KOL_ListaNr = ? and KOL_Lp = ?",
+                              {std::int64_t(d.procedureId), std::int64_t(d.context), std::int64_t(d.listNumber),
+                               std::int64_t(d.position)});
+    if (rc == 0)
+        rc = db::runSqlParams(std::string("insert into ") + Tabela +
+                                  " (KOL_ID, KOL_ProcId, KOL_Kontekst, KOL_ListaNr, KOL_Lp, KOL_Nazwa, KOL_Naglowek, "
+                                  "KOL_Wyrazenie, KOL_Szerokosc) select isnull(max(KOL_ID), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ? "
+                                  "from " + Tabela,
+                              {std::int64_t(d.procedureId), std::int64_t(d.context), std::int64_t(d.listNumber),
+                               std::int64_t(d.position), d.name, d.header, d.expression, std::int64_t(d.width)});
+    if (rc == 0 && !t.commit()) rc = 90;
+    if (rc) return odmowa("zapis definicji kolumny " + d.name + ": " + FERROR());
+    if (d.context == CONTEXT) GenerateQueue();
+    return c;
+}
+
+bool VTCustomListBoxColumnsClass::Remove(Long context, Short position) {
+    const int rc = db::runSqlParams(
+        std::string("delete from ") + Tabela + " where KOL_ProcId = ? and KOL_Kontekst = ? and KOL_ListaNr = ? and KOL_Lp = ?",
+        {std::int64_t(PROCEDUREID), std::int64_t(context), std::int64_t(LISTNUMBER), std::int64_t(position)});
+    if (rc == 0 && context == CONTEXT) GenerateQueue();
+    return rc == 0;
+}
+
+Long VTCustomListBoxColumnsClass::GenerateQueue() {
+    std::vector<CustomColumn> nowe;
+    if (!from_.empty() && !tables_.empty()) {
+        std::vector<CustomColumnDefinition> defs;
+        const int rc = db::runSqlParams(
+            std::string("select KOL_Lp, KOL_Nazwa, KOL_Naglowek, KOL_Wyrazenie, KOL_Szerokosc from ") + Tabela +
+                " where KOL_ProcId = ? and KOL_Kontekst = ? and KOL_ListaNr = ? order by KOL_Lp",
+            {std::int64_t(PROCEDUREID), std::int64_t(CONTEXT), std::int64_t(LISTNUMBER)},
+            [&](const std::vector<Value>& r) {
+                CustomColumnDefinition d;
+                d.procedureId = PROCEDUREID, d.context = CONTEXT, d.listNumber = LISTNUMBER;
+                d.position = Short(valueInt(r.at(0)));
+                d.name = valueText(r.at(1));
+                d.header = valueText(r.at(2));
+                d.expression = valueText(r.at(3));
+                d.width = Short(valueInt(r.at(4)));
+                defs.push_back(std::move(d));
+            });
+        if (rc) OGE().SystemLog().Dopisz(LogOstrzezenie, "Nie odczytano kolumn użytkownika listy: " + FERROR());
+        for (const auto& d : defs) {
+            // Stored text is checked again: the tables may have changed, or the row was written
+            // past the check.
+            ui::ListCheck c = Check(d);
+            if (!c) {
+                if (!QUIET)
+                    OGE().SystemLog().Dopisz(LogOstrzezenie, "Pominięto kolumnę użytkownika " + d.name + " (" + d.header +
+                                                             "): " + c.message);
+                continue;
+            }
+            CustomColumn k;
+            k.spec.name = d.name;
+            k.spec.type = FieldType::String;
+            k.spec.width = CustomColumnWidth;
+            k.header = d.header;
+            k.expression = c.sql;
+            k.width = d.width;
+            nowe.push_back(std::move(k));
+        }
+    }
+    select_.clear();
+    for (std::size_t i = 0; i < nowe.size(); ++i)
+        select_ += (i ? ", (" : "(") + nowe[i].expression + ") VT_Wartosc" + std::to_string(i + 1);
+    columns_ = std::move(nowe);
+    failureLogged_ = false;
+    ++version_;
+    return Long(columns_.size());
+}
+
+void VTCustomListBoxColumnsClass::ChangeContext(Long context) {
+    CONTEXT = context;
+    GenerateQueue();
+}
+
+std::string VTCustomListBoxColumnsClass::GetFieldHeader(Long n) const {
+    return n >= 1 && std::size_t(n) <= columns_.size() ? columns_[std::size_t(n) - 1].header : std::string();
+}
+
+std::vector<std::string> VTCustomListBoxColumnsClass::FillNewQueueFields(std::string_view rowCondition, Long) const {
+    std::vector<std::string> out(columns_.size());
+    if (columns_.empty() || rowCondition.empty()) return out;
+    const std::string sql = "select top 1 " + select_ + " from " + from_ + " where (" + std::string(rowCondition) + ")";
+    bool jest = false;
+    const int rc = db::runSql(sql, [&](const std::vector<Value>& r) {
+        if (jest) return;
+        jest = true;
+        for (std::size_t i = 0; i < out.size() && i < r.size(); ++i) out[i] = clipText(valueText(r[i]), CustomColumnWidth);
+    });
+    if (rc && !failureLogged_) {
+        failureLogged_ = true;
+        OGE().SystemLog().Dopisz(LogOstrzezenie, "Nie odczytano kolumn użytkownika listy: " + FERROR());
+    }
+    return out;
+}
+
+std::string formatWithCustomColumns(std::string_view format, size_t ownFields, const VTCustomListBoxColumnsClass& columns) {
+    auto f = ui::ListFormat::parse(format);
+    if (!f) return std::string(format);
+    // Columns of an earlier call show fields beyond the list's own.
+    std::vector<ui::ListColumn> kolumny;
+    for (int i = 1; i <= int(f->columns.size()); ++i)
+        if (f->valueField(i) < int(ownFields)) kolumny.push_back(f->columns[size_t(i - 1)]);
+    f->columns = std::move(kolumny);
+    for (size_t i = 0; i < columns.columns().size(); ++i) {
+        const CustomColumn& k = columns.columns()[i];
+        ui::ListColumn c;
+        c.width = k.width;
+        c.justify = 'L';
+        c.indent = 1;
+        c.rightBorder = c.resizable = true;
+        c.fieldNumber = int(ownFields + i + 1);
+        c.hasHeader = true;
+        c.header = k.header;
+        c.picture = "s" + std::to_string(CustomColumnWidth);
+        f->columns.push_back(std::move(c));
+    }
+    return f->text();
+}
+
+}  // namespace host

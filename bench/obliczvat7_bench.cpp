@@ -213,9 +213,13 @@ void piecZapytan(benchmark::State& state, long long linie, bool kwartalny) {
 // The compute action of a quarterly form through the family engine (previous declaration, sales
 // structure of the previous year, OBLICZVAT7 of the quarter, the advances on VAT-7D, the box table,
 // the recalculation), without a window. Computed again and again, the structure of the year before
-// is read once; with `poZapisie` a row of the register is written (untimed) before each
-// computation, so that each reads the structure as the first computation after a change does.
-void formularzKwartalny(benchmark::State& state, long long linie, const vat7::FormVersion* v, bool poZapisie) {
+// and the window's months before the period are read once. A write before each computation
+// (untimed) makes each the first computation after that write: a write to the register, after
+// which both are read again, or a write elsewhere (a setting saved, as a declaration is), which
+// keeps them.
+enum class Zapis { Brak, Rejestr, Inny };
+
+void formularzKwartalny(benchmark::State& state, long long linie, const vat7::FormVersion* v, Zapis zapis) {
     zbuduj(linie);
     Short rok = Rok, kwartal = Kwartal;
     vat7::FormData f(*v, rok, kwartal);
@@ -228,9 +232,12 @@ void formularzKwartalny(benchmark::State& state, long long linie, const vat7::Fo
     p.Miesiac = kwartal;
     f.ZadanieWejsciowe = f.Zadanie = 1;
     for (auto _ : state) {
-        if (poZapisie) {
+        if (zapis != Zapis::Brak) {
             state.PauseTiming();
-            host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = TRN_Stan WHERE TRN_GIDNumer = 1");
+            if (zapis == Zapis::Rejestr) host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = TRN_Stan WHERE TRN_GIDNumer = 1");
+            else
+                host::db::execRaw("INSERT OR REPLACE INTO HYK.UstawieniaUzytkownika (USU_ID, USU_Klucz, USU_Nazwa, "
+                                  "USU_Wartosc) VALUES (999999, 'Bench', 'Zapis', '1')");
             state.ResumeTiming();
         }
         if (f.ObliczFormularz() != vat7::Step::GoOn) state.SkipWithError("the computation failed");
@@ -273,15 +280,15 @@ const bool zarejestrowane = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Month" + s).c_str(), piecZapytan, n, false)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Quarter" + s).c_str(), piecZapytan, n, true)->Unit(benchmark::kMillisecond);
-        for (bool poZapisie : {false, true}) {
+        for (Zapis zapis : {Zapis::Brak, Zapis::Rejestr, Zapis::Inny}) {
             std::string k14 = "Form_VAT_7K_14_Quarter", d8 = "Form_VAT_7D_8_Quarter";
             for (std::string* nazwa : {&k14, &d8}) {
-                *nazwa += poZapisie ? "_AfterWrite" : "";
+                *nazwa += zapis == Zapis::Rejestr ? "_AfterRegisterWrite" : zapis == Zapis::Inny ? "_AfterOtherWrite" : "";
                 *nazwa += s;
             }
-            benchmark::RegisterBenchmark(k14.c_str(), formularzKwartalny, n, &vat7k::v14, poZapisie)
+            benchmark::RegisterBenchmark(k14.c_str(), formularzKwartalny, n, &vat7k::v14, zapis)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(d8.c_str(), formularzKwartalny, n, &vat7::kVat7D_8, poZapisie)
+            benchmark::RegisterBenchmark(d8.c_str(), formularzKwartalny, n, &vat7::kVat7D_8, zapis)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark(("Baseline_VAT_7D_8" + s).c_str(), bazowaD8, n)->Unit(benchmark::kMillisecond);

@@ -386,8 +386,8 @@ void czytajDoGrup(const std::string& tsql, const std::vector<int> (&klucze)[kLic
 }
 
 // The groups of the window's months before the period (only six-month sales lines are marked
-// there), as read before while the database has not changed since: computing a period again reads
-// only the period's own lines. Groups holding a text value are not kept (their numbers belong to
+// there), as read before while no table the read reads has changed since: computing a period again
+// reads only the period's own lines, also after writes elsewhere (a declaration saved). Groups holding a text value are not kept (their numbers belong to
 // one read).
 struct GrupyPrzedOkresem {
     std::string tsql;
@@ -398,14 +398,14 @@ thread_local std::optional<GrupyPrzedOkresem> przedOkresem;
 
 void czytajPrzedOkresem(const std::string& tsql, const std::vector<int> (&klucze)[kLiczbaPrzebiegow], Grupy& grupy,
                         Teksty& teksty) {
-    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp();
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(tsql);
     if (stan && przedOkresem && przedOkresem->tsql == tsql && przedOkresem->stan == *stan) {
         grupy = przedOkresem->grupy;
         return;
     }
     przedOkresem.reset();
     czytajDoGrup(tsql, klucze, grupy, teksty);
-    if (stan && teksty.teksty.empty() && host::db::changeStamp() == stan) przedOkresem = {tsql, *stan, grupy};
+    if (stan && teksty.teksty.empty() && host::db::changeStamp(tsql) == stan) przedOkresem = {tsql, *stan, grupy};
 }
 
 long miesiacPrzed(long rokMiesiac) { return rokMiesiac % 100 == 1 ? rokMiesiac - 100 + 11 : rokMiesiac - 1; }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -952,6 +953,27 @@ TEST_F(ObliczVat7Test, MonthsBeforeThePeriodAreReadAgainWhenTheRegisterMayHaveCh
         host::db::closeThreadConnection();
     }).join();
     EXPECT_EQ(szescMiesiecy().size(), 4u) << "a line of another connection";
+
+    // Lines (numbers 1 to 3 and 5; 4 was rolled back) changed and deleted, and a header changed.
+    const char* zmiany[] = {
+        "UPDATE HYK.TraSVat SET TSV_NettoR = 8 WHERE TSV_GIDNumer = 3",
+        "UPDATE HYK.TraNag SET TRN_VatTyp = 1 WHERE TRN_GIDNumer = 1",
+        "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 5",
+    };
+    for (const char* zmiana : zmiany) {
+        const auto przed = szescMiesiecy();
+        host::db::execRaw(zmiana);
+        EXPECT_NE(szescMiesiecy(), przed) << zmiana;
+    }
+    // A write to a table the read does not read (a declaration saved) keeps what was read.
+    const std::string odczyt = vat7::zapytanieOkresu(kwartal, u);
+    const auto stan = host::db::changeStamp(odczyt);
+    ASSERT_TRUE(stan);
+    EXPECT_TRUE(stan->counted) << "every table of the register read counts its changes";
+    const auto przed = szescMiesiecy();
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer, PON_Rok, PON_Miesiac) VALUES (7696, 900001, 2020, 2)");
+    EXPECT_EQ(host::db::changeStamp(odczyt), stan);
+    EXPECT_EQ(szescMiesiecy(), przed);
 }
 
 // Values that only damaged data holds: a text or a fraction in an integer column, rates that differ

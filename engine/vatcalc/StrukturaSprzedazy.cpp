@@ -53,37 +53,41 @@ std::string zapytanieWskaznika(Short rok, Short miesiac, Byte kwartalny) {
 
 namespace {
 
-// The two sums of a year as last read on this thread, with what the connection had seen then. One
-// computation asks for the same year more than once (the form, then the advances of each month),
-// and the sums stand while no row of the database has changed.
+// The two sums of a year as last read on this thread, with what the connection had seen of the
+// register then. One computation asks for the same year more than once (the form, then the
+// advances of each month), and the sums stand while no row of the tables they are read from has
+// changed.
 struct SumyStruktury {
     std::optional<Decimal> licznik, mianownik;
 };
-struct OdczytaneLata {
+struct OdczytanyRok {
     host::db::ChangeStamp stan;
-    std::map<Short, SumyStruktury> lata;
+    SumyStruktury sumy;
 };
-thread_local std::optional<OdczytaneLata> odczytane;
+thread_local std::map<Short, OdczytanyRok> odczytane;
 
-// The sums of the year: as read before when nothing has changed since, else from the register.
-// Returns the query's result code.
+// The sums of the year: as read before when its register has not changed since, else from the
+// register. Returns the query's result code.
 int sumyStruktury(Short rok, SumyStruktury& sumy) {
-    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp();
-    if (!stan || !odczytane || !(odczytane->stan == *stan)) odczytane.reset();
-    if (odczytane)
-        if (auto it = odczytane->lata.find(rok); it != odczytane->lata.end()) {
-            sumy = it->second;
+    const std::string zapytanie = vat7::zapytanieStruktury(rok);
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(zapytanie);
+    if (auto it = odczytane.find(rok); it != odczytane.end()) {
+        if (stan && it->second.stan == *stan) {
+            sumy = it->second.sumy;
             return 0;
         }
-    const int rc = host::db::runSql(vat7::zapytanieStruktury(rok), [&](const std::vector<host::Value>& r) {
+        odczytane.erase(it);
+    }
+    const int rc = host::db::runSql(zapytanie, [&](const std::vector<host::Value>& r) {
         if (r.size() < 2) return;
         sumy.licznik = host::valueIsNull(r[0]) ? std::nullopt : host::valueDecimal(r[0]);
         sumy.mianownik = host::valueIsNull(r[1]) ? std::nullopt : host::valueDecimal(r[1]);
     });
     // Sums read under uncommitted writes of this connection are not kept: those may be rolled back.
+    // A stamp taken before the read can only be older than what was read, which reads again later.
     if (rc == 0 && stan) {
-        if (!odczytane) odczytane = OdczytaneLata{*stan, {}};
-        odczytane->lata[rok] = sumy;
+        if (odczytane.size() >= 16) odczytane.clear();
+        odczytane[rok] = {*stan, sumy};
     }
     return rc;
 }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
@@ -107,9 +108,9 @@ TEST_F(StrukturaSprzedazyTest, RefusedProcedureIsAFailureToo) {
     EXPECT_EQ(struktura(2020), StrukturaSprzedazyBlad);
 }
 
-// A year's sums are kept between calls while nothing changes: any write in between, a rolled-back
-// one, one of another connection or an uncommitted one of the caller's transaction gives the
-// register as it now stands.
+// A year's sums are kept between calls while the register does not change: any write to it in
+// between (a line added, changed or deleted, a header changed, one of another connection, an
+// uncommitted one of the caller's transaction) gives the register as it now stands.
 TEST_F(StrukturaSprzedazyTest, YearIsReadAgainWhenTheRegisterMayHaveChanged) {
     linia(0, 1, "600.00");
     linia(2, 0, "400.00");
@@ -134,6 +135,19 @@ TEST_F(StrukturaSprzedazyTest, YearIsReadAgainWhenTheRegisterMayHaveChanged) {
     EXPECT_EQ(struktura(2020, 1), 53.33) << "a line of another connection";
     execParams("UPDATE HYK.TraNag SET TRN_Stan = 2 WHERE TRN_GIDNumer = ?", {std::int64_t{numer_}});
     EXPECT_EQ(struktura(2020, 1), 80) << "a header changed";
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_NettoR = 1600 WHERE TRV_NettoR = 600");
+    EXPECT_EQ(struktura(2020, 1), 86.67) << "a line changed";
+    host::db::execRaw("DELETE FROM HYK.TraVat WHERE TRV_NettoR = 1000 AND TRV_Struktura = 0");
+    EXPECT_EQ(struktura(2020, 1), 80) << "a line deleted";
+
+    // A write to a table the sums are not read from (a declaration saved) keeps them.
+    const std::string zapytanie = vat7::zapytanieStruktury(2020);
+    const auto stan = host::db::changeStamp(zapytanie);
+    ASSERT_TRUE(stan);
+    EXPECT_TRUE(stan->counted);
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer, PON_Rok) VALUES (2768, 900001, 2021)");
+    EXPECT_EQ(host::db::changeStamp(zapytanie), stan);
+    EXPECT_EQ(struktura(2020, 1), 80);
 }
 
 TEST(ProcentStruktury, MissingAndZeroSumsCountAsOne) {

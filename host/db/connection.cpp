@@ -460,6 +460,116 @@ std::optional<ChangeStamp> changeStamp() {
     }
 }
 
+namespace {
+
+// The triggers that count a table's changes, by the event they count.
+constexpr const char* CountedEvents[][2] = {{"Dodanie", "INSERT"}, {"Zmiana", "UPDATE"}, {"Usuniecie", "DELETE"}};
+
+// The tables of the database one adapted statement reads, as the connection names them while it
+// prepares the statement. Nothing when it reads anything else (a temporary table, the schema) or
+// does more than read.
+std::optional<std::set<std::string>> tablesRead(sqlite3* db, const std::string& sql) {
+    struct Seen {
+        std::set<std::string> tables;
+        bool other = false;
+    } seen;
+    auto note = [](void* p, int action, const char* a, const char*, const char* base, const char*) {
+        auto& s = *static_cast<Seen*>(p);
+        if (action == SQLITE_READ && a && base && std::strcmp(base, "HYK") == 0) s.tables.insert(a);
+        else if (action != SQLITE_SELECT && action != SQLITE_FUNCTION) s.other = true;
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(db, note, &seen);
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &st, nullptr);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK || seen.other || seen.tables.empty()) return std::nullopt;
+    return seen.tables;
+}
+
+// Whether the table has every trigger that counts its changes: a database of an older schema, open
+// read-only, may lack them.
+bool countsChanges(sqlite3* db, const std::string& table) {
+    Statement st(db, "SELECT count(DISTINCT lower(name)) FROM HYK.sqlite_master WHERE type = 'trigger' AND "
+                     "lower(tbl_name) = lower(?1) AND lower(name) IN (lower('ZMT_' || ?2 || '_' || ?1), "
+                     "lower('ZMT_' || ?3 || '_' || ?1), lower('ZMT_' || ?4 || '_' || ?1))");
+    st.bind(1, table);
+    for (int i = 0; i < 3; ++i) st.bind(i + 2, std::string(CountedEvents[i][0]));
+    return st.step() && valueInt(st.column(0)) == 3;
+}
+
+// The counted tables a query reads, found once per text for an opening and a schema.
+struct QueryTables {
+    long long connection = 0, schemaVersion = 0;
+    std::optional<std::vector<std::string>> counted;  // nothing: not every table it reads is counted
+};
+
+const QueryTables& queryTables(sqlite3* db, std::string_view query, long long schemaVersion) {
+    thread_local std::unordered_map<std::string, QueryTables> known;
+    const long long serial = threadConnection().serial;
+    auto it = known.find(std::string(query));
+    if (it != known.end() && it->second.connection == serial && it->second.schemaVersion == schemaVersion)
+        return it->second;
+    QueryTables q{serial, schemaVersion, std::vector<std::string>{}};
+    std::set<std::string> all;
+    for (const auto& a : adaptTsql(query, schemaTsqlContext())) {
+        if (a.kind == AdaptedStatement::Kind::Ignored) continue;
+        std::optional<std::set<std::string>> t;
+        if (a.kind == AdaptedStatement::Kind::Sql) t = tablesRead(db, a.sql);
+        if (!t) {
+            q.counted.reset();
+            break;
+        }
+        all.insert(t->begin(), t->end());
+    }
+    if (q.counted && all.empty()) q.counted.reset();
+    for (const auto& t : all) {
+        if (!q.counted) break;
+        if (countsChanges(db, t)) q.counted->push_back(t);
+        else q.counted.reset();
+    }
+    if (known.size() >= 64) known.clear();
+    return known.insert_or_assign(std::string(query), std::move(q)).first->second;
+}
+
+}  // namespace
+
+std::vector<std::string> changeCounterDdl(const std::string& table) {
+    std::vector<std::string> ddl;
+    for (const auto& [name, event] : CountedEvents)
+        ddl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"ZMT_" + std::string(name) + "_" + table + "\" AFTER " + event +
+                      " ON \"" + table + "\"\nBEGIN\n  INSERT INTO \"ZmianyTabel\" (\"ZMT_Tabela\", \"ZMT_Licznik\") VALUES ('" +
+                      table + "', 1)\n    ON CONFLICT (\"ZMT_Tabela\") DO UPDATE SET \"ZMT_Licznik\" = \"ZMT_Licznik\" + 1;\nEND");
+    return ddl;
+}
+
+std::optional<ChangeStamp> changeStamp(std::string_view query) {
+    try {
+        sqlite3* db = connection();
+        if (sqlite3_txn_state(db, "HYK") == SQLITE_TXN_WRITE) return std::nullopt;
+        long long schemaVersion = -1;
+        {
+            Statement st(db, "PRAGMA HYK.schema_version");
+            if (st.step()) schemaVersion = valueInt(st.column(0));
+        }
+        const QueryTables& q = queryTables(db, query, schemaVersion);
+        if (!q.counted) return changeStamp();
+        // Each count only grows (a rolled-back write takes its count back with it, and nothing is
+        // kept under uncommitted writes), so equal sums mean equal counts.
+        std::string sql = "SELECT coalesce(sum(ZMT_Licznik), 0) FROM HYK.ZmianyTabel WHERE ZMT_Tabela IN (";
+        for (size_t i = 0; i < q.counted->size(); ++i) sql += i ? ", ?" : "?";
+        sql += ")";
+        const std::vector<std::string> tables = *q.counted;
+        KeptStatement st(sql);
+        for (size_t i = 0; i < tables.size(); ++i) st->bind(int(i + 1), tables[i]);
+        if (!st->step()) return std::nullopt;
+        return ChangeStamp{threadConnection().serial, 0, schemaVersion, valueInt(st->column(0)), true};
+    } catch (const std::exception&) {
+        return std::nullopt;  // the read that follows fails and says why
+    }
+}
+
 void closeThreadConnection() {
     auto& tc = threadConnection();
     if (tc.db) {

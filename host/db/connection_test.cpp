@@ -237,6 +237,68 @@ TEST_F(ChangeStamps, MoveWithEveryWriteAReadCouldSee) {
     EXPECT_TRUE(changeStamp());
 }
 
+// The stamp of a query over counted tables moves with every write to those tables that a later
+// read could see, whoever makes it, and stays with writes anywhere else; a query over any other
+// table has the whole database's stamp.
+TEST_F(ChangeStamps, OfAQueryMoveOnlyWithWritesToTheTablesItReads) {
+    const std::string rejestr =
+        "SELECT count(*), sum(TRV_NettoR) FROM HYK.TraVat JOIN HYK.TraNag ON TRN_GIDNumer = TRV_GIDNumer";
+    execRaw("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_VatTyp) VALUES (2033, 900001, 2)");
+    execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_NettoR) VALUES (2033, 900001, 1, 10)");
+    ASSERT_TRUE(changeStamp(rejestr));
+    EXPECT_TRUE(changeStamp(rejestr)->counted);
+    auto innyWatek = [](const char* sql) {
+        std::thread([sql] { execRaw(sql); closeThreadConnection(); }).join();
+    };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zapis;
+        bool rusza;
+    };
+    const Przypadek przypadki[] = {
+        {"a line added", [] { execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (2033, 900001, 2)"); }, true},
+        {"a line changed", [] { execRaw("UPDATE HYK.TraVat SET TRV_NettoR = 11 WHERE TRV_GIDNumer = 900001 AND TRV_GIDLp = 1"); }, true},
+        {"a header changed", [] { execRaw("UPDATE HYK.TraNag SET TRN_VatTyp = 1 WHERE TRN_GIDNumer = 900001"); }, true},
+        {"a line deleted", [] { execRaw("DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 900001 AND TRV_GIDLp = 2"); }, true},
+        {"a line of another connection",
+         [&] { innyWatek("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (2033, 900001, 3)"); }, true},
+        {"a table made and dropped", [] { execRaw("CREATE TABLE HYK.Inna (a); DROP TABLE HYK.Inna"); }, true},
+        {"an update of no row", [] { execRaw("UPDATE HYK.TraVat SET TRV_NettoR = 1 WHERE TRV_GIDNumer = -1"); }, false},
+        {"register writes rolled back", [] { execRaw("BEGIN; DELETE FROM HYK.TraVat; UPDATE HYK.TraNag SET TRN_Stan = 9; ROLLBACK"); }, false},
+        {"another table written", [] { execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer) VALUES (2768, 900001)"); }, false},
+        {"another table written by another connection",
+         [&] { innyWatek("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = 900001"); }, false},
+    };
+    for (const auto& p : przypadki) {
+        const auto przed = changeStamp(rejestr);
+        ASSERT_TRUE(przed) << p.opis;
+        p.zapis();
+        const auto po = changeStamp(rejestr);
+        ASSERT_TRUE(po) << p.opis;
+        EXPECT_EQ(*po != *przed, p.rusza) << p.opis;
+    }
+
+    execRaw("BEGIN");
+    execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer) VALUES (2768, 900002)");
+    EXPECT_FALSE(changeStamp(rejestr)) << "uncommitted writes, even elsewhere";
+    execRaw("ROLLBACK");
+
+    // A query reading a table that keeps no count, or doing more than read, has the whole stamp.
+    execRaw("CREATE TABLE HYK.Proba (a INTEGER)");
+    for (const char* inne : {"SELECT count(*) FROM HYK.PodNag", "SELECT count(*) FROM HYK.TraVat, HYK.PodNag",
+                             "UPDATE HYK.TraVat SET TRV_NettoR = TRV_NettoR WHERE 0"}) {
+        const auto przed = changeStamp(inne);
+        ASSERT_TRUE(przed) << inne;
+        EXPECT_FALSE(przed->counted) << inne;
+        execRaw("INSERT INTO HYK.Proba VALUES (1)");
+        EXPECT_NE(changeStamp(inne), przed) << inne;
+    }
+    // A table whose counting is incomplete (a database of an older schema) counts for nothing.
+    execRaw("DROP TRIGGER HYK.ZMT_Usuniecie_TraVat");
+    ASSERT_TRUE(changeStamp(rejestr));
+    EXPECT_FALSE(changeStamp(rejestr)->counted);
+}
+
 // A kept statement is lent reset, so that no read stays open between uses; a nested use of the
 // same text gets a statement of its own; a new connection prepares its own.
 TEST_F(ChangeStamps, KeptStatementsLeaveNoReadOpen) {

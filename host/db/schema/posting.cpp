@@ -15,7 +15,10 @@ const host::db::TableDef<Predekrety>& Predekrety::table() {
             fld("DataKsiegowania", &Predekrety::DataKsiegowania)
         },
         {
-            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true}
+            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true},
+            // Covers the totals of a document's pre-postings: the pass over them reads this index
+            // alone, not every table row after it.
+            {"KeySumy", {"GIDTyp", "GIDNumer", "KontoDebet", "KontoCredit", "Kwota"}}
         }
     };
     return t;

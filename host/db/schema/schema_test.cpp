@@ -203,6 +203,7 @@ TEST_F(Schema, KeysTheModuleNames) {
         {"Rozrachunki", "KeyTRP", {"TrpTyp", "TrpFirma", "TrpNumer", "TrpLp"}, false},
         {"Przelewy", "KeyTrp", {"TrpTyp", "TrpFirma", "TrpNumer", "TrpLp"}, false},
         {"Predekrety", "Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true},
+        {"Predekrety", "KeySumy", {"GIDTyp", "GIDNumer", "KontoDebet", "KontoCredit", "Kwota"}, false},
         {"Urzedy", "Primary", {"GIDNumer"}, true},
         {"Urzedy", "KeyAkronim", {"Akronim"}, false},
         {"KntAdresy", "Primary", {"GIDNumer"}, true},
@@ -231,6 +232,13 @@ TEST_F(Schema, KeysTheModuleNames) {
     EXPECT_NE(plan.find("USING COVERING INDEX TRN_KeyNumer (TRN_GIDTyp=? AND TRN_TrNTyp=? AND TRN_TrNRok=? AND "
                         "TRN_TrNMiesiac=? AND TRN_TrNSeria=?)"),
               std::string::npos)
+        << plan;
+    // The totals of a document's pre-postings read the index alone, not each table row after it.
+    plan.clear();
+    Statement sumy("EXPLAIN QUERY PLAN SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety "
+                   "WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?");
+    while (sumy.step()) plan += valueText(sumy.column(3)) + "\n";
+    EXPECT_NE(plan.find("USING COVERING INDEX PDT_KeySumy (PDT_GIDTyp=? AND PDT_GIDNumer=?)"), std::string::npos)
         << plan;
 }
 

@@ -1,8 +1,10 @@
 #include "host/db/schema/vatregister.h"
 
+#include "host/db/change_stamp.h"
+
 const host::db::TableDef<TraNag>& TraNag::table() {
     using host::fld;
-    static const host::db::TableDef<TraNag> t{
+    static const host::db::TableDef<TraNag> t = host::db::withChangeCounter(host::db::TableDef<TraNag>{
         "TraNag", "TRN",
         {
             fld("GIDTyp", &TraNag::GIDTyp), fld("GIDFirma", &TraNag::GIDFirma),
@@ -48,14 +50,14 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             {"KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}}
         },
         "GIDNumer"
-    };
+    });
     return t;
 }
 HOST_TABLE(TraNag)
 
 const host::db::TableDef<TraVat>& TraVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraVat> t{
+    static const host::db::TableDef<TraVat> t = host::db::withChangeCounter(host::db::TableDef<TraVat>{
         "TraVat", "TRV",
         {
             fld("GIDTyp", &TraVat::GIDTyp), fld("GIDFirma", &TraVat::GIDFirma),
@@ -76,14 +78,14 @@ const host::db::TableDef<TraVat>& TraVat::table() {
         {
             {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
         }
-    };
+    });
     return t;
 }
 HOST_TABLE(TraVat)
 
 const host::db::TableDef<TraSVat>& TraSVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraSVat> t{
+    static const host::db::TableDef<TraSVat> t = host::db::withChangeCounter(host::db::TableDef<TraSVat>{
         "TraSVat", "TSV",
         {
             fld("GIDTyp", &TraSVat::GIDTyp), fld("GIDFirma", &TraSVat::GIDFirma),
@@ -99,14 +101,14 @@ const host::db::TableDef<TraSVat>& TraSVat::table() {
         {
             {"Primary", {"GIDTyp", "GIDNumer", "GIDLp", "Lp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
         }
-    };
+    });
     return t;
 }
 HOST_TABLE(TraSVat)
 
 const host::db::TableDef<SadNag>& SadNag::table() {
     using host::fld;
-    static const host::db::TableDef<SadNag> t{
+    static const host::db::TableDef<SadNag> t = host::db::withChangeCounter(host::db::TableDef<SadNag>{
         "SadNag", "SAN",
         {
             fld("GIDTyp", &SadNag::GIDTyp), fld("GIDFirma", &SadNag::GIDFirma),
@@ -134,7 +136,7 @@ const host::db::TableDef<SadNag>& SadNag::table() {
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}}
         },
         "GIDNumer"
-    };
+    });
     return t;
 }
 HOST_TABLE(SadNag)

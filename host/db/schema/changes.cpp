@@ -1,0 +1,16 @@
+#include "host/db/schema/changes.h"
+
+const host::db::TableDef<ZmianyTabel>& ZmianyTabel::table() {
+    using host::fld;
+    static const host::db::TableDef<ZmianyTabel> t{
+        "ZmianyTabel", "ZMT",
+        {
+            fld("Tabela", &ZmianyTabel::Tabela, 40), fld("Licznik", &ZmianyTabel::Licznik)
+        },
+        {
+            {"Primary", {"Tabela"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(ZmianyTabel)

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/vatregister/EdytoryRejestru.h"
+#include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/OCRClass.h"
@@ -722,8 +723,11 @@ private:
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
         } else if (jest("?PopupButton") || jest("?InsertPopupCheck")) {
-            nowyDokument(jest("?PopupButton") ? std::string("FA") : wybierzZMenu(PozycjeNowegoDokumentu(
-                                                    flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma, false)));
+            const std::string n = jest("?PopupButton")
+                                      ? std::string("FA")
+                                      : wybierzZMenu(PozycjeNowegoDokumentu(flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma,
+                                                                            korektaAFW_.SprawdzDostepnoscKorektyAFW(biezacy())));
+            n == "AFWK" ? korektaFiskalna() : nowyDokument(n);
         } else if (jest("?GenerujZD:Button") || jest("?PopupCheck")) {
             const std::string n = jest("?GenerujZD:Button") ? std::string("BezParam")
                                                               : wybierzZMenu(PozycjeKorektyZD(moznaGenerowacZD()));
@@ -785,6 +789,13 @@ private:
         if (!zapisany) return;
         const TraNag& z = host::db::buf<TraNag>();
         przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
+    }
+
+    // The correction to fiscal documents of the marked rows (or the current one); the list shows
+    // the page again.
+    void korektaFiskalna() {
+        (void)korektaAFW_.GenerujKorekteAFW();
+        przeladuj();
     }
 
     // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
@@ -1152,6 +1163,7 @@ private:
     PrzyciskWykresu wykres_{p_};
     PrzyciskAnalizy analiza_{p_, pm_};
     OCRClass ocr_;
+    KorektaAFW korektaAFW_{p_};
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

@@ -32,6 +32,14 @@ std::atomic<Long> apiActive{0};
 Long GETVTAPIACTIVE() { return apiActive.load(); }
 void SETVTAPIACTIVE(Long on) { apiActive = on; }
 
+namespace {
+std::atomic<Long> propPaska{1};
+}
+Long SYSTEMPROP(Long property) { return property == PropWlasciwoscPaska ? propPaska.load() : 0; }
+void SETSYSTEMPROP(Long property, Long value) {
+    if (property == PropWlasciwoscPaska) propPaska = value;
+}
+
 // -- managed objects ------------------------------------------------------------------------------
 
 ui::Window* WindowControlClass::window() const {

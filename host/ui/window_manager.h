@@ -218,6 +218,12 @@ extern Byte G_USEVTDOCKEDTOOLBAR;
 extern Byte LSUBCLASSUJ;
 Long GETVTAPIACTIVE();
 void SETVTAPIACTIVE(Long on);
+// The runtime's toolbar property (system property 31243): 1, except while a command that opens
+// no windows of its own clears it. Process-wide.
+inline constexpr Long PropWlasciwoscPaska = 31243;
+// Only that property is kept; any other reads 0 and is not stored.
+Long SYSTEMPROP(Long property);
+void SETSYSTEMPROP(Long property, Long value);
 
 // Plumbing that only styles or subclasses windows: recorded no-ops.
 void DODAJKONTROLKEDOKOLEJKI(std::vector<std::pair<std::string, Long>>& queue, Long control, std::string_view label);

@@ -85,11 +85,20 @@ void zbuduj(long long n) {
     predekretow = n;
 }
 
-// The window opened for change and closed with Esc by the default driver once it is idle.
-void otwarcie(benchmark::State& state) {
+// The window opened for change and closed with Esc by the default driver once it is idle. The
+// totals of the pre-postings are kept between openings while no pre-posting is written; with
+// `poZapisie` one is rewritten before each opening (untimed), so that each opening reads them all
+// as the first opening of the declaration in a process does.
+void otwarcie(benchmark::State& state, bool poZapisie) {
     zbuduj(state.range(0));
     auto otworz = host::bind<Short(Short&, Short&)>("VAT_7_20");
     for (auto _ : state) {
+        if (poZapisie) {
+            state.PauseTiming();
+            wykonaj("UPDATE HYK.Predekrety SET PDT_Opis = PDT_Opis WHERE PDT_GIDTyp = 2768 AND PDT_GIDNumer = " +
+                    std::to_string(idDeklaracji) + " AND PDT_GIDLp = 1");
+            state.ResumeTiming();
+        }
         auto& p = buf<PodNag>();
         p = PodNag{};
         p.GIDTyp = 2768;
@@ -131,7 +140,8 @@ void bazowe(benchmark::State& state) {
 
 const bool zarejestrowane = [] {
     for (long long n : {100LL, 1'000LL, 10'000LL, 100'000LL}) {
-        benchmark::RegisterBenchmark("VAT7_20_Open", otwarcie)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("VAT7_20_Open", otwarcie, false)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("VAT7_20_Open_AfterPrePostingWrite", otwarcie, true)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Baseline_Open", bazowe)->Arg(n)->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -21,6 +21,7 @@ struct ChangeStamp {
     long long schemaVersion = 0; // tables made, altered or dropped
     long long changes = 0;       // rows written by this connection; of counted tables, by anyone
     bool counted = false;        // a stamp of the counted tables one query reads
+    long long database = 0;      // which database the process chose
     bool operator==(const ChangeStamp&) const = default;
 };
 std::optional<ChangeStamp> changeStamp();
@@ -31,6 +32,11 @@ std::optional<ChangeStamp> changeStamp();
 // does more than read tables, it is the whole database's stamp above. Never a stamp under this
 // connection's uncommitted writes.
 std::optional<ChangeStamp> changeStamp(std::string_view query);
+
+// Whether two stamps of counted tables, taken on any threads of the process, saw the same rows of
+// those tables: the counts are the database's own, the same for every connection. False for any
+// other stamp, whose meaning is its thread's.
+bool sameCountedRows(const ChangeStamp& a, const ChangeStamp& b);
 
 // The DDL that makes a table count its changes: triggers adding one to the table's row of
 // ZmianyTabel for every row inserted, updated or deleted, whoever writes it.

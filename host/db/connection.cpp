@@ -454,7 +454,8 @@ std::optional<ChangeStamp> changeStamp() {
             return st.step() ? valueInt(st.column(0)) : -1;
         };
         return ChangeStamp{threadConnection().serial, pragma("PRAGMA HYK.data_version"),
-                           pragma("PRAGMA HYK.schema_version"), sqlite3_total_changes64(db)};
+                           pragma("PRAGMA HYK.schema_version"), sqlite3_total_changes64(db), false,
+                           threadConnection().generation};
     } catch (const DbError&) {
         return std::nullopt;  // the read that follows fails and says why
     }
@@ -535,6 +536,11 @@ const QueryTables& queryTables(sqlite3* db, std::string_view query, long long sc
 
 }  // namespace
 
+bool sameCountedRows(const ChangeStamp& a, const ChangeStamp& b) {
+    return a.counted && b.counted && a.database == b.database && a.schemaVersion == b.schemaVersion &&
+           a.changes == b.changes;
+}
+
 std::vector<std::string> changeCounterDdl(const std::string& table) {
     std::vector<std::string> ddl;
     for (const auto& [name, event] : CountedEvents)
@@ -564,7 +570,8 @@ std::optional<ChangeStamp> changeStamp(std::string_view query) {
         KeptStatement st(sql);
         for (size_t i = 0; i < tables.size(); ++i) st->bind(int(i + 1), tables[i]);
         if (!st->step()) return std::nullopt;
-        return ChangeStamp{threadConnection().serial, 0, schemaVersion, valueInt(st->column(0)), true};
+        return ChangeStamp{threadConnection().serial, 0, schemaVersion, valueInt(st->column(0)), true,
+                           threadConnection().generation};
     } catch (const std::exception&) {
         return std::nullopt;  // the read that follows fails and says why
     }

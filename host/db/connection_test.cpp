@@ -137,6 +137,26 @@ TEST_F(OpeningDatabases, TheSchemaStampDecidesBetweenUpgradeAndRefusal) {
     }
 }
 
+// An older database gains the counting of changes and the pre-posting totals' index on its first
+// opening, so what is kept from its register is stamped as in a new one.
+TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheChangeCountsAndTheTotalsIndex) {
+    const std::string path = sample("counts.db");
+    damage(path, "DROP INDEX HYK.PDT_KeySumy; DROP TRIGGER HYK.ZMT_Zmiana_TraVat; DROP TABLE HYK.ZmianyTabel", 12345);
+    ASSERT_EQ(open(path), "");
+    for (const char* name : {"PDT_KeySumy", "ZMT_Zmiana_TraVat", "ZmianyTabel"})
+        EXPECT_EQ(valueInt(scalar(std::string("SELECT count(*) FROM HYK.sqlite_master WHERE name = '") + name + "'")), 1)
+            << name;
+    const std::string rejestr = "SELECT count(*) FROM HYK.TraVat";
+    const auto przed = changeStamp(rejestr);
+    ASSERT_TRUE(przed);
+    EXPECT_TRUE(przed->counted);
+    execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (2033, 900001, 1)");
+    const auto po = changeStamp(rejestr);
+    ASSERT_TRUE(po);
+    EXPECT_TRUE(po->counted);
+    EXPECT_NE(*po, *przed);
+}
+
 // A file this process cannot write opens read-only: reads work, a write says why it is refused.
 // The decision is the access check, replaced here so that it holds for root as for a user.
 TEST_F(OpeningDatabases, AFileThatIsNotWritableOpensReadOnly) {

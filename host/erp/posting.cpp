@@ -2,11 +2,13 @@
 #include "host/erp/prepostings_query.h"
 
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -394,13 +396,26 @@ bool kontoPodane(sqlite3_stmt* st, int kolumna) {
     return false;
 }
 
-}  // namespace
+constexpr const char* ZapytanieSum =
+    "SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?";
 
-std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
+// The totals of documents as last read by any thread of the process, with the stamp of the
+// pre-postings they were read at: a document shown again while no pre-posting has been written
+// since, by anyone, reads no row.
+struct SumyZapamietane {
+    db::ChangeStamp stan;
+    SumyPredekretow sumy;
+};
+std::mutex sumyMutex;
+std::map<std::pair<Short, Long>, SumyZapamietane>& zapamietaneSumy() {
+    static std::map<std::pair<Short, Long>, SumyZapamietane> m;
+    return m;
+}
+
+std::optional<SumyPredekretow> czytajSumyPredekretow(Short gidTyp, Long gidNumer) {
     SumyPredekretow s;
     try {
-        db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety "
-                         "WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?");
+        db::Statement st(ZapytanieSum);
         st.bindAll({i64(gidTyp), i64(gidNumer)});
         sqlite3_stmt* h = st.handle();
         SumaKolumny debet, credit;
@@ -413,6 +428,31 @@ std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
         s.credit = credit.suma();
     } catch (const db::DbError&) {
         return std::nullopt;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
+    const auto klucz = std::make_pair(gidTyp, gidNumer);
+    // Only a stamp of the counted pre-postings means the same on every thread; none is there under
+    // this connection's uncommitted writes.
+    const std::optional<db::ChangeStamp> stan = db::changeStamp(ZapytanieSum);
+    if (stan && stan->counted) {
+        std::lock_guard lock(sumyMutex);
+        auto it = zapamietaneSumy().find(klucz);
+        if (it != zapamietaneSumy().end() && db::sameCountedRows(it->second.stan, *stan)) return it->second.sumy;
+    }
+    auto s = czytajSumyPredekretow(gidTyp, gidNumer);
+    // Kept only when nothing was written between the two stamps, so the totals are those of the stamp.
+    if (s && stan && stan->counted) {
+        const auto po = db::changeStamp(ZapytanieSum);
+        if (po && db::sameCountedRows(*po, *stan)) {
+            std::lock_guard lock(sumyMutex);
+            if (zapamietaneSumy().size() >= 256) zapamietaneSumy().clear();
+            zapamietaneSumy()[klucz] = {*stan, *s};
+        }
     }
     return s;
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -118,6 +121,76 @@ TEST_F(PostingTest, TotalsAddEachAmountExactlyAsItReads) {
     EXPECT_EQ(s->credit, credit);
     EXPECT_EQ(s->debet.toString(9), "-2775238262.000388980");
     EXPECT_EQ(s->debet.toPlainString(), s->debet.normalized().toString());
+}
+
+// The totals are kept between showings of a document while its pre-postings stand: every write of
+// them, by this thread or another, uncommitted or rolled back, and another database give the rows
+// as they now are.
+TEST_F(PostingTest, KeptTotalsFollowEveryWriteOfThePrePostings) {
+    auto dodaj = [](Long numer, Long lp, const char* debet, const char* kwota) {
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, "
+                       "PDT_KontoCredit, PDT_Kwota) VALUES (2768, 1, ?, ?, ?, '222', ?)",
+                       {std::int64_t(numer), std::int64_t(lp), std::string(debet), Decimal::of(kwota)});
+    };
+    // The debit total read afresh, row by row.
+    auto odczyt = [](Long numer) {
+        Decimal d;
+        db::runSql("SELECT PDT_KontoDebet, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = 2768 AND PDT_GIDNumer = " +
+                       std::to_string(numer),
+                   [&](const std::vector<host::Value>& r) {
+                       if (!host::CLIP(valueText(r[0])).empty()) d = d + valueDecimal(r[1]).value_or(Decimal{});
+                   });
+        return d.toString(2);
+    };
+    auto debet = [](Long numer) {
+        const auto s = erp::sumyPredekretow(2768, numer);
+        return s ? s->debet.toString(2) : std::string("none");
+    };
+    auto innyWatek = [](auto zadanie) {
+        std::thread([&] { zadanie(); db::closeThreadConnection(); }).join();
+    };
+    dodaj(5000, 1, "221", "10.00");
+    dodaj(5000, 2, "221", "5.00");
+    dodaj(5002, 1, "221", "1.00");
+    EXPECT_EQ(debet(5000), "15.00");
+    EXPECT_EQ(debet(5000), "15.00");
+    EXPECT_EQ(debet(5002), "1.00") << "each document its own totals";
+    // A fresh database whose rows and counts are those this one has, with another amount.
+    (void)db::useFreshDatabase();
+    deklaracja(5000, 1, "VAT");
+    dodaj(5000, 1, "221", "10.00");
+    dodaj(5000, 2, "221", "6.00");
+    dodaj(5002, 1, "221", "1.00");
+    EXPECT_EQ(debet(5000), "16.00") << "another database";
+
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zapis;
+    };
+    const Przypadek przypadki[] = {
+        {"a row added", [&] { dodaj(5000, 3, "221", "2.50"); }},
+        {"an amount changed", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_Kwota = 20 WHERE PDT_GIDNumer = 5000 AND PDT_GIDLp = 1"); }},
+        {"an account cleared", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_KontoDebet = ' ' WHERE PDT_GIDNumer = 5000 AND PDT_GIDLp = 2"); }},
+        {"a row deleted", [] { db::execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 5000 AND PDT_GIDLp = 3"); }},
+        {"a row of another connection", [&] { innyWatek([&] { dodaj(5000, 4, "221", "0.01"); }); }},
+        {"a row of another document", [&] { dodaj(5002, 2, "221", "3.00"); }},
+    };
+    for (const auto& p : przypadki) {
+        p.zapis();
+        EXPECT_EQ(debet(5000), odczyt(5000)) << p.opis;
+        EXPECT_EQ(debet(5002), odczyt(5002)) << p.opis;
+    }
+    const std::string stoi = debet(5000);
+    {
+        db::Transaction tx("sumy");
+        dodaj(5000, 5, "221", "100.00");
+        EXPECT_EQ(debet(5000), odczyt(5000)) << "an uncommitted row of the caller";
+        EXPECT_NE(debet(5000), stoi);
+    }
+    EXPECT_EQ(debet(5000), stoi) << "the row rolled back";
+    std::string wWatku;
+    innyWatek([&] { wWatku = debet(5000); });
+    EXPECT_EQ(wWatku, stoi) << "another thread is given the same totals";
 }
 
 TEST_F(PostingTest, TheSchemeListStartsWithNoSchemeAndTheJournalsAreCopied) {

@@ -1,8 +1,10 @@
 #include "host/db/schema/posting.h"
 
+#include "host/db/change_stamp.h"
+
 const host::db::TableDef<Predekrety>& Predekrety::table() {
     using host::fld;
-    static const host::db::TableDef<Predekrety> t{
+    static const host::db::TableDef<Predekrety> t = host::db::withChangeCounter(host::db::TableDef<Predekrety>{
         "Predekrety", "PDT",
         {
             fld("GIDTyp", &Predekrety::GIDTyp), fld("GIDFirma", &Predekrety::GIDFirma),
@@ -20,7 +22,7 @@ const host::db::TableDef<Predekrety>& Predekrety::table() {
             // alone, not every table row after it.
             {"KeySumy", {"GIDTyp", "GIDNumer", "KontoDebet", "KontoCredit", "Kwota"}}
         }
-    };
+    });
     return t;
 }
 HOST_TABLE(Predekrety)

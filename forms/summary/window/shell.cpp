@@ -23,6 +23,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/ui/buttons.h"
+#include "host/ui/hand_over.h"
 
 namespace summary::window {
 
@@ -161,6 +162,11 @@ bool SummaryForm::obsluzZdarzenie() {
     case OknoOtwarte: otwieranie = false; return false;
     case OdswiezWymuszone:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
+    case host::przekazanie::Komunikat: {
+        if (ObsluzKomunikatListy()) return true;
+        trzymajOtwarte = 0;
+        return stop ? ZamknijOkno() : false;
+    }
     case EVENT::Completed:
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
@@ -236,6 +242,8 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
         postZamkniecie();
         return Wynik::Dalej;
     }
+    if (is("?Cli_GetNext")) return PobierzSasiedni(host::przekazanie::Nastepny);
+    if (is("?Cli_GetPrev")) return PobierzSasiedni(host::przekazanie::Poprzedni);
     if (is("?PrzeliczButton")) return Przelicz();
     if (is("?PrintButton")) return Drukuj();
     if (is("?sStatus")) return ZmianaStatusu();
@@ -261,10 +269,7 @@ bool SummaryForm::OtworzOkno() {
     wm_.SPROCEDURENAME = std::string(desc.procedureName);
     wm_.OPROCEDUREMGR = &pm_;
     wm_.Init();
-    if (!zInnegoWatku) {
-        w.disable("?Cli_GetPrev");
-        w.disable("?Cli_GetNext");
-    }
+    UstawStanPrzyciskow();
     if (zadanie == host::request::Insert) {
         const bool haki = !m.wlasneHaki();
         if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
@@ -558,10 +563,19 @@ bool SummaryForm::WywolajRozszerzenia() {
     edytowano = false;
     m.zapisana();
     odpowiedz = host::response::Completed;
+    if (zInnegoWatku) {
+        // The list shows what was saved: a new declaration by its position, a change by a refresh.
+        const std::string pozycja = host::db::POSITION<PodNag>();
+        if (wstawienie)
+            (void)host::WyslijDoStartera(desc.procedureName, host::przekazanie::BiezacyWiersz, host::przekazanie::Komunikat,
+                                         &pozycja);
+        else (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zapisano);
+    }
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
-    if (Pinezka == 0 && !zapisPrzedWydrukiem) postZamkniecie();
+    if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisWNawigacji) postZamkniecie();
+    zapisWNawigacji = false;
     return false;
 }
 
@@ -594,6 +608,7 @@ bool SummaryForm::AnulujFormularz() {
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");
                 trzymajOtwarte = 1;
+                zapisZlecony = true;
                 return false;
             }
             if (a == host::ButtonCancel) {
@@ -629,12 +644,95 @@ bool SummaryForm::ZamknijOkno() {
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm_.Zakonczenie();
-    if (liczbaZapisow > 0) odpowiedz = host::response::Completed;
+    if (liczbaZapisow > 0) {
+        odpowiedz = host::response::Completed;
+        if (zInnegoWatku) (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zapisano);
+    }
     host::GLOBALRESPONSE() = odpowiedz ? odpowiedz : host::response::Cancelled;
     host::GLOBALREQUEST() = 0;
+    if (zInnegoWatku) (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zamknieto);
     host::OGLOBALTHREADS().DeleteRecord(desc.procedureName, Long(host::THREAD()));
     if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
     return true;
+}
+
+// ---- navigation with the calling list --------------------------------------------------------------------
+
+void SummaryForm::UstawStanPrzyciskow() {
+    const Long flagi = zInnegoWatku ? host::GLOBALTHREADS().flags : 3;
+    (flagi & 1) ? w.disable("?Cli_GetPrev") : w.enable("?Cli_GetPrev");
+    (flagi & 2) ? w.disable("?Cli_GetNext") : w.enable("?Cli_GetNext");
+}
+
+Wynik SummaryForm::PobierzSasiedni(Long kierunek) {
+    if (host::WyslijDoStartera(desc.procedureName, kierunek, host::przekazanie::Komunikat)) nawigacjaZOkna = true;
+    return Wynik::Dalej;
+}
+
+// The list's answer. On another declaration the close checks run first: when they let the window
+// go it shows that declaration; when they keep it, the list is told where the form stands (and a
+// posted save remembers the list's position, sent back once the list reports the form's own row).
+bool SummaryForm::ObsluzKomunikatListy() {
+    stop = false;
+    auto wlasny = host::OGLOBALTHREADS().peek(desc.procedureName, Long(host::THREAD()));
+    if (!wlasny) return false;
+    host::GLOBALTHREADS() = *wlasny;
+    using namespace host::przekazanie;
+    const auto wyslij = [&](const std::string& pozycja) {
+        (void)host::WyslijDoStartera(desc.procedureName, BiezacyWiersz, Komunikat, &pozycja);
+    };
+    if (wlasny->code == BrakWiersza) {
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        return false;
+    }
+    if (wlasny->code != PokazWiersz) return false;
+    const std::string biezaca = host::db::POSITION<PodNag>();
+    if (wlasny->position == biezaca) {
+        if (oczekujacaPozycja.empty()) {
+            UstawStanPrzyciskow();
+        } else {
+            wyslij(oczekujacaPozycja);
+            oczekujacaPozycja.clear();
+        }
+        return false;
+    }
+    trzymajOtwarte = 0;
+    zapisZlecony = false;
+    if (AnulujFormularz()) return true;
+    if (trzymajOtwarte) {
+        if (zapisZlecony) {
+            oczekujacaPozycja = wlasny->position;
+            zapisWNawigacji = true;
+        }
+        zapisZlecony = false;
+        wyslij(biezaca);
+        return false;
+    }
+    // The list's declaration, as the form opens a stored one.
+    if (host::db::REGET<PodNag>(wlasny->position) != 0) {
+        host::HYKERR(1010, "PodNag", host::FERROR());
+        wyslij(biezaca);
+        return false;
+    }
+    zadanie = tylkoOdczyt ? host::request::View : host::request::Change;
+    odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+    nowaNiezapisana = false;
+    edytowano = false;
+    if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {
+        stop = true;
+        return false;
+    }
+    if (krok(m.wczytaj(zadanie))) return true;
+    UstawStanPrzyciskow();
+    w.setTitle(m.tytul(w));
+    UstawListeStatusow();
+    m.pokaz(*this);
+    UstawDostepnoscKontrolek();
+    if (nawigacjaZOkna) w.select("?Pinezka");
+    nawigacjaZOkna = false;
+    w.post(OdswiezWymuszone);
+    return false;
 }
 
 void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& etykietaKodu) {

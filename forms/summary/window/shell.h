@@ -182,6 +182,16 @@ public:
     bool zmieniona() const { return edytowano || m.zmieniona(); }
     Wynik UrzadZAkronimu();
     void ZarejestrujKontrolki();
+    // Navigation with the list that started the form on a thread of its own: the next or previous
+    // declaration asked for, the list's answer (show a row, or no further rows), and the buttons
+    // by the list's flags.
+    Wynik PobierzSasiedni(Long kierunek);
+    [[nodiscard]] bool ObsluzKomunikatListy();
+    void UstawStanPrzyciskow();
+    bool nawigacjaZOkna = false;      // this window asked the list for another declaration
+    bool zapisZlecony = false;        // the close question posted a save
+    bool zapisWNawigacji = false;     // that save keeps the window open (the list moves on after it)
+    std::string oczekujacaPozycja;    // where the list stood while a posted save kept the window
     void postZamkniecie() {
         zamykaFormularz = true;
         w.post(host::EVENT::CloseWindow);

@@ -10,6 +10,7 @@
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/menu.h"
@@ -85,6 +86,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
                              (void)poWczytaniu(lista_.top());
                          }}) {
     naglowek_.COLUMNNAMES = KolumnySortowania;
+    // The edge marks stop one-row reads at the list's ends unless the configuration re-reads there.
+    lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
     if (auto* l = w_.find(Lista)) {
         l->keyEvent = ZdarzenieKlawiszaListy;
         l->immediate = true;  // scrolling reads rows

@@ -1,0 +1,115 @@
+// The VAT-UE form started by the declaration list on a thread of its own: the next and previous
+// declaration through the list, the list's "no further row", a change kept by the close question
+// while the list moves on, and the notices of a save and of the close.
+#include "forms/vatue/callofstock/cos_fixture.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
+#include "host/test/list_thread.h"
+#include "host/test/ui_script.h"
+#include "host/ui/hand_over.h"
+
+namespace {
+
+using host::ui::Window;
+namespace przekazanie = host::przekazanie;
+
+class NawigacjaVatUe : public vatue::test::CoSTest {
+protected:
+    static std::string pozycja(Long id) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDNumer = id;
+        EXPECT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+        return host::db::POSITION<PodNag>();
+    }
+    static std::string telefon(Long id) {
+        return host::CLIP(tekst("SELECT IFNULL(MAX(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                                " AND POE_GIDLp = 23"));
+    }
+};
+
+TEST_F(NawigacjaVatUe, NextRowNoFurtherRowAndTheClose) {
+    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
+    wiersz(16001, "FR47823451907         LUMIERE             LUMIERE", 7, 0, wrzesien);
+    const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
+    host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+    lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 1, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            EXPECT_FALSE(w.enabled("?Cli_GetPrev")) << "the list has no previous row";
+            EXPECT_TRUE(w.enabled("?Cli_GetNext"));
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            EXPECT_TRUE(host::test::shownRows(w, "?List", 3).empty());
+        })
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(1))
+        .check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, wrzesien);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "9");
+            EXPECT_EQ(host::test::shownRows(w, "?List", 3), std::vector<std::string>{"FR|47823451907|LUMIERE"});
+            EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
+        })
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(2))
+        .check([&](Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+            EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, wrzesien);
+        })
+        .close();
+    s.closeWhenDone(false);
+    int pytania = 0;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        if (listy.code != przekazanie::Nastepny) return false;
+        forma.code = pytania++ == 0 ? przekazanie::PokazWiersz : przekazanie::BrakWiersza;
+        forma.position = pWrzesien;
+        forma.flags = 0;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Nastepny, przekazanie::Zamknieto}));
+    EXPECT_FALSE(lista.rekordProcedury());
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// "Yes" to the close question while the list moves to another declaration: the form keeps its
+// own, tells the list where it stands, saves it and stays open.
+TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedAndTheWindowStays) {
+    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
+    const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
+    host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+    lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 0, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?OswiadczenieTab"));
+            host::svc::pushAnswer(host::ButtonYes, 1213);  // answered on the form's thread
+        })
+        .type("?TelefonKontaktowy", "601202303")
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(1))  // the request; the form then tells the list the row it keeps
+        .check(lista.czekaj(2))
+        .check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "10");
+            EXPECT_EQ(telefon(id), "601202303");
+        })
+        .close();
+    s.closeWhenDone(false);
+    std::vector<std::string> pozycje;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        pozycje.push_back(listy.position);
+        if (listy.code != przekazanie::Nastepny) return false;
+        forma.code = przekazanie::PokazWiersz;
+        forma.position = pWrzesien;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
+    ASSERT_EQ(pozycje.size(), 2u);
+    EXPECT_EQ(pozycje[1], pPazdziernik) << "the list is told the form kept its declaration";
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+}  // namespace

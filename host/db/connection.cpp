@@ -1,4 +1,5 @@
 #include "host/db/connection.h"
+#include "host/db/checkpoint.h"
 
 #include <unistd.h>
 
@@ -400,6 +401,8 @@ sqlite3* connection() {
         // A checkpoint copies the log back and waits for the disk twice; at SQLite's 1,000 pages an
         // import that commits every declaration paid that about thirty times per thousand of them.
         if (!readOnly) execRaw(db, "PRAGMA HYK.wal_autocheckpoint=10000");
+        // After a long batch (CheckpointAtEnd) the log file shrinks back to what that threshold needs.
+        if (!readOnly) execRaw(db, "PRAGMA HYK.journal_size_limit=41943040");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
             prepareSchema(db, path, whenNew, readOnly);
@@ -415,6 +418,31 @@ sqlite3* connection() {
     tc.generation = gen;
     tc.serial = ++openings;
     return db;
+}
+
+CheckpointAtEnd::CheckpointAtEnd(int pages) {
+    try {
+        sqlite3* db = connection();
+        if (databaseReadOnly()) return;
+        Statement now(db, "PRAGMA wal_autocheckpoint");
+        previous_ = now.step() ? valueInt(now.column(0)) : 0;
+        execRaw(db, "PRAGMA wal_autocheckpoint=" + std::to_string(pages));
+        connection_ = threadConnection().serial;
+    } catch (const DbError&) {
+        // The batch runs at the usual threshold.
+    }
+}
+
+CheckpointAtEnd::~CheckpointAtEnd() {
+    auto& tc = threadConnection();
+    // A connection closed or reopened meanwhile starts at the usual threshold anyway.
+    if (!connection_ || !tc.db || tc.serial != connection_) return;
+    try {
+        execRaw(tc.db, "PRAGMA wal_autocheckpoint=" + std::to_string(previous_));
+    } catch (const DbError&) {
+    }
+    // A copy-back that a reader keeps from finishing now is finished by a later commit.
+    sqlite3_wal_checkpoint_v2(tc.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 KeptStatement::KeptStatement(std::string_view sql) {

@@ -401,8 +401,6 @@ sqlite3* connection() {
         // A checkpoint copies the log back and waits for the disk twice; at SQLite's 1,000 pages an
         // import that commits every declaration paid that about thirty times per thousand of them.
         if (!readOnly) execRaw(db, "PRAGMA HYK.wal_autocheckpoint=10000");
-        // After a long batch (CheckpointAtEnd) the log file shrinks back to what that threshold needs.
-        if (!readOnly) execRaw(db, "PRAGMA HYK.journal_size_limit=41943040");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
             prepareSchema(db, path, whenNew, readOnly);

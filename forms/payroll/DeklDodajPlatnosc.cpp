@@ -158,7 +158,10 @@ private:
         }
         const Odbiorca o = nag_.TypPodatku == 120 ? O::ZUS : nag_.TypPodatku == 500 ? O::InstytucjaPPK
                                                                                     : O::UrzadSkarbowy;
-        if (czytajUrzad(odbiorcaGid(o))) return true;
+        if (czytajUrzad(odbiorcaGid(o))) {
+            urzad_ = buf<Urzedy>();
+            return true;
+        }
         host::DV(slad);
         host::HYKERR(1002, "DeklDodajPlatnosc", host::OTLUMACZ().TlumaczTekst(brak));
         return false;
@@ -267,7 +270,9 @@ private:
     // Step 8.3: the payment form, its name and the company bank account.
     void formaPlatnosci(TraPlat& p, const Gid& knt) {
         Byte forma = 10;
-        if (knt.Typ == 4304 && czytajUrzad(knt)) forma = buf<Urzedy>().FormaNr;
+        // The payee is nearly always the office read by the check: not read again.
+        if (knt.Typ == 4304 && urzad_ && urzad_->GIDNumer == knt.Numer) forma = urzad_->FormaNr;
+        else if (knt.Typ == 4304 && czytajUrzad(knt)) forma = buf<Urzedy>().FormaNr;
         if (usunieta_ && usunieta_->FormaNr != 0) {
             p.FormaNr = usunieta_->FormaNr;
             p.FormaNazwa = usunieta_->FormaNazwa;
@@ -356,6 +361,7 @@ private:
     std::vector<Rozliczona> rozliczone_;
     NowePlatnosci nowe_;
     std::optional<TraPlat> usunieta_;
+    std::optional<Urzedy> urzad_;  // the payee office of the declaration's kind
     std::vector<Short> uzyte_;
 };
 

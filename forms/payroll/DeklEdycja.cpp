@@ -10,6 +10,7 @@
 #include "forms/payroll/KwotyDeklaracji.h"
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
 #include "host/db/schema/schema.h"
@@ -229,6 +230,7 @@ public:
         pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
+        pilnuj();
         otworzOkno();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
@@ -373,6 +375,7 @@ private:
         PodNag& n = buf<PodNag>();
         pozycja_ = host::db::POSITION<PodNag>();
         nag0_ = n;
+        pilnuj();
         kwoty_ = {};
         zadeklarowana_ = Decimal{};
         znacznikKwot_ = znacznikPlatnosci_ = brakV5_ = false;
@@ -589,6 +592,8 @@ private:
             w_.post(EVENT::CloseWindow);
             return;
         }
+        // The posting's own change of the row is no one else's.
+        pilnuj();
         zmienionoWBazie();
         predekrety_.PobierzIdentyfikatorDziennika();
         predekrety_.UstawKsiegowanie();
@@ -699,8 +704,16 @@ private:
             return false;
         }
         if (host::db::PUT<PodNag>() != 0) {
+            const bool przezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
             trans.rollback();
             host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Update");
+            // Changed by another user since it was read: nothing of this save is written, what the
+            // user typed becomes the saved copy, the window is refreshed and stays.
+            if (przezInnego) {
+                nag0_ = n;
+                w_.enable("?Cli_Zapisz");
+                odswiezPelne();
+            }
             return false;
         }
         if (!trans.commit()) return false;
@@ -714,6 +727,9 @@ private:
         ++zapisy_;
         return true;
     }
+
+    // The header row is watched from its reading: a save finds out when another user changed it.
+    void pilnuj() { host::db::OPODNAG().ArmWatch(); }
 
     void zapiszHistorie() {
         if (historiaCzeka_ == 0) return;
@@ -859,8 +875,12 @@ private:
         PodNag& n = buf<PodNag>();
         if (blokada_ == 0) {
             const PodNag k = n;
-            if (host::db::GET<PodNag>() == 0) nag0_ = n;
-            else n = k;
+            if (host::db::GET<PodNag>() == 0) {
+                nag0_ = n;
+                pilnuj();
+            } else {
+                n = k;
+            }
             pokazBlokade();
             odswiezPelne();
             return;

@@ -169,6 +169,37 @@ TEST_F(DeklEdycjaTest, SavingLock) {
     EXPECT_EQ(host::svc::lastShownMessage(), nullptr);
 }
 
+// The header is watched from its reading: after another user changed the row nothing of a save
+// is written (amounts included), the other user's change stays, and the window stays open with
+// what was typed. (The editor's own saves move the watch along: every other save test.)
+TEST_F(DeklEdycjaTest, AHeaderChangedByAnotherUserIsNotOverwritten) {
+    const Gid d = deklaracja(6272, 6, 2021, 3, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const auto dziennik = [&] {
+        return host::valueText(host::db::scalar("SELECT PON_Dziennik FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                                                {std::int64_t{d.Numer}}));
+    };
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").check([&](Window&) {
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Dziennik = 'INNY' WHERE PON_GIDNumer = ?",
+                             {std::int64_t{d.Numer}});
+    });
+    s.press("?Cli_Zapisz").check([&](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(w.text("?PIT8A:KWOTA_PODATEKRAZEM"), "150.00");
+        const auto* m = host::svc::lastShownMessage();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->number, 120);
+        EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
+        EXPECT_EQ(dziennik(), "INNY");
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
+    EXPECT_EQ(dziennik(), "INNY");
+}
+
 // Started by a list on its own thread: the request and the position come from the registry, the
 // buttons ask the list for the next declaration (1536, event 1280), and the list's answer 1538
 // shows the declaration at its position with the buttons by its flags.

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/KwotyDeklaracji.h"
+#include "host/db/checkpoint.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
@@ -65,6 +67,8 @@ public:
         host::Procedura procedura(Nazwa);
         if (!procedura.dziala()) return;
         if (!host::db::checkOpenAll({"DtsDeklaracjeElem", "DtsDeklaracjeNag", "PodElem", "PodNag"})) return;
+        // Each declaration commits on its own; the log is copied back once, after the last one.
+        host::db::CheckpointAtEnd kopiaNaKoncu;
         log_.Start(1, 8, tlumacz("Import danych deklaracji"), "");
         log_.OtworzProgres();
         log_.UstawMozliwoscPrzerwania(1);
@@ -147,12 +151,16 @@ private:
         if (platnosci < 1 || !host::db::OTRANS().Aktywna()) {
             trans.rollback();
             log_.Dopisz(host::LogInformacja, tlumacz("Deklaracja o identyfikatorze %1 nie została zaimportowana.", id));
-        } else if (trans.commit()) {
-            wstawione_.push_back({gid, ddnId});
-            log_.Dopisz(host::LogInformacja, tlumacz("Deklaracja o identyfikatorze %1 została zaimportowana.", id));
-            host::ZAPISZHISTORIEOPERACJI(11, gid);
         } else {
-            log_.Dopisz(host::LogBlad, tlumacz("Deklaracja o identyfikatorze %1 nie została zaimportowana.", id));
+            // The history entry goes into the declaration's own transaction: one commit per
+            // declaration, and no entry for a declaration that did not stay.
+            host::ZAPISZHISTORIEOPERACJI(11, gid);
+            if (trans.commit()) {
+                wstawione_.push_back({gid, ddnId});
+                log_.Dopisz(host::LogInformacja, tlumacz("Deklaracja o identyfikatorze %1 została zaimportowana.", id));
+            } else {
+                log_.Dopisz(host::LogBlad, tlumacz("Deklaracja o identyfikatorze %1 nie została zaimportowana.", id));
+            }
         }
         log_.ZamknijPoziom(2);
         return Wynik::Gotowa;
@@ -247,11 +255,10 @@ private:
 
     // Steps 8 and 9: the staging mark and the values.
     bool oznaczIWartosci(const DtsDeklaracjeNag& dts, const PodNag& nag) {
-        host::db::CLEAR<DtsDeklaracjeNag>();
-        buf<DtsDeklaracjeNag>().Id = dts.Id;
-        if (host::db::GET<DtsDeklaracjeNag>() != 0) return true;
-        buf<DtsDeklaracjeNag>().VT = 1;
-        if (host::db::PUT<DtsDeklaracjeNag>() != 0) blad(tlumacz("Wystąpił błąd przy aktualizacji rekordu"));
+        // Only the mark changes: one column, so no other index of the staged row is rewritten.
+        if (host::db::runSqlParams("UPDATE HYK.DtsDeklaracjeNag SET DDN_VT = 1 WHERE DDN_Id = ?",
+                                   {std::int64_t{dts.Id}}) != 0)
+            blad(tlumacz("Wystąpił błąd przy aktualizacji rekordu"));
 
         // The staged values in key order, each written as the declaration's next item; one
         // prepared statement serves the whole run.
@@ -264,16 +271,20 @@ private:
                     "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, "
                     "POE_Rok, POE_Miesiac, POE_Pozycja, POE_SubPozycja, POE_KwotaL, POE_KwotaM, POE_Nazwa, POE_Opis) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");
+            // The declaration's columns are bound once; each value binds only what is its own.
+            wstaw_->reset();
+            wstaw_->bindAll({std::int64_t{nag.GIDTyp}, std::int64_t{nag.GIDFirma}, std::int64_t{nag.GIDNumer},
+                             std::int64_t{0}, std::int64_t{nag.TypPodatku}, std::int64_t{nag.Rok},
+                             std::int64_t{nag.Miesiac}});
             std::int64_t lp = 0;
             while (wartosci->step()) {
-                const auto kwota = host::valueDecimal(wartosci->column(1)).value_or(Decimal{}).round(2);
-                const auto ilosc = host::valueDecimal(wartosci->column(2)).value_or(Decimal{}).round(0);
-                wstaw_->reset();
-                wstaw_->bindAll({std::int64_t{nag.GIDTyp}, std::int64_t{nag.GIDFirma}, std::int64_t{nag.GIDNumer}, ++lp,
-                                 std::int64_t{nag.TypPodatku}, std::int64_t{nag.Rok}, std::int64_t{nag.Miesiac},
-                                 wartosci->column(0), kwota, ilosc,
-                                 host::CLIP(host::valueText(wartosci->column(3))),
-                                 host::CLIP(host::valueText(wartosci->column(4)))});
+                sqlite3_reset(wstaw_->handle());  // the bindings stay
+                wstaw_->bind(4, ++lp);
+                wstaw_->bind(8, wartosci->column(0));
+                wstaw_->bind(9, host::valueDecimal(wartosci->column(1)).value_or(Decimal{}).round(2));
+                wstaw_->bind(10, host::valueDecimal(wartosci->column(2)).value_or(Decimal{}).round(0));
+                wstaw_->bind(11, host::CLIP(host::valueText(wartosci->column(3))));
+                wstaw_->bind(12, host::CLIP(host::valueText(wartosci->column(4))));
                 wstaw_->step();
             }
         } catch (const host::db::DbError&) {

@@ -1,4 +1,5 @@
 #include "host/db/connection.h"
+#include "host/db/checkpoint.h"
 
 #include <unistd.h>
 
@@ -415,6 +416,31 @@ sqlite3* connection() {
     tc.generation = gen;
     tc.serial = ++openings;
     return db;
+}
+
+CheckpointAtEnd::CheckpointAtEnd(int pages) {
+    try {
+        sqlite3* db = connection();
+        if (databaseReadOnly()) return;
+        Statement now(db, "PRAGMA wal_autocheckpoint");
+        previous_ = now.step() ? valueInt(now.column(0)) : 0;
+        execRaw(db, "PRAGMA wal_autocheckpoint=" + std::to_string(pages));
+        connection_ = threadConnection().serial;
+    } catch (const DbError&) {
+        // The batch runs at the usual threshold.
+    }
+}
+
+CheckpointAtEnd::~CheckpointAtEnd() {
+    auto& tc = threadConnection();
+    // A connection closed or reopened meanwhile starts at the usual threshold anyway.
+    if (!connection_ || !tc.db || tc.serial != connection_) return;
+    try {
+        execRaw(tc.db, "PRAGMA wal_autocheckpoint=" + std::to_string(previous_));
+    } catch (const DbError&) {
+    }
+    // A copy-back that a reader keeps from finishing now is finished by a later commit.
+    sqlite3_wal_checkpoint_v2(tc.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 KeptStatement::KeptStatement(std::string_view sql) {

@@ -7,9 +7,11 @@
 //   ImportRejestru          the whole import of the file (reading, Mazovia, contractors found or
 //                           made, documents through the interfaces, a unit per record, the log).
 // The rows written are removed between runs, so every run starts from the same database. The
-// counter "ratio" is the import's time over the baseline's.
+// counter "ratio" is the import's time over the baseline's; "ratio_cpu" the same of the process's
+// CPU time, which a loaded machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,7 +50,13 @@ struct Tabela {
     int kolumny = 0;
 };
 std::vector<Tabela> tabele(std::size(Tabele));
-double importMs = 0, bazowaMs = 0;
+double importMs = 0, bazowaMs = 0, importCpuMs = 0, bazowaCpuMs = 0;
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
 
 std::string akronim(int k) {
     char b[16];
@@ -155,8 +163,10 @@ void import(benchmark::State& state) {
     for (auto _ : state) {
         host::svc::clearReviewedLogs();
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         const WynikImportu w = ImportujPlikRejestru(plik.string());
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        importCpuMs = cpuMs() - c0;
         state.SetIterationTime(ms / 1000);
         if (w.zaimportowane != Rekordy) {
             state.SkipWithError("not every record was imported");
@@ -185,6 +195,7 @@ void bazowa(benchmark::State& state) {
     if (tabele[0].wiersze.empty()) return state.SkipWithError("run after ImportRejestru");
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         host::db::execRaw("BEGIN");
         for (std::size_t t = 0; t < std::size(Tabele); ++t) {
             std::string sql = std::string("INSERT INTO HYK.") + Tabele[t] + " VALUES (";
@@ -198,6 +209,7 @@ void bazowa(benchmark::State& state) {
         }
         host::db::execRaw("COMMIT");
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        bazowaCpuMs = cpuMs() - c0;
         state.SetIterationTime(ms / 1000);
         bazowaMs = ms;
         state.PauseTiming();
@@ -205,6 +217,7 @@ void bazowa(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (importMs > 0) state.counters["ratio"] = importMs / bazowaMs;
+    if (importCpuMs > 0 && bazowaCpuMs > 0) state.counters["ratio_cpu"] = importCpuMs / bazowaCpuMs;
 }
 
 const bool zarejestrowane = [] {

@@ -15,7 +15,8 @@
 // first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista);
 // and, without a target, the first page on the tax-obligation-date tab of a month, under the
 // computed sort of the document number, and over the full FROM (the page read as before it took
-// its own shape). The counter "ratio" is the time over Rejestr_Bazowa's.
+// its own shape), and with two user-defined columns (each row's values read by its own statement,
+// Rejestr_KolumnyUzytkownika_NaPoczatek). The counter "ratio" is the time over Rejestr_Bazowa's.
 // HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working).
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,8 @@
 #include <vector>
 
 #include "engine/vatregister/DefinicjaRejestru.h"
+#include "engine/vatregister/KolumnyUzytkownika.h"
+#include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
@@ -340,6 +343,36 @@ void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFro
     p.wynik(state, l.q.records());
 }
 
+// The first page with two user-defined columns of the list's variant (defined for this case only).
+void kolumnyUzytkownika(benchmark::State& state) {
+    zbuduj();
+    KolumnyUzytkownika k;
+    k.Init(ProceduraOkna, 1, NumerListyRejestru);
+    UstawZrodloRejestru(k);
+    const std::pair<const char*, const char*> kolumny[] = {{"VT_Obcy", "TrN_DokumentObcy"}, {"VT_Dok", "DokGIDNumer"}};
+    Short lp = 0;
+    for (auto [nazwa, wyrazenie] : kolumny) {
+        host::CustomColumnDefinition d;
+        d.context = 1;
+        d.position = ++lp;
+        d.name = nazwa;
+        d.header = nazwa;
+        d.expression = wyrazenie;
+        if (!k.Define(d)) return state.SkipWithError("the column was refused");
+    }
+    {
+        Lista l;
+        Pomiar p;
+        (void)l.e.NaPoczatek();
+        for (auto _ : state)
+            if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+        if (l.q[0].PolaUzytkownika.size() != 2 || l.q[0].PolaUzytkownika[1] != std::to_string(kolejnosc[0].second))
+            return state.SkipWithError("the rows lack their columns' values");
+        p.wynik(state, l.q.records());
+    }
+    for (Short i = 1; i <= lp; ++i) k.Remove(1, i);
+}
+
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Rejestr_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
@@ -356,6 +389,7 @@ const bool zarejestrowane = [] {
     // The first page over the full FROM, as the pages were read before they took their own shape.
     RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true)
         ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_KolumnyUzytkownika_NaPoczatek", kolumnyUzytkownika)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -32,6 +32,43 @@ bool poprawnaNazwa(std::string_view n) {
     return true;
 }
 
+// The row condition with its whole-number literals as parameters: the list's conditions differ
+// from row to row only in their numbers, so every row of a list runs one prepared statement.
+// Quoted texts stay as they are; a number that is part of a name is not a literal.
+std::string parametryzuj(std::string_view w, std::vector<Value>& params) {
+    std::string out;
+    out.reserve(w.size());
+    auto znakNazwy = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    for (std::size_t i = 0; i < w.size();) {
+        const char c = w[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t k = w.find(c, i + 1);
+            const std::size_t e = k == std::string_view::npos ? w.size() : k + 1;
+            out.append(w.substr(i, e - i));
+            i = e;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) && (i == 0 || !znakNazwy(w[i - 1]))) {
+            std::size_t e = i;
+            while (e < w.size() && std::isdigit(static_cast<unsigned char>(w[e]))) ++e;
+            if ((e == w.size() || !znakNazwy(w[e])) && e - i <= 18) {
+                std::int64_t v = 0;
+                for (std::size_t k = i; k < e; ++k) v = v * 10 + (w[k] - '0');
+                params.emplace_back(std::in_place_type<std::int64_t>, v);
+                out += '?';
+                i = e;
+                continue;
+            }
+            out.append(w.substr(i, e - i));
+            i = e;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 void VTCustomListBoxColumnsClass::Init(Long procedureId, Long context, Long listNumber) {
@@ -167,9 +204,11 @@ std::string VTCustomListBoxColumnsClass::GetFieldHeader(Long n) const {
 std::vector<std::string> VTCustomListBoxColumnsClass::FillNewQueueFields(std::string_view rowCondition, Long) const {
     std::vector<std::string> out(columns_.size());
     if (columns_.empty() || rowCondition.empty()) return out;
-    const std::string sql = "select top 1 " + select_ + " from " + from_ + " where (" + std::string(rowCondition) + ")";
+    std::vector<Value> params;
+    const std::string sql =
+        "select top 1 " + select_ + " from " + from_ + " where (" + parametryzuj(rowCondition, params) + ")";
     bool jest = false;
-    const int rc = db::runSql(sql, [&](const std::vector<Value>& r) {
+    const int rc = db::runSqlParams(sql, params, [&](const std::vector<Value>& r) {
         if (jest) return;
         jest = true;
         for (std::size_t i = 0; i < out.size() && i < r.size(); ++i) out[i] = clipText(valueText(r[i]), CustomColumnWidth);

@@ -12,6 +12,7 @@
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
+#include "engine/vatregister/MenuRejestru.h"
 #include "engine/vatregister/OCRClass.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PopupyRejestru.h"
@@ -797,6 +798,87 @@ private:
         przeladuj();
     }
 
+    // The list's own menu (right button): nothing of the window's when the new-document arrow is
+    // hidden or disabled. Building it collects the marked documents of the first one's table for
+    // the result-posting deletion and the serial change (the current row's when none is marked).
+    void menuListy() {
+        if (w_.hidden("?InsertPopupCheck") || !w_.enabled("?InsertPopupCheck")) return;
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const auto& konfig = host::Grupa_konfiguracji();
+        StanMenuListy s;
+        s.strona = p_.Filtr.lZakupSprzedaz;
+        s.korektaAFW = korektaAFW_.SprawdzDostepnoscKorektyAFW(r);
+        s.korekta = w_.enabled("?Korekta");
+        s.zmiana = w_.enabled("?Change");
+        s.usun = w_.enabled("?Delete");
+        s.zwiazane = w_.enabled("?HistoriaZwiazanych");
+        s.opisZaznaczonych = OpisZaznaczonych(!p_.Zaznaczone().empty());
+        doMenuListy_ = IdentyfikatoryJednejTabeli(ZaznaczoneWgKolejnosci(p_.Zaznaczone()), pominieteWMenu_);
+        s.dekretyWielu = !doMenuListy_.empty();
+        s.zaksiegowany = r && r->Zaksiegowano;
+        s.usuwanieDekretu = konfig.UsuwanieDekretu;
+        s.usuwanieDekretowZazn = konfig.UsuwanieDekretowZazn;
+        if (doMenuListy_.empty() && r) doMenuListy_.push_back(p_.GidWiersza(*r));
+        s.seryjnaZmiana = !doMenuListy_.empty();
+        const std::string n = wybierzZMenu(PozycjeMenuListy(s));
+        if (n == "AFWK") korektaFiskalna();
+        else if (n == "CHN") zmienDokument();
+        else if (n == "KOR") w_.press("?Korekta");
+        else if (n == "DEL") w_.press("?Delete");
+        else if (n == "DELDT") usunDekretyWynikowe(s.dekretyWielu);
+        else if (n == "REJ") zmienSeryjnie();
+        else if (n == host::OTLUMACZ().TlumaczTekst("Zwiazane")) w_.post(EVENT::Accepted, "?HistoriaZwiazanych");
+        else if (!n.empty()) nowyDokument(n);
+    }
+
+    // The marked rows of the other table that a command on the first one's table left out.
+    void zglosPominiete(long pominiete) {
+        if (pominiete) host::HYKERR(2861, "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(pominiete));
+    }
+
+    // A host procedure of another module, bound by name: 8090 when it is missing or only stands in.
+    template <class Sig>
+    static bool dostepnaProcedura(const char* nazwa, const char* opis) {
+        if (host::exportHas<Sig>(nazwa) && !host::exportIsStandIn(nazwa)) return true;
+        host::HYKERR(BrakProcedury, opis, nazwa);
+        return false;
+    }
+
+    // The result postings of the marked documents (both switches set), or of the current one.
+    void usunDekretyWynikowe(bool wielu) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const auto& konfig = host::Grupa_konfiguracji();
+        if (!r || !r->Zaksiegowano) return;
+        if (wielu && konfig.UsuwanieDekretu && konfig.UsuwanieDekretowZazn) {
+            if (!dostepnaProcedura<host::erp::KasujDekrety>(host::erp::KasujDekretyNazwa, "usuwanie dekretów wynikowych"))
+                return;
+            host::Queue<host::erp::Zaznaczony> q;
+            for (const auto& id : doMenuListy_) q.add(host::erp::Zaznaczony{id, ""});
+            (void)host::bind<host::erp::KasujDekrety>(host::erp::KasujDekretyNazwa)(q, 0, 0);
+            zglosPominiete(pominieteWMenu_);
+            przeladujOdPoczatku();
+        } else if (konfig.UsuwanieDekretu) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa,
+                                                                "usuwanie dekretu wynikowego"))
+                return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa)(
+                host::gidToText(host::NUM2GID(r->GIDTyp, konfig.Firma, r->GIDNumer, 0)));
+            przeladuj();
+        }
+    }
+
+    // The serial change of the documents the menu collected; one document shows its page again,
+    // more reload the list.
+    void zmienSeryjnie() {
+        if (!dostepnaProcedura<host::erp::ZmianaSeryjna>(host::erp::ZmianaSeryjnaNazwa, "seryjna zmiana dokumentów"))
+            return;
+        host::Queue<host::erp::Identyfikator> q;
+        for (const auto& id : doMenuListy_) q.add(host::erp::Identyfikator{id});
+        host::bind<host::erp::ZmianaSeryjna>(host::erp::ZmianaSeryjnaNazwa)(q);
+        zglosPominiete(pominieteWMenu_);
+        q.records() < 2 ? przeladuj() : przeladujOdPoczatku();
+    }
+
     // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
     void PopupStatusuVat() {
         host::HYKPopupClass popup;
@@ -947,6 +1029,17 @@ private:
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (const Long rc = paging::RuchKlawisza(e, k); rc != paging::NieRuch) {
             poWczytaniu(rc);
+            return false;
+        }
+        if (kod == KEY::MouseRight) {
+            // The list's menu works on the row under the mouse.
+            const auto* l = w_.find("?BrowseQueue");
+            if (l && l->mouseRow >= 1 && l->mouseRow <= Long(p_.Lista().records())) {
+                e.ListaPozycjaKursora = l->mouseRow;
+                e.UstawBiezacy();
+                pokazKursor();
+            }
+            menuListy();
             return false;
         }
         const QTLISTAREJESTRUVAT* r = biezacy();
@@ -1126,22 +1219,15 @@ private:
         std::vector<std::string> ids;
         for (const auto& z : p_.Zaznaczone()) ids.push_back(z.Identyfikator);
         if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
+        long pominiete = 0;
+        ids = IdentyfikatoryJednejTabeli(ids, pominiete);
         const Short tabela = GIDTYP2TABELA(host::gidFromText(ids.front()).Typ);
         host::Queue<host::erp::Zaznaczony> doKsiegowania;
-        long pominiete = 0;
-        for (const auto& id : ids) {
-            if (GIDTYP2TABELA(host::gidFromText(id).Typ) == tabela) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
-            else ++pominiete;
-        }
-        if (!host::exportHas<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa) ||
-            host::exportIsStandIn(host::erp::KsiegowanieNazwa)) {
-            host::HYKERR(BrakProcedury, "księgowanie dokumentów", host::erp::KsiegowanieNazwa);
-            return;
-        }
+        for (const auto& id : ids) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
+        if (!dostepnaProcedura<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie dokumentów")) return;
         const Long wynik = host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
-        if (pominiete)
-            host::HYKERR(2861, "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(pominiete));
+        zglosPominiete(pominiete);
         if (wynik == 0) przeladuj();
     }
 
@@ -1161,6 +1247,9 @@ private:
     PrzyciskAnalizy analiza_{p_, pm_};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
+    // The documents the list's menu collected (one table), and the marked rows it left out.
+    std::vector<std::string> doMenuListy_;
+    long pominieteWMenu_ = 0;
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

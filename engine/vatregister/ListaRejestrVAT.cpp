@@ -739,6 +739,8 @@ private:
                    jest("?Przeterminowane:Kwartal") || jest("?Lista:Flt:TerminPlatnosci:Radio")) {
             ustawPrzyciskiAkcji();
             if (flt.Platnosc) przeladuj();
+        } else if (jest("?HistoriaZwiazanych") || jest("?HistoriaProcesuButton")) {
+            historia(jest("?HistoriaZwiazanych"));
         } else if (jest("?BtnSprawdzStatusVat")) {
             PopupStatusuVat();
         } else if (jest("?ExportToExcel")) {
@@ -829,6 +831,20 @@ private:
         else if (n == "REJ") zmienSeryjnie();
         else if (n == host::OTLUMACZ().TlumaczTekst("Zwiazane")) w_.post(EVENT::Accepted, "?HistoriaZwiazanych");
         else if (!n.empty()) nowyDokument(n);
+    }
+
+    // The related documents (or the workflow history) of the current row's document.
+    void historia(bool zwiazane) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        if (zwiazane) {
+            if (dostepnaProcedura<host::erp::HistoriaZwiazanych>(host::erp::HistoriaZwiazanychNazwa, "lista związanych"))
+                host::bind<host::erp::HistoriaZwiazanych>(host::erp::HistoriaZwiazanychNazwa)(
+                    host::gidToText(host::NUM2GID(r->GIDTyp, r->GIDNumer)), 1, 0);
+        } else if (dostepnaProcedura<host::erp::HistoriaProcesu>(host::erp::HistoriaProcesuNazwa, "historia procesu")) {
+            host::bind<host::erp::HistoriaProcesu>(host::erp::HistoriaProcesuNazwa)(
+                host::gidToText(host::NUM2GID(r->GIDTyp, host::Grupa_konfiguracji().Firma, r->GIDNumer)));
+        }
     }
 
     // The marked rows of the other table that a command on the first one's table left out.
@@ -1050,6 +1066,10 @@ private:
             if (const Long rc2 = p_.ZaznaczWszystkie(kod == KEY::R))
                 host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR()), (void)rc2;
             odswiez();
+        } else if (kod == KEY::Insert && mod == 0) {
+            w_.press("?PopupButton");
+        } else if (kod == KEY::Delete && mod == 0 && r) {
+            if (w_.enabled("?Delete")) w_.press("?Delete");
         } else if (kod == KEY::MouseLeft2 || (kod == KEY::Enter && mod == 0)) {
             const bool wybor = zadanieOtwarcia_ == host::request::Select || zadanieOtwarcia_ == host::request::SelectMany;
             if (r) w_.press(wybor ? "?Select" : "?Change");

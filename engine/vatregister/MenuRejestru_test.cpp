@@ -155,3 +155,40 @@ TEST_F(MenuRejestruOknaTest, RightButtonMenuRunsTheRowsCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+using host::ui::Window;
+
+// The histories of the row's document (from their buttons and from the menu's mirror item), the
+// Insert key's new document, and no menu of the window's when the new-document arrow is disabled.
+TEST_F(MenuRejestruOknaTest, HistoriesKeysAndTheDisabledArrow) {
+    std::vector<std::pair<std::string, Long>> zwiazane;
+    host::ExportOverride<host::erp::HistoriaZwiazanych> h(
+        host::erp::HistoriaZwiazanychNazwa, [&](std::string gid, Long a, Long b) { zwiazane.push_back({gid, a * 10 + b}); });
+    std::vector<std::string> proces;
+    host::ExportOverride<host::erp::HistoriaProcesu> wf(host::erp::HistoriaProcesuNazwa,
+                                                        [&](std::string gid) { proces.push_back(gid); });
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9");
+    s.command("click ?BrowseQueue 2 right").menu("Zwiazane");
+    s.press("?HistoriaProcesuButton").press("?HistoriaZwiazanych");
+    s.key("?BrowseQueue", "Insert").check([](Window& w) {
+        EXPECT_EQ(host::erp::editorCalls(host::erp::EdycjaDokumentuNazwa).size(), 1u);
+        w.disable("?InsertPopupCheck");
+    });
+    s.command("click ?BrowseQueue 1 right");  // a popup here would fail the script
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    ASSERT_EQ(zwiazane.size(), 2u);
+    EXPECT_EQ(zwiazane[0], zwiazane[1]);
+    EXPECT_EQ(zwiazane[0].second, 10);
+    ASSERT_EQ(proces.size(), 1u);
+    const Gid z = host::gidFromText(zwiazane[0].first), p = host::gidFromText(proces[0]);
+    EXPECT_EQ(z.Numer, p.Numer);
+    EXPECT_EQ(z.Typ, p.Typ);
+    EXPECT_EQ(p.Firma, host::Grupa_konfiguracji().Firma);
+    EXPECT_NE(p.Numer, 0);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
+#include "engine/vatregister/MenuRejestru.h"
 #include "engine/vatregister/OCRClass.h"
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PopupyRejestru.h"
@@ -739,6 +740,8 @@ private:
                    jest("?Przeterminowane:Kwartal") || jest("?Lista:Flt:TerminPlatnosci:Radio")) {
             ustawPrzyciskiAkcji();
             if (flt.Platnosc) przeladuj();
+        } else if (jest("?HistoriaZwiazanych") || jest("?HistoriaProcesuButton")) {
+            historia(jest("?HistoriaZwiazanych"));
         } else if (jest("?BtnSprawdzStatusVat")) {
             PopupStatusuVat();
         } else if (jest("?ExportToExcel")) {
@@ -796,6 +799,101 @@ private:
     void korektaFiskalna() {
         (void)korektaAFW_.GenerujKorekteAFW();
         przeladuj();
+    }
+
+    // The list's own menu (right button): nothing of the window's when the new-document arrow is
+    // hidden or disabled. Building it collects the marked documents of the first one's table for
+    // the result-posting deletion and the serial change (the current row's when none is marked).
+    void menuListy() {
+        if (w_.hidden("?InsertPopupCheck") || !w_.enabled("?InsertPopupCheck")) return;
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const auto& konfig = host::Grupa_konfiguracji();
+        StanMenuListy s;
+        s.strona = p_.Filtr.lZakupSprzedaz;
+        s.korektaAFW = korektaAFW_.SprawdzDostepnoscKorektyAFW(r);
+        s.korekta = w_.enabled("?Korekta");
+        s.zmiana = w_.enabled("?Change");
+        s.usun = w_.enabled("?Delete");
+        s.zwiazane = w_.enabled("?HistoriaZwiazanych");
+        s.opisZaznaczonych = OpisZaznaczonych(!p_.Zaznaczone().empty());
+        doMenuListy_ = IdentyfikatoryJednejTabeli(ZaznaczoneWgKolejnosci(p_.Zaznaczone()), pominieteWMenu_);
+        s.dekretyWielu = !doMenuListy_.empty();
+        s.zaksiegowany = r && r->Zaksiegowano;
+        s.usuwanieDekretu = konfig.UsuwanieDekretu;
+        s.usuwanieDekretowZazn = konfig.UsuwanieDekretowZazn;
+        if (doMenuListy_.empty() && r) doMenuListy_.push_back(p_.GidWiersza(*r));
+        s.seryjnaZmiana = !doMenuListy_.empty();
+        const std::string n = wybierzZMenu(PozycjeMenuListy(s));
+        if (n == "AFWK") korektaFiskalna();
+        else if (n == "CHN") zmienDokument();
+        else if (n == "KOR") w_.press("?Korekta");
+        else if (n == "DEL") w_.press("?Delete");
+        else if (n == "DELDT") usunDekretyWynikowe(s.dekretyWielu);
+        else if (n == "REJ") zmienSeryjnie();
+        else if (n == host::OTLUMACZ().TlumaczTekst("Zwiazane")) w_.post(EVENT::Accepted, "?HistoriaZwiazanych");
+        else if (!n.empty()) nowyDokument(n);
+    }
+
+    // The related documents (or the workflow history) of the current row's document.
+    void historia(bool zwiazane) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        if (zwiazane) {
+            if (dostepnaProcedura<host::erp::HistoriaZwiazanych>(host::erp::HistoriaZwiazanychNazwa, "lista związanych"))
+                host::bind<host::erp::HistoriaZwiazanych>(host::erp::HistoriaZwiazanychNazwa)(
+                    host::gidToText(host::NUM2GID(r->GIDTyp, r->GIDNumer)), 1, 0);
+        } else if (dostepnaProcedura<host::erp::HistoriaProcesu>(host::erp::HistoriaProcesuNazwa, "historia procesu")) {
+            host::bind<host::erp::HistoriaProcesu>(host::erp::HistoriaProcesuNazwa)(
+                host::gidToText(host::NUM2GID(r->GIDTyp, host::Grupa_konfiguracji().Firma, r->GIDNumer)));
+        }
+    }
+
+    // The marked rows of the other table that a command on the first one's table left out.
+    void zglosPominiete(long pominiete) {
+        if (pominiete) host::HYKERR(2861, "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(pominiete));
+    }
+
+    // A host procedure of another module, bound by name: 8090 when it is missing or only stands in.
+    template <class Sig>
+    static bool dostepnaProcedura(const char* nazwa, const char* opis) {
+        if (host::exportHas<Sig>(nazwa) && !host::exportIsStandIn(nazwa)) return true;
+        host::HYKERR(BrakProcedury, opis, nazwa);
+        return false;
+    }
+
+    // The result postings of the marked documents (both switches set), or of the current one.
+    void usunDekretyWynikowe(bool wielu) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const auto& konfig = host::Grupa_konfiguracji();
+        if (!r || !r->Zaksiegowano) return;
+        if (wielu && konfig.UsuwanieDekretu && konfig.UsuwanieDekretowZazn) {
+            if (!dostepnaProcedura<host::erp::KasujDekrety>(host::erp::KasujDekretyNazwa, "usuwanie dekretów wynikowych"))
+                return;
+            host::Queue<host::erp::Zaznaczony> q;
+            for (const auto& id : doMenuListy_) q.add(host::erp::Zaznaczony{id, ""});
+            (void)host::bind<host::erp::KasujDekrety>(host::erp::KasujDekretyNazwa)(q, 0, 0);
+            zglosPominiete(pominieteWMenu_);
+            przeladujOdPoczatku();
+        } else if (konfig.UsuwanieDekretu) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa,
+                                                                "usuwanie dekretu wynikowego"))
+                return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa)(
+                host::gidToText(host::NUM2GID(r->GIDTyp, konfig.Firma, r->GIDNumer, 0)));
+            przeladuj();
+        }
+    }
+
+    // The serial change of the documents the menu collected; one document shows its page again,
+    // more reload the list.
+    void zmienSeryjnie() {
+        if (!dostepnaProcedura<host::erp::ZmianaSeryjna>(host::erp::ZmianaSeryjnaNazwa, "seryjna zmiana dokumentów"))
+            return;
+        host::Queue<host::erp::Identyfikator> q;
+        for (const auto& id : doMenuListy_) q.add(host::erp::Identyfikator{id});
+        host::bind<host::erp::ZmianaSeryjna>(host::erp::ZmianaSeryjnaNazwa)(q);
+        zglosPominiete(pominieteWMenu_);
+        q.records() < 2 ? przeladuj() : przeladujOdPoczatku();
     }
 
     // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
@@ -952,6 +1050,17 @@ private:
             poWczytaniu(rc);
             return false;
         }
+        if (kod == KEY::MouseRight) {
+            // The list's menu works on the row under the mouse.
+            const auto* l = w_.find("?BrowseQueue");
+            if (l && l->mouseRow >= 1 && l->mouseRow <= Long(p_.Lista().records())) {
+                e.ListaPozycjaKursora = l->mouseRow;
+                e.UstawBiezacy();
+                pokazKursor();
+            }
+            menuListy();
+            return false;
+        }
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (kod == KEY::Space && r) {
             p_.PrzelaczZaznaczenie(*r);
@@ -960,6 +1069,10 @@ private:
             if (const Long rc2 = p_.ZaznaczWszystkie(kod == KEY::R))
                 host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR()), (void)rc2;
             odswiez();
+        } else if (kod == KEY::Insert && mod == 0) {
+            w_.press("?PopupButton");
+        } else if (kod == KEY::Delete && mod == 0 && r) {
+            if (w_.enabled("?Delete")) w_.press("?Delete");
         } else if (kod == KEY::MouseLeft2 || (kod == KEY::Enter && mod == 0)) {
             const bool wybor = zadanieOtwarcia_ == host::request::Select || zadanieOtwarcia_ == host::request::SelectMany;
             if (r) w_.press(wybor ? "?Select" : "?Change");
@@ -1129,22 +1242,15 @@ private:
         std::vector<std::string> ids;
         for (const auto& z : p_.Zaznaczone()) ids.push_back(z.Identyfikator);
         if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
+        long pominiete = 0;
+        ids = IdentyfikatoryJednejTabeli(ids, pominiete);
         const Short tabela = GIDTYP2TABELA(host::gidFromText(ids.front()).Typ);
         host::Queue<host::erp::Zaznaczony> doKsiegowania;
-        long pominiete = 0;
-        for (const auto& id : ids) {
-            if (GIDTYP2TABELA(host::gidFromText(id).Typ) == tabela) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
-            else ++pominiete;
-        }
-        if (!host::exportHas<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa) ||
-            host::exportIsStandIn(host::erp::KsiegowanieNazwa)) {
-            host::HYKERR(BrakProcedury, "księgowanie dokumentów", host::erp::KsiegowanieNazwa);
-            return;
-        }
+        for (const auto& id : ids) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
+        if (!dostepnaProcedura<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie dokumentów")) return;
         const Long wynik = host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
-        if (pominiete)
-            host::HYKERR(2861, "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(pominiete));
+        zglosPominiete(pominiete);
         if (wynik == 0) przeladuj();
     }
 
@@ -1164,6 +1270,9 @@ private:
     PrzyciskAnalizy analiza_{p_, pm_};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
+    // The documents the list's menu collected (one table), and the marked rows it left out.
+    std::vector<std::string> doMenuListy_;
+    long pominieteWMenu_ = 0;
     Byte rodzaj_ = 0;
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;

@@ -177,6 +177,17 @@ Long USUWANIE_DOKUMENTOW(host::Queue<host::erp::Identyfikator>& identyfikatory) 
     return usuniete;
 }
 
+void ZMIENSERYJNIETRN(host::Queue<host::erp::Identyfikator>& identyfikatory) {
+    std::vector<std::string> ids;
+    for (auto& i : identyfikatory) ids.push_back(i.Identyfikator);
+    record("ZMIENSERYJNIETRN", std::move(ids), {}, false);
+}
+
+void _HISTORIAZWIAZANYCH(std::string gid12, Long opcja1, Long opcja2) {
+    record("_HISTORIAZWIAZANYCH", {std::move(gid12)}, {opcja1, opcja2}, false);
+}
+void WFLHISTORIAPROCESU(std::string gid12) { record("WFLHISTORIAPROCESU", {std::move(gid12)}, {}, false); }
+
 // An editor of a document in its table's record buffer: records the buffer's GID and answers.
 template <class T>
 void edytorBufora(const char* name, std::vector<Long> numbers = {}) {
@@ -234,6 +245,9 @@ HOST_STAND_IN(KASUJDEKRETWYNIKOWY, "gid12")
 HOST_STAND_IN(DZKKASUJWIELE, "zaznaczone", "opcja1", "opcja2")
 HOST_EXPORT(CZYKOREKTARECZNA, "gid12", "korygowany12")
 HOST_EXPORT(USUWANIE_DOKUMENTOW, "identyfikatory")
+HOST_STAND_IN(ZMIENSERYJNIETRN, "identyfikatory")
+HOST_STAND_IN(_HISTORIAZWIAZANYCH, "gid12", "opcja1", "opcja2")
+HOST_STAND_IN(WFLHISTORIAPROCESU, "gid12")
 HOST_EXPORT(TRPEDYCJA, "typ", "opcja", "opis")
 HOST_EXPORT(TRNZEWEDYCJA_CALL)
 HOST_EXPORT(KAZEDYCJA_CALL)

@@ -20,6 +20,9 @@
 //   DZKKASUJWIELE                  Long(Queue<erp::Zaznaczony>&, Long, Long)   deletes the postings of the marked objects
 //   CZYKOREKTARECZNA               Byte(std::string gid12, std::string correctedGid12)
 //   USUWANIE_DOKUMENTOW            Long(Queue<erp::Identyfikator>&)   the number of documents deleted
+//   ZMIENSERYJNIETRN               void(Queue<erp::Identyfikator>&)   serial change of invoices (stand-in)
+//   _HISTORIAZWIAZANYCH            void(std::string gid12, Long, Long)   related documents (stand-in)
+//   WFLHISTORIAPROCESU             void(std::string gid12)    workflow history (stand-in)
 //
 // The editors a drill-down opens (each reads the global request, here mostly 6 = view, and its
 // table's record buffer, records the call with the buffer's GID and answers the global response):
@@ -62,6 +65,9 @@ inline constexpr const char* KasujDekretWynikowyNazwa = "KASUJDEKRETWYNIKOWY";
 inline constexpr const char* KasujDekretyNazwa = "DZKKASUJWIELE";
 inline constexpr const char* KorektaRecznaNazwa = "CZYKOREKTARECZNA";
 inline constexpr const char* UsuwanieDokumentowNazwa = "USUWANIE_DOKUMENTOW";
+inline constexpr const char* ZmianaSeryjnaNazwa = "ZMIENSERYJNIETRN";
+inline constexpr const char* HistoriaZwiazanychNazwa = "_HISTORIAZWIAZANYCH";
+inline constexpr const char* HistoriaProcesuNazwa = "WFLHISTORIAPROCESU";
 using EdycjaDokumentu = void();
 using Formularz = void(Short, Long);
 using HistoriaKontrahenta = void();
@@ -70,6 +76,9 @@ using KasujDekrety = Long(Queue<Zaznaczony>&, Long, Long);
 using DekretWynikowy = void(std::string);
 using KorektaReczna = Byte(std::string, std::string);
 using UsuwanieDokumentow = Long(Queue<Identyfikator>&);
+using ZmianaSeryjna = void(Queue<Identyfikator>&);
+using HistoriaZwiazanych = void(std::string, Long, Long);
+using HistoriaProcesu = void(std::string);
 
 // One recorded call: the procedure, the global request it found, the identifiers it was given
 // (12-byte texts), the numbers it was given (a type, a kind, an option), the response or result

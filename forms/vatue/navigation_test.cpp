@@ -1,6 +1,9 @@
 // The VAT-UE form started by the declaration list on a thread of its own: the next and previous
 // declaration through the list, the list's "no further row", a change kept by the close question
 // while the list moves on, and the notices of a save and of the close.
+#include <chrono>
+#include <thread>
+
 #include "forms/vatue/callofstock/cos_fixture.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -75,8 +78,9 @@ TEST_F(NawigacjaVatUe, NextRowNoFurtherRowAndTheClose) {
 }
 
 // "Yes" to the close question while the list moves to another declaration: the form keeps its
-// own, tells the list where it stands, saves it and stays open.
-TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedAndTheWindowStays) {
+// own, tells the list where it stands, saves it and stays open; when the list then reports the
+// form's own row, the form sends it the position it had asked for, and on that row it switches.
+TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedThenTheListMovesOn) {
     const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
     const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
     host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
@@ -89,26 +93,35 @@ TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedAndTheWindowStays) {
         })
         .type("?TelefonKontaktowy", "601202303")
         .press("?Cli_GetNext")
-        .check(lista.czekaj(1))  // the request; the form then tells the list the row it keeps
-        .check(lista.czekaj(2))
+        .check(lista.czekaj(1))  // the request; the form keeps its row, tells the list and saves
+        .check(lista.czekaj(2))  // the list back on the form's row: the form sends the row it asked for
+        .check(lista.czekaj(3))  // the list on that row: the form shows it
         .check([&](Window& w) {
-            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
-            EXPECT_EQ(w.text("?PON:Miesiac"), "10");
-            EXPECT_EQ(telefon(id), "601202303");
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, wrzesien);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "9");
+            EXPECT_EQ(telefon(id), "601202303") << "the kept declaration was saved";
         })
         .close();
     s.closeWhenDone(false);
     std::vector<std::string> pozycje;
     const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
         pozycje.push_back(listy.position);
-        if (listy.code != przekazanie::Nastepny) return false;
+        if (listy.code == przekazanie::Nastepny) {
+            forma.position = pWrzesien;
+        } else {
+            // The list follows the row the form names, once the form's save is stored.
+            for (int i = 0; i < 500 && telefon(id) != "601202303"; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            forma.position = listy.position;
+        }
         forma.code = przekazanie::PokazWiersz;
-        forma.position = pWrzesien;
         return true;
     });
-    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
-    ASSERT_EQ(pozycje.size(), 2u);
+    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::BiezacyWiersz,
+                                            przekazanie::Zamknieto}));
+    ASSERT_EQ(pozycje.size(), 3u);
     EXPECT_EQ(pozycje[1], pPazdziernik) << "the list is told the form kept its declaration";
+    EXPECT_EQ(pozycje[2], pWrzesien) << "then the row it had asked for";
     EXPECT_EQ(s.pending(), 0u);
 }
 

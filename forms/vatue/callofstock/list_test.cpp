@@ -283,4 +283,28 @@ TEST_F(ListaCoSTest, KeysAndRowMenu) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp >= 16001"), 3);
 }
 
+// Ctrl+Insert starts the new position from the selected row's contractors; a plain Insert starts
+// from nothing. Cancelled editors leave the list as it was.
+TEST_F(ListaCoSTest, CtrlInsertStartsFromTheSelectedRow) {
+    wiersz(16001);
+    host::test::UiScript s;
+    s.in(Forma)
+        .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
+        .key("?List", "Ctrl+Insert")
+        .in("Pozycja VAT-UE")
+        .check([](Window& w) { EXPECT_EQ(w.text("?KNTG:NIP"), "814562397"); })
+        .close()
+        .in(Forma)
+        .key("?List", "Insert")
+        .in("Pozycja VAT-UE")
+        .check([](Window& w) { EXPECT_EQ(w.text("?KNTG:NIP"), ""); })
+        .close()
+        .in(Forma)
+        .check([](Window& w) { EXPECT_EQ(pozycje(w), std::vector<Long>{16001}); })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp >= 16001"), 1);
+}
+
 }  // namespace

@@ -43,6 +43,13 @@ const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKart
 
 bool zbudowany = false;
 std::filesystem::path plik;
+// The generated file is tens of megabytes: it goes when the bench ends, not with the next reboot.
+struct UsuwaniePliku {
+    ~UsuwaniePliku() {
+        std::error_code ec;
+        if (!plik.empty()) std::filesystem::remove(plik, ec);
+    }
+} usuwaniePliku;
 // Per table: the last row before the import, and the rows the import wrote (for the baseline).
 struct Tabela {
     long long ostatni = 0;

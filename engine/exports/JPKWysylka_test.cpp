@@ -1,6 +1,8 @@
 // The JPK sending window against the stand-in JPK gateway on loopback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/exports/JPKWysylka.h"
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/eksport_fixture.h"
@@ -82,9 +84,15 @@ TEST_F(JPKWysylkaTest, GeneratesSendsAndStores) {
     bramka->fail("PUT", 403);
     host::svc::clearShownMessages();
     {
+        // No folder means the temporary folder: point it at the test's own, so no run leaves files behind.
+        const char* poprzedni = std::getenv("TMPDIR");
+        const std::string zachowany = poprzedni ? poprzedni : "";
+        ::setenv("TMPDIR", dir.c_str(), 1);
         host::test::UiScript s;
         s.in("").press("?Wyslij:Button");
         JPKWysylkaMF("");
+        if (poprzedni) ::setenv("TMPDIR", zachowany.c_str(), 1);
+        else ::unsetenv("TMPDIR");
     }
     EXPECT_TRUE(pokazano(30415, "PUT: HTTP 403")) << wszystkieKomunikaty();
     EXPECT_EQ(opis(801), "REF-2");

@@ -10,3 +10,4 @@
 #include "host/db/schema/ledger.h"
 #include "host/db/schema/settings.h"
 #include "host/db/schema/periods.h"
+#include "host/db/schema/warehouses.h"

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/declarations/PonLista.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "host/db/connection.h"
+#include "host/erp/pickers.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
@@ -195,6 +197,97 @@ TEST_F(OpcjeJPKTest, TheJpkListNeedsTheOperatorsRight) {
     s.in("PonListaJPK").check([&](Window&) { otwarte = true; }).close();
     PONLISTAJPK(0);
     EXPECT_TRUE(otwarte);
+}
+
+// The JPK list's choosers: JPK_WB files by a bank register (the cash register is not offered, the
+// empty first row filters nothing), JPK_MAG files by a warehouse ("Wszystkie" first), a typed code
+// of any letter case, and an unknown code that opens the warehouse list, whose cancel keeps the
+// last code.
+TEST_F(OpcjeJPKTest, TheJpkListFiltersByBankRegisterAndWarehouse) {
+    erp::resetPickers();
+    const Long wb = definicja("JPK_WB", 605), mag = definicja("JPK_MAG", 604);
+    for (auto [dpn, typ, parametr] : {std::tuple{wb, 605, 1}, {wb, 605, 2}, {mag, 604, 1}, {mag, 604, 3}}) {
+        const Long gid = dodajDeklaracje(dpn, 2021, 3, parametr, 0, 0, Short(typ));
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_ParamL1=? WHERE PON_GIDNumer=?",
+                       {std::int64_t{parametr}, std::int64_t{gid}});
+    }
+    auto wiersze = [](Window& w) { return w.list("?List")->rows(); };
+    // The number (set to the register's or warehouse's id above) of the only row shown.
+    auto numer = [](Window& w) {
+        const auto rows = test::shownRows(w, "?List", 1);
+        return rows.size() == 1 ? rows[0] : std::string("rows: ") + std::to_string(rows.size());
+    };
+    test::UiScript s;
+    s.in("PonListaJPK").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?sRejestr"));
+        EXPECT_TRUE(w.hidden("?sMagazyn"));
+    });
+    s.type("?sSymbol", "JPK_WB").check([&](Window& w) {
+        EXPECT_FALSE(w.hidden("?sRejestr"));
+        EXPECT_FALSE(w.hidden("?PROMPTRejestr"));
+        EXPECT_TRUE(w.hidden("?ButtonMagazyn"));
+        EXPECT_EQ(w.from("?sRejestr"), (std::vector<std::string>{"", "BNK", "BVAT"}));
+        EXPECT_EQ(wiersze(w), 2u);
+    });
+    s.select("?sRejestr", 2).check([&](Window& w) { EXPECT_NE(numer(w).find("/1/"), std::string::npos) << numer(w); });
+    s.select("?sRejestr", 3).check([&](Window& w) { EXPECT_NE(numer(w).find("/2/"), std::string::npos) << numer(w); });
+    s.select("?sRejestr", 1).check([&](Window& w) { EXPECT_EQ(wiersze(w), 2u); });
+    s.type("?sSymbol", "JPK_MAG").check([&](Window& w) {
+        EXPECT_TRUE(w.hidden("?sRejestr"));
+        EXPECT_FALSE(w.hidden("?sMagazyn"));
+        EXPECT_FALSE(w.hidden("?ButtonMagazyn"));
+        EXPECT_EQ(w.from("?sMagazyn"), (std::vector<std::string>{"Wszystkie", "KOMIS", "MAG", "SKLEP"}));
+        EXPECT_EQ(wiersze(w), 2u);
+    });
+    s.type("?sMagazyn", "komis").check([&](Window& w) {
+        EXPECT_EQ(w.text("?sMagazyn"), "KOMIS");
+        EXPECT_NE(numer(w).find("/3/"), std::string::npos) << numer(w);
+    });
+    s.type("?sMagazyn", "XYZ").pick("").check([&](Window& w) {
+        EXPECT_EQ(w.text("?sMagazyn"), "KOMIS");  // cancelled: the last code again
+        EXPECT_NE(numer(w).find("/3/"), std::string::npos) << numer(w);
+    });
+    s.press("?ButtonMagazyn").pick("MAG").check([&](Window& w) {
+        EXPECT_EQ(w.text("?sMagazyn"), "MAG");
+        EXPECT_NE(numer(w).find("/1/"), std::string::npos) << numer(w);
+    });
+    s.select("?sMagazyn", 1).check([&](Window& w) { EXPECT_EQ(wiersze(w), 2u); });
+    s.close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    const auto wywolania = erp::pickerCalls();
+    ASSERT_EQ(wywolania.size(), 2u);
+    EXPECT_EQ(wywolania[0].opening, "XYZ");
+    EXPECT_EQ(wywolania[0].response, response::Cancelled);
+    EXPECT_EQ(wywolania[1].opening, "KOMIS");
+    EXPECT_EQ(wywolania[1].response, response::Completed);
+}
+
+// The JPK list opens on JPK_V7 in the first variant the configuration enables, else on JPK_FA
+// (none defined here: "<wszystkie>"); a JPK_V7 variant that is not enabled makes no new file.
+TEST_F(OpcjeJPKTest, TheJpkListOpensOnTheEnabledJpkV7Variant) {
+    struct Case {
+        Byte miesieczny, kwartalny;
+        const char* rodzaj;
+        bool nowyMiesieczny, nowyKwartalny;
+    };
+    const Case cases[] = {{1, 1, "JPK_V7(M)", true, true},
+                          {1, 0, "JPK_V7(M)", true, false},
+                          {0, 1, "JPK_V7(K)", false, true},
+                          {0, 0, "<wszystkie>", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rodzaj);
+        Grupa_konfiguracji().JPKV7Miesieczny = c.miesieczny;
+        Grupa_konfiguracji().JPKV7Kwartalny = c.kwartalny;
+        test::UiScript s;
+        s.in("PonListaJPK").check([&](Window& w) { EXPECT_EQ(w.text("?sSymbol"), c.rodzaj); });
+        s.type("?sSymbol", "JPK_V7(M)").check([&](Window& w) { EXPECT_EQ(w.enabled("?PopupButton"), c.nowyMiesieczny); });
+        s.type("?sSymbol", "JPK_V7(K)").check([&](Window& w) { EXPECT_EQ(w.enabled("?PopupButton"), c.nowyKwartalny); });
+        s.close();
+        GLOBALREQUEST() = 0;
+        PONLISTAJPK(0);
+    }
+    reloadConfiguration();
 }
 
 TEST(FiltrListyJPK, ByKindVariantAndRegister) {

@@ -33,6 +33,7 @@
 #include "engine/vatlist/VatListaFiltr.h"
 #include "engine/vatlist/VatListaSkladniki.h"
 #include "host/erp/marked_rows.h"
+#include "host/erp/pickers.h"
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
 #include "host/ui/browse.h"
@@ -88,6 +89,18 @@ struct RodzajJPK {
     std::string napis;
     Short typ = 0;
     Byte kwartalna = 0;
+};
+
+// A bank register of the JPK_WB filter (the first row, id 0, filters nothing).
+struct RejestrBankowy {
+    std::string seria, nazwa;
+    Long numer = 0;
+};
+
+// A warehouse of the JPK_MAG filter (the first row, "Wszystkie" with number 0, filters nothing).
+struct MagazynFiltru {
+    std::string kod, nazwa;
+    Gid gid;
 };
 
 // A row of ?List: the number with its mark icon, the shown columns with their colours, and what
@@ -154,6 +167,10 @@ const ui::WindowDef& definicjaOkna() {
             ui::check("?lFiltrRok"),
             ui::spin("?lRok", "@n04").range(1900, 2100),
             ui::end(),
+            ui::prompt("?PROMPTRejestr", "Rejestr:").hide(),
+            ui::dropList("?sRejestr").hide(),
+            ui::button("?ButtonMagazyn", "Magazyn").tip("Wybierz magazyn").hide(),
+            ui::combo("?sMagazyn").hide(),
             ui::button("?ButtonExportToXML", "Eksportuj deklaracje").hide(),
             ui::button("?ButtonSendToMF", "Wyślij do MF").hide(),
             ui::button("?ButtonGetUPO", "Pobierz UPO").hide(),
@@ -253,7 +270,18 @@ public:
             std::string nazwa = nazwaSymbolu(d);
             if (std::find(symbole_.begin(), symbole_.end(), nazwa) == symbole_.end()) symbole_.push_back(nazwa);
         }
-        if (!symbole_.empty()) sSymbol_ = symbole_.back();
+        // The JPK list opens on JPK_V7 in the first variant the configuration enables, else on
+        // JPK_FA; a kind without a definition falls back to "<wszystkie>".
+        std::string domyslny = symbole_.empty() ? std::string() : symbole_.back();
+        if (jpk_) {
+            const auto& k = Grupa_konfiguracji();
+            const Short typ = k.JPKV7Miesieczny || k.JPKV7Kwartalny ? 606 : 603;
+            const Byte kwartalna = !k.JPKV7Miesieczny && k.JPKV7Kwartalny ? 1 : 0;
+            domyslny = rodzaje_.front().napis;
+            for (const auto& r : rodzaje_)
+                if (r.typ == typ && r.kwartalna == kwartalna) domyslny = r.napis;
+        }
+        if (!symbole_.empty()) sSymbol_ = domyslny;
         if (G_OTWARTEOKNOHYKERR) return;
         pm_.UstawInfoProcedury(jpk_ ? "PonListaJPK" : "PonLista");
         pm_.PROCEDURAID = ProceduraListy;
@@ -291,8 +319,12 @@ private:
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.bindList("?List", strona_);
         w_.setFrom("?sSymbol", symbole_);
-        w_.setSelection("?sSymbol", Long(symbole_.size()));
+        w_.setValue("?sSymbol", sSymbol_);
         w_.addMenuSource(w_.id("?PopupButton"), [this] { return ui::Menu::parse(menuNowej()); });
+        if (jpk_) {
+            wczytajRejestry();
+            wczytajMagazyny();
+        }
         wm_.Init();
         filtr_.FILTERSTRING = &sFiltr_;
         filtr_.FILTERISWORKING = &filtrDziala_;
@@ -319,6 +351,7 @@ private:
         ustawOkres();
         ustawWersje();
         ustawFiltrOkresu();
+        ustawUkladRodzaju();
         (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
@@ -331,6 +364,93 @@ private:
     }
 
     bool wybor() const { return zadanieListy_ == request::Select || zadanieListy_ == request::SelectMany; }
+
+    // The bank registers, an empty first row before them.
+    void wczytajRejestry() {
+        rejestry_ = {RejestrBankowy{}};
+        db::runSqlParams("select KAR_Seria, KAR_GIDNumer, KAR_Nazwa from hyk.Rejestry where KAR_Typ = ? order by KAR_Seria",
+                         {std::int64_t{2}}, [&](const std::vector<Value>& r) {
+                             rejestry_.push_back(RejestrBankowy{CLIP(valueText(r[0])), CLIP(valueText(r[2])),
+                                                                Long(valueInt(r[1]))});
+                         });
+        std::vector<std::string> serie;
+        for (const auto& r : rejestry_) serie.push_back(r.seria);
+        w_.use("?sRejestr", ui::UseVar(sRejestr_, 10));
+        w_.setFrom("?sRejestr", serie);
+        w_.setSelection("?sRejestr", 1);
+    }
+
+    // The host's available warehouses by code, the pseudo-warehouse "Wszystkie" first.
+    void wczytajMagazyny() {
+        magazyny_ = {MagazynFiltru{OTLUMACZ().TlumaczTekst("Wszystkie"), "", Gid{208, Grupa_konfiguracji().Firma, 0, 0}}};
+        Queue<Magazyny> dostepne;
+        if (exportHas<erp::WczytajMagazyny>(erp::MagazynyNazwa)) bind<erp::WczytajMagazyny>(erp::MagazynyNazwa)(dostepne);
+        dostepne.sortBy([](const Magazyny& a, const Magazyny& b) { return a.Kod < b.Kod; });
+        for (const auto& m : dostepne) magazyny_.push_back(MagazynFiltru{m.Kod, m.Nazwa, Gid{m.GIDTyp, m.GIDFirma, m.GIDNumer, 0}});
+        std::vector<std::string> kody;
+        for (const auto& m : magazyny_) kody.push_back(m.kod);
+        w_.use("?sMagazyn", ui::UseVar(sMagazyn_, 13));
+        w_.setFrom("?sMagazyn", kody);
+        sMagazyn_ = ostatniMagazyn_ = magazyny_.front().kod;
+        w_.setSelection("?sMagazyn", 1);
+    }
+
+    const MagazynFiltru* magazyn(std::string_view kod) const {
+        for (const auto& m : magazyny_)
+            if (!trim(kod).empty() && UPPER(m.kod) == UPPER(trim(kod))) return &m;
+        return nullptr;
+    }
+
+    // The register of JPK_WB or the warehouse of JPK_MAG that filters the list (0: none).
+    Long parametrRodzaju() const {
+        const RodzajJPK* r = rodzaj();
+        if (r && r->typ == 605)
+            for (const auto& k : rejestry_)
+                if (k.seria == trim(sRejestr_)) return k.numer;
+        if (r && r->typ == 604)
+            if (const auto* m = magazyn(ostatniMagazyn_)) return m->gid.Numer;
+        return 0;
+    }
+
+    // The register controls for JPK_WB, the warehouse controls for JPK_MAG.
+    void ustawUkladRodzaju() {
+        const RodzajJPK* r = rodzaj();
+        for (const char* c : {"?PROMPTRejestr", "?sRejestr"}) r && r->typ == 605 ? w_.unhide(c) : w_.hide(c);
+        for (const char* c : {"?ButtonMagazyn", "?sMagazyn"}) r && r->typ == 604 ? w_.unhide(c) : w_.hide(c);
+    }
+
+    // An accepted code filters by its warehouse; an empty or unknown code opens the warehouse list.
+    void przyjmijMagazyn() {
+        if (w_.acceptAllRunning()) return;
+        if (!magazyn(sMagazyn_)) return wybierzMagazyn();
+        ostatniMagazyn_ = magazyn(sMagazyn_)->kod;
+        sMagazyn_ = ostatniMagazyn_;
+        przeladuj();
+    }
+
+    // The host's warehouse list in selection mode, opening at the code shown; a choice filters
+    // by it, a cancel restores the last accepted code.
+    void wybierzMagazyn() {
+        Magazyny& b = buf<Magazyny>();
+        b = Magazyny{};
+        const std::string kod = trim(sMagazyn_);
+        b.Kod = kod.substr(0, std::min<std::size_t>(kod.size(), 10));
+        if (!b.Kod.empty()) b.GIDTyp = -208;
+        GLOBALREQUEST() = request::Select;
+        if (exportHas<void()>(erp::ListaMagazynowNazwa)) bind<void()>(erp::ListaMagazynowNazwa)();
+        else HYKERR(8090, "lista magazynów", erp::ListaMagazynowNazwa);
+        const MagazynFiltru* wybrany = nullptr;
+        if (GLOBALRESPONSE() == response::Completed)
+            for (const auto& m : magazyny_)
+                if (m.gid.Numer == b.GIDNumer && m.gid.Numer != 0) wybrany = &m;
+        GLOBALRESPONSE() = response::Cancelled;
+        GLOBALREQUEST() = 0;
+        sMagazyn_ = wybrany ? wybrany->kod : ostatniMagazyn_;
+        w_.setValue("?sMagazyn", sMagazyn_);
+        if (!wybrany) return;
+        ostatniMagazyn_ = wybrany->kod;
+        przeladuj();
+    }
 
     void zamknij() {
         if (haki_) CALLBACKONRETURN(ProceduraListy);
@@ -411,7 +531,7 @@ private:
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
         const RodzajJPK* r = rodzaj();
         std::string f = jpk_ ? FiltrListyJPK(r ? r->typ : 0, r && r->typ ? sWersja_ : std::string(), lFiltrRok_, lRok_,
-                                             lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, 0)
+                                             lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, parametrRodzaju())
                              : FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
         // The panel's filter is outside input: checked and rebuilt by the query, or dropped.
         bool odrzucony = false;
@@ -506,7 +626,14 @@ private:
             wiersze ? w_.enable(c) : w_.disable(c);
         if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
         if (zadanieListy_ == request::Select) w_.disable("?Delete");
-        wersje_.empty() ? w_.disable("?PopupButton") : w_.enable("?PopupButton");
+        wersje_.empty() || !wariantDozwolony() ? w_.disable("?PopupButton") : w_.enable("?PopupButton");
+    }
+
+    // A JPK_V7 file is made only in a variant the configuration enables.
+    bool wariantDozwolony() const {
+        const RodzajJPK* r = rodzaj();
+        if (!jpk_ || !r || r->typ != 606) return true;
+        return r->kwartalna ? Grupa_konfiguracji().JPKV7Kwartalny != 0 : Grupa_konfiguracji().JPKV7Miesieczny != 0;
     }
 
     bool zbudujWiersz(const std::vector<Value>& v, WierszListyDeklaracji& r) {
@@ -775,7 +902,14 @@ private:
         if (jest("?sSymbol")) {
             ustawOkres();
             ustawWersje();
+            ustawUkladRodzaju();
             przeladuj();
+        } else if (jest("?sRejestr")) {
+            przeladuj();
+        } else if (jest("?sMagazyn")) {
+            przyjmijMagazyn();
+        } else if (jest("?ButtonMagazyn")) {
+            wybierzMagazyn();
         } else if (jest("?sWersja") || jest("?lRok") || jest("?lMiesiac")) {
             przeladuj();
         } else if (jest("?lFiltrRok") || jest("?lFiltrMiesiac")) {
@@ -813,6 +947,9 @@ private:
     std::vector<std::string> symbole_;
     std::vector<QTDEFINICJE> wersje_;
     std::vector<RodzajJPK> rodzaje_;
+    std::vector<RejestrBankowy> rejestry_;
+    std::vector<MagazynFiltru> magazyny_;
+    std::string sRejestr_, sMagazyn_, ostatniMagazyn_;  // ostatniMagazyn_: the last accepted code
     ui::Window w_{definicjaOkna()};
     HYKWindowManagerClass wm_;
     VTProcedureManagerClass pm_;

@@ -103,8 +103,26 @@ void listaAdresow() {
     zapamietaj(PickerCall{ListaAdresowNazwa, zadanie, poczatek, odp});
 }
 
+void listaMagazynow() {
+    const Long zadanie = GLOBALREQUEST();
+    const std::string poczatek = CLIP(db::buf<Magazyny>().Kod);
+    const Long odp = wybierz<Magazyny>("Magazyny", "SELECT MAG_GIDNumer, MAG_Kod FROM HYK.Magazyny ORDER BY MAG_Kod", {},
+                                       poczatek);
+    zapamietaj(PickerCall{ListaMagazynowNazwa, zadanie, poczatek, odp});
+}
+
+// Every warehouse in the order of its code key (the buffer is the caller's again afterwards).
+void wczytajMagazyny(Queue<Magazyny>& magazyny) {
+    magazyny.free();
+    db::BufferGuard<Magazyny> zachowaj;
+    db::SET<Magazyny>("KeyKod", false);
+    while (db::NEXT<Magazyny>() == 0) magazyny.add(db::buf<Magazyny>());
+}
+
 const bool registered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazwa, &listaKontrahentow, "", {}),
-                         registerExport<ListaKontrahentow>(ListaAdresowNazwa, &listaAdresow, "", {}), true);
+                         registerExport<ListaKontrahentow>(ListaAdresowNazwa, &listaAdresow, "", {}),
+                         registerExport<ListaKontrahentow>(ListaMagazynowNazwa, &listaMagazynow, "", {}),
+                         registerExport<WczytajMagazyny>(MagazynyNazwa, &wczytajMagazyny, "", {"magazyny"}), true);
 
 }  // namespace
 

@@ -10,16 +10,26 @@
 //       with the response 1; nothing chosen: response 2.
 //   KNALISTA        void()   the addresses of the card in the KntKarty buffer (archived ones left
 //       out); under request 4 the chosen one goes into the KntAdresy buffer with the response 1.
+//   _MAGLISTA       void()   the warehouses by code, opening at the code in the Magazyny buffer;
+//       under request 4 the chosen one goes into the Magazyny buffer with the response 1;
+//       cancelled: response 2, buffer unchanged.
+//   DOKWCZYTAJMAGAZYNY  void(Queue<Magazyny>&)   the available warehouses, by code.
 #include <string>
 #include <vector>
 
+#include "host/rt/queue.h"
 #include "host/rt/types.h"
+
+struct Magazyny;
 
 namespace host::erp {
 
 inline constexpr const char* ListaKontrahentowNazwa = "_KNTLISTAGRUP";
 inline constexpr const char* ListaAdresowNazwa = "KNALISTA";
+inline constexpr const char* ListaMagazynowNazwa = "_MAGLISTA";
+inline constexpr const char* MagazynyNazwa = "DOKWCZYTAJMAGAZYNY";
 using ListaKontrahentow = void();
+using WczytajMagazyny = void(Queue<Magazyny>&);
 
 // Every call of either picker since the last reset: (name, request, opening text, response).
 struct PickerCall {

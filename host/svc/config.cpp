@@ -105,6 +105,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("SumyListZabronione", &G::SumyListZabronione), fld("SumyListDomyslnie", &G::SumyListDomyslnie),
         fld("EdytoryWWatkach", &G::EdytoryWWatkach),
         fld("TrybTylkoDoOdczytu", &G::TrybTylkoDoOdczytu), fld("FunkcjeJPK", &G::FunkcjeJPK),
+        fld("JPKV7Miesieczny", &G::JPKV7Miesieczny), fld("JPKV7Kwartalny", &G::JPKV7Kwartalny),
         fld("FolderImportu", &G::FolderImportu, 260), fld("FolderEksportu", &G::FolderEksportu, 260),
         fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
         fld("AdresZgodOCR", &G::AdresZgodOCR, 200), fld("OCRZalacznikPliku", &G::OCRZalacznikPliku),

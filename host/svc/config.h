@@ -63,6 +63,8 @@ struct GrupaKonfiguracji {
     Byte EdytoryWWatkach = 0;        // document editors run on threads of their own (C_CALLINNEWTHREAD)
     Byte TrybTylkoDoOdczytu = 0;     // the program runs read-only (C_PROGRAMREADONLYMODE)
     Byte FunkcjeJPK = 1;             // the operator may use the JPK files (their list)
+    Byte JPKV7Miesieczny = 1;        // JPK_V7 files are made in the monthly variant (JPK_V7M)
+    Byte JPKV7Kwartalny = 1;         // ... and in the quarterly one (JPK_V7K)
     // Register files and remote services of the VAT register (empty folder: the current one;
     // empty address: the service is not configured).
     std::string FolderImportu;       // folder of register files to import

@@ -26,6 +26,18 @@ const host::db::TableDef<Zapisy>& Zapisy::table() {
 }
 HOST_TABLE(Zapisy)
 
+const host::db::TableDef<Rejestry>& Rejestry::table() {
+    using host::fld;
+    static const host::db::TableDef<Rejestry> t{
+        "Rejestry", "KAR",
+        {fld("GIDNumer", &Rejestry::GIDNumer), fld("Seria", &Rejestry::Seria, 10), fld("Nazwa", &Rejestry::Nazwa, 50),
+         fld("Typ", &Rejestry::Typ), fld("RachunekVAT", &Rejestry::RachunekVAT)},
+        {{"Primary", {"GIDNumer"}, true}, {"KeySeria", {"Seria"}, true}},
+        "GIDNumer"};
+    return t;
+}
+HOST_TABLE(Rejestry)
+
 namespace {
 
 // The common declaration of the minimal document headers.
@@ -142,10 +154,13 @@ std::string zapisy() {
     return sql;
 }
 
-// The journals and the VAT-7 posting scheme belong to the company's configuration; the cash and
+// The cash and bank registers, the journals and the VAT-7 posting scheme belong to the company's
+// configuration; the cash and
 // bank entries (settling the tax office's payments of the sample declarations) to the sample.
 const bool seeded = [] {
     host::db::registerSeed(12, "journals and posting schemes", R"sql(
+INSERT INTO HYK.Rejestry (KAR_GIDNumer, KAR_Seria, KAR_Nazwa, KAR_Typ, KAR_RachunekVAT) VALUES
+  (1, 'BNK', 'Rachunek bieżący', 2, 0), (2, 'BVAT', 'Rachunek VAT', 2, 1), (3, 'KAS', 'Kasa główna', 1, 0);
 INSERT INTO HYK.Dzienniki (DZD_Symbol, DZD_Nazwa, DZD_Lp) VALUES ('VAT', 'Rejestr VAT', 1);
 INSERT INTO HYK.Dzienniki (DZD_Symbol, DZD_Nazwa, DZD_Lp) VALUES ('KSG', 'Księga główna', 2);
 INSERT INTO HYK.Dzienniki (DZD_Symbol, DZD_Nazwa, DZD_Lp) VALUES ('BNK', 'Bank', 3);

@@ -19,6 +19,13 @@ struct Zapisy {
     static const host::db::TableDef<Zapisy>& table();
 };
 
+// Cash or bank register: its series (the register of an entry, KAZ_Rejestr), name, kind (1 cash,
+// 2 bank) and whether it is the company's VAT account (split payment).
+struct Rejestry {
+    Long GIDNumer = 0; std::string Seria; std::string Nazwa; Short Typ = 0; Byte RachunekVAT = 0;
+    static const host::db::TableDef<Rejestry>& table();
+};
+
 // The headers of documents that only the drill-down opens: GID, number and date are what the
 // module reads of them.
 #define HYK_MINIMAL_HEADER(T)                                                                      \

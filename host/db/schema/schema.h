@@ -11,3 +11,4 @@
 #include "host/db/schema/settings.h"
 #include "host/db/schema/periods.h"
 #include "host/db/schema/changes.h"
+#include "host/db/schema/warehouses.h"

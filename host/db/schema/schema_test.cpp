@@ -102,6 +102,8 @@ TEST_F(Schema, TableAndColumnNamesArePinned) {
         {"DaneBinarne", "DAB", {"DAB_ID", "DAB_Nazwa"}},
         {"DaneObiekty", "DAO", {"DAO_DABId", "DAO_ObiTyp", "DAO_ObiNumer", "DAO_ObiLp", "DAO_ObiSubLp", "DAO_Pozycja"}},
         {"UstawieniaUzytkownika", "USU", {"USU_OpeNumer", "USU_Klucz", "USU_Nazwa", "USU_Wartosc"}},
+        {"Rejestry", "KAR", {"KAR_Seria", "KAR_GIDNumer", "KAR_Nazwa", "KAR_Typ", "KAR_RachunekVAT"}},
+        {"Magazyny", "MAG", {"MAG_Kod", "MAG_GIDTyp", "MAG_GIDNumer", "MAG_Nazwa"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.table);

@@ -1,0 +1,22 @@
+#include "host/db/schema/warehouses.h"
+
+#include "host/db/connection.h"
+
+const host::db::TableDef<Magazyny>& Magazyny::table() {
+    using host::fld;
+    static const host::db::TableDef<Magazyny> t{
+        "Magazyny", "MAG",
+        {fld("GIDTyp", &Magazyny::GIDTyp), fld("GIDFirma", &Magazyny::GIDFirma), fld("GIDNumer", &Magazyny::GIDNumer),
+         fld("Kod", &Magazyny::Kod, 10), fld("Nazwa", &Magazyny::Nazwa, 50)},
+        {{"Primary", {"GIDNumer"}, true}, {"KeyKod", {"Kod"}, true}},
+        "GIDNumer"};
+    return t;
+}
+HOST_TABLE(Magazyny)
+
+namespace {
+const bool seeded = (host::db::registerSeed(14, "warehouses",
+    "INSERT INTO HYK.Magazyny (MAG_GIDTyp, MAG_GIDFirma, MAG_GIDNumer, MAG_Kod, MAG_Nazwa) VALUES "
+    "(208, 1, 1, 'MAG', 'Magazyn główny'), (208, 1, 2, 'SKLEP', 'Sklep firmowy'), (208, 1, 3, 'KOMIS', 'Magazyn komisowy');\n"),
+                     true);
+}

@@ -96,10 +96,20 @@ class MenuRejestruOknaTest : public vatregister::test::OknoRejestruTest {};
 
 // In the window: the right button on a row opens the menu on that row. "Edytuj" opens the row's
 // editor; the serial change gets the row's document, or the marked documents of the first marked
-// row's table with the left-out rows counted; without marks the result posting of the posted row
-// under the mouse is deleted by its GID.
+// row's table with the left-out rows counted; the result postings of those marked documents go
+// together, and without marks the result posting of the posted row under the mouse is deleted by
+// its GID.
 TEST_F(MenuRejestruOknaTest, RightButtonMenuRunsTheRowsCommands) {
     host::db::execParams("UPDATE HYK.TraNag SET TRN_Zaksiegowano = 1 WHERE TRN_VatRok = 2026 AND TRN_VatMiesiac = 9");
+    host::db::execParams("UPDATE HYK.SadNag SET SAN_Zaksiegowano = 1 WHERE SAN_VatRok = 2026 AND SAN_VatMiesiac = 9");
+    std::vector<std::vector<std::string>> kasowaneWiele;
+    host::ExportOverride<host::erp::KasujDekrety> wiele(host::erp::KasujDekretyNazwa,
+                                                        [&](host::Queue<host::erp::Zaznaczony>& q, Long, Long) {
+                                                            std::vector<std::string> ids;
+                                                            for (const auto& z : q) ids.push_back(z.Identyfikator);
+                                                            kasowaneWiele.push_back(ids);
+                                                            return Long(0);
+                                                        });
     std::vector<std::vector<std::string>> seryjne;
     host::ExportOverride<host::erp::ZmianaSeryjna> zmiana(host::erp::ZmianaSeryjnaNazwa,
                                                           [&](host::Queue<host::erp::Identyfikator>& q) {
@@ -128,7 +138,7 @@ TEST_F(MenuRejestruOknaTest, RightButtonMenuRunsTheRowsCommands) {
     for (int i = 0; i < 3; ++i) s.key("?BrowseQueue", "Space").key("?BrowseQueue", "Down");
     s.command("click ?BrowseQueue 1 right").menu("REJ");
     // With marks the deletion is for all of them; unmarked, for the row under the mouse.
-    s.command("click ?BrowseQueue 2 right").menu("");
+    s.command("click ?BrowseQueue 2 right").menu("DELDT");
     s.key("?BrowseQueue", "Home");
     for (int i = 0; i < 3; ++i) s.key("?BrowseQueue", "Space").key("?BrowseQueue", "Down");
     s.command("click ?BrowseQueue 2 right").menu("DELDT");
@@ -144,8 +154,9 @@ TEST_F(MenuRejestruOknaTest, RightButtonMenuRunsTheRowsCommands) {
     std::vector<std::string> pominiete;
     for (const auto& m : host::svc::shownMessages())
         if (m.number == 2861 && m.texts[0].rfind("Pominięto", 0) == 0) pominiete.push_back(m.texts[0]);
-    EXPECT_EQ(pominiete, std::vector<std::string>{"Pominięto zaznaczone dokumenty innej tabeli: " +
-                                                  std::to_string(3 - marked.size())});
+    const std::string komunikat = "Pominięto zaznaczone dokumenty innej tabeli: " + std::to_string(3 - marked.size());
+    EXPECT_EQ(pominiete, (std::vector<std::string>{komunikat, komunikat}));
+    EXPECT_EQ(kasowaneWiele, std::vector<std::vector<std::string>>{marked});
     ASSERT_EQ(kasowane.size(), 1u);
     const Gid g = host::gidFromText(kasowane[0]);
     EXPECT_EQ(g.Lp, 0);

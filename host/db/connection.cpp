@@ -55,10 +55,12 @@ std::vector<Seed>& seeds() {
 
 // A savepoint (each unit of work inside a transaction) keeps the pages it changes in a
 // sub-journal, which SQLite writes to a temporary file once it passes 64 KiB: an import that saves
-// every record in a unit of its own wrote each record's pages to disk twice. Sub-journals now stay
-// in memory up to 4 MB (SQLite takes that size as its first block: far larger ones cost a fresh
-// mapping per savepoint). Set when the library loads, before any connection or thread exists.
-const bool subJournalsInMemory = [] { return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK; }();
+// every record in a unit of its own wrote each record's pages to disk twice. Sub-journals stay in
+// memory. A larger threshold is no way out: SQLite copies the memory journal to the file in blocks
+// of the threshold's size, and its file layer writes at most 128 KiB at once, so any threshold past
+// that fails the first spill as "database or disk is full". Memory then grows with the pages one
+// statement or savepoint changes. Set when the library loads, before any connection or thread exists.
+const bool subJournalsInMemory = [] { return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK; }();
 
 struct ThreadConnection {
     sqlite3* db = nullptr;

@@ -321,6 +321,26 @@ TEST_F(ChangeStamps, OfAQueryMoveOnlyWithWritesToTheTablesItReads) {
 
 // A kept statement is lent reset, so that no read stays open between uses; a nested use of the
 // same text gets a statement of its own; a new connection prepares its own.
+// A statement inside a transaction that may stop half-way (a foreign key, a trigger per row) keeps
+// the pages it changes in a sub-journal; one of many megabytes used to fail as "disk is full".
+class LargeStatements : public host::test::DbTest {};
+
+TEST_F(LargeStatements, ADeleteOfManyMegabytesInsideATransactionSucceeds) {
+    execRaw("CREATE TABLE HYK.Duze (Id INTEGER PRIMARY KEY, Tekst TEXT); "
+            "CREATE INDEX HYK.DuzeTekst ON Duze (Tekst); "
+            "CREATE TABLE HYK.DuzeLicznik (Tabela TEXT PRIMARY KEY, Ile INTEGER); "
+            "CREATE TRIGGER HYK.DuzeUsuniecie AFTER DELETE ON Duze BEGIN INSERT INTO DuzeLicznik VALUES ('Duze', 1) "
+            "ON CONFLICT (Tabela) DO UPDATE SET Ile = Ile + 1; END; "
+            "CREATE TABLE HYK.DuzeZalezne (Rodzic INTEGER REFERENCES Duze (Id))");
+    execRaw("BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 60000) "
+            "INSERT INTO HYK.Duze (Tekst) SELECT printf('%0200d', x) FROM n; COMMIT");
+    execRaw("BEGIN");
+    EXPECT_NO_THROW(execRaw("DELETE FROM HYK.Duze WHERE Id > 10"));
+    execRaw("COMMIT");
+    EXPECT_EQ(valueInt(scalar("SELECT count(*) FROM HYK.Duze")), 10);
+    EXPECT_EQ(valueInt(scalar("SELECT Ile FROM HYK.DuzeLicznik")), 59990);
+}
+
 TEST_F(ChangeStamps, KeptStatementsLeaveNoReadOpen) {
     execRaw("CREATE TABLE HYK.Proba (a INTEGER)");
     const std::string liczba = "SELECT count(*) FROM HYK.Proba WHERE a > ?";

@@ -214,10 +214,11 @@ void piecZapytan(benchmark::State& state, long long linie, bool kwartalny) {
 // structure of the previous year, OBLICZVAT7 of the quarter, the advances on VAT-7D, the box table,
 // the recalculation), without a window. Computed again and again, the structure of the year before
 // and the window's months before the period are read once. A write before each computation
-// (untimed) makes each the first computation after that write: a write to the register, after
-// which both are read again, or a write elsewhere (a setting saved, as a declaration is), which
-// keeps them.
-enum class Zapis { Brak, Rejestr, Inny };
+// (untimed) makes each the first computation after that write: a document of the quarter (its
+// header written, as posting it does), after which only the quarter is read again; a document of
+// the year before, after which its structure is read again too; or a write elsewhere (a setting
+// saved, as a declaration is), which keeps both.
+enum class Zapis { Brak, Kwartal, RokPoprzedni, Inny };
 
 void formularzKwartalny(benchmark::State& state, long long linie, const vat7::FormVersion* v, Zapis zapis) {
     zbuduj(linie);
@@ -231,10 +232,16 @@ void formularzKwartalny(benchmark::State& state, long long linie, const vat7::Fo
     p.Rok = rok;
     p.Miesiac = kwartal;
     f.ZadanieWejsciowe = f.Zadanie = 1;
+    // A sales document of May of the quarter; document 1 is of January of the year before.
+    const std::string dokumentKwartalu = std::to_string(host::valueInt(host::db::scalar(
+        "SELECT min(TRN_GIDNumer) FROM HYK.TraNag WHERE TRN_VatRok = 2020 AND TRN_VatMiesiac = 5 AND TRN_VatTyp = 2")));
     for (auto _ : state) {
         if (zapis != Zapis::Brak) {
             state.PauseTiming();
-            if (zapis == Zapis::Rejestr) host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = TRN_Stan WHERE TRN_GIDNumer = 1");
+            if (zapis == Zapis::Kwartal)
+                host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = TRN_Stan WHERE TRN_GIDNumer = " + dokumentKwartalu);
+            else if (zapis == Zapis::RokPoprzedni)
+                host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = TRN_Stan WHERE TRN_GIDNumer = 1");
             else
                 host::db::execRaw("INSERT OR REPLACE INTO HYK.UstawieniaUzytkownika (USU_ID, USU_Klucz, USU_Nazwa, "
                                   "USU_Wartosc) VALUES (999999, 'Bench', 'Zapis', '1')");
@@ -280,10 +287,13 @@ const bool zarejestrowane = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Month" + s).c_str(), piecZapytan, n, false)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FiveQueries_Quarter" + s).c_str(), piecZapytan, n, true)->Unit(benchmark::kMillisecond);
-        for (Zapis zapis : {Zapis::Brak, Zapis::Rejestr, Zapis::Inny}) {
+        for (Zapis zapis : {Zapis::Brak, Zapis::Kwartal, Zapis::RokPoprzedni, Zapis::Inny}) {
             std::string k14 = "Form_VAT_7K_14_Quarter", d8 = "Form_VAT_7D_8_Quarter";
             for (std::string* nazwa : {&k14, &d8}) {
-                *nazwa += zapis == Zapis::Rejestr ? "_AfterRegisterWrite" : zapis == Zapis::Inny ? "_AfterOtherWrite" : "";
+                *nazwa += zapis == Zapis::Kwartal        ? "_AfterQuarterWrite"
+                          : zapis == Zapis::RokPoprzedni ? "_AfterPastYearWrite"
+                          : zapis == Zapis::Inny         ? "_AfterOtherWrite"
+                                                         : "";
                 *nazwa += s;
             }
             benchmark::RegisterBenchmark(k14.c_str(), formularzKwartalny, n, &vat7k::v14, zapis)

@@ -386,9 +386,10 @@ void czytajDoGrup(const std::string& tsql, const std::vector<int> (&klucze)[kLic
 }
 
 // The groups of the window's months before the period (only six-month sales lines are marked
-// there), as read before while no table the read reads has changed since: computing a period again
-// reads only the period's own lines, also after writes elsewhere (a declaration saved). Groups holding a text value are not kept (their numbers belong to
-// one read).
+// there), as read before while no write has touched a line of those months since: computing a
+// period again, also after a document of the period was written or a declaration saved, reads only
+// the period's own lines. Groups holding a text value are not kept (their numbers belong to one
+// read).
 struct GrupyPrzedOkresem {
     std::string tsql;
     host::db::ChangeStamp stan;
@@ -396,16 +397,20 @@ struct GrupyPrzedOkresem {
 };
 thread_local std::optional<GrupyPrzedOkresem> przedOkresem;
 
-void czytajPrzedOkresem(const std::string& tsql, const std::vector<int> (&klucze)[kLiczbaPrzebiegow], Grupy& grupy,
-                        Teksty& teksty) {
-    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(tsql);
+// The months from `od` to `do_` (100*year+month) as a range of the register's counted months.
+host::db::MonthRange zakres(long od, long do_) { return {od / 100, od % 100, do_ / 100, do_ % 100}; }
+
+void czytajPrzedOkresem(const std::string& tsql, const host::db::MonthRange& miesiace,
+                        const std::vector<int> (&klucze)[kLiczbaPrzebiegow], Grupy& grupy, Teksty& teksty) {
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(tsql, miesiace);
     if (stan && przedOkresem && przedOkresem->tsql == tsql && przedOkresem->stan == *stan) {
         grupy = przedOkresem->grupy;
         return;
     }
     przedOkresem.reset();
     czytajDoGrup(tsql, klucze, grupy, teksty);
-    if (stan && teksty.teksty.empty() && host::db::changeStamp(tsql) == stan) przedOkresem = {tsql, *stan, grupy};
+    if (stan && teksty.teksty.empty() && host::db::changeStamp(tsql, miesiace) == stan)
+        przedOkresem = {tsql, *stan, grupy};
 }
 
 long miesiacPrzed(long rokMiesiac) { return rokMiesiac % 100 == 1 ? rokMiesiac - 100 + 11 : rokMiesiac - 1; }
@@ -423,7 +428,8 @@ int czytajPrzebiegi(const Okres& o, const Ustawienia& u, Przebiegi& p) {
         // the period. Their lines are those of the window's one read; no month is in both.
         const long poczatek = 100L * o.rok + o.pierwszyMiesiac();
         if (o.oknoOd() < poczatek)
-            czytajPrzedOkresem(zapytanieMiesiecy(o, u, o.oknoOd(), miesiacPrzed(poczatek)), klucze, grupy, teksty);
+            czytajPrzedOkresem(zapytanieMiesiecy(o, u, o.oknoOd(), miesiacPrzed(poczatek)),
+                               zakres(o.oknoOd(), miesiacPrzed(poczatek)), klucze, grupy, teksty);
         czytajDoGrup(zapytanieMiesiecy(o, u, poczatek, o.oknoDo()), klucze, grupy, teksty);
     } catch (const std::exception& e) {
         host::setFileError(host::ErrFileSystem, {}, std::to_string(host::ErrFileSystem), e.what());

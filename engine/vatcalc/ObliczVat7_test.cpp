@@ -965,8 +965,32 @@ TEST_F(ObliczVat7Test, MonthsBeforeThePeriodAreReadAgainWhenTheRegisterMayHaveCh
         host::db::execRaw(zmiana);
         EXPECT_NE(szescMiesiecy(), przed) << zmiana;
     }
-    // A write to a table the read does not read (a declaration saved) keeps what was read.
+    // A line's period moved from the quarter to a month before it, and back.
+    for (const char* zmiana : {"UPDATE HYK.TraSVat SET TSV_DeklMiesiac = 1 WHERE TSV_GIDNumer = 2",
+                               "UPDATE HYK.TraSVat SET TSV_DeklMiesiac = 5 WHERE TSV_GIDNumer = 2"}) {
+        const auto przed = szescMiesiecy();
+        host::db::execRaw(zmiana);
+        EXPECT_NE(szescMiesiecy(), przed) << zmiana;
+    }
+    // A document of the quarter written keeps what was read of the months before it; one of those
+    // months written, by another connection too, does not.
     const std::string odczyt = vat7::zapytanieOkresu(kwartal, u);
+    const host::db::MonthRange przedKwartalem{2020, 1, 2020, 3};
+    {
+        const auto stan = host::db::changeStamp(odczyt, przedKwartalem);
+        ASSERT_TRUE(stan);
+        sprzedazWMiesiacu(6, "3.00");
+        host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = 4 WHERE TRN_GIDNumer = 2");
+        EXPECT_EQ(host::db::changeStamp(odczyt, przedKwartalem), stan);
+        EXPECT_EQ(szescMiesiecy().size(), 3u);
+        std::thread([&] {
+            host::db::execRaw("UPDATE HYK.TraNag SET TRN_Stan = 4 WHERE TRN_GIDNumer = 3");
+            host::db::closeThreadConnection();
+        }).join();
+        EXPECT_NE(host::db::changeStamp(odczyt, przedKwartalem), stan);
+        EXPECT_EQ(szescMiesiecy().size(), 3u);
+    }
+    // A write to a table the read does not read (a declaration saved) keeps what was read.
     const auto stan = host::db::changeStamp(odczyt);
     ASSERT_TRUE(stan);
     EXPECT_TRUE(stan->counted) << "every table of the register read counts its changes";

@@ -54,9 +54,9 @@ std::string zapytanieWskaznika(Short rok, Short miesiac, Byte kwartalny) {
 namespace {
 
 // The two sums of a year as last read on this thread, with what the connection had seen of the
-// register then. One computation asks for the same year more than once (the form, then the
-// advances of each month), and the sums stand while no row of the tables they are read from has
-// changed.
+// register's lines of that year then. One computation asks for the same year more than once (the
+// form, then the advances of each month), and the sums stand while no write has touched a line of
+// that year (documents of the current year keep the previous year's sums).
 struct SumyStruktury {
     std::optional<Decimal> licznik, mianownik;
 };
@@ -70,7 +70,7 @@ thread_local std::map<Short, OdczytanyRok> odczytane;
 // register. Returns the query's result code.
 int sumyStruktury(Short rok, SumyStruktury& sumy) {
     const std::string zapytanie = vat7::zapytanieStruktury(rok);
-    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(zapytanie);
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(zapytanie, host::db::MonthRange::year(rok));
     if (auto it = odczytane.find(rok); it != odczytane.end()) {
         if (stan && it->second.stan == *stan) {
             sumy = it->second.sumy;

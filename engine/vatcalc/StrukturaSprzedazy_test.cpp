@@ -140,14 +140,19 @@ TEST_F(StrukturaSprzedazyTest, YearIsReadAgainWhenTheRegisterMayHaveChanged) {
     host::db::execRaw("DELETE FROM HYK.TraVat WHERE TRV_NettoR = 1000 AND TRV_Struktura = 0");
     EXPECT_EQ(struktura(2020, 1), 80) << "a line deleted";
 
-    // A write to a table the sums are not read from (a declaration saved) keeps them.
+    // A write to a table the sums are not read from (a declaration saved), or a document of the
+    // next year, keeps them; a line moved into the year from the next does not.
     const std::string zapytanie = vat7::zapytanieStruktury(2020);
-    const auto stan = host::db::changeStamp(zapytanie);
+    const auto rok = host::db::MonthRange::year(2020);
+    const auto stan = host::db::changeStamp(zapytanie, rok);
     ASSERT_TRUE(stan);
     EXPECT_TRUE(stan->counted);
     host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer, PON_Rok) VALUES (2768, 900001, 2021)");
-    EXPECT_EQ(host::db::changeStamp(zapytanie), stan);
+    linia(2, 0, "500.00", 2021, 1);
+    EXPECT_EQ(host::db::changeStamp(zapytanie, rok), stan);
     EXPECT_EQ(struktura(2020, 1), 80);
+    execParams("UPDATE HYK.TraVat SET TRV_DeklRok = 2020 WHERE TRV_GIDNumer = ?", {std::int64_t{numer_}});
+    EXPECT_EQ(struktura(2020, 1), 64) << "a line moved into the year";
 }
 
 TEST(ProcentStruktury, MissingAndZeroSumsCountAsOne) {

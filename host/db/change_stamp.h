@@ -1,6 +1,8 @@
 #pragma once
 // Whether the database may have changed since a result was read: for results worth keeping
 // between calls on one thread.
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,17 @@
 #include "host/db/table.h"
 
 namespace host::db {
+
+// Declaration months from (fromYear, fromMonth) to (toYear, toMonth), both ends included, ordered
+// by year and then month. A range that starts at the lowest month and ends at the highest of one
+// year holds every line of that year, whatever its month says.
+struct MonthRange {
+    long long fromYear = 0, fromMonth = 0, toYear = 0, toMonth = 0;
+    static MonthRange year(long long y) {
+        return {y, std::numeric_limits<long long>::min(), y, std::numeric_limits<long long>::max()};
+    }
+    bool operator==(const MonthRange&) const = default;
+};
 
 // What the calling thread's connection has seen of the database's rows. Two equal stamps taken on
 // one thread mean that no row changed in between, neither through this connection nor through any
@@ -22,6 +35,7 @@ struct ChangeStamp {
     long long changes = 0;       // rows written by this connection; of counted tables, by anyone
     bool counted = false;        // a stamp of the counted tables one query reads
     long long database = 0;      // which database the process chose
+    MonthRange months{};         // a stamp of the register's lines of these months (else all zero)
     bool operator==(const ChangeStamp&) const = default;
 };
 std::optional<ChangeStamp> changeStamp();
@@ -32,6 +46,15 @@ std::optional<ChangeStamp> changeStamp();
 // does more than read tables, it is the whole database's stamp above. Never a stamp under this
 // connection's uncommitted writes.
 std::optional<ChangeStamp> changeStamp(std::string_view query);
+
+// The stamp of the VAT register's lines of some declaration months, as one query reads them: the
+// caller's word that the query reads only lines whose declaration month (of the line or of its
+// split) lies in `months`, with their headers. When every table the query reads counts its changes
+// by month (withMonthCounter), the stamp moves only with writes that may change a line of those
+// months, its split or its header, by this connection or any other, so a document written in
+// another month keeps what was read. Otherwise it is changeStamp(query). Never a stamp under this
+// connection's uncommitted writes.
+std::optional<ChangeStamp> changeStamp(std::string_view query, const MonthRange& months);
 
 // Whether two stamps of counted tables, taken on any threads of the process, saw the same rows of
 // those tables: the counts are the database's own, the same for every connection. False for any
@@ -45,6 +68,19 @@ std::vector<std::string> changeCounterDdl(const std::string& table);
 template <class T>
 TableDef<T> withChangeCounter(TableDef<T> d) {
     for (auto& s : changeCounterDdl(d.name)) d.extraDdl.push_back(std::move(s));
+    return d;
+}
+
+// The DDL that makes a table of the VAT register count its changes by declaration month: triggers
+// adding one to the row of ZmianyMiesiecy of each month that `monthsOf` gives for the row written
+// (the old row and the new one of an update). `monthsOf(row)` is a SELECT of (year, month) pairs
+// naming the row as `row` ("NEW" or "OLD"): the months of every line whose read the row may change.
+std::vector<std::string> monthCounterDdl(const std::string& table,
+                                         const std::function<std::string(const std::string& row)>& monthsOf);
+
+template <class T>
+TableDef<T> withMonthCounter(TableDef<T> d, const std::function<std::string(const std::string& row)>& monthsOf) {
+    for (auto& s : monthCounterDdl(d.name, monthsOf)) d.extraDdl.push_back(std::move(s));
     return d;
 }
 

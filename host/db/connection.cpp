@@ -517,14 +517,15 @@ std::optional<std::set<std::string>> tablesRead(sqlite3* db, const std::string& 
     return seen.tables;
 }
 
-// Whether the table has every trigger that counts its changes: a database of an older schema, open
-// read-only, may lack them.
-bool countsChanges(sqlite3* db, const std::string& table) {
+// Whether the table has every trigger that counts its changes ("ZMT", by table, or "ZMM", by month):
+// a database of an older schema, open read-only, may lack them.
+bool countsChanges(sqlite3* db, const std::string& table, const char* prefix = "ZMT") {
     Statement st(db, "SELECT count(DISTINCT lower(name)) FROM HYK.sqlite_master WHERE type = 'trigger' AND "
-                     "lower(tbl_name) = lower(?1) AND lower(name) IN (lower('ZMT_' || ?2 || '_' || ?1), "
-                     "lower('ZMT_' || ?3 || '_' || ?1), lower('ZMT_' || ?4 || '_' || ?1))");
+                     "lower(tbl_name) = lower(?1) AND lower(name) IN (lower(?5 || '_' || ?2 || '_' || ?1), "
+                     "lower(?5 || '_' || ?3 || '_' || ?1), lower(?5 || '_' || ?4 || '_' || ?1))");
     st.bind(1, table);
     for (int i = 0; i < 3; ++i) st.bind(i + 2, std::string(CountedEvents[i][0]));
+    st.bind(5, std::string(prefix));
     return st.step() && valueInt(st.column(0)) == 3;
 }
 
@@ -532,6 +533,7 @@ bool countsChanges(sqlite3* db, const std::string& table) {
 struct QueryTables {
     long long connection = 0, schemaVersion = 0;
     std::optional<std::vector<std::string>> counted;  // nothing: not every table it reads is counted
+    bool byMonth = false;                             // every table it reads counts its changes by month
 };
 
 const QueryTables& queryTables(sqlite3* db, std::string_view query, long long schemaVersion) {
@@ -558,6 +560,7 @@ const QueryTables& queryTables(sqlite3* db, std::string_view query, long long sc
         if (countsChanges(db, t)) q.counted->push_back(t);
         else q.counted.reset();
     }
+    q.byMonth = q.counted && std::all_of(all.begin(), all.end(), [&](const auto& t) { return countsChanges(db, t, "ZMM"); });
     if (known.size() >= 64) known.clear();
     return known.insert_or_assign(std::string(query), std::move(q)).first->second;
 }
@@ -566,7 +569,7 @@ const QueryTables& queryTables(sqlite3* db, std::string_view query, long long sc
 
 bool sameCountedRows(const ChangeStamp& a, const ChangeStamp& b) {
     return a.counted && b.counted && a.database == b.database && a.schemaVersion == b.schemaVersion &&
-           a.changes == b.changes;
+           a.changes == b.changes && a.months == b.months;
 }
 
 std::vector<std::string> changeCounterDdl(const std::string& table) {
@@ -578,16 +581,62 @@ std::vector<std::string> changeCounterDdl(const std::string& table) {
     return ddl;
 }
 
+std::vector<std::string> monthCounterDdl(const std::string& table,
+                                         const std::function<std::string(const std::string& row)>& monthsOf) {
+    std::vector<std::string> ddl;
+    for (const auto& [name, event] : CountedEvents) {
+        const std::string_view e = event;
+        const std::string months = e == "INSERT"   ? monthsOf("NEW")
+                                   : e == "DELETE" ? monthsOf("OLD")
+                                                   : monthsOf("OLD") + " UNION " + monthsOf("NEW");
+        // A month of no number (a damaged line) is one no read selects: it is not counted.
+        ddl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"ZMM_" + std::string(name) + "_" + table + "\" AFTER " + event +
+                      " ON \"" + table + "\"\nBEGIN\n  INSERT INTO \"ZmianyMiesiecy\" (\"ZMM_Rok\", \"ZMM_Miesiac\", "
+                      "\"ZMM_Licznik\")\n    SELECT r, m, 1 FROM (" + months +
+                      ") WHERE r IS NOT NULL AND m IS NOT NULL\n    ON CONFLICT (\"ZMM_Rok\", \"ZMM_Miesiac\") DO UPDATE "
+                      "SET \"ZMM_Licznik\" = \"ZMM_Licznik\" + 1;\nEND");
+    }
+    return ddl;
+}
+
+namespace {
+
+// The schema version of a connection whose reads may be stamped: none under its uncommitted writes.
+std::optional<long long> stampableSchema(sqlite3* db) {
+    if (sqlite3_txn_state(db, "HYK") == SQLITE_TXN_WRITE) return std::nullopt;
+    Statement st(db, "PRAGMA HYK.schema_version");
+    return st.step() ? valueInt(st.column(0)) : -1;
+}
+
+}  // namespace
+
+std::optional<ChangeStamp> changeStamp(std::string_view query, const MonthRange& months) {
+    try {
+        sqlite3* db = connection();
+        const std::optional<long long> schemaVersion = stampableSchema(db);
+        if (!schemaVersion) return std::nullopt;
+        if (!queryTables(db, query, *schemaVersion).byMonth) return changeStamp(query);
+        // Each month's count only grows, as a table's does, so equal sums mean equal counts.
+        KeptStatement st("SELECT coalesce(sum(ZMM_Licznik), 0) FROM HYK.ZmianyMiesiecy WHERE (ZMM_Rok > ?1 OR "
+                         "ZMM_Rok = ?1 AND ZMM_Miesiac >= ?2) AND (ZMM_Rok < ?3 OR ZMM_Rok = ?3 AND ZMM_Miesiac <= ?4)");
+        st->bind(1, std::int64_t{months.fromYear});
+        st->bind(2, std::int64_t{months.fromMonth});
+        st->bind(3, std::int64_t{months.toYear});
+        st->bind(4, std::int64_t{months.toMonth});
+        if (!st->step()) return std::nullopt;
+        return ChangeStamp{threadConnection().serial, 0, *schemaVersion, valueInt(st->column(0)), true,
+                           threadConnection().generation, months};
+    } catch (const std::exception&) {
+        return std::nullopt;  // the read that follows fails and says why
+    }
+}
+
 std::optional<ChangeStamp> changeStamp(std::string_view query) {
     try {
         sqlite3* db = connection();
-        if (sqlite3_txn_state(db, "HYK") == SQLITE_TXN_WRITE) return std::nullopt;
-        long long schemaVersion = -1;
-        {
-            Statement st(db, "PRAGMA HYK.schema_version");
-            if (st.step()) schemaVersion = valueInt(st.column(0));
-        }
-        const QueryTables& q = queryTables(db, query, schemaVersion);
+        const std::optional<long long> schemaVersion = stampableSchema(db);
+        if (!schemaVersion) return std::nullopt;
+        const QueryTables& q = queryTables(db, query, *schemaVersion);
         if (!q.counted) return changeStamp();
         // Each count only grows (a rolled-back write takes its count back with it, and nothing is
         // kept under uncommitted writes), so equal sums mean equal counts.
@@ -598,7 +647,7 @@ std::optional<ChangeStamp> changeStamp(std::string_view query) {
         KeptStatement st(sql);
         for (size_t i = 0; i < tables.size(); ++i) st->bind(int(i + 1), tables[i]);
         if (!st->step()) return std::nullopt;
-        return ChangeStamp{threadConnection().serial, 0, schemaVersion, valueInt(st->column(0)), true,
+        return ChangeStamp{threadConnection().serial, 0, *schemaVersion, valueInt(st->column(0)), true,
                            threadConnection().generation};
     } catch (const std::exception&) {
         return std::nullopt;  // the read that follows fails and says why

@@ -141,9 +141,10 @@ TEST_F(OpeningDatabases, TheSchemaStampDecidesBetweenUpgradeAndRefusal) {
 // opening, so what is kept from its register is stamped as in a new one.
 TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheChangeCountsAndTheTotalsIndex) {
     const std::string path = sample("counts.db");
-    damage(path, "DROP INDEX HYK.PDT_KeySumy; DROP TRIGGER HYK.ZMT_Zmiana_TraVat; DROP TABLE HYK.ZmianyTabel", 12345);
+    damage(path, "DROP INDEX HYK.PDT_KeySumy; DROP TRIGGER HYK.ZMT_Zmiana_TraVat; DROP TABLE HYK.ZmianyTabel; "
+                 "DROP TRIGGER HYK.ZMM_Zmiana_TraSVat; DROP TABLE HYK.ZmianyMiesiecy", 12345);
     ASSERT_EQ(open(path), "");
-    for (const char* name : {"PDT_KeySumy", "ZMT_Zmiana_TraVat", "ZmianyTabel"})
+    for (const char* name : {"PDT_KeySumy", "ZMT_Zmiana_TraVat", "ZmianyTabel", "ZMM_Zmiana_TraSVat", "ZmianyMiesiecy"})
         EXPECT_EQ(valueInt(scalar(std::string("SELECT count(*) FROM HYK.sqlite_master WHERE name = '") + name + "'")), 1)
             << name;
     const std::string rejestr = "SELECT count(*) FROM HYK.TraVat";
@@ -317,6 +318,102 @@ TEST_F(ChangeStamps, OfAQueryMoveOnlyWithWritesToTheTablesItReads) {
     execRaw("DROP TRIGGER HYK.ZMT_Usuniecie_TraVat");
     ASSERT_TRUE(changeStamp(rejestr));
     EXPECT_FALSE(changeStamp(rejestr)->counted);
+}
+
+// The stamp of some months of the VAT register moves with every write that may change what a read
+// of those months' lines sees (a line, its split or its header; a line's period moved in or out;
+// a row replaced), whoever makes it, and stays with writes to documents of other months only.
+TEST_F(ChangeStamps, OfRegisterMonthsMoveOnlyWithWritesThatMayChangeTheirLines) {
+    const std::string rejestr =
+        "SELECT count(*), sum(TSV_NettoR), sum(TRV_StawkaPod), max(TRN_Stan), max(SAN_Stan) FROM HYK.TraSVat JOIN "
+        "HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp LEFT JOIN "
+        "HYK.TraNag ON TRN_GIDTyp = TRV_GIDTyp AND TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.SadNag ON SAN_GIDTyp = "
+        "TRV_GIDTyp AND SAN_GIDNumer = TRV_GIDNumer WHERE TSV_DeklRok = 2020 AND TSV_DeklMiesiac BETWEEN 4 AND 6";
+    const MonthRange kwartal{2020, 4, 2020, 6};
+    // A line (type, number, lp) of the line's month and of its split's month.
+    auto linia = [](int typ, int numer, int lp, int rokLinii, int miesiacLinii, int rokRozbicia, int miesiacRozbicia) {
+        execParams("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_DeklRok, TRV_DeklMiesiac) VALUES "
+                   "(?, ?, ?, ?, ?)",
+                   {std::int64_t{typ}, std::int64_t{numer}, std::int64_t{lp}, std::int64_t{rokLinii}, std::int64_t{miesiacLinii}});
+        execParams("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, TSV_DeklMiesiac, "
+                   "TSV_NettoR) VALUES (?, ?, ?, 1, ?, ?, 10)",
+                   {std::int64_t{typ}, std::int64_t{numer}, std::int64_t{lp}, std::int64_t{rokRozbicia},
+                    std::int64_t{miesiacRozbicia}});
+    };
+    execRaw("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer) VALUES (2033, 900001), (2033, 900002), (2033, 900004)");
+    execRaw("INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDNumer) VALUES (3376, 900003)");
+    linia(2033, 900001, 1, 2020, 5, 2020, 5);
+    linia(2033, 900002, 1, 2020, 8, 2020, 8);
+    linia(3376, 900003, 1, 2020, 6, 2020, 6);
+    linia(2033, 900004, 1, 2020, 9, 2020, 5);  // a split of the quarter, its line of September
+    ASSERT_TRUE(changeStamp(rejestr, kwartal));
+    EXPECT_TRUE(changeStamp(rejestr, kwartal)->counted);
+    auto innyWatek = [](std::function<void()> zapis) {
+        std::thread([&] { zapis(); closeThreadConnection(); }).join();
+    };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zapis;
+        bool rusza;
+    };
+    const Przypadek przypadki[] = {
+        {"a header of a document of other months", [] { execRaw("UPDATE HYK.TraNag SET TRN_Stan = 2 WHERE TRN_GIDNumer = 900002"); }, false},
+        {"a line of another month added", [&] { linia(2033, 900002, 2, 2020, 8, 2020, 8); }, false},
+        {"a line of the same months of another year", [&] { linia(2033, 900002, 3, 2019, 5, 2019, 5); }, false},
+        {"a header of a document with a line of the months", [] { execRaw("UPDATE HYK.TraNag SET TRN_Stan = 2 WHERE TRN_GIDNumer = 900001"); }, true},
+        {"a customs header of such a document", [] { execRaw("UPDATE HYK.SadNag SET SAN_Stan = 2 WHERE SAN_GIDNumer = 900003"); }, true},
+        {"a line of another month whose split is of the months",
+         [] { execRaw("UPDATE HYK.TraVat SET TRV_StawkaPod = 8 WHERE TRV_GIDNumer = 900004"); }, true},
+        {"a split of the months changed", [] { execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 5 WHERE TSV_GIDNumer = 900001"); }, true},
+        {"a split moved out of the months", [] { execRaw("UPDATE HYK.TraSVat SET TSV_DeklMiesiac = 8 WHERE TSV_GIDNumer = 900001"); }, true},
+        {"a split moved into the months",
+         [] { execRaw("UPDATE HYK.TraSVat SET TSV_DeklMiesiac = 4 WHERE TSV_GIDNumer = 900002 AND TSV_GIDLp = 1"); }, true},
+        {"a split of the months replaced by one of another month",
+         [] {
+             execRaw("INSERT OR REPLACE INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, "
+                     "TSV_DeklMiesiac) VALUES (2033, 900002, 1, 1, 2020, 7)");
+         }, true},
+        {"a line of a split of the months deleted", [] { execRaw("DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 900004"); }, true},
+        {"a line of the months by another connection", [&] { innyWatek([&] { linia(2033, 900001, 2, 2020, 6, 2020, 6); }); }, true},
+        {"a line of another month by another connection", [&] { innyWatek([&] { linia(2033, 900002, 4, 2020, 3, 2020, 3); }); }, false},
+        {"writes of the months rolled back",
+         [] { execRaw("BEGIN; DELETE FROM HYK.TraSVat; UPDATE HYK.TraNag SET TRN_Stan = 9; ROLLBACK"); }, false},
+        {"another table written", [] { execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDNumer) VALUES (2768, 900001)"); }, false},
+    };
+    for (const auto& p : przypadki) {
+        const auto przed = changeStamp(rejestr, kwartal);
+        ASSERT_TRUE(przed) << p.opis;
+        p.zapis();
+        const auto po = changeStamp(rejestr, kwartal);
+        ASSERT_TRUE(po) << p.opis;
+        EXPECT_EQ(*po != *przed, p.rusza) << p.opis;
+    }
+    execRaw("BEGIN");
+    linia(2033, 900002, 5, 2020, 8, 2020, 8);
+    EXPECT_FALSE(changeStamp(rejestr, kwartal)) << "uncommitted writes, even of other months";
+    execRaw("ROLLBACK");
+
+    // A year holds every line of it, a month of any number included.
+    const std::string rok = "SELECT sum(TRV_NettoR) FROM HYK.TraVat WHERE TRV_DeklRok = 2019";
+    const auto przed = changeStamp(rok, MonthRange::year(2019));
+    ASSERT_TRUE(przed);
+    linia(2033, 900002, 6, 2020, 1, 2020, 1);
+    EXPECT_EQ(changeStamp(rok, MonthRange::year(2019)), przed) << "a line of the next year";
+    linia(2033, 900002, 7, 2019, 0, 2019, 0);
+    EXPECT_NE(changeStamp(rok, MonthRange::year(2019)), przed) << "a line of month 0";
+
+    // A query that reads a table not counted by month has the stamp of the tables it reads.
+    for (const char* inny : {"SELECT count(*) FROM HYK.TraVat, HYK.PodNag", "SELECT count(*) FROM HYK.ZmianyTabel"}) {
+        ASSERT_TRUE(changeStamp(inny, kwartal)) << inny;
+        EXPECT_EQ(changeStamp(inny, kwartal), changeStamp(inny)) << inny;
+    }
+    // So does one over a table whose counting by month is incomplete (a database of an older schema).
+    execRaw("DROP TRIGGER HYK.ZMM_Zmiana_TraNag");
+    const auto niepelny = changeStamp(rejestr, kwartal);
+    ASSERT_TRUE(niepelny);
+    EXPECT_EQ(niepelny, changeStamp(rejestr));
+    linia(2033, 900002, 8, 2020, 8, 2020, 8);
+    EXPECT_NE(changeStamp(rejestr, kwartal), niepelny) << "any write to the tables it reads";
 }
 
 // A kept statement is lent reset, so that no read stays open between uses; a nested use of the

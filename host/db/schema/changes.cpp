@@ -14,3 +14,19 @@ const host::db::TableDef<ZmianyTabel>& ZmianyTabel::table() {
     return t;
 }
 HOST_TABLE(ZmianyTabel)
+
+const host::db::TableDef<ZmianyMiesiecy>& ZmianyMiesiecy::table() {
+    using host::fld;
+    static const host::db::TableDef<ZmianyMiesiecy> t{
+        "ZmianyMiesiecy", "ZMM",
+        {
+            fld("Rok", &ZmianyMiesiecy::Rok), fld("Miesiac", &ZmianyMiesiecy::Miesiac),
+            fld("Licznik", &ZmianyMiesiecy::Licznik)
+        },
+        {
+            {"Primary", {"Rok", "Miesiac"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(ZmianyMiesiecy)

@@ -2,9 +2,33 @@
 
 #include "host/db/change_stamp.h"
 
+namespace {
+
+// The declaration months of the register's lines that a written row may change as a read sees
+// them (the line's own and its splits', the split's own and its line's, every line and split of a
+// header's document), as a SELECT of (r, m) for the row named `row`.
+std::string miesiaceNaglowka(const std::string& row, const char* prefiks) {
+    const std::string typ = row + "." + prefiks + "_GIDTyp", numer = row + "." + prefiks + "_GIDNumer";
+    return "SELECT TRV_DeklRok AS r, TRV_DeklMiesiac AS m FROM TraVat WHERE TRV_GIDTyp = " + typ +
+           " AND TRV_GIDNumer = " + numer + " UNION SELECT TSV_DeklRok, TSV_DeklMiesiac FROM TraSVat WHERE TSV_GIDTyp = " +
+           typ + " AND TSV_GIDNumer = " + numer;
+}
+std::string miesiaceLinii(const std::string& row) {
+    return "SELECT " + row + ".TRV_DeklRok AS r, " + row + ".TRV_DeklMiesiac AS m UNION SELECT TSV_DeklRok, TSV_DeklMiesiac "
+           "FROM TraSVat WHERE TSV_GIDTyp = " + row + ".TRV_GIDTyp AND TSV_GIDNumer = " + row +
+           ".TRV_GIDNumer AND TSV_GIDLp = " + row + ".TRV_GIDLp";
+}
+std::string miesiaceRozbicia(const std::string& row) {
+    return "SELECT " + row + ".TSV_DeklRok AS r, " + row + ".TSV_DeklMiesiac AS m UNION SELECT TRV_DeklRok, TRV_DeklMiesiac "
+           "FROM TraVat WHERE TRV_GIDTyp = " + row + ".TSV_GIDTyp AND TRV_GIDNumer = " + row +
+           ".TSV_GIDNumer AND TRV_GIDLp = " + row + ".TSV_GIDLp";
+}
+
+}  // namespace
+
 const host::db::TableDef<TraNag>& TraNag::table() {
     using host::fld;
-    static const host::db::TableDef<TraNag> t = host::db::withChangeCounter(host::db::TableDef<TraNag>{
+    static const host::db::TableDef<TraNag> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraNag>{
         "TraNag", "TRN",
         {
             fld("GIDTyp", &TraNag::GIDTyp), fld("GIDFirma", &TraNag::GIDFirma),
@@ -50,14 +74,14 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             {"KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}}
         },
         "GIDNumer"
-    });
+    }), [](const std::string& row) { return miesiaceNaglowka(row, "TRN"); });
     return t;
 }
 HOST_TABLE(TraNag)
 
 const host::db::TableDef<TraVat>& TraVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraVat> t = host::db::withChangeCounter(host::db::TableDef<TraVat>{
+    static const host::db::TableDef<TraVat> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraVat>{
         "TraVat", "TRV",
         {
             fld("GIDTyp", &TraVat::GIDTyp), fld("GIDFirma", &TraVat::GIDFirma),
@@ -78,14 +102,14 @@ const host::db::TableDef<TraVat>& TraVat::table() {
         {
             {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
         }
-    });
+    }), miesiaceLinii);
     return t;
 }
 HOST_TABLE(TraVat)
 
 const host::db::TableDef<TraSVat>& TraSVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraSVat> t = host::db::withChangeCounter(host::db::TableDef<TraSVat>{
+    static const host::db::TableDef<TraSVat> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraSVat>{
         "TraSVat", "TSV",
         {
             fld("GIDTyp", &TraSVat::GIDTyp), fld("GIDFirma", &TraSVat::GIDFirma),
@@ -101,14 +125,14 @@ const host::db::TableDef<TraSVat>& TraSVat::table() {
         {
             {"Primary", {"GIDTyp", "GIDNumer", "GIDLp", "Lp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
         }
-    });
+    }), miesiaceRozbicia);
     return t;
 }
 HOST_TABLE(TraSVat)
 
 const host::db::TableDef<SadNag>& SadNag::table() {
     using host::fld;
-    static const host::db::TableDef<SadNag> t = host::db::withChangeCounter(host::db::TableDef<SadNag>{
+    static const host::db::TableDef<SadNag> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<SadNag>{
         "SadNag", "SAN",
         {
             fld("GIDTyp", &SadNag::GIDTyp), fld("GIDFirma", &SadNag::GIDFirma),
@@ -136,7 +160,7 @@ const host::db::TableDef<SadNag>& SadNag::table() {
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}}
         },
         "GIDNumer"
-    });
+    }), [](const std::string& row) { return miesiaceNaglowka(row, "SAN"); });
     return t;
 }
 HOST_TABLE(SadNag)

@@ -16,9 +16,11 @@
 // and, without a target, the first page on the tax-obligation-date tab of a month, under the
 // computed sort of the document number, and over the full FROM (the page read as before it took
 // its own shape), and with two user-defined columns (each row's values read by its own statement,
-// Rejestr_KolumnyUzytkownika_NaPoczatek). The counter "ratio" is the time over Rejestr_Bazowa's.
+// Rejestr_KolumnyUzytkownika_NaPoczatek). The counter "ratio" is the time over Rejestr_Bazowa's,
+// "ratio_cpu" the same of the process's CPU time (a loaded machine disturbs it less).
 // HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -60,8 +62,14 @@ bool zbudowany = false;
 // The documents of the purchase side in the list's order (type, number), for the positions.
 std::vector<std::pair<Long, Long>> kolejnosc;
 // The baseline's mean over all its runs (every repetition adds to it).
-double bazowaMs = 0, bazowaSuma = 0;
+double bazowaMs = 0, bazowaSuma = 0, bazowaCpuMs = 0, bazowaCpuSuma = 0;
 long long bazowaN = 0;
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
 
 void zbuduj() {
     if (zbudowany) return;
@@ -185,12 +193,14 @@ struct Lista {
 
 // The mean time of the timed calls, beside the baseline's (the counter "ratio").
 struct Pomiar {
-    double suma = 0;
+    double suma = 0, sumaCpu = 0;
     long long n = 0;
     template <class F>
     auto operator()(F&& f) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         auto rc = f();
+        sumaCpu += cpuMs() - c0;
         suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++n;
         return rc;
@@ -198,6 +208,7 @@ struct Pomiar {
     void wynik(benchmark::State& state, std::size_t wiersze) const {
         state.counters["rows"] = double(wiersze);
         if (n && bazowaMs > 0) state.counters["ratio"] = suma / double(n) / bazowaMs;
+        if (n && bazowaCpuMs > 0) state.counters["ratio_cpu"] = sumaCpu / double(n) / bazowaCpuMs;
     }
 };
 
@@ -230,15 +241,17 @@ void bazowa(benchmark::State& state) {
         " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
         std::to_string(NaStronie);
     std::vector<std::pair<Long, Long>> wiersze;
-    double suma = 0;
+    double suma = 0, sumaCpu = 0;
     long long n = 0;
     host::db::runSqlParams(sql, {}, {});  // one untimed run first, as for the list below
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         wiersze.clear();
         host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) {
             wiersze.emplace_back(Long(host::valueInt(r[2])), Long(host::valueInt(r[3])));
         });
+        sumaCpu += cpuMs() - c0;
         suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++n;
     }
@@ -246,8 +259,10 @@ void bazowa(benchmark::State& state) {
     if (wiersze != std::vector<std::pair<Long, Long>>(kolejnosc.begin(), kolejnosc.begin() + NaStronie))
         return state.SkipWithError("the baseline's rows differ from the list's");
     bazowaSuma += suma;
+    bazowaCpuSuma += sumaCpu;
     bazowaN += n;
     bazowaMs = bazowaSuma / double(bazowaN);
+    bazowaCpuMs = bazowaCpuSuma / double(bazowaN);
     state.counters["rows"] = double(wiersze.size());
 }
 

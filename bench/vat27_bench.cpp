@@ -3,13 +3,19 @@
 // filing, supplies for all, services for every other buyer): the computation of the correction
 // and its save, plain (VAT_27_2) and grouped (VAT_27_2GRP), next to the baseline of the service's
 // statements read into a vector, one read of the previous declaration's rows and one prepared
-// INSERT per stored row in one transaction. 10^5 buyers in one month do not fit the stored item
+// INSERT per stored row in one transaction. Each baseline gives the counters "ratio" (the form's mean
+// wall time over its own, same size) and "ratio_cpu" (the same of the process's CPU time, which a
+// loaded machine disturbs less than the wall clock). 10^5 buyers in one month do not fit the stored item
 // numbers (at most 14 999 supplies), so the form refuses that save; it is not timed.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <time.h>
 
+#include <chrono>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/vatcalc/ObliczVat27.h"
@@ -128,6 +134,31 @@ void przygotuj(long n) {
     dane.n = n;
 }
 
+// Mean wall and process CPU time of the timed parts, per case and size.
+struct Czas {
+    double wall = 0, cpu = 0;
+    long n = 0;
+};
+std::map<std::pair<std::string, long>, Czas> czasy;
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// Times one pass of the case's work into its entry.
+template <class F>
+void zmierz(const std::string& przypadek, long n, F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = cpuMs();
+    f();
+    Czas& c = czasy[{przypadek, n}];
+    c.cpu += cpuMs() - c0;
+    c.wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ++c.n;
+}
+
 void naglowek(Long id) {
     auto& p = host::db::buf<PodNag>();
     p = PodNag{};
@@ -136,7 +167,8 @@ void naglowek(Long id) {
     host::db::GET<PodNag>();
 }
 
-void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dane::*id, Short miesiac) {
+void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dane::*id, Short miesiac,
+                       const std::string& przypadek) {
     przygotuj(state.range(0));
     long wierszy = 0;
     for (auto _ : state) {
@@ -148,8 +180,10 @@ void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dan
         f.Rok = 2026;
         f.Okres = miesiac;
         state.ResumeTiming();
-        if (f.ObliczFormularz() != vat27::Krok::Dalej) state.SkipWithError("computation refused");
-        if (f.ZapiszFormularz() != vat27::Krok::Dalej) state.SkipWithError("save refused");
+        zmierz(przypadek, state.range(0), [&] {
+            if (f.ObliczFormularz() != vat27::Krok::Dalej) state.SkipWithError("computation refused");
+            if (f.ZapiszFormularz() != vat27::Krok::Dalej) state.SkipWithError("save refused");
+        });
         state.PauseTiming();
         wierszy = long(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(dane.*id))));
         state.ResumeTiming();
@@ -157,8 +191,8 @@ void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dan
     state.counters["rows"] = double(wierszy);
 }
 
-void plain(benchmark::State& s) { korektaFormularza(s, vat27::v2, &Dane::korektaPlain, 5); }
-void grupowana(benchmark::State& s) { korektaFormularza(s, vat27::v2grp, &Dane::korektaGrp, 6); }
+void plain(benchmark::State& s) { korektaFormularza(s, vat27::v2, &Dane::korektaPlain, 5, "plain"); }
+void grupowana(benchmark::State& s) { korektaFormularza(s, vat27::v2grp, &Dane::korektaGrp, 6, "grp"); }
 
 // The plain work: the statements into a vector, the previous rows, one INSERT per stored row.
 void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
@@ -167,33 +201,41 @@ void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
         state.PauseTiming();
         execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(dane.*id));
         state.ResumeTiming();
-        std::vector<std::vector<host::Value>> wiersze;
-        for (int rodzaj : {1, 5}) {
-            const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0, rodzaj) : vatcalc::vat27QueryText(2026, miesiac, 0, rodzaj);
-            if (grp) {
-                // The grouped statement is SQLite text already, run as the service runs it.
-                host::db::Statement st(sql);
-                while (st.step()) wiersze.push_back(st.row());
-            } else if (host::db::runSql(sql, [&](const std::vector<host::Value>& r) { wiersze.push_back(r); }) != 0) {
-                state.SkipWithError("statement failed");
+        zmierz(grp ? "bazowe grp" : "bazowe plain", state.range(0), [&] {
+            std::vector<std::vector<host::Value>> wiersze;
+            for (int rodzaj : {1, 5}) {
+                const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0, rodzaj) : vatcalc::vat27QueryText(2026, miesiac, 0, rodzaj);
+                if (grp) {
+                    // The grouped statement is SQLite text already, run as the service runs it.
+                    host::db::Statement st(sql);
+                    while (st.step()) wiersze.push_back(st.row());
+                } else if (host::db::runSql(sql, [&](const std::vector<host::Value>& r) { wiersze.push_back(r); }) != 0) {
+                    state.SkipWithError("statement failed");
+                }
             }
-        }
-        long poprzednich = 0;
-        host::db::runSql("SELECT POE_Nazwa, POE_Opis, POE_KwotaL, POE_KntNumer, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = " +
-                             std::to_string(dane.*id - 2) + " AND POE_GIDLp >= 1000",
-                         [&](const std::vector<host::Value>&) { ++poprzednich; });
-        execRaw("BEGIN");
-        host::db::Statement ins("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, "
-                                "POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer) VALUES (7697, 1, ?, ?, ?, ?, ?, ?, 0, ?)");
-        std::int64_t lp = 1000;
-        for (const auto& w : wiersze) {
-            ++lp;
-            ins.reset();
-            ins.bindAll({std::int64_t{dane.*id}, lp, lp, w[1], w[2], w[3], std::int64_t{lp}});
-            ins.step();
-        }
-        execRaw("COMMIT");
-        benchmark::DoNotOptimize(poprzednich);
+            long poprzednich = 0;
+            host::db::runSql("SELECT POE_Nazwa, POE_Opis, POE_KwotaL, POE_KntNumer, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = " +
+                                 std::to_string(dane.*id - 2) + " AND POE_GIDLp >= 1000",
+                             [&](const std::vector<host::Value>&) { ++poprzednich; });
+            execRaw("BEGIN");
+            host::db::Statement ins("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, "
+                                    "POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer) VALUES (7697, 1, ?, ?, ?, ?, ?, ?, 0, ?)");
+            std::int64_t lp = 1000;
+            for (const auto& w : wiersze) {
+                ++lp;
+                ins.reset();
+                ins.bindAll({std::int64_t{dane.*id}, lp, lp, w[1], w[2], w[3], std::int64_t{lp}});
+                ins.step();
+            }
+            execRaw("COMMIT");
+            benchmark::DoNotOptimize(poprzednich);
+        });
+    }
+    const Czas& f = czasy[{grp ? "grp" : "plain", state.range(0)}];
+    const Czas& b = czasy[{grp ? "bazowe grp" : "bazowe plain", state.range(0)}];
+    if (f.n && b.n && b.wall > 0 && b.cpu > 0) {
+        state.counters["ratio"] = (f.wall / double(f.n)) / (b.wall / double(b.n));
+        state.counters["ratio_cpu"] = (f.cpu / double(f.n)) / (b.cpu / double(b.n));
     }
 }
 void bazowePlain(benchmark::State& s) { bazowe(s, false, 5, &Dane::korektaPlain); }

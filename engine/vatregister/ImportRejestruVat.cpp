@@ -234,14 +234,15 @@ private:
     bool zapisz(const Rekord& r) {
         std::string akronim;
         if (!ImportujKontrahenta(r, akronim)) return false;
+        const std::vector<LiniaVat> linieVat = linie(r);
         s_ = false;
-        for (const LiniaVat& l : linie(r))
+        for (const LiniaVat& l : linieVat)
             if (!l.stawka.isZero()) s_ = true;
         if (!UtworzNaglowek(r, akronim)) return false;
         const Long typ = naglowek_.TYP;
         if (typ != 2036 && typ != 2044 && !DodajPlatnoscImportu(r)) return false;
         Decimal suma;
-        for (const LiniaVat& l : linie(r)) {
+        for (const LiniaVat& l : linieVat) {
             if (!DodajLinieVat(r, l)) return false;
             suma += l.netto + l.vat;
         }

@@ -84,7 +84,26 @@ struct OpenDocument {
     std::vector<TraVat> lines;
     std::vector<TraSVat> splits;
     std::vector<TraPlat> payments;
+    // Where the numbers were reserved: inside a write transaction of the thread, which holds the
+    // database's write lock. The connection's count of rows it wrote and its count of other
+    // connections' commits tell whether anything was written since.
+    struct Stamp {
+        sqlite3* db = nullptr;
+        long long dataVersion = -1;
+        long long changes = -1;
+        bool operator==(const Stamp&) const = default;
+    };
+    std::optional<Stamp> reservedAt;
 };
+
+// The stamp of the thread's open write transaction; none outside one.
+std::optional<OpenDocument::Stamp> writeStamp() {
+    sqlite3* c = db::connection();
+    if (sqlite3_txn_state(c, "HYK") != SQLITE_TXN_WRITE) return std::nullopt;
+    db::KeptStatement st("PRAGMA HYK.data_version");
+    if (!st->step()) return std::nullopt;
+    return OpenDocument::Stamp{c, valueInt(st->column(0)), sqlite3_total_changes64(c)};
+}
 
 void release(const OpenDocument& d) {
     auto& r = reservations();
@@ -247,6 +266,9 @@ Long reserveNumbers(TraNag& n, bool explicitNumber) {
 // Inside the save's transaction: takes the next free identifier or number when a row written
 // outside this interface has taken the reserved one since the document was opened.
 Long confirmNumbers(OpenDocument& d) {
+    // Reserved under the write lock and nothing written since by anyone: no row can have taken
+    // them (a batch saving thousands of documents in one transaction saves two reads each).
+    if (d.reservedAt && d.reservedAt == writeStamp()) return ApiOk;
     auto& r = reservations();
     std::lock_guard lock(r.m);
     TraNag& n = d.head;
@@ -546,6 +568,7 @@ Long NOWYDOKUMENT(Long /*access*/, Long& handle, NagDokumentuAPI& header, Byte /
     try {
         if (Long rc = buildHeader(header, d)) return logged(FnNowyDokument, 0, rc);
         if (Long rc = reserveNumbers(d.head, d.explicitNumber)) return logged(FnNowyDokument, 0, rc);
+        d.reservedAt = writeStamp();
     } catch (const db::DbError&) {
         return logged(FnNowyDokument, 0, ApiDatabaseError);
     }

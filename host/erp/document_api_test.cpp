@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -260,17 +261,47 @@ TEST_F(DocumentApiTest, NumbersFollowInSequencePerTypeMonthAndSeries) {
 }
 
 TEST_F(DocumentApiTest, NumberTakenOutsideTheInterfaceIsSkippedAtSave) {
-    NagDokumentuAPI h = correction(june30);
-    Long handle = 0;
-    ASSERT_EQ(NOWYDOKUMENT(1, handle, h), ApiOk);
-    // Someone else writes a document with the reserved identifier and number meanwhile.
-    db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok,"
-                   " TRN_TrNMiesiac, TRN_TrNSeria) VALUES (2033, ?, 35, 1, 2021, 6, '')",
-                   {std::int64_t(h.GIDNUMER)});
-    GIDDokumentuAPI gid;
-    ASSERT_EQ(ZAMKNIJDOKUMENT(handle, gid, 1), ApiOk);
-    EXPECT_EQ(gid.TNUMER, h.GIDNUMER + 1);
-    EXPECT_EQ(numberOf(gid.TNUMER), 2);
+    // Where the document is opened and saved: outside any transaction; both inside one caller's
+    // transaction (the row is written by the same connection in between); opened in one and saved
+    // in the next (another transaction committed in between).
+    enum class Gdzie { BezTransakcji, JednaTransakcja, DwieTransakcje };
+    for (Gdzie gdzie : {Gdzie::BezTransakcji, Gdzie::JednaTransakcja, Gdzie::DwieTransakcje}) {
+        SCOPED_TRACE(int(gdzie));
+        db::execRaw("DELETE FROM HYK.TraNag");
+        auto outer = std::make_unique<db::Transaction>("CALLER");
+        if (gdzie == Gdzie::BezTransakcji) outer.reset();
+        NagDokumentuAPI h = correction(june30);
+        Long handle = 0;
+        ASSERT_EQ(NOWYDOKUMENT(1, handle, h), ApiOk);
+        if (gdzie == Gdzie::DwieTransakcje) {
+            ASSERT_TRUE(outer->commit());
+        }
+        // Someone writes a document with the reserved identifier and number meanwhile.
+        db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok,"
+                       " TRN_TrNMiesiac, TRN_TrNSeria) VALUES (2033, ?, 35, 1, 2021, 6, '')",
+                       {std::int64_t(h.GIDNUMER)});
+        if (gdzie == Gdzie::DwieTransakcje) outer = std::make_unique<db::Transaction>("CALLER");
+        GIDDokumentuAPI gid;
+        ASSERT_EQ(ZAMKNIJDOKUMENT(handle, gid, 1), ApiOk);
+        EXPECT_EQ(gid.TNUMER, h.GIDNUMER + 1);
+        EXPECT_EQ(numberOf(gid.TNUMER), 2);
+        if (outer) {
+            ASSERT_TRUE(outer->commit());
+        }
+    }
+}
+
+TEST_F(DocumentApiTest, DocumentsOfOneTransactionKeepTheirReservedNumbers) {
+    // Opened and saved one after another inside a caller's transaction, as a batch does.
+    db::Transaction outer("CALLER");
+    for (Long n = 1; n <= 3; ++n) {
+        NagDokumentuAPI h = correction(june30);
+        const GIDDokumentuAPI gid = saveOne(h);
+        EXPECT_EQ(numberOf(gid.TNUMER), n);
+    }
+    ASSERT_TRUE(outer.commit());
+    EXPECT_EQ(text("SELECT group_concat(TRN_VatNumer) FROM (SELECT TRN_VatNumer FROM HYK.TraNag ORDER BY TRN_GIDNumer)"),
+              "1,2,3");
 }
 
 TEST_F(DocumentApiTest, DiscardWritesNothingAndFreesTheNumber) {

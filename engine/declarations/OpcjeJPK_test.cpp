@@ -357,6 +357,10 @@ TEST_F(OpcjeJPKTest, TheJpkListLaysOutAndFiltersByKindAndEnablesByTheSelectedFil
         EXPECT_FALSE(w.hidden("?lRok"));
         EXPECT_TRUE(w.hidden("?HistoriaProcesuButton"));
         ASSERT_EQ(wiersze(w), 1u);
+        // The period as year and month; the date range columns shrunk to nothing.
+        EXPECT_EQ(w.cellText("?List", 1, 4), "2021.03");
+        EXPECT_EQ(w.cellText("?List", 1, 6), "Zaakceptowana");
+        EXPECT_EQ(w.listFormat(w.id("?List"))->columns.at(1).width, 0);
         // Accepted and posted JPK_V7: out, not deleted, every VAT register view.
         EXPECT_EQ(wlaczone(w, przyciski), (std::vector<bool>{false, true, true, true, true, true}));
     });
@@ -367,6 +371,9 @@ TEST_F(OpcjeJPKTest, TheJpkListLaysOutAndFiltersByKindAndEnablesByTheSelectedFil
         EXPECT_EQ(w.text("?lOkresOd"), FORMAT(dayNumber(2021, 1, 1), "@d17"));
         EXPECT_EQ(w.text("?lOkresDo"), FORMAT(dayNumber(2021, 3, 15), "@d17"));
         ASSERT_EQ(wiersze(w), 1u);
+        EXPECT_EQ(w.cellText("?List", 1, 2), FORMAT(dayNumber(2021, 2, 1), "@d17"));
+        EXPECT_EQ(w.cellText("?List", 1, 4), "");
+        EXPECT_EQ(w.listFormat(w.id("?List"))->columns.at(3).width, 0);
         // A JPK_FA in "Bufor": deleted, not out, no VAT register view.
         EXPECT_EQ(wlaczone(w, przyciski), (std::vector<bool>{true, false, false, false, false, false}));
     });

@@ -133,6 +133,7 @@ struct WierszListyDeklaracji {
     std::string IdentyfikatorSum;
     Byte StatusNumer = 0;
     Short TypPodatku = 0;
+    LISTA_KOMORKA(std::string, OkresMcRok, {})   // the JPK list's period of a monthly file: "2021.03"
     static const Layout<WierszListyDeklaracji>& layout() {
         using W = WierszListyDeklaracji;
         static const Layout<W> l{{LISTA_POLE(W, Numer, 40), fld("Ikona", &W::Ikona), LISTA_POLE(W, Od),
@@ -140,13 +141,25 @@ struct WierszListyDeklaracji {
                                   LISTA_POLE(W, Wersja), fld("GIDNumer", &W::GIDNumer), fld("Zaksiegowano", &W::Zaksiegowano),
                                   fld("Mark", &W::Mark), fld("CannotMark", &W::CannotMark),
                                   fld("Position", &W::Position, 2048), fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60),
-                                  fld("StatusNumer", &W::StatusNumer), fld("TypPodatku", &W::TypPodatku)}};
+                                  fld("StatusNumer", &W::StatusNumer), fld("TypPodatku", &W::TypPodatku),
+                                  LISTA_POLE(W, OkresMcRok, 20)}};
         return l;
     }
 };
 
 const char* const FormatListy = "84L(2)|MI~Numer~@s40@*48C|M~od~@D17B@*56C|M~do~@D17B@*56C|M~Data obliczenia~@D17B@*"
                                 "74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
+
+// The JPK list's columns: the period as a date range (files with dates of their own) or as year and
+// month (JPK_VAT, JPK_V7), the other column shrunk to nothing.
+std::string FormatListyJPK(bool miesieczny) {
+    const int data = WierszListyDeklaracji::layout().indexOf("OkresMcRok") + 1;
+    const int obliczenia = WierszListyDeklaracji::layout().indexOf("DataObliczenia") + 1;
+    const int zakres = miesieczny ? 0 : 40;
+    return fmt::format("84L(2)|MI~Numer~@s40@*{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*{1}C|M#{2}#~Data~@s20@*"
+                       "56C|M#{3}#~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*",
+                       zakres, miesieczny ? 40 : 0, data, obliczenia);
+}
 
 // The register's list among the operator's list set-ups (stripes).
 constexpr Long NumerListy = 15;
@@ -378,8 +391,10 @@ private:
         filtr_.TEXT2 = &filtrPanelu2_;
         wm_.ZarejestrujKontrolke(filtr_);
         naglowek_.Init(strona_, w_.id("?List"));
-        naglowek_.COLUMNNAMES = {"PON:Numer", jpk_ ? "PON:DataOd" : "PON:Rok", jpk_ ? "PON:DataDo" : "PON:Rok",
-                                 "PON:DataObliczenia", "PON:Status", "PON:Wersja"};
+        naglowek_.COLUMNNAMES = jpk_ ? std::vector<std::string>{"PON:Numer", "PON:DataOd", "PON:DataDo", "PON:Rok",
+                                                                "PON:DataObliczenia", "PON:Status", "PON:Wersja"}
+                                     : std::vector<std::string>{"PON:Numer", "PON:Rok", "PON:Rok", "PON:DataObliczenia",
+                                                                "PON:Status", "PON:Wersja"};
         wm_.AddEventTaker(naglowek_);
         if (auto l = w_.find("?List")) {
             l->keyEvent = ZdarzenieKlawiszListy;
@@ -473,6 +488,7 @@ private:
         const Short typ = r ? r->typ : 0;
         const bool miesieczny = !jpk_ || typ == 602 || typ == 606;
         pokaz({"?bZakresDat", "?BtnOd", "?BtnDo", "?lOkresOd", "?lOkresDo"}, !miesieczny);
+        if (jpk_) (void)w_.setFormat(w_.id("?List"), FormatListyJPK(miesieczny));
         pokaz({"?PromptListaZa", "?lFiltrMiesiac", "?lMiesiac", "?lFiltrRok", "?lRok"}, miesieczny);
         pokaz({"?PROMPTWersja", "?sWersja"}, !jpk_ || typ != 0);
         pokaz({"?PROMPTRejestr", "?sRejestr"}, typ == 605);
@@ -799,6 +815,8 @@ private:
         r.StatusNumer = n.Status;
         r.TypPodatku = n.TypPodatku;
         r.Wersja = n.Wersja;
+        r.OkresMcRok.clear();
+        if (jpk_ && (n.TypPodatku == 602 || n.TypPodatku == 606)) r.OkresMcRok = fmt::format("{:04}.{:02}", n.Rok, n.Miesiac);
         if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
             r.Od = n.DataOd, r.Do = n.DataDo;
         } else if (n.Kwartal == 1) {

@@ -622,3 +622,37 @@ TEST_F(OpcjeJPKTest, TheEditorsVatRegisterButtonsAndOptionsFollowKindAndStatus) 
     z.press("?Cli_Anuluj");
     otworz(fa);
 }
+
+// The od and do columns of a JPK_VAT file follow its definition's period codes (1 year,
+// 2 accounting period, 3 month); an accounting period from July to June holds March 2021.
+TEST_F(OpcjeJPKTest, TheJpkListsPeriodOfAMonthlyFileFollowsItsDefinitionsCodes) {
+    db::execParams("INSERT INTO HYK.Okresy (OOK_ID, OOK_Symbol, OOK_DataOd, OOK_DataDo) VALUES (1, '2020/21', ?, ?)",
+                   {std::int64_t{dayNumber(2020, 7, 1)}, std::int64_t{dayNumber(2021, 6, 30)}});
+    struct Case {
+        Byte poczatek, koniec;
+        Long od, d;
+    };
+    const Case cases[] = {{3, 3, dayNumber(2021, 3, 1), dayNumber(2021, 3, 31)},
+                          {1, 1, dayNumber(2021, 3, 1), dayNumber(2021, 12, 31)},
+                          {2, 2, dayNumber(2020, 7, 1), dayNumber(2021, 6, 30)}};
+    // Each case a newer version of the definition, which the list then shows.
+    Short wersja = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.poczatek));
+        DefPodNag n = naglowek("JPK_VAT", ++wersja, 602);
+        n.PoczatekOkresu = c.poczatek;
+        n.KoniecOkresu = c.koniec;
+        const Long dpn = dodajDefinicje(n, {silnik::test::pole(1, 1, 1, TypLiczba, "Pole", "1")});
+        const Long gid = dodajDeklaracje(dpn, 2021, 3, 1, 0, 0, 602);
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=? WHERE PON_GIDNumer=?", {std::int64_t{wersja}, std::int64_t{gid}});
+        test::UiScript s;
+        s.in("PonListaJPK").type("?sSymbol", "JPK_VAT").check([&](Window& w) {
+            ASSERT_EQ(w.list("?List")->rows(), 1u);
+            EXPECT_EQ(w.cellText("?List", 1, 2), FORMAT(c.od, "@d17"));
+            EXPECT_EQ(w.cellText("?List", 1, 3), FORMAT(c.d, "@d17"));
+        });
+        s.close();
+        GLOBALREQUEST() = 0;
+        PONLISTAJPK(0);
+    }
+}

@@ -405,7 +405,8 @@ private:
         zapytanie_.join("hyk.DefPodNag", "D", "D.DPN_ID = A.PON_DPNID");
         zapytanie_.select("A.PON_GIDNumer, A.PON_Numer, A.PON_Rok, A.PON_Miesiac, A.PON_Kwartal, A.PON_DataOd, "
                           "A.PON_DataDo, A.PON_DataObliczenia, A.PON_Status, A.PON_Wersja, A.PON_TypPodatku, "
-                          "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano");
+                          "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano, "
+                          "D.DPN_PoczatekOkresu, D.DPN_KoniecOkresu");
         if (gus()) {
             w_.hide("?DekretWynikowy:Button");
         }
@@ -817,7 +818,9 @@ private:
         r.Wersja = n.Wersja;
         r.OkresMcRok.clear();
         if (jpk_ && (n.TypPodatku == 602 || n.TypPodatku == 606)) r.OkresMcRok = fmt::format("{:04}.{:02}", n.Rok, n.Miesiac);
-        if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
+        if (!r.OkresMcRok.empty() && n.Miesiac >= 1 && n.Miesiac <= 12) {
+            OkresPlikuMiesiecznego(n, Byte(valueInt(v[16])), Byte(valueInt(v[17])), r.Od, r.Do);
+        } else if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
             r.Od = n.DataOd, r.Do = n.DataDo;
         } else if (n.Kwartal == 1) {
             r.Od = firstDayOfQuarter(n.Rok, std::clamp<int>(n.Miesiac, 1, 4));
@@ -829,6 +832,17 @@ private:
             r.Od = dayNumber(n.Rok, 1, 1), r.Do = dayNumber(n.Rok, 12, 31);
         }
         return true;
+    }
+
+    // The period of a JPK_VAT or JPK_V7 file by its definition's codes (1 year, 2 accounting
+    // period, 3 month): it starts on the first day of its month, or of the accounting period that
+    // holds it, and ends on 31 December, on the accounting period's last day, or on its month's.
+    static void OkresPlikuMiesiecznego(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
+        const Long pierwszy = firstDayOfMonth(n.Rok, n.Miesiac);
+        Long okresOd = 0, okresDo = 0;
+        if ((poczatek != 1 && poczatek != 3) || koniec == 2) (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
+        od = poczatek == 1 || poczatek == 3 ? pierwszy : okresOd;
+        doDnia = koniec == 1 ? dayNumber(n.Rok, 12, 31) : koniec == 2 ? okresDo : lastDayOfMonth(n.Rok, n.Miesiac);
     }
 
     static std::string numerDeklaracji(const PodNag& n, const std::string& symbol) {

@@ -223,6 +223,7 @@ const ui::WindowDef& definicjaOkna() {
             ui::button("?ButtonExportToXML", "Eksportuj deklaracje").hide(),
             ui::button("?ButtonSendToMF", "Wyślij do MF").hide(),
             ui::button("?ButtonGetUPO", "Pobierz UPO").hide(),
+            ui::button("?Insert", "Nowy").hide(),   // new declarations come from the version menu
             ui::button("?PopupButton", "Nowy").tip("Rozwija menu dostępnych opcji"),
             ui::button("?Change", "Karta"),
             ui::button("?Delete", "Usuń"),
@@ -864,6 +865,10 @@ private:
 
     bool edytuj(Long zadanie) {
         const std::string id = strona_.empty() ? std::string() : strona_[lista_.selected() - 1].IdentyfikatorSum;
+        // The action log: 5 a new declaration, 6 a change, 7 a delete, with the control asked.
+        const bool nowa = zadanie == request::Insert, usun = zadanie == request::Delete;
+        ui::recordAction("ZalogujAkcje " + std::to_string(nowa ? 5 : usun ? 7 : 6) + " " +
+                         std::to_string(w_.id(nowa ? "?Insert" : usun ? "?Delete" : "?Change")));
         GLOBALREQUEST() = zadanieListy_ == request::View ? request::View : zadanie;
         GLOBALRESPONSE() = 0;
         if (exportHas<Edytor>(EdytorNazwa)) bind<Edytor>(EdytorNazwa)();

@@ -279,6 +279,29 @@ TEST_F(PonListaTest, TheResultPostingAndProcessHistoryGoToTheSelectedDeclaration
     EXPECT_EQ(dekrety, std::vector<std::string>{gid});
     EXPECT_EQ(historie, std::vector<std::string>{gid});
 
+    // Opening and deleting go to the editor and into the action log.
+    ui::clearUiActions();
+    std::vector<Long> zadania;
+    ExportOverride<void()> edytor("PONEDYCJA", [&] {
+        zadania.push_back(GLOBALREQUEST());
+        GLOBALRESPONSE() = response::Cancelled;
+    });
+    Long zmiana = 0, usuniecie = 0;
+    host::test::UiScript e;
+    e.in(Okno)
+        .check([&](Window& w) { zmiana = w.id("?Change"), usuniecie = w.id("?Delete"); })
+        .key("?List", "Down")
+        .press("?Change")
+        .press("?Delete")
+        .close();
+    lista();
+    EXPECT_EQ(zadania, (std::vector<Long>{request::Change, request::Delete}));
+    std::vector<std::string> log;
+    for (const auto& a : ui::uiActions())
+        if (a.rfind("ZalogujAkcje", 0) == 0) log.push_back(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"ZalogujAkcje 6 " + std::to_string(zmiana),
+                                             "ZalogujAkcje 7 " + std::to_string(usuniecie)}));
+
     host::test::UiScript g;
     g.in("PonLista").check([](Window& w) { EXPECT_TRUE(w.hidden("?HistoriaProcesuButton")); }).close();
     GLOBALREQUEST() = 0;

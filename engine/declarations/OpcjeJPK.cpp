@@ -10,6 +10,11 @@
 
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
+#include "host/db/schema/warehouses.h"
+#include "host/db/sql.h"
+#include "host/erp/pickers.h"
+#include "host/svc/global_request.h"
+#include "host/ui/menu.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
@@ -20,6 +25,7 @@
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
+#include "engine/vatregister/ListaRejestrVAT.h"
 
 using namespace host;
 using host::db::buf;
@@ -67,6 +73,32 @@ std::string FolderPlikuJPK(const PodNag& n) {
     return url;
 }
 
+const std::vector<WidokUlgi>& WidokiUlgi(bool sprzedaz) {
+    static const std::vector<WidokUlgi> zakup{{"UZZGFZ_DoSkorygowania", "Do skorygowania        ", 11},
+                                              {"UZZDFZ_Skorygowane", "Skorygowane        ", 12},
+                                              {"UZZDFZ_ZDFZK", "ZD'FZ/ZD'FZK        ", 13}};
+    static const std::vector<WidokUlgi> sprzedazy{{"UZZDFS_DoSkorygowania", "Do skorygowania        ", 21},
+                                                  {"UZZDFS_Skorygowane", "Skorygowane        ", 22},
+                                                  {"UZZDFS_ZDFSK", "ZD'FS/ZD'FSK        ", 23}};
+    return sprzedaz ? sprzedazy : zakup;
+}
+
+Long OtworzWidokUlgi(bool sprzedaz, bool zMenu, const PodNag& n, const char* wolajacy) {
+    const auto& widoki = WidokiUlgi(sprzedaz);
+    Long wybor = 1;
+    if (zMenu) {
+        std::string m;
+        for (const auto& w : widoki) m += (m.empty() ? "" : "|") + std::string(w.tekst);
+        wybor = POPUP(m);
+    }
+    if (wybor < 1 || std::size_t(wybor) > widoki.size()) return 0;
+    return OtworzRejestrVAT(widoki[std::size_t(wybor - 1)].widok, n, wolajacy);
+}
+
+Long OtworzRejestrVAT(Long widok, const PodNag& n, const char* wolajacy) {
+    return vatregister::UruchomListeRejestruDlaDeklaracji(widok, n.Rok, n.Miesiac, wolajacy);
+}
+
 void EdytorDeklaracji::PokazOpcjeJPK() {
     const PodNag& n = buf<PodNag>();
     const bool jpk = JPK();
@@ -82,7 +114,10 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
     pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
     pokaz({"?bCheckZapisyWBuforze"}, n.TypPodatku == 601);
     pokaz({"?PromptRejestr", "?sRejestrBankowy"}, n.TypPodatku == 605);
-    pokaz({"?PromptMagazyn", "?KodMagSklad", "?BUTTONMagazyn"}, n.TypPodatku == 604);
+    pokaz({"?PromptMagazyn", "?KodMagSklad", "?BUTTONMagazyn", "?PopupCheckMAG"}, n.TypPodatku == 604);
+    pokaz({"?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFS:Popup", "?UlgaZaZleDlugiFZ:Button",
+           "?UlgaZaZleDlugiFZ:Popup"},
+          n.TypPodatku == 606);
     pokaz({"?lUzgodnijVAT7"}, n.TypPodatku == 606 || (n.TypPodatku == 602 && n.Wersja != 3));
     if (n.TypPodatku == 602 && n.Wersja < 2) {
         Okno.setCaption("?lUzgodnijVAT7", "Uzgodnij z deklaracją VAT-7");
@@ -121,7 +156,125 @@ void EdytorDeklaracji::WczytajOpcjeJPK(bool nowa) {
         Opcje.Uzgodnij = n.Wersja < 2 ? 1 : 0;
     }
     if (n.TypPodatku == 606 && nowa) Opcje.Uzgodnij = Byte(n.Korekta);
+    if (n.TypPodatku == 605) WczytajRejestryBankowe();
+    if (n.TypPodatku == 604) {
+        WczytajMagazyny(Opcje.MagTyp);
+        UstawWybranyMagazyn();
+    }
     Okno.display();
+}
+
+// A stored register that is no longer offered (or none, in a new file) leaves the choice empty:
+// the file is not saved or recomputed until one is chosen.
+void EdytorDeklaracji::WczytajRejestryBankowe() {
+    Opcje.Rejestry.clear();
+    db::runSqlParams("select KAR_Seria, KAR_GIDNumer, KAR_Nazwa from hyk.Rejestry where KAR_Typ = ? AND "
+                     "KAR_RachunekVAT = 0 order by KAR_Seria",
+                     {std::int64_t{2}}, [&](const std::vector<Value>& r) {
+                         Opcje.Rejestry.push_back(RejestrBankowyJPK{CLIP(valueText(r[0])), CLIP(valueText(r[2])),
+                                                                    Long(valueInt(r[1]))});
+                     });
+    std::vector<std::string> serie;
+    Long wybrany = 0;
+    for (const auto& r : Opcje.Rejestry) {
+        serie.push_back(r.Seria);
+        if (r.Numer == Opcje.Rejestr && r.Numer != 0) wybrany = Long(serie.size());
+    }
+    Okno.setFrom("?sRejestrBankowy", serie);
+    Opcje.RejestrSeria = wybrany ? serie[std::size_t(wybrany - 1)] : std::string();
+    if (!wybrany) Opcje.Rejestr = 0;
+    Okno.setSelection("?sRejestrBankowy", wybrany);
+}
+
+void EdytorDeklaracji::WybierzRejestrBankowy() {
+    for (const auto& r : Opcje.Rejestry)
+        if (r.Seria == trim(Opcje.RejestrSeria)) Opcje.Rejestr = r.Numer;
+}
+
+void EdytorDeklaracji::WczytajMagazyny(Long typ) {
+    Opcje.Magazyny.clear();
+    const bool sklady = typ == GidTypSkladuCelnego;
+    db::runSql(sklady ? "select SC_Kod, SC_GIDTyp, SC_GIDNumer, SC_Nazwa from hyk.SkladyCelne order by SC_Kod"
+                      : "select MAG_Kod, MAG_GIDTyp, MAG_GIDNumer, MAG_Nazwa from hyk.Magazyny order by MAG_Kod",
+               [&](const std::vector<Value>& r) {
+                   Opcje.Magazyny.push_back(MagazynJPK{CLIP(valueText(r[0])), CLIP(valueText(r[3])),
+                                                       Long(valueInt(r[1])), Long(valueInt(r[2]))});
+               });
+    std::vector<std::string> kody;
+    for (const auto& m : Opcje.Magazyny) kody.push_back(m.Kod);
+    Okno.setFrom("?KodMagSklad", kody);
+}
+
+// The chosen warehouse by its number in the list of its kind (none found: no warehouse), shown
+// with the caption of its kind.
+void EdytorDeklaracji::UstawWybranyMagazyn() {
+    Long wiersz = 0;
+    for (std::size_t i = 0; i < Opcje.Magazyny.size(); ++i)
+        if (Opcje.MagNumer != 0 && Opcje.Magazyny[i].Numer == Opcje.MagNumer) wiersz = Long(i + 1);
+    if (wiersz) {
+        Opcje.KodMag = Opcje.Magazyny[std::size_t(wiersz - 1)].Kod;
+    } else {
+        Opcje.MagTyp = 0, Opcje.MagNumer = 0;
+        Opcje.KodMag.clear();
+    }
+    Okno.setCaption("?BUTTONMagazyn", Opcje.MagTyp == GidTypSkladuCelnego ? "Skład celny" : "Magazyn");
+    Okno.setSelection("?KodMagSklad", wiersz);
+    Okno.display();
+}
+
+// The host's list of the kind opens at the code shown; a choice becomes the file's warehouse, a
+// cancel leaves none.
+void EdytorDeklaracji::WybierzMagazyn(Long typ) {
+    const bool sklady = typ == GidTypSkladuCelnego;
+    const char* lista = sklady ? erp::ListaSkladowCelnychNazwa : erp::ListaMagazynowEdytoraNazwa;
+    Long wybranyTyp = 0, wybranyNumer = 0;
+    auto wybierz = [&](auto& b) {
+        b = std::remove_reference_t<decltype(b)>{};
+        b.Kod = trim(Opcje.KodMag).substr(0, 10);
+        GLOBALREQUEST() = request::Select;
+        GLOBALRESPONSE() = 0;
+        if (exportHas<void()>(lista)) bind<void()>(lista)();
+        else HYKERR(8090, sklady ? "lista składów celnych" : "lista magazynów", lista);
+        if (GLOBALRESPONSE() == response::Completed) wybranyTyp = b.GIDTyp, wybranyNumer = b.GIDNumer;
+    };
+    if (sklady) {
+        db::BufferGuard<SkladyCelne> g;
+        wybierz(buf<SkladyCelne>());
+    } else {
+        db::BufferGuard<Magazyny> g;
+        wybierz(buf<Magazyny>());
+    }
+    GLOBALREQUEST() = 0;
+    GLOBALRESPONSE() = response::Cancelled;
+    Opcje.MagTyp = wybranyNumer ? wybranyTyp : (sklady ? GidTypSkladuCelnego : GidTypMagazynu);
+    Opcje.MagNumer = wybranyNumer;
+    WczytajMagazyny(Opcje.MagTyp);
+    UstawWybranyMagazyn();
+    // The caption names the list chosen, also when nothing was taken from it.
+    Okno.setCaption("?BUTTONMagazyn", sklady ? "Skład celny" : "Magazyn");
+}
+
+void EdytorDeklaracji::WybierzRodzajMagazynu() {
+    const std::string wl = buf<PodNag>().Status > 1 ? "~" : "";
+    const Long wybor = POPUP(wl + "Magazyn|" + wl + "Skład celny");
+    if (wybor == 1 || wybor == 2) WybierzMagazyn(wybor == 2 ? GidTypSkladuCelnego : GidTypMagazynu);
+}
+
+// A typed code of the current kind (a warehouse when none is chosen) is looked up by its code; an
+// unknown one opens the list.
+void EdytorDeklaracji::SprawdzKodMagazynu() {
+    const bool sklady = Opcje.MagTyp == GidTypSkladuCelnego;
+    const std::string kod = trim(Opcje.KodMag);
+    Long numer = 0;
+    if (!kod.empty())
+        db::runSqlParams(sklady ? "select SC_GIDNumer from hyk.SkladyCelne where SC_Kod = ?"
+                                : "select MAG_GIDNumer from hyk.Magazyny where MAG_Kod = ?",
+                         {Value(kod)}, [&](const std::vector<Value>& r) { numer = Long(valueInt(r[0])); });
+    if (!numer) return WybierzMagazyn(sklady ? GidTypSkladuCelnego : GidTypMagazynu);
+    Opcje.MagNumer = numer;
+    Opcje.MagTyp = sklady ? GidTypSkladuCelnego : GidTypMagazynu;
+    WczytajMagazyny(Opcje.MagTyp);
+    UstawWybranyMagazyn();
 }
 
 void EdytorDeklaracji::ZapiszOpcjeJPK() {

@@ -15,6 +15,7 @@
 #include "host/db/connection.h"
 #include "host/erp/pickers.h"
 #include "host/rt/date.h"
+#include "host/rt/picture.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -208,8 +209,9 @@ TEST_F(OpcjeJPKTest, TheJpkListFiltersByBankRegisterAndWarehouse) {
     const Long wb = definicja("JPK_WB", 605), mag = definicja("JPK_MAG", 604);
     for (auto [dpn, typ, parametr] : {std::tuple{wb, 605, 1}, {wb, 605, 2}, {mag, 604, 1}, {mag, 604, 3}}) {
         const Long gid = dodajDeklaracje(dpn, 2021, 3, parametr, 0, 0, Short(typ));
-        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_ParamL1=? WHERE PON_GIDNumer=?",
-                       {std::int64_t{parametr}, std::int64_t{gid}});
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_ParamL1=?, PON_DataOd=?, PON_DataDo=? WHERE PON_GIDNumer=?",
+                       {std::int64_t{parametr}, std::int64_t{dayNumber(2021, 3, 1)}, std::int64_t{dayNumber(2021, 3, 31)},
+                        std::int64_t{gid}});
     }
     auto wiersze = [](Window& w) { return w.list("?List")->rows(); };
     // The number (set to the register's or warehouse's id above) of the only row shown.
@@ -302,6 +304,128 @@ TEST(FiltrListyJPK, ByKindVariantAndRegister) {
               "(PON_GIDTyp=7691 and PON_TypPodatku between 601 and 606)");
 }
 
+// The date range filters the kinds with dates of their own; JPK_VAT and JPK_V7 keep their month;
+// every kind at once also takes the files whose month lies in the range's months.
+TEST(FiltrListyJPK, ByDateRange) {
+    const Long od = dayNumber(2021, 1, 15), d = dayNumber(2021, 3, 10);
+    const std::string zakres = "PON_DataOd between " + std::to_string(od) + " and " + std::to_string(d) +
+                               " or PON_DataDo between " + std::to_string(od) + " and " + std::to_string(d);
+    EXPECT_EQ(deklaracje::FiltrListyJPK(603, "1", 1, 2021, 1, 3, 0, 0, 1, od, d),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=603 and PON_Wersja= 1 and (" + zakres + "))");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(605, "1", 1, 2021, 1, 3, 0, 12, 1, od, d),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=605 and PON_Wersja= 1 and (" + zakres + ") and PON_ParamL1= 12)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(603, "1", 1, 2021, 1, 3, 0, 0, 0, od, d),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=603 and PON_Wersja= 1)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(602, "1", 0, 2021, 0, 3, 0, 0, 1, od, d),
+              "(PON_GIDTyp=7691 and DPN_TypPodatku=602 and PON_Wersja= 1)");
+    EXPECT_EQ(deklaracje::FiltrListyJPK(0, "", 1, 2021, 1, 3, 0, 0, 1, od, d),
+              "(PON_GIDTyp=7691 and PON_TypPodatku between 601 and 606 and ((" + zakres +
+                  ") or ((PON_Rok*100+PON_Miesiac between 202101 and 202103))))");
+}
+
+// The JPK list by kind: JPK_V7 by month and year, JPK_FA by a date range (this year so far when
+// the list opens, switched off: every file), every kind at once without versions and new files;
+// the buttons follow the selected file: out once accepted, deleted only in "Bufor", the VAT
+// register views on JPK_V7 files, the result posting on posted ones.
+TEST_F(OpcjeJPKTest, TheJpkListLaysOutAndFiltersByKindAndEnablesByTheSelectedFile) {
+    const Long fa = definicja("JPK_FA", 603);
+    auto plik = [&](Long dpn, Short typ, Long numer, Byte status, Long od, Long d, Byte zaksiegowano = 0) {
+        const Long gid = dodajDeklaracje(dpn, 2021, 3, numer, status, 0, typ);
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_DataOd=?, PON_DataDo=?, PON_Zaksiegowano=? "
+                       "WHERE PON_GIDNumer=?",
+                       {std::int64_t{od}, std::int64_t{d}, std::int64_t{zaksiegowano}, std::int64_t{gid}});
+        return gid;
+    };
+    plik(fa, 603, 1, 0, dayNumber(2021, 2, 1), dayNumber(2021, 2, 28));
+    const Long zeszloroczny = plik(fa, 603, 2, 1, dayNumber(2020, 1, 1), dayNumber(2020, 12, 31));   // out of the range
+    db::execParams("UPDATE HYK.PodNag SET PON_Rok=2020, PON_Miesiac=12 WHERE PON_GIDNumer=?", {std::int64_t{zeszloroczny}});
+    plik(3, 606, 1, 1, 0, 0, 1);
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    auto wiersze = [](Window& w) { return w.list("?List")->rows(); };
+    auto wlaczone = [](Window& w, std::initializer_list<const char*> c) {
+        std::vector<bool> on;
+        for (const char* x : c) on.push_back(w.enabled(x));
+        return on;
+    };
+    const auto przyciski = {"?Delete", "?ButtonExportToXML", "?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button",
+                            "?UlgaZaZleDlugiFZ:Button", "?DekretWynikowy:Button"};
+    test::UiScript s;
+    s.in("PonListaJPK").check([&](Window& w) {
+        EXPECT_EQ(w.text("?sSymbol"), "JPK_V7(M)");
+        EXPECT_TRUE(w.hidden("?bZakresDat"));
+        EXPECT_TRUE(w.hidden("?lOkresOd"));
+        EXPECT_FALSE(w.hidden("?lRok"));
+        EXPECT_TRUE(w.hidden("?HistoriaProcesuButton"));
+        ASSERT_EQ(wiersze(w), 1u);
+        // The period as year and month; the date range columns shrunk to nothing.
+        EXPECT_EQ(w.cellText("?List", 1, 4), "2021.03");
+        EXPECT_EQ(w.cellText("?List", 1, 6), "Zaakceptowana");
+        EXPECT_EQ(w.listFormat(w.id("?List"))->columns.at(1).width, 0);
+        // Accepted and posted JPK_V7: out, not deleted, every VAT register view.
+        EXPECT_EQ(wlaczone(w, przyciski), (std::vector<bool>{false, true, true, true, true, true}));
+    });
+    s.type("?sSymbol", "JPK_FA").check([&](Window& w) {
+        EXPECT_FALSE(w.hidden("?bZakresDat"));
+        EXPECT_FALSE(w.hidden("?lOkresDo"));
+        EXPECT_TRUE(w.hidden("?lRok"));
+        EXPECT_EQ(w.text("?lOkresOd"), FORMAT(dayNumber(2021, 1, 1), "@d17"));
+        EXPECT_EQ(w.text("?lOkresDo"), FORMAT(dayNumber(2021, 3, 15), "@d17"));
+        ASSERT_EQ(wiersze(w), 1u);
+        EXPECT_EQ(w.cellText("?List", 1, 2), FORMAT(dayNumber(2021, 2, 1), "@d17"));
+        EXPECT_EQ(w.cellText("?List", 1, 4), "");
+        EXPECT_EQ(w.listFormat(w.id("?List"))->columns.at(3).width, 0);
+        // A JPK_FA in "Bufor": deleted, not out, no VAT register view.
+        EXPECT_EQ(wlaczone(w, przyciski), (std::vector<bool>{true, false, false, false, false, false}));
+    });
+    s.press("?bZakresDat").check([&](Window& w) {
+        EXPECT_EQ(wiersze(w), 2u);
+        EXPECT_FALSE(w.enabled("?lOkresOd"));
+    });
+    s.type("?sSymbol", "<wszystkie>").check([&](Window& w) {
+        EXPECT_TRUE(w.hidden("?sWersja"));
+        EXPECT_FALSE(w.enabled("?PopupButton"));
+        EXPECT_EQ(wiersze(w), 3u);
+    });
+    s.press("?bZakresDat").check([&](Window& w) { EXPECT_EQ(wiersze(w), 2u); });   // the FA of February, the V7 of March
+    s.close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    reloadConfiguration();
+}
+
+// The bad-debt relief menu of a JPK_V7 file opens the VAT register view of its item on a thread of
+// its own, registered as started by the list; the button itself runs the first item.
+TEST_F(OpcjeJPKTest, TheJpkListOpensTheVatRegisterViewsOnTheirOwnThreads) {
+    const Long gid = dodajDeklaracje(3, 2021, 3, 1, 1, 0, 606);
+    db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    const Long lista = Long(THREAD());
+    std::vector<std::string> tytuly;
+    std::vector<bool> rekordy;
+    auto widok = [&](test::UiScript& s) {
+        s.in("ListaRejestrVAT").check([&](Window& w) {
+            tytuly.push_back(w.title());
+            auto r = OGLOBALTHREADS().peek("ListaRejestrVat_DlaDeklaracji", Long(w.thread()));
+            rekordy.push_back(r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == lista);
+        });
+        s.close();
+    };
+    test::UiScript s;
+    s.in("PonListaJPK").press("?UlgaZaZleDlugiFS:Popup").menu("#2");
+    widok(s);
+    s.in("PonListaJPK").press("?UlgaZaZleDlugiFZ:Button");
+    widok(s);
+    s.in("PonListaJPK").close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    waitForStartedThreads();
+    ASSERT_EQ(tytuly.size(), 2u);
+    EXPECT_NE(tytuly[0].find("sprzedaży"), std::string::npos) << tytuly[0];
+    EXPECT_NE(tytuly[1].find("zakupów"), std::string::npos) << tytuly[1];
+    EXPECT_EQ(rekordy, (std::vector<bool>{true, true}));
+    reloadConfiguration();
+}
+
 TEST(WskaznikStrukturySprzedazy, RoundedUpToAWholePercentAndThe98To2Rule) {
     struct Przypadek {
         const char* r;
@@ -392,4 +516,143 @@ TEST_F(OpcjeJPKTest, TheSalesStructureSpinStepsOverWhatThe98To2RuleTakesAway) {
         })
         .press("?Cli_Anuluj");
     EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
+}
+
+namespace {
+Long otworz(Long gid) {
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = gid;
+    GLOBALREQUEST() = request::Change;
+    PONEDYCJA();
+    return GLOBALRESPONSE();
+}
+Long ostatniPlik(Short typ) {
+    Long gid = 0;
+    db::runSqlParams("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_TypPodatku=?", {std::int64_t{typ}},
+                     [&](const std::vector<Value>& r) { gid = Long(valueInt(r[0])); });
+    return gid;
+}
+}  // namespace
+
+// A JPK_WB is made for a bank register chosen from those that are not VAT accounts (the cash
+// register is not a bank one); a new file starts without one and the file reopens on its register.
+TEST_F(OpcjeJPKTest, TheEditorsBankRegisterIsChosenFromTheBankRegisters) {
+    const Long wb = definicja("JPK_WB", 605);
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(w.from("?sRejestrBankowy"), std::vector<std::string>{"BNK"});
+        EXPECT_EQ(w.text("?sRejestrBankowy"), "");
+    });
+    s.select("?sRejestrBankowy", 1).press("?PrzeliczButton").press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonYes, 30468);
+    EXPECT_EQ(nowa(wb, 2021, 3), response::Completed);
+    const Long gid = ostatniPlik(605);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_ParamL1=1 AND PON_GIDNumer=" + std::to_string(gid)), 1);
+    test::UiScript z;
+    z.in("PonEdycja").check([](Window& w) { EXPECT_EQ(w.text("?sRejestrBankowy"), "BNK"); }).press("?Cli_Anuluj");
+    otworz(gid);
+}
+
+// A JPK_MAG is made for a warehouse or a customs warehouse: the kind menu opens the list of the
+// kind, the choice is stored with its GID type, and the file reopens on the customs warehouse
+// with its caption; a typed warehouse code is taken without the list.
+TEST_F(OpcjeJPKTest, TheEditorsWarehouseMayBeACustomsWarehouse) {
+    erp::resetPickers();
+    const Long mag = definicja("JPK_MAG", 604);
+    test::UiScript s;
+    s.in("PonEdycja").press("?PopupCheckMAG").menu("#2").pick("SCEL").check([](Window& w) {
+        EXPECT_EQ(w.caption("?BUTTONMagazyn"), "Skład celny");
+        EXPECT_EQ(w.text("?KodMagSklad"), "SCEL");
+        EXPECT_EQ(w.from("?KodMagSklad"), std::vector<std::string>{"SCEL"});
+    });
+    s.press("?PrzeliczButton").press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonYes, 30468);
+    EXPECT_EQ(nowa(mag, 2021, 3), response::Completed);
+    const Long gid = ostatniPlik(604);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_ParamL1=1 AND PON_ParamL2=336 AND PON_GIDNumer=" +
+                  std::to_string(gid)),
+              1);
+    ASSERT_EQ(erp::pickerCalls().size(), 1u);
+    EXPECT_EQ(erp::pickerCalls()[0].picker, "SCLISTA");
+
+    test::UiScript z;
+    z.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(w.caption("?BUTTONMagazyn"), "Skład celny");
+        EXPECT_EQ(w.text("?KodMagSklad"), "SCEL");
+    });
+    z.press("?Cli_Anuluj");
+    otworz(gid);
+
+    test::UiScript t;
+    t.in("PonEdycja").type("?KodMagSklad", "KOMIS").check([](Window& w) {
+        EXPECT_EQ(w.caption("?BUTTONMagazyn"), "Magazyn");
+        EXPECT_EQ(w.text("?KodMagSklad"), "KOMIS");
+    });
+    t.press("?PrzeliczButton").press("?Cli_Zapisz");
+    svc::pushAnswer(ButtonYes, 30468);
+    EXPECT_EQ(nowa(mag, 2021, 3), response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_ParamL1=3 AND PON_ParamL2=208 AND PON_GIDNumer=" +
+                  std::to_string(ostatniPlik(604))),
+              1);
+    EXPECT_EQ(erp::pickerCalls().size(), 1u);   // no list for a known code
+}
+
+// The VAT register views are a JPK_V7 file's; the options of a file that left "Bufor" are fixed.
+TEST_F(OpcjeJPKTest, TheEditorsVatRegisterButtonsAndOptionsFollowKindAndStatus) {
+    const Long v7 = dodajDeklaracje(3, 2021, 3, 1, 0, 0, 606);
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) {
+        for (const char* c : {"?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFZ:Button"}) {
+            EXPECT_FALSE(w.hidden(c)) << c;
+            EXPECT_TRUE(w.enabled(c)) << c;
+        }
+    });
+    s.press("?Cli_Anuluj");
+    otworz(v7);
+
+    const Long fa = dodajDeklaracje(definicja("JPK_FA", 603), 2021, 3, 1, 1, 0, 603);
+    test::UiScript z;
+    z.in("PonEdycja").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?RejestryVAT:Button"));
+        EXPECT_TRUE(w.hidden("?UlgaZaZleDlugiFS:Button"));
+        EXPECT_FALSE(w.enabled("?sKryterium1"));
+        EXPECT_FALSE(w.enabled("?PON:DataOd"));
+    });
+    z.press("?Cli_Anuluj");
+    otworz(fa);
+}
+
+// The od and do columns of a JPK_VAT file follow its definition's period codes (1 year,
+// 2 accounting period, 3 month); an accounting period from July to June holds March 2021.
+TEST_F(OpcjeJPKTest, TheJpkListsPeriodOfAMonthlyFileFollowsItsDefinitionsCodes) {
+    db::execParams("INSERT INTO HYK.Okresy (OOK_ID, OOK_Symbol, OOK_DataOd, OOK_DataDo) VALUES (1, '2020/21', ?, ?)",
+                   {std::int64_t{dayNumber(2020, 7, 1)}, std::int64_t{dayNumber(2021, 6, 30)}});
+    struct Case {
+        Byte poczatek, koniec;
+        Long od, d;
+    };
+    const Case cases[] = {{3, 3, dayNumber(2021, 3, 1), dayNumber(2021, 3, 31)},
+                          {1, 1, dayNumber(2021, 3, 1), dayNumber(2021, 12, 31)},
+                          {2, 2, dayNumber(2020, 7, 1), dayNumber(2021, 6, 30)}};
+    // Each case a newer version of the definition, which the list then shows.
+    Short wersja = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.poczatek));
+        DefPodNag n = naglowek("JPK_VAT", ++wersja, 602);
+        n.PoczatekOkresu = c.poczatek;
+        n.KoniecOkresu = c.koniec;
+        const Long dpn = dodajDefinicje(n, {silnik::test::pole(1, 1, 1, TypLiczba, "Pole", "1")});
+        const Long gid = dodajDeklaracje(dpn, 2021, 3, 1, 0, 0, 602);
+        db::execParams("UPDATE HYK.PodNag SET PON_Wersja=? WHERE PON_GIDNumer=?", {std::int64_t{wersja}, std::int64_t{gid}});
+        test::UiScript s;
+        s.in("PonListaJPK").type("?sSymbol", "JPK_VAT").check([&](Window& w) {
+            ASSERT_EQ(w.list("?List")->rows(), 1u);
+            EXPECT_EQ(w.cellText("?List", 1, 2), FORMAT(c.od, "@d17"));
+            EXPECT_EQ(w.cellText("?List", 1, 3), FORMAT(c.d, "@d17"));
+        });
+        s.close();
+        GLOBALREQUEST() = 0;
+        PONLISTAJPK(0);
+    }
 }

@@ -88,10 +88,16 @@ const ui::WindowDef& definicjaOkna() {
             ui::prompt("?PromptWaluta", "Waluta:"),
             ui::entry("?sWaluta", "@s20"),
             ui::prompt("?PromptRejestr", "Rejestr bankowy:"),
-            ui::spin("?sRejestrBankowy", "@n9"),
+            ui::dropList("?sRejestrBankowy"),
             ui::prompt("?PromptMagazyn", "Magazyn:"),
-            ui::entry("?KodMagSklad", "@s20"),
+            ui::combo("?KodMagSklad"),
             ui::button("?BUTTONMagazyn", "Magazyn"),
+            ui::button("?PopupCheckMAG", "").tip("Rozwija menu dostępnych opcji"),
+            ui::button("?RejestryVAT:Button", "Rejestry VAT").hide(),
+            ui::button("?UlgaZaZleDlugiFS:Button", UlgaZaZleDlugi).hide(),
+            ui::button("?UlgaZaZleDlugiFS:Popup", "").tip("Rozwija menu dostępnych opcji").hide(),
+            ui::button("?UlgaZaZleDlugiFZ:Button", UlgaZaZleDlugi).hide(),
+            ui::button("?UlgaZaZleDlugiFZ:Popup", "").tip("Rozwija menu dostępnych opcji").hide(),
             ui::group("?GrupaStruktura", "Wskaźnik struktury sprzedaży"),
             ui::option("?PON:Szacunkowy", ""),
             ui::radio("?PON:Szacunkowy:0", "Obliczony").value("0"),
@@ -259,7 +265,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?sWaluta", ui::UseVar(Opcje.Waluta, 20));
     Okno.use("?KodMagSklad", ui::UseVar(Opcje.KodMag, 20));
     Okno.use("?bCheckZapisyWBuforze", ui::UseVar(Opcje.Bufor));
-    Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.Rejestr));
+    Okno.use("?sRejestrBankowy", ui::UseVar(Opcje.RejestrSeria, 10));
     Okno.use("?lUzgodnijVAT7", ui::UseVar(Opcje.Uzgodnij));
     Okno.use("?nStrukturaSprzedazy", ui::UseVar(StrukturaObliczona));
     Okno.bindList("?BrowseQueue", Platnosci);
@@ -520,8 +526,20 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     } else if (jest("?ExportToExcel")) {
         EksportujJPKDoArkusza();
     } else if (jest("?BUTTONMagazyn")) {
-        if (exportHas<void(Byte)>("MAGLISTA")) bind<void(Byte)>("MAGLISTA")(4);
-        else HYKERR(8090, "lista magazynów", "MAGLISTA");
+        WybierzMagazyn(Opcje.MagTyp == GidTypSkladuCelnego ? GidTypSkladuCelnego : GidTypMagazynu);
+    } else if (jest("?PopupCheckMAG")) {
+        WybierzRodzajMagazynu();
+    } else if (jest("?KodMagSklad")) {
+        SprawdzKodMagazynu();
+    } else if (jest("?sRejestrBankowy")) {
+        WybierzRejestrBankowy();
+    } else if (jest("?RejestryVAT:Button")) {
+        (void)OtworzRejestrVAT(WidokRejestrowVAT, buf<PodNag>(), NazwaEdycji);
+    } else if (jest("?UlgaZaZleDlugiFS:Button") || jest("?UlgaZaZleDlugiFS:Popup") || jest("?UlgaZaZleDlugiFZ:Button") ||
+               jest("?UlgaZaZleDlugiFZ:Popup")) {
+        (void)OtworzWidokUlgi(jest("?UlgaZaZleDlugiFS:Button") || jest("?UlgaZaZleDlugiFS:Popup"),
+                              jest("?UlgaZaZleDlugiFS:Popup") || jest("?UlgaZaZleDlugiFZ:Popup"), buf<PodNag>(),
+                              NazwaEdycji);
     } else if (jest("?sSchemat")) {
         Predekretuj();
     } else if (jest("?KsiegujButton")) {

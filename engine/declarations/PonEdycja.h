@@ -113,11 +113,44 @@ std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
 // folder, absolute, with "/".
 std::string FolderPlikuJPK(const PodNag& n);
 
+// The VAT register views a JPK_V7 file opens (the list's and the editor's buttons): the register
+// itself (3), and the bad-debt relief of the sales side (21 to correct, 22 corrected, 23 the
+// corrections) and of the purchase side (11, 12, 13), each side a menu whose first item its button
+// runs. Each view runs on a thread of its own with the file's year and month, registered as
+// started by `wolajacy`; 0 when it could not start.
+inline constexpr const char* UlgaZaZleDlugi = "Ulga za \"\"złe długi\"\"";
+inline constexpr Long WidokRejestrowVAT = 3;
+struct WidokUlgi {
+    const char* nazwa;   // the menu item's name
+    const char* tekst;   // its text
+    Long widok;
+};
+const std::vector<WidokUlgi>& WidokiUlgi(bool sprzedaz);
+Long OtworzRejestrVAT(Long widok, const PodNag& n, const char* wolajacy);
+// A bad-debt relief view of one side: the menu's choice (`zMenu`), else its first item.
+Long OtworzWidokUlgi(bool sprzedaz, bool zMenu, const PodNag& n, const char* wolajacy);
+
+inline constexpr Long GidTypMagazynu = 208, GidTypSkladuCelnego = 336;
+
+// A bank register a JPK_WB file may be made for, and a warehouse (or customs warehouse) of a
+// JPK_MAG file.
+struct RejestrBankowyJPK {
+    std::string Seria, Nazwa;
+    Long Numer = 0;
+};
+struct MagazynJPK {
+    std::string Kod, Nazwa;
+    Long Typ = 0, Numer = 0;
+};
+
 // The JPK options as the window holds them.
 struct OpcjeJPK {
     std::string Kryterium1, Kryterium2, Waluta, KodMag;
     Byte Bufor = 0, Uzgodnij = 0;
     Long Rejestr = 0, MagTyp = 0, MagNumer = 0;
+    std::string RejestrSeria;                 // the register shown
+    std::vector<RejestrBankowyJPK> Rejestry;  // the bank registers without the VAT accounts, by series
+    std::vector<MagazynJPK> Magazyny;         // the warehouses, or the customs warehouses, of the chosen kind
 };
 
 // The correction state of a JPK_V7 file among the other files of its month.
@@ -309,6 +342,16 @@ public:
     void WczytajOpcjeJPK(bool nowa);
     void ZapiszOpcjeJPK();
     bool OpcjeJPKKompletne();
+    // The bank registers of a JPK_WB file and the choice of one.
+    void WczytajRejestryBankowe();
+    void WybierzRejestrBankowy();
+    // The warehouses (208) or customs warehouses (336) of a JPK_MAG file: the list of a kind, the
+    // choice through the host's list window, the kind menu, and a typed code.
+    void WczytajMagazyny(Long typ);
+    void WybierzMagazyn(Long typ);
+    void WybierzRodzajMagazynu();
+    void SprawdzKodMagazynu();
+    void UstawWybranyMagazyn();
     bool PrzeliczJPK();
     void ZakresDat(bool zmienionoPoczatek);
     void WybierzPlikJPK();

@@ -33,10 +33,14 @@
 #include "engine/vatlist/VatListaFiltr.h"
 #include "engine/vatlist/VatListaSkladniki.h"
 #include "host/erp/marked_rows.h"
+#include "host/erp/editors.h"
+#include "host/erp/okresy.h"
 #include "host/erp/pickers.h"
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
+#include "host/svc/global_threads.h"
 #include "host/ui/browse.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/export_view.h"
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
@@ -63,18 +67,28 @@ std::string FiltrListy(Long filtrRok, Short rok, Long filtrMiesiac, Short miesia
 }
 
 std::string FiltrListyJPK(Short typPodatku, const std::string& wersja, Long filtrRok, Short rok, Long filtrMiesiac,
-                          Short miesiac, Byte kwartalna, Long parametr) {
+                          Short miesiac, Byte kwartalna, Long parametr, Byte zakresDat, Long od, Long doDnia) {
+    const std::string zakres = fmt::format("PON_DataOd between {0} and {1} or PON_DataDo between {0} and {1}", od, doDnia);
     std::string w;
     if (typPodatku != 0) {
         if (!trim(wersja).empty()) w += " and PON_Wersja= " + trim(wersja);
-        if ((typPodatku == 602 || typPodatku == 606) && filtrRok) {
-            w += " and PON_Rok=" + std::to_string(rok);
-            if (filtrMiesiac) w += fmt::format(" and (PON_Miesiac={} OR PON_Miesiac=0)", miesiac);
+        if (typPodatku == 602 || typPodatku == 606) {
+            if (filtrRok) {
+                w += " and PON_Rok=" + std::to_string(rok);
+                if (filtrMiesiac) w += fmt::format(" and (PON_Miesiac={} OR PON_Miesiac=0)", miesiac);
+            }
+        } else if (zakresDat) {
+            w += " and (" + zakres + ")";
         }
         if (typPodatku == 606) w += kwartalna ? " and PON_ParamL1=1" : " and PON_ParamL1=0";
         if ((typPodatku == 605 || typPodatku == 604) && parametr > 0) w += " and PON_ParamL1= " + std::to_string(parametr);
     } else {
         w = " and PON_TypPodatku between 601 and 606";
+        // Files of a month (JPK_VAT, JPK_V7) have no dates of their own: their month counts.
+        if (zakresDat)
+            w += " and ((" + zakres + ") or (" +
+                 FILTRNAOKRES(firstDayOfMonth(YEAR(od), MONTH(od)), lastDayOfMonth(YEAR(doDnia), MONTH(doDnia)), "PON_") +
+                 "))";
     }
     return "(PON_GIDTyp=" + std::to_string(GidTypDeklaracji) +
            (typPodatku ? " and DPN_TypPodatku=" + std::to_string(typPodatku) : std::string()) + w + ")";
@@ -117,19 +131,35 @@ struct WierszListyDeklaracji {
     Byte Zaksiegowano = 0, Mark = 0, CannotMark = 0;
     std::string Position;
     std::string IdentyfikatorSum;
+    Byte StatusNumer = 0;
+    Short TypPodatku = 0;
+    LISTA_KOMORKA(std::string, OkresMcRok, {})   // the JPK list's period of a monthly file: "2021.03"
     static const Layout<WierszListyDeklaracji>& layout() {
         using W = WierszListyDeklaracji;
         static const Layout<W> l{{LISTA_POLE(W, Numer, 40), fld("Ikona", &W::Ikona), LISTA_POLE(W, Od),
                                   LISTA_POLE(W, Do), LISTA_POLE(W, DataObliczenia), LISTA_POLE(W, Status, 20),
                                   LISTA_POLE(W, Wersja), fld("GIDNumer", &W::GIDNumer), fld("Zaksiegowano", &W::Zaksiegowano),
                                   fld("Mark", &W::Mark), fld("CannotMark", &W::CannotMark),
-                                  fld("Position", &W::Position, 2048), fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60)}};
+                                  fld("Position", &W::Position, 2048), fld("IdentyfikatorSum", &W::IdentyfikatorSum, 60),
+                                  fld("StatusNumer", &W::StatusNumer), fld("TypPodatku", &W::TypPodatku),
+                                  LISTA_POLE(W, OkresMcRok, 20)}};
         return l;
     }
 };
 
 const char* const FormatListy = "84L(2)|MI~Numer~@s40@*48C|M~od~@D17B@*56C|M~do~@D17B@*56C|M~Data obliczenia~@D17B@*"
                                 "74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
+
+// The JPK list's columns: the period as a date range (files with dates of their own) or as year and
+// month (JPK_VAT, JPK_V7), the other column shrunk to nothing.
+std::string FormatListyJPK(bool miesieczny) {
+    const int data = WierszListyDeklaracji::layout().indexOf("OkresMcRok") + 1;
+    const int obliczenia = WierszListyDeklaracji::layout().indexOf("DataObliczenia") + 1;
+    const int zakres = miesieczny ? 0 : 40;
+    return fmt::format("84L(2)|MI~Numer~@s40@*{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*{1}C|M#{2}#~Data~@s20@*"
+                       "56C|M#{3}#~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*",
+                       zakres, miesieczny ? 40 : 0, data, obliczenia);
+}
 
 // The register's list among the operator's list set-ups (stripes).
 constexpr Long NumerListy = 15;
@@ -145,8 +175,21 @@ const ui::WindowDef& definicjaOkna() {
         "Deklaracje podatkowe", "PonLista",
         {
             ui::toolbar("?TOOLBAR1"),
+            ui::button("?PrintButton", "Wydruk"),
+            ui::check("?PrintPopupCheck", "Wybierz wydruk"),
+            ui::button("?MailButton", "Wysłanie wydruku pocztą"),
+            ui::check("?MailPopupCheck", "Wybierz wydruk"),
+            ui::button("?GraphButton", "Rysuj wykres"),
+            ui::check("?GraphPopupCheck", "Wybierz wykres"),
+            ui::button("?SqlButton", "Wykonanie raportu"),
             ui::button("?ExportToExcel", "Eksport do arkusza kalkulacyjnego"),
             ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
+            ui::button("?HelpButton", "Pomoc"),
+            ui::button("?UlgaZaZleDlugiFS:Button", UlgaZaZleDlugi).hide(),
+            ui::button("?UlgaZaZleDlugiFS:Popup", "").tip("Rozwija menu dostępnych opcji").hide(),
+            ui::button("?UlgaZaZleDlugiFZ:Button", UlgaZaZleDlugi).hide(),
+            ui::button("?UlgaZaZleDlugiFZ:Popup", "").tip("Rozwija menu dostępnych opcji").hide(),
+            ui::button("?RejestryVAT:Button", "Rejestry VAT").hide(),
             ui::end(),
             ui::sheet("?CurrentTab"),
             ui::tab("?ChronologicznieTab", "Chronologicznie"),
@@ -167,6 +210,12 @@ const ui::WindowDef& definicjaOkna() {
             ui::check("?lFiltrRok"),
             ui::spin("?lRok", "@n04").range(1900, 2100),
             ui::end(),
+            ui::check("?bZakresDat", "Okres").hide(),
+            ui::button("?BtnOd", "...").hide(),
+            ui::spin("?lOkresOd", "@d17").hide(),
+            ui::button("?BtnDo", "...").hide(),
+            ui::spin("?lOkresDo", "@d17").hide(),
+            ui::button("?HistoriaProcesuButton", "Historia procesu"),
             ui::prompt("?PROMPTRejestr", "Rejestr:").hide(),
             ui::dropList("?sRejestr").hide(),
             ui::button("?ButtonMagazyn", "Magazyn").tip("Wybierz magazyn").hide(),
@@ -174,6 +223,7 @@ const ui::WindowDef& definicjaOkna() {
             ui::button("?ButtonExportToXML", "Eksportuj deklaracje").hide(),
             ui::button("?ButtonSendToMF", "Wyślij do MF").hide(),
             ui::button("?ButtonGetUPO", "Pobierz UPO").hide(),
+            ui::button("?Insert", "Nowy").hide(),   // new declarations come from the version menu
             ui::button("?PopupButton", "Nowy").tip("Rozwija menu dostępnych opcji"),
             ui::button("?Change", "Karta"),
             ui::button("?Delete", "Usuń"),
@@ -304,7 +354,7 @@ private:
     std::string nazwaSymbolu(const QTDEFINICJE& d) const { return d.sSymbol; }
 
     void otworz() {
-        w_.setTitle(jpk_ ? "Pliki JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
+        w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
         w_.setName(jpk_ ? "PonListaJPK" : "PonLista");
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = "PonLista";
@@ -317,6 +367,9 @@ private:
         w_.use("?sWersja", ui::UseVar(sWersja_, 20));
         w_.use("?FilterString", ui::UseVar(sFiltr_, 100));
         w_.use("?FilterIsWorking", filtrDziala_);
+        w_.use("?bZakresDat", ui::UseVar(bZakresDat_));
+        w_.use("?lOkresOd", lOkresOd_);
+        w_.use("?lOkresDo", lOkresDo_);
         w_.bindList("?List", strona_);
         w_.setFrom("?sSymbol", symbole_);
         w_.setValue("?sSymbol", sSymbol_);
@@ -324,16 +377,25 @@ private:
         if (jpk_) {
             wczytajRejestry();
             wczytajMagazyny();
+            // The files of this year so far.
+            lOkresOd_ = dayNumber(YEAR(TODAY()), 1, 1);
+            lOkresDo_ = TODAY();
+            bZakresDat_ = 1;
         }
         wm_.Init();
+        for (WindowControlClass* o : std::initializer_list<WindowControlClass*>{&wydruk_, &analiza_, &wykres_})
+            wm_.ZarejestrujKontrolke(*o);
+        wstega_.Pokaz("?TOOLBAR1");
         filtr_.FILTERSTRING = &sFiltr_;
         filtr_.FILTERISWORKING = &filtrDziala_;
         filtr_.TEXT1 = &filtrPanelu1_;
         filtr_.TEXT2 = &filtrPanelu2_;
         wm_.ZarejestrujKontrolke(filtr_);
         naglowek_.Init(strona_, w_.id("?List"));
-        naglowek_.COLUMNNAMES = {"PON:Numer", jpk_ ? "PON:DataOd" : "PON:Rok", jpk_ ? "PON:DataDo" : "PON:Rok",
-                                 "PON:DataObliczenia", "PON:Status", "PON:Wersja"};
+        naglowek_.COLUMNNAMES = jpk_ ? std::vector<std::string>{"PON:Numer", "PON:DataOd", "PON:DataDo", "PON:Rok",
+                                                                "PON:DataObliczenia", "PON:Status", "PON:Wersja"}
+                                     : std::vector<std::string>{"PON:Numer", "PON:Rok", "PON:Rok", "PON:DataObliczenia",
+                                                                "PON:Status", "PON:Wersja"};
         wm_.AddEventTaker(naglowek_);
         if (auto l = w_.find("?List")) {
             l->keyEvent = ZdarzenieKlawiszListy;
@@ -344,10 +406,14 @@ private:
         zapytanie_.join("hyk.DefPodNag", "D", "D.DPN_ID = A.PON_DPNID");
         zapytanie_.select("A.PON_GIDNumer, A.PON_Numer, A.PON_Rok, A.PON_Miesiac, A.PON_Kwartal, A.PON_DataOd, "
                           "A.PON_DataDo, A.PON_DataObliczenia, A.PON_Status, A.PON_Wersja, A.PON_TypPodatku, "
-                          "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano");
+                          "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano, "
+                          "D.DPN_PoczatekOkresu, D.DPN_KoniecOkresu");
         if (gus()) {
             w_.hide("?DekretWynikowy:Button");
         }
+        // The process history is the general list's; the JPK list never shows it.
+        if (gus() || jpk_) w_.hide("?HistoriaProcesuButton");
+        if (!jpk_) w_.hide("?RejestryVAT:Button");
         ustawOkres();
         ustawWersje();
         ustawFiltrOkresu();
@@ -412,11 +478,31 @@ private:
         return 0;
     }
 
-    // The register controls for JPK_WB, the warehouse controls for JPK_MAG.
+    // The JPK list by kind: year and month for JPK_VAT and JPK_V7, a date range for the others
+    // (and for every kind at once, which has no versions and makes no new file); the register
+    // controls for JPK_WB, the warehouse controls for JPK_MAG; the VAT register buttons on
+    // JPK_V7 files only (`dostepnosc`).
     void ustawUkladRodzaju() {
+        auto pokaz = [&](std::initializer_list<const char*> c, bool on) {
+            for (const char* x : c) on ? w_.unhide(x) : w_.hide(x);
+        };
         const RodzajJPK* r = rodzaj();
-        for (const char* c : {"?PROMPTRejestr", "?sRejestr"}) r && r->typ == 605 ? w_.unhide(c) : w_.hide(c);
-        for (const char* c : {"?ButtonMagazyn", "?sMagazyn"}) r && r->typ == 604 ? w_.unhide(c) : w_.hide(c);
+        const Short typ = r ? r->typ : 0;
+        const bool miesieczny = !jpk_ || typ == 602 || typ == 606;
+        pokaz({"?bZakresDat", "?BtnOd", "?BtnDo", "?lOkresOd", "?lOkresDo"}, !miesieczny);
+        if (jpk_) (void)w_.setFormat(w_.id("?List"), FormatListyJPK(miesieczny));
+        pokaz({"?PromptListaZa", "?lFiltrMiesiac", "?lMiesiac", "?lFiltrRok", "?lRok"}, miesieczny);
+        pokaz({"?PROMPTWersja", "?sWersja"}, !jpk_ || typ != 0);
+        pokaz({"?PROMPTRejestr", "?sRejestr"}, typ == 605);
+        pokaz({"?ButtonMagazyn", "?sMagazyn"}, typ == 604);
+        pokaz({"?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFS:Popup", "?UlgaZaZleDlugiFZ:Button",
+               "?UlgaZaZleDlugiFZ:Popup", "?RejestryVAT:Button"},
+              jpk_);
+        ustawZakresDat();
+    }
+
+    void ustawZakresDat() {
+        for (const char* c : {"?BtnOd", "?BtnDo", "?lOkresOd", "?lOkresDo"}) bZakresDat_ ? w_.enable(c) : w_.disable(c);
     }
 
     // An accepted code filters by its warehouse; an empty or unknown code opens the warehouse list.
@@ -452,9 +538,60 @@ private:
         przeladuj();
     }
 
+    // The ribbon mirrors the tool-bar buttons.
+    static std::vector<ToolbarRibbonClass::Przycisk> przyciskiWstegi(bool jpk) {
+        std::vector<ToolbarRibbonClass::Przycisk> p{
+            {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+            {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
+            {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+            {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+            {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
+            {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0}};
+        if (jpk) {
+            p.push_back({"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0});
+            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", 0});
+            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", 0});
+        }
+        p.push_back({"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0});
+        return p;
+    }
+
+    // The print takes the list's two filters, the kind and the period (empty while its switch is
+    // off).
+    void parametryWydruku(PrintManagerClass& m) const {
+        m.CzyscZmienneDynamiczne();
+        m.filter1 = filtrSQL_.substr(0, 32768);
+        m.filter2 = filtrSQL_.substr(0, 32768);
+        m.UstawZmiennaDynamiczna("HYK_Tekst2", trim(sSymbol_), "@s40", "L");
+        m.UstawZmiennaDynamiczna("HYK_Seria2", lFiltrRok_ && lFiltrMiesiac_ ? std::to_string(lMiesiac_) : "", "@s5", "R");
+        m.UstawZmiennaDynamiczna("HYK_Seria3", lFiltrRok_ ? std::to_string(lRok_) : "", "@s5", "R");
+    }
+
+    // A host procedure over the selected declaration's identifier; false without a selection.
+    bool wywolajZDeklaracja(const char* nazwa, const char* opis) {
+        if (!biezacy()) return false;
+        const PodNag& n = buf<PodNag>();
+        if (exportHas<erp::DekretWynikowy>(nazwa))
+            bind<erp::DekretWynikowy>(nazwa)(gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}));
+        else HYKERR(8090, opis, nazwa);
+        return true;
+    }
+
+    // A VAT register view of the selected JPK_V7 file, on a thread of its own.
+    void rejestrVAT(Long widok) {
+        if (!biezacy()) return;
+        (void)OtworzRejestrVAT(widok, buf<PodNag>(), "PonListaJPK");
+    }
+    void ulga(bool sprzedaz, bool menu) {
+        if (biezacy()) (void)OtworzWidokUlgi(sprzedaz, menu, buf<PodNag>(), "PonListaJPK");
+    }
+
     void zamknij() {
         if (haki_) CALLBACKONRETURN(ProceduraListy);
+        if (w_.isOpen()) wstega_.ReleaseControls();
         if (w_.isOpen()) wm_.FinishWindow(true);
+        wstega_.RemoveRibbonTab();
+        if (jpk_) OGLOBALTHREADS().DeleteRecord("PonListaJPK", Long(THREAD()));
         pm_.Zakonczenie();
         PUTCONFIGW(std::string(ui::ApplicationKey), "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
         GLOBALRESPONSE() = odpowiedz_;
@@ -531,7 +668,8 @@ private:
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
         const RodzajJPK* r = rodzaj();
         std::string f = jpk_ ? FiltrListyJPK(r ? r->typ : 0, r && r->typ ? sWersja_ : std::string(), lFiltrRok_, lRok_,
-                                             lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, parametrRodzaju())
+                                             lFiltrMiesiac_, lMiesiac_, r ? r->kwartalna : 0, parametrRodzaju(),
+                                             bZakresDat_, lOkresOd_, lOkresDo_)
                              : FiltrListy(lFiltrRok_, lRok_, lFiltrMiesiac_, lMiesiac_, trim(sSymbol_), wersja, 0);
         // The panel's filter is outside input: checked and rebuilt by the query, or dropped.
         bool odrzucony = false;
@@ -620,13 +758,29 @@ private:
         erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(THREAD()), ids);
     }
 
+    // The buttons by the selected declaration: its file goes out once accepted; only one in the
+    // buffer may be deleted; the result posting needs a posted one; the VAT register views belong
+    // to JPK_V7 files.
     void dostepnosc() {
         const bool wiersze = !strona_.empty();
-        for (const char* c : {"?Change", "?Delete", "?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"})
-            wiersze ? w_.enable(c) : w_.disable(c);
+        const WierszListyDeklaracji* b = wiersze ? &strona_[lista_.selected() - 1] : nullptr;
+        const Byte status = b ? b->StatusNumer : 0;
+        auto wlacz = [&](std::initializer_list<const char*> c, bool on) {
+            for (const char* x : c) on ? w_.enable(x) : w_.disable(x);
+        };
+        wlacz({"?Change", "?HistoriaProcesuButton"}, wiersze);
+        wlacz({"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"},
+              b && (status == 1 || status == 2) && b->TypPodatku != 201);
+        wlacz({"?Delete"}, b && zadanieListy_ != request::Select && (!jpk_ || status == 0));
         if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
-        if (zadanieListy_ == request::Select) w_.disable("?Delete");
-        wersje_.empty() || !wariantDozwolony() ? w_.disable("?PopupButton") : w_.enable("?PopupButton");
+        const bool v7 = b && b->TypPodatku == 606;
+        wlacz({"?DekretWynikowy:Button"}, b && b->Zaksiegowano && (!jpk_ || v7));
+        wlacz({"?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFS:Popup", "?UlgaZaZleDlugiFZ:Button",
+               "?UlgaZaZleDlugiFZ:Popup"},
+              jpk_ && v7);
+        const RodzajJPK* r = rodzaj();
+        wersje_.empty() || !wariantDozwolony() || (jpk_ && (!r || r->typ == 0)) ? w_.disable("?PopupButton")
+                                                                               : w_.enable("?PopupButton");
     }
 
     // A JPK_V7 file is made only in a variant the configuration enables.
@@ -660,8 +814,14 @@ private:
         r.Numer = numerDeklaracji(n, symbol);
         r.DataObliczenia = Long(valueInt(v[7]));
         r.Status = NazwaStatusu(n.Status);
+        r.StatusNumer = n.Status;
+        r.TypPodatku = n.TypPodatku;
         r.Wersja = n.Wersja;
-        if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
+        r.OkresMcRok.clear();
+        if (jpk_ && (n.TypPodatku == 602 || n.TypPodatku == 606)) r.OkresMcRok = fmt::format("{:04}.{:02}", n.Rok, n.Miesiac);
+        if (!r.OkresMcRok.empty() && n.Miesiac >= 1 && n.Miesiac <= 12) {
+            OkresPlikuMiesiecznego(n, Byte(valueInt(v[16])), Byte(valueInt(v[17])), r.Od, r.Do);
+        } else if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
             r.Od = n.DataOd, r.Do = n.DataDo;
         } else if (n.Kwartal == 1) {
             r.Od = firstDayOfQuarter(n.Rok, std::clamp<int>(n.Miesiac, 1, 4));
@@ -673,6 +833,17 @@ private:
             r.Od = dayNumber(n.Rok, 1, 1), r.Do = dayNumber(n.Rok, 12, 31);
         }
         return true;
+    }
+
+    // The period of a JPK_VAT or JPK_V7 file by its definition's codes (1 year, 2 accounting
+    // period, 3 month): it starts on the first day of its month, or of the accounting period that
+    // holds it, and ends on 31 December, on the accounting period's last day, or on its month's.
+    static void OkresPlikuMiesiecznego(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
+        const Long pierwszy = firstDayOfMonth(n.Rok, n.Miesiac);
+        Long okresOd = 0, okresDo = 0;
+        if ((poczatek != 1 && poczatek != 3) || koniec == 2) (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
+        od = poczatek == 1 || poczatek == 3 ? pierwszy : okresOd;
+        doDnia = koniec == 1 ? dayNumber(n.Rok, 12, 31) : koniec == 2 ? okresDo : lastDayOfMonth(n.Rok, n.Miesiac);
     }
 
     static std::string numerDeklaracji(const PodNag& n, const std::string& symbol) {
@@ -694,6 +865,10 @@ private:
 
     bool edytuj(Long zadanie) {
         const std::string id = strona_.empty() ? std::string() : strona_[lista_.selected() - 1].IdentyfikatorSum;
+        // The action log: 5 a new declaration, 6 a change, 7 a delete, with the control asked.
+        const bool nowa = zadanie == request::Insert, usun = zadanie == request::Delete;
+        ui::recordAction("ZalogujAkcje " + std::to_string(nowa ? 5 : usun ? 7 : 6) + " " +
+                         std::to_string(w_.id(nowa ? "?Insert" : usun ? "?Delete" : "?Change")));
         GLOBALREQUEST() = zadanieListy_ == request::View ? request::View : zadanie;
         GLOBALRESPONSE() = 0;
         if (exportHas<Edytor>(EdytorNazwa)) bind<Edytor>(EdytorNazwa)();
@@ -890,6 +1065,10 @@ private:
         }
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
         if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
+        if (f == 0) {
+            (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
+            return;
+        }
         if (jest("?List")) {
             if (ev == EVENT::NewSelection) return wyborWiersza();
             if (ev == ZdarzenieKlawiszListy) return klawiszListy(w_.current().key);
@@ -906,6 +1085,31 @@ private:
             przeladuj();
         } else if (jest("?sRejestr")) {
             przeladuj();
+        } else if (jest("?bZakresDat")) {
+            ustawZakresDat();
+            przeladuj();
+        } else if (jest("?lOkresOd") || jest("?lOkresDo")) {
+            przeladuj();
+        } else if (jest("?BtnOd") || jest("?BtnDo")) {
+            Long& d = jest("?BtnOd") ? lOkresOd_ : lOkresDo_;
+            d = KALENDARZ(d);
+            w_.display();
+            przeladuj();
+        } else if (jest("?RejestryVAT:Button")) {
+            rejestrVAT(WidokRejestrowVAT);
+        } else if (jest("?UlgaZaZleDlugiFS:Button") || jest("?UlgaZaZleDlugiFS:Popup")) {
+            ulga(true, jest("?UlgaZaZleDlugiFS:Popup"));
+        } else if (jest("?UlgaZaZleDlugiFZ:Button") || jest("?UlgaZaZleDlugiFZ:Popup")) {
+            ulga(false, jest("?UlgaZaZleDlugiFZ:Popup"));
+        } else if (jest("?DekretWynikowy:Button")) {
+            if (!wywolajZDeklaracja(erp::DekretWynikowyNazwa, "dekret wynikowy")) return;
+            (void)znaczniki_.reload();
+            (void)biezacy();
+        } else if (jest("?HistoriaProcesuButton")) {
+            (void)wywolajZDeklaracja(erp::HistoriaProcesuNazwa, "historia procesu");
+        } else if (jest("?HelpButton")) {
+            using Pomoc = void(std::string, std::string);
+            if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(jpk_ ? "PonListaJPK" : "PonLista", "");
         } else if (jest("?sMagazyn")) {
             przyjmijMagazyn();
         } else if (jest("?ButtonMagazyn")) {
@@ -966,6 +1170,13 @@ private:
     std::string porzadekUzytkownika_, filtrSQL_, porzadekWidoku_;
     // The operator's stripes of the list (USTAWLISTE).
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
+    // The JPK list's date range (kinds with dates of their own).
+    Byte bZakresDat_ = 0;
+    Long lOkresOd_ = 0, lOkresDo_ = 0;
+    PrzyciskWydrukuOkna wydruk_{pm_, [this](PrintManagerClass& m, Long) { parametryWydruku(m); }, &w_};
+    PrzyciskAnalizyOkna analiza_{pm_, [this] { return filtrSQL_; }, &w_};
+    PrzyciskWykresuOkna wykres_{[this](GraphManagerVTClass& m) { UstawParametryWykresu(m, filtrSQL_); }, &w_, &wm_};
+    WstegaZPrzyciskami wstega_{w_, przyciskiWstegi(jpk_), wydruk_, wykres_};
 };
 
 void uruchom(Byte tryb, bool jpk) {

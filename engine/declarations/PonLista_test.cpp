@@ -7,6 +7,8 @@
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/gid.h"
 #include "host/rt/picture.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
@@ -244,6 +246,66 @@ TEST_F(PonListaTest, AListOpenedToPickSeveralHandsTheMarkedDeclarationsOver) {
     lista(request::SelectMany);
     EXPECT_EQ(erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(THREAD())), (std::vector<std::string>{id[1]}));
     erp::Q_KolejkaKolejekZaznaczonych().usun(Long(THREAD()));
+}
+
+// The result posting and the process history go to the selected declaration; the result posting
+// only for a posted one, the file's export only once it was accepted. The statistical reports have
+// no process history.
+TEST_F(PonListaTest, TheResultPostingAndProcessHistoryGoToTheSelectedDeclaration) {
+    const Long zaksiegowana = deklaracja(rok, miesiac, 1, 1);
+    db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano=1 WHERE PON_GIDNumer=?", {std::int64_t{zaksiegowana}});
+    deklaracja(rok, miesiac, 2, 0);
+    std::vector<std::string> dekrety, historie;
+    ExportOverride<void(std::string)> d("DEKRETWYNIKOWY", [&](std::string g) { dekrety.push_back(g); });
+    ExportOverride<void(std::string)> h("WFLHISTORIAPROCESU", [&](std::string g) { historie.push_back(g); });
+    host::test::UiScript s;
+    s.in(Okno)
+        .check([](Window& w) {
+            EXPECT_FALSE(w.hidden("?HistoriaProcesuButton"));
+            EXPECT_TRUE(w.enabled("?DekretWynikowy:Button"));
+            EXPECT_TRUE(w.enabled("?ButtonExportToXML"));
+        })
+        .press("?DekretWynikowy:Button")
+        .press("?HistoriaProcesuButton")
+        .key("?List", "Down")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?DekretWynikowy:Button"));
+            EXPECT_FALSE(w.enabled("?ButtonExportToXML"));
+            EXPECT_TRUE(w.enabled("?Delete"));
+        })
+        .close();
+    lista();
+    const std::string gid = gidToText(Gid{GidTypDeklaracji, 1, zaksiegowana, 0});
+    EXPECT_EQ(dekrety, std::vector<std::string>{gid});
+    EXPECT_EQ(historie, std::vector<std::string>{gid});
+
+    // Opening and deleting go to the editor and into the action log.
+    ui::clearUiActions();
+    std::vector<Long> zadania;
+    ExportOverride<void()> edytor("PONEDYCJA", [&] {
+        zadania.push_back(GLOBALREQUEST());
+        GLOBALRESPONSE() = response::Cancelled;
+    });
+    Long zmiana = 0, usuniecie = 0;
+    host::test::UiScript e;
+    e.in(Okno)
+        .check([&](Window& w) { zmiana = w.id("?Change"), usuniecie = w.id("?Delete"); })
+        .key("?List", "Down")
+        .press("?Change")
+        .press("?Delete")
+        .close();
+    lista();
+    EXPECT_EQ(zadania, (std::vector<Long>{request::Change, request::Delete}));
+    std::vector<std::string> log;
+    for (const auto& a : ui::uiActions())
+        if (a.rfind("ZalogujAkcje", 0) == 0) log.push_back(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"ZalogujAkcje 6 " + std::to_string(zmiana),
+                                             "ZalogujAkcje 7 " + std::to_string(usuniecie)}));
+
+    host::test::UiScript g;
+    g.in("PonLista").check([](Window& w) { EXPECT_TRUE(w.hidden("?HistoriaProcesuButton")); }).close();
+    GLOBALREQUEST() = 0;
+    PONLISTA(1);
 }
 
 }  // namespace

@@ -214,6 +214,16 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     wl("?PON:Szacunkowy", bufor && !TylkoOdczyt);
     wl("?PON:StrukturaSprzedazy", bufor && !TylkoOdczyt && n.Szacunkowy == 1);
     wl("?Walidacja:Button", JPK() && n.Status != 4);
+    // The generation options are fixed once the file left "Bufor".
+    if (JPK())
+        for (const char* c : {"?sKryterium1", "?sKryterium2", "?bCheckZapisyWBuforze", "?sWaluta", "?sRejestrBankowy",
+                              "?KodMagSklad", "?BUTTONMagazyn", "?PopupCheckMAG", "?lUzgodnijVAT7", "?PON:DataOd",
+                              "?PON:DataDo", "?BtnDataOd", "?BtnDataDo"})
+            wl(c, bufor);
+    const bool v7 = n.TypPodatku == 606;
+    for (const char* c : {"?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFS:Popup",
+                          "?UlgaZaZleDlugiFZ:Button", "?UlgaZaZleDlugiFZ:Popup"})
+        wl(c, v7), pokaz(c, v7);
     pokaz("?Walidacja:Button", JPK());
     DostepnoscPlikow();
     UstawKwartal();

@@ -111,6 +111,14 @@ void listaMagazynow() {
     zapamietaj(PickerCall{ListaMagazynowNazwa, zadanie, poczatek, odp});
 }
 
+void listaSkladowCelnych() {
+    const Long zadanie = GLOBALREQUEST();
+    const std::string poczatek = CLIP(db::buf<SkladyCelne>().Kod);
+    const Long odp = wybierz<SkladyCelne>("Składy celne", "SELECT SC_GIDNumer, SC_Kod FROM HYK.SkladyCelne ORDER BY SC_Kod",
+                                          {}, poczatek);
+    zapamietaj(PickerCall{ListaSkladowCelnychNazwa, zadanie, poczatek, odp});
+}
+
 // Every warehouse in the order of its code key (the buffer is the caller's again afterwards).
 void wczytajMagazyny(Queue<Magazyny>& magazyny) {
     magazyny.free();
@@ -122,6 +130,8 @@ void wczytajMagazyny(Queue<Magazyny>& magazyny) {
 const bool registered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazwa, &listaKontrahentow, "", {}),
                          registerExport<ListaKontrahentow>(ListaAdresowNazwa, &listaAdresow, "", {}),
                          registerExport<ListaKontrahentow>(ListaMagazynowNazwa, &listaMagazynow, "", {}),
+                         registerExport<ListaKontrahentow>(ListaMagazynowEdytoraNazwa, &listaMagazynow, "", {}),
+                         registerExport<ListaKontrahentow>(ListaSkladowCelnychNazwa, &listaSkladowCelnych, "", {}),
                          registerExport<WczytajMagazyny>(MagazynyNazwa, &wczytajMagazyny, "", {"magazyny"}), true);
 
 }  // namespace

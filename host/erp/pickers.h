@@ -13,6 +13,8 @@
 //   _MAGLISTA       void()   the warehouses by code, opening at the code in the Magazyny buffer;
 //       under request 4 the chosen one goes into the Magazyny buffer with the response 1;
 //       cancelled: response 2, buffer unchanged.
+//   MAGLISTA        void()   the same warehouse list, under the name the declaration editor uses.
+//   SCLISTA         void()   the customs warehouses by code, as _MAGLISTA over the SkladyCelne buffer.
 //   DOKWCZYTAJMAGAZYNY  void(Queue<Magazyny>&)   the available warehouses, by code.
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ namespace host::erp {
 inline constexpr const char* ListaKontrahentowNazwa = "_KNTLISTAGRUP";
 inline constexpr const char* ListaAdresowNazwa = "KNALISTA";
 inline constexpr const char* ListaMagazynowNazwa = "_MAGLISTA";
+inline constexpr const char* ListaMagazynowEdytoraNazwa = "MAGLISTA";
+inline constexpr const char* ListaSkladowCelnychNazwa = "SCLISTA";
 inline constexpr const char* MagazynyNazwa = "DOKWCZYTAJMAGAZYNY";
 using ListaKontrahentow = void();
 using WczytajMagazyny = void(Queue<Magazyny>&);

@@ -104,6 +104,7 @@ TEST_F(Schema, TableAndColumnNamesArePinned) {
         {"UstawieniaUzytkownika", "USU", {"USU_OpeNumer", "USU_Klucz", "USU_Nazwa", "USU_Wartosc"}},
         {"Rejestry", "KAR", {"KAR_Seria", "KAR_GIDNumer", "KAR_Nazwa", "KAR_Typ", "KAR_RachunekVAT"}},
         {"Magazyny", "MAG", {"MAG_Kod", "MAG_GIDTyp", "MAG_GIDNumer", "MAG_Nazwa"}},
+        {"SkladyCelne", "SC", {"SC_Kod", "SC_GIDTyp", "SC_GIDNumer", "SC_Nazwa"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.table);

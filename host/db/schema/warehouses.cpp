@@ -14,9 +14,23 @@ const host::db::TableDef<Magazyny>& Magazyny::table() {
 }
 HOST_TABLE(Magazyny)
 
+const host::db::TableDef<SkladyCelne>& SkladyCelne::table() {
+    using host::fld;
+    static const host::db::TableDef<SkladyCelne> t{
+        "SkladyCelne", "SC",
+        {fld("GIDTyp", &SkladyCelne::GIDTyp), fld("GIDFirma", &SkladyCelne::GIDFirma),
+         fld("GIDNumer", &SkladyCelne::GIDNumer), fld("Kod", &SkladyCelne::Kod, 10), fld("Nazwa", &SkladyCelne::Nazwa, 50)},
+        {{"Primary", {"GIDNumer"}, true}, {"KeyKod", {"Kod"}, true}},
+        "GIDNumer"};
+    return t;
+}
+HOST_TABLE(SkladyCelne)
+
 namespace {
 const bool seeded = (host::db::registerSeed(14, "warehouses",
     "INSERT INTO HYK.Magazyny (MAG_GIDTyp, MAG_GIDFirma, MAG_GIDNumer, MAG_Kod, MAG_Nazwa) VALUES "
-    "(208, 1, 1, 'MAG', 'Magazyn główny'), (208, 1, 2, 'SKLEP', 'Sklep firmowy'), (208, 1, 3, 'KOMIS', 'Magazyn komisowy');\n"),
+    "(208, 1, 1, 'MAG', 'Magazyn główny'), (208, 1, 2, 'SKLEP', 'Sklep firmowy'), (208, 1, 3, 'KOMIS', 'Magazyn komisowy');\n"
+    "INSERT INTO HYK.SkladyCelne (SC_GIDTyp, SC_GIDFirma, SC_GIDNumer, SC_Kod, SC_Nazwa) VALUES "
+    "(336, 1, 1, 'SCEL', 'Skład celny');\n"),
                      true);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Warehouses: what the JPK files of warehouse documents are made for and filtered by.
+// Warehouses and customs warehouses: what the JPK files of warehouse documents are made for and
+// filtered by.
 #include <string>
 
 #include "host/db/table.h"
@@ -9,4 +10,10 @@
 struct Magazyny {
     Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; std::string Kod; std::string Nazwa;
     static const host::db::TableDef<Magazyny>& table();
+};
+
+// A customs warehouse (GID type 336): its code and name.
+struct SkladyCelne {
+    Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; std::string Kod; std::string Nazwa;
+    static const host::db::TableDef<SkladyCelne>& table();
 };

@@ -535,6 +535,9 @@ private:
                                : k == Ctrl + Enter                         ? "?Change"
                                                                            : nullptr;
         if (przycisk && w_.enabled(przycisk) && !w_.hidden(przycisk)) w_.post(EVENT::Accepted, przycisk, k);
+        if (k == Shift + F10) predekrety_.popup.Pokaz();
+        else if (k == MouseRight) predekrety_.PrawyPrzycisk();
+        else if (const Long pozycja = PopupPredekretow::pozycjaKlawisza(k)) predekrety_.popup.Wykonaj(pozycja);
     }
 
     // The accepted controls of the accounting tab; false for any other control.
@@ -994,6 +997,8 @@ private:
             primowana_ = false;
         }
         if (w_.isOpen()) {
+            predekrety_.formaty.Kill();
+            rozliczenia_.lista.formaty.Kill();
             stan_.Save();
             wstega_.ReleaseControls();
             wm_.FinishWindow(true);

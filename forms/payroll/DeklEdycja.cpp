@@ -24,6 +24,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/document_features.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
 #include "host/erp/editors.h"
@@ -123,6 +124,9 @@ const host::ui::WindowDef& definicjaOkna() {
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
         c.push_back(ui::check("?ReadOnlyMode"));
         c.push_back(ui::check("?Pinezka"));
+        // The header's document feature (last, so that the other controls keep their numbers).
+        c.push_back(ui::prompt("?PromptCecha", "Cecha:"));
+        c.push_back(ui::combo("?PON:CechaOpis"));
         return ui::WindowDef{"Deklaracja", Nazwa, c};
     }();
     return def;
@@ -306,6 +310,9 @@ private:
         w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
         w_.use("?PON:Miesiac", n.Miesiac);
         w_.use("?PON:Rok", n.Rok);
+        w_.use("?PON:CechaOpis", n.CechaOpis);
+        w_.setTip("?PON:CechaOpis", "Wybierz cechę dokumentu");
+        wypelnijCechy();
         w_.use("?PON:Dziennik", n.Dziennik);
         w_.use("?PON:NieKsiegowac", n.NieKsiegowac);
         w_.setReadOnly("?DZKIdentyfikator", true);
@@ -354,6 +361,7 @@ private:
         // The tab of the last window comes back when this kind shows it.
         stan_.Restore();
         if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab)) w_.setSelection("?CurrentTab", 1);
+        pokazCeche();
         w_.open();
     }
 
@@ -475,7 +483,15 @@ private:
             listaPredekretow(ev);
             return false;
         }
+        if (f == w_.id("?CurrentTab") && ev == EVENT::NewSelection) {
+            opuszczonoZakladke();
+            return false;
+        }
         if (ev != EVENT::Accepted) return false;
+        if (f == w_.id("?PON:CechaOpis")) {
+            if (!w_.acceptAllRunning() && !host::CLIP(buf<PodNag>().CechaOpis).empty()) sprawdzCeche();
+            return false;
+        }
         if (obsluzKsiegowosc(f)) return false;
         if (f == w_.id("?Platnosc:Change")) {
             rozliczenia_.LupaRoz();
@@ -601,6 +617,77 @@ private:
         predekrety_.PobierzIdentyfikatorDziennika();
         predekrety_.UstawKsiegowanie();
         ustawEdycje();
+    }
+
+    // ---- the document feature and the tabs --------------------------------------------------------
+
+    void wypelnijCechy() {
+        host::OG_SPR_QCECHYTRANSAKCJI().GetQCopy(cechy_);
+        std::vector<std::string> nazwy;
+        for (size_t i = 0; i < cechy_.records(); ++i) nazwy.push_back(host::CLIP(cechy_[i].CECHA));
+        w_.setFrom("?PON:CechaOpis", nazwy);
+    }
+
+    // The combo's entry of a feature (1-based), 0 when it is not on the list.
+    Long pozycjaCechy(const std::string& cecha) const {
+        const std::string szukana = host::UPPER(host::CLIP(cecha));
+        for (size_t i = 0; i < cechy_.records(); ++i)
+            if (host::UPPER(host::CLIP(cechy_[i].CECHA)) == szukana) return Long(i + 1);
+        return 0;
+    }
+
+    // A typed feature must be one of the host's; the user may add it there. Refused: the focus stays
+    // in the combo and the action that moved it is dropped.
+    void sprawdzCeche() {
+        const std::string cecha = host::cut(buf<PodNag>().CechaOpis, 251);
+        if (pozycjaCechy(cecha)) return;
+        if (host::HYKERR(114, "cechy dokumentu") != host::ButtonYes) {
+            w_.select(w_.id("?PON:CechaOpis"));
+            w_.cycle();
+            return;
+        }
+        buf<Nazwy>().Nazwa = cecha;
+        host::GLOBALREQUEST() = host::request::Insert;
+        if (host::bind<Long()>("DODAJCECHETRANSAKCJI")() == host::response::Cancelled) w_.select(w_.id("?PON:CechaOpis"));
+        wypelnijCechy();
+        if (const Long p = pozycjaCechy(cecha)) w_.setSelection("?PON:CechaOpis", p);
+    }
+
+    // The feature belongs to the header and the amounts: it is shown on the kind's first amount tab
+    // and on the tab of the period and identifier.
+    void pokazCeche() {
+        const Long tab = w_.selectedTab("?CurrentTab");
+        bool pokaz = tab == w_.id("?TABOGOLNE");
+        for (const auto& r : rodzajeDeklaracji()) pokaz = pokaz || tab == w_.id(std::string("?") + r.zakladka);
+        for (const char* c : {"?PromptCecha", "?PON:CechaOpis"}) pokaz ? w_.unhide(c) : w_.hide(c);
+    }
+
+    // Leaving the amounts for the payments or the accounting: the typed amounts are stored and the
+    // payments follow them, together or not at all.
+    void opuszczonoZakladke() {
+        pokazCeche();
+        const Long tab = w_.selectedTab("?CurrentTab");
+        if ((zadanie_ != host::request::Insert && zadanie_ != host::request::Change) || !znacznikKwot_ ||
+            (tab != w_.id("?TABPLATNOSCI") && tab != w_.id("?TABKSIEGOWOSC")))
+            return;
+        host::db::Transaction trans("DeklEdycja");
+        if (!trans.begun()) {
+            host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
+            return;
+        }
+        if (!zapiszKwoty()) {
+            trans.rollback();
+            return;
+        }
+        if (zadanieZamkniecia) return trans.rollback();
+        if (!sprawdzPlatnosc()) {
+            trans.rollback();
+            zadanieZamkniecia = false;
+            return;
+        }
+        if (!trans.commit()) return;
+        znacznikKwot_ = znacznikPlatnosci_ = false;
+        rozliczenia_.lista.KolejkaZaladuj();
     }
 
     // The payments list's keys act through their buttons, only while those are enabled.
@@ -844,6 +931,7 @@ private:
     bool zmiany() const {
         const PodNag& n = buf<PodNag>();
         return zadanie_ != host::request::View && (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
+                                                   host::CLIP(n.CechaOpis) != host::CLIP(nag0_.CechaOpis) ||
                                                    lIdentyfikator_ != nag0_.Identyfikator / 1000000);
     }
 
@@ -991,9 +1079,17 @@ private:
 
     void zamknij() {
         if (primowana_) {
+            // With what leaving the amount tabs stored for it.
             const PodNag& n = buf<PodNag>();
-            host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                                   {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+            const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
+            host::db::Transaction trans("DeklEdycja");
+            bool ok = trans.begun();
+            for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                                    "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
+                                    "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
+                ok = ok && host::db::runSqlParams(sql, gid) == 0;
+            if (ok) trans.commit();
+            else trans.rollback();
             primowana_ = false;
         }
         if (w_.isOpen()) {
@@ -1058,6 +1154,7 @@ private:
     Long lIdentyfikator_ = 0;
     bool zapisana_ = true;  // saved flag: cleared when the database changed behind the declaration
     RozliczeniaDeklaracji rozliczenia_{*this};
+    host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};
     bool odswiezanie_ = false;  // a full refresh is pending
 

@@ -466,5 +466,95 @@ TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheKindShowsIt) {
     otworz(pit8, 3, 1);   // its own amount tab comes back
 }
 
+// The document feature must be one of the host's. One on the list (in any letter case) is taken as
+// it is; another asks question 114: No keeps the focus in the combo and adds nothing, a host editor
+// that is cancelled adds nothing either, Yes lets the host add it, the combo then lists and selects
+// it and the save writes it into the header. The combo goes with the header's tabs only.
+TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) SELECT 9001, "
+                      "IFNULL(MAX(NAZ_GIDNumer), 0) + 1, 'Płace', '' FROM HYK.Nazwy");
+    auto cechy = [] { return ile("SELECT COUNT(*) FROM HYK.Nazwy WHERE NAZ_GIDTyp = 9001"); };
+    auto wCombo = [](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:CechaOpis")); };
+    {
+        host::ExportOverride<Long()> anulowany("DODAJCECHETRANSAKCJI", [] { return host::response::Cancelled; });
+        host::svc::pushAnswer(host::ButtonNo, 114);
+        host::svc::pushAnswer(host::ButtonYes, 114);
+        host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed feature is not saved
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
+        s.type("?PON:CechaOpis", "PŁACE");
+        s.type("?PON:CechaOpis", "Premie").check(wCombo);
+        s.type("?PON:CechaOpis", "Premie").check(wCombo);
+        s.press("?Cli_Anuluj");
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(cechy(), 1);
+        int pytania = 0;
+        for (const auto& m : host::svc::shownMessages()) pytania += m.number == 114;
+        EXPECT_EQ(pytania, 2);  // none for the feature on the list
+    }
+    host::svc::pushAnswer(host::ButtonYes, 114);
+    host::test::UiScript s;
+    s.in("DeklEdycja").type("?PON:CechaOpis", "Premie").check([&](Window& w) {
+        EXPECT_EQ(cechy(), 2);
+        EXPECT_EQ(w.selection("?PON:CechaOpis"), 2);  // "Płace", "Premie"
+    });
+    s.select("?CurrentTab", 6).check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?PON:CechaOpis"));
+        EXPECT_TRUE(w.hidden("?PromptCecha"));
+    });
+    s.select("?CurrentTab", 3).check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT PON_CechaOpis FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                                               {std::int64_t{d.Numer}})),
+              "Premie");
+}
+
+// Leaving the amounts for the payments stores them and lets the payments follow, as one unit: the
+// payments tab shows the new line at once and closing keeps both; a refused payment change leaves
+// the stored amounts as they were; a new declaration cancelled afterwards leaves nothing behind.
+TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").select("?CurrentTab", 6);
+    s.check([&](Window& w) {
+        EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("150.00"));
+        ASSERT_EQ(w.list("?BrowseQueue")->rows(), 1u);
+        const auto p = platnosci(d);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].Kwota, Decimal::of("150.00"));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    EXPECT_EQ(kwota(d.Numer, 3), Decimal::of("150.00"));
+
+    {
+        host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [](std::string) { return Short(-1); });
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript r;
+        r.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "170").select("?CurrentTab", 7);
+        r.check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
+            EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("150.00"));
+        });
+        r.press("?Cli_Anuluj");
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(platnosci(d).at(0).Kwota, Decimal::of("150.00"));
+    }
+
+    const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag"), kwoty = ile("SELECT COUNT(*) FROM HYK.PodElem"),
+               linie = ile("SELECT COUNT(*) FROM HYK.TraPlat");
+    host::test::UiScript n;
+    n.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "80").select("?CurrentTab", 6);
+    n.check([&](Window&) { EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie); });
+    n.press("?Cli_Anuluj");
+    EXPECT_EQ(nowa(6272, 6, 2020, 6, 0), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), kwoty);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie);
+}
+
 }  // namespace
 

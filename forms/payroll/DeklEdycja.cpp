@@ -22,6 +22,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/document_features.h"
@@ -58,6 +59,7 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
+constexpr Long IdProcedury = 8626;        // the editor's own procedure: rights and extension hooks
 constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
 // The exchange with a calling list on another thread: its record changed / the editor closed /
 // the declaration was saved; the registry codes of the records.
@@ -225,17 +227,23 @@ public:
         if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
                                      "Urzedy"}))
             return zakoncz();
+        if (host::CALLBACKONINIT(IdProcedury) == 0) return zakoncz();
+        haki_ = true;
         if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
         if (zadanie_ != host::request::Insert) {
             const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
             if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
+            // An extension may refuse a change (started by a list: whatever was asked).
+            if ((zRejestru_ || zadanie_ == host::request::Change) &&
+                host::CALLBACKBEFOREINIT(zRejestru_ ? zadanie_ : host::request::Change, gidNaglowka(), IdProcedury) == 0)
+                return zakoncz();
         }
         pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
         pilnuj();
-        otworzOkno();
+        if (!otworzOkno()) return zamknij();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
         }
@@ -298,12 +306,21 @@ private:
                                   okres);
         p.Numer = (numer ? *numer : 0) + 1;
         n = p;
-        if (host::db::ADD<PodNag>() != 0) return false;
+        if (host::CALLBACKBEFOREINIT(host::request::Insert, gidNaglowka(), IdProcedury) == 0) return false;
+        const Long blad = host::db::ADD<PodNag>();
+        host::CALLBACKAFTERINIT(host::request::Insert, gidNaglowka(), IdProcedury, blad);
+        if (blad != 0) return false;
         primowana_ = dodana_ = true;
         return true;
     }
 
-    void otworzOkno() {
+    Gid gidNaglowka() const {
+        const PodNag& n = buf<PodNag>();
+        return Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0};
+    }
+
+    // False when an extension refuses the opened window.
+    [[nodiscard]] bool otworzOkno() {
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = Nazwa;
         PodNag& n = buf<PodNag>();
@@ -363,6 +380,8 @@ private:
         if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab)) w_.setSelection("?CurrentTab", 1);
         pokazCeche();
         w_.open();
+        host::ZarejestrujKontrolkiOkna(w_, IdProcedury, Nazwa);
+        return host::CALLBACKAFTERWINDOWOPENING(IdProcedury) != 0;
     }
 
     void pokazBlokade() {
@@ -456,11 +475,18 @@ private:
 
     // ---- events ---------------------------------------------------------------------------------------
 
+    // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(0)) {
+        if (wm_.OfferEvent(IdProcedury)) {
             w_.cycle();
             return false;
         }
+        if (obsluz()) return true;
+        if (wm_.AfterHandling(IdProcedury, nullptr)) w_.cycle();
+        return false;
+    }
+
+    [[nodiscard]] bool obsluz() {
         const Long ev = w_.event(), f = w_.field();
         if (ev == EVENT::CloseWindow) return anuluj();
         if (f == 0) (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
@@ -784,6 +810,19 @@ private:
             n.Identyfikator = lIdentyfikator_ * 1000000 + n.Miesiac * 10000 + n.Rok;
             n.Numer = lIdentyfikator_;
         }
+        const Long akcja = primowana_ ? host::request::Insert : host::request::Change;
+        if (host::CALLBACKBEFORESAVE(akcja, gidNaglowka(), IdProcedury) == 0) {
+            w_.enable("?Cli_Zapisz");
+            return false;
+        }
+        const bool zapisano = zapiszWTransakcji();
+        host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), IdProcedury, zapisano ? 1 : 0);
+        return zapisano;
+    }
+
+    // Amounts, payments and header of a save: all or nothing.
+    bool zapiszWTransakcji() {
+        PodNag& n = buf<PodNag>();
         host::db::Transaction trans("DeklEdycja");
         if (!trans.begun()) {
             host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
@@ -891,6 +930,7 @@ private:
         if (host::db::GET<PodNag>() != 0) return zakoncz();
         const PodNag n = buf<PodNag>();
         if (host::HYKERR(31023) != host::ButtonYes) return zakoncz();
+        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), IdProcedury) == 0) return zakoncz();
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "
                                        "AND ROZ_TrpNumer = ?",
@@ -915,7 +955,9 @@ private:
                                         "DDN_Identyfikator = ? AND DDN_ProgramId = 2 AND DDN_DkNid = ?",
                                         {std::int64_t{n.TypPodatku}, std::int64_t{n.Identyfikator},
                                          std::int64_t{n.LumenoID}}) == 0;
-        if (ok && trans.commit()) odpowiedz_ = host::response::Completed;
+        ok = ok && trans.commit();
+        host::CALLBACKAFTERSAVE(host::request::Delete, gidNaglowka(), IdProcedury, ok ? 1 : 0);
+        if (ok) odpowiedz_ = host::response::Completed;
         else host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Delete");
         zakoncz();
     }
@@ -951,6 +993,7 @@ private:
                 if (!zapisz()) return false;
             }
         }
+        if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), IdProcedury) == 0) return false;
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
@@ -1088,8 +1131,9 @@ private:
                                     "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
                                     "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
                 ok = ok && host::db::runSqlParams(sql, gid) == 0;
-            if (ok) trans.commit();
+            if (ok) ok = trans.commit();
             else trans.rollback();
+            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), IdProcedury, ok ? 1 : 0);
             primowana_ = false;
         }
         if (w_.isOpen()) {
@@ -1106,8 +1150,11 @@ private:
 
     void zakoncz() {
         if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
+        if (haki_) host::CALLBACKONRETURN(IdProcedury);
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
+        if (haki_) host::CALLBACKONEXIT(IdProcedury);
+        haki_ = false;
     }
 
     Window w_{definicjaOkna()};
@@ -1179,6 +1226,7 @@ public:
 
 private:
     bool niejawny_ = false;
+    bool haki_ = false;           // the extension hooks were started: closing calls the exit hooks
     bool zRejestru_ = false;      // started by a list on another thread through the registry
     Long blokada_ = 0;            // the saving lock
     Long pinezka_ = 0;            // the pin: the window stays after a save

@@ -556,5 +556,103 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie);
 }
 
+// The extension hooks: each refusal stops its step and leaves the database as it was; the editor
+// tells the extensions the outcome of each step and of each event it handled.
+TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
+    using Hooks = host::svc::CallbackHooks;
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    auto zmieniona = [&] {
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+    };
+    auto odmowa = [](Long akcja) {
+        return [akcja](Long a, const Gid&, Long id, const void*) { return a == akcja && id == 8626 ? 0 : 1; };
+    };
+    const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    {  // opening refused: no window, nothing primed
+        Hooks h;
+        h.onInit = [](Long) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    }
+    {  // a new declaration or a change refused before the window opens; the exit hooks still run
+        Hooks h;
+        h.beforeInit = [](Long, const Gid&, Long, const void*) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::clearCallbackCalls();
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        int wyjscia = 0;
+        for (const auto& c : host::svc::callbackCalls()) wyjscia += c.name == "CALLBACKONEXIT";
+        EXPECT_EQ(wyjscia, 2);
+    }
+    {  // the opened window refused: the primed row goes again
+        Hooks h;
+        h.afterWindowOpening = [](Long) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+    }
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    {  // a save and a cancel refused: nothing written, the window stays; an event taken by an extension
+        Hooks h;
+        h.beforeSave = odmowa(host::request::Change);
+        Long anulowania = 0;
+        h.beforeCancel = [&](Long, const Gid&, Long, const void*) { return ++anulowania == 1 ? 0 : 1; };
+        bool przejmij = false;
+        h.events = [&](Long) { return przejmij ? 1 : 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+        s.check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+            EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
+        });
+        s.press("?Cli_Anuluj").check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            przejmij = true;
+        });
+        s.press("?Cli_Anuluj").check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());  // the extension took the press
+            przejmij = false;
+        });
+        s.press("?Cli_Anuluj");
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(anulowania, 2);
+    }
+    {  // a deletion refused
+        Hooks h;
+        h.beforeSave = odmowa(host::request::Delete);
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::pushAnswer(host::ButtonYes, 31023);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Delete), host::response::Cancelled);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    }
+    // Allowed: the outcomes reach the extensions with the editor's procedure id.
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+    zmieniona();
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    zmieniona();
+    EXPECT_EQ(edytuj(host::request::Delete), host::response::Completed);
+    std::vector<std::string> wyniki;
+    for (const auto& c : host::svc::callbackCalls()) {
+        EXPECT_EQ(c.procedureId, 8626) << c.name << " " << c.action;
+        if (c.name.starts_with("CALLBACKAFTER") && c.name != "CALLBACKAFTERWINDOWOPENING")
+            wyniki.push_back(c.name + " " + std::to_string(c.action) + " " + std::to_string(c.result) +
+                             (c.gid.Numer == d.Numer ? "" : " ?"));
+    }
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"CALLBACKAFTERSAVE 2 1", "CALLBACKAFTERSAVE 3 1"}));
+}
+
 }  // namespace
 

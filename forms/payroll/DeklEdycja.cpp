@@ -381,6 +381,10 @@ private:
         pokazCeche();
         w_.open();
         host::ZarejestrujKontrolkiOkna(w_, IdProcedury, Nazwa);
+        if (zadanie_ == host::request::Change || zadanie_ == host::request::View)
+            host::ZglosIstotnyObiekt(std::to_string(n.GIDTyp) + ":" + std::to_string(n.GIDNumer) + ":0:" + w_.title() +
+                                         ":R_Deklaracje.ico",
+                                     Nazwa);
         return host::CALLBACKAFTERWINDOWOPENING(IdProcedury) != 0;
     }
 

@@ -654,5 +654,26 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
     EXPECT_EQ(wyniki, (std::vector<std::string>{"CALLBACKAFTERSAVE 2 1", "CALLBACKAFTERSAVE 3 1"}));
 }
 
+// A declaration opened for a change or a view joins the operator's recent objects under its
+// caption; a new one does not.
+TEST_F(DeklEdycjaTest, AnOpenedDeclarationJoinsTheRecentObjects) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::clearRecentObjects();
+    for (Long zadanie : {host::request::View, host::request::Change}) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").press("?Cli_Anuluj");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(zadanie);
+    }
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?Cli_Anuluj");
+    (void)nowa(6272, 3, 2021, 1, 0);
+    host::waitForStartedThreads();
+    EXPECT_EQ(host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer),
+              (std::vector<std::string>{"6272:" + std::to_string(d.Numer) +
+                                        ":0:Deklaracja PIT-8A za m-c 05/2020 :R_Deklaracje.ico"}));
+}
+
 }  // namespace
 

@@ -824,6 +824,20 @@ private:
         return zapisano;
     }
 
+    // A DRA moved to another period is numbered after the DRAs of that period (a changed one after
+    // those with its identifier).
+    void nastepnyNumer() {
+        PodNag& n = buf<PodNag>();
+        std::string sql = "SELECT MAX(PON_Numer)+1 FROM HYK.PodNag WHERE PON_GIDTyp = 6400 AND PON_TypPodatku = ? AND "
+                          "PON_Rok = ? AND PON_Miesiac = ?";
+        std::vector<host::Value> p{std::int64_t{n.TypPodatku}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac}};
+        if (zadanie_ != host::request::Insert) {
+            sql += " AND PON_Identyfikator = ?";
+            p.push_back(std::int64_t{n.Identyfikator});
+        }
+        if (const auto numer = liczba(sql, p)) n.Numer = *numer > 0 ? *numer : 1;
+    }
+
     // Amounts, payments and header of a save: all or nothing.
     bool zapiszWTransakcji() {
         PodNag& n = buf<PodNag>();
@@ -836,6 +850,8 @@ private:
             trans.rollback();
             return false;
         }
+        if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA && (n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok))
+            nastepnyNumer();
         if (host::db::PUT<PodNag>() != 0) {
             const bool przezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
             trans.rollback();

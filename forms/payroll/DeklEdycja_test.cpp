@@ -675,5 +675,40 @@ TEST_F(DeklEdycjaTest, AnOpenedDeclarationJoinsTheRecentObjects) {
                                         ":0:Deklaracja PIT-8A za m-c 05/2020 :R_Deklaracje.ico"}));
 }
 
+// A DRA moved to another period takes the next number there: a new one after every DRA of that
+// period, a changed one after those with its identifier; in an empty period it is the first.
+TEST_F(DeklEdycjaTest, ADraMovedToAnotherPeriodIsNumberedThere) {
+    auto numer = [](Long gidNumer) {
+        return ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(gidNumer));
+    };
+    auto dra = [](Short miesiac, Long id, Long nr) {
+        const Gid g = deklaracja(6400, 120, 2021, miesiac, 5, {{16, "1.00"}}, id * 1000000 + miesiac * 10000 + 2021);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Numer = ? WHERE PON_GIDNumer = ?",
+                             {std::int64_t{nr}, std::int64_t{g.Numer}});
+        return g;
+    };
+    dra(6, 1, 1), dra(6, 2, 2), dra(7, 1, 4), dra(7, 2, 9);
+    const Gid zmieniana = dra(5, 1, 1), pusta = dra(5, 1, 3);
+    const struct {
+        Gid gid;
+        const char* miesiac;
+        Long oczekiwany;
+    } przypadki[] = {{zmieniana, "7", 5}, {pusta, "8", 1}};
+    host::svc::pushAnswer(host::ButtonYes, 30468);  // identifier 1 of July is taken
+    for (const auto& p : przypadki) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").type("?PON:Miesiac", p.miesiac).press("?Cli_Zapisz");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = 6400, host::db::buf<PodNag>().GIDNumer = p.gid.Numer;
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+        EXPECT_EQ(numer(p.gid.Numer), p.oczekiwany) << p.miesiac;
+    }
+    host::svc::pushAnswer(host::ButtonYes, 30468);  // identifier 1 of June is taken
+    host::test::UiScript s;
+    s.in("DeklEdycja").type("?PON:Miesiac", "6").type("?LIDENTYFIKATOR", "1").press("?Cli_Zapisz");
+    EXPECT_EQ(nowa(6400, 120, 2021, 5, 5), host::response::Completed);
+    EXPECT_EQ(numer(host::db::buf<PodNag>().GIDNumer), 3);
+}
+
 }  // namespace
 

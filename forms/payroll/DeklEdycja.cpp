@@ -61,6 +61,7 @@ namespace EVENT = host::EVENT;
 constexpr const char* Nazwa = "DeklEdycja";
 constexpr Long IdProcedury = 8626;        // the editor's own procedure: rights and extension hooks
 constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
+constexpr Long ZdarzenieZakazu = 1293;   // the host asks the window to join its procedure ban list
 // The exchange with a calling list on another thread: its record changed / the editor closed /
 // the declaration was saved; the registry codes of the records.
 constexpr Long ZdarzenieRejestru = 1280, ZdarzenieZamkniete = 1285, ZdarzenieZapisana = 1288;
@@ -497,6 +498,10 @@ private:
         if (ev == ZdarzenieRejestru) {
             zapiszRekordWatku();
             if (zadanieZamkniecia) return anuluj();
+            return false;
+        }
+        if (ev == ZdarzenieZakazu) {
+            (void)host::OBANPROCEDURESMANAGER().AddProcedure(IdProcedury);
             return false;
         }
         if (ev == OdswiezWymuszone) {

@@ -635,10 +635,15 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
         EXPECT_EQ(edytuj(host::request::Delete), host::response::Cancelled);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
     }
-    // Allowed: the outcomes reach the extensions with the editor's procedure id.
+    // Allowed: the outcomes reach the extensions with the editor's procedure id; the host's ban
+    // list gets the same id when it asks for it.
     host::svc::clearCallbackCalls();
+    host::OBANPROCEDURESMANAGER().reset();
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+    s.in("DeklEdycja").check([](Window& w) { w.post(1293); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8626});
+    });
+    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
     zmieniona();
     EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
     host::svc::pushAnswer(host::ButtonYes, 31023);

@@ -22,8 +22,10 @@
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/document_features.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
 #include "host/erp/editors.h"
@@ -57,7 +59,9 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
+constexpr Long IdProcedury = 8626;        // the editor's own procedure: rights and extension hooks
 constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
+constexpr Long ZdarzenieZakazu = 1293;   // the host asks the window to join its procedure ban list
 // The exchange with a calling list on another thread: its record changed / the editor closed /
 // the declaration was saved; the registry codes of the records.
 constexpr Long ZdarzenieRejestru = 1280, ZdarzenieZamkniete = 1285, ZdarzenieZapisana = 1288;
@@ -123,6 +127,9 @@ const host::ui::WindowDef& definicjaOkna() {
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
         c.push_back(ui::check("?ReadOnlyMode"));
         c.push_back(ui::check("?Pinezka"));
+        // The header's document feature (last, so that the other controls keep their numbers).
+        c.push_back(ui::prompt("?PromptCecha", "Cecha:"));
+        c.push_back(ui::combo("?PON:CechaOpis"));
         return ui::WindowDef{"Deklaracja", Nazwa, c};
     }();
     return def;
@@ -221,17 +228,23 @@ public:
         if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
                                      "Urzedy"}))
             return zakoncz();
+        if (host::CALLBACKONINIT(IdProcedury) == 0) return zakoncz();
+        haki_ = true;
         if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
         if (zadanie_ != host::request::Insert) {
             const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
             if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
+            // An extension may refuse a change (started by a list: whatever was asked).
+            if ((zRejestru_ || zadanie_ == host::request::Change) &&
+                host::CALLBACKBEFOREINIT(zRejestru_ ? zadanie_ : host::request::Change, gidNaglowka(), IdProcedury) == 0)
+                return zakoncz();
         }
         pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
         pilnuj();
-        otworzOkno();
+        if (!otworzOkno()) return zamknij();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
         }
@@ -294,18 +307,30 @@ private:
                                   okres);
         p.Numer = (numer ? *numer : 0) + 1;
         n = p;
-        if (host::db::ADD<PodNag>() != 0) return false;
+        if (host::CALLBACKBEFOREINIT(host::request::Insert, gidNaglowka(), IdProcedury) == 0) return false;
+        const Long blad = host::db::ADD<PodNag>();
+        host::CALLBACKAFTERINIT(host::request::Insert, gidNaglowka(), IdProcedury, blad);
+        if (blad != 0) return false;
         primowana_ = dodana_ = true;
         return true;
     }
 
-    void otworzOkno() {
+    Gid gidNaglowka() const {
+        const PodNag& n = buf<PodNag>();
+        return Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0};
+    }
+
+    // False when an extension refuses the opened window.
+    [[nodiscard]] bool otworzOkno() {
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = Nazwa;
         PodNag& n = buf<PodNag>();
         w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
         w_.use("?PON:Miesiac", n.Miesiac);
         w_.use("?PON:Rok", n.Rok);
+        w_.use("?PON:CechaOpis", n.CechaOpis);
+        w_.setTip("?PON:CechaOpis", "Wybierz cechę dokumentu");
+        wypelnijCechy();
         w_.use("?PON:Dziennik", n.Dziennik);
         w_.use("?PON:NieKsiegowac", n.NieKsiegowac);
         w_.setReadOnly("?DZKIdentyfikator", true);
@@ -354,7 +379,14 @@ private:
         // The tab of the last window comes back when this kind shows it.
         stan_.Restore();
         if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab)) w_.setSelection("?CurrentTab", 1);
+        pokazCeche();
         w_.open();
+        host::ZarejestrujKontrolkiOkna(w_, IdProcedury, Nazwa);
+        if (zadanie_ == host::request::Change || zadanie_ == host::request::View)
+            host::ZglosIstotnyObiekt(std::to_string(n.GIDTyp) + ":" + std::to_string(n.GIDNumer) + ":0:" + w_.title() +
+                                         ":R_Deklaracje.ico",
+                                     Nazwa);
+        return host::CALLBACKAFTERWINDOWOPENING(IdProcedury) != 0;
     }
 
     void pokazBlokade() {
@@ -448,17 +480,28 @@ private:
 
     // ---- events ---------------------------------------------------------------------------------------
 
+    // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(0)) {
+        if (wm_.OfferEvent(IdProcedury)) {
             w_.cycle();
             return false;
         }
+        if (obsluz()) return true;
+        if (wm_.AfterHandling(IdProcedury, nullptr)) w_.cycle();
+        return false;
+    }
+
+    [[nodiscard]] bool obsluz() {
         const Long ev = w_.event(), f = w_.field();
         if (ev == EVENT::CloseWindow) return anuluj();
         if (f == 0) (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
         if (ev == ZdarzenieRejestru) {
             zapiszRekordWatku();
             if (zadanieZamkniecia) return anuluj();
+            return false;
+        }
+        if (ev == ZdarzenieZakazu) {
+            (void)host::OBANPROCEDURESMANAGER().AddProcedure(IdProcedury);
             return false;
         }
         if (ev == OdswiezWymuszone) {
@@ -475,7 +518,15 @@ private:
             listaPredekretow(ev);
             return false;
         }
+        if (f == w_.id("?CurrentTab") && ev == EVENT::NewSelection) {
+            opuszczonoZakladke();
+            return false;
+        }
         if (ev != EVENT::Accepted) return false;
+        if (f == w_.id("?PON:CechaOpis")) {
+            if (!w_.acceptAllRunning() && !host::CLIP(buf<PodNag>().CechaOpis).empty()) sprawdzCeche();
+            return false;
+        }
         if (obsluzKsiegowosc(f)) return false;
         if (f == w_.id("?Platnosc:Change")) {
             rozliczenia_.LupaRoz();
@@ -535,6 +586,9 @@ private:
                                : k == Ctrl + Enter                         ? "?Change"
                                                                            : nullptr;
         if (przycisk && w_.enabled(przycisk) && !w_.hidden(przycisk)) w_.post(EVENT::Accepted, przycisk, k);
+        if (k == Shift + F10) predekrety_.popup.Pokaz();
+        else if (k == MouseRight) predekrety_.PrawyPrzycisk();
+        else if (const Long pozycja = PopupPredekretow::pozycjaKlawisza(k)) predekrety_.popup.Wykonaj(pozycja);
     }
 
     // The accepted controls of the accounting tab; false for any other control.
@@ -598,6 +652,77 @@ private:
         predekrety_.PobierzIdentyfikatorDziennika();
         predekrety_.UstawKsiegowanie();
         ustawEdycje();
+    }
+
+    // ---- the document feature and the tabs --------------------------------------------------------
+
+    void wypelnijCechy() {
+        host::OG_SPR_QCECHYTRANSAKCJI().GetQCopy(cechy_);
+        std::vector<std::string> nazwy;
+        for (size_t i = 0; i < cechy_.records(); ++i) nazwy.push_back(host::CLIP(cechy_[i].CECHA));
+        w_.setFrom("?PON:CechaOpis", nazwy);
+    }
+
+    // The combo's entry of a feature (1-based), 0 when it is not on the list.
+    Long pozycjaCechy(const std::string& cecha) const {
+        const std::string szukana = host::UPPER(host::CLIP(cecha));
+        for (size_t i = 0; i < cechy_.records(); ++i)
+            if (host::UPPER(host::CLIP(cechy_[i].CECHA)) == szukana) return Long(i + 1);
+        return 0;
+    }
+
+    // A typed feature must be one of the host's; the user may add it there. Refused: the focus stays
+    // in the combo and the action that moved it is dropped.
+    void sprawdzCeche() {
+        const std::string cecha = host::cut(buf<PodNag>().CechaOpis, 251);
+        if (pozycjaCechy(cecha)) return;
+        if (host::HYKERR(114, "cechy dokumentu") != host::ButtonYes) {
+            w_.select(w_.id("?PON:CechaOpis"));
+            w_.cycle();
+            return;
+        }
+        buf<Nazwy>().Nazwa = cecha;
+        host::GLOBALREQUEST() = host::request::Insert;
+        if (host::bind<Long()>("DODAJCECHETRANSAKCJI")() == host::response::Cancelled) w_.select(w_.id("?PON:CechaOpis"));
+        wypelnijCechy();
+        if (const Long p = pozycjaCechy(cecha)) w_.setSelection("?PON:CechaOpis", p);
+    }
+
+    // The feature belongs to the header and the amounts: it is shown on the kind's first amount tab
+    // and on the tab of the period and identifier.
+    void pokazCeche() {
+        const Long tab = w_.selectedTab("?CurrentTab");
+        bool pokaz = tab == w_.id("?TABOGOLNE");
+        for (const auto& r : rodzajeDeklaracji()) pokaz = pokaz || tab == w_.id(std::string("?") + r.zakladka);
+        for (const char* c : {"?PromptCecha", "?PON:CechaOpis"}) pokaz ? w_.unhide(c) : w_.hide(c);
+    }
+
+    // Leaving the amounts for the payments or the accounting: the typed amounts are stored and the
+    // payments follow them, together or not at all.
+    void opuszczonoZakladke() {
+        pokazCeche();
+        const Long tab = w_.selectedTab("?CurrentTab");
+        if ((zadanie_ != host::request::Insert && zadanie_ != host::request::Change) || !znacznikKwot_ ||
+            (tab != w_.id("?TABPLATNOSCI") && tab != w_.id("?TABKSIEGOWOSC")))
+            return;
+        host::db::Transaction trans("DeklEdycja");
+        if (!trans.begun()) {
+            host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
+            return;
+        }
+        if (!zapiszKwoty()) {
+            trans.rollback();
+            return;
+        }
+        if (zadanieZamkniecia) return trans.rollback();
+        if (!sprawdzPlatnosc()) {
+            trans.rollback();
+            zadanieZamkniecia = false;
+            return;
+        }
+        if (!trans.commit()) return;
+        znacznikKwot_ = znacznikPlatnosci_ = false;
+        rozliczenia_.lista.KolejkaZaladuj();
     }
 
     // The payments list's keys act through their buttons, only while those are enabled.
@@ -694,6 +819,33 @@ private:
             n.Identyfikator = lIdentyfikator_ * 1000000 + n.Miesiac * 10000 + n.Rok;
             n.Numer = lIdentyfikator_;
         }
+        const Long akcja = primowana_ ? host::request::Insert : host::request::Change;
+        if (host::CALLBACKBEFORESAVE(akcja, gidNaglowka(), IdProcedury) == 0) {
+            w_.enable("?Cli_Zapisz");
+            return false;
+        }
+        const bool zapisano = zapiszWTransakcji();
+        host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), IdProcedury, zapisano ? 1 : 0);
+        return zapisano;
+    }
+
+    // A DRA moved to another period is numbered after the DRAs of that period (a changed one after
+    // those with its identifier).
+    void nastepnyNumer() {
+        PodNag& n = buf<PodNag>();
+        std::string sql = "SELECT MAX(PON_Numer)+1 FROM HYK.PodNag WHERE PON_GIDTyp = 6400 AND PON_TypPodatku = ? AND "
+                          "PON_Rok = ? AND PON_Miesiac = ?";
+        std::vector<host::Value> p{std::int64_t{n.TypPodatku}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac}};
+        if (zadanie_ != host::request::Insert) {
+            sql += " AND PON_Identyfikator = ?";
+            p.push_back(std::int64_t{n.Identyfikator});
+        }
+        if (const auto numer = liczba(sql, p)) n.Numer = *numer > 0 ? *numer : 1;
+    }
+
+    // Amounts, payments and header of a save: all or nothing.
+    bool zapiszWTransakcji() {
+        PodNag& n = buf<PodNag>();
         host::db::Transaction trans("DeklEdycja");
         if (!trans.begun()) {
             host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
@@ -703,6 +855,8 @@ private:
             trans.rollback();
             return false;
         }
+        if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA && (n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok))
+            nastepnyNumer();
         if (host::db::PUT<PodNag>() != 0) {
             const bool przezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
             trans.rollback();
@@ -801,6 +955,7 @@ private:
         if (host::db::GET<PodNag>() != 0) return zakoncz();
         const PodNag n = buf<PodNag>();
         if (host::HYKERR(31023) != host::ButtonYes) return zakoncz();
+        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), IdProcedury) == 0) return zakoncz();
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "
                                        "AND ROZ_TrpNumer = ?",
@@ -825,7 +980,9 @@ private:
                                         "DDN_Identyfikator = ? AND DDN_ProgramId = 2 AND DDN_DkNid = ?",
                                         {std::int64_t{n.TypPodatku}, std::int64_t{n.Identyfikator},
                                          std::int64_t{n.LumenoID}}) == 0;
-        if (ok && trans.commit()) odpowiedz_ = host::response::Completed;
+        ok = ok && trans.commit();
+        host::CALLBACKAFTERSAVE(host::request::Delete, gidNaglowka(), IdProcedury, ok ? 1 : 0);
+        if (ok) odpowiedz_ = host::response::Completed;
         else host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Delete");
         zakoncz();
     }
@@ -841,6 +998,7 @@ private:
     bool zmiany() const {
         const PodNag& n = buf<PodNag>();
         return zadanie_ != host::request::View && (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
+                                                   host::CLIP(n.CechaOpis) != host::CLIP(nag0_.CechaOpis) ||
                                                    lIdentyfikator_ != nag0_.Identyfikator / 1000000);
     }
 
@@ -860,6 +1018,7 @@ private:
                 if (!zapisz()) return false;
             }
         }
+        if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), IdProcedury) == 0) return false;
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
@@ -988,12 +1147,23 @@ private:
 
     void zamknij() {
         if (primowana_) {
+            // With what leaving the amount tabs stored for it.
             const PodNag& n = buf<PodNag>();
-            host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                                   {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+            const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
+            host::db::Transaction trans("DeklEdycja");
+            bool ok = trans.begun();
+            for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                                    "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
+                                    "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
+                ok = ok && host::db::runSqlParams(sql, gid) == 0;
+            if (ok) ok = trans.commit();
+            else trans.rollback();
+            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), IdProcedury, ok ? 1 : 0);
             primowana_ = false;
         }
         if (w_.isOpen()) {
+            predekrety_.formaty.Kill();
+            rozliczenia_.lista.formaty.Kill();
             stan_.Save();
             wstega_.ReleaseControls();
             wm_.FinishWindow(true);
@@ -1005,8 +1175,11 @@ private:
 
     void zakoncz() {
         if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
+        if (haki_) host::CALLBACKONRETURN(IdProcedury);
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
+        if (haki_) host::CALLBACKONEXIT(IdProcedury);
+        haki_ = false;
     }
 
     Window w_{definicjaOkna()};
@@ -1053,6 +1226,7 @@ private:
     Long lIdentyfikator_ = 0;
     bool zapisana_ = true;  // saved flag: cleared when the database changed behind the declaration
     RozliczeniaDeklaracji rozliczenia_{*this};
+    host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};
     bool odswiezanie_ = false;  // a full refresh is pending
 
@@ -1077,6 +1251,7 @@ public:
 
 private:
     bool niejawny_ = false;
+    bool haki_ = false;           // the extension hooks were started: closing calls the exit hooks
     bool zRejestru_ = false;      // started by a list on another thread through the registry
     Long blokada_ = 0;            // the saving lock
     Long pinezka_ = 0;            // the pin: the window stays after a save

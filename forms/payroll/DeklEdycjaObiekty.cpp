@@ -57,6 +57,18 @@ std::string nazwaPlatnika(const Gid& platnik, Short nrKonta) {
     return host::cut(nazwa, 30);
 }
 
+std::string FormatListy::ModifyFormat(std::string_view format) {
+    return VTListFormatManagerClass::ModifyFormat(host::CLIP(format));
+}
+
+void ustawFormatyListy(FormatListy& f, RaportyKvarolt& r, host::ui::Window& w, Long lista, Long numerListy,
+                       Long idProcedury) {
+    r.Init(idProcedury, r.GetListContext(0), numerListy);
+    f.Init(host::ui::ApplicationKey, std::to_string(idProcedury) + ":" + std::to_string(f.GetFormatVariant()),
+           host::Grupa_konfiguracji().OperatorNumer, lista, numerListy, &w);
+    f.BindInterface();
+}
+
 // ---- the payments list ------------------------------------------------------------------------------
 
 void ListaRozliczen::SetAlerts() {
@@ -77,8 +89,9 @@ void ListaRozliczen::AfterWindowOpening() {
     Long kolumna = 0;
     for (const char* pole : {"SFORMA", "SPODMIOT", "LTERMIN", "NNALEZNOSC", "NZOBOWIAZANIE", "NPOZOSTAJE", "ROZGID"})
         ZarejestrujKolumne(++kolumna, pole);
-    host::USTAWLISTE(idProcedury(buf<PodNag>().TypPodatku), 60, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL,
-                     &zebra, &kolor1, &kolor2);
+    const Long id = idProcedury(buf<PodNag>().TypPodatku);
+    host::USTAWLISTE(id, 60, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra, &kolor1, &kolor2);
+    ustawFormatyListy(formaty, raporty, w, LISTCONTROL, 60, id);
 }
 
 void ListaRozliczen::KolejkaZaladuj() {

@@ -466,5 +466,254 @@ TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheKindShowsIt) {
     otworz(pit8, 3, 1);   // its own amount tab comes back
 }
 
+// The document feature must be one of the host's. One on the list (in any letter case) is taken as
+// it is; another asks question 114: No keeps the focus in the combo and adds nothing, a host editor
+// that is cancelled adds nothing either, Yes lets the host add it, the combo then lists and selects
+// it and the save writes it into the header. The combo goes with the header's tabs only.
+TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) SELECT 9001, "
+                      "IFNULL(MAX(NAZ_GIDNumer), 0) + 1, 'Płace', '' FROM HYK.Nazwy");
+    auto cechy = [] { return ile("SELECT COUNT(*) FROM HYK.Nazwy WHERE NAZ_GIDTyp = 9001"); };
+    auto wCombo = [](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:CechaOpis")); };
+    {
+        host::ExportOverride<Long()> anulowany("DODAJCECHETRANSAKCJI", [] { return host::response::Cancelled; });
+        host::svc::pushAnswer(host::ButtonNo, 114);
+        host::svc::pushAnswer(host::ButtonYes, 114);
+        host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed feature is not saved
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
+        s.type("?PON:CechaOpis", "PŁACE");
+        s.type("?PON:CechaOpis", "Premie").check(wCombo);
+        s.type("?PON:CechaOpis", "Premie").check(wCombo);
+        s.press("?Cli_Anuluj");
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(cechy(), 1);
+        int pytania = 0;
+        for (const auto& m : host::svc::shownMessages()) pytania += m.number == 114;
+        EXPECT_EQ(pytania, 2);  // none for the feature on the list
+    }
+    host::svc::pushAnswer(host::ButtonYes, 114);
+    host::test::UiScript s;
+    s.in("DeklEdycja").type("?PON:CechaOpis", "Premie").check([&](Window& w) {
+        EXPECT_EQ(cechy(), 2);
+        EXPECT_EQ(w.selection("?PON:CechaOpis"), 2);  // "Płace", "Premie"
+    });
+    s.select("?CurrentTab", 6).check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?PON:CechaOpis"));
+        EXPECT_TRUE(w.hidden("?PromptCecha"));
+    });
+    s.select("?CurrentTab", 3).check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT PON_CechaOpis FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                                               {std::int64_t{d.Numer}})),
+              "Premie");
+}
+
+// Leaving the amounts for the payments stores them and lets the payments follow, as one unit: the
+// payments tab shows the new line at once and closing keeps both; a refused payment change leaves
+// the stored amounts as they were; a new declaration cancelled afterwards leaves nothing behind.
+TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").select("?CurrentTab", 6);
+    s.check([&](Window& w) {
+        EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("150.00"));
+        ASSERT_EQ(w.list("?BrowseQueue")->rows(), 1u);
+        const auto p = platnosci(d);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].Kwota, Decimal::of("150.00"));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    EXPECT_EQ(kwota(d.Numer, 3), Decimal::of("150.00"));
+
+    {
+        host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [](std::string) { return Short(-1); });
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript r;
+        r.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "170").select("?CurrentTab", 7);
+        r.check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
+            EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("150.00"));
+        });
+        r.press("?Cli_Anuluj");
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(platnosci(d).at(0).Kwota, Decimal::of("150.00"));
+    }
+
+    const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag"), kwoty = ile("SELECT COUNT(*) FROM HYK.PodElem"),
+               linie = ile("SELECT COUNT(*) FROM HYK.TraPlat");
+    host::test::UiScript n;
+    n.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "80").select("?CurrentTab", 6);
+    n.check([&](Window&) { EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie); });
+    n.press("?Cli_Anuluj");
+    EXPECT_EQ(nowa(6272, 6, 2020, 6, 0), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), kwoty);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie);
+}
+
+// The extension hooks: each refusal stops its step and leaves the database as it was; the editor
+// tells the extensions the outcome of each step and of each event it handled.
+TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
+    using Hooks = host::svc::CallbackHooks;
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    auto zmieniona = [&] {
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+    };
+    auto odmowa = [](Long akcja) {
+        return [akcja](Long a, const Gid&, Long id, const void*) { return a == akcja && id == 8626 ? 0 : 1; };
+    };
+    const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    {  // opening refused: no window, nothing primed
+        Hooks h;
+        h.onInit = [](Long) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    }
+    {  // a new declaration or a change refused before the window opens; the exit hooks still run
+        Hooks h;
+        h.beforeInit = [](Long, const Gid&, Long, const void*) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::clearCallbackCalls();
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        int wyjscia = 0;
+        for (const auto& c : host::svc::callbackCalls()) wyjscia += c.name == "CALLBACKONEXIT";
+        EXPECT_EQ(wyjscia, 2);
+    }
+    {  // the opened window refused: the primed row goes again
+        Hooks h;
+        h.afterWindowOpening = [](Long) { return 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(nowa(6272, 3, 2021, 1, 0), host::response::Cancelled);
+    }
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    {  // a save and a cancel refused: nothing written, the window stays; an event taken by an extension
+        Hooks h;
+        h.beforeSave = odmowa(host::request::Change);
+        Long anulowania = 0;
+        h.beforeCancel = [&](Long, const Gid&, Long, const void*) { return ++anulowania == 1 ? 0 : 1; };
+        bool przejmij = false;
+        h.events = [&](Long) { return przejmij ? 1 : 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+        s.check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+            EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
+        });
+        s.press("?Cli_Anuluj").check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            przejmij = true;
+        });
+        s.press("?Cli_Anuluj").check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());  // the extension took the press
+            przejmij = false;
+        });
+        s.press("?Cli_Anuluj");
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_EQ(anulowania, 2);
+    }
+    {  // a deletion refused
+        Hooks h;
+        h.beforeSave = odmowa(host::request::Delete);
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::pushAnswer(host::ButtonYes, 31023);
+        zmieniona();
+        EXPECT_EQ(edytuj(host::request::Delete), host::response::Cancelled);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
+    }
+    // Allowed: the outcomes reach the extensions with the editor's procedure id; the host's ban
+    // list gets the same id when it asks for it.
+    host::svc::clearCallbackCalls();
+    host::OBANPROCEDURESMANAGER().reset();
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) { w.post(1293); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8626});
+    });
+    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+    zmieniona();
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    zmieniona();
+    EXPECT_EQ(edytuj(host::request::Delete), host::response::Completed);
+    std::vector<std::string> wyniki;
+    for (const auto& c : host::svc::callbackCalls()) {
+        EXPECT_EQ(c.procedureId, 8626) << c.name << " " << c.action;
+        if (c.name.starts_with("CALLBACKAFTER") && c.name != "CALLBACKAFTERWINDOWOPENING")
+            wyniki.push_back(c.name + " " + std::to_string(c.action) + " " + std::to_string(c.result) +
+                             (c.gid.Numer == d.Numer ? "" : " ?"));
+    }
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"CALLBACKAFTERSAVE 2 1", "CALLBACKAFTERSAVE 3 1"}));
+}
+
+// A declaration opened for a change or a view joins the operator's recent objects under its
+// caption; a new one does not.
+TEST_F(DeklEdycjaTest, AnOpenedDeclarationJoinsTheRecentObjects) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    host::clearRecentObjects();
+    for (Long zadanie : {host::request::View, host::request::Change}) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").press("?Cli_Anuluj");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(zadanie);
+    }
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?Cli_Anuluj");
+    (void)nowa(6272, 3, 2021, 1, 0);
+    host::waitForStartedThreads();
+    EXPECT_EQ(host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer),
+              (std::vector<std::string>{"6272:" + std::to_string(d.Numer) +
+                                        ":0:Deklaracja PIT-8A za m-c 05/2020 :R_Deklaracje.ico"}));
+}
+
+// A DRA moved to another period takes the next number there: a new one after every DRA of that
+// period, a changed one after those with its identifier; in an empty period it is the first.
+TEST_F(DeklEdycjaTest, ADraMovedToAnotherPeriodIsNumberedThere) {
+    auto numer = [](Long gidNumer) {
+        return ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(gidNumer));
+    };
+    auto dra = [](Short miesiac, Long id, Long nr) {
+        const Gid g = deklaracja(6400, 120, 2021, miesiac, 5, {{16, "1.00"}}, id * 1000000 + miesiac * 10000 + 2021);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Numer = ? WHERE PON_GIDNumer = ?",
+                             {std::int64_t{nr}, std::int64_t{g.Numer}});
+        return g;
+    };
+    dra(6, 1, 1), dra(6, 2, 2), dra(7, 1, 4), dra(7, 2, 9);
+    const Gid zmieniana = dra(5, 1, 1), pusta = dra(5, 1, 3);
+    const struct {
+        Gid gid;
+        const char* miesiac;
+        Long oczekiwany;
+    } przypadki[] = {{zmieniana, "7", 5}, {pusta, "8", 1}};
+    host::svc::pushAnswer(host::ButtonYes, 30468);  // identifier 1 of July is taken
+    for (const auto& p : przypadki) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").type("?PON:Miesiac", p.miesiac).press("?Cli_Zapisz");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = 6400, host::db::buf<PodNag>().GIDNumer = p.gid.Numer;
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
+        EXPECT_EQ(numer(p.gid.Numer), p.oczekiwany) << p.miesiac;
+    }
+    host::svc::pushAnswer(host::ButtonYes, 30468);  // identifier 1 of June is taken
+    host::test::UiScript s;
+    s.in("DeklEdycja").type("?PON:Miesiac", "6").type("?LIDENTYFIKATOR", "1").press("?Cli_Zapisz");
+    EXPECT_EQ(nowa(6400, 120, 2021, 5, 5), host::response::Completed);
+    EXPECT_EQ(numer(host::db::buf<PodNag>().GIDNumer), 3);
+}
+
 }  // namespace
 

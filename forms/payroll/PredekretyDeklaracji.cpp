@@ -42,12 +42,18 @@ void PredekretyDeklaracji::Ustaw() {
                        "60R(2)|M*~Kwota credit~@n-21.2b@160L(2)|M*~Opis~@s40@");
     using namespace host::KEY;
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + Down, Ctrl + Shift + Down, Shift + Up,
-                   Ctrl + Shift + Up, Shift + Space})
+                   Ctrl + Shift + Up, Shift + Space, Shift + F10, MouseRight})
         w.alert(k, Lista);
+    for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {  // the row menu's items 1 to 18
+        w.alert(Ctrl + c, Lista);
+        w.alert(Ctrl + Shift + c, Lista);
+    }
     naglowek.Init(kolejka, w.id(Lista));
     naglowek.COLUMNNAMES = {"PDT:KontoDebet", "PDT:KontoCredit", "PDT:Kwota", "PDT:Kwota", "PDT:Opis"};
     host::USTAWLISTE(idProcedury(n.TypPodatku), 6, host::Grupa_konfiguracji().OperatorNumer, w.id(Lista), &zebra,
                      &kolor1, &kolor2);
+    ustawFormatyListy(formaty, raporty, w, w.id(Lista), 6, idProcedury(n.TypPodatku));
+    uklady = true;
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
     TotalWorking = host::C_BROWSETOTALBAN() ? 0 : host::C_BROWSETOTALWORKING();
     w.use("?BRW4::TotalWorking", TotalWorking);
@@ -322,6 +328,42 @@ void PredekretyDeklaracji::UstawKsiegowanie() {
         ustaw("?Change", maWiersze());
         ustaw("?Delete", maWiersze());
     }
+}
+
+// ---- the row menu -------------------------------------------------------------------------------------
+
+std::string PopupPredekretow::Zbuduj() {
+    std::string tekst;
+    if (p_.maWiersze()) p_.WybierzBiezacy();
+    p_.raporty.ModifyPopup(tekst, -1, 0);
+    if (p_.uklady) p_.formaty.MakePopup(tekst, 0);
+    menu_->Init();
+    if (!host::CLIP(tekst).empty()) menu_->AddMenu(tekst);
+    return menu_->GetMenuText();
+}
+
+void PopupPredekretow::Wykonaj(Long pozycja) {
+    if (menu_->GetItems() == 0) (void)Zbuduj();
+    if (menu_->GetItemName(pozycja).empty() || !menu_->GetItemEnabled(pozycja)) return;
+    (void)p_.raporty.DispatchChoice(pozycja);
+    if (pozycja != 0 && p_.uklady) (void)p_.formaty.DispatchChoice(pozycja);
+}
+
+void PopupPredekretow::Pokaz() {
+    if (const Long n = host::POPUP(Zbuduj()); n > 0) Wykonaj(n);
+}
+
+Long PopupPredekretow::pozycjaKlawisza(Long klawisz) {
+    using namespace host::KEY;
+    const Long cyfra = code(klawisz) - Digit0;
+    if (cyfra < 1 || cyfra > 9) return 0;
+    return modifiers(klawisz) == Ctrl ? cyfra : modifiers(klawisz) == Ctrl + Shift ? 9 + cyfra : 0;
+}
+
+void PredekretyDeklaracji::PrawyPrzycisk() {
+    const auto* c = e_.okno().find(Lista);
+    if (c && c->mouseRow >= 1 && maWiersze()) return popup.Pokaz();
+    if (const Long n = host::POPUP(formaty.VTCreateHeaderPopup()); n > 0) (void)formaty.VTExecuteHeaderPopup(n);
 }
 
 }  // namespace payroll

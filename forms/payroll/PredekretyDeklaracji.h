@@ -3,6 +3,7 @@
 // list (one page in the queue) with its totals and difference, their insert/change/delete through
 // the host's pre-posting editor, the posting scheme and the journal, the accounting identifier of
 // a posted declaration and which posting controls are available.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "host/ui/browse.h"
+#include "host/ui/menu.h"
 #include "host/ui/paged_list.h"
 
 namespace payroll {
@@ -35,6 +37,24 @@ public:
 
 private:
     PredekretyDeklaracji& p_;
+};
+
+// The row menu of the list: the list's analytics reports and, while the list has layouts, the
+// layout items.
+class PopupPredekretow {
+public:
+    explicit PopupPredekretow(PredekretyDeklaracji& p) : p_(p), menu_(std::make_unique<host::HYKPopupClass>()) {}
+    std::string Zbuduj();
+    // Runs the item of that number (the menu is built first when it has no items).
+    void Wykonaj(Long pozycja);
+    // Shift+F10 and the right button on a row: the menu shown and the chosen item run.
+    void Pokaz();
+    // The item a Ctrl+digit (1 to 9) or Ctrl+Shift+digit (10 to 18) stands for; 0 for any other key.
+    static Long pozycjaKlawisza(Long klawisz);
+
+private:
+    PredekretyDeklaracji& p_;
+    std::unique_ptr<host::HYKPopupClass> menu_;
 };
 
 class PredekretyDeklaracji {
@@ -72,6 +92,12 @@ public:
     Decimal sumaDt, sumaCt;
     Long zebra = 0, kolor1 = -1, kolor2 = 16316664;
     NaglowekPredekretow naglowek{*this};
+    FormatListy formaty;
+    RaportyKvarolt raporty;
+    bool uklady = false;  // the layout manager is set up
+    PopupPredekretow popup{*this};
+    // The right button: on a row the row menu, on the header or below the rows the layout menu.
+    void PrawyPrzycisk();
 
 private:
     bool otworz();

@@ -234,4 +234,58 @@ TEST_F(PredekretyTest, AColumnHeaderOrdersTheList) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The payments list (60) and the pre-posting list (6) keep their column layouts per operator under
+// the kind's procedure id. The pre-posting list's row menu holds the layout items: Ctrl+1 saves,
+// Ctrl+2 drops, Ctrl+Shift+3 stands for no item; Shift+F10 and the right button on a row show the
+// menu, the right button on the header the layout menu alone. A saved layout comes back at the next
+// opening of the editor.
+TEST_F(PredekretyTest, BothListsKeepTheirLayoutsAndTheRowMenuHoldsTheLayoutItems) {
+    const Gid d = dra();
+    for (Short lp = 1; lp <= 2; ++lp) predekret(d, lp, "404", "229", "10.00");
+    auto uklady = [](Long lista) {
+        return ile("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Aplikacja = 'ERP VT' AND FOL_Klucz = '8636:1' AND "
+                   "FOL_ListaNr = " + std::to_string(lista));
+    };
+    auto zapisany = [&](Long ile) { return [&, ile](Window&) { EXPECT_EQ(uklady(6), ile); }; };
+    const std::string szerszy = "90L(2)|M*~Konto debet~@s30@";
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 7);
+    s.key("?List", "Ctrl+1").check(zapisany(1));
+    s.key("?List", "Ctrl+2").check(zapisany(0));
+    s.key("?List", "Ctrl+Shift+3").check(zapisany(0));
+    s.command("click ?List 2 right").menu("Zapisz układ kolumn").check([&](Window& w) {
+        EXPECT_EQ(uklady(6), 1);
+        EXPECT_EQ(w.selection("?List"), 2);
+        EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 2);  // the row under the mouse is the current one
+    });
+    s.command("click ?List 0 right").menu("Przywróć domyślny układ kolumn").check(zapisany(0));
+    // A wider first column saved from the row menu.
+    s.check([&](Window& w) {
+        const std::string f = w.format(w.id("?List"));
+        ASSERT_TRUE(w.setFormat(w.id("?List"), szerszy + f.substr(f.find('*') + 1)));
+    });
+    s.key("?List", "Shift+F10").menu("Zapisz układ kolumn").check(zapisany(1));
+    s.press("?Cli_Anuluj");
+    (void)edytuj(d);
+    EXPECT_EQ(uklady(6), 1);
+    EXPECT_EQ(uklady(60), 0);
+
+    // The payments list's layout, saved by another window of the operator.
+    host::db::execParams("INSERT INTO HYK.FormatyList (FOL_OpeNumer, FOL_Aplikacja, FOL_Klucz, FOL_ListaNr, FOL_Nazwa, "
+                         "FOL_Domyslny, FOL_Format) VALUES (?, 'ERP VT', '8636:1', 60, 'Domyślny', 1, ?)",
+                         {std::int64_t{host::Grupa_konfiguracji().OperatorNumer},
+                          std::string("70L(1)|MIT~Dokument/Forma płatności~@s30@*48L(1)|M~Urząd~@s20@*45R(1)|M~Termin~@D17@*"
+                                      "50R(1)|M~Należność~@n-14.2B@*50R(1)|M~Zobowiązanie~@n-14.2B@*"
+                                      "56R(1)|M~Pozostaje~@n-14.2@*")});
+    host::test::UiScript again;
+    again.in("DeklEdycja").check([&](Window& w) {
+        EXPECT_EQ(w.format(w.id("?List")).rfind("90L(2)|M~Konto debet~@s30@*", 0), 0u) << w.format(w.id("?List"));
+        EXPECT_EQ(w.format(w.id("?BrowseQueue")).rfind("70L(1)|MIT~Dokument/Forma płatności~@s30@*", 0), 0u)
+            << w.format(w.id("?BrowseQueue"));
+    });
+    again.press("?Cli_Anuluj");
+    (void)edytuj(d);
+    EXPECT_EQ(again.pending(), 0u);
+}
+
 }  // namespace

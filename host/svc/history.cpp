@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <latch>
+#include <memory>
 #include <thread>
 #include <map>
 #include <mutex>
@@ -72,6 +74,28 @@ void ISTOTNEOBIEKTY() {
         if (list.size() > RecentLength) list.resize(RecentLength);
     }
     OGLOBALTHREADS().DeleteRecord("IstotneObiekty", Long(THREAD()));
+}
+
+void ZglosIstotnyObiekt(std::string objectText, std::string_view callerProcedure) {
+    if (!exportHas<void()>("ISTOTNEOBIEKTY")) return;
+    VTGTBufferType r;
+    r.kind = 5;
+    r.objectText = std::move(objectText);
+    r.procedure = "IstotneObiekty";
+    r.company = std::to_string(Grupa_konfiguracji().Firma);
+    r.spare = Grupa_konfiguracji().OperatorNumer;
+    r.callerProcedure = std::string(callerProcedure);
+    r.callerThread = Long(THREAD());
+    auto brama = std::make_shared<std::latch>(1);
+    const long watek = START([brama] {
+        brama->wait();
+        bind<void()>("ISTOTNEOBIEKTY")();
+    });
+    if (watek > 0) {
+        r.thread = Long(watek);
+        OGLOBALTHREADS().AddRecord(r);
+    }
+    brama->count_down();
 }
 
 std::vector<std::string> OSTATNIEOBIEKTY(Long operatorNumer) {

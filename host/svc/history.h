@@ -3,6 +3,7 @@
 // with its code (11 added, 12 changed, 13 deleted), the object's GID, the operator and the time
 // stamp; `HISTORIAZAPISOW` reads an object's entries back, oldest first.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/rt/gid.h"
@@ -33,6 +34,10 @@ namespace host {
 void ISTOTNEOBIEKTY();
 // The recent list of an operator, newest first.
 std::vector<std::string> OSTATNIEOBIEKTY(Long operatorNumer);
+// Announces an opened object to the recent-objects service: its record (kind 5, the object text
+// "<type>:<number>:<line>:<caption>:<icon>", the company, the operator, the caller) is in the
+// registry before the service's thread reads it. Nothing when the host has no such service.
+void ZglosIstotnyObiekt(std::string objectText, std::string_view callerProcedure);
 void clearRecentObjects();
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vatue/window.h"
+#include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
@@ -658,6 +659,137 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
         EXPECT_EQ(typPodatku, kind);
         EXPECT_EQ(pokazano(8090), nullptr);
     }
+}
+
+// The attachments pane of both windows: the declaration's files in their order, the arrows,
+// the flag columns, the save lock and a change through the host's dialog as an edit.
+class VatUeZalaczniki : public VatUeOkno {
+protected:
+    void SetUp() override {
+        VatUeOkno::SetUp();
+        host::erp::resetAttachments();
+    }
+    // A file linked to declaration `id` of type `typ` at a position.
+    static Long plik(Short typ, Long id, const char* nazwa, Short pozycja, Byte analizy = 0) {
+        const Long dab = Long(ile("SELECT ifnull(max(DAB_ID), 0) + 1 FROM HYK.DaneBinarne"));
+        host::db::execParams("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozszerzenie, DAB_Rozmiar, DAB_URL, "
+                             "DAB_Systemowa, DAB_DataDodania, DAB_OpeNumer, DAB_Dane) VALUES (?, ?, 3, 'pdf', 3, '', 0, 0, 1, 'abc')",
+                             {std::int64_t{dab}, std::string(nazwa)});
+        host::db::execParams("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, "
+                             "DAO_Pozycja, DAO_Domyslna, DAO_Analizy) VALUES (?, ?, ?, 0, 0, ?, 0, ?)",
+                             {std::int64_t{dab}, std::int64_t{typ}, std::int64_t{id}, std::int64_t{pozycja}, std::int64_t{analizy}});
+        return dab;
+    }
+    static std::vector<std::string> nazwy(const Window& w) { return host::test::shownRows(w, "?ImageBrowseQueue", 1); }
+    static long kolumna(const char* k, Long dab) {
+        return ile(std::string("SELECT ") + k + " FROM HYK.DaneObiekty WHERE DAO_DABId = " + std::to_string(dab));
+    }
+};
+
+TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    const Long a = plik(7686, id, "a.pdf", 1, 1), b = plik(7686, id, "b.pdf", 2), c = plik(7686, id, "c.pdf", 3);
+    const std::string przed = stanBazy();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?TabZalaczniki")
+        .check([](Window& w) {
+            EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf", "b.pdf", "c.pdf"}));
+            EXPECT_EQ(w.tip("?ImageBrowseQueue"), "Przegląd załączników");
+            EXPECT_FALSE(w.enabled("?UpButtonDaneBinarne"));
+            EXPECT_TRUE(w.enabled("?DownButtonDaneBinarne"));
+            for (auto k : {"?InsertImage", "?ChangeImage", "?DeleteImage", "?ImportImage", "?ExportImage"})
+                EXPECT_TRUE(w.enabled(k)) << k;
+        })
+        .select("?ImageBrowseQueue", 2)
+        .press("?DownButtonDaneBinarne")
+        .check([&](Window& w) {
+            EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf", "c.pdf", "b.pdf"}));
+            EXPECT_EQ(w.selection("?ImageBrowseQueue"), 3);
+            EXPECT_FALSE(w.enabled("?DownButtonDaneBinarne"));
+            EXPECT_EQ(kolumna("DAO_Pozycja", b), 3);
+            EXPECT_EQ(kolumna("DAO_Pozycja", c), 2);
+        })
+        // The analytics flag set on c clears it on a.
+        .command("click ?ImageBrowseQueue 2 3")
+        .check([&](Window&) {
+            EXPECT_EQ(kolumna("DAO_Analizy", a), 0);
+            EXPECT_EQ(kolumna("DAO_Analizy", c), 1);
+        })
+        // Under the lock nothing is added or changed and no flag switches; export stays.
+        .press("?ReadOnlyMode")
+        .check([](Window& w) {
+            for (auto k : {"?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?ImportImage"})
+                EXPECT_FALSE(w.enabled(k)) << k;
+            EXPECT_TRUE(w.enabled("?ExportImage"));
+        })
+        .command("click ?ImageBrowseQueue 1 4")
+        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 0); })
+        .press("?ReadOnlyMode")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?InsertImage")); })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_EQ(s.pending(), 0u);
+    // The files are the host's: the declaration itself was not written.
+    EXPECT_EQ(stanBazy(), przed);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+// A change through the host's dialog is an edit: closing asks 1213 ("No" writes nothing). A view
+// lists the files but adds nothing. The VAT-UEK window has the same pane.
+TEST_F(VatUeZalaczniki, AHostChangeIsAnEditAndAViewOnlyLooks) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    using EdytujSig = Long(Long, Long, Short, std::string&, Short, Long);
+    std::vector<Long> tryby;
+    host::ExportOverride<EdytujSig> dialog("DANEBINARNEEDYTUJPOZYCJE",
+                                            [&](Long tryb, Long, Short, std::string&, Short, Long) -> Long {
+                                                tryby.push_back(tryb);
+                                                return 1;
+                                            });
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    plik(7686, id, "a.pdf", 1);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5").press("?TabZalaczniki").press("?ChangeImage").key("?ImageBrowseQueue", "Ctrl+Insert").press("?InsertImage").close();
+        (void)otworzOkno("VAT_UE_5", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(tryby, (std::vector<Long>{2, 11, 1}));  // change, Ctrl+Insert, "Dodaj" with its default item
+    EXPECT_NE(pokazano(1213), nullptr);
+    host::svc::clearShownMessages();
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([](Window& w) {
+                EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf"}));
+                EXPECT_FALSE(w.enabled("?InsertImage"));
+                EXPECT_FALSE(w.enabled("?ChangeImage"));
+            })
+            .press("?TabZalaczniki")
+            .key("?ImageBrowseQueue", "Ctrl+Insert")
+            .close();
+        (void)otworzOkno("VAT_UE_5", 6, 17, zapisany(7686, id));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(tryby.size(), 3u);
+    EXPECT_EQ(pokazano(1213), nullptr);
+    // VAT-UEK: a new correction lists its own (none), the add button is there.
+    host::test::UiScript k;
+    k.in("VAT_UEK_5")
+        .check([](Window& w) {
+            EXPECT_TRUE(nazwy(w).empty());
+            EXPECT_TRUE(w.enabled("?InsertImage"));
+            EXPECT_FALSE(w.enabled("?ChangeImage"));
+        })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+    EXPECT_EQ(k.pending(), 0u);
 }
 
 }  // namespace

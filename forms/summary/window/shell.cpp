@@ -182,6 +182,8 @@ bool SummaryForm::obsluzZdarzenie() {
         return false;
     default: break;
     }
+    // The pane's objects see the event first (the list's selection, the "Dodaj" drop-down).
+    if (zalaczniki) (void)wm_.SendEvent();
     switch (dyspozytor()) {
     case Wynik::Wyjscie: return true;
     case Wynik::Cykl: w.cycle(); return false;
@@ -206,6 +208,10 @@ Wynik SummaryForm::dyspozytor() {
     else maska = zdarzenie::Inne;
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
+    if (zalaczniki) {
+        const Wynik z = ZdarzenieZalacznikow(ev);
+        if (z != Wynik::Dalej) return z;
+    }
     const Row* wiersz = nullptr;
     for (const auto& r : desc.dispatch)
         if ((r.events & maska) && host::iequals(r.label, c->label)) {
@@ -269,6 +275,7 @@ bool SummaryForm::OtworzOkno() {
     wm_.SPROCEDURENAME = std::string(desc.procedureName);
     wm_.OPROCEDUREMGR = &pm_;
     wm_.Init();
+    UstawZalaczniki();
     UstawStanPrzyciskow();
     if (zadanie == host::request::Insert) {
         const bool haki = !m.wlasneHaki();
@@ -313,7 +320,50 @@ bool SummaryForm::OtworzOkno() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return false;
+}
+
+void SummaryForm::UstawZalaczniki() {
+    zalaczniki = maZalaczniki();
+    if (!zalaczniki) return;
+    UtworzStrzalkiZalacznikow();
+    wm_.ZarejestrujKontrolke(listaZalacznikow);
+    wm_.ZarejestrujKontrolke(popupZalacznikow);
+    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
+    wm_.ZarejestrujKontrolke(podzialOkna);
+    podzialOkna.Init(w.id("?SplitImage"), "X", desc.procedureName, "SplitRegion");
+    podzialOkna.GetMinMax();
+    if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
+    wm_.AfterWindowOpening();
+    wm_.SetAlerts();
+}
+
+bool SummaryForm::flagiZalacznikowZmienne() const {
+    return !tylkoOdczyt && ReadOnlyMode == 0 && host::MAPRAWO(idProcedury, host::request::Change) != 0;
+}
+
+// The pane's list and buttons; each button does nothing while it is disabled or hidden.
+Wynik SummaryForm::ZdarzenieZalacznikow(Long ev) {
+    const Long pole = w.field();
+    if (pole == w.id("?ImageBrowseQueue")) {
+        if (ev == EVENT::NewSelection) WybranoZalacznik();
+        else if (ev == EVENT::AlertKey) KlawiszZalacznikow();
+        return Wynik::Dalej;
+    }
+    if (ev != EVENT::Accepted || wPrzebiegu() || pole == 0) return Wynik::Dalej;
+    if (pole == strzalkaGora || pole == strzalkaDol) {
+        if (przyciskZalacznikow(w.find(pole)->label)) UstawKolejnoscZalacznikow(pole == strzalkaGora ? 1 : -1);
+        return Wynik::Cykl;
+    }
+    const auto is = [&](std::string_view l) { return pole == w.id(l); };
+    if (is("?ImportImage")) ImportZalacznika();
+    else if (is("?ExportImage")) EksportZalacznika();
+    else if (is("?RunImage")) UruchomZalacznik();
+    else if (is("?ChangeImage")) ZmienUsunZalacznik(false);
+    else if (is("?DeleteImage")) ZmienUsunZalacznik(true);
+    else if (!is("?InsertImage") && !is("?CheckImage")) return Wynik::Dalej;
+    return Wynik::Cykl;
 }
 
 void SummaryForm::ZarejestrujKontrolki() {
@@ -438,6 +488,7 @@ Wynik SummaryForm::BlokujZapis() {
         w.enable("?Cli_Zapisz");
         w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
         w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        if (zalaczniki) PrzelaczBlokadeZalacznikow();
         return Wynik::Dalej;
     }
     if (zmieniona()) {
@@ -449,6 +500,7 @@ Wynik SummaryForm::BlokujZapis() {
     w.disable("?Cli_Zapisz");
     w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
     w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+    if (zalaczniki) PrzelaczBlokadeZalacznikow();
     return Wynik::Dalej;
 }
 
@@ -483,6 +535,7 @@ Wynik SummaryForm::ZmienOkres() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
 }
 
@@ -729,6 +782,10 @@ bool SummaryForm::ObsluzKomunikatListy() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) {
+        listaZalacznikow.wybrany.clear();
+        listaZalacznikow.KolejkaZaladuj();
+    }
     if (nawigacjaZOkna) w.select("?Pinezka");
     nawigacjaZOkna = false;
     w.post(OdswiezWymuszone);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/gid.h"
 #include "host/rt/types.h"
@@ -123,7 +124,7 @@ public:
     virtual std::string_view zmiennaWydruku() const { return "PONGIDNumer"; }
 };
 
-class SummaryForm {
+class SummaryForm : public vat7::PanelZalacznikow {
 public:
     SummaryForm(const WindowDesc& desc, Model& model);
     ~SummaryForm();
@@ -199,6 +200,20 @@ public:
     bool wPrzebiegu() const { return w.acceptAllRunning(); }
     Gid identyfikator() const;
     std::string tlumacz(std::string_view t) const { return m.tekst(t); }
+
+    // The attachments pane (windows that have it): the form's side.
+    host::ui::Window& oknoZalacznikow() override { return w; }
+    Gid obiektZalacznikow() const override { return identyfikator(); }
+    bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
+    bool flagiZalacznikowZmienne() const override;
+    // A file added, changed or removed by the host is an edit: closing asks, and the save runs.
+    void zalacznikiZmienione() override { edytowano = true; }
+    Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }
+    bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
+    std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
+    bool zalaczniki = false;          // the window has the pane
+    void UstawZalaczniki();           // its objects, arrows and first load
+    Wynik ZdarzenieZalacznikow(Long ev);
 
 private:
     class Menedzer : public host::VTProcedureManagerClass {

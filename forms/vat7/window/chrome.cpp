@@ -51,12 +51,6 @@ const Kotwica KotwiceZalacznikow[] = {
     {2, {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage"}},
 };
 
-void dopasujPodglad(Vat7Form& f) {
-    using Sig = void(Long, Long);
-    if (host::exportHas<Sig>("DANEBINARNEUSTALROZMIAR"))
-        host::bind<Sig>("DANEBINARNEUSTALROZMIAR")(f.w.id("?RegionImage"), f.w.id("?ControlImage"));
-}
-
 }  // namespace
 
 // ---- pin and buttons ---------------------------------------------------------------------------------
@@ -212,7 +206,7 @@ void ZmianaRozmiaru::PoPrzesunieciuKontrolek() {
         c->x += p.DELTA;
         p.MoveControls();
     }
-    dopasujPodglad(f_);
+    f_.DopasujPodglad();
 }
 
 // ---- ribbon -------------------------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window_manager.h"
 
 namespace {
@@ -790,6 +792,61 @@ TEST_F(VatUeZalaczniki, AHostChangeIsAnEditAndAViewOnlyLooks) {
         .press("?Cli_Anuluj");
     (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
     EXPECT_EQ(k.pending(), 0u);
+}
+
+// The furniture: the mail and report buttons hand the declaration to the host's reports (the
+// VAT-UEK under its own variable); the ribbon tab mirrors the tool bar and goes with the window;
+// a tab the host cannot make closes the window.
+TEST_F(VatUeOkno, MailReportAndTheRibbonTab) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    host::ui::clearUiActions();
+    {
+        host::test::UiScript s;
+        s.in("VAT_UEK_5").press("?MailButton").press("?SqlButton").press("?Cli_Anuluj");
+        (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    std::vector<std::string> akcje;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("mail", 0) == 0 || a.rfind("analysis", 0) == 0) akcje.push_back(a);
+    ASSERT_EQ(akcje.size(), 2u);
+    EXPECT_EQ(akcje[0].substr(0, 48), "mail context 1 filter PON_GIDTyp=7689 AND PON_GI");
+    EXPECT_NE(akcje[0].find(" paramGIDNumer="), std::string::npos);
+    EXPECT_EQ(akcje[1].substr(0, 34), "analysis PON_GIDTyp=7689 AND PON_G");
+    EXPECT_EQ(akcje[1].substr(akcje[1].size() - 10), " | '' | ''");
+
+    host::G_DONTUSERIBBON = 0;
+    const PodNag p = zapisany(7686, id);
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([](Window& w) {
+                EXPECT_TRUE(w.hidden("?TOOLBAR1"));
+                auto zakladki = host::OVTRIBBONMGR().tabs();
+                ASSERT_EQ(zakladki.size(), 1u);
+                EXPECT_EQ(zakladki[0].title, "Informacja VAT-UE (5)");
+                ASSERT_EQ(zakladki[0].groups.size(), 2u);
+                std::vector<std::string> przyciski;
+                for (auto& b : zakladki[0].groups[0].items)
+                    przyciski.push_back(b.caption + "|" + b.action + "|" + std::to_string(b.popupControl));
+                EXPECT_EQ(przyciski, (std::vector<std::string>{"Wydruk|POPCLS2|2", "Wysłanie wydruku pocztą|POPCLS4|4",
+                                                               "Wykonanie raportu|6|0", "Poprzednia pozycja z listy|7|0",
+                                                               "Następna pozycja z listy|8|0", "Pomoc|9|0"}));
+                EXPECT_EQ(zakladki[0].groups[1].caption, "Edycja");
+            })
+            .close();
+        (void)otworzOkno("VAT_UE_5", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+    host::OVTRIBBONMGR().failNextTabs(1);
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_NE(pokazano(2861), nullptr);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
+#include "host/ui/window_manager.h"
 
 namespace summary::test {
 
@@ -38,8 +39,12 @@ protected:
         SeededDbTest::SetUp();
         host::reloadConfiguration();
         host::setToday(host::dayNumber(2022, 4, 12));
+        // The tool bar's buttons are pressed where they stand: the ribbon tab that takes their
+        // place is tested on its own.
+        host::G_DONTUSERIBBON = 1;
     }
     void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
         host::clearToday();
         SeededDbTest::TearDown();
     }

@@ -9,12 +9,15 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vatue/window.h"
+#include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window_manager.h"
 
 namespace {
@@ -658,6 +661,192 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
         EXPECT_EQ(typPodatku, kind);
         EXPECT_EQ(pokazano(8090), nullptr);
     }
+}
+
+// The attachments pane of both windows: the declaration's files in their order, the arrows,
+// the flag columns, the save lock and a change through the host's dialog as an edit.
+class VatUeZalaczniki : public VatUeOkno {
+protected:
+    void SetUp() override {
+        VatUeOkno::SetUp();
+        host::erp::resetAttachments();
+    }
+    // A file linked to declaration `id` of type `typ` at a position.
+    static Long plik(Short typ, Long id, const char* nazwa, Short pozycja, Byte analizy = 0) {
+        const Long dab = Long(ile("SELECT ifnull(max(DAB_ID), 0) + 1 FROM HYK.DaneBinarne"));
+        host::db::execParams("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozszerzenie, DAB_Rozmiar, DAB_URL, "
+                             "DAB_Systemowa, DAB_DataDodania, DAB_OpeNumer, DAB_Dane) VALUES (?, ?, 3, 'pdf', 3, '', 0, 0, 1, 'abc')",
+                             {std::int64_t{dab}, std::string(nazwa)});
+        host::db::execParams("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, "
+                             "DAO_Pozycja, DAO_Domyslna, DAO_Analizy) VALUES (?, ?, ?, 0, 0, ?, 0, ?)",
+                             {std::int64_t{dab}, std::int64_t{typ}, std::int64_t{id}, std::int64_t{pozycja}, std::int64_t{analizy}});
+        return dab;
+    }
+    static std::vector<std::string> nazwy(const Window& w) { return host::test::shownRows(w, "?ImageBrowseQueue", 1); }
+    static long kolumna(const char* k, Long dab) {
+        return ile(std::string("SELECT ") + k + " FROM HYK.DaneObiekty WHERE DAO_DABId = " + std::to_string(dab));
+    }
+};
+
+TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    const Long a = plik(7686, id, "a.pdf", 1, 1), b = plik(7686, id, "b.pdf", 2), c = plik(7686, id, "c.pdf", 3);
+    const std::string przed = stanBazy();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?TabZalaczniki")
+        .check([](Window& w) {
+            EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf", "b.pdf", "c.pdf"}));
+            EXPECT_EQ(w.tip("?ImageBrowseQueue"), "Przegląd załączników");
+            EXPECT_FALSE(w.enabled("?UpButtonDaneBinarne"));
+            EXPECT_TRUE(w.enabled("?DownButtonDaneBinarne"));
+            for (auto k : {"?InsertImage", "?ChangeImage", "?DeleteImage", "?ImportImage", "?ExportImage"})
+                EXPECT_TRUE(w.enabled(k)) << k;
+        })
+        .select("?ImageBrowseQueue", 2)
+        .press("?DownButtonDaneBinarne")
+        .check([&](Window& w) {
+            EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf", "c.pdf", "b.pdf"}));
+            EXPECT_EQ(w.selection("?ImageBrowseQueue"), 3);
+            EXPECT_FALSE(w.enabled("?DownButtonDaneBinarne"));
+            EXPECT_EQ(kolumna("DAO_Pozycja", b), 3);
+            EXPECT_EQ(kolumna("DAO_Pozycja", c), 2);
+        })
+        // The analytics flag set on c clears it on a.
+        .command("click ?ImageBrowseQueue 2 3")
+        .check([&](Window&) {
+            EXPECT_EQ(kolumna("DAO_Analizy", a), 0);
+            EXPECT_EQ(kolumna("DAO_Analizy", c), 1);
+        })
+        // Under the lock nothing is added or changed and no flag switches; export stays.
+        .press("?ReadOnlyMode")
+        .check([](Window& w) {
+            for (auto k : {"?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?ImportImage"})
+                EXPECT_FALSE(w.enabled(k)) << k;
+            EXPECT_TRUE(w.enabled("?ExportImage"));
+        })
+        .command("click ?ImageBrowseQueue 1 4")
+        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 0); })
+        .press("?ReadOnlyMode")
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?InsertImage")); })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_EQ(s.pending(), 0u);
+    // The files are the host's: the declaration itself was not written.
+    EXPECT_EQ(stanBazy(), przed);
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+// A change through the host's dialog is an edit: closing asks 1213 ("No" writes nothing). A view
+// lists the files but adds nothing. The VAT-UEK window has the same pane.
+TEST_F(VatUeZalaczniki, AHostChangeIsAnEditAndAViewOnlyLooks) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    using EdytujSig = Long(Long, Long, Short, std::string&, Short, Long);
+    std::vector<Long> tryby;
+    host::ExportOverride<EdytujSig> dialog("DANEBINARNEEDYTUJPOZYCJE",
+                                            [&](Long tryb, Long, Short, std::string&, Short, Long) -> Long {
+                                                tryby.push_back(tryb);
+                                                return 1;
+                                            });
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    plik(7686, id, "a.pdf", 1);
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5").press("?TabZalaczniki").press("?ChangeImage").key("?ImageBrowseQueue", "Ctrl+Insert").press("?InsertImage").close();
+        (void)otworzOkno("VAT_UE_5", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(tryby, (std::vector<Long>{2, 11, 1}));  // change, Ctrl+Insert, "Dodaj" with its default item
+    EXPECT_NE(pokazano(1213), nullptr);
+    host::svc::clearShownMessages();
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([](Window& w) {
+                EXPECT_EQ(nazwy(w), (std::vector<std::string>{"a.pdf"}));
+                EXPECT_FALSE(w.enabled("?InsertImage"));
+                EXPECT_FALSE(w.enabled("?ChangeImage"));
+            })
+            .press("?TabZalaczniki")
+            .key("?ImageBrowseQueue", "Ctrl+Insert")
+            .close();
+        (void)otworzOkno("VAT_UE_5", 6, 17, zapisany(7686, id));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(tryby.size(), 3u);
+    EXPECT_EQ(pokazano(1213), nullptr);
+    // VAT-UEK: a new correction lists its own (none), the add button is there.
+    host::test::UiScript k;
+    k.in("VAT_UEK_5")
+        .check([](Window& w) {
+            EXPECT_TRUE(nazwy(w).empty());
+            EXPECT_TRUE(w.enabled("?InsertImage"));
+            EXPECT_FALSE(w.enabled("?ChangeImage"));
+        })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+    EXPECT_EQ(k.pending(), 0u);
+}
+
+// The furniture: the mail and report buttons hand the declaration to the host's reports (the
+// VAT-UEK under its own variable); the ribbon tab mirrors the tool bar and goes with the window;
+// a tab the host cannot make closes the window.
+TEST_F(VatUeOkno, MailReportAndTheRibbonTab) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    host::ui::clearUiActions();
+    {
+        host::test::UiScript s;
+        s.in("VAT_UEK_5").press("?MailButton").press("?SqlButton").press("?Cli_Anuluj");
+        (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    std::vector<std::string> akcje;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("mail", 0) == 0 || a.rfind("analysis", 0) == 0) akcje.push_back(a);
+    ASSERT_EQ(akcje.size(), 2u);
+    EXPECT_EQ(akcje[0].substr(0, 48), "mail context 1 filter PON_GIDTyp=7689 AND PON_GI");
+    EXPECT_NE(akcje[0].find(" paramGIDNumer="), std::string::npos);
+    EXPECT_EQ(akcje[1].substr(0, 34), "analysis PON_GIDTyp=7689 AND PON_G");
+    EXPECT_EQ(akcje[1].substr(akcje[1].size() - 10), " | '' | ''");
+
+    host::G_DONTUSERIBBON = 0;
+    const PodNag p = zapisany(7686, id);
+    {
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([](Window& w) {
+                EXPECT_TRUE(w.hidden("?TOOLBAR1"));
+                auto zakladki = host::OVTRIBBONMGR().tabs();
+                ASSERT_EQ(zakladki.size(), 1u);
+                EXPECT_EQ(zakladki[0].title, "Informacja VAT-UE (5)");
+                ASSERT_EQ(zakladki[0].groups.size(), 2u);
+                std::vector<std::string> przyciski;
+                for (auto& b : zakladki[0].groups[0].items)
+                    przyciski.push_back(b.caption + "|" + b.action + "|" + std::to_string(b.popupControl));
+                EXPECT_EQ(przyciski, (std::vector<std::string>{"Wydruk|POPCLS2|2", "Wysłanie wydruku pocztą|POPCLS4|4",
+                                                               "Wykonanie raportu|6|0", "Poprzednia pozycja z listy|7|0",
+                                                               "Następna pozycja z listy|8|0", "Pomoc|9|0"}));
+                EXPECT_EQ(zakladki[0].groups[1].caption, "Edycja");
+            })
+            .close();
+        (void)otworzOkno("VAT_UE_5", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+    host::OVTRIBBONMGR().failNextTabs(1);
+    (void)otworzOkno("VAT_UE_5", 2, 17, p);
+    EXPECT_NE(pokazano(2861), nullptr);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
 }  // namespace

@@ -81,7 +81,24 @@ void SummaryForm::Menedzer::UstawParametry() {
 
 // ---- construction ---------------------------------------------------------------------------------
 
-SummaryForm::SummaryForm(const WindowDesc& d, Model& model) : desc(d), m(model), w(windowDefOf(d)) {
+// The ribbon tab's buttons, each mirroring a tool-bar control of the summary windows.
+constexpr vat7::RibbonItem Wstega[] = {
+    {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
+    {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
+    {"?SqlButton", "Wykonanie raportu", "~R_Wykonaj.ico", "6"},
+    {"?Cli_GetPrev", "Poprzednia pozycja z listy", "~VCRrewind20.ico", "7"},
+    {"?Cli_GetNext", "Następna pozycja z listy", "~VCRfastforward20.ico", "8"},
+    {"?HelpButton", "Pomoc", "~R_Pomoc.ico", "9"},
+};
+
+SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
+    : desc(d), m(model), w(windowDefOf(d)),
+      wstega({.okno = &w,
+              .tlumacz = [this](std::string_view t) { return tlumacz(t); },
+              .zamknij = [this] { postZamkniecie(); },
+              .pozycje = [] { return std::vector<vat7::RibbonItem>(std::begin(Wstega), std::end(Wstega)); },
+              .kontrolka = [this](std::string_view l) { return w.id(l); },
+              .wydruk = &wydruk}) {
     using host::ui::UseVar;
     w.useRecord<PodNag>();
     w.use("?sStatus", UseVar(sStatus, 20));
@@ -182,12 +199,16 @@ bool SummaryForm::obsluzZdarzenie() {
         return false;
     default: break;
     }
+    // The managed objects see the event first (print, mail and report buttons, the attachments
+    // list and its "Dodaj" drop-down); a print may have saved, or closed, the form.
+    (void)wm_.SendEvent();
+    if (zamkniete) return true;
     switch (dyspozytor()) {
     case Wynik::Wyjscie: return true;
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (host::CALLBACKEVENTSAFTERHANDLING(idProcedury) == 1) {
+    if (wm_.AfterHandling(idProcedury, &wstega) == 1) {
         w.cycle();
         return false;
     }
@@ -206,6 +227,10 @@ Wynik SummaryForm::dyspozytor() {
     else maska = zdarzenie::Inne;
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
+    if (zalaczniki) {
+        const Wynik z = ZdarzenieZalacznikow(ev);
+        if (z != Wynik::Dalej) return z;
+    }
     const Row* wiersz = nullptr;
     for (const auto& r : desc.dispatch)
         if ((r.events & maska) && host::iequals(r.label, c->label)) {
@@ -245,7 +270,6 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
     if (is("?Cli_GetNext")) return PobierzSasiedni(host::przekazanie::Nastepny);
     if (is("?Cli_GetPrev")) return PobierzSasiedni(host::przekazanie::Poprzedni);
     if (is("?PrzeliczButton")) return Przelicz();
-    if (is("?PrintButton")) return Drukuj();
     if (is("?sStatus")) return ZmianaStatusu();
     if (is("?ReadOnlyMode")) return BlokujZapis();
     if (is("?USButton")) return WybierzUrzad();
@@ -269,6 +293,10 @@ bool SummaryForm::OtworzOkno() {
     wm_.SPROCEDURENAME = std::string(desc.procedureName);
     wm_.OPROCEDUREMGR = &pm_;
     wm_.Init();
+    UstawChrom();
+    UstawZalaczniki();
+    wm_.AfterWindowOpening();
+    wm_.SetAlerts();
     UstawStanPrzyciskow();
     if (zadanie == host::request::Insert) {
         const bool haki = !m.wlasneHaki();
@@ -313,7 +341,48 @@ bool SummaryForm::OtworzOkno() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return false;
+}
+
+void SummaryForm::UstawZalaczniki() {
+    zalaczniki = maZalaczniki();
+    if (!zalaczniki) return;
+    UtworzStrzalkiZalacznikow();
+    wm_.ZarejestrujKontrolke(listaZalacznikow);
+    wm_.ZarejestrujKontrolke(popupZalacznikow);
+    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
+    wm_.ZarejestrujKontrolke(podzialOkna);
+    podzialOkna.Init(w.id("?SplitImage"), "X", desc.procedureName, "SplitRegion");
+    podzialOkna.GetMinMax();
+    if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
+}
+
+bool SummaryForm::flagiZalacznikowZmienne() const {
+    return !tylkoOdczyt && ReadOnlyMode == 0 && host::MAPRAWO(idProcedury, host::request::Change) != 0;
+}
+
+// The pane's list and buttons; each button does nothing while it is disabled or hidden.
+Wynik SummaryForm::ZdarzenieZalacznikow(Long ev) {
+    const Long pole = w.field();
+    if (pole == w.id("?ImageBrowseQueue")) {
+        if (ev == EVENT::NewSelection) WybranoZalacznik();
+        else if (ev == EVENT::AlertKey) KlawiszZalacznikow();
+        return Wynik::Dalej;
+    }
+    if (ev != EVENT::Accepted || wPrzebiegu() || pole == 0) return Wynik::Dalej;
+    if (pole == strzalkaGora || pole == strzalkaDol) {
+        if (przyciskZalacznikow(w.find(pole)->label)) UstawKolejnoscZalacznikow(pole == strzalkaGora ? 1 : -1);
+        return Wynik::Cykl;
+    }
+    const auto is = [&](std::string_view l) { return pole == w.id(l); };
+    if (is("?ImportImage")) ImportZalacznika();
+    else if (is("?ExportImage")) EksportZalacznika();
+    else if (is("?RunImage")) UruchomZalacznik();
+    else if (is("?ChangeImage")) ZmienUsunZalacznik(false);
+    else if (is("?DeleteImage")) ZmienUsunZalacznik(true);
+    else if (!is("?InsertImage") && !is("?CheckImage")) return Wynik::Dalej;
+    return Wynik::Cykl;
 }
 
 void SummaryForm::ZarejestrujKontrolki() {
@@ -438,6 +507,7 @@ Wynik SummaryForm::BlokujZapis() {
         w.enable("?Cli_Zapisz");
         w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
         w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
+        if (zalaczniki) PrzelaczBlokadeZalacznikow();
         return Wynik::Dalej;
     }
     if (zmieniona()) {
@@ -449,6 +519,7 @@ Wynik SummaryForm::BlokujZapis() {
     w.disable("?Cli_Zapisz");
     w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
     w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
+    if (zalaczniki) PrzelaczBlokadeZalacznikow();
     return Wynik::Dalej;
 }
 
@@ -483,6 +554,7 @@ Wynik SummaryForm::ZmienOkres() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
 }
 
@@ -579,26 +651,93 @@ bool SummaryForm::WywolajRozszerzenia() {
     return false;
 }
 
-Wynik SummaryForm::Drukuj() {
+bool SummaryForm::ZapiszPrzedWydrukiem() {
     const auto& p = buf<PodNag>();
     const bool mozeZapisac = !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna();
-    if (p.Status == 0 && mozeZapisac && (zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) {
-        const Long przed = liczbaZapisow;
-        zapisPrzedWydrukiem = true;
-        const bool wyjscie = WywolajRozszerzenia();
-        zapisPrzedWydrukiem = false;
-        if (wyjscie) return Wynik::Wyjscie;
-        if (liczbaZapisow == przed) return Wynik::Cykl;  // not saved: nothing is printed
-    }
-    host::PrintButtonClass druk;
-    druk.POPROCEDUREMANAGER = &pm_;
-    auto& pm = *druk.POPRINTMANAGER;
-    pm.filter1 = "PON_GIDTyp=" + std::to_string(p.GIDTyp) + " AND PON_GIDFirma=" + std::to_string(p.GIDFirma) +
-                 " AND PON_GIDNumer=" + std::to_string(p.GIDNumer);
+    if (p.Status != 0 || !mozeZapisac || !(zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) return true;
+    const Long przed = liczbaZapisow;
+    zapisPrzedWydrukiem = true;
+    const bool wyjscie = WywolajRozszerzenia();
+    zapisPrzedWydrukiem = false;
+    return !wyjscie && liczbaZapisow != przed;
+}
+
+std::string SummaryForm::filtrDeklaracji() const {
+    const auto& p = buf<PodNag>();
+    return "PON_GIDTyp=" + std::to_string(p.GIDTyp) + " AND PON_GIDFirma=" + std::to_string(p.GIDFirma) +
+           " AND PON_GIDNumer=" + std::to_string(p.GIDNumer);
+}
+
+void SummaryForm::Wydruk::AfterWindowOpening() {
+    vat7::ustawPrzyciskiWydruku(*this, f_.w, f_.pm_, wartoscWydruku, wartoscPoczty);
+    PrintButtonClass::AfterWindowOpening();
+}
+
+Byte SummaryForm::Wydruk::ObliczParametry() {
+    const Byte r = PrintButtonClass::ObliczParametry();
+    if (!r) return 0;
+    auto& pm = *POPRINTMANAGER;
+    pm.finalFlag = 0;
+    GGID = f_.identyfikator();
+    pm.filter1 = pm.filter2 = f_.filtrDeklaracji();
     pm.reportFormat = "@TXR";
-    pm.UstawZmiennaDynamiczna(m.zmiennaWydruku(), std::to_string(p.GIDNumer));
-    (void)druk.Drukuj(0);
-    return Wynik::Dalej;
+    pm.options = {};
+    pm.CzyscZmienneDynamiczne();
+    pm.UstawZmiennaDynamiczna(f_.m.zmiennaWydruku(), std::to_string(buf<PodNag>().GIDNumer));
+    return r;
+}
+
+// A failed pre-print save prints nothing (the save said why).
+Byte SummaryForm::Wydruk::PrzygotujWydruk() {
+    POPRINTMANAGER->finalFlag = 0;
+    const Byte r = PrintButtonClass::PrzygotujWydruk();
+    if (!r || !f_.ZapiszPrzedWydrukiem()) return 0;
+    if (!ObliczParametry()) return 0;
+    POPRINTMANAGER->finalFlag = 0;
+    return r;
+}
+
+Byte SummaryForm::Wydruk::WykonajProcesyPrzedWydrukiem(Long) {
+    if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
+    (void)host::PROCESYDRUKOWANIE(f_.idProcedury);
+    return 1;
+}
+
+// The save's accept-all pass accepts the drop-down checks too: no print in the middle of a save.
+Long SummaryForm::Wydruk::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : PrintButtonClass::TakeControlEvent(); }
+Long SummaryForm::Analiza::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : SQLButtonClass::TakeControlEvent(); }
+
+void SummaryForm::Analiza::AfterWindowOpening() {
+    POPROCEDUREMANAGER = &f_.pm_;
+    SQLBUTTONCONTROL = f_.w.id("?SqlButton");
+    SQLButtonClass::AfterWindowOpening();
+}
+
+Byte SummaryForm::Analiza::ObliczParametry() {
+    const Byte r = SQLButtonClass::ObliczParametry();
+    if (!r) return 0;
+    POSQLMANAGER->condition1 = f_.filtrDeklaracji();
+    POSQLMANAGER->condition2 = "''";
+    POSQLMANAGER->condition3 = "''";
+    return r;
+}
+
+Byte SummaryForm::Analiza::PrzygotujRaport() {
+    const Byte r = SQLButtonClass::PrzygotujRaport();
+    if (r) (void)ObliczParametry();
+    return r;
+}
+
+// The print, mail and report buttons; the ribbon tab in place of the tool bar (unless the host
+// switched the ribbon off).
+void SummaryForm::UstawChrom() {
+    wm_.ZarejestrujKontrolke(wydruk);
+    wm_.ZarejestrujKontrolke(analiza);
+    wstega.Init();
+    if (!wstega.DISABLED) {
+        wstega.BuildRibbon();
+        if (wstega.wUzyciu()) w.hide("?TOOLBAR1");
+    }
 }
 
 bool SummaryForm::AnulujFormularz() {
@@ -641,6 +780,7 @@ bool SummaryForm::ZamknijOkno() {
         nowaNiezapisana = false;
     }
     if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
+    wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm_.Zakonczenie();
@@ -729,6 +869,10 @@ bool SummaryForm::ObsluzKomunikatListy() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (zalaczniki) {
+        listaZalacznikow.wybrany.clear();
+        listaZalacznikow.KolejkaZaladuj();
+    }
     if (nawigacjaZOkna) w.select("?Pinezka");
     nawigacjaZOkna = false;
     w.post(OdswiezWymuszone);

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/window/attachments_tab.h"
+#include "forms/vat7/window/chrome.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/gid.h"
 #include "host/rt/types.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/buttons.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -123,7 +126,7 @@ public:
     virtual std::string_view zmiennaWydruku() const { return "PONGIDNumer"; }
 };
 
-class SummaryForm {
+class SummaryForm : public vat7::PanelZalacznikow {
 public:
     SummaryForm(const WindowDesc& desc, Model& model);
     ~SummaryForm();
@@ -172,10 +175,44 @@ public:
     Wynik Przelicz();
     Wynik WybierzUrzad();
     Wynik ZmienOkres();
-    // The print button: a declaration in "Bufor" the window may save is saved first (the window
+    // Before a printout: a declaration in "Bufor" the window may save is saved first (the window
     // stays; a failed save prints nothing); in view or under the lock the stored one is printed.
-    Wynik Drukuj();
+    // False: nothing is printed.
+    [[nodiscard]] bool ZapiszPrzedWydrukiem();
     bool zapisPrzedWydrukiem = false;  // the completion runs for a printout: the window stays
+    // The declaration's filter of printed and analysed values.
+    std::string filtrDeklaracji() const;
+
+    // The print and mail buttons (with their drop-downs) and the report button hand the
+    // declaration to the host's reports; the ribbon tab mirrors the tool bar.
+    class Wydruk : public host::PrintButtonClass {
+    public:
+        explicit Wydruk(SummaryForm& f) : f_(f) {}
+        void AfterWindowOpening() override;
+        Byte ObliczParametry() override;
+        Byte PrzygotujWydruk() override;
+        Byte WykonajProcesyPrzedWydrukiem(Long opcja = 0) override;
+        Long TakeControlEvent() override;
+        Long wartoscWydruku = 0, wartoscPoczty = 0;
+
+    private:
+        SummaryForm& f_;
+    };
+    class Analiza : public host::SQLButtonClass {
+    public:
+        explicit Analiza(SummaryForm& f) : f_(f) {}
+        void AfterWindowOpening() override;
+        Byte ObliczParametry() override;
+        Byte PrzygotujRaport() override;
+        Long TakeControlEvent() override;
+
+    private:
+        SummaryForm& f_;
+    };
+    Wydruk wydruk{*this};
+    Analiza analiza{*this};
+    vat7::WstegaFormularza wstega;
+    void UstawChrom();
     // The first enabled required control of the tabs that hold the header that is blank (0 for a
     // spin) stops a declaration leaving "Bufor": it takes the focus, no message. True: all there.
     [[nodiscard]] bool SprawdzWymagane();
@@ -199,6 +236,20 @@ public:
     bool wPrzebiegu() const { return w.acceptAllRunning(); }
     Gid identyfikator() const;
     std::string tlumacz(std::string_view t) const { return m.tekst(t); }
+
+    // The attachments pane (windows that have it): the form's side.
+    host::ui::Window& oknoZalacznikow() override { return w; }
+    Gid obiektZalacznikow() const override { return identyfikator(); }
+    bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
+    bool flagiZalacznikowZmienne() const override;
+    // A file added, changed or removed by the host is an edit: closing asks, and the save runs.
+    void zalacznikiZmienione() override { edytowano = true; }
+    Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }
+    bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
+    std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
+    bool zalaczniki = false;          // the window has the pane
+    void UstawZalaczniki();           // its objects, arrows and first load
+    Wynik ZdarzenieZalacznikow(Long ev);
 
 private:
     class Menedzer : public host::VTProcedureManagerClass {

@@ -1,4 +1,4 @@
-// The attachments tab: the file list with its preview and buttons, the "Dodaj" popup, the order
+// The attachments pane: the file list with its preview and buttons, the "Dodaj" popup, the order
 // arrows, the flag columns and the web addresses.
 #include "forms/vat7/window/attachments_tab.h"
 
@@ -12,7 +12,6 @@
 
 namespace vat7 {
 
-using host::db::buf;
 using host::erp::T_BIN_QDaneBinarne;
 
 namespace {
@@ -37,8 +36,8 @@ constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLE
 void ListaZalacznikow::SetAlerts() {
     BrowseQueueClass::SetAlerts();
     using namespace host::KEY;
-    for (Long k : {Insert, Ctrl + Insert, Ctrl + Enter, Delete, MouseLeft2}) f_.w.alert(k, LISTCONTROL);
-    if (auto* c = f_.w.find(LISTCONTROL)) c->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
+    for (Long k : {Insert, Ctrl + Insert, Ctrl + Enter, Delete, MouseLeft2}) f_.oknoZalacznikow().alert(k, LISTCONTROL);
+    if (auto* c = f_.oknoZalacznikow().find(LISTCONTROL)) c->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
 }
 
 void ListaZalacznikow::RefreshWindow(Long force) {
@@ -47,9 +46,10 @@ void ListaZalacznikow::RefreshWindow(Long force) {
 }
 
 void ListaZalacznikow::AfterWindowOpening() {
-    auto& w = f_.w;
+    auto& w = f_.oknoZalacznikow();
     Init(w, w.id("?ImageBrowseQueue"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, listFormatOf(*f_.v.window, "?ImageBrowseQueue"));
+    // A stored layout without the address column gives way to the form's.
+    if (w.format(LISTCONTROL).find("Adres URL") == std::string::npos) w.setFormat(LISTCONTROL, f_.formatZalacznikow());
     Long kolumna = 0;
     ZarejestrujKolumne(++kolumna, "NAZWA");
     ZarejestrujKolumne(++kolumna, "URL");
@@ -66,9 +66,9 @@ void ListaZalacznikow::KolejkaZaladuj() {
     RELOAD = 0;
     kolejka.free();
     if (dostepna<LadujSig>("DANEBINARNELADUJKOLEJKE", "załączniki"))
-        host::bind<LadujSig>("DANEBINARNELADUJKOLEJKE")(kolejka, f_.identyfikator(), 0);
+        host::bind<LadujSig>("DANEBINARNELADUJKOLEJKE")(kolejka, f_.obiektZalacznikow(), 0);
     Posortuj();
-    auto& w = f_.w;
+    auto& w = f_.oknoZalacznikow();
     // The row kept across the reload, else the object's default file, else the first.
     size_t wiersz = 0;
     for (size_t i = 0; i < kolejka.records() && !wiersz; ++i)
@@ -78,7 +78,7 @@ void ListaZalacznikow::KolejkaZaladuj() {
     if (!wiersz && kolejka.records()) wiersz = 1;
     w.setSelection(LISTCONTROL, Long(wiersz));
     if (wiersz) wybrany = kolejka[wiersz - 1].IDENTYFIKATOR;
-    const bool blokada = f_.ReadOnlyMode != 0 || f_.tylkoOdczyt;
+    const bool blokada = f_.blokadaZalacznikow();
     blokada ? w.disable("?InsertImage") : w.enable("?InsertImage");
     blokada ? w.disable("?CheckImage") : w.enable("?CheckImage");
     for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || kolejka.empty() ? w.disable(c) : w.enable(c);
@@ -99,9 +99,9 @@ void ListaZalacznikow::OnNewSelection() {
 
 // The file buttons and the preview by the current row.
 void ListaZalacznikow::przyciski() {
-    auto& w = f_.w;
+    auto& w = f_.oknoZalacznikow();
     const auto* r = biezacy();
-    const bool blokada = f_.ReadOnlyMode != 0 || f_.tylkoOdczyt;
+    const bool blokada = f_.blokadaZalacznikow();
     (blokada || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) ? w.disable("?ImportImage") : w.enable("?ImportImage");
     for (auto c : {"?ExportImage", "?RunImage"}) (!r || r->ROZMIAR == 0) ? w.disable(c) : w.enable(c);
     if (r && host::exportHas<WyswietlSig>("DANEBINARNEWYSWIETL"))
@@ -111,36 +111,39 @@ void ListaZalacznikow::przyciski() {
 
 // ---- the "Dodaj" popup ---------------------------------------------------------------------------------
 
+// The save's accept-all pass accepts the drop-down too: no popup in the middle of a save.
+Long PopupZalacznikow::TakeControlEvent() { return f_.wPrzebieguZalacznikow() ? 0 : PopupButtonClass::TakeControlEvent(); }
+
 void PopupZalacznikow::PopupTworz() {
-    const bool wylaczony = !f_.w.enabled("?InsertImage");
+    const bool wylaczony = !f_.oknoZalacznikow().enabled("?InsertImage");
     const auto* r = f_.listaZalacznikow.biezacy();
     auto pozycja = [&](std::string tekst, const char* nazwa, bool nieaktywna) {
         tekst.resize(std::max<size_t>(tekst.size(), 26), ' ');
         AddItem(tekst, nazwa);
         SetItemEnable(nazwa, !nieaktywna);
     };
-    pozycja(f_.tlumacz("Dodaj załącznik"), "1", wylaczony);
-    pozycja(f_.tlumacz("Wybierz z listy"), "103", wylaczony);
-    pozycja(f_.tlumacz("Pobierz"), "Skanuj", wylaczony);
-    pozycja(f_.tlumacz(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny"), "100",
+    pozycja(f_.tlumaczZalaczniki("Dodaj załącznik"), "1", wylaczony);
+    pozycja(f_.tlumaczZalaczniki("Wybierz z listy"), "103", wylaczony);
+    pozycja(f_.tlumaczZalaczniki("Pobierz"), "Skanuj", wylaczony);
+    pozycja(f_.tlumaczZalaczniki(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny"), "100",
             wylaczony || f_.listaZalacznikow.kolejka.empty());
     SDEFAULTITEM = "1";
 }
 
 void PopupZalacznikow::PopupWykonaj(Long) {
-    if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
+    if (!f_.oknoZalacznikow().enabled("?InsertImage") || f_.oknoZalacznikow().hidden("?InsertImage")) return;
     if (SSELECTEDITEM == "Skanuj") f_.SkanujZalacznik();
     else f_.EdytujZalacznik(std::atol(SSELECTEDITEM.c_str()));
 }
 
 // Each item is shown disabled while the control it stands for is.
 std::string ListaZalacznikow::PopupTworz() {
-    auto& w = f_.w;
+    auto& w = f_.oknoZalacznikow();
     std::string menu;
     wartosci_.clear();
     auto pozycja = [&](const char* tekst, std::string wartosc, bool nieaktywna) {
         if (!menu.empty()) menu += "|";
-        menu += (nieaktywna ? "~" : "") + f_.tlumacz(tekst);
+        menu += (nieaktywna ? "~" : "") + f_.tlumaczZalaczniki(tekst);
         wartosci_.push_back(std::move(wartosc));
     };
     auto przycisk = [&](const char* tekst, Long kontrolka) {
@@ -170,12 +173,12 @@ void ListaZalacznikow::PopupWykonaj(Long item) {
     if (item < 1 || size_t(item) > wartosci_.size()) return;
     const std::string& wartosc = wartosci_[size_t(item) - 1];
     if (wartosc.starts_with("insert ")) {
-        if (!f_.w.enabled("?InsertImage") || f_.w.hidden("?InsertImage")) return;
+        if (!f_.oknoZalacznikow().enabled("?InsertImage") || f_.oknoZalacznikow().hidden("?InsertImage")) return;
         f_.EdytujZalacznik(std::atol(wartosc.c_str() + 7));
     } else if (wartosc == "Skanuj") {
         f_.SkanujZalacznik();
     } else {
-        f_.w.post(host::EVENT::Accepted, std::atol(wartosc.c_str()));
+        f_.oknoZalacznikow().post(host::EVENT::Accepted, std::atol(wartosc.c_str()));
     }
 }
 
@@ -183,17 +186,16 @@ void ListaZalacznikow::PopupWykonaj(Long item) {
 
 void PodzialOkna::GetMinMax() {
     MINPOS = 172;
-    MAXPOS = f_.wm.WIDTH > 0 ? f_.wm.WIDTH - 50 : std::max<Long>(MAXPOS, 172);
+    const Long szerokosc = f_.szerokoscOknaZalacznikow();
+    MAXPOS = szerokosc > 0 ? szerokosc - 50 : std::max<Long>(MAXPOS, 172);
 }
 
-void PodzialOkna::MoveControls() {
-    if (host::exportHas<void(Long, Long)>("DANEBINARNEUSTALROZMIAR"))
-        host::bind<void(Long, Long)>("DANEBINARNEUSTALROZMIAR")(f_.w.id("?RegionImage"), f_.w.id("?ControlImage"));
-}
+void PodzialOkna::MoveControls() { f_.DopasujPodglad(); }
 
 // ---- the form's routines ----------------------------------------------------------------------------
 
-void Vat7Form::UtworzStrzalkiZalacznikow() {
+void PanelZalacznikow::UtworzStrzalkiZalacznikow() {
+    auto& w = oknoZalacznikow();
     const Long zakladka = w.id("?TabZalaczniki");
     strzalkaGora = w.create(host::ui::ControlType::Button, "?UpButtonDaneBinarne", zakladka);
     strzalkaDol = w.create(host::ui::ControlType::Button, "?DownButtonDaneBinarne", zakladka);
@@ -207,7 +209,8 @@ void Vat7Form::UtworzStrzalkiZalacznikow() {
     }
 }
 
-void Vat7Form::UstawStrzalkiZalacznikow() {
+void PanelZalacznikow::UstawStrzalkiZalacznikow() {
+    auto& w = oknoZalacznikow();
     const size_t wiersze = listaZalacznikow.kolejka.records();
     const Long n = w.selection("?ImageBrowseQueue");
     if (wiersze < 2) {
@@ -221,7 +224,8 @@ void Vat7Form::UstawStrzalkiZalacznikow() {
 
 // The selected file and its neighbour swap their places, in one transaction (the object's other
 // links keep theirs).
-void Vat7Form::UstawKolejnoscZalacznikow(int kierunek) {
+void PanelZalacznikow::UstawKolejnoscZalacznikow(int kierunek) {
+    auto& w = oknoZalacznikow();
     w.select("?ImageBrowseQueue");
     const Long n = w.selection("?ImageBrowseQueue");
     const auto& q = listaZalacznikow.kolejka;
@@ -229,7 +233,7 @@ void Vat7Form::UstawKolejnoscZalacznikow(int kierunek) {
     if (n < 1 || size_t(n) > q.records() || sasiad < 1 || size_t(sasiad) > q.records()) return;
     const auto& a = q[size_t(n - 1)];
     const auto& b = q[size_t(sasiad - 1)];
-    const Gid o = identyfikator();
+    const Gid o = obiektZalacznikow();
     host::db::Transaction tx("UstawKolejnoscZalacznikow");
     if (!tx.begun()) return;
     try {
@@ -249,55 +253,58 @@ void Vat7Form::UstawKolejnoscZalacznikow(int kierunek) {
     listaZalacznikow.KolejkaZaladuj();
 }
 
-bool Vat7Form::EdytujZalacznik(Long tryb) {
+bool PanelZalacznikow::EdytujZalacznik(Long tryb) {
     const auto* r = listaZalacznikow.biezacy();
-    const Gid o = identyfikator();
+    const Gid o = obiektZalacznikow();
     std::string id = listaZalacznikow.wybrany;
     if (!dostepna<EdytujSig>("DANEBINARNEEDYTUJPOZYCJE", "załączniki")) return false;
     const Long zmiana = host::bind<EdytujSig>("DANEBINARNEEDYTUJPOZYCJE")(tryb, r ? r->ID : 0, o.Typ, id, o.Lp, o.Numer);
     if (zmiana) {
-        bezZmianOdZapisu = false;
+        zalacznikiZmienione();
         listaZalacznikow.wybrany = id;
     }
     listaZalacznikow.KolejkaZaladuj();
     return zmiana != 0;
 }
 
-void Vat7Form::SkanujZalacznik() {
-    const Gid o = identyfikator();
+void PanelZalacznikow::SkanujZalacznik() {
+    const Gid o = obiektZalacznikow();
     if (dostepna<SkanujSig>("DANEBINARNESKANUJ", "skanowanie"))
         (void)host::bind<SkanujSig>("DANEBINARNESKANUJ")(o.Typ, o.Numer, o.Lp, 0, Long(host::VTGETCONTROLHANDLE(0)));
     listaZalacznikow.KolejkaZaladuj();
 }
 
 // A button of the tab: only while it is there to press.
-bool Vat7Form::przyciskZalacznikow(std::string_view przycisk) { return w.enabled(przycisk) && !w.hidden(przycisk); }
+bool PanelZalacznikow::przyciskZalacznikow(std::string_view przycisk) {
+    auto& w = oknoZalacznikow();
+    return w.enabled(przycisk) && !w.hidden(przycisk);
+}
 
-void Vat7Form::ImportZalacznika() {
+void PanelZalacznikow::ImportZalacznika() {
     const auto* r = listaZalacznikow.biezacy();
     if (!przyciskZalacznikow("?ImportImage") || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) return;
-    const Gid o = identyfikator();
+    const Gid o = obiektZalacznikow();
     if (dostepna<ImportSig>("DANEBINARNEIMPORTPLIKU", "import pliku") &&
         host::bind<ImportSig>("DANEBINARNEIMPORTPLIKU")(r->ID, o.Typ, o.Lp, o.Numer))
-        bezZmianOdZapisu = false;
+        zalacznikiZmienione();
     listaZalacznikow.KolejkaZaladuj();
 }
 
-void Vat7Form::EksportZalacznika() {
+void PanelZalacznikow::EksportZalacznika() {
     const auto* r = listaZalacznikow.biezacy();
     if (!przyciskZalacznikow("?ExportImage") || !r) return;
     if (dostepna<EksportSig>("DANEBINARNEEKSPORTPLIKU", "eksport pliku"))
         (void)host::bind<EksportSig>("DANEBINARNEEKSPORTPLIKU")(r->ID);
 }
 
-void Vat7Form::UruchomZalacznik() {
+void PanelZalacznikow::UruchomZalacznik() {
     const auto* r = listaZalacznikow.biezacy();
     if (!przyciskZalacznikow("?RunImage") || !r) return;
     if (dostepna<UruchomSig>("DANEBINARNEURUCHOM", "uruchomienie pliku"))
         (void)host::bind<UruchomSig>("DANEBINARNEURUCHOM")(Long(host::VTGETCONTROLHANDLE(0)), r->ID);
 }
 
-void Vat7Form::ZmienUsunZalacznik(bool usun) {
+void PanelZalacznikow::ZmienUsunZalacznik(bool usun) {
     const auto* r = listaZalacznikow.biezacy();
     if (!przyciskZalacznikow(usun ? "?DeleteImage" : "?ChangeImage") || !r) return;
     if (usun && r->DOMYSLNA == 255) return;
@@ -307,7 +314,8 @@ void Vat7Form::ZmienUsunZalacznik(bool usun) {
 // A click on the list: an address column opens the row's address; a flag column switches that
 // flag on the row's link. The column's number names the flag (never its header text), and the
 // switch writes only where the declaration may be changed.
-void Vat7Form::KlikZalacznika() {
+void PanelZalacznikow::KlikZalacznika() {
+    auto& w = oknoZalacznikow();
     const auto* r = listaZalacznikow.biezacy();
     const auto* c = w.find("?ImageBrowseQueue");
     if (!r || !c) return;
@@ -315,15 +323,57 @@ void Vat7Form::KlikZalacznika() {
     if (kolumna == KolumnaAdresu) {
         if (!host::CLIP(r->URL).empty() && dostepna<UrlSig>("WYWOLAJURL", "adres URL")) {
             if (host::bind<UrlSig>("WYWOLAJURL")(0, 0, host::CLIP(r->URL)) == 0)
-                host::HYKERR(2862, tlumacz("Nie można otworzyć adresu: ") + host::CLIP(r->URL));
+                host::HYKERR(2862, tlumaczZalaczniki("Nie można otworzyć adresu: ") + host::CLIP(r->URL));
         }
         return;
     }
     if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(host::erp::KolumnyFlag))) return;
     if (r->DOMYSLNA == 255) return;  // not linked: no link to switch
-    if (tylkoOdczyt || ReadOnlyMode != 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0) return;
-    if (!host::erp::PrzelaczFlageZalacznika(r->ID, identyfikator(), std::size_t(kolumna - PierwszaFlaga))) return;
+    if (!flagiZalacznikowZmienne()) return;
+    if (!host::erp::PrzelaczFlageZalacznika(r->ID, obiektZalacznikow(), std::size_t(kolumna - PierwszaFlaga))) return;
     listaZalacznikow.KolejkaZaladuj();
+}
+
+bool PanelZalacznikow::maZalaczniki() { return oknoZalacznikow().find("?ImageBrowseQueue") != nullptr; }
+
+void PanelZalacznikow::WybranoZalacznik() {
+    if (host::KEYCODE() == host::KEY::MouseLeft) KlikZalacznika();
+    UstawStrzalkiZalacznikow();
+}
+
+// Insert, Ctrl+Enter and Delete press their buttons (while enabled), a double click on the name or
+// the address changes the row, Ctrl+Insert adds a file through the file dialog at once.
+void PanelZalacznikow::KlawiszZalacznikow() {
+    using namespace host::KEY;
+    auto& w = oknoZalacznikow();
+    const Long k = host::KEYCODE();
+    auto nacisnij = [&](const char* przycisk) {
+        if (w.enabled(przycisk)) w.post(host::EVENT::Accepted, przycisk);
+    };
+    const auto* lista = w.find("?ImageBrowseQueue");
+    if (k == Insert) nacisnij("?InsertImage");
+    else if (k == Delete) nacisnij("?DeleteImage");
+    else if (k == Ctrl + Enter) nacisnij("?ChangeImage");
+    else if (k == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)) nacisnij("?ChangeImage");
+    else if (k == Ctrl + Insert && w.enabled("?InsertImage")) (void)EdytujZalacznik(11);
+}
+
+void PanelZalacznikow::PrzelaczBlokadeZalacznikow() {
+    auto& w = oknoZalacznikow();
+    const bool blokada = blokadaZalacznikow();
+    for (auto c : {"?InsertImage", "?CheckImage"}) blokada ? w.disable(c) : w.enable(c);
+    const auto* zal = w.list("?ImageBrowseQueue");
+    const bool puste = !zal || zal->rows() == 0;
+    for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || puste ? w.disable(c) : w.enable(c);
+    const auto* r = listaZalacznikow.biezacy();
+    (blokada || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) ? w.disable("?ImportImage") : w.enable("?ImportImage");
+}
+
+void PanelZalacznikow::DopasujPodglad() {
+    using Sig = void(Long, Long);
+    auto& w = oknoZalacznikow();
+    if (host::exportHas<Sig>("DANEBINARNEUSTALROZMIAR"))
+        host::bind<Sig>("DANEBINARNEUSTALROZMIAR")(w.id("?RegionImage"), w.id("?ControlImage"));
 }
 
 }  // namespace vat7

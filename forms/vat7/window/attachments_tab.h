@@ -1,25 +1,28 @@
 #pragma once
-// The attachments tab of the family form shell: the declaration's files as the host's attachment
-// library lists them, the "Dodaj" popup, the arrows that change their order, the flag columns.
+// The attachments pane of the form windows (the VAT-7 family and the summary forms): the
+// declaration's files as the host's attachment library lists them, the "Dodaj" popup, the arrows
+// that change their order, the flag columns, the split bar. A form derives from PanelZalacznikow
+// and says through its hooks what the pane needs from it (window, object, lock, changed mark).
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "forms/vat7/window/payments_tab.h"
 #include "host/erp/attachments.h"
 #include "host/rt/gid.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "host/ui/browse.h"
 #include "host/ui/buttons.h"
+#include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
 namespace vat7 {
 
-class Vat7Form;
+class PanelZalacznikow;
 
 class ListaZalacznikow : public host::BrowseQueueClass {
 public:
-    explicit ListaZalacznikow(Vat7Form& f) : f_(f) {}
+    explicit ListaZalacznikow(PanelZalacznikow& p) : f_(p) {}
     void SetAlerts() override;
     void RefreshWindow(Long force = 0) override;
     void AfterWindowOpening() override;
@@ -38,26 +41,77 @@ public:
 private:
     void przyciski();      // the file buttons by the current row
     std::vector<std::string> wartosci_;   // the popup's item values, by item number
-    Vat7Form& f_;
+    PanelZalacznikow& f_;
 };
 
-class PopupZalacznikow : public PopupFormularza {
+class PopupZalacznikow : public host::PopupButtonClass {
 public:
-    using PopupFormularza::PopupFormularza;
+    explicit PopupZalacznikow(PanelZalacznikow& p) : f_(p) {}
+    Long TakeControlEvent() override;
     void PopupTworz() override;
     void PopupWykonaj(Long item) override;
+
+private:
+    PanelZalacznikow& f_;
 };
 
 // The split bar between the list and the preview: it moves between 172 and the window's width
 // less 50.
 class PodzialOkna : public host::SplitBarClass {
 public:
-    explicit PodzialOkna(Vat7Form& f) : f_(f) {}
+    explicit PodzialOkna(PanelZalacznikow& p) : f_(p) {}
     void GetMinMax() override;
     void MoveControls() override;
 
 private:
-    Vat7Form& f_;
+    PanelZalacznikow& f_;
+};
+
+class PanelZalacznikow {
+public:
+    PanelZalacznikow() = default;
+    virtual ~PanelZalacznikow() = default;
+    PanelZalacznikow(const PanelZalacznikow&) = delete;
+    PanelZalacznikow& operator=(const PanelZalacznikow&) = delete;
+
+    // ---- what the form gives the pane ----------------------------------------------------------
+    virtual host::ui::Window& oknoZalacznikow() = 0;
+    virtual Gid obiektZalacznikow() const = 0;          // the declaration the files belong to
+    virtual bool blokadaZalacznikow() const = 0;        // view or save lock: nothing is added or changed
+    virtual bool flagiZalacznikowZmienne() const = 0;   // the flag columns may be switched
+    virtual void zalacznikiZmienione() = 0;             // the host changed the object's files
+    virtual Long szerokoscOknaZalacznikow() const = 0;
+    virtual bool wPrzebieguZalacznikow() const = 0;     // the save's accept-all pass runs
+    virtual std::string tlumaczZalaczniki(std::string_view t) const { return std::string(t); }
+    // The list's layout when the window's own has no address column.
+    virtual std::string formatZalacznikow() const { return host::erp::FormatListyZalacznikow; }
+
+    // ---- the pane ---------------------------------------------------------------------------------
+    ListaZalacznikow listaZalacznikow{*this};
+    PopupZalacznikow popupZalacznikow{*this};
+    PodzialOkna podzialOkna{*this};
+    Long strzalkaDol = 0, strzalkaGora = 0;   // run-time arrow buttons
+    // The window has the pane.
+    bool maZalaczniki();
+    void UtworzStrzalkiZalacznikow();
+    void UstawStrzalkiZalacznikow();
+    void UstawKolejnoscZalacznikow(int kierunek);
+    bool EdytujZalacznik(Long tryb);
+    void SkanujZalacznik();
+    bool przyciskZalacznikow(std::string_view przycisk);
+    void ImportZalacznika();
+    void EksportZalacznika();
+    void UruchomZalacznik();
+    void ZmienUsunZalacznik(bool usun);
+    void KlikZalacznika();
+    // A new selection in the list (a click may open an address or switch a flag).
+    void WybranoZalacznik();
+    // A key or double click of the list.
+    void KlawiszZalacznikow();
+    // The save lock went on or off: add, change, delete and import follow it.
+    void PrzelaczBlokadeZalacznikow();
+    // The preview fits its region again (after the split bar or the window moved).
+    void DopasujPodglad();
 };
 
 }  // namespace vat7

@@ -51,12 +51,6 @@ const Kotwica KotwiceZalacznikow[] = {
     {2, {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage"}},
 };
 
-void dopasujPodglad(Vat7Form& f) {
-    using Sig = void(Long, Long);
-    if (host::exportHas<Sig>("DANEBINARNEUSTALROZMIAR"))
-        host::bind<Sig>("DANEBINARNEUSTALROZMIAR")(f.w.id("?RegionImage"), f.w.id("?ControlImage"));
-}
-
 }  // namespace
 
 // ---- pin and buttons ---------------------------------------------------------------------------------
@@ -68,14 +62,19 @@ void PinezkaFormularza::AfterWindowOpening() {
     WINDOWPROCADDR = host::VTGETCONTROLWNDPROC(0);
 }
 
+void ustawPrzyciskiWydruku(host::PrintButtonClass& b, host::ui::Window& w, host::VTProcedureManagerClass& pm, Long& wydruk,
+                           Long& poczta) {
+    b.POPROCEDUREMANAGER = &pm;
+    b.PRINTBUTTONCONTROL = w.id("?PrintButton");
+    b.PRINTPOPUPCHECKCONTROL = w.id("?PrintPopupCheck");
+    b.SetPrintPopupCheckValue(&wydruk);
+    b.MAILBUTTONCONTROL = w.id("?MailButton");
+    b.MAILPOPUPCHECKCONTROL = w.id("?MailPopupCheck");
+    b.SetMailPopupCheckValue(&poczta);
+}
+
 void PrzyciskWydruku::AfterWindowOpening() {
-    POPROCEDUREMANAGER = &f_.pm;
-    PRINTBUTTONCONTROL = f_.w.id("?PrintButton");
-    PRINTPOPUPCHECKCONTROL = f_.w.id("?PrintPopupCheck");
-    SetPrintPopupCheckValue(&wartoscWydruku);
-    MAILBUTTONCONTROL = f_.w.id("?MailButton");
-    MAILPOPUPCHECKCONTROL = f_.w.id("?MailPopupCheck");
-    SetMailPopupCheckValue(&wartoscPoczty);
+    ustawPrzyciskiWydruku(*this, f_.w, f_.pm, wartoscWydruku, wartoscPoczty);
     PrintButtonClass::AfterWindowOpening();
 }
 
@@ -212,7 +211,7 @@ void ZmianaRozmiaru::PoPrzesunieciuKontrolek() {
         c->x += p.DELTA;
         p.MoveControls();
     }
-    dopasujPodglad(f_);
+    f_.DopasujPodglad();
 }
 
 // ---- ribbon -------------------------------------------------------------------------------------------
@@ -225,12 +224,12 @@ void WstegaFormularza::Init() {
 
 void WstegaFormularza::BuildRibbon() {
     if (!wUzyciu()) return;
-    auto& w = f_.w;
+    auto& w = *f_.okno;
     watek_ = host::THREAD();
     if (host::CLIP(AddRibbonTab(w.title(), 1, 1)).empty()) {
         host::HYKERR(2861, f_.tlumacz(host::ToolbarRibbonClass::TekstBleduZakladki));
         DISABLED = 1;
-        f_.postZamkniecie();
+        f_.zamknij();
         return;
     }
     // Every mirrored control is recorded with the window, so that releasing the tab takes all of
@@ -243,8 +242,8 @@ void WstegaFormularza::BuildRibbon() {
     };
     (void)zapamietaj(0);
     const std::string ogolne = AddRibbonGroup("Ogólne", TABID, 1);
-    for (const RibbonItem& p : ribbonOf(*f_.v.window)) {
-        const Long c = w.id(labelOf(*f_.v.window, p.control));
+    for (const RibbonItem& p : f_.pozycje()) {
+        const Long c = f_.kontrolka(p.control);
         const std::string id = AddControl(ogolne, f_.tlumacz(p.caption), p.icon, p.action, p.kind, p.style, watek_,
                                           host::VTGETCONTROLHANDLE(c));
         if (p.popup) AddPopupParent(p.popup, id);
@@ -280,28 +279,38 @@ Long WstegaFormularza::TakeEvent(Long event, Long control) {
     if (event != EVENT::Notify) return 0;
     Long parametr = 0;
     const Long kod = host::NOTIFICATION(nullptr, &parametr);
-    auto& wydruk = f_.chrom.wydruk;
-    auto& wykres = f_.chrom.wykres;
+    auto* wydruk = f_.wydruk;
+    auto* wykres = f_.wykres;
     if (kod == 107) {
-        if (parametr == 2 || parametr == 4) {
-            if (wydruk.PrepareTakeEvent()) return 0;
-            wydruk.POPRINTMANAGER->mailMode = parametr == 4 ? 1 : 0;
-            if (wydruk.PrepareDrukujOnCheckEvent(parametr)) return 0;
-            GeneratePopup(wydruk.PopupTworz(), parametr, watek_);
-        } else if (parametr == 6) {
-            GeneratePopup(wykres.PopupTworz(), 6, watek_);
+        if ((parametr == 2 || parametr == 4) && wydruk) {
+            if (wydruk->PrepareTakeEvent()) return 0;
+            wydruk->POPRINTMANAGER->mailMode = parametr == 4 ? 1 : 0;
+            if (wydruk->PrepareDrukujOnCheckEvent(parametr)) return 0;
+            GeneratePopup(wydruk->PopupTworz(), parametr, watek_);
+        } else if (parametr == 6 && wykres) {
+            GeneratePopup(wykres->PopupTworz(), 6, watek_);
         }
     } else if (kod == 106) {
         const Long kontrolka = (parametr >> 16) & 0xFFFF, pozycja = parametr & 0xFFFF;
-        if (kontrolka == 2 || kontrolka == 4) {
-            if (wydruk.PrepareDrukujOnCheckEvent(kontrolka)) return 0;
-            wydruk.PopupWykonaj(pozycja);
-            wydruk.PoWykonaniuAkcji();
-        } else if (kontrolka == 6) {
-            wykres.PopupWykonaj(pozycja);
+        if ((kontrolka == 2 || kontrolka == 4) && wydruk) {
+            if (wydruk->PrepareDrukujOnCheckEvent(kontrolka)) return 0;
+            wydruk->PopupWykonaj(pozycja);
+            wydruk->PoWykonaniuAkcji();
+        } else if (kontrolka == 6 && wykres) {
+            wykres->PopupWykonaj(pozycja);
         }
     }
     return 0;
+}
+
+WstegaFormularza::Forma formaWstegi(Vat7Form& f) {
+    return {.okno = &f.w,
+            .tlumacz = [&f](std::string_view t) { return f.tlumacz(t); },
+            .zamknij = [&f] { f.postZamkniecie(); },
+            .pozycje = [&f] { return ribbonOf(*f.v.window); },
+            .kontrolka = [&f](std::string_view l) { return f.w.id(labelOf(*f.v.window, l)); },
+            .wydruk = &f.chrom.wydruk,
+            .wykres = &f.chrom.wykres};
 }
 
 // ---- the pre-posting context menu -----------------------------------------------------------------

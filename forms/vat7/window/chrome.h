@@ -5,6 +5,7 @@
 // menu of the pre-posting list. The objects bind host framework classes to the declaration on
 // screen; what is printed, analysed or drawn is the host's.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "host/ui/window_manager.h"
 
 namespace vat7 {
+
+struct RibbonItem;
 
 class Vat7Form;
 
@@ -45,6 +48,11 @@ public:
 private:
     Vat7Form& f_;
 };
+
+// The print and mail buttons of a form's tool bar with their drop-down values (every form names
+// them the same way).
+void ustawPrzyciskiWydruku(host::PrintButtonClass& b, host::ui::Window& w, host::VTProcedureManagerClass& pm, Long& wydruk,
+                           Long& poczta);
 
 class PrzyciskAnalizy : public host::SQLButtonClass {
 public:
@@ -84,12 +92,21 @@ private:
     Vat7Form& f_;
 };
 
-// The window's contextual tab: the tool-bar buttons mirrored in "Ogólne" (the version's ribbon
+// The window's contextual tab: the tool-bar buttons mirrored in "Ogólne" (the window's ribbon
 // data), cut, copy and paste in "Edycja"; the print, mail and graph drop-downs served from the
-// buttons.
+// buttons. Every form window builds it the same way from what it says of itself.
 class WstegaFormularza : public host::VTRibbonClass {
 public:
-    explicit WstegaFormularza(Vat7Form& f) : f_(f) {}
+    struct Forma {
+        host::ui::Window* okno = nullptr;
+        std::function<std::string(std::string_view)> tlumacz;
+        std::function<void()> zamknij;                        // the window is asked to close
+        std::function<std::vector<RibbonItem>()> pozycje;     // the mirrored tool-bar buttons
+        std::function<Long(std::string_view)> kontrolka;      // a button's number by its label
+        host::PrintButtonClass* wydruk = nullptr;             // serves the print and mail drop-downs
+        host::GraphButtonVTClass* wykres = nullptr;           // serves the graph drop-down (none: no graph)
+    };
+    explicit WstegaFormularza(Forma f) : f_(std::move(f)) {}
     ~WstegaFormularza() override { WstegaFormularza::ReleaseControls(); }
     WstegaFormularza(const WstegaFormularza&) = delete;
     WstegaFormularza& operator=(const WstegaFormularza&) = delete;
@@ -102,9 +119,10 @@ public:
     void Usun();
 
 private:
-    Vat7Form& f_;
+    Forma f_;
     long watek_ = 0;
 };
+WstegaFormularza::Forma formaWstegi(Vat7Form& f);
 
 class RaportyKvarolt : public host::VTKvaroltReportsClass {
 public:
@@ -137,7 +155,7 @@ private:
 
 // The window's chrome as the form holds it.
 struct Chrom {
-    explicit Chrom(Vat7Form& f) : pinezka(f), wydruk(f), analiza(f), wykres(f), rozmiar(f), wstega(f), menu(f) {}
+    explicit Chrom(Vat7Form& f) : pinezka(f), wydruk(f), analiza(f), wykres(f), rozmiar(f), wstega(formaWstegi(f)), menu(f) {}
     PinezkaFormularza pinezka;
     PrzyciskWydruku wydruk;
     PrzyciskAnalizy analiza;

@@ -307,22 +307,11 @@ Wynik podgladZD(Vat7Form& f) {
 
 // The attachments tab.
 Wynik wyborZalacznika(Vat7Form& f) {
-    if (host::KEYCODE() == host::KEY::MouseLeft) f.KlikZalacznika();
-    f.UstawStrzalkiZalacznikow();
+    f.WybranoZalacznik();
     return Wynik::Dalej;
 }
 Wynik klawiszZalacznikow(Vat7Form& f) {
-    using namespace host::KEY;
-    const Long k = host::KEYCODE();
-    auto nacisnij = [&](const char* przycisk) {
-        if (f.w.enabled(przycisk)) f.w.post(EVENT::Accepted, przycisk);
-    };
-    const auto* lista = f.w.find("?ImageBrowseQueue");
-    if (k == Insert) nacisnij("?InsertImage");
-    else if (k == Delete) nacisnij("?DeleteImage");
-    else if (k == Ctrl + Enter) nacisnij("?ChangeImage");
-    else if (k == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)) nacisnij("?ChangeImage");
-    else if (k == Ctrl + Insert && f.w.enabled("?InsertImage")) (void)f.EdytujZalacznik(11);
+    f.KlawiszZalacznikow();
     return Wynik::Dalej;
 }
 Wynik importZalacznika(Vat7Form& f) {

@@ -80,7 +80,7 @@ private:
     Vat7Form& f_;
 };
 
-class Vat7Form {
+class Vat7Form : public PanelZalacznikow {
 public:
     Vat7Form(const FormVersion& version, Short& rok, Short& miesiac);
     ~Vat7Form();
@@ -130,7 +130,6 @@ public:
         dataOdebraniaUPO, DZKIdentyfikator, sSchemat, RejestrWierz;
     Byte ChkVAT7Liczba154 = 0, ReadOnlyMode = 0, Pinezka = 0, TotalWorking = 0, bWZDSuma = 0;
     Byte f567 = 0, f562 = 0, f563 = 0, f564 = 0;
-    Long strzalkaDol = 0, strzalkaGora = 0;          // run-time arrow buttons of the attachments
     Long bladSprawdzenia = 0;
     Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
 
@@ -220,21 +219,16 @@ public:
     void PodgladPozycjiVatZD(bool platnosc);
     void pokazBledyZD();
 
-    // Attachments tab (attachments_tab.cpp).
-    ListaZalacznikow listaZalacznikow{*this};
-    PopupZalacznikow popupZalacznikow{*this};
-    PodzialOkna podzialOkna{*this};
-    void UtworzStrzalkiZalacznikow();
-    void UstawStrzalkiZalacznikow();
-    void UstawKolejnoscZalacznikow(int kierunek);
-    bool EdytujZalacznik(Long tryb);
-    void SkanujZalacznik();
-    bool przyciskZalacznikow(std::string_view przycisk);
-    void ImportZalacznika();
-    void EksportZalacznika();
-    void UruchomZalacznik();
-    void ZmienUsunZalacznik(bool usun);
-    void KlikZalacznika();
+    // Attachments tab (the shared pane; the form's side of it).
+    host::ui::Window& oknoZalacznikow() override { return w; }
+    Gid obiektZalacznikow() const override { return identyfikator(); }
+    bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
+    bool flagiZalacznikowZmienne() const override;
+    void zalacznikiZmienione() override { bezZmianOdZapisu = false; }
+    Long szerokoscOknaZalacznikow() const override { return wm.WIDTH; }
+    bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
+    std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
+    std::string formatZalacznikow() const override;
 
     // Chrome (chrome.cpp): buttons, pin, resizer, ribbon, list layouts, the pre-posting menu.
     Chrom chrom{*this};

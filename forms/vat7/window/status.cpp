@@ -287,11 +287,7 @@ bool Vat7Form::BlokujZapis() {
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
     }
-    const bool blokada = ReadOnlyMode != 0;
-    for (auto c : {"?InsertImage", "?CheckImage"}) blokada ? w.disable(c) : w.enable(c);
-    const auto* zal = w.list("?ImageBrowseQueue");
-    const bool puste = !zal || zal->rows() == 0;
-    for (auto c : {"?ChangeImage", "?DeleteImage", "?ImportImage"}) blokada || puste ? w.disable(c) : w.enable(c);
+    PrzelaczBlokadeZalacznikow();
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/KorektaAFW.h"
+#include "engine/vatregister/KorektaDokumentu.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/MenuRejestru.h"
@@ -56,6 +57,7 @@ namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 
 constexpr Long BrakProcedury = 8090;
+constexpr Long PrawoUsuwaniaWielu = 30358;
 constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -715,6 +717,10 @@ private:
             w_.post(EVENT::CloseWindow);
         } else if (jest("?Change")) {
             zmienDokument();
+        } else if (jest("?Korekta")) {
+            korygujDokument();
+        } else if (jest("?Delete")) {
+            usunDokumenty();
         } else if (jest("?ksieguj")) {
             ksieguj();
         } else if (jest("?EksportButton")) {
@@ -724,11 +730,13 @@ private:
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
         } else if (jest("?PopupButton") || jest("?InsertPopupCheck")) {
+            // Ctrl+Insert presses the button to copy the current document.
+            const bool kopiowanie = jest("?PopupButton") && std::exchange(kopiujBiezacy_, false);
             const std::string n = jest("?PopupButton")
                                       ? std::string("FA")
                                       : wybierzZMenu(PozycjeNowegoDokumentu(flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma,
                                                                             korektaAFW_.SprawdzDostepnoscKorektyAFW(biezacy())));
-            n == "AFWK" ? korektaFiskalna() : nowyDokument(n);
+            n == "AFWK" ? korektaFiskalna() : nowyDokument(DokumentPozycji(n, flt.lZakupSprzedaz), kopiowanie);
         } else if (jest("?GenerujZD:Button") || jest("?PopupCheck")) {
             const std::string n = jest("?GenerujZD:Button") ? std::string("BezParam")
                                                               : wybierzZMenu(PozycjeKorektyZD(moznaGenerowacZD()));
@@ -772,26 +780,104 @@ private:
         return wybor >= 1 && popup.GetItemEnabled(wybor) ? popup.LastChoice : std::string();
     }
 
-    // A new document of the menu item's type in the trade-document editor (insert); a saved one
-    // is shown in the reloaded list.
-    void nowyDokument(const std::string& pozycja) {
-        const NowyDokument d = DokumentPozycji(pozycja, p_.Filtr.lZakupSprzedaz);
-        if (!d.typ) return;
-        host::db::CLEAR<TraNag>();
-        TraNag& n = host::db::buf<TraNag>();
-        n.GIDTyp = d.typ;
-        n.TrNTyp = d.rodzaj;
-        n.VatTyp = Byte(p_.Filtr.lZakupSprzedaz);
-        n.VatRok = p_.Filtr.VATRok;
-        if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) n.VatRejestr = rejestr_;
-        host::GLOBALREQUEST() = host::request::Insert;
-        host::GLOBALRESPONSE() = 0;
-        const bool zapisany = wywolajZewnetrzna(host::erp::EdycjaDokumentuNazwa, "edycja dokumentu") &&
-                              host::GLOBALRESPONSE() == host::response::Completed;
-        host::GLOBALREQUEST() = 0;
-        if (!zapisany) return;
+    // A new document of the menu item's type (or the correction of the current document) in its
+    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert copies the current
+    // a-vista invoice instead, and does nothing on other rows.
+    void nowyDokument(NowyDokument d, bool kopiowanie = false) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        TraNag n;
+        if (kopiowanie) {
+            if (!r || !CzyKopiaDokumentu(d.typ, r->GIDTyp, r->TrNTyp, true, trybKorekty_) || !czytajDokument(*r)) return;
+            n = host::db::buf<TraNag>();
+            WyczyscDoKopii(n);
+        } else {
+            if (!d.typ) return;
+            const bool konkretny = rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy;
+            n = NaglowekNowegoDokumentu(d, trybKorekty_, p_.Filtr.lZakupSprzedaz, p_.Filtr.VATRok,
+                                        konkretny ? rejestr_ : std::string(), trybKorekty_ ? kopiaNaglowka_ : TraNag{});
+        }
+        host::db::CLEAR<SadNag>();
+        host::db::buf<TraNag>() = n;
+        edytor_ = WybierzEdytorDokumentu(n.GIDTyp, n.TrNTyp, host::request::Insert, flagiDefinicji_);
+        if (!otworzEdytor(host::request::Insert, 0) || odpowiedzEdytora_ == host::response::Cancelled) return;
         const TraNag& z = host::db::buf<TraNag>();
         przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
+    }
+
+    // The correction of the current document: a collective document's correction is made to the
+    // related document the user picks (a receipt summary gets a summary correction); a manual
+    // correction cannot be corrected again (2041); a correction corrects the document it corrects.
+    void korygujDokument() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        QTLISTAREJESTRUVAT jakoHandlowy = *r;
+        jakoHandlowy.uTyp = 1;
+        if (!czytajDokument(jakoHandlowy)) return;
+        TraNag n = host::db::buf<TraNag>();
+        if (KontrahentZanonimizowany(n)) return;
+        Long rodzaj = 0;
+        if (CzySpinacz(n.GIDTyp)) {
+            if (CzyRS(n.GIDTyp)) {
+                rodzaj = TypKorektyRS;
+            } else {
+                if (!host::exportHas<ListaZwiazanych>(ListaZwiazanychNazwa)) {
+                    host::HYKERR(BrakProcedury, "lista związanych", ListaZwiazanychNazwa);
+                    return;
+                }
+                const Long wybor = host::bind<ListaZwiazanych>(ListaZwiazanychNazwa)(
+                    host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}), host::request::Select);
+                host::GLOBALRESPONSE() = host::response::Cancelled;
+                if (wybor != host::response::Completed) return;
+                n = host::db::buf<TraNag>();
+                rodzaj = TypKorektyPowiazanego(n.GIDTyp, rodzaj);
+            }
+        } else {
+            const std::string id = host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp});
+            const std::string korygowany = host::gidToText(Gid{n.ZwrTyp, n.ZwrFirma, n.ZwrNumer, n.ZwrLp});
+            if (host::exportHas<host::erp::KorektaReczna>(host::erp::KorektaRecznaNazwa) &&
+                host::bind<host::erp::KorektaReczna>(host::erp::KorektaRecznaNazwa)(id, korygowany)) {
+                host::HYKERR(2041);
+                return;
+            }
+            rodzaj = TypKorekty(n.GIDTyp);
+            // A correction corrects the document it corrects.
+            if (n.GIDTyp & 8) {
+                host::db::CLEAR<TraNag>();
+                host::db::buf<TraNag>().GIDNumer = n.ZwrNumer;
+                if (!n.ZwrNumer || host::db::GET<TraNag>() != 0) return;
+                n = host::db::buf<TraNag>();
+            }
+        }
+        if (!rodzaj) return;
+        kopiaNaglowka_ = n;
+        trybKorekty_ = true;
+        nowyDokument(NowyDokument{Short(rodzaj), 0});
+        trybKorekty_ = false;
+    }
+
+    // Deletes the marked documents of the first marked row's table through the host's mass delete
+    // (with the right to it; the others are counted), or the current document in its editor.
+    void usunDokumenty() {
+        if (!p_.Zaznaczone().empty()) {
+            long pominiete = 0;
+            const auto ids = IdentyfikatoryJednejTabeli(ZaznaczoneWgKolejnosci(p_.Zaznaczone()), pominiete);
+            if (!host::MAPRAWO(PrawoUsuwaniaWielu, host::request::Delete)) return;
+            if (!dostepnaProcedura<host::erp::UsuwanieDokumentow>(host::erp::UsuwanieDokumentowNazwa,
+                                                                  "usuwanie dokumentów"))
+                return;
+            host::Queue<host::erp::Identyfikator> q;
+            for (const auto& id : ids) q.add(host::erp::Identyfikator{id});
+            (void)host::bind<host::erp::UsuwanieDokumentow>(host::erp::UsuwanieDokumentowNazwa)(q);
+            for (const auto& id : ids) p_.Zaznaczenia().usun(id);
+            zglosPominiete(pominiete);
+            przeladuj();
+            return;
+        }
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r || !czytajDokument(*r)) return;
+        edytor_ = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Delete, flagiDefinicji_);
+        if (otworzEdytor(host::request::Delete, r->GIDNumer) && odpowiedzEdytora_ != host::response::Cancelled)
+            przeladuj();
     }
 
     // The correction to fiscal documents of the marked rows (or the current one); the list shows
@@ -831,7 +917,7 @@ private:
         else if (n == "DELDT") usunDekretyWynikowe(s.dekretyWielu);
         else if (n == "REJ") zmienSeryjnie();
         else if (n == host::OTLUMACZ().TlumaczTekst("Zwiazane")) w_.post(EVENT::Accepted, "?HistoriaZwiazanych");
-        else if (!n.empty()) nowyDokument(n);
+        else if (!n.empty()) nowyDokument(DokumentPozycji(n, s.strona));
     }
 
     // The related documents (or the workflow history) of the current row's document.
@@ -1069,7 +1155,8 @@ private:
             if (const Long rc2 = p_.ZaznaczWszystkie(kod == KEY::R))
                 host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR()), (void)rc2;
             odswiez();
-        } else if (kod == KEY::Insert && mod == 0) {
+        } else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) {
+            kopiujBiezacy_ = mod == KEY::Ctrl;
             w_.press("?PopupButton");
         } else if (kod == KEY::Delete && mod == 0 && r) {
             if (w_.enabled("?Delete")) w_.press("?Delete");
@@ -1270,6 +1357,10 @@ private:
     PrzyciskAnalizy analiza_{p_, pm_};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
+    // A correction is being prepared from the copy of its source's header; Ctrl+Insert asked for
+    // a copy of the current document.
+    bool trybKorekty_ = false, kopiujBiezacy_ = false;
+    TraNag kopiaNaglowka_;
     // The documents the list's menu collected (one table), and the marked rows it left out.
     std::vector<std::string> doMenuListy_;
     long pominieteWMenu_ = 0;

@@ -751,7 +751,15 @@ private:
         } else if (jest("?HistoriaZwiazanych") || jest("?HistoriaProcesuButton")) {
             historia(jest("?HistoriaZwiazanych"));
         } else if (jest("?BtnSprawdzStatusVat")) {
-            PopupStatusuVat();
+            sprawdzStatusVat("StatusVATNaDzienDok");
+        } else if (jest("?ChkSprawdzStatusVat")) {
+            if (menuZPozycjamiOkna("?ChkSprawdzStatusVat")) sprawdzStatusVat(wybierzZMenu(PozycjeStatusuVat()));
+        } else if (jest("?DekretWynikowy")) {
+            dekretWynikowy(PozycjaDekretu);
+        } else if (jest("?DekretWynikowyCheck")) {
+            const QTLISTAREJESTRUVAT* r = biezacy();
+            if (menuZPozycjamiOkna("?DekretWynikowyCheck"))
+                dekretWynikowy(wybierzZMenu(PozycjeDekretuWynikowego(r != nullptr, r && r->Zaksiegowano)));
         } else if (jest("?ExportToExcel")) {
             eksportujDoArkusza();
         }
@@ -982,18 +990,39 @@ private:
         q.records() < 2 ? przeladuj() : przeladujOdPoczatku();
     }
 
-    // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
-    void PopupStatusuVat() {
-        host::HYKPopupClass popup;
-        popup.Init();
-        popup.AddItem("Bieżący status VAT", "BiezacyStatusVAT");
-        popup.AddItem("Status w VAT na dzień wystawienia dokumentu", "StatusVATNaDzienDok");
-        popup.AddItem("Status w VAT na wskazany dzień", "StatusVATNaDzien");
-        const Long wybor = popup.Ask();
-        if (wybor < 1 || wybor > 3) return;
+    // The VAT-status check of the marked rows in the mode of the item.
+    void sprawdzStatusVat(const std::string& pozycja) {
+        const int tryb = TrybStatusuVat(pozycja);
+        if (tryb < 0) return;
         std::vector<std::string> zaznaczone;
         for (const auto& z : p_.Zaznaczone()) zaznaczone.push_back(z.Identyfikator);
-        SprawdzStatusVat(Byte(wybor - 1), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
+        SprawdzStatusVat(Byte(tryb), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
+    }
+
+    // The result posting of the current document, or the deletion of that posting; the page shows
+    // the document's new state.
+    void dekretWynikowy(const std::string& pozycja) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        const std::string gid = host::gidToText(host::NUM2GID(r->GIDTyp, host::Grupa_konfiguracji().Firma, r->GIDNumer, 0));
+        if (pozycja == PozycjaDekretu) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa, "dekret wynikowy")) return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa)(gid);
+        } else if (pozycja == PozycjaUsunieciaDekretu && r->Zaksiegowano) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa,
+                                                                "usuwanie dekretu wynikowego"))
+                return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa)(gid);
+        } else {
+            return;
+        }
+        przeladuj();
+    }
+
+    // A button menu offers the window's items unless its arrow is hidden or disabled and the
+    // right mouse button opened it.
+    bool menuZPozycjamiOkna(const char* strzalka) {
+        return (!w_.hidden(strzalka) && w_.enabled(strzalka)) || KEY::code(host::KEYCODE()) != KEY::MouseRight;
     }
 
     // A procedure of another part called by name: 8090 when it is not there. Its signature is

@@ -18,6 +18,7 @@
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PopupyRejestru.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
+#include "engine/vatregister/RamkaOkna.h"
 #include "engine/vatregister/StatusVat.h"
 #include "engine/vatregister/ZapisRejestru.h"
 #include "engine/vatregister/Renumeracja.h"
@@ -347,6 +348,7 @@ public:
             return (void)zamknijOkno();
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
         flagiDefinicji_ = WczytajFlagiDefinicji();
+        wm_.SetWindowResizer(zmianaRozmiaru_);
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;
@@ -617,6 +619,7 @@ private:
             case ZdarzenieOdswiezenie: odswiez(); return false;
             case ZdarzenieRekordWatku: komunikatEdytora(); return false;
             case ZdarzenieOdswiezStrone: przeladuj(); return false;
+            case EVENT::Sized: zmianaRozmiaru_.Resize(0, 0); return false;
             case EVENT::OpenWindow:
                 w_.post(ZdarzenieOknoOtwarte);
                 w_.select(Long(21));
@@ -1378,8 +1381,18 @@ private:
 
     ui::Window w_{DefinicjaOknaRejestru()};
     host::HYKWindowManagerClass wm_;
-    host::VTProcedureManagerClass pm_;
+    // The help context follows the chosen tab.
+    struct MenedzerProcedury : host::VTProcedureManagerClass {
+        explicit MenedzerProcedury(const Byte& zakladka) : zakladka_(zakladka) {}
+        Long PodajAktualnyKontekstID() override { return KontekstZakladki(zakladka_); }
+        const Byte& zakladka_;
+    };
     PrzegladRejestru p_;
+    MenedzerProcedury pm_{p_.Filtr.NrZakladki};
+    // After a resize the list's page is as long as the rows it shows.
+    ZmianaRozmiaru zmianaRozmiaru_{[this] {
+        if (const auto* l = w_.find("?BrowseQueue")) p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
+    }};
     ListyFiltrowOkna listy_{w_, p_};
     PrzyciskWydruku wydruk_{p_, pm_};
     PrzyciskWykresu wykres_{p_};

@@ -325,6 +325,52 @@ const ui::WindowDef& DefinicjaOknaRejestru() {
 
 namespace {
 
+// The ribbon tab of the register: the tool bar's buttons (the e-mail one never shown); the
+// result-posting drop-down is the window's menu of the current document.
+class WstegaFormularza : public host::WstegaZPrzyciskami {
+public:
+    WstegaFormularza(ui::Window& w, host::PrintButtonClass& wydruk, host::GraphButtonVTClass& wykres,
+                     std::function<std::vector<PozycjaMenu>()> dekret, std::function<void(const std::string&)> wykonaj)
+        : WstegaZPrzyciskami(w,
+                             {
+                                 {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+                                 {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4, true},
+                                 {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+                                 {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton"},
+                                 {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel"},
+                                 {"Dekret wynikowy", "~R_Dekretuj.ico", "?DekretWynikowy", 12},
+                                 {"Historia kontrahenta", "~R_KntHis.ico", "?HistoriaKontrahenta"},
+                                 {"Wczytaj dokument do rejestru VAT ze skanu lub zdjęcia", "~R_OCR.ico",
+                                  "?BtnOCRToolbar"},
+                                 {"Pomoc", "~R_Pomoc.ico", "?HelpButton"},
+                             },
+                             wydruk, wykres),
+          dekret_(std::move(dekret)),
+          wykonaj_(std::move(wykonaj)) {}
+    void OtworzListe(Long lista) override {
+        if (lista != ListaDekretu) return WstegaZPrzyciskami::OtworzListe(lista);
+        GeneratePopup(menuDekretu().GetMenuText(), lista);
+    }
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista != ListaDekretu) return WstegaZPrzyciskami::WykonajPozycje(lista, pozycja);
+        const host::HYKPopupClass m = menuDekretu();
+        if (m.GetItemEnabled(pozycja)) wykonaj_(m.GetItemName(pozycja));
+    }
+
+private:
+    static constexpr Long ListaDekretu = 12;
+    host::HYKPopupClass menuDekretu() const {
+        host::HYKPopupClass m;
+        m.Init();
+        const auto pozycje = dekret_();
+        for (const auto& p : pozycje) m.AddItem(p.tekst, p.nazwa);
+        for (const auto& p : pozycje) m.SetItemEnable(p.nazwa, p.wlaczona);
+        return m;
+    }
+    std::function<std::vector<PozycjaMenu>()> dekret_;
+    std::function<void(const std::string&)> wykonaj_;
+};
+
 // The register window: its state, routines and event loop.
 class OknoRejestru {
 public:
@@ -446,6 +492,7 @@ private:
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
         wm_.AfterWindowOpening();
+        wstega_.Pokaz("?TOOLBAR1");
         ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
@@ -580,6 +627,7 @@ private:
             wiersze ? w_.enable(c) : w_.disable(c);
         p_.Filtr.Platnosc ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
         for (auto c : {"?GenerujZD:Button", "?PopupCheck"}) wiersze && moznaGenerowacZD() ? w_.enable(c) : w_.disable(c);
+        wstega_.OdswiezStany();
     }
 
     void ustawKontrolkiOkresu() {
@@ -595,6 +643,7 @@ private:
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
+        wstega_.RemoveRibbonTab();
         ocr_.Kill();
         pm_.Zakonczenie();
         for (int i = 0; i < 2; ++i) powiadomEdytorOZamknieciu();
@@ -636,6 +685,8 @@ private:
             w_.cycle();
             return false;
         }
+        // The ribbon's drop-downs come as notifications of the window.
+        if (ev == EVENT::Notify) (void)wstega_.TakeEvent(ev, w_.field());
         if (w_.field() == 0) return false;
         if (obsluzKontrolke()) return true;
         if (wm_.AfterHandling(ProceduraOkna, nullptr)) w_.cycle();
@@ -1397,6 +1448,12 @@ private:
     PrzyciskWydruku wydruk_{p_, pm_};
     PrzyciskWykresu wykres_{p_};
     PrzyciskAnalizy analiza_{p_, pm_};
+    WstegaFormularza wstega_{w_, wydruk_, wykres_,
+                             [this] {
+                                 const QTLISTAREJESTRUVAT* r = biezacy();
+                                 return PozycjeDekretuWynikowego(r != nullptr, r && r->Zaksiegowano);
+                             },
+                             [this](const std::string& pozycja) { dekretWynikowy(pozycja); }};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
     // A correction is being prepared from the copy of its source's header; Ctrl+Insert asked for

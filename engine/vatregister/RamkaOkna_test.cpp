@@ -6,6 +6,11 @@
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "engine/vatregister/okno_fixture.h"
 #include "host/db/connection.h"
+#include "host/erp/editors.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
+#include "host/ui/ribbon.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/test/ui_script.h"
 #include "host/ui/events.h"
 #include "host/ui/window.h"
@@ -62,6 +67,61 @@ TEST_F(RamkaOknaTest, PageSizeFollowsTheVisibleRowsAfterAResize) {
     });
     s.close();
     ListaRejestrVAT(0, 0, 2026, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using host::ui::Window;
+
+// With the ribbon on: the tab mirrors the tool bar (the e-mail item never shown, the hidden SQL
+// button hidden), its result-posting drop-down is the window's menu of the current document and
+// posts it; the tab goes with the window.
+TEST_F(RamkaOknaTest, TheRibbonTabMirrorsTheToolBarAndPostsFromItsDropDown) {
+    host::G_DONTUSERIBBON = 0;
+    std::vector<std::string> dekrety;
+    host::ExportOverride<host::erp::DekretWynikowy> d(host::erp::DekretWynikowyNazwa,
+                                                      [&](std::string gid) { dekrety.push_back(gid); });
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+        EXPECT_TRUE(w.hidden("?TOOLBAR1"));
+        w.hide("?SqlButton");
+        w.post(host::EVENT::NewSelection, "?BrowseQueue");
+    });
+    s.check([](Window& w) {
+        auto taby = host::OVTRIBBONMGR().tabs();
+        ASSERT_EQ(taby.size(), 1u);
+        ASSERT_EQ(taby[0].groups.size(), 2u);
+        std::vector<std::string> ogolne;
+        for (auto& i : taby[0].groups[0].items)
+            ogolne.push_back(i.caption + (i.popupControl ? "|" + std::to_string(i.popupControl) : "") +
+                             (i.visible ? "" : " (hidden)") + (i.enabled ? "" : " (off)"));
+        EXPECT_EQ(ogolne, (std::vector<std::string>{
+                              "Wydruk|2", "Wysłanie wydruku pocztą|4 (hidden)", "Rysuj wykres|6",
+                              "Wykonanie raportu (hidden)", "Eksport do arkusza", "Dekret wynikowy|12",
+                              "Historia kontrahenta", "Wczytaj dokument do rejestru VAT ze skanu lub zdjęcia", "Pomoc"}));
+        host::NOTIFY(107, w.thread(), 12);
+    });
+    s.menu("Dekret wynikowy");
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(dekrety.size(), 1u);
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+}
+
+// A tab the host cannot make: 2861 once and the window closes.
+TEST_F(RamkaOknaTest, ARibbonTabThatCannotBeMadeClosesTheWindow) {
+    host::G_DONTUSERIBBON = 0;
+    host::OVTRIBBONMGR().failNextTabs(1);
+    host::test::UiScript s;
+    ListaRejestrVAT(0, 0, 2026, 0);
+    int razy = 0;
+    for (const auto& m : host::svc::shownMessages())
+        razy += m.number == 2861 && m.texts[0] == host::ToolbarRibbonClass::TekstBleduZakladki;
+    EXPECT_EQ(razy, 1);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
 }
 
 }  // namespace

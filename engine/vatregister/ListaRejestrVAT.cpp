@@ -59,6 +59,14 @@ namespace KEY = host::KEY;
 
 constexpr Long BrakProcedury = 8090;
 constexpr Long PrawoUsuwaniaWielu = 30358;
+// Host procedures bound by name: the help, the payment editor and the right to a payment type's
+// payments.
+constexpr const char* PomocNazwa = "POKAZPOMOC";
+using Pomoc = void(std::string, std::string);
+constexpr const char* EdycjaPlatnosciNazwa = "TRPEDYCJA";
+using EdycjaPlatnosci = void(Short, Byte, std::string);
+constexpr const char* PrawoDoPlatnosciNazwa = "CZYMAPRAWODOWYNAGRODZEN";
+using PrawoDoPlatnosci = Byte(Short);
 constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -816,6 +824,12 @@ private:
                 dekretWynikowy(wybierzZMenu(PozycjeDekretuWynikowego(r != nullptr, r && r->Zaksiegowano)));
         } else if (jest("?ExportToExcel")) {
             eksportujDoArkusza();
+        } else if (jest("?HistoriaKontrahenta")) {
+            historiaKontrahenta();
+        } else if (jest("?TRPView:Button")) {
+            pokazPlatnosc();
+        } else if (jest("?HelpButton")) {
+            if (dostepnaProcedura<Pomoc>(PomocNazwa, "pomoc")) host::bind<Pomoc>(PomocNazwa)("0", "1");
         }
         return false;
     }
@@ -1051,6 +1065,57 @@ private:
         std::vector<std::string> zaznaczone;
         for (const auto& z : p_.Zaznaczone()) zaznaczone.push_back(z.Identyfikator);
         SprawdzStatusVat(Byte(tryb), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
+    }
+
+    // The history of the current row's contractor on a thread of its own, which finds its
+    // parameters (the card, 3 and 6) in its global-thread record; 120 when the card cannot be read.
+    void historiaKontrahenta() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        host::db::CLEAR<KntKarty>();
+        host::db::buf<KntKarty>().GIDNumer = r->KntNumer;
+        if (host::db::GET<KntKarty>() != 0) {
+            host::HYKERR(120, "KntKarty", host::GID2NORM(host::NUM2GID(32, r->KntNumer)), "ListaRejestrVAT - Get()");
+            return;
+        }
+        if (!dostepnaProcedura<host::erp::HistoriaKontrahenta>(host::erp::HistoriaKontrahentaNazwa,
+                                                                 "historia kontrahenta"))
+            return;
+        host::VTGTBufferType rek;
+        rek.procedure = "HistoriaKontrahenta";
+        rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+        rek.callerProcedure = NazwaProceduryOkna;
+        rek.callerThread = Long(host::THREAD());
+        rek.position = std::to_string(host::db::buf<KntKarty>().GIDNumer);
+        rek.request = 3;
+        rek.code = 6;
+        (void)UruchomZRekordem(rek, [] { host::bind<host::erp::HistoriaKontrahenta>(host::erp::HistoriaKontrahentaNazwa)(); });
+    }
+
+    // The current row's payment line in the host's payment editor: 30420 without the right to the
+    // payments of its type, 1024 when it cannot be read; a saved change shows the page again.
+    void pokazPlatnosc() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        auto& t = host::db::buf<TraPlat>();
+        t = TraPlat{};
+        t.GIDTyp = r->TRPGIDTyp, t.GIDFirma = host::Grupa_konfiguracji().Firma, t.GIDNumer = r->TRPGIDNumer;
+        t.GIDLp = r->TRPGIDLp;
+        if (host::exportHas<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa) &&
+            !host::bind<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa)(r->TRPGIDTyp)) {
+            host::HYKERR(30420);
+            return;
+        }
+        if (host::db::GET<TraPlat>() != 0) {
+            host::HYKERR(1024);
+            return;
+        }
+        if (!dostepnaProcedura<EdycjaPlatnosci>(EdycjaPlatnosciNazwa, "edycja płatności")) return;
+        host::GLOBALREQUEST() = ZadanieEdytora(host::request::Change, zadanieOtwarcia_);
+        host::GLOBALRESPONSE() = 0;
+        host::bind<EdycjaPlatnosci>(EdycjaPlatnosciNazwa)(r->TRPGIDTyp, 0, "");
+        host::GLOBALREQUEST() = 0;
+        if (host::GLOBALRESPONSE() == host::response::Completed) przeladuj();
     }
 
     // The result posting of the current document, or the deletion of that posting; the page shows

@@ -59,6 +59,8 @@ namespace KEY = host::KEY;
 
 constexpr Long BrakProcedury = 8090;
 constexpr Long PrawoUsuwaniaWielu = 30358;
+// The qualification option's date controls: from, to (107-110), then the period (111-116).
+constexpr Long KontrolkaKwalifikacjiOd = 107, KontrolkaKwalifikacjiDo = 116;
 // Host procedures bound by name: the help, the payment editor and the right to a payment type's
 // payments.
 constexpr const char* PomocNazwa = "POKAZPOMOC";
@@ -468,6 +470,16 @@ private:
         w_.use("?Lista:Flt:Platnosc", f.Platnosc);
         w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
         w_.use("?Lista:Flt:TerminPlatnosci:Radio", p_.TerminPlus150Wg);
+        w_.use("?KwalifikacjaDoDeklaracji", f.KwalifikacjaDoDeklaracji);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATOd", f.KwalifikacjaDataVATOd);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATDo", f.KwalifikacjaDataVATDo);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Option", f.KwalifikacjaDataVATOption);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Rok", f.KwalifikacjaDataVATRok);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Mc", f.KwalifikacjaDataVATMc);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal", f.KwalifikacjaDataVATKwartal);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD", f.DataVATZD);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD:Mc", f.DataVATZDMc);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD:Rok", f.DataVATZDRok);
         w_.use("?Przeterminowane:Rok", p_.TerminPlus150Rok);
         w_.use("?Przeterminowane:Miesiac", p_.TerminPlus150Miesiac);
         w_.use("?Przeterminowane:Kwartal", p_.TerminPlus150Kwartal);
@@ -557,6 +569,9 @@ private:
         listy_.Wypelnij();
         ustawPrzyciskiAkcji();
         ustawKontrolkiOkresu();
+        f.KwalifikacjaDoDeklaracji = 0;
+        KopiujOkresDoKwalifikacji(f);
+        ustawKontrolkiKwalifikacji();
         if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
             w_.hide("?BUTTON1");
             w_.hide("?Button2");
@@ -638,6 +653,34 @@ private:
         wstega_.OdswiezStany();
     }
 
+    // The qualification option's controls in the layout of the tab and side; its dates are
+    // enabled only with "Data" chosen, and the VAT-ZD period only with the VAT-ZD filter on "Tak".
+    void ustawKontrolkiKwalifikacji() {
+        auto& f = p_.Filtr;
+        const UkladKwalifikacji u = WybierzUkladKwalifikacji(f);
+        const bool data = f.KwalifikacjaDoDeklaracji == 5;
+        for (Long k = KontrolkaKwalifikacjiOd; k <= KontrolkaKwalifikacjiDo; ++k) {
+            (k <= KontrolkaKwalifikacjiOd + 3) == u.zakres ? w_.unhide(k) : w_.hide(k);
+            data ? w_.enable(k) : w_.disable(k);
+        }
+        w_.setCaption("?KwalifikacjaDoDeklaracji:DataVAT", u.zakres ? std::string() : host::OTLUMACZ().TlumaczTekst(u.etykieta));
+        if (!u.zakres) {
+            const bool miesiac = f.KwalifikacjaDataVATOption == 0;
+            miesiac ? w_.unhide("?KwalifikacjaDoDeklaracji:DataVAT:Mc") : w_.hide("?KwalifikacjaDoDeklaracji:DataVAT:Mc");
+            miesiac ? w_.hide("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal")
+                    : w_.unhide("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal");
+        }
+        const bool zd = !w_.hidden("?DeklVatZD:Drop") && f.DeklVatZD == 2;
+        if (!zd) f.DataVATZD = 0;
+        for (auto c : {"?KwalifikacjaDoDeklaracji:DataVATZD", "?KwalifikacjaDoDeklaracji:DataVatZD:ProMc",
+                       "?KwalifikacjaDoDeklaracji:DataVATZD:Mc", "?KwalifikacjaDoDeklaracji:DataVATZD:Rok"}) {
+            zd ? w_.unhide(c) : w_.hide(c);
+            if (std::string_view(c) != "?KwalifikacjaDoDeklaracji:DataVATZD") f.DataVATZD ? w_.enable(c) : w_.disable(c);
+        }
+        f.DataVATZDRok = f.VATRok;
+        f.DataVATZDMc = f.VATMiesiac;
+    }
+
     void ustawKontrolkiOkresu() {
         const Byte m = p_.Filtr.MiesiacCzyKwartal;
         auto pokaz = [&](const char* c, bool on) { on ? w_.unhide(c) : w_.hide(c); };
@@ -710,6 +753,7 @@ private:
             host::SETKEYCODE(0);
             flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
             listy_.PoZmianieStronyLubZakladki(rodzaj_);
+            ustawKontrolkiKwalifikacji();
             przeladujOdPoczatku();
             return false;
         }
@@ -720,12 +764,14 @@ private:
                 rejestr_ = rejestry_[std::size_t(n) - 1].symbol;
                 pokazWybranyRejestr();
                 strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
+                ustawKontrolkiKwalifikacji();
                 przeladujOdPoczatku();
             }
             return false;
         }
         if (PoWyborze dalej{}; (ev == EVENT::Accepted || ev == EVENT::NewSelection) &&
                                w_.find(f) && listy_.Pobierz(w_.find(f)->label, dalej)) {
+            ustawKontrolkiKwalifikacji();
             if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
                 przeladujOdPoczatku();
             return false;
@@ -739,13 +785,37 @@ private:
             lokRok_ = flt.VATRok;
             lokMiesiac_ = flt.VATMiesiac;
             flt.VATKwartal = Byte((std::max<int>(flt.VATMiesiac, 1) - 1) / 3 + 1);
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
             przeladuj();
-        } else if (jest("?VATKwartal") || jest("?VATOkresOd") || jest("?VATOkresDo") || jest("?bDokBezVAT") ||
+        } else if (jest("?VATOkresOd") || jest("?VATOkresDo")) {
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji") || jest("?KwalifikacjaDoDeklaracji:DataVAT:Option") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATZD")) {
+            ustawKontrolkiKwalifikacji();
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji:DataVATOd:Button") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATDo:Button") || jest("?Lista:Flt:DataRozliczenia:Button")) {
+            Long& d = jest("?KwalifikacjaDoDeklaracji:DataVATOd:Button")   ? flt.KwalifikacjaDataVATOd
+                      : jest("?KwalifikacjaDoDeklaracji:DataVATDo:Button") ? flt.KwalifikacjaDataVATDo
+                                                                           : flt.DataRozliczenia;
+            if (const Long n = host::KALENDARZ(d)) d = n;
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji:DataVATOd") || jest("?KwalifikacjaDoDeklaracji:DataVATDo") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVAT:Rok") || jest("?KwalifikacjaDoDeklaracji:DataVAT:Mc") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATZD:Mc") || jest("?KwalifikacjaDoDeklaracji:DataVATZD:Rok")) {
+            przeladuj();
+        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") ||
                    jest("?KrajoweZagraniczne") || jest("?Lista:Flt:DataRozliczenia")) {
             przeladuj();
         } else if (jest("?VATOkresOd:Button") || jest("?VATOkresDo:Button")) {
             Long& d = jest("?VATOkresOd:Button") ? flt.VATOkresOd : flt.VATOkresDo;
             if (const Long n = host::KALENDARZ(d)) d = n;
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
             przeladuj();
         } else if (jest("?Lista:Flt:Platnosc")) {
             ustawPrzyciskiAkcji();

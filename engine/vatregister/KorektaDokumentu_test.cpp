@@ -1,5 +1,9 @@
 #include "engine/vatregister/KorektaDokumentu.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
@@ -9,6 +13,7 @@
 #include "host/erp/editors.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
@@ -264,6 +269,42 @@ TEST_F(KorektaOknaTest, RefusedCorrectionsAndCollectiveDocuments) {
     ASSERT_EQ(e.edycje.size(), 1u);
     EXPECT_EQ(e.edycje[0].n.GIDTyp, 1497);
     EXPECT_EQ(e.edycje[0].n.ZwrNumer, 777);
+}
+
+}  // namespace
+
+namespace {
+
+using host::ui::Window;
+
+// The register file of a document of an anonymised contractor is refused (2861); otherwise it
+// is written (8094).
+TEST_F(KorektaOknaTest, RegisterFileOfAnAnonymisedContractorsDocumentIsRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rejestr_anonim_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    host::Grupa_konfiguracji().FolderEksportu = folder.string();
+    Byte anonim = 1;
+    host::ExportOverride<CzyAnonim> anonimizacja(CzyAnonimNazwa, [&](Short, Long) { return anonim; });
+    auto ile = [](Long numer, const char* tekst) {
+        int n = 0;
+        for (const auto& m : host::svc::shownMessages())
+            n += m.number == numer && m.text.find(tekst) != std::string::npos;
+        return n;
+    };
+    host::test::UiScript s;
+    otworz(s);
+    s.press("?EksportButton").check([&](Window&) {
+        EXPECT_EQ(ile(2861, "zanonimizowany"), 1);
+        EXPECT_EQ(ile(8094, ""), 0);
+        anonim = 0;
+    });
+    s.press("?EksportButton");
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(ile(2861, "zanonimizowany"), 1);
+    EXPECT_EQ(ile(8094, ""), 1);
+    std::filesystem::remove_all(folder);
+    host::reloadConfiguration();
 }
 
 }  // namespace

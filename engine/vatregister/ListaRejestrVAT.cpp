@@ -904,7 +904,8 @@ private:
         return false;
     }
 
-    // The register file of the current trade document (customs rows have none).
+    // The register file of the current trade document (customs rows have none); not for a
+    // document of an anonymised contractor.
     void eksportujDoPlikuRejestru() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || r->uTyp == 10) return;
@@ -913,6 +914,7 @@ private:
         host::db::buf<TraNag>().GIDNumer = g.Numer;
         if (host::db::GET<TraNag>() != 0) return;
         const TraNag& n = host::db::buf<TraNag>();
+        if (KontrahentZanonimizowany(n)) return;
         REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n.GIDTyp, n.VatRejestr, n.VatRok, n.VatMiesiac, n.GIDNumer, "");
     }
 

@@ -838,8 +838,9 @@ private:
             paging::Test_StronicowanyQueueBrowse();
             pokazKursor();
         } else if (jest("?Renumeruj")) {
-            if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
-                RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, rejestr_, flt.VATRok, flt.VATMiesiac);
+            // The register month of the current row's document; nothing without a row.
+            if (const QTLISTAREJESTRUVAT* r = biezacy()) {
+                RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, r->VatRejestr, r->VatRok, Byte(r->VatMiesiac));
                 przeladuj();
             }
         } else if (jest("?Select")) {

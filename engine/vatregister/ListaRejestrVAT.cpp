@@ -10,6 +10,7 @@
 
 #include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/KorektaAFW.h"
+#include "engine/vatregister/KorektaDokumentu.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/ListyFiltrow.h"
 #include "engine/vatregister/MenuRejestru.h"
@@ -17,6 +18,7 @@
 #include "engine/vatregister/PanelFiltrow.h"
 #include "engine/vatregister/PopupyRejestru.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
+#include "engine/vatregister/RamkaOkna.h"
 #include "engine/vatregister/StatusVat.h"
 #include "engine/vatregister/ZapisRejestru.h"
 #include "engine/vatregister/Renumeracja.h"
@@ -56,6 +58,17 @@ namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 
 constexpr Long BrakProcedury = 8090;
+constexpr Long PrawoUsuwaniaWielu = 30358;
+// The qualification option's date controls: from, to (107-110), then the period (111-116).
+constexpr Long KontrolkaKwalifikacjiOd = 107, KontrolkaKwalifikacjiDo = 116;
+// Host procedures bound by name: the help, the payment editor and the right to a payment type's
+// payments.
+constexpr const char* PomocNazwa = "POKAZPOMOC";
+using Pomoc = void(std::string, std::string);
+constexpr const char* EdycjaPlatnosciNazwa = "TRPEDYCJA";
+using EdycjaPlatnosci = void(Short, Byte, std::string);
+constexpr const char* PrawoDoPlatnosciNazwa = "CZYMAPRAWODOWYNAGRODZEN";
+using PrawoDoPlatnosci = Byte(Short);
 constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -322,6 +335,52 @@ const ui::WindowDef& DefinicjaOknaRejestru() {
 
 namespace {
 
+// The ribbon tab of the register: the tool bar's buttons (the e-mail one never shown); the
+// result-posting drop-down is the window's menu of the current document.
+class WstegaFormularza : public host::WstegaZPrzyciskami {
+public:
+    WstegaFormularza(ui::Window& w, host::PrintButtonClass& wydruk, host::GraphButtonVTClass& wykres,
+                     std::function<std::vector<PozycjaMenu>()> dekret, std::function<void(const std::string&)> wykonaj)
+        : WstegaZPrzyciskami(w,
+                             {
+                                 {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+                                 {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4, true},
+                                 {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+                                 {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton"},
+                                 {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel"},
+                                 {"Dekret wynikowy", "~R_Dekretuj.ico", "?DekretWynikowy", 12},
+                                 {"Historia kontrahenta", "~R_KntHis.ico", "?HistoriaKontrahenta"},
+                                 {"Wczytaj dokument do rejestru VAT ze skanu lub zdjęcia", "~R_OCR.ico",
+                                  "?BtnOCRToolbar"},
+                                 {"Pomoc", "~R_Pomoc.ico", "?HelpButton"},
+                             },
+                             wydruk, wykres),
+          dekret_(std::move(dekret)),
+          wykonaj_(std::move(wykonaj)) {}
+    void OtworzListe(Long lista) override {
+        if (lista != ListaDekretu) return WstegaZPrzyciskami::OtworzListe(lista);
+        GeneratePopup(menuDekretu().GetMenuText(), lista);
+    }
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista != ListaDekretu) return WstegaZPrzyciskami::WykonajPozycje(lista, pozycja);
+        const host::HYKPopupClass m = menuDekretu();
+        if (m.GetItemEnabled(pozycja)) wykonaj_(m.GetItemName(pozycja));
+    }
+
+private:
+    static constexpr Long ListaDekretu = 12;
+    host::HYKPopupClass menuDekretu() const {
+        host::HYKPopupClass m;
+        m.Init();
+        const auto pozycje = dekret_();
+        for (const auto& p : pozycje) m.AddItem(p.tekst, p.nazwa);
+        for (const auto& p : pozycje) m.SetItemEnable(p.nazwa, p.wlaczona);
+        return m;
+    }
+    std::function<std::vector<PozycjaMenu>()> dekret_;
+    std::function<void(const std::string&)> wykonaj_;
+};
+
 // The register window: its state, routines and event loop.
 class OknoRejestru {
 public:
@@ -345,6 +404,7 @@ public:
             return (void)zamknijOkno();
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
         flagiDefinicji_ = WczytajFlagiDefinicji();
+        wm_.SetWindowResizer(zmianaRozmiaru_);
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;
@@ -410,6 +470,16 @@ private:
         w_.use("?Lista:Flt:Platnosc", f.Platnosc);
         w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
         w_.use("?Lista:Flt:TerminPlatnosci:Radio", p_.TerminPlus150Wg);
+        w_.use("?KwalifikacjaDoDeklaracji", f.KwalifikacjaDoDeklaracji);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATOd", f.KwalifikacjaDataVATOd);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATDo", f.KwalifikacjaDataVATDo);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Option", f.KwalifikacjaDataVATOption);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Rok", f.KwalifikacjaDataVATRok);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Mc", f.KwalifikacjaDataVATMc);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal", f.KwalifikacjaDataVATKwartal);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD", f.DataVATZD);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD:Mc", f.DataVATZDMc);
+        w_.use("?KwalifikacjaDoDeklaracji:DataVATZD:Rok", f.DataVATZDRok);
         w_.use("?Przeterminowane:Rok", p_.TerminPlus150Rok);
         w_.use("?Przeterminowane:Miesiac", p_.TerminPlus150Miesiac);
         w_.use("?Przeterminowane:Kwartal", p_.TerminPlus150Kwartal);
@@ -442,6 +512,7 @@ private:
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
         wm_.AfterWindowOpening();
+        wstega_.Pokaz("?TOOLBAR1");
         ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
@@ -498,6 +569,9 @@ private:
         listy_.Wypelnij();
         ustawPrzyciskiAkcji();
         ustawKontrolkiOkresu();
+        f.KwalifikacjaDoDeklaracji = 0;
+        KopiujOkresDoKwalifikacji(f);
+        ustawKontrolkiKwalifikacji();
         if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
             w_.hide("?BUTTON1");
             w_.hide("?Button2");
@@ -576,6 +650,35 @@ private:
             wiersze ? w_.enable(c) : w_.disable(c);
         p_.Filtr.Platnosc ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
         for (auto c : {"?GenerujZD:Button", "?PopupCheck"}) wiersze && moznaGenerowacZD() ? w_.enable(c) : w_.disable(c);
+        wstega_.OdswiezStany();
+    }
+
+    // The qualification option's controls in the layout of the tab and side; its dates are
+    // enabled only with "Data" chosen, and the VAT-ZD period only with the VAT-ZD filter on "Tak".
+    void ustawKontrolkiKwalifikacji() {
+        auto& f = p_.Filtr;
+        const UkladKwalifikacji u = WybierzUkladKwalifikacji(f);
+        const bool data = f.KwalifikacjaDoDeklaracji == 5;
+        for (Long k = KontrolkaKwalifikacjiOd; k <= KontrolkaKwalifikacjiDo; ++k) {
+            (k <= KontrolkaKwalifikacjiOd + 3) == u.zakres ? w_.unhide(k) : w_.hide(k);
+            data ? w_.enable(k) : w_.disable(k);
+        }
+        w_.setCaption("?KwalifikacjaDoDeklaracji:DataVAT", u.zakres ? std::string() : host::OTLUMACZ().TlumaczTekst(u.etykieta));
+        if (!u.zakres) {
+            const bool miesiac = f.KwalifikacjaDataVATOption == 0;
+            miesiac ? w_.unhide("?KwalifikacjaDoDeklaracji:DataVAT:Mc") : w_.hide("?KwalifikacjaDoDeklaracji:DataVAT:Mc");
+            miesiac ? w_.hide("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal")
+                    : w_.unhide("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal");
+        }
+        const bool zd = !w_.hidden("?DeklVatZD:Drop") && f.DeklVatZD == 2;
+        if (!zd) f.DataVATZD = 0;
+        for (auto c : {"?KwalifikacjaDoDeklaracji:DataVATZD", "?KwalifikacjaDoDeklaracji:DataVatZD:ProMc",
+                       "?KwalifikacjaDoDeklaracji:DataVATZD:Mc", "?KwalifikacjaDoDeklaracji:DataVATZD:Rok"}) {
+            zd ? w_.unhide(c) : w_.hide(c);
+            if (std::string_view(c) != "?KwalifikacjaDoDeklaracji:DataVATZD") f.DataVATZD ? w_.enable(c) : w_.disable(c);
+        }
+        f.DataVATZDRok = f.VATRok;
+        f.DataVATZDMc = f.VATMiesiac;
     }
 
     void ustawKontrolkiOkresu() {
@@ -591,6 +694,7 @@ private:
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
+        wstega_.RemoveRibbonTab();
         ocr_.Kill();
         pm_.Zakonczenie();
         for (int i = 0; i < 2; ++i) powiadomEdytorOZamknieciu();
@@ -615,6 +719,7 @@ private:
             case ZdarzenieOdswiezenie: odswiez(); return false;
             case ZdarzenieRekordWatku: komunikatEdytora(); return false;
             case ZdarzenieOdswiezStrone: przeladuj(); return false;
+            case EVENT::Sized: zmianaRozmiaru_.Resize(0, 0); return false;
             case EVENT::OpenWindow:
                 w_.post(ZdarzenieOknoOtwarte);
                 w_.select(Long(21));
@@ -631,6 +736,8 @@ private:
             w_.cycle();
             return false;
         }
+        // The ribbon's drop-downs come as notifications of the window.
+        if (ev == EVENT::Notify) (void)wstega_.TakeEvent(ev, w_.field());
         if (w_.field() == 0) return false;
         if (obsluzKontrolke()) return true;
         if (wm_.AfterHandling(ProceduraOkna, nullptr)) w_.cycle();
@@ -646,6 +753,7 @@ private:
             host::SETKEYCODE(0);
             flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
             listy_.PoZmianieStronyLubZakladki(rodzaj_);
+            ustawKontrolkiKwalifikacji();
             przeladujOdPoczatku();
             return false;
         }
@@ -656,12 +764,14 @@ private:
                 rejestr_ = rejestry_[std::size_t(n) - 1].symbol;
                 pokazWybranyRejestr();
                 strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
+                ustawKontrolkiKwalifikacji();
                 przeladujOdPoczatku();
             }
             return false;
         }
         if (PoWyborze dalej{}; (ev == EVENT::Accepted || ev == EVENT::NewSelection) &&
                                w_.find(f) && listy_.Pobierz(w_.find(f)->label, dalej)) {
+            ustawKontrolkiKwalifikacji();
             if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
                 przeladujOdPoczatku();
             return false;
@@ -675,13 +785,37 @@ private:
             lokRok_ = flt.VATRok;
             lokMiesiac_ = flt.VATMiesiac;
             flt.VATKwartal = Byte((std::max<int>(flt.VATMiesiac, 1) - 1) / 3 + 1);
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
             przeladuj();
-        } else if (jest("?VATKwartal") || jest("?VATOkresOd") || jest("?VATOkresDo") || jest("?bDokBezVAT") ||
+        } else if (jest("?VATOkresOd") || jest("?VATOkresDo")) {
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji") || jest("?KwalifikacjaDoDeklaracji:DataVAT:Option") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATZD")) {
+            ustawKontrolkiKwalifikacji();
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji:DataVATOd:Button") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATDo:Button") || jest("?Lista:Flt:DataRozliczenia:Button")) {
+            Long& d = jest("?KwalifikacjaDoDeklaracji:DataVATOd:Button")   ? flt.KwalifikacjaDataVATOd
+                      : jest("?KwalifikacjaDoDeklaracji:DataVATDo:Button") ? flt.KwalifikacjaDataVATDo
+                                                                           : flt.DataRozliczenia;
+            if (const Long n = host::KALENDARZ(d)) d = n;
+            przeladuj();
+        } else if (jest("?KwalifikacjaDoDeklaracji:DataVATOd") || jest("?KwalifikacjaDoDeklaracji:DataVATDo") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVAT:Rok") || jest("?KwalifikacjaDoDeklaracji:DataVAT:Mc") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal") ||
+                   jest("?KwalifikacjaDoDeklaracji:DataVATZD:Mc") || jest("?KwalifikacjaDoDeklaracji:DataVATZD:Rok")) {
+            przeladuj();
+        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") ||
                    jest("?KrajoweZagraniczne") || jest("?Lista:Flt:DataRozliczenia")) {
             przeladuj();
         } else if (jest("?VATOkresOd:Button") || jest("?VATOkresDo:Button")) {
             Long& d = jest("?VATOkresOd:Button") ? flt.VATOkresOd : flt.VATOkresDo;
             if (const Long n = host::KALENDARZ(d)) d = n;
+            KopiujOkresDoKwalifikacji(flt);
+            ustawKontrolkiKwalifikacji();
             przeladuj();
         } else if (jest("?Lista:Flt:Platnosc")) {
             ustawPrzyciskiAkcji();
@@ -704,8 +838,9 @@ private:
             paging::Test_StronicowanyQueueBrowse();
             pokazKursor();
         } else if (jest("?Renumeruj")) {
-            if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
-                RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, rejestr_, flt.VATRok, flt.VATMiesiac);
+            // The register month of the current row's document; nothing without a row.
+            if (const QTLISTAREJESTRUVAT* r = biezacy()) {
+                RenumeracjaRejestrowVAT(flt.lZakupSprzedaz, r->VatRejestr, r->VatRok, Byte(r->VatMiesiac));
                 przeladuj();
             }
         } else if (jest("?Select")) {
@@ -715,6 +850,10 @@ private:
             w_.post(EVENT::CloseWindow);
         } else if (jest("?Change")) {
             zmienDokument();
+        } else if (jest("?Korekta")) {
+            korygujDokument();
+        } else if (jest("?Delete")) {
+            usunDokumenty();
         } else if (jest("?ksieguj")) {
             ksieguj();
         } else if (jest("?EksportButton")) {
@@ -724,11 +863,13 @@ private:
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
         } else if (jest("?PopupButton") || jest("?InsertPopupCheck")) {
+            // Ctrl+Insert presses the button to copy the current document.
+            const bool kopiowanie = jest("?PopupButton") && std::exchange(kopiujBiezacy_, false);
             const std::string n = jest("?PopupButton")
                                       ? std::string("FA")
                                       : wybierzZMenu(PozycjeNowegoDokumentu(flt.lZakupSprzedaz, host::Grupa_konfiguracji().Firma,
                                                                             korektaAFW_.SprawdzDostepnoscKorektyAFW(biezacy())));
-            n == "AFWK" ? korektaFiskalna() : nowyDokument(n);
+            n == "AFWK" ? korektaFiskalna() : nowyDokument(DokumentPozycji(n, flt.lZakupSprzedaz), kopiowanie);
         } else if (jest("?GenerujZD:Button") || jest("?PopupCheck")) {
             const std::string n = jest("?GenerujZD:Button") ? std::string("BezParam")
                                                               : wybierzZMenu(PozycjeKorektyZD(moznaGenerowacZD()));
@@ -743,14 +884,29 @@ private:
         } else if (jest("?HistoriaZwiazanych") || jest("?HistoriaProcesuButton")) {
             historia(jest("?HistoriaZwiazanych"));
         } else if (jest("?BtnSprawdzStatusVat")) {
-            PopupStatusuVat();
+            sprawdzStatusVat("StatusVATNaDzienDok");
+        } else if (jest("?ChkSprawdzStatusVat")) {
+            if (menuZPozycjamiOkna("?ChkSprawdzStatusVat")) sprawdzStatusVat(wybierzZMenu(PozycjeStatusuVat()));
+        } else if (jest("?DekretWynikowy")) {
+            dekretWynikowy(PozycjaDekretu);
+        } else if (jest("?DekretWynikowyCheck")) {
+            const QTLISTAREJESTRUVAT* r = biezacy();
+            if (menuZPozycjamiOkna("?DekretWynikowyCheck"))
+                dekretWynikowy(wybierzZMenu(PozycjeDekretuWynikowego(r != nullptr, r && r->Zaksiegowano)));
         } else if (jest("?ExportToExcel")) {
             eksportujDoArkusza();
+        } else if (jest("?HistoriaKontrahenta")) {
+            historiaKontrahenta();
+        } else if (jest("?TRPView:Button")) {
+            pokazPlatnosc();
+        } else if (jest("?HelpButton")) {
+            if (dostepnaProcedura<Pomoc>(PomocNazwa, "pomoc")) host::bind<Pomoc>(PomocNazwa)("0", "1");
         }
         return false;
     }
 
-    // The register file of the current trade document (customs rows have none).
+    // The register file of the current trade document (customs rows have none); not for a
+    // document of an anonymised contractor.
     void eksportujDoPlikuRejestru() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || r->uTyp == 10) return;
@@ -759,6 +915,7 @@ private:
         host::db::buf<TraNag>().GIDNumer = g.Numer;
         if (host::db::GET<TraNag>() != 0) return;
         const TraNag& n = host::db::buf<TraNag>();
+        if (KontrahentZanonimizowany(n)) return;
         REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n.GIDTyp, n.VatRejestr, n.VatRok, n.VatMiesiac, n.GIDNumer, "");
     }
 
@@ -772,26 +929,104 @@ private:
         return wybor >= 1 && popup.GetItemEnabled(wybor) ? popup.LastChoice : std::string();
     }
 
-    // A new document of the menu item's type in the trade-document editor (insert); a saved one
-    // is shown in the reloaded list.
-    void nowyDokument(const std::string& pozycja) {
-        const NowyDokument d = DokumentPozycji(pozycja, p_.Filtr.lZakupSprzedaz);
-        if (!d.typ) return;
-        host::db::CLEAR<TraNag>();
-        TraNag& n = host::db::buf<TraNag>();
-        n.GIDTyp = d.typ;
-        n.TrNTyp = d.rodzaj;
-        n.VatTyp = Byte(p_.Filtr.lZakupSprzedaz);
-        n.VatRok = p_.Filtr.VATRok;
-        if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) n.VatRejestr = rejestr_;
-        host::GLOBALREQUEST() = host::request::Insert;
-        host::GLOBALRESPONSE() = 0;
-        const bool zapisany = wywolajZewnetrzna(host::erp::EdycjaDokumentuNazwa, "edycja dokumentu") &&
-                              host::GLOBALRESPONSE() == host::response::Completed;
-        host::GLOBALREQUEST() = 0;
-        if (!zapisany) return;
+    // A new document of the menu item's type (or the correction of the current document) in its
+    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert copies the current
+    // a-vista invoice instead, and does nothing on other rows.
+    void nowyDokument(NowyDokument d, bool kopiowanie = false) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        TraNag n;
+        if (kopiowanie) {
+            if (!r || !CzyKopiaDokumentu(d.typ, r->GIDTyp, r->TrNTyp, true, trybKorekty_) || !czytajDokument(*r)) return;
+            n = host::db::buf<TraNag>();
+            WyczyscDoKopii(n);
+        } else {
+            if (!d.typ) return;
+            const bool konkretny = rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy;
+            n = NaglowekNowegoDokumentu(d, trybKorekty_, p_.Filtr.lZakupSprzedaz, p_.Filtr.VATRok,
+                                        konkretny ? rejestr_ : std::string(), trybKorekty_ ? kopiaNaglowka_ : TraNag{});
+        }
+        host::db::CLEAR<SadNag>();
+        host::db::buf<TraNag>() = n;
+        edytor_ = WybierzEdytorDokumentu(n.GIDTyp, n.TrNTyp, host::request::Insert, flagiDefinicji_);
+        if (!otworzEdytor(host::request::Insert, 0) || odpowiedzEdytora_ == host::response::Cancelled) return;
         const TraNag& z = host::db::buf<TraNag>();
         przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
+    }
+
+    // The correction of the current document: a collective document's correction is made to the
+    // related document the user picks (a receipt summary gets a summary correction); a manual
+    // correction cannot be corrected again (2041); a correction corrects the document it corrects.
+    void korygujDokument() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        QTLISTAREJESTRUVAT jakoHandlowy = *r;
+        jakoHandlowy.uTyp = 1;
+        if (!czytajDokument(jakoHandlowy)) return;
+        TraNag n = host::db::buf<TraNag>();
+        if (KontrahentZanonimizowany(n)) return;
+        Long rodzaj = 0;
+        if (CzySpinacz(n.GIDTyp)) {
+            if (CzyRS(n.GIDTyp)) {
+                rodzaj = TypKorektyRS;
+            } else {
+                if (!host::exportHas<ListaZwiazanych>(ListaZwiazanychNazwa)) {
+                    host::HYKERR(BrakProcedury, "lista związanych", ListaZwiazanychNazwa);
+                    return;
+                }
+                const Long wybor = host::bind<ListaZwiazanych>(ListaZwiazanychNazwa)(
+                    host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}), host::request::Select);
+                host::GLOBALRESPONSE() = host::response::Cancelled;
+                if (wybor != host::response::Completed) return;
+                n = host::db::buf<TraNag>();
+                rodzaj = TypKorektyPowiazanego(n.GIDTyp, rodzaj);
+            }
+        } else {
+            const std::string id = host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp});
+            const std::string korygowany = host::gidToText(Gid{n.ZwrTyp, n.ZwrFirma, n.ZwrNumer, n.ZwrLp});
+            if (host::exportHas<host::erp::KorektaReczna>(host::erp::KorektaRecznaNazwa) &&
+                host::bind<host::erp::KorektaReczna>(host::erp::KorektaRecznaNazwa)(id, korygowany)) {
+                host::HYKERR(2041);
+                return;
+            }
+            rodzaj = TypKorekty(n.GIDTyp);
+            // A correction corrects the document it corrects.
+            if (n.GIDTyp & 8) {
+                host::db::CLEAR<TraNag>();
+                host::db::buf<TraNag>().GIDNumer = n.ZwrNumer;
+                if (!n.ZwrNumer || host::db::GET<TraNag>() != 0) return;
+                n = host::db::buf<TraNag>();
+            }
+        }
+        if (!rodzaj) return;
+        kopiaNaglowka_ = n;
+        trybKorekty_ = true;
+        nowyDokument(NowyDokument{Short(rodzaj), 0});
+        trybKorekty_ = false;
+    }
+
+    // Deletes the marked documents of the first marked row's table through the host's mass delete
+    // (with the right to it; the others are counted), or the current document in its editor.
+    void usunDokumenty() {
+        if (!p_.Zaznaczone().empty()) {
+            long pominiete = 0;
+            const auto ids = IdentyfikatoryJednejTabeli(ZaznaczoneWgKolejnosci(p_.Zaznaczone()), pominiete);
+            if (!host::MAPRAWO(PrawoUsuwaniaWielu, host::request::Delete)) return;
+            if (!dostepnaProcedura<host::erp::UsuwanieDokumentow>(host::erp::UsuwanieDokumentowNazwa,
+                                                                  "usuwanie dokumentów"))
+                return;
+            host::Queue<host::erp::Identyfikator> q;
+            for (const auto& id : ids) q.add(host::erp::Identyfikator{id});
+            (void)host::bind<host::erp::UsuwanieDokumentow>(host::erp::UsuwanieDokumentowNazwa)(q);
+            for (const auto& id : ids) p_.Zaznaczenia().usun(id);
+            zglosPominiete(pominiete);
+            przeladuj();
+            return;
+        }
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r || !czytajDokument(*r)) return;
+        edytor_ = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Delete, flagiDefinicji_);
+        if (otworzEdytor(host::request::Delete, r->GIDNumer) && odpowiedzEdytora_ != host::response::Cancelled)
+            przeladuj();
     }
 
     // The correction to fiscal documents of the marked rows (or the current one); the list shows
@@ -831,7 +1066,7 @@ private:
         else if (n == "DELDT") usunDekretyWynikowe(s.dekretyWielu);
         else if (n == "REJ") zmienSeryjnie();
         else if (n == host::OTLUMACZ().TlumaczTekst("Zwiazane")) w_.post(EVENT::Accepted, "?HistoriaZwiazanych");
-        else if (!n.empty()) nowyDokument(n);
+        else if (!n.empty()) nowyDokument(DokumentPozycji(n, s.strona));
     }
 
     // The related documents (or the workflow history) of the current row's document.
@@ -896,18 +1131,90 @@ private:
         q.records() < 2 ? przeladuj() : przeladujOdPoczatku();
     }
 
-    // The VAT-status button's popup: each item sets the mode and runs the check on the marked rows.
-    void PopupStatusuVat() {
-        host::HYKPopupClass popup;
-        popup.Init();
-        popup.AddItem("Bieżący status VAT", "BiezacyStatusVAT");
-        popup.AddItem("Status w VAT na dzień wystawienia dokumentu", "StatusVATNaDzienDok");
-        popup.AddItem("Status w VAT na wskazany dzień", "StatusVATNaDzien");
-        const Long wybor = popup.Ask();
-        if (wybor < 1 || wybor > 3) return;
+    // The VAT-status check of the marked rows in the mode of the item.
+    void sprawdzStatusVat(const std::string& pozycja) {
+        const int tryb = TrybStatusuVat(pozycja);
+        if (tryb < 0) return;
         std::vector<std::string> zaznaczone;
         for (const auto& z : p_.Zaznaczone()) zaznaczone.push_back(z.Identyfikator);
-        SprawdzStatusVat(Byte(wybor - 1), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
+        SprawdzStatusVat(Byte(tryb), zaznaczone, Byte(p_.Filtr.lZakupSprzedaz));
+    }
+
+    // The history of the current row's contractor on a thread of its own, which finds its
+    // parameters (the card, 3 and 6) in its global-thread record; 120 when the card cannot be read.
+    void historiaKontrahenta() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        host::db::CLEAR<KntKarty>();
+        host::db::buf<KntKarty>().GIDNumer = r->KntNumer;
+        if (host::db::GET<KntKarty>() != 0) {
+            host::HYKERR(120, "KntKarty", host::GID2NORM(host::NUM2GID(32, r->KntNumer)), "ListaRejestrVAT - Get()");
+            return;
+        }
+        if (!dostepnaProcedura<host::erp::HistoriaKontrahenta>(host::erp::HistoriaKontrahentaNazwa,
+                                                                 "historia kontrahenta"))
+            return;
+        host::VTGTBufferType rek;
+        rek.procedure = "HistoriaKontrahenta";
+        rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+        rek.callerProcedure = NazwaProceduryOkna;
+        rek.callerThread = Long(host::THREAD());
+        rek.position = std::to_string(host::db::buf<KntKarty>().GIDNumer);
+        rek.request = 3;
+        rek.code = 6;
+        (void)UruchomZRekordem(rek, [] { host::bind<host::erp::HistoriaKontrahenta>(host::erp::HistoriaKontrahentaNazwa)(); });
+    }
+
+    // The current row's payment line in the host's payment editor: 30420 without the right to the
+    // payments of its type, 1024 when it cannot be read; a saved change shows the page again.
+    void pokazPlatnosc() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        auto& t = host::db::buf<TraPlat>();
+        t = TraPlat{};
+        t.GIDTyp = r->TRPGIDTyp, t.GIDFirma = host::Grupa_konfiguracji().Firma, t.GIDNumer = r->TRPGIDNumer;
+        t.GIDLp = r->TRPGIDLp;
+        if (host::exportHas<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa) &&
+            !host::bind<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa)(r->TRPGIDTyp)) {
+            host::HYKERR(30420);
+            return;
+        }
+        if (host::db::GET<TraPlat>() != 0) {
+            host::HYKERR(1024);
+            return;
+        }
+        if (!dostepnaProcedura<EdycjaPlatnosci>(EdycjaPlatnosciNazwa, "edycja płatności")) return;
+        host::GLOBALREQUEST() = ZadanieEdytora(host::request::Change, zadanieOtwarcia_);
+        host::GLOBALRESPONSE() = 0;
+        host::bind<EdycjaPlatnosci>(EdycjaPlatnosciNazwa)(r->TRPGIDTyp, 0, "");
+        host::GLOBALREQUEST() = 0;
+        if (host::GLOBALRESPONSE() == host::response::Completed) przeladuj();
+    }
+
+    // The result posting of the current document, or the deletion of that posting; the page shows
+    // the document's new state.
+    void dekretWynikowy(const std::string& pozycja) {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r) return;
+        const std::string gid = host::gidToText(host::NUM2GID(r->GIDTyp, host::Grupa_konfiguracji().Firma, r->GIDNumer, 0));
+        if (pozycja == PozycjaDekretu) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa, "dekret wynikowy")) return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::DekretWynikowyNazwa)(gid);
+        } else if (pozycja == PozycjaUsunieciaDekretu && r->Zaksiegowano) {
+            if (!dostepnaProcedura<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa,
+                                                                "usuwanie dekretu wynikowego"))
+                return;
+            host::bind<host::erp::DekretWynikowy>(host::erp::KasujDekretWynikowyNazwa)(gid);
+        } else {
+            return;
+        }
+        przeladuj();
+    }
+
+    // A button menu offers the window's items unless its arrow is hidden or disabled and the
+    // right mouse button opened it.
+    bool menuZPozycjamiOkna(const char* strzalka) {
+        return (!w_.hidden(strzalka) && w_.enabled(strzalka)) || KEY::code(host::KEYCODE()) != KEY::MouseRight;
     }
 
     // A procedure of another part called by name: 8090 when it is not there. Its signature is
@@ -1069,7 +1376,8 @@ private:
             if (const Long rc2 = p_.ZaznaczWszystkie(kod == KEY::R))
                 host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR()), (void)rc2;
             odswiez();
-        } else if (kod == KEY::Insert && mod == 0) {
+        } else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) {
+            kopiujBiezacy_ = mod == KEY::Ctrl;
             w_.press("?PopupButton");
         } else if (kod == KEY::Delete && mod == 0 && r) {
             if (w_.enabled("?Delete")) w_.press("?Delete");
@@ -1262,14 +1570,34 @@ private:
 
     ui::Window w_{DefinicjaOknaRejestru()};
     host::HYKWindowManagerClass wm_;
-    host::VTProcedureManagerClass pm_;
+    // The help context follows the chosen tab.
+    struct MenedzerProcedury : host::VTProcedureManagerClass {
+        explicit MenedzerProcedury(const Byte& zakladka) : zakladka_(zakladka) {}
+        Long PodajAktualnyKontekstID() override { return KontekstZakladki(zakladka_); }
+        const Byte& zakladka_;
+    };
     PrzegladRejestru p_;
+    MenedzerProcedury pm_{p_.Filtr.NrZakladki};
+    // After a resize the list's page is as long as the rows it shows.
+    ZmianaRozmiaru zmianaRozmiaru_{[this] {
+        if (const auto* l = w_.find("?BrowseQueue")) p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
+    }};
     ListyFiltrowOkna listy_{w_, p_};
     PrzyciskWydruku wydruk_{p_, pm_};
     PrzyciskWykresu wykres_{p_};
     PrzyciskAnalizy analiza_{p_, pm_};
+    WstegaFormularza wstega_{w_, wydruk_, wykres_,
+                             [this] {
+                                 const QTLISTAREJESTRUVAT* r = biezacy();
+                                 return PozycjeDekretuWynikowego(r != nullptr, r && r->Zaksiegowano);
+                             },
+                             [this](const std::string& pozycja) { dekretWynikowy(pozycja); }};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
+    // A correction is being prepared from the copy of its source's header; Ctrl+Insert asked for
+    // a copy of the current document.
+    bool trybKorekty_ = false, kopiujBiezacy_ = false;
+    TraNag kopiaNaglowka_;
     // The documents the list's menu collected (one table), and the marked rows it left out.
     std::vector<std::string> doMenuListy_;
     long pominieteWMenu_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/vatregister/MenuRejestru.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
@@ -9,6 +12,8 @@
 #include "host/erp/numbers.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/threads.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
@@ -200,6 +205,60 @@ TEST_F(MenuRejestruOknaTest, HistoriesKeysAndTheDisabledArrow) {
     EXPECT_EQ(z.Typ, p.Typ);
     EXPECT_EQ(p.Firma, host::Grupa_konfiguracji().Firma);
     EXPECT_NE(p.Numer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using host::ui::Window;
+
+// The contractor history runs on a thread of its own whose record carries the card and leaves
+// with it (120 for a card that cannot be read); the payment button, shown with the payments
+// filter, refuses without the right (30420) and says so when the row's payment line cannot be
+// read (1024); help gets its two arguments.
+TEST_F(MenuRejestruOknaTest, ContractorHistoryPaymentLineAndHelp) {
+    auto komunikaty = [](Long numer) {
+        int n = 0;
+        for (const auto& m : host::svc::shownMessages()) n += m.number == numer;
+        return n;
+    };
+    Byte prawo = 1;
+    host::ExportOverride<Byte(Short)> prawa("CZYMAPRAWODOWYNAGRODZEN", [&](Short) { return prawo; });
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").key("?BrowseQueue", "Home");
+    s.press("?HistoriaKontrahenta").press("?HelpButton").check([&](Window& w) {
+        EXPECT_TRUE(w.hidden("?TRPView:Button"));  // only with the payments filter
+        host::db::execParams("UPDATE HYK.TraNag SET TrN_KntNumer = 999999 WHERE TrN_VatRok = 2026 AND TrN_VatMiesiac = 9");
+        host::db::execParams("UPDATE HYK.SadNag SET SaN_KntNumer = 999999 WHERE SaN_VatRok = 2026 AND SaN_VatMiesiac = 9");
+    });
+    s.press("?IdzDo").key("?BrowseQueue", "Home").press("?HistoriaKontrahenta").check([&](Window&) {
+        EXPECT_EQ(komunikaty(120), 1);
+    });
+    // Rows shown per document carry no payment line.
+    s.press("?Lista:Flt:Platnosc").check([&](Window& w) { ASSERT_GT(w.list("?BrowseQueue")->rows(), 0u); });
+    s.key("?BrowseQueue", "Home").press("?TRPView:Button").check([&](Window&) { prawo = 0; });
+    s.press("?TRPView:Button");
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(komunikaty(30420), 1);
+    EXPECT_EQ(komunikaty(1024), 1);
+    EXPECT_TRUE(host::erp::editorCalls("TRPEDYCJA").empty());
+    const auto pomoc = host::erp::editorCalls("POKAZPOMOC");
+    ASSERT_EQ(pomoc.size(), 1u);
+    EXPECT_EQ(pomoc[0].ids, (std::vector<std::string>{"0", "1"}));
+    // The history ran once, on another thread, and its record is gone with it.
+    for (int i = 0; i < 200 && host::erp::editorCalls(host::erp::HistoriaKontrahentaNazwa).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto historie = host::erp::editorCalls(host::erp::HistoriaKontrahentaNazwa);
+    ASSERT_EQ(historie.size(), 1u);
+    EXPECT_NE(historie[0].thread, host::THREAD());
+    Long blad = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (host::OGLOBALTHREADS().GetRecord("HistoriaKontrahenta", Long(historie[0].thread), blad) != 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(blad, 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/exports/Daty.h"
 #include "engine/vatcalc/VatZDRejestr.h"
+#include "engine/vatregister/WarunkiFiltru.h"
+#include "engine/vatregister/ZapytanieRejestru.h"
 #include "host/db/schema/schema.h"
 #include "host/db/table.h"
 #include "host/rt/text.h"
@@ -123,6 +125,28 @@ Byte CzyMoznaGenerowacZD(const StanZD& s) {
     if (!s.Platnosc || s.TerminPlusLiczbaDni != 1 || s.Skorygowane != 3) return 0;
     const Long koniec = s.Kwartalnie ? OstatniDzienKwartalu(s.Rok, s.Kwartal) : OstatniDzienMiesiaca(s.Rok, s.Miesiac);
     return CzyDataOdPazdziernika2020(koniec) ? 1 : 0;
+}
+
+void KopiujOkresDoKwalifikacji(StanFiltru& f) {
+    f.KwalifikacjaDataVATRok = f.VATRok;
+    f.KwalifikacjaDataVATMc = Byte(f.VATMiesiac);
+    f.KwalifikacjaDataVATKwartal = f.VATKwartal;
+    f.KwalifikacjaDataVATOd = f.VATOkresOd;
+    f.KwalifikacjaDataVATDo = f.VATOkresDo;
+    f.KwalifikacjaDataVATOption = 0;
+}
+
+UkladKwalifikacji WybierzUkladKwalifikacji(const StanFiltru& f) {
+    const bool zakresDaty = (f.lZakupSprzedaz == 2 && f.NrZakladki == Tab_WgDatyObowPodat) ||
+                            (f.lZakupSprzedaz == 1 && f.NrZakladki == Tab_WgPrawaDoOdliczenia);
+    if (zakresDaty) {
+        const Byte ujeto = f.WariantUjetoNaZakladce == 1   ? f.UjetoNaZakladceZ
+                           : f.WariantUjetoNaZakladce == 2 ? f.UjetoNaZakladceS
+                                                           : f.UjetoNaZakladce;
+        return ujeto == 0 ? UkladKwalifikacji{true, ""} : UkladKwalifikacji{false, "Data VAT"};
+    }
+    if (f.NrZakladki == Tab_VAT7) return {true, ""};
+    return {false, f.NrZakladki == Tab_WgNumeru ? "Data VAT" : "Data"};
 }
 
 }  // namespace vatregister

@@ -45,4 +45,20 @@ struct StanZD {
 };
 Byte CzyMoznaGenerowacZD(const StanZD& s);
 
+struct StanFiltru;
+
+// The qualification period starts as the register period (the month-or-quarter choice back to
+// the month).
+void KopiujOkresDoKwalifikacji(StanFiltru& f);
+
+// The layout of the qualification option: a day range (from, to), or a declaration period (month
+// or quarter, year) under the caption of the "Data" radio. The range serves the tax-obligation
+// tab of a sales register and the deduction tab of a purchase register while the chosen "Ujęto na
+// zakładce" value is 0, and the VAT-7 tab.
+struct UkladKwalifikacji {
+    bool zakres = false;
+    const char* etykieta = "";
+};
+UkladKwalifikacji WybierzUkladKwalifikacji(const StanFiltru& f);
+
 }  // namespace vatregister

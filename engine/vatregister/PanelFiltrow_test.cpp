@@ -4,8 +4,14 @@
 
 #include <string>
 
+#include "engine/vatregister/ListaRejestrVAT.h"
+#include "engine/vatregister/WarunkiFiltru.h"
+#include "engine/vatregister/ZapytanieRejestru.h"
+#include "engine/vatregister/okno_fixture.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window.h"
 
 namespace {
 
@@ -95,6 +101,100 @@ TEST(ZbudujFiltrLokatoraTest, BoundPatternAndDisplayForm) {
     auto pusty = vatregister::ZbudujFiltrLokatora("");
     EXPECT_TRUE(pusty.sql.empty());
     EXPECT_TRUE(pusty.isam.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vatregister;
+
+TEST(PanelFiltrow, QualificationLayoutAndPeriod) {
+    struct Przypadek {
+        Long strona;
+        Byte zakladka, wariant, ujeto, ujetoZ, ujetoS;
+        bool zakres;
+        const char* etykieta;
+    };
+    const Przypadek przypadki[] = {
+        {2, Tab_WgDatyObowPodat, 0, 0, 1, 1, true, ""},          // sales, tax obligation, "Ujęto" 0
+        {2, Tab_WgDatyObowPodat, 0, 1, 0, 0, false, "Data VAT"},  // the chosen value is not 0
+        {2, Tab_WgDatyObowPodat, 1, 1, 0, 1, true, ""},           // the variant picks the second value
+        {2, Tab_WgDatyObowPodat, 2, 0, 0, 1, false, "Data VAT"},
+        {1, Tab_WgPrawaDoOdliczenia, 0, 0, 0, 0, true, ""},
+        {1, Tab_WgDatyObowPodat, 0, 0, 0, 0, false, "Data"},      // purchases on the tax-obligation tab
+        {2, Tab_WgPrawaDoOdliczenia, 0, 0, 0, 0, false, "Data"},
+        {1, Tab_VAT7, 0, 1, 1, 1, true, ""},
+        {1, Tab_WgNumeru, 0, 0, 0, 0, false, "Data VAT"},
+        {2, Tab_VATUE, 0, 0, 0, 0, false, "Data"},
+    };
+    for (const auto& p : przypadki) {
+        StanFiltru f;
+        f.lZakupSprzedaz = p.strona;
+        f.NrZakladki = p.zakladka;
+        f.WariantUjetoNaZakladce = p.wariant;
+        f.UjetoNaZakladce = p.ujeto, f.UjetoNaZakladceZ = p.ujetoZ, f.UjetoNaZakladceS = p.ujetoS;
+        const UkladKwalifikacji u = WybierzUkladKwalifikacji(f);
+        EXPECT_EQ(u.zakres, p.zakres) << int(p.strona) << " " << int(p.zakladka) << " " << int(p.wariant);
+        EXPECT_STREQ(u.etykieta, p.etykieta) << int(p.strona) << " " << int(p.zakladka);
+    }
+
+    StanFiltru f;
+    f.VATRok = 2026, f.VATMiesiac = 9, f.VATKwartal = 3, f.VATOkresOd = 81000, f.VATOkresDo = 81030;
+    f.KwalifikacjaDataVATOption = 1;
+    KopiujOkresDoKwalifikacji(f);
+    EXPECT_EQ(f.KwalifikacjaDataVATRok, 2026);
+    EXPECT_EQ(f.KwalifikacjaDataVATMc, 9);
+    EXPECT_EQ(f.KwalifikacjaDataVATKwartal, 3);
+    EXPECT_EQ(f.KwalifikacjaDataVATOd, 81000);
+    EXPECT_EQ(f.KwalifikacjaDataVATDo, 81030);
+    EXPECT_EQ(f.KwalifikacjaDataVATOption, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using host::ui::Window;
+
+class KwalifikacjaOknaTest : public vatregister::test::OknoRejestruTest {};
+
+// The qualification filter in the window: its period follows the register period, its controls
+// are enabled with "Data", the declaration period narrows the list, and the VAT-7 tab shows the
+// day range instead.
+TEST_F(KwalifikacjaOknaTest, QualificationPeriodFollowsTheRegisterAndNarrowsTheList) {
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+        EXPECT_EQ(host::valueInt(w.value("?KwalifikacjaDoDeklaracji:DataVAT:Rok")), 2026);
+        EXPECT_EQ(host::valueInt(w.value("?KwalifikacjaDoDeklaracji:DataVAT:Mc")), 9);
+        EXPECT_TRUE(w.hidden("?KwalifikacjaDoDeklaracji:DataVATOd"));
+        EXPECT_FALSE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Rok"));
+        EXPECT_TRUE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal"));
+        EXPECT_FALSE(w.enabled("?KwalifikacjaDoDeklaracji:DataVAT:Rok"));
+        EXPECT_EQ(w.caption("?KwalifikacjaDoDeklaracji:DataVAT"), "Data VAT");
+    });
+    s.press("?KwalifikacjaDoDeklaracji:DataVAT").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?KwalifikacjaDoDeklaracji:DataVAT:Rok"));
+    });
+    s.type("?KwalifikacjaDoDeklaracji:DataVAT:Rok", "2031").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 0u);
+    });
+    s.press("?KWALIFIKACJADODEKLARACJI:DATAVAT:OPTION:Kwartal").check([](Window& w) {
+        EXPECT_FALSE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal"));
+        EXPECT_TRUE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Mc"));
+    });
+    s.press("?KwalifikacjaDoDeklaracji:Nieistotne").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+    });
+    s.select("?CurrentTab", 4).check([](Window& w) {
+        EXPECT_FALSE(w.hidden("?KwalifikacjaDoDeklaracji:DataVATOd"));
+        EXPECT_TRUE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Rok"));
+        EXPECT_EQ(w.caption("?KwalifikacjaDoDeklaracji:DataVAT"), "");
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

@@ -50,6 +50,26 @@ NowyDokument DokumentPozycji(std::string_view n, Long strona) {
     return {};
 }
 
+std::vector<PozycjaMenu> PozycjeDekretuWynikowego(bool dokument, bool zaksiegowany) {
+    const auto& tl = host::OTLUMACZ();
+    return {{"-", "sep", true},
+            {tl.TlumaczTekst("Dekret wynikowy"), PozycjaDekretu, dokument},
+            {tl.TlumaczTekst("Usuń dekret wynikowy"), PozycjaUsunieciaDekretu, dokument && zaksiegowany}};
+}
+
+std::vector<PozycjaMenu> PozycjeStatusuVat() {
+    return {{"Status w VAT na dzień wystawienia dokumentu" + Odstep, "StatusVATNaDzienDok", true},
+            {"Bieżący status VAT" + Odstep, "BiezacyStatusVAT", true},
+            {"Status w VAT na wskazany dzień" + Odstep, "StatusVATNaDzien", true}};
+}
+
+int TrybStatusuVat(std::string_view n) {
+    if (n == "StatusVATNaDzienDok") return 1;
+    if (n == "BiezacyStatusVAT") return 0;
+    if (n == "StatusVATNaDzien") return 2;
+    return -1;
+}
+
 std::vector<PozycjaMenu> PozycjeKorektyZD(bool mozna) {
     return {{"Generuj korektę z tyt. „Ulgi za złe długi”" + Odstep, "BezParam", mozna},
             {"Generuj korektę wg parametrów" + Odstep, "ZParametrami", mozna}};

@@ -36,6 +36,18 @@ NowyDokument DokumentPozycji(std::string_view nazwa, Long strona);
 // The bad-debt relief menu: both items disabled when corrections may not be generated now.
 std::vector<PozycjaMenu> PozycjeKorektyZD(bool mozna);
 
+// The result-posting menu of the current document, after the window's separator: its result
+// posting and, when it is posted, the deletion of that posting (disabled without a document). A
+// click on the button runs the result posting.
+std::vector<PozycjaMenu> PozycjeDekretuWynikowego(bool dokument, bool zaksiegowany);
+inline constexpr const char* PozycjaDekretu = "DEKRET";
+inline constexpr const char* PozycjaUsunieciaDekretu = "KASUJDEKRET";
+
+// The VAT-status menu (a click on the button runs its first item) and the check mode of an item:
+// 1 on the document's issue date, 0 today, 2 on a day the user gives; -1 for any other name.
+std::vector<PozycjaMenu> PozycjeStatusuVat();
+int TrybStatusuVat(std::string_view nazwa);
+
 // Signature of the bad-debt service as the window binds it ("VAT_GenerujDokumentyZD").
 inline constexpr const char* GenerujDokumentyZDNazwa = "VAT_GenerujDokumentyZD";
 

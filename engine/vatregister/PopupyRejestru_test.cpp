@@ -5,6 +5,7 @@
 #include "engine/vatregister/okno_fixture.h"
 #include "engine/vatcalc/vatzd_queues.h"
 #include "engine/vatregister/ListaRejestrVAT.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/erp/editors.h"
@@ -141,6 +142,62 @@ TEST_F(PopupyOknaTest, BadDebtCorrectionsHandTheMarkedRowsToTheService) {
     EXPECT_EQ(wywolania[1].ids.size(), 1u);
     EXPECT_EQ(wywolania[1].ids[0], wywolania[0].ids[0]);  // the current row: the second, marked first
     EXPECT_EQ(wywolania[1].pytaj, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vatregister;
+using host::ui::Window;
+
+TEST(PopupyRejestru, VatStatusAndResultPostingMenus) {
+    EXPECT_EQ(nazwy(PozycjeStatusuVat()),
+              (std::vector<std::string>{"StatusVATNaDzienDok", "BiezacyStatusVAT", "StatusVATNaDzien"}));
+    const std::pair<const char*, int> tryby[] = {
+        {"StatusVATNaDzienDok", 1}, {"BiezacyStatusVAT", 0}, {"StatusVATNaDzien", 2}, {"", -1}, {"sep", -1}};
+    for (auto [nazwa, tryb] : tryby) EXPECT_EQ(TrybStatusuVat(nazwa), tryb) << nazwa;
+    EXPECT_EQ(PozycjeStatusuVat()[1].tekst, "Bieżący status VAT        ");
+
+    auto wlaczone = [](const std::vector<PozycjaMenu>& m) {
+        std::string out;
+        for (const auto& p : m) out += p.wlaczona ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(nazwy(PozycjeDekretuWynikowego(true, true)), (std::vector<std::string>{"sep", "DEKRET", "KASUJDEKRET"}));
+    EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(true, true)), "111");
+    EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(true, false)), "110");
+    EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(false, false)), "100");
+}
+
+class DekretOknaTest : public vatregister::test::OknoRejestruTest {};
+
+// The result-posting button posts the current document (by its GID with line 0); its menu deletes
+// the posting of a posted document.
+TEST_F(DekretOknaTest, ResultPostingButtonAndMenuWorkOnTheCurrentDocument) {
+    host::db::execParams("UPDATE HYK.TraNag SET TRN_Zaksiegowano = 1 WHERE TRN_VatRok = 2026 AND TRN_VatMiesiac = 9");
+    host::db::execParams("UPDATE HYK.SadNag SET SAN_Zaksiegowano = 1 WHERE SAN_VatRok = 2026 AND SAN_VatMiesiac = 9");
+    std::vector<std::string> dekrety, kasowane;
+    host::ExportOverride<host::erp::DekretWynikowy> d(host::erp::DekretWynikowyNazwa,
+                                                      [&](std::string gid) { dekrety.push_back(gid); });
+    host::ExportOverride<host::erp::DekretWynikowy> k(host::erp::KasujDekretWynikowyNazwa,
+                                                      [&](std::string gid) { kasowane.push_back(gid); });
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9");
+    for (int wiersz = 1; wiersz <= 3; ++wiersz) {
+        s.key("?BrowseQueue", wiersz == 1 ? "Home" : "Down");
+        s.press("?DekretWynikowy").press("?DekretWynikowyCheck").menu("KASUJDEKRET");
+    }
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    ASSERT_EQ(dekrety.size(), 3u);
+    EXPECT_EQ(kasowane, dekrety);
+    EXPECT_NE(dekrety[0], dekrety[1]);
+    for (const auto& g : dekrety) {
+        EXPECT_EQ(host::gidFromText(g).Lp, 0);
+        EXPECT_EQ(host::gidFromText(g).Firma, host::Grupa_konfiguracji().Firma);
+    }
+    for (const auto& g : kasowane) EXPECT_NE(std::find(dekrety.begin(), dekrety.end(), g), dekrety.end());
 }
 
 }  // namespace

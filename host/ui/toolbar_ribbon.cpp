@@ -62,7 +62,7 @@ void ToolbarRibbonClass::BuildRibbon() {
         std::string item = AddControl(grupa, tl.TlumaczTekst(p.tekst), p.ikona, p.kontrolka, p.lista ? 2 : 1, 0,
                                       watek, uchwyt);
         if (p.lista) AddPopupParent(p.lista, item);
-        elementy_.emplace_back(c, item);
+        elementy_.push_back({c, item, p.ukryty});
     }
     OdswiezStany();
     std::string edycja = AddRibbonGroup(tl.TlumaczTekst("Edycja"), TABID);
@@ -81,7 +81,12 @@ void ToolbarRibbonClass::ReleaseControls() {
 
 void ToolbarRibbonClass::OdswiezStany() {
     if (!OMGR || DISABLED) return;
-    for (auto& [c, item] : elementy_) SetControlState(item, w_.hidden(c) ? 0 : 1, w_.enabled(c) ? 1 : 0);
+    // A control's own flag: the tool bar around it is hidden because the ribbon stands in for it.
+    for (auto& e : elementy_) {
+        const auto* k = w_.find(e.kontrolka);
+        const bool ukryta = e.ukryty || (k && k->hidden);
+        SetControlState(e.pozycja, ukryta ? 0 : 1, e.ukryty || w_.enabled(e.kontrolka) ? 1 : 0);
+    }
 }
 
 void ToolbarRibbonClass::Pokaz(std::string_view pasekNarzedzi) {

@@ -28,12 +28,14 @@ std::vector<ToolbarControlProc> QPROCADDRSFORTOOLBARCTRLS();
 class ToolbarRibbonClass : public VTRibbonClass {
 public:
     // A button of the group "Ogólne": text (translated), icon, the tool-bar control it stands for,
-    // and the number of its drop-down (0 none).
+    // the number of its drop-down (0 none), and whether the ribbon never shows it (enabled, whatever
+    // its control's state).
     struct Przycisk {
         const char* tekst;
         const char* ikona;
         const char* kontrolka;
         Long lista = 0;
+        bool ukryty = false;
     };
     ToolbarRibbonClass(ui::Window& w, std::vector<Przycisk> przyciski) : w_(w), przyciski_(std::move(przyciski)) {}
     // The tool-bar controls leave the host's queue with the window's objects at the latest.
@@ -72,7 +74,12 @@ protected:
 
 private:
     std::vector<Przycisk> przyciski_;
-    std::vector<std::pair<Long, std::string>> elementy_;  // tool-bar control, ribbon item
+    struct Element {
+        Long kontrolka = 0;
+        std::string pozycja;
+        bool ukryty = false;
+    };
+    std::vector<Element> elementy_;  // tool-bar control, ribbon item
 };
 
 }  // namespace host

@@ -85,17 +85,16 @@ void zbuduj(long long n) {
     predekretow = n;
 }
 
-// The window opened for change and closed with Esc by the default driver once it is idle. The
-// totals of the pre-postings are kept between openings while no pre-posting is written; with
-// `poZapisie` one is rewritten before each opening (untimed), so that each opening reads them all
-// as the first opening of the declaration in a process does.
+// The window opened for change and closed with Esc by the default driver once it is idle. With
+// `poZapisie` the amount of one pre-posting is written again before each opening (untimed), so
+// that each opening follows a write of the pre-postings, as the first opening after a posting does.
 void otwarcie(benchmark::State& state, bool poZapisie) {
     zbuduj(state.range(0));
     auto otworz = host::bind<Short(Short&, Short&)>("VAT_7_20");
     for (auto _ : state) {
         if (poZapisie) {
             state.PauseTiming();
-            wykonaj("UPDATE HYK.Predekrety SET PDT_Opis = PDT_Opis WHERE PDT_GIDTyp = 2768 AND PDT_GIDNumer = " +
+            wykonaj("UPDATE HYK.Predekrety SET PDT_Kwota = PDT_Kwota WHERE PDT_GIDTyp = 2768 AND PDT_GIDNumer = " +
                     std::to_string(idDeklaracji) + " AND PDT_GIDLp = 1");
             state.ResumeTiming();
         }

@@ -56,11 +56,6 @@ std::optional<ChangeStamp> changeStamp(std::string_view query);
 // connection's uncommitted writes.
 std::optional<ChangeStamp> changeStamp(std::string_view query, const MonthRange& months);
 
-// Whether two stamps of counted tables, taken on any threads of the process, saw the same rows of
-// those tables: the counts are the database's own, the same for every connection. False for any
-// other stamp, whose meaning is its thread's.
-bool sameCountedRows(const ChangeStamp& a, const ChangeStamp& b);
-
 // The DDL that makes a table count its changes: triggers adding one to the table's row of
 // ZmianyTabel for every row inserted, updated or deleted, whoever writes it.
 std::vector<std::string> changeCounterDdl(const std::string& table);

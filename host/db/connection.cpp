@@ -567,11 +567,6 @@ const QueryTables& queryTables(sqlite3* db, std::string_view query, long long sc
 
 }  // namespace
 
-bool sameCountedRows(const ChangeStamp& a, const ChangeStamp& b) {
-    return a.counted && b.counted && a.database == b.database && a.schemaVersion == b.schemaVersion &&
-           a.changes == b.changes && a.months == b.months;
-}
-
 std::vector<std::string> changeCounterDdl(const std::string& table) {
     std::vector<std::string> ddl;
     for (const auto& [name, event] : CountedEvents)

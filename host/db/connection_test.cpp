@@ -158,6 +158,32 @@ TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheChangeCountsAndTheTotalsIndex) {
     EXPECT_NE(*po, *przed);
 }
 
+// An older database, whose pre-postings were written before their totals were kept, gains the
+// totals of every document on its first opening, and keeps them from then on.
+TEST_F(OpeningDatabases, AnOlderDatabaseGainsThePrePostingTotals) {
+    const std::string path = sample("totals.db");
+    damage(path,
+           "DROP TRIGGER HYK.PDS_Dodaj; DROP TRIGGER HYK.PDS_Usun; DROP TRIGGER HYK.PDS_Zmien; DROP TABLE HYK.PredekretySumy; "
+           "INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota) "
+           "VALUES (2768, 7001, 1, '221', '', 10.1), (2768, 7001, 2, '', '222', 0.2), (2768, 7001, 3, '221', '222', 0.3), "
+           "(2768, 7002, 1, ' ', '222', 5)",
+           12345);
+    ASSERT_EQ(open(path), "");
+    auto sumy = [] {
+        std::string w;
+        runSql("SELECT PDS_GIDNumer, PDS_Debet, PDS_Credit, PDS_Wiersze FROM HYK.PredekretySumy WHERE PDS_GIDNumer IN "
+               "(7001, 7002) ORDER BY PDS_GIDNumer",
+               [&](const std::vector<host::Value>& r) {
+                   using host::valueText;
+                   w += valueText(r[0]) + ":" + valueText(r[1]) + "|" + valueText(r[2]) + "|" + valueText(r[3]) + " ";
+               });
+        return w;
+    };
+    EXPECT_EQ(sumy(), "7001:10.4|0.5|3 7002:0|5|1 ");
+    execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 7001 AND PDT_GIDLp = 3");
+    EXPECT_EQ(sumy(), "7001:10.1|0.2|2 7002:0|5|1 ");
+}
+
 // A file this process cannot write opens read-only: reads work, a write says why it is refused.
 // The decision is the access check, replaced here so that it holds for root as for a user.
 TEST_F(OpeningDatabases, AFileThatIsNotWritableOpensReadOnly) {

@@ -2,13 +2,11 @@
 #include "host/erp/prepostings_query.h"
 
 #include <cmath>
-#include <map>
 #include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
 
-#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -399,19 +397,6 @@ bool kontoPodane(sqlite3_stmt* st, int kolumna) {
 constexpr const char* ZapytanieSum =
     "SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?";
 
-// The totals of documents as last read by any thread of the process, with the stamp of the
-// pre-postings they were read at: a document shown again while no pre-posting has been written
-// since, by anyone, reads no row.
-struct SumyZapamietane {
-    db::ChangeStamp stan;
-    SumyPredekretow sumy;
-};
-std::mutex sumyMutex;
-std::map<std::pair<Short, Long>, SumyZapamietane>& zapamietaneSumy() {
-    static std::map<std::pair<Short, Long>, SumyZapamietane> m;
-    return m;
-}
-
 std::optional<SumyPredekretow> czytajSumyPredekretow(Short gidTyp, Long gidNumer) {
     SumyPredekretow s;
     try {
@@ -432,29 +417,34 @@ std::optional<SumyPredekretow> czytajSumyPredekretow(Short gidTyp, Long gidNumer
     return s;
 }
 
+// The totals the database keeps for the document (PredekretySumy), read as one row; nullopt when
+// they are not known, so the rows are added up instead. A document without a totals row has no
+// pre-postings, which one probe of the key confirms.
+std::optional<SumyPredekretow> zachowaneSumyPredekretow(Short gidTyp, Long gidNumer) {
+    try {
+        db::Statement st("SELECT PDS_Debet, PDS_Credit, PDS_Wiersze FROM HYK.PredekretySumy "
+                         "WHERE PDS_GIDTyp = ? AND PDS_GIDNumer = ?");
+        st.bindAll({i64(gidTyp), i64(gidNumer)});
+        if (!st.step()) {
+            db::Statement sa("SELECT 1 FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ? LIMIT 1");
+            sa.bindAll({i64(gidTyp), i64(gidNumer)});
+            if (sa.step()) return std::nullopt;
+            return SumyPredekretow{};
+        }
+        const auto debet = Decimal::parse(valueText(st.column(0)));
+        const auto credit = Decimal::parse(valueText(st.column(1)));
+        if (!debet || !credit || valueInt(st.column(2)) <= 0) return std::nullopt;
+        return SumyPredekretow{debet->normalized(), credit->normalized(), true};
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<SumyPredekretow> sumyPredekretow(Short gidTyp, Long gidNumer) {
-    const auto klucz = std::make_pair(gidTyp, gidNumer);
-    // Only a stamp of the counted pre-postings means the same on every thread; none is there under
-    // this connection's uncommitted writes.
-    const std::optional<db::ChangeStamp> stan = db::changeStamp(ZapytanieSum);
-    if (stan && stan->counted) {
-        std::lock_guard lock(sumyMutex);
-        auto it = zapamietaneSumy().find(klucz);
-        if (it != zapamietaneSumy().end() && db::sameCountedRows(it->second.stan, *stan)) return it->second.sumy;
-    }
-    auto s = czytajSumyPredekretow(gidTyp, gidNumer);
-    // Kept only when nothing was written between the two stamps, so the totals are those of the stamp.
-    if (s && stan && stan->counted) {
-        const auto po = db::changeStamp(ZapytanieSum);
-        if (po && db::sameCountedRows(*po, *stan)) {
-            std::lock_guard lock(sumyMutex);
-            if (zapamietaneSumy().size() >= 256) zapamietaneSumy().clear();
-            zapamietaneSumy()[klucz] = {*stan, *s};
-        }
-    }
-    return s;
+    if (auto s = zachowaneSumyPredekretow(gidTyp, gidNumer)) return s;
+    return czytajSumyPredekretow(gidTyp, gidNumer);
 }
 
 std::array<std::string, 3> naglowkiSumPredekretow(const SumyPredekretow& s, std::string_view obraz,

@@ -193,6 +193,108 @@ TEST_F(PostingTest, KeptTotalsFollowEveryWriteOfThePrePostings) {
     EXPECT_EQ(wWatku, stoi) << "another thread is given the same totals";
 }
 
+// The database keeps each document's totals in the transaction of every write of its pre-postings,
+// exactly: after each kind of write the kept row is the rows' own total, and a document whose rows
+// are gone has none. Totals that are no longer known are read from the rows.
+TEST_F(PostingTest, TheDatabaseKeepsEachDocumentsTotalsExactlyThroughEveryWrite) {
+    // "debit|credit|rows" as kept, "-" without a totals row.
+    auto zachowane = [](Long numer) {
+        std::string w = "-";
+        db::runSql("SELECT PDS_Debet, PDS_Credit, PDS_Wiersze FROM HYK.PredekretySumy WHERE PDS_GIDTyp = 2768 AND "
+                   "PDS_GIDNumer = " + std::to_string(numer),
+                   [&](const std::vector<host::Value>& r) {
+                       w = valueText(r[0]) + "|" + valueText(r[1]) + "|" + std::to_string(valueInt(r[2]));
+                   });
+        return w;
+    };
+    // The same from the rows, each amount as it reads.
+    auto wyliczone = [](Long numer) {
+        Decimal d, c;
+        long long n = 0;
+        db::runSql("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = 2768 AND "
+                   "PDT_GIDNumer = " + std::to_string(numer),
+                   [&](const std::vector<host::Value>& r) {
+                       const Decimal k = valueDecimal(r[2]).value_or(Decimal{});
+                       if (valueText(r[0]).find_first_not_of(' ') != std::string::npos) d = d + k;
+                       if (valueText(r[1]).find_first_not_of(' ') != std::string::npos) c = c + k;
+                       ++n;
+                   });
+        return n == 0 ? std::string("-") : d.toPlainString() + "|" + c.toPlainString() + "|" + std::to_string(n);
+    };
+    auto dodaj = [](Long numer, Long lp, const char* debet, const char* credit, const host::Value& kwota) {
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, "
+                       "PDT_KontoCredit, PDT_Kwota) VALUES (2768, 1, ?, ?, ?, ?, ?)",
+                       {std::int64_t(numer), std::int64_t(lp), std::string(debet), std::string(credit), kwota});
+    };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zapis;
+    };
+    const Przypadek przypadki[] = {
+        {"rows of both sides, amounts a double cannot hold exactly",
+         [&] {
+             dodaj(5100, 1, "221", "", 0.1);
+             dodaj(5100, 2, "221", "222", 0.2);
+             dodaj(5100, 3, "  ", "222", Decimal::of("99999999999999.99"));
+             dodaj(5100, 4, "221", "\t", 1e-9);
+             dodaj(5100, 5, "221", "222", std::string("7.25"));
+             dodaj(5100, 6, "221", "", std::string("x"));
+         }},
+        {"many rows in one statement",
+         [] {
+             db::execRaw("WITH RECURSIVE k(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM k WHERE i < 60) INSERT INTO "
+                         "HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_KontoDebet, "
+                         "PDT_KontoCredit, PDT_Kwota) SELECT 2768, 1, 5100 + i % 2, i, '221', CASE WHEN i % 3 = 0 THEN "
+                         "'222' ELSE '' END, i / 100.0 FROM k");
+         }},
+        {"an amount changed", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_Kwota = -12.34 WHERE PDT_GIDNumer = 5100 AND PDT_GIDLp = 1"); }},
+        {"accounts swapped on many rows",
+         [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_KontoDebet = PDT_KontoCredit, PDT_KontoCredit = PDT_KontoDebet WHERE PDT_GIDNumer = 5101"); }},
+        {"a row moved to another document", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_GIDNumer = 5101 WHERE PDT_GIDNumer = 5100 AND PDT_GIDLp = 2"); }},
+        {"only the description changed", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_Opis = 'x' WHERE PDT_GIDNumer = 5100"); }},
+        {"a statement that fails half-way",
+         [] {
+             EXPECT_THROW(db::execRaw("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, "
+                                      "PDT_KontoDebet, PDT_Kwota) VALUES (2768, 1, 5100, 100, '221', 5), (2768, 1, 5100, 3, '221', 5)"),
+                          db::DbError);
+         }},
+        {"a transaction rolled back",
+         [&] {
+             db::Transaction tx("sumy");
+             dodaj(5100, 200, "221", "", Decimal::of("1000.00"));
+             db::execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 5101");
+         }},
+        {"rows deleted", [] { db::execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 5100 AND PDT_GIDLp > 3"); }},
+        {"the document's last rows deleted", [] { db::execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 5101"); }},
+    };
+    for (const auto& p : przypadki) {
+        p.zapis();
+        for (Long numer : {5100, 5101}) EXPECT_EQ(zachowane(numer), wyliczone(numer)) << p.opis << ", document " << numer;
+    }
+    EXPECT_EQ(zachowane(5101), "-");
+    const auto s = erp::sumyPredekretow(2768, 5101);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->wiersze);
+
+    // A total that is not known any more, or a lost totals row, is read from the rows, also after
+    // later writes of them.
+    const auto przed = erp::sumyPredekretow(2768, 5100);
+    ASSERT_TRUE(przed);
+    for (const char* zepsucie : {"UPDATE HYK.PredekretySumy SET PDS_Debet = '' WHERE PDS_GIDNumer = 5100",
+                                 "DELETE FROM HYK.PredekretySumy WHERE PDS_GIDNumer = 5100"}) {
+        db::execRaw(zepsucie);
+        for (const char* kwota : {"", "1.00"}) {
+            if (*kwota) dodaj(5100, 300, "221", "", Decimal::of(kwota));
+            const auto z = erp::sumyPredekretow(2768, 5100);
+            ASSERT_TRUE(z) << zepsucie;
+            EXPECT_TRUE(z->wiersze) << zepsucie;
+            EXPECT_EQ(z->debet, przed->debet + Decimal::of(*kwota ? kwota : "0")) << zepsucie;
+            EXPECT_EQ(z->credit, przed->credit) << zepsucie;
+        }
+        db::execRaw("DELETE FROM HYK.Predekrety WHERE PDT_GIDNumer = 5100 AND PDT_GIDLp = 300");
+    }
+}
+
 TEST_F(PostingTest, TheSchemeListStartsWithNoSchemeAndTheJournalsAreCopied) {
     Queue<erp::QSchemat> q;
     bind<void(Queue<erp::QSchemat>&, Short, Byte)>("WYPELNIJKOLEJKESCHEMATOW")(q, 2768, 0);

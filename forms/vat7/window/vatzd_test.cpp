@@ -85,6 +85,40 @@ TEST_F(VatZdTabTest, PositionsByRateAndTheirTotals) {
     });
 }
 
+// A selection made while the window is still opening (before it is told it is open) runs no
+// handler: the debtor's tab chosen then leaves the creditor's positions in the list, until the
+// open window shows the tab.
+TEST_F(VatZdTabTest, ASelectionBeforeTheWindowIsOpenRunsNothing) {
+    const Long id = zZalacznikiem();
+    pozycja(1, 0, {{23, 1, "100.00", "23.00"}}, "FS-W");
+    pozycja(2, 1, {{23, 1, "999.00", "229.77"}}, "FS-D");
+    host::svc::CallbackHooks h;
+    bool wybrano = false;
+    h.afterWindowOpening = [&](Long) -> Long {
+        // As the runtime does when the tab is chosen (the sheet is not shown yet).
+        if (auto* w = host::ui::topWindow()) {
+            w->setSelection("?CurrentTabZD", 2);
+            w->post(host::EVENT::NewSelection, "?CurrentTabZD");
+            wybrano = w->selectedTab("?CurrentTabZD") != w->id("?WierzycielTab");
+        }
+        return 1;
+    };
+    std::optional<host::svc::ScopedCallbackHooks> hooks(std::in_place, h);
+    otworz(id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            hooks.reset();
+            EXPECT_TRUE(wybrano);
+            ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 1u);
+            EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "QBWNRFAKTURY"), "FS-W");
+        });
+        // Showing the tab on the open window takes the side its sheet shows.
+        s.press("?VatZDTab").check([&](Window& w) {
+            ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 1u);
+            EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "QBWNRFAKTURY"), "FS-D");
+        });
+    });
+}
+
 TEST_F(VatZdTabTest, AnEditedAmountGoesToTheServiceOrBackToTheCell) {
     const Long id = zZalacznikiem();
     pozycja(1, 0, {{8, 1, "125.00", "10.00"}});

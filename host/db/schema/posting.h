@@ -16,6 +16,16 @@ struct Predekrety {
     static const host::db::TableDef<Predekrety>& table();
 };
 
+// The totals of one document's pre-postings, kept by the triggers of Predekrety in the transaction
+// of every write of them: each amount counts on each side whose account holds a character other
+// than a space, added exactly as the amount reads (host::valueDecimal). Debet and Credit are the
+// totals as exact decimal texts ("" when one of them could not be kept, so that the rows are read
+// instead); Wiersze is the number of rows, and a document without pre-postings has no row here.
+struct PredekretySumy {
+    Short GIDTyp = 0; Long GIDNumer = 0; std::string Debet; std::string Credit; Long Wiersze = 0;
+    static const host::db::TableDef<PredekretySumy>& table();
+};
+
 // Accounting journal entry; Identyfikator is its accounting identifier.
 struct Dziennik {
     Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; std::string Identyfikator;

@@ -528,27 +528,10 @@ bool Vat7Form::WypelnijFormularz() {
 // that reads it goes on.
 void Vat7Form::istotneObiekty() {
     if (zadanie == host::request::Insert || zadanie == host::request::Delete) return;
-    if (!host::exportHas<void()>("ISTOTNEOBIEKTY")) return;
     const auto& p = buf<PodNag>();
-    host::VTGTBufferType r;
-    r.kind = 5;
-    r.objectText = fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
-                               host::CLIP(fmt::format("VAT-7 ({}) {:02}/{:04}", p.Wersja - 1, p.Miesiac, p.Rok)));
-    r.procedure = "IstotneObiekty";
-    r.company = std::to_string(host::Grupa_konfiguracji().Firma);
-    r.spare = host::Grupa_konfiguracji().OperatorNumer;
-    r.callerProcedure = std::string(v.id.procedureName);
-    r.callerThread = Long(host::THREAD());
-    auto brama = std::make_shared<std::latch>(1);
-    const long watek = host::START([brama] {
-        brama->wait();
-        host::bind<void()>("ISTOTNEOBIEKTY")();
-    });
-    if (watek > 0) {
-        r.thread = Long(watek);
-        host::OGLOBALTHREADS().AddRecord(r);
-    }
-    brama->count_down();
+    host::ZglosIstotnyObiekt(fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
+                                         host::CLIP(fmt::format("VAT-7 ({}) {:02}/{:04}", p.Wersja - 1, p.Miesiac, p.Rok))),
+                             v.id.procedureName);
 }
 
 // ---- closing ------------------------------------------------------------------------------------------

@@ -24,6 +24,13 @@ namespace EVENT = host::EVENT;
 namespace {
 
 constexpr const char* Lista = "?List";
+// The six columns with colours per cell (the stripes).
+constexpr const char* FormatListy =
+    "33C(2)|MI~Kod kraju~@s3@*80L(2)|M~Numer Identyfikacji VAT klienta~C(2)@s20@*80L(2)|M~Akronim klienta~C(0)@s20@*"
+    "80L(2)|M~Numer Identyfikacji VAT klienta zastąpionego~C(2)@s20@*99L(2)|M~Akronim klienta zastąpionego~C(0)@s20@*"
+    "12C(2)|MJ~Powrotne przemieszczenie~@s10@*";
+// The list's number for layouts, colours and report menus.
+constexpr Long NumerListy = 321;
 // The stored row's columns, in the order the row is built from.
 constexpr const char* Kolumny =
     "A.POE_GIDTyp, A.POE_GIDNumer, A.POE_GIDLp, A.POE_Nazwa, A.POE_Opis, A.POE_KwotaM, A.POE_KntNumer, "
@@ -78,8 +85,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
                              return wyjdz;
                          },
                      .runMenuItem = [this](Long n) { wykonajMenu(n); return false; },
-                     .headerPopup = [] {},
-                     .recolour = {},
+                     .headerPopup = [this] { formaty_.VTExecuteHeaderPopup(host::POPUP(formaty_.VTCreateHeaderPopup())); },
+                     .recolour = [this] { pomaluj(); },
                      .markingFailed =
                          [this] {
                              host::STANDARDWARNING(35, "PodElem");
@@ -93,6 +100,17 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
         l->immediate = true;  // scrolling reads rows
         naglowek_.LISTCONTROL = l->number;
     }
+    (void)w_.setFormat(Lista, FormatListy);
+    const auto& cfg = host::Grupa_konfiguracji();
+    host::USTAWLISTE(ue5.id.procedureId, NumerListy, cfg.OperatorNumer, w_.id(Lista), &zebra_, &kolor1_, &kolor2_);
+    formaty_.Init(host::ui::ApplicationKey, std::to_string(ue5.id.procedureId) + ":1", cfg.OperatorNumer, w_.id(Lista),
+                  NumerListy, &w_);
+    formaty_.BindInterface(1, 2, 0);
+}
+
+void ListaCoS::UstawPaski(Long zebra, Long kolor1, Long kolor2) {
+    zebra_ = zebra, kolor1_ = kolor1, kolor2_ = kolor2;
+    pomaluj();
 }
 
 // ---- the query and the page -------------------------------------------------------------------------
@@ -188,6 +206,7 @@ bool ListaCoS::poWczytaniu(int rc) {
         (void)otworz();
         if (zapytanie_.isOpen() && lista_.top() != 0) strona_.free();
     }
+    pomaluj();
     w_.setSelection(Lista, Long(lista_.selected()));
     if (auto* l = w_.find(Lista)) l->thumb = lista_.thumb();
     if (haki_.poWczytaniu) haki_.poWczytaniu();
@@ -261,12 +280,15 @@ void ListaCoS::zmienPorzadek(std::string_view kolumna) {
 
 std::string ListaCoS::menu() {
     const std::string wl = strona_.empty() ? "~" : "";
-    return wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
-           "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    std::string m = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
+                    "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    formaty_.MakePopup(m);
+    return m;
 }
 
 void ListaCoS::wykonajMenu(Long wybor) {
     const auto m = host::ui::Menu::parse(menu());
+    if (formaty_.DispatchChoice(wybor)) return;
     const auto* pozycja = m.byNumber(wybor);
     if (!pozycja || !pozycja->enabled) return;
     switch (wybor) {

@@ -10,6 +10,7 @@
 #include "host/erp/marked_rows.h"
 #include "host/rt/queue.h"
 #include "host/ui/browse.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
@@ -55,6 +56,9 @@ public:
     const std::string& porzadek() const { return porzadek_; }
     // The row menu as it would open now (tests and the terminal read it).
     std::string menu();
+    // The operator's stripes (the list set-up answers them at opening); the page is recoloured.
+    void UstawPaski(Long zebra, Long kolor1, Long kolor2);
+    host::VTListFormatManagerClass& formaty() { return formaty_; }
 
 private:
     bool otworz();
@@ -65,6 +69,7 @@ private:
     void zmienPorzadek(std::string_view kolumna);
     void wykonajMenu(Long wybor);
     void klawisz(Long k);
+    void pomaluj() { host::ui::PomalujZebre(strona_, zebra_, kolor1_, kolor2_); }
 
     class Naglowek : public host::SortHeaderClassType {
     public:
@@ -87,6 +92,8 @@ private:
     host::ui::PagedList<WierszCoS> lista_;
     host::ui::MarkedList<WierszCoS> znaczniki_;
     Naglowek naglowek_{*this};
+    host::VTListFormatManagerClass formaty_;
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = -1;
 };
 
 }  // namespace vatue::cos

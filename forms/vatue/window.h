@@ -70,6 +70,7 @@ struct WierszCoS {
     Byte Mark = 0, CannotMark = 0;
     std::string IdentyfikatorSum;  // the item number as text: the key of the marked rows
     std::string Position;
+    std::vector<std::string> KolumnyUzytkownika;  // the user's columns' values (beside the layout)
     static const host::Layout<WierszCoS>& layout();
 };
 

@@ -19,6 +19,11 @@ struct PodElem;
 
 namespace vatue::cos {
 
+// The list's number for layouts, colours, report menus and user columns.
+inline constexpr Long NumerListyCoS = 321;
+// The rows a user column's expression may read: the declaration's PodElem rows.
+void UstawZrodloCoS(host::VTCustomListBoxColumnsClass& k);
+
 // The event the list's keys come as.
 inline constexpr Long ZdarzenieKlawiszaListy = 0x401;
 
@@ -93,6 +98,7 @@ private:
     host::ui::MarkedList<WierszCoS> znaczniki_;
     Naglowek naglowek_{*this};
     host::VTListFormatManagerClass formaty_;
+    host::VTCustomListBoxColumnsClass kolumny_;
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = -1;
 };
 

@@ -380,4 +380,33 @@ TEST_F(ListaCoSTest, StripesColourEverySecondRow) {
     }
 }
 
+// A user's column on the list: defined as the user defines it (its expression checked against
+// the declaration's rows), shown after the list's own columns with the value of each row; an
+// expression reaching beyond those rows is refused and stores nothing.
+TEST_F(ListaCoSTest, UserColumnsShowTheirValuePerRow) {
+    wiersze(2);
+    host::VTCustomListBoxColumnsClass k;
+    k.Init(8685, 1, vatue::cos::NumerListyCoS);
+    vatue::cos::UstawZrodloCoS(k);
+    host::CustomColumnDefinition d;
+    d.context = 1, d.position = 1, d.name = "VT_Tekst", d.header = "Tekst", d.expression = "substring(A.POE_Nazwa, 1, 5)";
+    ASSERT_TRUE(k.Define(d)) << k.Define(d).message;
+    d.position = 2, d.name = "VT_Obcy", d.header = "Obcy", d.expression = "(select min(Ope_Ident) from HYK.OpeKarty)";
+    EXPECT_FALSE(k.Define(d));
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.KolumnyListy")), 1);
+    host::test::UiScript s;
+    s.in(Forma)
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            const auto f = w.listFormat(w.id("?List"));
+            ASSERT_TRUE(f);
+            ASSERT_EQ(f->columns.size(), 7u);
+            EXPECT_EQ(w.renderRow(w.id("?List"), 1).back(), "DE100");
+            EXPECT_EQ(w.cellText(w.id("?List"), 2, 2), "100000002") << "the own columns stay";
+        })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 }  // namespace

@@ -70,10 +70,10 @@ const host::Layout<WierszSzczegolu>& WierszSzczegolu::layout() {
 const host::Layout<WierszCoS>& WierszCoS::layout() {
     using R = WierszCoS;
     using host::fld;
-    static const host::Layout<R> l{{fld("KodKraju", &R::KodKraju, 3), fld("IkonaKraju", &R::IkonaKraju),
-                                    fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 20),
-                                    fld("NipZast", &R::NipZast, 20), fld("AkronimZast", &R::AkronimZast, 20),
-                                    fld("Powrotne", &R::Powrotne, 3), fld("IkonaPowrotne", &R::IkonaPowrotne),
+    static const host::Layout<R> l{{LISTA_POLE(R, KodKraju, 3), fld("IkonaKraju", &R::IkonaKraju),
+                                    LISTA_POLE(R, Nip, 20), LISTA_POLE(R, Akronim, 20), LISTA_POLE(R, NipZast, 20),
+                                    LISTA_POLE(R, AkronimZast, 20), LISTA_POLE(R, Powrotne, 3),
+                                    fld("IkonaPowrotne", &R::IkonaPowrotne),
                                     fld("GidLp", &R::GidLp), fld("GidTyp", &R::GidTyp), fld("GidNumer", &R::GidNumer),
                                     fld("Nazwa", &R::Nazwa, 256), fld("Opis", &R::Opis, 512), fld("KwotaM", &R::KwotaM, 5, 0),
                                     fld("KntNumer", &R::KntNumer), fld("KnaIdGrupy", &R::KnaIdGrupy),

@@ -10,6 +10,7 @@
 #include "forms/summary/window/shell.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
+#include "host/ui/row_colours.h"
 
 namespace vatue {
 
@@ -51,9 +52,14 @@ struct WierszSzczegolu {
 // A call-off stock row as the VAT-UE list shows it (one page of them in the queue): the shown
 // texts, then the stored row it came from, its mark and its position in the list's query.
 struct WierszCoS {
-    std::string KodKraju;
+    // The shown cells carry their colours (the list's stripes).
+    LISTA_KOMORKA(std::string, KodKraju, {})
     Long IkonaKraju = 0;
-    std::string Nip, Akronim, NipZast, AkronimZast, Powrotne;
+    LISTA_KOMORKA(std::string, Nip, {})
+    LISTA_KOMORKA(std::string, Akronim, {})
+    LISTA_KOMORKA(std::string, NipZast, {})
+    LISTA_KOMORKA(std::string, AkronimZast, {})
+    LISTA_KOMORKA(std::string, Powrotne, {})
     Long IkonaPowrotne = 1;  // 2 a return movement (ticked box), 1 not
     Short GidLp = 0;
     Short GidTyp = 0;
@@ -64,6 +70,7 @@ struct WierszCoS {
     Byte Mark = 0, CannotMark = 0;
     std::string IdentyfikatorSum;  // the item number as text: the key of the marked rows
     std::string Position;
+    std::vector<std::string> KolumnyUzytkownika;  // the user's columns' values (beside the layout)
     static const host::Layout<WierszCoS>& layout();
 };
 

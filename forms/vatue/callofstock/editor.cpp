@@ -24,6 +24,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/hand_over.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -101,6 +102,10 @@ private:
     bool zamknijPoZapisie = true, zamykanieWlasne = false, haki = false, okno = false;
     Long liczbaZapisow = 0;
     std::string pozycja;  // the row's position when it was last read with a watch
+    // Started by a list on a thread of its own: rows come and go through the registry.
+    bool zListy = false;
+    bool zapiszNajpierw = false;  // the user answered "save" to leaving a changed row
+    std::string oczekujaca;       // the row the list offered while that save runs
 
     Gid gid() const {
         const auto& e = buf<PodElem>();
@@ -123,6 +128,13 @@ private:
     void poBledzieZapisu(bool zmienionyPrzezInnego, const PodElem& wartosci);
     [[nodiscard]] bool AnulujPozycje();
     void BlokujZapis();
+    void PrzejdzDoSasiedniej(Long kierunek);
+    void ObsluzNawigacje();
+    [[nodiscard]] bool WczytajBiezacaPozycje(bool przyOtwarciu);
+    void UstawStanPrzyciskow(Long flagi);
+    void powiadomListe(Long zdarzenie) {
+        if (zListy) (void)host::PowiadomStartera(NazwaEdytora, zdarzenie);
+    }
     void odswiez() { w.post(0x502); }
     void obsluz(const std::string& c);
     // Contractor choice of the main (true) or the replaced contractor.
@@ -138,6 +150,7 @@ private:
 void Edytor::run() {
     const auto z = host::PrzejmijZadanie(NazwaEdytora);
     zadanie = zadanieWejsciowe = z.zadanie;
+    zListy = z.zInnegoWatku;
     odpowiedz = host::response::Cancelled;
     if (!pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
@@ -156,6 +169,10 @@ void Edytor::run() {
             if (!wlasne || odpowiedz != host::response::Completed) {
                 if (!AnulujPozycje()) w.cycle();
             }
+            continue;
+        }
+        if (ev == host::przekazanie::Komunikat) {
+            ObsluzNawigacje();
             continue;
         }
         if (ev == 0x501 || ev == 0x502) {
@@ -181,6 +198,8 @@ void Edytor::obsluz(const std::string& c) {
     } else if (c == "?Cli_Anuluj") {
         odpowiedz = host::response::Cancelled;
         w.post(EVENT::CloseWindow);
+    } else if (c == "?Cli_GetNext" || c == "?Cli_GetPrev") {
+        PrzejdzDoSasiedniej(c == "?Cli_GetNext" ? host::przekazanie::Nastepny : host::przekazanie::Poprzedni);
     } else if (c == "?Pinezka") {
         zamknijPoZapisie = !Pinezka;
     } else if (c == "?ReadOnlyMode") {
@@ -203,12 +222,16 @@ bool Edytor::OtworzOkno() {
     okno = true;
     host::ZarejestrujKontrolkiOkna(w, id, NazwaEdytora);
     if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return false;
-    // Called directly: no list to move along.
-    w.disable("?Cli_GetPrev");
-    w.disable("?Cli_GetNext");
-    if (zadanie != Insert) {
-        w.disable("?Pinezka");
-        if (!PobierzPonownie()) return false;
+    if (zListy) {
+        if (!WczytajBiezacaPozycje(true)) return false;
+    } else {
+        // Called directly: no list to move along.
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        if (zadanie != Insert) {
+            w.disable("?Pinezka");
+            if (!PobierzPonownie()) return false;
+        }
     }
     kopia = szablon = buf<PodElem>();
     if (zadanie == Insert) {
@@ -224,10 +247,14 @@ bool Edytor::OtworzOkno() {
             host::CALLBACKAFTERCANCEL(3, gid(), id);
         }
         return false;
-    } else if (zadanie == Change) {
+    } else if (zadanie == Change && !zListy) {
         if (host::CALLBACKBEFOREINIT(2, gid(), id) == 0) return false;
     }
-    if (zadanie == Insert) w.disable("?ReadOnlyMode");
+    if (zadanie == Insert) {
+        w.disable("?ReadOnlyMode");
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+    }
     if (zadanie == View) {
         ReadOnlyMode = 1;
         w.disable("?Cli_Zapisz");
@@ -243,6 +270,7 @@ void Edytor::ZamknijOkno() {
     if (haki) host::CALLBACKONRETURN(id);
     if (okno) w.close();
     pm.Zakonczenie();
+    powiadomListe(host::przekazanie::Zamknieto);
     host::GLOBALRESPONSE() = odpowiedz;
     host::GLOBALREQUEST() = 0;
     host::OGLOBALTHREADS().DeleteRecord(NazwaEdytora, Long(host::THREAD()));
@@ -425,6 +453,11 @@ void Edytor::ZapiszPozycje() {
         if (rc == 0) {
             ++liczbaZapisow;
             odpowiedz = host::response::Completed;
+            if (zListy) {
+                const std::string zapisana = host::db::POSITION<PodElem>();
+                (void)host::WyslijDoStartera(NazwaEdytora, host::przekazanie::BiezacyWiersz,
+                                             host::przekazanie::Komunikat, &zapisana);
+            }
             if (zamknijPoZapisie) return zamknij();
             // Pinned: the next row is prepared at once.
             if (!PrzygotujNowaPozycje()) {
@@ -463,6 +496,7 @@ void Edytor::ZapiszPozycje() {
         host::CALLBACKAFTERSAVE(2, gid(), id, rc);
         if (rc == 0) {
             ++liczbaZapisow;
+            powiadomListe(host::przekazanie::Zapisano);
             if (zamknijPoZapisie) {
                 odpowiedz = host::response::Completed;
                 return zamknij();
@@ -505,6 +539,7 @@ bool Edytor::AnulujPozycje() {
     if (zmieniony || wymus) {
         const Short o = host::STANDARDWARNING(33);
         if (o == host::ButtonYes) {
+            zapiszNajpierw = true;
             w.post(EVENT::Accepted, "?Cli_Zapisz");
             return false;
         }
@@ -527,6 +562,7 @@ bool Edytor::AnulujPozycje() {
         }
     }
     odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+    if (liczbaZapisow > 0) powiadomListe(host::przekazanie::Zapisano);
     return true;
 }
 
@@ -550,6 +586,76 @@ void Edytor::BlokujZapis() {
         }
     }
     odswiez();
+}
+
+// ---- moves through the list of another thread ---------------------------------------------------------
+
+void Edytor::UstawStanPrzyciskow(Long flagi) {
+    (flagi & 1) ? w.disable("?Cli_GetPrev") : w.enable("?Cli_GetPrev");
+    (flagi & 2) ? w.disable("?Cli_GetNext") : w.enable("?Cli_GetNext");
+}
+
+void Edytor::PrzejdzDoSasiedniej(Long kierunek) {
+    if (zListy) (void)host::WyslijDoStartera(NazwaEdytora, kierunek, host::przekazanie::Komunikat);
+}
+
+bool Edytor::WczytajBiezacaPozycje(bool przyOtwarciu) {
+    if (przyOtwarciu && host::OGLOBALTHREADS().GetRecord(NazwaEdytora, Long(host::THREAD())) !=
+                            host::VTGlobalThreadsClass::Found)
+        return false;
+    const host::VTGTBufferType r = host::GLOBALTHREADS();
+    const std::string p = CLIP(r.position);
+    if (!p.empty() && p != host::db::POSITION<PodElem>() && host::db::REGET<PodElem>(p) != 0) {
+        host::HYKERR(1024);
+        return false;
+    }
+    if (host::CALLBACKBEFOREINIT(zadanie, gid(), id) == 0) return !przyOtwarciu;
+    if (zadanie == Insert) return true;
+    UstawStanPrzyciskow(r.flags);
+    return PobierzPonownie();
+}
+
+void Edytor::ObsluzNawigacje() {
+    if (!zListy ||
+        host::OGLOBALTHREADS().GetRecord(NazwaEdytora, Long(host::THREAD())) != host::VTGlobalThreadsClass::Found)
+        return;
+    const host::VTGTBufferType r = host::GLOBALTHREADS();
+    if (r.code == host::przekazanie::BrakWiersza) {
+        w.disable("?Cli_GetPrev");
+        w.disable("?Cli_GetNext");
+        return;
+    }
+    if (r.code != host::przekazanie::PokazWiersz) return;
+    const std::string biezaca = host::db::POSITION<PodElem>();
+    if (CLIP(r.position) == biezaca) {
+        if (oczekujaca.empty()) return UstawStanPrzyciskow(r.flags);
+        // Saved first: now the list is asked again for the row it offered.
+        (void)host::WyslijDoStartera(NazwaEdytora, host::przekazanie::BiezacyWiersz, host::przekazanie::Komunikat,
+                                     &oczekujaca);
+        oczekujaca.clear();
+        zamknijPoZapisie = !Pinezka;
+        return;
+    }
+    // The shown row is let go as a cancel would let it go; otherwise the list returns to it.
+    zamknijPoZapisie = false;
+    zapiszNajpierw = false;
+    if (AnulujPozycje()) {
+        odpowiedz = host::response::Cancelled;
+        zamknijPoZapisie = !Pinezka;
+        if (!WczytajBiezacaPozycje(false)) {
+            odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+            return zamknij();
+        }
+        kopia = buf<PodElem>();
+        WczytajKontrahentow();
+        odswiez();
+        return;
+    }
+    if (zapiszNajpierw) oczekujaca = CLIP(r.position);
+    else zamknijPoZapisie = !Pinezka;
+    zapiszNajpierw = false;
+    (void)host::WyslijDoStartera(NazwaEdytora, host::przekazanie::BiezacyWiersz, host::przekazanie::Komunikat,
+                                 &biezaca);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "host/erp/pickers.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
 #include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/system_log.h"
 #include "host/test/ui_script.h"
 
@@ -155,6 +157,103 @@ TEST_F(EdytorCoS, DeleteAsksAndChangeTakesTheReturnFlag) {
         EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
     });
     EXPECT_EQ(edytuj(host::request::View, 16002), host::response::Cancelled);
+}
+
+// Started by a list on a thread of its own: the row comes from the registry, the buttons ask the
+// list for a neighbour (1536/1537, event 1280), the list's answer 1538 shows that row; leaving a
+// changed row asks first, and "stay" or "save first" send the list back to the row shown (1539).
+TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
+    wiersz(16001);
+    wiersz(16002, "CZ26271315            KOVO");
+    auto pozycjaWiersza = [&](Short lp) {
+        auto& e = host::db::buf<PodElem>();
+        e = PodElem{};
+        e.GIDTyp = 7686, e.GIDNumer = id, e.GIDLp = lp;
+        EXPECT_EQ(host::db::GET<PodElem>("PrimaryNoType"), 0);
+        return host::db::POSITION<PodElem>();
+    };
+    const std::string doA = pozycjaWiersza(16001), doB = pozycjaWiersza(16002);
+    // The list's thread has no window here: what is posted to it is lost.
+    const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
+    host::VTGTBufferType lista, edytor;
+    lista.thread = watekListy, lista.procedure = "ListaCoS";
+    edytor.thread = watek, edytor.procedure = vatue::cos::NazwaEdytora, edytor.callerThread = watekListy;
+    edytor.callerProcedure = "ListaCoS", edytor.request = host::request::Change;
+    edytor.flags = 1, edytor.position = doA;
+    auto& rejestr = host::OGLOBALTHREADS();
+    rejestr.AddRecord(lista);
+    rejestr.AddRecord(edytor);
+    const auto odpowiedzListy = [&](Window& w, Long kod, const std::string& poz, Long flagi) {
+        auto r = *rejestr.peek(vatue::cos::NazwaEdytora, watek);
+        r.code = kod, r.position = poz, r.flags = flagi;
+        rejestr.PutRecord(vatue::cos::NazwaEdytora, watek, r);
+        w.post(1280);
+    };
+    const auto listaMa = [&](Long kod, const std::string& poz) {
+        const auto r = rejestr.peek("ListaCoS", watekListy);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->code, kod);
+        if (!poz.empty()) {
+            EXPECT_EQ(host::CLIP(r->position), poz);
+        }
+    };
+    host::db::buf<PodElem>() = PodElem{};
+    host::svc::pushWarningAnswer(host::ButtonCancel, 33);
+    host::svc::pushWarningAnswer(host::ButtonYes, 33);
+    host::test::UiScript s;
+    s.in(Okno).check([](Window& w) {
+        EXPECT_EQ(w.text("?KNTG:Akronim"), "MUELLER");
+        EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+        EXPECT_TRUE(w.enabled("?Cli_GetNext"));
+        EXPECT_TRUE(w.enabled("?Pinezka"));
+    });
+    s.press("?Cli_GetNext").check([&](Window& w) {
+        listaMa(1536, "");
+        odpowiedzListy(w, 1538, doB, 2);
+    });
+    s.check([](Window& w) {
+        EXPECT_EQ(w.text("?KNTG:Akronim"), "KOVO");
+        EXPECT_TRUE(w.enabled("?Cli_GetPrev"));
+        EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+    });
+    // A changed row and "cancel" to the question: the row stays and the list goes back to it.
+    s.press("?POE:KwotaM").press("?Cli_GetPrev").check([&](Window& w) {
+        listaMa(1537, "");
+        odpowiedzListy(w, 1538, doA, 1);
+    });
+    s.check([&](Window& w) {
+        EXPECT_EQ(w.text("?KNTG:Akronim"), "KOVO");
+        listaMa(1539, doB);
+        // Offered again, "save first": the row is written, then the list is sent to the offered one.
+        odpowiedzListy(w, 1538, doA, 1);
+    });
+    s.check([&](Window& w) {
+        EXPECT_EQ(elementy(id).at(16002).kwotaM, "1");
+        listaMa(1539, doB);
+        odpowiedzListy(w, 1538, doB, 2);
+    });
+    s.check([&](Window& w) {
+        listaMa(1539, doA);
+        odpowiedzListy(w, 1538, doA, 1);
+    });
+    s.check([&](Window& w) {
+        EXPECT_EQ(w.text("?KNTG:Akronim"), "MUELLER");
+        EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+        // No further row: both buttons go.
+        odpowiedzListy(w, 1540, doA, 0);
+    });
+    s.check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+        EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+    });
+    s.close();
+    host::GLOBALREQUEST() = 0;
+    host::bind<void()>("VATUEEDYCJAPOZ")();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);  // a row was written on the way
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(rejestr.peek(vatue::cos::NazwaEdytora, watek));
+    EXPECT_EQ(elementy(id).at(16001).kwotaM, "0");
+    rejestr.clear();
 }
 
 TEST_F(EdytorCoS, TheFormsListAddsAndDeletesThroughTheEditor) {

@@ -7,6 +7,7 @@
 #include "forms/vatue/v5.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/db/table.h"
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
@@ -24,6 +25,12 @@ namespace EVENT = host::EVENT;
 namespace {
 
 constexpr const char* Lista = "?List";
+// The six columns with colours per cell (the stripes).
+constexpr const char* FormatListy =
+    "33C(2)|MI~Kod kraju~@s3@*80L(2)|M~Numer Identyfikacji VAT klienta~C(2)@s20@*80L(2)|M~Akronim klienta~C(0)@s20@*"
+    "80L(2)|M~Numer Identyfikacji VAT klienta zastąpionego~C(2)@s20@*99L(2)|M~Akronim klienta zastąpionego~C(0)@s20@*"
+    "12C(2)|MJ~Powrotne przemieszczenie~@s10@*";
+constexpr Long NumerListy = NumerListyCoS;
 // The stored row's columns, in the order the row is built from.
 constexpr const char* Kolumny =
     "A.POE_GIDTyp, A.POE_GIDNumer, A.POE_GIDLp, A.POE_Nazwa, A.POE_Opis, A.POE_KwotaM, A.POE_KntNumer, "
@@ -52,6 +59,12 @@ PodElem zWartosci(const std::vector<host::Value>& v) {
 
 }  // namespace
 
+void UstawZrodloCoS(host::VTCustomListBoxColumnsClass& k) {
+    std::vector<host::ui::ListTableRef> t;
+    if (auto* e = host::db::findTable("PodElem")) t.push_back({e, "A", host::ui::ListTableRef::Join::Base, {}});
+    k.SetSource(std::move(t), "HYK.PodElem A");
+}
+
 ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki haki)
     : w_(w),
       strona_(strona),
@@ -78,8 +91,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
                              return wyjdz;
                          },
                      .runMenuItem = [this](Long n) { wykonajMenu(n); return false; },
-                     .headerPopup = [] {},
-                     .recolour = {},
+                     .headerPopup = [this] { formaty_.VTExecuteHeaderPopup(host::POPUP(formaty_.VTCreateHeaderPopup())); },
+                     .recolour = [this] { pomaluj(); },
                      .markingFailed =
                          [this] {
                              host::STANDARDWARNING(35, "PodElem");
@@ -93,6 +106,28 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
         l->immediate = true;  // scrolling reads rows
         naglowek_.LISTCONTROL = l->number;
     }
+    (void)w_.setFormat(Lista, FormatListy);
+    // The user's columns follow the list's own, their values beside each row.
+    kolumny_.Init(ue5.id.procedureId, 1, NumerListy);
+    UstawZrodloCoS(kolumny_);
+    kolumny_.AddColumnsToQueue("BEGIN", "BEGIN");
+    for (const auto& f : WierszCoS::layout().fields) kolumny_.AddColumnsToQueue(f.name);
+    (void)kolumny_.GenerateQueue();
+    w_.bindList(Lista, std::make_shared<host::CustomColumnsBinding<WierszCoS>>(strona_, kolumny_,
+                                                                                &WierszCoS::KolumnyUzytkownika));
+    if (kolumny_.IsCustomDefinition())
+        (void)w_.setFormat(Lista, host::formatWithCustomColumns(w_.format(Lista), WierszCoS::layout().fields.size(),
+                                                                kolumny_));
+    const auto& cfg = host::Grupa_konfiguracji();
+    host::USTAWLISTE(ue5.id.procedureId, NumerListy, cfg.OperatorNumer, w_.id(Lista), &zebra_, &kolor1_, &kolor2_);
+    formaty_.Init(host::ui::ApplicationKey, std::to_string(ue5.id.procedureId) + ":1", cfg.OperatorNumer, w_.id(Lista),
+                  NumerListy, &w_);
+    formaty_.BindInterface(1, 2, 0);
+}
+
+void ListaCoS::UstawPaski(Long zebra, Long kolor1, Long kolor2) {
+    zebra_ = zebra, kolor1_ = kolor1, kolor2_ = kolor2;
+    pomaluj();
 }
 
 // ---- the query and the page -------------------------------------------------------------------------
@@ -152,6 +187,11 @@ void ListaCoS::wypelnij(WierszCoS& r) const {
     r.IdentyfikatorSum = std::to_string(r.GidLp);
     r.CannotMark = 0;
     r.Mark = zaznaczone_.jest(r.IdentyfikatorSum) ? 1 : 0;
+    r.KolumnyUzytkownika.clear();
+    if (kolumny_.IsCustomDefinition())
+        r.KolumnyUzytkownika = kolumny_.FillNewQueueFields("POE_GIDTyp=" + std::to_string(r.GidTyp) + " AND POE_GIDNumer=" +
+                                                           std::to_string(r.GidNumer) + " AND POE_GIDLp=" +
+                                                           std::to_string(r.GidLp));
 }
 
 void ListaCoS::biezacy() {
@@ -188,6 +228,7 @@ bool ListaCoS::poWczytaniu(int rc) {
         (void)otworz();
         if (zapytanie_.isOpen() && lista_.top() != 0) strona_.free();
     }
+    pomaluj();
     w_.setSelection(Lista, Long(lista_.selected()));
     if (auto* l = w_.find(Lista)) l->thumb = lista_.thumb();
     if (haki_.poWczytaniu) haki_.poWczytaniu();
@@ -261,12 +302,15 @@ void ListaCoS::zmienPorzadek(std::string_view kolumna) {
 
 std::string ListaCoS::menu() {
     const std::string wl = strona_.empty() ? "~" : "";
-    return wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
-           "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    std::string m = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
+                    "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    formaty_.MakePopup(m);
+    return m;
 }
 
 void ListaCoS::wykonajMenu(Long wybor) {
     const auto m = host::ui::Menu::parse(menu());
+    if (formaty_.DispatchChoice(wybor)) return;
     const auto* pozycja = m.byNumber(wybor);
     if (!pozycja || !pozycja->enabled) return;
     switch (wybor) {

@@ -10,6 +10,7 @@
 #include "host/erp/marked_rows.h"
 #include "host/rt/queue.h"
 #include "host/ui/browse.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
@@ -17,6 +18,11 @@
 struct PodElem;
 
 namespace vatue::cos {
+
+// The list's number for layouts, colours, report menus and user columns.
+inline constexpr Long NumerListyCoS = 321;
+// The rows a user column's expression may read: the declaration's PodElem rows.
+void UstawZrodloCoS(host::VTCustomListBoxColumnsClass& k);
 
 // The event the list's keys come as.
 inline constexpr Long ZdarzenieKlawiszaListy = 0x401;
@@ -55,6 +61,9 @@ public:
     const std::string& porzadek() const { return porzadek_; }
     // The row menu as it would open now (tests and the terminal read it).
     std::string menu();
+    // The operator's stripes (the list set-up answers them at opening); the page is recoloured.
+    void UstawPaski(Long zebra, Long kolor1, Long kolor2);
+    host::VTListFormatManagerClass& formaty() { return formaty_; }
 
 private:
     bool otworz();
@@ -65,6 +74,7 @@ private:
     void zmienPorzadek(std::string_view kolumna);
     void wykonajMenu(Long wybor);
     void klawisz(Long k);
+    void pomaluj() { host::ui::PomalujZebre(strona_, zebra_, kolor1_, kolor2_); }
 
     class Naglowek : public host::SortHeaderClassType {
     public:
@@ -87,6 +97,9 @@ private:
     host::ui::PagedList<WierszCoS> lista_;
     host::ui::MarkedList<WierszCoS> znaczniki_;
     Naglowek naglowek_{*this};
+    host::VTListFormatManagerClass formaty_;
+    host::VTCustomListBoxColumnsClass kolumny_;
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = -1;
 };
 
 }  // namespace vatue::cos

@@ -308,3 +308,105 @@ TEST_F(ListaCoSTest, CtrlInsertStartsFromTheSelectedRow) {
 }
 
 }  // namespace
+
+namespace {
+
+Long uklady() {
+    return Long(host::valueInt(
+        host::db::scalar("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Klucz = '8685:1' AND FOL_ListaNr = 321")));
+}
+
+// The layout of the columns: saved from the header menu and from the row menu (whose marking items
+// stay where they were), dropped again from the header menu. The operator's list set-up stripes
+// no row by default.
+TEST_F(ListaCoSTest, ColumnLayoutFromTheHeaderAndTheRowMenu) {
+    wiersze(3);
+    host::test::UiScript s;
+    s.in(Forma)
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            for (Long r = 1; r <= 3; ++r) EXPECT_EQ(w.cellColors("?List", r, 2).normalBG, -1) << r;
+        })
+        .command("click ?List 0 right")
+        .menu("Zapisz układ kolumn")
+        .check([](Window& w) {
+            EXPECT_EQ(uklady(), 1);
+            EXPECT_EQ(w.selection("?List"), 1) << "a header click selects no row";
+        })
+        .command("click ?List 0 right")
+        .menu("Przywróć domyślny układ kolumn")
+        .check([](Window&) { EXPECT_EQ(uklady(), 0); })
+        .command("click ?List 2 2 right")
+        .menu("Zapisz układ kolumn")
+        .check([](Window& w) {
+            EXPECT_EQ(uklady(), 1);
+            EXPECT_TRUE(zaznaczone(w).empty());
+        })
+        .command("click ?List 2 2 right")
+        .menu("Zaznacz")
+        .check([](Window& w) { EXPECT_EQ(zaznaczone(w), (std::vector<Long>{16002})); })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    const auto format = host::valueText(host::db::scalar(
+        "SELECT FOL_Format FROM HYK.FormatyList WHERE FOL_Klucz = '8685:1' AND FOL_ListaNr = 321"));
+    EXPECT_NE(format.find("~Akronim klienta zastąpionego~"), std::string::npos) << format;
+}
+
+// Striped rows: every second row of the page takes the second colour in every shown column, the
+// others the first; selected and text colours stay the list's own. Off: no row is striped.
+TEST_F(ListaCoSTest, StripesColourEverySecondRow) {
+    wiersze(3);
+    namespace ui = host::ui;
+    const ui::WindowDef def{"Lista", "Lista", {ui::listBox("?List", "")}};
+    Window w(def);
+    host::Queue<vatue::WierszCoS> strona;
+    w.bindList("?List", strona);
+    vatue::cos::ListaCoS lista(w, strona, {});
+    lista.Zaladuj(7686, id);
+    ASSERT_EQ(strona.records(), 3u);
+    // (zebra, background of rows 1..3)
+    const std::pair<Long, std::array<Long, 3>> przypadki[] = {{1, {-1, 16316664, -1}}, {0, {-1, -1, -1}}};
+    for (const auto& [zebra, tla] : przypadki) {
+        SCOPED_TRACE(zebra);
+        lista.UstawPaski(zebra, -1, 16316664);
+        for (Long r = 1; r <= 3; ++r)
+            for (int k = 1; k <= 6; ++k) {
+                const auto c = w.cellColors("?List", r, k);
+                EXPECT_EQ(c.normalBG, tla[size_t(r - 1)]) << r << " " << k;
+                EXPECT_EQ(c.selectedBG, -1);
+                EXPECT_EQ(c.normalFG, -1);
+            }
+    }
+}
+
+// A user's column on the list: defined as the user defines it (its expression checked against
+// the declaration's rows), shown after the list's own columns with the value of each row; an
+// expression reaching beyond those rows is refused and stores nothing.
+TEST_F(ListaCoSTest, UserColumnsShowTheirValuePerRow) {
+    wiersze(2);
+    host::VTCustomListBoxColumnsClass k;
+    k.Init(8685, 1, vatue::cos::NumerListyCoS);
+    vatue::cos::UstawZrodloCoS(k);
+    host::CustomColumnDefinition d;
+    d.context = 1, d.position = 1, d.name = "VT_Tekst", d.header = "Tekst", d.expression = "substring(A.POE_Nazwa, 1, 5)";
+    ASSERT_TRUE(k.Define(d)) << k.Define(d).message;
+    d.position = 2, d.name = "VT_Obcy", d.header = "Obcy", d.expression = "(select min(Ope_Ident) from HYK.OpeKarty)";
+    EXPECT_FALSE(k.Define(d));
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.KolumnyListy")), 1);
+    host::test::UiScript s;
+    s.in(Forma)
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            const auto f = w.listFormat(w.id("?List"));
+            ASSERT_TRUE(f);
+            ASSERT_EQ(f->columns.size(), 7u);
+            EXPECT_EQ(w.renderRow(w.id("?List"), 1).back(), "DE100");
+            EXPECT_EQ(w.cellText(w.id("?List"), 2, 2), "100000002") << "the own columns stay";
+        })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+}  // namespace

@@ -165,7 +165,7 @@ const ui::WindowDef& DefinicjaOknaRejestru() {
         ui::string("?LOK::Separator2"),  // 26
         ui::spin("?LOK::Miesiac", "@n02"),  // 27
         ui::string("?LOK::Separator3"),  // 28
-        ui::entry("?LOK::Seria", "@s5"),  // 29
+        ui::combo("?LOK::Seria"),  // 29
         ui::button("?IdzDo").tip("Szukaj"),  // 30
         ui::listBox("?BrowseQueue", FormatListyRejestru).imm().tip("Przegląd danych"),  // 31
         ui::button("?Button2", "Button 2"),  // 32
@@ -455,6 +455,7 @@ private:
 
     // Opens and lays out the window (true: the procedure must end).
     [[nodiscard]] bool otworzOkno() {
+        wypelnijSerieIWlascicieli();
         wm_.BeforeWindowOpening();
         auto& f = p_.Filtr;
         w_.use("?MiesiacCzyKwartal", f.MiesiacCzyKwartal);
@@ -516,6 +517,7 @@ private:
         ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
+        pokazWlascicieli();
         w_.open();
         wm_.SetAlerts();
         return false;
@@ -596,6 +598,59 @@ private:
         const auto& f = p_.Filtr;
         return CzyMoznaGenerowacZD({f.Platnosc, p_.TerminPlusLiczbaDni, f.Skorygowane, p_.TerminPlus150Wg != 0,
                                     p_.TerminPlus150Rok, p_.TerminPlus150Miesiac, p_.TerminPlus150Kwartal}) != 0;
+    }
+
+    // The series of the locator (those without a branch, by name) and the owners the operator may
+    // choose (the operator works in the configured company-structure unit); the host's queues are
+    // filled at first use.
+    void wypelnijSerieIWlascicieli() {
+        auto serie = host::g_spr_qSerie();
+        if (serie.empty() && host::WczytajSerie()) serie = host::g_spr_qSerie();
+        serie_ = DodajSerieBezOddzialu(serie);
+        std::stable_sort(serie_.begin(), serie_.end(), [](const auto& a, const auto& b) { return a.cNazwa < b.cNazwa; });
+        auto centra = host::g_adm_qCentra();
+        if (centra.empty() && host::WczytajCentra()) centra = host::g_adm_qCentra();
+        wlasciciele_ = WypelnijListeWlascicieli(centra, host::Grupa_konfiguracji().StrukturaFirmy,
+                                                zadanieOtwarcia_ == host::request::Insert);
+    }
+
+    // "<Wszystkie>" heads the owner list and is the starting owner: no owner filter.
+    void pokazWlascicieli() {
+        wlasciciele_.insert(wlasciciele_.begin(), {host::OTLUMACZ().TlumaczTekst("<Wszystkie>"), 0, 0});
+        std::vector<std::string> nazwy;
+        for (const auto& o : wlasciciele_) nazwy.push_back(o.Nazwa);
+        w_.setFrom("?cWlasciciel", std::move(nazwy));
+        p_.Filtr.Wlasciciel = wlasciciele_.front().Id;
+        p_.Filtr.CentraWspolne.clear();
+        ustawWyborWlasciciela();
+        std::vector<std::string> serie;
+        for (const auto& s : serie_) serie.push_back(s.cNazwa);
+        w_.setFrom("?LOK::Seria", std::move(serie));
+    }
+
+    void ustawWyborWlasciciela() {
+        const auto it = std::find_if(wlasciciele_.begin(), wlasciciele_.end(),
+                                     [&](const auto& o) { return o.Id == p_.Filtr.Wlasciciel; });
+        if (it == wlasciciele_.end()) return;
+        w_.setSelection("?cWlasciciel", Long(it - wlasciciele_.begin()) + 1);
+        w_.setTip("?cWlasciciel", host::CLIP(it->Nazwa));
+    }
+
+    // The accepted owner (looked up by name) filters the list by the units whose documents it
+    // shares; choosing the current owner again changes nothing.
+    void zmienWlasciciela() {
+        const Long n = w_.selection("?cWlasciciel");
+        const auto nazwy = w_.from("?cWlasciciel");
+        if (n < 1 || std::size_t(n) > nazwy.size()) return;
+        const std::string nazwa = host::CLIP(nazwy[std::size_t(n) - 1]);
+        const auto it = std::find_if(wlasciciele_.begin(), wlasciciele_.end(),
+                                     [&](const auto& o) { return host::CLIP(o.Nazwa) == nazwa; });
+        if (it == wlasciciele_.end() || it->Id == p_.Filtr.Wlasciciel) return;
+        w_.setTip("?cWlasciciel", nazwa);
+        p_.Filtr.Wlasciciel = it->Id;
+        p_.Filtr.CentraWspolne =
+            it->Id ? CentraWspolne(host::DOKCENTRAWSPOLNE(it->Id, 0, 1, "")) : std::vector<Long>{};
+        przeladujOdPoczatku();
     }
 
     // The registers of the drop list: the two all-register markers, then the registers of each
@@ -755,6 +810,10 @@ private:
             listy_.PoZmianieStronyLubZakladki(rodzaj_);
             ustawKontrolkiKwalifikacji();
             przeladujOdPoczatku();
+            return false;
+        }
+        if (jest("?cWlasciciel") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
+            zmienWlasciciela();
             return false;
         }
         if (jest("?Rejestr") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
@@ -1614,6 +1673,8 @@ private:
     Short lokRok_ = 0, lokMiesiac_ = 0;
     std::string lokSeria_;
     std::vector<Rejestr> rejestry_;
+    std::vector<PozycjaWlasciciela> wlasciciele_;
+    std::vector<host::Seria> serie_;
     // Editors: the definitions' flags, the editor of the last document opened, the editor threads
     // started, and the response of the last editor.
     FlagiDefinicji flagiDefinicji_;

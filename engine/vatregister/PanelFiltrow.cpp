@@ -1,6 +1,9 @@
 #include "engine/vatregister/PanelFiltrow.h"
 
 #include <algorithm>
+#include <charconv>
+#include <deque>
+#include <iterator>
 #include <vector>
 
 #include "engine/exports/Daty.h"
@@ -147,6 +150,55 @@ UkladKwalifikacji WybierzUkladKwalifikacji(const StanFiltru& f) {
     }
     if (f.NrZakladki == Tab_VAT7) return {true, ""};
     return {false, f.NrZakladki == Tab_WgNumeru ? "Data VAT" : "Data"};
+}
+
+std::vector<PozycjaWlasciciela> WypelnijListeWlascicieli(const std::vector<host::Centrum>& centra, Long centrumOperatora,
+                                                         bool zadanieWstaw) {
+    auto znajdz = [&](Long id) { return std::find_if(centra.begin(), centra.end(), [&](const auto& c) { return c.Id == id; }); };
+    auto pozycja = [](const host::Centrum& c) { return PozycjaWlasciciela{c.Nazwa, c.Id, c.Wartosc}; };
+    std::vector<PozycjaWlasciciela> lista;
+    std::deque<std::string> kody;
+    const auto operatora = znajdz(centrumOperatora);
+    if (operatora != centra.end()) kody.push_back(operatora->Kod);
+    // Breadth first; a code seen again (a cycle in the host's data) is not walked twice.
+    std::vector<std::string> odwiedzone;
+    while (!kody.empty()) {
+        const std::string kod = kody.front();
+        kody.pop_front();
+        if (std::find(odwiedzone.begin(), odwiedzone.end(), kod) != odwiedzone.end()) continue;
+        odwiedzone.push_back(kod);
+        for (const auto& c : centra)
+            if (c.Rodzaj == 1 && c.KodNadrzednego == kod) {
+                kody.push_back(c.Kod);
+                lista.push_back(pozycja(c));
+            }
+    }
+    if (!zadanieWstaw && centrumOperatora != 0 &&
+        std::none_of(lista.begin(), lista.end(), [](const auto& p) { return p.Id == 0; }))
+        if (const auto zero = znajdz(0); zero != centra.end()) lista.push_back(pozycja(*zero));
+    std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.Nazwa < b.Nazwa; });
+    if (operatora != centra.end()) lista.insert(lista.begin(), pozycja(*operatora));
+    return lista;
+}
+
+std::vector<host::Seria> DodajSerieBezOddzialu(const std::vector<host::Seria>& serie) {
+    std::vector<host::Seria> wynik;
+    std::copy_if(serie.begin(), serie.end(), std::back_inserter(wynik), [](const auto& s) { return s.lOddzial == 0; });
+    return wynik;
+}
+
+std::vector<Long> CentraWspolne(std::string_view tekst) {
+    std::vector<Long> ids;
+    std::size_t i = 0;
+    while (i <= tekst.size()) {
+        const std::size_t k = std::min(tekst.find(',', i), tekst.size());
+        const std::string czesc = host::CLIP(host::LEFT(tekst.substr(i, k - i)));
+        Long id = 0;
+        const auto [p, ec] = std::from_chars(czesc.data(), czesc.data() + czesc.size(), id);
+        if (!czesc.empty() && ec == std::errc{} && p == czesc.data() + czesc.size()) ids.push_back(id);
+        i = k + 1;
+    }
+    return ids;
 }
 
 }  // namespace vatregister

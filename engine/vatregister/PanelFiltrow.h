@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/rt/types.h"
+#include "host/svc/org_units.h"
 #include "host/ui/paged_list.h"
 
 namespace vatregister {
@@ -60,5 +61,23 @@ struct UkladKwalifikacji {
     const char* etykieta = "";
 };
 UkladKwalifikacji WybierzUkladKwalifikacji(const StanFiltru& f);
+
+// An entry of the owner list: the unit's name, id and its LONG value.
+struct PozycjaWlasciciela {
+    std::string Nazwa;
+    Long Id = 0;
+    Long Wartosc = 0;
+    bool operator==(const PozycjaWlasciciela&) const = default;
+};
+// The owners the operator may choose: the operator's unit first, then every subordinate unit of
+// kind 1 at any depth and, unless the window was opened with request 1 and only for an operator
+// with a unit, the unit with id 0 (when listed), these sorted by name. Units missing from the
+// queue are skipped.
+std::vector<PozycjaWlasciciela> WypelnijListeWlascicieli(const std::vector<host::Centrum>& centra, Long centrumOperatora,
+                                                         bool zadanieWstaw);
+// The series without a branch, in the queue's order.
+std::vector<host::Seria> DodajSerieBezOddzialu(const std::vector<host::Seria>& serie);
+// The unit ids of an owner's shared-documents text (blanks and anything not a number dropped).
+std::vector<Long> CentraWspolne(std::string_view tekst);
 
 }  // namespace vatregister

@@ -153,6 +153,54 @@ TEST(PanelFiltrow, QualificationLayoutAndPeriod) {
 
 }  // namespace
 
+// The owners: the operator's unit first, its kind-1 subordinates at any depth and the unit 0
+// (by request and operator) sorted by name; missing units are skipped.
+TEST(PanelFiltrow, OwnerListFromTheUnits) {
+    const std::vector<host::Centrum> centra = {
+        {"Centrala", 0, 1, 7, "0", ""},        {"Firma", 1, 1, 0, "1", ""},
+        {"Zakład B", 2, 1, 0, "2", "1"},       {"Magazyn", 3, 2, 0, "3", "1"},   // kind 2: not an owner
+        {"Dział A", 4, 1, 0, "4", "2"},        {"Obcy", 5, 1, 0, "5", "9"},
+        {"Pętla", 6, 1, 0, "1", "4"}};                                            // leads back to the operator's code
+    auto nazwy = [](const std::vector<PozycjaWlasciciela>& l) {
+        std::vector<std::string> n;
+        for (const auto& p : l) n.push_back(p.Nazwa);
+        return n;
+    };
+    struct Przypadek {
+        Long operatora;
+        bool wstaw;
+        std::vector<std::string> oczekiwane;
+    };
+    for (const auto& p : std::vector<Przypadek>{
+             {1, false, {"Firma", "Centrala", "Dział A", "Pętla", "Zakład B"}},
+             {1, true, {"Firma", "Dział A", "Pętla", "Zakład B"}},
+             {2, false, {"Zakład B", "Centrala", "Dział A", "Pętla", "Zakład B"}},
+             {0, false, {"Centrala"}},
+             {42, false, {"Centrala"}},
+             {42, true, {}}}) {
+        EXPECT_EQ(nazwy(WypelnijListeWlascicieli(centra, p.operatora, p.wstaw)), p.oczekiwane)
+            << p.operatora << " " << p.wstaw;
+    }
+    const auto l = WypelnijListeWlascicieli(centra, 0, false);
+    EXPECT_EQ(l.front(), (PozycjaWlasciciela{"Centrala", 0, 7}));
+}
+
+TEST(PanelFiltrow, SeriesWithoutBranchAndSharedUnitIds) {
+    std::vector<host::Seria> serie(3);
+    serie[0].cNazwa = "FV";
+    serie[1].cNazwa = "ODD";
+    serie[1].lOddzial = 4;
+    serie[2].cNazwa = "AB";
+    const auto bez = DodajSerieBezOddzialu(serie);
+    ASSERT_EQ(bez.size(), 2u);
+    EXPECT_EQ(bez[0].cNazwa, "FV");
+    EXPECT_EQ(bez[1].cNazwa, "AB");
+
+    EXPECT_EQ(CentraWspolne("3, 4,5  "), (std::vector<Long>{3, 4, 5}));
+    EXPECT_EQ(CentraWspolne("1) OR 1=1 --,2"), (std::vector<Long>{2}));
+    EXPECT_EQ(CentraWspolne(""), (std::vector<Long>{}));
+}
+
 namespace {
 
 using host::ui::Window;
@@ -191,6 +239,38 @@ TEST_F(KwalifikacjaOknaTest, QualificationPeriodFollowsTheRegisterAndNarrowsTheL
         EXPECT_FALSE(w.hidden("?KwalifikacjaDoDeklaracji:DataVATOd"));
         EXPECT_TRUE(w.hidden("?KwalifikacjaDoDeklaracji:DataVAT:Rok"));
         EXPECT_EQ(w.caption("?KwalifikacjaDoDeklaracji:DataVAT"), "");
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The owner list starts on "<Wszystkie>" (no owner filter); an owner narrows the list to the
+// documents of the units it shares, and the locator offers the documents' series.
+TEST_F(KwalifikacjaOknaTest, OwnerListFiltersByUnitAndLocatorOffersTheSeries) {
+    host::UstawCentra({{"Firma", 1, 1, 0, "1", ""}, {"Oddział", 3, 1, 0, "3", "1"}});
+    host::Seria fv;
+    fv.cNazwa = "FV";
+    host::Seria oddzial = fv;
+    oddzial.cNazwa = "ODD";
+    oddzial.lOddzial = 3;
+    host::UstawSerie({fv, oddzial});
+    host::Grupa_konfiguracji().StrukturaFirmy = 1;
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+        EXPECT_EQ(w.from("?cWlasciciel"), (std::vector<std::string>{"<Wszystkie>", "Firma", "Oddział"}));
+        EXPECT_EQ(w.selection("?cWlasciciel"), 1);
+        EXPECT_EQ(w.tip("?cWlasciciel"), "<Wszystkie>");
+        EXPECT_EQ(w.from("?LOK::Seria"), (std::vector<std::string>{"FV"}));
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+    });
+    s.select("?cWlasciciel", 3).check([](Window& w) {
+        EXPECT_EQ(w.tip("?cWlasciciel"), "Oddział");
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 0u);
+    });
+    s.select("?cWlasciciel", 2).check([](Window& w) {
+        EXPECT_EQ(w.tip("?cWlasciciel"), "Firma");
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 2026, 0);

@@ -8,6 +8,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/org_units.h"
 #include "host/test/harness.h"
 #include "host/ui/window_manager.h"
 
@@ -25,6 +26,8 @@ protected:
         host::G_DONTUSERIBBON = 1;
         host::erp::Q_KolejkaKolejekZaznaczonych().wyczysc();
         host::svc::clearShownMessages();
+        host::UstawCentra({});
+        host::UstawSerie({});
     }
     void TearDown() override {
         host::G_DONTUSERIBBON = 0;

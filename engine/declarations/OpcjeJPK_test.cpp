@@ -291,7 +291,9 @@ TEST_F(OpcjeJPKTest, TheJpkListsWarehouseDropDownOffersByConfiguration) {
                 const auto kolory = w.cellColors("?sMagazyn", 2, kol);
                 EXPECT_EQ(kolory.normalFG, 255);
                 EXPECT_EQ(kolory.selectedFG, 255);
-                if (c.kody.size() > 2) EXPECT_EQ(w.cellColors("?sMagazyn", 3, kol).normalFG, -1);
+                if (c.kody.size() > 2) {
+                    EXPECT_EQ(w.cellColors("?sMagazyn", 3, kol).normalFG, -1);
+                }
             }
         });
         s.close();

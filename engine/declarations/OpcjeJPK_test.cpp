@@ -265,6 +265,114 @@ TEST_F(OpcjeJPKTest, TheJpkListFiltersByBankRegisterAndWarehouse) {
     EXPECT_EQ(wywolania[1].response, response::Completed);
 }
 
+// The JPK list's warehouse drop-down offers warehouses of type 21 and those left out of the lists
+// only when the configuration asks, shows a warehouse with a warning in red, and takes no code it
+// does not offer: such a code opens the warehouse list instead.
+TEST_F(OpcjeJPKTest, TheJpkListsWarehouseDropDownOffersByConfiguration) {
+    erp::resetPickers();
+    (void)definicja("JPK_MAG", 604);
+    // SKLEP is of type 21; MAG is left out of the lists.
+    db::execParams("UPDATE HYK.Magazyny SET MAG_Wykluczony=1 WHERE MAG_Kod=?", {std::string("MAG")});
+    auto& k = Grupa_konfiguracji();
+    struct Case {
+        Byte typ21, wykluczone;
+        std::vector<std::string> kody;
+    };
+    for (const Case& c : {Case{1, 0, {"Wszystkie", "KOMIS", "SKLEP"}}, Case{0, 0, {"Wszystkie", "KOMIS"}},
+                          Case{0, 1, {"Wszystkie", "KOMIS", "MAG"}}, Case{1, 1, {"Wszystkie", "KOMIS", "MAG", "SKLEP"}}}) {
+        k.MagazynyTypu21 = c.typ21;
+        k.MagazynyWykluczone = c.wykluczone;
+        test::UiScript s;
+        s.in("PonListaJPK").type("?sSymbol", "JPK_MAG").check([&](Window& w) {
+            EXPECT_EQ(w.from("?sMagazyn"), c.kody) << int(c.typ21) << int(c.wykluczone);
+            EXPECT_EQ(w.cellText("?sMagazyn", 2, 2), "Magazyn komisowy");
+            // KOMIS carries a warning: its code and name are red, normal and selected.
+            for (int kol : {1, 2}) {
+                const auto kolory = w.cellColors("?sMagazyn", 2, kol);
+                EXPECT_EQ(kolory.normalFG, 255);
+                EXPECT_EQ(kolory.selectedFG, 255);
+                if (c.kody.size() > 2) {
+                    EXPECT_EQ(w.cellColors("?sMagazyn", 3, kol).normalFG, -1);
+                }
+            }
+        });
+        s.close();
+        PONLISTAJPK(0);
+    }
+    // The excluded MAG, typed while not offered, is not taken: the list opens at it.
+    k.MagazynyWykluczone = 0;
+    test::UiScript s;
+    s.in("PonListaJPK").type("?sSymbol", "JPK_MAG").type("?sMagazyn", "MAG").pick("").check([](Window& w) {
+        EXPECT_EQ(w.text("?sMagazyn"), "Wszystkie");
+    });
+    s.close();
+    PONLISTAJPK(0);
+    const auto wywolania = erp::pickerCalls();
+    ASSERT_EQ(wywolania.size(), 1u);
+    EXPECT_EQ(wywolania[0].opening, "MAG");
+    EXPECT_EQ(wywolania[0].openingType, -208);
+    k.MagazynyTypu21 = 1;
+}
+
+// Keys typed in the warehouse drop-down build an upper-case search text shown in the code's
+// header: without the range locator the first code starting with it is selected; with the range
+// locator and contains-matching only the codes holding it stay, until the list button brings all
+// back. The range-locator state passes to the warehouse list as the host's list expects it.
+TEST_F(OpcjeJPKTest, TheJpkListsWarehouseDropDownSearchesAsTyped) {
+    erp::resetPickers();
+    (void)definicja("JPK_MAG", 604);
+    auto& k = Grupa_konfiguracji();
+    auto naglowek = [](Window& w) { return w.listFormat("?sMagazyn")->columns.at(0).header; };
+    const std::vector<std::string> wszystkie{"Wszystkie", "KOMIS", "MAG", "SKLEP"};
+    {
+        test::UiScript s;
+        s.in("PonListaJPK").type("?sSymbol", "JPK_MAG").key("?sMagazyn", "s").check([&](Window& w) {
+            EXPECT_EQ(naglowek(w), ">S<");
+            EXPECT_EQ(w.from("?sMagazyn"), wszystkie);
+            EXPECT_EQ(w.text("?sMagazyn"), "SKLEP");
+        });
+        s.key("?sMagazyn", "Backspace").check([&](Window& w) { EXPECT_EQ(naglowek(w), "Kod"); });
+        s.key("?sMagazyn", "m").key("?sMagazyn", "a").check([&](Window& w) {
+            EXPECT_EQ(naglowek(w), ">MA<");
+            EXPECT_EQ(w.text("?sMagazyn"), "MAG");
+        });
+        s.close();
+        PONLISTAJPK(0);
+    }
+    k.LokatorZakresowy = 1;
+    k.SzukanieWZawartosci = 1;
+    {
+        test::UiScript s;
+        s.in("PonListaJPK").type("?sSymbol", "JPK_MAG").key("?sMagazyn", "o").check([&](Window& w) {
+            EXPECT_EQ(w.from("?sMagazyn"), (std::vector<std::string>{"KOMIS"}));
+            EXPECT_EQ(w.text("?sMagazyn"), "KOMIS");
+        });
+        // MAG is not among the narrowed rows: the list opens (state 1 becomes 2, then 1 again
+        // with MAG as the starting record).
+        s.check([](Window&) { erp::StanLokatora() = 1; });
+        s.type("?sMagazyn", "MAG").pick("MAG").check([&](Window& w) {
+            EXPECT_EQ(naglowek(w), "Kod");
+            EXPECT_EQ(w.from("?sMagazyn"), wszystkie);
+            EXPECT_EQ(w.text("?sMagazyn"), "MAG");
+            EXPECT_EQ(erp::StanLokatora(), 1);
+        });
+        // In state 1 the list gets no starting record.
+        s.press("?ButtonMagazyn").pick("").check([](Window& w) { EXPECT_EQ(w.text("?sMagazyn"), "MAG"); });
+        s.close();
+        PONLISTAJPK(0);
+    }
+    erp::StanLokatora() = 0;
+    k.LokatorZakresowy = 0;
+    k.SzukanieWZawartosci = 0;
+    const auto wywolania = erp::pickerCalls();
+    ASSERT_EQ(wywolania.size(), 2u);
+    EXPECT_EQ(wywolania[0].opening, "MAG");
+    EXPECT_EQ(wywolania[0].locator, 1);
+    EXPECT_EQ(wywolania[0].openingType, -208);
+    EXPECT_EQ(wywolania[1].opening, "");
+    EXPECT_EQ(wywolania[1].openingType, 0);
+}
+
 // The JPK list opens on JPK_V7 in the first variant the configuration enables, else on JPK_FA
 // (none defined here: "<wszystkie>"); a JPK_V7 variant that is not enabled makes no new file.
 TEST_F(OpcjeJPKTest, TheJpkListOpensOnTheEnabledJpkV7Variant) {

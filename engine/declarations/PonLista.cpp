@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/SilnikDeklaracji/Symbole.h"
@@ -115,7 +116,29 @@ struct RejestrBankowy {
 struct MagazynFiltru {
     std::string kod, nazwa;
     Gid gid;
+    Short typ = 0;
+    Byte wykluczony = 0;
 };
+
+// A row of the warehouse drop-down: code and name with their colours, and the warehouse's GID.
+struct WierszMagazynu {
+    LISTA_KOMORKA(std::string, Kod, {})
+    LISTA_KOMORKA(std::string, Nazwa, {})
+    Short GIDTyp = 0;
+    Long GIDFirma = 0, GIDNumer = 0, GIDLp = 0;
+    static const Layout<WierszMagazynu>& layout() {
+        using W = WierszMagazynu;
+        static const Layout<W> l{{LISTA_POLE(W, Kod, 13), LISTA_POLE(W, Nazwa, 30), fld("GIDTyp", &W::GIDTyp),
+                                  fld("GIDFirma", &W::GIDFirma), fld("GIDNumer", &W::GIDNumer), fld("GIDLp", &W::GIDLp)}};
+        return l;
+    }
+};
+
+// The warehouse drop-down's columns; the code's header shows a search text while one is typed.
+std::string FormatMagazynow(std::string_view szukany) {
+    const std::string naglowek = szukany.empty() ? std::string("Kod") : ">" + std::string(szukany) + "<";
+    return "45L(2)|M*~" + naglowek + "~@s12@150L(2)|M*~Nazwa~@s30@";
+}
 
 // A row of ?List: the number with its mark icon, the shown columns with their colours, and what
 // marking and the return to a row need.
@@ -452,19 +475,88 @@ private:
         Queue<Magazyny> dostepne;
         if (exportHas<erp::WczytajMagazyny>(erp::MagazynyNazwa)) bind<erp::WczytajMagazyny>(erp::MagazynyNazwa)(dostepne);
         dostepne.sortBy([](const Magazyny& a, const Magazyny& b) { return a.Kod < b.Kod; });
-        for (const auto& m : dostepne) magazyny_.push_back(MagazynFiltru{m.Kod, m.Nazwa, Gid{m.GIDTyp, m.GIDFirma, m.GIDNumer, 0}});
-        std::vector<std::string> kody;
-        for (const auto& m : magazyny_) kody.push_back(m.kod);
+        for (const auto& m : dostepne)
+            magazyny_.push_back(
+                MagazynFiltru{m.Kod, m.Nazwa, Gid{m.GIDTyp, m.GIDFirma, m.GIDNumer, 0}, m.Typ, m.Wykluczony});
         w_.use("?sMagazyn", ui::UseVar(sMagazyn_, 13));
-        w_.setFrom("?sMagazyn", kody);
+        for (Long k = 48; k <= 122; ++k) w_.alert(k, "?sMagazyn");
+        w_.alert(KEY::Backspace, "?sMagazyn");
+        w_.bindList("?sMagazyn", wierszeMagazynow_);
+        (void)w_.setFormat("?sMagazyn", FormatMagazynow(""));
+        zbudujWierszeMagazynow("");
         sMagazyn_ = ostatniMagazyn_ = magazyny_.front().kod;
         w_.setSelection("?sMagazyn", 1);
+    }
+
+    // Warehouses of type 21 and those left out of the lists are offered only when the
+    // configuration asks for them.
+    static bool oferowany(const MagazynFiltru& m) {
+        const auto& k = Grupa_konfiguracji();
+        return (m.typ != 21 || k.MagazynyTypu21) && (!m.wykluczony || k.MagazynyWykluczone);
+    }
+
+    // A typed search text matches a code at its start, or anywhere when the configuration asks;
+    // the user's "*" and "?" are no wildcards here.
+    static bool pasuje(std::string_view kod, const std::string& szukany) {
+        std::string wzorzec = szukany;
+        std::replace(wzorzec.begin(), wzorzec.end(), '*', '%');
+        std::replace(wzorzec.begin(), wzorzec.end(), '?', '_');
+        const std::string k = UPPER(kod);
+        return Grupa_konfiguracji().SzukanieWZawartosci ? k.find(wzorzec) != std::string::npos : k.starts_with(wzorzec);
+    }
+
+    // The drop-down's rows: the offered warehouses matching `szukany` (all when empty), a
+    // warehouse whose details carry a warning in red.
+    void zbudujWierszeMagazynow(const std::string& szukany) {
+        wierszeMagazynow_.free();
+        std::vector<std::string> kody;
+        for (const auto& m : magazyny_) {
+            if (!oferowany(m) || (!szukany.empty() && !pasuje(m.kod, szukany))) continue;
+            WierszMagazynu w;
+            w.Kod = m.kod;
+            w.Nazwa = m.nazwa;
+            w.GIDTyp = m.gid.Typ, w.GIDFirma = m.gid.Firma, w.GIDNumer = m.gid.Numer, w.GIDLp = m.gid.Lp;
+            erp::QueueMagazynyClass szczegoly;
+            if (m.gid.Numer != 0 && szczegoly.Pobierz(m.gid) && szczegoly.Magazyn.Ostrzezenie)
+                w.KodNormalFG = w.KodSelectedFG = w.NazwaNormalFG = w.NazwaSelectedFG = 255;
+            wierszeMagazynow_.add(w);
+            kody.push_back(m.kod);
+        }
+        w_.setFrom("?sMagazyn", kody);
+    }
+
+    // The drop-down row of a code, by 1-based position (0: not offered).
+    Long wierszMagazynu(std::string_view kod) const {
+        if (trim(kod).empty()) return 0;
+        return Long(wierszeMagazynow_.find([&](const WierszMagazynu& w) { return UPPER(w.Kod) == UPPER(trim(kod)); }));
     }
 
     const MagazynFiltru* magazyn(std::string_view kod) const {
         for (const auto& m : magazyny_)
             if (!trim(kod).empty() && UPPER(m.kod) == UPPER(trim(kod))) return &m;
         return nullptr;
+    }
+
+    // A key typed in the warehouse drop-down extends (or, a backspace, shortens) the search text;
+    // the range locator narrows the rows to it, otherwise the first matching row is selected.
+    void klawiszMagazynu(Long klawisz) {
+        const Long k = KEY::code(klawisz);
+        if (k == KEY::Backspace) {
+            if (!szukanyMagazyn_.empty()) szukanyMagazyn_.pop_back();
+        } else if (k >= 48 && k <= 122 && KEY::modifiers(klawisz) == 0) {
+            szukanyMagazyn_ += UPPER(std::string(1, char(k)));
+        } else {
+            return;
+        }
+        (void)w_.setFormat("?sMagazyn", FormatMagazynow(szukanyMagazyn_));
+        if (Grupa_konfiguracji().LokatorZakresowy) {
+            zbudujWierszeMagazynow(szukanyMagazyn_);
+            if (!wierszeMagazynow_.empty()) w_.setSelection("?sMagazyn", 1);
+            return;
+        }
+        if (szukanyMagazyn_.empty()) return;
+        if (const std::size_t n = wierszeMagazynow_.find([&](const WierszMagazynu& w) { return pasuje(w.Kod, szukanyMagazyn_); }))
+            w_.setSelection("?sMagazyn", Long(n));
     }
 
     // The register of JPK_WB or the warehouse of JPK_MAG that filters the list (0: none).
@@ -505,11 +597,18 @@ private:
         for (const char* c : {"?BtnOd", "?BtnDo", "?lOkresOd", "?lOkresDo"}) bZakresDat_ ? w_.enable(c) : w_.disable(c);
     }
 
-    // An accepted code filters by its warehouse; an empty or unknown code opens the warehouse list.
+    // An accepted code filters by its warehouse; an empty code, or one the drop-down does not
+    // offer, opens the warehouse list.
     void przyjmijMagazyn() {
         if (w_.acceptAllRunning()) return;
-        if (!magazyn(sMagazyn_)) return wybierzMagazyn();
-        ostatniMagazyn_ = magazyn(sMagazyn_)->kod;
+        szukanyMagazyn_.clear();
+        (void)w_.setFormat("?sMagazyn", FormatMagazynow(""));
+        const Long wiersz = wierszMagazynu(sMagazyn_);
+        if (wiersz == 0) {
+            if (erp::StanLokatora() == 1) erp::StanLokatora() = 2;
+            return wybierzMagazyn();
+        }
+        ostatniMagazyn_ = wierszeMagazynow_[std::size_t(wiersz - 1)].Kod;
         sMagazyn_ = ostatniMagazyn_;
         przeladuj();
     }
@@ -517,24 +616,31 @@ private:
     // The host's warehouse list in selection mode, opening at the code shown; a choice filters
     // by it, a cancel restores the last accepted code.
     void wybierzMagazyn() {
+        if (Grupa_konfiguracji().LokatorZakresowy) zbudujWierszeMagazynow("");
         Magazyny& b = buf<Magazyny>();
         b = Magazyny{};
-        const std::string kod = trim(sMagazyn_);
-        b.Kod = kod.substr(0, std::min<std::size_t>(kod.size(), 10));
-        if (!b.Kod.empty()) b.GIDTyp = -208;
+        Byte& stan = erp::StanLokatora();
+        if (stan == 0 || stan == 2) {
+            if (stan == 2) stan = 1;
+            const std::string kod = trim(sMagazyn_);
+            b.Kod = kod.substr(0, std::min<std::size_t>(kod.size(), 10));
+            if (!b.Kod.empty()) b.GIDTyp = -208;
+        } else {
+            stan = 1;
+        }
         GLOBALREQUEST() = request::Select;
         if (exportHas<void()>(erp::ListaMagazynowNazwa)) bind<void()>(erp::ListaMagazynowNazwa)();
         else HYKERR(8090, "lista magazynów", erp::ListaMagazynowNazwa);
-        const MagazynFiltru* wybrany = nullptr;
+        const WierszMagazynu* wybrany = nullptr;
         if (GLOBALRESPONSE() == response::Completed)
-            for (const auto& m : magazyny_)
-                if (m.gid.Numer == b.GIDNumer && m.gid.Numer != 0) wybrany = &m;
+            for (const auto& m : wierszeMagazynow_)
+                if (m.GIDNumer == b.GIDNumer && m.GIDNumer != 0) wybrany = &m;
         GLOBALRESPONSE() = response::Cancelled;
         GLOBALREQUEST() = 0;
-        sMagazyn_ = wybrany ? wybrany->kod : ostatniMagazyn_;
+        sMagazyn_ = wybrany ? wybrany->Kod : ostatniMagazyn_;
         w_.setValue("?sMagazyn", sMagazyn_);
         if (!wybrany) return;
-        ostatniMagazyn_ = wybrany->kod;
+        ostatniMagazyn_ = wybrany->Kod;
         przeladuj();
     }
 
@@ -1076,6 +1182,7 @@ private:
             return;
         }
         if (ev == EVENT::Accepted && jest("?FilterString")) return przeladuj();   // quick search
+        if (ev == EVENT::AlertKey && jest("?sMagazyn")) return klawiszMagazynu(w_.current().key);
         if (ev == EVENT::NewSelection && (jest("?lRok") || jest("?lMiesiac"))) return przeladuj();
         if (ev != EVENT::Accepted) return;
         if (jest("?sSymbol")) {
@@ -1153,6 +1260,8 @@ private:
     std::vector<RodzajJPK> rodzaje_;
     std::vector<RejestrBankowy> rejestry_;
     std::vector<MagazynFiltru> magazyny_;
+    Queue<WierszMagazynu> wierszeMagazynow_;
+    std::string szukanyMagazyn_;  // the search text typed in the warehouse drop-down
     std::string sRejestr_, sMagazyn_, ostatniMagazyn_;  // ostatniMagazyn_: the last accepted code
     ui::Window w_{definicjaOkna()};
     HYKWindowManagerClass wm_;

@@ -106,9 +106,10 @@ void listaAdresow() {
 void listaMagazynow() {
     const Long zadanie = GLOBALREQUEST();
     const std::string poczatek = CLIP(db::buf<Magazyny>().Kod);
+    const Short typ = db::buf<Magazyny>().GIDTyp;
     const Long odp = wybierz<Magazyny>("Magazyny", "SELECT MAG_GIDNumer, MAG_Kod FROM HYK.Magazyny ORDER BY MAG_Kod", {},
                                        poczatek);
-    zapamietaj(PickerCall{ListaMagazynowNazwa, zadanie, poczatek, odp});
+    zapamietaj(PickerCall{ListaMagazynowNazwa, zadanie, poczatek, odp, StanLokatora(), typ});
 }
 
 void listaSkladowCelnych() {
@@ -135,6 +136,20 @@ const bool registered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazw
                          registerExport<WczytajMagazyny>(MagazynyNazwa, &wczytajMagazyny, "", {"magazyny"}), true);
 
 }  // namespace
+
+bool QueueMagazynyClass::Pobierz(const Gid& gid) {
+    db::BufferGuard<Magazyny> zachowaj;
+    db::buf<Magazyny>() = Magazyny{};
+    db::buf<Magazyny>().GIDNumer = gid.Numer;
+    const bool jest = db::GET<Magazyny>() == 0;
+    Magazyn = jest ? db::buf<Magazyny>() : Magazyny{};
+    return jest;
+}
+
+Byte& StanLokatora() {
+    thread_local Byte stan = 0;
+    return stan;
+}
 
 std::vector<PickerCall> pickerCalls() {
     std::lock_guard lock(state().m);

@@ -16,13 +16,16 @@
 //   MAGLISTA        void()   the same warehouse list, under the name the declaration editor uses.
 //   SCLISTA         void()   the customs warehouses by code, as _MAGLISTA over the SkladyCelne buffer.
 //   DOKWCZYTAJMAGAZYNY  void(Queue<Magazyny>&)   the available warehouses, by code.
+//
+// The warehouse lists take a range-locator state (`StanLokatora`, per thread) from the chooser
+// that opens them; what the states 0, 1 and 2 mean is the list's own affair.
 #include <string>
 #include <vector>
 
+#include "host/db/schema/warehouses.h"
+#include "host/rt/gid.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
-
-struct Magazyny;
 
 namespace host::erp {
 
@@ -35,12 +38,24 @@ inline constexpr const char* MagazynyNazwa = "DOKWCZYTAJMAGAZYNY";
 using ListaKontrahentow = void();
 using WczytajMagazyny = void(Queue<Magazyny>&);
 
+// The warehouse details: `Pobierz` reads the warehouse of a GID into `Magazyn`; false when there
+// is none (then `Magazyn` is empty).
+class QueueMagazynyClass {
+public:
+    Magazyny Magazyn;
+    bool Pobierz(const Gid& gid);
+};
+
+Byte& StanLokatora();
+
 // Every call of either picker since the last reset: (name, request, opening text, response).
 struct PickerCall {
     std::string picker;
     Long request = 0;
     std::string opening;
     Long response = 0;
+    Byte locator = 0;      // the range-locator state the list was opened with
+    Short openingType = 0; // the GID type of the starting record
 };
 std::vector<PickerCall> pickerCalls();
 void resetPickers();

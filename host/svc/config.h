@@ -65,6 +65,10 @@ struct GrupaKonfiguracji {
     Byte FunkcjeJPK = 1;             // the operator may use the JPK files (their list)
     Byte JPKV7Miesieczny = 1;        // JPK_V7 files are made in the monthly variant (JPK_V7M)
     Byte JPKV7Kwartalny = 1;         // ... and in the quarterly one (JPK_V7K)
+    Byte MagazynyTypu21 = 1;         // warehouse choosers offer the warehouses of type code 21
+    Byte MagazynyWykluczone = 0;     // ... and those marked as left out of the lists
+    Byte SzukanieWZawartosci = 0;    // a typed search text matches anywhere in a code (else at its start)
+    Byte LokatorZakresowy = 0;       // a typed search text narrows a chooser to the matching rows
     // Register files and remote services of the VAT register (empty folder: the current one;
     // empty address: the service is not configured).
     std::string FolderImportu;       // folder of register files to import

@@ -103,7 +103,7 @@ TEST_F(Schema, TableAndColumnNamesArePinned) {
         {"DaneObiekty", "DAO", {"DAO_DABId", "DAO_ObiTyp", "DAO_ObiNumer", "DAO_ObiLp", "DAO_ObiSubLp", "DAO_Pozycja"}},
         {"UstawieniaUzytkownika", "USU", {"USU_OpeNumer", "USU_Klucz", "USU_Nazwa", "USU_Wartosc"}},
         {"Rejestry", "KAR", {"KAR_Seria", "KAR_GIDNumer", "KAR_Nazwa", "KAR_Typ", "KAR_RachunekVAT"}},
-        {"Magazyny", "MAG", {"MAG_Kod", "MAG_GIDTyp", "MAG_GIDNumer", "MAG_Nazwa"}},
+        {"Magazyny", "MAG", {"MAG_Kod", "MAG_GIDTyp", "MAG_GIDNumer", "MAG_Nazwa", "MAG_Typ", "MAG_Wykluczony", "MAG_Ostrzezenie"}},
         {"SkladyCelne", "SC", {"SC_Kod", "SC_GIDTyp", "SC_GIDNumer", "SC_Nazwa"}},
     };
     for (auto& c : cases) {

@@ -27,6 +27,8 @@ struct VTGTBufferType {
     Long flags = 0;               // bit 0: no previous row, bit 1: no next row
     Long kind = 0;                // object kind for the recent-objects service (5 a declaration)
     Long spare = 0;               // the tenth field, not used by the forms
+    Long keepBuffer = 0;          // insert: non-zero keeps the started window's record buffer
+                                  // instead of clearing it before priming
     std::string objectText;       // object or parameter text, STRING(260)
     std::string position;         // position of the PodNag row in its primary key, STRING(260)
     std::string company;          // LOKALNA_FIRMA, CSTRING(21)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/rt/text.h"
+
 namespace host {
 
 // -- browse ------------------------------------------------------------------------------------------
@@ -80,14 +82,32 @@ Long BrowseQueueClass::TakeControlEvent() {
 
 // -- edit in place -----------------------------------------------------------------------------------
 
-void QueueManagerClass::Insert(Long beforeRow) {
-    if (!binding_) return;
+Byte QueueManagerClass::Insert(Long beforeRow) {
+    if (!binding_) return 0;
     PrimeFields();
     binding_->insertRow(size_t(std::max<Long>(beforeRow, 1)));
+    return 1;
 }
 
-void QueueManagerClass::Delete(Long row) {
-    if (binding_) binding_->deleteRow(size_t(row));
+Byte QueueManagerClass::Insert() { return Insert(binding_ ? Long(binding_->rows() + 1) : 1); }
+
+Byte QueueManagerClass::Delete(Long row) {
+    if (!binding_ || row < 1 || size_t(row) > binding_->rows()) return 0;
+    binding_->deleteRow(size_t(row));
+    return 1;
+}
+
+Long HYKEditSpinClass::TakeEvent(Long) {
+    if (!ranged_) return 0;
+    const auto v = valueDecimal(current_);
+    return v && (*v < low_ || *v > high_) ? 4 : 0;
+}
+
+Long HYKEditDropListClass::TakeEvent(Long event) {
+    const std::string typed = CLIP(valueText(GetCurrentValue()));
+    if (std::none_of(CHOICES.begin(), CHOICES.end(), [&](const std::string& c) { return CLIP(c) == typed; }))
+        return 4;
+    return HYKEditSpinClass::TakeEvent(event);
 }
 
 void EIPManagerClass::SetBrowseQueue(BrowseQueueClass& browse) {
@@ -113,19 +133,17 @@ Byte EIPManagerClass::ObslugaEdycjiWirt() {
     case 1:
     case 11:
         if (!QUEUE) return 0;
-        QUEUE->Insert(row > 0 ? row : 1);
-        return 1;
+        return QUEUE->Insert(row > 0 ? row : 1);
     case 3:
         if (!QUEUE || row < 1) return 0;
-        QUEUE->Delete(row);
-        return 1;
+        return QUEUE->Delete(row);
     default: return 0;
     }
 }
 
 bool EIPManagerClass::Edytuj(Long row, Long column, std::string_view text) {
     auto it = std::find_if(editable_.begin(), editable_.end(), [&](auto& e) { return e.first == column; });
-    if (!BROWSE || it == editable_.end()) return false;
+    if (!BROWSE || it == editable_.end() || !CzyKolumnaEdytowalna(column)) return false;
     auto w = BROWSE->listWindow();
     auto l = BROWSE->list();
     if (!w || !l) return false;
@@ -142,12 +160,17 @@ bool EIPManagerClass::Edytuj(Long row, Long column, std::string_view text) {
     }
     HYKEditSpinClass& editor = *it->second;
     editor.setValues(before, typed);
+    EDITROW = row;
     editor.Init();
     editor.PrepareEdit();
     WlaczEdycjeKolumny(column);
     l->setCell(size_t(row), size_t(field), typed);
+    bool kept = editor.TakeEvent(EVENT::Accepted) != 4;
+    if (kept && QUEUE) kept = QUEUE->AcceptField(row, l->fieldSpec(size_t(field)).name) != 0;
+    if (!kept) l->setCell(size_t(row), size_t(field), before);
     WylaczEdycjeKolumny(column);
     editor.Kill();
+    EDITROW = 0;
     return true;
 }
 

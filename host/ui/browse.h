@@ -37,6 +37,8 @@ public:
     virtual void KolejkaCzysc();              // empties the queue
     virtual void PodsumowanieWyswietl() {}
     virtual void PodsumowaniePrzelicz() {}
+    virtual void PodsumowanieZeruj() {}       // the totals start again
+    virtual void PodsumowanieDodaj() {}       // the row just filled joins the totals
     virtual void Posortuj();                  // by SORTORDER, then PoSortuj
     virtual void PoSortuj() {}
     virtual void PomalujZebre() {}
@@ -77,8 +79,12 @@ public:
     template <class Row>
     void SetQueue(Queue<Row>& queue) { binding_ = std::make_shared<ui::QueueBinding<Row>>(queue); }
     virtual void PrimeFields() {}             // a new row in the queue's buffer
-    virtual void Insert(Long beforeRow);      // PrimeFields, then the buffer goes in before the row
-    virtual void Delete(Long row);
+    // PrimeFields, then the buffer goes in before the row (at the end without one); 1 when added.
+    virtual Byte Insert(Long beforeRow);
+    virtual Byte Insert();
+    virtual Byte Delete(Long row);            // 1 when deleted
+    // A cell of the row was edited (the queue holds the typed value): 1 keeps it, 0 undoes it.
+    virtual Byte AcceptField(Long row, std::string_view field) { (void)row, (void)field; return 1; }
     ui::ListBinding* binding() const { return binding_.get(); }
 
 private:
@@ -92,12 +98,28 @@ public:
     virtual void Init() {}
     virtual void Kill() {}
     virtual void PrepareEdit() {}
+    // After the typed value was written: 4 cancels the edit (the cell gets its value back).
+    virtual Long TakeEvent(Long event);
+    // The range a number must keep (a spin's limits); none at the start.
+    void SetRange(Decimal low, Decimal high) { low_ = low, high_ = high, ranged_ = true; }
     Value GetCurrentValue() const { return current_; }
     Value GetOriginalValue() const { return original_; }
     void setValues(Value original, Value current) { original_ = std::move(original); current_ = std::move(current); }
 
 private:
     Value original_, current_;
+    Decimal low_, high_;
+    bool ranged_ = false;
+};
+
+// The editor of a column whose value is chosen from a list: a text that is not one of the
+// choices cancels the edit.
+class HYKEditDropListClass : public HYKEditSpinClass {
+public:
+    Long TakeEvent(Long event) override;
+    std::vector<std::string> CHOICES;
+    Long DROPWIDTH = 0;
+    std::string FORMAT;
 };
 
 // Edit in place over a browse list. A cell edit (a driver's "edit ?List ROW COLUMN TEXT"): the
@@ -118,11 +140,14 @@ public:
     virtual Byte ObslugaEdycjiWirt();
     bool Edytuj(Long row, Long column, std::string_view text);
     bool editable(Long column) const;
+    // A column may be edited now (by default: it was added as editable).
+    virtual Byte CzyKolumnaEdytowalna(Long column) { return editable(column) ? 1 : 0; }
 
     BrowseQueueClass* BROWSE = nullptr;
     QueueManagerClass* QUEUE = nullptr;
     Long REQUEST = 0;
     Long EDITCOLUMN = 0;
+    Long EDITROW = 0;  // the row of the cell being edited
 
 private:
     std::vector<std::pair<Long, HYKEditSpinClass*>> editable_;

@@ -8,6 +8,7 @@
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/KwotyDeklaracji.h"
+#include "forms/payroll/OpisAnalitycznyDeklaracji.h"
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "host/db/file_manager.h"
@@ -122,6 +123,7 @@ const host::ui::WindowDef& definicjaOkna() {
                        ui::check("?BRW4::TotalWorking", "Włącz/Wyłącz sumowanie"),
                        ui::check("?PON:NieKsiegowac", "Nie księguj"), ui::end(), ui::end(), ui::end()})
             c.push_back(k);
+        for (auto& k : OpisAnalitycznyDeklaracji::kontrolki()) c.push_back(k);
         c.push_back(ui::end());
         c.push_back(ui::button("?Cli_Zapisz", "Zapisz zmiany"));
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
@@ -346,7 +348,7 @@ private:
         stan_.Init(w_, Nazwa);
         wm_.Init();
         for (host::WindowControlClass* o : std::initializer_list<host::WindowControlClass*>{
-                 &rozliczenia_.lista, &rozliczenia_.popup, &wydruk_, &analiza_, &wykres_})
+                 &rozliczenia_.lista, &rozliczenia_.popup, &opis_.lista, &wydruk_, &analiza_, &wykres_})
             wm_.ZarejestrujKontrolke(*o);
         wstega_.Pokaz("?TOOLBAR1");
         wm_.AddEventTaker(predekrety_.naglowek);
@@ -354,6 +356,7 @@ private:
         w_.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
         wm_.AfterWindowOpening();
         wm_.SetAlerts();
+        opis_.Otworz();
         predekrety_.Ustaw();
         // Only the amount tab of the kind; identifiers of DRA and PPK only.
         for (const auto& r : rodzajeDeklaracji())
@@ -363,10 +366,13 @@ private:
         if (!rodzaj_ || (rodzaj_->rodzaj != Rodzaj::DRA && rodzaj_->rodzaj != Rodzaj::PPK)) w_.hide("?PromptIdentyfikator");
         pobierzKwoty();
         ustawEdycje();
+        opis_.Wczytaj();
+        opis_.UstawPanelOpisu(n.TypPodatku);
         rozliczenia_.lista.KolejkaZaladuj();
         predekrety_.Odswiez();
         // The saving lock: on from the start of a view, which cannot lift it; a new declaration has none.
         blokada_ = zadanie_ == host::request::View ? 1 : 0;
+        opis_.TylkoDoOdczytu(blokada_ != 0);
         w_.use("?ReadOnlyMode", blokada_);
         pokazBlokade();
         if (zadanie_ == host::request::View || zadanie_ == host::request::Insert) w_.disable("?ReadOnlyMode");
@@ -390,6 +396,7 @@ private:
     }
 
     void pokazBlokade() {
+        opis_.TylkoDoOdczytu(blokada_ != 0);
         w_.setIcon("?ReadOnlyMode", blokada_ ? "~zapisZ20.ico" : "~zapisO20.ico");
         w_.setTip("?ReadOnlyMode", blokada_ ? "Pozwól na zapis zmian" : "Zablokuj możliwość zapisu zmian");
         blokada_ ? w_.disable("?Cli_Zapisz") : w_.enable("?Cli_Zapisz");
@@ -417,6 +424,7 @@ private:
         w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
         pobierzKwoty();
         ustawEdycje();
+        opis_.Wczytaj();
         rozliczenia_.lista.KolejkaZaladuj();
         predekrety_.przeladuj = true;
         predekrety_.Odswiez();
@@ -522,6 +530,7 @@ private:
             opuszczonoZakladke();
             return false;
         }
+        if (opis_.Obsluz(f, ev)) return false;
         if (ev != EVENT::Accepted) return false;
         if (f == w_.id("?PON:CechaOpis")) {
             if (!w_.acceptAllRunning() && !host::CLIP(buf<PodNag>().CechaOpis).empty()) sprawdzCeche();
@@ -723,6 +732,7 @@ private:
         if (!trans.commit()) return;
         znacznikKwot_ = znacznikPlatnosci_ = false;
         rozliczenia_.lista.KolejkaZaladuj();
+        opis_.UstawKwote();
     }
 
     // The payments list's keys act through their buttons, only while those are enabled.
@@ -766,8 +776,10 @@ private:
     // The save button; true when the procedure ends. Without the pin a save closes the window with
     // response 1; with it a change stays open and a new declaration is followed by the next one.
     [[nodiscard]] bool zapiszPrzyciskiem() {
-        if (zadanie_ == host::request::View || blokada_) {
-            // Nothing is written while saving is locked (a view is locked from its start).
+        const bool opisCzeka = zadanie_ != host::request::View && opis_.oOpisKosztow.ZapisWymagany();
+        if ((zadanie_ == host::request::View || blokada_) && !opisCzeka) {
+            // Nothing is written while saving is locked (a view is locked from its start), unless
+            // the analytic description waits for its save.
             zapiszHistorie();
             if (!zamknijPoZapisie()) return false;
             zamknij();
@@ -800,9 +812,26 @@ private:
         return false;
     }
 
-    // Amounts, payment lines and header in one transaction; false keeps the window open.
+    // The analytic description, amounts, payment lines and header in one transaction; false keeps
+    // the window open. The description is written first: declining the duplicate question or an
+    // extension's refusal keeps it, a failure of a later step takes it back with the rest.
     bool zapisz() {
         PodNag& n = buf<PodNag>();
+        host::db::Transaction trans("DeklEdycja");
+        if (!trans.begun()) {
+            host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
+            return false;
+        }
+        if (!opis_.Zapisz()) {
+            trans.rollback();
+            opis_.Wycofano();
+            host::HYKERR(120, "OpisNag", host::GID2NORM(gidNaglowka()), "Save");
+            return false;
+        }
+        auto tylkoOpis = [&] {
+            trans.commit() ? opis_.Zapisano() : opis_.Wycofano();
+            return false;
+        };
         if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA) {
             const Long id = lIdentyfikator_ * 1000000 + n.Miesiac * 10000 + n.Rok;
             if (primowana_ || id != nag0_.Identyfikator) {
@@ -812,7 +841,7 @@ private:
                 if (jest && *jest > 0 &&
                     host::HYKERR(30468, "Deklaracja o identyfikatorze " + std::to_string(id) +
                                             " znajduje się już w bazie danych. Zapisać kolejną?") == host::ButtonNo)
-                    return false;
+                    return tylkoOpis();
             }
             n.Identyfikator = id;
         } else if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::PPK) {
@@ -822,9 +851,10 @@ private:
         const Long akcja = primowana_ ? host::request::Insert : host::request::Change;
         if (host::CALLBACKBEFORESAVE(akcja, gidNaglowka(), IdProcedury) == 0) {
             w_.enable("?Cli_Zapisz");
-            return false;
+            return tylkoOpis();
         }
-        const bool zapisano = zapiszWTransakcji();
+        const bool zapisano = zapiszWTransakcji(trans);
+        zapisano ? opis_.Zapisano() : opis_.Wycofano();
         host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), IdProcedury, zapisano ? 1 : 0);
         return zapisano;
     }
@@ -843,14 +873,9 @@ private:
         if (const auto numer = liczba(sql, p)) n.Numer = *numer > 0 ? *numer : 1;
     }
 
-    // Amounts, payments and header of a save: all or nothing.
-    bool zapiszWTransakcji() {
+    // Amounts, payments and header of a save, in the save's transaction: all or nothing.
+    bool zapiszWTransakcji(host::db::Transaction& trans) {
         PodNag& n = buf<PodNag>();
-        host::db::Transaction trans("DeklEdycja");
-        if (!trans.begun()) {
-            host::HYKERR(1002, "ZapiszKwotyDeklaracji", "Błąd otwarcia transakcji", host::ERROR());
-            return false;
-        }
         if (!zapiszKwoty() || !sprawdzPlatnosc()) {
             trans.rollback();
             return false;
@@ -974,6 +999,7 @@ private:
                                 "DELETE FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDFirma = ? AND PDT_GIDNumer = ?",
                                 "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDFirma = ? AND PON_GIDNumer = ?"})
             ok = ok && host::db::runSqlParams(sql, gid) == 0;
+        ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
         ok = ok && host::ZAPISZHISTORIEOPERACJI(13, Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}) == 0;
         if (ok && n.LumenoID != 0)
             ok = host::db::runSqlParams("UPDATE HYK.DtsDeklaracjeNag SET DDN_VT = 2 WHERE DDN_TypDeklar = ? AND "
@@ -997,7 +1023,7 @@ private:
     // The typed values differ from the saved copy.
     bool zmiany() const {
         const PodNag& n = buf<PodNag>();
-        return zadanie_ != host::request::View && (znacznikKwot_ || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
+        return zadanie_ != host::request::View && (znacznikKwot_ || opis_.oOpisKosztow.ZapisWymagany() || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
                                                    host::CLIP(n.CechaOpis) != host::CLIP(nag0_.CechaOpis) ||
                                                    lIdentyfikator_ != nag0_.Identyfikator / 1000000);
     }
@@ -1156,11 +1182,13 @@ private:
                                     "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
                                     "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
                 ok = ok && host::db::runSqlParams(sql, gid) == 0;
+            ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
             if (ok) ok = trans.commit();
             else trans.rollback();
             host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), IdProcedury, ok ? 1 : 0);
             primowana_ = false;
         }
+        opis_.Zamknij();
         if (w_.isOpen()) {
             predekrety_.formaty.Kill();
             rozliczenia_.lista.formaty.Kill();
@@ -1228,6 +1256,7 @@ private:
     RozliczeniaDeklaracji rozliczenia_{*this};
     host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};
+    OpisAnalitycznyDeklaracji opis_{*this};
     bool odswiezanie_ = false;  // a full refresh is pending
 
 public:
@@ -1242,6 +1271,13 @@ public:
         return ok;
     }
     void zmienionoWBazie() override { zapisana_ = false; }
+    Decimal kwotaAnalityczna() const override {
+        if (!rodzaj_) return {};
+        Kwoty k;
+        for (const auto& p : rodzaj_->pozycje) k.set(p.pozycja, kwoty_[std::size_t(p.pozycja)]);
+        return payroll::kwotaAnalityczna(rodzaj_, k);
+    }
+    void zatwierdzOpis() override { opis_.Zatwierdz(); }
     bool blokadaZapisu() const override { return blokada_ != 0 || zadanie_ == host::request::View; }
     void odswiezPelne() override {
         if (odswiezanie_) return;

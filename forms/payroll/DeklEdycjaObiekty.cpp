@@ -1,6 +1,8 @@
-// The payments list of the payroll declaration editor and its add button.
+// The payments list of the payroll declaration editor and its add button; the list of the
+// analytic description with its editors.
 #include "forms/payroll/DeklEdycjaObiekty.h"
 
+#include "forms/payroll/OpisAnalitycznyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
@@ -283,6 +285,228 @@ void PopupRozliczen::PopupWykonaj(Long) {
     else if (p == "KOMP" || p == "KOMPCZ") r_.DodajKomp();
     e_.rozliczenieCzesciowe = 0;
     if (e_.zadanieZamkniecia) e_.okno().post(host::EVENT::CloseWindow);
+}
+
+}  // namespace payroll
+
+// ---- the analytic description ----------------------------------------------------------------------
+
+namespace payroll {
+
+namespace {
+// List columns: 1 the position, 2 to 21 the dimensions (5 edited as the contractor), 22 the
+// percent, 23 the value.
+constexpr Long KolumnaPozycji = 1, KolumnaKontrahenta = 5, KolumnaProcentu = 22, KolumnaWartosci = 23;
+}  // namespace
+
+Decimal wartoscZProcentu(const Decimal& baza, const Decimal& procent) {
+    return (baza * procent * Decimal::of("0.01")).round(2).rescale(2);
+}
+
+Decimal procentZWartosci(const Decimal& baza, const Decimal& wartosc) {
+    return baza.isZero() ? Decimal{}.rescale(2) : (wartosc * Decimal{100}).div(baza, 2);
+}
+
+Long ListaWymiarow::TakeControlEvent() {
+    if (!o_.oOpisKosztow.WolnoOpisywac()) return 0;
+    const Long r = BrowseQueueClass::TakeControlEvent();
+    if (auto w = listWindow(); w && w->event() == 1298) o_.oOpisKosztow.Refresh();
+    return r;
+}
+
+void ListaWymiarow::AfterWindowOpening() {
+    auto& w = o_.e.okno();
+    auto& opis = o_.oOpisKosztow;
+    opis.Init(w, w.id("?WymiaryList"));
+    opis.KontrolkaZatwierdzenia = w.id("?oOpisKosztow_lZatwierdzono");
+    opis.KontrolkaOpisu = w.id("?oOpisKosztow_sOpis");
+    opis.KontrolkaWypelnij = w.id("?WymiaryWypelnij");
+    Init(w, w.id("?WymiaryList"), opis.QOPIS, "IDENTYFIKATOR");
+    std::string format = "52L(2)|M*~Pozycja~@s100@";
+    for (int n = 0; n < host::IloscKolumnWymiarow; ++n) format += "52L(2)|M*~Wymiar~@s100@";
+    w.setFormat(LISTCONTROL, format + "52R(2)|M*~Procent~@n-7.2@52R(2)*~Wartość~@n-18.2@");
+    ZarejestrujKolumne(KolumnaPozycji, "SNAZWA");
+    for (Long n = 1; n <= host::IloscKolumnWymiarow; ++n) ZarejestrujKolumne(n + 1, "SWYMIAR" + std::to_string(n));
+    ZarejestrujKolumne(KolumnaProcentu, "NPROCENT");
+    ZarejestrujKolumne(KolumnaWartosci, "NWARTOSC");
+    o_.eip.AfterWindowOpening();
+    WlaczEIP(o_.eip);
+}
+
+void ListaWymiarow::KolejkaWypelnij() { PodsumowanieDodaj(); }
+
+void ListaWymiarow::KolejkaZaladuj() {
+    RELOAD = 0;
+    PodsumowanieZeruj();
+    for (wiersz_ = 1; wiersz_ <= o_.oOpisKosztow.QOPIS.records(); ++wiersz_) KolejkaWypelnij();
+    wiersz_ = 0;
+    PodsumowanieWyswietl();
+}
+
+void ListaWymiarow::PodsumowanieZeruj() { o_.oOpisKosztow.NROZBITO = Decimal{}; }
+
+void ListaWymiarow::PodsumowanieDodaj() {
+    auto& q = o_.oOpisKosztow.QOPIS;
+    if (wiersz_ >= 1 && wiersz_ <= q.records()) o_.oOpisKosztow.Sumuj(q[wiersz_ - 1]);
+}
+
+void ListaWymiarow::PodsumowanieWyswietl() {
+    auto& w = o_.e.okno();
+    auto& opis = o_.oOpisKosztow;
+    opis.NPOZOSTAJE = opis.NKWOTA - opis.NROZBITO;
+    const auto& wzorce = opis.QDOSTEPNEWZORCE;
+    const size_t biezacy = wzorce.pointer();
+    const bool wolno = !opis.QOPIS.empty() && biezacy >= 1 && biezacy <= wzorce.records() &&
+                       wzorce[biezacy - 1].WYMAGANY == 1;
+    for (const char* c : {"?WymiaryChangeEIP", "?WymiaryDeleteEIP"}) wolno ? w.enable(c) : w.disable(c);
+    w.display(w.id("?oOpisKosztow_nRozbito"));
+}
+
+void EdycjaWymiarow::AfterWindowOpening() {
+    DodajEdytowalnaKolumne(KolumnaPozycji, o_.pozycja);
+    for (Long n = 1; n <= host::IloscKolumnWymiarow; ++n) {
+        if (n + 1 == KolumnaKontrahenta) continue;
+        auto& edytor = o_.wymiary[size_t(n - 1)];
+        edytor.Init(o_.oOpisKosztow, n);
+        DodajEdytowalnaKolumne(n + 1, edytor);
+    }
+    DodajEdytowalnaKolumne(KolumnaKontrahenta, o_.kontrahent);
+    DodajEdytowalnaKolumne(KolumnaProcentu, o_.procent);
+    DodajEdytowalnaKolumne(KolumnaWartosci, o_.wartosc);
+    SetQueueManager(o_.kolejka);
+    o_.kolejka.SetQueue(o_.oOpisKosztow.QOPIS);
+}
+
+Byte EdycjaWymiarow::CzyKolumnaEdytowalna(Long column) {
+    auto& opis = o_.oOpisKosztow;
+    if (opis.LZATWIERDZONO) return 0;
+    if (column == KolumnaPozycji || column == KolumnaProcentu || column == KolumnaWartosci) return 1;
+    if (column > opis.ILOSCWYMIAROW + 1) return 0;
+    if (column >= 2 && column <= 21) {
+        opis.WypelnijKolejke(column - 1);
+        return opis.KolumnaEdytowalna(column - 1);
+    }
+    return EIPManagerClass::CzyKolumnaEdytowalna(column);
+}
+
+Byte KolejkaWymiarow::zmieniono() {
+    auto& opis = o_.oOpisKosztow;
+    o_.lista.KolejkaZaladuj();
+    opis.PomalujZebre();
+    opis.Zmieniono();
+    o_.e.zmienionoWBazie();
+    return 1;
+}
+
+Byte KolejkaWymiarow::Insert() {
+    if (o_.oOpisKosztow.LZATWIERDZONO || !o_.oOpisKosztow.WolnoOpisywac()) return 0;
+    if (!QueueManagerClass::Insert()) return 0;
+    return zmieniono();
+}
+
+Byte KolejkaWymiarow::Insert(Long beforeRow) {
+    if (o_.oOpisKosztow.LZATWIERDZONO || !o_.oOpisKosztow.WolnoOpisywac()) return 0;
+    if (!QueueManagerClass::Insert(beforeRow)) return 0;
+    return zmieniono();
+}
+
+void KolejkaWymiarow::PrimeFields() {
+    auto& opis = o_.oOpisKosztow;
+    opis.QOPIS.buf = host::QOpisWiersz{};
+    opis.UstawKwote(o_.e.kwotaAnalityczna());
+    opis.PodpowiedzKwote(opis.QOPIS.buf);
+    opis.QOPIS.buf.IDENTYFIKATOR = std::to_string(opis.QOPIS.records() + 1);
+}
+
+Byte KolejkaWymiarow::Delete(Long row) {
+    if (o_.oOpisKosztow.LZATWIERDZONO) {
+        host::HYKERR(8262);
+        return 0;
+    }
+    if (!o_.oOpisKosztow.WolnoOpisywac() || !QueueManagerClass::Delete(row)) return 0;
+    return zmieniono();
+}
+
+Byte KolejkaWymiarow::AcceptField(Long row, std::string_view field) {
+    auto& opis = o_.oOpisKosztow;
+    auto& q = opis.QOPIS;
+    Byte wynik = 0;
+    if (row >= 1 && q.get(size_t(row))) {
+        auto& w = q.buf;
+        std::string tekst;
+        const std::string pole = host::UPPER(std::string(field));
+        if (pole.starts_with("SWYMIAR")) {
+            const int n = std::stoi(pole.substr(7));
+            auto& elementy = opis.elementy(n);
+            if (elementy.empty()) opis.WypelnijKolejke(n);
+            const std::string typed = host::CLIP(w.wymiar(n));
+            const size_t i = elementy.find([&](const host::QDropListWym& e) { return host::CLIP(e.SELEMENT) == typed; });
+            const Long id = i ? elementy[i - 1].ID : 0;
+            if (opis.AcceptField(pole, id, tekst)) {
+                if (!tekst.empty()) w.wymiar(n) = typed + "." + tekst;
+                w.ID[size_t(n - 1)] = id;
+                w.SELEMENT[size_t(n - 1)] = tekst;
+                q.put();
+                o_.e.zmienionoWBazie();
+                wynik = 1;
+            }
+        } else if (pole == "SNAZWA" || pole == "NPROCENT" || pole == "NWARTOSC" || pole == "SKONTRAHENTDOC") {
+            if (opis.AcceptField(pole, 0, tekst)) {
+                q.put();
+                opis.Zmieniono();
+                o_.e.zmienionoWBazie();
+                wynik = 1;
+            }
+        }
+    }
+    o_.lista.KolejkaZaladuj();
+    return wynik;
+}
+
+void EdycjaPozycji::PrepareEdit() {
+    auto& opis = o_.oOpisKosztow;
+    opis.WypelnijPozycje();
+    CHOICES.clear();
+    for (const auto& p : opis.QPOZYCJE) CHOICES.push_back(p.SNAZWA);
+    DROPWIDTH = 100;
+    FORMAT = "100L(1)@s100@";
+}
+
+Long EdycjaPozycji::TakeEvent(Long event) {
+    const Long r = HYKEditDropListClass::TakeEvent(event);
+    if (r == 4) return r;
+    auto& opis = o_.oOpisKosztow;
+    const std::string nazwa = host::CLIP(host::valueText(GetCurrentValue()));
+    const Long wiersz = o_.eip.EDITROW;
+    for (const auto& p : opis.QPOZYCJE) {
+        if (host::CLIP(p.SNAZWA) != nazwa || !opis.QOPIS.get(size_t(wiersz))) continue;
+        opis.QOPIS.buf.GIDLP = p.GIDLP, opis.QOPIS.buf.KIERUNEK = p.KIERUNEK, opis.QOPIS.buf.LTYPKWOTY = p.LTYPKWOTY;
+        opis.QOPIS.put();
+        break;
+    }
+    return r;
+}
+
+void EdycjaKwotyWymiaru::PrepareEdit() {
+    if (procent_) SetRange(Decimal{}, Decimal{100});
+    else SetRange(Decimal{-1000000000}, Decimal{1000000000});
+}
+
+Long EdycjaKwotyWymiaru::TakeEvent(Long event) {
+    const Long r = HYKEditSpinClass::TakeEvent(event);
+    if (r == 4) return r;
+    auto& opis = o_.oOpisKosztow;
+    if (!opis.QOPIS.get(size_t(o_.eip.EDITROW))) return r;
+    auto& w = opis.QOPIS.buf;
+    // The base: the amount of the row's position, else the whole amount to describe.
+    Decimal baza = opis.NKWOTA;
+    for (const auto& p : opis.QPOZYCJE)
+        if (host::CLIP(p.SNAZWA) == host::CLIP(w.SNAZWA)) baza = p.NKWOTA;
+    const Decimal nowa = host::valueDecimal(GetCurrentValue()).value_or(Decimal{});
+    if (procent_) w.NWARTOSC = wartoscZProcentu(baza, nowa);
+    else w.NPROCENT = procentZWartosci(baza, nowa);
+    opis.QOPIS.put();
+    return r;
 }
 
 }  // namespace payroll

@@ -9,6 +9,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/erp/analytic_description.h"
 #include "host/erp/settlements.h"
 #include "host/ui/browse.h"
 #include "host/ui/buttons.h"
@@ -35,6 +36,10 @@ public:
     virtual bool blokadaZapisu() const = 0;
     // A full refresh of the window (event 1281), at most one pending.
     virtual void odswiezPelne() = 0;
+    // The part of the declaration its analytic description splits.
+    virtual Decimal kwotaAnalityczna() const { return {}; }
+    // A new posting scheme pre-posted the declaration: its analytic description is approved.
+    virtual void zatwierdzOpis() {}
 
     bool zadanieZamkniecia = false;  // close request: the window closes after the current action
     Byte rozliczenieCzesciowe = 0;   // partial switch, from the popup choice to the end of the routine
@@ -123,6 +128,87 @@ private:
     EdytorDeklaracji& e_;
     RozliczeniaDeklaracji& r_;
 };
+
+// ---- the analytic description ----------------------------------------------------------------------
+
+class OpisAnalitycznyDeklaracji;
+
+// The list of described rows: it shows the description's own queue, takes events only while the
+// description may be changed, and keeps the amount split so far.
+class ListaWymiarow : public host::BrowseQueueClass {
+public:
+    explicit ListaWymiarow(OpisAnalitycznyDeklaracji& o) : o_(o) {}
+    Long TakeControlEvent() override;
+    void AfterWindowOpening() override;
+    void KolejkaWypelnij() override;
+    void KolejkaZaladuj() override;
+    void PodsumowanieZeruj() override;
+    void PodsumowanieDodaj() override;
+    void PodsumowanieWyswietl() override;
+
+private:
+    OpisAnalitycznyDeklaracji& o_;
+    size_t wiersz_ = 0;  // the row KolejkaWypelnij works on
+};
+
+// Edit in place of the described rows: nothing while the description is approved; a dimension's
+// column only while it is in use and its element list allows it.
+class EdycjaWymiarow : public host::EIPManagerClass {
+public:
+    explicit EdycjaWymiarow(OpisAnalitycznyDeklaracji& o) : o_(o) {}
+    void AfterWindowOpening();
+    Byte CzyKolumnaEdytowalna(Long column) override;
+
+private:
+    OpisAnalitycznyDeklaracji& o_;
+};
+
+// The rows of the description: added, deleted and changed only as the description allows; each
+// change clears the editor's saved flag.
+class KolejkaWymiarow : public host::QueueManagerClass {
+public:
+    explicit KolejkaWymiarow(OpisAnalitycznyDeklaracji& o) : o_(o) {}
+    Byte Insert() override;
+    Byte Insert(Long beforeRow) override;
+    void PrimeFields() override;
+    Byte Delete(Long row) override;
+    Byte AcceptField(Long row, std::string_view field) override;
+
+private:
+    Byte zmieniono();
+    OpisAnalitycznyDeklaracji& o_;
+};
+
+// The position column: chosen from the positions that can be described.
+class EdycjaPozycji : public host::HYKEditDropListClass {
+public:
+    explicit EdycjaPozycji(OpisAnalitycznyDeklaracji& o) : o_(o) {}
+    void PrepareEdit() override;
+    Long TakeEvent(Long event) override;
+
+private:
+    OpisAnalitycznyDeklaracji& o_;
+};
+
+// The percent and the value of a row follow each other over the position's amount.
+class EdycjaKwotyWymiaru : public host::HYKEditSpinClass {
+public:
+    EdycjaKwotyWymiaru(OpisAnalitycznyDeklaracji& o, bool procent) : o_(o), procent_(procent) {}
+    void PrepareEdit() override;
+    Long TakeEvent(Long event) override;
+
+private:
+    OpisAnalitycznyDeklaracji& o_;
+    bool procent_;
+};
+
+class EdycjaWymiaru : public host::WymDropListClass {};
+class EdycjaKontrahenta : public host::WymComboClass {};
+
+// The other amount of a row: the value of a percent, the percent of a value, of the base amount
+// (0 when the base is 0).
+Decimal wartoscZProcentu(const Decimal& baza, const Decimal& procent);
+Decimal procentZWartosci(const Decimal& baza, const Decimal& wartosc);
 
 // The procedure id of a declaration kind (tax kind): 8626 PIT-4, 8635 PIT-8A, 8636 DRA, 30818 PPK.
 Long idProcedury(Short typPodatku);

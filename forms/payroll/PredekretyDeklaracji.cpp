@@ -277,6 +277,7 @@ void PredekretyDeklaracji::ZmienSchemat() {
         n.SchematTyp = schemat.Typ, n.SchematFirma = schemat.Firma, n.SchematNumer = schemat.Numer,
         n.SchematLp = schemat.Lp;
         e_.zmienionoWBazie();
+        e_.zatwierdzOpis();
         przeladuj = true;
         e_.odswiezPelne();
         return;

@@ -8,6 +8,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/erp/editors.h"
+#include "host/erp/analytic_description.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -800,9 +801,14 @@ private:
         const std::string id = host::erp::identyfikatorObiektu(p.GIDTyp, p.GIDFirma, p.GIDNumer, 0);
         const bool dodany = zaznaczenia_.puste();
         if (dodany) zaznaczenia_.dodaj(id);
+        // The posted declarations' analytic descriptions are approved with the posting.
+        std::vector<std::string> kopia;
+        for (const auto& z : zaznaczone_) kopia.push_back(z.Identyfikator);
         if (dostepna<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie deklaracji") &&
-            host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(zaznaczone_, TypObiektuDeklaracji, 0) == 0)
+            host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(zaznaczone_, TypObiektuDeklaracji, 0) == 0) {
+            for (const auto& gid : kopia) (void)host::ZATWIERDZAUTOMATYCZNIEOPISANALITYCZNY(host::gidFromText(gid));
             w_.post(ZdarzenieWymuszoneOdswiezenie);
+        }
         if (dodany) zaznaczenia_.wyczysc();
     }
 

@@ -144,6 +144,8 @@ TEST_F(DeklListaTest, MarkingAndPostingTheSelectedRowOnly) {
     s.close();
     DEKLLISTA();
     EXPECT_EQ(zaksiegowane, (std::vector<std::size_t>{1, 2}));
+    // Each posted declaration's analytic description is approved.
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.OpisNag WHERE OPN_Zatwierdzono = 1")), 2);
 }
 
 // A column header orders the rows (clicked again: descending); Shift+Down marks exactly the rows

@@ -170,9 +170,22 @@ TEST_F(OpisDeklaracjiTest, AnApprovedDescriptionCannotChange) {
         EXPECT_EQ(w.list("?WymiaryList")->rows(), 1u);
         EXPECT_EQ(komorka(w, 1, "NPROCENT"), "100.00");
     });
-    s.press("?Cli_Anuluj");
-    EXPECT_EQ(edytujDeklaracje(d), host::response::Cancelled);
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem"), 1);
+    // Lifting the approval opens the description again; a changed row must be saved before the
+    // window closes, and until then the stored description stays approved.
+    s.press("?oOpisKosztow_lZatwierdzono").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?WymiaryInsertEIP"));
+        EXPECT_EQ(host::ui::runCommand(w, "edit ?WymiaryList 1 22 10"), "");
+        EXPECT_EQ(komorka(w, 1, "NWARTOSC"), "25.00");
+    });
+    s.press("?Cli_Anuluj").check([](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 102);
+        EXPECT_EQ(ile("SELECT OPN_Zatwierdzono FROM HYK.OpisNag"), 1);
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem WHERE OPE_Wartosc = 25"), 1);
+    EXPECT_EQ(ile("SELECT OPN_Zatwierdzono FROM HYK.OpisNag"), 0);
 }
 
 // Deleting rows: the current one, or all of them; the change waits for a save, which stores it.
@@ -223,6 +236,24 @@ TEST_F(OpisDeklaracjiTest, TheAmountAndThePanelFollowTheDeclaration) {
     });
     p.press("?Cli_Anuluj");
     EXPECT_EQ(edytujDeklaracje(ppk), host::response::Cancelled);
+}
+
+// Choosing a posting scheme pre-posts the declaration again and approves its description at once.
+TEST_F(OpisDeklaracjiTest, ANewPostingSchemeApprovesTheDescription) {
+    host::db::execRaw("INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_GIDLp, SCH_ObiTyp, "
+                      "SCH_Nazwa, SCH_Dziennik) VALUES (432, 1, 9, 0, 6272, 'PIT-4', 'KSG');");
+    host::ExportOverride<Long(Byte, Gid, Gid)> predekretacja("PREDEKRETACJADOKUMENTU", [](Byte, Gid, Gid) { return Long(1); });
+    const Gid d = pit4("250.00");
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).press("?WymiaryWypelnij");
+    s.select("?CurrentTab", 7).select("?sSchemat", 2).select("?CurrentTab", ZakladkaOpisu).check([&](Window& w) {
+        EXPECT_EQ(ile("SELECT OPN_Zatwierdzono FROM HYK.OpisNag WHERE OPN_GIDNumer = " + std::to_string(d.Numer)), 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem WHERE OPE_GIDNumer = " + std::to_string(d.Numer)), 1);
+        EXPECT_EQ(host::valueInt(w.value("?oOpisKosztow_lZatwierdzono")), 1);
+        EXPECT_FALSE(w.enabled("?WymiaryInsertEIP"));
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
 }
 
 // Deleting the declaration deletes its description; a cancelled new one leaves none.

@@ -5,7 +5,6 @@
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
-#include "host/db/sql.h"
 #include "host/erp/analytic_description.h"
 #include "host/rt/exports.h"
 #include "host/svc/messages.h"
@@ -24,17 +23,13 @@ using payroll::test::edytujDeklaracje;
 constexpr long ZakladkaOpisu = 8;   // "Opis analityczny" among the main sheet's tabs
 constexpr long ZakladkaPlatnosci = 6;
 
+// The sample's dimensions: MPK (column 2 of the list: ADM, PROD) and Projekt (column 3: P-1).
 class OpisDeklaracjiTest : public host::test::SeededDbTest {
 protected:
     void SetUp() override {
         SeededDbTest::SetUp();
         host::reloadConfiguration();
         host::G_DONTUSERIBBON = 1;
-        // Cost centres in the first column of the description.
-        ASSERT_EQ(host::db::runSql("INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (1, 1, 'MPK');"
-                                   "INSERT INTO HYK.WymElementy (WEL_ID, WEL_WYMID, WEL_Element, WEL_Opis) VALUES "
-                                   "(11, 1, 'ADM', 'Administracja'), (12, 1, 'PROD', 'Produkcja');"),
-                  0);
     }
     void TearDown() override {
         host::G_DONTUSERIBBON = 0;
@@ -74,8 +69,12 @@ TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
         EXPECT_EQ(w.text("?oOpisKosztow_nRozbito"), "100.00");
         EXPECT_EQ(w.text("?oOpisKosztow_nPozostaje"), "150.00");
     });
-    // A dimension that is not in use takes nothing.
-    s.check([](Window& w) { EXPECT_NE(host::ui::runCommand(w, "edit ?WymiaryList 1 3 ADM"), ""); });
+    // Another dimension's element is not taken; a dimension that is not in use takes nothing.
+    s.check([](Window& w) {
+        EXPECT_EQ(host::ui::runCommand(w, "edit ?WymiaryList 1 3 ADM"), "");
+        EXPECT_EQ(komorka(w, 1, "SWYMIAR2"), "");
+        EXPECT_NE(host::ui::runCommand(w, "edit ?WymiaryList 1 4 ADM"), "");
+    });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem WHERE OPE_GIDNumer = " + std::to_string(d.Numer)), 1);

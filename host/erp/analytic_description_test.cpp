@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "host/db/connection.h"
-#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/test/harness.h"
 
@@ -14,18 +13,9 @@ using host::WymDekretacjaClass;
 
 const Gid Dokument{6400, 1, 77, 0};
 
+// The sample's dimensions: MPK (column 1: ADM 11, PROD 12) and Projekt (column 2: P-1 21).
 class OpisAnalityczny : public host::test::SeededDbTest {
 protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        // Two dimensions: cost centres (column 1) with two elements, projects (column 2) with one.
-        ASSERT_EQ(host::db::runSql("INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (1, 1, 'MPK'), "
-                                   "(2, 2, 'Projekt');"
-                                   "INSERT INTO HYK.WymElementy (WEL_ID, WEL_WYMID, WEL_Element, WEL_Opis) VALUES "
-                                   "(11, 1, 'ADM', 'Administracja'), (12, 1, 'PROD', 'Produkcja'), "
-                                   "(21, 2, 'P-1', 'Projekt pierwszy');"),
-                  0);
-    }
     static Long ile(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
 
     // A description of the document with one row: 40 % for ADM / P-1.

@@ -89,7 +89,7 @@ Byte QueueManagerClass::Insert(Long beforeRow) {
     return 1;
 }
 
-Byte QueueManagerClass::Insert() { return Insert(binding_ ? Long(binding_->rows() + 1) : 1); }
+Byte QueueManagerClass::Insert() { return QueueManagerClass::Insert(binding_ ? Long(binding_->rows() + 1) : 1); }
 
 Byte QueueManagerClass::Delete(Long row) {
     if (!binding_ || row < 1 || size_t(row) > binding_->rows()) return 0;

@@ -273,6 +273,65 @@ TEST_F(FrameworkTest, BrowseQueueSortHeaderAndEditInPlace) {
     EXPECT_EQ(q.records(), 2u);
 }
 
+// An edited cell gets its value back when its editor cancels (a number out of range, a text not
+// among the choices) or the rows refuse it; a column the manager holds closed takes nothing; rows
+// may refuse to be added or deleted.
+TEST_F(FrameworkTest, EditInPlaceUndoesARefusedCell) {
+    Queue<Row> q;
+    q.add(Row{"a", Decimal::of("3")});
+    Window w{listWindow()};
+    BrowseQueueClass lista;
+    lista.Init(w, w.id("?List"), q, "nazwa");
+    lista.ZarejestrujKolumne(1, "nazwa");
+    lista.ZarejestrujKolumne(2, "kwota");
+    HYKEditSpinClass kwota;
+    kwota.SetRange(Decimal{}, Decimal{100});
+    HYKEditDropListClass nazwa;
+    nazwa.CHOICES = {"a", "b", "c"};
+    struct Wiersze : QueueManagerClass {
+        Queue<Row>* q = nullptr;
+        Byte AcceptField(Long row, std::string_view field) override {
+            return !(field == "nazwa" && (*q)[size_t(row - 1)].nazwa == "c");
+        }
+        Byte Delete(Long) override { return 0; }
+    } wiersze;
+    wiersze.q = &q;
+    wiersze.SetQueue(q);
+    struct Edycja : EIPManagerClass {
+        bool zamknieta = false;
+        Byte CzyKolumnaEdytowalna(Long c) override { return zamknieta ? 0 : EIPManagerClass::CzyKolumnaEdytowalna(c); }
+    } eip;
+    eip.SetQueueManager(wiersze);
+    lista.WlaczEIP(eip);
+    eip.DodajEdytowalnaKolumne(1, nazwa);
+    eip.DodajEdytowalnaKolumne(2, kwota);
+    w.open();
+    struct Case {
+        const char* polecenie;
+        const char* nazwa;
+        const char* kwota;
+    } cases[] = {
+        {"edit ?List 1 2 40", "a", "40.00"},  {"edit ?List 1 2 150", "a", "40.00"},  // out of range
+        {"edit ?List 1 1 b", "b", "40.00"},   {"edit ?List 1 1 x", "b", "40.00"},    // not a choice
+        {"edit ?List 1 1 c", "b", "40.00"},                                          // refused by the rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.polecenie);
+        EXPECT_EQ(ui::runCommand(w, c.polecenie), "");
+        EXPECT_EQ(q[0].nazwa, c.nazwa);
+        EXPECT_EQ(q[0].kwota, Decimal::of(c.kwota));
+    }
+    eip.zamknieta = true;
+    EXPECT_NE(ui::runCommand(w, "edit ?List 1 2 5"), "");
+    EXPECT_EQ(q[0].kwota, Decimal::of("40.00"));
+    w.setSelection("?List", 1);
+    eip.REQUEST = 3;
+    EXPECT_EQ(eip.ObslugaEdycjiWirt(), 0);
+    eip.REQUEST = 1;
+    EXPECT_EQ(eip.ObslugaEdycjiWirt(), 1);
+    EXPECT_EQ(q.records(), 2u);
+}
+
 TEST_F(FrameworkTest, PrintButtonRunsItsSlotsAndKeepsTheReportVariables) {
     struct Wydruk : PrintButtonClass {
         Byte ObliczParametry() override {

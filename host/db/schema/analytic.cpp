@@ -91,3 +91,16 @@ const host::db::TableDef<OpisElemWymiary>& OpisElemWymiary::table() {
     return t;
 }
 HOST_TABLE(OpisElemWymiary)
+
+namespace {
+// The sample's dimensions: cost centres in the first column of a description, projects in the second.
+const bool seeded = [] {
+    host::db::registerSeed(50, "analytic dimensions",
+                           "INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (1, 1, 'MPK'), (2, 2, 'Projekt');\n"
+                           "INSERT INTO HYK.WymElementy (WEL_ID, WEL_WYMID, WEL_Element, WEL_Opis) VALUES "
+                           "(11, 1, 'ADM', 'Administracja'), (12, 1, 'PROD', 'Produkcja'), "
+                           "(21, 2, 'P-1', 'Projekt pierwszy');\n",
+                           host::db::SeedPart::Sample);
+    return true;
+}();
+}  // namespace

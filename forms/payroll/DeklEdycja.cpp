@@ -168,12 +168,16 @@ public:
         auto dodaj = [&](std::initializer_list<const char*> kontrolki, Long tryb) {
             for (const char* k : kontrolki) DodajKontrolke(k, tryb);
         };
-        dodaj({"?CurrentTab", "?BrowseQueue", "?Sheet2", "?List"}, 64);
+        dodaj({"?CurrentTab", "?BrowseQueue", "?Sheet2", "?List", "?WymiaryList"}, 64);
         dodaj({"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?Ksieguj:Button", "?Insert",
-               "?Change", "?Delete", "?BRW4::TotalWorking", "?ReadOnlyMode", "?Pinezka"},
+               "?Change", "?Delete", "?BRW4::TotalWorking", "?WymWzorce:Prompt", "?WymWzorce",
+               "?WymTworzWzorzec:Button", "?WymiaryWypelnij", "?WymiaryInsertEIP", "?WymiaryChangeEIP",
+               "?WymiaryDeleteEIP", "?ReadOnlyMode", "?Pinezka"},
               4);
         dodaj({"?IdKsiegowePrompt", "?DZKIdentyfikator", "?Cli_Zapisz", "?Cli_Anuluj"}, 1);
-        dodaj({"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?PON:NieKsiegowac"}, 2);
+        dodaj({"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?PON:NieKsiegowac",
+               "?Modyfikowal:Prompt", "?oOpisKosztow_OpeZatw", "?oOpisKosztow_lDataZatw"},
+              2);
     }
 };
 
@@ -183,7 +187,7 @@ class ZapisStanuOkna : public host::WindowStateSaverClass {
 public:
     ZapisStanuOkna(Window& w, const Long& zadanie) : w_(w), zadanie_(zadanie) {}
     void DefineControls() override {
-        for (const char* l : {"?BrowseQueue", "?List"}) AddControl(w_.id(l), 14);
+        for (const char* l : {"?BrowseQueue", "?List", "?WymiaryList"}) AddControl(w_.id(l), 14);
         for (const char* s : {"?Sheet2", "?CurrentTab"}) AddControl(w_.id(s), 37);
         MAINSHEETCONTROL = w_.id("?CurrentTab");
         RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;

@@ -136,6 +136,11 @@ void OpisAnalitycznyDeklaracji::pokazStan() {
     lista.PodsumowanieWyswietl();
 }
 
+void OpisAnalitycznyDeklaracji::TylkoDoOdczytu(bool on) {
+    oOpisKosztow.TYLKOODCZYT = on ? 1 : 0;
+    pokazStan();
+}
+
 bool OpisAnalitycznyDeklaracji::Obsluz(Long pole, Long zdarzenie) {
     auto& w = e.okno();
     auto& o = oOpisKosztow;

@@ -40,7 +40,7 @@ public:
     // The pre-posting with a new scheme approves the description.
     void Zatwierdz();
     // Nothing may change (a view, saving locked).
-    void TylkoDoOdczytu(bool on) { oOpisKosztow.TYLKOODCZYT = on ? 1 : 0; }
+    void TylkoDoOdczytu(bool on);
 
     EdytorDeklaracji& e;
     host::WymDekretacjaClass oOpisKosztow;

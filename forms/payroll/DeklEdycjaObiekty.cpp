@@ -326,7 +326,9 @@ void ListaWymiarow::AfterWindowOpening() {
     for (int n = 0; n < host::IloscKolumnWymiarow; ++n) format += "52L(2)|M*~Wymiar~@s100@";
     w.setFormat(LISTCONTROL, format + "52R(2)|M*~Procent~@n-7.2@52R(2)*~Wartość~@n-18.2@");
     ZarejestrujKolumne(KolumnaPozycji, "SNAZWA");
-    for (Long n = 1; n <= host::IloscKolumnWymiarow; ++n) ZarejestrujKolumne(n + 1, "SWYMIAR" + std::to_string(n));
+    // The fifth column is edited as the contractor: it shows the contractor code its editor writes.
+    for (Long n = 1; n <= host::IloscKolumnWymiarow; ++n)
+        ZarejestrujKolumne(n + 1, n + 1 == KolumnaKontrahenta ? std::string("SKONTRAHENTDOC") : "SWYMIAR" + std::to_string(n));
     ZarejestrujKolumne(KolumnaProcentu, "NPROCENT");
     ZarejestrujKolumne(KolumnaWartosci, "NWARTOSC");
     o_.eip.AfterWindowOpening();

@@ -91,6 +91,18 @@ TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
     EXPECT_EQ(edytujDeklaracje(d), host::response::Cancelled);
 }
 
+// The fifth column takes the contractor's code as typed, once four dimensions are in use.
+TEST_F(OpisDeklaracjiTest, TheFifthColumnTakesTheContractor) {
+    host::db::execRaw("INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (3, 3, 'Dział'), (4, 4, 'Kontrahent');");
+    const Gid d = pit4("250.00");
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).press("?WymiaryInsertEIP");
+    s.command("edit ?WymiaryList 1 5 K-17").check([](Window& w) { EXPECT_EQ(komorka(w, 1, "SKONTRAHENTDOC"), "K-17"); });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT OPE_KontrahentDoc FROM HYK.OpisElem")), "K-17");
+}
+
 // The percent and the value follow each other over the position's amount; over an amount of 0 the
 // percent of a value is 0.
 TEST_F(OpisDeklaracjiTest, PercentAndValueFollowEachOther) {

@@ -105,11 +105,7 @@ void WymiaryClass::UstawKwote(const Decimal& kwota) {
 
 void WymiaryClass::PomalujZebre() { ui::PomalujZebre(QOPIS, ZEBRA, KOLOR1, KOLOR2); }
 
-Byte WymiaryClass::KolumnaEdytowalna(Long n) {
-    if (n < 1 || n > ILOSCWYMIAROW) return 0;
-    if (elementy(n).empty()) WypelnijKolejke(n);
-    return elementy(n).empty() ? 0 : 1;
-}
+Byte WymiaryClass::KolumnaEdytowalna(Long n) { return n >= 1 && n <= ILOSCWYMIAROW ? 1 : 0; }
 
 void WymiaryClass::WypelnijKolejke(Long n) {
     if (n < 1 || n > IloscKolumnWymiarow) return;

@@ -106,7 +106,7 @@ public:
     void Sumuj(const QOpisWiersz& w) { NROZBITO += w.NWARTOSC; }
     // The rows' stripes.
     void PomalujZebre();
-    // Dimension n can be edited: it is in use and has elements.
+    // Dimension n can be edited: it is in use.
     Byte KolumnaEdytowalna(Long n);
     // Fills the element list of dimension n.
     void WypelnijKolejke(Long n);

@@ -91,6 +91,25 @@ TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
     EXPECT_EQ(edytujDeklaracje(d), host::response::Cancelled);
 }
 
+// Cancelling a new declaration with a described row asks first; the answer to save writes the
+// declaration with its description (the new row was offered the amount typed so far).
+TEST_F(OpisDeklaracjiTest, CancellingANewDescribedDeclarationAsksFirst) {
+    host::svc::pushAnswer(host::ButtonYes, 1213);
+    host::test::UiScript s;
+    s.in("DeklEdycja").select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "500");
+    s.type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE", "120").select("?CurrentTab", ZakladkaOpisu);
+    s.press("?WymiaryInsertEIP").press("?Cli_Anuluj");
+    host::db::CLEAR<PodNag>();
+    auto& p = host::db::buf<PodNag>();
+    p.GIDTyp = 6272, p.TypPodatku = 3, p.Rok = 2024, p.Miesiac = 2, p.Wersja = 0;
+    host::GLOBALREQUEST() = host::request::Insert;
+    DEKLEDYCJA();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem WHERE OPE_Wartosc = 120 AND OPE_GIDNumer = (SELECT MAX(PON_GIDNumer) "
+                  "FROM HYK.PodNag)"),
+              1);
+}
+
 // The fifth column takes the contractor's code as typed, once four dimensions are in use.
 TEST_F(OpisDeklaracjiTest, TheFifthColumnTakesTheContractor) {
     host::db::execRaw("INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (3, 3, 'Dział'), (4, 4, 'Kontrahent');");

@@ -202,6 +202,15 @@ private:
     bool procent_;
 };
 
+class EdycjaProcentu : public EdycjaKwotyWymiaru {
+public:
+    explicit EdycjaProcentu(OpisAnalitycznyDeklaracji& o) : EdycjaKwotyWymiaru(o, true) {}
+};
+class EdycjaWartosci : public EdycjaKwotyWymiaru {
+public:
+    explicit EdycjaWartosci(OpisAnalitycznyDeklaracji& o) : EdycjaKwotyWymiaru(o, false) {}
+};
+
 class EdycjaWymiaru : public host::WymDropListClass {};
 class EdycjaKontrahenta : public host::WymComboClass {};
 

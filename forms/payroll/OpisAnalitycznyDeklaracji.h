@@ -48,7 +48,8 @@ public:
     EdycjaWymiarow eip{*this};
     KolejkaWymiarow kolejka{*this};
     EdycjaPozycji pozycja{*this};
-    EdycjaKwotyWymiaru procent{*this, true}, wartosc{*this, false};
+    EdycjaProcentu procent{*this};
+    EdycjaWartosci wartosc{*this};
     std::array<EdycjaWymiaru, host::IloscKolumnWymiarow> wymiary;
     EdycjaKontrahenta kontrahent;
     bool oczekuje = false;  // dimensions-pending: the description must be saved

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
@@ -272,7 +274,7 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
 // Started through the registry for an insert: the editor works in the record's company and
 // folder, and primes the new declaration over the buffer the caller left only when the record
 // asks to keep it; otherwise the buffer is cleared first and only the new header's values stay.
-TEST_F(DeklEdycjaTest, AnInsertThroughTheRegistryTakesItsContextAndKeepsOrClearsTheBuffer) {
+TEST_F(DeklEdycjaTest, ThroughTheRegistryTheRecordsContextHoldsAndAnInsertKeepsOrClearsTheBuffer) {
     const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
     auto& rejestr = host::OGLOBALTHREADS();
     const struct {
@@ -312,6 +314,38 @@ TEST_F(DeklEdycjaTest, AnInsertThroughTheRegistryTakesItsContextAndKeepsOrClears
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Rok = 2022"), 0);
         rejestr.clear();
     }
+
+    // Opened for a view the same way, the declaration joins the recent objects under the record's
+    // company and folder.
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    std::mutex m;
+    std::string firma = "?", katalog = "?";
+    host::ExportOverride<void()> ostatnie("ISTOTNEOBIEKTY", [&] {
+        const auto r = host::OGLOBALTHREADS().peek("IstotneObiekty", Long(host::THREAD()));
+        std::lock_guard lock(m);
+        if (r) firma = r->company, katalog = r->localFolder;
+    });
+    host::VTGTBufferType lista, edytor;
+    lista.thread = watekListy, lista.procedure = "DeklLista";
+    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
+    edytor.callerProcedure = "DeklLista", edytor.request = host::request::View;
+    edytor.company = "FIRMA2", edytor.localFolder = "C:\\HYK2";
+    rejestr.AddRecord(lista);
+    rejestr.AddRecord(edytor);
+    host::db::CLEAR<PodNag>();
+    host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?Cli_Anuluj");
+    host::GLOBALREQUEST() = 0;
+    DEKLEDYCJA();
+    host::waitForStartedThreads();
+    EXPECT_EQ(s.pending(), 0u);
+    {
+        std::lock_guard lock(m);
+        EXPECT_EQ(firma, "FIRMA2");
+        EXPECT_EQ(katalog, "C:\\HYK2");
+    }
+    rejestr.clear();
 }
 
 TEST_F(DeklEdycjaTest, SecondPitOfAMonthIsACorrectionOnlyWhenTheUserSaysSo) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
@@ -231,6 +232,13 @@ public:
         const auto przejete = host::PrzejmijZadanie(Nazwa);
         zadanie_ = przejete.zadanie;
         zRejestru_ = przejete.zInnegoWatku;
+        if (zRejestru_) {
+            // The caller's company and folder hold while the editor runs; its record says whether
+            // a new declaration is primed over the buffer it left.
+            const host::VTGTBufferType& r = host::GLOBALTHREADS();
+            kontekst_.emplace(r.company, r.localFolder);
+            zachowajBufor_ = r.keepBuffer != 0;
+        }
         if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
                                      "Urzedy"}))
             return zakoncz();
@@ -274,7 +282,8 @@ private:
         PodNag& n = buf<PodNag>();
         if (!szablonUstawiony_) szablon_ = n, szablonUstawiony_ = true;
         const auto& cfg = host::Grupa_konfiguracji();
-        PodNag p;
+        PodNag p = zachowajBufor_ ? n : PodNag{};
+        p.GIDNumer = 0;  // numbered by the insert
         p.GIDTyp = n.GIDTyp;
         p.TypPodatku = n.TypPodatku;
         p.Rok = n.Rok;
@@ -1293,6 +1302,8 @@ private:
     bool niejawny_ = false;
     bool haki_ = false;           // the extension hooks were started: closing calls the exit hooks
     bool zRejestru_ = false;      // started by a list on another thread through the registry
+    bool zachowajBufor_ = false;  // its record keeps the buffer under a new declaration
+    std::optional<host::KontekstWatku> kontekst_;  // the record's company and folder
     Long blokada_ = 0;            // the saving lock
     Long pinezka_ = 0;            // the pin: the window stays after a save
     std::string pozycja_;         // the shown declaration's position

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
@@ -266,6 +268,83 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
     DEKLEDYCJA();
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
     EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, b.Numer);
+    rejestr.clear();
+}
+
+// Started through the registry for an insert: the editor works in the record's company and
+// folder, and primes the new declaration over the buffer the caller left only when the record
+// asks to keep it; otherwise the buffer is cleared first and only the new header's values stay.
+TEST_F(DeklEdycjaTest, ThroughTheRegistryTheRecordsContextHoldsAndAnInsertKeepsOrClearsTheBuffer) {
+    const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
+    auto& rejestr = host::OGLOBALTHREADS();
+    const struct {
+        Long zachowaj;
+        const char* dziennik;
+    } przypadki[] = {{0, ""}, {1, "KSG"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zachowaj);
+        host::VTGTBufferType lista, edytor;
+        lista.thread = watekListy, lista.procedure = "DeklLista";
+        edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
+        edytor.callerProcedure = "DeklLista", edytor.request = host::request::Insert;
+        edytor.keepBuffer = p.zachowaj, edytor.company = "FIRMA2", edytor.localFolder = "C:\\HYK2";
+        rejestr.AddRecord(lista);
+        rejestr.AddRecord(edytor);
+        host::db::CLEAR<PodNag>();
+        auto& b = host::db::buf<PodNag>();
+        b.GIDTyp = 6272, b.TypPodatku = 6, b.Rok = 2022, b.Miesiac = 4, b.Dziennik = "KSG", b.GIDNumer = 999999;
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) {
+            EXPECT_EQ(w.title(), "Deklaracja PIT-8A za m-c 04/2022 ");
+            EXPECT_EQ(host::LOKALNA_FIRMA(), "FIRMA2");
+            EXPECT_EQ(host::LOKALNY_KATALOG(), "C:\\HYK2");
+            const Long numer = Long(host::valueInt(host::db::scalar("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag")));
+            EXPECT_NE(numer, 999999);
+            EXPECT_EQ(host::valueText(host::db::scalar("SELECT PON_Dziennik FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                                                       {std::int64_t{numer}})),
+                      p.dziennik);
+        });
+        s.press("?Cli_Anuluj");
+        host::GLOBALREQUEST() = 0;
+        DEKLEDYCJA();
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::LOKALNA_FIRMA(), "1");
+        EXPECT_EQ(host::LOKALNY_KATALOG(), "");
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Rok = 2022"), 0);
+        rejestr.clear();
+    }
+
+    // Opened for a view the same way, the declaration joins the recent objects under the record's
+    // company and folder.
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    std::mutex m;
+    std::string firma = "?", katalog = "?";
+    host::ExportOverride<void()> ostatnie("ISTOTNEOBIEKTY", [&] {
+        const auto r = host::OGLOBALTHREADS().peek("IstotneObiekty", Long(host::THREAD()));
+        std::lock_guard lock(m);
+        if (r) firma = r->company, katalog = r->localFolder;
+    });
+    host::VTGTBufferType lista, edytor;
+    lista.thread = watekListy, lista.procedure = "DeklLista";
+    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
+    edytor.callerProcedure = "DeklLista", edytor.request = host::request::View;
+    edytor.company = "FIRMA2", edytor.localFolder = "C:\\HYK2";
+    rejestr.AddRecord(lista);
+    rejestr.AddRecord(edytor);
+    host::db::CLEAR<PodNag>();
+    host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?Cli_Anuluj");
+    host::GLOBALREQUEST() = 0;
+    DEKLEDYCJA();
+    host::waitForStartedThreads();
+    EXPECT_EQ(s.pending(), 0u);
+    {
+        std::lock_guard lock(m);
+        EXPECT_EQ(firma, "FIRMA2");
+        EXPECT_EQ(katalog, "C:\\HYK2");
+    }
     rejestr.clear();
 }
 

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/KwotyDeklaracji.h"
-#include "host/db/checkpoint.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
@@ -39,12 +39,6 @@ namespace {
 
 constexpr const char* Nazwa = "ImportujDeklDTS";
 
-// A declaration inserted in this run (`g_PONGID_QUEUE`).
-struct WstawionaDeklaracja {
-    Gid SGID;
-    Long LDDNID = 0;
-};
-
 std::string tlumacz(std::string_view tekst, std::string_view v1 = {}) {
     return host::OTLUMACZ().TlumaczZmiennyTekst(host::OTLUMACZ().TlumaczTekst(tekst), v1);
 }
@@ -67,8 +61,6 @@ public:
         host::Procedura procedura(Nazwa);
         if (!procedura.dziala()) return;
         if (!host::db::checkOpenAll({"DtsDeklaracjeElem", "DtsDeklaracjeNag", "PodElem", "PodNag"})) return;
-        // Each declaration commits on its own; the log is copied back once, after the last one.
-        host::db::CheckpointAtEnd kopiaNaKoncu;
         log_.Start(1, 8, tlumacz("Import danych deklaracji"), "");
         log_.OtworzProgres();
         log_.UstawMozliwoscPrzerwania(1);
@@ -88,12 +80,14 @@ public:
         }
         // The check once more after the last entry: an error of a skipped last declaration counts too.
         if (!zatrzymany && !dalej()) zatrzymany = true;
+        // The run is one write transaction: a stop takes back all it wrote, staging marks included.
+        if (!zatrzymany && przebieg_ && !przebieg_->commit()) zatrzymany = true;
         if (zatrzymany) {
             log_.Dopisz(host::LogOstrzezenie,
                         tlumacz("Operacja została przerwana lub wystąpiły błędy. Wszelkie zmiany zostaną wycofane"));
             log_.ZamknijPoziom(2);
-            wycofaj();
         }
+        przebieg_.reset();
         zakoncz();
     }
 
@@ -126,8 +120,14 @@ private:
             blad(tlumacz("Błedny typ deklaracji"));
             return Wynik::Koniec;
         }
-        // Header, values, staging mark and payments of one declaration stand or fall together.
-        host::db::Transaction trans(Nazwa);
+        // Header, values, staging mark and payments of one declaration stand or fall together,
+        // inside the run's transaction (begun with the first declaration that writes).
+        if (!przebieg_) przebieg_.emplace(Nazwa);
+        if (!przebieg_->begun()) {
+            blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
+            return Wynik::Koniec;
+        }
+        host::db::Transaction trans(Nazwa, host::db::Transaction::Granica{});
         if (!trans.begun()) {
             blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
             return Wynik::Koniec;
@@ -148,15 +148,13 @@ private:
         buf<PodNag>() = nag;
         const Short platnosci = host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(host::gidToText(gid));
         const std::string id = std::to_string(nag.Identyfikator);
-        if (platnosci < 1 || !host::db::OTRANS().Aktywna()) {
+        if (platnosci < 1) {
             trans.rollback();
             log_.Dopisz(host::LogInformacja, tlumacz("Deklaracja o identyfikatorze %1 nie została zaimportowana.", id));
         } else {
-            // The history entry goes into the declaration's own transaction: one commit per
-            // declaration, and no entry for a declaration that did not stay.
+            // The history entry goes with the declaration: none for a declaration that did not stay.
             host::ZAPISZHISTORIEOPERACJI(11, gid);
             if (trans.commit()) {
-                wstawione_.push_back({gid, ddnId});
                 log_.Dopisz(host::LogInformacja, tlumacz("Deklaracja o identyfikatorze %1 została zaimportowana.", id));
             } else {
                 log_.Dopisz(host::LogBlad, tlumacz("Deklaracja o identyfikatorze %1 nie została zaimportowana.", id));
@@ -294,44 +292,6 @@ private:
         return true;
     }
 
-    // Step 12: the declarations of this run go, with their values and payment lines; their staged
-    // rows wait again.
-    void wycofaj() {
-        for (const auto& w : wstawione_) {
-            host::db::Transaction trans("WycofajImport");
-            host::db::CLEAR<DtsDeklaracjeNag>();
-            buf<DtsDeklaracjeNag>().Id = w.LDDNID;
-            if (host::db::GET<DtsDeklaracjeNag>() != 0) {
-                blad(tlumacz("Błąd pobrania rekordu DtsDeklaracjeNag. DDN_Id = %1", std::to_string(w.LDDNID)));
-            } else {
-                buf<DtsDeklaracjeNag>().VT = 0;
-                if (host::db::PUT<DtsDeklaracjeNag>() != 0)
-                    blad(tlumacz("Błąd aktualizacji rekordu DtsDeklaracjeNag. DDN_Id = %1", std::to_string(w.LDDNID)));
-            }
-            const std::vector<host::Value> klucz{std::int64_t{w.SGID.Typ}, std::int64_t{w.SGID.Firma},
-                                                 std::int64_t{w.SGID.Numer}};
-            if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND "
-                                       "POE_GIDNumer = ?",
-                                       klucz) != 0) {
-                host::OGE().SetErrors();
-                host::HYKERR(120, "PodElem", host::GID2NORM(w.SGID), "DeleteAll");
-                continue;
-            }
-            if (host::db::runSqlParams("DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND "
-                                       "TRP_GIDNumer = ?",
-                                       klucz) != 0 ||
-                host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDFirma = ? AND "
-                                       "PON_GIDNumer = ?",
-                                       klucz) != 0) {
-                host::OGE().SetErrors();
-                host::HYKERR(120, "PodNag", host::GID2NORM(w.SGID), "Delete");
-                continue;
-            }
-            trans.commit();
-        }
-        wstawione_.clear();
-    }
-
     void zakoncz() {
         log_.ZamknijPoziom(2);
         log_.ZamknijPoziom(2);
@@ -344,7 +304,7 @@ private:
     host::Queue<host::erp::Identyfikator>& qlp_;
     host::SystemLogClass log_;
     std::unique_ptr<host::db::Statement> wstaw_;
-    std::vector<WstawionaDeklaracja> wstawione_;
+    std::optional<host::db::Transaction> przebieg_;
 };
 
 }  // namespace

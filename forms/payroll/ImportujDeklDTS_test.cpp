@@ -196,9 +196,11 @@ TEST_F(ImportujDeklDTSTest, EscDuringTheThirdDeclarationRemovesTheRunsDeclaratio
         if (++calls == 3) host::OGE().SystemLog().requestInterrupt();
         return DeklDodajPlatnosc(gid);
     });
+    const Long historia = count("SELECT COUNT(*) FROM HYK.HistoriaOperacji");
     importuj({a, b, c, d});
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(naglowki().empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.HistoriaOperacji"), historia);  // no entry of a removed one
     EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp IN (6272, 6400, 6402)"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp IN (6272, 6400, 6402)"), 0);
     for (Long id : {a, b, c, d}) EXPECT_EQ(vt(id), 0);
@@ -220,6 +222,37 @@ TEST_F(ImportujDeklDTSTest, FailedPaymentUndoesTheDeclarationAndTheRun) {
     EXPECT_EQ(info[1], "Deklaracja o identyfikatorze 1012020 nie została zaimportowana.");
     auto bledy = linie(host::LogBlad);
     ASSERT_FALSE(bledy.empty());
+}
+
+// Payments refused without an error: only that declaration is undone (its values, staging mark
+// and history entry with it); the run goes on and keeps the others.
+TEST_F(ImportujDeklDTSTest, RefusedPaymentsUndoOnlyTheirDeclaration) {
+    const Long a = staged(3, 202001, 0, 0, {{3, "10.00"}});
+    const Long b = staged(120, 202001, 1012020, 5, {{16, "30.00"}, {18, "5.00"}});
+    const Long c = staged(6, 202001, 0, 0, {{3, "10.00"}});
+    int calls = 0;
+    host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [&](std::string gid) {
+        const Short wynik = DeklDodajPlatnosc(gid);
+        return ++calls == 2 ? Short(0) : wynik;
+    });
+    importuj({a, b, c});
+    const auto n = naglowki();
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].TypPodatku, 3);
+    EXPECT_EQ(n[1].TypPodatku, 6);
+    EXPECT_EQ(vt(a), 1);
+    EXPECT_EQ(vt(b), 0);
+    EXPECT_EQ(vt(c), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = 6400"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = 6400"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = 6272"), 2);
+    EXPECT_EQ(host::HISTORIAZAPISOW(Gid{6272, 1, n[1].GIDNumer, 0}).size(), 1u);
+    EXPECT_EQ(linie(host::LogInformacja),
+              (std::vector<std::string>{"Deklaracja o identyfikatorze 0 została zaimportowana.",
+                                        "Deklaracja o identyfikatorze 1012020 nie została zaimportowana.",
+                                        "Deklaracja o identyfikatorze 0 została zaimportowana."}));
+    EXPECT_TRUE(linie(host::LogBlad).empty());
+    EXPECT_TRUE(linie(host::LogOstrzezenie).empty());
 }
 
 // Early ends (a missing staged row, a kind outside the table, a period that is no yyyymm) run the

@@ -15,6 +15,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/ui/list_format.h"
 #include "host/ui/window_manager.h"
 
 namespace payroll {
@@ -54,6 +55,8 @@ void PredekretyDeklaracji::Ustaw() {
                      &kolor1, &kolor2);
     ustawFormatyListy(formaty, raporty, w, w.id(Lista), 6, idProcedury(n.TypPodatku));
     uklady = true;
+    // After the operator's layout, so a saved layout shows the sides the configured way too.
+    if (host::Grupa_konfiguracji().NazwyStron == 2) w.setFormat(Lista, host::POLSKIENAZWYSTRON(w.format(Lista)));
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
     TotalWorking = host::C_BROWSETOTALBAN() ? 0 : host::C_BROWSETOTALWORKING();
     w.use("?BRW4::TotalWorking", TotalWorking);

@@ -107,6 +107,36 @@ TEST_F(PredekretyTest, TotalsAndTheDifferenceLine) {
     }
 }
 
+// The side names follow the configuration, also over the operator's saved layout.
+TEST_F(PredekretyTest, PolishSideNamesWhenTheConfigurationAsksForThem) {
+    const Gid d = dra();
+    host::db::execParams("INSERT INTO HYK.FormatyList (FOL_OpeNumer, FOL_Aplikacja, FOL_Klucz, FOL_ListaNr, FOL_Nazwa, "
+                         "FOL_Domyslny, FOL_Format) VALUES (?, 'ERP VT', '8636:1', 6, 'Domyślny', 1, ?)",
+                         {std::int64_t{host::Grupa_konfiguracji().OperatorNumer},
+                          std::string("90L(2)|M~Konto debet~@s30@*60L(2)|M~Konto credit~@s30@*60R(2)|M~Kwota debet~"
+                                      "@n-21.2b@*60R(2)|M~Kwota credit~@n-21.2b@*160L(2)|M~Opis~@s40@*")});
+    struct Przypadek {
+        Byte przelacznik;
+        const char *debet, *credit;
+    };
+    for (const Przypadek p : {Przypadek{1, "Konto debet", "Konto credit"}, Przypadek{2, "Konto Wn", "Konto Ma"},
+                              Przypadek{0, "Konto debet", "Konto credit"}}) {
+        SCOPED_TRACE(int(p.przelacznik));
+        host::Grupa_konfiguracji().NazwyStron = p.przelacznik;
+        host::test::UiScript s;
+        s.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+            auto f = w.listFormat("?List");
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->columns[0].width, 90);
+            EXPECT_EQ(f->columns[0].header, p.debet);
+            EXPECT_EQ(f->columns[1].header, p.credit);
+        });
+        s.press("?Cli_Anuluj");
+        (void)edytuj(d);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 TEST_F(PredekretyTest, AnAccountToBeCreatedIsGreen) {
     const Gid d = dra();
     predekret(d, 1, "404", "229", "10.00", 1);

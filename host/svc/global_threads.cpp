@@ -7,6 +7,7 @@
 
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 
 namespace host {
@@ -141,6 +142,24 @@ VTGlobalThreadsClass& OGLOBALTHREADS() {
 VTGTBufferType& GLOBALTHREADS() {
     thread_local VTGTBufferType buffer;
     return buffer;
+}
+
+namespace {
+thread_local std::optional<std::string> lokalnaFirma, lokalnyKatalog;
+}  // namespace
+
+std::string LOKALNA_FIRMA() { return lokalnaFirma ? *lokalnaFirma : std::to_string(Grupa_konfiguracji().Firma); }
+std::string LOKALNY_KATALOG() { return lokalnyKatalog.value_or(std::string()); }
+
+KontekstWatku::KontekstWatku(std::string_view firma, std::string_view katalog)
+    : firma_(lokalnaFirma), katalog_(lokalnyKatalog) {
+    lokalnaFirma = std::string(firma);
+    lokalnyKatalog = std::string(katalog);
+}
+
+KontekstWatku::~KontekstWatku() {
+    lokalnaFirma = firma_;
+    lokalnyKatalog = katalog_;
 }
 
 PrzejeteZadanie PrzejmijZadanie(std::string_view procedura) {

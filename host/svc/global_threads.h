@@ -79,6 +79,25 @@ VTGlobalThreadsClass& OGLOBALTHREADS();
 // The calling thread's record buffer.
 VTGTBufferType& GLOBALTHREADS();
 
+// The calling thread's company context and local folder (`LOKALNA_FIRMA`, `LOKALNY_KATALOG`):
+// the company number of the configuration group and no folder, unless a window started through
+// the registry of global threads took others over from its record (`KontekstWatku`).
+std::string LOKALNA_FIRMA();
+std::string LOKALNY_KATALOG();
+
+// Sets the calling thread's company context and local folder for the object's life; the ones before come back at its end, so a window procedure that ran on its
+// caller's thread hands the thread back as it found it.
+class KontekstWatku {
+public:
+    KontekstWatku(std::string_view firma, std::string_view katalog);
+    ~KontekstWatku();
+    KontekstWatku(const KontekstWatku&) = delete;
+    KontekstWatku& operator=(const KontekstWatku&) = delete;
+
+private:
+    std::optional<std::string> firma_, katalog_;
+};
+
 // The request a window procedure starts with: the caller's GLOBALREQUEST; when that is 0, the
 // request of the procedure's own record on this thread (a list on another thread started it: the
 // record is then in GLOBALTHREADS); still 0, view. GLOBALREQUEST and GLOBALRESPONSE are cleared.

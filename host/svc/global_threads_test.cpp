@@ -138,5 +138,27 @@ TEST_F(GlobalThreads, RequestAndResponseArePerThread) {
     EXPECT_EQ(GLOBALRESPONSE(), 1);
 }
 
+// A window started through the registry works in its record's company and folder while it runs;
+// the thread gets its own back afterwards, also from nested ones, and other threads never see them.
+TEST_F(GlobalThreads, ThreadContextHoldsWhileTheObjectLives) {
+    EXPECT_EQ(LOKALNY_KATALOG(), "");
+    {
+        KontekstWatku zewnetrzny("FIRMA2", "C:\\HYK2");
+        EXPECT_EQ(LOKALNA_FIRMA(), "FIRMA2");
+        EXPECT_EQ(LOKALNY_KATALOG(), "C:\\HYK2");
+        {
+            KontekstWatku wewnetrzny("FIRMA3", "");
+            EXPECT_EQ(LOKALNA_FIRMA(), "FIRMA3");
+            EXPECT_EQ(LOKALNY_KATALOG(), "");
+        }
+        EXPECT_EQ(LOKALNA_FIRMA(), "FIRMA2");
+        EXPECT_EQ(LOKALNY_KATALOG(), "C:\\HYK2");
+        std::string innyWatek = "?";
+        std::thread([&] { innyWatek = LOKALNY_KATALOG(); }).join();
+        EXPECT_EQ(innyWatek, "");
+    }
+    EXPECT_EQ(LOKALNY_KATALOG(), "");
+}
+
 }  // namespace
 }  // namespace host::svc

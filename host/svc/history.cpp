@@ -82,7 +82,8 @@ void ZglosIstotnyObiekt(std::string objectText, std::string_view callerProcedure
     r.kind = 5;
     r.objectText = std::move(objectText);
     r.procedure = "IstotneObiekty";
-    r.company = std::to_string(Grupa_konfiguracji().Firma);
+    r.company = LOKALNA_FIRMA();
+    r.localFolder = LOKALNY_KATALOG();
     r.spare = Grupa_konfiguracji().OperatorNumer;
     r.callerProcedure = std::string(callerProcedure);
     r.callerThread = Long(THREAD());

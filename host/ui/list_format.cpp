@@ -241,3 +241,75 @@ int ListFormat::treeField(int column) const {
 }
 
 }  // namespace host::ui
+
+namespace host {
+namespace {
+
+bool isWordByte(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A header text with the side words replaced.
+std::string polishSides(std::string_view text) {
+    struct Side {
+        std::string_view word, polish;
+    };
+    static constexpr Side sides[] = {{"debet", "Wn"}, {"dt", "Wn"}, {"credit", "Ma"}, {"ct", "Ma"}};
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!isWordByte(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && isWordByte(text[end])) ++end;
+        std::string word(text.substr(i, end - i));
+        for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+        std::string_view replaced = text.substr(i, end - i);
+        for (const Side& s : sides)
+            if (word == s.word) replaced = s.polish;
+        out += replaced;
+        i = end;
+    }
+    return out;
+}
+
+// The headers inside a group's closing text ("]|M~Kwota debet~R(2)"); arguments stay as written.
+std::string polishGroupClose(std::string_view text) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '~') {
+            const size_t end = text.find('~', i + 1);
+            if (end == std::string_view::npos) break;
+            out += '~' + polishSides(text.substr(i + 1, end - i - 1)) + '~';
+            i = end + 1;
+        } else if (c == '(' || c == '\'') {
+            const size_t end = text.find(c == '(' ? ')' : '\'', i + 1);
+            if (end == std::string_view::npos) break;
+            out += text.substr(i, end + 1 - i);
+            i = end + 1;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    out += text.substr(i);
+    return out;
+}
+
+}  // namespace
+
+std::string POLSKIENAZWYSTRON(std::string_view format) {
+    auto f = ui::ListFormat::parse(format);
+    if (!f) return std::string(format);
+    for (ui::ListColumn& c : f->columns) {
+        if (c.hasHeader) c.header = polishSides(c.header);
+        c.groupClose = polishGroupClose(c.groupClose);
+    }
+    return f->text();
+}
+
+}  // namespace host

@@ -64,3 +64,13 @@ struct ListFormat {
 };
 
 }  // namespace host::ui
+
+namespace host {
+
+// The format with the posting sides named the Polish way in its headers (group headers too):
+// the words "debet" and "DT" become "Wn", "credit" and "CT" become "Ma" ("Konto debet" ->
+// "Konto Wn", "Kwota CT" -> "Kwota Ma"), whole words in any letter case. The result is in the
+// normal form; a text that is no format comes back as it was.
+std::string POLSKIENAZWYSTRON(std::string_view format);
+
+}  // namespace host

@@ -53,6 +53,29 @@ TEST(ListFormat, ColumnsTakeTheirQueueFieldsInOrder) {
     EXPECT_EQ(f->valueField(4), -1);
 }
 
+TEST(ListFormat, PolishSideNamesRenameOnlyTheSideWordsOfHeaders) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (auto c : {
+             // Column headers.
+             Case{"60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@160L(2)|M*~Opis~@s40@",
+                  "60L(2)|M~Konto Wn~@s30@*60L(2)|M~Konto Ma~@s30@*160L(2)|M~Opis~@s40@*"},
+             // Group headers, the short forms, any letter case; column headers inside groups too.
+             Case{"[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota DEBET~R(2)[60R(2)|M~kwota ct~@n-21.2@]|M~Kwota Credit~R(2)",
+                  "[60R(2)|M~Kwota Wn~@n-21.2@](59)|M~Kwota Wn~R(2)[60R(2)|M~kwota Ma~@n-21.2@]|M~Kwota Ma~R(2)"},
+             // Only whole words of headers: pictures, longer words and other texts stay.
+             Case{"60L~Debetowe saldo DTX~@s30@60R~Kwota~@n12.2~debet~@", "60L~Debetowe saldo DTX~@s30@60R~Kwota~@n12.2~debet~@"},
+             Case{"40L~Stan ż debet/credit~@s10@", "40L~Stan ż Wn/Ma~@s10@"},
+             // No format: as it was.
+             Case{"Konto debet", "Konto debet"},
+             Case{"", ""},
+         }) {
+        EXPECT_EQ(POLSKIENAZWYSTRON(c.in), c.out) << c.in;
+    }
+}
+
 struct Wiersz {
     std::string sRodzaj;
     Long NormalFG = -1, NormalBG = -1, SelectedFG = -1, SelectedBG = -1;

@@ -23,6 +23,22 @@ Long RuchKlawisza(QueryPagingClass<Row>& e, Long klawisz) {
     }
 }
 
+// The scroll event of a list key: Down, Up, PgDn, PgUp, End and Home (whatever modifiers it has);
+// 0 for another key.
+inline Long ZdarzenieKlawisza(Long klawisz) {
+    namespace KEY = host::KEY;
+    namespace EVENT = host::EVENT;
+    switch (KEY::code(klawisz)) {
+        case KEY::Down: return EVENT::ScrollDown;
+        case KEY::Up: return EVENT::ScrollUp;
+        case KEY::PgDn: return EVENT::PageDown;
+        case KEY::PgUp: return EVENT::PageUp;
+        case KEY::End: return EVENT::ScrollBottom;
+        case KEY::Home: return EVENT::ScrollTop;
+        default: return 0;
+    }
+}
+
 // The move of a list's scroll event (the list reports scrolling instead of scrolling itself):
 // ScrollUp/ScrollDown one row, PageUp/PageDown a page, ScrollTop/ScrollBottom the ends.
 template <class Row>

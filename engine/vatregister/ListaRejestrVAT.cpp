@@ -1355,29 +1355,13 @@ private:
         p_.Silnik().UstawIloscNaStronie(widok_.VisibleItems);
     }
 
-    // A move of the list by a scroll event (or its key): the selection's line follows the event;
-    // a failed move leaves the selection where it was.
+    // A move of the list by a scroll event (or its key), its line taken from the control.
     Long przesun(Long zdarzenie) {
-        auto& e = p_.Silnik();
-        widok_.ListaPozycjaKursoraWzgledna = w_.selection("?BrowseQueue") - w_.listTop("?BrowseQueue") + 1;
-        const Long rc = paging::RuchZdarzenia(e, zdarzenie);
-        if (rc == 0) widok_.PoZdarzeniu(zdarzenie, e.ListaPozycjaKursora, Long(p_.Lista().records()));
-        return rc;
+        return paging::PrzesunListe(p_.Silnik(), p_.Lista(), widok_, zdarzenie,
+                                    w_.selection("?BrowseQueue") - w_.listTop("?BrowseQueue") + 1);
     }
 
-    // The list loaded from a found row (rc 0): a list shorter than the control is loaded from its
-    // end instead, the found row selected in it.
-    Long poZnalezieniu(Long rc) {
-        if (rc != 0) return rc;
-        auto& e = p_.Silnik();
-        const bool zKonca = Long(p_.Lista().records()) < widok_.VisibleItems;
-        if (zKonca) {
-            const std::string id = e.PodajIdentyfikator();
-            if ((rc = e.NaKoniec()) != 0 || (rc = e.Lokalizuj(id)) != 0) return rc;
-        }
-        widok_.PoZnalezieniu(e.ListaPozycjaKursora, zKonca, e.PodajIleOstatnioZaladowano());
-        return 0;
-    }
+    Long poZnalezieniu(Long rc) { return paging::PoZnalezieniuWiersza(p_.Silnik(), p_.Lista(), widok_, rc); }
 
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());

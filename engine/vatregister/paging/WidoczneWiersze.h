@@ -5,6 +5,8 @@
 // shows the rows from VScrollPos + 1 on.
 #include <algorithm>
 
+#include "engine/vatregister/paging/KlawiszeListy.h"
+#include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "host/ui/events.h"
 
@@ -57,5 +59,31 @@ private:
         VScrollPos = std::max<Long>(wybrany - ListaPozycjaKursoraWzgledna, 0);
     }
 };
+
+// A move of a paged list by a scroll event (or its key): the selection's line, as the control
+// shows it before the move (`linia`), follows the event; a failed move leaves it. The move's
+// result (0, or the engine's code).
+template <class Row>
+Long PrzesunListe(QueryPagingClass<Row>& e, const host::Queue<Row>& lista, WidoczneWiersze& v, Long zdarzenie,
+                  Long linia) {
+    v.ListaPozycjaKursoraWzgledna = linia;
+    const Long rc = RuchZdarzenia(e, zdarzenie);
+    if (rc == 0) v.PoZdarzeniu(zdarzenie, e.ListaPozycjaKursora, Long(lista.records()));
+    return rc;
+}
+
+// The list loaded from a found row (`rc` 0): a list shorter than the control is loaded from its
+// end instead, the found row selected in it. 0, or the engine's code.
+template <class Row>
+Long PoZnalezieniuWiersza(QueryPagingClass<Row>& e, const host::Queue<Row>& lista, WidoczneWiersze& v, Long rc) {
+    if (rc != 0) return rc;
+    const bool zKonca = Long(lista.records()) < v.VisibleItems;
+    if (zKonca) {
+        const std::string id = e.PodajIdentyfikator();
+        if ((rc = e.NaKoniec()) != 0 || (rc = e.Lokalizuj(id)) != 0) return rc;
+    }
+    v.PoZnalezieniu(e.ListaPozycjaKursora, zKonca, e.PodajIleOstatnioZaladowano());
+    return 0;
+}
 
 }  // namespace vatregister::paging

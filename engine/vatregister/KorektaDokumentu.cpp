@@ -36,7 +36,9 @@ Short TypKorekty(Short t) {
     }
 }
 
-bool CzySpinacz(Short t) { return jeden(t, {1489, 2001, 2005, 2034, 2035}); }
+bool CzySpinacz(Short gidTyp, Short trnTyp) {
+    return host::bind<host::erp::CzySpinacz>(host::erp::CzySpinaczNazwa)(gidTyp, trnTyp) != 0;
+}
 
 Long TypKorektyPowiazanego(Short t, Long dotychczasowy) {
     switch (t) {
@@ -109,7 +111,6 @@ void WyczyscDoKopii(TraNag& n) {
 }
 
 bool KontrahentZanonimizowany(const TraNag& n) {
-    if (!host::exportHas<CzyAnonim>(CzyAnonimNazwa)) return false;
     auto czy = host::bind<CzyAnonim>(CzyAnonimNazwa);
     for (const auto& [typ, numer] : {std::pair{n.KntTyp, n.KntNumer}, std::pair{n.KnATyp, n.KnANumer},
                                      std::pair{n.KnPTyp, n.KnPNumer}, std::pair{n.KndTyp, n.KndNumer},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/vatregister/PopupyRejestru.h"
+#include "host/erp/document_rules.h"
 #include "host/db/schema/schema.h"
 #include "host/rt/types.h"
 
@@ -15,9 +16,10 @@ namespace vatregister {
 // 2037/2045 → 2045.
 Short TypKorekty(Short gidTyp);
 
-// Collective documents: their corrections are made to one of their related documents (or, for
-// receipt summaries, by a summary correction).
-bool CzySpinacz(Short gidTyp);
+// Whether the host counts the document of these type fields as a collective document: its
+// corrections are made to one of its related documents (or, for receipt summaries, by a summary
+// correction).
+bool CzySpinacz(Short gidTyp, Short trnTyp = 0);
 // The correction type of the related document picked from a collective one; other types keep
 // `dotychczasowy`.
 Long TypKorektyPowiazanego(Short gidTyp, Long dotychczasowy);
@@ -37,13 +39,12 @@ TraNag NaglowekNowegoDokumentu(NowyDokument d, bool korekta, Long strona, Short 
 // A copy of a document saved as a new one: what identifies, numbers and links the source goes.
 void WyczyscDoKopii(TraNag& n);
 
-// The names the correction binds: the related-document picker of a collective document
-// (Long(std::string gid12, Long request): 1 when a document was chosen, left in the TraNag
-// buffer) and the anonymised-contractor test (Byte(Short typ, Long numer)).
-inline constexpr const char* ListaZwiazanychNazwa = "LISTAZWIAZANYCH";
-using ListaZwiazanych = Long(std::string, Long);
-inline constexpr const char* CzyAnonimNazwa = "CZYANONIM";
-using CzyAnonim = Byte(Short, Long);
+// The host's related-document picker of a collective document and its anonymised-contractor
+// test, which the correction binds by name.
+using host::erp::CzyAnonim;
+using host::erp::CzyAnonimNazwa;
+using host::erp::ListaZwiazanych;
+using host::erp::ListaZwiazanychNazwa;
 
 // Whether a contractor referenced by the header is anonymised (the test is asked for each of its
 // contractor references); shows 2861 when one is.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
+#include "engine/vatregister/ZapisRejestru.h"
 #include "engine/vatregister/okno_fixture.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -209,7 +210,7 @@ TEST_F(KorektaOknaTest, CorrectionCopyAndDeleteFromTheButtonsAndKeys) {
 
 // A manual correction is not corrected again (2041); an anonymised contractor stops the
 // correction (2861); a collective document's correction is made to the related document the
-// user picks, nothing when the pick is cancelled, and 8090 without the related-document list.
+// user picks, nothing when the pick is cancelled or the host's list offers no document.
 TEST_F(KorektaOknaTest, RefusedCorrectionsAndCollectiveDocuments) {
     host::db::execParams("UPDATE HYK.TraNag SET TrN_ZwrNumer = 0, TrN_ZwrTyp = 0 WHERE TrN_GIDNumer = ?",
                          {std::int64_t(korekta_)});
@@ -227,11 +228,12 @@ TEST_F(KorektaOknaTest, RefusedCorrectionsAndCollectiveDocuments) {
     };
     host::test::UiScript s;
     otworz(s);
-    // Both rows in turn: the manual correction gives 2041, the collective document 8090.
+    // Both rows in turn: the manual correction gives 2041; the collective document gathers no
+    // document, so the host's list offers none and nothing is corrected.
     s.press("?Korekta").key("?BrowseQueue", "Down").press("?Korekta").check([&](Window&) {
         EXPECT_TRUE(e.edycje.empty());
         EXPECT_EQ(komunikaty(2041), 1);
-        EXPECT_EQ(komunikaty(8090), 1);
+        EXPECT_EQ(komunikaty(8090), 0);
     });
     s.close();
     ListaRejestrVAT(0, 0, 2026, 0);
@@ -303,6 +305,46 @@ TEST_F(KorektaOknaTest, RegisterFileOfAnAnonymisedContractorsDocumentIsRefused) 
     ListaRejestrVAT(0, 0, 2026, 0);
     EXPECT_EQ(ile(2861, "zanonimizowany"), 1);
     EXPECT_EQ(ile(8094, ""), 1);
+    std::filesystem::remove_all(folder);
+    host::reloadConfiguration();
+}
+
+// Ctrl+click on the export button writes the register file of the window's register for the
+// current year (today 10 December 2026), of the current month only when the configuration's
+// seven-character text is there in full; a plain press still writes the current document alone.
+TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheCurrentYear) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rejestr_calosc_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    host::Grupa_konfiguracji().FolderEksportu = folder.string();
+    std::vector<std::string> zapisane;
+    auto ostatni = [&] {
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number == 8094) zapisane.push_back(m.texts[1]);
+        host::svc::clearShownMessages();
+    };
+    host::test::UiScript s;
+    otworz(s);
+    s.key("?EksportButton", "Ctrl+MouseLeft").check([&](Window&) {
+        ostatni();
+        host::Grupa_konfiguracji().TekstEksportuRejestru = "ABCDEFG";
+    });
+    s.key("?EksportButton", "Ctrl+MouseLeft").check([&](Window&) {
+        ostatni();
+        host::Grupa_konfiguracji().TekstEksportuRejestru = "ABCDEF ";
+    });
+    s.key("?EksportButton", "Ctrl+MouseLeft").check([&](Window& w) {
+        ostatni();
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 2u);  // reloaded
+    });
+    s.key("?EksportButton", "Enter").check([&](Window&) { ostatni(); });
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    const std::string rejestr = host::GETCONFIGW(std::string(host::ui::ApplicationKey), NazwaOknaRejestru, "Rejestr", "");
+    const auto& konfig = host::Grupa_konfiguracji();
+    const Long rok = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2026, 0, 0, rejestr).zapisane;
+    const Long grudzien = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2026, 12, 0, rejestr).zapisane;
+    EXPECT_NE(rok, grudzien);
+    EXPECT_EQ(zapisane, (std::vector<std::string>{std::to_string(rok), std::to_string(grudzien), std::to_string(rok), "1"}));
     std::filesystem::remove_all(folder);
     host::reloadConfiguration();
 }

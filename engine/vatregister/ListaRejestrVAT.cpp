@@ -24,9 +24,11 @@
 #include "engine/vatregister/Renumeracja.h"
 #include "engine/vatregister/StanPoczatkowy.h"
 #include "engine/vatregister/paging/KlawiszeListy.h"
+#include "engine/vatregister/paging/WidoczneWiersze.h"
 #include "engine/vatregister/paging/TestStronicowania.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/erp/document_rules.h"
 #include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
 #include "host/erp/numbers.h"
@@ -61,14 +63,11 @@ constexpr Long BrakProcedury = 8090;
 constexpr Long PrawoUsuwaniaWielu = 30358;
 // The qualification option's date controls: from, to (107-110), then the period (111-116).
 constexpr Long KontrolkaKwalifikacjiOd = 107, KontrolkaKwalifikacjiDo = 116;
-// Host procedures bound by name: the help, the payment editor and the right to a payment type's
-// payments.
+// Host procedures bound by name: the help and the payment editor.
 constexpr const char* PomocNazwa = "POKAZPOMOC";
 using Pomoc = void(std::string, std::string);
 constexpr const char* EdycjaPlatnosciNazwa = "TRPEDYCJA";
 using EdycjaPlatnosci = void(Short, Byte, std::string);
-constexpr const char* PrawoDoPlatnosciNazwa = "CZYMAPRAWODOWYNAGRODZEN";
-using PrawoDoPlatnosci = Byte(Short);
 constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -506,9 +505,13 @@ private:
             l->icons.assign(101, std::string());
             l->icons[99] = "~check120.ico";
             l->icons[100] = "~check020.ico";
-            p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
+            ustawWidoczneWiersze(l->items);
         }
+        // The export button reports its keys and mouse clicks with modifiers (Ctrl+click).
+        if (auto* b = w_.find("?EksportButton")) b->keyEvent = ZdarzenieKlawiszListy;
         wm_.RestoreWindowPos();
+        stan_.Init(w_, NazwaProceduryOkna);
+        stan_.Restore();
         wm_.ZarejestrujKontrolke(wydruk_);
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
@@ -747,6 +750,7 @@ private:
 
     [[nodiscard]] bool zamknijOkno() {
         if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
+        if (oknoOtwarte_) stan_.Save();
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
         wstega_.RemoveRibbonTab();
@@ -804,6 +808,13 @@ private:
         auto jest = [&](const char* label) { return f == w_.id(label); };
         auto& flt = p_.Filtr;
         if (jest("?BrowseQueue")) return obsluzListe();
+        if (jest("?EksportButton") && ev == ZdarzenieKlawiszListy) {
+            // Ctrl+click exports the whole register; the keys that press a button still press it.
+            const Long k = w_.current().key;
+            if (k == (KEY::Ctrl | KEY::MouseLeft)) eksportujCalyRejestr();
+            else if (KEY::code(k) == KEY::Enter || KEY::code(k) == KEY::Space) w_.press("?EksportButton");
+            return false;
+        }
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
             flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
@@ -964,18 +975,36 @@ private:
         return false;
     }
 
-    // The register file of the current trade document (customs rows have none); not for a
-    // document of an anonymised contractor.
-    void eksportujDoPlikuRejestru() {
+    // The header of the current row's trade document for the register file (customs rows have
+    // none): the thread's TraNag buffer, or nullptr when there is no such row or it cannot be read.
+    const TraNag* naglowekDoEksportu() {
         const QTLISTAREJESTRUVAT* r = biezacy();
-        if (!r || r->uTyp == 10) return;
+        if (!r || r->uTyp == 10) return nullptr;
         const Gid g = p_.Definicja().PodajGIDWartosc(r->Identyfikator);
         host::db::CLEAR<TraNag>();
         host::db::buf<TraNag>().GIDNumer = g.Numer;
-        if (host::db::GET<TraNag>() != 0) return;
-        const TraNag& n = host::db::buf<TraNag>();
-        if (KontrahentZanonimizowany(n)) return;
-        REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n.GIDTyp, n.VatRejestr, n.VatRok, n.VatMiesiac, n.GIDNumer, "");
+        return host::db::GET<TraNag>() == 0 ? &host::db::buf<TraNag>() : nullptr;
+    }
+
+    // The register file of the current trade document; not for a document of an anonymised
+    // contractor.
+    void eksportujDoPlikuRejestru() {
+        const TraNag* n = naglowekDoEksportu();
+        if (!n || KontrahentZanonimizowany(*n)) return;
+        REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n->GIDTyp, n->VatRejestr, n->VatRok, n->VatMiesiac, n->GIDNumer, "");
+    }
+
+    // Ctrl+click on the export button: the register file of every document of the window's
+    // register ("*" with the register as the text) in the current year, of the current month only
+    // when the configuration's seven-character text is set in full. Only from a trade document's
+    // row that can be read; the list is reloaded afterwards.
+    void eksportujCalyRejestr() {
+        if (!naglowekDoEksportu()) return;
+        const auto& konfig = host::Grupa_konfiguracji();
+        const Long dzis = host::TODAY();
+        const Short miesiac = host::charLength(host::CLIP(konfig.TekstEksportuRejestru)) == 7 ? Short(host::MONTH(dzis)) : 0;
+        REJVAT2COMMA(konfig.Firma, 0, "*", Short(host::YEAR(dzis)), miesiac, 0, rejestr_);
+        przeladuj();
     }
 
     // A button's menu: the chosen item's name ("" when none or a disabled one).
@@ -1024,14 +1053,10 @@ private:
         TraNag n = host::db::buf<TraNag>();
         if (KontrahentZanonimizowany(n)) return;
         Long rodzaj = 0;
-        if (CzySpinacz(n.GIDTyp)) {
+        if (CzySpinacz(n.GIDTyp, n.TrNTyp)) {
             if (CzyRS(n.GIDTyp)) {
                 rodzaj = TypKorektyRS;
             } else {
-                if (!host::exportHas<ListaZwiazanych>(ListaZwiazanychNazwa)) {
-                    host::HYKERR(BrakProcedury, "lista związanych", ListaZwiazanychNazwa);
-                    return;
-                }
                 const Long wybor = host::bind<ListaZwiazanych>(ListaZwiazanychNazwa)(
                     host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}), host::request::Select);
                 host::GLOBALRESPONSE() = host::response::Cancelled;
@@ -1085,7 +1110,15 @@ private:
         if (!r || !czytajDokument(*r)) return;
         edytor_ = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Delete, flagiDefinicji_);
         if (otworzEdytor(host::request::Delete, r->GIDNumer) && odpowiedzEdytora_ != host::response::Cancelled)
-            przeladuj();
+            odswiezPoUsunieciu();
+    }
+
+    // The deleted document's row leaves the list; the rows around it stay as they were.
+    void odswiezPoUsunieciu() {
+        auto& e = p_.Silnik();
+        if (e.UsunBiezacy() == 0 || p_.Lista().empty())
+            widok_.PoUsunieciu(e.ListaPozycjaKursora, Long(p_.Lista().records()));
+        poWczytaniu(0);
     }
 
     // The correction to fiscal documents of the marked rows (or the current one); the list shows
@@ -1233,8 +1266,7 @@ private:
         t = TraPlat{};
         t.GIDTyp = r->TRPGIDTyp, t.GIDFirma = host::Grupa_konfiguracji().Firma, t.GIDNumer = r->TRPGIDNumer;
         t.GIDLp = r->TRPGIDLp;
-        if (host::exportHas<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa) &&
-            !host::bind<PrawoDoPlatnosci>(PrawoDoPlatnosciNazwa)(r->TRPGIDTyp)) {
+        if (!host::bind<host::erp::PrawoDoPlatnosci>(host::erp::PrawoDoPlatnosciNazwa)(r->TRPGIDTyp)) {
             host::HYKERR(30420);
             return;
         }
@@ -1313,8 +1345,23 @@ private:
 
     void pokazKursor() {
         w_.setSelection("?BrowseQueue", p_.Silnik().ListaPozycjaKursora);
+        w_.setListTop("?BrowseQueue", widok_.PierwszyWidoczny());
         ustawPrzyciskiAkcji();
     }
+
+    // The page is as long as the rows the list shows.
+    void ustawWidoczneWiersze(Long ile) {
+        widok_.UstawWidoczneWiersze(ile);
+        p_.Silnik().UstawIloscNaStronie(widok_.VisibleItems);
+    }
+
+    // A move of the list by a scroll event (or its key), its line taken from the control.
+    Long przesun(Long zdarzenie) {
+        return paging::PrzesunListe(p_.Silnik(), p_.Lista(), widok_, zdarzenie,
+                                    w_.selection("?BrowseQueue") - w_.listTop("?BrowseQueue") + 1);
+    }
+
+    Long poZnalezieniu(Long rc) { return paging::PoZnalezieniuWiersza(p_.Silnik(), p_.Lista(), widok_, rc); }
 
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
@@ -1324,7 +1371,9 @@ private:
 
     void przeladujOdPoczatku() {
         p_.UstawSumowanie(sumowanie_ != 0);
-        poWczytaniu(p_.PrzeladujOdPoczatku());
+        const Long rc = p_.PrzeladujOdPoczatku();
+        if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, p_.Silnik().ListaPozycjaKursora, Long(p_.Lista().records()));
+        poWczytaniu(rc);
         ustawSumy();
     }
 
@@ -1335,7 +1384,10 @@ private:
             warunek = "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer);
         p_.UstawSumowanie(sumowanie_ != 0);
         Long rc = p_.PrzeladujOdPoczatku();
-        if (rc == 0 && !warunek.empty() && p_.Znajdz(warunek) == 1) rc = p_.Silnik().NaPoczatek();
+        const Long znalezienie = rc == 0 && !warunek.empty() ? p_.Znajdz(warunek) : 1;
+        if (znalezienie == 1 && rc == 0 && !warunek.empty()) rc = p_.Silnik().NaPoczatek();
+        if (znalezienie == 0) rc = poZnalezieniu(0);
+        else if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, p_.Silnik().ListaPozycjaKursora, Long(p_.Lista().records()));
         poWczytaniu(rc);
         ustawSumy();
     }
@@ -1358,7 +1410,7 @@ private:
         if (rok) w += " and ttv_trnRok = " + std::to_string(rok);
         if (lokMiesiac_) w += " and ttv_trnMiesiac = " + std::to_string(lokMiesiac_);
         if (!host::CLIP(lokSeria_).empty()) w += " and ttv_trnSeria = " + host::VTQUOTE(host::CLIP(lokSeria_));
-        const Long rc = p_.Znajdz(w);
+        const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
         poWczytaniu(rc == 1 ? 0 : rc);
     }
@@ -1371,6 +1423,7 @@ private:
                 if (s >= 1 && s <= Long(p_.Lista().records())) {
                     e.ListaPozycjaKursora = s;
                     e.UstawBiezacy();
+                    widok_.PoZdarzeniu(EVENT::NewSelection, s, Long(p_.Lista().records()));
                 }
                 ustawPrzyciskiAkcji();
                 pokazWOtwartymEdytorze();
@@ -1382,7 +1435,7 @@ private:
             case EVENT::PageDown:
             case EVENT::ScrollTop:
             case EVENT::ScrollBottom:
-                poWczytaniu(paging::RuchZdarzenia(e, w_.event()));
+                poWczytaniu(przesun(w_.event()));
                 pokazWOtwartymEdytorze();
                 return false;
             case EVENT::HeaderPressed: {
@@ -1412,8 +1465,8 @@ private:
         host::SETKEYCODE(k);
         auto& e = p_.Silnik();
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
-        if (const Long rc = paging::RuchKlawisza(e, k); rc != paging::NieRuch) {
-            poWczytaniu(rc);
+        if (const Long zdarzenie = paging::ZdarzenieKlawisza(k)) {
+            poWczytaniu(przesun(zdarzenie));
             return false;
         }
         if (kod == KEY::MouseRight) {
@@ -1422,6 +1475,7 @@ private:
             if (l && l->mouseRow >= 1 && l->mouseRow <= Long(p_.Lista().records())) {
                 e.ListaPozycjaKursora = l->mouseRow;
                 e.UstawBiezacy();
+                widok_.PoZdarzeniu(EVENT::NewSelection, l->mouseRow, Long(p_.Lista().records()));
                 pokazKursor();
             }
             menuListy();
@@ -1628,7 +1682,8 @@ private:
     };
 
     ui::Window w_{DefinicjaOknaRejestru()};
-    host::HYKWindowManagerClass wm_;
+    OknoFormularza wm_;
+    ZapisStanuOkna stan_{zadanieOtwarcia_};
     // The help context follows the chosen tab.
     struct MenedzerProcedury : host::VTProcedureManagerClass {
         explicit MenedzerProcedury(const Byte& zakladka) : zakladka_(zakladka) {}
@@ -1636,10 +1691,11 @@ private:
         const Byte& zakladka_;
     };
     PrzegladRejestru p_;
+    paging::WidoczneWiersze widok_;
     MenedzerProcedury pm_{p_.Filtr.NrZakladki};
     // After a resize the list's page is as long as the rows it shows.
     ZmianaRozmiaru zmianaRozmiaru_{[this] {
-        if (const auto* l = w_.find("?BrowseQueue")) p_.Silnik().UstawIloscNaStronie(std::max<Long>(1, l->items));
+        if (const auto* l = w_.find("?BrowseQueue")) ustawWidoczneWiersze(l->items);
     }};
     ListyFiltrowOkna listy_{w_, p_};
     PrzyciskWydruku wydruk_{p_, pm_};

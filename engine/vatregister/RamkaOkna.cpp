@@ -1,6 +1,7 @@
 #include "engine/vatregister/RamkaOkna.h"
 
 #include "engine/vatregister/ZapytanieRejestru.h"
+#include "host/svc/global_request.h"
 
 namespace vatregister {
 
@@ -28,6 +29,20 @@ void ZmianaRozmiaru::Init() {
     host::WindowResizerClass::Init();
     for (Long k = 1; k <= OstatniaKontrolkaOkna; ++k)
         if (const Long tryb = TrybKotwicy(k)) DodajKontrolke(k, tryb, 100, 100);
+}
+
+}  // namespace vatregister
+
+namespace vatregister {
+
+void ZapisStanuOkna::DefineControls() {
+    constexpr Long Lista = 31, ZakladkaWgNumeru = 16;
+    constexpr Long KodListy = 14, KodZakladek = 37;
+    AddControl(Lista, KodListy);
+    AddControl(ZakladkaWgNumeru, KodZakladek);
+    MAINSHEETCONTROL = ZakladkaWgNumeru;
+    AddFirstField(0, Lista);
+    RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;
 }
 
 }  // namespace vatregister

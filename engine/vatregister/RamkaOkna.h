@@ -1,6 +1,7 @@
 #pragma once
 // The register window's frame: how the resizer anchors each control (the page size of the list
-// follows the rows it shows after a resize) and the help context of the chosen tab.
+// follows the rows it shows after a resize), the help context of the chosen tab, the smallest
+// size of the window and the state kept between openings.
 #include <functional>
 
 #include "host/rt/types.h"
@@ -29,6 +30,27 @@ public:
 
 private:
     std::function<void()> poPrzesunieciu_;
+};
+
+// The window manager: the window cannot be made smaller than it was designed.
+class OknoFormularza : public host::HYKWindowManagerClass {
+public:
+    void SetWindowMinMaxSize() override {
+        MINSIZEX = ORYGSIZEX;
+        MINSIZEY = ORYGSIZEY;
+    }
+};
+
+// The state kept between openings: the list's layout (code 14, the list 31) and the tab "by
+// number" (code 37, control 16) as the main sheet control. A window opened for inserting does
+// not restore it.
+class ZapisStanuOkna : public host::WindowStateSaverClass {
+public:
+    explicit ZapisStanuOkna(const Long& zadanie) : zadanie_(zadanie) {}
+    void DefineControls() override;
+
+private:
+    const Long& zadanie_;
 };
 
 }  // namespace vatregister

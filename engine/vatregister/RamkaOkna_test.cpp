@@ -69,6 +69,77 @@ TEST_F(RamkaOknaTest, PageSizeFollowsTheVisibleRowsAfterAResize) {
     ListaRejestrVAT(0, 0, 2026, 0);
 }
 
+// The list shows the rows around its selection as the window keeps them: a line key on the
+// bottom line shifts the visible rows by one, on another line it moves the selection only; a
+// page keeps the selection's line; the end puts the last row on the bottom line.
+TEST_F(RamkaOknaTest, TheVisibleRowsFollowTheSelectionsLine) {
+    host::db::execParams("UPDATE HYK.TraNag SET TrN_VatMiesiac = 9 WHERE TrN_VatRok = 2026");
+    host::db::execParams("UPDATE HYK.SadNag SET SaN_VatMiesiac = 9 WHERE SaN_VatRok = 2026");
+    host::test::UiScript s;
+    auto widok = [](Window& w) {
+        return std::pair{w.selection("?BrowseQueue"), w.listTop("?BrowseQueue")};
+    };
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+        ASSERT_GT(w.list("?BrowseQueue")->rows(), 8u);
+        w.find("?BrowseQueue")->items = 3;
+        w.post(host::EVENT::Sized);
+    });
+    s.key("?BrowseQueue", "Home").key("?BrowseQueue", "Down").key("?BrowseQueue", "Down").check([&](Window& w) {
+        EXPECT_EQ(widok(w), (std::pair<Long, Long>(3, 1)));
+    });
+    s.key("?BrowseQueue", "Down").check([&](Window& w) { EXPECT_EQ(widok(w), (std::pair<Long, Long>(4, 2))); });
+    s.key("?BrowseQueue", "Up").check([&](Window& w) { EXPECT_EQ(widok(w), (std::pair<Long, Long>(3, 2))); });
+    s.key("?BrowseQueue", "PgDn").check([&](Window& w) {
+        const auto [wybrany, pierwszy] = widok(w);
+        EXPECT_EQ(wybrany - pierwszy, 1);  // still on the second line
+    });
+    s.key("?BrowseQueue", "End").check([&](Window& w) {
+        const auto [wybrany, pierwszy] = widok(w);
+        EXPECT_EQ(wybrany, Long(w.list("?BrowseQueue")->rows()));
+        EXPECT_EQ(wybrany - pierwszy, 2);  // on the bottom line
+    });
+    s.key("?BrowseQueue", "Home").check([&](Window& w) { EXPECT_EQ(widok(w), (std::pair<Long, Long>(1, 1))); });
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+}
+
+// The window cannot be made smaller than designed; its state saver keeps the list and the tab
+// "by number" (the main sheet control), not restored for a window opened for inserting.
+TEST_F(RamkaOknaTest, SmallestSizeAndTheKeptState) {
+    OknoFormularza o;
+    o.ORYGSIZEX = 640, o.ORYGSIZEY = 480;
+    o.SetWindowMinMaxSize();
+    EXPECT_EQ(o.MINSIZEX, 640);
+    EXPECT_EQ(o.MINSIZEY, 480);
+
+    Window w{DefinicjaOknaRejestru()};
+    for (Long zadanie : {Long(0), Long(4), Long(1)}) {
+        ZapisStanuOkna z(zadanie);
+        z.Init(w, NazwaProceduryOkna);
+        EXPECT_EQ(z.MAINSHEETCONTROL, 16);
+        EXPECT_EQ(w.find(16)->label, "?Tab_WgNumeru");
+        EXPECT_EQ(z.FIRSTFIELD, 0);
+        EXPECT_EQ(z.RESTOREMAINSHEET, zadanie == host::request::Insert ? 0 : 1) << zadanie;
+    }
+    // What is kept is the tab control's own selection; the sheet's chosen tab is left alone.
+    w.setSelection(16, 2);
+    const Long przegladanie = 0;
+    ZapisStanuOkna z(przegladanie);
+    z.Init(w, NazwaProceduryOkna);
+    z.Save();
+    w.setSelection(16, 0);
+    w.setSelection("?CurrentTab", 3);
+    z.Restore();
+    EXPECT_EQ(w.selection(16), 2);
+    EXPECT_EQ(w.selection("?CurrentTab"), 3);
+    const Long wstaw = host::request::Insert;
+    ZapisStanuOkna wstawianie(wstaw);
+    wstawianie.Init(w, NazwaProceduryOkna);
+    w.setSelection(16, 0);
+    wstawianie.Restore();
+    EXPECT_EQ(w.selection(16), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -112,7 +112,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
         fld("AdresZgodOCR", &G::AdresZgodOCR, 200), fld("OCRZalacznikPliku", &G::OCRZalacznikPliku),
         fld("OCRZalacznikWyniku", &G::OCRZalacznikWyniku), fld("TekstPlikuOCR", &G::TekstPlikuOCR, 8),
-        fld("SlowoPraw", &G::SlowoPraw),
+        fld("SlowoPraw", &G::SlowoPraw), fld("TekstEksportuRejestru", &G::TekstEksportuRejestru, 7),
     }};
     return l;
 }

@@ -79,6 +79,9 @@ struct GrupaKonfiguracji {
     Byte OCRZalacznikPliku = 1;      // a recognised file is attached to its document
     Byte OCRZalacznikWyniku = 0;     // ... and so is the recognition result
     std::string TekstPlikuOCR = "HYKOCR01";  // eight characters in the names of temporary result files
+    // Seven characters; when all seven are set, the register window's file export of the whole
+    // register (Ctrl+click) is of the current month, otherwise of the whole year.
+    std::string TekstEksportuRejestru;
     Long SlowoPraw = 0;              // the operator's rights word (256: open cash records closed for viewing)
 
     Gid Operator() const { return Gid{OperatorTyp, Firma, OperatorNumer, 0}; }

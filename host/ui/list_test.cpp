@@ -142,6 +142,49 @@ TEST(ListBox, ShowsAQueueWithColoursIconsTreeLevelsAndMarks) {
     EXPECT_TRUE(w.renderRow("?List", 1).empty() || w.renderRow("?List", 1)[0].empty());
 }
 
+// The visible part of a list follows its selection: a line key scrolls only when the selection
+// leaves the visible rows, a page key keeps the selection's line; the program may put any row on
+// the top line, and a list that lost rows never shows its top below its last row.
+TEST(ListBox, VisibleRowsFollowTheSelection) {
+    enterHostThread();
+    static const ui::WindowDef def{"Lista", "", {ui::listBox("?List", "35L(2)|M~Rodzaj~@s20@")}};
+    Queue<Wiersz> q;
+    for (int i = 1; i <= 20; ++i) {
+        Wiersz a;
+        a.sRodzaj = std::to_string(i);
+        q.add(a);
+    }
+    Window w{def};
+    w.bindList("?List", q);
+    w.find("?List")->items = 5;
+    w.open();
+    w.setSelection("?List", 1);
+    struct Krok {
+        Long key;
+        int ile;
+        Long wybrany, pierwszy;
+    };
+    for (const auto& k : {Krok{KEY::Down, 4, 5, 1}, Krok{KEY::Down, 1, 6, 2}, Krok{KEY::PgDn, 1, 11, 7},
+                          Krok{KEY::Up, 4, 7, 7}, Krok{KEY::Up, 1, 6, 6}, Krok{KEY::PgUp, 1, 1, 1},
+                          Krok{KEY::End, 1, 20, 16}, Krok{KEY::PgDn, 1, 20, 16}, Krok{KEY::Home, 1, 1, 1}}) {
+        for (int i = 0; i < k.ile; ++i) w.userKey("?List", k.key);
+        EXPECT_EQ(w.selection("?List"), k.wybrany) << k.key;
+        EXPECT_EQ(w.listTop("?List"), k.pierwszy) << k.key;
+    }
+    w.setSelection("?List", 12);
+    EXPECT_EQ(w.listTop("?List"), 8);
+    w.setListTop("?List", 3);
+    EXPECT_EQ(w.listTop("?List"), 3);
+    w.setSelection("?List", 4);
+    EXPECT_EQ(w.listTop("?List"), 3);
+    w.setListTop("?List", 19);
+    while (q.records() > 2) {
+        q.get(q.records());
+        q.del();
+    }
+    EXPECT_EQ(w.listTop("?List"), 2);
+}
+
 TEST(ListBox, FormatIsKeptInItsNormalFormAndABadOneIsRefused) {
     static const ui::WindowDef def{"Lista", "", {ui::listBox("?List", "57L(2)|M*~Data~@s20@")}};
     Window w{def};

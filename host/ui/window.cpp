@@ -465,6 +465,25 @@ void Window::setSelection(Ctl c, Long n) {
         p->use.bound())
         p->use.set(p->from[size_t(n - 1)]);
     if (p->type == ControlType::Sheet && p->use.bound()) p->use.set(std::int64_t(n));
+    if (p->type == ControlType::List) showListSelection(*p);
+}
+
+Long Window::listTop(Ctl c) const {
+    auto p = find(c);
+    if (!p) return 0;
+    const Long rows = p->list ? Long(p->list->rows()) : 0;
+    return std::clamp<Long>(p->top, 1, std::max<Long>(rows, 1));
+}
+
+void Window::setListTop(Ctl c, Long row) {
+    if (auto p = find(c)) p->top = std::max<Long>(row, 1);
+}
+
+void Window::showListSelection(Control& c) {
+    if (c.selected < 1) return;
+    if (c.selected < c.top) c.top = c.selected;
+    else if (c.selected > c.top + std::max<Long>(c.items, 1) - 1) c.top = c.selected - std::max<Long>(c.items, 1) + 1;
+    c.top = std::max<Long>(c.top, 1);
 }
 
 Long Window::selectedTab(Ctl sheetCtl) const {
@@ -914,6 +933,7 @@ void Window::moveListSelection(Control& c, Long key) {
     Long rows = c.list ? Long(c.list->rows()) : 0;
     if (rows == 0) return;
     Long s = std::clamp<Long>(c.selected, 1, rows);
+    const Long line = s - c.top;
     switch (KEY::code(key)) {
     case KEY::Up: s = std::max<Long>(1, s - 1); break;
     case KEY::Down: s = std::min(rows, s + 1); break;
@@ -923,7 +943,10 @@ void Window::moveListSelection(Control& c, Long key) {
     case KEY::End: s = rows; break;
     default: break;
     }
+    // A page turns the visible rows with the selection.
+    if (KEY::code(key) == KEY::PgUp || KEY::code(key) == KEY::PgDn) c.top = std::max<Long>(s - line, 1);
     c.selected = s;
+    showListSelection(c);
 }
 
 bool Window::userKey(Ctl c, Long key) {

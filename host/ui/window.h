@@ -248,6 +248,7 @@ struct Control {
     int markField = -1;               // 0-based field holding the row's mark (MARK), -1 none
     std::vector<std::string> icons;   // icon list: icon n of a cell is icons[n-1]
     Long items = 10;                  // rows the list shows
+    Long top = 1;                     // row shown on the list's top line (1-based)
     Long thumb = 0;                   // vertical thumb position 0..100
     Long mouseRow = -1;               // row under the mouse at the last click (-1 none, 0 header)
     Long mouseColumn = 0;             // column under the mouse at the last click
@@ -346,6 +347,11 @@ public:
     Long selection(Ctl c) const;        // list row, drop-list entry, sheet tab; 0 none
     void setSelection(Ctl c, Long n);   // a drop list also stores the entry in its use variable
     Long selectedTab(Ctl sheet) const;  // the number of the selected tab control, 0 none
+    // A list's visible part: the row on its top line and its number of lines (`items`). The
+    // selection moved by keys or by setSelection scrolls the list as little as shows the selected
+    // row (a page key keeps the selection's line); the program may put any row on the top line.
+    Long listTop(Ctl list) const;
+    void setListTop(Ctl list, Long row);
     std::string prop(Ctl c, std::string_view name) const;
     void setProp(Ctl c, std::string_view name, std::string value);
     std::string prop(Ctl c, Long id) const;
@@ -431,6 +437,7 @@ private:
     void startPass(Long after);
     bool takeEvent(Event& e);
     void moveListSelection(Control& c, Long key);
+    static void showListSelection(Control& c);
 
     std::string title_, name_;
     std::map<Long, Control> controls_;

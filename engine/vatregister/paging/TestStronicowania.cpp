@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/vatregister/paging/KlawiszeListy.h"
+#include "engine/vatregister/paging/WidoczneWiersze.h"
 #include "host/db/connection.h"
 #include "host/db/transaction.h"
 #include "host/rt/errors.h"
@@ -225,7 +226,14 @@ private:
     // The page size follows the rows the list shows.
     void ustawWidoczneWiersze(Long n) {
         lItems_ = n;
-        silnik_.UstawIloscNaStronie(std::max<Long>(1, n));
+        widok_.UstawWidoczneWiersze(n);
+        silnik_.UstawIloscNaStronie(widok_.VisibleItems);
+    }
+
+    // A move by a scroll event (or its key), its line taken from the control.
+    void przesun(Long zdarzenie) {
+        poRuchu(PrzesunListe(silnik_, lista_, widok_, zdarzenie,
+                             w_.selection("?BrowseQueue") - w_.listTop("?BrowseQueue") + 1));
     }
 
     // The list rebuilt from the top, in the sort of the moment; empty while the data is not prepared.
@@ -252,13 +260,16 @@ private:
         silnik_.PrzygotujZapytanie();
         silnik_.DodajAgregat("liczba2", 1);
         silnik_.DodajAgregat("liczba1", 1);
-        poRuchu(silnik_.NaPoczatek());
+        const Long rc = silnik_.NaPoczatek();
+        if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, silnik_.ListaPozycjaKursora, Long(lista_.records()));
+        poRuchu(rc);
     }
 
     void poRuchu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy:", host::FERROR());
         host::ui::PomalujZebre(lista_, zebra_, kolor1_, kolor2_);
         w_.setSelection("?BrowseQueue", silnik_.ListaPozycjaKursora);
+        w_.setListTop("?BrowseQueue", widok_.PierwszyWidoczny());
     }
 
     // A header click: sorts by its column (again: descending); the sort header refuses "text2".
@@ -277,7 +288,7 @@ private:
     void znajdz() {
         def_.SQLZnajdz_FiltrGlowny = WarunekSzukania(def_.SQLZnajdz_FiltrGlowny, lFltID_, lFltInt1_);
         Long rc = silnik_.Znajdz();
-        if (rc == 0) rc = silnik_.ZaladujOdZnalezionego();
+        if (rc == 0) rc = PoZnalezieniuWiersza(silnik_, lista_, widok_, silnik_.ZaladujOdZnalezionego());
         poRuchu(rc == 1 ? 0 : rc);
         if (const auto* r = biezacy()) {
             lFltID_ = r->ID;
@@ -311,13 +322,15 @@ private:
                 if (s >= 1 && s <= Long(lista_.records())) {
                     silnik_.ListaPozycjaKursora = s;
                     silnik_.UstawBiezacy();
+                    widok_.PoZdarzeniu(EVENT::NewSelection, s, Long(lista_.records()));
                 }
             } else if (ev == EVENT::HeaderPressed) {
                 sortujWgKolumny(w_.find("?BrowseQueue") ? w_.find("?BrowseQueue")->mouseColumn : 0);
             } else if (ev == ZdarzenieKlawiszListy) {
-                if (const Long rc = RuchKlawisza(silnik_, w_.current().key); rc != NieRuch) poRuchu(rc);
-            } else if (const Long rc = RuchZdarzenia(silnik_, ev); rc != NieRuch) {
-                poRuchu(rc);
+                if (const Long z = ZdarzenieKlawisza(w_.current().key)) przesun(z);
+            } else if (ev == EVENT::ScrollUp || ev == EVENT::ScrollDown || ev == EVENT::PageUp ||
+                       ev == EVENT::PageDown || ev == EVENT::ScrollTop || ev == EVENT::ScrollBottom) {
+                przesun(ev);
             }
             return false;
         }
@@ -345,6 +358,7 @@ private:
     QueryPagingClass<QTTESTSTRONICOWANIA> silnik_;
     std::string sortowanie_;
     Long lItems_ = 0, lFltID_ = 0, lFltInt1_ = 0;
+    WidoczneWiersze widok_;
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
     Long odpowiedz_ = 0;
 };

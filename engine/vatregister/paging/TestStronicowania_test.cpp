@@ -125,8 +125,9 @@ TEST(TestStronicowania, FindConditionAndColumnMapping) {
 }
 
 // In diagnostic mode the register window's BUTTON1 opens the test window. Its own BUTTON1
-// prepares the 999,999 rows; the list shows the 15,999 below 16000 by id, sorts by "int1" (not
-// by "text2"), locates an id and shows the engine's state; closing returns to the register.
+// prepares the 999,999 rows; the list shows the 15,999 below 16000 by id (the end on the bottom
+// line), sorts by "int1" (not by "text2"), locates an id (on the top line) and shows the engine's
+// state; closing returns to the register.
 TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
     host::Grupa_konfiguracji().TrybDiagnostyczny = 1;
     host::test::UiScript s;
@@ -157,6 +158,8 @@ TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
             ASSERT_FALSE(id.empty());
             EXPECT_EQ(id.back(), 15999);
             EXPECT_EQ(w.selection("?BrowseQueue"), Long(id.size()));
+            // The last row on the bottom line.
+            EXPECT_EQ(w.listTop("?BrowseQueue"), Long(id.size()) - w.find("?BrowseQueue")->items + 1);
         })
         .command("header ?BrowseQueue 2")
         .check([](Window& w) {
@@ -174,6 +177,7 @@ TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
         .check([](Window& w) {
             const Long s = w.selection("?BrowseQueue");
             EXPECT_EQ(kolumna(w, s, 0), 500);
+            EXPECT_EQ(w.listTop("?BrowseQueue"), s) << "the found row on the top line";
             EXPECT_EQ(w.value("?lFltID"), host::Value(std::int64_t{500}));
             EXPECT_EQ(w.value("?lFltInt1"), host::Value(std::int64_t{paging::LiczbaTestowa(500)}));
         })

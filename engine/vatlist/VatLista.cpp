@@ -23,6 +23,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/history.h"
 #include "host/svc/services.h"
 #include "host/ui/browse.h"
 #include "host/ui/buttons.h"
@@ -747,22 +748,11 @@ bool OknoListy::otworzOkno() {
     return false;
 }
 
-// The host's important-objects procedure runs beside the list on a thread of its own and finds
-// its parameters in the global-thread registry. A host without it starts nothing.
+// The list is announced to the host's recent-objects service, which runs on a thread of its own.
 void OknoListy::istotneObiekty() {
     if (zadanieListy_ == host::request::Insert || zadanieListy_ == host::request::Delete) return;
-    if (!host::exportHas<void()>(IstotneObiektyNazwa)) return;
-    const long watek = host::START([] { host::bind<void()>(IstotneObiektyNazwa)(); });
-    if (watek <= 0) return;
-    host::VTGTBufferType r;
-    r.thread = Long(watek);
-    r.procedure = "IstotneObiekty";
-    r.callerThread = Long(host::THREAD());
-    r.callerProcedure = wariant_.nazwaProcedury;
-    r.kind = 5;
-    r.objectText = std::to_string(typ::VAT7) + ":-2:0:" + w_.title() + ":R_Deklaracje.ico";
-    r.company = std::to_string(host::Grupa_konfiguracji().Firma);
-    host::OGLOBALTHREADS().AddRecord(r);
+    host::ZglosIstotnyObiekt(std::to_string(typ::VAT7) + ":-2:0:" + w_.title() + ":R_Deklaracje.ico",
+                             wariant_.nazwaProcedury);
 }
 
 bool OknoListy::zamknijOkno() {

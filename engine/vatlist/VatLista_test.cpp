@@ -19,6 +19,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/config.h"
+#include "host/svc/history.h"
 #include "host/ui/window_manager.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
@@ -237,17 +238,35 @@ TEST_F(VatListaTest, TheSpreadsheetExportTakesEveryRowOfTheView) {
 
 // The important-objects procedure starts beside the list and finds its parameters registered.
 TEST_F(VatListaTest, StartsTheImportantObjectsBesideTheList) {
-    std::atomic<int> uruchomione{0};
-    host::ExportOverride<void()> istotne(vatlist::IstotneObiektyNazwa, [&] { ++uruchomione; });
+    std::atomic<int> uruchomione{0}, zRekordem{0};
+    host::ExportOverride<void()> istotne(vatlist::IstotneObiektyNazwa, [&] {
+        ++uruchomione;
+        if (host::OGLOBALTHREADS().peek("IstotneObiekty", Long(host::THREAD()))) ++zRekordem;
+    });
     host::test::UiScript s;
     s.in("Deklaracje").close();
     VAT7LISTA();
     host::waitForStartedThreads();
     EXPECT_EQ(uruchomione, 1);
+    EXPECT_EQ(zRekordem, 1) << "the record is there when the procedure starts";
     ASSERT_EQ(host::OGLOBALTHREADS().FindRecord("IstotneObiekty", "VAT7Lista"), 0);
     EXPECT_EQ(host::GLOBALTHREADS().kind, 5);
     EXPECT_EQ(host::GLOBALTHREADS().objectText, "2768:-2:0:Deklaracje:R_Deklaracje.ico");
     EXPECT_EQ(host::GLOBALTHREADS().callerThread, Long(host::THREAD()));
+}
+
+// With the host's own service the list heads the operator's recent objects, and its record is gone.
+TEST_F(VatListaTest, TheListHeadsTheOperatorsRecentObjects) {
+    host::clearRecentObjects();
+    host::test::UiScript s;
+    s.in("Deklaracje").close();
+    VAT7LISTA();
+    host::waitForStartedThreads();
+    const auto ostatnie = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
+    ASSERT_FALSE(ostatnie.empty());
+    EXPECT_EQ(ostatnie.front(), "2768:-2:0:Deklaracje:R_Deklaracje.ico");
+    EXPECT_NE(host::OGLOBALTHREADS().FindRecord("IstotneObiekty", "VAT7Lista"), 0);
+    host::clearRecentObjects();
 }
 
 // ---- paging and marking --------------------------------------------------------------------------

@@ -26,11 +26,13 @@ void leaveHostThread();
 // Host thread number of the calling thread (1 for the first thread that entered).
 long THREAD();
 
-// Starts `proc` on a new host thread; nobody waits for it. Returns the new thread's number.
+// Starts `proc` on a new host thread; the caller does not wait for it. Returns the new thread's
+// number. The process's exit waits for every started thread to end.
 long START(std::function<void()> proc);
 // Runs `proc` on a new host thread and waits for it (tests and the shell).
 void runOnHostThread(std::function<void()> proc);
-// Waits until every thread started by START has ended (process shutdown, tests).
+// Waits until every thread started by START has ended, its thread-local objects included
+// (process shutdown, tests).
 void waitForStartedThreads();
 
 }  // namespace host

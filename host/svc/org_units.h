@@ -2,7 +2,7 @@
 // The host's global queues of organisational units (`g_adm_qCentra`) and of document series
 // (`g_spr_qSerie`), and the units whose documents a unit shares (`DOKCENTRAWSPOLNE`). The host
 // fills the queues when the company is opened; windows copy the rows they need. Process-wide,
-// guarded by one mutex; empty until filled.
+// each guarded by its own mutex; empty until filled.
 #include <string>
 #include <vector>
 

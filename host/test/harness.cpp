@@ -38,6 +38,8 @@ void DbTest::SetUp() {
 void DbTest::TearDown() {
     EXPECT_EQ(svc::scriptedAnswers().pending(), 0u) << "scripted answers left unused";
     db::OTRANS().rollbackAll();
+    // Threads the test started end with it, before its database and services are reset.
+    waitForStartedThreads();
     db::closeThreadConnection();
     svc::resetServicesForThread();
     svc::resetProcessServices();

@@ -148,6 +148,35 @@ TEST_F(FrameworkTest, InitSetsTheLimitsAndARestoredSizeKeepsThem) {
     }
 }
 
+// A list's report menu offers the reports kept for its procedure and list, after what the menu
+// already has; only its own items run a report (recorded with the list's numbers).
+TEST_F(FrameworkTest, ReportMenuOffersTheListsReportsAndRunsOnlyItsOwnItems) {
+    WyczyscRaportyList();
+    ZarejestrujRaportListy(8685, 309, "Dostawy wg krajów");
+    ZarejestrujRaportListy(8685, 309, "Dostawy trójstronne");
+    ZarejestrujRaportListy(8686, 309, "Korekty");
+    ui::clearUiActions();
+    VTKvaroltReportsClass inna;
+    inna.Init(8685, 1, 310);
+    std::string pusta = "A|B";
+    inna.ModifyPopup(pusta);
+    EXPECT_EQ(pusta, "A|B") << "no reports of that list";
+    EXPECT_EQ(inna.DispatchChoice(3), 0);
+    VTKvaroltReportsClass raporty;
+    raporty.Init(8685, 1, 309);
+    std::string menu = "A|B";
+    raporty.ModifyPopup(menu);
+    EXPECT_EQ(menu, "A|B|Dostawy wg krajów|Dostawy trójstronne");
+    EXPECT_EQ(raporty.DispatchChoice(2), 0);
+    EXPECT_EQ(raporty.DispatchChoice(5), 0);
+    EXPECT_EQ(raporty.DispatchChoice(4), 1);
+    WyczyscRaportyList();
+    std::vector<std::string> uruchomione;
+    for (const auto& a : ui::uiActions())
+        if (a.rfind("report ", 0) == 0) uruchomione.push_back(a);
+    EXPECT_EQ(uruchomione, (std::vector<std::string>{"report Dostawy trójstronne procedure 8685 list 309 context 1"}));
+}
+
 // A popup button builds its named items; a script picks one by name from the idle window.
 TEST_F(FrameworkTest, PopupButtonRunsTheItemChosenByName) {
     struct NowaDeklaracja : PopupButtonClass {

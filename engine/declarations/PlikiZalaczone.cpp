@@ -40,7 +40,7 @@ bool mamy(const char* nazwa, const char* co) {
 }
 
 constexpr Byte NiePowiazany = 255;
-constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;  // DOMYSLNA -1: chosen for the declaration, not linked yet
+constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 4;  // DOMYSLNA -1: chosen for the declaration, not linked yet
 
 Long okno() { return Long(VTGETCONTROLHANDLE(0)); }
 

@@ -288,24 +288,24 @@ TEST_F(PonEdycjaTest, AFileFlagIsSwitchedByItsCellAndTheAnalyticsFlagIsExclusive
     svc::resetOpener();
     test::UiScript s;
     s.in("PonEdycja").select("?CurrentTab", 17).check([](Window& w) {
-        EXPECT_EQ(w.listFormat("?ImageBrowseQueue")->columns.size(), 11u);
-        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 1, 3), 3);  // analytics on: the ticked icon
-        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 3), 2);
+        EXPECT_EQ(w.listFormat("?ImageBrowseQueue")->columns.size(), 12u);
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 1, 4), 3);  // analytics on: the ticked icon
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 4), 2);
     });
-    s.command("click ?ImageBrowseQueue 2 3").check([](Window& w) {
+    s.command("click ?ImageBrowseQueue 2 4").check([](Window& w) {
         EXPECT_EQ(flaga(501, "DAO_Analizy"), 0);
         EXPECT_EQ(flaga(502, "DAO_Analizy"), 1);
         EXPECT_EQ(w.selection("?ImageBrowseQueue"), 2);  // the clicked file stays selected
-        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 3), 3);
+        EXPECT_EQ(w.cellIcon("?ImageBrowseQueue", 2, 4), 3);
     });
-    s.command("click ?ImageBrowseQueue 2 3").command("click ?ImageBrowseQueue 1 4").check([](Window&) {
+    s.command("click ?ImageBrowseQueue 2 4").command("click ?ImageBrowseQueue 1 5").check([](Window&) {
         EXPECT_EQ(flaga(501, "DAO_Analizy"), 0);
         EXPECT_EQ(flaga(502, "DAO_Analizy"), 0);
         EXPECT_EQ(flaga(501, "DAO_Mobile"), 1);
         EXPECT_EQ(flaga(502, "DAO_Mobile"), 0);
     });
     s.command("click ?ImageBrowseQueue 1 2").command("click ?ImageBrowseQueue 2 2");
-    s.press("?ReadOnlyMode").command("click ?ImageBrowseQueue 1 11").check([](Window&) {
+    s.press("?ReadOnlyMode").command("click ?ImageBrowseQueue 1 12").check([](Window&) {
         EXPECT_EQ(flaga(501, "DAO_Archiwum"), 0);
     });
     s.press("?Cli_Anuluj");
@@ -328,7 +328,7 @@ TEST_F(PonEdycjaTest, FileKeysThePopupAndTheContextMenuRunTheHostsEditorInTheirM
     test::UiScript s;
     s.in("PonEdycja").select("?CurrentTab", 17).select("?ImageBrowseQueue", 1);
     s.key("?ImageBrowseQueue", "Ctrl+Enter").command("click ?ImageBrowseQueue 1 1 double");
-    s.command("click ?ImageBrowseQueue 1 3 double");  // a flag column: no change of the file
+    s.command("click ?ImageBrowseQueue 1 4 double");  // a flag column: no change of the file
     s.key("?ImageBrowseQueue", "Delete").key("?ImageBrowseQueue", "Insert").key("?ImageBrowseQueue", "Ctrl+Insert");
     s.press("?InsertImage").press("?CheckImage").menu("Wybierz z listy");
     s.command("click ?ImageBrowseQueue 1 1 right").menu("Ustaw domyślny");

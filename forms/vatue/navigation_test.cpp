@@ -125,4 +125,38 @@ TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedThenTheListMovesOn) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// A new declaration asked for by the list: it starts from the list's row (its period, so the
+// period search takes that declaration over) only when the list keeps the row; otherwise the
+// form proposes the current month.
+TEST_F(NawigacjaVatUe, AnInsertStartsFromTheListsRowOnlyWhenTheListKeepsIt) {
+    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
+    const std::string pWrzesien = pozycja(wrzesien);
+    const Long dzis = host::TODAY();
+    for (const Long zostaw : {0, 1}) {
+        SCOPED_TRACE(zostaw);
+        host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+        lista.uruchom("VAT_UE_5", host::request::Insert, pWrzesien, 3, [] { host::bind<Short(Short)>("VAT_UE_5")(17); },
+                      zostaw);
+        host::test::UiScript s;
+        s.in("VAT_UE_5")
+            .check([&](Window& w) {
+                const auto& p = host::db::buf<PodNag>();
+                if (zostaw) {
+                    EXPECT_EQ(p.GIDNumer, wrzesien);
+                    EXPECT_EQ(w.text("?PON:Miesiac"), "9");
+                } else {
+                    EXPECT_NE(p.GIDNumer, wrzesien);
+                    EXPECT_EQ(p.Rok, std::max(host::YEAR(dzis), 2017));
+                    EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(host::MONTH(dzis)));
+                }
+            })
+            .close();
+        s.closeWhenDone(false);
+        const auto otrzymane = lista.obsluguj([](const host::VTGTBufferType&, host::VTGTBufferType&) { return false; });
+        EXPECT_EQ(otrzymane.back(), przekazanie::Zamknieto);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686"), 2) << "nothing new is left behind";
+    }
+}
+
 }  // namespace

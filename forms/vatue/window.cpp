@@ -107,6 +107,10 @@ constexpr SekcjaListy ListySekcji[3] = {
 
 std::string trojText(Long t) { return t ? "T" : ""; }
 
+// The host's number of the first section list (group list C); the others follow in the order of
+// ListySekcji, group list before detail list.
+constexpr Long NumerListySekcji = 309;
+
 }  // namespace
 
 // ---- the model -------------------------------------------------------------------------------------------
@@ -146,6 +150,17 @@ void SummaryModel::bind(host::ui::Window& w) {
         w.bindList(vat7::labelOf(okno, l.szczegoly),
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
                        szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
+    }
+    if (!uek) {
+        // Each list keeps its layouts and reports under its own number.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& l = ListySekcji[i];
+            for (std::size_t j = 0; j < 2; ++j) {
+                const Long lista = w.id(j ? l.szczegoly : l.grupy);
+                menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, NumerListySekcji + Long(2 * i + j));
+                w.alert(host::KEY::Shift + host::KEY::F10, lista);
+            }
+        }
     }
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
@@ -357,10 +372,22 @@ namespace {
 
 SummaryModel& model(SummaryForm& f) { return static_cast<SummaryModel&>(f.m); }
 
+// The menu of a section list (VAT-UE): the right button on the list or Shift+F10.
+template <std::size_t N>
+Wynik menuListySekcji(SummaryForm& f) {
+    auto& m = model(f);
+    if (m.d.correction()) return Wynik::Dalej;
+    const Long ev = f.w.event(), k = host::KEYCODE();
+    const bool prawy = ev == host::EVENT::NewSelection && k == host::KEY::MouseRight;
+    const bool klawisz = ev == host::EVENT::AlertKey && k == host::KEY::Shift + host::KEY::F10;
+    if (prawy || klawisz) m.menuSekcji[N].Pokaz();
+    return Wynik::Dalej;
+}
+
 template <std::size_t I>
 Wynik wybranaGrupa(SummaryForm& f) {
     model(f).pokazSzczegoly(f, I);
-    return Wynik::Dalej;
+    return menuListySekcji<2 * I>(f);
 }
 
 Wynik nip(SummaryForm& f) {
@@ -600,6 +627,12 @@ constexpr Row UeRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
+    {"?BrowseDostawy", zd::Inne, false, menuListySekcji<0>},
+    {"?BrowseQueue:DostawyDet", zd::NowyWybor | zd::Inne, false, menuListySekcji<1>},
+    {"?BrowseNabycia", zd::Inne, false, menuListySekcji<2>},
+    {"?BrowseQueue:NabyciaDet", zd::NowyWybor | zd::Inne, false, menuListySekcji<3>},
+    {"?BrowseQueue", zd::Inne, false, menuListySekcji<4>},
+    {"?BrowseQueue:UslugiRODet", zd::NowyWybor | zd::Inne, false, menuListySekcji<5>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?NIP", zd::Akceptacja, true, nip},
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
@@ -616,10 +649,28 @@ constexpr Row UekRows[] = {
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
 
+// The resizer's codes of both windows, by the VAT-UE window's names (the VAT-UEK window renames
+// some; the was and difference totals are its own).
+const vat7::Kotwica Kotwice[] = {
+    {64, {"?CurrentTab", "?BrowseDostawy", "?BrowseNabycia", "?BrowseQueue", "?List"}},
+    {2, {"?RazemDostawyGroup", "?DostawyPrompt", "?nDostawy", "?DostawyTrojPrompt", "?nDostawyTroj", "?String1",
+         "?String2", "?String3", "?nDostawyBylo", "?nDostawyRoznica", "?nDostawyTrojBylo", "?nDostawyTrojRoznica",
+         "?RazemNabyciaGroup", "?NabyciaPrompt", "?nNabycia", "?NabyciaTrojPrompt", "?nNabyciaTroj", "?String4",
+         "?String5", "?String6", "?nNabyciaBylo", "?nNabyciaRoznica", "?nNabyciaTrojBylo", "?nNabyciaTrojRoznica",
+         "?GroupUslugiRO", "?UslugiROPrompt", "?nUslugiRO", "?String7", "?String8", "?String9", "?nUslugiROBylo",
+         "?nUslugiRORoznica"}},
+    {18, {"?BrowseQueue:DostawyDet", "?BrowseQueue:NabyciaDet", "?BrowseQueue:UslugiRODet"}},
+    {4, {"?Insert", "?Change", "?Delete", "?PopupButton", "?PopupCheck", "?PopupButton:3", "?PopupCheck:3"}},
+    {1, {"?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?PobierzUPO"}},
+    {4, {"?ReadOnlyMode", "?Pinezka", "?WgKontrahentow"}},
+};
+
 }  // namespace
 
-const summary::window::WindowDesc Ue5Desc{"Informacja VAT-UE (5)", "VAT_UE_5", 8685, &Ue5Window, UeRows};
-const summary::window::WindowDesc Uek5Desc{"Informacja VAT-UEK (5)", "VAT_UEK_5", 8686, &Uek5Window, UekRows};
+const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
+                                          .layout = &Ue5Window, .dispatch = UeRows, .anchors = Kotwice};
+const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
+                                           .layout = &Uek5Window, .dispatch = UekRows, .anchors = Kotwice};
 
 }  // namespace vatue
 

@@ -95,6 +95,9 @@ public:
     host::Queue<WierszParyCoS> paryCoS;  // VAT-UEK: two lines a pair, in the pairs' order
     Decimal Roznica[3][2];  // VAT-UEK: is − was per section, non-triangular and triangular
     std::string NazwiskoOsoby;
+    // VAT-UE: the layouts and reports of the section lists (the group and the detail list of C, D
+    // and E, in that order), each with its menu.
+    std::array<vat7::MenuListy, 6> menuSekcji;
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;

@@ -2,6 +2,7 @@
 // declaration computed and saved, cancelling, the close question, status moves, view and the lock.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <tuple>
 
@@ -13,9 +14,11 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/ribbon.h"
 #include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window_manager.h"
@@ -716,7 +719,7 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
             EXPECT_EQ(kolumna("DAO_Pozycja", c), 2);
         })
         // The analytics flag set on c clears it on a.
-        .command("click ?ImageBrowseQueue 2 3")
+        .command("click ?ImageBrowseQueue 2 4")
         .check([&](Window&) {
             EXPECT_EQ(kolumna("DAO_Analizy", a), 0);
             EXPECT_EQ(kolumna("DAO_Analizy", c), 1);
@@ -728,7 +731,7 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
                 EXPECT_FALSE(w.enabled(k)) << k;
             EXPECT_TRUE(w.enabled("?ExportImage"));
         })
-        .command("click ?ImageBrowseQueue 1 4")
+        .command("click ?ImageBrowseQueue 1 5")
         .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 0); })
         .press("?ReadOnlyMode")
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?InsertImage")); })
@@ -738,6 +741,42 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
     // The files are the host's: the declaration itself was not written.
     EXPECT_EQ(stanBazy(), przed);
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+// The list shows each file's data kind and description. A list without a layout that has the
+// address column gets the form's, widened to its least width by the split bar: what lies right of
+// the bar moves with it.
+TEST_F(VatUeZalaczniki, TypeAndDescriptionColumnsAndTheListWidthAtOpening) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const Long a = plik(7686, id, "a.pdf", 1);
+    plik(7686, id, "b.pdf", 2);
+    host::db::execParams("UPDATE HYK.DaneBinarne SET DAB_RodzajId = 1, DAB_Opis = ? WHERE DAB_ID = ?",
+                         {std::string("Potwierdzenie złożenia"), std::int64_t{a}});
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?TabZalaczniki")
+        .check([&](Window& w) {
+            const auto f = *w.listFormat("?ImageBrowseQueue");
+            ASSERT_EQ(f.columns.size(), 13u);
+            EXPECT_EQ(f.columns[2].header, "Typ");
+            EXPECT_EQ(f.columns[12].header, "Opis");
+            EXPECT_TRUE(f.columns[1].underline) << "the address column";
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 1, 3), "Dokument");
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 1, 13), "Potwierdzenie złożenia");
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 2, 3), "") << "a file of no kind";
+            EXPECT_EQ(w.find("?ImageBrowseQueue")->w, 172);
+            EXPECT_EQ(w.find("?SplitImage")->x, 172);
+            EXPECT_EQ(w.find("?InsertImage")->x, 172);
+            EXPECT_EQ(w.find("?RegionImage")->x, 172);
+        })
+        // The type column is no flag: a click there switches nothing.
+        .command("click ?ImageBrowseQueue 1 3")
+        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Analizy", a), 0); })
+        .close();
+    (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 // A change through the host's dialog is an edit: closing asks 1213 ("No" writes nothing). A view
@@ -792,6 +831,115 @@ TEST_F(VatUeZalaczniki, AHostChangeIsAnEditAndAViewOnlyLooks) {
         .press("?Cli_Anuluj");
     (void)otworzOkno("VAT_UEK_5", 1, 18, okres(2022, 3));
     EXPECT_EQ(k.pending(), 0u);
+}
+
+// The window furniture of both forms: the pin is the window manager's first object and works on
+// the form's pin; the resizer holds the controls by their codes (the VAT-UEK window by its own
+// names; a control the window lacks is passed over); the least size is the size the window opened
+// with, so a smaller saved size is raised to it; a resize keeps the split bar within its limits.
+TEST_F(VatUeZalaczniki, PinResizerAndTheLeastSize) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto nowaDeklaracja = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*nowaDeklaracja);
+    struct Przypadek {
+        const summary::window::WindowDesc* desc;
+        const summary::SummaryVersion* wersja;
+        Short typ;
+        std::vector<std::pair<const char*, Long>> kotwice;
+        std::vector<const char*> brak;
+    };
+    const Przypadek przypadki[] = {
+        {&vatue::Ue5Desc, &vatue::ue5, 17,
+         {{"?CurrentTab", 64}, {"?BrowseQueue", 64}, {"?List", 64}, {"?nDostawyTroj", 2}, {"?nUslugiRO", 2},
+          {"?BrowseQueue:UslugiRODet", 18}, {"?PopupCheck:3", 4}, {"?Cli_Zapisz", 1}, {"?WgKontrahentow", 4},
+          {"?ImageBrowseQueue", 32}, {"?SplitImage", 32}, {"?RegionImage", 64}, {"?DeleteImage", 2},
+          {"?UpButtonDaneBinarne", 2}, {"?DownButtonDaneBinarne", 2}},
+         {"?nUslugiROTroj", "?String1"}},
+        {&vatue::Uek5Desc, &vatue::uek5, 18,
+         {{"?BrowseUslugiRO", 64}, {"?BrowseQueue:2", 64}, {"?RazemUslugiROGroup", 2}, {"?String9", 2},
+          {"?nDostawyTrojRoznica", 2}, {"?BrowseQueue:UslugiDet", 18}, {"?BtnCoSDelete", 4}, {"?PobierzUPO", 1}},
+         {"?PopupButton"}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.desc->procedureName);
+        host::PUTCONFIGW(host::ui::ApplicationKey, c.desc->procedureName, "WindowPos", "7,8,300,200,0");
+        vatue::SummaryModel model{*c.wersja, c.typ};
+        summary::window::SummaryForm f{*c.desc, model};
+        // The size the window was designed with (this host's windows give none).
+        f.menedzerOkna().ORYGSIZEX = 900, f.menedzerOkna().ORYGSIZEY = 600;
+        host::test::UiScript s;
+        s.in(std::string(c.desc->procedureName))
+            .check([&](Window& w) {
+                auto& wm = f.menedzerOkna();
+                ASSERT_FALSE(wm.registered().empty());
+                EXPECT_EQ(wm.registered().front(), &f.pinezka);
+                EXPECT_EQ(f.pinezka.PINEZKACONTROL, w.id("?Pinezka"));
+                EXPECT_EQ(f.pinezka.PINEZKAVALUE, &f.Pinezka);
+                EXPECT_EQ(f.pinezka.WINDOW, &w);
+                EXPECT_EQ(wm.MINSIZEX, 900);
+                EXPECT_EQ(wm.MINSIZEY, 600);
+                EXPECT_EQ(wm.X, 7);
+                EXPECT_EQ(wm.WIDTH, 900) << "the saved size is below the least size";
+                EXPECT_EQ(wm.HEIGHT, 600);
+                std::map<std::string, Long> kody;
+                for (const auto& a : f.rozmiar.anchors()) kody[w.find(a.control)->label] = a.flags;
+                for (const auto& [kontrolka, kod] : c.kotwice) EXPECT_EQ(kody[kontrolka], kod) << kontrolka;
+                for (const char* k : c.brak) EXPECT_EQ(kody.count(k), 0u) << k;
+                // A narrower window: the split bar comes back within the window.
+                wm.WIDTH = 400;
+                w.find("?SplitImage")->x = 600;
+                w.post(host::EVENT::Sized);
+            })
+            .check([](Window& w) { EXPECT_EQ(w.find("?SplitImage")->x, 350); })
+            .press("?Cli_Anuluj");
+        if (c.typ == 17) {
+            host::db::buf<PodNag>() = zapisany(7686, id);
+            host::GLOBALREQUEST() = 2;
+        } else {
+            host::db::buf<PodNag>() = okres(2022, 3);
+            host::GLOBALREQUEST() = 1;
+        }
+        (void)f.run();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// The section lists of VAT-UE: the right button or Shift+F10 on a list shows its reports (those the
+// host keeps for that list) and its layout items; a report runs in the list's name, a layout is
+// kept under the list's own number.
+TEST_F(VatUeOkno, SectionListsShowTheirReportsAndKeepTheirLayouts) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    host::WyczyscRaportyList();
+    host::ZarejestrujRaportListy(8685, 309, "Dostawy wg krajów");
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?DostawyTab")
+        .command("click ?BrowseDostawy 1 1 right")
+        .menu("Dostawy wg krajów")
+        .command("click ?BrowseDostawy 1 1 right")
+        .menu("Zapisz układ kolumn")
+        .press("?WgKontrahentow")
+        .press("?UslugiROTab")
+        .key("?BrowseQueue:UslugiRODet", "Shift+F10")
+        .menu("Zapisz układ kolumn")
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
+    EXPECT_EQ(s.pending(), 0u);
+    host::WyczyscRaportyList();
+    std::vector<std::string> raporty;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("report ", 0) == 0) raporty.push_back(a);
+    EXPECT_EQ(raporty, (std::vector<std::string>{"report Dostawy wg krajów procedure 8685 list 309 context 0"}));
+    const auto uklady = [](Long lista) {
+        return ile("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Klucz = '8685:1' AND FOL_ListaNr = " +
+                   std::to_string(lista));
+    };
+    EXPECT_EQ(uklady(309), 1);
+    EXPECT_EQ(uklady(314), 1);
+    EXPECT_EQ(uklady(310), 0);
 }
 
 // The furniture: the mail and report buttons hand the declaration to the host's reports (the

@@ -38,6 +38,11 @@ const Layout<T_BIN_QDaneBinarne>& T_BIN_QDaneBinarne::layout() {
         fld("URL:NormalBG", &T::URLNormalBG),
         fld("URL:SelectedFG", &T::URLSelectedFG),
         fld("URL:SelectedBG", &T::URLSelectedBG),
+        fld("TYP", &T::TYP, 80),
+        fld("TYP:NormalFG", &T::TYPNormalFG),
+        fld("TYP:NormalBG", &T::TYPNormalBG),
+        fld("TYP:SelectedFG", &T::TYPSelectedFG),
+        fld("TYP:SelectedBG", &T::TYPSelectedBG),
         fld("ANALIZY", &T::ANALIZY),
         fld("ANALIZY:NormalFG", &T::ANALIZYNormalFG),
         fld("ANALIZY:NormalBG", &T::ANALIZYNormalBG),
@@ -92,6 +97,11 @@ const Layout<T_BIN_QDaneBinarne>& T_BIN_QDaneBinarne::layout() {
         fld("ARCHIWUM:SelectedFG", &T::ARCHIWUMSelectedFG),
         fld("ARCHIWUM:SelectedBG", &T::ARCHIWUMSelectedBG),
         fld("ARCHIWUM:ICON", &T::ARCHIWUMICON),
+        fld("OPIS", &T::OPIS, 1024),
+        fld("OPIS:NormalFG", &T::OPISNormalFG),
+        fld("OPIS:NormalBG", &T::OPISNormalBG),
+        fld("OPIS:SelectedFG", &T::OPISSelectedFG),
+        fld("OPIS:SelectedBG", &T::OPISSelectedBG),
         fld("ID", &T::ID),
         fld("TYPID", &T::TYPID),
         fld("DOMYSLNA", &T::DOMYSLNA),
@@ -398,6 +408,8 @@ void DANEBINARNELADUJKOLEJKE(host::Queue<T_BIN_QDaneBinarne>& q, Gid obiekt, Lon
         r.TYPID = Long(host::valueInt(st.column(3)));
         r.ROZMIAR = Long(host::valueInt(st.column(4)));
         r.SYSTEMOWA = Byte(host::valueInt(st.column(5)));
+        r.TYP = host::CLIP(host::valueText(st.column(6)));
+        r.OPIS = host::CLIP(host::valueText(st.column(7)));
         r.DOMYSLNA = domyslna;
         r.POZYCJA = pozycja;
         r.IDENTYFIKATOR = std::to_string(r.ID);
@@ -405,24 +417,28 @@ void DANEBINARNELADUJKOLEJKE(host::Queue<T_BIN_QDaneBinarne>& q, Gid obiekt, Lon
         Long* ikony[] = {&r.ANALIZYICON, &r.MOBILEICON, &r.WMSICON,    &r.PULPITICON,  &r.ESKLEPICON,
                          &r.SERWISICON,  &r.PORTALICON, &r.OBIEGICON, &r.ARCHIWUMICON};
         for (int i = 0; i < 9; ++i) {
-            *flagi[i] = st.columnCount() > 8 + i ? Byte(host::valueInt(st.column(8 + i))) : 0;
+            *flagi[i] = st.columnCount() > 10 + i ? Byte(host::valueInt(st.column(10 + i))) : 0;
             *ikony[i] = *flagi[i] ? 3 : 2;
         }
         q.add(r);
     };
-    host::db::Statement st(std::string(
-        "SELECT DAB_ID, DAB_Nazwa, DAB_URL, DAB_TypId, DAB_Rozmiar, DAB_Systemowa, DAO_Domyslna, DAO_Pozycja, DAO_Analizy, "
-        "DAO_Mobile, DAO_Wms, DAO_Pulpit, DAO_ESklep, DAO_Serwis, DAO_Portal, DAO_Obieg, DAO_Archiwum FROM HYK.DaneObiekty "
-        "JOIN HYK.DaneBinarne ON DAB_ID = DAO_DABId WHERE") + host::erp::WarunekObiektu + "ORDER BY DAO_Pozycja, DAO_DABId");
+    // The file's own columns, with its data kind's name (a file of no kind has none).
+    constexpr const char* Plik =
+        "SELECT DAB_ID, DAB_Nazwa, DAB_URL, DAB_TypId, DAB_Rozmiar, DAB_Systemowa, IFNULL(DBR_Nazwa, ''), DAB_Opis";
+    constexpr const char* Rodzaj = " LEFT JOIN HYK.DaneBinarneRodzaje ON DBR_ID = DAB_RodzajId";
+    host::db::Statement st(std::string(Plik) +
+                           ", DAO_Domyslna, DAO_Pozycja, DAO_Analizy, DAO_Mobile, DAO_Wms, DAO_Pulpit, DAO_ESklep, "
+                           "DAO_Serwis, DAO_Portal, DAO_Obieg, DAO_Archiwum FROM HYK.DaneObiekty JOIN HYK.DaneBinarne "
+                           "ON DAB_ID = DAO_DABId" +
+                           Rodzaj + " WHERE" + host::erp::WarunekObiektu + "ORDER BY DAO_Pozycja, DAO_DABId");
     st.bindAll(host::erp::klucz(o));
     Short ostatnia = 0;
     while (st.step()) {
-        ostatnia = Short(host::valueInt(st.column(7)));
-        wiersz(st, Byte(host::valueInt(st.column(6)) ? 1 : 0), ostatnia);
+        ostatnia = Short(host::valueInt(st.column(9)));
+        wiersz(st, Byte(host::valueInt(st.column(8)) ? 1 : 0), ostatnia);
     }
     for (Long id : host::erp::wybrane(o)) {
-        host::db::Statement w("SELECT DAB_ID, DAB_Nazwa, DAB_URL, DAB_TypId, DAB_Rozmiar, DAB_Systemowa FROM HYK.DaneBinarne "
-                              "WHERE DAB_ID = ?");
+        host::db::Statement w(std::string(Plik) + " FROM HYK.DaneBinarne" + Rodzaj + " WHERE DAB_ID = ?");
         w.bindAll({std::int64_t(id)});
         if (w.step()) wiersz(w, 255, ++ostatnia);
     }

@@ -5,7 +5,8 @@
 //
 //   DANEBINARNELADUJKOLEJKE   void(Queue<T_BIN_QDaneBinarne>&, Gid obiekt, Long opcja)
 //       the object's linked files in their order, then the files chosen for it but not linked
-//       yet (DOMYSLNA 255, read as -1).
+//       yet (DOMYSLNA 255, read as -1); TYP is the name of the file's data kind, OPIS its
+//       description.
 //   DANEBINARNEWYSWIETL       void(Long id, Long region, Long obraz, Long typId, Long, Long, Long, Long rozmiar, Long)
 //       the preview (recorded).
 //   DANEBINARNEEDYTUJPOZYCJE  Long(Long tryb, Long id, Short obiTyp, text& identyfikator, Short obiLp, Long obiNumer)
@@ -43,13 +44,15 @@
 
 namespace host::erp {
 
-// One row of an attachment list: the name and the address with their colours, the nine flags
-// with their colours and icons (2 off, 3 on), then the row's keys.
+// One row of an attachment list: the name, the address and the type with their colours, the nine
+// flags with their colours and icons (2 off, 3 on), the description, then the row's keys.
 struct T_BIN_QDaneBinarne {
     std::string NAZWA;  // STRING(80)
     Long NAZWANormalFG = -1, NAZWANormalBG = -1, NAZWASelectedFG = -1, NAZWASelectedBG = -1;
     std::string URL;    // STRING(255)
     Long URLNormalFG = -1, URLNormalBG = -1, URLSelectedFG = -1, URLSelectedBG = -1;
+    std::string TYP;    // STRING(80): the name of the attachment's data kind
+    Long TYPNormalFG = -1, TYPNormalBG = -1, TYPSelectedFG = -1, TYPSelectedBG = -1;
     Byte ANALIZY = 0;
     Long ANALIZYNormalFG = -1, ANALIZYNormalBG = -1, ANALIZYSelectedFG = -1, ANALIZYSelectedBG = -1;
     Long ANALIZYICON = 0;
@@ -77,6 +80,8 @@ struct T_BIN_QDaneBinarne {
     Byte ARCHIWUM = 0;
     Long ARCHIWUMNormalFG = -1, ARCHIWUMNormalBG = -1, ARCHIWUMSelectedFG = -1, ARCHIWUMSelectedBG = -1;
     Long ARCHIWUMICON = 0;
+    std::string OPIS;   // STRING(1024): the attachment's description
+    Long OPISNormalFG = -1, OPISNormalBG = -1, OPISSelectedFG = -1, OPISSelectedBG = -1;
     Long ID = 0;
     Long TYPID = 0;
     Byte DOMYSLNA = 0;
@@ -91,13 +96,15 @@ struct T_BIN_QDaneBinarne {
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
 
-// The list format of an attachment list: name, address, then the nine flags (check icons) under
-// one group header "Dostępność w aplikacjach".
-inline constexpr const char* FormatListyZalacznikow =
-    "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*"
+// The nine flags of an attachment list (check icons) under one group header.
+inline constexpr std::string_view FormatFlagZalacznikow =
     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
     "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)";
+// The list format of an attachment list: name, address, type, then the flags.
+inline const std::string FormatListyZalacznikow =
+    std::string("160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") +
+    std::string(FormatFlagZalacznikow);
 
 // Switches availability flag `flaga` (an index into KolumnyFlag) on the link of file `plik` to
 // `obiekt` (its type, number and line; sub-line 0) to 1 minus its stored value, a missing value

@@ -36,7 +36,7 @@ ListaNaWatku::~ListaNaWatku() {
 }
 
 void ListaNaWatku::uruchom(std::string procedura, Long zadanie, std::string pozycja, Long flagi,
-                           std::function<void()> cialo) {
+                           std::function<void()> cialo, Long zostawBufor) {
     procedura_ = std::move(procedura);
     watek_ = START([brama = brama_, cialo = std::move(cialo)] {
         brama->wait();
@@ -51,6 +51,7 @@ void ListaNaWatku::uruchom(std::string procedura, Long zadanie, std::string pozy
     r.control = okno_.id("?Powiadomienie");
     r.request = zadanie;
     r.flags = flagi;
+    r.keepBuffer = zostawBufor;
     r.position = std::move(pozycja);
     OGLOBALTHREADS().AddRecord(r);
 }

@@ -31,8 +31,10 @@ public:
     ListaNaWatku& operator=(const ListaNaWatku&) = delete;
 
     // Starts `procedura` (run by `cialo`) on a thread of its own, held until `obsluguj`; its record
-    // carries the request, the row position and the flags (1 no previous row, 2 no next row).
-    void uruchom(std::string procedura, Long zadanie, std::string pozycja, Long flagi, std::function<void()> cialo);
+    // carries the request, the row position, the flags (1 no previous row, 2 no next row) and, for
+    // an insert, whether the row is kept as the new one's template.
+    void uruchom(std::string procedura, Long zadanie, std::string pozycja, Long flagi, std::function<void()> cialo,
+                 Long zostawBufor = 0);
 
     // A step of a window script: waits until the list has handled `ile` messages of the procedure.
     std::function<void(ui::Window&)> czekaj(int ile);

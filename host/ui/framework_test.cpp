@@ -4,6 +4,7 @@
 
 #include "host/rt/date.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -100,6 +101,80 @@ TEST_F(FrameworkTest, WindowPositionAndFocusAreKeptPerUser) {
     EXPECT_EQ(again.RestoreWindowPos(), w.id("?Insert"));
     EXPECT_EQ(again.X, 10);
     EXPECT_EQ(again.WIDTH, 640);
+}
+
+// Init takes the window's designed size as its original size and asks the form for its limits
+// once; a saved size below the least one is raised to it, a larger one kept. A window manager that
+// sets no limits restores the saved size as it is.
+TEST_F(FrameworkTest, InitSetsTheLimitsAndARestoredSizeKeepsThem) {
+    static const ui::WindowDef def = [] {
+        ui::WindowDef d{"Okno", "OKNO", {ui::button("?Insert", "Dodaj")}};
+        d.width = 400, d.height = 300;
+        return d;
+    }();
+    struct Okno : HYKWindowManagerClass {
+        int wywolania = 0;
+        void SetWindowMinMaxSize() override {
+            ++wywolania;
+            MINSIZEX = ORYGSIZEX, MINSIZEY = ORYGSIZEY;
+        }
+    };
+    struct Przypadek {
+        const char* zapisane;
+        bool granice;
+        Long szerokosc, wysokosc;
+    };
+    for (const auto& c : {Przypadek{"5,6,200,100,0", true, 400, 300}, Przypadek{"5,6,800,250,0", true, 800, 300},
+                          Przypadek{"5,6,200,100,0", false, 200, 100}}) {
+        SCOPED_TRACE(c.zapisane);
+        Window w{def};
+        PUTCONFIGW(ui::ApplicationKey, "Okno", "WindowPos", c.zapisane);
+        Okno zGranicami;
+        HYKWindowManagerClass bezGranic;
+        HYKWindowManagerClass& wm = c.granice ? static_cast<HYKWindowManagerClass&>(zGranicami) : bezGranic;
+        wm.WINDOW = &w;
+        wm.SPROCEDURENAME = "Okno";
+        wm.Init();
+        EXPECT_EQ(wm.ORYGSIZEX, 400);
+        EXPECT_EQ(wm.ORYGSIZEY, 300);
+        EXPECT_EQ(wm.MINSIZEX, c.granice ? 400 : 0);
+        (void)wm.RestoreWindowPos();
+        EXPECT_EQ(wm.X, 5);
+        EXPECT_EQ(wm.WIDTH, c.szerokosc);
+        EXPECT_EQ(wm.HEIGHT, c.wysokosc);
+        if (c.granice) {
+            EXPECT_EQ(zGranicami.wywolania, 1);
+        }
+    }
+}
+
+// A list's report menu offers the reports kept for its procedure and list, after what the menu
+// already has; only its own items run a report (recorded with the list's numbers).
+TEST_F(FrameworkTest, ReportMenuOffersTheListsReportsAndRunsOnlyItsOwnItems) {
+    WyczyscRaportyList();
+    ZarejestrujRaportListy(8685, 309, "Dostawy wg krajów");
+    ZarejestrujRaportListy(8685, 309, "Dostawy trójstronne");
+    ZarejestrujRaportListy(8686, 309, "Korekty");
+    ui::clearUiActions();
+    VTKvaroltReportsClass inna;
+    inna.Init(8685, 1, 310);
+    std::string pusta = "A|B";
+    inna.ModifyPopup(pusta);
+    EXPECT_EQ(pusta, "A|B") << "no reports of that list";
+    EXPECT_EQ(inna.DispatchChoice(3), 0);
+    VTKvaroltReportsClass raporty;
+    raporty.Init(8685, 1, 309);
+    std::string menu = "A|B";
+    raporty.ModifyPopup(menu);
+    EXPECT_EQ(menu, "A|B|Dostawy wg krajów|Dostawy trójstronne");
+    EXPECT_EQ(raporty.DispatchChoice(2), 0);
+    EXPECT_EQ(raporty.DispatchChoice(5), 0);
+    EXPECT_EQ(raporty.DispatchChoice(4), 1);
+    WyczyscRaportyList();
+    std::vector<std::string> uruchomione;
+    for (const auto& a : ui::uiActions())
+        if (a.rfind("report ", 0) == 0) uruchomione.push_back(a);
+    EXPECT_EQ(uruchomione, (std::vector<std::string>{"report Dostawy trójstronne procedure 8685 list 309 context 1"}));
 }
 
 // A popup button builds its named items; a script picks one by name from the idle window.

@@ -1,5 +1,9 @@
 #include "host/ui/list_formats.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 
@@ -105,6 +109,50 @@ void VTKvaroltReportsClass::Init(Long procedureId, Long context, Long listNumber
     PROCEDUREID = procedureId;
     CONTEXT = context;
     LISTNUMBER = listNumber;
+}
+
+namespace {
+struct RaportyList {
+    std::mutex m;
+    std::map<std::pair<Long, Long>, std::vector<std::string>> raporty;
+};
+RaportyList& raportyList() {
+    static RaportyList r;
+    return r;
+}
+}  // namespace
+
+void ZarejestrujRaportListy(Long procedureId, Long listNumber, std::string name) {
+    auto& r = raportyList();
+    std::lock_guard l(r.m);
+    r.raporty[{procedureId, listNumber}].push_back(std::move(name));
+}
+
+void WyczyscRaportyList() {
+    auto& r = raportyList();
+    std::lock_guard l(r.m);
+    r.raporty.clear();
+}
+
+void VTKvaroltReportsClass::ModifyPopup(std::string& menuText, Long, Long) {
+    firstItem_ = 0;
+    {
+        auto& r = raportyList();
+        std::lock_guard l(r.m);
+        auto it = r.raporty.find({PROCEDUREID, LISTNUMBER});
+        items_ = it == r.raporty.end() ? std::vector<std::string>{} : it->second;
+    }
+    if (items_.empty()) return;
+    const Long before = ui::Menu::parse(menuText).count();
+    for (const auto& n : items_) menuText += (menuText.empty() ? "" : "|") + n;
+    firstItem_ = before + 1;
+}
+
+Long VTKvaroltReportsClass::DispatchChoice(Long choice) {
+    if (!firstItem_ || choice < firstItem_ || choice >= firstItem_ + Long(items_.size())) return 0;
+    ui::recordAction("report " + items_[size_t(choice - firstItem_)] + " procedure " + std::to_string(PROCEDUREID) +
+                     " list " + std::to_string(LISTNUMBER) + " context " + std::to_string(CONTEXT));
+    return 1;
 }
 
 }  // namespace host

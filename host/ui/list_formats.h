@@ -1,7 +1,8 @@
 #pragma once
-// Saved column layouts of list boxes (table `FormatyList`), and the list popups' report and
-// user-column items, which this host does not have (their items are none and their choices are
-// not theirs). User-defined columns themselves: custom_columns.h.
+// Saved column layouts of list boxes (table `FormatyList`), and the list popups' report items: the
+// reports registered for a procedure's list (`ZarejestrujRaportListy`); running one is recorded
+// (`ui::uiActions`, "report NAME procedure P list L context C"). User-defined columns:
+// custom_columns.h.
 //
 // A layout manager keeps one layout per user, application, key and list number: its menu items
 // ("Zapisz układ kolumn", "Przywróć domyślny układ kolumn") save the list's current format as the
@@ -55,6 +56,11 @@ private:
 
 class VTListFormatManagerClass : public ListFormatManagerClass {};
 
+// The host's analytics reports offered in the menus of one list of a procedure, in the order
+// registered.
+void ZarejestrujRaportListy(Long procedureId, Long listNumber, std::string name);
+void WyczyscRaportyList();
+
 // Analytics reports of a list.
 class VTKvaroltReportsClass {
 public:
@@ -62,9 +68,15 @@ public:
     void Init(Long procedureId, Long context, Long listNumber);
     Long GetContext(Byte flag = 0) const { (void)flag; return CONTEXT; }
     virtual Long GetListContext(Byte flag = 0) { return GetContext(flag); }
-    void ModifyPopup(std::string& menuText, Long a = -1, Long b = 0) { (void)menuText; (void)a; (void)b; }
-    Long DispatchChoice(Long choice) { (void)choice; return 0; }
+    // Adds the list's reports to a menu text (after a separator) and remembers their numbers.
+    void ModifyPopup(std::string& menuText, Long a = -1, Long b = 0);
+    // 1 when the choice is one of the report items (the report was run), else 0.
+    Long DispatchChoice(Long choice);
     Long PROCEDUREID = 0, CONTEXT = 0, LISTNUMBER = 0;
+
+private:
+    std::vector<std::string> items_;   // the reports of the last menu
+    Long firstItem_ = 0;               // number of the first report item in it, 0 none
 };
 
 }  // namespace host

@@ -229,7 +229,8 @@ int ListBinding::fieldIndex(std::string_view name) const {
 // ---------------------------------------------------------------------------------------------
 // The window.
 
-Window::Window(const WindowDef& def) : title_(def.title), name_(def.name) {
+Window::Window(const WindowDef& def)
+    : title_(def.title), name_(def.name), designedWidth_(def.width), designedHeight_(def.height) {
     std::vector<Long> containers;
     Long n = 0;
     for (auto& d : def.controls) {

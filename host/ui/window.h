@@ -291,6 +291,9 @@ public:
     void setTitle(std::string t) { title_ = std::move(t); }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }   // the procedure name drivers target
+    // The size the window was designed with (0 when its definition gives none).
+    Long designedWidth() const { return designedWidth_; }
+    Long designedHeight() const { return designedHeight_; }
     bool matches(std::string_view target) const;             // title or name, case-insensitive
     long thread() const { return thread_; }
     // Which opening of a window in the process this is: a window opened where a closed one stood
@@ -447,6 +450,7 @@ private:
     void indexLabels();
     long thread_ = 0;
     unsigned long opening_ = 0;
+    Long designedWidth_ = 0, designedHeight_ = 0;
     bool open_ = false, ended_ = false, break_ = false, cycled_ = false, hasCurrent_ = false;
     Event current_;
     Long focus_ = 0;

@@ -95,6 +95,17 @@ void HYKWindowManagerClass::Init() {
         resizer_->WINDOW = WINDOW;
         resizer_->Init();
     }
+    if (!ORYGSIZEX && !ORYGSIZEY) {
+        if (!WIDTH && !HEIGHT && WINDOW) WIDTH = WINDOW->designedWidth(), HEIGHT = WINDOW->designedHeight();
+        ORYGSIZEX = WIDTH, ORYGSIZEY = HEIGHT;
+    }
+    SetWindowMinMaxSize();
+    keepMinSize();
+}
+
+void HYKWindowManagerClass::keepMinSize() {
+    WIDTH = std::max(WIDTH, MINSIZEX);
+    HEIGHT = std::max(HEIGHT, MINSIZEY);
 }
 
 Long HYKWindowManagerClass::TakeEvent() {
@@ -174,6 +185,7 @@ Long HYKWindowManagerClass::RestoreWindowPos() {
         start = comma + 1;
     }
     X = values[0], Y = values[1], WIDTH = values[2], HEIGHT = values[3];
+    keepMinSize();
     Long focus = values[4];
     return WINDOW && focus && WINDOW->find(focus) ? focus : 0;
 }

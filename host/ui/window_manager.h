@@ -101,7 +101,9 @@ public:
     HYKWindowManagerClass& operator=(const HYKWindowManagerClass&) = delete;
 
     // Slots in the host's order.
-    virtual void Init();              // the resizer's Init
+    // The resizer's Init; then the designed size (ORYGSIZEX/Y: the window's size as it opens,
+    // unless set before) and SetWindowMinMaxSize, whose least size the window keeps from now on.
+    virtual void Init();
     virtual void Kill() {}
     virtual Long ProcedureSetup() { return 1; }  // 0 refuses the procedure
     virtual Long TakeEvent();         // PreHandleEvent, HandleEvent, PostHandleEvent; 1 = handled
@@ -114,6 +116,7 @@ public:
     virtual void AfterWindowOpening();            // each registered object's AfterWindowOpening
     virtual void BeforeWindowClosing();           // each registered object's
     virtual void AfterWindowClosing();            // each registered object's
+    // The window's least (and greatest) size; called by Init once the designed size is known.
     virtual void SetWindowMinMaxSize() {}
     virtual void CloseWindow();                   // posts CloseWindow
     virtual void CancelWindow();                  // posts CloseWindow with Esc
@@ -130,7 +133,8 @@ public:
     // one of them handled it.
     Long SendEvent();
     // The window's position and the control that had the focus, in the per-user settings under
-    // the procedure name; RestoreWindowPos answers the control to focus first (0: none).
+    // the procedure name; RestoreWindowPos answers the control to focus first (0: none). A saved
+    // size below the least size is raised to it.
     void SaveWindowPos();
     Long RestoreWindowPos();
 
@@ -150,10 +154,11 @@ public:
     Byte WINDOWINITIALIZED = 0;
     Byte SAVEPOSITION = 1;
     Long ORYGSIZEX = 0, ORYGSIZEY = 0;      // the designed size
-    Long MINSIZEX = 0, MINSIZEY = 0;
-    Long X = 0, Y = 0, WIDTH = 0, HEIGHT = 0;  // the window's position and size (stored only)
+    Long MINSIZEX = 0, MINSIZEY = 0;          // 0: no limit
+    Long X = 0, Y = 0, WIDTH = 0, HEIGHT = 0;  // the window's position and size
 
 private:
+    void keepMinSize();
     std::vector<WindowControlClass*> controls_;
     std::vector<EventTaker*> takers_;
     WindowResizerClass* resizer_ = nullptr;

@@ -139,8 +139,13 @@ Short SummaryForm::run() {
     const auto przejete = host::PrzejmijZadanie(nazwa);
     zInnegoWatku = przejete.zInnegoWatku;
     zadanieWejsciowe = zadanie = przejete.zadanie;
-    if (zInnegoWatku && zadanie != host::request::Insert && !host::GLOBALTHREADS().position.empty())
-        (void)host::db::REGET<PodNag>(host::GLOBALTHREADS().position);
+    if (zInnegoWatku) {
+        // The list's row; a new declaration starts from it only when the list asked to keep it.
+        const auto& r = host::GLOBALTHREADS();
+        if (!r.position.empty() && r.position != host::db::POSITION<PodNag>())
+            (void)host::db::REGET<PodNag>(r.position);
+        if (zadanie == host::request::Insert && r.keepBuffer == 0) host::db::CLEAR<PodNag>();
+    }
     odpowiedz = host::response::Cancelled;
     pm_.UstawInfoProcedury(nazwa);
     if (pm_.Inicjalizacja() == 0) {
@@ -177,6 +182,9 @@ bool SummaryForm::obsluzZdarzenie() {
         w.post(OknoOtwarte);
         return false;
     case OknoOtwarte: otwieranie = false; return false;
+    case EVENT::Sized:
+        if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
+        return false;
     case OdswiezWymuszone:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
     case host::przekazanie::Komunikat: {
@@ -289,12 +297,18 @@ bool SummaryForm::OtworzOkno() {
     ZarejestrujKontrolki();
     if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
     oknoOtwarte = true;
+    wm_.SetWindowResizer(rozmiar);
     wm_.WINDOW = &w;
     wm_.SPROCEDURENAME = std::string(desc.procedureName);
     wm_.OPROCEDUREMGR = &pm_;
+    wm_.WINDOWMDICHILD = 1;
+    zalaczniki = maZalaczniki();
+    if (zalaczniki) UtworzStrzalkiZalacznikow();  // before the resizer's Init, which anchors them
     wm_.Init();
+    wm_.ZarejestrujKontrolke(pinezka);
     UstawChrom();
     UstawZalaczniki();
+    (void)wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
     wm_.SetAlerts();
     UstawStanPrzyciskow();
@@ -345,16 +359,20 @@ bool SummaryForm::OtworzOkno() {
     return false;
 }
 
+// The summary forms show the attachment's description after the flags.
+std::string SummaryForm::formatZalacznikow() const {
+    return "92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*" +
+           std::string(host::erp::FormatFlagZalacznikow) + "1020L(2)|M~Opis~@s255@*";
+}
+
 void SummaryForm::UstawZalaczniki() {
-    zalaczniki = maZalaczniki();
     if (!zalaczniki) return;
-    UtworzStrzalkiZalacznikow();
     wm_.ZarejestrujKontrolke(listaZalacznikow);
-    wm_.ZarejestrujKontrolke(popupZalacznikow);
-    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
     wm_.ZarejestrujKontrolke(podzialOkna);
     podzialOkna.Init(w.id("?SplitImage"), "X", desc.procedureName, "SplitRegion");
     podzialOkna.GetMinMax();
+    wm_.ZarejestrujKontrolke(popupZalacznikow);
+    popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
     if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
 }
 

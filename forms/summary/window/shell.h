@@ -68,6 +68,9 @@ struct WindowDesc {
     std::string_view officeList = "_LISTAURZEDOW";
     // Names of the attachment arrows in the control registry.
     std::string_view arrowDown = "DownButtonDaneBinarneFEQ:16", arrowUp = "UpButtonDaneBinarneFEQ:16";
+    // The controls that follow the window's edges, with the resizer's codes (the first window's
+    // names; a patched window's renames apply, controls it lacks are passed over).
+    std::span<const vat7::Kotwica> anchors = {};
 };
 
 // The window definition of a description, built once.
@@ -247,9 +250,16 @@ public:
     Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }
     bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
     std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
+    std::string formatZalacznikow() const override;
     bool zalaczniki = false;          // the window has the pane
     void UstawZalaczniki();           // its objects, arrows and first load
     Wynik ZdarzenieZalacznikow(Long ev);
+
+    // The window's furniture: the pin, the resizer, the window manager (least size: the size the
+    // window opened with; the saved position restored).
+    vat7::PinezkaFormularza pinezka{w, Pinezka};
+    vat7::ZmianaRozmiaru rozmiar{*this, *desc.layout, desc.anchors};
+    host::HYKWindowManagerClass& menedzerOkna() { return wm_; }
 
 private:
     class Menedzer : public host::VTProcedureManagerClass {
@@ -266,7 +276,7 @@ private:
     Wynik wspolne(const host::ui::Control& c, Long ev);
     void wczytajOperatorow();
 
-    host::HYKWindowManagerClass wm_;
+    vat7::OknoFormularza wm_;
     Menedzer pm_{*this};
 };
 

@@ -26,7 +26,15 @@ using UruchomSig = Long(Long, Long);
 using ZebraSig = void(host::Queue<T_BIN_QDaneBinarne>&);
 using UrlSig = Long(Long, Long, std::string);
 
-constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 3;
+constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 4;
+constexpr Long SzerokoscListy = 172;  // the narrowest the list may be: the bar stops there
+
+// The pane's controls that follow the window's edges, with the resizer's codes.
+const Kotwica KotwiceZalacznikow[] = {
+    {32, {"?ImageBrowseQueue", "?SplitImage"}},
+    {64, {"?RegionImage"}},
+    {2, {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage"}},
+};
 constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLEP", "SERWIS", "PORTAL", "OBIEG", "ARCHIWUM"};
 
 }  // namespace
@@ -48,12 +56,18 @@ void ListaZalacznikow::RefreshWindow(Long force) {
 void ListaZalacznikow::AfterWindowOpening() {
     auto& w = f_.oknoZalacznikow();
     Init(w, w.id("?ImageBrowseQueue"), kolejka, "IDENTYFIKATOR");
-    // A stored layout without the address column gives way to the form's.
-    if (w.format(LISTCONTROL).find("Adres URL") == std::string::npos) w.setFormat(LISTCONTROL, f_.formatZalacznikow());
+    // A stored layout without the address column gives way to the form's, on a list wide enough
+    // to show its first columns.
+    if (w.format(LISTCONTROL).find("Adres URL") == std::string::npos) {
+        f_.PoszerzListeZalacznikow();
+        w.setFormat(LISTCONTROL, f_.formatZalacznikow());
+    }
     Long kolumna = 0;
     ZarejestrujKolumne(++kolumna, "NAZWA");
     ZarejestrujKolumne(++kolumna, "URL");
+    ZarejestrujKolumne(++kolumna, "TYP");
     for (const char* f : PolaFlag) ZarejestrujKolumne(++kolumna, f);
+    ZarejestrujKolumne(++kolumna, "OPIS");
 }
 
 const T_BIN_QDaneBinarne* ListaZalacznikow::biezacy() const {
@@ -185,14 +199,36 @@ void ListaZalacznikow::PopupWykonaj(Long item) {
 // ---- the split bar ---------------------------------------------------------------------------------
 
 void PodzialOkna::GetMinMax() {
-    MINPOS = 172;
+    MINPOS = SzerokoscListy;
     const Long szerokosc = f_.szerokoscOknaZalacznikow();
-    MAXPOS = szerokosc > 0 ? szerokosc - 50 : std::max<Long>(MAXPOS, 172);
+    MAXPOS = szerokosc > 0 ? szerokosc - 50 : std::max<Long>(MAXPOS, SzerokoscListy);
 }
 
-void PodzialOkna::MoveControls() { f_.DopasujPodglad(); }
+// What lies right of the bar moves by DELTA, the list grows by it and the preview shrinks by it.
+void PodzialOkna::MoveControls() {
+    auto& w = f_.oknoZalacznikow();
+    auto przesun = [&](Long n) {
+        if (auto* c = w.find(n)) c->x += DELTA;
+    };
+    for (const char* k : {"?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage"})
+        przesun(w.id(k));
+    przesun(f_.strzalkaGora);
+    przesun(f_.strzalkaDol);
+    if (auto* l = w.find("?ImageBrowseQueue")) l->w += DELTA;
+    if (auto* r = w.find("?RegionImage")) r->w -= DELTA;
+    f_.DopasujPodglad();
+}
 
 // ---- the form's routines ----------------------------------------------------------------------------
+
+void PanelZalacznikow::PoszerzListeZalacznikow() {
+    auto& w = oknoZalacznikow();
+    const auto* l = w.find("?ImageBrowseQueue");
+    if (!l || l->w >= SzerokoscListy) return;
+    podzialOkna.DELTA = SzerokoscListy - l->w;
+    if (auto* bar = w.find("?SplitImage")) bar->x += podzialOkna.DELTA;
+    podzialOkna.MoveControls();
+}
 
 void PanelZalacznikow::UtworzStrzalkiZalacznikow() {
     auto& w = oknoZalacznikow();
@@ -367,6 +403,35 @@ void PanelZalacznikow::PrzelaczBlokadeZalacznikow() {
     for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || puste ? w.disable(c) : w.enable(c);
     const auto* r = listaZalacznikow.biezacy();
     (blokada || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) ? w.disable("?ImportImage") : w.enable("?ImportImage");
+}
+
+void PanelZalacznikow::ZakotwiczZalaczniki(host::WindowResizerClass& r) {
+    for (const auto& k : KotwiceZalacznikow)
+        for (auto c : k.kontrolki) (void)r.SprawdzKontrolke(c, k.flagi, 100, 100);
+    (void)r.SprawdzKontrolke(strzalkaGora, 2, 100, 100);
+    (void)r.SprawdzKontrolke(strzalkaDol, 2, 100, 100);
+}
+
+// The bar's position is the horizontal position of its control.
+void PanelZalacznikow::PodzialPrzedPrzesunieciem() {
+    auto& p = podzialOkna;
+    p.GetMinMax();
+    auto* c = oknoZalacznikow().find(p.REGIONCONTROL);
+    if (!c || c->x <= p.MAXPOS) return;
+    p.DELTA = p.MAXPOS - c->x;
+    c->x += p.DELTA;
+    p.MoveControls();
+}
+
+void PanelZalacznikow::PodzialPoPrzesunieciu() {
+    auto& p = podzialOkna;
+    p.GetMinMax();
+    if (auto* c = oknoZalacznikow().find(p.REGIONCONTROL); c && c->x < p.MINPOS) {
+        p.DELTA = p.MINPOS - c->x;
+        c->x += p.DELTA;
+        p.MoveControls();
+    }
+    DopasujPodglad();
 }
 
 void PanelZalacznikow::DopasujPodglad() {

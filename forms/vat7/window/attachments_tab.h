@@ -3,6 +3,7 @@
 // declaration's files as the host's attachment library lists them, the "Dodaj" popup, the arrows
 // that change their order, the flag columns, the split bar. A form derives from PanelZalacznikow
 // and says through its hooks what the pane needs from it (window, object, lock, changed mark).
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@
 #include "host/ui/window_manager.h"
 
 namespace vat7 {
+
+// Anchoring flags of the resizer (the host's codes) and the controls that move with each.
+struct Kotwica {
+    Long flagi;
+    std::initializer_list<std::string_view> kontrolki;
+};
 
 class PanelZalacznikow;
 
@@ -93,6 +100,8 @@ public:
     Long strzalkaDol = 0, strzalkaGora = 0;   // run-time arrow buttons
     // The window has the pane.
     bool maZalaczniki();
+    // A list narrower than its least width is widened by moving the split bar right.
+    void PoszerzListeZalacznikow();
     void UtworzStrzalkiZalacznikow();
     void UstawStrzalkiZalacznikow();
     void UstawKolejnoscZalacznikow(int kierunek);
@@ -112,6 +121,11 @@ public:
     void PrzelaczBlokadeZalacznikow();
     // The preview fits its region again (after the split bar or the window moved).
     void DopasujPodglad();
+    // The window's resizer: the pane's controls with their anchors, and the split bar kept within
+    // its limits before and after the controls move.
+    void ZakotwiczZalaczniki(host::WindowResizerClass& r);
+    void PodzialPrzedPrzesunieciem();
+    void PodzialPoPrzesunieciu();
 };
 
 }  // namespace vat7

@@ -1,5 +1,5 @@
-// The attachments tab: order arrows and moves, the analytics flag's exclusivity, the rules of
-// the flag switch, the web address column and the "Dodaj" popup's fourth item.
+// The attachments tab: order arrows and moves, the type column, the analytics flag's exclusivity,
+// the rules of the flag switch, the web address column and the "Dodaj" popup's fourth item.
 #include "forms/vat7/window/form_test.h"
 #include "host/erp/attachments.h"
 #include "host/rt/text.h"
@@ -70,17 +70,34 @@ TEST_F(AttachmentsTabTest, ArrowsMoveTheSelectedFileByExactlyOnePlace) {
     });
 }
 
+// The type column shows the file's data kind; the window has no description column.
+TEST_F(AttachmentsTabTest, TypeColumnShowsTheDataKind) {
+    const Long id = zapisana(2020, 12);
+    const Long a = plik(id, "a.pdf", 1);
+    plik(id, "b.pdf", 2);
+    host::db::execParams("UPDATE HYK.DaneBinarne SET DAB_RodzajId = 1, DAB_Opis = 'opis' WHERE DAB_ID = ?", {std::int64_t{a}});
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?TabZalaczniki").check([](Window& w) {
+            const auto f = *w.listFormat("?ImageBrowseQueue");
+            EXPECT_EQ(f.columns[2].header, "Typ");
+            for (const auto& c : f.columns) EXPECT_NE(c.header, "Opis");
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 1, 3), "Dokument");
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 2, 3), "");
+        });
+    });
+}
+
 TEST_F(AttachmentsTabTest, AnalyticsFlagIsExclusiveAndTheSwitchNeedsAChangeableDeclaration) {
     const Long id = zapisana(2020, 12);
     const Long a = plik(id, "a.pdf", 1, "", 1), b = plik(id, "b.pdf", 2);
     otworz(id, [&](host::test::UiScript& s) {
         // Setting it on b clears it on a.
-        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 2 3").check([&](Window&) {
+        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 2 4").check([&](Window&) {
             EXPECT_EQ(analizy(a), 0);
             EXPECT_EQ(analizy(b), 1);
         });
         // Clearing it touches no other file; another flag is just switched.
-        s.command("click ?ImageBrowseQueue 2 3").command("click ?ImageBrowseQueue 1 4").check([&](Window&) {
+        s.command("click ?ImageBrowseQueue 2 4").command("click ?ImageBrowseQueue 1 5").check([&](Window&) {
             EXPECT_EQ(analizy(a), 0);
             EXPECT_EQ(analizy(b), 0);
             EXPECT_EQ(ile("SELECT DAO_Mobile FROM HYK.DaneObiekty WHERE DAO_DABId = " + std::to_string(a)), 1);
@@ -88,7 +105,7 @@ TEST_F(AttachmentsTabTest, AnalyticsFlagIsExclusiveAndTheSwitchNeedsAChangeableD
     });
     // For view the flags stay as stored.
     otworz(id, [&](host::test::UiScript& s) {
-        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 1 3").check([&](Window&) { EXPECT_EQ(analizy(a), 0); });
+        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 1 4").check([&](Window&) { EXPECT_EQ(analizy(a), 0); });
     }, 6);
 }
 

@@ -26,11 +26,6 @@ std::string filtrDeklaracji() {
     return fmt::format("POE_GIDtyp={} AND POE_GIDFirma={} AND POE_GIDNumer={}", p.GIDTyp, p.GIDFirma, p.GIDNumer);
 }
 
-// Anchoring flags of the resizer (the host's codes) and the controls that move with each.
-struct Kotwica {
-    Long flagi;
-    std::initializer_list<std::string_view> kontrolki;
-};
 const Kotwica Kotwice[] = {
     {1, {"?PobierzUPO", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?PromptZDStatus", "?sZDStatus", "?Cli_Zapisz",
          "?Cli_Anuluj", "?PrzeliczButton"}},
@@ -45,21 +40,25 @@ const Kotwica Kotwice[] = {
     {64, {"?CurrentTab", "?BrowseQueue", "?List", "?bqWierzyciel", "?CurrentTabZD", "?ControlImage", "?RegionImage"}},
 };
 // The attachment panel, whose controls a window may lack.
-const Kotwica KotwiceZalacznikow[] = {
-    {32, {"?ImageBrowseQueue", "?SplitImage"}},
-    {64, {"?RegionImage"}},
-    {2, {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage"}},
-};
 
 }  // namespace
 
 // ---- pin and buttons ---------------------------------------------------------------------------------
 
+Chrom::Chrom(Vat7Form& f)
+    : pinezka(f.w, f.Pinezka), wydruk(f), analiza(f), wykres(f), rozmiar(f, *f.v.window, Kotwice), wstega(formaWstegi(f)),
+      menu(f) {}
+
 void PinezkaFormularza::AfterWindowOpening() {
-    PINEZKACONTROL = f_.w.id("?Pinezka");
-    PINEZKAVALUE = &f_.Pinezka;
-    WINDOW = &f_.w;
+    PINEZKACONTROL = w_.id("?Pinezka");
+    PINEZKAVALUE = &pinezka_;
+    WINDOW = &w_;
     WINDOWPROCADDR = host::VTGETCONTROLWNDPROC(0);
+}
+
+void OknoFormularza::SetWindowMinMaxSize() {
+    MINSIZEX = ORYGSIZEX;
+    MINSIZEY = ORYGSIZEY;
 }
 
 void ustawPrzyciskiWydruku(host::PrintButtonClass& b, host::ui::Window& w, host::VTProcedureManagerClass& pm, Long& wydruk,
@@ -184,35 +183,14 @@ Byte PrzyciskWykresu::ObliczParametry() {
 
 void ZmianaRozmiaru::Init() {
     WindowResizerClass::Init();
-    for (const auto& k : Kotwice)
-        for (auto c : k.kontrolki) DodajKontrolke(labelOf(*f_.v.window, c), k.flagi, 100, 100);
-    for (const auto& k : KotwiceZalacznikow)
-        for (auto c : k.kontrolki) (void)SprawdzKontrolke(c, k.flagi, 100, 100);
-    (void)SprawdzKontrolke(f_.strzalkaGora, 2, 100, 100);
-    (void)SprawdzKontrolke(f_.strzalkaDol, 2, 100, 100);
+    for (const auto& k : kotwice_)
+        for (auto c : k.kontrolki) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
+    p_.ZakotwiczZalaczniki(*this);
 }
 
-// The bar's position is the horizontal position of its control.
-void ZmianaRozmiaru::PrzedPrzesunieciemKontrolek() {
-    auto& p = f_.podzialOkna;
-    p.GetMinMax();
-    auto* c = f_.w.find(p.REGIONCONTROL);
-    if (!c || c->x <= p.MAXPOS) return;
-    p.DELTA = p.MAXPOS - c->x;
-    c->x += p.DELTA;
-    p.MoveControls();
-}
+void ZmianaRozmiaru::PrzedPrzesunieciemKontrolek() { p_.PodzialPrzedPrzesunieciem(); }
 
-void ZmianaRozmiaru::PoPrzesunieciuKontrolek() {
-    auto& p = f_.podzialOkna;
-    p.GetMinMax();
-    if (auto* c = f_.w.find(p.REGIONCONTROL); c && c->x < p.MINPOS) {
-        p.DELTA = p.MINPOS - c->x;
-        c->x += p.DELTA;
-        p.MoveControls();
-    }
-    f_.DopasujPodglad();
-}
+void ZmianaRozmiaru::PoPrzesunieciuKontrolek() { p_.PodzialPoPrzesunieciu(); }
 
 // ---- ribbon -------------------------------------------------------------------------------------------
 
@@ -311,6 +289,23 @@ WstegaFormularza::Forma formaWstegi(Vat7Form& f) {
             .kontrolka = [&f](std::string_view l) { return f.w.id(labelOf(*f.v.window, l)); },
             .wydruk = &f.chrom.wydruk,
             .wykres = &f.chrom.wykres};
+}
+
+// ---- list menus ----------------------------------------------------------------------------------------
+
+void MenuListy::Init(host::ui::Window& w, Long idProcedury, Long lista, Long numerListy) {
+    formaty.Init(host::ui::ApplicationKey, fmt::format("{}:{}", idProcedury, formaty.GetFormatVariant()),
+                 host::Grupa_konfiguracji().OperatorNumer, lista, numerListy, &w);
+    formaty.BindInterface(1, 2, 0);
+    raporty.Init(idProcedury, raporty.GetContext(Byte(formaty.GetFormatVariant())), numerListy);
+}
+
+void MenuListy::Pokaz() {
+    std::string menu;
+    raporty.ModifyPopup(menu, -1, 0);
+    formaty.MakePopup(menu, 0);
+    const Long n = host::POPUP(menu);
+    if (n > 0 && raporty.DispatchChoice(n) == 0) (void)formaty.DispatchChoice(n);
 }
 
 // ---- the pre-posting context menu -----------------------------------------------------------------

@@ -7,9 +7,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "forms/vat7/window/attachments_tab.h"
+#include "forms/vat7/window/window_data.h"
 #include "host/rt/types.h"
 #include "host/ui/buttons.h"
 #include "host/ui/list_formats.h"
@@ -23,14 +26,24 @@ struct RibbonItem;
 
 class Vat7Form;
 
+// The pin of a form window: its control, the form's pin variable, the window.
 class PinezkaFormularza : public host::PinezkaClass {
 public:
-    explicit PinezkaFormularza(Vat7Form& f) : f_(f) {}
+    PinezkaFormularza(host::ui::Window& w, Byte& pinezka) : w_(w), pinezka_(pinezka) {}
     void AfterWindowOpening() override;
 
 private:
-    Vat7Form& f_;
+    host::ui::Window& w_;
+    Byte& pinezka_;
 };
+
+// The minimum size of a form window is the size it was designed with.
+class OknoFormularza : public host::HYKWindowManagerClass {
+public:
+    void SetWindowMinMaxSize() override;
+};
+
+
 
 class PrzyciskWydruku : public host::PrintButtonClass {
 public:
@@ -79,17 +92,20 @@ private:
     Vat7Form& f_;
 };
 
-// Anchors of the controls that follow the window's edges; the split bar of the attachments kept
-// within its limits around every move.
+// Anchors of the controls that follow the window's edges (the window's own, as its layout names
+// them, then the attachments pane's); the pane's split bar kept within its limits around every move.
 class ZmianaRozmiaru : public host::WindowResizerClass {
 public:
-    explicit ZmianaRozmiaru(Vat7Form& f) : f_(f) {}
+    ZmianaRozmiaru(PanelZalacznikow& p, const WindowData& okno, std::span<const Kotwica> kotwice)
+        : p_(p), okno_(okno), kotwice_(kotwice) {}
     void Init() override;
     void PrzedPrzesunieciemKontrolek() override;
     void PoPrzesunieciuKontrolek() override;
 
 private:
-    Vat7Form& f_;
+    PanelZalacznikow& p_;
+    const WindowData& okno_;
+    std::span<const Kotwica> kotwice_;
 };
 
 // The window's contextual tab: the tool-bar buttons mirrored in "Ogólne" (the window's ribbon
@@ -135,6 +151,17 @@ public:
     Long GetFormatVariant() override { return 1; }
 };
 
+// A list's report menu and layout manager set up together, and the list's context menu built from
+// both: its reports, then its layouts.
+struct MenuListy {
+    FormatListy formaty;
+    RaportyKvarolt raporty;
+    // The list `lista` of window `w`, known to the host by `numerListy`, in procedure `idProcedury`.
+    void Init(host::ui::Window& w, Long idProcedury, Long lista, Long numerListy);
+    // Shows the menu and runs the chosen item.
+    void Pokaz();
+};
+
 // The context menu of the pre-posting list: the report items of its report menu and the layout
 // items of its layout manager; Ctrl+1..9 and Ctrl+Shift+1..9 run items 1 to 18.
 class MenuPredekretow {
@@ -155,7 +182,7 @@ private:
 
 // The window's chrome as the form holds it.
 struct Chrom {
-    explicit Chrom(Vat7Form& f) : pinezka(f), wydruk(f), analiza(f), wykres(f), rozmiar(f), wstega(formaWstegi(f)), menu(f) {}
+    explicit Chrom(Vat7Form& f);
     PinezkaFormularza pinezka;
     PrzyciskWydruku wydruk;
     PrzyciskAnalizy analiza;

@@ -58,11 +58,6 @@ Short poleBox(std::string_view label, std::string_view prefix) {
 
 // ---- framework objects ------------------------------------------------------------------------
 
-void OknoFormularza::SetWindowMinMaxSize() {
-    MINSIZEX = ORYGSIZEX;
-    MINSIZEY = ORYGSIZEY;
-}
-
 Long MenedzerProcedury::PodajAktualnyKontekstID() {
     const auto& c = f_.v.contexts;
     const Long tab = f_.w.selectedTab("?CurrentTab");

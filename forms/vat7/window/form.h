@@ -61,14 +61,6 @@ bool dostepna(const char* nazwa, std::string_view opis) {
 // The identifier an operator card shows (20 characters); empty when the card is not there.
 std::string operatorIdent(Long numer);
 
-class OknoFormularza : public host::HYKWindowManagerClass {
-public:
-    explicit OknoFormularza(Vat7Form& f) : f_(f) {}
-    void SetWindowMinMaxSize() override;
-
-private:
-    Vat7Form& f_;
-};
 
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
@@ -94,7 +86,7 @@ public:
     const FormVersion& v;
     FormData d;
     host::ui::Window w;
-    OknoFormularza wm{*this};
+    OknoFormularza wm;
     MenedzerProcedury pm{*this};
     std::vector<DispatchRow> dyspozycja;
     std::vector<std::string> etykietyDyspozycji;   // each row's control as this version's window names it

@@ -131,6 +131,9 @@ private:
     void PrzejdzDoSasiedniej(Long kierunek);
     void ObsluzNawigacje();
     [[nodiscard]] bool WczytajBiezacaPozycje(bool przyOtwarciu);
+    // An insert the list started: the row starts empty (only its declaration) unless the list asked
+    // to keep the row it stands on as the template.
+    [[nodiscard]] bool NowaPozycjaListy(bool zostawWiersz);
     void UstawStanPrzyciskow(Long flagi);
     void powiadomListe(Long zdarzenie) {
         if (zListy) (void)host::PowiadomStartera(NazwaEdytora, zdarzenie);
@@ -609,10 +612,31 @@ bool Edytor::WczytajBiezacaPozycje(bool przyOtwarciu) {
         host::HYKERR(1024);
         return false;
     }
+    if (zadanie == Insert && !NowaPozycjaListy(r.keepBuffer != 0)) return false;
     if (host::CALLBACKBEFOREINIT(zadanie, gid(), id) == 0) return !przyOtwarciu;
     if (zadanie == Insert) return true;
     UstawStanPrzyciskow(r.flags);
     return PobierzPonownie();
+}
+
+bool Edytor::NowaPozycjaListy(bool zostawWiersz) {
+    auto& e = buf<PodElem>();
+    if (!zostawWiersz) {
+        const PodElem d = e;
+        e = PodElem{};
+        e.GIDTyp = d.GIDTyp;
+        e.GIDNumer = d.GIDNumer;
+    }
+    // A list on another thread cannot fill this thread's header buffer: the new row belongs to the
+    // declaration of the row the list stands on.
+    auto& p = buf<PodNag>();
+    if (e.GIDNumer == 0 || (p.GIDTyp == e.GIDTyp && p.GIDNumer == e.GIDNumer)) return true;
+    p = PodNag{};
+    p.GIDTyp = e.GIDTyp;
+    p.GIDNumer = e.GIDNumer;
+    if (host::db::GET<PodNag>("PrimaryNoType") == 0) return true;
+    host::HYKERR(1024);
+    return false;
 }
 
 void Edytor::ObsluzNawigacje() {

@@ -256,6 +256,56 @@ TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
     rejestr.clear();
 }
 
+// An insert the list started on another thread: the row the list stands on is the new row's
+// template only when the list's record asks to keep it; the declaration comes from that row, as
+// this thread's header buffer is empty.
+TEST_F(EdytorCoS, AnInsertFromTheListStartsEmptyUnlessTheRecordKeepsTheRow) {
+    struct Przypadek {
+        Long zostaw;
+        const char* akronim;
+        std::string nazwa;
+    };
+    const std::string kovo = "CZ26271315            KOVO";
+    for (const auto& c : {Przypadek{0, "", ""}, Przypadek{1, "KOVO", kovo}}) {
+        SCOPED_TRACE(c.zostaw);
+        host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDLp >= 16001");
+        wiersz(16001);
+        wiersz(16002, kovo);
+        auto& e = host::db::buf<PodElem>();
+        e = PodElem{};
+        e.GIDTyp = 7686, e.GIDNumer = id, e.GIDLp = 16002;
+        ASSERT_EQ(host::db::GET<PodElem>("PrimaryNoType"), 0);
+        const std::string naB = host::db::POSITION<PodElem>();
+        host::db::buf<PodNag>() = PodNag{};
+        const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
+        host::VTGTBufferType lista, edytor;
+        lista.thread = watekListy, lista.procedure = "ListaCoS";
+        edytor.thread = watek, edytor.procedure = vatue::cos::NazwaEdytora, edytor.callerThread = watekListy;
+        edytor.callerProcedure = "ListaCoS", edytor.request = host::request::Insert;
+        edytor.position = naB, edytor.keepBuffer = c.zostaw;
+        auto& rejestr = host::OGLOBALTHREADS();
+        rejestr.AddRecord(lista);
+        rejestr.AddRecord(edytor);
+        host::test::UiScript s;
+        s.in(Okno)
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?KNTG:Akronim"), c.akronim);
+                EXPECT_FALSE(w.enabled("?Cli_GetNext")) << "an insert does not move along the list";
+            })
+            .press("?Cli_Zapisz");
+        host::GLOBALREQUEST() = 0;
+        host::bind<void()>("VATUEEDYCJAPOZ")();
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+        EXPECT_EQ(s.pending(), 0u);
+        const auto rows = elementy(id);
+        ASSERT_EQ(rows.count(16003), 1u);
+        EXPECT_EQ(host::CLIP(rows.at(16003).nazwa), host::CLIP(c.nazwa));
+        EXPECT_EQ(rows.at(16003).pozycja, 16003);
+        EXPECT_EQ(host::CLIP(rows.at(16002).nazwa), kovo) << "the template row stays as it was";
+        rejestr.clear();
+    }
+}
+
 TEST_F(EdytorCoS, TheFormsListAddsAndDeletesThroughTheEditor) {
     auto& p = host::db::buf<PodNag>();
     p = PodNag{};

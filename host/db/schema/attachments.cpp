@@ -12,7 +12,7 @@ const host::db::TableDef<DaneBinarne>& DaneBinarne::table() {
             fld("Rozmiar", &DaneBinarne::Rozmiar), fld("URL", &DaneBinarne::URL, 255),
             fld("Systemowa", &DaneBinarne::Systemowa), fld("DataDodania", &DaneBinarne::DataDodania),
             fld("OpeNumer", &DaneBinarne::OpeNumer), fld("Dane", &DaneBinarne::Dane),
-            fld("RodzajId", &DaneBinarne::RodzajId)
+            fld("RodzajId", &DaneBinarne::RodzajId), fld("Opis", &DaneBinarne::Opis, 1024)
         },
         {
             {"Primary", {"ID"}, true}, {"KeyNazwa", {"Nazwa"}}

@@ -12,6 +12,7 @@
 struct DaneBinarne {
     Long ID = 0; std::string Nazwa; Long TypId = 0; std::string Rozszerzenie; Long Rozmiar = 0; std::string URL;
     Byte Systemowa = 0; Long DataDodania = 0; Long OpeNumer = 0; std::string Dane; Long RodzajId = 0;
+    std::string Opis;
     static const host::db::TableDef<DaneBinarne>& table();
 };
 

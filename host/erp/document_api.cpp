@@ -108,6 +108,14 @@ std::optional<WriteStamp> writeStamp() {
     return WriteStamp{c, valueInt(st->column(0)), sqlite3_total_changes64(c), db::OTRANS().undone()};
 }
 
+// The stamp after the thread's own writes since `before`: while the write transaction of `before`
+// lasts, no other connection can commit, so only the counts of its own rows and rollbacks move.
+std::optional<WriteStamp> afterOwnWrites(const WriteStamp& before) {
+    sqlite3* c = db::connection();
+    if (c != before.db || sqlite3_txn_state(c, "HYK") != SQLITE_TXN_WRITE) return std::nullopt;
+    return WriteStamp{c, before.dataVersion, sqlite3_total_changes64(c), db::OTRANS().undone()};
+}
+
 // The highest identifier, document number and register number found in the database, kept by
 // the thread from one document to the next while its stamp stands: a batch saving thousands of
 // documents in one transaction then seeks none of them again. A text-keyed sequence (series,
@@ -631,7 +639,7 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         if (known->gid) known->gid = std::max(*known->gid, saved.GIDNumer);
         KnownMaxima::saved(known->numbers, KnownMaxima::numberKey(saved), saved.TrNSeria, saved.TrNNumer);
         KnownMaxima::saved(known->vatNumbers, KnownMaxima::vatKey(saved), saved.VatRejestr, saved.VatNumer);
-        known->at = writeStamp();
+        known->at = afterOwnWrites(*known->at);
     }
     d.head = saved;
     gid.TTYP = saved.GIDTyp;

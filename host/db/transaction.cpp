@@ -77,6 +77,7 @@ void TransactionManagerClass::unwindAbove(int index) {
 void TransactionManagerClass::rollbackAt(int index) {
     sqlite3* db = currentConnection();
     if (index >= int(levels_.size())) return;  // gone with the connection
+    ++undone_;
     if (index == 0 || !db) {
         if (db) quietly(db, "ROLLBACK");
         levels_.clear();
@@ -145,6 +146,7 @@ void TransactionManagerClass::rollbackAll() {
 }
 
 void TransactionManagerClass::connectionClosed() {
+    ++undone_;
     levels_.clear();
     failed_ = false;
 }

@@ -50,6 +50,10 @@ public:
     // The thread's connection closes: the database has rolled back whatever was open, so every
     // level is gone, and its owner's commit reports failure.
     void connectionClosed();
+    // Moves with every level rolled back and every connection closed on this thread. Rows can
+    // vanish without the connection's count of changes moving; what was read before is only known
+    // to stand while this has not moved.
+    std::uint64_t undone() const { return undone_; }
 
 private:
     friend class Transaction;
@@ -69,6 +73,7 @@ private:
     std::vector<Level> levels_;
     bool failed_ = false;
     std::uint64_t nextId_ = 0;
+    std::uint64_t undone_ = 0;
 };
 
 // The calling thread's transaction manager.

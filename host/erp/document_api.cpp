@@ -75,6 +75,17 @@ Reservations& reservations() {
     return r;
 }
 
+// A point inside a write transaction of the thread, which holds the database's write lock: the
+// connection, its count of other connections' commits, its count of rows it wrote and the thread's
+// count of rollbacks tell whether anything was written or undone since.
+struct WriteStamp {
+    sqlite3* db = nullptr;
+    long long dataVersion = -1;
+    long long changes = -1;
+    std::uint64_t undone = 0;
+    bool operator==(const WriteStamp&) const = default;
+};
+
 struct OpenDocument {
     const DocumentKind* kind = nullptr;
     NagDokumentuAPI header;
@@ -84,25 +95,72 @@ struct OpenDocument {
     std::vector<TraVat> lines;
     std::vector<TraSVat> splits;
     std::vector<TraPlat> payments;
-    // Where the numbers were reserved: inside a write transaction of the thread, which holds the
-    // database's write lock. The connection's count of rows it wrote and its count of other
-    // connections' commits tell whether anything was written since.
-    struct Stamp {
-        sqlite3* db = nullptr;
-        long long dataVersion = -1;
-        long long changes = -1;
-        bool operator==(const Stamp&) const = default;
-    };
-    std::optional<Stamp> reservedAt;
+    // Where the numbers were reserved: inside a write transaction of the thread (see WriteStamp).
+    std::optional<WriteStamp> reservedAt;
 };
 
 // The stamp of the thread's open write transaction; none outside one.
-std::optional<OpenDocument::Stamp> writeStamp() {
+std::optional<WriteStamp> writeStamp() {
     sqlite3* c = db::connection();
     if (sqlite3_txn_state(c, "HYK") != SQLITE_TXN_WRITE) return std::nullopt;
     db::KeptStatement st("PRAGMA HYK.data_version");
     if (!st->step()) return std::nullopt;
-    return OpenDocument::Stamp{c, valueInt(st->column(0)), sqlite3_total_changes64(c)};
+    return WriteStamp{c, valueInt(st->column(0)), sqlite3_total_changes64(c), db::OTRANS().undone()};
+}
+
+// The stamp after the thread's own writes since `before`: while the write transaction of `before`
+// lasts, no other connection can commit, so only the counts of its own rows and rollbacks move.
+std::optional<WriteStamp> afterOwnWrites(const WriteStamp& before) {
+    sqlite3* c = db::connection();
+    if (c != before.db || sqlite3_txn_state(c, "HYK") != SQLITE_TXN_WRITE) return std::nullopt;
+    return WriteStamp{c, before.dataVersion, sqlite3_total_changes64(c), db::OTRANS().undone()};
+}
+
+// The highest identifier, document number and register number found in the database, kept by
+// the thread from one document to the next while its stamp stands: a batch saving thousands of
+// documents in one transaction then seeks none of them again. A text-keyed sequence (series,
+// register) keeps the one text last used with its other key fields: the database compares these
+// texts by collation, so two spellings may be one sequence, and a save under another spelling
+// drops what was kept for the key.
+struct KnownMaxima {
+    using Key = std::tuple<Short, Short, Short, Short>;
+    struct Max {
+        std::string text;
+        Long value = 0;
+    };
+    std::optional<WriteStamp> at;
+    std::optional<Long> gid;
+    std::map<Key, Max> numbers;     // by GIDTyp, TrNTyp, TrNRok, TrNMiesiac; text TrNSeria
+    std::map<Key, Max> vatNumbers;  // by VatTyp, VatRok, VatMiesiac; text VatRejestr
+
+    static Key numberKey(const TraNag& n) { return {n.GIDTyp, n.TrNTyp, n.TrNRok, Short(n.TrNMiesiac)}; }
+    static Key vatKey(const TraNag& n) { return {Short(n.VatTyp), n.VatRok, n.VatMiesiac, 0}; }
+    static const Long* find(const std::map<Key, Max>& m, const Key& k, const std::string& text) {
+        auto it = m.find(k);
+        return it != m.end() && it->second.text == text ? &it->second.value : nullptr;
+    }
+    // The saved document's values are now the highest of their sequences, where they were kept.
+    static void saved(std::map<Key, Max>& m, const Key& k, const std::string& text, Long value) {
+        auto it = m.find(k);
+        if (it == m.end()) return;
+        if (it->second.text != text) m.erase(it);
+        else it->second.value = std::max(it->second.value, value);
+    }
+};
+
+KnownMaxima& knownMaxima() {
+    thread_local KnownMaxima m;
+    return m;
+}
+
+// What is kept, when it still holds at this stamp; else nothing (and what was kept is dropped).
+KnownMaxima* knownAt(const std::optional<WriteStamp>& now) {
+    KnownMaxima& m = knownMaxima();
+    if (!now || m.at != now) {
+        m = KnownMaxima{};
+        m.at = now;
+    }
+    return now ? &m : nullptr;
 }
 
 void release(const OpenDocument& d) {
@@ -213,8 +271,10 @@ Long lineValue(Long line, Long header, Long fallback) {
 
 // Next free document number of the key and next free identifier, seen from the database and from
 // the reservations of open documents. The caller holds the reservation lock.
-Long nextGidNumber(const Reservations& r) {
-    Long inDb = maxOf("SELECT max(TRN_GIDNumer) FROM HYK.TraNag", {});
+// `k`, when given, holds what is known of the database at this point and learns what is read.
+Long nextGidNumber(const Reservations& r, KnownMaxima* k) {
+    if (k && !k->gid) k->gid = maxOf("SELECT max(TRN_GIDNumer) FROM HYK.TraNag", {});
+    Long inDb = k ? *k->gid : maxOf("SELECT max(TRN_GIDNumer) FROM HYK.TraNag", {});
     Long reserved = r.gidNumbers.empty() ? 0 : *r.gidNumbers.rbegin();
     return std::max(inDb, reserved) + 1;
 }
@@ -228,36 +288,49 @@ std::vector<Value> numberParams(const TraNag& n) {
             n.TrNSeria};
 }
 
-Long nextNumber(const Reservations& r, const TraNag& n) {
-    Long inDb = maxOf(std::string("SELECT max(TRN_TrNNumer)") + kNumberWhere, numberParams(n));
+Long numberMaxInDb(const TraNag& n, KnownMaxima* k) {
+    if (k)
+        if (const Long* known = KnownMaxima::find(k->numbers, KnownMaxima::numberKey(n), n.TrNSeria)) return *known;
+    const Long inDb = maxOf(std::string("SELECT max(TRN_TrNNumer)") + kNumberWhere, numberParams(n));
+    if (k) k->numbers[KnownMaxima::numberKey(n)] = {n.TrNSeria, inDb};
+    return inDb;
+}
+
+Long nextNumber(const Reservations& r, const TraNag& n, KnownMaxima* k) {
+    Long inDb = numberMaxInDb(n, k);
     Long reserved = 0;
     auto it = r.numbers.find(numberKeyOf(n));
     if (it != r.numbers.end() && !it->second.empty()) reserved = *it->second.rbegin();
     return std::max(inDb, reserved) + 1;
 }
 
-bool numberInDb(const TraNag& n) {
+bool numberInDb(const TraNag& n, KnownMaxima* k) {
+    if (k)
+        if (const Long* known = KnownMaxima::find(k->numbers, KnownMaxima::numberKey(n), n.TrNSeria);
+            known && n.TrNNumer > *known)
+            return false;
     auto params = numberParams(n);
     params.emplace_back(std::int64_t(n.TrNNumer));
     return !valueIsNull(db::scalar(std::string("SELECT 1") + kNumberWhere + " AND TRN_TrNNumer = ?", params));
 }
 
-bool gidInDb(Long gidNumer) {
+bool gidInDb(Long gidNumer, const KnownMaxima* k) {
+    if (k && k->gid && gidNumer > *k->gid) return false;
     return !valueIsNull(db::scalar("SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t(gidNumer)}));
 }
 
 // Reserves the identifier and the number of a new document (the given number, or the next one).
-Long reserveNumbers(TraNag& n, bool explicitNumber) {
+Long reserveNumbers(TraNag& n, bool explicitNumber, KnownMaxima* k) {
     auto& r = reservations();
     std::lock_guard lock(r.m);
     const NumberKey key = numberKeyOf(n);
     if (explicitNumber) {
         auto it = r.numbers.find(key);
-        if ((it != r.numbers.end() && it->second.count(n.TrNNumer)) || numberInDb(n)) return ApiNumberExists;
+        if ((it != r.numbers.end() && it->second.count(n.TrNNumer)) || numberInDb(n, k)) return ApiNumberExists;
     } else {
-        n.TrNNumer = nextNumber(r, n);
+        n.TrNNumer = nextNumber(r, n, k);
     }
-    n.GIDNumer = nextGidNumber(r);
+    n.GIDNumer = nextGidNumber(r, k);
     r.gidNumbers.insert(n.GIDNumer);
     r.numbers[key].insert(n.TrNNumer);
     return ApiOk;
@@ -265,23 +338,24 @@ Long reserveNumbers(TraNag& n, bool explicitNumber) {
 
 // Inside the save's transaction: takes the next free identifier or number when a row written
 // outside this interface has taken the reserved one since the document was opened.
-Long confirmNumbers(OpenDocument& d) {
+Long confirmNumbers(OpenDocument& d, const std::optional<WriteStamp>& now) {
     // Reserved under the write lock and nothing written since by anyone: no row can have taken
     // them (a batch saving thousands of documents in one transaction saves two reads each).
-    if (d.reservedAt && d.reservedAt == writeStamp()) return ApiOk;
+    if (d.reservedAt && d.reservedAt == now) return ApiOk;
+    KnownMaxima* k = knownAt(now);
     auto& r = reservations();
     std::lock_guard lock(r.m);
     TraNag& n = d.head;
-    if (gidInDb(n.GIDNumer)) {
+    if (gidInDb(n.GIDNumer, k)) {
         r.gidNumbers.erase(n.GIDNumer);
-        n.GIDNumer = nextGidNumber(r);
+        n.GIDNumer = nextGidNumber(r, k);
         r.gidNumbers.insert(n.GIDNumer);
     }
-    if (numberInDb(n)) {
+    if (numberInDb(n, k)) {
         if (d.explicitNumber) return ApiNumberExists;
         auto& set = r.numbers[numberKeyOf(n)];
         set.erase(n.TrNNumer);
-        n.TrNNumer = nextNumber(r, n);
+        n.TrNNumer = nextNumber(r, n, k);
         set.insert(n.TrNNumer);
     }
     return ApiOk;
@@ -501,8 +575,11 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
     };
     db::Transaction t("ZAMKNIJDOKUMENT");
     if (!t.begun()) return ApiDatabaseError;
+    KnownMaxima* known = nullptr;
     try {
-        if (Long rc = confirmNumbers(d)) return fail(t, rc);
+        const std::optional<WriteStamp> now = writeStamp();
+        if (Long rc = confirmNumbers(d, now)) return fail(t, rc);
+        known = knownAt(now);
         TraNag n = d.head;
         n.Stan = 3;
         n.Aktywny = 0;
@@ -514,11 +591,17 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
             n.VatR += l.VatR;
         }
         n.VatNumer = 0;
-        if (!CLIP(n.VatRejestr).empty())
-            n.VatNumer = maxOf("SELECT max(TRN_VatNumer) FROM HYK.TraNag WHERE TRN_VatTyp = ? AND TRN_VatRejestr = ?"
-                               " AND TRN_VatRok = ? AND TRN_VatMiesiac = ?",
-                               {std::int64_t(n.VatTyp), n.VatRejestr, std::int64_t(n.VatRok),
-                                std::int64_t(n.VatMiesiac)}) + 1;
+        if (!CLIP(n.VatRejestr).empty()) {
+            const KnownMaxima::Key key = KnownMaxima::vatKey(n);
+            const Long* kept = known ? KnownMaxima::find(known->vatNumbers, key, n.VatRejestr) : nullptr;
+            const Long inDb = kept ? *kept
+                                   : maxOf("SELECT max(TRN_VatNumer) FROM HYK.TraNag WHERE TRN_VatTyp = ? AND "
+                                           "TRN_VatRejestr = ? AND TRN_VatRok = ? AND TRN_VatMiesiac = ?",
+                                           {std::int64_t(n.VatTyp), n.VatRejestr, std::int64_t(n.VatRok),
+                                            std::int64_t(n.VatMiesiac)});
+            if (known) known->vatNumbers[key] = {n.VatRejestr, inDb};
+            n.VatNumer = inDb + 1;
+        }
         buf<TraNag>() = n;
         if (db::ADDASWRITTEN<TraNag>() != 0) return fail(t, ApiDatabaseError);
         for (size_t i = 0; i < d.lines.size(); ++i) {
@@ -551,6 +634,13 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         return fail(t, ApiDatabaseError);
     }
     const TraNag& saved = buf<TraNag>();
+    // Only this save wrote since `known` was stamped: its rows are the new highest where they count.
+    if (known) {
+        if (known->gid) known->gid = std::max(*known->gid, saved.GIDNumer);
+        KnownMaxima::saved(known->numbers, KnownMaxima::numberKey(saved), saved.TrNSeria, saved.TrNNumer);
+        KnownMaxima::saved(known->vatNumbers, KnownMaxima::vatKey(saved), saved.VatRejestr, saved.VatNumer);
+        known->at = afterOwnWrites(*known->at);
+    }
     d.head = saved;
     gid.TTYP = saved.GIDTyp;
     gid.TFIRMA = saved.GIDFirma;
@@ -567,8 +657,9 @@ Long NOWYDOKUMENT(Long /*access*/, Long& handle, NagDokumentuAPI& header, Byte /
     OpenDocument d;
     try {
         if (Long rc = buildHeader(header, d)) return logged(FnNowyDokument, 0, rc);
-        if (Long rc = reserveNumbers(d.head, d.explicitNumber)) return logged(FnNowyDokument, 0, rc);
-        d.reservedAt = writeStamp();
+        const std::optional<WriteStamp> now = writeStamp();
+        if (Long rc = reserveNumbers(d.head, d.explicitNumber, knownAt(now))) return logged(FnNowyDokument, 0, rc);
+        d.reservedAt = now;
     } catch (const db::DbError&) {
         return logged(FnNowyDokument, 0, ApiDatabaseError);
     }
@@ -677,6 +768,7 @@ void resetDocumentApi() {
         h.calls.clear();
     }
     threadDocuments().clear();
+    knownMaxima() = KnownMaxima{};
     resetContractorApi();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/rt/errors.h"
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
 #include "host/test/harness.h"
@@ -94,8 +96,11 @@ protected:
         auto v = line(2300, "100.00", "23.00");
         EXPECT_EQ(DODAJVAT(handle, v, 1), ApiOk);
         GIDDokumentuAPI gid;
-        EXPECT_EQ(ZAMKNIJDOKUMENT(handle, gid, 1, 1, 0, 0, 0, 0, 0, 2), ApiOk);
+        EXPECT_EQ(ZAMKNIJDOKUMENT(handle, gid, 1, 1, 0, 0, 0, 0, 0, 2), ApiOk) << FERROR();
         return gid;
+    }
+    static void removeDocuments() {
+        for (const char* t : {"TraSVat", "TraVat", "TraPlat", "TraNag"}) db::execRaw(std::string("DELETE FROM HYK.") + t);
     }
     static Long numberOf(Long gidNumer) {
         return Long(valueInt(db::scalar("SELECT TRN_TrNNumer FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t(gidNumer)})));
@@ -304,6 +309,61 @@ TEST_F(DocumentApiTest, DocumentsOfOneTransactionKeepTheirReservedNumbers) {
               "1,2,3");
 }
 
+// Documents saved one after another in a caller's transaction, with something between two of
+// them that the next save must see: the numbers it gets are those the database gives then.
+TEST_F(DocumentApiTest, NumbersOfABatchFollowWhatWasWrittenOrUndoneBetweenSaves) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void()> pomiedzy;  // after the first document
+        Long numer, numerVat;            // of the second document
+        const char* rejestr;             // of the second document
+    };
+    const Przypadek przypadki[] = {
+        {"nothing", [] {}, 2, 2, "SPRZ"},
+        {"a row written outside the interface",
+         [] {
+             db::execRaw("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok,"
+                         " TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac,"
+                         " TRN_VatNumer) VALUES (2033, 500, 35, 2, 2021, 6, '', 2, 'SPRZ', 2021, 6, 2)");
+         },
+         3, 3, "SPRZ"},
+        {"a document saved and rolled back",
+         [] {
+             db::Transaction wewnatrz("INNER", db::Transaction::Granica{});
+             saveOne(correction(dayNumber(2021, 6, 30)));
+             wewnatrz.rollback();
+         },
+         2, 2, "SPRZ"},
+        {"a row removed outside the interface",
+         [] {
+             for (const char* t : {"TraSVat WHERE TSV_GIDNumer", "TraVat WHERE TRV_GIDNumer", "TraNag WHERE TRN_GIDNumer"})
+                 db::execRaw(std::string("DELETE FROM HYK.") + t +
+                             " IN (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_TrNNumer = 1)");
+         },
+         1, 1, "SPRZ"},
+        {"the register spelled otherwise", [] {}, 2, 2, "sprz"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        removeDocuments();
+        db::Transaction outer("CALLER");
+        saveOne(correction(june30));
+        p.pomiedzy();
+        NagDokumentuAPI h = correction(june30);
+        h.REJESTR = p.rejestr;
+        const GIDDokumentuAPI gid = saveOne(h);
+        EXPECT_EQ(numberOf(gid.TNUMER), p.numer);
+        EXPECT_EQ(text("SELECT TRN_VatNumer FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t(gid.TNUMER)}),
+                  std::to_string(p.numerVat));
+        // The register's sequence compares its name as the database does, whichever spelling came last.
+        const GIDDokumentuAPI trzeci = saveOne(correction(june30));
+        EXPECT_EQ(text("SELECT TRN_VatNumer FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t(trzeci.TNUMER)}),
+                  std::to_string(p.numerVat + 1));
+        EXPECT_EQ(text("SELECT count(*) - count(DISTINCT TRN_GIDNumer) FROM HYK.TraNag"), "0");
+        ASSERT_TRUE(outer.commit());
+    }
+}
+
 TEST_F(DocumentApiTest, DiscardWritesNothingAndFreesTheNumber) {
     NagDokumentuAPI h = correction(june30);
     Long handle = 0;
@@ -508,21 +568,37 @@ TEST_F(DocumentApiTest, HandlesBelongToTheirThread) {
 }
 
 TEST_F(DocumentApiTest, ThreadsSavingAtOnceGetDistinctNumbers) {
-    constexpr int perThread = 5;
-    std::vector<Long> numbers[2];
-    auto work = [&](std::vector<Long>& out) {
-        enterHostThread();
-        for (int i = 0; i < perThread; ++i) out.push_back(numberOf(saveOne(correction(june30)).TNUMER));
-        db::closeThreadConnection();
-        leaveHostThread();
-    };
-    std::thread a(work, std::ref(numbers[0])), b(work, std::ref(numbers[1]));
-    a.join();
-    b.join();
-    std::set<Long> all(numbers[0].begin(), numbers[0].end());
-    all.insert(numbers[1].begin(), numbers[1].end());
-    EXPECT_EQ(all, (std::set<Long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(count("TraNag"), 2 * perThread);
+    constexpr int perThread = 6;
+    // Documents saved one by one, or in batches of the thread's own transactions (the other
+    // thread commits between two batches).
+    for (int wPartii : {1, 3}) {
+        SCOPED_TRACE(wPartii);
+        removeDocuments();
+        std::vector<Long> numbers[2];
+        auto work = [&](std::vector<Long>& out) {
+            enterHostThread();
+            for (int i = 0; i < perThread; i += wPartii) {
+                std::optional<db::Transaction> partia;
+                if (wPartii > 1) partia.emplace("BATCH");
+                for (int j = 0; j < wPartii; ++j) out.push_back(numberOf(saveOne(correction(june30)).TNUMER));
+                if (partia) {
+                    EXPECT_TRUE(partia->commit());
+                }
+                std::this_thread::yield();
+            }
+            db::closeThreadConnection();
+            leaveHostThread();
+        };
+        std::thread a(work, std::ref(numbers[0])), b(work, std::ref(numbers[1]));
+        a.join();
+        b.join();
+        std::set<Long> all(numbers[0].begin(), numbers[0].end());
+        all.insert(numbers[1].begin(), numbers[1].end());
+        EXPECT_EQ(all, (std::set<Long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        EXPECT_EQ(count("TraNag"), 2 * perThread);
+        EXPECT_EQ(text("SELECT count(DISTINCT TRN_GIDNumer) || ',' || count(DISTINCT TRN_VatNumer) FROM HYK.TraNag"),
+                  "12,12");
+    }
 }
 
 // Each function failing at its second call: the first document goes through, the second fails at

@@ -53,7 +53,8 @@ std::string symbolZDefinicji(Short typ) {
 
 std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp) {
     if (const char* s = znajdz(kSymboleTransakcji, trnTyp)) return s;
-    for (Short typ : {gidTyp, spiTyp}) {
+    // The document's type, then its source's when that is another (each asked of the table once).
+    for (Short typ : {gidTyp, spiTyp != gidTyp ? spiTyp : Short(0)}) {
         if (typ == 0) continue;
         std::string s = symbolZDefinicji(typ);
         if (!s.empty()) return s;

@@ -33,17 +33,8 @@ std::string akcja(std::string_view poczatek) {
     return {};
 }
 
-class DeklEdycjaTest : public host::test::SeededDbTest {
+class DeklEdycjaTest : public payroll::test::EdytorTest {
 protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        host::reloadConfiguration();
-        host::G_DONTUSERIBBON = 1;
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        SeededDbTest::TearDown();
-    }
     // Runs the editor with a request on a new declaration of the kind and period.
     static Long nowa(Short gidTyp, Short typ, Short rok, Short miesiac, Short wersja) {
         host::db::CLEAR<PodNag>();
@@ -56,7 +47,6 @@ protected:
         DEKLEDYCJA();
         return host::GLOBALRESPONSE();
     }
-    static Long ile(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
     static Decimal kwota(Long gidNumer, Long pozycja) {
         return host::valueDecimal(host::db::scalar("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ? AND "
                                                    "POE_Pozycja = ?",

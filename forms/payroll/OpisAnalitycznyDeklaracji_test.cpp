@@ -24,18 +24,8 @@ constexpr long ZakladkaOpisu = 8;   // "Opis analityczny" among the main sheet's
 constexpr long ZakladkaPlatnosci = 6;
 
 // The sample's dimensions: MPK (column 2 of the list: ADM, PROD) and Projekt (column 3: P-1).
-class OpisDeklaracjiTest : public host::test::SeededDbTest {
+class OpisDeklaracjiTest : public payroll::test::EdytorTest {
 protected:
-    void SetUp() override {
-        SeededDbTest::SetUp();
-        host::reloadConfiguration();
-        host::G_DONTUSERIBBON = 1;
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        SeededDbTest::TearDown();
-    }
-    static Long ile(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
     // A PIT-4 whose withheld remuneration (the analytic amount) is `potracone`.
     static Gid pit4(const char* potracone) {
         return deklaracja(6272, 3, 2020, 3, 0, {{1, "1000.00"}, {2, potracone}, {3, "1000.00"}});

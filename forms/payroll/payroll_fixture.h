@@ -7,6 +7,7 @@
 
 #include "forms/payroll/DeklEdycja.h"
 #include "forms/payroll/KwotyDeklaracji.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/erp/payment_logic.h"
 #include "host/db/schema/payroll.h"
@@ -16,8 +17,26 @@
 #include "host/rt/gid.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/test/harness.h"
+#include "host/ui/window_manager.h"
 
 namespace payroll::test {
+
+// A seeded database with the configuration read and the ribbon off, as the editor's windows run
+// in tests.
+class EdytorTest : public host::test::SeededDbTest {
+protected:
+    void SetUp() override {
+        SeededDbTest::SetUp();
+        host::reloadConfiguration();
+        host::G_DONTUSERIBBON = 1;
+    }
+    void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
+        SeededDbTest::TearDown();
+    }
+    static Long ile(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
+};
 
 // Inserts a payroll declaration header and its values (item, amount); the PodNag buffer then
 // holds the header as stored. Returns its GID.

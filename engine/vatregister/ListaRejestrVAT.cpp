@@ -404,6 +404,8 @@ public:
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
         flagiDefinicji_ = WczytajFlagiDefinicji();
         wm_.SetWindowResizer(zmianaRozmiaru_);
+        wm_.SetWindowStateSaver(stan_);
+        stan_.TOOLBAREXIST = 1;
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;

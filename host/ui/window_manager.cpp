@@ -90,6 +90,13 @@ void WindowResizerClass::Resize(Long width, Long height) {
 
 // -- window manager --------------------------------------------------------------------------------
 
+HYKWindowManagerClass::HYKWindowManagerClass()
+    : ownSaver_(std::make_unique<WindowStateSaverClass>()) {
+    OWINDOWSAVER = ownSaver_.get();
+}
+
+HYKWindowManagerClass::~HYKWindowManagerClass() = default;
+
 void HYKWindowManagerClass::Init() {
     if (resizer_) {
         resizer_->WINDOW = WINDOW;

@@ -15,6 +15,7 @@
 //
 // Geometry, fonts and subclassing do not exist here: the calls that only style a window are
 // recorded no-ops (`ui::uiActions()`), with the results the callers expect.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,10 +94,12 @@ private:
     std::vector<Anchor> anchors_;
 };
 
+class WindowStateSaverClass;
+
 class HYKWindowManagerClass {
 public:
-    HYKWindowManagerClass() = default;
-    virtual ~HYKWindowManagerClass() = default;
+    HYKWindowManagerClass();
+    virtual ~HYKWindowManagerClass();
     HYKWindowManagerClass(const HYKWindowManagerClass&) = delete;
     HYKWindowManagerClass& operator=(const HYKWindowManagerClass&) = delete;
 
@@ -126,6 +129,8 @@ public:
 
     void SetWindowResizer(WindowResizerClass& resizer);
     WindowResizerClass* resizer() const { return resizer_; }
+    // The window's state saver: its own one until a window hands it another.
+    void SetWindowStateSaver(WindowStateSaverClass& saver) { OWINDOWSAVER = &saver; }
     // Registers a managed object (again: it keeps its place).
     void ZarejestrujKontrolke(WindowControlClass& object);
     const std::vector<WindowControlClass*>& registered() const { return controls_; }
@@ -156,12 +161,14 @@ public:
     Long ORYGSIZEX = 0, ORYGSIZEY = 0;      // the designed size
     Long MINSIZEX = 0, MINSIZEY = 0;          // 0: no limit
     Long X = 0, Y = 0, WIDTH = 0, HEIGHT = 0;  // the window's position and size
+    WindowStateSaverClass* OWINDOWSAVER = nullptr;
 
 private:
     void keepMinSize();
     std::vector<WindowControlClass*> controls_;
     std::vector<EventTaker*> takers_;
     WindowResizerClass* resizer_ = nullptr;
+    std::unique_ptr<WindowStateSaverClass> ownSaver_;
 };
 
 // The pin that keeps a form open after a save; its value is the form's.
@@ -202,6 +209,7 @@ public:
     Long MAINSHEETCONTROL = 0;
     Byte RESTOREMAINSHEET = 1;
     Long FIRSTFIELD = 0;
+    Byte TOOLBAREXIST = 0;   // the window has a tool bar whose state is kept with the rest
 
 private:
     ui::Window* window_ = nullptr;

@@ -301,6 +301,7 @@ bool SummaryForm::OtworzOkno() {
     wm_.WINDOW = &w;
     wm_.SPROCEDURENAME = std::string(desc.procedureName);
     wm_.OPROCEDUREMGR = &pm_;
+    wm_.OWINDOWSAVER->TOOLBAREXIST = 1;
     wm_.WINDOWMDICHILD = 1;
     zalaczniki = maZalaczniki();
     if (zalaczniki) UtworzStrzalkiZalacznikow();  // before the resizer's Init, which anchors them

@@ -170,17 +170,21 @@ void baselineUek(benchmark::State& state) {
 
 }  // namespace
 
-// Per size: the form, then its baseline (which stores as many rows as the form just did). A
-// section holds at most 5000 rows (items 1001-6000 ...), so the correction, two rows a contractor,
-// stops at 5000 contractors. The register query itself grows faster than linearly on this
-// database (form and baseline alike), which keeps the largest size at 10^4.
-BENCHMARK(vatUe)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(baselineUe)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(vatUek)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(baselineUek)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(vatUe)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(baselineUe)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(vatUek)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(baselineUek)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(vatUe)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(baselineUe)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Per size: the form, then its baseline (which stores as many rows as the form just did), repeated
+// for medians. A section holds at most 5000 rows (items 1001-6000 ...) and a third of the
+// addresses fall in each, so the save refuses the correction (two rows an address) above about
+// 6800 contractors and the declaration itself above about 13600 (a tenth of the contractors on
+// two addresses); those sizes are run to show the refusal, with no baseline.
+#define VATUE_BENCH(fn, n, it) BENCHMARK(fn)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it)->Repetitions(5)
+VATUE_BENCH(vatUe, 1000, 3);
+VATUE_BENCH(baselineUe, 1000, 3);
+VATUE_BENCH(vatUek, 1000, 3);
+VATUE_BENCH(baselineUek, 1000, 3);
+VATUE_BENCH(vatUe, 5000, 1);
+VATUE_BENCH(baselineUe, 5000, 1);
+VATUE_BENCH(vatUek, 5000, 1);
+VATUE_BENCH(baselineUek, 5000, 1);
+VATUE_BENCH(vatUe, 10000, 1);
+VATUE_BENCH(baselineUe, 10000, 1);
+BENCHMARK(vatUek)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(vatUe)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -92,7 +92,10 @@ std::string kindQuery(const KindRules& k, const Arguments& a, bool perAddress) {
     s += ") a ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
     s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
     if (perAddress) s += "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer ";
-    s += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? ";
+    // The unary plus keeps the period index off the lines: without statistics the planner would
+    // rather search TraVat by period for every header (a scan of the whole month per header,
+    // quadratic in the register) than look each header's lines up by their key.
+    s += "WHERE +TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? ";
     s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", k.exportKinds);
     s += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
     s += k.purchaseKinds;

@@ -12,6 +12,7 @@
 #include "forms/payroll/OpisAnalitycznyDeklaracji.h"
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
+#include "forms/payroll/ZakladkiKwot.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
@@ -70,7 +71,9 @@ constexpr Long ZdarzenieRejestru = 1280, ZdarzenieZamkniete = 1285, ZdarzenieZap
 constexpr Long KodNastepna = 1536, KodPoprzednia = 1537, KodPokaz = 1538, KodPokazana = 1539, KodKoniecListy = 1540;
 constexpr Long BrakPoprzedniej = 1, BrakNastepnej = 2;  // registry flags
 
-// The window: header fields, one tab of amounts per kind built from the item tables, payments.
+// The window: the tool bar, the header's document feature, the amount tabs of the four kinds
+// (section headings and all), payments, accounting and the analytic description; the controls
+// are numbered in this order, from the tool bar (1) to the pin (219).
 const host::ui::WindowDef& definicjaOkna() {
     namespace ui = host::ui;
     static const ui::WindowDef def = [] {
@@ -89,40 +92,29 @@ const host::ui::WindowDef& definicjaOkna() {
             ui::button("?HelpButton", "Pomoc"),
             ui::button("?BtnHistorieOperacji", "Historia zapisów"),
             ui::end(),
+            ui::prompt("?PromptCecha", "Cecha:"),
+            ui::combo("?PON:CechaOpis"),
             ui::sheet("?CurrentTab"),
-            ui::tab("?TABOGOLNE", "Ogólne"),
-            ui::prompt("?PromptMiesiac", "Miesiąc:"),
-            ui::spin("?PON:Miesiac", "@n02"),
-            ui::prompt("?PromptRok", "Rok:"),
-            ui::spin("?PON:Rok", "@n04"),
-            ui::prompt("?PromptIdentyfikator", "Identyfikator:"),
-            ui::spin("?LIDENTYFIKATOR", "@n02"),
-            ui::spin("?LIDENTYFIKATORPPK", "@n02"),
-            ui::end(),
         };
-        for (const auto& r : rodzajeDeklaracji()) {
-            c.push_back(ui::tab(std::string("?") + r.zakladka, r.nazwa));
-            for (const auto& p : r.pozycje) {
-                c.push_back(ui::prompt(std::string("?Prompt") + p.pole, p.etykieta));
-                c.push_back(ui::entry(std::string("?") + p.pole, r.rodzaj == Rodzaj::PPK ? "@n-21.2" : "@N-15.2"));
-            }
-            c.push_back(ui::end());
-        }
-        c.push_back(ui::tab("?TABPLATNOSCI", "Płatności"));
-        c.push_back(ui::listBox("?BrowseQueue"));
-        c.push_back(ui::button("?PopupButton", "Dodaj"));
-        c.push_back(ui::check("?PopupCheck", ""));
-        c.push_back(ui::button("?Platnosc:Change", "Zmień"));
-        c.push_back(ui::button("?Platnosc:Delete", "Usuń"));
-        c.push_back(ui::end());
+        for (auto& k : kontrolkiZakladekKwot()) c.push_back(std::move(k));
+        for (auto k : {ui::tab("?TABPLATNOSCI", "Płatności"), ui::listBox("?BrowseQueue"), ui::group("?GrupaPlatnosci"),
+                       ui::button("?PopupButton", "Dodaj"), ui::check("?PopupCheck", ""),
+                       ui::button("?Platnosc:Change", "Zmień"), ui::button("?Platnosc:Delete", "Usuń"), ui::end(),
+                       ui::end()})
+            c.push_back(k);
         for (auto k : {ui::tab("?TABKSIEGOWOSC", "Księgowość"), ui::sheet("?Sheet2"), ui::tab("?TABDEKRETACJA", "Dekretacja"),
                        ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"), ui::entry("?DZKIdentyfikator"), ui::listBox("?List"),
                        ui::prompt("?SchematPrompt", "Schemat:"), ui::dropList("?sSchemat"),
                        ui::prompt("?DziennikPrompt", "Dziennik:"), ui::dropList("?PON:Dziennik"),
-                       ui::button("?Ksieguj:Button", "Księguj"), ui::button("?Insert", "Nowy"),
-                       ui::button("?Change", "Karta"), ui::button("?Delete", "Usuń"),
-                       ui::check("?BRW4::TotalWorking", "Włącz/Wyłącz sumowanie"),
-                       ui::check("?PON:NieKsiegowac", "Nie księguj"), ui::end(), ui::end(), ui::end()})
+                       ui::button("?Ksieguj:Button", "Księguj"), ui::group("?GrupaPredekretow"),
+                       ui::button("?Insert", "Nowy"), ui::button("?Change", "Karta"), ui::button("?Delete", "Usuń"),
+                       ui::end(), ui::check("?BRW4::TotalWorking", "Włącz/Wyłącz sumowanie"),
+                       ui::check("?PON:NieKsiegowac", "Nie księguj"),
+                       // The posting date of the host's posting-date object, which this editor
+                       // does not run: the controls stand in the layout, disabled.
+                       ui::check("?ChkDataKsiegowania", "Data księgowania:").disable(),
+                       ui::button("?BtnDataKsiegowania", "...").disable(),
+                       ui::entry("?TxtDataKsiegowania").disable(), ui::end(), ui::end(), ui::end()})
             c.push_back(k);
         for (auto& k : OpisAnalitycznyDeklaracji::kontrolki()) c.push_back(k);
         c.push_back(ui::end());
@@ -130,9 +122,6 @@ const host::ui::WindowDef& definicjaOkna() {
         c.push_back(ui::button("?Cli_Anuluj", "Anuluj"));
         c.push_back(ui::check("?ReadOnlyMode"));
         c.push_back(ui::check("?Pinezka"));
-        // The header's document feature (last, so that the other controls keep their numbers).
-        c.push_back(ui::prompt("?PromptCecha", "Cecha:"));
-        c.push_back(ui::combo("?PON:CechaOpis"));
         return ui::WindowDef{"Deklaracja", Nazwa, c};
     }();
     return def;
@@ -143,15 +132,7 @@ const host::ui::WindowDef& definicjaOkna() {
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
     explicit MenedzerProcedury(const Window& w) : w_(w) {}
-    Long PodajProceduraID() override {
-        switch (buf<PodNag>().TypPodatku) {
-        case 3: return 8626;
-        case 6: return 8635;
-        case 120: return 8636;
-        case 500: return 30818;
-        default: return 0;
-        }
-    }
+    Long PodajProceduraID() override { return idProcedury(buf<PodNag>().TypPodatku); }
     Long PodajAktualnyKontekstID() override {
         const Long tab = w_.selectedTab("?CurrentTab");
         return tab && tab == w_.id("?TABPLATNOSCI") ? 2 : tab && tab == w_.id("?TABKSIEGOWOSC") ? 3 : 1;
@@ -352,9 +333,13 @@ private:
         lIdentyfikator_ = n.Identyfikator / 1000000;
         w_.use("?LIDENTYFIKATOR", lIdentyfikator_);
         w_.use("?LIDENTYFIKATORPPK", lIdentyfikator_);
-        for (const auto& r : rodzajeDeklaracji())
-            for (const auto& p : r.pozycje)
-                if (&r == rodzaj_) w_.use(std::string("?") + p.pole, kwoty_[std::size_t(p.pozycja)]);
+        w_.use("?PON:Miesiac:2", n.Miesiac);
+        w_.use("?PON:Rok:2", n.Rok);
+        // Both continuation tabs of a DRA show the same amounts.
+        for (const auto& z : zakladkiKwot())
+            if (rodzaj_ && z.rodzaj == rodzaj_->rodzaj)
+                for (const PozycjaKwoty* p : pozycjeZakladki(z))
+                    w_.use(kontrolkaKwoty(z, *p), kwoty_[std::size_t(p->pozycja)]);
         pm_.UstawInfoProcedury(Nazwa);
         wm_.OPROCEDUREMGR = &pm_;
         wm_.SetWindowResizer(rozmiar_);
@@ -371,13 +356,9 @@ private:
         wm_.SetAlerts();
         opis_.Otworz();
         predekrety_.Ustaw();
-        // Only the amount tab of the kind; identifiers of DRA and PPK only.
-        for (const auto& r : rodzajeDeklaracji())
-            if (&r != rodzaj_) w_.hide(std::string("?") + r.zakladka);
-        if (!rodzaj_ || rodzaj_->rodzaj != Rodzaj::DRA) w_.hide("?LIDENTYFIKATOR");
-        if (!rodzaj_ || rodzaj_->rodzaj != Rodzaj::PPK) w_.hide("?LIDENTYFIKATORPPK");
-        if (!rodzaj_ || (rodzaj_->rodzaj != Rodzaj::DRA && rodzaj_->rodzaj != Rodzaj::PPK)) w_.hide("?PromptIdentyfikator");
         pobierzKwoty();
+        w_.setTitle(tytul());
+        ustawZakladki();
         ustawEdycje();
         opis_.Wczytaj();
         opis_.UstawPanelOpisu(n.TypPodatku);
@@ -395,9 +376,9 @@ private:
         if (!zRejestru_ && zadanie_ != host::request::Insert) w_.disable("?Pinezka");
         if (zRejestru_ && zadanie_ != host::request::Insert) ustawStanPrzyciskow(host::GLOBALTHREADS().flags);
         else ustawStanPrzyciskow(BrakPoprzedniej | BrakNastepnej);
-        // The tab of the last window comes back when this kind shows it.
+        // The tab of the last window comes back when this declaration shows it.
         stan_.Restore();
-        if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab)) w_.setSelection("?CurrentTab", 1);
+        zostanNaPokazanejZakladce();
         pokazCeche();
         w_.open();
         host::ZarejestrujKontrolkiOkna(w_, IdProcedury, Nazwa);
@@ -434,8 +415,11 @@ private:
         zapisana_ = true;
         zadanieZamkniecia = false;
         lIdentyfikator_ = n.Identyfikator / 1000000;
-        w_.setTitle(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta));
         pobierzKwoty();
+        w_.setTitle(tytul());
+        ustawZakladki();
+        zostanNaPokazanejZakladce();
+        pokazCeche();
         ustawEdycje();
         opis_.Wczytaj();
         rozliczenia_.lista.KolejkaZaladuj();
@@ -463,8 +447,42 @@ private:
             kwoty_[std::size_t(p.pozycja)] = kwotaWiersza(e.KwotaL, e.KwotaM);
             if (p.pozycja == rodzaj_->doZaplaty) zadeklarowana_ = kwoty_[std::size_t(p.pozycja)];
         }
-        if (brakV5_)
-            for (const char* pole : {"?DRA:KWOTA_V_06", "?DRA:KWOTA_V_07"}) w_.hide(pole);
+    }
+
+    // A DRA of version 5 or later read without its items 30 and 31 is captioned and shown as one
+    // of the older versions.
+    std::string tytul() const {
+        const PodNag& n = buf<PodNag>();
+        return tytulDeklaracji(n.TypPodatku, brakV5_ ? Short(0) : n.Wersja, n.Rok, n.Miesiac, n.Korekta);
+    }
+
+    // The amount tabs of the declaration; any other kind keeps the layout's.
+    void ustawZakladki() {
+        const Short wersja = buf<PodNag>().Wersja;
+        for (const auto& z : zakladkiKwot()) {
+            const std::string c = std::string("?") + z.kontrolka;
+            zakladkaWidoczna(z, rodzaj_, wersja, brakV5_) ? w_.unhide(c) : w_.hide(c);
+        }
+    }
+
+    // A selected tab that this declaration hides gives way to its first amount tab.
+    void zostanNaPokazanejZakladce() {
+        if (const Long tab = w_.selectedTab("?CurrentTab"); !tab || w_.hidden(tab))
+            wybierzZakladke(rodzaj_ ? std::string("?") + rodzaj_->zakladka : std::string());
+    }
+
+    // Selects a tab of the main sheet by its control; the first shown tab when there is none.
+    void wybierzZakladke(const std::string& zakladka) {
+        const Long arkusz = w_.id("?CurrentTab"), szukana = w_.id(zakladka);
+        Long indeks = 0, pierwsza = 0;
+        for (Long n : w_.numbers()) {
+            const auto* k = w_.find(n);
+            if (k->parent != arkusz || k->type != host::ui::ControlType::Tab) continue;
+            ++indeks;
+            if (n == szukana) return w_.setSelection(arkusz, indeks);
+            if (!pierwsza && !w_.hidden(n)) pierwsza = indeks;
+        }
+        w_.setSelection(arkusz, pierwsza ? pierwsza : 1);
     }
 
     // The message text of an amount that is not stored.
@@ -485,17 +503,19 @@ private:
     }
 
     // Imported or posted: nothing of the amounts, identifiers or period may change; view: nothing.
+    // A DRA below version 4 has no items 25 to 29: their fields and labels are greyed.
     void ustawEdycje() {
         const PodNag& n = buf<PodNag>();
         const bool zablokowana = n.Zrodlo != 0 || n.Zaksiegowano != 0 || zadanie_ == host::request::View;
-        if (!rodzaj_) return;
-        for (const auto& p : rodzaj_->pozycje) {
-            const std::string c = std::string("?") + p.pole;
-            if (zablokowana || (p.odWersji == 4 && n.Wersja <= 3) || !pozycjaWWersji(p, n.Wersja)) w_.disable(c);
-            else w_.enable(c);
+        for (const auto& z : zakladkiKwot()) {
+            if (!rodzaj_ || z.rodzaj != rodzaj_->rodzaj) continue;
+            for (const PozycjaKwoty* p : pozycjeZakladki(z)) {
+                const bool brak = !pozycjaWWersji(*p, n.Wersja);
+                zablokowana || brak ? w_.disable(kontrolkaKwoty(z, *p)) : w_.enable(kontrolkaKwoty(z, *p));
+                brak ? w_.disable(etykietaKwoty(z, *p)) : w_.enable(etykietaKwoty(z, *p));
+            }
+            for (const auto& pole : z.naglowek) zablokowana ? w_.disable(pole.kontrolka) : w_.enable(pole.kontrolka);
         }
-        for (const char* c : {"?PON:Miesiac", "?PON:Rok", "?LIDENTYFIKATOR", "?LIDENTYFIKATORPPK"})
-            zablokowana ? w_.disable(c) : w_.enable(c);
         if (zadanie_ == host::request::View) w_.disable("?Cli_Zapisz");
     }
 
@@ -710,11 +730,10 @@ private:
         if (const Long p = pozycjaCechy(cecha)) w_.setSelection("?PON:CechaOpis", p);
     }
 
-    // The feature belongs to the header and the amounts: it is shown on the kind's first amount tab
-    // and on the tab of the period and identifier.
+    // The feature goes with the first amount tab of each kind only.
     void pokazCeche() {
         const Long tab = w_.selectedTab("?CurrentTab");
-        bool pokaz = tab == w_.id("?TABOGOLNE");
+        bool pokaz = false;
         for (const auto& r : rodzajeDeklaracji()) pokaz = pokaz || tab == w_.id(std::string("?") + r.zakladka);
         for (const char* c : {"?PromptCecha", "?PON:CechaOpis"}) pokaz ? w_.unhide(c) : w_.hide(c);
     }
@@ -761,24 +780,25 @@ private:
     // The derived amounts and the marks of an accepted amount field.
     void przyjetoKwote(Long f) {
         if (!rodzaj_ || w_.acceptAllRunning()) return;
-        for (const auto& p : rodzaj_->pozycje) {
-            if (f != w_.id(std::string("?") + p.pole)) continue;
-            // A DRA of version 5 with its items 30 and 31 has the fields of sections V to IX on the
-            // version-5 continuation tab, whose marks differ.
-            const bool v5 = rodzaj_->rodzaj == Rodzaj::DRA && buf<PodNag>().Wersja >= 5 && !brakV5_;
-            const Znacznik z = v5 ? p.znacznikV5 : p.znacznik;
-            if (z != Znacznik::Brak) znacznikKwot_ = true;
-            if (z == Znacznik::KwotyIPlatnosc) znacznikPlatnosci_ = true;
-            auto k = [&](Long i) -> Decimal& { return kwoty_[std::size_t(i)]; };
-            if ((rodzaj_->rodzaj == Rodzaj::PIT4 || rodzaj_->rodzaj == Rodzaj::PIT8A) && p.pozycja != 3)
-                k(3) = doWplatyPit(k(1), k(2));
-            if (rodzaj_->rodzaj == Rodzaj::PPK && p.pozycja != 5) {
-                Kwoty s;
-                for (Long i = 1; i <= 4; ++i) s.set(i, k(i));
-                k(5) = sumaPpk(s);
+        for (const auto& zakladka : zakladkiKwot()) {
+            if (zakladka.rodzaj != rodzaj_->rodzaj) continue;
+            for (const PozycjaKwoty* p : pozycjeZakladki(zakladka)) {
+                if (f != w_.id(kontrolkaKwoty(zakladka, *p))) continue;
+                // The same field marks differently on the version-5 continuation tab.
+                const Znacznik z = znacznikNaZakladce(zakladka, *p);
+                if (z != Znacznik::Brak) znacznikKwot_ = true;
+                if (z == Znacznik::KwotyIPlatnosc) znacznikPlatnosci_ = true;
+                auto k = [&](Long i) -> Decimal& { return kwoty_[std::size_t(i)]; };
+                if ((rodzaj_->rodzaj == Rodzaj::PIT4 || rodzaj_->rodzaj == Rodzaj::PIT8A) && p->pozycja != 3)
+                    k(3) = doWplatyPit(k(1), k(2));
+                if (rodzaj_->rodzaj == Rodzaj::PPK && p->pozycja != 5) {
+                    Kwoty s;
+                    for (Long i = 1; i <= 4; ++i) s.set(i, k(i));
+                    k(5) = sumaPpk(s);
+                }
+                w_.display();
+                return;
             }
-            w_.display();
-            return;
         }
     }
 

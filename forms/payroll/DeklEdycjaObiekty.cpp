@@ -2,6 +2,7 @@
 // analytic description with its editors.
 #include "forms/payroll/DeklEdycjaObiekty.h"
 
+#include "forms/payroll/KwotyDeklaracji.h"
 #include "forms/payroll/OpisAnalitycznyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "host/db/record.h"
@@ -23,13 +24,8 @@ namespace payroll {
 using host::db::buf;
 
 Long idProcedury(Short typPodatku) {
-    switch (typPodatku) {
-    case 3: return 8626;
-    case 6: return 8635;
-    case 120: return 8636;
-    case 500: return 30818;
-    default: return 0;
-    }
+    const RodzajDeklaracji* r = rodzajDeklaracji(typPodatku);
+    return r ? r->procedura : 0;
 }
 
 const host::Layout<WierszPlatnosci>& WierszPlatnosci::layout() {

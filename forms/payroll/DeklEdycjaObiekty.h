@@ -219,7 +219,7 @@ class EdycjaKontrahenta : public host::WymComboClass {};
 Decimal wartoscZProcentu(const Decimal& baza, const Decimal& procent);
 Decimal procentZWartosci(const Decimal& baza, const Decimal& wartosc);
 
-// The procedure id of a declaration kind (tax kind): 8626 PIT-4, 8635 PIT-8A, 8636 DRA, 30818 PPK.
+// The procedure id of a declaration kind (tax kind); 0 for any other.
 Long idProcedury(Short typPodatku);
 
 }  // namespace payroll

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
@@ -73,7 +76,8 @@ TEST_F(DeklEdycjaTest, NewDraIsSavedWithItsAmountsAndPayment) {
         EXPECT_EQ(w.title(), "Deklaracja DRA (Wersja 5) za m-c 05/2021");
         EXPECT_EQ(w.text("?LIDENTYFIKATOR"), "03");
     });
-    s.select("?CurrentTab", 4).type("?DRA:KWOTA_VI_02", "1000").type("?DRA:KWOTA_IV_A04", "7").press("?Cli_Zapisz");
+    s.press("?TABKWOTYDRACD_V5").type("?DRA:KWOTA_VI_02_V5", "1000");
+    s.press("?TABKWOTYDRA").type("?DRA:KWOTA_IV_A04", "7").press("?Cli_Zapisz");
     EXPECT_EQ(nowa(6400, 120, 2021, 5, 5), host::response::Completed);
     const Long numer = Long(host::valueInt(host::db::scalar("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag")));
     EXPECT_EQ(ile("SELECT PON_Identyfikator FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(numer)), 3052021);
@@ -87,10 +91,10 @@ TEST_F(DeklEdycjaTest, NewDraIsSavedWithItsAmountsAndPayment) {
     EXPECT_EQ(host::HISTORIAZAPISOW(Gid{6400, 1, numer, 0}).at(0).Kod, 11);
 
     host::test::UiScript z;
-    z.in("DeklEdycja").select("?CurrentTab", 4).check([](Window& w) {
-        EXPECT_EQ(w.text("?DRA:KWOTA_VI_02"), "1000.00");
+    z.in("DeklEdycja").press("?TABKWOTYDRACD_V5").check([](Window& w) {
+        EXPECT_EQ(w.text("?DRA:KWOTA_VI_02_V5"), "1000.00");
     });
-    z.select("?CurrentTab", 6).check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
+    z.press("?TABPLATNOSCI").check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
     z.press("?Cli_Anuluj");
     host::db::CLEAR<PodNag>();
     host::db::buf<PodNag>().GIDTyp = 6400;
@@ -116,7 +120,7 @@ TEST_F(DeklEdycjaTest, PinnedInsertPrimesTheNextDeclaration) {
         EXPECT_FALSE(w.enabled("?Cli_GetNext"));
         EXPECT_EQ(w.tip("?Pinezka"), "Pozostaw okno na wierzchu");
     });
-    s.press("?Pinezka").select("?CurrentTab", 5).type("?PPK:KWOTA_01", "100").press("?Cli_Zapisz");
+    s.press("?Pinezka").press("?TABPPK").type("?PPK:KWOTA_01", "100").press("?Cli_Zapisz");
     s.check([](Window& w) {
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(w.text("?LIDENTYFIKATORPPK"), "02");  // the next one's proposed identifier
@@ -149,7 +153,7 @@ TEST_F(DeklEdycjaTest, SavingLock) {
         EXPECT_EQ(w.tip("?ReadOnlyMode"), "Zablokuj możliwość zapisu zmian");
         EXPECT_FALSE(w.enabled("?Cli_GetPrev"));  // not started by a list on its own thread
     });
-    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "999").press("?ReadOnlyMode");
+    s.press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "999").press("?ReadOnlyMode");
     s.check([](Window& w) {
         EXPECT_EQ(w.text("?PIT8A:KWOTA_PODATEKRAZEM"), "300.00");
         EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
@@ -172,7 +176,7 @@ TEST_F(DeklEdycjaTest, AHeaderChangedByAnotherUserIsNotOverwritten) {
     };
     host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").check([&](Window&) {
+    s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").check([&](Window&) {
         host::db::execParams("UPDATE HYK.PodNag SET PON_Dziennik = 'INNY' WHERE PON_GIDNumer = ?",
                              {std::int64_t{d.Numer}});
     });
@@ -241,7 +245,7 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
     const std::string doA = edytor.position;
     host::svc::pushAnswer(host::ButtonCancel, 1213);
     host::svc::pushAnswer(host::ButtonNo, 1213);
-    s.select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "300").check([&](Window& w) {
+    s.press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POBRANYPODATEK", "300").check([&](Window& w) {
         auto r = *rejestr.peek("DeklEdycja", watek);
         r.code = 1538, r.position = doA, r.flags = 1;
         rejestr.PutRecord("DeklEdycja", watek, r);
@@ -348,7 +352,7 @@ TEST_F(DeklEdycjaTest, SecondPitOfAMonthIsACorrectionOnlyWhenTheUserSaysSo) {
     host::svc::pushAnswer(host::ButtonYes, 8291);
     host::test::UiScript s;
     s.in("DeklEdycja").check([](Window& w) { EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 03/2020  - korekta"); });
-    s.select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "1000").type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE",
+    s.press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POBRANYPODATEK", "1000").type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE",
                                                                                 "1200");
     s.check([](Window& w) { EXPECT_EQ(w.text("?PIT4:KWOTA_DOWPLATY"), "0.00"); }).press("?Cli_Zapisz");
     EXPECT_EQ(nowa(6272, 3, 2020, 3, 0), host::response::Completed);
@@ -377,7 +381,7 @@ TEST_F(DeklEdycjaTest, RefusedPaymentRollsTheSaveBack) {
     host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [](std::string) { return Short(-1); });
     host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+    s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
     s.check([](Window& w) {
         EXPECT_TRUE(w.isOpen());
         const auto* m = host::svc::lastShownMessage();
@@ -421,7 +425,7 @@ TEST_F(DeklEdycjaTest, ADeclarationWithASettledPaymentIsNotDeleted) {
 TEST_F(DeklEdycjaTest, MissingItemsOnReading) {
     deklaracja(6272, 3, 2020, 1, 0, {{2, "5.00"}, {3, "7.00"}});
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 2).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKWOTYPIT4").check([](Window& w) {
         EXPECT_EQ(w.text("?PIT4:KWOTA_DOWPLATY"), "7.00");
     });
     s.press("?Cli_Anuluj");
@@ -437,7 +441,7 @@ TEST_F(DeklEdycjaTest, MissingItemsOnReading) {
         {18, "1"}, {27, "1"}, {28, "1"}, {29, "1"}, {19, "1"}, {20, "1"}, {21, "1"}, {24, "1"}};
     const Gid dra = deklaracja(6400, 120, 2021, 5, 5, bez30i31, 1052021);
     host::test::UiScript z;
-    z.in("DeklEdycja").select("?CurrentTab", 4).type("?DRA:KWOTA_IV_C01", "2").press("?Cli_Zapisz");
+    z.in("DeklEdycja").press("?TABKWOTYDRA").type("?DRA:KWOTA_IV_C01", "2").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
     EXPECT_TRUE(host::svc::shownMessages().empty());
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(dra.Numer)), 27);
@@ -461,7 +465,7 @@ TEST_F(DeklEdycjaTest, GraphSavesFirstAndARefusedSaveDrawsNothing) {
         host::ui::clearUiActions();
         odmowa = true;
     });
-    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?GraphButton").check([](Window& w) {
+    s.press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?GraphButton").check([](Window& w) {
         EXPECT_TRUE(akcja("graph ").empty()) << "the save was refused";
         EXPECT_TRUE(w.isOpen());
         ASSERT_NE(host::svc::lastShownMessage(), nullptr);
@@ -481,7 +485,7 @@ TEST_F(DeklEdycjaTest, PrintAndMailTakeTheKindsProcedureAndTheTabsContext) {
                               " AND PON_GIDNUMER=" + std::to_string(d.Numer);
     host::ui::clearUiActions();
     host::test::UiScript s;
-    s.in("DeklEdycja").press("?PrintButton").press("?SqlButton").select("?CurrentTab", 7).press("?MailButton");
+    s.in("DeklEdycja").press("?PrintButton").press("?SqlButton").press("?TABKSIEGOWOSC").press("?MailButton");
     s.press("?Cli_Anuluj");
     EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
     EXPECT_EQ(akcja("print "), "print context 1 filter " + filtr);
@@ -513,26 +517,27 @@ TEST_F(DeklEdycjaTest, RibbonTabOfTheEditor) {
     EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
 }
 
-// The editor keeps its last tab, but the amount tabs belong to one kind each: a kept tab that this
-// kind hides gives way to the first tab; one it shows comes back.
-TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheKindShowsIt) {
+// The editor keeps its last tab, but the amount tabs belong to one kind (and a DRA's continuation
+// to its version): a kept tab that this declaration hides gives way to its first amount tab; one it
+// shows comes back.
+TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheDeclarationShowsIt) {
     const Gid pit8 = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
-    const Gid pit8b = deklaracja(6272, 6, 2020, 6, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
-    const Gid dra = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}}, 1052021);
-    auto otworz = [&](const Gid& d, Long oczekiwana, Long wybierz) {
+    const Gid dra5 = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}, {30, "0"}, {31, "0"}}, 1052021);
+    const Gid dra4 = deklaracja(6400, 120, 2021, 6, 4, {{16, "10.00"}}, 1062021);
+    auto otworz = [&](const Gid& d, const char* oczekiwana, const char* wybierz) {
         host::test::UiScript s;
-        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.selection("?CurrentTab"), oczekiwana); });
-        s.select("?CurrentTab", wybierz).press("?Cli_Anuluj");
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id(oczekiwana)); });
+        s.press(wybierz).press("?Cli_Anuluj");
         host::db::CLEAR<PodNag>();
         host::db::buf<PodNag>().GIDTyp = d.Typ;
         host::db::buf<PodNag>().GIDNumer = d.Numer;
         (void)edytuj(host::request::Change);
         EXPECT_EQ(s.pending(), 0u);
     };
-    otworz(pit8, 1, 3);   // leaves the PIT-8A amounts selected
-    otworz(dra, 1, 4);    // a DRA hides them: the first tab; leaves the DRA amounts selected
-    otworz(pit8b, 1, 3);  // a PIT-8A hides those: the first tab again
-    otworz(pit8, 3, 1);   // its own amount tab comes back
+    otworz(pit8, "?TABKWOTYPIT8", "?TABKSIEGOWOSC");
+    otworz(dra5, "?TABKSIEGOWOSC", "?TABKWOTYDRACD_V5");
+    otworz(dra4, "?TABKWOTYDRA", "?TABKWOTYDRACD");  // the older continuation instead
+    otworz(pit8, "?TABKWOTYPIT8", "?TABKWOTYPIT8");
 }
 
 // The document feature must be one of the host's. One on the list (in any letter case) is taken as
@@ -568,11 +573,11 @@ TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
         EXPECT_EQ(cechy(), 2);
         EXPECT_EQ(w.selection("?PON:CechaOpis"), 2);  // "Płace", "Premie"
     });
-    s.select("?CurrentTab", 6).check([](Window& w) {
+    s.press("?TABPLATNOSCI").check([](Window& w) {
         EXPECT_TRUE(w.hidden("?PON:CechaOpis"));
         EXPECT_TRUE(w.hidden("?PromptCecha"));
     });
-    s.select("?CurrentTab", 3).check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
+    s.press("?TABKWOTYPIT8").check([](Window& w) { EXPECT_FALSE(w.hidden("?PON:CechaOpis")); });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
     EXPECT_EQ(host::valueText(host::db::scalar("SELECT PON_CechaOpis FROM HYK.PodNag WHERE PON_GIDNumer = ?",
@@ -586,7 +591,7 @@ TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
 TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").select("?CurrentTab", 6);
+    s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?TABPLATNOSCI");
     s.check([&](Window& w) {
         EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("150.00"));
         ASSERT_EQ(w.list("?BrowseQueue")->rows(), 1u);
@@ -602,7 +607,7 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
         host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [](std::string) { return Short(-1); });
         host::svc::pushAnswer(host::ButtonNo, 1213);
         host::test::UiScript r;
-        r.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "170").select("?CurrentTab", 7);
+        r.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "170").press("?TABKSIEGOWOSC");
         r.check([&](Window& w) {
             EXPECT_TRUE(w.isOpen());
             EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
@@ -616,7 +621,7 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag"), kwoty = ile("SELECT COUNT(*) FROM HYK.PodElem"),
                linie = ile("SELECT COUNT(*) FROM HYK.TraPlat");
     host::test::UiScript n;
-    n.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "80").select("?CurrentTab", 6);
+    n.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "80").press("?TABPLATNOSCI");
     n.check([&](Window&) { EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie); });
     n.press("?Cli_Anuluj");
     EXPECT_EQ(nowa(6272, 6, 2020, 6, 0), host::response::Cancelled);
@@ -676,7 +681,7 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
         host::svc::pushAnswer(host::ButtonNo, 1213);
         host::svc::pushAnswer(host::ButtonNo, 1213);
         host::test::UiScript s;
-        s.in("DeklEdycja").select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+        s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
         s.check([&](Window& w) {
             EXPECT_TRUE(w.isOpen());
             EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
@@ -712,7 +717,7 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
     s.in("DeklEdycja").check([](Window& w) { w.post(1293); }).check([](Window&) {
         EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8626});
     });
-    s.select("?CurrentTab", 3).type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
+    s.press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
     zmieniona();
     EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
     host::svc::pushAnswer(host::ButtonYes, 31023);
@@ -784,5 +789,53 @@ TEST_F(DeklEdycjaTest, ADraMovedToAnotherPeriodIsNumberedThere) {
     EXPECT_EQ(numer(host::db::buf<PodNag>().GIDNumer), 3);
 }
 
-}  // namespace
+// The extensions get every control of the window once, in window order, numbered from the tool
+// bar (1) to the pin (219), the controls the editor's layout names among them; the window carries
+// its procedure's name.
+TEST_F(DeklEdycjaTest, RegistersItsControlsForTheExtensions) {
+    std::vector<std::pair<std::string, Long>> zarejestrowane;
+    host::svc::CallbackHooks haki;
+    haki.setControlIds = [&](Long, const void* kontrolki) {
+        zarejestrowane = *static_cast<const std::vector<std::pair<std::string, Long>>*>(kontrolki);
+    };
+    host::svc::ScopedCallbackHooks zakres(haki);
+    const Gid d = deklaracja(6400, 120, 2021, 5, 5, {{16, "10.00"}, {30, "0"}, {31, "0"}}, 1052021);
+    host::test::UiScript s;
+    s.in("DeklEdycja").check([](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "DeklEdycja");
+    });
+    EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    ASSERT_EQ(zarejestrowane.size(), 219u);
+    for (size_t i = 0; i < zarejestrowane.size(); ++i) EXPECT_EQ(zarejestrowane[i].second, Long(i + 1));
+    EXPECT_EQ(zarejestrowane.front().first, "?TOOLBAR1");
+    EXPECT_EQ(zarejestrowane.back().first, "?Pinezka");
+    std::vector<std::string> etykiety;
+    for (const auto& [etykieta, numer] : zarejestrowane) etykiety.push_back(host::UPPER(etykieta));
+    auto numer = [&](const std::string& etykieta) {
+        const auto it = std::find(etykiety.begin(), etykiety.end(), etykieta);
+        return it == etykiety.end() ? 0 : Long(it - etykiety.begin() + 1);
+    };
+    // The named controls, in their window order.
+    Long poprzedni = 0;
+    for (const char* k :
+         {"?PRINTBUTTON", "?PRINTPOPUPCHECK", "?MAILBUTTON", "?MAILPOPUPCHECK", "?GRAPHBUTTON", "?GRAPHPOPUPCHECK",
+          "?SQLBUTTON", "?CLI_GETPREV", "?CLI_GETNEXT", "?DEKRETWYNIKOWY", "?HELPBUTTON", "?BTNHISTORIEOPERACJI",
+          "?PROMPTCECHA", "?PON:CECHAOPIS", "?CURRENTTAB", "?TABKWOTYPIT4", "?PIT4:KWOTA_POBRANYPODATEK",
+          "?TABKWOTYPIT8", "?PIT8A:KWOTA_DOWPLATY", "?TABKWOTYDRA", "?LIDENTYFIKATOR", "?PON:MIESIAC", "?PON:ROK",
+          "?DRA:KWOTA_IV_C01", "?DRA:KWOTA_IV_E04", "?TABKWOTYDRACD", "?DRA:KWOTA_V_02", "?DRA:KWOTA_IX_03",
+          "?TABKWOTYDRACD_V5", "?DRA:KWOTA_VI_01_V5", "?DRA:KWOTA_VI_02_V5", "?TABPPK", "?PON:ROK:2",
+          "?PON:MIESIAC:2", "?LIDENTYFIKATORPPK", "?PPK:KWOTA_01", "?PPK:KWOTA_05", "?TABPLATNOSCI", "?BROWSEQUEUE",
+          "?POPUPBUTTON", "?POPUPCHECK", "?PLATNOSC:CHANGE", "?PLATNOSC:DELETE", "?TABKSIEGOWOSC", "?SHEET2",
+          "?DZKIDENTYFIKATOR", "?LIST", "?SSCHEMAT", "?PON:DZIENNIK", "?KSIEGUJ:BUTTON", "?INSERT", "?CHANGE",
+          "?DELETE", "?BRW4::TOTALWORKING", "?PON:NIEKSIEGOWAC", "?CHKDATAKSIEGOWANIA", "?BTNDATAKSIEGOWANIA",
+          "?TXTDATAKSIEGOWANIA", "?WYMIARYLIST", "?WYMWZORCE", "?WYMTWORZWZORZEC:BUTTON", "?WYMIARYWYPELNIJ",
+          "?WYMIARYINSERTEIP", "?WYMIARYCHANGEEIP", "?WYMIARYDELETEEIP", "?CLI_ZAPISZ", "?CLI_ANULUJ",
+          "?READONLYMODE"}) {
+        const Long n = numer(k);
+        EXPECT_GT(n, poprzedni) << k;
+        if (n) poprzedni = n;
+    }
+}
 
+}  // namespace

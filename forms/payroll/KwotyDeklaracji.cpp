@@ -57,15 +57,16 @@ constexpr PozycjaKwoty Dra[] = {
     {20, "DRA:KWOTA_VIII_02", "Kwota należnych składek na FGŚP", 0, K, N},
     {21, "DRA:KWOTA_VIII_03", "Kwota do zapłaty", 0, P, N},
     {24, "DRA:KWOTA_IX_03", "Suma należnych składek na Fundusz Emerytur Pomostowych", 0, P, N},
+    // Both under the prompt "Zasiłki z:" of the version-5 tab.
     {30, "DRA:KWOTA_V_06", "ubezp. chorobowego", 5, N, N},
-    {31, "DRA:KWOTA_V_07", "Zasiłki z: ubezp. wypadkowego", 5, N, N},
+    {31, "DRA:KWOTA_V_07", "ubezp. wypadkowego", 5, N, N},
 };
 
 constexpr RodzajDeklaracji Rodzaje[] = {
-    {Rodzaj::PIT4, 3, 6272, "PIT-4", "PIT4", "TABKWOTYPIT4", 3, 8626, Pit4},
-    {Rodzaj::PIT8A, 6, 6272, "PIT-8A", "PIT8A", "TABKWOTYPIT8", 3, 8635, Pit8A},
-    {Rodzaj::DRA, 120, 6400, "DRA", "DRA", "TABKWOTYDRA", 16, 8636, Dra},
-    {Rodzaj::PPK, 500, 6402, "PPK", "PPK", "TABPPK", 5, 30818, Ppk},
+    {Rodzaj::PIT4, 3, 6272, "PIT-4", "TABKWOTYPIT4", 3, 8626, Pit4},
+    {Rodzaj::PIT8A, 6, 6272, "PIT-8A", "TABKWOTYPIT8", 3, 8635, Pit8A},
+    {Rodzaj::DRA, 120, 6400, "DRA", "TABKWOTYDRA", 16, 8636, Dra},
+    {Rodzaj::PPK, 500, 6402, "PPK", "TABPPK", 5, 30818, Ppk},
 };
 
 }  // namespace

@@ -38,8 +38,7 @@ struct RodzajDeklaracji {
     Short typPodatku;      // PON_TypPodatku
     Short gidTyp;          // PON_GIDTyp
     const char* nazwa;     // "PIT-4", as the texts name the kind
-    const char* grupa;     // field group of the editor ("PIT4")
-    const char* zakladka;  // amount tab
+    const char* zakladka;  // its (first) amount tab
     Long doZaplaty;        // item of the amount to pay
     Long procedura;        // procedure id handed to the extension hooks
     std::span<const PozycjaKwoty> pozycje;  // in reading order

@@ -5,24 +5,16 @@
 #include <set>
 #include <string>
 
+#include "forms/payroll/DeklDodajPlatnosc.h"
+#include "forms/payroll/payroll_fixture.h"
+#include "host/rt/exports.h"
+#include "host/test/ui_script.h"
+#include "host/ui/window_manager.h"
+
 namespace {
 
+using host::ui::Window;
 using payroll::rodzajDeklaracji;
-
-TEST(KwotyDeklaracji, KindsCarryTheirTypesGroupsAndAmountToPay) {
-    struct Case { Short typ; Short gidTyp; const char* nazwa; Long doZaplaty; Long procedura; };
-    const Case cases[] = {{3, 6272, "PIT-4", 3, 8626}, {6, 6272, "PIT-8A", 3, 8635}, {120, 6400, "DRA", 16, 8636},
-                          {500, 6402, "PPK", 5, 30818}};
-    for (auto& c : cases) {
-        const auto* r = rodzajDeklaracji(c.typ);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->gidTyp, c.gidTyp);
-        EXPECT_STREQ(r->nazwa, c.nazwa);
-        EXPECT_EQ(r->doZaplaty, c.doZaplaty);
-        EXPECT_EQ(r->procedura, c.procedura);
-    }
-    EXPECT_EQ(rodzajDeklaracji(7), nullptr);
-}
 
 // DRA: 22 items up to version 3 (stored as 0), 27 from 4, 29 from 5; the others are fixed.
 TEST(KwotyDeklaracji, ItemsByVersion) {
@@ -46,23 +38,6 @@ TEST(KwotyDeklaracji, ItemsByVersion) {
     EXPECT_FALSE(items.count(23));
 }
 
-TEST(KwotyDeklaracji, MarksOfDraFieldsDifferOnTheVersionFiveTab) {
-    using Z = payroll::Znacznik;
-    auto pozycja = [](Long nr) {
-        for (auto& p : rodzajDeklaracji(120)->pozycje)
-            if (p.pozycja == nr) return p;
-        return payroll::PozycjaKwoty{};
-    };
-    EXPECT_EQ(pozycja(16).znacznik, Z::KwotyIPlatnosc);
-    EXPECT_EQ(pozycja(16).znacznikV5, Z::KwotyIPlatnosc);
-    EXPECT_EQ(pozycja(18).znacznik, Z::KwotyIPlatnosc);
-    EXPECT_EQ(pozycja(18).znacznikV5, Z::Brak);
-    EXPECT_EQ(pozycja(1).znacznik, Z::Kwoty);
-    EXPECT_EQ(pozycja(1).znacznikV5, Z::Kwoty);  // section IV is on its own tab
-    EXPECT_EQ(pozycja(13).znacznikV5, Z::Brak);
-    EXPECT_EQ(pozycja(27).znacznik, Z::Brak);
-}
-
 TEST(KwotyDeklaracji, DerivedAmounts) {
     EXPECT_EQ(payroll::doWplatyPit(Decimal::of("1000.00"), Decimal::of("1200.00")), Decimal{});
     EXPECT_EQ(payroll::doWplatyPit(Decimal::of("1000.00"), Decimal::of("200.50")), Decimal::of("799.50"));
@@ -79,6 +54,111 @@ TEST(KwotyDeklaracji, DerivedAmounts) {
     EXPECT_EQ(payroll::kwotaAnalityczna(nullptr, dra), Decimal{});
     EXPECT_EQ(payroll::kwotaWiersza(Decimal::of("12.34"), Decimal{}), Decimal::of("12.34"));
     EXPECT_EQ(payroll::kwotaWiersza(Decimal::of("10.00"), Decimal{4}), Decimal::of("2.50"));
+}
+
+class KwotyEdytoraTest : public payroll::test::EdytorTest {
+protected:
+    static Decimal kwota(const Gid& d, Long pozycja) {
+        return host::valueDecimal(host::db::scalar("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ? AND "
+                                                   "POE_Pozycja = ?",
+                                                   {std::int64_t{d.Numer}, std::int64_t{pozycja}}))
+            .value_or(Decimal{-1});
+    }
+};
+
+// Each kind of the amounts table, made new in the editor: its amount to pay typed on its amount tab
+// is stored as its item, the payment line pays it, the declaration has the kind's number of items
+// and its lists are set up under the kind's procedure id.
+TEST_F(KwotyEdytoraTest, EachKindStoresItsAmountToPayAndIsPaidByIt) {
+    struct Rodzaj {
+        Short typ, gidTyp, wersja;
+        const char* zakladka;
+        const char* pole;
+        Long pozycja;
+        Long pozycji;
+        Long procedura;
+    };
+    const Rodzaj rodzaje[] = {
+        {3, 6272, 0, "?TABKWOTYPIT4", "?PIT4:KWOTA_DOWPLATY", 3, 3, 8626},
+        {6, 6272, 0, "?TABKWOTYPIT8", "?PIT8A:KWOTA_DOWPLATY", 3, 3, 8635},
+        {120, 6400, 5, "?TABKWOTYDRACD_V5", "?DRA:KWOTA_VI_02_V5", 16, 29, 8636},
+        {500, 6402, 1, "?TABPPK", "?PPK:KWOTA_05", 5, 5, 30818},
+    };
+    for (const auto& r : rodzaje) {
+        SCOPED_TRACE(r.typ);
+        host::ui::clearUiActions();
+        host::test::UiScript s;
+        s.in("DeklEdycja").press(r.zakladka).type(r.pole, "1234.50").press("?Cli_Zapisz");
+        host::db::CLEAR<PodNag>();
+        auto& n = host::db::buf<PodNag>();
+        n.GIDTyp = r.gidTyp, n.TypPodatku = r.typ, n.Rok = 2021, n.Miesiac = 5, n.Wersja = r.wersja;
+        host::GLOBALREQUEST() = host::request::Insert;
+        DEKLEDYCJA();
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+        EXPECT_EQ(s.pending(), 0u);
+        const Gid d{r.gidTyp, host::Grupa_konfiguracji().Firma,
+                    Long(host::valueInt(host::db::scalar("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE "
+                                                         "PON_TypPodatku = " + std::to_string(r.typ)))),
+                    0};
+        EXPECT_EQ(kwota(d, r.pozycja), Decimal::of("1234.50"));
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(d.Numer)), r.pozycji);
+        const auto p = payroll::test::platnosci(d);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].Kwota, Decimal::of("1234.50"));
+        for (const char* lista : {" 60 ", " 6 "}) {
+            bool jest = false;
+            for (const auto& a : host::ui::uiActions())
+                jest = jest || a.starts_with("USTAWLISTE " + std::to_string(r.procedura) + lista);
+            EXPECT_TRUE(jest) << lista;
+        }
+    }
+}
+
+// The marks of a DRA field follow the tab it is typed on: leaving for the payments stores the
+// amounts when one of them set the amounts mark, and lets the payments follow a changed amount to pay
+// only when one of them set the payment mark. The first step changes the amount to pay (and pays
+// it), so that the second shows what the field alone marks.
+TEST_F(KwotyEdytoraTest, TheMarksOfADraFieldFollowItsTab) {
+    struct Przypadek {
+        Short wersja;
+        const char* zakladka;
+        const char* pole;
+        Long pozycja;
+        bool zapisana, platnosc;
+    };
+    const Przypadek przypadki[] = {
+        {4, "?TABKWOTYDRA", "?DRA:KWOTA_IV_C01", 1, true, false},
+        {4, "?TABKWOTYDRACD", "?DRA:KWOTA_V_02", 13, true, false},
+        {4, "?TABKWOTYDRACD", "?DRA:KWOTA_VII_04", 18, true, true},
+        {4, "?TABKWOTYDRACD", "?DRA:KWOTA_IX_03", 24, true, true},
+        {4, "?TABKWOTYDRACD", "?DRA:KWOTA_VII_05", 27, false, false},
+        {5, "?TABKWOTYDRA", "?DRA:KWOTA_IV_C01", 1, true, false},
+        {5, "?TABKWOTYDRACD_V5", "?DRA:KWOTA_VI_01_V5", 15, true, true},
+        {5, "?TABKWOTYDRACD_V5", "?DRA:KWOTA_V_02_V5", 13, false, false},
+        {5, "?TABKWOTYDRACD_V5", "?DRA:KWOTA_VII_04_V5", 18, false, false},
+        {5, "?TABKWOTYDRACD_V5", "?DRA:KWOTA_V_06_V5", 30, false, false},
+    };
+    int wywolania = 0;
+    host::ExportOverride<DeklDodajPlatnoscSig> platnosc("DeklDodajPlatnosc", [&](std::string gid) {
+        ++wywolania;
+        return DeklDodajPlatnosc(gid);
+    });
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pole);
+        const bool v5 = p.wersja >= 5;
+        const Gid d = payroll::test::draZPozycjami(p.wersja, [](Long poz) { return Decimal{poz == 16 ? 100 : 0}; });
+        wywolania = 0;
+        host::test::UiScript s;
+        s.in("DeklEdycja").press(v5 ? "?TABKWOTYDRACD_V5" : "?TABKWOTYDRACD");
+        s.type(v5 ? "?DRA:KWOTA_VI_02_V5" : "?DRA:KWOTA_VI_02", "900").press("?TABPLATNOSCI");
+        s.press(p.zakladka).type(p.pole, "55").press("?TABPLATNOSCI").check([&](Window&) {
+            EXPECT_EQ(kwota(d, 16), Decimal::of("900.00"));
+            EXPECT_EQ(kwota(d, p.pozycja), p.zapisana ? Decimal::of("55.00") : Decimal::of("0.00"));
+            EXPECT_EQ(wywolania, p.platnosc ? 2 : 1);
+        });
+        s.press("?Cli_Anuluj");
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    }
 }
 
 }  // namespace

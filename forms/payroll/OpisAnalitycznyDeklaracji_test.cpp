@@ -20,8 +20,6 @@ using host::ui::Window;
 using payroll::test::deklaracja;
 using payroll::test::edytujDeklaracje;
 
-constexpr long ZakladkaOpisu = 8;   // "Opis analityczny" among the main sheet's tabs
-constexpr long ZakladkaPlatnosci = 6;
 
 // The sample's dimensions: MPK (column 2 of the list: ADM, PROD) and Projekt (column 3: P-1).
 class OpisDeklaracjiTest : public payroll::test::EdytorTest {
@@ -41,7 +39,7 @@ protected:
 TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
     const Gid d = pit4("250.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABOPISANALITYCZNY").check([](Window& w) {
         EXPECT_EQ(w.text("?oOpisKosztow_nKwota"), "250.00");
         EXPECT_EQ(w.list("?WymiaryList")->rows(), 0u);
         EXPECT_FALSE(w.enabled("?WymiaryDeleteEIP"));
@@ -71,7 +69,7 @@ TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
     EXPECT_EQ(ile("SELECT OPW_ElementID FROM HYK.OpisElemWymiary WHERE OPW_GIDNumer = " + std::to_string(d.Numer)), 11);
 
     host::test::UiScript z;
-    z.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).check([](Window& w) {
+    z.in("DeklEdycja").press("?TABOPISANALITYCZNY").check([](Window& w) {
         ASSERT_EQ(w.list("?WymiaryList")->rows(), 1u);
         EXPECT_EQ(komorka(w, 1, "SWYMIAR1"), "ADM");
         EXPECT_EQ(komorka(w, 1, "NPROCENT"), "40.00");
@@ -86,8 +84,8 @@ TEST_F(OpisDeklaracjiTest, RowsTypedOnTheTabAreSavedAndReadBack) {
 TEST_F(OpisDeklaracjiTest, CancellingANewDescribedDeclarationAsksFirst) {
     host::svc::pushAnswer(host::ButtonYes, 1213);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "500");
-    s.type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE", "120").select("?CurrentTab", ZakladkaOpisu);
+    s.in("DeklEdycja").press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POBRANYPODATEK", "500");
+    s.type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE", "120").press("?TABOPISANALITYCZNY");
     s.press("?WymiaryInsertEIP").press("?Cli_Anuluj");
     host::db::CLEAR<PodNag>();
     auto& p = host::db::buf<PodNag>();
@@ -105,7 +103,7 @@ TEST_F(OpisDeklaracjiTest, TheFifthColumnTakesTheContractor) {
     host::db::execRaw("INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (3, 3, 'Dział'), (4, 4, 'Kontrahent');");
     const Gid d = pit4("250.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).press("?WymiaryInsertEIP");
+    s.in("DeklEdycja").press("?TABOPISANALITYCZNY").press("?WymiaryInsertEIP");
     s.command("edit ?WymiaryList 1 5 K-17").check([](Window& w) { EXPECT_EQ(komorka(w, 1, "SKONTRAHENTDOC"), "K-17"); });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
@@ -131,7 +129,7 @@ TEST_F(OpisDeklaracjiTest, PercentAndValueFollowEachOther) {
         SCOPED_TRACE(std::string(c.kwota) + " " + c.wpisano);
         const Gid d = pit4(c.kwota);
         host::test::UiScript s;
-        s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).press("?WymiaryInsertEIP");
+        s.in("DeklEdycja").press("?TABOPISANALITYCZNY").press("?WymiaryInsertEIP");
         s.command("edit ?WymiaryList 1 " + std::to_string(c.kolumna) + " " + c.wpisano);
         s.check([&](Window& w) { EXPECT_EQ(komorka(w, 1, c.pole), c.wynik); });
         s.press("?Cli_Zapisz");
@@ -148,8 +146,8 @@ TEST_F(OpisDeklaracjiTest, ARefusedSaveTakesTheDescriptionBack) {
         return ++wywolania == 1 ? Short(-1) : DeklDodajPlatnosc(gid);
     });
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 2).type("?PIT4:KWOTA_POBRANYPODATEK", "1500");
-    s.select("?CurrentTab", ZakladkaOpisu).press("?WymiaryWypelnij").press("?Cli_Zapisz");
+    s.in("DeklEdycja").press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POBRANYPODATEK", "1500");
+    s.press("?TABOPISANALITYCZNY").press("?WymiaryWypelnij").press("?Cli_Zapisz");
     s.check([&](Window& w) {
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
@@ -178,7 +176,7 @@ TEST_F(OpisDeklaracjiTest, AnApprovedDescriptionCannotChange) {
     }
     ASSERT_EQ(host::ZATWIERDZAUTOMATYCZNIEOPISANALITYCZNY(d), 1);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABOPISANALITYCZNY").check([](Window& w) {
         EXPECT_EQ(w.list("?WymiaryList")->rows(), 1u);
         EXPECT_FALSE(w.enabled("?WymiaryInsertEIP"));
         EXPECT_FALSE(w.enabled("?WymiaryWypelnij"));
@@ -212,7 +210,7 @@ TEST_F(OpisDeklaracjiTest, AnApprovedDescriptionCannotChange) {
 TEST_F(OpisDeklaracjiTest, RowsAreDeletedOneOrAll) {
     const Gid d = pit4("300.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu);
+    s.in("DeklEdycja").press("?TABOPISANALITYCZNY");
     s.press("?WymiaryInsertEIP").command("edit ?WymiaryList 1 23 100").press("?WymiaryInsertEIP");
     s.check([](Window& w) {
         ASSERT_EQ(w.list("?WymiaryList")->rows(), 2u);
@@ -234,8 +232,8 @@ TEST_F(OpisDeklaracjiTest, RowsAreDeletedOneOrAll) {
 TEST_F(OpisDeklaracjiTest, TheAmountAndThePanelFollowTheDeclaration) {
     const Gid d = pit4("250.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 2).type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE", "400");
-    s.select("?CurrentTab", ZakladkaPlatnosci).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POTRACONEWYNAGRODZENIE", "400");
+    s.press("?TABPLATNOSCI").check([](Window& w) {
         EXPECT_EQ(w.text("?oOpisKosztow_nKwota"), "400.00");
         auto y = [&](const char* c) { return std::stol(w.prop(c, "Ypos")); };
         EXPECT_EQ(y("?oOpisKosztow_nPozostaje"), y("?oOpisKosztow_nRozbito") + 12);
@@ -265,8 +263,8 @@ TEST_F(OpisDeklaracjiTest, ANewPostingSchemeApprovesTheDescription) {
     host::ExportOverride<Long(Byte, Gid, Gid)> predekretacja("PREDEKRETACJADOKUMENTU", [](Byte, Gid, Gid) { return Long(1); });
     const Gid d = pit4("250.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", ZakladkaOpisu).press("?WymiaryWypelnij");
-    s.select("?CurrentTab", 7).select("?sSchemat", 2).select("?CurrentTab", ZakladkaOpisu).check([&](Window& w) {
+    s.in("DeklEdycja").press("?TABOPISANALITYCZNY").press("?WymiaryWypelnij");
+    s.press("?TABKSIEGOWOSC").select("?sSchemat", 2).press("?TABOPISANALITYCZNY").check([&](Window& w) {
         EXPECT_EQ(ile("SELECT OPN_Zatwierdzono FROM HYK.OpisNag WHERE OPN_GIDNumer = " + std::to_string(d.Numer)), 1);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.OpisElem WHERE OPE_GIDNumer = " + std::to_string(d.Numer)), 1);
         EXPECT_EQ(host::valueInt(w.value("?oOpisKosztow_lZatwierdzono")), 1);

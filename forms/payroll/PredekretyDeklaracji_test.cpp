@@ -69,7 +69,7 @@ protected:
 TEST_F(PredekretyTest, TotalsAndTheDifferenceLine) {
     const Gid pusta = dra();
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
         EXPECT_EQ(w.list("?List")->rows(), 0u);
         EXPECT_FALSE(w.enabled("?Change"));
         EXPECT_FALSE(w.enabled("?Delete"));
@@ -94,7 +94,7 @@ TEST_F(PredekretyTest, TotalsAndTheDifferenceLine) {
         Short lp = 0;
         for (const auto& [dt, ct, k] : p.wiersze) predekret(d, ++lp, dt, ct, k);
         host::test::UiScript z;
-        z.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+        z.in("DeklEdycja").press("?TABKSIEGOWOSC").check([&](Window& w) {
             EXPECT_EQ(w.list("?List")->rows(), p.wiersze.size());
             EXPECT_TRUE(w.enabled("?Change"));
             EXPECT_FALSE(w.enabled("?PON:NieKsiegowac"));
@@ -124,7 +124,7 @@ TEST_F(PredekretyTest, PolishSideNamesWhenTheConfigurationAsksForThem) {
         SCOPED_TRACE(int(p.przelacznik));
         host::Grupa_konfiguracji().NazwyStron = p.przelacznik;
         host::test::UiScript s;
-        s.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+        s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([&](Window& w) {
             auto f = w.listFormat("?List");
             ASSERT_TRUE(f);
             EXPECT_EQ(f->columns[0].width, 90);
@@ -141,7 +141,7 @@ TEST_F(PredekretyTest, AnAccountToBeCreatedIsGreen) {
     const Gid d = dra();
     predekret(d, 1, "404", "229", "10.00", 1);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
         EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, 32768);
         EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, 65280);
         EXPECT_EQ(w.cellColors("?List", 1, 2).normalFG, -1);
@@ -153,7 +153,7 @@ TEST_F(PredekretyTest, AnAccountToBeCreatedIsGreen) {
 TEST_F(PredekretyTest, SchemeChoicePrePostsOnceAndPostingFollows) {
     const Gid d = dra();
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
         EXPECT_FALSE(w.enabled("?Ksieguj:Button"));
         EXPECT_TRUE(w.enabled("?Insert"));
     });
@@ -180,7 +180,7 @@ TEST_F(PredekretyTest, ARefusedPrePostingOrSaveRestoresSchemeAndJournal) {
     const Gid d = dra();
     host::ExportOverride<PredekretacjaSig> odmowa("PREDEKRETACJADOKUMENTU", [](Byte, Gid, Gid) { return Long(0); });
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).select("?sSchemat", 2).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").select("?sSchemat", 2).check([](Window& w) {
         EXPECT_EQ(w.selection("?sSchemat"), 1);
         EXPECT_EQ(w.list("?List")->rows(), 0u);
         EXPECT_FALSE(w.enabled("?Ksieguj:Button"));
@@ -197,7 +197,7 @@ TEST_F(PredekretyTest, NotToBePostedDisablesEveryPostingControl) {
                       std::to_string(d.Numer));
     predekret(d, 1, "404", "229", "10.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
         for (auto c : {"?sSchemat", "?PON:Dziennik", "?Ksieguj:Button", "?Insert", "?Change", "?Delete"})
             EXPECT_FALSE(w.enabled(c)) << c;
     });
@@ -217,7 +217,7 @@ TEST_F(PredekretyTest, DeletingTheLastRowSelectsTheNewLastRow) {
                                      : host::response::Cancelled;
     });
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).select("?List", 3).press("?Delete").check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").select("?List", 3).press("?Delete").check([](Window& w) {
         EXPECT_EQ(w.list("?List")->rows(), 2u);
         EXPECT_EQ(w.selection("?List"), 2);
         EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 2);
@@ -249,7 +249,7 @@ TEST_F(PredekretyTest, AColumnHeaderOrdersTheList) {
         return k;
     };
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7).check([&](Window& w) {
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([&](Window& w) {
         EXPECT_EQ(konta(w), (std::vector<std::string>{"404", "402", "403"}));
     });
     s.command("header ?List 1").check([&](Window& w) {
@@ -279,7 +279,7 @@ TEST_F(PredekretyTest, BothListsKeepTheirLayoutsAndTheRowMenuHoldsTheLayoutItems
     auto zapisany = [&](Long ile) { return [&, ile](Window&) { EXPECT_EQ(uklady(6), ile); }; };
     const std::string szerszy = "90L(2)|M*~Konto debet~@s30@";
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 7);
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC");
     s.key("?List", "Ctrl+1").check(zapisany(1));
     s.key("?List", "Ctrl+2").check(zapisany(0));
     s.key("?List", "Ctrl+Shift+3").check(zapisany(0));

@@ -53,10 +53,13 @@ bool PamiecNaglowka::Reget() const {
 }
 
 bool RozliczeniaDeklaracji::przygotuj(Gid& platnosc, const char* miejsce) {
+    // A collapsed payment row (negative level) is a payment row too.
     const auto* r = lista.biezacy();
-    if (lista.kolejka.records() == 0 || !r || r->LEVEL != 1) return false;
+    if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 1) return false;
     const std::string id = r->IDENTYFIKATOR;
     if (!e_.zapiszNiejawnie()) return false;
+    // What follows touches the database behind the declaration: closing asks for a save again.
+    e_.zmienionoWBazie();
     platnosc = host::gidFromText(id);
     // The self-assignment makes the database recompute the line's derived columns (TRP_KwotaSys).
     if (host::db::runSqlParams("update hyk.traplat set trp_kwota=trp_kwota where trp_gidtyp=? and trp_gidnumer=? and "

@@ -10,6 +10,7 @@
 #include "host/db/connection.h"
 #include "host/erp/editors.h"
 #include "host/erp/settlements.h"
+#include "host/erp/test_dialogs.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -100,7 +101,7 @@ TEST_F(RozliczeniaTest, APaymentWithTwoSettlementsIsOneRowWithTwoBelowIt) {
     rozlicz(linia1, zapis(41, 2, "300.00"), "300.00");
     rozlicz(linia1, zapis(42, 2, "200.00"), "200.00");
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 6).check([](Window& w) {
+    s.in("DeklEdycja").press("?TABPLATNOSCI").check([](Window& w) {
         const auto r = wiersze(w);
         ASSERT_EQ(r.size(), 4u);
         EXPECT_EQ(r[0], "Przelew|Zakład Ubezpieczeń S|15.06.2021||500.00|0.00");
@@ -132,7 +133,7 @@ TEST_F(RozliczeniaTest, SettlingAgainstACashRecordInFullAndPartially) {
     zapis(42, 2, "300.00");
     zapis(43, 1, "999.00");  // money received: it does not settle a liability
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 6).select("?BrowseQueue", 2).press("?PopupButton").pick("1");
+    s.in("DeklEdycja").press("?TABPLATNOSCI").select("?BrowseQueue", 2).press("?PopupButton").pick("1");
     s.check([](Window& w) {
         EXPECT_EQ(wiersze(w).size(), 3u);
         EXPECT_EQ(wiersze(w)[2], "BNK-41/2021||10.06.2021||120.00|0.00");
@@ -169,7 +170,7 @@ TEST_F(RozliczeniaTest, CompensationListsThePayeesLinesOfTheOtherDirection) {
         {std::int64_t{zwrot.Typ}, std::int64_t{zwrot.Firma}, std::int64_t{zwrot.Numer},
          std::int64_t{host::dayNumber(2021, 5, 15)}});
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 6).select("?BrowseQueue", 1).press("?PopupCheck").menu("KOMP").pick("1");
+    s.in("DeklEdycja").press("?TABPLATNOSCI").select("?BrowseQueue", 1).press("?PopupCheck").menu("KOMP").pick("1");
     s.check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 3u); });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(d), host::response::Completed);
@@ -185,14 +186,69 @@ TEST_F(RozliczeniaTest, CompensationListsThePayeesLinesOfTheOtherDirection) {
     EXPECT_EQ(t.substr(34), std::string(13, ' ') + "500.00");
 }
 
+// A DRA whose refund exceeds what it pays is a receivable from ZUS: it is settled by money received
+// (the payee's receipts are offered, not its payments), and compensated, partially, by one of the
+// payee's liabilities (the partial choice lists one line and asks the amount).
+TEST_F(RozliczeniaTest, AReceivableIsSettledByAReceiptAndCompensatedPartiallyByALiability) {
+    const Gid zobowiazanie = deklaracja(6400, 120, 2021, 4, 4, {{16, "80.00"}});
+    ASSERT_EQ(host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(host::gidToText(zobowiazanie)), 1);
+    const Gid d = deklaracja(6400, 120, 2021, 5, 4, {{15, "300.00"}, {16, "100.00"}});
+    ASSERT_EQ(host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(host::gidToText(d)), 1);
+    ASSERT_EQ(platnosci(d).size(), 1u);
+    ASSERT_EQ(platnosci(d)[0].Typ, 2);
+    zapis(41, 2, "500.00");  // money paid out: it does not settle a receivable
+    zapis(42, 1, "150.00");
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?TABPLATNOSCI").check([](Window& w) {
+        EXPECT_EQ(wiersze(w), (std::vector<std::string>{"Przelew|Zakład Ubezpieczeń S|15.06.2021|200.00||200.00"}));
+    });
+    s.select("?BrowseQueue", 1).press("?PopupButton").pick("1");
+    s.check([](Window& w) { EXPECT_EQ(wiersze(w).at(1), "BNK-42/2021||10.06.2021|150.00||0.00"); });
+    s.select("?BrowseQueue", 1).press("?PopupCheck").menu("KOMPCZ").pick("1").pick("30.00");
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(d), host::response::Completed);
+    EXPECT_EQ(pozostaje(d, 1), Decimal::of("20.00"));
+    EXPECT_EQ(pozostaje(zobowiazanie, 1), Decimal::of("50.00"));
+    const auto w = host::erp::settlementCalls();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_EQ(w[0].name, "KASAKONTRAHENTA");
+    EXPECT_EQ(w[0].values[0], "2");  // the line's direction
+    EXPECT_EQ(w[0].values[3], "200.00");
+    EXPECT_EQ(w[1].name, "Rozliczaj");
+    EXPECT_EQ(w[1].ids.at(1), (Gid{784, 1, 42, 0}));
+    EXPECT_EQ(w[2].name, "LISTAPLATNOSCIKONTRAHENTA_CALL");
+    EXPECT_EQ(w[2].values[0], "4");  // one line to choose
+    const Gid linia{d.Typ, d.Firma, d.Numer, 1}, druga{zobowiazanie.Typ, zobowiazanie.Firma, zobowiazanie.Numer, 1};
+    EXPECT_EQ(w[3].name, "RozliczajCzesciowo");
+    EXPECT_EQ(w[3].ids, (std::vector<Gid>{druga, linia}));  // the chosen line first
+}
+
+// Choosing to settle saves the declaration first; the database then changes behind it, so closing
+// asks for a save even when nothing was chosen in the end.
+TEST_F(RozliczeniaTest, ChoosingToSettleSavesAndAsksForASaveOnClosingEvenWhenNothingIsChosen) {
+    const Gid d = draZPlatnosciami();
+    zapis(41, 2, "120.00");
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?TABPLATNOSCI").select("?BrowseQueue", 1).press("?PopupButton").pick("");
+    s.press("?Cli_Anuluj").check([](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 102);
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(d), host::response::Completed);
+    EXPECT_EQ(pozostaje(d, 1), Decimal::of("500.00"));
+    ASSERT_EQ(host::erp::settlementCalls().size(), 1u);
+    EXPECT_EQ(host::erp::settlementCalls()[0].result, 0);
+}
+
 TEST_F(RozliczeniaTest, ARefusedSaveSettlesNothing) {
     const Gid d = draZPlatnosciami();
     zapis(41, 2, "120.00");
     host::ExportOverride<DeklDodajPlatnoscSig> odmowa("DeklDodajPlatnosc", [](std::string) { return Short(-1); });
     host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 4).type("?DRA:KWOTA_VI_02", "900");
-    s.select("?CurrentTab", 6).select("?BrowseQueue", 1).press("?PopupButton").check([](Window& w) {
+    s.in("DeklEdycja").press("?TABKWOTYDRACD").type("?DRA:KWOTA_VI_02", "900");
+    s.press("?TABPLATNOSCI").select("?BrowseQueue", 1).press("?PopupButton").check([](Window& w) {
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(host::svc::lastShownMessage()->number, 30414);
     });
@@ -208,7 +264,7 @@ TEST_F(RozliczeniaTest, DeletingASettlementAsksFirstAndOnlyOnASettlementRow) {
     host::svc::pushAnswer(host::ButtonCancel, 932);
     host::svc::pushAnswer(host::ButtonOk, 932);
     host::test::UiScript s;
-    s.in("DeklEdycja").select("?CurrentTab", 6).select("?BrowseQueue", 1).press("?Platnosc:Delete");
+    s.in("DeklEdycja").press("?TABPLATNOSCI").select("?BrowseQueue", 1).press("?Platnosc:Delete");
     s.select("?BrowseQueue", 2).press("?Platnosc:Delete").check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 3u); });
     s.select("?BrowseQueue", 2).press("?Platnosc:Delete").check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 2u); });
     s.press("?Cli_Zapisz");
@@ -226,7 +282,7 @@ TEST_F(RozliczeniaTest, DrillDownOpensTheRowsObjectAsTheDeclarationAllows) {
     rozlicz(Gid{d.Typ, d.Firma, d.Numer, 1}, zapis(41, 2, "100.00", 1), "100.00");
     auto otworz = [&](Long wiersz) {
         host::test::UiScript s;
-        s.in("DeklEdycja").select("?CurrentTab", 6).select("?BrowseQueue", wiersz).press("?Platnosc:Change");
+        s.in("DeklEdycja").press("?TABPLATNOSCI").select("?BrowseQueue", wiersz).press("?Platnosc:Change");
         s.press("?Cli_Anuluj");
         (void)edytuj(d);
     };
@@ -277,11 +333,13 @@ protected:
         explicit Edytor(Window& w) : w_(w) {}
         Window& okno() override { return w_; }
         Long zadanie() const override { return 2; }
-        bool zapiszNiejawnie() override { return true; }
-        void zmienionoWBazie() override {}
+        bool zapiszNiejawnie() override { return ++zapisy > 0; }
+        void zmienionoWBazie() override { zmieniono = true; }
         bool blokadaZapisu() const override { return false; }
         void odswiezPelne() override {}
         Window& w_;
+        int zapisy = 0;
+        bool zmieniono = false;
     };
     static const host::ui::WindowDef& okno() {
         namespace ui = host::ui;
@@ -292,6 +350,26 @@ protected:
         return def;
     }
 };
+
+// A collapsed payment row is a payment row: it is settled like an open one.
+TEST_F(ObiektyTest, ACollapsedPaymentRowIsSettledLikeAnOpenOne) {
+    const Gid d = draZPlatnosciami();
+    zapis(41, 2, "120.00");
+    Window w{okno()};
+    Edytor e{w};
+    payroll::RozliczeniaDeklaracji r{e};
+    r.lista.AfterWindowOpening();
+    r.lista.KolejkaZaladuj();
+    ASSERT_EQ(r.lista.kolejka.records(), 2u);
+    r.lista.kolejka[0].LEVEL = -1;
+    w.setSelection("?BrowseQueue", 1);
+    host::test::DialogAnswers odpowiedzi;
+    odpowiedzi.answer("1");
+    r.DodajRoz();
+    EXPECT_EQ(pozostaje(d, 1), Decimal::of("380.00"));
+    EXPECT_EQ(e.zapisy, 1);
+    EXPECT_TRUE(e.zmieniono);
+}
 
 TEST_F(ObiektyTest, ACollapsedPaymentKeepsTheAddButtonAndTheMenuFollowsTheSwitch) {
     Window w{okno()};

@@ -66,6 +66,35 @@ inline Gid deklaracja(Short gidTyp, Short typPodatku, Short rok, Short miesiac, 
     return Gid{nag.GIDTyp, nag.GIDFirma, nag.GIDNumer, 0};
 }
 
+// The items of a DRA of the version: 1 to 21 and 24; 25 to 29 from version 4; 30 and 31 from 5
+// (unless left out).
+inline std::vector<Long> pozycjeDra(Short wersja, bool z30i31 = true) {
+    std::vector<Long> v;
+    for (Long p = 1; p <= 31; ++p) {
+        if (p == 22 || p == 23 || (p >= 25 && p <= 29 && wersja < 4) || (p >= 30 && (wersja < 5 || !z30i31)))
+            continue;
+        v.push_back(p);
+    }
+    return v;
+}
+
+// A DRA of 05/2021 (identifier 1) with every item of its version, each amount given by the item's
+// number.
+template <class Kwota>
+Gid draZPozycjami(Short wersja, Kwota kwota, bool z30i31 = true) {
+    const Gid d = deklaracja(6400, 120, 2021, 5, wersja, {}, 1052021);
+    Short lp = 0;
+    for (Long p : pozycjeDra(wersja, z30i31)) {
+        PodElem& e = host::db::buf<PodElem>();
+        e = payroll::elementDeklaracji(host::db::buf<PodNag>(), p);
+        e.GIDLp = ++lp;
+        e.KwotaL = kwota(p);
+        e.KwotaM = Decimal{1};
+        host::db::ADD<PodElem>();
+    }
+    return d;
+}
+
 // Runs the editor with a request on a stored declaration; its global response.
 inline Long edytujDeklaracje(const Gid& d, Long zadanie = host::request::Change) {
     host::db::CLEAR<PodNag>();

@@ -60,14 +60,15 @@ Step FormData::SumujKwotyVat() {
             Decimal v;
             switch (t.kind) {
             case TermKind::Vat: v = wartoscKlucza(t.key, Part::Vat); break;
-            case TermKind::VatRatio: v = r * wartoscKlucza(t.key, Part::Vat); break;
+            // Each share enters the two-decimal total rounded to cents, as it does in a box.
+            case TermKind::VatRatio: v = (r * wartoscKlucza(t.key, Part::Vat)).round(2); break;
             case TermKind::Item: v = dodatkowa(t.item); break;
-            case TermKind::ItemRatio: v = r * dodatkowa(t.item); break;
+            case TermKind::ItemRatio: v = (r * dodatkowa(t.item)).round(2); break;
             case TermKind::ItemIfTaxedSales: v = SprzedazOpodatkowana == 1 ? dodatkowa(t.item) : Decimal{}; break;
             }
             s += t.sign < 0 ? -v : v;
         }
-        return s.round(2);
+        return s.rescale(2);
     };
     dodatkowa(211) = suma(generation().taxDueTerms);
     dodatkowa(213) = suma(generation().inputTaxTerms);
@@ -120,6 +121,7 @@ Step FormData::oblicz() {
 
     const Decimal r = Wspolczynnik * Procent;
     const bool flaga2 = k.FlagaVat2 != 0;
+    bool sladStruktury = false;
     for (const auto& b : generation().boxes) {
         Decimal suma;
         auto dodaj = [&](std::span<const Key> keys) {
@@ -129,8 +131,15 @@ Step FormData::oblicz() {
             }
         };
         dodaj(b.keys);
+        // Decision: the not-subject amounts of the FlagaVat2 switch join the sum before it is
+        // rounded, not after it: added to the rounded sum they would leave cents in a box that the
+        // whole-unit mode keeps in whole units.
         if (flaga2) dodaj(b.keysFlagaVat2);
-        if (!b.ratioKeys.empty()) host::DV(" q1   nStrukturaObl= " + Wspolczynnik.toString());
+        // The working ratio is traced once, with the first box it apportions (box 49).
+        if (!b.ratioKeys.empty() && !sladStruktury) {
+            host::DV(" q1   nStrukturaObl= " + Wspolczynnik.toString());
+            sladStruktury = true;
+        }
         // A share r% x V enters its two-decimal box rounded to cents.
         for (const auto& key : b.ratioKeys) suma += (r * wartoscKlucza(key, Part::Vat)).round(2);
         switch (b.rounding) {

@@ -2,7 +2,11 @@
 #include "forms/vat7/engine/vat7_fixture.h"
 #include "forms/vat7/engine/kind.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -65,86 +69,129 @@ VAT7_FOR_G20_VERSIONS(Vat7ComputeAll);
 
 class Vat7ComputeWersje : public vat7::test::ForEachVersion<Vat7Compute> {};
 
-// Every row of the box table, in the keep mode with the ratio 60 (r% = 0.6). A generation without
-// item 156 ignores the entries of its key (171, 0, 0).
+// The box table as the computation documents it, row by row: the keys of each box, the part (net
+// or VAT) it takes, how it is rounded. Written out here, not read from the version's tables.
+struct Klucz {
+    int id, flaga, stawka;
+};
+enum class Czesc { N, V };
+enum class Zaokr { RazemR, KazdyR, CaleTylkoWCalych, Bez };
+struct WierszTabeli {
+    int item;
+    Czesc czesc;
+    std::vector<Klucz> klucze;
+    Zaokr zaokr = Zaokr::RazemR;
+    std::vector<Klucz> flagaVat2 = {};   // with FlagaVat2 on, added before the rounding
+    std::vector<Klucz> udzial = {};      // r% x V, each share rounded to cents
+};
+const std::vector<Klucz> S151 = {{151, 2, 0}, {151, 0, 0}, {151, 1, 0}, {151, 1, 5},
+                                 {151, 1, 7}, {151, 1, 8}, {151, 1, 22}, {151, 1, 23}};
+std::vector<Klucz> plus(std::vector<Klucz> a, const std::vector<Klucz>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+const std::vector<Klucz> K15 = {{0, 1, 5}, {154, 1, 5}, {113, 1, 5}};
+const std::vector<Klucz> K17 = {{0, 1, 7}, {154, 1, 7}, {113, 1, 7}, {0, 1, 8}, {113, 1, 8}, {154, 1, 8}};
+const std::vector<Klucz> K19 = {{0, 1, 22}, {154, 1, 22}, {113, 1, 22}, {0, 1, 23}, {154, 1, 23}, {113, 1, 23}};
+const std::vector<Klucz> K34 = {{155, 0, 0}, {155, 1, 0}, {155, 1, 5}, {155, 1, 7}, {155, 1, 8}, {155, 1, 22}, {155, 1, 23}};
+const std::vector<WierszTabeli> TabelaPol = {
+    {58, Czesc::N, {{0, 0, 0}, {161, 0, 0}, {154, 0, 0}}, Zaokr::RazemR, {{0, 2, 0}, {161, 2, 0}}},
+    {144, Czesc::N, plus({{160, 0, 0}, {143, 2, 0}, {159, 1, 0}}, S151), Zaokr::RazemR, {{160, 2, 0}}},
+    {191, Czesc::N, S151},
+    {61, Czesc::N, {{0, 1, 0}, {144, 1, 0}, {113, 1, 0}, {154, 1, 0}}},
+    {145, Czesc::N, {{144, 1, 0}}},
+    {111, Czesc::N, K15}, {112, Czesc::V, K15},
+    {63, Czesc::N, K17}, {64, Czesc::V, K17},
+    {65, Czesc::N, K19}, {66, Czesc::V, K19},
+    {123, Czesc::N, {{124, 0, 0}}},
+    {59, Czesc::N, {{100, 1, 0}, {114, 1, 0}}},
+    {125, Czesc::N, {{126, 0, 0}, {128, 0, 0}}}, {126, Czesc::V, {{126, 0, 0}, {128, 0, 0}}},
+    {127, Czesc::N, {{127, 0, 0}}}, {128, Czesc::V, {{127, 0, 0}}},
+    {192, Czesc::N, {{152, 0, 0}}}, {193, Czesc::V, {{152, 0, 0}}},
+    {83, Czesc::V, {{165, 0, 0}}, Zaokr::RazemR, {}, {{166, 0, 0}}},
+    {84, Czesc::V, {{163, 0, 0}}, Zaokr::RazemR, {}, {{164, 0, 0}}},
+    {138, Czesc::N, K34}, {139, Czesc::V, K34},
+    {80, Czesc::N, {{156, 2, 0}}},
+    {81, Czesc::N, {{157, 0, 0}}}, {82, Czesc::V, {{157, 0, 0}}},
+    {116, Czesc::V, {{167, 0, 0}}},
+    {122, Czesc::V, {{168, 0, 0}}},
+    {129, Czesc::V, {{128, 0, 0}, {169, 0, 0}}, Zaokr::KazdyR},
+    {130, Czesc::V, {{162, 0, 0}, {170, 0, 0}}, Zaokr::KazdyR},
+    {156, Czesc::N, {{171, 0, 0}}, Zaokr::Bez},
+    {148, Czesc::N, {{150, 0, 0}}, Zaokr::CaleTylkoWCalych}, {149, Czesc::V, {{150, 0, 0}}, Zaokr::CaleTylkoWCalych},
+};
+
+// Every row of the box table with every one of its keys fed, in the three rounding modes (cents
+// kept, whole units, truncation before December 2005) and with FlagaVat2 off and on. Each key
+// has amounts of its own with cents that round up, down or at the half, some of them negative,
+// and the ratio is 60 (r% = 0.6).
 TEST_P(Vat7ComputeWersje, BoxTable) {
-    ustaw("KwotyBezZaokraglen", 1);
-    int n = 0;
-    // Each key gets its own net and VAT so that every box's sum names its keys.
-    auto k = [&](int id, int fl, int st) {
-        ++n;
-        linie.push_back({id, fl, st, std::to_string(n) + ".01", std::to_string(n * 100) + ".10"});
+    std::vector<Klucz> klucze;
+    for (const auto& w : TabelaPol)
+        for (const auto* lista : {&w.klucze, &w.flagaVat2, &w.udzial})
+            for (const auto& k : *lista) {
+                bool jest = false;
+                for (const auto& j : klucze) jest = jest || (j.id == k.id && j.flaga == k.flaga && j.stawka == k.stawka);
+                if (!jest) klucze.push_back(k);
+            }
+    ASSERT_EQ(klucze.size(), 63u);
+    std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
+    for (std::size_t i = 0; i < klucze.size(); ++i) {
+        const int n = int(i) + 1;
+        const char* znak = n % 5 == 0 ? "-" : "";
+        const auto netto = fmt::format("{}{}.{}", znak, n, std::array{"49", "50", "51"}[std::size_t(n % 3)]);
+        const auto vat = fmt::format("{}{}.50", znak, 10 * n);
+        const auto& k = klucze[i];
+        linie.push_back({k.id, k.flaga, k.stawka, netto, vat});
+        kwoty[{k.id, k.flaga, k.stawka}] = {Decimal::of(netto), Decimal::of(vat)};
+    }
+    auto kwota = [&](const Klucz& k, Czesc c) {
+        const auto& p = kwoty.at({k.id, k.flaga, k.stawka});
+        return c == Czesc::N ? p.first : p.second;
     };
-    const std::vector<std::tuple<int, int, int>> klucze = {
-        {0, 0, 0}, {161, 0, 0}, {154, 0, 0}, {0, 2, 0}, {161, 2, 0}, {160, 0, 0}, {143, 2, 0}, {151, 2, 0}, {151, 0, 0},
-        {151, 1, 0}, {151, 1, 23}, {159, 1, 0}, {160, 2, 0}, {0, 1, 0}, {144, 1, 0}, {113, 1, 0}, {154, 1, 0},
-        {0, 1, 5}, {154, 1, 5}, {113, 1, 5}, {0, 1, 8}, {113, 1, 7}, {0, 1, 23}, {154, 1, 22}, {124, 0, 0},
-        {100, 1, 0}, {114, 1, 0}, {126, 0, 0}, {128, 0, 0}, {127, 0, 0}, {152, 0, 0}, {165, 0, 0}, {166, 0, 0},
-        {163, 0, 0}, {164, 0, 0}, {155, 0, 0}, {155, 1, 8}, {156, 2, 0}, {157, 0, 0}, {167, 0, 0}, {168, 0, 0},
-        {169, 0, 0}, {162, 0, 0}, {170, 0, 0}, {171, 0, 0}, {150, 0, 0}};
-    for (auto [id, fl, st] : klucze) k(id, fl, st);
-    auto N = [&](int id, int fl = 0, int st = 0) {
-        for (auto& l : linie)
-            if (l.id == id && l.flaga == fl && l.stawka == st) return Decimal::of(l.netto);
-        return Decimal{};
-    };
-    auto V = [&](int id, int fl = 0, int st = 0) {
-        for (auto& l : linie)
-            if (l.id == id && l.flaga == fl && l.stawka == st) return Decimal::of(l.vat);
-        return Decimal{};
-    };
-    nowa();
-    buf<PodNag>().Szacunkowy = 1;
-    buf<PodNag>().StrukturaSprzedazy = Decimal(60);
-    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-    const Decimal r = Decimal::of("0.6");
-    const Decimal s151 = N(151, 2) + N(151, 0) + N(151, 1) + N(151, 1, 23);
-    EXPECT_EQ(L(58), N(0) + N(161) + N(154));  // FlagaVat2 off
-    EXPECT_EQ(L(144), N(160) + N(143, 2) + s151 + N(159, 1));
-    EXPECT_EQ(L(191), s151);
-    EXPECT_EQ(L(61), N(0, 1) + N(144, 1) + N(113, 1) + N(154, 1));
-    EXPECT_EQ(L(145), N(144, 1));
-    EXPECT_EQ(L(111), N(0, 1, 5) + N(154, 1, 5) + N(113, 1, 5));
-    EXPECT_EQ(L(112), V(0, 1, 5) + V(154, 1, 5) + V(113, 1, 5));
-    EXPECT_EQ(L(63), N(0, 1, 8) + N(113, 1, 7));
-    EXPECT_EQ(L(64), V(0, 1, 8) + V(113, 1, 7));
-    EXPECT_EQ(L(65), N(0, 1, 23) + N(154, 1, 22));
-    EXPECT_EQ(L(66), V(0, 1, 23) + V(154, 1, 22));
-    EXPECT_EQ(L(123), N(124));
-    EXPECT_EQ(L(59), N(100, 1) + N(114, 1));
-    EXPECT_EQ(L(125), N(126) + N(128));
-    EXPECT_EQ(L(126), V(126) + V(128));
-    EXPECT_EQ(L(127), N(127));
-    EXPECT_EQ(L(128), V(127));
-    EXPECT_EQ(L(192), N(152));
-    EXPECT_EQ(L(193), V(152));
-    EXPECT_EQ(L(83), V(165) + (r * V(166)).round(2));
-    EXPECT_EQ(L(84), V(163) + (r * V(164)).round(2));
-    EXPECT_EQ(L(138), N(155) + N(155, 1, 8));
-    EXPECT_EQ(L(139), V(155) + V(155, 1, 8));
-    EXPECT_EQ(L(80), N(156, 2));
-    EXPECT_EQ(L(81), N(157));
-    EXPECT_EQ(L(82), V(157));
-    EXPECT_EQ(L(116), V(167));
-    EXPECT_EQ(L(122), V(168));
-    EXPECT_EQ(L(129), V(128) + V(169));
-    EXPECT_EQ(L(130), V(162) + V(170));
-    bool jest156 = false;
-    for (auto& b : f->generation().boxes) jest156 = jest156 || b.item == 156;
-    EXPECT_EQ(jest156, wersja != &vat7::v19);
-    EXPECT_EQ(L(156), jest156 ? N(171) : Decimal{});
-    EXPECT_EQ(L(148), N(150));
-    EXPECT_EQ(L(149), V(150));
+    enum class Tryb { Grosze, Cale, Obcinanie };
+    const bool jest156 = wersja != &vat7::v19;
+    for (Tryb tryb : {Tryb::Obcinanie, Tryb::Grosze, Tryb::Cale}) {
+        for (int flaga2 : {0, 1}) {
+            const std::string opis = std::string(tryb == Tryb::Grosze ? "grosze" : tryb == Tryb::Cale ? "całe" : "obcinanie") +
+                                     (flaga2 ? ", FlagaVat2" : "");
+            ustaw("KwotyBezZaokraglen", tryb == Tryb::Grosze ? 1 : 0);
+            ustaw("FlagaVat2", flaga2);
+            rok = tryb == Tryb::Obcinanie ? 2005 : 2021;
+            miesiac = tryb == Tryb::Obcinanie ? (wersja->period == vat7::PeriodKind::Monthly ? 11 : 4) : 3;
+            auto R = [&](Decimal x) {
+                return tryb == Tryb::Grosze ? x : tryb == Tryb::Cale ? x.roundWhole() : x.truncateWhole();
+            };
+            nowa();
+            buf<PodNag>().Szacunkowy = 1;
+            buf<PodNag>().StrukturaSprzedazy = Decimal(60);
+            host::svc::clearDiagnosticTrace();
+            ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << opis;
+            for (const auto& w : TabelaPol) {
+                Decimal suma;
+                for (const auto& k : w.klucze) suma += w.zaokr == Zaokr::KazdyR ? R(kwota(k, w.czesc)) : kwota(k, w.czesc);
+                if (flaga2)
+                    for (const auto& k : w.flagaVat2) suma += kwota(k, w.czesc);
+                for (const auto& k : w.udzial) suma += (Decimal::of("0.6") * kwota(k, Czesc::V)).round(2);
+                switch (w.zaokr) {
+                case Zaokr::RazemR: suma = R(suma); break;
+                case Zaokr::CaleTylkoWCalych: suma = tryb == Tryb::Cale ? suma.roundWhole() : suma; break;
+                case Zaokr::KazdyR: case Zaokr::Bez: break;
+                }
+                if (w.item == 156 && !jest156) suma = Decimal{};
+                EXPECT_EQ(L(w.item), suma) << "pole " << w.item << ", " << opis;
+            }
+            // The working ratio is traced once, while box 49 is filled.
+            int slady = 0;
+            for (auto& l : host::svc::diagnosticTrace()) slady += l == " q1   nStrukturaObl= 60.00";
+            EXPECT_EQ(slady, 1) << opis;
+        }
+    }
     // The computation asked for the form's period, with the progress window and the version's rule
     // level (20 and 19: both "17 and above" to the service).
-    ASSERT_EQ(wywolania.size(), 1u);
-    EXPECT_EQ(wywolania[0], std::make_tuple(Short(2021), Byte(3), Byte(0), wersja->id.ruleLevel));
-    EXPECT_TRUE(f->OkresZablokowany);
+    ASSERT_FALSE(wywolania.empty());
+    EXPECT_EQ(wywolania.back(), std::make_tuple(Short(2021), Byte(3), Byte(0), wersja->id.ruleLevel));
     EXPECT_NE(buf<PodNag>().DataObliczenia, 0);
-    EXPECT_EQ(f->Wspolczynnik, Decimal(60));
-    bool slad = false;
-    for (auto& l : host::svc::diagnosticTrace()) slad = slad || l == " q1   nStrukturaObl= 60.00";
-    EXPECT_TRUE(slad);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wersje, Vat7ComputeWersje, ::testing::ValuesIn(vat7::test::WszystkieWersje), vat7::test::nazwaWersji);
@@ -217,32 +264,87 @@ TEST_F(Vat7Compute, RatioRule) {
     }
 }
 
+// The working amounts of the input-tax section and the two unrounded control totals, each term as
+// the computation documents it, every key fed with an amount of its own; the ratio 50 makes every
+// share a half cent, rounded to cents as it enters the total. Item 213 with the sales counted as
+// taxed by the register (key 119: the additional corrections count) and without.
 TEST_P(Vat7ComputeAll, WorkingAmountsAndUnroundedTotals) {
+    // Working amount: item, net or VAT, keys.
+    struct Robocza {
+        int item;
+        Czesc czesc;
+        std::vector<Klucz> klucze;
+    };
+    const std::vector<Robocza> robocze = {
+        {251, Czesc::N, {{120, 0, 0}, {109, 0, 0}, {105, 0, 0}}},
+        {201, Czesc::V, {{120, 0, 0}, {109, 0, 0}, {105, 0, 0}}},
+        {252, Czesc::N, {{121, 0, 0}, {110, 0, 0}, {106, 0, 0}, {142, 0, 0}}},
+        {202, Czesc::V, {{121, 0, 0}, {110, 0, 0}, {106, 0, 0}, {142, 0, 0}}},
+        {253, Czesc::N, {{122, 0, 0}, {111, 0, 0}, {107, 0, 0}}},
+        {203, Czesc::V, {{122, 0, 0}, {111, 0, 0}, {107, 0, 0}}},
+        {254, Czesc::N, {{123, 0, 0}, {112, 0, 0}, {108, 0, 0}}},
+        {204, Czesc::V, {{123, 0, 0}, {112, 0, 0}, {108, 0, 0}}},
+        {205, Czesc::V, {{131, 0, 0}}},
+        {206, Czesc::V, {{132, 0, 0}}},
+        {207, Czesc::V, {{133, 0, 0}}},
+        {208, Czesc::V, {{134, 0, 0}}},
+        {209, Czesc::V, {{136, 0, 0}, {137, 0, 0}}},
+        {210, Czesc::V, {{138, 0, 0}, {139, 0, 0}}},
+    };
+    // Item 211: the 34 terms, the last two subtracted.
+    std::vector<Klucz> nalezny = {{113, 0, 0}};
+    for (int st : {5, 7, 8, 22, 23}) nalezny.insert(nalezny.end(), {{0, 1, st}, {113, 1, st}});
+    nalezny.insert(nalezny.end(), {{126, 0, 0}, {128, 0, 0}, {127, 0, 0}, {152, 0, 0}, {154, 0, 0}});
+    for (int st : {23, 22, 8, 7, 5, 0}) nalezny.push_back({154, 1, st});
+    nalezny.push_back({155, 0, 0});
+    for (int st : {0, 5, 7, 8, 22, 23}) nalezny.push_back({155, 1, st});
+    nalezny.insert(nalezny.end(), {{156, 2, 0}, {150, 0, 0}, {157, 0, 0}});
+    const std::vector<Klucz> odjete = {{162, 0, 0}, {128, 0, 0}};
+    ASSERT_EQ(nalezny.size() + odjete.size(), 34u);
+
+    std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
+    int n = 0;
+    auto dodaj = [&](const Klucz& k) {
+        if (kwoty.count({k.id, k.flaga, k.stawka})) return;
+        ++n;
+        const auto netto = fmt::format("{}.{:02}", 100 * n, n), vat = fmt::format("{}.{:02}", n, (2 * n + 1) % 100);  // odd cents
+        linie.push_back({k.id, k.flaga, k.stawka, netto, vat});
+        kwoty[{k.id, k.flaga, k.stawka}] = {Decimal::of(netto), Decimal::of(vat)};
+    };
+    for (const auto& r : robocze)
+        for (const auto& k : r.klucze) dodaj(k);
+    for (const auto& k : nalezny) dodaj(k);
+    for (const auto& k : odjete) dodaj(k);
+    for (const auto& k : {Klucz{165, 0, 0}, Klucz{166, 0, 0}, Klucz{163, 0, 0}, Klucz{164, 0, 0}}) dodaj(k);
+    auto N = [&](const Klucz& k) { return kwoty.at({k.id, k.flaga, k.stawka}).first; };
+    auto V = [&](const Klucz& k) { return kwoty.at({k.id, k.flaga, k.stawka}).second; };
+
     ustaw("KwotyBezZaokraglen", 1);
-    linie = {{120, 0, 0, "100", "23"},  {109, 0, 0, "10", "2.30"}, {121, 0, 0, "200", "46"}, {142, 0, 0, "1", "0.23"},
-             {122, 0, 0, "300", "69"},  {123, 0, 0, "400", "92"},  {131, 0, 0, "0", "1"},    {132, 0, 0, "0", "2"},
-             {133, 0, 0, "0", "3"},     {134, 0, 0, "0", "4"},     {136, 0, 0, "0", "5"},    {137, 0, 0, "0", "6"},
-             {138, 0, 0, "0", "7"},     {139, 0, 0, "0", "8"},     {119, 0, 0, "1", "0"},    {0, 1, 23, "1000", "230.01"},
-             {113, 1, 5, "0", "0.05"},  {162, 0, 0, "0", "3.33"},  {165, 0, 0, "0", "10"},   {166, 0, 0, "0", "10.01"}};
-    nowa();
-    buf<PodNag>().Szacunkowy = 1;
-    buf<PodNag>().StrukturaSprzedazy = Decimal(50);
-    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-    EXPECT_EQ(f->dodatkowa(251), Decimal(110));
-    EXPECT_EQ(f->dodatkowa(201), Decimal::of("25.30"));
-    EXPECT_EQ(f->dodatkowa(252), Decimal(201));
-    EXPECT_EQ(f->dodatkowa(202), Decimal::of("46.23"));
-    EXPECT_EQ(f->dodatkowa(253), Decimal(300));
-    EXPECT_EQ(f->dodatkowa(254), Decimal(400));
-    EXPECT_EQ(f->dodatkowa(209), Decimal(11));
-    EXPECT_EQ(f->dodatkowa(210), Decimal(15));
-    // 211: V(0,1,23) + V(113,1,5) - V(162) = 230.01 + 0.05 - 3.33.
-    EXPECT_EQ(f->dodatkowa(211), Decimal::of("226.73"));
-    // 213: 25.30 + .5*46.23 + 69 + .5*92 + 11 + 1 + .5*2 + 15 + 3 + .5*4 + 10 + .5*10.01 = 211.42 (211.420 exactly).
-    EXPECT_EQ(f->dodatkowa(213), Decimal::of("211.42"));
-    // Box 44 in the keep mode: r% x mixed + full, rounded to cents once.
-    EXPECT_EQ(L(48), Decimal::of("48.42"));
-    EXPECT_EQ(f->SprzedazOpodatkowana, 1);
+    for (bool opodatkowana : {true, false}) {
+        if (opodatkowana) linie.push_back({119, 0, 0, "1", "0"});
+        else linie.pop_back();
+        nowa();
+        buf<PodNag>().Szacunkowy = 1;
+        buf<PodNag>().StrukturaSprzedazy = Decimal(50);
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        std::map<int, Decimal> w;
+        for (const auto& r : robocze) {
+            Decimal s;
+            for (const auto& k : r.klucze) s += r.czesc == Czesc::N ? N(k) : V(k);
+            w[r.item] = s;
+            EXPECT_EQ(f->dodatkowa(Short(r.item)), s) << r.item;
+        }
+        Decimal d211;
+        for (const auto& k : nalezny) d211 += V(k);
+        for (const auto& k : odjete) d211 -= V(k);
+        EXPECT_EQ(f->dodatkowa(211), d211);
+        auto pol = [](const Decimal& x) { return (Decimal::of("0.5") * x).round(2); };
+        Decimal d213 = w[201] + pol(w[202]) + w[203] + pol(w[204]);
+        if (opodatkowana) d213 += w[209] + w[205] + pol(w[206]) + w[210] + w[207] + pol(w[208]);
+        else d213 += w[205] + pol(w[206]) + w[207] + pol(w[208]);
+        d213 += V({165, 0, 0}) + pol(V({166, 0, 0})) + V({163, 0, 0}) + pol(V({164, 0, 0}));
+        EXPECT_EQ(f->dodatkowa(213), d213) << (opodatkowana ? "opodatkowana" : "nieopodatkowana");
+    }
 }
 
 TEST_P(Vat7ComputeAll, EmptyRegisterAndRecomputationOverwriteTypedAmounts) {

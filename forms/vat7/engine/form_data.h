@@ -128,7 +128,7 @@ public:
     std::string sZDStatus = StatusBufor;
     bool PrzygotujNowa = false;           // prepare-a-new-declaration
     bool Pole29Zablokowane = false;
-    bool OkresZablokowany = false;
+    bool OkresZablokowany = false;        // computed in this window: the period fields stay closed
     Byte StanWspolczynnika = 1;           // ratio entry: 1 normal, 2 at 100 by the limit, 3 at 0
     bool RodzajZwrotu = false;            // the refund-term check box (box 154 > 0)
     StanZwrotu Zwrot;

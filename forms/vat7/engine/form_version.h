@@ -52,6 +52,10 @@ enum class Validity : Byte { None, ClosedFrom2017, SaveRefusedAfter2016, FirstDe
 // while configuration bit 0x100 is clear.
 enum class DrillRefusal : Byte { None, Marker, MarkerAndBit100 };
 
+// Where the settlement routines pass the word "aktualizuj" of a failed payment refresh through the
+// translator: nowhere, in the settlement and the compensation, in the compensation only.
+enum class RefreshWord : Byte { Plain, Translated, TranslatedInCompensation };
+
 // Annex and side-form modes.
 enum class VatZdMode : Byte { None, Generated, GeneratedInertOptions, Edited };
 enum class ZzZtMode : Byte { None, ReadOnly, Written };
@@ -155,7 +159,12 @@ struct KindData {
                                            // group too, not only its two radios
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // "<context> - DodajKaz", "<context> - LupaRoz", 1002's
-    std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...")
+    std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...",
+                                                      // "<name>:" in its paging error)
+    // A failed refresh of a payment before a settlement: "<context> - DodajKaz - aktualizuj KwotaSys";
+    // a failed read of it in the compensation: "<context> - DodajKaz".
+    std::string_view settlementContext = "MenEdycja";
+    RefreshWord refreshWord = RefreshWord::Plain;
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without

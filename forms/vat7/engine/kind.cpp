@@ -38,11 +38,10 @@ Long lastDayOfPeriod(PeriodKind k, Short rok, Short okres) {
 
 Byte quarterlyFlag(PeriodKind k) { return k == PeriodKind::Quarterly ? 1 : 0; }
 
-Short paymentBaseMonth(PeriodKind k, Short okres) { return k == PeriodKind::Quarterly ? Short(3 * okres) : okres; }
-
 PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres) {
-    // DATE wraps month 13 into January of the next year.
-    const Long pierwszy = host::DATE(paymentBaseMonth(k, okres) + 1, 1, rok);
+    // The period's last month; DATE wraps month 13 into January of the next year.
+    const Short ostatniMiesiac = k == PeriodKind::Quarterly ? Short(3 * okres) : okres;
+    const Long pierwszy = host::DATE(ostatniMiesiac + 1, 1, rok);
     return {pierwszy, pierwszy + 24, pierwszy + 59, pierwszy + 179};
 }
 

@@ -22,8 +22,6 @@ std::string recentObjectText(const FormVersion& v, Long gidNumer, Short rok, Sho
 Long lastDayOfPeriod(PeriodKind k, Short rok, Short okres);
 // The flag the services take (0 monthly, 1 quarterly).
 Byte quarterlyFlag(PeriodKind k);
-// The month after which the payment falls due (the period's last month).
-Short paymentBaseMonth(PeriodKind k, Short okres);
 
 // The due dates of the payment lines of a period, counted from the first day of the month after
 // the period (month m + 1, or 3k + 1 for a quarter; January of the next year after December and

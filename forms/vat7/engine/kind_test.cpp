@@ -1,5 +1,4 @@
-// The period kinds: texts, last days, payment terms and the previous declaration of a month and of
-// a quarter.
+// The period kinds: texts, last days and the previous declaration of a month and of a quarter.
 #include <gtest/gtest.h>
 
 #include "forms/vat7/engine/kind.h"
@@ -28,37 +27,20 @@ TEST(Vat7Kind, PeriodTexts) {
     EXPECT_EQ(vat7::recentObjectText(vat7::v20, 12, 2020, 5), "2768:12:0:VAT-7 (20) 05/2020:R_Deklaracje.ico");
 }
 
-// The last day of the period (VAT-ZD correction dates) and the payment terms counted from the
-// first day of the month after it.
-TEST(Vat7Kind, LastDayAndPaymentTerms) {
+// The last day of the period (the default VAT-ZD correction date); the due dates of the payment
+// lines are the window's payments tests'.
+TEST(Vat7Kind, LastDayOfPeriod) {
     struct Przypadek {
         PeriodKind k;
         Short rok, okres;
-        Long ostatni, baza, dni60, dni180;
+        Long ostatni;
     };
     const Przypadek przypadki[] = {
-        {PeriodKind::Quarterly, 2021, 1, dayNumber(2021, 3, 31), dayNumber(2021, 4, 25), dayNumber(2021, 5, 30),
-         dayNumber(2021, 9, 27)},
-        {PeriodKind::Quarterly, 2021, 3, dayNumber(2021, 9, 30), dayNumber(2021, 10, 25), dayNumber(2021, 11, 29),
-         dayNumber(2022, 3, 29)},
-        {PeriodKind::Quarterly, 2020, 4, dayNumber(2020, 12, 31), dayNumber(2021, 1, 25), dayNumber(2021, 3, 1),
-         dayNumber(2021, 6, 29)},
-        {PeriodKind::Monthly, 2020, 12, dayNumber(2020, 12, 31), dayNumber(2021, 1, 25), dayNumber(2021, 3, 1),
-         dayNumber(2021, 6, 29)},
-        {PeriodKind::Monthly, 2024, 1, dayNumber(2024, 1, 31), dayNumber(2024, 2, 25), dayNumber(2024, 3, 31),
-         dayNumber(2024, 7, 29)},
+        {PeriodKind::Quarterly, 2021, 1, dayNumber(2021, 3, 31)}, {PeriodKind::Quarterly, 2021, 3, dayNumber(2021, 9, 30)},
+        {PeriodKind::Quarterly, 2020, 4, dayNumber(2020, 12, 31)}, {PeriodKind::Monthly, 2020, 12, dayNumber(2020, 12, 31)},
+        {PeriodKind::Monthly, 2024, 2, dayNumber(2024, 2, 29)},
     };
-    for (auto& c : przypadki) {
-        EXPECT_EQ(vat7::lastDayOfPeriod(c.k, c.rok, c.okres), c.ostatni) << c.rok << "/" << c.okres;
-        const auto t = vat7::paymentTerms(c.k, c.rok, c.okres);
-        EXPECT_EQ(t.firstDay, c.ostatni + 1) << c.rok << "/" << c.okres;
-        EXPECT_EQ(t.base, c.baza) << c.rok << "/" << c.okres;
-        EXPECT_EQ(t.day60, c.dni60) << c.rok << "/" << c.okres;
-        EXPECT_EQ(t.day180, c.dni180) << c.rok << "/" << c.okres;
-        // The monthly rule's "base + 35 days" and "base + 155 days" are the same days.
-        EXPECT_EQ(t.day60, t.base + 35);
-        EXPECT_EQ(t.day180, t.base + 155);
-    }
+    for (auto& c : przypadki) EXPECT_EQ(vat7::lastDayOfPeriod(c.k, c.rok, c.okres), c.ostatni) << c.rok << "/" << c.okres;
     EXPECT_EQ(vat7::quarterlyFlag(PeriodKind::Quarterly), 1);
     EXPECT_EQ(vat7::quarterlyFlag(PeriodKind::Monthly), 0);
 }

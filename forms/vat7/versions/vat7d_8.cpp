@@ -108,6 +108,8 @@ constexpr FormVersion D8{
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
                  .prePostingList = "BRW7",
+                 .settlementContext = "VAT_7D_8",
+                 .refreshWord = RefreshWord::TranslatedInCompensation,
                  .printZdVariable = "VatZDGIDNumer",
                  .printZdVariableFlag = 1,
                  .compensationAlwaysListed = true,

@@ -57,6 +57,7 @@ constexpr FormVersion V14 = [] {
                   .zdLockDisablesBox195 = false,
                   .messageContext = "VAT_7K_3",
                   .prePostingList = "BRW7",
+                  .refreshWord = RefreshWord::Translated,
                   .printZdVariable = "VatZDGIDNumer",
                   .printZdVariableFlag = 1,
                   .compensationAlwaysListed = true};

@@ -184,6 +184,8 @@ Wynik anuluj(Vat7Form& f) {
 Wynik oblicz(Vat7Form& f) {
     if (buf<PodNag>().Status != 0) return Wynik::Dalej;
     Wynik r = k(f, f.d.ObliczFormularz());
+    if (r == Wynik::Wyjscie) return r;
+    if (f.d.OkresZablokowany) f.DostepnoscOkresu(false);
     f.w.display();
     return r;
 }

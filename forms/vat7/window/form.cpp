@@ -650,6 +650,9 @@ bool Vat7Form::ZakonczFormularz() {
         ++liczbaZapisow;
         bezZmianOdZapisu = true;
         zapisanaNowa = nowaDeklaracja;
+        // What was written is what closing compares against.
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
         if (zInnegoWatku && !tylkoZapis) {
             const std::string pozycja = host::db::POSITION<PodNag>();
             (void)host::WyslijDoStartera(v.id.procedureName, komunikat::MojWiersz, zd::Komunikat, &pozycja);

@@ -145,6 +145,7 @@ public:
     [[nodiscard]] bool UstawStatus();
     [[nodiscard]] bool UstawDostepnoscKontrolek();
     void UstawDostepnoscRodzajuPodatnika();
+    void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();
     void UstawListeStatusow();
     void UstawOpisStatusu();
@@ -263,8 +264,8 @@ private:
     void zarejestrujObiekty();
     [[nodiscard]] bool zapiszPrzedRozliczeniem(bool& wyjscie);
     [[nodiscard]] bool zapiszNajpierw(bool& dalej);
-    [[nodiscard]] bool poczatekRozliczenia(Gid& platnosc, std::string_view miejsce, bool& wyjscie);
-    bool czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce);
+    [[nodiscard]] bool poczatekRozliczenia(Gid& platnosc, bool kompensata, bool& wyjscie);
+    bool czytajPlatnoscWiersza(Gid& platnosc, bool kompensata);
     void poRozliczeniu();
 
     Short& rok_;

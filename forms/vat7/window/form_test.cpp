@@ -248,6 +248,103 @@ TEST_F(FormTest, PinnedInsertPrimesTheNextDeclaration) {
     }
 }
 
+// A declaration computed in the window keeps its period for as long as the window is open, in
+// every record of the family: the period cannot be typed after the computation, also after the
+// window refreshed its controls, and the save stores the period the boxes were computed for.
+TEST_F(FormTest, AComputedDeclarationKeepsItsPeriodInEveryRecord) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        bool nowa;
+    };
+    const Przypadek przypadki[] = {{&vat7::v20, 2020, 11, false}, {&vat7::v19, 2019, 11, false},
+                                   {&vat7k::v14, 2020, 4, false}, {&vat7::kVat7D_8, 2016, 2, false},
+                                   {&vat7::v20, 2021, 3, true}};
+    for (const auto& p : przypadki) {
+        const std::string nazwa = std::string(p.v->id.exportName) + (p.nowa ? " nowa" : "");
+        Long id = p.nowa ? 0 : zapisanaWersji(*p.v, p.rok, p.okres);
+        auto kroki = [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                 id = host::db::buf<PodNag>().GIDNumer;
+                 EXPECT_TRUE(w.enabled("?PON:Miesiac")) << nazwa;
+                 EXPECT_TRUE(w.enabled("?PON:Rok")) << nazwa;
+             })
+                .press("?PrzeliczButton")
+                .check([&](Window& w) {
+                    EXPECT_FALSE(w.userType("?PON:Miesiac", "3")) << nazwa;
+                    EXPECT_FALSE(w.userType("?PON:Rok", "2015")) << nazwa;
+                    w.post(vat7::zd::OdswiezWymuszone);
+                })
+                .check([&](Window& w) {
+                    EXPECT_FALSE(w.enabled("?PON:Miesiac")) << nazwa;
+                    EXPECT_FALSE(w.enabled("?PON:Rok")) << nazwa;
+                })
+                .press("?Cli_Zapisz");
+        };
+        if (p.nowa) nowaWersji(*p.v, p.rok, p.okres, kroki);
+        else otworzWersje(*p.v, id, kroki);
+        if (p.nowa) {
+            EXPECT_EQ(host::GLOBALRESPONSE(), 1) << nazwa;
+        }
+        EXPECT_EQ(tekst("SELECT PON_Rok || '/' || PON_Miesiac FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
+                  std::to_string(p.rok) + "/" + std::to_string(p.okres))
+            << nazwa;
+    }
+}
+
+// A new declaration accepted through the status list is saved by that change: closing the window
+// then leaves it saved (no discarding of a new row, which its accepted VAT-ZD status would forbid),
+// in the monthly and the quarterly record; a new one never saved is still discarded.
+TEST_F(FormTest, AnAcceptedNewDeclarationClosesAndStaysSaved) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+    };
+    for (auto p : {Przypadek{&vat7::v20, 2021, 3}, Przypadek{&vat7k::v14, 2021, 1}}) {
+        const std::string nazwa(p.v->id.exportName);
+        host::svc::clearShownMessages();
+        Long id = 0;
+        nowaWersji(*p.v, p.rok, p.okres, [&](host::test::UiScript& s) {
+            s.press("?PrzeliczButton").select("?sStatus", 2).check([&](Window& w) {
+                id = host::db::buf<PodNag>().GIDNumer;
+                EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana") << nazwa;
+                EXPECT_EQ(w.text("?sZDStatus"), "Zaakceptowana") << nazwa;
+            });
+            s.close();
+        });
+        EXPECT_FALSE(pokazano(2862)) << nazwa;
+        EXPECT_EQ(host::GLOBALRESPONSE(), 1) << nazwa;
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1) << nazwa;
+
+        // Never saved: closing (without saving the computed boxes) removes the row it primed.
+        nowaWersji(*p.v, p.rok, p.okres, [&](host::test::UiScript& s) {
+            s.press("?PrzeliczButton").check([&](Window&) { id = host::db::buf<PodNag>().GIDNumer; });
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+            s.close();
+        });
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2) << nazwa;
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0) << nazwa;
+
+        // An acceptance refused after its save (the AFW documents failed) undoes the save: the
+        // declaration is again a new one, discarded on close.
+        {
+            host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW",
+                                                        [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 1; });
+            nowaWersji(*p.v, p.rok, p.okres, [&](host::test::UiScript& s) {
+                s.press("?PrzeliczButton").select("?sStatus", 2).check([&](Window& w) {
+                    id = host::db::buf<PodNag>().GIDNumer;
+                    EXPECT_EQ(w.text("?sStatus"), "Bufor") << nazwa;
+                });
+                host::svc::pushAnswer(host::ButtonNo, 1213);
+                s.close();
+            });
+        }
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2) << nazwa;
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0) << nazwa;
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
 TEST_F(FormTest, RecentObjectsRecordIsThereBeforeTheThreadReadsIt) {
     const Long id = zapisana(2020, 5);
     czytaj(id);

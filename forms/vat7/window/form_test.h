@@ -55,9 +55,13 @@ protected:
     }
     // A declaration of a period in "Bufor", computed and saved headless; its id.
     Long zapisana(Short r, Short m, std::function<void(FormData&)> przedZapisem = {}) {
+        return zapisanaWersji(v20, r, m, std::move(przedZapisem));
+    }
+    // The same in any version record of the family (the period a month or a quarter).
+    Long zapisanaWersji(const FormVersion& v, Short r, Short okres, std::function<void(FormData&)> przedZapisem = {}) {
         rok = r;
-        miesiac = m;
-        f = std::make_unique<FormData>(v20, rok, miesiac);
+        miesiac = okres;
+        f = std::make_unique<FormData>(v, rok, miesiac);
         host::db::CLEAR<PodNag>();
         f->ZadanieWejsciowe = f->Zadanie = 1;
         EXPECT_EQ(f->PrzygotujNaglowek(), Step::GoOn);
@@ -68,10 +72,10 @@ protected:
         return zapisz();
     }
     // The declaration into the PodNag buffer, as a list hands it to the form.
-    void czytaj(Long id) {
+    void czytaj(Long id, Short gidTyp = 2768) {
         auto& p = host::db::buf<PodNag>();
         p = PodNag{};
-        p.GIDTyp = 2768;
+        p.GIDTyp = gidTyp;
         p.GIDNumer = id;
         ASSERT_EQ(host::db::GET<PodNag>(), 0);
         rok = p.Rok;
@@ -104,15 +108,30 @@ protected:
         });
         t.join();
     }
-    Short uruchom() { return host::bind<Short(Short&, Short&)>("VAT_7_20")(rok, miesiac); }
+    Short uruchom(const FormVersion& v = v20) { return host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, miesiac); }
     // The stored declaration `id` opened in the form with the request, the script's steps played.
     void otworz(Long id, std::function<void(host::test::UiScript&)> kroki, Long zadanie = 2) {
-        czytaj(id);
+        otworzWersje(v20, id, std::move(kroki), zadanie);
+    }
+    void otworzWersje(const FormVersion& v, Long id, std::function<void(host::test::UiScript&)> kroki, Long zadanie = 2) {
+        czytaj(id, v.id.gidTyp);
         host::GLOBALREQUEST() = zadanie;
         host::test::UiScript s;
-        s.in("VAT_7_20");
+        s.in(std::string(v.id.procedureName));
         kroki(s);
-        EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(uruchom(v), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    // A new declaration of the record for the period opened in its form (the dispatcher's insert).
+    void nowaWersji(const FormVersion& v, Short r, Short okres, std::function<void(host::test::UiScript&)> kroki) {
+        host::db::CLEAR<PodNag>();
+        rok = r;
+        miesiac = okres;
+        host::GLOBALREQUEST() = 1;
+        host::test::UiScript s;
+        s.in(std::string(v.id.procedureName));
+        kroki(s);
+        EXPECT_EQ(uruchom(v), 0);
         EXPECT_EQ(s.pending(), 0u);
     }
     static std::vector<Short> historia(Long id) {

@@ -302,8 +302,10 @@ bool Vat7Form::zapiszPrzedRozliczeniem(bool& wyjscie) {
 }
 
 // The payment of the selected row read by its key after its derived amounts were refreshed; false
-// (with the message) when it cannot be.
-bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce) {
+// (with the message) when it cannot be. The messages name the settlement or the compensation as
+// the version does.
+bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, bool kompensata) {
+    const auto& k = v.kindData;
     const auto* r = listaRozliczen.biezacy();
     platnosc = host::gidFromText(r->IDENTYFIKATOR);
     try {
@@ -311,11 +313,16 @@ bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, std::string_view miejsce) {
                                       "and trp_gidlp={}",
                                       platnosc.Typ, platnosc.Numer, platnosc.Lp));
     } catch (const host::db::DbError&) {
-        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc), "MenEdycja - DodajKaz - aktualizuj KwotaSys");
+        const bool tlumaczone = k.refreshWord == RefreshWord::Translated ||
+                                (kompensata && k.refreshWord == RefreshWord::TranslatedInCompensation);
+        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc),
+                     fmt::format("{} - DodajKaz - {} KwotaSys", k.settlementContext,
+                                 tlumaczone ? tlumacz("aktualizuj") : std::string("aktualizuj")));
         return false;
     }
     if (czytaj<TraPlat>(platnosc) != 0) {
-        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc), miejsce);
+        host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc),
+                     fmt::format("{} - DodajKaz", kompensata ? k.settlementContext : k.messageContext));
         return false;
     }
     return true;
@@ -331,12 +338,12 @@ void Vat7Form::poRozliczeniu() {
 
 // The common start of a settlement: a payment row selected, the declaration saved, the payment
 // read. False when the settlement does not go on (`wyjscie`: the form left).
-bool Vat7Form::poczatekRozliczenia(Gid& platnosc, std::string_view miejsce, bool& wyjscie) {
+bool Vat7Form::poczatekRozliczenia(Gid& platnosc, bool kompensata, bool& wyjscie) {
     wyjscie = false;
     const auto* r = listaRozliczen.biezacy();
     if (!r || poziom(*r) != 1) return false;
     if (!zapiszPrzedRozliczeniem(wyjscie)) return false;
-    return czytajPlatnoscWiersza(platnosc, miejsce);
+    return czytajPlatnoscWiersza(platnosc, kompensata);
 }
 
 namespace {
@@ -351,7 +358,7 @@ bool Vat7Form::DodajKaz() {
     KoniecCzesciowego koniec{RozliczenieCzesciowe};
     Gid platnosc;
     bool wyjscie = false;
-    if (!poczatekRozliczenia(platnosc, std::string(v.kindData.messageContext) + " - DodajKaz", wyjscie)) return wyjscie;
+    if (!poczatekRozliczenia(platnosc, false, wyjscie)) return wyjscie;
     if (!dostepna<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
     const TraPlat t = buf<TraPlat>();
     const Long wybrany = host::bind<KasaKontrahentaSig>("KASAKONTRAHENTA")(
@@ -379,7 +386,7 @@ bool Vat7Form::DodajKompensate() {
     KoniecCzesciowego koniec{RozliczenieCzesciowe};
     Gid platnosc;
     bool wyjscie = false;
-    if (!poczatekRozliczenia(platnosc, "MenEdycja - DodajKaz", wyjscie)) return wyjscie;
+    if (!poczatekRozliczenia(platnosc, true, wyjscie)) return wyjscie;
     (void)d.OdczytajNaglowek();
     if (!dostepna<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return false;
     auto& t = buf<TraPlat>();

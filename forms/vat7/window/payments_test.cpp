@@ -1,5 +1,7 @@
 // The payments tab: the tree of payment lines and settlements, the add menu with settlements and
 // compensations, the deletion of a settlement and the drill-down into the document of a row.
+#include <map>
+
 #include "forms/vat7/window/form_test.h"
 #include "host/erp/editors.h"
 #include "host/erp/settlements.h"
@@ -60,6 +62,115 @@ protected:
 
     Gid urzad, platnosc;
 };
+
+// Accepting a declaration makes its lines, due on the days counted from the first day of the month
+// after the period (its 25th; the 60th and the 180th day for those refund terms), and the tab lists
+// them at once; back in "Bufor" the lines and their rows are gone. Monthly and quarterly.
+TEST_F(PaymentsTabTest, TheStatusChangeMakesTheLinesOfTheTermsAndTheTabListsThem) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        std::map<Short, std::string> kwoty;
+        std::vector<std::string> linie;  // side:line:amount:due
+    };
+    const std::map<Short, std::string> zwrot{{94, "0"}, {97, "500"}, {98, "500"}, {154, "4"}};
+    auto z = [&](std::map<Short, std::string> terminy) {
+        auto m = zwrot;
+        m.insert(terminy.begin(), terminy.end());
+        return m;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v20, 2020, 12, {{94, "100"}}, {"1:1:100.00:2021-01-25"}},
+        {&vat7::v20, 2024, 1, z({{151, "200"}, {147, "100"}, {140, "200"}}),
+         {"2:1:200.00:2024-02-25", "2:2:100.00:2024-03-31", "2:3:200.00:2024-07-29"}},
+        {&vat7::v20, 2021, 1, z({{150, "300"}, {140, "200"}}), {"2:1:300.00:2021-02-25", "2:2:200.00:2021-07-30"}},
+        {&vat7k::v14, 2020, 4, {{94, "100"}}, {"1:1:100.00:2021-01-25"}},
+        {&vat7k::v14, 2021, 1, z({{147, "300"}, {140, "200"}}), {"2:1:300.00:2021-05-30", "2:2:200.00:2021-09-27"}},
+    };
+    // The row the tab shows for a line: due date, receivable (a refund), liability (tax to pay).
+    auto wiersz = [](const std::string& linia) {
+        const auto strona = linia.substr(0, 1);
+        const auto kwota = linia.substr(4, linia.rfind(':') - 4);
+        const auto termin = linia.substr(linia.rfind(':') + 1);
+        return termin.substr(8, 2) + "." + termin.substr(5, 2) + "." + termin.substr(0, 4) + "|" +
+               (strona == "2" ? kwota : "") + "|" + (strona == "1" ? kwota : "");
+    };
+    auto pokazane = [](const Window& w) {
+        std::vector<std::string> r;
+        for (const auto& x : wiersze(w)) {
+            const auto od = x.find('|') + 1;
+            r.push_back(x.substr(od, x.rfind('|') - od));
+        }
+        return r;
+    };
+    for (const auto& p : przypadki) {
+        const std::string nazwa = std::string(p.v->id.exportName) + " " + std::to_string(p.rok) + "/" + std::to_string(p.okres);
+        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
+        for (const auto& [item, kwota] : p.kwoty)
+            host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = " + kwota + " WHERE POE_GIDLp = " + std::to_string(item) +
+                              " AND POE_GIDNumer = " + std::to_string(id));
+        std::vector<std::string> oczekiwane;
+        for (const auto& l : p.linie) oczekiwane.push_back(wiersz(l));
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) {
+                EXPECT_EQ(platnosci(id), p.linie) << nazwa;
+                EXPECT_EQ(pokazane(w), oczekiwane) << nazwa;
+            });
+            s.select("?sStatus", 1).check([&](Window& w) {
+                EXPECT_TRUE(platnosci(id).empty()) << nazwa;
+                EXPECT_TRUE(wiersze(w).empty()) << nazwa;
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
+// The payment is refreshed in the database before a settlement or a compensation; when that fails
+// the message names the form's context: the monthly form "MenEdycja", VAT-7D its own (which passes
+// the word "aktualizuj" through the translator in the compensation, as VAT-7K does in both).
+// Nothing is settled.
+TEST_F(PaymentsTabTest, AFailedRefreshOfThePaymentNamesTheFormsContext) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        bool kompensata;
+        const char* kontekst;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v20, 2020, 12, false, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::v20, 2020, 12, true, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::kVat7D_8, 2016, 2, false, "VAT_7D_8 - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::kVat7D_8, 2016, 2, true, "VAT_7D_8 - DodajKaz - aktualizuj KwotaSys"},
+    };
+    for (const auto& p : przypadki) {
+        const std::string nazwa = std::string(p.v->id.exportName) + (p.kompensata ? " KOMP" : " ROZ");
+        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
+                    Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
+        linia(Gid{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1}, 1, "800.00", host::dayNumber(2021, 1, 25));
+        host::svc::clearShownMessages();
+        host::erp::resetSettlements();
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).check([](Window&) {
+                host::db::execRaw("ALTER TABLE HYK.TraPlat RENAME TO TraPlatX");
+            });
+            if (p.kompensata) s.command("menu KOMP");
+            else s.press("?PopupButton");
+            s.check([&](Window&) {
+                host::db::execRaw("ALTER TABLE HYK.TraPlatX RENAME TO TraPlat");
+                const auto* m = host::svc::lastShownMessage();
+                ASSERT_NE(m, nullptr) << nazwa;
+                EXPECT_EQ(m->number, 120) << nazwa;
+                EXPECT_EQ(m->texts[0], "TraPlat") << nazwa;
+                EXPECT_EQ(m->texts[2], p.kontekst) << nazwa;
+                EXPECT_EQ(rozrachunki(), 0) << nazwa;
+            });
+            s.press("?Cli_Zapisz");
+        });
+        EXPECT_TRUE(host::erp::settlementCalls().empty()) << nazwa;
+    }
+}
 
 TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
     const Long id = zPlatnoscia();

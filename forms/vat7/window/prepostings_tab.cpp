@@ -12,10 +12,12 @@
 #include "host/db/sql.h"
 #include "host/erp/posting.h"
 #include "host/erp/prepostings_query.h"
+#include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 
@@ -75,6 +77,16 @@ bool ListaPredekretow::otworz() {
     return true;
 }
 
+bool ListaPredekretow::odczyt(const std::function<int()>& czytaj) {
+    int rc = czytaj();
+    if ((rc == host::ErrNotOpen || rc == host::ErrReopenView) && otworz()) rc = czytaj();
+    if (rc == 0 || rc == host::ErrNoRecords) return true;
+    host::OGE().SetErrors();
+    host::HYKERR(120, "Predekrety", std::string(f_.v.kindData.prePostingList) + ":", "Next/Previous");
+    f_.postZamkniecie();
+    return false;
+}
+
 void ListaPredekretow::Odswiez() {
     const Gid d = f_.identyfikator();
     const bool zmiana = d.Typ != zakresTyp_ || d.Numer != zakresNumer_;
@@ -88,8 +100,7 @@ void ListaPredekretow::Odswiez() {
     zakresTyp_ = d.Typ;
     zakresNumer_ = d.Numer;
     if (!otworz()) return;
-    if (pierwsze || zmiana) (void)lista_.top();
-    else (void)lista_.reload();
+    if (!odczyt([&] { return pierwsze || zmiana ? lista_.top() : lista_.reload(); })) return;
     OdswiezStrone("\x01");
     Sumuj();
 }
@@ -98,8 +109,11 @@ void ListaPredekretow::Odswiez() {
 // `pozycja` "\x01": the page was just read; empty: read it again around the selected row; else
 // rebuild it on that row.
 void ListaPredekretow::OdswiezStrone(const std::string& pozycja) {
-    if (pozycja.empty()) (void)lista_.reload();
-    else if (pozycja != "\x01") (void)lista_.locate(pozycja);
+    if (pozycja.empty()) {
+        if (!odczyt([&] { return lista_.reload(); })) return;
+    } else if (pozycja != "\x01") {
+        if (!odczyt([&] { return lista_.locate(pozycja); })) return;
+    }
     auto& w = f_.w;
     f_.UstawDostepnoscKsiegowosci();
     koloruj();
@@ -138,7 +152,8 @@ void ListaPredekretow::Przewin(Long zdarzenie) {
     auto& w = f_.w;
     lista_.select(size_t(std::max<Long>(1, w.selection("?List"))));
     const auto* c = w.find("?List");
-    (void)lista_.scroll(*req, c ? int(c->thumb) : 0);
+    const int kciuk = c ? int(c->thumb) : 0;
+    if (!odczyt([&] { return lista_.scroll(*req, kciuk).code; })) return;
     if (lista_.lastFill().refreshWanted) w.post(zd::OdswiezWymuszone);
     OdswiezStrone("\x01");
     const Long klawisz = host::KEYCODE();
@@ -185,6 +200,15 @@ bool ListaPredekretow::edytuj(Long zadanie) {
     return host::GLOBALRESPONSE() == host::response::Completed;
 }
 
+// The page rebuilt on the row the editor left in the record, with the totals.
+void ListaPredekretow::naEdytowanym() {
+    const auto& p = buf<Predekrety>();
+    if (!odczyt([&] { return lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}}); }))
+        return;
+    OdswiezStrone("\x01");
+    Sumuj();
+}
+
 void ListaPredekretow::poAkcji() {
     f_.w.select("?List");
     f_.w.post(host::EVENT::NewSelection, "?List");
@@ -198,11 +222,7 @@ void ListaPredekretow::Dodaj(bool kopia) {
     p.GIDTyp = d.Typ;
     p.GIDNumer = d.Numer;
     p.GIDFirma = host::Grupa_konfiguracji().Firma;
-    if (edytuj(host::request::Insert)) {
-        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
-        OdswiezStrone("\x01");
-        Sumuj();
-    }
+    if (edytuj(host::request::Insert)) naEdytowanym();
     poAkcji();
 }
 
@@ -210,13 +230,8 @@ void ListaPredekretow::Zmien() {
     host::OHEATMAPLOGGER().ZALOGUJAKCJE(6, f_.w.id("?Change"));
     if (!maWiersze()) return;
     WybierzBiezacy();
-    const auto& p = buf<Predekrety>();
     const Long zadanie = buf<PodNag>().Zaksiegowano ? host::request::View : host::request::Change;
-    if (edytuj(zadanie)) {
-        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
-        OdswiezStrone("\x01");
-        Sumuj();
-    }
+    if (edytuj(zadanie)) naEdytowanym();
     poAkcji();
 }
 

@@ -2,6 +2,7 @@
 // The posting tab of the family form shell: the declaration's pre-postings as a paged list (one
 // page in the queue, further pages read as the user scrolls), its totals, its insert/change/delete
 // actions through the host's editor, and the helpers of the scheme choice and the journal.
+#include <functional>
 #include <string>
 
 #include "host/erp/posting.h"
@@ -47,7 +48,11 @@ public:
 
 private:
     bool otworz();
+    // Runs a read of the page; a view that must be reopened is reopened and the read repeated once.
+    // A failure is reported (120 under the list's name) and closes the form; false then.
+    bool odczyt(const std::function<int()>& czytaj);
     void koloruj();
+    void naEdytowanym();
     bool edytuj(Long zadanie);   // PDTEDYCJA; true when it answered completed
     void poAkcji();
     Vat7Form& f_;

@@ -23,11 +23,12 @@ protected:
                              {std::string(dziennik), std::int64_t{id}});
         return id;
     }
-    static void predekret(Long id, Short lp, const char* dt, const char* ct, const char* kwota, Byte zalozDt = 0) {
+    static void predekret(Long id, Short lp, const char* dt, const char* ct, const char* kwota, Byte zalozDt = 0,
+                          Short gidTyp = 2768) {
         host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
                              "PDT_KwotaWal, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit, PDT_ZalozKontoDebet, PDT_ZalozKontoCredit, "
-                             "PDT_DataKsiegowania) VALUES (2768, ?, ?, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 0)",
-                             {std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{lp},
+                             "PDT_DataKsiegowania) VALUES (?, ?, ?, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 0)",
+                             {std::int64_t{gidTyp}, std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{lp},
                               "Wiersz " + std::to_string(lp), Decimal::of(kwota), Decimal::of(kwota), std::string(dt),
                               std::string(ct), std::int64_t{zalozDt}});
     }
@@ -69,6 +70,39 @@ TEST_F(PrePostingsTest, OnePageInTheQueueAndScrollingReadsTheNext) {
         s.key("?List", "Up").check([&](Window&) { EXPECT_EQ(host::db::buf<Predekrety>().GIDLp, 29); });
         s.key("?List", "Home").check([&](Window& w) { EXPECT_EQ(opisy(w), wiersze(1, 10)); });
     });
+}
+
+// A page that cannot be read is reported under the list's own name (the quarterly list is BRW7)
+// and closes the form.
+TEST_F(PrePostingsTest, AReadFailureIsReportedUnderTheListsNameAndClosesTheForm) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        const char* lista;
+    };
+    for (auto p : {Przypadek{&vat7::v20, 2020, 12, "BRW13:"}, Przypadek{&vat7k::v14, 2020, 4, "BRW7:"}}) {
+        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+        for (Short lp = 1; lp <= 30; ++lp) predekret(id, lp, "221", "", "10.00", 0, p.v->id.gidTyp);
+        host::svc::clearShownMessages();
+        bool zgloszono = false;
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.press("?KsiegowoscTab").check([&](Window& w) {
+                EXPECT_EQ(opisy(w).size(), 10u);
+                host::db::execRaw("ALTER TABLE HYK.Predekrety RENAME TO PredekretyX");
+            });
+            s.key("?List", "PgDn");
+        });
+        host::db::execRaw("ALTER TABLE HYK.PredekretyX RENAME TO Predekrety");
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number == 120) {
+                zgloszono = true;
+                EXPECT_EQ(m.texts[0], "Predekrety");
+                EXPECT_EQ(m.texts[1], p.lista);
+                EXPECT_EQ(m.texts[2], "Next/Previous");
+            }
+        EXPECT_TRUE(zgloszono) << p.lista;
+    }
 }
 
 TEST_F(PrePostingsTest, TotalsDifferenceAndColours) {

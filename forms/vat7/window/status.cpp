@@ -12,7 +12,6 @@
 #include "host/db/relation_manager.h"
 #include "host/db/schema/company.h"
 #include "host/db/transaction.h"
-#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
@@ -67,7 +66,8 @@ std::string urzadAkronim(Long numer, bool& znaleziony) {
 bool Vat7Form::UstawStatus() {
     auto& p = buf<PodNag>();
     if (zadanie == host::request::Insert) {
-        for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109", "?PON:Rok", "?PON:Miesiac"}) w.enable(c);
+        for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109"}) w.enable(c);
+        DostepnoscOkresu(true);
     } else {
         w.disable("?VAT7:Tekst_4");
         w.disable("?VAT7:Tekst_109");
@@ -112,6 +112,12 @@ void Vat7Form::przywrocStatus() {
 
 // ---- availability -------------------------------------------------------------------------------
 
+// The period fields: open where the caller opens them, except that a declaration computed in this
+// window keeps its period for as long as the window is open (its boxes are that period's).
+void Vat7Form::DostepnoscOkresu(bool otwarte) {
+    for (auto c : {"?PON:Rok", "?PON:Miesiac"}) otwarte && !d.OkresZablokowany ? w.enable(c) : w.disable(c);
+}
+
 void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
     const bool osoba = d.Liczba[6] == Decimal(2);
     // A window without the birth-date controls simply has none to switch.
@@ -152,8 +158,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
 
     const bool bufor = p.Status == 0;
     ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
-    for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?PON:Rok", "?PON:Miesiac", "?VAT7:Tekst_155"})
-        ustaw(c, bufor);
+    for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?VAT7:Tekst_155"}) ustaw(c, bufor);
+    DostepnoscOkresu(bufor);
     if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
     ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
@@ -308,7 +314,9 @@ bool Vat7Form::SprawdzAnulowanie() {
         if (nowaNiezapisana) usunPrzyAnulowaniu = true;
         zmieniony = zmieniony || d.Zmieniony();
     }
-    if (d.sZDStatus == tlumacz(StatusZaakceptowana) && zadanie == host::request::Insert) {
+    // Closing would discard the new declaration, which an accepted VAT-ZD attachment forbids; once
+    // saved (the status change saves it) it is no longer a declaration to discard.
+    if (d.sZDStatus == tlumacz(StatusZaakceptowana) && zadanie == host::request::Insert && nowaNiezapisana) {
         host::HYKERR(2862, tlumacz("Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD."));
         trzymajOtwarte = 1;
         return false;
@@ -392,6 +400,7 @@ bool Vat7Form::KasujPlatnosci() {
         return false;
     }
     if (host::bind<KasujPlatnosciVat7Sig>("KASUJPLATNOSCIVAT7")(host::gidToText(identyfikator())) != 1) odmowa = true;
+    else listaRozliczen.KolejkaZaladuj();
     return false;
 }
 
@@ -403,32 +412,30 @@ bool Vat7Form::GenerujPlatnosciDoUrzedu() {
         odmowa = true;
         return false;
     }
-    const Short miesiacBazy = paymentBaseMonth(v.period, p.Miesiac);
-    const Short m = Short(miesiacBazy + 1);
-    const Long termin = m > 12 ? host::dayNumber(p.Rok + 1, 1, 25) : host::dayNumber(p.Rok, m, 25);
+    const PaymentTerms t = paymentTerms(v.period, p.Rok, p.Miesiac);
     auto generuj = host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7");
     const std::string deklaracja = host::gidToText(identyfikator()), urzedu = host::gidToText(urzad());
-    if (v.hooks.paymentLines) {
-        if (v.hooks.paymentLines(d, p.Rok, p.Miesiac, deklaracja, urzedu) != 1) odmowa = true;
-        return false;
-    }
-    if (d.Liczba[94] > Decimal(0)) {
-        Decimal kwota = d.Liczba[94];
-        if (generuj(deklaracja, urzedu, kwota, 1, termin, 1, 0) != 1) odmowa = true;
-        return false;
-    }
-    if (!(d.Liczba[98] > Decimal(0))) return false;
-    Short lp = 1;
-    const std::pair<Short, Long> terminy[] = {{151, 0}, {150, 0}, {147, 35}, {140, 155}};
-    for (auto [pole, dni] : terminy) {
-        if (!(d.Liczba[std::size_t(pole)] > Decimal(0))) continue;
-        Decimal kwota = d.Liczba[std::size_t(pole)];
-        if (generuj(deklaracja, urzedu, kwota, 2, termin + dni, lp, 0) != 1) {
-            odmowa = true;
-            return false;
+    // The lines of the declaration; false at the first one that was not written.
+    auto linie = [&] {
+        if (v.hooks.paymentLines) return v.hooks.paymentLines(d, p.Rok, p.Miesiac, deklaracja, urzedu) == 1;
+        if (d.Liczba[94] > Decimal(0)) {
+            Decimal kwota = d.Liczba[94];
+            return generuj(deklaracja, urzedu, kwota, 1, t.base, 1, 0) == 1;
         }
-        ++lp;
-    }
+        if (!(d.Liczba[98] > Decimal(0))) return true;
+        Short lp = 1;
+        const std::pair<Short, Long> terminy[] = {{151, t.base}, {150, t.base}, {147, t.day60}, {140, t.day180}};
+        for (auto [pole, termin] : terminy) {
+            if (!(d.Liczba[std::size_t(pole)] > Decimal(0))) continue;
+            Decimal kwota = d.Liczba[std::size_t(pole)];
+            if (generuj(deklaracja, urzedu, kwota, 2, termin, lp, 0) != 1) return false;
+            ++lp;
+        }
+        return true;
+    };
+    odmowa = !linie();
+    // The tab shows the lines written, also those written before a failure.
+    listaRozliczen.KolejkaZaladuj();
     return false;
 }
 
@@ -451,9 +458,12 @@ Wynik Vat7Form::ZmianaStatusu() {
     fm.FreeBuffer(tymczasowa);
     const Long zapisowPrzed = liczbaZapisow;
     const bool bezZmianPrzed = bezZmianOdZapisu, historiaPrzed = historiaOczekuje;
+    const Gid zapisanaPrzed = zapisanaNowa;
     host::db::Transaction tx(v.id.transactions[0]);
     auto wycofaj = [&] {
         tx.rollback();
+        // A new declaration whose save was undone is again one to discard on close.
+        zapisanaNowa = zapisanaPrzed;
         p = zapisanyPrzed;
         fm.FreeBuffer(kopiaZapisu);
         kopiaZapisu = fm.SaveBuffer();
@@ -465,6 +475,7 @@ Wynik Vat7Form::ZmianaStatusu() {
         historiaOczekuje = historiaPrzed;
         uzbrojPoWycofaniu();
         przywrocStatus();
+        listaRozliczen.KolejkaZaladuj();  // the payment lines of the undone change are gone
         return Wynik::Cykl;
     };
     if (!tx.begun()) return wycofaj();

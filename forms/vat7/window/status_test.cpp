@@ -116,6 +116,7 @@ TEST_F(StatusTest, RefundLinesByTermAndAFailedLineLeavesNothing) {
             s.select("?sStatus", 2).check([&](Window& w) {
                 EXPECT_EQ(status(id), 0);
                 EXPECT_TRUE(platnosci(id).empty());
+                EXPECT_EQ(w.list("?BrowseQueue")->rows(), 0u);  // nor the line written before the failure
                 EXPECT_EQ(w.text("?sStatus"), "Bufor");
                 EXPECT_EQ(w.selection("?sStatus"), 1);
             });

@@ -14,7 +14,15 @@ using namespace host;
 SilnikDeklaracjiClass::SilnikDeklaracjiClass()
     : sPole(MaksPol), sPodPole(MaksPol), nPole(MaksPol), nPodPole(MaksPol) {}
 
-SilnikDeklaracjiClass::~SilnikDeklaracjiClass() { Kill(); }
+SilnikDeklaracjiClass::~SilnikDeklaracjiClass() {
+    Kill();
+    UstawOkno(nullptr);
+}
+
+void SilnikDeklaracjiClass::UstawOkno(host::ui::Window* okno) {
+    if (Okno && Okno != okno && kontekstFormul().KontekstOkno == Okno) kontekstFormul().KontekstOkno = nullptr;
+    Okno = okno;
+}
 
 bool SilnikDeklaracjiClass::TypMaSlot(Byte typ) {
     return !(typ == TypSeparator || (typ >= TypZakladka && typ <= TypZakladkaPozioma));

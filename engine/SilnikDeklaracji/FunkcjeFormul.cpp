@@ -11,16 +11,12 @@
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/window.h"
 
 using namespace host;
 
 KontekstFormul& kontekstFormul() {
     thread_local KontekstFormul k;
-    return k;
-}
-
-std::vector<std::pair<Long, Long>>& koloryKontrolek() {
-    thread_local std::vector<std::pair<Long, Long>> k;
     return k;
 }
 
@@ -219,7 +215,8 @@ std::string PoleZmiennej(const std::string& zmienna, const std::string& kolumna,
 }
 
 std::string Kolor(const std::string& kolor) {
-    if (Long c = kontekstFormul().KontekstKontrolka) koloryKontrolek().emplace_back(c, calkowita(kolor));
+    const auto& k = kontekstFormul();
+    if (k.KontekstKontrolka != 0 && k.KontekstOkno) k.KontekstOkno->setBackground(k.KontekstKontrolka, calkowita(kolor));
     return "0";
 }
 

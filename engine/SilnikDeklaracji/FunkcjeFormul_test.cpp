@@ -155,18 +155,6 @@ TEST_F(Poprzednie, ParentAttachmentsAndVariables) {
     k.KontekstZmienne.reset();
 }
 
-TEST_F(Poprzednie, ColourOnlyInsideAGreyingCondition) {
-    koloryKontrolek().clear();
-    kontekstFormul().KontekstKontrolka = 0;
-    EXPECT_EQ(oblicz("Kolor(255)"), "0");
-    EXPECT_TRUE(koloryKontrolek().empty());
-    kontekstFormul().KontekstKontrolka = 17;
-    EXPECT_EQ(oblicz("Kolor(255) + 1"), "1");
-    ASSERT_EQ(koloryKontrolek().size(), 1u);
-    EXPECT_EQ(koloryKontrolek()[0], (std::pair<Long, Long>{17, 255}));
-    kontekstFormul().KontekstKontrolka = 0;
-}
-
 TEST_F(SilnikTest, SymbolListsByMode) {
     dodajDefinicje(naglowek("GUS", 1, 501), {});
     dodajDefinicje(naglowek("JPK_TEST", 1, 601), {});

@@ -16,6 +16,8 @@ struct KontekstFormul {
     Long KontekstOkres = 0;
     std::weak_ptr<QZmienneWielowart> KontekstZmienne;
     Long KontekstKontrolka = 0;
+    // The window of that control: the drawing engine's, forgotten when the engine lets its window go.
+    host::ui::Window* KontekstOkno = nullptr;
 };
 // The calling thread's context (all zero when the thread starts).
 KontekstFormul& kontekstFormul();
@@ -41,7 +43,3 @@ Long OkresWstecz(Long p, Byte t, Short d);
 
 // Binds the eight functions under their formula names into the current binding scope.
 void BindujFunkcjeFormul();
-
-// Colours set by Kolor on this thread (control, colour), for inspection; the headless engine has no
-// window to paint.
-std::vector<std::pair<Long, Long>>& koloryKontrolek();

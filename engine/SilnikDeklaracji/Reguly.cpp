@@ -55,11 +55,12 @@ void SilnikDeklaracjiClass::Wyszarz() {
         if (kontrolki) p.Disabled = 0;
         return;
     }
-    // Kolor colours the control whose condition is being evaluated, and nothing outside it.
+    // Kolor colours the control whose condition is being evaluated; the control stays the
+    // context's afterwards, so a Kolor evaluated later on this thread colours it too.
     kontekstFormul().KontekstKontrolka = p.Kontrolka;
+    kontekstFormul().KontekstOkno = Okno;
     Decimal w;
     bool ok = ocenWarunek(p.Nieaktywne, w);
-    kontekstFormul().KontekstKontrolka = 0;
     if (ok) p.Disabled = w.isZero() ? 0 : 1;
     else if (kontrolki) p.Disabled = 0;
 }

@@ -1,7 +1,11 @@
 // Drawing the positions on a window and the engine's handling of their events.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "engine/SilnikDeklaracji/KontekstFormul.h"
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/rt/expr/expr.h"
 #include "host/ui/window.h"
 
 using namespace host;
@@ -143,4 +147,47 @@ TEST_F(SilnikTest, OptionGroupsAndJpkListBoxes) {
     EXPECT_EQ(s.CzyStaryUkladOpcji(), 1);
     s.Wersja = 29;
     EXPECT_EQ(s.CzyStaryUkladOpcji(), 0);
+}
+
+namespace {
+std::string wyrazenie(const std::string& formula) {
+    expr::BindScope scope;
+    BindujFunkcjeFormul();
+    std::string out;
+    EXPECT_EQ(OBLICZWYRAZENIE(formula, out), 0) << out;
+    return out;
+}
+}  // namespace
+
+// Kolor paints the control of the field whose greying condition is being evaluated, and gives "0"
+// so the condition keeps its value. Evaluated anywhere else on the thread it paints the control of
+// the last field whose condition was evaluated there; on a thread that evaluated none, nothing.
+// Once the engine lets its window go, nothing of it is painted.
+TEST_F(SilnikTest, KolorPaintsTheControlOfTheLastGreyingConditionOnItsThread) {
+    auto zolte = pole(1, 1, 10, TypLiczba, "żółte", "1");
+    zolte.Nieaktywne = "Kolor(65535)";
+    auto czerwone = pole(2, 2, 11, TypLiczba, "czerwone", "2");
+    czerwone.Nieaktywne = "Kolor(255) + 1";
+    auto zwykle = pole(3, 3, 12, TypLiczba, "zwykłe", "3");
+    const Long dpn = dodajDefinicje(naglowek("KOLORY"), {zolte, czerwone, zwykle});
+    const Long pon = dodajDeklaracje(dpn, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(dpn, pon), 1);
+    auto tla = [&] { return std::vector<Long>{r.w.background("?p1"), r.w.background("?p2"), r.w.background("?p3")}; };
+    EXPECT_EQ(tla(), (std::vector<Long>{65535, 255, -1}));
+    EXPECT_TRUE(r.w.enabled("?p1"));   // 0: the condition as it was
+    EXPECT_FALSE(r.w.enabled("?p2"));  // 0 + 1
+    EXPECT_EQ(r.w.background("?p2:Opis"), -1);
+
+    std::string naInnymWatku;
+    std::thread([&] { naInnymWatku = wyrazenie("Kolor(16711680)"); }).join();
+    EXPECT_EQ(naInnymWatku, "0");
+    EXPECT_EQ(tla(), (std::vector<Long>{65535, 255, -1}));
+
+    EXPECT_EQ(wyrazenie("Kolor(16711680) + 7"), "7");
+    EXPECT_EQ(tla(), (std::vector<Long>{65535, 16711680, -1}));
+
+    r.s.UstawOkno(nullptr);
+    EXPECT_EQ(wyrazenie("Kolor(42)"), "0");
+    EXPECT_EQ(tla(), (std::vector<Long>{65535, 16711680, -1}));
 }

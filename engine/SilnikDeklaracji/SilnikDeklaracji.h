@@ -181,7 +181,9 @@ public:
 
     // --- drawing (Rysowanie) ---
     // The editor's window the engine draws on (null: headless, nothing is drawn).
-    void UstawOkno(host::ui::Window* okno) { Okno = okno; }
+    // A window let go is forgotten by the formula context too, so Kolor never paints a window
+    // that may be gone.
+    void UstawOkno(host::ui::Window* okno);
     Byte Rysuj();
     Byte RysujPole();
     void UsunKontrolki();

@@ -4,8 +4,6 @@
 // that settled it, and deletes a settlement. The settlements themselves are the host's.
 #include <fmt/format.h>
 
-#include <map>
-
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
 #include "host/db/schema/ledger.h"
@@ -13,14 +11,14 @@
 #include "host/db/schema/vatregister.h"
 #include "host/db/sql.h"
 #include "host/erp/numbers.h"
-#include "host/erp/payment_logic.h"
+#include "host/erp/settlements.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
-#include "host/ui/menu.h"
+#include "host/ui/events.h"
 
 using namespace host;
 using host::db::buf;
@@ -29,11 +27,11 @@ namespace deklaracje {
 
 namespace {
 
-using KasaKontrahenta = Long(Gid, Short, std::string, Long, std::string, std::string, Gid);
-using Rozliczaj = Long(Gid, Gid, std::string, Decimal&, Long, Long, Long);
-using RozliczajCzesciowo = Long(Gid, Gid, std::string, Long);
-using RozliczWiele = Long(Gid, Gid, std::string);
-using KasujRozliczenieFn = Long(Long, Long, std::string);
+using KasaKontrahenta = erp::sygnatury::KasaKontrahentaSig;
+using Rozliczaj = erp::sygnatury::RozliczajSig;
+using RozliczajCzesciowo = erp::sygnatury::RozliczajCzesciowoSig;
+using RozliczWiele = erp::sygnatury::RozliczWieleSig;
+using KasujRozliczenieFn = erp::sygnatury::KasujRozliczenieSig;
 using ListaPlatnosci = void();
 using EdycjaPlatnosci = void(Short, Byte, std::string);
 using Formatka = void(Short, Long, Long, Short, Long, Byte);
@@ -46,31 +44,6 @@ bool jest(const char* nazwa, const char* co) {
     return false;
 }
 
-// One settlement of a payment line as stored: the settlement, its amount and the other side.
-struct Rozliczenie {
-    Gid id, drugaStrona;
-    Decimal kwota;
-};
-
-std::vector<Rozliczenie> rozliczeniaPlatnosci(const Gid& p) {
-    std::vector<Rozliczenie> out;
-    db::runSqlParams(
-        "SELECT ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_Kwota, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, "
-        "ROZ_TrpLp, ROZ_DokTyp, ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp FROM HYK.Rozrachunki WHERE (ROZ_TrpTyp=? AND "
-        "ROZ_TrpFirma=? AND ROZ_TrpNumer=? AND ROZ_TrpLp=?) OR (ROZ_DokTyp=? AND ROZ_DokFirma=? AND ROZ_DokNumer=? AND "
-        "ROZ_DokLp=?) ORDER BY ROZ_GIDNumer",
-        {std::int64_t{p.Typ}, std::int64_t{p.Firma}, std::int64_t{p.Numer}, std::int64_t{p.Lp}, std::int64_t{p.Typ},
-         std::int64_t{p.Firma}, std::int64_t{p.Numer}, std::int64_t{p.Lp}},
-        [&](const std::vector<Value>& r) {
-            auto g = [&](std::size_t i) {
-                return Gid{Short(valueInt(r[i])), Long(valueInt(r[i + 1])), Long(valueInt(r[i + 2])), Short(valueInt(r[i + 3]))};
-            };
-            const Gid trp = g(5), dok = g(9);
-            out.push_back({g(0), trp == p ? dok : trp, valueDecimal(r[4]).value_or(Decimal{})});
-        });
-    return out;
-}
-
 // The amount on the side its kind names: 1 payable, 2 receivable; another kind is reported and
 // shows no amount.
 void naStrone(WierszPlatnosciDeklaracji& w, Short kind, const Decimal& kwota) {
@@ -80,22 +53,17 @@ void naStrone(WierszPlatnosciDeklaracji& w, Short kind, const Decimal& kwota) {
     else HYKERR(1002, "TRP:Typ=" + std::to_string(kind), NazwaEdycji);
 }
 
-// The settling object's columns: a cash or bank entry, or another payment line with the number
-// of the document or declaration it belongs to.
-void drugaStrona(WierszPlatnosciDeklaracji& w, const Rozliczenie& r) {
-    const Gid& g = r.drugaStrona;
+// The settling object's columns: a cash or bank entry (read with the view's row), or another
+// payment line with the number of the document or declaration it belongs to.
+void drugaStrona(WierszPlatnosciDeklaracji& w, const erp::WidokPlatnosci& v) {
+    const Gid& g = v.drugaStrona;
     if (g.Typ == erp::typ::Zapis) {
-        db::BufferGuard<Zapisy> straz;
-        auto& z = buf<Zapisy>();
-        z = Zapisy{};
-        z.GIDNumer = g.Numer;
-        if (db::GET<Zapisy>() != 0) return (void)HYKERR(120, "Zapisy", GID2NORM(g), "PonEdycja - Get");
-        w.DOKUMENT = cut(FORMATUJNUMERZAPISU(z), 40);
-        w.TERMIN = z.Data;
-        w.NALEZNOSC = w.ZOBOWIAZANIE = Decimal{};
-        if (z.RP == 1) w.NALEZNOSC = r.kwota;
-        else if (z.RP == 2) w.ZOBOWIAZANIE = r.kwota;
-        else HYKERR(1002, "KAZ:RP=" + std::to_string(z.RP), NazwaEdycji);
+        if (!v.zapis) return (void)HYKERR(120, "Zapisy", GID2NORM(g), "PonEdycja - Get");
+        w.DOKUMENT = cut(v.zapis->numer, 40);
+        w.TERMIN = v.zapis->data;
+        if (v.zapis->rp == 1) w.NALEZNOSC = v.kwotaRozliczenia;
+        else if (v.zapis->rp == 2) w.ZOBOWIAZANIE = v.kwotaRozliczenia;
+        else HYKERR(1002, "KAZ:RP=" + std::to_string(v.zapis->rp), NazwaEdycji);
         return;
     }
     db::BufferGuard<TraPlat> straz;
@@ -105,7 +73,7 @@ void drugaStrona(WierszPlatnosciDeklaracji& w, const Rozliczenie& r) {
     if (db::GET<TraPlat>() != 0) return (void)HYKERR(120, "TraPlat", GID2NORM(g), "MenEdycja - Get");
     const TraPlat druga = t;
     Short kind = druga.Typ;
-    Decimal kwota = r.kwota;
+    Decimal kwota = v.kwotaRozliczenia;
     w.DOKUMENT = cut(CLIP(druga.FormaNazwa), 40);
     switch (GIDTYP2TABELA(g.Typ)) {
     case erp::tabela::TraNag: {
@@ -139,10 +107,9 @@ Long poziom(const WierszPlatnosciDeklaracji& w) { return w.LEVEL < 0 ? -w.LEVEL 
 
 const Layout<WierszPlatnosciDeklaracji>& WierszPlatnosciDeklaracji::layout() {
     using W = WierszPlatnosciDeklaracji;
-    static const Layout<W> l{{fld("DOKUMENT", &W::DOKUMENT, 40), fld("DOKUMENT:ICON", &W::ICON),
-                              fld("DOKUMENT:LEVEL", &W::LEVEL), fld("TERMIN", &W::TERMIN),
-                              fld("NALEZNOSC", &W::NALEZNOSC, 15, 2), fld("ZOBOWIAZANIE", &W::ZOBOWIAZANIE, 15, 2),
-                              fld("POZOSTAJE", &W::POZOSTAJE, 15, 2), fld("ROZGID", &W::ROZGID, 12),
+    static const Layout<W> l{{LISTA_POLE(W, DOKUMENT, 40), fld("DOKUMENT:ICON", &W::ICON), fld("DOKUMENT:LEVEL", &W::LEVEL),
+                              LISTA_POLE(W, TERMIN), LISTA_POLE(W, NALEZNOSC, 15, 2), LISTA_POLE(W, ZOBOWIAZANIE, 15, 2),
+                              LISTA_POLE(W, POZOSTAJE, 15, 2), LISTA_POLE(W, ROZGID, 12),
                               fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512)}};
     return l;
 }
@@ -163,29 +130,34 @@ bool EdytorDeklaracji::GenerujPlatnosciDoUrzedu() {
     return Silnik.GenerujPlatnosci(GidUrzedu()) == 1;
 }
 
+// One row per payment line of the declaration and under it one per settlement, striped in the
+// list's two colours.
 void EdytorDeklaracji::WczytajPlatnosci() {
     Platnosci.free();
-    for (const TraPlat& t : erp::platnosciDokumentu(GidDeklaracji())) {
-        const Gid g{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp};
+    Gid ostatnia;  // the payment line whose row was added last
+    for (const erp::WidokPlatnosci& v : erp::widokPlatnosci(GidDeklaracji())) {
         WierszPlatnosciDeklaracji w;
-        w.DOKUMENT = cut(CLIP(t.FormaNazwa), 40);
+        w.DOKUMENT = cut(v.forma, 40);
         w.ICON = 2;
         w.LEVEL = 1;
-        w.TERMIN = t.Termin;
-        w.POZOSTAJE = t.Pozostaje;
-        w.IDENTYFIKATOR = gidToText(g);
-        naStrone(w, t.Typ, t.Kwota);
-        Platnosci.add(w);
-        for (const Rozliczenie& r : rozliczeniaPlatnosci(g)) {
-            WierszPlatnosciDeklaracji s;
-            s.ICON = 1;
-            s.LEVEL = 2;
-            s.ROZGID = gidToText(r.id);
-            s.IDENTYFIKATOR = gidToText(r.drugaStrona);
-            drugaStrona(s, r);
-            Platnosci.add(s);
+        w.TERMIN = v.termin;
+        w.POZOSTAJE = v.pozostaje;
+        w.IDENTYFIKATOR = gidToText(v.platnosc);
+        naStrone(w, v.typ, v.kwota);
+        if (!(v.platnosc == ostatnia)) {
+            Platnosci.add(w);
+            ostatnia = v.platnosc;
         }
+        if (v.drugaStrona.Numer == 0) continue;
+        WierszPlatnosciDeklaracji r;
+        r.ICON = 1;
+        r.LEVEL = 2;
+        r.ROZGID = gidToText(v.rozrachunek);
+        r.IDENTYFIKATOR = gidToText(v.drugaStrona);
+        drugaStrona(r, v);
+        Platnosci.add(r);
     }
+    ui::PomalujDrzewo(Platnosci, KolorPlatnosci1, KolorPlatnosci2, [](const WierszPlatnosciDeklaracji& w) { return w.LEVEL; });
     DostepnoscPlatnosci();
 }
 
@@ -195,49 +167,56 @@ const WierszPlatnosciDeklaracji* EdytorDeklaracji::BiezacaPlatnosc() const {
     return &Platnosci[std::size_t(n) - 1];
 }
 
-// "Dodaj" only on a line with something left; delete only on a settlement.
+// "Zmień" on any row; "Dodaj" and its arrow only on a line with something left; delete only on a
+// settlement.
 void EdytorDeklaracji::DostepnoscPlatnosci() {
     const auto* w = BiezacaPlatnosc();
     auto ustaw = [&](const char* c, bool on) { on ? Okno.enable(c) : Okno.disable(c); };
-    ustaw("?Platnosc:Change", w != nullptr);
-    ustaw("?Platnosc:Dodaj", w && poziom(*w) == 1 && !w->POZOSTAJE.isZero());
+    const bool dodaj = w && poziom(*w) == 1 && !w->POZOSTAJE.isZero();
+    ustaw("?Platnosc:Change", Platnosci.records() != 0);
+    ustaw("?PopupButton", dodaj);
+    ustaw("?PopupCheck", dodaj);
     ustaw("?Platnosc:Delete", w && poziom(*w) == 2);
 }
 
-std::vector<std::string> EdytorDeklaracji::KodyMenuRozliczen() const {
-    if (Grupa_konfiguracji().RozliczeniaCzesciowe) return {"ROZ", "ROZCZ", "KOMP", "KOMPCZ"};
-    return {"ROZ", "KOMP"};
+void EdytorDeklaracji::KlawiszPlatnosci(Long klawisz) {
+    if (klawisz == KEY::MouseLeft2 || klawisz == KEY::Ctrl + KEY::Enter) Okno.press("?Platnosc:Change");
+    else if (klawisz == KEY::Insert) Okno.press("?PopupButton");
+    else if (klawisz == KEY::Delete) Okno.press("?Platnosc:Delete");
 }
 
-std::string EdytorDeklaracji::TekstMenuRozliczen() const {
-    static const std::map<std::string, std::string> teksty{{"ROZ", "Dodaj rozliczenie"},
-                                                           {"ROZCZ", "Dodaj częściowe rozliczenie"},
-                                                           {"KOMP", "Dodaj kompensatę"},
-                                                           {"KOMPCZ", "Dodaj częściową kompensatę"}};
-    std::string menu;
-    for (const auto& k : KodyMenuRozliczen())
-        menu += (menu.empty() ? "" : "|") + std::string(Platnosci.records() == 0 ? "~" : "") + teksty.at(k) + std::string(8, ' ');
-    return menu;
+// The partial items only when the configuration allows partial settlements; nothing while the
+// list is empty. The button itself settles in full with a cash or bank entry.
+void PopupRozliczen::PopupTworz() {
+    const bool czesciowe = Grupa_konfiguracji().RozliczeniaCzesciowe != 0;
+    const std::string odstep(8, ' ');
+    AddItem("Dodaj rozliczenie" + odstep, "ROZ");
+    if (czesciowe) AddItem("Dodaj częściowe rozliczenie" + odstep, "ROZCZ");
+    AddItem("Dodaj kompensatę" + odstep, "KOMP");
+    if (czesciowe) AddItem("Dodaj częściową kompensatę" + odstep, "KOMPCZ");
+    const bool puste = e_.Platnosci.records() == 0;
+    for (const char* n : {"ROZ", "ROZCZ", "KOMP", "KOMPCZ"}) SetItemEnable(n, !puste);
+    SDEFAULTITEM = "ROZ";
 }
 
-void EdytorDeklaracji::MenuRozliczen() {
-    const auto kody = KodyMenuRozliczen();
-    const Long wybor = POPUP(TekstMenuRozliczen());
-    if (wybor < 1 || std::size_t(wybor) > kody.size()) return;
-    const std::string& kod = kody[std::size_t(wybor) - 1];
-    RozliczenieCzesciowe = kod.ends_with("CZ") ? 1 : 0;
-    if (kod.starts_with("ROZ")) DodajKaz();
-    else DodajTrp();
-    RozliczenieCzesciowe = 0;
-    if (ZamknijTeraz) Okno.post(EVENT::CloseWindow);
+void PopupRozliczen::PopupWykonaj(Long) {
+    e_.RozliczenieCzesciowe = SSELECTEDITEM.ends_with("CZ") ? 1 : 0;
+    if (SSELECTEDITEM.starts_with("ROZ")) e_.DodajKaz();
+    else e_.DodajTrp();
+    e_.RozliczenieCzesciowe = 0;
+    if (e_.ZamknijTeraz) e_.Okno.post(EVENT::CloseWindow);
+}
+
+std::string EdytorDeklaracji::NumerDoRozliczen() const {
+    return cut(GUS() ? FORMATUJNUMERDOKUMENTUGUS(buf<PodNag>()) : FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 40);
 }
 
 // The common start of a settlement: a payment line selected, the declaration saved, the line's
 // amounts brought up to date and the line read into the TraPlat buffer.
-bool EdytorDeklaracji::PoczatekRozliczenia(Gid& platnosc, const char* miejsceAktualizacji, bool zapamietaj) {
+bool EdytorDeklaracji::PoczatekRozliczenia(Gid& platnosc, const char* miejsceAktualizacji) {
     const auto* w = BiezacaPlatnosc();
     if (!w || poziom(*w) != 1) return false;
-    (void)zapamietaj;
+    platnosc = gidFromText(w->IDENTYFIKATOR);
     ZapisBezZamykania = 1;
     ZapiszDeklaracje();
     if (PozostanWOknie) {
@@ -245,7 +224,6 @@ bool EdytorDeklaracji::PoczatekRozliczenia(Gid& platnosc, const char* miejsceAkt
         return false;
     }
     BezZmian = 0;
-    platnosc = gidFromText(w->IDENTYFIKATOR);
     if (db::runSqlParams("update hyk.traplat set trp_kwota=trp_kwota where trp_gidtyp=? and trp_gidnumer=? and trp_gidlp=?",
                          {std::int64_t{platnosc.Typ}, std::int64_t{platnosc.Numer}, std::int64_t{platnosc.Lp}}) != 0) {
         HYKERR(120, "TraPlat", GID2NORM(platnosc), miejsceAktualizacji);
@@ -277,13 +255,12 @@ void EdytorDeklaracji::PoRozliczeniu() {
 
 void EdytorDeklaracji::DodajKaz() {
     Gid platnosc;
-    if (!PoczatekRozliczenia(platnosc, "PonEdycja - DodajKaz - aktualizuj KwotaSys", true)) return;
+    if (!PoczatekRozliczenia(platnosc, "PonEdycja - DodajKaz - aktualizuj KwotaSys")) return;
     if (!jest<KasaKontrahenta>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return;
     const TraPlat t = buf<TraPlat>();
-    const std::string numer = cut(FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 40);
     WynikRozliczenia = 1;
     if (bind<KasaKontrahenta>("KASAKONTRAHENTA")(Gid{t.KntTyp, t.KntFirma, t.KntNumer, t.KntLp}, t.Typ, t.Waluta, 0,
-                                                 t.Pozostaje.toString(2), numer, platnosc) != 0) {
+                                                 t.Pozostaje.toString(2), NumerDoRozliczen(), platnosc) != 0) {
         const Zapisy& z = buf<Zapisy>();
         const Gid zapis{z.GIDTyp ? z.GIDTyp : erp::typ::Zapis, z.GIDFirma, z.GIDNumer, z.GIDLp};
         if (RozliczenieCzesciowe) {
@@ -299,14 +276,14 @@ void EdytorDeklaracji::DodajKaz() {
 
 void EdytorDeklaracji::DodajTrp() {
     Gid platnosc;
-    if (!PoczatekRozliczenia(platnosc, "PoNEdycja - DodajTrp - aktualizuj KwotaSys", false)) return;
+    if (!PoczatekRozliczenia(platnosc, "PoNEdycja - DodajTrp - aktualizuj KwotaSys")) return;
     if (!jest<ListaPlatnosci>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return;
     const TraPlat t = buf<TraPlat>();
     // The list offers the payee's lines of the other side.
     buf<TraPlat>().Typ = Short(3 - t.Typ);
     GLOBALREQUEST() = RozliczenieCzesciowe ? request::Select : 103;
-    GLOBALTHREADS().objectText = fmt::format("{:<3.3}{:<30.30} {:>19}", CLIP(t.Waluta),
-                                             cut(FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 30), t.Pozostaje.toString(2));
+    GLOBALTHREADS().objectText =
+        fmt::format("{:<3.3}{:<30.30} {:>19}", CLIP(t.Waluta), cut(NumerDoRozliczen(), 30), t.Pozostaje.toString(2));
     WynikRozliczenia = 1;
     bind<ListaPlatnosci>("LISTAPLATNOSCIKONTRAHENTA_CALL")();
     if (GLOBALRESPONSE() == response::Completed) {

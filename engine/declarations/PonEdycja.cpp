@@ -21,6 +21,7 @@
 #include "host/ui/driver.h"
 #include "host/ui/hand_over.h"
 #include "host/ui/menu.h"
+#include "host/ui/window_manager.h"
 
 using namespace host;
 using host::db::buf;
@@ -134,10 +135,11 @@ const ui::WindowDef& definicjaOkna() {
         }
         for (auto& x : std::vector<ui::ControlDef>{
                  ui::tab("?PlatnosciTab", "Płatności"),
-                 ui::listBox("?BrowseQueue", "56L(2)|MIT~Dokument/Forma pł.~@s40@56L(2)|M~Termin/Data~@d17@"
-                                             "56R(2)|M~Należność~@n-18.2b@56R(2)|M~Zobowiązanie~@n-18.2b@"
-                                             "56R(2)|M~Pozostaje~@n-18.2b@"),
-                 ui::button("?Platnosc:Dodaj", "Dodaj").tip("Rozwija menu dostępnych opcji"),
+                 ui::listBox("?BrowseQueue", "56L(2)|MIT~Dokument/Forma pł.~@s40@*56L(2)|M~Termin/Data~@d17@*"
+                                             "56R(2)|M~Należność~@n-18.2b@*56R(2)|M~Zobowiązanie~@n-18.2b@*"
+                                             "56R(2)|M~Pozostaje~@n-18.2b@*"),
+                 ui::button("?PopupButton", "Dodaj"),
+                 ui::button("?PopupCheck", "").tip("Rozwija menu dostępnych opcji"),
                  ui::button("?Platnosc:Change", "Zmień"),
                  ui::button("?Platnosc:Delete", "Usuń"),
                  ui::end(),
@@ -270,7 +272,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?nStrukturaSprzedazy", ui::UseVar(StrukturaObliczona));
     Okno.bindList("?BrowseQueue", Platnosci);
     Okno.find("?BrowseQueue")->icons = {"~elem20.ico", "~gr_zam20.ico"};
-    Okno.addMenuSource(Okno.id("?Platnosc:Dodaj"), [this] { return ui::Menu::parse(TekstMenuRozliczen()); });
+    USTAWLISTE(ProceduraEdycji, ListaPlatnosciNumer, Grupa_konfiguracji().OperatorNumer, Okno.id("?BrowseQueue"), nullptr,
+               &KolorPlatnosci1, &KolorPlatnosci2);
     Okno.bindList("?BrowseZalaczniki", Zalaczniki);
     Okno.bindList("?ImageBrowseQueue", Pliki);
     Okno.find("?ImageBrowseQueue")->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
@@ -280,10 +283,13 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?ImageBrowseQueue");
         Okno.alert(k, "?BrowseZalaczniki");
     }
+    for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2}) Okno.alert(k, "?BrowseQueue");
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
     Menedzer.ZarejestrujKontrolke(Podzial);
+    Menedzer.ZarejestrujKontrolke(MenuRozliczen);
+    MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
     Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
@@ -414,7 +420,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Okno.cycle();
         return false;
     }
-    if (Menedzer.TakeEvent()) {
+    if (Menedzer.SendEvent()) {
         Okno.cycle();
         return false;
     }
@@ -463,6 +469,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     }
     if (ev == EVENT::AlertKey && jest("?ImageBrowseQueue")) KlawiszPlikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseZalaczniki")) KlawiszZalacznikow(KEYCODE());
+    if (ev == EVENT::AlertKey && jest("?BrowseQueue")) KlawiszPlatnosci(KEYCODE());
     if (ev == EVENT::Sized) Podzial.Dopasuj();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();
@@ -515,8 +522,6 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         PlikNaDysk(jest("?RunImage"));
     } else if (jest("?ImageUp") || jest("?ImageDown")) {
         PrzesunPlik(jest("?ImageUp"));
-    } else if (jest("?Platnosc:Dodaj")) {
-        MenuRozliczen();
     } else if (jest("?Platnosc:Change")) {
         LupaRoz();
     } else if (jest("?Platnosc:Delete")) {

@@ -27,6 +27,8 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/buttons.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -39,6 +41,7 @@ std::string trim(std::string_view t);
 
 inline constexpr Long ProceduraEdycji = 8638;
 inline constexpr const char* NazwaEdycji = "PonEdycja";
+inline constexpr Long ListaPlatnosciNumer = 66;  // the payments list, for the operator's list set-up
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
 using Edytor = void();
 inline constexpr const char* WalidacjaJPKNazwa = "JPKWalidacjaClass.Waliduj";
@@ -70,14 +73,17 @@ std::string TekstZnacznikaCzasu(const std::string& t);
 std::string TytulDeklaracji(const PodNag& n);
 
 // A row of the payments tab, a two-level tree: a payment line of the declaration (level 1) and
-// under it each of its settlements (level 2) with the settling cash entry or payment line.
+// under it each of its settlements (level 2) with the settling cash entry or payment line. The
+// six cells from DOKUMENT to ROZGID carry their colours.
 struct WierszPlatnosciDeklaracji {
-    std::string DOKUMENT;     // the line's payment form; a settlement: the settling object's number
+    LISTA_KOMORKA(std::string, DOKUMENT, {})  // the line's payment form; a settlement: the settling object's number
     Short ICON = 0;           // 2 a payment line, 1 a settlement
     Long LEVEL = 0;           // tree level (negative: contracted)
-    Long TERMIN = 0;          // due date; a settlement: the entry's date or the other line's due date
-    Decimal NALEZNOSC, ZOBOWIAZANIE, POZOSTAJE;
-    std::string ROZGID;       // the settlement (12-byte identifier as text), empty on a payment line
+    LISTA_KOMORKA(Long, TERMIN, 0)  // due date; a settlement: the entry's date or the other line's due date
+    LISTA_KOMORKA(Decimal, NALEZNOSC, {})
+    LISTA_KOMORKA(Decimal, ZOBOWIAZANIE, {})
+    LISTA_KOMORKA(Decimal, POZOSTAJE, {})
+    LISTA_KOMORKA(std::string, ROZGID, {})  // the settlement (12-byte identifier as text), empty on a payment line
     std::string IDENTYFIKATOR;  // the payment line, or the settling object
     static const host::Layout<WierszPlatnosciDeklaracji>& layout();
 };
@@ -164,6 +170,18 @@ struct StanKorekt {
 
 class EdytorDeklaracji;
 
+// "Dodaj" of the payments tab and its arrow: the button settles in full with a cash or bank entry,
+// the arrow offers that, the partial settlement, the compensation and the partial compensation.
+class PopupRozliczen : public host::PopupButtonClass {
+public:
+    explicit PopupRozliczen(EdytorDeklaracji& e) : e_(e) {}
+    void PopupTworz() override;
+    void PopupWykonaj(Long item) override;
+
+private:
+    EdytorDeklaracji& e_;
+};
+
 // The split bar ?SplitRegion between the file list above and the file buttons and preview below.
 // Its position is the bar's vertical position, kept between 172 from the top and 50 above the
 // window's bottom; the host keeps it per user under "PonEdycja" / "SplitRegion".
@@ -220,6 +238,9 @@ public:
     host::Queue<QTDEFINICJADEKLARACJI> Definicja;
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;
+    PopupRozliczen MenuRozliczen{*this};
+    // The payments list's two row colours, as the operator's list set-up gives them.
+    Long KolorPlatnosci1 = -1, KolorPlatnosci2 = 16316664;
     host::Queue<WierszZalacznika> Zalaczniki;
     host::Queue<host::erp::T_BIN_QDaneBinarne> Pliki;
     host::Queue<WierszPredekretu> Predekretacja;
@@ -278,17 +299,18 @@ public:
     void WczytajPlatnosci();
     const WierszPlatnosciDeklaracji* BiezacaPlatnosc() const;
     void DostepnoscPlatnosci();
-    // The items of "Dodaj" (the partial ones when the configuration allows them) and their codes.
-    std::vector<std::string> KodyMenuRozliczen() const;
-    std::string TekstMenuRozliczen() const;
-    void MenuRozliczen();
     // Settles the selected payment line with a cash or bank entry / with other payment lines.
     void DodajKaz();
     void DodajTrp();
     void LupaRoz();
     void KasujRozliczenie();
-    bool PoczatekRozliczenia(host::Gid& platnosc, const char* miejsceAktualizacji, bool zapamietaj);
+    // The keys of the payments list: double click and Ctrl+Enter open, Insert adds, Delete deletes.
+    void KlawiszPlatnosci(Long klawisz);
+    bool PoczatekRozliczenia(host::Gid& platnosc, const char* miejsceAktualizacji);
     void PoRozliczeniu();
+    // The declaration's number as the host's settlement windows show it (statistical reports
+    // have their own).
+    std::string NumerDoRozliczen() const;
 
     // ---- attachments (Zalaczniki) ----
     void WczytajZalaczniki();

@@ -10,6 +10,8 @@
 #include "host/db/record.h"
 #include "host/db/schema/ledger.h"
 #include "host/db/schema/payments.h"
+#include "host/erp/editors.h"
+#include "host/erp/settlements.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/opener.h"
 #include "host/rt/date.h"
@@ -62,6 +64,16 @@ protected:
     static std::int64_t pole(Long gid, const char* kolumna) {
         return ile(std::string("SELECT ") + kolumna + " FROM HYK.PodNag WHERE PON_GIDNumer=" + std::to_string(gid));
     }
+    // A new DEMO-VAT declaration of November 2026, computed, accepted and saved: one payment line
+    // to the tax office, payable, 6035.20, due 20 December 2026.
+    static Long zaakceptowana() {
+        test::UiScript s;
+        s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
+        EXPECT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+        const Long gid = ostatnia();
+        EXPECT_EQ(platnosci(gid), 1);
+        return gid;
+    }
     static std::int64_t platnosci(Long gid) {
         return ile("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=" + std::to_string(gid));
     }
@@ -107,76 +119,130 @@ TEST_F(PonEdycjaTest, AnInsertClosedUnsavedTakesItsRowAway) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
-// The payments tab: a line settled with a cash entry of the payee shows the entry under it, its
-// remaining amount 0 and "Dodaj" off; the settlement is deleted after the question and the line is
-// open again. Nothing selected offers nothing.
-TEST_F(PonEdycjaTest, APaymentLineIsSettledListedWithItsSettlementAndTheSettlementDeleted) {
-    test::UiScript s;
-    s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
-    ASSERT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
-    const Long gid = ostatnia();
-    ASSERT_EQ(platnosci(gid), 1);
-    db::Statement p("SELECT TRP_Typ, TRP_Kwota FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?");
-    p.bind(1, std::int64_t{gid});
-    ASSERT_TRUE(p.step());
-    const Short strona = Short(valueInt(p.column(0)));
-    const std::string kwota = valueDecimal(p.column(1))->toString(2);
+namespace {
+
+// The cells of a list row (1-based) as shown, "|"-joined, and a cell's normal background.
+std::string wiersz(const Window& w, Long n) { return test::shownRows(w, "?BrowseQueue", 5).at(std::size_t(n - 1)); }
+Long tlo(const Window& w, Long n, int kolumna) { return w.cellColors("?BrowseQueue", n, kolumna).normalBG; }
+
+// A bank entry `numer` of `kwota` on the side that settles the declaration's payment line, for the
+// line's payee, dated 1 December 2026 plus `dni`.
+void wplataNaLinie(Long gid, Long zapis, Long numer, const char* kwota, Long dni = 0) {
     db::execParams("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, "
                    "KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer) "
-                   "SELECT 784, 1, 7001, 'BANK', 5, 2026, ?, ?, ?, ?, 'PLN', TRP_KntTyp, TRP_KntFirma, TRP_KntNumer "
+                   "SELECT 784, 1, ?, 'BANK', ?, 2026, ?, 3 - TRP_Typ, ?, ?, 'PLN', TRP_KntTyp, TRP_KntFirma, TRP_KntNumer "
                    "FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?",
-                   {std::int64_t{dayNumber(2026, 12, 1)}, std::int64_t{strona == 1 ? 2 : 1}, Decimal::of(kwota), Decimal::of(kwota), std::int64_t{gid}});
-    std::vector<std::string> wywolania;
-    ExportOverride<Long(Gid, Short, std::string, Long, std::string, std::string, Gid)> kasa(
-        "KASAKONTRAHENTA", [&](Gid, Short, std::string, Long, std::string k, std::string numer, Gid) {
-            wywolania.push_back(k + " " + numer);
-            db::buf<Zapisy>() = Zapisy{};
-            db::buf<Zapisy>().GIDNumer = 7001;
-            return db::GET<Zapisy>() == 0 ? Long(1) : Long(0);
-        });
+                   {std::int64_t{zapis}, std::int64_t{numer}, std::int64_t{dayNumber(2026, 12, 1) + dni}, Decimal::of(kwota),
+                    Decimal::of(kwota), std::int64_t{gid}});
+}
+
+std::string pozostaje(const char* sql) { return valueDecimal(db::scalar(sql))->toString(2); }
+
+}  // namespace
+
+// The line (6035.20, payable) settled first in part through the arrow's "Dodaj częściowe
+// rozliczenie" (1000.00 asked for) and then in full through the button: one payment row with its
+// two settlements under it, striped first, second, first colour; nothing remains, so "Dodaj" and
+// its arrow are off on the line. The host's cash window got the line's side, currency, remaining
+// amount and the declaration's number, and nothing could be cancelled afterwards.
+TEST_F(PonEdycjaTest, ALineSettledInPartAndThenInFullListsBothSettlementsStriped) {
+    const Long gid = zaakceptowana();
+    wplataNaLinie(gid, 7001, 5, "1000.00");
+    wplataNaLinie(gid, 7002, 6, "9000.00", 1);
+    erp::resetSettlements();
     test::UiScript z;
-    z.in("PonEdycja").select("?CurrentTab", 15).check([](Window& w) {
-        EXPECT_FALSE(w.hidden("?BrowseQueue"));
-        EXPECT_FALSE(w.enabled("?Platnosc:Dodaj"));
+    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).check([](Window& w) {
+        for (const char* c : {"?PopupButton", "?PopupCheck", "?Platnosc:Change"}) EXPECT_TRUE(w.enabled(c)) << c;
         EXPECT_FALSE(w.enabled("?Platnosc:Delete"));
     });
-    z.select("?BrowseQueue", 1).check([](Window& w) {
-        EXPECT_TRUE(w.enabled("?Platnosc:Dodaj"));
-        EXPECT_FALSE(w.enabled("?Platnosc:Delete"));
+    z.press("?PopupCheck").menu("ROZCZ").pick("1").pick("1000.00").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 2u);
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|5035.20");
     });
-    z.press("?Platnosc:Dodaj").menu("Dodaj rozliczenie").check([&](Window& w) {
-        const auto rows = test::shownRows(w, "?BrowseQueue", 5);
-        ASSERT_EQ(rows.size(), 2u);
-        EXPECT_NE(rows[1].find("BANK-5/2026|01.12.2026"), std::string::npos) << rows[1];
-        EXPECT_NE(rows[1].find(kwota.substr(0, kwota.size() - 3)), std::string::npos) << rows[1];
-        EXPECT_EQ(rows[0].substr(rows[0].rfind('|')), "|") << rows[0];  // nothing remains
+    z.select("?BrowseQueue", 1).press("?PopupButton").pick("1").select("?BrowseQueue", 1).check([](Window& w) {
+        ASSERT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|");
+        EXPECT_EQ(wiersz(w, 2), "BANK-5/2026|01.12.2026||1000.00|");
+        EXPECT_EQ(wiersz(w, 3), "BANK-6/2026|02.12.2026||5035.20|");
+        for (int kolumna = 1; kolumna <= 5; ++kolumna) {
+            EXPECT_EQ(tlo(w, 1, kolumna), -1);
+            EXPECT_EQ(tlo(w, 2, kolumna), 16316664);  // light grey: 248, 248, 248
+            EXPECT_EQ(tlo(w, 3, kolumna), -1);
+        }
+        EXPECT_FALSE(w.enabled("?PopupButton"));
+        EXPECT_FALSE(w.enabled("?PopupCheck"));
     });
-    z.select("?BrowseQueue", 1).check([](Window& w) { EXPECT_FALSE(w.enabled("?Platnosc:Dodaj")); });
-    z.select("?BrowseQueue", 2).check([](Window& w) {
-        EXPECT_FALSE(w.enabled("?Platnosc:Dodaj"));
-        EXPECT_TRUE(w.enabled("?Platnosc:Delete"));
-    });
-    z.press("?Platnosc:Delete").check([](Window& w) { EXPECT_EQ(test::shownRows(w, "?BrowseQueue", 5).size(), 1u); });
-    // What was settled is written already: the window is left by saving, not by cancelling.
     z.press("?Cli_Anuluj").check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Zapisz");
-    svc::pushAnswer(ButtonOk, 932);
     otworz(gid, request::Change);
-    ASSERT_EQ(wywolania.size(), 1u);
-    EXPECT_EQ(wywolania[0].substr(0, kwota.size()), kwota);
+    const auto wywolania = erp::settlementCalls();
+    std::vector<std::string> nazwy, kasa;
+    for (const auto& c : wywolania) {
+        nazwy.push_back(c.name);
+        if (c.name == "KASAKONTRAHENTA") kasa.push_back(c.values.at(0) + " " + c.values.at(1) + " " + c.values.at(3) + " " + c.values.at(4));
+    }
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"KASAKONTRAHENTA", "RozliczajCzesciowo", "KASAKONTRAHENTA", "Rozliczaj"}));
+    EXPECT_EQ(kasa, (std::vector<std::string>{"1 PLN 6035.20 DEKL-1/11/2026", "1 PLN 5035.20 DEKL-1/11/2026"}));
+    EXPECT_EQ(wywolania.at(3).values.at(1), "0.00");  // the full settlement asks for the smaller remaining amount
+    EXPECT_EQ(pozostaje("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDTyp=7691"), "0.00");
+    EXPECT_EQ(pozostaje("SELECT KAZ_Pozostaje FROM HYK.Zapisy WHERE KAZ_GIDNumer=7002"), "3964.80");
+}
+
+// The list's keys and the opening of its rows: a double click opens the line in the host's payment
+// editor for a change, Ctrl+Enter on a settlement the cash entry's form for viewing, Delete deletes
+// the settlement after the question (the line is open again), and Insert settles through the cash
+// window, which here makes no entry: nothing is settled. A posted declaration's line opens for
+// viewing only.
+TEST_F(PonEdycjaTest, TheKeysOfThePaymentsListOpenDeleteAndSettle) {
+    const Long gid = zaakceptowana();
+    wplataNaLinie(gid, 7001, 5, "6035.20");
+    erp::resetEditors();
+    erp::resetSettlements();
+    svc::pushAnswer(ButtonOk, 932);
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?PopupButton").pick("1");
+    z.select("?BrowseQueue", 2).key("?BrowseQueue", "Ctrl+Enter").check([](Window&) {
+        const auto c = erp::editorCalls("FORMATKADOKUMENTU");
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].ids, (std::vector<std::string>{gidToText(Gid{784, 1, 7001, 0})}));
+        EXPECT_EQ(c[0].numbers, (std::vector<Long>{request::View, 1}));
+    });
+    z.select("?BrowseQueue", 1).key("?BrowseQueue", "DoubleClick").check([&](Window&) {
+        const auto c = erp::editorCalls("TRPEDYCJA");
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].request, request::Change);
+        EXPECT_EQ(c[0].ids, (std::vector<std::string>{gidToText(Gid{7691, 1, gid, 1})}));
+        EXPECT_EQ(db::buf<PodNag>().GIDNumer, gid);  // the declaration read again
+    });
+    z.select("?BrowseQueue", 2).key("?BrowseQueue", "Delete").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u);
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|6035.20");
+    });
+    z.select("?BrowseQueue", 1).key("?BrowseQueue", "Insert").pick("").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u);
+    });
+    z.press("?Cli_Zapisz");
+    otworz(gid, request::Change);
+    std::vector<std::string> nazwy;
+    for (const auto& c : erp::settlementCalls()) nazwy.push_back(c.name + " " + std::to_string(c.result));
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"KASAKONTRAHENTA 1", "Rozliczaj 0", "KASUJROZLICZENIE 0", "KASAKONTRAHENTA 0"}));
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki"), 0);
-    EXPECT_EQ(valueDecimal(db::scalar("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDTyp=7691 AND TRP_GIDNumer=?",
-                                      {std::int64_t{gid}}))->toString(2),
-              kwota);
+
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Zaksiegowano=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+    erp::resetEditors();
+    test::UiScript p;
+    p.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?Platnosc:Change").check([](Window&) {
+        const auto c = erp::editorCalls("TRPEDYCJA");
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].request, request::View);
+    });
+    otworz(gid, request::Change);
 }
 
 // "Dodaj kompensatę" hands the payee's list the line turned to the other side with request 103
 // and the currency, number and remaining amount in the thread's record; the chosen line settles
 // the smaller remaining amount.
 TEST_F(PonEdycjaTest, ACompensationSettlesTheLineWithTheChosenPaymentOfThePayee) {
-    test::UiScript s;
-    s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
-    ASSERT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
-    const Long gid = ostatnia();
+    const Long gid = zaakceptowana();
     db::execParams("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
                    "TRP_KntNumer, TRP_Waluta, TRP_KursL, TRP_KursM, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, "
                    "TRP_Pozostaje, TRP_KwotaSys, TRP_PozostajeSys) SELECT 2768, 1, 901, 1, TRP_KntTyp, TRP_KntFirma, "
@@ -196,21 +262,128 @@ TEST_F(PonEdycjaTest, ACompensationSettlesTheLineWithTheChosenPaymentOfThePayee)
         GLOBALRESPONSE() = response::Completed;
     });
     test::UiScript z;
-    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?Platnosc:Dodaj").menu("Dodaj kompensatę");
+    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?PopupCheck").menu("KOMP");
     z.check([](Window& w) {
-        const auto rows = test::shownRows(w, "?BrowseQueue", 5);
-        ASSERT_EQ(rows.size(), 2u);
-        EXPECT_NE(rows[1].find("|100.00|"), std::string::npos) << rows[1];
-        EXPECT_NE(rows[0].find("5935.20"), std::string::npos) << rows[0];  // what remains of 6035.20
+        ASSERT_EQ(w.list("?BrowseQueue")->rows(), 2u);
+        EXPECT_EQ(wiersz(w, 2), "Zwrot|20.12.2026|100.00||");
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|5935.20");
     });
     z.press("?Cli_Zapisz");
     otworz(gid, request::Change);
     EXPECT_EQ(zadanie, 103);
     EXPECT_EQ(strona, 2);  // our line is payable: the list offers the receivables
-    EXPECT_EQ(parametry.substr(0, 3), "PLN");
-    EXPECT_EQ(parametry.substr(3, 15), "DEKL-1/11/2026 ") << parametry;
-    EXPECT_EQ(parametry.substr(parametry.size() - 7), "6035.20");
+    // The currency (3), the number (30), a blank and the remaining amount (19).
+    EXPECT_EQ(parametry, "PLN" "DEKL-1/11/2026" + std::string(16 + 1 + 12, ' ') + "6035.20");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=100"), 1);
+}
+
+// The items of "Dodaj": the partial ones only while the configuration allows partial settlements,
+// each text followed by eight blanks; with no payment lines every item and both buttons are off.
+TEST_F(PonEdycjaTest, ThePopupOffersThePartialItemsOnlyWhenAllowedAndNothingOnAnEmptyList) {
+    auto pozycje = [](const Window& w) {
+        std::vector<std::string> out;
+        for (const auto& i : w.menuOf("?PopupCheck").items) out.push_back(i.name + (i.enabled ? "" : "~") + "|" + i.text);
+        return out;
+    };
+    const Long gid = zaakceptowana();
+    const Long pusta = dodajDeklaracje(DemoVat, 2026, 10, 1, 1);
+    const std::string b(8, ' ');
+    for (const Byte czesciowe : {1, 0}) {
+        Grupa_konfiguracji().RozliczeniaCzesciowe = czesciowe;
+        test::UiScript z;
+        z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).check([&](Window& w) {
+            if (czesciowe)
+                EXPECT_EQ(pozycje(w), (std::vector<std::string>{"ROZ|Dodaj rozliczenie" + b, "ROZCZ|Dodaj częściowe rozliczenie" + b,
+                                                                "KOMP|Dodaj kompensatę" + b, "KOMPCZ|Dodaj częściową kompensatę" + b}));
+            else
+                EXPECT_EQ(pozycje(w), (std::vector<std::string>{"ROZ|Dodaj rozliczenie" + b, "KOMP|Dodaj kompensatę" + b}));
+        });
+        otworz(gid, request::Change);
+    }
+    Grupa_konfiguracji().RozliczeniaCzesciowe = 1;
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 15).check([&](Window& w) {
+        EXPECT_TRUE(w.enabled("?BrowseQueue"));
+        for (const char* c : {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete"}) EXPECT_FALSE(w.enabled(c)) << c;
+        EXPECT_EQ(pozycje(w), (std::vector<std::string>{"ROZ~|Dodaj rozliczenie" + b, "ROZCZ~|Dodaj częściowe rozliczenie" + b,
+                                                        "KOMP~|Dodaj kompensatę" + b, "KOMPCZ~|Dodaj częściową kompensatę" + b}));
+    });
+    otworz(pusta, request::Change);
+}
+
+// A statistical report hands the host's cash window its own number: the number and the year.
+TEST_F(PonEdycjaTest, AStatisticalReportHandsTheCashWindowItsOwnNumber) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 10, 4, 1, 0, 501);
+    db::execRaw("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
+                "TRP_KntNumer, TRP_Waluta, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje) VALUES "
+                "(7691, 1, " + std::to_string(gid) + ", 1, 4304, 1, 1, 'PLN', 1, 82542, 'Przelew', 500, 500)");
+    erp::resetSettlements();
+    test::UiScript z;
+    z.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?PopupButton").pick("").press("?Cli_Zapisz");
+    otworz(gid, request::Change);
+    const auto c = erp::settlementCalls();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].values.at(4), "DEKL-4/2026");
+}
+
+// What the list shows of rows it cannot read as they should be: a settlement with a correction
+// document negated on the other side while the configuration asks for it (as it stands otherwise),
+// a cash entry of an unknown direction and a line of an unknown kind reported (1002) with no amount.
+TEST_F(PonEdycjaTest, ACorrectionIsShownNegatedAndUnknownSidesShowNoAmount) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 10, 1, 1);
+    const std::string g = std::to_string(gid);
+    db::execRaw("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
+                "TRP_KntNumer, TRP_Waluta, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje) VALUES "
+                "(7691, 1, " + g + ", 1, 4304, 1, 1, 'PLN', 1, 82542, 'Przelew', 500, 0), "
+                "(7691, 1, " + g + ", 2, 4304, 1, 1, 'PLN', 3, 82542, 'Inna', 50, 50), "
+                "(2041, 1, 5001, 1, 4304, 1, 1, 'PLN', 2, 82500, 'Korekta', 200, 0)");
+    db::execRaw("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp) VALUES (2041, 1, 5001, 1)");
+    db::execRaw("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, "
+                "KAZ_RP, KAZ_Kwota, KAZ_Pozostaje) VALUES (784, 1, 7001, 'KASA', 3, 2026, 82545, 3, 300, 0)");
+    db::execRaw("INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, ROZ_DokFirma, "
+                "ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) "
+                "VALUES (436, 1, 1, 0, 2041, 1, 5001, 1, 7691, 1, " + g + ", 1, 200, 200, 0), "
+                "(436, 1, 2, 0, 784, 1, 7001, 0, 7691, 1, " + g + ", 1, 300, 300, 0)");
+    for (const Byte przeciwnie : {1, 0}) {
+        Grupa_konfiguracji().KorektyPrzeciwnie = przeciwnie;
+        svc::clearShownMessages();
+        test::UiScript z;
+        z.in("PonEdycja").select("?CurrentTab", 15).check([&](Window& w) {
+            ASSERT_EQ(w.list("?BrowseQueue")->rows(), 4u);
+            const std::string korekta = wiersz(w, 2);
+            EXPECT_EQ(korekta.substr(korekta.find('|', korekta.find('|') + 1)), przeciwnie ? "||-200.00|" : "|200.00||")
+                << korekta;
+            EXPECT_EQ(wiersz(w, 3), "KASA-3/2026|28.12.2026|||");
+            EXPECT_EQ(wiersz(w, 4), "Inna|25.12.2026|||50.00");
+        });
+        otworz(gid, request::Change);
+        EXPECT_TRUE(pokazano(1002, "KAZ:RP=3"));
+        EXPECT_TRUE(pokazano(1002, "TRP:Typ=3"));
+    }
+    Grupa_konfiguracji().KorektyPrzeciwnie = 1;
+}
+
+// A definition whose field greys itself through a condition that calls Kolor: the editor shows
+// the field yellow whether the condition greys it or not, and the field next to it keeps the
+// window's colour.
+TEST_F(PonEdycjaTest, AFieldsGreyingConditionWithKolorPaintsTheField) {
+    auto kwota = silnik::test::pole(1, 1, 10, TypLiczba, "kwota", "", 0);
+    auto nadwyzka = silnik::test::pole(2, 2, 11, TypLiczba, "nadwyżka", "p1 - 100");
+    nadwyzka.Nieaktywne = "Kolor(65535) + (p1 <= 100)";
+    const Long dpn = dodajDefinicje(naglowek("KOLORY"), {kwota, nadwyzka});
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) {
+        EXPECT_EQ(w.background("?p2"), 65535);
+        EXPECT_FALSE(w.enabled("?p2"));
+        EXPECT_EQ(w.background("?p1"), -1);
+    });
+    s.select("?CurrentTab", 2).type("?p1", "150").press("?PrzeliczButton").check([](Window& w) {
+        EXPECT_EQ(w.background("?p2"), 65535);
+        EXPECT_TRUE(w.enabled("?p2"));
+        EXPECT_EQ(w.background("?p1"), -1);
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(nowa(dpn, 2026, 11), response::Completed);
 }
 
 namespace {

@@ -308,4 +308,28 @@ TEST_F(PonListaTest, TheResultPostingAndProcessHistoryGoToTheSelectedDeclaration
     PONLISTA(1);
 }
 
+// An accepted declaration opened from the list is settled in its editor: the payment line with a
+// bank entry of the payee through "Dodaj"; the editor's save brings the list back.
+TEST_F(PonListaTest, ADeclarationOpenedFromTheListIsSettledInItsEditor) {
+    const Long gid = deklaracja(rok, miesiac, 1, 1);
+    const std::string g = std::to_string(gid);
+    db::execRaw("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USFirma=1, PON_USNumer=1 WHERE PON_GIDNumer=" + g);
+    db::execRaw("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
+                "TRP_KntNumer, TRP_Waluta, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje) VALUES "
+                "(7691, 1, " + g + ", 1, 4304, 1, 1, 'PLN', 1, 82542, 'Przelew', 500, 500)");
+    db::execRaw("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, KAZ_Data, "
+                "KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer) VALUES "
+                "(784, 1, 7001, 'BANK', 5, 2026, 82545, 2, 500, 500, 'PLN', 4304, 1, 1)");
+    host::test::UiScript s;
+    s.in(Okno).press("?Change");
+    s.in("PonEdycja").select("?CurrentTab", 15).select("?BrowseQueue", 1).press("?PopupButton").pick("1").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 2u);
+    });
+    s.press("?Cli_Zapisz");
+    s.in(Okno).check([](Window& w) { EXPECT_EQ(w.list("?List")->rows(), 1u); }).close();
+    lista();
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=500 AND ROZ_TrpNumer=" + g), 1);
+    EXPECT_EQ(ile("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDNumer=" + g), 0);
+}
+
 }  // namespace

@@ -156,6 +156,9 @@ std::string FORMATUJNUMERDOKUMENTUDEKL(const PodNag& p) {
     return tekst + fmt::format("/{}", p.Rok);
 }
 std::string FORMATUJNUMERDOKUMENTUDEKL() { return FORMATUJNUMERDOKUMENTUDEKL(host::db::buf<PodNag>()); }
+std::string FORMATUJNUMERDOKUMENTUGUS(const PodNag& p) {
+    return p.GIDTyp == 0 ? std::string() : fmt::format("{}-{}/{}", nazwaDeklaracji(p.GIDTyp), p.Numer, p.Rok);
+}
 
 Short GIDTYP2TABELA(Short gidTyp) {
     for (auto& k : kKodyTabel)

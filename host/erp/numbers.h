@@ -33,6 +33,8 @@ std::string FORMATUJNUMERZAPISU();
 // The number text of a declaration (the thread's PodNag buffer when none is given).
 std::string FORMATUJNUMERDOKUMENTUDEKL(const PodNag& deklaracja);
 std::string FORMATUJNUMERDOKUMENTUDEKL();
+// The number text of a statistical report: its number and year, whatever its month.
+std::string FORMATUJNUMERDOKUMENTUGUS(const PodNag& deklaracja);
 
 namespace host::erp {
 

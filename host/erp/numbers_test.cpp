@@ -104,6 +104,10 @@ TEST_F(NumerObiektuTest, EntriesDeclarationsAndOtherHeadersHaveTheirTexts) {
     p.Miesiac = 0;
     p.Kwartal = 4;
     EXPECT_EQ(FORMATUJNUMERDOKUMENTUDEKL(p), "VAT-7K-3/4K/2026");
+    p.GIDTyp = 7691;
+    p.Miesiac = 5;
+    p.Kwartal = 0;
+    EXPECT_EQ(FORMATUJNUMERDOKUMENTUGUS(p), "DEKL-3/2026");
 
     host::db::execRaw("INSERT INTO HYK.MemNag (MEN_GIDTyp, MEN_GIDFirma, MEN_GIDNumer, MEN_Numer, MEN_Data) "
                       "VALUES (4144, 1, 7, 15, 82537)");

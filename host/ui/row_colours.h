@@ -83,4 +83,22 @@ void PomalujZebre(Queue<T>& q, Long zebra, Long kolor1, Long kolor2, std::string
         PomalujWiersz(T::layout(), q[i], KolorTlaWiersza(i + 1, zebra, kolor1, kolor2), zachowaj);
 }
 
+// The stripes of a tree list: the colour alternates from row to row, the first row taking
+// `kolor1`; a contracted node (negative level) passes its colour on to the rows below it (a
+// greater level, taken without sign), and the alternation goes on at the next row not below it.
+// `poziom(row)` is the row's tree level.
+template <class T, class Poziom>
+void PomalujDrzewo(Queue<T>& q, Long kolor1, Long kolor2, Poziom poziom) {
+    Long zwiniety = 0;  // the level of the contracted node whose rows follow (0: none)
+    bool pierwszy = false;
+    for (std::size_t i = 0; i < q.records(); ++i) {
+        const Long l = poziom(q[i]), bezZnaku = l < 0 ? -l : l;
+        if (zwiniety == 0 || bezZnaku <= zwiniety) {
+            zwiniety = l < 0 ? bezZnaku : 0;
+            pierwszy = !pierwszy;
+        }
+        PomalujWiersz(T::layout(), q[i], pierwszy ? kolor1 : kolor2);
+    }
+}
+
 }  // namespace host::ui

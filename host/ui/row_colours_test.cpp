@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace host::ui {
 namespace {
@@ -43,6 +44,36 @@ TEST(RowColours, StripesEvenRowsOnlyWhenTheListIsStriped) {
             EXPECT_EQ(q[i].KwotaFG, -1);
             EXPECT_EQ(q[i].KwotaSFG, -1);
             EXPECT_EQ(q[i].Ukryte, 7);
+        }
+    }
+}
+
+// A tree: a payment (level 1) with two settlements (level 2), then payments; rows under a
+// contracted payment (negative level) keep its colour and the next payment takes the other one.
+TEST(RowColours, TreeRowsUnderAContractedNodeKeepItsColour) {
+    struct Przypadek {
+        std::vector<Long> poziomy;
+        std::vector<Long> kolory;
+    };
+    const Przypadek przypadki[] = {
+        {{1, 2, 2, 1, 1}, {-1, 9, -1, 9, -1}},
+        {{-1, 2, 2, 1, 1}, {-1, -1, -1, 9, -1}},
+        {{1, -1, 2, 2, 1}, {-1, 9, 9, 9, -1}},
+        {{-1, 2, -2, 3, 1}, {-1, -1, -1, -1, 9}},  // below a contracted node every deeper row
+    };
+    for (const auto& p : przypadki) {
+        Queue<Wiersz> q;
+        for (Long l : p.poziomy) {
+            Wiersz w;
+            w.Kwota = l;
+            q.add(w);
+        }
+        PomalujDrzewo(q, -1, 9, [](const Wiersz& w) { return w.Kwota; });
+        for (size_t i = 0; i < q.records(); ++i) {
+            EXPECT_EQ(q[i].NazwaBG, p.kolory[i]) << i;
+            EXPECT_EQ(q[i].KwotaBG, p.kolory[i]) << i;
+            EXPECT_EQ(q[i].NazwaFG, -1);
+            EXPECT_EQ(q[i].KwotaSBG, -1);
         }
     }
 }

@@ -446,6 +446,8 @@ std::string Window::icon(Ctl c) const { auto p = find(c); return p ? p->icon : s
 void Window::setIcon(Ctl c, std::string icon) { if (auto p = find(c)) p->icon = std::move(icon); }
 std::string Window::tip(Ctl c) const { auto p = find(c); return p ? p->tip : std::string(); }
 void Window::setTip(Ctl c, std::string tip) { if (auto p = find(c)) p->tip = std::move(tip); }
+Long Window::background(Ctl c) const { auto p = find(c); return p ? p->background : -1; }
+void Window::setBackground(Ctl c, Long colour) { if (auto p = find(c)) p->background = colour; }
 Long Window::parent(Ctl c) const { auto p = find(c); return p ? p->parent : 0; }
 
 void Window::setFrom(Ctl c, std::vector<std::string> entries) {
@@ -1063,6 +1065,14 @@ bool Window::chooseFromMenuSource(std::string_view item) {
         return true;
     }
     return false;
+}
+
+Menu Window::menuOf(Ctl c) const {
+    const auto p = find(c);
+    if (!p) return {};
+    for (const auto& [control, build] : menuSources_)
+        if (control == p->number) return build();
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------

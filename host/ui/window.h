@@ -236,6 +236,7 @@ struct Control {
     std::vector<std::string> from;    // drop-list entries
     std::string radioValue;
     std::string tip, icon;
+    Long background = -1;             // background colour 0x00BBGGRR; -1: the window's own
     bool hidden = false, disabled = false, readOnly = false, required = false;
     bool startsAcceptAll = false, immediate = false;
     Long selected = 0;                // list row, drop-list entry or sheet tab (1-based), 0 none
@@ -344,6 +345,8 @@ public:
     void setIcon(Ctl c, std::string icon);
     std::string tip(Ctl c) const;
     void setTip(Ctl c, std::string tip);
+    Long background(Ctl c) const;       // -1 (the window's own colour) for a missing control
+    void setBackground(Ctl c, Long colour);
     Long parent(Ctl c) const;
     void setFrom(Ctl c, std::vector<std::string> entries);
     std::vector<std::string> from(Ctl c) const;
@@ -427,6 +430,8 @@ public:
     // Named popup menus reachable from the window (popup buttons register their check control).
     void addMenuSource(Long control, std::function<Menu()> build);
     bool chooseFromMenuSource(std::string_view item);
+    // The menu a control's popup would show now (built afresh); empty when it has none.
+    Menu menuOf(Ctl c) const;
     // Edit in place: the editor of a list's cells (row, column, typed text) -> accepted.
     void setCellEditor(Long control, std::function<bool(Long, Long, std::string_view)> editor);
     bool userEdit(Ctl c, Long row, Long column, std::string_view text);

@@ -81,6 +81,16 @@ protected:
         pozycja(numer, 15, "Polska");
         pozycja(numer, 155, "1471");
     }
+    // The same with what every version of the VAT-7 family writes without a missing line: the
+    // address of the versions that have one, the date of filling and a VAT-7D's purpose.
+    void kompletna(Long numer, Short typ, Short wersja, Short rok = 2026) {
+        minimalna(numer, typ, wersja, rok);
+        for (auto [n, t] : {std::pair<Short, const char*>{16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"},
+                            {19, "1"}, {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}})
+            pozycja(numer, n, t);
+        pozycja(numer, 102, "10-12-2026", "82527");
+        if (typ == typ::VAT7D) pozycja(numer, 137, "0");
+    }
     std::string tekst(Long numer, host::SystemLogClass& log) { return EKSPORTXMLVAT7(numer, 1, nullptr, &log); }
     static std::vector<std::string> bledy(const host::SystemLogClass& log) {
         return host::svc::linesOfKind(log.root(), host::LogBlad);

@@ -142,8 +142,10 @@ struct Hooks {
 struct KindData {
     std::string_view shortName = "VAT-7";  // the form's name in the recent-objects text ("VAT-7K")
     Short zdStatusWidth = 15;              // characters of the VAT-ZD status text
-    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles
-                                           // and the "Różnica" caption pass through the translator
+    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles,
+                                           // the VAT-ZD existing-corrections message and the "Różnica"
+                                           // caption pass through the translator
+    std::string_view zdLogTitle = "Generacja pozycji VAT-ZD";  // the log of a generation for marked payments
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written

@@ -100,6 +100,7 @@ constexpr FormVersion D8{
               .paymentLines = vat7d::generujPlatnosci},
     .kindData = {.shortName = "VAT-7D",
                  .translatedTexts = true,
+                 .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
                  .vatZzVersion = 5,

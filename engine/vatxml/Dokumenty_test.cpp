@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -272,17 +273,45 @@ TEST_F(DokumentyTest, TypedCheckOfTheVersionsOf2016) {
             ASSERT_TRUE(k.DokumentXML) << c.kod;
             const std::string t = k.DokumentXML->xml();
             ASSERT_NE(t.find(std::string("kodSystemowy=\"") + c.kod + "\""), std::string::npos) << c.kod << "\n" << t;
-            const auto ns = t.find("xmlns=\"") + 7;
-            const fs::path schemat = schematTypow(f.sciezka, t.substr(ns, t.find('"', ns) - ns), "Typy_2016.xsd");
-            const bool etd = t.find("<etd:Osoba") != std::string::npos;
-            const std::string tresc = host::SSTRINGREPLACE(czytaj(schemat), "PODMIOT", etd ? "TPodmiotEtd" : "TPodmiotWlasny");
-            std::ofstream(schemat, std::ios::binary) << tresc;
-            auto typy = host::com::validateXsd(t, schemat.string(), Katalog);
+            const TypyDokumentu d = typujDokument(t, f.sciezka);
+            ASSERT_EQ(d.zakres, Typowanie::Pelne) << c.kod << " " << d.brak;
+            const auto& typy = d.wynik;
             if (std::string(urzad) == "1471") {
                 EXPECT_TRUE(bledy(log).empty()) << c.kod << host::svc::renderLog(log);
                 EXPECT_TRUE(typy.ok) << c.kod << ": " << typy.text() << "\n" << t;
             } else EXPECT_NE(typy.text().find("KodUrzedu"), std::string::npos) << c.kod << ": " << typy.text();
         }
+}
+
+// Every version's file typed by the official common types it declares, as far as they are saved:
+// header and subject with the structures of 2016/01/25 and 2018/08/24, the office code alone with
+// the code list of 2011/06/21 (its elementary types and structures are not saved), nothing for the
+// files of the old schema repository, which have no namespace. Each unchecked part is named.
+TEST_F(DokumentyTest, TypedCheckOfEveryVersion) {
+    using enum Typowanie;
+    struct Przypadek { Short typ, od, doWersji; Typowanie zakres; };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 10, 13, Brak},  {typ::VAT7, 14, 17, KodUrzedu}, {typ::VAT7, 18, 21, Pelne},
+        {typ::VAT7K, 5, 6, Brak},   {typ::VAT7K, 7, 10, KodUrzedu}, {typ::VAT7K, 11, 14, Pelne},
+        {typ::VAT7D, 2, 3, Brak},   {typ::VAT7D, 4, 7, KodUrzedu},  {typ::VAT7D, 8, 8, Pelne},
+    };
+    Folder f;
+    Long numer = 3200;
+    std::string niesprawdzone;
+    for (const auto& c : przypadki)
+        for (Short w = c.od; w <= c.doWersji; ++w) {
+            const auto* r = wersje::wersjaDokumentu(c.typ, w);
+            ASSERT_NE(r, nullptr);
+            kompletna(++numer, c.typ, w);
+            host::SystemLogClass log;
+            const std::string t = tekst(numer, log);
+            ASSERT_FALSE(t.empty()) << r->kodSystemowy << host::svc::renderLog(log);
+            std::string brak = sprawdzTypy(r->kodSystemowy, t, f.sciezka, c.zakres);
+            if (c.zakres == Brak) brak = std::string("no namespace (") + r->starySchemat + ")";
+            if (!brak.empty()) niesprawdzone += std::string(r->kodSystemowy) + ": " + brak + "; ";
+        }
+    RecordProperty("unchecked", niesprawdzone);
+    std::cout << "[ not typed, no saved schema: " << niesprawdzone << "]\n";
 }
 
 // Where a version's official form schema is among the saved ones, its document validates against

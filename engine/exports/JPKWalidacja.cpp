@@ -10,6 +10,7 @@
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ std::string JPKWalidacjaClass::TekstSQL(const Sprawdzenie& s) const {
 
 void JPKWalidacjaClass::WykonajSprawdzenie(const Sprawdzenie& s) {
     host::SystemLogClass& log = host::OGE().SystemLog();
-    log.OtworzPoziom(s.tytul);
+    log.OtworzPoziom(host::OTLUMACZ().TlumaczTekst(s.tytul));
     std::vector<std::vector<host::Value>> wiersze;
     int rc = host::db::runSql(TekstSQL(s), [&](const std::vector<host::Value>& r) { wiersze.push_back(r); });
     if (rc != 0) {
@@ -168,7 +169,7 @@ void JPKWalidacjaClass::WykonajSprawdzenie(const Sprawdzenie& s) {
         log.Dopisz(host::LogBlad, host::cut("Nie wykonano sprawdzenia: " + tekst, 300));
     } else {
         for (const auto& r : wiersze) {
-            std::string linia = host::CLIP(s.komunikat);
+            std::string linia = host::CLIP(host::OTLUMACZ().TlumaczTekst(s.komunikat));
             for (std::size_t i = 0; i < 4; ++i) {
                 std::string v = i < r.size() ? host::cut(host::valueText(r[i]), 49) : std::string();
                 linia = host::SSTRINGREPLACE(linia, "%" + std::to_string(i + 1), v);
@@ -183,7 +184,7 @@ void JPKWalidacjaClass::Waliduj(Long ponNumer, Short typPodatku, Short wersja) {
     PonNumer = ponNumer;
     Wersja = wersja;
     UstawTypPodatku(typPodatku);
-    const std::string tytul = "Walidacja danych JPK " + NazwaDeklaracji;
+    const std::string tytul = host::OTLUMACZ().TlumaczTekst("Walidacja danych JPK") + " " + NazwaDeklaracji;
     SesjaLogu sesja(tytul, tytul);
     for (const S* s : ZestawSprawdzen()) WykonajSprawdzenie(*s);
 }

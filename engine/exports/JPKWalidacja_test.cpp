@@ -3,6 +3,7 @@
 #include "engine/exports/eksport_fixture.h"
 #include "host/rt/exports.h"
 #include "host/svc/system_log.h"
+#include "host/svc/translator.h"
 
 using namespace eksport_test;
 
@@ -83,6 +84,22 @@ TEST_F(JPKWalidacjaTest, MagazineWarehouseAndLedgerChecksOnHandMadeRows) {
                            "E Lp zapisu 3 o numerze Z/2 ma nieuzupełnione pole KwotaMa",
                            "W Dla zapisu o numerze Z/2 - Kwota winien 75.50 jest różna od Kwoty Ma 0.00",
                        }));
+}
+
+// The log title, the check titles and the message patterns pass the translator; the kind's short
+// name and the row values do not.
+TEST_F(JPKWalidacjaTest, TitlesAndPatternsAreTranslated) {
+    zaladuj("jpk_kontrole.sql");
+    host::svc::PrefixingTranslator tlumacz;
+    JPKWalidacja(700);
+    const auto& log = host::svc::reviewedLogs().back();
+    EXPECT_EQ(log.title, "[T]Walidacja danych JPK MAG");
+    ASSERT_FALSE(log.root.children.empty());
+    const host::LogEntry& tytul = log.root.children.front();
+    EXPECT_EQ(tytul.text, "[T]Walidacja danych JPK MAG");
+    ASSERT_FALSE(tytul.children.empty());
+    for (const auto& sprawdzenie : tytul.children) EXPECT_TRUE(sprawdzenie.text.starts_with("[T]")) << sprawdzenie.text;
+    EXPECT_EQ(linie().front(), "E [T]Przyjęcie zewnętrzne o numerze PZ/1 z 2026-11-02 nie ma wskazanego Dostawcy");
 }
 
 TEST_F(JPKWalidacjaTest, V7ChecksLeaveReceiptsOut) {

@@ -10,6 +10,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/procedure_manager.h"
+#include "host/svc/translator.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
     const std::string plik = host::CLIP(plikNazwa);
     std::optional<SesjaLogu> sesja;
     if (!wyniki) {
-        const std::string tytul = "Walidacja pliku XML - " + plik;
+        const std::string tytul = host::OTLUMACZ().TlumaczZmiennyTekst("Walidacja pliku XML - %1", plik);
         sesja.emplace(tytul, tytul);
     }
     vatxml::EDeklaracje komponent;
@@ -79,7 +80,9 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
         if (!odpowiedz.empty()) wpisy = host::splitText(odpowiedz, "#@#");
     }
     for (const auto& w : wpisy) {
-        if (!w.starts_with('0')) wynik = 1;
+        // The status "1" is an error of the file; another status is logged as an error line but
+        // does not make the file invalid.
+        if (w.starts_with('1')) wynik = 1;
         if (sesja) {
             std::string tekst = host::cut(host::CLIP(w.size() > 2 ? w.substr(2) : std::string()), 255);
             sesja->log().Dopisz(w.starts_with('0') ? host::LogOstrzezenie : host::LogBlad, tekst);

@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "engine/exports/eksport_fixture.h"
+#include "engine/vatxml/edekl_fixture.h"
 #include "host/com/com.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/system_log.h"
+#include "host/svc/translator.h"
 
 using namespace eksport_test;
 
@@ -80,6 +83,41 @@ TEST_F(JPKXmleTest, ValidationFindingsAreLoggedWithTheirLine) {
     EXPECT_TRUE(host::svc::reviewedLogs().empty());
     ASSERT_FALSE(wyniki.empty());
     EXPECT_EQ(wyniki[0].substr(0, 2), "1|");
+}
+
+// The component's answer, entry by entry: the file is invalid as soon as one entry has the status
+// "1"; an entry of status "0" is a warning line, any other an error line. The title passes the
+// translator with the file name as its value.
+TEST_F(JPKXmleTest, AnEntryOfStatusOneMakesTheFileInvalid) {
+    struct Przypadek {
+        const char* odpowiedz;
+        Byte wynik;
+        std::vector<std::string> ostrzezenia, bledy;
+    };
+    const Przypadek przypadki[] = {
+        {"", 0, {}, {}},
+        {"0|Plik poprawny", 0, {"Plik poprawny"}, {}},
+        {"0|pierwszy#@#1|drugi", 1, {"pierwszy"}, {"drugi"}},
+        {"2|inny status#@#0|informacja", 0, {"informacja"}, {"inny status"}},
+        {"2|a#@#1|b   #@#9|c", 1, {}, {"a", "b", "c"}},
+    };
+    vatxml::test::KomponentNagrywajacy komponent;
+    const std::string plik = (dir / "JPK.xml").string();
+    host::svc::PrefixingTranslator tlumacz;
+    for (const auto& c : przypadki) {
+        komponent.odpowiedzi[7] = c.odpowiedz;
+        host::svc::clearReviewedLogs();
+        EXPECT_EQ(XMLWalidacjaWgSchemy(plik + "  "), c.wynik) << c.odpowiedz;
+        ASSERT_EQ(host::svc::reviewedLogs().size(), 1u) << c.odpowiedz;
+        const auto& log = host::svc::reviewedLogs().back();
+        EXPECT_EQ(log.title, "[T]Walidacja pliku XML - " + plik);
+        EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogOstrzezenie), c.ostrzezenia) << c.odpowiedz;
+        EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogBlad), c.bledy) << c.odpowiedz;
+        std::vector<std::string> wyniki;
+        EXPECT_EQ(eksport::WalidujWgSchemy(plik, &wyniki), c.wynik) << c.odpowiedz;
+    }
+    ASSERT_FALSE(komponent.wywolania.empty());
+    EXPECT_EQ(vatxml::test::tekst(komponent.wywolania.back().argumenty.at(0)), plik);
 }
 
 TEST_F(JPKXmleTest, AChecksThatCannotRunIsAFailure) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <sstream>
 
+#include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
+#include "host/rt/form_versions.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/system_log.h"
@@ -62,6 +68,61 @@ TEST_F(DokumentyTest, TypedCheckRejectsBadValues) {
     EXPECT_FALSE(typy.ok);
     EXPECT_NE(typy.text().find("KodUrzedu"), std::string::npos) << typy.text();
     EXPECT_NE(typy.text().find("P_19"), std::string::npos) << typy.text();
+}
+
+// Every VAT-7, VAT-7K and VAT-7D version the dispatcher opens (by its table or the form-version
+// directory) is written through a record of the XML writer, or refused below the first exported
+// version with the kind's own line. A version with a record of its own writes the form code its
+// form is named by ("VAT_7K_14", "Deklaracja VAT-7K (14)": "VAT-7K (14)"); the VAT-7 forms below
+// version 9 write VAT-7 (9).
+TEST_F(DokumentyTest, EveryVersionTheDispatcherOpensHasItsFileOrItsRefusal) {
+    struct Rodzaj { Short typ; const char* nazwa; const char* procedura; Short pierwsza; };
+    const Rodzaj rodzaje[] = {{typ::VAT7, "VAT-7", "VAT_7_", 0}, {typ::VAT7K, "VAT-7K", "VAT_7K_", 5},
+                              {typ::VAT7D, "VAT-7D", "VAT_7D_", 2}};
+    std::map<std::pair<Short, Short>, std::string> otwierane;   // (type, PON_Wersja) -> the form's own code
+    for (const auto& r : rodzaje) {
+        for (const auto& f : vatlist::TabelaFormularzy())
+            if (f.gidTyp == r.typ && f.procedura)
+                for (Short w = f.wersjaOd; w <= f.wersjaDo; ++w) {
+                    const std::string p = f.procedura;
+                    otwierane[{r.typ, w}] = p.starts_with(r.procedura)
+                                                ? std::string(r.nazwa) + " (" + p.substr(std::strlen(r.procedura)) + ")"
+                                                : "";
+                }
+        for (const auto& e : host::formVersions())
+            if (e.gidTyp == r.typ) otwierane[{r.typ, e.wersja}] = e.tytul.substr(std::string("Deklaracja ").size());
+    }
+    ASSERT_GE(otwierane.size(), 36u);   // VAT-7 4, 6 to 21; VAT-7K 4 to 14; VAT-7D 1 to 8
+    Long numer = 3000;
+    int zapisane = 0, odmowy = 0;
+    for (const auto& [klucz, kod] : otwierane) {
+        const auto [t, w] = klucz;
+        const Rodzaj& r = *std::find_if(std::begin(rodzaje), std::end(rodzaje), [&](auto& x) { return x.typ == t; });
+        const std::string opis = kod + " (PON_Wersja " + std::to_string(w) + ")";
+        kompletna(++numer, t, w);
+        host::SystemLogClass log;
+        const std::string x = tekst(numer, log);
+        const auto* rekord = wersje::wersjaDokumentu(t, w);
+        if (w < r.pierwsza) {
+            EXPECT_EQ(rekord, nullptr) << opis;
+            EXPECT_EQ(x, "") << opis;
+            const std::string odmowa = std::string("Eksport deklaracji ") + r.nazwa +
+                                       " nie jest obsługiwany dla wersji wcześniejszych niż wersja " +
+                                       std::to_string(r.pierwsza) + ".";
+            EXPECT_NE(host::svc::renderLog(log).find(odmowa), std::string::npos) << opis << host::svc::renderLog(log);
+            ++odmowy;
+            continue;
+        }
+        ASSERT_NE(rekord, nullptr) << opis;
+        EXPECT_EQ(rekord->rodzaj->typ, t) << opis;
+        EXPECT_TRUE(bledy(log).empty()) << opis << host::svc::renderLog(log);
+        const std::string wlasny = rekord->wersja == w ? kod : std::string("VAT-7 (9)");
+        EXPECT_EQ(rekord->kodSystemowy, wlasny) << opis;
+        EXPECT_NE(x.find("kodSystemowy=\"" + wlasny + "\""), std::string::npos) << opis << "\n" << x.substr(0, 600);
+        ++zapisane;
+    }
+    EXPECT_EQ(odmowy, 2);   // VAT-7K (3) and VAT-7D (1)
+    RecordProperty("written", zapisane);
 }
 
 // Root, header and instructions of every exported version.
@@ -212,17 +273,45 @@ TEST_F(DokumentyTest, TypedCheckOfTheVersionsOf2016) {
             ASSERT_TRUE(k.DokumentXML) << c.kod;
             const std::string t = k.DokumentXML->xml();
             ASSERT_NE(t.find(std::string("kodSystemowy=\"") + c.kod + "\""), std::string::npos) << c.kod << "\n" << t;
-            const auto ns = t.find("xmlns=\"") + 7;
-            const fs::path schemat = schematTypow(f.sciezka, t.substr(ns, t.find('"', ns) - ns), "Typy_2016.xsd");
-            const bool etd = t.find("<etd:Osoba") != std::string::npos;
-            const std::string tresc = host::SSTRINGREPLACE(czytaj(schemat), "PODMIOT", etd ? "TPodmiotEtd" : "TPodmiotWlasny");
-            std::ofstream(schemat, std::ios::binary) << tresc;
-            auto typy = host::com::validateXsd(t, schemat.string(), Katalog);
+            const TypyDokumentu d = typujDokument(t, f.sciezka);
+            ASSERT_EQ(d.zakres, Typowanie::Pelne) << c.kod << " " << d.brak;
+            const auto& typy = d.wynik;
             if (std::string(urzad) == "1471") {
                 EXPECT_TRUE(bledy(log).empty()) << c.kod << host::svc::renderLog(log);
                 EXPECT_TRUE(typy.ok) << c.kod << ": " << typy.text() << "\n" << t;
             } else EXPECT_NE(typy.text().find("KodUrzedu"), std::string::npos) << c.kod << ": " << typy.text();
         }
+}
+
+// Every version's file typed by the official common types it declares, as far as they are saved:
+// header and subject with the structures of 2016/01/25 and 2018/08/24, the office code alone with
+// the code list of 2011/06/21 (its elementary types and structures are not saved), nothing for the
+// files of the old schema repository, which have no namespace. Each unchecked part is named.
+TEST_F(DokumentyTest, TypedCheckOfEveryVersion) {
+    using enum Typowanie;
+    struct Przypadek { Short typ, od, doWersji; Typowanie zakres; };
+    const Przypadek przypadki[] = {
+        {typ::VAT7, 10, 13, Brak},  {typ::VAT7, 14, 17, KodUrzedu}, {typ::VAT7, 18, 21, Pelne},
+        {typ::VAT7K, 5, 6, Brak},   {typ::VAT7K, 7, 10, KodUrzedu}, {typ::VAT7K, 11, 14, Pelne},
+        {typ::VAT7D, 2, 3, Brak},   {typ::VAT7D, 4, 7, KodUrzedu},  {typ::VAT7D, 8, 8, Pelne},
+    };
+    Folder f;
+    Long numer = 3200;
+    std::string niesprawdzone;
+    for (const auto& c : przypadki)
+        for (Short w = c.od; w <= c.doWersji; ++w) {
+            const auto* r = wersje::wersjaDokumentu(c.typ, w);
+            ASSERT_NE(r, nullptr);
+            kompletna(++numer, c.typ, w);
+            host::SystemLogClass log;
+            const std::string t = tekst(numer, log);
+            ASSERT_FALSE(t.empty()) << r->kodSystemowy << host::svc::renderLog(log);
+            std::string brak = sprawdzTypy(r->kodSystemowy, t, f.sciezka, c.zakres);
+            if (c.zakres == Brak) brak = std::string("no namespace (") + r->starySchemat + ")";
+            if (!brak.empty()) niesprawdzone += std::string(r->kodSystemowy) + ": " + brak + "; ";
+        }
+    RecordProperty("unchecked", niesprawdzone);
+    std::cout << "[ not typed, no saved schema: " << niesprawdzone << "]\n";
 }
 
 // Where a version's official form schema is among the saved ones, its document validates against

@@ -11,6 +11,7 @@
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
+#include "host/svc/translator.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 
@@ -275,6 +276,30 @@ TEST_F(EksportTest, FailedSaveKeepsTheEarlierFile) {
     ASSERT_EQ(bledy.size(), 2u);
     EXPECT_EQ(bledy[0].rfind("Błąd zapisu pliku: ", 0), 0u) << bledy[0];
     EXPECT_NE(bledy[0].find("|"), std::string::npos);
+}
+
+// Every text the export logs passes the translator; the values put into them do not.
+TEST_F(EksportTest, LogTextsPassTheTranslator) {
+    PisarzWMiejsce pw(typ::VAT7, 21, pisarzTestowy);
+    deklaracja(630, typ::VAT7, 21, 2026, 11);
+    pozycja(630, typ::VAT7, 1, "A");
+    deklaracja(631, typ::VAT7K, 4, 2026, 1);
+    host::svc::PrefixingTranslator tlumacz;
+    struct { Long numer; std::vector<std::string> teksty; } przypadki[] = {
+        {630, {"[T]Przygotowanie operacji", "[T]Trwa wykonywanie", "[T]Generowanie pliku xml dla dokumentu o numerze: 630",
+               "[T]Generowanie pliku xml dla dokumentu VAT7 na miesiac 11 roku 2026 o numerze: 630",
+               "[T]Plik został prawidłowo wygenerowany."}},
+        {631, {"[T]Eksport deklaracji VAT-7K nie jest obsługiwany dla wersji wcześniejszych niż wersja 5.",
+               "[T]Plik xml nie został prawidłowo wygenerowany."}},
+    };
+    for (const auto& c : przypadki) {
+        host::svc::clearReviewedLogs();
+        (void)EKSPORTXMLVAT7(c.numer, 1, nullptr, nullptr);
+        ASSERT_EQ(host::svc::reviewedLogs().size(), 1u) << c.numer;
+        const auto& log = host::svc::reviewedLogs().back();
+        EXPECT_EQ(log.title, "[T]Generowanie dokumentu");
+        for (const auto& t : c.teksty) EXPECT_NE(log.rendered.find(t), std::string::npos) << t << "\n" << log.rendered;
+    }
 }
 
 TEST_F(EksportTest, CancelledDialogGivesNothingAndNoLog) {

@@ -80,6 +80,32 @@ TEST_F(EksportVat27Test, VersionsAndKindsCaseTable) {
     }
 }
 
+// Every form's file typed by the official common types it declares, as far as they are saved (see
+// the VAT-7 family's test): VAT-27 (2) by the structures of 2016/01/25, VAT-27 (1) and VAT27K (1)
+// by the office codes of 2011/06/21 alone, which is named.
+TEST_F(EksportVat27Test, TypedCheckOfEveryVersion) {
+    using enum Typowanie;
+    struct Przypadek { Short typ, wersja, rok, typPodatku; Typowanie zakres; };
+    const Przypadek przypadki[] = {
+        {typ::VAT27, 1, 2016, 26, KodUrzedu}, {typ::VAT27, 1, 2016, 24, KodUrzedu}, {typ::VAT27, 2, 2016, 26, KodUrzedu},
+        {typ::VAT27, 3, 2017, 26, Pelne},     {typ::VAT27, 4, 2017, 26, Pelne},     {typ::VAT27K, 1, 2016, 27, KodUrzedu},
+        {typ::VAT27K, 2, 2016, 27, KodUrzedu},
+    };
+    Folder f;
+    Long numer = 3100;
+    std::string niesprawdzone;
+    for (const auto& c : przypadki) {
+        podstawa(++numer, c.typ, c.wersja, c.rok, c.typPodatku);
+        host::SystemLogClass log;
+        const std::string t = tekst(numer, log);
+        const std::string opis = std::to_string(c.typ) + " v" + std::to_string(c.wersja) + " kind " + std::to_string(c.typPodatku);
+        ASSERT_NE(t, "") << opis << host::svc::renderLog(log);
+        const std::string brak = sprawdzTypy(opis, t, f.sciezka, c.zakres);
+        if (!brak.empty()) niesprawdzone += opis + ": " + brak + "; ";
+    }
+    RecordProperty("unchecked", niesprawdzone);
+}
+
 // Edge cases of the plain declaration and of the subject.
 TEST_F(EksportVat27Test, PlainDeclarationAndSubjectEdgeCases) {
     struct Przypadek {

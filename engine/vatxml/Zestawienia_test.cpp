@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/svc/config.h"
@@ -390,14 +392,42 @@ TEST_F(ZestawieniaTest, TypedCheckOfTheVersionsOf2016) {
         const std::string x = tekst(numer, log);
         ASSERT_FALSE(x.empty()) << host::svc::renderLog(log);
         ASSERT_NE(x.find(t == typ::VATUE ? "kodSystemowy=\"VAT-UE (4)\"" : "kodSystemowy=\"VATUEK (4)\""), std::string::npos) << x;
-        const auto ns = x.find("xmlns=\"") + 7;
-        const fs::path schemat = schematTypow(f.sciezka, x.substr(ns, x.find('"', ns) - ns), "Typy_2016.xsd");
-        const std::string tresc = host::SSTRINGREPLACE(czytaj(schemat), "PODMIOT",
-                                                       x.find("<etd:Osoba") != std::string::npos ? "TPodmiotEtd" : "TPodmiotWlasny");
-        std::ofstream(schemat, std::ios::binary) << tresc;
-        auto typy = host::com::validateXsd(x, schemat.string(), Katalog);
-        EXPECT_TRUE(typy.ok) << t << ": " << typy.text() << "\n" << x;
+        const TypyDokumentu d = typujDokument(x, f.sciezka);
+        EXPECT_EQ(d.zakres, Typowanie::Pelne) << t << " " << d.brak;
+        EXPECT_TRUE(d.wynik.ok) << t << ": " << d.wynik.text() << "\n" << x;
     }
+}
+
+// Every version's file typed by the official common types it declares, as far as they are saved
+// (see the VAT-7 family's test): VAT-UE and VAT-UEK (4) and (5) by their structures, (2) from its
+// new periods to (3B) by the office codes of 2011/06/21 alone, (1) and (2) of the old periods not
+// at all. Each unchecked part is named.
+TEST_F(ZestawieniaTest, TypedCheckOfEveryVersion) {
+    using enum Typowanie;
+    struct Przypadek { Short wersja, rok, okres, typPodatkuUE; Typowanie zakres; };
+    const Przypadek przypadki[] = {
+        {1, 2010, 2, 11, Brak},      {2, 2011, 3, 11, Brak},      {2, 2011, 4, 11, KodUrzedu}, {3, 2013, 3, 17, KodUrzedu},
+        {4, 2014, 3, 17, KodUrzedu}, {5, 2015, 3, 17, KodUrzedu}, {6, 2017, 3, 17, Pelne},     {7, 2026, 3, 17, Pelne},
+    };
+    Folder f;
+    Long numer = 2600;
+    std::string niesprawdzone;
+    for (Short t : {typ::VATUE, typ::VATUEK})
+        for (const auto& c : przypadki) {
+            // The VAT-UEK's kinds: 14 quarterly, 18 monthly.
+            const Short kind = t == typ::VATUE ? c.typPodatkuUE : Short(c.typPodatkuUE == 11 ? 14 : 18);
+            podstawa(++numer, t, c.wersja, c.rok, c.okres, kind);
+            adres(numer, t);
+            host::SystemLogClass log;
+            const std::string x = tekst(numer, log);
+            const std::string opis = std::string(t == typ::VATUE ? "VAT-UE" : "VAT-UEK") + " v" + std::to_string(c.wersja) +
+                                     " " + std::to_string(c.rok) + "/" + std::to_string(c.okres);
+            ASSERT_NE(x, "") << opis << "\n" << host::svc::renderLog(log);
+            std::string brak = sprawdzTypy(opis, x, f.sciezka, c.zakres);
+            if (!brak.empty()) niesprawdzone += opis + ": " + brak + "; ";
+        }
+    RecordProperty("unchecked", niesprawdzone);
+    std::cout << "[ not typed, no saved schema: " << niesprawdzone << "]\n";
 }
 
 TEST_F(ZestawieniaTest, InjectedComponentFailures) {

@@ -81,6 +81,16 @@ protected:
         pozycja(numer, 15, "Polska");
         pozycja(numer, 155, "1471");
     }
+    // The same with what every version of the VAT-7 family writes without a missing line: the
+    // address of the versions that have one, the date of filling and a VAT-7D's purpose.
+    void kompletna(Long numer, Short typ, Short wersja, Short rok = 2026) {
+        minimalna(numer, typ, wersja, rok);
+        for (auto [n, t] : {std::pair<Short, const char*>{16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"},
+                            {19, "1"}, {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}})
+            pozycja(numer, n, t);
+        pozycja(numer, 102, "10-12-2026", "82527");
+        if (typ == typ::VAT7D) pozycja(numer, 137, "0");
+    }
     std::string tekst(Long numer, host::SystemLogClass& log) { return EKSPORTXMLVAT7(numer, 1, nullptr, &log); }
     static std::vector<std::string> bledy(const host::SystemLogClass& log) {
         return host::svc::linesOfKind(log.root(), host::LogBlad);
@@ -165,6 +175,75 @@ inline void DokumentyTest::sprawdzPlik(Long numer, const char* oczekiwany, const
     if (!schemat) return;
     auto typy = host::com::validateXsd(t, schematTypow(folder, ns, schemat).string(), Katalog);
     EXPECT_TRUE(typy.ok) << oczekiwany << ": " << typy.text();
+}
+
+// A document typed by the official common types it declares (its etd: namespace), as far as they
+// are saved under xsd/: with their structures the header and the subject are typed (Typy_wspolne),
+// with only their office-code list the office code is (Typy_urzedow); a document of the old schema
+// repository declares none. `brak` names what is not saved.
+enum class Typowanie { Pelne, KodUrzedu, Brak };
+struct TypyDokumentu {
+    Typowanie zakres = Typowanie::Brak;
+    std::string typy;              // the etd: namespace ("" when the document declares none)
+    std::string brak;              // what could not be checked, by name
+    host::com::XmlCheck wynik;     // the check (ok when nothing could be checked)
+};
+inline TypyDokumentu typujDokument(const std::string& t, const fs::path& folder) {
+    TypyDokumentu r;
+    r.wynik.ok = true;
+    const auto etd = t.find("xmlns:etd=\"");
+    if (etd == std::string::npos) {
+        const auto stary = t.find("noNamespaceSchemaLocation=\"");
+        r.brak = stary == std::string::npos ? std::string("no namespace")
+                                            : "the old schema " + t.substr(stary + 27, t.find('"', stary + 27) - stary - 27);
+        return r;
+    }
+    r.typy = t.substr(etd + 11, t.find('"', etd + 11) - etd - 11);
+    const auto ns = t.find("xmlns=\"") + 7;
+    const std::string przestrzen = t.substr(ns, t.find('"', ns) - ns);
+    // The saved files of the types' folder, by the start of their names.
+    const fs::path katalog = fs::path(HYK_SOURCE_DIR) / "xsd" / r.typy.substr(r.typy.find("://") + 3);
+    auto zapisany = [&](const std::string& poczatek) -> std::string {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(katalog, ec))
+            if (e.path().filename().string().starts_with(poczatek)) return r.typy + e.path().filename().string();
+        return {};
+    };
+    std::string schemat;
+    if (const std::string struktury = zapisany("StrukturyDanych"); !struktury.empty()) {
+        r.zakres = Typowanie::Pelne;
+        schemat = czytaj(Dane / "Typy_wspolne.xsd");
+        schemat = host::SSTRINGREPLACE(schemat, "STRUKTURY", struktury);
+        schemat = host::SSTRINGREPLACE(schemat, "PODMIOT", t.find("<etd:Osoba") != std::string::npos ? "TPodmiotEtd" : "TPodmiotWlasny");
+    } else if (const std::string kody = zapisany("KodyUrzedowSkarbowych"); !kody.empty()) {
+        r.zakres = Typowanie::KodUrzedu;
+        r.brak = "the structures and elementary types of " + r.typy;
+        schemat = host::SSTRINGREPLACE(czytaj(Dane / "Typy_urzedow.xsd"), "KODY", kody);
+    } else {
+        r.brak = "the common types " + r.typy;
+        return r;
+    }
+    schemat = host::SSTRINGREPLACE(host::SSTRINGREPLACE(schemat, "NAMESPACE", przestrzen), "TYPY", r.typy);
+    const fs::path plik = folder / "typy.xsd";
+    std::ofstream(plik, std::ios::binary) << schemat;
+    r.wynik = host::com::validateXsd(t, plik.string(), Katalog);
+    return r;
+}
+
+// The typed check of a written document, with what it could type as expected: a document with a
+// saved office-code list also fails with a code that is not an office's; its unchecked part named.
+inline std::string sprawdzTypy(const std::string& opis, const std::string& t, const fs::path& folder, Typowanie zakres) {
+    const TypyDokumentu d = typujDokument(t, folder);
+    EXPECT_EQ(d.zakres, zakres) << opis << ": " << d.typy << " " << d.brak;
+    EXPECT_TRUE(d.wynik.ok) << opis << ": " << d.wynik.text() << "\n" << t.substr(0, 1500);
+    if (d.zakres != Typowanie::Brak) {
+        const std::string zly = host::SSTRINGREPLACE(t, "<KodUrzedu>1471</KodUrzedu>", "<KodUrzedu>0201</KodUrzedu>");
+        EXPECT_NE(zly, t) << opis;
+        const TypyDokumentu z = typujDokument(zly, folder);
+        EXPECT_FALSE(z.wynik.ok) << opis;
+        EXPECT_NE(z.wynik.text().find("KodUrzedu"), std::string::npos) << opis << ": " << z.wynik.text();
+    }
+    return d.brak;
 }
 
 // A version's official form schema, once saved under xsd/ (by the path of the document's root

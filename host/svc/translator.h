@@ -1,7 +1,7 @@
 #pragma once
 // The translator (`OTLUMACZ`). The module's texts are Polish and stay Polish: a translation is the
 // text itself. %1..%4 in a text take the values given (`TlumaczZmiennyTekst`); window and list
-// translation are no-ops.
+// translation are no-ops. A test can make every translation visible (`PrefixingTranslator`).
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace host {
 
 class TlumaczClass {
 public:
-    std::string TlumaczTekst(std::string_view text) const { return std::string(text); }
+    std::string TlumaczTekst(std::string_view text) const;
     // The text with %1..%4 replaced by the values (missing values give empty texts).
     std::string TlumaczZmiennyTekst(std::string_view text, std::string_view v1 = {}, std::string_view v2 = {},
                                     std::string_view v3 = {}, std::string_view v4 = {}) const;
@@ -30,6 +30,19 @@ const TlumaczClass& OTLUMACZ();
 }  // namespace host
 
 namespace host::svc {
+
+// Test hook: while one lives, the translator puts `prefix` before every text it translates (before
+// the template of a variable text, not before its values), so a test sees which texts went
+// through it and which did not. Process-wide, for the translator has no state of its own; one at a
+// time.
+class PrefixingTranslator {
+public:
+    static constexpr const char* Prefix = "[T]";
+    explicit PrefixingTranslator(std::string prefix = Prefix);
+    ~PrefixingTranslator();
+    PrefixingTranslator(const PrefixingTranslator&) = delete;
+    PrefixingTranslator& operator=(const PrefixingTranslator&) = delete;
+};
 
 // Puts values into %1..%9 of a template: "%n" takes values[n-1]; a "%" not followed by the number
 // of a value given stays as it is.

@@ -21,6 +21,21 @@ TEST(Translator, VariableTextTakesUpToFourValues) {
     EXPECT_EQ(OTLUMACZ().TlumaczZmiennyTekst("Walidacja pliku XML - %1"), "Walidacja pliku XML - ");
 }
 
+// The test hook shows what went through the translator: the text or template, never the values;
+// the translator is the identity again once the hook is gone.
+TEST(Translator, PrefixingHookMarksTranslatedTextsOnly) {
+    {
+        PrefixingTranslator hook;
+        EXPECT_EQ(OTLUMACZ().TlumaczTekst("Bufor"), "[T]Bufor");
+        EXPECT_EQ(TlumaczClass().TlumaczTekst(""), "[T]");
+        EXPECT_EQ(OTLUMACZ().TlumaczZmiennyTekst("Walidacja pliku XML - %1", "[plik]"), "[T]Walidacja pliku XML - [plik]");
+        EXPECT_EQ(OTLUMACZ().TlumaczZmiennyTekst("%1", "%1"), "[T]%1");
+    }
+    EXPECT_EQ(OTLUMACZ().TlumaczTekst("Bufor"), "Bufor");
+    PrefixingTranslator inny("<<");
+    EXPECT_EQ(OTLUMACZ().TlumaczZmiennyTekst("a %1", "b"), "<<a b");
+}
+
 TEST(Translator, SubstituteLeavesOtherPercentSignsAlone) {
     struct Case {
         const char* templ;

@@ -5,7 +5,6 @@
 #include <set>
 #include <sstream>
 
-#include "forms/vat7/gen/g20.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
 #include "host/svc/system_log.h"
@@ -204,23 +203,60 @@ TEST(PozycjeGeneracji, RefusedElementStopsTheWriter) {
     EXPECT_EQ(p.k.BladEksportu, 1);
 }
 
-// Where an element's number is the form's box number, its item is the one the form stores there.
-TEST(PozycjeGeneracji, NewestTableAgreesWithTheFormsCatalogue) {
-    int sprawdzone = 0;
-    for (const Pozycja& p : wiersze(VAT7_20)) {
-        const Wiersz* w = &p.wiersz;
-        const int box = std::stoi(p.element.substr(2));
-        if (w->zrodlo != Zrodlo::Pozycja || box > 57) continue;
-        bool jest = false;
-        for (const auto& row : vat7::g20::Catalogue)
-            if (row.ordinal == box) {
-                EXPECT_EQ(row.item, w->numer) << w->element;
-                jest = true;
-            }
-        EXPECT_TRUE(jest) << w->element;
-        ++sprawdzone;
+// The table of VAT-7 (20) and VAT-7K (14), written by hand row by row: each row alone against an
+// empty declaration (which writes P_40, P_41, P_54 as 0 and P_70 as 2), so each element shows its
+// own source item and its own condition. A negative amount tells "written when not zero" from
+// "written when above zero"; one amount of a pair writes both.
+TEST(PozycjeGeneracji, NewestTableRowByRow) {
+    const std::pair<const char*, Short> niezerowe[] = {
+        {"P_10", 58},  {"P_11", 144}, {"P_12", 191}, {"P_13", 61},  {"P_14", 145}, {"P_21", 123}, {"P_22", 59},
+        {"P_31", 80},  {"P_36", 116}, {"P_37", 122}, {"P_38", 129}, {"P_39", 130}, {"P_42", 29},  {"P_47", 132},
+        {"P_48", 133}, {"P_49", 83},  {"P_50", 84},  {"P_51", 73},  {"P_52", 93},  {"P_53", 118}, {"P_55", 96},
+        {"P_56", 97},  {"P_62", 99},  {"P_67", 152}, {"P_69", 156},
+    };
+    for (auto [element, item] : niezerowe) {
+        EXPECT_EQ(poPustej(VAT7_20, {{item, "-3.5"}}), std::string(element) + "=-3.5") << element;
+        EXPECT_EQ(poPustej(VAT7_20, {{item, "0"}}), "") << element;
     }
-    EXPECT_EQ(sprawdzone, 48);
+    struct Para { const char* pierwszy; Short a; const char* drugi; Short b; };
+    const Para pary[] = {
+        {"P_15", 111, "P_16", 112}, {"P_17", 63, "P_18", 64},   {"P_19", 65, "P_20", 66},   {"P_23", 125, "P_24", 126},
+        {"P_25", 148, "P_26", 149}, {"P_27", 127, "P_28", 128}, {"P_29", 192, "P_30", 193}, {"P_32", 81, "P_33", 82},
+        {"P_34", 138, "P_35", 139}, {"P_43", 47, "P_44", 48},   {"P_45", 51, "P_46", 52},
+    };
+    for (const auto& p : pary) {
+        const std::string a = p.pierwszy, b = p.drugi;
+        EXPECT_EQ(poPustej(VAT7_20, {{p.a, "-2"}}), a + "=-2 " + b + "=0") << a;
+        EXPECT_EQ(poPustej(VAT7_20, {{p.b, "7"}}), a + "=0 " + b + "=7") << b;
+    }
+    // Always written: the value in place of the empty declaration's 0.
+    for (auto [element, item] : {std::pair{"P_40", Short(146)}, {"P_41", Short(70)}, {"P_54", Short(94)}})
+        EXPECT_EQ(poPustej(VAT7_20, {{item, "-4"}}), std::string(element) + "=-4") << element;
+    // Above zero only, and the refund of the kind of item 154 under it.
+    EXPECT_EQ(poPustej(VAT7_20, {{98, "-1"}}), "");
+    EXPECT_EQ(poPustej(VAT7_20, {{98, "5"}}), "P_57=5");
+    const struct { Short rodzaj, item; const char* oczekiwane; } zwroty[] = {
+        {1, 151, "P_57=5 P_58=9 P_68=0"}, {2, 150, "P_57=5 P_59=9"}, {3, 147, "P_57=5 P_60=9"}, {4, 140, "P_57=5 P_61=9"}};
+    for (const auto& z : zwroty) {
+        const std::string rodzaj = std::to_string(z.rodzaj);
+        EXPECT_EQ(poPustej(VAT7_20, {{98, "5"}, {154, rodzaj.c_str()}, {z.item, "9"}}), z.oczekiwane) << z.rodzaj;
+    }
+    EXPECT_EQ(poPustej(VAT7_20, {{98, "5"}, {154, "1"}, {151, "9"}, {153, "-6"}}), "P_57=5 P_58=9 P_68=-6");
+    // The answer about the VAT-ZD notification: 1 for any amount but zero.
+    EXPECT_EQ(poPustej(VAT7_20, {{195, "-1"}}), "P_70=1");
+    // The activity flags: element by flag.
+    for (auto [flaga, element] : {std::pair{5, "P_63=1"}, {1, "P_64=1"}, {2, "P_65=1"}, {3, "P_66=1"}}) {
+        Pozycje p;
+        p.k.FlagiCzynnosci[std::size_t(flaga)] = 1;
+        EXPECT_EQ(p.zapisz(VAT7_20), std::string("P_40=0 P_41=0 P_54=0 ") + element + " P_70=2") << element;
+    }
+    // The texts and the date: e-mail address, telephone, date of filling.
+    Pozycje t;
+    t.k.TekstyPozycji[104] = "a@b.pl";
+    t.k.TekstyPozycji[135] = "22 100";
+    t.k.TekstyPozycji[102] = "x";
+    t.k.KwotyPozycji[102] = Decimal(int(host::dayNumber(2020, 2, 29)));
+    EXPECT_EQ(t.zapisz(VAT7_20), "P_40=0 P_41=0 P_54=0 P_70=2 P_73=a@b.pl P_74=22 100 P_75=2020-02-29");
 }
 
 }  // namespace

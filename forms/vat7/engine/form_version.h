@@ -1,10 +1,12 @@
 #pragma once
 // The record of one VAT-7 family form version: identity, generation of boxes, policies as enum
 // values, feature switches, label patches and the rare hook. The dispatcher (through the
-// form-version directory), the form and the XML writer read the same record. A difference found
-// in an older version becomes a new enum value or switch here; only a behaviour that no table can
-// say becomes a hook. Values the engine does not carry out yet are refused at compile time by
-// `engineSupports` (static_assert in each version's file), never taken as a silent default.
+// form-version directory) and the form read the record; what the XML file of a version holds is
+// the XML writer's own record (engine/vatxml/wersje), found by type code and PON_Wersja. A
+// difference found in an older version becomes a new enum value or switch here; only a behaviour
+// that no table can say becomes a hook. Values the engine does not carry out yet are refused at
+// compile time by `engineSupports` (static_assert in each version's file), never taken as a
+// silent default.
 #include <array>
 #include <span>
 #include <string>
@@ -76,8 +78,6 @@ struct Identity {
     Short ordZuVersion;               // PON_Wersja of an ORD-ZU child (0: none written)
     Short vatZdVersion;               // PON_Wersja of a VAT-ZD child (0: none written)
     Short eSendingBase;               // first e-sending item (161; 181 on VAT-7D)
-    std::string_view xmlWriter;       // positions writer of the XML export
-    std::string_view xmlSchema;       // schema path of the XML identity
 };
 
 // Help contexts of the tabs.
@@ -146,8 +146,10 @@ struct Hooks {
 struct KindData {
     std::string_view shortName = "VAT-7";  // the form's name in the recent-objects text ("VAT-7K")
     Short zdStatusWidth = 15;              // characters of the VAT-ZD status text
-    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles
-                                           // and the "Różnica" caption pass through the translator
+    bool translatedTexts = false;          // the annex messages (1010 "PodNag - ..."), the VAT-ZD log titles,
+                                           // the VAT-ZD existing-corrections message and the "Różnica"
+                                           // caption pass through the translator
+    std::string_view zdLogTitle = "Generacja pozycji VAT-ZD";  // the log of a generation for marked payments
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written
@@ -179,13 +181,6 @@ struct ListFormats {
     Long payments = 0, zdPositions = 0, zdSums = 0, prePostings = 0;
     Long value = 0;
 };
-// What the XML export writes of the version beyond its positions writer and schema path.
-struct XmlIdentity {
-    std::string_view systemCode = {};  // kodSystemowy, "VAT-7 (19)"
-    std::string_view schemaVersion = {};  // wersjaSchemy, "1-0E"
-    char namespaceSet = 0;             // the set of namespaces the file declares ('C'); 0: not given
-    bool personBirthDate = false;      // a natural person is written with its birth date
-};
 // ---- end of the VAT-7 (19) slots -----------------------------------------------------------------
 
 struct FormVersion {
@@ -202,7 +197,6 @@ struct FormVersion {
     KindData kindData = {};
     // VAT-7 (19) slots.
     ListFormats listFormats = {};
-    XmlIdentity xml = {};
 
     // ---- the window of the form shell (forms/vat7/window) ------------------------------------
     // Layout, control dispatch and list formats of the version's window; null: the version has no

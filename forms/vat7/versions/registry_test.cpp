@@ -19,12 +19,6 @@ struct Tozsamosc {
     Long rozliczenia, predekrety, sumyZd, pozycjeZd;
     Long formatRozliczen, formatPozycjiZd, formatSumZd, formatPredekretow, wartoscFormatu;
     const char* generacja;
-    const char* pisarzXml;
-    const char* schematXml;
-    const char* kodSystemowy;
-    const char* wersjaSchemy;
-    char zestawPrzestrzeni;
-    bool dataUrodzeniaXml;
     vat7::StatusList statusy;
     vat7::SurplusRule nadwyzka;
     vat7::PostingGate ksiegowanie;
@@ -33,11 +27,9 @@ struct Tozsamosc {
 TEST(Vat7Versions, RecordsWithTheirIdentity) {
     const Tozsamosc przypadki[] = {
         {&vat7::v20, 21, "VAT_7_20", "Deklaracja VAT-7 (20)", 30824, 20, 20, 305, 306, 307, 308, 0, 0, 0, 0, 0, "G20",
-         "PozycjeSzczegoloweVAT7_20", "/wzor/2019/11/08/8836/", "VAT-7 (20)", "", 0, false, vat7::StatusList::T20,
-         vat7::SurplusRule::S20, vat7::PostingGate::Journal},
+         vat7::StatusList::T20, vat7::SurplusRule::S20, vat7::PostingGate::Journal},
         {&vat7::v19, 20, "VAT_7_19", "Deklaracja VAT-7 (19)", 30820, 19, 19, 296, 293, 295, 294, 33, 142, 76, 13, 32867,
-         "G19", "PozycjeSzczegoloweVAT7_19", "/wzor/2019/02/11/7013/", "VAT-7 (19)", "1-0E", 'C', true,
-         vat7::StatusList::T19, vat7::SurplusRule::S19, vat7::PostingGate::Scheme},
+         "G19", vat7::StatusList::T19, vat7::SurplusRule::S19, vat7::PostingGate::Scheme},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.procedura);
@@ -70,12 +62,6 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
         EXPECT_EQ(v->id.vatZdVersion, 1);
         EXPECT_EQ(v->id.eSendingBase, 161);
         EXPECT_EQ(v->generation->name, c.generacja);
-        EXPECT_EQ(v->id.xmlWriter, c.pisarzXml);
-        EXPECT_EQ(v->id.xmlSchema, c.schematXml);
-        EXPECT_EQ(v->xml.systemCode, c.kodSystemowy);
-        EXPECT_EQ(v->xml.schemaVersion, c.wersjaSchemy);
-        EXPECT_EQ(v->xml.namespaceSet, c.zestawPrzestrzeni);
-        EXPECT_EQ(v->xml.personBirthDate, c.dataUrodzeniaXml);
         EXPECT_EQ(v->policies.statusList, c.statusy);
         EXPECT_EQ(v->policies.surplus, c.nadwyzka);
         EXPECT_EQ(v->policies.postingGate, c.ksiegowanie);

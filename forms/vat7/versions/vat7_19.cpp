@@ -27,15 +27,12 @@ constexpr FormVersion V19 = [] {
     v.id.listPrePostings = 293;
     v.id.listZdSums = 295;
     v.id.listZdPositions = 294;
-    v.id.xmlWriter = "PozycjeSzczegoloweVAT7_19";
-    v.id.xmlSchema = "/wzor/2019/02/11/7013/";
     v.generation = &G19;
     v.window = &G19Window;
     v.policies.surplus = SurplusRule::S19;
     v.policies.statusList = StatusList::T19;
     v.policies.postingGate = PostingGate::Scheme;
     v.listFormats = {.payments = 33, .zdPositions = 142, .zdSums = 76, .prePostings = 13, .value = 32867};
-    v.xml = {.systemCode = "VAT-7 (19)", .schemaVersion = "1-0E", .namespaceSet = 'C', .personBirthDate = true};
     return v;
 }();
 static_assert(engineSupports(V19), "VAT-7 (19) uses a variant the engine does not carry out");

@@ -23,9 +23,7 @@ inline constexpr FormVersion V20{
            .listZdPositions = 308,
            .ordZuVersion = 3,
            .vatZdVersion = 1,
-           .eSendingBase = 161,
-           .xmlWriter = "PozycjeSzczegoloweVAT7_20",
-           .xmlSchema = "/wzor/2019/11/08/8836/"},
+           .eSendingBase = 161},
     .kind = FormKind::Vat7,
     .period = PeriodKind::Monthly,
     .generation = &G20,
@@ -62,7 +60,6 @@ inline constexpr FormVersion V20{
                  .zdSavedBeforeGenerating = true,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .captions = RefundCaptions,
-    .xml = {.systemCode = "VAT-7 (20)"},
 };
 
 }  // namespace vat7

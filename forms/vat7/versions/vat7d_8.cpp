@@ -58,9 +58,7 @@ constexpr FormVersion D8{
            .listZdPositions = 238,
            .ordZuVersion = 3,
            .vatZdVersion = 1,
-           .eSendingBase = 181,
-           .xmlWriter = "PozycjeSzczegoloweVAT7_17",
-           .xmlSchema = "/wzor/2016/08/05/3412/"},
+           .eSendingBase = 181},
     .kind = FormKind::Vat7D,
     .period = PeriodKind::Quarterly,
     .generation = &G17D8,
@@ -102,6 +100,7 @@ constexpr FormVersion D8{
               .paymentLines = vat7d::generujPlatnosci},
     .kindData = {.shortName = "VAT-7D",
                  .translatedTexts = true,
+                 .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
                  .vatZzVersion = 5,

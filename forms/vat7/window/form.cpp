@@ -182,6 +182,9 @@ Gid Vat7Form::urzad() const {
 }
 
 std::string Vat7Form::tlumacz(std::string_view t) const { return host::OTLUMACZ().TlumaczTekst(t); }
+std::string Vat7Form::tekstFormy(std::string_view t) const {
+    return v.kindData.translatedTexts ? tlumacz(t) : std::string(t);
+}
 
 bool Vat7Form::krok(Step s) {
     if (s == Step::Leave) return ZamknijOkno();

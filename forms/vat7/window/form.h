@@ -241,6 +241,8 @@ public:
     Gid identyfikator() const;                // the declaration's own GID
     Gid urzad() const;                        // its tax office
     std::string tlumacz(std::string_view t) const;
+    // A text the family's records show translated or as it stands (`kindData.translatedTexts`).
+    std::string tekstFormy(std::string_view t) const;
     void posluzKontrolka(Long event, std::string_view label);
     void uzbrojPoWycofaniu();
     // The form closes its own window (0x201): a close the form posts is no user's Esc, whatever

@@ -185,7 +185,7 @@ void ListaPredekretow::Sumuj() {
         }
         sumaDt = sumy->debet;
         sumaCt = sumy->credit;
-        const std::string napis = f_.v.kindData.translatedTexts ? f_.tlumacz("Różnica") : std::string("Różnica");
+        const std::string napis = f_.tekstFormy("Różnica");
         naglowki = host::erp::naglowkiSumPredekretow(*sumy, host::USTAWFORMAT("@n-15.2"), napis);
     }
     host::erp::pokazSumyPredekretow(w, "?List", naglowki);

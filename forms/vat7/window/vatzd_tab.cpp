@@ -387,11 +387,12 @@ bool Vat7Form::PobierzZaznaczone() {
     auto& ge = host::OGE();
     const Short tryb = ge.GetCaptureMode();
     auto& log = ge.SystemLog();
-    (void)log.Start(1, 0, "Generacja pozycji VAT-ZD", operatorIdent(host::Grupa_konfiguracji().OperatorNumer));
+    const std::string tytul = tekstFormy(v.kindData.zdLogTitle);
+    (void)log.Start(1, 0, tytul, operatorIdent(host::Grupa_konfiguracji().OperatorNumer));
     log.UstawMozliwoscPrzerwania(1);
     ge.SetCaptureMode(1);
     log.OtworzProgres();
-    log.OtworzPoziom("Generacja pozycji VAT-ZD");
+    log.OtworzPoziom(tytul);
     bool wyjscie = false;
     for (const auto& id : zaznaczone) {
         const Gid platnosc = host::gidFromText(id);
@@ -457,10 +458,13 @@ bool Vat7Form::GenerujKorektyVatZD() {
     const bool sa = (strona.bTypKorekt == 1 && Long(listaPozycjiZD.kolejka.records()) == liczba) ||
                     (strona.bTypKorekt == 0 && liczba > 0);
     if (sa) {
-        const char* kto = d.LiczbaKorektW > 0 && d.LiczbaKorektD > 0 ? "wierzyciela i dłużnika."
-                          : d.LiczbaKorektW > 0                       ? "wierzyciela"
-                                                                      : "dłużnika.";
-        host::HYKERR(2862, tlumacz("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + tlumacz(kto));
+        // Word by word, so that a form that translates its texts translates each word.
+        const std::string kto =
+            d.LiczbaKorektW > 0 && d.LiczbaKorektD > 0
+                ? tekstFormy("wierzyciela") + tekstFormy(" i ") + tekstFormy("dłużnika") + tekstFormy(".")
+            : d.LiczbaKorektW > 0 ? tekstFormy("wierzyciela")
+                                  : tekstFormy("dłużnika") + tekstFormy(".");
+        host::HYKERR(2862, tekstFormy("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + kto);
     } else {
         if (dostepna<GenerujDokumentySig>("VAT7_ZD_GENERUJDOKHANDLOWE", "generacja korekt VAT-ZD")) {
             const Short wynik = host::bind<GenerujDokumentySig>("VAT7_ZD_GENERUJDOKHANDLOWE")(

@@ -1,0 +1,139 @@
+// Which texts of the family's forms pass the host translator, seen through a translator that marks
+// what it translates: the quarterly forms (VAT-7K (14), VAT-7D (8)) translate the text of their
+// annex messages, the VAT-ZD log of a generation for marked payments (VAT-7D with its own
+// spelling), the existing-corrections message word by word and the pre-postings' difference
+// caption; the monthly form shows them as they stand.
+#include <functional>
+
+#include "forms/vat7/window/form_test.h"
+#include "host/erp/marked_rows.h"
+#include "host/svc/system_log.h"
+#include "host/svc/translator.h"
+
+namespace {
+
+using host::ui::Window;
+
+struct Rekord {
+    const vat7::FormVersion* v;
+    Short rok, okres;
+    Long dzis;
+    const char* aneks;      // message 1010 of a failed annex numbering
+    const char* tytulLogu;  // the VAT-ZD generation log and its level
+    const char* korekty;    // both sides already have their correction documents
+    const char* roznica;    // the difference caption of the pre-postings' totals
+};
+
+std::string nazwa(const ::testing::TestParamInfo<Rekord>& i) { return std::string(i.param.v->id.exportName); }
+
+const Rekord Rekordy[] = {
+    {&vat7::v20, 2020, 12, host::dayNumber(2021, 4, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7k::v14, 2020, 4, host::dayNumber(2021, 4, 12), "PodNag - [T]Modyfikacja załączników",
+     "[T]Generacja pozycji VAT-ZD",
+     "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
+     "[T]Różnica: 0.50"},
+    {&vat7::kVat7D_8, 2016, 3, host::dayNumber(2016, 10, 12), "PodNag - [T]Modyfikacja załączników",
+     "[T]Generacja pozycji VAT-ZD;",
+     "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
+     "[T]Różnica: 0.50"},
+};
+
+class TlumaczoneTeksty : public vat7::test::FormTest, public ::testing::WithParamInterface<Rekord> {
+protected:
+    void SetUp() override {
+        wersja = GetParam().v;
+        rok = GetParam().rok;
+        miesiac = GetParam().okres;
+        FormTest::SetUp();
+        host::setToday(GetParam().dzis);
+    }
+    // The record's declaration of its period, computed, with the VAT-ZD notice (and so its child).
+    Long zapisana() {
+        f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
+        nowa();
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        f->Liczba[195] = Decimal(1);
+        return zapisz();
+    }
+    // The stored declaration opened for change in the record's window; `krok` runs inside it and
+    // the window is then saved and closed.
+    void wOknie(Long id, const std::function<void(vat7::Vat7Form&, Window&)>& krok) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = wersja->id.gidTyp;
+        p.GIDNumer = id;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{*wersja, rok, miesiac};
+        const std::string procedura(wersja->id.procedureName);
+        host::test::UiScript s;
+        s.in(procedura).check([&](Window& w) { krok(form, w); }).press("?Cli_Zapisz");
+        EXPECT_EQ(form.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+};
+
+TEST_P(TlumaczoneTeksty, AnnexMessage) {
+    host::svc::clearShownMessages();
+    host::db::execRaw("ALTER TABLE HYK.PodNag RENAME COLUMN PON_Numer TO PON_NumerX");
+    {
+        host::svc::PrefixingTranslator tlumacz;
+        (void)f->AutoNumZalacznik();
+    }
+    host::db::execRaw("ALTER TABLE HYK.PodNag RENAME COLUMN PON_NumerX TO PON_Numer");
+    ASSERT_EQ(host::svc::shownMessages().size(), 1u);
+    EXPECT_EQ(host::svc::shownMessages()[0].number, 1010);
+    EXPECT_EQ(host::svc::shownMessages()[0].texts[0], GetParam().aneks);
+}
+
+TEST_P(TlumaczoneTeksty, VatZdLogCorrectionsMessageAndDifferenceCaption) {
+    const Long id = zapisana();
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    // Both sides have their correction documents; the pre-postings differ by 0.50.
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(zd));
+    for (auto [typ, numer] : {std::pair{35, 900001}, {34, 900002}})
+        host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
+                             "VALUES (2041, 1, ?, ?, ?)",
+                             {std::int64_t{numer}, std::int64_t{typ}, std::int64_t{zd}});
+    for (auto [lp, dt, ct, kwota] : {std::tuple{1, "221", "", "1000.00"}, {2, "", "222", "999.50"}})
+        host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
+                             "PDT_KwotaWal, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, 'w', ?, ?, 'PLN', ?, ?)",
+                             {std::int64_t{wersja->id.gidTyp}, std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id},
+                              std::int64_t{lp}, Decimal::of(kwota), Decimal::of(kwota), std::string(dt), std::string(ct)});
+    using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                    std::optional<Byte>, std::optional<Byte>, std::string*);
+    host::ExportOverride<GenerujPozycjeSig> generuj("VAT7_ZD_GENERUJPOZYCJE",
+                                                    [](Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                                       std::optional<Byte>, std::optional<Byte>, std::string*) -> Short { return 0; });
+    wOknie(id, [&](vat7::Vat7Form& form, Window& w) {
+        host::svc::PrefixingTranslator tlumacz;
+        host::svc::clearReviewedLogs();
+        host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()), {host::gidToText(host::Gid{2033, 1, 11, 1}, 60)});
+        ASSERT_FALSE(form.PobierzZaznaczone());
+        ASSERT_EQ(host::svc::reviewedLogs().size(), 1u);
+        const auto& log = host::svc::reviewedLogs().back();
+        EXPECT_EQ(log.title, GetParam().tytulLogu);
+        ASSERT_FALSE(log.root.children.empty());
+        EXPECT_EQ(log.root.children.front().text, GetParam().tytulLogu);
+
+        ASSERT_FALSE(form.GenerujKorektyVatZD());
+        ASSERT_TRUE(host::svc::lastShownMessage());
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
+        EXPECT_EQ(host::svc::lastShownMessage()->texts[0], GetParam().korekty);
+
+        form.listaPredekretow.Odswiez();
+        form.listaPredekretow.Sumuj();
+        const auto format = w.listFormat("?List");
+        ASSERT_TRUE(format);
+        ASSERT_GE(format->columns.size(), 5u);
+        EXPECT_EQ(format->columns[4].header, GetParam().roznica);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczoneTeksty, ::testing::ValuesIn(Rekordy), nazwa);
+
+}  // namespace

@@ -88,6 +88,23 @@ TEST_F(RekordyRodziny, ActivityBoxesAreTheirDigitsOfItem141) {
     }
 }
 
+// A new declaration with two boxes ticked stores both digits at its first save.
+TEST_F(RekordyRodziny, ANewDeclarationStoresItsTickedBoxes) {
+    host::db::CLEAR<PodNag>();
+    rok = 2021;
+    miesiac = 3;
+    host::GLOBALREQUEST() = host::request::Insert;
+    Long id = 0;
+    host::test::UiScript s;
+    s.in("VAT_7_20").press("?Tab2").press("?f567").press("?f563").check([&](Window&) {
+        id = host::db::buf<PodNag>().GIDNumer;
+    }).press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(elementy(id)[141].first, "001001");
+}
+
 // A tick is a change of the declaration: leaving asks whether to save it; ticked and unticked
 // again it is none.
 TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {

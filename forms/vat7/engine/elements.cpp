@@ -284,8 +284,7 @@ Step FormData::ZapiszFormularz() {
         buf<PodNag>() = przed;
         return Step::Refused;
     }
-    TekstZapisany = Tekst;
-    LiczbaZapisana = Liczba;
+    zapamietajStan();
     pozycjaWiersza_ = {buf<PodNag>().GIDNumer, host::db::POSITION<PodNag>()};
     return Step::GoOn;
 }
@@ -305,7 +304,9 @@ std::optional<Source> FormData::zrodlo(Short item) const {
     return std::nullopt;
 }
 
-bool FormData::Zmieniony() const { return Tekst != TekstZapisany || Liczba != LiczbaZapisana; }
+bool FormData::Zmieniony() const {
+    return Tekst != Zapisane.Tekst || Liczba != Zapisane.Liczba || Flagi != Zapisane.Flagi;
+}
 
 void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
@@ -375,8 +376,7 @@ Step FormData::WczytajElementy() {
     Tekst[4] = std::to_string(miesiac());
     Tekst[109] = std::to_string(rok());
     if (v_->hooks.afterLoad) v_->hooks.afterLoad(*this);
-    TekstZapisany = Tekst;
-    LiczbaZapisana = Liczba;
+    zapamietajStan();
     Wczytane150 = Liczba[150];
     Wczytane98 = Liczba[98];
     Propagowane98 = Liczba[98];

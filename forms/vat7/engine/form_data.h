@@ -95,9 +95,15 @@ public:
     // ---- the box group and what is stored beside it ----------------------------------------
     std::array<std::string, 201> Tekst;   // VAT7:Tekst_n, n = item code 1..200
     std::array<Decimal, 201> Liczba;      // VAT7:Liczba_n
-    std::array<std::string, 201> TekstZapisany;  // the snapshot
-    std::array<Decimal, 201> LiczbaZapisana;
     std::array<Byte, 6> Flagi{};          // item 141
+    // What the user edits as last loaded or saved: the group and the activity flags. The form
+    // counts as changed while any of it differs (`Zmieniony`).
+    struct Migawka {
+        std::array<std::string, 201> Tekst;
+        std::array<Decimal, 201> Liczba;
+        std::array<Byte, 6> Flagi{};
+    };
+    Migawka Zapisane;
     std::string RefIdWysylki, StatusWysylki, OpisStatusuWysylki, TekstUPO;  // items 161-164
     Decimal ZnacznikWyslania;             // item 231
     Grupo PUPO;
@@ -173,7 +179,7 @@ public:
     Step UsunElementy();
     Step WczytajElementy();
     Step PobierzKwoteElementu(Decimal& kwota);
-    bool Zmieniony() const;               // the group differs from the snapshot
+    bool Zmieniony() const;               // the group or the flags differ from the snapshot
 
     // ---- Computation and recalculation ----------------------------------------------------------
     Step ObliczFormularz();
@@ -224,6 +230,7 @@ private:
     void wczytajWiersz(const PodElem& e);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
+    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi}; }
     // The annex writer of ORD-ZU, VAT-ZZ, VAT-ZT and NAD-ZP: header row, items 1-10, own items.
     Step zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie);
     Long& idZalacznika(Short typ);

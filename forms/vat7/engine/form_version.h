@@ -53,6 +53,12 @@ enum class Validity : Byte { None, ClosedFrom2017, SaveRefusedAfter2016, FirstDe
 // A cash entry with the marker refuses the register drill: never; with the marker; with the marker
 // while configuration bit 0x100 is clear.
 enum class DrillRefusal : Byte { None, Marker, MarkerAndBit100 };
+// Whether the settlements tab refuses to open a cash entry with this marker, under the rights word
+// of the configuration group.
+constexpr bool refusesDrill(DrillRefusal r, Byte marker, Long rightsWord) {
+    return marker == 1 &&
+           (r == DrillRefusal::Marker || (r == DrillRefusal::MarkerAndBit100 && (rightsWord & 0x100) == 0));
+}
 
 // Where the settlement routines pass the word "aktualizuj" of a failed payment refresh through the
 // translator: nowhere, in the settlement and the compensation, in the compensation only.

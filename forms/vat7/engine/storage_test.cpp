@@ -191,13 +191,13 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     f->Liczba[58] = Decimal(200);
     f->ORDZU.TRESCUZASADNIENIA = "nowe uzasadnienie";
     const std::string przed = stanBazy();
-    const auto snapshot = f->LiczbaZapisana;
+    const auto snapshot = f->Zapisane.Liczba;
     host::db::execRaw(awaria().first);
     host::svc::clearShownMessages();
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
     EXPECT_TRUE(pokazano(awaria().second));
     EXPECT_EQ(stanBazy(), przed);
-    EXPECT_EQ(f->LiczbaZapisana, snapshot);
+    EXPECT_EQ(f->Zapisane.Liczba, snapshot);
     EXPECT_EQ(buf<PodNag>().GIDNumer, id);
     EXPECT_EQ(host::db::OTRANS().depth(), 0);
     // Once the cause is gone the same save goes through.

@@ -50,6 +50,6 @@ namespace vat7 {
 inline constexpr Generation G17{
     "G17", 200, 128, g17::Catalogue.span(), g20::ItemsFromText, g17::Boxes.span(), g20::Working, g20::TaxDueTerms,
     g20::InputTaxTerms, g20::Purchases, g20::WholeAgain, g20::Totals, g17::RefundCaps, g20::RoundedOnTyping,
-    g20::Receipt, g20::ESending, g20::AnnexItems, 110, 113, 108,
+    g20::Receipt, g20::ESending, g20::AnnexItems, 110, 113, 108, g20::ActivityBoxes,
 };
 }  // namespace vat7

@@ -31,6 +31,6 @@ namespace vat7 {
 inline constexpr Generation G19{
     "G19", 200, 128, g19::Catalogue.span(), g20::ItemsFromText, g19::Boxes.span(), g20::Working, g20::TaxDueTerms,
     g20::InputTaxTerms, g20::Purchases, g20::WholeAgain, g20::Totals, g20::RefundCaps, g20::RoundedOnTyping,
-    g20::Receipt, g20::ESending, g20::AnnexItems, 113, 116, 111,
+    g20::Receipt, g20::ESending, g20::AnnexItems, 113, 116, 111, g20::ActivityBoxes,
 };
 }  // namespace vat7

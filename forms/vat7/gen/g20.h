@@ -129,6 +129,10 @@ inline constexpr CatalogRow Catalogue[] = {
     {214, 214, "Podatek naliczony po zaokrągleniu", Source::Working},
 };
 
+// The four activity boxes of section F: art. 119 is the sixth digit, art. 120, 122 and 136 the
+// second to fourth.
+inline constexpr ActivityBox ActivityBoxes[] = {{"?f567", 6}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}};
+
 inline constexpr Short ItemsFromText[] = {6, 121, 134, 137, 194, 195};
 
 // ---- key map of the computation --------------------------------------------------------------
@@ -303,6 +307,6 @@ namespace vat7 {
 inline constexpr Generation G20{
     "G20", 200, 128, g20::Catalogue, g20::ItemsFromText, g20::Boxes, g20::Working, g20::TaxDueTerms,
     g20::InputTaxTerms, g20::Purchases, g20::WholeAgain, g20::Totals, g20::RefundCaps, g20::RoundedOnTyping,
-    g20::Receipt, g20::ESending, g20::AnnexItems, 114, 116, 112,
+    g20::Receipt, g20::ESending, g20::AnnexItems, 114, 116, 112, g20::ActivityBoxes,
 };
 }  // namespace vat7

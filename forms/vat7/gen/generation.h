@@ -132,6 +132,13 @@ struct AnnexItem {
     Only only = Only::Always;
 };
 
+// A check box of the window that shows one digit of the activity flags (item 141), counted from 1.
+// The other digits have no box and are carried from load to save unchanged.
+struct ActivityBox {
+    std::string_view control;
+    Byte digit;
+};
+
 struct Generation {
     std::string_view name;
     Short fields;          // boxes in the group (texts and amounts)
@@ -152,6 +159,7 @@ struct Generation {
     std::span<const AnnexItem> annexItems;
     // Expected row counts of a save by taxpayer kind (1, 2, other): checked by the tests.
     int rowsCompany, rowsPerson, rowsOther;
+    std::span<const ActivityBox> activityBoxes;
 };
 
 }  // namespace vat7

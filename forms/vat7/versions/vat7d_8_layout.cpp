@@ -1,7 +1,8 @@
-// The VAT-7D (8) window as differences from the G20 window: the quarter, the advance-payment and
-// NAD-ZP tabs, the overpayment boxes 55-60 in place of the refund kind and the VAT account, boxes
-// 72-76 with the page of section H on "Strona 2", no posting exclusion; and its dispatch: typed
-// amounts are never rounded by the window and most boxes act in the accept-all pass too.
+// The VAT-7D (8) window as differences from the G20 window, in its own declaration order: the
+// quarter, the advance-payment and NAD-ZP tabs, boxes 36-42 on "Strona 1", the overpayment boxes
+// 55-60 in place of the refund kind and the VAT account, boxes 72-76 with section H on "Strona 2",
+// no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
+// boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form.h"
@@ -15,28 +16,43 @@ namespace {
 namespace ui = host::ui;
 using Op = LayoutPatch::Op;
 
-// A yes/no option of a box: "1. tak" stores 1, "2. nie" stores 0.
-std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& opcja, const std::string& tekst) {
-    return {ui::option(pole, tekst), ui::radio(opcja + ":Radio1", "1. tak").value("1"),
-            ui::radio(opcja + ":Radio2", "2. nie").value("0"), ui::end()};
+// A yes/no option of a box: "1. tak" stores 1, "2. nie" stores 0; its radios are `radia` ":Radio1"
+// and ":Radio2" followed by `przyrostek`.
+std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& radia, const std::string& tekst,
+                                   const std::string& przyrostek = {}) {
+    return {ui::option(pole, tekst), ui::radio(radia + ":Radio1" + przyrostek, "1. tak").value("1"),
+            ui::radio(radia + ":Radio2" + przyrostek, "2. nie").value("0"), ui::end()};
 }
 
-// Boxes 55 to 60: advances, overpaid advances, to pay, overpayment, its credit (59) and amount.
+// Prompts of the window's own, each empty or with its text.
+void prompty(std::vector<ui::ControlDef>& c, std::initializer_list<const char*> etykiety) {
+    for (const char* e : etykiety) c.push_back(ui::prompt(e, ""));
+}
+
+// Boxes 55 to 60 after box 54, each after its prompts: advances, overpaid advances, to pay,
+// overpayment, its credit (59, an option) and amount.
 std::vector<ui::ControlDef> nadplata() {
-    std::vector<ui::ControlDef> c{ui::spin("?VAT7:Liczba_171", "@n-15.2"), ui::spin("?VAT7:Liczba_172", "@n-15.2"),
-                                  ui::spin("?VAT7:Liczba_173", "@n-15.2"), ui::spin("?VAT7:Liczba_174", "@n-21.2")};
-    for (auto& o : takNie("?VAT7:Liczba_151", "?Option151",
-                          "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"))
+    std::vector<ui::ControlDef> c;
+    prompty(c, {"?PROMPT5", "?PROMPT8", "?Prompt95"});
+    c.push_back(ui::spin("?VAT7:Liczba_171", "@n-15.2"));
+    prompty(c, {"?Prompt96", "?Prompt101"});
+    c.push_back(ui::spin("?VAT7:Liczba_172", "@n-15.2"));
+    prompty(c, {"?Prompt102", "?Prompt103", "?Prompt104"});
+    c.push_back(ui::spin("?VAT7:Liczba_173", "@n-15.2"));
+    prompty(c, {"?Prompt105", "?Prompt106", "?Prompt112"});
+    c.push_back(ui::spin("?VAT7:Liczba_174", "@n-21.2"));
+    prompty(c, {"?Prompt113", "?Prompt116"});
+    for (auto& o : takNie("?VAT7:Liczba_151", "?Option70", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"))
         c.push_back(std::move(o));
+    prompty(c, {"?Prompt114", "?Prompt115"});
     c.push_back(ui::spin("?VAT7:Liczba_175", "@n-15.2"));
     return c;
 }
 
-// Boxes 72 to 76 after section F: the annex requests, the overpayment request (74), the VAT-ZD
-// notice (75, moved here below) and the count of its attachments (76).
+// Boxes 72 to 74 after the headings of section G: the annex requests and the overpayment request.
 std::vector<ui::ControlDef> zalaczniki() {
-    std::vector<ui::ControlDef> c = takNie("?VAT7:Liczba_121", "?Option121", "72. Wniosek o zwrot podatku");
-    for (auto& o : takNie("?VAT7:Liczba_134", "?Option134", "73. Wniosek o przyspieszenie terminu zwrotu podatku"))
+    std::vector<ui::ControlDef> c = takNie("?VAT7:Liczba_121", "?Option69", "72. Wniosek o zwrot podatku");
+    for (auto& o : takNie("?VAT7:Liczba_134", "?Option69", "73. Wniosek o przyspieszenie terminu zwrotu podatku", ":2"))
         c.push_back(std::move(o));
     for (auto& o : {ui::group("?Group4", "74. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"),
                     ui::check("?VAT7:Liczba_75_Tak", "tak"), ui::check("?VAT7:Liczba_75_Nie", "nie"), ui::end()})
@@ -49,22 +65,33 @@ std::vector<ui::ControlDef> liczbaZalacznikow() {
             ui::spin("?VAT7:Liczba_196", "@n-21.2"), ui::end()};
 }
 
-// The advance payments of the quarter: the source, the proposals and what is to pay, the remarks.
+// The advance payments of the quarter: the notes, the source, the grid of proposals and what is to
+// pay (a row's label lines around its three amounts), the remarks.
 std::vector<ui::ControlDef> zaliczki() {
     std::vector<ui::ControlDef> c{
         ui::tab("?ZaliczkiTab", " Zaliczki "),
-        ui::string("?ZaliczkiUwaga1", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 55"),
-        ui::string("?ZaliczkiUwaga2", "deklaracji  VAT-7D. Kwoty zaliczek nie generują płatności, pomniejszane są"),
-        ui::string("?ZaliczkiUwaga3", "o nadpłatę zaliczek wykazaną w polu 58 deklaracji VAT-7D za poprzedni kwartał."),
-        ui::prompt("?ZaliczkiZrodloPrompt", "Zaliczka na podstawie danych z :"),
+        ui::prompt("?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 55"),
+        ui::prompt("?Prompt152", "deklaracji  VAT-7D. Kwoty zaliczek nie generują płatności, pomniejszane są"),
+        ui::prompt("?Prompt157", "o nadpłatę zaliczek wykazaną w polu 58 deklaracji VAT-7D za poprzedni kwartał."),
+        ui::prompt("?Prompt150", "Zaliczka na podstawie danych z :"),
         ui::option("?VAT7:Liczba_179"),
         ui::radio("?OptionZaliczki:Radio1", "poprzedniego kwartału").value("0"),
         ui::radio("?OptionZaliczki:Radio2", "bieżącego kwartału").value("1"),
         ui::radio("?OptionZaliczki:Radio3", "Innych").value("2"),
-        ui::end()};
-    for (int pole : {165, 166, 176, 167, 168, 177, 169, 170, 178})
-        c.push_back(ui::spin("?VAT7:Liczba_" + std::to_string(pole), "@n-15.2"));
-    c.push_back(ui::prompt("?UwagiPrompt", "Uwagi:"));
+        ui::end(),
+        ui::prompt("?Prompt147", "I m-c kwartału"),
+        ui::prompt("?Prompt148", "II m-c kwartału"),
+        ui::prompt("?Prompt149", "Razem")};
+    auto kwoty = [&](std::initializer_list<int> pola) {
+        for (int pole : pola) c.push_back(ui::spin("?VAT7:Liczba_" + std::to_string(pole), "@n-15.2"));
+    };
+    prompty(c, {"?Prompt137", "?Prompt140a", "?Prompt140b"});
+    kwoty({165, 166, 176});
+    prompty(c, {"?Prompt140c", "?Prompt161", "?Prompt140d", "?Prompt160", "?Prompt138", "?Prompt141a"});
+    kwoty({167, 168, 177});
+    prompty(c, {"?Prompt141b", "?Prompt141c", "?Prompt139", "?Prompt142"});
+    kwoty({169, 170, 178});
+    c.push_back(ui::prompt("?Prompt155", "Uwagi:"));
     c.push_back(ui::textBox("?PON:Uwagi"));
     c.push_back(ui::end());
     return c;
@@ -87,31 +114,114 @@ ui::ControlDef powodZwrotu() {
 
 ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
 
+// The window in its own declaration order (443 controls): the pin right after the tool bar; page 1
+// holds boxes 1 to 42 (the reference declares 36 to 42 on page 2), page 2 boxes 43 to 81 with
+// sections G and H (the reference's third page); box-number prompts of its own where boxes came
+// or went; the payment buttons before the popup; the VAT-ZD lists after the tab's buttons.
 constexpr LayoutPatch Okno[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
     {Op::Text, "?MiesiacPrompt", "Kwartał:"},
     {Op::Picture, "?PON:Miesiac", "@n01"},
+    // Section B: the company's name and REGON, the person's labels, then the person's boxes.
     {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzenia},
-    // Section E: no VAT account, no refund kind; the advances and the overpayment after box 54.
-    {Op::Drop, "?VAT7:Liczba_151"},
-    {Op::Drop, "?VAT7:Liczba_154"},
-    {Op::Drop, "?ChkVAT7Liczba154"},
-    {Op::InsertAfter, "?VAT7:Liczba_94", {}, nullptr, nadplata},
-    // Section F without boxes 152, 153, 156; G and H follow on the same page.
+    {Op::MoveAfter, "?VAT7:Tekst_7", "?String7"},
+    {Op::MoveAfter, "?String28", "?VAT7:Tekst_7"},
+    {Op::MoveAfter, "?String30", "?String28"},
+    {Op::InsertAfter, "?String30", {}, [] { return ui::string("?String31", "Data urodzenia"); }},
+    {Op::MoveAfter, "?String100", "?String31"},
+    {Op::MoveAfter, "?String101", "?VAT7:Tekst_160"},
+    {Op::MoveAfter, "?VAT7:Tekst_9", "?String101"},
+    // Sections C and D.1.
+    {Op::MoveAfter, "?Prompt120", "?Prompt64:8"},
+    {Op::MoveAfter, "?Prompt121", "?Prompt120"},
+    {Op::MoveAfter, "?Prompt92:24", "?Prompt92:20"},
+    {Op::Rename, "?Prompt64:11", "?Prompt64:9b"},
+    {Op::Rename, "?Prompt217a", "?Prompt217d"},
+    {Op::MoveAfter, "?Prompt217d", "?Prompt217b"},
+    {Op::MoveAfter, "?Prompt218a", "?Prompt218c"},
+    {Op::Rename, "?Prompt218d", "?Prompt218e"},
+    {Op::Rename, "?Prompt218a", "?Prompt218d"},
+    {Op::MoveAfter, "?VAT7:Liczba_116", "?VAT7:Liczba_112"},
+    {Op::MoveAfter, "?Prompt158", "?Prompt92:16"},
+    {Op::Drop, "?Prompt160:2a"},
+    {Op::Drop, "?Prompt160:2b"},
+    {Op::Drop, "?Prompt161"},
+    {Op::MoveAfter, "?Prompt158:2a", "?Prompt92:7"},
+    {Op::MoveAfter, "?Prompt158:2b", "?Prompt158:2a"},
+    {Op::MoveAfter, "?Prompt92:17", "?Prompt158:2b"},
+    {Op::MoveAfter, "?VAT7:Liczba_122", "?Prompt92:17"},
+    {Op::MoveAfter, "?Prompt158:2a:2", "?VAT7:Liczba_122"},
+    {Op::InsertAfter, "?Prompt158:2a:2", {}, [] { return ui::prompt("?Prompt158:2b:2", ""); }},
+    {Op::MoveAfter, "?Prompt92:21", "?Prompt158:2b:2"},
+    {Op::MoveAfter, "?VAT7:Liczba_129", "?Prompt92:21"},
+    {Op::MoveAfter, "?Prompt158:2a:3", "?VAT7:Liczba_129"},
+    {Op::InsertAfter, "?Prompt158:2a:3", {}, [] { return ui::prompt("?Prompt92:27", ""); }},
+    {Op::MoveAfter, "?VAT7:Liczba_130", "?Prompt92:27"},
+    {Op::MoveAfter, "?Prompt159", "?VAT7:Liczba_130"},
+    {Op::MoveAfter, "?Prompt92:25", "?Prompt159"},
+    {Op::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
+    {Op::MoveAfter, "?VAT7:Liczba_146", "?Prompt92:26"},
+    {Op::MoveAfter, "?VAT7:Liczba_70", "?VAT7:Liczba_146"},
+    {Op::MoveAfter, "?Prompt70:2", "?VAT7:Liczba_70"},
+    {Op::MoveAfter, "?Prompt6", "?Prompt70:2"},
+    {Op::MoveAfter, "?Prompt7", "?Prompt6"},
+    {Op::MoveAfter, "?Prompt92:22", "?Prompt7"},
+    {Op::MoveAfter, "?VAT7:Liczba_29", "?Prompt92:22"},
+    // Section D.3 on page 2.
+    {Op::Rename, "?Prompt111", "?Prompt219"},
+    {Op::Rename, "?Prompt111a", "?Prompt219a"},
+    // Sections F, G and H: no boxes 152, 153, 156, no e-mail; G and H come from the third page.
+    {Op::Text, "?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+    {Op::Text, "?f567", "68. art. 119 ustawy"},
+    {Op::Text, "?f562", "69. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "70. art. 122 ustawy"},
+    {Op::Text, "?f564", "71. art. 136 ustawy"},
     {Op::Drop, "?VAT7:Liczba_152"},
     {Op::Drop, "?VAT7:Liczba_153"},
     {Op::Drop, "?VAT7:Liczba_156"},
-    {Op::InsertAfter, "?Group3", {}, nullptr, zalaczniki},
+    {Op::MoveAfter, "?PromptF", "?Group3"},
+    {Op::MoveAfter, "?Prompt76:2", "?PromptF"},
+    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, zalaczniki},
     {Op::MoveAfter, "?VAT7:Liczba_195", "?Group4"},
     {Op::Text, "?VAT7:Liczba_195", "75. Zawiadomienie VAT-ZD"},
+    {Op::Rename, "?Option71:Radio1", "?Option195:Radio1"},
+    {Op::Rename, "?Option71:Radio2", "?Option195:Radio2"},
     {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow},
-    {Op::MoveAfter, "?VAT7:Tekst_100", "?Group196"},
-    {Op::MoveAfter, "?VAT7:Tekst_101", "?VAT7:Tekst_100"},
-    {Op::MoveAfter, "?VAT7:Tekst_135", "?VAT7:Tekst_101"},
-    {Op::MoveAfter, "?VAT7:Tekst_102", "?VAT7:Tekst_135"},
+    {Op::MoveAfter, "?Prompt88a", "?Group196"},
+    {Op::InsertAfter, "?Prompt88a", {}, [] { return ui::prompt("?Prompt88b", ""); }},
+    {Op::MoveAfter, "?Prompt89", "?Prompt88b"},
+    {Op::MoveAfter, "?VAT7:Tekst_100", "?Prompt89"},
+    {Op::MoveAfter, "?Prompt90", "?VAT7:Tekst_100"},
+    {Op::MoveAfter, "?VAT7:Tekst_101", "?Prompt90"},
+    {Op::MoveAfter, "?Prompt90:2", "?VAT7:Tekst_101"},
+    {Op::MoveAfter, "?VAT7:Tekst_135", "?Prompt90:2"},
+    {Op::MoveAfter, "?Prompt91", "?VAT7:Tekst_135"},
+    {Op::MoveAfter, "?VAT7:Tekst_102", "?Prompt91"},
     {Op::Drop, "?TAB3"},
-    // Posting without the exclusion box; the pre-posting list is BRW7.
+    // Section E: no VAT account and no refund kind; the advances and the overpayment after box 54;
+    // the refund terms in the order 25, 180, 60 days.
+    {Op::Drop, "?VAT7:Liczba_151"},
+    {Op::Drop, "?Prompt96"},
+    {Op::Drop, "?Prompt101"},
+    {Op::Drop, "?Prompt97"},
+    {Op::Drop, "?Prompt124"},
+    {Op::Drop, "?Prompt125"},
+    {Op::Drop, "?VAT7:Liczba_154"},
+    {Op::Drop, "?ChkVAT7Liczba154"},
+    {Op::Rename, "?PROMPT5", "?PROMPT9"},
+    {Op::InsertAfter, "?VAT7:Liczba_94", {}, nullptr, nadplata},
+    {Op::MoveAfter, "?VAT7:Liczba_150", "?VAT7:Liczba_98"},
+    {Op::MoveAfter, "?VAT7:Liczba_140", "?VAT7:Liczba_150"},
+    {Op::MoveAfter, "?VAT7:Liczba_147", "?VAT7:Liczba_140"},
+    {Op::MoveAfter, "?Prompt86:2", "?VAT7:Liczba_147"},
+    {Op::InsertAfter, "?Prompt79:2", {}, [] { return ui::prompt("?Prompt86:3", ""); }},
+    {Op::InsertAfter, "?Prompt87:2", {}, [] { return ui::prompt("?Prompt79:4", ""); }},
+    // The payment buttons before the popup.
+    {Op::MoveAfter, "?Platnosc:Change", "?BrowseQueue"},
+    {Op::MoveAfter, "?Platnosc:Delete", "?Platnosc:Change"},
+    // Posting without the exclusion box; the pre-posting list is BRW7; the advances follow.
     {Op::Drop, "?PON:NieKsiegowac"},
     {Op::Rename, "?BRW13::TotalWorking", "?BRW7::TotalWorking"},
     {Op::InsertAfter, "?KsiegowoscTab", {}, nullptr, zaliczki},
@@ -119,6 +229,10 @@ constexpr LayoutPatch Okno[] = {
     {Op::Drop, "?VatZZ:sPowodZwrotu"},
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotu},
     {Op::InsertAfter, "?VatZTTab", {}, nullptr, nadZp},
+    // VAT-ZD: the totals under the tab's buttons.
+    {Op::MoveAfter, "?btnWZDDelete", "?btnWZDPodgladPlat"},
+    {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
+    {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
 
 // ---- the dispatch ---------------------------------------------------------------------------------

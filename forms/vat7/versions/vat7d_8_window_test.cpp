@@ -90,8 +90,8 @@ TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
             EXPECT_TRUE(w.enabled("?PrzeliczButton"));
         })
         .press("?PrzeliczButton")
-        .select("?CurrentTab", 3)
-        .type("?VAT7:Liczba_29", "100")  // box 42, typed: the save's accept-all pass keeps it
+        .select("?CurrentTab", 2)
+        .type("?VAT7:Liczba_29", "100")  // box 42 (page 1), typed: the save's accept-all pass keeps it
         .press("?Cli_Zapisz");
     EXPECT_EQ(uruchom7d(), 0);
     EXPECT_EQ(s.pending(), 0u);
@@ -109,6 +109,62 @@ TEST_F(Vat7D8Okno, InsertComputesAndSavesTheQuarter) {
     // The registry: the window's controls and the two arrows.
     ASSERT_GE(kolejka.wpisy.size(), 2u);
     EXPECT_EQ(kolejka.wpisy.back().first, "UpButtonDaneBinarneFEQ:18");
+}
+
+// The registry holds the window's 443 controls, numbered in the window's order, from the tool bar
+// with its pin to the cover strings, then the two arrows. Page 1 ends with box 42, page 2 starts
+// with box 43; the tabs, the payment buttons and the VAT-ZD lists stand in the window's order.
+TEST_F(Vat7D8Okno, ControlRegistryInTheWindowOrder) {
+    wBuforze(kwartal(2016, 3));
+    host::GLOBALREQUEST() = 6;
+    vat7::test::KolejkaKontrolek rejestr;
+    host::test::UiScript s;
+    s.in("VAT_7D_8").check([](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7D_8");
+        EXPECT_EQ(w.parent("?Pinezka"), 0);
+        EXPECT_EQ(w.parent("?VAT7:Liczba_29"), w.id("?Tab1"));
+        EXPECT_EQ(w.parent("?VAT7:Liczba_130"), w.id("?Tab1"));
+        EXPECT_EQ(w.parent("?VAT7:Liczba_47"), w.id("?Tab2"));
+        EXPECT_EQ(w.parent("?VAT7:Tekst_102"), w.id("?Tab2"));
+        EXPECT_EQ(w.parent("?Option195:Radio1"), w.id("?VAT7:Liczba_195"));
+        EXPECT_EQ(w.parent("?Prompt147"), w.id("?ZaliczkiTab"));
+        EXPECT_EQ(w.text("?f567"), "68. art. 119 ustawy");
+    });
+    EXPECT_EQ(uruchom7d(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    const auto& q = rejestr.wpisy;
+    ASSERT_EQ(q.size(), 445u);
+    std::map<std::string, Long> numer;
+    for (std::size_t i = 0; i < 443; ++i) {
+        EXPECT_EQ(q[i].second, Long(i + 1)) << q[i].first;
+        EXPECT_TRUE(numer.emplace(q[i].first, q[i].second).second) << "twice: " << q[i].first;
+    }
+    EXPECT_EQ(q[0].first, "?TOOLBAR1");
+    EXPECT_EQ(numer.at("?PobierzUPO"), 14);
+    EXPECT_EQ(numer.at("?Pinezka"), 15);
+    EXPECT_EQ(numer.at("?CurrentTab"), 16);
+    // The tabs in their order, and what the window declares in one run.
+    auto poKolei = [&](std::initializer_list<const char*> etykiety, bool obokSiebie) {
+        Long poprzedni = 0;
+        for (const char* e : etykiety) {
+            ASSERT_TRUE(numer.count(e)) << e;
+            if (poprzedni) {
+                EXPECT_TRUE(obokSiebie ? numer.at(e) == poprzedni + 1 : numer.at(e) > poprzedni) << e;
+            }
+            poprzedni = numer.at(e);
+        }
+    };
+    poKolei({"?OgolneTab", "?Tab1", "?Tab2", "?PlatnosciTab", "?KsiegowoscTab", "?ZaliczkiTab", "?OrdZUTab", "?VatZZTab",
+             "?VatZTTab", "?NadZPTab", "?VatZDTab", "?TabZalaczniki"},
+            false);
+    poKolei({"?VAT7:Liczba_29", "?Tab2"}, true);
+    poKolei({"?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck"}, true);
+    poKolei({"?VatZDTab", "?bqWierzyciel", "?GroupZDKorektaVat"}, true);
+    poKolei({"?btnWZDDelete", "?PromptPodsumowanie", "?bqWierzycielSumy", "?BrowseQueueEIPRegion"}, true);
+    poKolei({"?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3"}, true);
+    EXPECT_EQ(numer.at("?Przeslona:3"), 443);
+    EXPECT_EQ(q[443].first, "DownButtonDaneBinarneFEQ:18");
+    EXPECT_EQ(q[444].first, "UpButtonDaneBinarneFEQ:18");
 }
 
 // Box 63 typed outside the accept-all pass puts the whole refund under 60 days (box 65); a term
@@ -147,7 +203,7 @@ TEST_F(Vat7D8Okno, NoticeBox75AndTheNadZpTab) {
         s.in("VAT_7D_8")
             .select("?CurrentTab", 3)
             .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2.00"); })
-            .press("?Option71:Radio2")  // "2. nie"
+            .press("?Option195:Radio2")  // "2. nie"
             .check([](Window& w) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_196"), "0.00");
                 EXPECT_FALSE(w.enabled("?Group196"));
@@ -279,7 +335,7 @@ TEST_F(Vat7D8Okno, SaveEnabledAgainOnlyAfterTheListManagers) {
         .check([](Window& w) {
             EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
         })
-        .select("?CurrentTab", 3)
+        .select("?CurrentTab", 2)
         .type("?VAT7:Liczba_29", "7")
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?Cli_Zapisz")); })
         .close();
@@ -392,7 +448,7 @@ TEST_F(Vat7D8Okno, Box74AndTheOverpaymentBoxes) {
                 EXPECT_EQ(host::valueInt(w.value("?VAT7:Liczba_75_Nie")), 1);
                 EXPECT_TRUE(w.hidden("?NadZPTab"));
             })
-            .press("?Option151:Radio1")  // "1. tak": the overpayment is credited
+            .press("?Option70:Radio1")  // "1. tak": the overpayment is credited
             .check([](Window& w) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_175"), "500.00");
                 EXPECT_TRUE(w.enabled("?VAT7:Liczba_175"));

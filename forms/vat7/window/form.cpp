@@ -117,10 +117,9 @@ void Vat7Form::bindVariables() {
     w.use("?Pinezka", UseVar(Pinezka));
     w.use(labelOf(*v.window, "?BRW13::TotalWorking"), UseVar(TotalWorking));
     w.use("?bWZDSuma", UseVar(bWZDSuma));
-    w.use("?f567", UseVar(f567));
-    w.use("?f562", UseVar(f562));
-    w.use("?f563", UseVar(f563));
-    w.use("?f564", UseVar(f564));
+    // Each activity box is its digit of item 141: the load shows it, a tick changes the form.
+    for (const auto& b : d.generation().activityBoxes)
+        if (w.id(b.control) != 0) w.use(b.control, UseVar(d.Flagi.at(std::size_t(b.digit - 1))));
     w.use("?OrdZU:TrescUzasadnienia", UseVar(d.ORDZU.TRESCUZASADNIENIA, 3500));
     w.use("?VatZZ:TrescUzasadnienia", UseVar(d.VATZZ.TRESCUZASADNIENIA, 3500));
     w.use("?VatZZ:sPowodZwrotu", UseVar(d.VATZZ.SPOWODZWROTU, 300));
@@ -526,10 +525,20 @@ bool Vat7Form::WypelnijFormularz() {
 // that reads it goes on.
 void Vat7Form::istotneObiekty() {
     if (zadanie == host::request::Insert || zadanie == host::request::Delete) return;
-    const auto& p = buf<PodNag>();
-    host::ZglosIstotnyObiekt(fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
-                                         host::CLIP(fmt::format("VAT-7 ({}) {:02}/{:04}", p.Wersja - 1, p.Miesiac, p.Rok))),
-                             v.id.procedureName);
+    host::ZglosIstotnyObiekt(tekstIstotnegoObiektu(v, buf<PodNag>()), v.id.procedureName);
+}
+
+std::string tekstIstotnegoObiektu(const FormVersion& v, const PodNag& p) {
+    std::string okres;
+    if (v.period == PeriodKind::Quarterly) {
+        static constexpr const char* Kwartaly[] = {"I", "II", "III", "IV"};
+        okres = Kwartaly[p.Miesiac >= 1 && p.Miesiac <= 3 ? p.Miesiac - 1 : 3];
+    } else {
+        okres = fmt::format("{:02}", p.Miesiac);
+    }
+    const std::string nazwa =
+        host::CLIP(fmt::format("{} ({}) {}/{:04}", v.kindData.shortName, v.id.shownVersion, okres, p.Rok));
+    return fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer, nazwa);
 }
 
 // ---- closing ------------------------------------------------------------------------------------------
@@ -564,8 +573,7 @@ void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.proce
 // snapshot returns to what it was, so the window keeps the user's values as unsaved.
 bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
-    const auto tekstPrzed = d.TekstZapisany;
-    const auto liczbyPrzed = d.LiczbaZapisana;
+    const auto zapisanePrzed = d.Zapisane;
     host::db::Transaction tx(v.id.transactions[0]);
     if (!tx.begun()) {
         wynikZapisu = -1;
@@ -588,8 +596,7 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     }
     if (wynikZapisu != 1) {
         tx.rollback();
-        d.TekstZapisany = tekstPrzed;
-        d.LiczbaZapisana = liczbyPrzed;
+        d.Zapisane = zapisanePrzed;
         uzbrojPoWycofaniu();
     }
     return false;

@@ -61,6 +61,11 @@ bool dostepna(const char* nazwa, std::string_view opis) {
 // The identifier an operator card shows (20 characters); empty when the card is not there.
 std::string operatorIdent(Long numer);
 
+// The recent-objects text of a declaration opened in a version's form: type, number, the form's
+// name with its period ("VAT-7 (20) 03/2021", "VAT-7K (14) II/2020"; a quarter outside 1-3 is
+// "IV") and the icon.
+std::string tekstIstotnegoObiektu(const FormVersion& v, const PodNag& p);
+
 
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
@@ -121,7 +126,6 @@ public:
     std::string sUrzad, sWprowadzil, sZmodyfikowal, sZatwierdzil, sStatusUPO, RefId, dataWyslaniaUPO,
         dataOdebraniaUPO, DZKIdentyfikator, sSchemat, RejestrWierz;
     Byte ChkVAT7Liczba154 = 0, ReadOnlyMode = 0, Pinezka = 0, TotalWorking = 0, bWZDSuma = 0;
-    Byte f567 = 0, f562 = 0, f563 = 0, f564 = 0;
     Long bladSprawdzenia = 0;
     Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
 

@@ -481,6 +481,8 @@ bool Vat7Form::LupaRoz() {
             break;
         case tabela::Zapisy:
             if (czytaj<Zapisy>(g, true) != 0) nieOdczytano("Zapisy", host::GID2NORM(g));
+            else if (refusesDrill(v.policies.drillRefusal, buf<Zapisy>().Znacznik, host::Grupa_konfiguracji().SlowoPraw))
+                host::HYKERR(30419);
             else edytor("KAZEDYCJA_CALL");
             break;
         case tabela::PikNag:

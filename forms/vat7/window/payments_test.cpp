@@ -1,5 +1,6 @@
 // The payments tab: the tree of payment lines and settlements, the add menu with settlements and
 // compensations, the deletion of a settlement and the drill-down into the document of a row.
+#include <array>
 #include <map>
 
 #include "forms/vat7/window/form_test.h"
@@ -361,6 +362,63 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
         });
         s.press("?Cli_Zapisz");
     });
+}
+
+// A cash entry with the marker: the version's refusal decides, with the rights word's bit 0x100
+// for the third kind. A refusal shows 30419 with no texts and opens nothing; either way the form's
+// own declaration is current again.
+TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
+    using enum vat7::DrillRefusal;
+    struct Przypadek {
+        vat7::DrillRefusal odmowa;
+        Byte znacznik;
+        Long bit;
+        bool odmawia;
+    };
+    constexpr Przypadek Przypadki[] = {
+        {None, 0, 0, false},           {None, 0, 0x100, false},           {None, 1, 0, false},
+        {None, 1, 0x100, false},       {Marker, 0, 0, false},             {Marker, 0, 0x100, false},
+        {Marker, 1, 0, true},          {Marker, 1, 0x100, true},          {MarkerAndBit100, 0, 0, false},
+        {MarkerAndBit100, 0, 0x100, false}, {MarkerAndBit100, 1, 0, true}, {MarkerAndBit100, 1, 0x100, false},
+    };
+    static const auto wersje = [] {
+        std::array<vat7::FormVersion, 3> w{vat7::v20, vat7::v20, vat7::v20};
+        for (auto r : {None, Marker, MarkerAndBit100}) w[std::size_t(r)].policies.drillRefusal = r;
+        return w;
+    }();
+    const Long id = zPlatnoscia();
+    rozlicz(platnosc, zapis(41, 2, "100.00"), "100.00");
+    const Long slowo = host::Grupa_konfiguracji().SlowoPraw;
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
+        host::db::execRaw("UPDATE HYK.Zapisy SET KAZ_Znacznik = " + std::to_string(p.znacznik) + " WHERE KAZ_GIDNumer = 41");
+        host::Grupa_konfiguracji().SlowoPraw = p.bit | 0x1;
+        host::erp::resetEditors();
+        host::svc::clearShownMessages();
+        czytaj(id);
+        host::GLOBALREQUEST() = host::request::Change;
+        host::test::UiScript s;
+        s.in("VAT_7_20").press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            const auto edytory = host::erp::editorCalls("KAZEDYCJA_CALL");
+            const auto* m = host::svc::lastShownMessage();
+            if (p.odmawia) {
+                EXPECT_TRUE(edytory.empty());
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->number, 30419);
+                EXPECT_EQ(m->texts, (std::array<std::string, 4>{}));
+            } else {
+                ASSERT_EQ(edytory.size(), 1u);
+                EXPECT_EQ(edytory[0].request, host::request::View);
+                EXPECT_TRUE(m == nullptr || m->number != 30419);
+            }
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);  // our declaration is current again
+        });
+        s.press("?Cli_Zapisz");
+        vat7::Vat7Form f{wersje[std::size_t(p.odmowa)], rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::Grupa_konfiguracji().SlowoPraw = slowo;
 }
 
 TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {

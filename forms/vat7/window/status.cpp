@@ -447,8 +447,7 @@ bool Vat7Form::GenerujPlatnosciDoUrzedu() {
 Wynik Vat7Form::ZmianaStatusu() {
     auto& p = buf<PodNag>();
     if (d.sStatus == statusTekst) return Wynik::Dalej;
-    const auto tekstPrzed = d.TekstZapisany;
-    const auto liczbyPrzed = d.LiczbaZapisana;
+    const auto zapisanePrzed = d.Zapisane;
     const PodNag naglowekPrzed = p;
     auto& fm = host::db::OPODNAG();
     const Long tymczasowa = fm.SaveBuffer();
@@ -468,8 +467,7 @@ Wynik Vat7Form::ZmianaStatusu() {
         fm.FreeBuffer(kopiaZapisu);
         kopiaZapisu = fm.SaveBuffer();
         p = naglowekPrzed;
-        d.TekstZapisany = tekstPrzed;
-        d.LiczbaZapisana = liczbyPrzed;
+        d.Zapisane = zapisanePrzed;
         liczbaZapisow = zapisowPrzed;
         bezZmianOdZapisu = bezZmianPrzed;
         historiaOczekuje = historiaPrzed;

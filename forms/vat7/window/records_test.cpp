@@ -1,0 +1,155 @@
+// What the shell does for every record of the family from the record's own data: the activity
+// boxes of section F are their digits of item 141 both ways, and the recent-objects text names the
+// record's kind, version and period.
+#include <string>
+
+#include "forms/vat7/window/form_test.h"
+
+namespace {
+
+using namespace vat7;
+using host::ui::Window;
+
+// A record with a period its form computes and saves, and the day the test runs on.
+struct Rekord {
+    const FormVersion* v;
+    Short rok, okres;
+    Long dzis;
+};
+const Rekord Rekordy[] = {
+    {&v20, 2021, 3, host::dayNumber(2021, 4, 12)},
+    {&v19, 2019, 5, host::dayNumber(2019, 6, 12)},
+    {&vat7k::v14, 2021, 1, host::dayNumber(2021, 4, 12)},
+    {&kVat7D_8, 2016, 3, host::dayNumber(2016, 10, 12)},
+};
+
+class RekordyRodziny : public test::FormTest {
+protected:
+    // A declaration of the record's period computed and saved headless by the engine; its id.
+    Long zapisana(const Rekord& r) {
+        host::setToday(r.dzis);
+        wersja = r.v;
+        rok = r.rok;
+        miesiac = r.okres;
+        f = std::make_unique<FormData>(*r.v, rok, miesiac);
+        nowa();
+        f->PrzygotujNowa = true;
+        EXPECT_EQ(f->PrzygotujNowaDeklaracje(), Step::GoOn);
+        EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
+        return zapisz();
+    }
+    // The stored declaration opened in its record's window with the request; the script's steps played.
+    void otworz(const Rekord& r, Long id, Long zadanie, const std::function<void(host::test::UiScript&)>& kroki) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = r.v->id.gidTyp;
+        p.GIDNumer = id;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        rok = p.Rok;
+        miesiac = p.Miesiac;
+        host::GLOBALREQUEST() = zadanie;
+        const std::string procedura(r.v->id.procedureName);
+        host::test::UiScript s;
+        s.in(procedura);
+        kroki(s);
+        EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(rok, miesiac), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    static void flagi(Long id, const std::string& cyfry) {
+        host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDLp = 141 AND POE_GIDNumer = ?",
+                             {cyfry, std::int64_t{id}});
+    }
+};
+
+// Each box ticked and saved stores its digit (the digits without a box, 1 and 5, stay as loaded),
+// and the declaration reopened shows that box ticked and the others not.
+TEST_F(RekordyRodziny, ActivityBoxesAreTheirDigitsOfItem141) {
+    const std::pair<const char*, std::size_t> Pola[] = {{"?f567", 6}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}};
+    for (const auto& r : Rekordy) {
+        const Long id = zapisana(r);
+        for (auto [pole, cyfra] : Pola) {
+            SCOPED_TRACE(std::string(r.v->id.exportName) + " " + pole);
+            flagi(id, "100010");
+            otworz(r, id, host::request::Change, [&](host::test::UiScript& s) {
+                s.check([&](Window& w) {
+                    for (auto [inne, c] : Pola) EXPECT_EQ(host::valueInt(w.value(inne)), 0) << inne;
+                });
+                s.press("?Tab2").press(pole).press("?Cli_Zapisz");
+            });
+            std::string oczekiwane = "100010";
+            oczekiwane[cyfra - 1] = '1';
+            EXPECT_EQ(elementy(id)[141].first, oczekiwane);
+            otworz(r, id, host::request::View, [&](host::test::UiScript& s) {
+                s.check([&](Window& w) {
+                    for (auto [inne, c] : Pola) EXPECT_EQ(host::valueInt(w.value(inne)), c == cyfra ? 1 : 0) << inne;
+                });
+            });
+        }
+    }
+}
+
+// A new declaration with two boxes ticked stores both digits at its first save.
+TEST_F(RekordyRodziny, ANewDeclarationStoresItsTickedBoxes) {
+    host::db::CLEAR<PodNag>();
+    rok = 2021;
+    miesiac = 3;
+    host::GLOBALREQUEST() = host::request::Insert;
+    Long id = 0;
+    host::test::UiScript s;
+    s.in("VAT_7_20").press("?Tab2").press("?f567").press("?f563").check([&](Window&) {
+        id = host::db::buf<PodNag>().GIDNumer;
+    }).press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(elementy(id)[141].first, "001001");
+}
+
+// A tick is a change of the declaration: leaving asks whether to save it; ticked and unticked
+// again it is none.
+TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
+    for (const auto& r : Rekordy) {
+        SCOPED_TRACE(std::string(r.v->id.exportName));
+        const Long id = zapisana(r);
+        for (int klikniecia : {1, 2}) {
+            host::svc::clearShownMessages();
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+            otworz(r, id, host::request::Change, [&](host::test::UiScript& s) {
+                s.press("?Tab2");
+                for (int i = 0; i < klikniecia; ++i) s.press("?f563");
+                s.close();
+            });
+            EXPECT_EQ(pokazano(1213), klikniecia == 1) << klikniecia;
+            host::svc::scriptedAnswers().clear();
+            EXPECT_EQ(elementy(id)[141].first, "000000");
+        }
+    }
+}
+
+// The record opened from the list announces itself under its kind, its shown version and its
+// period: the month in two digits, the quarter as a Roman numeral.
+TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
+    const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016"};
+    for (std::size_t i = 0; i < std::size(Rekordy); ++i) {
+        const auto& r = Rekordy[i];
+        const Long id = zapisana(r);
+        host::clearRecentObjects();
+        otworz(r, id, host::request::View, [](host::test::UiScript&) {});
+        host::waitForStartedThreads();
+        const auto lista = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
+        ASSERT_EQ(lista.size(), 1u) << r.v->id.exportName;
+        EXPECT_EQ(lista[0], std::to_string(r.v->id.gidTyp) + ":" + std::to_string(id) + ":0:" + Nazwy[i] + ":R_Deklaracje.ico");
+    }
+    // Any quarter outside 1 to 3 is the fourth.
+    PodNag p;
+    p.GIDTyp = 7696;
+    p.GIDNumer = 877;
+    p.Rok = 2020;
+    const std::pair<Short, const char*> Kwartaly[] = {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {0, "IV"}, {5, "IV"}};
+    for (auto [kwartal, rzymski] : Kwartaly) {
+        p.Miesiac = kwartal;
+        EXPECT_EQ(tekstIstotnegoObiektu(vat7k::v14, p), std::string("7696:877:0:VAT-7K (14) ") + rzymski + "/2020:R_Deklaracje.ico");
+    }
+}
+
+}  // namespace

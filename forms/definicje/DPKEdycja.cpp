@@ -7,7 +7,7 @@
 #include "forms/definicje/EdytorRekordu.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
-#include "host/svc/config.h"
+#include "host/svc/global_threads.h"
 
 namespace definicje {
 namespace {
@@ -61,10 +61,8 @@ public:
 protected:
     bool otworzTabele() override {
         // The program's read-only mode: a change only shows; an insert or delete is warned and goes on.
-        if (host::C_PROGRAMREADONLYMODE()) {
-            if (zadanie_ == host::request::Change) zadanie_ = pierwsze_ = host::request::View;
-            else if (zadanie_ == host::request::Insert || zadanie_ == host::request::Delete) host::HYKERR(115);
-        }
+        (void)host::readOnlyProgramRefuses(zadanie_);
+        pierwsze_ = zadanie_;
         return host::db::checkOpenAll({"DefPodElemKolumny"});
     }
 

@@ -196,7 +196,7 @@ void ZbudujPary(PozycjeB& sekcja, const PozycjeB& poprzednie, PozycjeB& pary) {
         robocza.push_back(std::move(w));
     }
     sekcja.free();
-        using Klucz = std::pair<Long, Long>;  // KntNumer, KnaPierwotny
+    using Klucz = std::pair<Long, Long>;  // KntNumer, KnaPierwotny
     std::map<Klucz, size_t> wgAdresu;
     for (size_t i = 0; i < poprzednie.records(); ++i)
         wgAdresu.try_emplace(Klucz{poprzednie[i].KntNumer, poprzednie[i].KnaPierwotny}, i);
@@ -308,7 +308,7 @@ void GrupujKontrahentow(PozycjeB&& pary, Grupy& grupy, PozycjeB& szczegoly) {
         const auto& J = pary[2 * i + 1];
         tenSamNip[i] = przytnij(B.Nip) == przytnij(J.Nip) && przytnij(B.Kraj) == przytnij(J.Kraj);
     }
-    // Detail rows keep the order of the pairs whichever pass handled them.
+    // The group numbers of each pair's detail rows.
     std::vector<std::pair<Short, Short>> numery(par, {0, 0});
 
     // First pass: the pairs whose NIP did not change.
@@ -434,17 +434,22 @@ void GrupujKontrahentow(PozycjeB&& pary, Grupy& grupy, PozycjeB& szczegoly) {
         numery[i] = {ostatnia, g2};
     }
 
-    // The pairs are not needed any more: their rows move into the detail queue.
-        for (size_t i = 0; i < par; ++i)
-        for (Long jest : {0, 1}) {
-            QTTRANSVAT27B& r = pary[2 * i + size_t(jest)];
-            r.IdGrupa1 = numery[i].first;
-            r.IdGrupa2 = numery[i].second;
-            r.Jest = jest;
-            dolacz(szczegoly, std::move(r));
+    // The pairs are not needed any more: their rows move into the detail queue in the order the
+    // passes handled them (the pairs that kept their NIP first), "Było" before "Jest" in each pair.
+    // The save numbers the stored positions in this order.
+    for (bool pierwszyPrzebieg : {true, false})
+        for (size_t i = 0; i < par; ++i) {
+            if (tenSamNip[i] != pierwszyPrzebieg) continue;
+            for (Long jest : {0, 1}) {
+                QTTRANSVAT27B& r = pary[2 * i + size_t(jest)];
+                r.IdGrupa1 = numery[i].first;
+                r.IdGrupa2 = numery[i].second;
+                r.Jest = jest;
+                dolacz(szczegoly, std::move(r));
+            }
         }
     pary.free();
-        for (auto& x : ix.g)
+    for (auto& x : ix.g)
         if (!przytnij(x.Nip).empty()) dolacz(grupy, std::move(x));
     grupy.sort(&Grupa::Nip, &Grupa::Nazwa);
 }

@@ -1,5 +1,8 @@
 // The stored layout of a VAT-27 declaration: header, e-sending and receipt items, positions with
 // their sheets and marks, for the three forms; the save and the load as inverse operations.
+#include <initializer_list>
+#include <vector>
+
 #include "forms/vat27/vat27_fixture.h"
 
 namespace {
@@ -32,6 +35,24 @@ protected:
         d.upo[224 - 220] = "2017-06-01T10:11:12.345";
         d.TSWyslania = Decimal::of("12345.00");
         return f;
+    }
+    // A grouped correction of the stored previous declaration with these supplies, its sections
+    // grouped and totalled as the computation leaves them.
+    std::unique_ptr<Formularz> korektaGrupowana(std::initializer_list<QTTRANSVAT27B> dostawy) {
+        auto f = nowy(v2grp);
+        buf<PodNag>().Korekta = 1;
+        EXPECT_EQ(f->SprawdzPodstaweKorekty(), Krok::Dalej);
+        EXPECT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Krok::Dalej);
+        for (const auto& r : dostawy) f->GDostawy.pozycje.add(r);
+        PrzygotujSekcje(f->GDostawy, true, f->QDostawyByloB);
+        PrzygotujSekcje(f->GUslugi, true, f->QUslugiByloB);
+        f->Sumuj();
+        return f;
+    }
+    // A supply of contractor `knt` at its address `kna` of the group `grupa`.
+    static QTTRANSVAT27B dostawa(std::string nip, std::string nazwa, const char* kwota, Long knt, Long kna, Long grupa,
+                                 Byte znaczniki = 0) {
+        return QTTRANSVAT27B{"", std::move(nip), std::move(nazwa), Decimal::of(kwota), 0, knt, kna, grupa, znaczniki, 0, {}, 0, 0};
     }
 };
 
@@ -109,17 +130,8 @@ TEST_F(Vat27Zapis, GroupedCorrectionWritesTheJestRowsWithGroupSheetsAndMarks) {
     pozycja(poprzednia, 1001, "111", "Alfa", "100.00", 1, 11, 1);
     pozycja(poprzednia, 1002, "222", "Beta", "50.00", 2, 21, 2);
     pozycja(poprzednia, 1003, "333", "Gamma", "30.00", 3, 31, 3);
-    auto f = nowy(v2grp);
-    buf<PodNag>().Korekta = 1;
-    ASSERT_EQ(f->SprawdzPodstaweKorekty(), Krok::Dalej);
-    ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Krok::Dalej);
-    auto& q = f->GDostawy.pozycje;
-    q.add(QTTRANSVAT27B{"", "111", "Alfa", Decimal::of("120.00"), 0, 1, 11, 1, 0, 0, {}, 0, 0});
-    q.add(QTTRANSVAT27B{"", "222", "Beta", Decimal::of("50.00"), 0, 2, 21, 2, eNazwaGrupy, 0, {}, 0, 0});
-    q.add(QTTRANSVAT27B{"", "", "Bez NIP", Decimal::of("5.00"), 0, 4, 41, 4, 0, 0, {}, 0, 0});
-    PrzygotujSekcje(f->GDostawy, true, f->QDostawyByloB);
-    PrzygotujSekcje(f->GUslugi, true, f->QUslugiByloB);
-    f->Sumuj();
+    auto f = korektaGrupowana({dostawa("111", "Alfa", "120.00", 1, 11, 1), dostawa("222", "Beta", "50.00", 2, 21, 2, eNazwaGrupy),
+                               dostawa("", "Bez NIP", "5.00", 4, 41, 4)});
     // Four pairs: 111, 222, the row without NIP, and 333 gone.
     ASSERT_EQ(f->GDostawy.szczegoly.records(), 8u);
     ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
@@ -132,6 +144,26 @@ TEST_F(Vat27Zapis, GroupedCorrectionWritesTheJestRowsWithGroupSheetsAndMarks) {
     EXPECT_EQ(tekst("SELECT POE_KNAId || '/' || POE_KNAIdGrupy FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                     " AND POE_GIDLp = 1001"),
               "11/1");
+}
+
+// A grouped correction lists first the pairs whose contractor kept its NIP, then those whose NIP
+// changed, each "Było" before "Jest", and the save numbers the positions in that order: here the
+// contractor listed second (same NIP) is stored first.
+TEST_F(Vat27Zapis, GroupedCorrectionNumbersThePairsThatKeptTheirNipFirst) {
+    const Long poprzednia = naglowek(KindMonthly, 2017, 3, 1, 1, 0, 4);
+    pozycja(poprzednia, 1001, "999", "Alfa", "100.00", 1, 11, 1);
+    pozycja(poprzednia, 1002, "222", "Beta", "50.00", 2, 21, 2);
+    auto f = korektaGrupowana({dostawa("111", "Alfa", "120.00", 1, 11, 1), dostawa("222", "Beta", "60.00", 2, 21, 2)});
+    const auto& det = f->GDostawy.szczegoly;
+    ASSERT_EQ(det.records(), 4u);
+    std::vector<std::string> kolejnosc;
+    for (const auto& r : det) kolejnosc.push_back(r.Nip + (r.Jest ? "/J" : "/B"));
+    EXPECT_EQ(kolejnosc, (std::vector<std::string>{"222/B", "222/J", "999/B", "111/J"}));
+    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+    auto e = elementy(buf<PodNag>().GIDNumer);
+    EXPECT_EQ(e[1001], "1001|1|222|Beta|60.00|1|2");
+    EXPECT_EQ(e[1002], "1002|1|111|Alfa|120.00|5|1");
+    EXPECT_EQ(e.count(1003), 0u);
 }
 
 TEST_F(Vat27Zapis, PlainCorrectionLoadsWithItsPreviousDeclaration) {

@@ -188,7 +188,7 @@ Step SummaryModel::przygotujNowa() {
     d.NowaDeklaracja = true;
     const Step s = d.UstawStatus();
     if (s == Step::GoOn) wczytajCoS();
-    return s;
+    return nowaZawartosc(s);
 }
 
 Step SummaryModel::wczytaj(Long zadanie) {
@@ -205,7 +205,7 @@ Step SummaryModel::wczytaj(Long zadanie) {
         (void)d.UstawStatusWysylki();
         wczytajCoS();
     }
-    return s;
+    return nowaZawartosc(s);
 }
 
 Step SummaryModel::zmienOkres() {
@@ -215,10 +215,10 @@ Step SummaryModel::zmienOkres() {
     d.Okres = p.Miesiac;
     const Step s = d.WczytajFormularz();
     if (s == Step::GoOn) wczytajCoS();
-    return s;
+    return nowaZawartosc(s);
 }
 
-Step SummaryModel::oblicz() { return d.ObliczFormularz(); }
+Step SummaryModel::oblicz() { return nowaZawartosc(d.ObliczFormularz()); }
 
 Step SummaryModel::zapisz() { return d.ZapiszFormularz(); }
 
@@ -292,15 +292,19 @@ void SummaryModel::wypelnijListy() {
     }
 }
 
-void SummaryModel::pokazSzczegoly(SummaryForm& f, std::size_t i) {
+void SummaryModel::wybierzGrupe(SummaryForm& f, std::size_t i) {
+    const auto& okno = d.correction() ? Uek5Window : Ue5Window;
+    const Long wiersz = f.w.selection(vat7::labelOf(okno, ListySekcji[i].grupy));
+    grupaWybrana[i] = wiersz >= 1 && wiersz <= Long(grupy[i].records()) ? grupy[i][std::size_t(wiersz - 1)].IdGrupy : Short(0);
+    pokazSzczegoly(i);
+}
+
+void SummaryModel::pokazSzczegoly(std::size_t i) {
     const bool uek = d.correction();
-    const auto& okno = uek ? Uek5Window : Ue5Window;
     auto& q = szczegoly[i];
     q.free();
-    const std::string listaGrup = vat7::labelOf(okno, ListySekcji[i].grupy);
-    const Long wiersz = f.w.selection(listaGrup);
-    if (wiersz < 1 || wiersz > Long(grupy[i].records())) return;
-    const Short grupa = grupy[i][std::size_t(wiersz - 1)].IdGrupy;
+    const Short grupa = grupaWybrana[i];
+    if (grupa <= 0) return;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
         q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
@@ -312,11 +316,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
     const bool uek = d.correction();
     const auto& okno = uek ? Uek5Window : Ue5Window;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::string l = vat7::labelOf(okno, ListySekcji[i].grupy);
-        if (f.w.selection(l) == 0 && grupy[i].records() > 0) f.w.setSelection(l, 1);
-        pokazSzczegoly(f, i);
-    }
+    for (std::size_t i = 0; i < 3; ++i) pokazSzczegoly(i);
     // The detail lists show with "Wg kontrahentów".
     for (const auto& s : ListySekcji) {
         const std::string l = vat7::labelOf(okno, s.szczegoly);
@@ -386,7 +386,7 @@ Wynik menuListySekcji(SummaryForm& f) {
 
 template <std::size_t I>
 Wynik wybranaGrupa(SummaryForm& f) {
-    model(f).pokazSzczegoly(f, I);
+    model(f).wybierzGrupe(f, I);
     return menuListySekcji<2 * I>(f);
 }
 

@@ -116,8 +116,13 @@ public:
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
 
-    // The contractors of the selected position of section i.
-    void pokazSzczegoly(summary::window::SummaryForm& f, std::size_t i);
+    // The group number chosen in each section's group list; 0 (none) after every load and
+    // computation, so the detail lists stay empty until the user chooses a group.
+    std::array<Short, 3> grupaWybrana{};
+    // The contractors of the chosen group of section i.
+    void pokazSzczegoly(std::size_t i);
+    // A row of section i's group list was chosen: its group's contractors show.
+    void wybierzGrupe(summary::window::SummaryForm& f, std::size_t i);
     // The call-off stock list from its first page (VAT-UE), the lines of the pairs (VAT-UEK).
     void wczytajCoS();
     void pokazParyCoS();
@@ -127,6 +132,11 @@ public:
 
 private:
     void wypelnijListy();
+    // The declaration was loaded or computed anew: no group is chosen.
+    summary::window::Step nowaZawartosc(summary::window::Step s) {
+        grupaWybrana = {};
+        return s;
+    }
 };
 
 }  // namespace vatue

@@ -348,10 +348,21 @@ TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
             EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "11.00");
             EXPECT_EQ(w.text("?nDostawy"), "11.00");
             EXPECT_EQ(w.text("?nDostawyTroj"), "5.00");
-            // The contractors of the selected position: two addresses of DE 123.
-            EXPECT_EQ(w.list("?BrowseQueue:DostawyDet")->rows(), 2u);
+            // No group is chosen after a computation: every detail list is empty.
+            for (auto l : {"?BrowseQueue:DostawyDet", "?BrowseQueue:NabyciaDet", "?BrowseQueue:UslugiRODet"})
+                EXPECT_EQ(w.list(l)->rows(), 0u) << l;
             EXPECT_TRUE(w.hidden("?BrowseQueue:DostawyDet"));
         })
+        // Choosing a group shows its contractors: two addresses of DE 123; the other sections stay empty.
+        .press("?DostawyTab")
+        .select("?BrowseDostawy", 1)
+        .check([](Window& w) {
+            EXPECT_EQ(w.list("?BrowseQueue:DostawyDet")->rows(), 2u);
+            EXPECT_EQ(w.list("?BrowseQueue:NabyciaDet")->rows(), 0u);
+        })
+        // A new computation empties the detail lists again.
+        .press("?PrzeliczButton")
+        .check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue:DostawyDet")->rows(), 0u); })
         .press("?WgKontrahentow")
         .check([](Window& w) { EXPECT_FALSE(w.hidden("?BrowseQueue:DostawyDet")); })
         .press("?Cli_Zapisz");

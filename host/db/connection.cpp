@@ -338,6 +338,12 @@ void migrate(sqlite3* db) {
     }
 }
 
+void strictNames(sqlite3* db) {
+    for (int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
+        if (sqlite3_db_config(db, option, 0, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errcode(db), "cannot turn off quoted texts as names");
+}
+
 sqlite3* connection() {
     auto& c = choice();
     auto& tc = threadConnection();
@@ -374,6 +380,7 @@ sqlite3* connection() {
         throw DbError(rc, "cannot open a connection");
     }
     try {
+        strictNames(db);
         sqlite3_busy_timeout(db, 10000);
         registerSqlFunctions(db);
         applyScalarFunctions(db);

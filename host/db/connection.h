@@ -46,6 +46,10 @@ void setWritableCheck(std::function<bool(const std::string& path)> check);
 
 // The calling thread's connection (opened on first use). Throws DbError when it cannot open.
 sqlite3* connection();
+// A connection of the host reads a double-quoted name only as a name: SQLite's fallback that
+// takes a name it cannot find for a text is off, so a misspelled column is an error, not a text.
+// Called on every connection the host opens, before its first statement.
+void strictNames(sqlite3* db);
 void closeThreadConnection();
 
 // Seed scripts (SQLite syntax), run in `order` when a database is created: the company part for

@@ -245,6 +245,21 @@ TEST_F(OpeningDatabases, AReadOnlyDatabaseOfAnotherSchemaOpensOnlyWhenNothingIsM
     EXPECT_TRUE(contains(refused, "TraNag.TRN_MPP")) << refused;
 }
 
+// A double-quoted name is a name on every connection: one that names no column is an error, on the
+// plain path and through the T-SQL adapter, in a query and in the schema; a quoted column that
+// exists still reads, and a text in single quotes is a text.
+class QuotedNames : public host::test::DbTest {};
+
+TEST_F(QuotedNames, AMisspelledQuotedColumnIsAnErrorNotAText) {
+    execRaw("CREATE TABLE HYK.Proba (Nazwa TEXT); INSERT INTO HYK.Proba VALUES ('a')");
+    EXPECT_THROW(scalar("SELECT \"Nazwaa\" FROM HYK.Proba"), DbError);
+    EXPECT_THROW(scalar("SELECT count(*) FROM HYK.Proba WHERE Nazwa = \"a\""), DbError);
+    EXPECT_NE(runSql("SELECT \"Nazwaa\" FROM HYK.Proba"), 0);
+    EXPECT_THROW(execRaw("CREATE TABLE HYK.Proba2 (Nazwa TEXT CHECK (Nazwa <> \"x\"))"), DbError);
+    EXPECT_EQ(host::valueText(scalar("SELECT \"Nazwa\" FROM HYK.Proba")), "a");
+    EXPECT_EQ(valueInt(scalar("SELECT count(*) FROM HYK.Proba WHERE Nazwa = 'a'")), 1);
+}
+
 // A stamp stays while nothing is written and moves with every write that a later read could see,
 // whoever makes it; under uncommitted writes there is none.
 class ChangeStamps : public host::test::DbTest {};

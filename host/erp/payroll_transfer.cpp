@@ -133,6 +133,7 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
     Plik plik;
     if (sqlite3_open_v2(sciezka.c_str(), &plik.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw DbError(SQLITE_CANTOPEN, "Nie można połączyć się z bazą płac " + serwer.zrodlo);
+    host::db::strictNames(plik.db);
     {
         host::db::Statement u(plik.db, "SELECT Sol, Skrot FROM Uzytkownicy WHERE Login = ?");
         u.bind(1, serwer.login);

@@ -9,6 +9,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/messages.h"
 
 namespace host {
 namespace {
@@ -160,6 +161,14 @@ KontekstWatku::KontekstWatku(std::string_view firma, std::string_view katalog)
 KontekstWatku::~KontekstWatku() {
     lokalnaFirma = firma_;
     lokalnyKatalog = katalog_;
+}
+
+bool readOnlyProgramRefuses(Long& request) {
+    if (!C_PROGRAMREADONLYMODE()) return false;
+    if (request == request::Change) request = request::View;
+    if (request != request::Insert && request != request::Delete) return false;
+    HYKERR(115);
+    return true;
 }
 
 PrzejeteZadanie PrzejmijZadanie(std::string_view procedura) {

@@ -107,4 +107,9 @@ struct PrzejeteZadanie {
 };
 PrzejeteZadanie PrzejmijZadanie(std::string_view procedura);
 
+// The program's read-only mode (`C_PROGRAMREADONLYMODE`) applied to the request a window took: a
+// change becomes a view; an insert or a delete shows message 115 and answers true. The forms then
+// end at once and write nothing; the definition designer's editors warn and go on.
+bool readOnlyProgramRefuses(Long& request);
+
 }  // namespace host

@@ -138,7 +138,7 @@ Short SummaryForm::run() {
     const std::string nazwa(desc.procedureName);
     const auto przejete = host::PrzejmijZadanie(nazwa);
     zInnegoWatku = przejete.zInnegoWatku;
-    zadanieWejsciowe = zadanie = przejete.zadanie;
+    zadanie = przejete.zadanie;
     if (zInnegoWatku) {
         // The list's row; a new declaration starts from it only when the list asked to keep it.
         const auto& r = host::GLOBALTHREADS();
@@ -148,7 +148,11 @@ Short SummaryForm::run() {
     }
     odpowiedz = host::response::Cancelled;
     pm_.UstawInfoProcedury(nazwa);
-    if (pm_.Inicjalizacja() == 0) {
+    // The program's read-only mode: a change only shows; an insert or a delete writes nothing and
+    // the form ends before its window opens.
+    const bool odmowa = host::readOnlyProgramRefuses(zadanie);
+    zadanieWejsciowe = zadanie;
+    if (odmowa || pm_.Inicjalizacja() == 0) {
         (void)ZamknijOkno();
         return 0;
     }

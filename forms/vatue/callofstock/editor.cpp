@@ -152,10 +152,13 @@ private:
 
 void Edytor::run() {
     const auto z = host::PrzejmijZadanie(NazwaEdytora);
-    zadanie = zadanieWejsciowe = z.zadanie;
+    zadanie = z.zadanie;
     zListy = z.zInnegoWatku;
     odpowiedz = host::response::Cancelled;
-    if (!pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
+    // The program's read-only mode: a change only shows; an insert or a delete writes nothing.
+    const bool odmowa = host::readOnlyProgramRefuses(zadanie);
+    zadanieWejsciowe = zadanie;
+    if (odmowa || !pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
         const Long ev = w.event();
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {

@@ -159,6 +159,31 @@ TEST_F(EdytorCoS, DeleteAsksAndChangeTakesTheReturnFlag) {
     EXPECT_EQ(edytuj(host::request::View, 16002), host::response::Cancelled);
 }
 
+// The program's read-only mode: an insert or a delete shows 115 and ends at once with response 2,
+// asking nothing and writing nothing; a change only shows the row.
+TEST_F(EdytorCoS, TheProgramsReadOnlyModeRefusesAWriteAndShowsAChange) {
+    wiersz(16001);
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 1;
+    for (Long zadanie : {host::request::Insert, host::request::Delete}) {
+        SCOPED_TRACE(zadanie);
+        host::svc::clearShownMessages();
+        host::test::UiScript s;
+        EXPECT_EQ(edytuj(zadanie, zadanie == host::request::Delete ? 16001 : 0), host::response::Cancelled);
+        EXPECT_NE(pokazano(115), nullptr);
+        EXPECT_EQ(pozycje(), "16001 ");
+    }
+    host::test::UiScript s;
+    s.in(Okno)
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_Zapisz"));
+            EXPECT_FALSE(w.enabled("?ReadOnlyMode"));
+        })
+        .close();
+    EXPECT_EQ(edytuj(host::request::Change, 16001), host::response::Cancelled);
+    EXPECT_EQ(s.pending(), 0u);
+    host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 0;
+}
+
 // Started by a list on a thread of its own: the row comes from the registry, the buttons ask the
 // list for a neighbour (1536/1537, event 1280), the list's answer 1538 shows that row; leaving a
 // changed row asks first, and "stay" or "save first" send the list back to the row shown (1539).

@@ -19,7 +19,7 @@ const char* const NsV7M = "http://crd.gov.pl/wzor/2020/05/08/9393/";
 // The same file checked by a tool of its own, through the project's catalog and without network.
 int xmllint(const fs::path& plik, const std::string& schemat) {
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return -1;
-    std::string cmd = "XML_CATALOG_FILES='" + (Zrodla / "xsd/catalog.xml").string() +
+    std::string cmd = "XML_CATALOG_FILES='" + (eksport_test::Zrodla / "xsd/catalog.xml").string() +
                       "' xmllint --noout --nonet --catalogs --schema '" + schemat + "' '" + plik.string() + "' 2>/dev/null";
     return std::system(cmd.c_str());
 }
@@ -44,7 +44,7 @@ TEST_F(JPKXmleTest, TheShippedV7MDefinitionWritesAValidFile) {
     EXPECT_NE(tekst.find("<P_51>323</P_51>"), std::string::npos);
     EXPECT_NE(tekst.find("<DataWystawienia>2026-11-03</DataWystawienia>"), std::string::npos);
     // Independently of the component.
-    int rc = xmllint(plik, (Zrodla / "xsd/crd.gov.pl/wzor/2020/05/08/9393/schemat.xsd").string());
+    int rc = xmllint(plik, (eksport_test::Zrodla / "xsd/crd.gov.pl/wzor/2020/05/08/9393/schemat.xsd").string());
     if (rc >= 0) {
         EXPECT_EQ(rc, 0);
     }
@@ -174,7 +174,7 @@ TEST_F(JPKXmleTest, AJPKWBFileIsValidAndItsCheckFindsTheUndeterminedContractor) 
     std::string tekst = czytajPlik(plik);
     EXPECT_NE(tekst.find("<etd:KodPocztowy>80-180</etd:KodPocztowy>"), std::string::npos);
     EXPECT_EQ(tekst.find("Kontrahent"), std::string::npos);  // a check column, not a schema element
-    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03092/schemat.xsd").string());
+    int rc = xmllint(plik, (eksport_test::Zrodla / "xsd/jpk.mf.gov.pl/wzor/2016/03/09/03092/schemat.xsd").string());
     if (rc >= 0) {
         EXPECT_EQ(rc, 0);
     }
@@ -190,7 +190,7 @@ TEST_F(JPKXmleTest, AJPKVAT3FileIsValidAndItsChecksLeaveTheReceiptOut) {
     const fs::path plik = dir / "JPK_VAT.xml";
     EXPECT_EQ(JPKGeneracjaXML(760, 0, plik.string()), 0)
         << wszystkieKomunikaty() << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
-    int rc = xmllint(plik, (Zrodla / "xsd/jpk.mf.gov.pl/wzor/2017/11/13/1113/schemat.xsd").string());
+    int rc = xmllint(plik, (eksport_test::Zrodla / "xsd/jpk.mf.gov.pl/wzor/2017/11/13/1113/schemat.xsd").string());
     if (rc >= 0) {
         EXPECT_EQ(rc, 0);
     }
@@ -244,7 +244,7 @@ TEST_F(JPKXmleTest, V7KMagKrAndFAFilesAreValid) {
             << (host::svc::reviewedLogs().empty() ? "" : host::svc::reviewedLogs().back().rendered);
         const std::string tekst = czytajPlik(plik);
         for (const auto& s : c.jest) EXPECT_NE(tekst.find(s), std::string::npos) << c.id << ": " << s << "\n" << tekst;
-        int rc = xmllint(plik, (Zrodla / c.schemat).string());
+        int rc = xmllint(plik, (eksport_test::Zrodla / c.schemat).string());
         if (rc >= 0) {
             EXPECT_EQ(rc, 0) << c.id;
         }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr Long Firma = 1;         // the company number every GID of the sample carries
+constexpr Long NrFirmy = 1;         // the company number every GID of the sample carries
 constexpr int Rok = 2026;
 constexpr Short KntTyp = 32;      // contractor card
 constexpr Short KnaTyp = 864;     // contractor address
@@ -76,7 +76,7 @@ constexpr Long NaszUrzad = 1, UrzadCelny = 3;
 std::string offices() {
     std::string s;
     for (auto& u : urzedy)
-        s += Insert("Urzedy")("URZ_GIDTyp", n(UrzTyp))("URZ_GIDFirma", n(Firma))("URZ_GIDNumer", n(u.numer))(
+        s += Insert("Urzedy")("URZ_GIDTyp", n(UrzTyp))("URZ_GIDFirma", n(NrFirmy))("URZ_GIDNumer", n(u.numer))(
                  "URZ_GIDLp", "0")("URZ_Akronim", q(u.akronim))("URZ_Nazwa", q(u.nazwa))("URZ_Kod", q(u.kod))(
                  "URZ_Typ", n(u.typ))("URZ_Miasto", q(u.miasto))("URZ_KodP", q(u.kodP))("URZ_Ulica", q(u.ulica))(
                  "URZ_Adres", q(u.adres))("URZ_FormaNr", "20")("URZ_Rachunek4", q(u.rachunek4))
@@ -103,7 +103,7 @@ std::string operators() {
     const Ope ops[] = {{1, "ADMIN", "", "Administrator"}, {2, "KSIEGOWA", "Ewa", "Wiśniewska"}};
     std::string s;
     for (auto& o : ops)
-        s += Insert("OpeKarty")("OPE_GIDTyp", n(OpeTyp))("OPE_GIDFirma", n(Firma))("OPE_GIDNumer", n(o.numer))(
+        s += Insert("OpeKarty")("OPE_GIDTyp", n(OpeTyp))("OPE_GIDFirma", n(NrFirmy))("OPE_GIDNumer", n(o.numer))(
                  "OPE_GIDLp", "0")("OPE_Ident", q(o.ident))("OPE_Imie", q(o.imie))("OPE_Nazwisko", q(o.nazwisko))
                  .sql();
     return s;
@@ -184,7 +184,7 @@ const Kontrahent& kontrahent(Long numer) { return kontrahenci[numer - 1]; }
 std::string contractors() {
     std::string s;
     for (auto& k : kontrahenci) {
-        s += Insert("KntKarty")("KNT_GIDTyp", n(KntTyp))("KNT_GIDFirma", n(Firma))("KNT_GIDNumer", n(k.numer))(
+        s += Insert("KntKarty")("KNT_GIDTyp", n(KntTyp))("KNT_GIDFirma", n(NrFirmy))("KNT_GIDNumer", n(k.numer))(
                  "KNT_GIDLp", "0")("KNT_Akronim", q(k.akronim))("KNT_Nazwa1", q(k.nazwa1))("KNT_Nazwa2", q(k.nazwa2))(
                  "KNT_NipPrefiks", q(k.prefiks))("KNT_Nip", q(k.nip))("KNT_NipE", q(k.nipE))("KNT_Regon", q(k.regon))(
                  "KNT_Pesel", q(k.pesel))("KNT_OsobaFizyczna", n(k.osoba))("KNT_PlatnikVat", n(k.platnikVat))(
@@ -192,8 +192,8 @@ std::string contractors() {
                  "KNT_Ulica", q(k.ulica))("KNT_Adres", q(k.adres))("KNT_FormaNr", k.osoba ? "10" : "20")(
                  "KNT_TerminPlat", k.osoba ? "0" : "14")
                  .sql();
-        s += Insert("KntAdresy")("KNA_GIDTyp", n(KnaTyp))("KNA_GIDFirma", n(Firma))("KNA_GIDNumer", n(k.numer))(
-                 "KNA_GIDLp", "0")("KNA_KntTyp", n(KntTyp))("KNA_KntFirma", n(Firma))("KNA_KntNumer", n(k.numer))(
+        s += Insert("KntAdresy")("KNA_GIDTyp", n(KnaTyp))("KNA_GIDFirma", n(NrFirmy))("KNA_GIDNumer", n(k.numer))(
+                 "KNA_GIDLp", "0")("KNA_KntTyp", n(KntTyp))("KNA_KntFirma", n(NrFirmy))("KNA_KntNumer", n(k.numer))(
                  "KNA_KntLp", "0")("KNA_KnAPierwotny", n(k.numer))("KNA_Akronim", q(k.akronim))(
                  "KNA_Nazwa1", q(k.nazwa1))("KNA_Nazwa2", q(k.nazwa2))("KNA_Kraj", q(k.kraj))(
                  "KNA_Wojewodztwo", q(k.woj))("KNA_Miasto", q(k.miasto))("KNA_KodP", q(k.kodP))(
@@ -302,21 +302,21 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     if (doc.platnosc == Platnosc::Czesciowo) zaplacono = Decimal::of(doc.czesciowo);
     const Decimal pozostaje = kwota - zaplacono;
     std::string s =
-        Insert("TraPlat")("TRP_GIDTyp", n(gidTyp))("TRP_GIDFirma", n(Firma))("TRP_GIDNumer", n(gidNumer))(
-            "TRP_GIDLp", "1")("TRP_SpiTyp", n(gidTyp))("TRP_SpiNumer", n(gidNumer))("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(Firma))(
+        Insert("TraPlat")("TRP_GIDTyp", n(gidTyp))("TRP_GIDFirma", n(NrFirmy))("TRP_GIDNumer", n(gidNumer))(
+            "TRP_GIDLp", "1")("TRP_SpiTyp", n(gidTyp))("TRP_SpiNumer", n(gidNumer))("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(NrFirmy))(
             "TRP_KntNumer", n(celny ? UrzadCelny : doc.knt))("TRP_KntLp", "0")("TRP_Waluta", q("PLN"))(
             "TRP_KursNr", "1")("TRP_KursL", "1")("TRP_KursM", "1")("TRP_Typ", zakup(doc.typ) ? "1" : "2")(
             "TRP_Termin", n(termin))("TRP_FormaNr", gotowka ? "10" : "20")(
             "TRP_FormaNazwa", q(gotowka ? "Gotówka" : "Przelew"))("TRP_Kwota", d(kwota))("TRP_Pozostaje", d(pozostaje))(
-            "TRP_OpeTyp", n(OpeTyp))("TRP_OpeFirma", n(Firma))("TRP_OpeNumer", n(Ksiegowa))("TRP_Termin2", n(termin))(
+            "TRP_OpeTyp", n(OpeTyp))("TRP_OpeFirma", n(NrFirmy))("TRP_OpeNumer", n(Ksiegowa))("TRP_Termin2", n(termin))(
             "TRP_KwotaSys", d(kwota))("TRP_PozostajeSys", d(pozostaje))("TRP_Rozliczona", pozostaje.isZero() ? "1" : "0")
             .sql();
     if (!zaplacono.isZero()) {
         // Paid from the bank on the due date (cash on the day), one settlement with the bank entry.
         ++zapis;
-        rozliczenia += Insert("Rozliczenia")("R2_ID", n(zapis - 5000))("R2_Dok1Typ", n(gidTyp))("R2_Dok1Firma", n(Firma))(
+        rozliczenia += Insert("Rozliczenia")("R2_ID", n(zapis - 5000))("R2_Dok1Typ", n(gidTyp))("R2_Dok1Firma", n(NrFirmy))(
                            "R2_Dok1Numer", n(gidNumer))("R2_Dok1Lp", "1")("R2_Dok2Typ", n(ZapisTyp))(
-                           "R2_Dok2Firma", n(Firma))("R2_Dok2Numer", n(zapis))("R2_Dok2Lp", "0")(
+                           "R2_Dok2Firma", n(NrFirmy))("R2_Dok2Numer", n(zapis))("R2_Dok2Lp", "0")(
                            "R2_DataRozliczenia", n(termin))("R2_KwotaSys", d(zaplacono))("R2_OpeNumer", n(Ksiegowa))
                            .sql();
     }
@@ -361,7 +361,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
             const std::string p0 = strZakup ? d(netto) : "0", r0 = strZakup ? "0" : d(netto);
             const std::string p1 = strZakup ? d(vatKw) : "0", r1 = strZakup ? "0" : d(vatKw);
             const std::string dataPO = strZakup ? n(dataVat) : "0", dataOP = strZakup ? "0" : n(data2);
-            linie += Insert("TraVat")("TRV_GIDTyp", n(doc.typ))("TRV_GIDFirma", n(Firma))("TRV_GIDNumer", n(gidNumer))(
+            linie += Insert("TraVat")("TRV_GIDTyp", n(doc.typ))("TRV_GIDFirma", n(NrFirmy))("TRV_GIDNumer", n(gidNumer))(
                          "TRV_GIDLp", n(lp))("TRV_StawkaPod", d(stawka))("TRV_FlagaVat", n(flaga))("TRV_Struktura", "0")(
                          "TRV_RodzajZakupu", n(l.rodzaj))("TRV_OdliczeniaVat", n(l.odliczenia))("TRV_NettoP", p0)(
                          "TRV_NettoR", r0)("TRV_VatP", p1)("TRV_VatR", r1)("TRV_KnANumer", n(doc.knt))(
@@ -369,7 +369,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
                          "TRV_Rozliczac", "1")("TRV_RozliczacP", n(doc.rozliczacP))("TRV_DataOP", dataOP)(
                          "TRV_DataPO", dataPO)("TRV_FlagaNB", q("N"))
                          .sql();
-            linie += Insert("TraSVat")("TSV_GIDTyp", n(doc.typ))("TSV_GIDFirma", n(Firma))("TSV_GIDNumer", n(gidNumer))(
+            linie += Insert("TraSVat")("TSV_GIDTyp", n(doc.typ))("TSV_GIDFirma", n(NrFirmy))("TSV_GIDNumer", n(gidNumer))(
                          "TSV_GIDLp", n(lp))("TSV_Lp", "1")("TSV_DeklRok", n(vat.year))("TSV_DeklMiesiac", n(vat.month))(
                          "TSV_RodzajZakupu", n(l.rodzaj))("TSV_OdliczeniaVat", n(l.odliczenia))("TSV_NettoP", p0)(
                          "TSV_NettoR", r0)("TSV_VatP", p1)("TSV_VatR", r1)("TSV_Rozliczac", "1")(
@@ -379,7 +379,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
         const std::string np = strZakup ? d(suma.netto) : "0", nr = strZakup ? "0" : d(suma.netto);
         const std::string vp = strZakup ? d(suma.vat) : "0", vr = strZakup ? "0" : d(suma.vat);
         if (celny) {
-            naglowki += Insert("SadNag")("SAN_GIDTyp", n(SAD))("SAN_GIDFirma", n(Firma))("SAN_GIDNumer", n(gidNumer))(
+            naglowki += Insert("SadNag")("SAN_GIDTyp", n(SAD))("SAN_GIDFirma", n(NrFirmy))("SAN_GIDNumer", n(gidNumer))(
                             "SAN_GIDLp", "0")("SAN_SaNTyp", "1")("SAN_SaNNumer", n(trnNumer))("SAN_SaNRok", n(rok))(
                             "SAN_SaNMiesiac", n(doc.miesiac))("SAN_NumerSAD", q(doc.obcy))("SAN_DataZgloszenia", n(data2))(
                             "SAN_DataWplywu", n(dataVat))("SAN_DataPO", n(dataVat))("SAN_Stan", "3")("SAN_VatTyp", "1")(
@@ -392,11 +392,11 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
                             .sql();
         } else {
             Insert h("TraNag");
-            h("TRN_GIDTyp", n(doc.typ))("TRN_GIDFirma", n(Firma))("TRN_GIDNumer", n(gidNumer))("TRN_GIDLp", "0")(
+            h("TRN_GIDTyp", n(doc.typ))("TRN_GIDFirma", n(NrFirmy))("TRN_GIDNumer", n(gidNumer))("TRN_GIDLp", "0")(
                 "TRN_TrNTyp", n(doc.trnTyp))("TRN_TrNNumer", n(trnNumer))("TRN_TrNRok", n(rok))(
                 "TRN_TrNMiesiac", n(doc.miesiac))("TRN_SpiTyp", n(doc.typ))("TRN_KntTyp", n(KntTyp))(
-                "TRN_KntFirma", n(Firma))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
-                "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(Firma))(
+                "TRN_KntFirma", n(NrFirmy))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
+                "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(NrFirmy))(
                 "TRN_OpeNumer", n(Ksiegowa))("TRN_Data2", n(data2))("TRN_Data3", n(dataVat))(
                 "TRN_DataPO", strZakup ? n(dataVat) : "0")("TRN_Forma", k.osoba ? "10" : "20")("TRN_Waluta", q("PLN"))(
                 "TRN_Kraj", q(k.kraj))("TRN_Stan", doc.szkic ? "1" : "3")("TRN_VatTyp", n(vatTyp))(
@@ -407,7 +407,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
             if (doc.platnosc != Platnosc::Brak) h("TRN_Termin", n(terminPlatnosci(doc, data2)));
             if (doc.korygowany) {
                 auto [zt, zn] = gidy.at(doc.korygowany);
-                h("TRN_ZwrTyp", n(zt))("TRN_ZwrFirma", n(Firma))("TRN_ZwrNumer", n(zn))("TRN_ZwrLp", "0");
+                h("TRN_ZwrTyp", n(zt))("TRN_ZwrFirma", n(NrFirmy))("TRN_ZwrNumer", n(zn))("TRN_ZwrLp", "0");
             }
             naglowki += h.sql();
         }
@@ -470,15 +470,15 @@ std::string declarations() {
         const Long od = kwartalna ? day(3 * d.miesiac - 2, 1) : day(d.miesiac, 1);
         const auto koniec = host::calendarDate(kwartalna ? day(3 * d.miesiac, 1) : day(d.miesiac, 1));
         const Long doDnia = host::dayNumber(koniec.year, koniec.month, host::daysInMonth(koniec.year, koniec.month));
-        sql += Insert("PodNag")("PON_GIDTyp", n(d.gidTyp))("PON_GIDFirma", n(Firma))("PON_GIDNumer", n(d.numer))(
-                   "PON_GIDLp", "0")("PON_USTyp", n(UrzTyp))("PON_USFirma", n(Firma))("PON_USNumer", n(NaszUrzad))(
+        sql += Insert("PodNag")("PON_GIDTyp", n(d.gidTyp))("PON_GIDFirma", n(NrFirmy))("PON_GIDNumer", n(d.numer))(
+                   "PON_GIDLp", "0")("PON_USTyp", n(UrzTyp))("PON_USFirma", n(NrFirmy))("PON_USNumer", n(NaszUrzad))(
                    "PON_TypPodatku", n(d.typPodatku))("PON_Rok", n(Rok))("PON_Miesiac", n(d.miesiac))(
                    "PON_Kwartal", n(kwartalna ? d.miesiac : (d.miesiac + 2) / 3))("PON_Numer", n(numer))(
                    "PON_Status", n(d.status))("PON_Wersja", n(d.wersja))("PON_Korekta", n(d.korekta))(
                    "PON_Glowna", n(d.glowna))("PON_DataOd", n(od))("PON_DataDo", n(doDnia))(
                    "PON_DataObliczenia", n(d.obliczona))("PON_TStamp", n(host::TIMESTAMP(d.obliczona, host::timeOfDay(10, 0, 0))))(
                    "PON_Zaksiegowano", n(d.zaksiegowano))("PON_DataKsiegowania", d.zaksiegowano ? n(d.obliczona) : "0")(
-                   "PON_OpeWprTyp", n(OpeTyp))("PON_OpeWprFirma", n(Firma))("PON_OpeWprNumer", n(Ksiegowa))
+                   "PON_OpeWprTyp", n(OpeTyp))("PON_OpeWprFirma", n(NrFirmy))("PON_OpeWprNumer", n(Ksiegowa))
                    .sql();
     }
     return sql;

@@ -73,7 +73,7 @@ std::string_view trimTrailingBlanks(std::string_view s) {
     return s;
 }
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     std::string r = "'";
     r.append(s.substr(0, 60));
     if (s.size() > 60) r += "...";
@@ -134,10 +134,10 @@ Number numberOf(sqlite3_value* v, const char* fn, int realScale, RealRead read =
                 double probe = 0;
                 auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), probe);
                 if (ec != std::errc() || std::fabs(probe) >= ExactLimit)
-                    throw SqlFnError(std::string(fn) + ": " + quoted(t) + " is not a number");
+                    throw SqlFnError(std::string(fn) + ": " + inQuotes(t) + " is not a number");
             }
             auto d = Decimal::parse(t);
-            if (!d) throw SqlFnError(std::string(fn) + ": " + quoted(t) + " is not a number");
+            if (!d) throw SqlFnError(std::string(fn) + ": " + inQuotes(t) + " is not a number");
             bool integer = looksIntegral(t);
             return {integer || read == RealRead::Shortest ? *d : d->round(realScale), integer};
         }
@@ -618,7 +618,7 @@ DateTime dateTimeOf(sqlite3_value* v) {
             auto dt = parseDateTime(t);
             if (!dt)
                 throw SqlFnError("Conversion failed when converting date and/or time from character string " +
-                                 quoted(t));
+                                 inQuotes(t));
             return *dt;
         }
     }
@@ -649,7 +649,7 @@ Part partOf(sqlite3_value* v) {
     };
     for (auto& [name, part] : names)
         if (p == name) return part;
-    throw SqlFnError("unknown date part " + quoted(p));
+    throw SqlFnError("unknown date part " + inQuotes(p));
 }
 
 DateTime addMonths(const DateTime& dt, long long months) {
@@ -1131,10 +1131,10 @@ TypeSpec parseType(std::string_view text) {
     else if (name == "date")
         t.kind = TypeSpec::DateT;
     else
-        throw SqlFnError("CONVERT: type " + quoted(text) + " is not supported");
+        throw SqlFnError("CONVERT: type " + inQuotes(text) + " is not supported");
     if (t.kind == TypeSpec::Numeric &&
         (t.precision < 1 || t.precision > 38 || t.scale < 0 || t.scale > t.precision || t.scale > Decimal::MaxScale))
-        throw SqlFnError("CONVERT: invalid decimal type " + quoted(text));
+        throw SqlFnError("CONVERT: invalid decimal type " + inQuotes(text));
     return t;
 }
 
@@ -1162,7 +1162,7 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
     int knownScale = argc >= 4 && !isNull(argv[3]) ? (int)sqlite3_value_int64(argv[3]) : -1;
     int type = sqlite3_value_type(v);
     auto sourceName = [&] {
-        return type == SQLITE_TEXT ? std::string("varchar value ") + quoted(textOf(v)) : std::string("expression");
+        return type == SQLITE_TEXT ? std::string("varchar value ") + inQuotes(textOf(v)) : std::string("expression");
     };
     switch (t.kind) {
         case TypeSpec::Integer: {
@@ -1197,7 +1197,7 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
             try {
                 n = numberOf(v, "CONVERT", std::max(SnapScale, t.scale));
             } catch (const SqlFnError&) {
-                throw SqlFnError("Error converting data type varchar to numeric: " + quoted(textOf(v)));
+                throw SqlFnError("Error converting data type varchar to numeric: " + inQuotes(textOf(v)));
             }
             Decimal d = n.value.round(t.scale);
             Decimal limit = Decimal::raw(pow10i(t.precision - t.scale), 0);
@@ -1212,7 +1212,7 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
                 double x = 0;
                 auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), x);
                 if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-                    throw SqlFnError("Error converting data type varchar to float: " + quoted(s));
+                    throw SqlFnError("Error converting data type varchar to float: " + inQuotes(s));
                 return sqlite3_result_double(c, x);
             }
             return sqlite3_result_double(c, sqlite3_value_double(v));

@@ -219,21 +219,10 @@ void ListaRozliczen::Posortuj() {
     PomalujZebre();
 }
 
-// The bands over the rows a user sees: the rows under a collapsed payment keep its colour.
+// The bands over the rows a user sees, the first one in the normal background: the rows under a
+// collapsed payment keep its colour.
 void ListaRozliczen::PomalujZebre() {
-    Long zwiniety = 0;  // the depth below which rows are hidden (0: none)
-    bool drugi = true;  // the first row takes the normal background
-    Long kolor = kolor1;
-    for (size_t i = 0; i < kolejka.records(); ++i) {
-        WierszPlatnosci& r = kolejka[i];
-        const Long p = poziomWiersza(r);
-        if (zwiniety == 0 || p <= zwiniety) {
-            zwiniety = r.LEVEL < 0 ? p : 0;
-            drugi = !drugi;
-            kolor = zebra && drugi ? kolor2 : kolor1;
-        }
-        host::ui::PomalujWiersz(WierszPlatnosci::layout(), r, kolor);
-    }
+    host::ui::PomalujDrzewo(kolejka, kolor1, zebra ? kolor2 : kolor1, [](const WierszPlatnosci& r) { return r.LEVEL; });
 }
 
 void ListaRozliczen::OnNewSelection() {

@@ -166,7 +166,9 @@ struct KindData {
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
-    std::string_view messageContext = "VAT_7_8";      // "<context> - DodajKaz", "<context> - LupaRoz", 1002's
+    std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
+                                                      // "<context> - LupaRoz" and the drill-down's 1002
+                                                      // (the settlements list's own messages keep "VAT_7_8")
     std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...",
                                                       // "<name>:" in its paging error)
     // A failed refresh of a payment before a settlement: "<context> - DodajKaz - aktualizuj KwotaSys";
@@ -179,6 +181,8 @@ struct KindData {
                                                       // partial settlements (then disabled)
     bool zdCountWhateverTheRegister = false;          // box 76 is recounted also when the VAT register window
                                                       // opened from the VAT-ZD tab was cancelled
+    bool zdExistingNamedByOne = false;                // the VAT-ZD existing-corrections message names a side
+                                                      // whose count is exactly 1 (else: above 0)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

@@ -106,13 +106,15 @@ constexpr FormVersion D8{
                  .vatZzVersion = 5,
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
+                 .messageContext = "VAT_7D_8",
                  .prePostingList = "BRW7",
                  .settlementContext = "VAT_7D_8",
                  .refreshWord = RefreshWord::TranslatedInCompensation,
                  .printZdVariable = "VatZDGIDNumer",
                  .printZdVariableFlag = 1,
                  .compensationAlwaysListed = true,
-                 .zdCountWhateverTheRegister = true},
+                 .zdCountWhateverTheRegister = true,
+                 .zdExistingNamedByOne = true},
 };
 static_assert(engineSupports(D8), "VAT-7D (8) uses a variant the engine does not carry out");
 

@@ -137,8 +137,8 @@ constexpr DispatchPatch Dyspozycja[] = {
     {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_152", Akceptacja, true, obsluga::przeliczIDostepnosc}},
     {DOp::Drop, {"?VAT7:Liczba_195", Akceptacja}},
-    // The payments list has no rule of its own: no availability on a new selection, no key.
-    {DOp::Drop, {"?BrowseQueue", NowyWybor}},
+    // The payments list takes no key of its own; a new selection sets its buttons as in the
+    // monthly window (the reload leaves them disabled until a row is chosen).
     {DOp::Drop, {"?BrowseQueue", zdarzenie::Klawisz}},
 };
 

@@ -207,7 +207,7 @@ TEST(Vat7K14Window, RenamedLabelsAndListFormats) {
 // The quarterly dispatch differs from the monthly one in these rows only (label, event): the
 // help's texts, box 153 and 152 gaining their handlers, box 96 only recalculating, the rounding
 // boxes but 116 not recalculating on a new selection, the refund boxes 97, 151, 140 checking the
-// split, and no handler for box 195.
+// split, no handler for box 195 and no key handler of the payments list.
 TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
     using vat7::DispatchRow;
     using namespace vat7::zdarzenie;
@@ -229,7 +229,7 @@ TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
                          n("?VAT7:Liczba_151", Akceptacja), n("?VAT7:Liczba_140", Akceptacja),
                          n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_151", NowyWybor),
                          n("?VAT7:Liczba_140", NowyWybor), n("?VAT7:Liczba_152", Akceptacja),
-                         n("?VAT7:Liczba_195", Akceptacja), n("?BrowseQueue", NowyWybor), n("?BrowseQueue", Klawisz)}));
+                         n("?VAT7:Liczba_195", Akceptacja), n("?BrowseQueue", Klawisz)}));
     EXPECT_FALSE(k.count(n("?VAT7:Liczba_195", Akceptacja)));
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_97", Akceptacja)).skipInPass);
     EXPECT_FALSE(k.at(n("?VAT7:Liczba_153", Akceptacja)).skipInPass);

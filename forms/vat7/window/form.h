@@ -183,7 +183,6 @@ public:
     Long BladPlatnosci = 0, RozliczenieCzesciowe = 0, WynikRozliczenia = 0;
     bool zapisOdrzucony = false;   // the last completion wrote nothing it was asked to
     void DostepnoscPlatnosci();
-    void UstawKolorWiersza(WierszRozliczenia& r, Long kolor);
     [[nodiscard]] bool DodajKaz();
     [[nodiscard]] bool DodajKompensate();
     [[nodiscard]] bool KasujRozliczenie();

@@ -59,6 +59,10 @@ int czytaj(const Gid& g, bool tylkoNumer = false) {
 
 Long poziom(const WierszRozliczenia& r) { return r.LEVEL < 0 ? -r.LEVEL : r.LEVEL; }
 
+// The settlements list is one object in every window of the family: its own messages name the
+// monthly form, whatever the form's routines name.
+constexpr std::string_view KontekstListy = "VAT_7_8";
+
 }  // namespace
 
 // ---- the rows -----------------------------------------------------------------------------------
@@ -135,7 +139,7 @@ void ListaRozliczen::KolejkaWypelnij() {
         r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
         if (strona == 1) r.ZOBOWIAZANIE = kwota;
         else if (strona == 2) r.NALEZNOSC = kwota;
-        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), std::string(f_.v.kindData.messageContext));
+        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), std::string(KontekstListy));
     };
     kwotyWgStrony(v.typ, v.kwota);
     if (v.drugaStrona.Numer != 0) {
@@ -156,9 +160,9 @@ void ListaRozliczen::KolejkaWypelnij() {
                 r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
                 if (z->rp == 1) r.NALEZNOSC = v.kwotaRozliczenia;
                 else if (z->rp == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
-                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z->rp), std::string(f_.v.kindData.messageContext));
+                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z->rp), std::string(KontekstListy));
             } else {
-                host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(f_.v.kindData.messageContext) + " - Get");
+                host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(KontekstListy) + " - Get");
             }
         } else {
             const TraPlat kopia = buf<TraPlat>();
@@ -207,21 +211,10 @@ void ListaRozliczen::Posortuj() {
     PomalujZebre();
 }
 
-// The stripes over the rows a user sees: the rows under a collapsed payment keep its colour.
+// The stripes over the rows a user sees, the first one in the second colour: the rows under a
+// collapsed payment keep its colour.
 void ListaRozliczen::PomalujZebre() {
-    size_t widoczny = 0;
-    Long zwiniety = 0;  // the depth below which rows are hidden (0: none)
-    Long kolor = -1;
-    for (size_t i = 0; i < kolejka.records(); ++i) {
-        WierszRozliczenia& r = kolejka[i];
-        const Long p = poziom(r);
-        if (zwiniety == 0 || p <= zwiniety) {
-            zwiniety = r.LEVEL < 0 ? p : 0;
-            ++widoczny;
-            kolor = widoczny % 2 == 1 ? kolor2 : kolor1;
-        }
-        f_.UstawKolorWiersza(r, kolor);
-    }
+    host::ui::PomalujDrzewo(kolejka, kolor2, kolor1, [](const WierszRozliczenia& r) { return r.LEVEL; });
 }
 
 const WierszRozliczenia* ListaRozliczen::biezacy() const {
@@ -271,10 +264,6 @@ void PopupRozliczen::PopupWykonaj(Long) {
 }
 
 // ---- the form's routines ---------------------------------------------------------------------------
-
-void Vat7Form::UstawKolorWiersza(WierszRozliczenia& r, Long kolor) {
-    host::ui::PomalujWiersz(WierszRozliczenia::layout(), r, kolor);
-}
 
 void Vat7Form::DostepnoscPlatnosci() {
     const auto* r = listaRozliczen.biezacy();

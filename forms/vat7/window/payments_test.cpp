@@ -173,6 +173,82 @@ TEST_F(PaymentsTabTest, AFailedRefreshOfThePaymentNamesTheFormsContext) {
     }
 }
 
+// In every record a chosen payment row enables the add button and the settlement goes through;
+// the messages of the settlements name the list's context when its rows are filled and the form's
+// own context when a routine of the form fails.
+TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        const char* kontekst;  // the form's routines
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v20, 2020, 12, "VAT_7_8"},
+        {&vat7k::v14, 2020, 4, "VAT_7K_3"},
+        {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.v->id.exportName);
+        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
+                    Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
+        const Gid linia1{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1};
+        linia(linia1, 1, "800.00", host::dayNumber(2021, 1, 25));
+        linia(Gid{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 2}, 3, "5.00", host::dayNumber(2021, 1, 25));
+        // A settlement with an object of a type no table keeps.
+        host::db::execRaw(
+            "INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, ROZ_DokFirma, "
+            "ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) "
+            "VALUES (436, 1, " + std::to_string(9100 + id) + ", 0, 9999, 1, 5, 0, " + std::to_string(p.v->id.gidTyp) + ", 1, " +
+            std::to_string(id) + ", 1, 10, 10, 0)");
+        const Gid wplata = zapis(Long(8000 + id), 2, "500.00");
+        host::svc::clearShownMessages();
+        host::erp::resetSettlements();
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                ASSERT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+                // The payment line of no known direction, told with the list's context.
+                std::vector<std::string> kierunki;
+                for (const auto& m : host::svc::shownMessages())
+                    if (m.number == 1002) kierunki.push_back(m.texts[0] + " " + m.texts[1]);
+                EXPECT_EQ(kierunki, std::vector<std::string>{"TRP:Typ=3 VAT_7_8"});
+            });
+            s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+                const auto* m = host::svc::lastShownMessage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->number, 1002);
+                EXPECT_EQ(m->texts[0], p.kontekst);
+                EXPECT_EQ(m->texts[1], "GIDTyp=9999");
+            });
+            s.select("?BrowseQueue", 1).check([](Window& w) {
+                EXPECT_TRUE(w.enabled("?PopupButton"));
+                EXPECT_TRUE(w.enabled("?PopupCheck"));
+            });
+            s.press("?PopupButton").pick("1").check([&](Window&) {
+                EXPECT_EQ(ile("SELECT count(*) FROM HYK.Rozrachunki WHERE ROZ_DokNumer = " + std::to_string(wplata.Numer)), 1);
+            });
+            // The payment gone behind the form's back: its read fails in the settlement and the drill-down.
+            s.select("?BrowseQueue", 1).check([&](Window&) {
+                host::db::execRaw("DELETE FROM HYK.TraPlat WHERE TRP_GIDNumer = " + std::to_string(id) + " AND TRP_GIDLp = 1");
+            });
+            s.press("?PopupButton").check([&](Window&) {
+                const auto* m = host::svc::lastShownMessage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->number, 120);
+                EXPECT_EQ(m->texts[2], std::string(p.kontekst) + " - DodajKaz");
+            });
+            s.press("?Platnosc:Change").check([&](Window&) {
+                const auto* m = host::svc::lastShownMessage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->number, 120);
+                EXPECT_EQ(m->texts[2], std::string(p.kontekst) + " - LupaRoz");
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
 TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
     const Long id = zPlatnoscia();
     rozlicz(platnosc, zapis(41, 2, "500.00"), "500.00");

@@ -459,10 +459,11 @@ bool Vat7Form::GenerujKorektyVatZD() {
                     (strona.bTypKorekt == 0 && liczba > 0);
     if (sa) {
         // Word by word, so that a form that translates its texts translates each word.
+        auto ma = [&](Byte n) { return v.kindData.zdExistingNamedByOne ? n == 1 : n > 0; };
         const std::string kto =
-            d.LiczbaKorektW > 0 && d.LiczbaKorektD > 0
+            ma(d.LiczbaKorektW) && ma(d.LiczbaKorektD)
                 ? tekstFormy("wierzyciela") + tekstFormy(" i ") + tekstFormy("dłużnika") + tekstFormy(".")
-            : d.LiczbaKorektW > 0 ? tekstFormy("wierzyciela")
+            : ma(d.LiczbaKorektW) ? tekstFormy("wierzyciela")
                                   : tekstFormy("dłużnika") + tekstFormy(".");
         host::HYKERR(2862, tekstFormy("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + kto);
     } else {

@@ -246,6 +246,56 @@ TEST_F(VatZdTabTest, CorrectionDocumentsAlreadyThereAreNamedBySide) {
     }
 }
 
+// Which sides the message names, by the two counts: the monthly rule takes a count above 0 as
+// documents of that side, the VAT-7D (8) rule only a count of exactly 1.
+TEST_F(VatZdTabTest, TheExistingCorrectionsMessageNamesTheSidesByTheRecordsRule) {
+    const Long id = zZalacznikiem();
+    struct Przypadek {
+        bool dluznik;  // the side shown
+        Byte w, d;     // creditor and debtor counts
+        const char* miesieczny;
+        const char* vat7d;
+    };
+    const Przypadek przypadki[] = {
+        {false, 1, 0, "wierzyciela", "wierzyciela"},
+        {false, 2, 0, "wierzyciela", "dłużnika."},
+        {false, 1, 1, "wierzyciela i dłużnika.", "wierzyciela i dłużnika."},
+        {false, 2, 2, "wierzyciela i dłużnika.", "dłużnika."},
+        {false, 2, 1, "wierzyciela i dłużnika.", "dłużnika."},
+        {false, 1, 3, "wierzyciela i dłużnika.", "wierzyciela"},
+        {true, 0, 1, "dłużnika.", "dłużnika."},
+        {true, 0, 2, "dłużnika.", "dłużnika."},
+    };
+    // VAT-7 (20) with the VAT-7D (8) record's own data of the kind.
+    vat7::FormVersion z7d = vat7::v20;
+    z7d.kindData = vat7::kVat7D_8.kindData;
+    for (const auto* v : {&vat7::v20, static_cast<const vat7::FormVersion*>(&z7d)}) {
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{*v, rok, miesiac};
+        host::test::UiScript s;
+        s.in("VAT_7_20").check([&](Window&) {
+            for (const auto& p : przypadki) {
+                SCOPED_TRACE(testing::Message() << (v == &vat7::v20 ? "monthly " : "VAT-7D ") << int(p.w) << "/" << int(p.d));
+                form.d.StronaDluznika = p.dluznik;
+                form.d.StronaW.bTypKorekt = form.d.StronaD.bTypKorekt = 0;
+                form.d.LiczbaKorektW = p.w;
+                form.d.LiczbaKorektD = p.d;
+                host::svc::clearShownMessages();
+                ASSERT_FALSE(form.GenerujKorektyVatZD());
+                const auto* m = host::svc::lastShownMessage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->number, 2862);
+                EXPECT_EQ(m->texts[0], std::string("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") +
+                                           (v == &vat7::v20 ? p.miesieczny : p.vat7d));
+            }
+            form.d.StronaDluznika = false;
+            form.d.LiczbaKorektW = form.d.LiczbaKorektD = 0;
+        });
+        EXPECT_EQ(form.run(), 0);
+    }
+}
+
 // The positions' calendar button puts the chosen day into the date the side hands to the
 // generation (a cancelled calendar keeps it); a generation the service refuses is told once, with
 // the service's answer.

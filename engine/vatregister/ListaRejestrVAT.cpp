@@ -905,7 +905,7 @@ private:
         } else if (jest("?IdzDo")) {
             lokalizuj();
         } else if (jest("?Button2")) {
-            host::HYKERR(1002, p_.Silnik().PokazStan("Stan stronicowania"));
+            (void)p_.Silnik().PokazStan(paging::TytulStanuNaZadanie);
         } else if (jest("?BUTTON1")) {
             paging::Test_StronicowanyQueueBrowse();
             pokazKursor();
@@ -1040,7 +1040,7 @@ private:
         edytor_ = WybierzEdytorDokumentu(n.GIDTyp, n.TrNTyp, host::request::Insert, flagiDefinicji_);
         if (!otworzEdytor(host::request::Insert, 0) || odpowiedzEdytora_ == host::response::Cancelled) return;
         const TraNag& z = host::db::buf<TraNag>();
-        przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
+        przeladuj(PrzegladRejestru::Dokument(z.GIDTyp, z.GIDNumer));
     }
 
     // The correction of the current document: a collective document's correction is made to the
@@ -1380,10 +1380,9 @@ private:
     }
 
     // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
-    void przeladuj(std::string warunek = {}) {
+    void przeladuj(std::vector<PrzegladRejestru::WartoscKolumny> warunek = {}) {
         const QTLISTAREJESTRUVAT* r = biezacy();
-        if (warunek.empty() && r)
-            warunek = "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer);
+        if (warunek.empty() && r) warunek = PrzegladRejestru::Dokument(r->GIDTyp, r->GIDNumer);
         p_.UstawSumowanie(sumowanie_ != 0);
         Long rc = p_.PrzeladujOdPoczatku();
         const Long znalezienie = rc == 0 && !warunek.empty() ? p_.Znajdz(warunek) : 1;
@@ -1408,10 +1407,10 @@ private:
     // Locates the document of the locator's number, year, month and series.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
-        std::string w = "ttv_trnNumer = " + std::to_string(lokNumer_);
-        if (rok) w += " and ttv_trnRok = " + std::to_string(rok);
-        if (lokMiesiac_) w += " and ttv_trnMiesiac = " + std::to_string(lokMiesiac_);
-        if (!host::CLIP(lokSeria_).empty()) w += " and ttv_trnSeria = " + host::VTQUOTE(host::CLIP(lokSeria_));
+        std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_TrnNumer", std::int64_t{lokNumer_}}};
+        if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
+        if (lokMiesiac_) w.push_back({"TTV_TrnMiesiac", std::int64_t{lokMiesiac_}});
+        if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
         poWczytaniu(rc == 1 ? 0 : rc);
@@ -1653,8 +1652,8 @@ private:
         if (rek.code == KodPoprzedniDokument) w_.post(EVENT::ScrollUp, "?BrowseQueue");
         else if (rek.code == KodNastepnyDokument) w_.post(EVENT::ScrollDown, "?BrowseQueue");
         else if (rek.code == KodPozycjonowanie)
-            przeladuj("ttv_uTyp = " + std::to_string(edytor_.RodzajEdytora ? edytor_.RodzajEdytora : 1) +
-                      " and ttv_gidnumer = " + std::to_string(rek.spare));
+            przeladuj({{"TTV_uTyp", std::int64_t{edytor_.RodzajEdytora ? edytor_.RodzajEdytora : 1}},
+                       {"TTV_GIDNumer", std::int64_t{rek.spare}}});
     }
 
     // Posts the marked documents of the first marked row's table (or the current one); rows of

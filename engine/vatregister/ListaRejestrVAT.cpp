@@ -489,6 +489,7 @@ private:
         w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
         w_.use("?KategoriaDatyOP:Check", kategoriaDatyOPCheck_);
         w_.use("?FilterString", ui::UseVar(filtrTekst_, 255));
+        w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?Rejestr:Nazwa", ui::UseVar(nazwaRejestru_, 40));
         w_.use("?LOK::Numer", lokNumer_);
         w_.use("?LOK::Rok", lokRok_);
@@ -514,6 +515,11 @@ private:
         wm_.RestoreWindowPos();
         stan_.Init(w_, NazwaProceduryOkna);
         stan_.Restore();
+        filtr_.FILTERSTRING = &filtrTekst_;
+        filtr_.FILTERISWORKING = &filtrDziala_;
+        filtr_.TEXT1 = &filtrIsam_;
+        filtr_.TEXT2 = &filtrSql_;
+        wm_.ZarejestrujKontrolke(filtr_);
         wm_.ZarejestrujKontrolke(wydruk_);
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
@@ -901,7 +907,7 @@ private:
         } else if (jest("?bUkryjFiltrDodatkowy")) {
             ukryjFiltrDodatkowy_ ? w_.hide("?Group4") : w_.unhide("?Group4");
         } else if (jest("?FilterString") || jest("?FilterIsWorking")) {
-            if (UstawFiltrUzytkownika(p_.FiltrUzytkownika, host::CLIP(filtrTekst_))) przeladujOdPoczatku();
+            zastosujFiltr();
         } else if (jest("?IdzDo")) {
             lokalizuj();
         } else if (jest("?Button2")) {
@@ -1337,6 +1343,19 @@ private:
         (void)e.Export(host::OTLUMACZ().TlumaczTekst("Rejestr VAT"), plik, ProceduraOkna);
     }
 
+    // The filter panel's texts as the list's filter: a saved filter (the funnel on), checked as
+    // any condition of the user; else the quick search of the typed text (built from the fixed
+    // columns and the quoted text), or none.
+    void zastosujFiltr() {
+        const bool zapisany = filtrDziala_ && filtr_.ZnajdzFiltr(host::CLIP(filtrTekst_));
+        if (zapisany) {
+            if (!UstawFiltrUzytkownika(p_.FiltrUzytkownika, host::CLIP(filtrSql_))) return;
+        } else {
+            p_.FiltrUzytkownika = host::CLIP(filtrSql_);
+        }
+        przeladujOdPoczatku();
+    }
+
     // ---- the list ------------------------------------------------------------------------------
 
     const QTLISTAREJESTRUVAT* biezacy() {
@@ -1723,7 +1742,11 @@ private:
     Long zadanie_ = 0, zadanieOtwarcia_ = 0, odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
     Byte sumowanie_ = 0;
-    std::string rejestr_, nazwaRejestru_, serieLokatora_, filtrTekst_;
+    std::string rejestr_, nazwaRejestru_, serieLokatora_;
+    // The filter panel: the typed text, the funnel, and the two texts it hands over.
+    std::string filtrTekst_, filtrIsam_, filtrSql_;
+    Long filtrDziala_ = 0;
+    FiltrRejestru filtr_{w_, pm_, NazwaProceduryOkna};
     Byte ukryjFiltrDodatkowy_ = 0, pokazDataObowPodatk_ = 1, ujetoNaZakladce_ = 1, ujetoNaZakladceZ_ = 0,
          ujetoNaZakladceS_ = 0, kategoriaDatyOP_ = 0, kategoriaDatyOPCheck_ = 0;
     Long lokNumer_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/vatregister/okno_fixture.h"
@@ -25,6 +26,7 @@
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
+#include "host/ui/filter_panel.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -368,6 +370,49 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The filter text: a text that names no saved filter searches the list's columns as typed
+// (contractor's town, SAD number...; an apostrophe is only a letter), a saved filter's name
+// applies that filter, an empty text shows every row again.
+TEST_F(ListaRejestrVATTest, QuickSearchOfTheFilterText) {
+    lutyDokumentow(300);
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'SAD/' || SAN_SaNNumer WHERE SAN_GIDNumer > 50000");
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'O''Neil' WHERE SAN_GIDNumer = 50018");
+    host::ZapiszFiltr("RejestryVat", 1, host::Grupa_konfiguracji().OperatorNumer,
+                      {"Tylko celne", "TTV:uTyp=10", "ttv_uTyp=10"});
+    std::vector<Long> opole, celne;
+    for (int i = 1; i <= 300; ++i) {
+        if (i % 9 == 0) celne.push_back(50000 + i);
+        else if ((i % 17) % 4 == 3) opole.push_back(50000 + i);
+    }
+    auto numery = [](Window& w) {
+        std::vector<Long> out;
+        for (auto [typ, numer] : dokumenty(w)) out.push_back(numer);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2");
+    s.type("?FilterString", "Opole").check([&](Window& w) { EXPECT_EQ(numery(w), opole); });
+    s.type("?FilterString", "O'Neil").check([&](Window& w) {
+        EXPECT_EQ(numery(w), (std::vector<Long>{50018}));
+        EXPECT_EQ(host::valueInt(w.value("?FilterIsWorking")), 0);
+    });
+    s.type("?FilterString", "x' or 1=1 --").check([&](Window& w) { EXPECT_TRUE(dokumenty(w).empty()); });
+    s.type("?FilterString", "Tylko celne").check([&](Window& w) {
+        EXPECT_EQ(numery(w), celne);
+        EXPECT_EQ(host::valueInt(w.value("?FilterIsWorking")), 1);
+    });
+    s.type("?FilterString", "").check([&](Window& w) { EXPECT_EQ(dokumenty(w).size(), 300u); });
+    s.check([&](Window&) {
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number != 2861) ADD_FAILURE() << m.number << " " << m.text;  // 2861: no OCR component
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::UsunZapisaneFiltry();
 }
 
 TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {

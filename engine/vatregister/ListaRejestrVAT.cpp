@@ -489,6 +489,7 @@ private:
         w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
         w_.use("?KategoriaDatyOP:Check", kategoriaDatyOPCheck_);
         w_.use("?FilterString", ui::UseVar(filtrTekst_, 255));
+        w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?Rejestr:Nazwa", ui::UseVar(nazwaRejestru_, 40));
         w_.use("?LOK::Numer", lokNumer_);
         w_.use("?LOK::Rok", lokRok_);
@@ -514,6 +515,11 @@ private:
         wm_.RestoreWindowPos();
         stan_.Init(w_, NazwaProceduryOkna);
         stan_.Restore();
+        filtr_.FILTERSTRING = &filtrTekst_;
+        filtr_.FILTERISWORKING = &filtrDziala_;
+        filtr_.TEXT1 = &filtrIsam_;
+        filtr_.TEXT2 = &filtrSql_;
+        wm_.ZarejestrujKontrolke(filtr_);
         wm_.ZarejestrujKontrolke(wydruk_);
         wm_.ZarejestrujKontrolke(wykres_);
         wm_.ZarejestrujKontrolke(analiza_);
@@ -901,11 +907,11 @@ private:
         } else if (jest("?bUkryjFiltrDodatkowy")) {
             ukryjFiltrDodatkowy_ ? w_.hide("?Group4") : w_.unhide("?Group4");
         } else if (jest("?FilterString") || jest("?FilterIsWorking")) {
-            if (UstawFiltrUzytkownika(p_.FiltrUzytkownika, host::CLIP(filtrTekst_))) przeladujOdPoczatku();
+            zastosujFiltr();
         } else if (jest("?IdzDo")) {
             lokalizuj();
         } else if (jest("?Button2")) {
-            host::HYKERR(1002, p_.Silnik().PokazStan("Stan stronicowania"));
+            (void)p_.Silnik().PokazStan(paging::TytulStanuNaZadanie);
         } else if (jest("?BUTTON1")) {
             paging::Test_StronicowanyQueueBrowse();
             pokazKursor();
@@ -1040,7 +1046,7 @@ private:
         edytor_ = WybierzEdytorDokumentu(n.GIDTyp, n.TrNTyp, host::request::Insert, flagiDefinicji_);
         if (!otworzEdytor(host::request::Insert, 0) || odpowiedzEdytora_ == host::response::Cancelled) return;
         const TraNag& z = host::db::buf<TraNag>();
-        przeladuj("ttv_gidtyp = " + std::to_string(z.GIDTyp) + " and ttv_gidnumer = " + std::to_string(z.GIDNumer));
+        przeladuj(PrzegladRejestru::Dokument(z.GIDTyp, z.GIDNumer));
     }
 
     // The correction of the current document: a collective document's correction is made to the
@@ -1337,6 +1343,19 @@ private:
         (void)e.Export(host::OTLUMACZ().TlumaczTekst("Rejestr VAT"), plik, ProceduraOkna);
     }
 
+    // The filter panel's texts as the list's filter: a saved filter (the funnel on), checked as
+    // any condition of the user; else the quick search of the typed text (built from the fixed
+    // columns and the quoted text), or none.
+    void zastosujFiltr() {
+        const bool zapisany = filtrDziala_ && filtr_.ZnajdzFiltr(host::CLIP(filtrTekst_));
+        if (zapisany) {
+            if (!UstawFiltrUzytkownika(p_.FiltrUzytkownika, host::CLIP(filtrSql_))) return;
+        } else {
+            p_.FiltrUzytkownika = host::CLIP(filtrSql_);
+        }
+        przeladujOdPoczatku();
+    }
+
     // ---- the list ------------------------------------------------------------------------------
 
     const QTLISTAREJESTRUVAT* biezacy() {
@@ -1380,10 +1399,9 @@ private:
     }
 
     // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
-    void przeladuj(std::string warunek = {}) {
+    void przeladuj(std::vector<PrzegladRejestru::WartoscKolumny> warunek = {}) {
         const QTLISTAREJESTRUVAT* r = biezacy();
-        if (warunek.empty() && r)
-            warunek = "ttv_gidtyp = " + std::to_string(r->GIDTyp) + " and ttv_gidnumer = " + std::to_string(r->GIDNumer);
+        if (warunek.empty() && r) warunek = PrzegladRejestru::Dokument(r->GIDTyp, r->GIDNumer);
         p_.UstawSumowanie(sumowanie_ != 0);
         Long rc = p_.PrzeladujOdPoczatku();
         const Long znalezienie = rc == 0 && !warunek.empty() ? p_.Znajdz(warunek) : 1;
@@ -1408,10 +1426,10 @@ private:
     // Locates the document of the locator's number, year, month and series.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
-        std::string w = "ttv_trnNumer = " + std::to_string(lokNumer_);
-        if (rok) w += " and ttv_trnRok = " + std::to_string(rok);
-        if (lokMiesiac_) w += " and ttv_trnMiesiac = " + std::to_string(lokMiesiac_);
-        if (!host::CLIP(lokSeria_).empty()) w += " and ttv_trnSeria = " + host::VTQUOTE(host::CLIP(lokSeria_));
+        std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_TrnNumer", std::int64_t{lokNumer_}}};
+        if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
+        if (lokMiesiac_) w.push_back({"TTV_TrnMiesiac", std::int64_t{lokMiesiac_}});
+        if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
         poWczytaniu(rc == 1 ? 0 : rc);
@@ -1653,8 +1671,8 @@ private:
         if (rek.code == KodPoprzedniDokument) w_.post(EVENT::ScrollUp, "?BrowseQueue");
         else if (rek.code == KodNastepnyDokument) w_.post(EVENT::ScrollDown, "?BrowseQueue");
         else if (rek.code == KodPozycjonowanie)
-            przeladuj("ttv_uTyp = " + std::to_string(edytor_.RodzajEdytora ? edytor_.RodzajEdytora : 1) +
-                      " and ttv_gidnumer = " + std::to_string(rek.spare));
+            przeladuj({{"TTV_uTyp", std::int64_t{edytor_.RodzajEdytora ? edytor_.RodzajEdytora : 1}},
+                       {"TTV_GIDNumer", std::int64_t{rek.spare}}});
     }
 
     // Posts the marked documents of the first marked row's table (or the current one); rows of
@@ -1724,7 +1742,11 @@ private:
     Long zadanie_ = 0, zadanieOtwarcia_ = 0, odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
     Byte sumowanie_ = 0;
-    std::string rejestr_, nazwaRejestru_, serieLokatora_, filtrTekst_;
+    std::string rejestr_, nazwaRejestru_, serieLokatora_;
+    // The filter panel: the typed text, the funnel, and the two texts it hands over.
+    std::string filtrTekst_, filtrIsam_, filtrSql_;
+    Long filtrDziala_ = 0;
+    FiltrRejestru filtr_{w_, pm_, NazwaProceduryOkna};
     Byte ukryjFiltrDodatkowy_ = 0, pokazDataObowPodatk_ = 1, ujetoNaZakladce_ = 1, ujetoNaZakladceZ_ = 0,
          ujetoNaZakladceS_ = 0, kategoriaDatyOP_ = 0, kategoriaDatyOPCheck_ = 0;
     Long lokNumer_ = 0;

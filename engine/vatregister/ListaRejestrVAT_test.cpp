@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/vatregister/okno_fixture.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "host/db/connection.h"
@@ -23,6 +26,7 @@
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
+#include "host/ui/filter_panel.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -277,6 +281,140 @@ TEST_F(ListaRejestrVATTest, PostingActsOnTheFirstMarkedTableAndCountsTheRest) {
 }
 
 // Paging keys, a header sort, the tab and register changes and a missing procedure (8090).
+// A few hundred purchases of February 2027 in register ZAKUP: trade documents of series "T" with
+// numbers 1..n on seventeen contractors of four towns (some sharing an acronym), every ninth a
+// customs document of one of two offices; one VAT line each.
+void lutyDokumentow(int ile) {
+    host::db::execRaw("BEGIN");
+    for (int k = 0; k < 17; ++k)
+        host::db::execParams("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Nazwa1, KNA_Miasto)"
+                             " VALUES (864, ?1, ?2, ?3, ?4)",
+                             {std::int64_t{9001 + k}, "K" + std::to_string(k % 11), "Firma " + std::to_string(k),
+                              std::string(k % 4 == 0 ? "Łódź" : k % 4 == 1 ? "Radom" : k % 4 == 2 ? "Kraków" : "Opole")});
+    for (int u = 0; u < 2; ++u)
+        host::db::execParams("INSERT INTO HYK.Urzedy (URZ_GIDTyp, URZ_GIDNumer, URZ_Akronim, URZ_Miasto) VALUES "
+                             "(4304, ?1, ?2, ?3)",
+                             {std::int64_t{9901 + u}, std::string(u ? "US-B" : "K5"), std::string(u ? "Gdańsk" : "Radom")});
+    for (int i = 1; i <= ile; ++i) {
+        const Long gid = 50000 + i, dzien = 1 + (i * 7) % 28, data = host::dayNumber(2027, 2, int(dzien));
+        const bool celny = i % 9 == 0;
+        if (celny)
+            host::db::execParams(
+                "INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok,"
+                " SAN_SaNMiesiac, SAN_SaNSeria, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien,"
+                " SAN_VatNumer, SAN_DataZgloszenia, SAN_DataWplywu, SAN_DataPO, SAN_PdmTyp, SAN_PdmNumer, SAN_Stan)"
+                " VALUES (3376, 1, ?1, 1, ?2, 2027, 2, 'T', 1, 'ZAKUP', 2027, 2, ?3, ?2, ?4, ?4, ?4, 4304, ?5, 3)",
+                {std::int64_t{gid}, std::int64_t{i}, std::int64_t{dzien}, std::int64_t{data},
+                 std::int64_t{9901 + i % 2}});
+        else
+            host::db::execParams(
+                "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer,"
+                " TRN_TrNRok, TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac,"
+                " TRN_VatDzien, TRN_VatNumer, TRN_Data2, TRN_DataPO, TRN_KnANumer, TRN_Stan, TRN_FrsID)"
+                " VALUES (1521, 1, ?1, 1521, 1, ?2, 2027, 2, 'T', 1, 'ZAKUP', 2027, 2, ?3, ?2, ?4, ?4, ?5, 3, 1)",
+                {std::int64_t{gid}, std::int64_t{i}, std::int64_t{dzien}, std::int64_t{data}, std::int64_t{9001 + i % 17}});
+        const Short typ = celny ? 3376 : 1521;
+        host::db::execParams("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP,"
+                             " TRV_VatP, TRV_FlagaVat, TRV_StawkaPod, TRV_DeklRok, TRV_DeklMiesiac, TRV_Rozliczac, TRV_ExpoNorm)"
+                             " VALUES (?1, 1, ?2, 1, 100, 23, 2, 23, 2027, 2, 1, 1)",
+                             {std::int64_t{typ}, std::int64_t{gid}});
+        host::db::execParams("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp,"
+                             " TSV_NettoP, TSV_VatP, TSV_DataPO, TSV_DataOP, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac,"
+                             " TSV_OdliczeniaVat, TSV_RodzajZakupu) VALUES (?1, 1, ?2, 1, 1, 100, 23, ?3, ?3, 2027, 2, 1, 1, 1)",
+                             {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{data}});
+    }
+    host::db::execRaw("COMMIT");
+}
+
+// The current row's document.
+std::pair<Long, Long> biezacyDokument(Window& w) {
+    const auto d = dokumenty(w);
+    const Long s = w.selection("?BrowseQueue");
+    return s >= 1 && std::size_t(s) <= d.size() ? d[std::size_t(s) - 1] : std::pair<Long, Long>{};
+}
+
+// Under each computed sort ("Data VAT", "Numer faktury", "Kontrahent", "Miasto", both directions)
+// the locator finds its document and a reload keeps the current row; the rows come in the
+// sort's order.
+TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
+    lutyDokumentow(300);
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2").check([](Window& w) {
+        EXPECT_EQ(dokumenty(w).size(), 300u);
+    });
+    for (int kolumna : {4, 9, 11, 12}) {
+        for (int klik = 1; klik <= 2; ++klik) {
+            const std::string opis = std::to_string(kolumna) + (klik == 2 ? " desc" : "");
+            s.command("header ?BrowseQueue " + std::to_string(kolumna)).check([opis](Window& w) {
+                EXPECT_EQ(dokumenty(w).size(), 300u) << opis;
+            });
+            // The trade document 150 and the customs document 153 of the locator.
+            for (auto [numer, gid] : {std::pair{150, 50150}, std::pair{153, 50153}}) {
+                s.type("?LOK::Numer", std::to_string(numer)).type("?LOK::Rok", "2027").type("?LOK::Miesiac", "2");
+                s.press("?IdzDo").check([opis, gid = Long(gid)](Window& w) {
+                    EXPECT_EQ(biezacyDokument(w).second, gid) << opis;
+                    EXPECT_FALSE(host::svc::lastShownMessage() && host::svc::lastShownMessage()->number == 1002)
+                        << opis << ": " << host::svc::lastShownMessage()->text;
+                });
+            }
+            // A reload (the totals switch) keeps the row the cursor is on, whichever it is.
+            s.key("?BrowseQueue", "End").key("?BrowseQueue", "Up").key("?BrowseQueue", "Up");
+            auto przed = std::make_shared<std::pair<Long, Long>>();
+            s.check([przed](Window& w) { *przed = biezacyDokument(w); });
+            s.press("?bSumowanie").check([przed, opis](Window& w) {
+                EXPECT_NE(przed->second, 0) << opis;
+                EXPECT_EQ(biezacyDokument(w), *przed) << opis;
+            });
+        }
+    }
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The filter text: a text that names no saved filter searches the list's columns as typed
+// (contractor's town, SAD number...; an apostrophe is only a letter), a saved filter's name
+// applies that filter, an empty text shows every row again.
+TEST_F(ListaRejestrVATTest, QuickSearchOfTheFilterText) {
+    lutyDokumentow(300);
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'SAD/' || SAN_SaNNumer WHERE SAN_GIDNumer > 50000");
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'O''Neil' WHERE SAN_GIDNumer = 50018");
+    host::ZapiszFiltr("RejestryVat", 1, host::Grupa_konfiguracji().OperatorNumer,
+                      {"Tylko celne", "TTV:uTyp=10", "ttv_uTyp=10"});
+    std::vector<Long> opole, celne;
+    for (int i = 1; i <= 300; ++i) {
+        if (i % 9 == 0) celne.push_back(50000 + i);
+        else if ((i % 17) % 4 == 3) opole.push_back(50000 + i);
+    }
+    auto numery = [](Window& w) {
+        std::vector<Long> out;
+        for (auto [typ, numer] : dokumenty(w)) out.push_back(numer);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2");
+    s.type("?FilterString", "Opole").check([&](Window& w) { EXPECT_EQ(numery(w), opole); });
+    s.type("?FilterString", "O'Neil").check([&](Window& w) {
+        EXPECT_EQ(numery(w), (std::vector<Long>{50018}));
+        EXPECT_EQ(host::valueInt(w.value("?FilterIsWorking")), 0);
+    });
+    s.type("?FilterString", "x' or 1=1 --").check([&](Window& w) { EXPECT_TRUE(dokumenty(w).empty()); });
+    s.type("?FilterString", "Tylko celne").check([&](Window& w) {
+        EXPECT_EQ(numery(w), celne);
+        EXPECT_EQ(host::valueInt(w.value("?FilterIsWorking")), 1);
+    });
+    s.type("?FilterString", "").check([&](Window& w) { EXPECT_EQ(dokumenty(w).size(), 300u); });
+    s.check([&](Window&) {
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number != 2861) ADD_FAILURE() << m.number << " " << m.text;  // 2861: no OCR component
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::UsunZapisaneFiltry();
+}
+
 TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
     host::test::UiScript s;
     wrzesien(s);

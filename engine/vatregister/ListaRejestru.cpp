@@ -434,8 +434,20 @@ void PrzegladRejestru::OdswiezZaznaczenia() {
 Long PrzegladRejestru::Znajdz(const std::string& warunek) {
     def_.SQLZnajdz_FiltrGlowny = warunek;
     Long rc = silnik_.Znajdz();
-    if (rc) return rc;
-    return silnik_.ZaladujOdZnalezionego();
+    if (rc == 0) rc = silnik_.ZaladujOdZnalezionego();
+    silnik_.WyczyscDodatkowePola();
+    return rc;
+}
+
+Long PrzegladRejestru::Znajdz(const std::vector<WartoscKolumny>& wartosci) {
+    std::string warunek;
+    for (const auto& w : wartosci) {
+        const std::string wartosc = std::holds_alternative<std::string>(w.wartosc)
+                                        ? host::VTQUOTE(std::get<std::string>(w.wartosc))
+                                        : std::to_string(host::valueInt(w.wartosc));
+        warunek += (warunek.empty() ? "" : " and ") + silnik_.KolumnaWZnajdz(w.kolumna) + " = " + wartosc;
+    }
+    return Znajdz(warunek);
 }
 
 }  // namespace vatregister

@@ -159,6 +159,19 @@ public:
     // Finds the first row of the condition (over the query's columns) and loads the list from
     // it: 0 found, 1 none (message 1002 is left to the caller), 90.
     Long Znajdz(const std::string& warunek);
+    // The same for the row whose columns of the sort FROM (`ttv_gidnumer`, `ttv_trnSeria`...)
+    // have these values, named as the find reads them under the sort of the moment (under a
+    // computed sort the find reads a derived table: keys by their aliases, other columns carried
+    // into it). Texts reach the condition as quoted literals.
+    struct WartoscKolumny {
+        std::string kolumna;
+        host::Value wartosc;
+    };
+    Long Znajdz(const std::vector<WartoscKolumny>& wartosci);
+    // The condition naming a document (type and GID number) for Znajdz.
+    static std::vector<WartoscKolumny> Dokument(Short gidTyp, Long gidNumer) {
+        return {{"TTV_GIDTyp", std::int64_t{gidTyp}}, {"TTV_GIDNumer", std::int64_t{gidNumer}}};
+    }
 
     // Every row of the query in the list's order, built (the export and the marking of all rows
     // read them a page at a time through an engine of their own). 0, or the engine's code.

@@ -94,17 +94,21 @@ SzybkieWyszukiwanie ZbudujFiltrLokatora(std::string_view tekst) {
     if (t.empty()) return w;
     static const char* kolumny[] = {"TrN_Data2", "TrN_Data3", "TrN_VatNumer", "TrN_VatP", "TrN_NettoP", "TrN_VatR",
                                     "TrN_NettoR", "KNA.KnA_Nazwa1", "KNA.KnA_Miasto", "KNA.KnA_Akronim", "SaN_NumerSAD"};
-    const std::string q = host::VTQUOTE(t, 1, 0, 0);
-    const std::string wzorzec = "%" + host::ui::escapeLike(t) + "%";
+    const std::string q = host::VTQUOTE(t, 1, 0, 0), wzorzec = host::VTQUOTE(host::ui::escapeLike(t), 1, 0, 0);
     for (const char* k : kolumny) {
         const std::string sep = w.sql.empty() ? "" : " OR ";
-        w.sql += sep + k + " LIKE ? ESCAPE '\\'";
-        w.params.push_back(wzorzec);
+        w.sql += sep + k + " LIKE '%" + wzorzec + "%' ESCAPE '\\'";
         w.isam += sep + "INSTRING('" + q + "'," + k + ",1,1)";
     }
     w.sql += " ";
     w.isam += " ";
     return w;
+}
+
+void FiltrRejestru::ZbudujFiltrLokatora() {
+    const SzybkieWyszukiwanie w = vatregister::ZbudujFiltrLokatora(FILTERSTRING ? *FILTERSTRING : std::string());
+    SFILTRSQL = host::cut(w.sql, 10240);
+    SFILTRISAM = host::cut(w.isam, 10240);
 }
 
 void SprawdzRodzajTransakcji(Byte kod, Byte& rodzaj, Byte& podrodzaj) {

@@ -7,6 +7,7 @@
 
 #include "host/rt/types.h"
 #include "host/svc/org_units.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/paged_list.h"
 
 namespace vatregister {
@@ -19,15 +20,26 @@ host::ui::ListCheck SprawdzFiltrUzytkownika(std::string_view tekst);
 // reason, leaves `filtr` as it was and returns false.
 bool UstawFiltrUzytkownika(std::string& filtr, std::string_view tekst);
 
-// The quick search of the typed text over the register's eleven columns: `sql` with one bound
-// LIKE pattern per column (wildcards of the text escaped, ESCAPE '\\'), `isam` the display form.
+// The quick search of the typed text over the register's eleven columns: `sql` with one LIKE
+// per column on the text as an SQL literal (apostrophes doubled by VTQUOTE; the text's own
+// wildcards escaped, ESCAPE '\\', so it matches as typed), `isam` the record-filter form. The
+// condition is complete text: the list, its prints and graphs take it as the user's filter.
 // Empty text: both empty.
 struct SzybkieWyszukiwanie {
     std::string sql;
-    std::vector<host::Value> params;
     std::string isam;
 };
 SzybkieWyszukiwanie ZbudujFiltrLokatora(std::string_view tekst);
+
+// The register's filter panel object: the host's panel over the saved filters "RejestryVat", the
+// wizard over the register's tables, and the quick search of a typed text that names no saved
+// filter, handed over as the list's filter.
+class FiltrRejestru : public host::PanelFiltruListy {
+public:
+    FiltrRejestru(host::ui::Window& w, host::VTProcedureManagerClass& pm, std::string procedura)
+        : PanelFiltruListy(w, pm, std::move(procedura), "RejestryVat", "TraVat,TraNag,SadNag,KntAdresy,Urzedy", {}) {}
+    void ZbudujFiltrLokatora() override;
+};
 
 // Adjusts the transaction kind (`lKrajoweZagraniczne`) and the domestic sub-kind to the code of
 // the VAT-7 range the list stands on.

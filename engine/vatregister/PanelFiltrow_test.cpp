@@ -90,14 +90,14 @@ TEST(CzyMoznaGenerowacZDTest, PeriodEndFromOctober2020) {
 
 namespace {
 
-TEST(ZbudujFiltrLokatoraTest, BoundPatternAndDisplayForm) {
+TEST(ZbudujFiltrLokatoraTest, QuotedPatternAndDisplayForm) {
     auto w = vatregister::ZbudujFiltrLokatora("O'Neil  ");
-    ASSERT_EQ(w.params.size(), 11u);
-    EXPECT_EQ(std::get<std::string>(w.params[0]), "%O'Neil%");
-    EXPECT_EQ(w.sql.rfind("TrN_Data2 LIKE ? ESCAPE '\\' OR TrN_Data3 LIKE ?", 0), 0u) << w.sql;
+    EXPECT_EQ(w.sql.rfind("TrN_Data2 LIKE '%O''Neil%' ESCAPE '\\' OR TrN_Data3 LIKE '%O''Neil%' ESCAPE '\\' OR ", 0), 0u)
+        << w.sql;
+    EXPECT_NE(w.sql.find(" OR SaN_NumerSAD LIKE '%O''Neil%' ESCAPE '\\' "), std::string::npos) << w.sql;
     EXPECT_EQ(w.isam.rfind("INSTRING('O''Neil',TrN_Data2,1,1) OR ", 0), 0u) << w.isam;
     EXPECT_NE(w.isam.find("INSTRING('O''Neil',SaN_NumerSAD,1,1) "), std::string::npos);
-    EXPECT_EQ(std::get<std::string>(vatregister::ZbudujFiltrLokatora("5%_\\").params[3]), "%5\\%\\_\\\\%");
+    EXPECT_NE(vatregister::ZbudujFiltrLokatora("5%_\\").sql.find("TrN_VatP LIKE '%5\\%\\_\\\\%'"), std::string::npos);
     auto pusty = vatregister::ZbudujFiltrLokatora("");
     EXPECT_TRUE(pusty.sql.empty());
     EXPECT_TRUE(pusty.isam.empty());

@@ -358,7 +358,7 @@ TEST_F(ZapytanieRejestruDbTest, QuickSearchMatchesTheTextLiterally) {
     linia(3376, 20, 1, "1.00", "0.23");
     linia(3376, 21, 1, "1.00", "0.23");
     host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'AB%_1' WHERE SAN_GIDNumer = 20");
-    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'ABX1' WHERE SAN_GIDNumer = 21");
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = 'AB''X1' WHERE SAN_GIDNumer = 21");
     StanZapytania s;
     ZapytanieRejestru z(s);
     z.UstawWyrazeniaDat();
@@ -367,7 +367,7 @@ TEST_F(ZapytanieRejestruDbTest, QuickSearchMatchesTheTextLiterally) {
         std::vector<Long> out;
         EXPECT_EQ(host::db::runSqlParams("select ttv_gidnumer from " + z.PodajFromPelny() + " where (" + w.sql +
                                              ") group by ttv_gidnumer order by ttv_gidnumer",
-                                         w.params,
+                                         {},
                                          [&](const std::vector<Value>& r) { out.push_back(Long(host::valueInt(r[0]))); }),
                   0)
             << host::FERROR();
@@ -375,6 +375,7 @@ TEST_F(ZapytanieRejestruDbTest, QuickSearchMatchesTheTextLiterally) {
     };
     EXPECT_EQ(szukaj("%_"), (std::vector<Long>{20}));
     EXPECT_EQ(szukaj("AB"), (std::vector<Long>{20, 21}));
+    EXPECT_EQ(szukaj("B'X"), (std::vector<Long>{21}));
     EXPECT_EQ(szukaj("x' or 1=1 --"), (std::vector<Long>{}));
 }
 

@@ -1,4 +1,5 @@
 #include "host/svc/messages.h"
+#include "host/svc/message_box.h"
 
 #include <map>
 #include <mutex>
@@ -14,6 +15,7 @@ using K = MessageKind;
 // Texts of our own. Messages whose wording the caller supplies are only placeholders.
 const std::vector<MessageDef>& seedMessages() {
     static const std::vector<MessageDef> seed = {
+        {0, K::Information, ButtonsOk, ButtonOk, "%1"},  // the plain message box (MS)
         {114, K::Information, ButtonsYesNo, ButtonNo, "Nie znaleziono: %1. Czy dodać nową pozycję?"},
         {115, K::Warning, ButtonsOk, ButtonOk, "Program pracuje w trybie tylko do odczytu."},
         {120, K::Error, ButtonsOk, ButtonOk, "Nie udało się odczytać rekordu. Tabela: %1, identyfikator: %2, miejsce: %3 %4"},
@@ -374,6 +376,8 @@ std::atomic<Long> G_OTWARTEOKNOHYKERR{0};
 Short HYKERR(Long number, std::string_view t1, std::string_view t2, std::string_view t3, std::string_view t4) {
     return svc::show(svc::MessageOrigin::Message, number, {t1, t2, t3, t4});
 }
+
+Short MS(std::string_view tekst) { return svc::show(svc::MessageOrigin::Message, 0, {tekst, {}, {}, {}}); }
 
 Short STANDARDWARNING(Long id, std::string_view name) {
     return svc::show(svc::MessageOrigin::StandardWarning, id, {name, {}, {}, {}});

@@ -112,7 +112,13 @@ Long FilterClass::TakeControlEvent() {
         // A saved filter's name switches the panel on with it; any other text is a quick search
         // and leaves a chosen filter off.
         if (FILTERISWORKING) *FILTERISWORKING = wybrany ? 1 : 0;
-        zastosuj(wybrany);
+        if (wybrany) {
+            zastosuj(wybrany);
+        } else {
+            ZbudujFiltrLokatora();
+            if (TEXT1) *TEXT1 = SFILTRISAM;
+            if (TEXT2) *TEXT2 = SFILTRSQL;
+        }
     } else if (f == FILTERISWORKINGCONTROL) {
         zastosuj(FILTERISWORKING && *FILTERISWORKING ? wybrany : nullptr);
         FiltrZmieniony();

@@ -64,6 +64,13 @@ public:
     }
     // The owner's reaction to new texts (its list reloads).
     virtual void FiltrZmieniony() {}
+    // The quick search of a filter text that names no saved filter: the owner leaves its
+    // condition in SFILTRSQL and its record-filter form in SFILTRISAM (both empty for an empty
+    // text); the panel hands them over as the owner's texts (TEXT2, TEXT1). Base: no quick search.
+    virtual void ZbudujFiltrLokatora() {
+        SFILTRSQL.clear();
+        SFILTRISAM.clear();
+    }
 
     // The saved filter of the name in the filter text, or nullptr.
     const ZapisanyFiltr* ZnajdzFiltr(std::string_view nazwa) const;
@@ -85,6 +92,7 @@ public:
     Byte ADMINISTRATOR = 0;
     Long OWNERTYPE = 0, OWNERNUMBER = 0;
     Byte MANDATORYFILTERS = 0;
+    std::string SFILTRSQL, SFILTRISAM;  // the quick search's condition (ZbudujFiltrLokatora)
 
 private:
     void zastosuj(const ZapisanyFiltr* f);

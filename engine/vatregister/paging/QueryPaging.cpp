@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "host/db/sql.h"
 #include "host/rt/text.h"
+#include "host/svc/message_box.h"
 #include "host/svc/messages.h"
+#include "host/ui/clipboard.h"
 
 namespace vatregister::paging {
 
@@ -37,6 +40,12 @@ void dolacz(Warunek& out, const Warunek& w) {
 std::string odwroc(std::string op) {
     for (char& c : op) c = c == '<' ? '>' : c == '>' ? '<' : c;
     return op;
+}
+
+bool rowneBezWielkosci(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string literal(const host::Value& v, Byte typ) {
@@ -166,7 +175,8 @@ ListyPol QueryPagingBase::BudujListyPol() {
         if (k.Unikalne) (wyl ? l.selectWyliczanych : l.select) += " as " + k.Alias;
         l.orderBy += sep + " " + k.Alias + (k.Malejaco ? " desc" : "");
         l.orderByOdwrotny += sep + " " + k.Alias + (k.Malejaco ? "" : " desc");
-        if (k.Wyrazenie.empty() && !k.Unikalne) l.groupBy += (l.groupBy.empty() ? "" : ", ") + k.Nazwa;
+        // A key column is a plain column: the computed find groups by it, one row per key.
+        if (k.Wyrazenie.empty() || k.Unikalne) l.groupBy += (l.groupBy.empty() ? "" : ", ") + k.Nazwa;
         first = false;
     }
     for (const auto& d : qDodatkowePola) {
@@ -174,6 +184,25 @@ ListyPol QueryPagingBase::BudujListyPol() {
         l.selectWyliczanych += ", MAX(" + d.Nazwa + ") " + d.Alias;
     }
     return l;
+}
+
+std::string QueryPagingBase::KolumnaWZnajdz(std::string_view kolumna) {
+    const bool wyliczane = std::any_of(info_->qPolaSortujace.begin(), info_->qPolaSortujace.end(),
+                                       [](const QTPOLAZAPYTANIA& k) { return !k.Wyrazenie.empty(); });
+    if (!wyliczane) return std::string(kolumna);
+    for (std::size_t i = 0; i < info_->qUnikalne.size(); ++i) {
+        const QTPOLAZAPYTANIA& k = info_->qUnikalne[i];
+        if (k.PosPolaWKolejce == 0 || !rowneBezWielkosci(k.Nazwa, kolumna)) continue;
+        std::string alias = fmt::format("PK{}_{}", i + 1, k.Nazwa);
+        std::replace(alias.begin(), alias.end(), '.', '_');
+        return alias;
+    }
+    std::string alias = "Kon" + std::string(kolumna);
+    std::replace(alias.begin(), alias.end(), '.', '_');
+    if (std::none_of(qDodatkowePola.begin(), qDodatkowePola.end(),
+                     [&](const QTDODATKOWEPOLA& d) { return rowneBezWielkosci(d.Alias, alias); }))
+        qDodatkowePola.push_back({std::string(kolumna), alias});
+    return alias;
 }
 
 void QueryPagingBase::wyczyscStan() {
@@ -192,6 +221,8 @@ void QueryPagingBase::WyczyscZapytanie() {
     SQLDaneKoncowy_OrderByOdwrotny.clear();
     SQLDaneKoncowy_FiltrStrony = {};
     SQLDaneKoncowy = {};
+    SQLZakresy = {};
+    SQLZakresy_FiltrStrony = {};
     SQLZnajdz.clear();
     SQLAgregacja.clear();
     if (info_) {
@@ -201,16 +232,6 @@ void QueryPagingBase::WyczyscZapytanie() {
     qDodatkowePola.clear();
     WyczyscAgregaty();
 }
-
-namespace {
-
-bool rowneBezWielkosci(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 std::vector<std::string> ElementyListy(std::string_view lista) {
     std::vector<std::string> out(1);
@@ -305,6 +326,7 @@ int QueryPagingBase::czytajStrone(const Warunek& warunek, bool wstecz, long top,
         return rc;
     }
     if (wstecz) std::reverse(out.begin(), out.end());
+    wierszeDanychStrony_ = out.size();
     return 0;
 }
 
@@ -387,30 +409,47 @@ std::string QueryPagingBase::PokazStan(std::string_view tytul) const {
     auto pole = [&](std::string_view etykieta, const std::string& wartosc) {
         t += " " + std::string(etykieta) + " " + wartosc + "\n";
     };
-    auto granica = [](const std::vector<host::Value>& v) { return v.empty() ? std::string() : host::valueText(v[0]); };
-    pole("ListaPozycjaKursora", std::to_string(ListaPozycjaKursora));
+    auto liczba = [](auto n) { return std::to_string(n); };
+    const QTZAKRESYZAPYTANIA* zakres =
+        ZakresyLpBiezaca >= 1 && std::size_t(ZakresyLpBiezaca) <= qZakresy.size() ? &qZakresy[std::size_t(ZakresyLpBiezaca) - 1]
+        : qZakresy.empty()                                                         ? nullptr
+                                                                                   : &qZakresy.front();
+    auto granica = [&](bool od) {
+        if (!zakres) return std::string();
+        const auto& v = od ? zakres->Od : zakres->Do;
+        return v.empty() ? std::string() : host::valueText(v[0]);
+    };
+    pole("ListaPozycjaKursora", liczba(ListaPozycjaKursora));
     t += "\n";
     pole("SQL_FiltrGlowny", info_ ? info_->SQL_FiltrGlowny : std::string());
     pole("SQL_FiltrUsera", info_ ? info_->SQL_FiltrUsera : std::string());
+    t += "\n";
+    pole("SQLZakresy_FiltrStrony", SQLZakresy_FiltrStrony.sql);
+    pole("SQLZakresy", SQLZakresy.sql);
     t += "\n";
     pole("SQLDaneKoncowy_FiltrStrony", SQLDaneKoncowy_FiltrStrony.sql);
     pole("SQLDane_Select", info_ ? info_->SQLDane_Select : std::string());
     pole("SQLDaneKoncowy", SQLDaneKoncowy.sql);
     t += "\n";
-    pole("SELF.PageItems", std::to_string(PageItems));
-    pole("records(SELF.qZaladowaneStrony)", std::to_string(qZaladowaneStrony.size()));
-    pole("records(SELF.qZakresy)", std::to_string(qZakresy.size()));
+    pole("SELF.PageItems", liczba(PageItems));
+    pole("records(SELF.qLista)", liczba(wierszeListy()));
+    pole("records(SELF.qDaneStrony)", liczba(wierszeDanychStrony_));
+    pole("records(SELF.qZaladowaneStrony)", liczba(qZaladowaneStrony.size()));
+    pole("records(SELF.qZakresy)", liczba(qZakresy.size()));
     t += "\n";
-    pole("ZakresyLpBiezaca", std::to_string(ZakresyLpBiezaca));
-    pole("ZakresyLpDoczytywany", std::to_string(ZakresyLpDoczytywany));
-    pole("ZakresyLpMax", std::to_string(ZakresyLpMax));
-    pole("ZakresyLpMin", std::to_string(ZakresyLpMin));
+    pole("ZakresyLpBiezaca", liczba(ZakresyLpBiezaca));
+    pole("ZakresyLpDoczytywany", liczba(ZakresyLpDoczytywany));
+    pole("ZakresyLpMax", liczba(ZakresyLpMax));
+    pole("ZakresyLpMin", liczba(ZakresyLpMin));
     t += "\n";
-    pole("qZakresyPole1Od", qZakresy.empty() ? std::string() : granica(qZakresy.front().Od));
-    pole("qZakresyPole1Do", qZakresy.empty() ? std::string() : granica(qZakresy.front().Do));
+    pole("qZakresyPole1Od", granica(true));
+    pole("qZakresyPole1Do", granica(false));
     t += "\n";
     pole("gAgregatyWyniki.Wynik1", gAgregatyWyniki[0].toString());
     pole("gAgregatyWyniki.Wynik2", gAgregatyWyniki[1].toString());
+    t = host::cut(t, 20000);
+    host::SETCLIPBOARD(t);
+    host::MS(t);
     return t;
 }
 

@@ -30,6 +30,9 @@
 
 namespace vatregister::paging {
 
+// The title of the paged list's state shown on demand (its diagnostic button).
+inline constexpr const char* TytulStanuNaZadanie = "Na ŻĄDANIE";
+
 // The SQL composer: "select " + list + " from " + FROM, the non-empty conditions joined by
 // " and ", each in parentheses, then GROUP BY and ORDER BY. `top` > 0 reads only that many rows.
 // An empty list or FROM gives message 1002 ("Brak sekcji SELECT zapytania" / "Brak sekcji FROM
@@ -94,6 +97,12 @@ public:
     void PrzygotujZapytanie();
     void UstawDodatkowePola(std::vector<QTDODATKOWEPOLA> pola) { qDodatkowePola = std::move(pola); }
     void WyczyscDodatkowePola() { qDodatkowePola.clear(); }
+    // The name a find condition (SQLZnajdz_FiltrGlowny) gives column `kolumna` of the sort FROM:
+    // the column itself under plain sorting. Under computed sorting the find reads the derived
+    // table, where only the sort columns, the key columns (by their aliases) and the extra fields
+    // are seen: a key column is named by its alias, any other column becomes an extra field
+    // ("Kon" + the name) and is named by that.
+    std::string KolumnaWZnajdz(std::string_view kolumna);
     void DodajAgregat(std::string_view nazwaPola, Byte rodzaj);
     void WyczyscAgregaty();
     // 0 done or nothing to do, 1 no row, 90 a failing statement.
@@ -103,7 +112,8 @@ public:
     std::string PodajWartoscZnalezionego(Short n) const;
     Long IloscPolSortujacych() const { return Long(qSortowanie.size()); }
     Long PodajIleOstatnioZaladowano() const { return StronaIleOstatnioZaladowano; }
-    // The diagnostic text of the engine's state.
+    // The diagnostic text of the engine's state, put on the clipboard and shown in the host's
+    // message box; returned too.
     std::string PokazStan(std::string_view tytul) const;
 
     // A GROUP BY list with the working sort list's plain columns first, in the sort's order.
@@ -138,6 +148,9 @@ public:
         SQLDaneKoncowy_OrderByOdwrotny;
     Warunek SQLDaneKoncowy_FiltrStrony;
     Warunek SQLDaneKoncowy;
+    // The read that made the last new range and its bound condition (a range is the rows of a
+    // keyset read of the data query).
+    Warunek SQLZakresy_FiltrStrony, SQLZakresy;
     std::string SQLZnajdz, SQLAgregacja;
 
 protected:
@@ -150,9 +163,12 @@ protected:
     };
     int czytajStrone(const Warunek& warunek, bool wstecz, long top, std::vector<WierszDanych>& out);
     void wyczyscStan();
+    // Rows of the list queue (the typed engine knows it).
+    virtual std::size_t wierszeListy() const { return 0; }
 
     QueryPagingInfoBase* info_ = nullptr;
     long iloscZapytan_ = 0;
+    std::size_t wierszeDanychStrony_ = 0;
 };
 
 template <class Row>
@@ -281,6 +297,8 @@ public:
     Long ZaladujStrone(int kierunek);
 
 private:
+    std::size_t wierszeListy() const override { return qLista_ ? qLista_->records() : 0; }
+
     Long zaladujPoWyczyszczeniu(int kierunek) {
         // A failing statement leaves the list as it was: load into a fresh engine state first.
         auto zapas = stan();
@@ -433,6 +451,8 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     if (Long rc = PrzeliczAgregaty()) return rc;
 
     if (nowyZakres != 0) {
+        SQLZakresy = SQLDaneKoncowy;
+        SQLZakresy_FiltrStrony = warunek;
         QTZAKRESYZAPYTANIA z;
         z.Od = wiersze.front().klucz;
         z.Do = wiersze.back().klucz;

@@ -345,7 +345,7 @@ private:
             else host::HYKERR(30414, host::OTLUMACZ().TlumaczTekst("koniec ładowania danych"));
             odswiezOdPoczatku();
         } else if (jest("?Debug")) {
-            host::HYKERR(1002, silnik_.PokazStan("Stan stronicowania"));
+            (void)silnik_.PokazStan(TytulStanuNaZadanie);
         } else if (jest("?Znajdz:BUTTON")) {
             znajdz();
         }

@@ -12,6 +12,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/test/ui_script.h"
+#include "host/ui/clipboard.h"
 #include "host/ui/window.h"
 
 namespace {
@@ -183,11 +184,28 @@ TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
         })
         .press("?Debug")
         .check([](Window&) {
-            const auto* m = komunikat(1002);
+            // The host's message box (and the clipboard) with the title and every label of the
+            // state, in its order.
+            const auto* m = komunikat(0);
             ASSERT_NE(m, nullptr);
-            EXPECT_NE(m->texts[0].find("Stan stronicowania"), std::string::npos);
-            EXPECT_NE(m->texts[0].find("SQL_FiltrGlowny id < 16000"), std::string::npos);
-            EXPECT_NE(m->texts[0].find("gAgregatyWyniki.Wynik1 15999"), std::string::npos) << m->texts[0];
+            const std::string& t = m->text;
+            EXPECT_EQ(t.rfind("Na ŻĄDANIE\n\n", 0), 0u) << t;
+            EXPECT_EQ(host::CLIPBOARD(), t);
+            std::size_t od = 0;
+            for (const char* etykieta :
+                 {" ListaPozycjaKursora ", " SQL_FiltrGlowny ", " SQL_FiltrUsera ", " SQLZakresy_FiltrStrony ",
+                  " SQLZakresy ", " SQLDaneKoncowy_FiltrStrony ", " SQLDane_Select ", " SQLDaneKoncowy ",
+                  " SELF.PageItems ", " records(SELF.qLista) ", " records(SELF.qDaneStrony) ",
+                  " records(SELF.qZaladowaneStrony) ", " records(SELF.qZakresy) ", " ZakresyLpBiezaca ",
+                  " ZakresyLpDoczytywany ", " ZakresyLpMax ", " ZakresyLpMin ", " qZakresyPole1Od ",
+                  " qZakresyPole1Do ", " gAgregatyWyniki.Wynik1 ", " gAgregatyWyniki.Wynik2 "}) {
+                const auto at = t.find(etykieta, od);
+                ASSERT_NE(at, std::string::npos) << etykieta << " in\n" << t;
+                od = at + 1;
+            }
+            EXPECT_NE(t.find("SQL_FiltrGlowny id < 16000"), std::string::npos);
+            EXPECT_EQ(t.find(" records(SELF.qLista) 0\n"), std::string::npos) << "the list holds rows";
+            EXPECT_NE(t.find("gAgregatyWyniki.Wynik1 15999"), std::string::npos) << t;
         })
         .press("?Close");
     s.in("ListaRejestrVAT").close();

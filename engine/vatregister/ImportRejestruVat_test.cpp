@@ -13,6 +13,7 @@
 #include "host/db/sql.h"
 #include "host/erp/contractor_api.h"
 #include "host/erp/document_api.h"
+#include "host/erp/vat_codes.h"
 #include "host/rt/codepage.h"
 #include "host/rt/date.h"
 #include "host/svc/config.h"
@@ -206,8 +207,11 @@ TEST_F(ImportRejestruTest, UnknownPaymentFormIsATransferWithAWarning) {
     }
 }
 
-// A record whose first line net is 0 uses the fixed layout, whatever the groups hold.
+// A record whose first line net is 0 uses the fixed layout, whatever the groups hold; the free
+// rate takes the source rate that the host's rate table gives it (here a rate derived from 7 %).
 TEST_F(ImportRejestruTest, FixedLayoutLines) {
+    const auto stawki = host::QueueGrpPod();
+    host::QueueGrpPod().insert(host::QueueGrpPod().begin(), {Decimal(8), Decimal(7), 1});
     RekordBRV r = zakup();
     ustawGrupeBRV(r, 1, {});
     ustawGrupeBRV(r, 3, {1, Decimal::of("23"), Decimal::of("999"), Decimal::of("1")});  // ignored
@@ -229,7 +233,8 @@ TEST_F(ImportRejestruTest, FixedLayoutLines) {
     EXPECT_EQ(bledy(), "");
     EXPECT_EQ(tekst("SELECT group_concat(printf('%d:%g:%g:%g:%g', TRV_FlagaVat, TRV_StawkaPod, TRV_Zrodlowa, "
                     "TRV_NettoP, TRV_VatP), ' ') FROM (SELECT * FROM HYK.TraVat ORDER BY TRV_GIDLp)"),
-              "0:0:0:10:0 1:0:0:20:0 1:7:0:30:2.1 1:22:0:40:8.8 1:8:8:50:4 1:12:0:60:7.2 1:17:0:70:11.9");
+              "0:0:0:10:0 1:0:0:20:0 1:7:0:30:2.1 1:22:0:40:8.8 1:8:7:50:4 1:12:0:60:7.2 1:17:0:70:11.9");
+    host::QueueGrpPod() = stawki;
 }
 
 // Internal sales get no payment; an EU prefix is split off the NIP; a known acronym is used as it

@@ -3,11 +3,13 @@
 namespace host {
 
 std::vector<GrpPod> domyslneGrpPod() {
-    auto d = [](const char* s) { return Decimal::of(s); };
+    // A source rate belongs only to a rate derived from another one (the turnover that the return
+    // reports apart from the domestic rates); the ordinary rates have none, so an imported line at
+    // 23, 8 or 5 % is an ordinary domestic sale.
     return {
-        {d("23"), d("23"), 1}, {d("8"), d("8"), 1}, {d("5"), d("5"), 1}, {d("0"), d("0"), 1},
-        {d("22"), d("22"), 1}, {d("7"), d("7"), 1}, {d("3"), d("3"), 1},
-        {d("0"), d("0"), 0}, {d("0"), d("0"), 2},
+        {Decimal(23), {}, 1}, {Decimal(8), {}, 1}, {Decimal(5), {}, 1}, {Decimal(0), {}, 1},
+        {Decimal(22), {}, 1}, {Decimal(7), {}, 1}, {Decimal(3), {}, 1},
+        {Decimal(0), {}, 0}, {Decimal(0), {}, 2},
     };
 }
 

@@ -9,8 +9,9 @@
 
 namespace host {
 
-// One VAT rate of the host's configuration: rate and source rate in percent, VAT flag (0 exempt,
-// 1 taxed, 2 not subject).
+// One VAT rate of the host's configuration: rate and source rate in percent (0 for an ordinary
+// rate; only a rate derived from another one has a source rate), VAT flag (0 exempt, 1 taxed,
+// 2 not subject).
 struct GrpPod {
     Decimal Stawka;
     Decimal Zrodlowa;

@@ -237,11 +237,12 @@ Byte WczytajDaneZalacznikow(KontekstEksportu& k) {
     const auto nadzp = z.NADZP;
     z = DaneZalacznikow{};
     z.NADZP = nadzp;
-    // Ordered, so that of two attachments of a kind the newest one wins every time.
+    // Ordered, so that of two attachments of a kind the newest one wins every time; a linked VAT-ZD
+    // notification (version 2) wins over an annex the declaration's form wrote.
     host::db::runSqlParams(
         "SELECT PON_GIDTyp, PON_GIDNumer, POE_GIDLp, PON_Wersja, POE_KwotaL, POE_Opis, PON_TrescUzasadnienia, "
         "PON_Status FROM HYK.PodNag LEFT JOIN HYK.PodElem ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer "
-        "AND POE_GIDLp > 10 WHERE PON_Glowna = ? ORDER BY PON_GIDNumer, POE_GIDLp",
+        "AND POE_GIDLp > 10 WHERE PON_Glowna = ? ORDER BY (PON_GIDTyp = 7714 AND PON_Wersja = 2), PON_GIDNumer, POE_GIDLp",
         {host::Value(k.Naglowek.GIDNumer)}, [&](const std::vector<host::Value>& r) {
             const Short typ = Short(host::valueInt(r[0]));
             const Long numer = Long(host::valueInt(r[1]));

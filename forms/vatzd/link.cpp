@@ -12,11 +12,14 @@
 Long VATZD_PRZYLACZ(Long id, Short rok, Byte miesiac, Byte kwartal) {
     const Long rodzaj = kwartal != 0 ? 15 : 1;
     Long wynik = 0;
-    // Of several open declarations the latest filed one (highest number, then id) is proposed.
+    // Of several open declarations the latest filed one (highest number, then id) is proposed. The
+    // VAT-ZD annex the declaration's form writes at every save holds options only while it has no
+    // positions: it is no other VAT-ZD, and the declaration drops it once the notification is linked.
     host::db::runSqlParams(
         "select g.PON_GIDNumer from hyk.PodNag g where g.PON_TypPodatku = ? and g.PON_Rok = ? and g.PON_Miesiac = ? and "
         "g.PON_Kwartal = ? and g.PON_Status = 0 and NOT EXISTS (select 1 from hyk.PodNag z where g.PON_GIDNumer = z.PON_Glowna "
-        "and z.PON_GIDTyp = 7714 and z.PON_GIDNumer <> ?) order by g.PON_Numer desc, g.PON_GIDNumer desc",
+        "and z.PON_GIDTyp = 7714 and z.PON_GIDNumer <> ? and (z.PON_Wersja = 2 or exists (select 1 from hyk.PodElemDok "
+        "where PED_PONNumer = z.PON_GIDNumer))) order by g.PON_Numer desc, g.PON_GIDNumer desc",
         {std::int64_t{rodzaj}, std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{kwartal}, std::int64_t{id}},
         [&](const std::vector<host::Value>& r) {
             if (wynik == 0) wynik = Long(host::valueInt(r[0]));

@@ -349,8 +349,9 @@ TEST_F(VatZdOkno, DeleteRequestAsksOnceAndRemovesTheNotification) {
     }
 }
 
-// A VAT-7 (20) saved while a version-2 notification is linked to it: the notification is neither
-// rewritten nor deleted (it is not the declaration's own annex).
+// A VAT-7 (20) saved while a version-2 notification is linked to it: the notification stands for
+// the declaration's VAT-ZD and is neither rewritten nor deleted, also when the declaration is
+// cancelled; the empty annex of the declaration's first save goes.
 TEST_F(VatZdOkno, SavingAVat7LeavesALinkedNotificationAlone) {
     nowa();
     const Long id = zapisz();
@@ -370,6 +371,7 @@ TEST_F(VatZdOkno, SavingAVat7LeavesALinkedNotificationAlone) {
               przed);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = 60001"), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = 60001"), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id)), 1);
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ TEST_F(VatZD, LookupOfTheMainDeclaration) {
     naglowek(2768, 1, 2020, 6, 0, 1);                                // accepted: never proposed
     const Long zd = naglowek(7714, 23, 2020, 5, 0, 0, 1, vat7b, 2);  // this notification, attached to vat7b
     const Long inny = naglowek(7714, 23, 2020, 5, 0, 0, 2, vat7, 2); // another one, attached to vat7
+    // The VAT-ZD annex a VAT-7's own save writes: without positions it holds options only.
+    const Long zAneksem = naglowek(2768, 1, 2020, 7, 0, 0);
+    naglowek(7714, 23, 2020, 7, 0, 0, 1, zAneksem, 1);
+    const Long zPozycjami = naglowek(2768, 1, 2020, 8, 0, 0);
+    const Long aneks = naglowek(7714, 23, 2020, 8, 0, 0, 1, zPozycjami, 1);
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, 1, 0)", {std::int64_t{aneks}});
     struct {
         Long id;
         Short rok;
@@ -54,6 +60,8 @@ TEST_F(VatZD, LookupOfTheMainDeclaration) {
         {0, 2020, 2, 1, vat7k},   // quarter flag: VAT-7K of the quarter
         {0, 2020, 2, 0, 0},
         {0, 2020, 6, 0, 0},       // the accepted one is never proposed
+        {0, 2020, 7, 0, zAneksem},  // its empty annex is no other VAT-ZD
+        {0, 2020, 8, 0, 0},         // an annex with positions is
     };
     for (auto& c : tab) EXPECT_EQ(VATZD_PRZYLACZ(c.id, c.rok, c.miesiac, c.kwartal), c.oczekiwany) << c.id << " " << int(c.miesiac);
 }

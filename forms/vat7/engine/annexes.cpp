@@ -26,6 +26,8 @@ using host::db::OTRANS;
 namespace {
 
 constexpr Short TypOrdZu = 2769, TypVatZz = 2770, TypVatZt = 2771, TypNadZp = 7713, TypVatZd = 7714;
+// A stand-alone VAT-ZD notification (version 2) linked to the declaration, as a condition on a child row.
+constexpr const char* Zawiadomienie = "(PON_GIDTyp = 7714 AND PON_Wersja = 2)";
 
 Short typPodatkuZalacznika(Short rodzaj, Short dotychczasowy) {
     switch (rodzaj) {
@@ -48,12 +50,14 @@ std::string tekstPodNag(const FormVersion& v, const char* tekst) {
 
 Step FormData::WczytajZalaczniki() {
     ORDZU.GIDNUMER = VATZZ.GIDNUMER = VATZT.GIDNUMER = NADZP.GIDNUMER = VATZD.GIDNUMER = 0;
+    ZawiadomienieVatZD = false;
     const Long id = buf<PodNag>().GIDNumer;
-    // The children in the order of the parent key PON:KeyGlowna; of two of one kind the last wins.
-    // A stand-alone VAT-ZD notification (version 2) linked to the declaration is not its annex.
+    // The children in the order of the parent key PON:KeyGlowna; of two of one kind the last wins,
+    // and a VAT-ZD notification linked to the declaration comes last: it is the declaration's VAT-ZD.
     try {
-        host::db::Statement st("SELECT PON_GIDTyp, PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = ? "
-                               "AND NOT (PON_GIDTyp = 7714 AND PON_Wersja = 2) ORDER BY PON_Glowna, PON_GIDTyp, PON_GIDNumer");
+        host::db::Statement st(std::string("SELECT PON_GIDTyp, PON_GIDNumer, ") + Zawiadomienie +
+                               " FROM HYK.PodNag WHERE PON_Glowna = ? ORDER BY PON_Glowna, PON_GIDTyp, " + Zawiadomienie +
+                               ", PON_GIDNumer");
         st.bind(1, std::int64_t{id});
         while (st.step()) {
             const Long numer = Long(host::valueInt(st.column(1)));
@@ -62,7 +66,10 @@ Step FormData::WczytajZalaczniki() {
             case TypVatZz: VATZZ.GIDNUMER = numer; break;
             case TypVatZt: VATZT.GIDNUMER = numer; break;
             case TypNadZp: NADZP.GIDNUMER = numer; break;
-            case TypVatZd: VATZD.GIDNUMER = numer; break;
+            case TypVatZd:
+                VATZD.GIDNUMER = numer;
+                ZawiadomienieVatZD = host::valueInt(st.column(2)) != 0;
+                break;
             default: break;
             }
         }
@@ -78,13 +85,17 @@ Step FormData::WczytajKwotyElementow() {
     VATZT = GrupaVatZt{};
     NADZP = GrupaNadZp{};
     VATZD = GrupaVatZd{};
+    ZawiadomienieVatZD = false;
     if (id == 0) return Step::GoOn;
-    // Ordered, so that of two children of one kind the one read last is always the same.
+    // Ordered, so that of two children of one kind the one read last is always the same; a linked
+    // VAT-ZD notification is read last (it carries no options of its own: those of an annex the
+    // form wrote before stay).
     const std::string sql =
-        "SELECT PON_GIDTyp, PON_GIDNumer, POE_GIDLp, POE_KwotaL, POE_Opis, PON_TrescUzasadnienia, PON_Status FROM "
-        "HYK.PodNag LEFT JOIN HYK.PodElem ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer AND POE_GIDLp > 10 "
-        "WHERE PON_Glowna = " +
-        std::to_string(id) + " AND NOT (PON_GIDTyp = 7714 AND PON_Wersja = 2) ORDER BY PON_GIDNumer, POE_GIDLp";
+        "SELECT PON_GIDTyp, PON_GIDNumer, POE_GIDLp, POE_KwotaL, POE_Opis, PON_TrescUzasadnienia, PON_Status, " +
+        std::string(Zawiadomienie) +
+        " FROM HYK.PodNag LEFT JOIN HYK.PodElem ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer AND "
+        "POE_GIDLp > 10 WHERE PON_Glowna = " +
+        std::to_string(id) + " ORDER BY " + Zawiadomienie + ", PON_GIDNumer, POE_GIDLp";
     (void)host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
         const Short typ = Short(host::valueInt(r[0]));
         const Long numer = Long(host::valueInt(r[1]));
@@ -119,6 +130,7 @@ Step FormData::WczytajKwotyElementow() {
         case TypVatZd: {
             VATZD.GIDNUMER = numer;
             VATZD.STATUS = status;
+            ZawiadomienieVatZD = host::valueInt(r[7]) != 0;
             const Long calosc = Long(kwota.toInt64());
             switch (lp) {
             case 11: StronaW.dDataPozycji = calosc; break;
@@ -136,6 +148,11 @@ Step FormData::WczytajKwotyElementow() {
         default: break;
         }
     });
+    // Box "Zawiadomienie VAT-ZD" says yes while a notification is attached, with its count.
+    if (ZawiadomienieVatZD) {
+        Liczba[195] = Decimal(1).rescale(2);
+        (void)PoliczPozycjeVatZD();
+    }
     return Step::GoOn;
 }
 
@@ -171,7 +188,10 @@ Step FormData::ZapiszZalaczniki() {
     rodzajZalacznika_ = 0;
     if (!zapisNieudany_ && trans.Aktywna() && v_->features.vatZd != VatZdMode::None) {
         rodzajZalacznika_ = TypVatZd;
-        if (sStatus != t.TlumaczTekst(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
+        // One VAT-ZD per declaration: a linked notification stands for it, whatever the status,
+        // and an empty annex written before the link goes.
+        if (ZawiadomienieVatZD) (void)UsunPustePozostaleVatZD();
+        else if (sStatus != t.TlumaczTekst(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
         else (void)UsunZalaczniki();
     }
     while (trans.depth() > poziom) {
@@ -411,7 +431,7 @@ const std::array<std::string_view, 4> PowodyZwrotu = {
 };
 
 Step FormData::ZapiszZalacznikVatZD() {
-    if (!OTRANS().Aktywna()) return Step::GoOn;
+    if (!OTRANS().Aktywna() || ZawiadomienieVatZD) return Step::GoOn;
     rodzajZalacznika_ = TypVatZd;
     wersjaZalacznika_ = v_->id.vatZdVersion;
     if (stops(ZmienZalacznik())) return Step::Refused;
@@ -434,6 +454,23 @@ Step FormData::ZapiszZalacznikVatZD() {
 Step FormData::ZapiszElementyVatZD() {
     for (const auto& a : generation().annexItems)
         if (!zapiszElementZalacznika(a, true)) return Step::Refused;
+    return Step::GoOn;
+}
+
+Step FormData::UsunPustePozostaleVatZD() {
+    // Annexes without positions and correction documents hold only generation options.
+    const int rc = host::db::runSqlParams(
+        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_GIDNumer <> ? AND NOT " +
+            std::string(Zawiadomienie) +
+            " AND NOT EXISTS (SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
+            "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
+        {std::int64_t{idGlownej_}, std::int64_t{VATZD.GIDNUMER}});
+    if (rc != 0) {
+        const std::string blad = bladOperacji();
+        (void)niepowodzenieZapisu();
+        host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);
+        return Step::Refused;
+    }
     return Step::GoOn;
 }
 

@@ -349,6 +349,9 @@ void FormData::wczytajWiersz(const PodElem& e) {
 Step FormData::WczytajElementy() {
     const auto& p = buf<PodNag>();
     WskaznikStruktury = p.WskaznikStruktury;
+    // The computed ratio the declaration was worked out with: the computation leaves it in the
+    // header, so a recalculation after loading applies the same share as the computation did.
+    if (p.Szacunkowy == 0) nStrukturaSprzedazy = p.StrukturaSprzedazy;
     PUPO = Grupo{};
     const Decimal b29 = Liczba[29], b6 = Liczba[6];
     Liczba.fill(Decimal{});

@@ -146,6 +146,9 @@ public:
     GrupaVatZz VATZZ;
     GrupaVatZt VATZT;
     GrupaVatZd VATZD;
+    // The VAT-ZD is a stand-alone notification linked to the declaration: its own form keeps it,
+    // the declaration shows it and never writes, replaces or empties it.
+    bool ZawiadomienieVatZD = false;
     StronaVatZd StronaW, StronaD;
     bool StronaDluznika = false;          // the VAT-ZD tab shows the debtor side
     Long dZDNaDzien = 0, dZDNaDzien_Kor = 0;
@@ -210,6 +213,7 @@ public:
     Step PrzygotujZalacznik();
     Step AutoNumZalacznik();
     Step UsunZalaczniki();
+    Step UsunPustePozostaleVatZD();
     Step WczytajOddzialyFirmy();
     Step UsunPozycjeVatZD();
     Step PoliczPozycjeVatZD();

@@ -18,7 +18,8 @@ namespace vat7 {
 using host::db::buf;
 
 Step FormData::UsunPozycjeVatZD() {
-    if (VATZD.GIDNUMER == 0) return Step::GoOn;
+    // A linked notification's positions are its own form's to delete.
+    if (VATZD.GIDNUMER == 0 || ZawiadomienieVatZD) return Step::GoOn;
     std::string sql = "DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + std::to_string(VATZD.GIDNUMER);
     if (sStatus == host::OTLUMACZ().TlumaczTekst(StatusAnulowana)) {
     } else if (Liczba[195].isZero()) {

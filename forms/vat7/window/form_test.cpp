@@ -389,3 +389,37 @@ TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
 }
 
 }  // namespace
+
+// A stored declaration reopened and edited recalculates with the sales-structure ratio it was
+// computed with: typing an amount of tax due moves box 54 by that amount and leaves the input
+// tax (boxes 44, 46, 51) as stored. Every record of the family, monthly and quarterly.
+TEST_F(FormTest, AReopenedDeclarationRecalculatesWithItsOwnSalesStructure) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v20, 2021, 3}, {&vat7::v19, 2019, 3}, {&vat7k::v14, 2021, 1}, {&vat7::kVat7D_8, 2016, 3}};
+    for (const auto& p : przypadki) {
+        const std::string nazwa = std::string(p.v->id.exportName) + " " + std::to_string(p.rok);
+        // The sample's purchases deducted by the ratio moved into the period.
+        const Short m = p.v->period == vat7::PeriodKind::Quarterly ? Short(3 * p.okres - 1) : p.okres;
+        host::db::execRaw("UPDATE HYK.TraSVat SET TSV_DeklRok = " + std::to_string(p.rok) + ", TSV_DeklMiesiac = " +
+                          std::to_string(m) + " WHERE TSV_OdliczeniaVat = 3");
+        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
+        const auto przed = elementy(id);
+        auto kwota = [&](Short item) { return Decimal::parse(przed.at(item).second).value_or(Decimal{}); };
+        ASSERT_FALSE((kwota(202) + kwota(204)).isZero()) << nazwa;
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) { EXPECT_NE(w.text("?nStrukturaSprzedazy"), "0.00%") << nazwa; });
+            s.select("?CurrentTab", 3).type("?VAT7:Liczba_116", "1000").check([&](Window& w) {
+                auto pole = [&](Short item) { return w.text("?VAT7:Liczba_" + std::to_string(item)); };
+                for (Short item : {48, 52, 73}) EXPECT_EQ(pole(item), kwota(item).toString(2)) << nazwa << " item " << item;
+                const Decimal naleznyPo = kwota(70) + Decimal(1000) - kwota(73);
+                EXPECT_EQ(pole(94), (naleznyPo > Decimal(0) ? naleznyPo : Decimal(0)).toString(2)) << nazwa;
+            });
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+            s.close();
+        });
+    }
+}

@@ -246,7 +246,7 @@ void Vat7Form::UstawListeStatusow() {
     }
     if (d.sStatus == tlumacz(StatusBufor)) {
         w.enable("?sZDStatus");
-        const bool zablokuj = d.VATZD.STATUS == 1;
+        const bool zablokuj = d.VATZD.STATUS == 1 || d.ZawiadomienieVatZD;
         for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
         ustaw("?VAT7:Liczba_195", !zablokuj || !v.kindData.zdLockDisablesBox195);
         if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
@@ -258,7 +258,7 @@ void Vat7Form::UstawListeStatusow() {
                            "?btnWZDGenerujKorVat"})
                 w.disable(labelOf(*v.window, c));
     }
-    if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) w.disable("?sZDStatus");
+    if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0 || d.ZawiadomienieVatZD) w.disable("?sZDStatus");
     if (korekty > 0) w.disable("?GroupZDKorektaVat");
     const Long rows = lista ? Long(lista->rows()) : 0;
     if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)

@@ -364,4 +364,54 @@ TEST_F(VatZdTabTest, PreviewsOpenThePositionsDocumentAndPaymentForView) {
     });
 }
 
+// A VAT-ZD (2) notification made as the older list makes it (new, linked by the lookup, its positions
+// generated from the register, accepted, saved) for a VAT-7 (20) saved before, which holds the empty
+// VAT-ZD annex of that save; the VAT-7 then computed and saved. The notification is the
+// declaration's one VAT-ZD: the tab shows its position and status, box 70 is 1, no second VAT-ZD
+// is made, and the XML read back carries the notification's invoice.
+TEST_F(VatZdTabTest, ALinkedNotificationIsTheDeclarationsOneVatZd) {
+    host::setToday(host::dayNumber(2026, 12, 18));
+    const Long id = zapisana(2026, 11);
+    const std::string dzieci = "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id);
+    ASSERT_EQ(ile(dzieci), 1);
+    host::GLOBALREQUEST() = 1;
+    {
+        host::test::UiScript s;
+        s.in("VATZD_2").press("?PopupButton").menu("Powiąż z deklaracją").select("?CurrentTab", 2).press("?btnPrzelczVATZD");
+        s.select("?CurrentTab", 1).command("select ?sStatus Zaakceptowana").press("?Cli_Zapisz");
+        Short r = 2026, m = 11;
+        host::bind<void(Short&, Short&)>("VATZD_2")(r, m);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    const Long zawiadomienie = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Wersja = 2 "
+                                        "AND PON_Status = 1 AND PON_Glowna = " + std::to_string(id)));
+    ASSERT_GT(zawiadomienie, 0);
+    const std::string pozycje = "SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zawiadomienie);
+    ASSERT_EQ(ile(pozycje), 1);
+    otworz(id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 4).check([&](Window& w) {
+            EXPECT_EQ(host::valueDecimal(w.value("?VAT7:Liczba_195")), Decimal(1));
+            EXPECT_FALSE(w.enabled("?Option71:Radio2"));
+        });
+        s.press("?VatZDTab").check([&](Window& w) {
+            ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 1u);
+            EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "QBWNRFAKTURY"), "FS-22/08/2026");
+            EXPECT_EQ(w.text("?sZDStatus"), "Zaakceptowana");
+            EXPECT_FALSE(w.enabled("?sZDStatus"));
+        });
+        s.press("?PrzeliczButton").press("?Cli_Zapisz");
+    });
+    EXPECT_EQ(ile(dzieci), 1);
+    EXPECT_EQ(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id)),
+              zawiadomienie);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(zawiadomienie)), 1);
+    EXPECT_EQ(ile(pozycje), 1);
+    EXPECT_EQ(elementy(id).at(195).first, "1");
+    host::SystemLogClass log;
+    const std::string xml =
+        host::bind<std::string(Long, Byte, Long*, host::SystemLogClass*)>("EKSPORTXMLVAT7")(id, 1, nullptr, &log);
+    EXPECT_NE(xml.find("<P_70>1</P_70>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<vzd:P_BD1>FS-22/08/2026</vzd:P_BD1>"), std::string::npos) << xml;
+}
+
 }  // namespace

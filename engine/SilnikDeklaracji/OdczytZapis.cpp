@@ -5,6 +5,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/db/table.h"
 #include "host/db/transaction.h"
 #include "host/rt/expr/bindings.h"
 #include "host/rt/text.h"
@@ -109,6 +110,13 @@ bool SilnikDeklaracjiClass::zapiszWiersz(const QTDEFINICJADEKLARACJI& p) {
     wypelnijWiersz(p);
     PodElem wiersz = db::buf<PodElem>();
     std::string numer = PodajNumerPozycji(NrPozIloscPodpoziomow, p.Numer);
+    // A result that the amount column cannot hold is refused, never stored (and paid) inexactly.
+    const int precyzja = db::decimalPrecision("POE_KwotaL"), skala = db::decimalScale("POE_KwotaL");
+    if (!wiersz.KwotaL.fits(precyzja, skala)) {
+        HYKERR(2861, fmt::format("Błąd zapisu pozycji {} ({}). Wartość {} nie mieści się w polu kwoty (DECIMAL({},{}))",
+                                 numer, CLIP(p.Nazwa), wiersz.KwotaL.toString(), precyzja, skala));
+        return false;
+    }
     int rc = db::GET<PodElem>();
     if (rc == 0) {
         db::buf<PodElem>() = wiersz;

@@ -350,13 +350,11 @@ Short generujPozycje(Parametry& p, Byte trybLogu) {
     return 0;
 }
 
-// A decimal text of DECIMAL(precision, scale): no more decimals than the scale, within range.
+// A decimal text of DECIMAL(precision, scale) as the host database reads it (no exponent): no
+// more decimals than the scale, within range.
 std::optional<Decimal> liczbaDziesietna(const std::string& tekst, int precyzja, int skala) {
-    auto d = Decimal::parse(host::CLIP(host::LEFT(tekst)));
-    if (!d || d->rescale(skala) != *d) return std::nullopt;
-    Decimal limit = 1;
-    for (int i = 0; i < precyzja - skala; ++i) limit *= 10;
-    if (d->abs() >= limit) return std::nullopt;
+    auto d = Decimal::parsePlain(host::CLIP(host::LEFT(tekst)));
+    if (!d || d->round(skala) != *d || !d->fits(precyzja, skala)) return std::nullopt;
     return d->rescale(skala);
 }
 

@@ -466,6 +466,17 @@ TEST_F(VatZDKwotyTest, RefusalsChangeNothing) {
         {"-5", "300.00", "100.00", 0, 1, 2862},
         {"23.00", "300.00", "100.00", 2, 1, 2862},
         {"0", "0.00", "10.00", 1, 1, 2862},  // VAT of a rate-0 group of several rows
+        // Exponents: the host database converts none of them to DECIMAL, and none is a wrapped,
+        // zero or fatal amount.
+        {"23.00", "300.00", "1e-200", 0, 1, 2862},
+        {"23.00", "300.00", "1e300", 0, 1, 2862},
+        {"23.00", "300.00", "1e39", 0, 1, 2862},
+        {"23.00", "300.00", "1e2", 0, 1, 2862},
+        {"23.00", "3e2", "100.00", 0, 1, 2862},
+        {"2.3e1", "300.00", "100.00", 0, 1, 2862},
+        {"23.00", "300.00", "NaN", 0, 1, 2862},
+        {"23.00", "300.00", "-inf", 0, 1, 2862},
+        {"23.00", "300.00", "10000000000000.00", 0, 1, 2862},
     };
     for (const auto& p : przypadki) {
         host::svc::clearShownMessages();

@@ -153,7 +153,7 @@ private:
                     return fmt::format("pole BRV:LFLAGA_{}: nieznana flaga VAT {}", n, int(g.LFLAGA));
             }
         } else if (!b.NNETTO5.isZero()) {
-            auto st = Decimal::parse(host::CLIP(b.SST5));
+            auto st = Decimal::parsePlain(host::CLIP(b.SST5));
             if (!st || st->sign() < 0) return fmt::format("pole BRV:SST5: \"{}\" nie jest stawką", b.SST5);
         }
         return {};
@@ -172,7 +172,7 @@ private:
             }
             return out;
         }
-        Decimal st5 = Decimal::parse(host::CLIP(b.SST5)).value_or(Decimal{});
+        Decimal st5 = Decimal::parsePlain(host::CLIP(b.SST5)).value_or(Decimal{});
         Decimal zr5;
         for (const host::GrpPod& g : host::QueueGrpPod())
             if (g.Flaga == 1 && g.Stawka == st5) {

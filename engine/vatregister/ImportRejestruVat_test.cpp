@@ -389,6 +389,10 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     ustawGrupeBRV(luka, 3, {1, Decimal::of("8"), Decimal::of("10"), Decimal::of("0.80")});
     RekordBRV flaga = zakup();
     ustawGrupeBRV(flaga, 1, {7, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    RekordBRV wykladnik = zakup();  // the free rate of the fixed layout in exponent notation
+    ustawGrupeBRV(wykladnik, 1, {});
+    wykladnik.NNETTO5 = Decimal::of("50");
+    wykladnik.SST5 = "1e2";
     const std::vector<std::pair<std::string, std::string>> przypadki = {
         {"1,2,3", "wiersz ma 3 pól zamiast 132"},
         {zmien(26, "12a"), "pole BRV:NNETTO1: \"12a\" nie jest kwotą DECIMAL(11,2)"},
@@ -400,6 +404,7 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
         {zmien(8, "300"), "pole BRV:LTYP: \"300\" nie jest liczbą 0-255"},
         {ZapiszWiersz(luka), "grupa 3 (BRV:NNETTO_3) ma kwoty po pustej grupie 2"},
         {ZapiszWiersz(flaga), "pole BRV:LFLAGA_1: nieznana flaga VAT 7"},
+        {ZapiszWiersz(wykladnik), "pole BRV:SST5: \"1e2\" nie jest stawką"},
         {zmien(2, "\"ZAK"), "niezamknięty cudzysłów"},
     };
     std::vector<std::string> wiersze;

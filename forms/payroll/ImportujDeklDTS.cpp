@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <vector>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
@@ -251,6 +252,19 @@ private:
         }
     }
 
+    // A staged value as the declaration's DECIMAL(precision, scale) column holds it (null is 0);
+    // nullopt for a text that is no number, a value beyond the exact range or beyond the column,
+    // which would otherwise be stored wrapped, as zero or inexactly.
+    static std::optional<Decimal> wartoscKolumny(const host::Value& v, int precyzja, int skala) {
+        if (host::valueIsNull(v)) return Decimal{};
+        try {
+            const auto d = host::valueDecimal(v);
+            if (d && d->fits(precyzja, skala)) return d->round(skala);
+        } catch (const std::overflow_error&) {
+        }
+        return std::nullopt;
+    }
+
     // Steps 8 and 9: the staging mark and the values.
     bool oznaczIWartosci(const DtsDeklaracjeNag& dts, const PodNag& nag) {
         // Only the mark changes: one column, so no other index of the staged row is rewritten.
@@ -276,11 +290,20 @@ private:
                              std::int64_t{nag.Miesiac}});
             std::int64_t lp = 0;
             while (wartosci->step()) {
+                const auto kwota = wartoscKolumny(wartosci->column(1), 15, 2);
+                const auto ilosc = wartoscKolumny(wartosci->column(2), 5, 0);
+                if (!kwota || !ilosc) {
+                    blad(fmt::format("Błędna kwota deklaracji DtsDeklaracjeElem. DDN_Id = {}, pozycja = {}, kwota = {}, "
+                                     "ilość = {}",
+                                     dts.Id, host::valueText(wartosci->column(0)), host::valueText(wartosci->column(1)),
+                                     host::valueText(wartosci->column(2))));
+                    return false;
+                }
                 sqlite3_reset(wstaw_->handle());  // the bindings stay
                 wstaw_->bind(4, ++lp);
                 wstaw_->bind(8, wartosci->column(0));
-                wstaw_->bind(9, host::valueDecimal(wartosci->column(1)).value_or(Decimal{}).round(2));
-                wstaw_->bind(10, host::valueDecimal(wartosci->column(2)).value_or(Decimal{}).round(0));
+                wstaw_->bind(9, *kwota);
+                wstaw_->bind(10, *ilosc);
                 wstaw_->bind(11, host::CLIP(host::valueText(wartosci->column(3))));
                 wstaw_->bind(12, host::CLIP(host::valueText(wartosci->column(4))));
                 wstaw_->step();

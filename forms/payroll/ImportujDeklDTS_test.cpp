@@ -277,4 +277,41 @@ TEST_F(ImportujDeklDTSTest, EarlyEndsRollTheRunBack) {
     }
 }
 
+// A staged amount that the declaration's DECIMAL(15,2) column cannot hold (beyond the exact range
+// of decimals, beyond the column, or no number at all) is an error that rolls the run back, never
+// a wrapped, zero or fatal amount; a value below the cent is the column's 0.00.
+TEST_F(ImportujDeklDTSTest, StagedAmountsBeyondTheColumnAreErrors) {
+    for (const char* zla : {"1e39", "-1e39", "1e300", "1e308 * 10", "10000000000000", "'abc'"}) {
+        SCOPED_TRACE(zla);
+        host::svc::clearReviewedLogs();
+        const Long id = staged(6, 202005, 0, 0, {{3, "10.00"}});
+        host::db::execRaw(std::string("UPDATE HYK.DtsDeklaracjeElem SET DDE_Kwota = ") + zla +
+                          " WHERE DDE_DDNID = " + std::to_string(id));
+        importuj({id});
+        EXPECT_EQ(vt(id), 0);
+        EXPECT_TRUE(naglowki().empty());
+        ASSERT_EQ(linie(host::LogBlad).size(), 1u);
+        EXPECT_EQ(linie(host::LogBlad)[0].rfind("Błędna kwota deklaracji DtsDeklaracjeElem. DDN_Id = " + std::to_string(id) +
+                                                    ", pozycja = 3, kwota = ",
+                                                0),
+                  0u)
+            << linie(host::LogBlad)[0];
+        host::db::execRaw("DELETE FROM HYK.DtsDeklaracjeElem");
+        host::db::execRaw("DELETE FROM HYK.DtsDeklaracjeNag");
+    }
+    Long okres = 202005;
+    for (const char* dobra : {"1e-200", "9999999999999.99"}) {
+        SCOPED_TRACE(dobra);
+        host::svc::clearReviewedLogs();
+        const Long id = staged(6, okres++, 0, 0, {{3, "10.00"}});
+        host::db::execRaw(std::string("UPDATE HYK.DtsDeklaracjeElem SET DDE_Kwota = ") + dobra +
+                          " WHERE DDE_DDNID = " + std::to_string(id));
+        importuj({id});
+        EXPECT_TRUE(linie(host::LogBlad).empty());
+        EXPECT_EQ(vt(id), 1);
+        host::db::execRaw("DELETE FROM HYK.DtsDeklaracjeElem");
+        host::db::execRaw("DELETE FROM HYK.DtsDeklaracjeNag");
+    }
+}
+
 }  // namespace

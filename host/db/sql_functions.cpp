@@ -84,6 +84,7 @@ std::string inQuotes(std::string_view s) {
 
 constexpr int SnapScale = 6;         // money snapping: 10^-6
 constexpr double ExactLimit = 1e30;  // beyond this a REAL cannot be held as an exact decimal here
+constexpr double ExactUnit = 1e-18;  // the finest unit of an exact decimal: a non-zero REAL below it is none
 
 struct Number {
     Decimal value;
@@ -124,7 +125,7 @@ Number numberOf(sqlite3_value* v, const char* fn, int realScale, RealRead read =
         case SQLITE_INTEGER: return {Decimal((long long)sqlite3_value_int64(v)), true};
         case SQLITE_FLOAT: {
             double d = sqlite3_value_double(v);
-            if (!std::isfinite(d) || std::fabs(d) >= ExactLimit)
+            if (!std::isfinite(d) || std::fabs(d) >= ExactLimit || (d != 0 && std::fabs(d) < ExactUnit))
                 throw SqlFnError(std::string(fn) + ": value out of range for exact decimal arithmetic");
             return {read == RealRead::Snap ? Decimal::fromDouble(d, realScale) : roundingValue(d, realScale), false};
         }
@@ -1195,6 +1196,9 @@ void fnConvert(sqlite3_context* c, int argc, sqlite3_value** argv) {
         case TypeSpec::Numeric: {
             Number n;
             try {
+                // The host database reads no exponent in a text converted to DECIMAL.
+                if (type == SQLITE_TEXT && textOf(v).find_first_of("eE") != std::string_view::npos)
+                    throw SqlFnError("exponent");
                 n = numberOf(v, "CONVERT", std::max(SnapScale, t.scale));
             } catch (const SqlFnError&) {
                 throw SqlFnError("Error converting data type varchar to numeric: " + inQuotes(textOf(v)));

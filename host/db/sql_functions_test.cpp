@@ -231,6 +231,30 @@ TEST(SqlFunctionsMoney, RoundIsDecimalHalfAwayFromZero) {
     });
 }
 
+// A number outside the exact range is an error, never a wrapped or zero amount, never a signal:
+// a REAL below the finest unit (as above ExactLimit), a text whose exponent leaves the range, and
+// every text with an exponent converted to DECIMAL (the host database converts none).
+TEST(SqlFunctionsMoney, NumbersOutsideTheExactRangeAreErrors) {
+    runCases({
+        {"select round(1e-200, 2)", "ERROR: round: value out of range for exact decimal arithmetic"},
+        {"select round(-1e-200, 2)", "ERROR: round: value out of range for exact decimal arithmetic"},
+        {"select round(1e-19, 2)", "ERROR: round: value out of range for exact decimal arithmetic"},
+        {"select round(1e-18, 2)", "0.0"},
+        {"select round(0.1 + 0.2 - 0.3, 2)", "0.0"},  // binary noise of 5.6e-17 is inside the range
+        {"select round('1e-200', 2)", "ERROR: round: '1e-200' is not a number"},
+        {"select round('1e39', 2)", "ERROR: round: '1e39' is not a number"},
+        {"select round('1e300', 2)", "ERROR: round: '1e300' is not a number"},
+        {"select round('nan', 2)", "ERROR: round: 'nan' is not a number"},
+        {"select round('-inf', 2)", "ERROR: round: '-inf' is not a number"},
+        {"select tsql_convert('decimal(15,2)', '1e2')", "ERROR: Error converting data type varchar to numeric"},
+        {"select tsql_convert('decimal(15,2)', '1e-200')", "ERROR: Error converting data type varchar to numeric"},
+        {"select tsql_convert('decimal(38,2)', '1e39')", "ERROR: Error converting data type varchar to numeric"},
+        {"select tsql_convert('decimal(15,2)', 1e-200)", "ERROR: Error converting data type varchar to numeric"},
+        {"select tsql_convert('decimal(15,2)', 1e2)", "100.0"},
+        {"select sum(v) from (select 1e39 v)", "ERROR"},
+    });
+}
+
 // ---- dates ------------------------------------------------------------------------------------
 
 TEST(SqlFunctionsDates, DayNumbersAndDatetimes) {

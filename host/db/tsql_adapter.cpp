@@ -312,40 +312,53 @@ Nodes tokenize(std::string_view s) {
     return out;
 }
 
-// Parentheses into groups, then CASE ... END into case nodes, at every level.
-Nodes groupCase(Nodes level);
+// Parentheses into groups, then CASE ... END into case nodes, at every level. Every later pass
+// walks the tree recursively, so its depth is limited here, as the host database limits it: a
+// deeper statement is refused before anything recurses into it (SQLite's own parser stops at
+// about 100 parentheses, so the limit stays below that).
+constexpr int MaxNesting = 64;
 
-Nodes buildTree(const Nodes& flat, size_t& i, bool nested) {
+void checkNesting(int depth) {
+    if (depth > MaxNesting)
+        throw TsqlError("T-SQL: some part of the statement is nested too deeply (more than " +
+                        std::to_string(MaxNesting) + " levels of parentheses and CASE)");
+}
+
+Nodes groupCase(Nodes level, int depth);
+
+Nodes buildTree(const Nodes& flat, size_t& i, int depth) {
     Nodes out;
     while (i < flat.size()) {
         const Node& t = flat[i];
         if (t.kind == K::LP) {
+            checkNesting(depth + 1);
             Node g;
             g.kind = K::Group;
             g.text = "(";
             g.sp = t.sp;
             ++i;
-            g.kids = buildTree(flat, i, true);
+            g.kids = buildTree(flat, i, depth + 1);
             out.push_back(std::move(g));
             continue;
         }
         if (t.kind == K::RP) {
-            if (!nested) throw TsqlError("T-SQL: unbalanced parentheses (an extra ')')");
+            if (depth == 0) throw TsqlError("T-SQL: unbalanced parentheses (an extra ')')");
             ++i;
-            return groupCase(std::move(out));
+            return groupCase(std::move(out), depth);
         }
         out.push_back(t);
         ++i;
     }
-    if (nested) throw TsqlError("T-SQL: unbalanced parentheses (a '(' is not closed)");
-    return groupCase(std::move(out));
+    if (depth > 0) throw TsqlError("T-SQL: unbalanced parentheses (a '(' is not closed)");
+    return groupCase(std::move(out), depth);
 }
 
-Nodes groupCase(Nodes level) {
+Nodes groupCase(Nodes level, int depth) {
     std::vector<Nodes> stack(1);
     std::vector<Node> heads;
     for (auto& n : level) {
         if (isWord(n, "CASE")) {
+            checkNesting(depth + int(stack.size()));
             heads.push_back(n);
             stack.emplace_back();
             continue;
@@ -418,7 +431,7 @@ void fillHoles(Nodes& level, std::vector<Nodes>& holes, size_t& next) {
 Nodes fragment(std::string_view text, std::vector<Nodes> holes = {}) {
     Nodes flat = tokenize(text);
     size_t i = 0;
-    Nodes tree = buildTree(flat, i, false);
+    Nodes tree = buildTree(flat, i, 0);
     size_t next = 0;
     fillHoles(tree, holes, next);
     return tree;
@@ -576,7 +589,7 @@ public:
         for (auto& st : statements) {
             if (st.empty()) continue;
             size_t i = 0;
-            Nodes tree = buildTree(st, i, false);
+            Nodes tree = buildTree(st, i, 0);
             for (auto& piece : splitNoCount(std::move(tree))) {
                 if (piece.empty()) continue;
                 snippet_ = render(piece).substr(0, 160);

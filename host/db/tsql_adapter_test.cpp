@@ -751,4 +751,24 @@ TEST(TsqlAdapter, RefusesWhatItCannotExpress) {
     }
 }
 
+// Nesting is limited before anything recurses into it: 8,000 parentheses or CASEs are an error,
+// never a crash; the deepest statement allowed still runs.
+TEST(TsqlAdapter, DeepNestingIsRefusedNotACrash) {
+    auto nawiasy = [](int n) { return "select " + std::string(size_t(n), '(') + "1" + std::string(size_t(n), ')'); };
+    std::string przypadki;
+    for (int i = 0; i < 8000; ++i) przypadki += "case when 1 = 1 then ";
+    przypadki = "select " + przypadki + "1";
+    for (int i = 0; i < 8000; ++i) przypadki += " end";
+    for (const std::string& tsql : {nawiasy(8000), nawiasy(65), przypadki, "select " + std::string(8000, '(')}) {
+        try {
+            adaptTsql(tsql);
+            ADD_FAILURE() << "accepted: " << tsql.substr(0, 60);
+        } catch (const TsqlError& e) {
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+        }
+    }
+    TsqlFixture db;
+    EXPECT_EQ(db.run(nawiasy(64)), (Rows{{"1"}}));
+}
+
 }  // namespace

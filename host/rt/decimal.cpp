@@ -1,5 +1,7 @@
 #include "host/rt/decimal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,9 +12,25 @@ namespace {
 
 using Int = Decimal::Int;
 
+// 10^n for n in 0..38, the powers that a 128-bit mantissa holds; beyond is an overflow.
 Int pow10(int n) {
-    Int r = 1;
-    for (int i = 0; i < n; ++i) r *= 10;
+    static const auto table = [] {
+        std::array<Int, 39> t{};
+        t[0] = 1;
+        for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    if (n < 0 || n >= (int)table.size()) throw std::overflow_error("decimal overflow");
+    return table[size_t(n)];
+}
+
+// a * 10^n, or std::overflow_error: a wrapped amount is never a result.
+Int shifted(Int a, int n) {
+    if (n == 0 || a == 0) return a;
+    Int r;
+    // Below 2^63 a shift of up to 18 places cannot leave the 128 bits: the common case is one multiply.
+    if (n <= 18 && a > -((Int)1 << 63) && a < ((Int)1 << 63)) return a * pow10(n);
+    if (__builtin_mul_overflow(a, pow10(n), &r)) throw std::overflow_error("decimal overflow");
     return r;
 }
 
@@ -27,10 +45,16 @@ Int divRoundHalfAway(Int a, Int b) {
     return q;
 }
 
-// Bring two operands to one scale; the result is exact (the larger scale wins).
+// Bring two operands to one scale; the result is exact (the larger scale wins) or an overflow.
 void align(Int& a, int sa, Int& b, int sb, int& s) {
-    if (sa < sb) { a *= pow10(sb - sa); s = sb; }
-    else { b *= pow10(sa - sb); s = sa; }
+    if (sa < sb) { a = shifted(a, sb - sa); s = sb; }
+    else { b = shifted(b, sa - sb); s = sa; }
+}
+
+int digitCount(Int v) {
+    int n = 1;
+    while (v >= 10 || v <= -10) { v /= 10; ++n; }
+    return n;
 }
 
 }  // namespace
@@ -48,7 +72,7 @@ std::optional<Decimal> Decimal::parse(std::string_view t) {
     for (; i < t.size(); ++i) {
         char c = t[i];
         if (c >= '0' && c <= '9') {
-            if (digits < 36) { m = m * 10 + (c - '0'); if (m != 0 || point) ++digits; if (point) ++scale; }
+            if (digits < MaxDigits) { m = m * 10 + (c - '0'); if (m != 0 || point) ++digits; if (point) ++scale; }
             else if (!point) return std::nullopt;  // too large
         } else if (c == '.' && !point) {
             point = true;
@@ -63,11 +87,28 @@ std::optional<Decimal> Decimal::parse(std::string_view t) {
         auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), exp);
         if (ec != std::errc() || p != rest.data() + rest.size()) return std::nullopt;
     }
-    scale -= exp;
-    while (scale < 0) { m *= 10; ++scale; }
-    Decimal d = raw(neg ? -m : m, scale);
-    if (scale > MaxScale) d = d.round(MaxScale);
-    return d;
+    long long s = (long long)scale - exp;
+    if (m == 0) return raw(0, (int)std::clamp(s, 0LL, (long long)MaxScale));
+    if (s < 0) {
+        // The exponent adds whole digits: no more of them than a written number may have.
+        if (digitCount(m) - s > MaxDigits) return std::nullopt;
+        m *= pow10(int(-s));
+        s = 0;
+    }
+    if (s > MaxScale) {
+        // Finer than the finest unit: rounded to it, and a value that rounds to nothing is no
+        // value here (1e-200 is not zero).
+        if (s - MaxScale > MaxDigits) return std::nullopt;
+        m = divRoundHalfAway(m, pow10(int(s - MaxScale)));
+        if (m == 0) return std::nullopt;
+        s = MaxScale;
+    }
+    return raw(neg ? -m : m, int(s));
+}
+
+std::optional<Decimal> Decimal::parsePlain(std::string_view text) {
+    if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+    return parse(text);
 }
 
 Decimal Decimal::of(std::string_view text) {
@@ -77,11 +118,13 @@ Decimal Decimal::of(std::string_view text) {
 }
 
 Decimal Decimal::fromDouble(double v, int scale) {
-    if (!std::isfinite(v)) return Decimal{};
+    if (std::isnan(v)) return Decimal{};
+    if (std::isinf(v) || std::fabs(v) >= 1e36) throw std::overflow_error("decimal overflow");
     char buf[64];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
     if (ec != std::errc()) return Decimal{};
     auto d = parse(std::string_view(buf, p - buf));
+    // Only a value below the finest unit fails to read: rounded to `scale` places it is zero.
     return d ? d->round(scale) : Decimal{};
 }
 
@@ -105,7 +148,7 @@ Decimal Decimal::ceilAway(int places) const {
 
 Decimal Decimal::rescale(int places) const {
     if (places < s_) return round(places);
-    return raw(m_ * pow10(places - s_), places);
+    return raw(shifted(m_, places - s_), places);
 }
 
 Decimal Decimal::normalized() const {
@@ -120,8 +163,8 @@ Decimal Decimal::div(const Decimal& by, int places) const {
     Decimal a = normalized(), b = by.normalized();
     int shift = places + b.s_ - a.s_;
     Int num = a.m_, den = b.m_;
-    if (shift >= 0) num *= pow10(shift);
-    else den *= pow10(-shift);
+    if (shift >= 0) num = shifted(num, shift);
+    else den = shifted(den, -shift);
     return raw(divRoundHalfAway(num, den), places);
 }
 
@@ -129,7 +172,9 @@ Decimal Decimal::operator+(const Decimal& o) const {
     Int a = m_, b = o.m_;
     int s;
     align(a, s_, b, o.s_, s);
-    return raw(a + b, s);
+    Int r;
+    if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("decimal overflow");
+    return raw(r, s);
 }
 
 Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
@@ -153,8 +198,15 @@ Decimal Decimal::operator*(const Decimal& o) const {
 
 int Decimal::compare(const Decimal& o) const {
     Int a = m_, b = o.m_;
-    int s;
-    align(a, s_, b, o.s_, s);
+    try {
+        int s;
+        align(a, s_, b, o.s_, s);
+    } catch (const std::overflow_error&) {
+        // The operand brought to the finer scale left the 128 bits, so it is the larger in
+        // magnitude: its sign decides.
+        const Int big = s_ < o.s_ ? m_ : -o.m_;
+        return big > 0 ? 1 : -1;
+    }
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
@@ -175,6 +227,14 @@ double Decimal::toDouble() const {
     std::string s = toString();
     std::from_chars(s.data(), s.data() + s.size(), r);
     return r;
+}
+
+bool Decimal::fits(int precision, int scale) const {
+    const Decimal r = scale < s_ ? round(scale) : *this;
+    if (precision - scale >= 38) return true;
+    Int whole = r.m_ / pow10(r.s_);
+    if (whole < 0) whole = -whole;
+    return whole < pow10(precision - scale);
 }
 
 bool Decimal::fitsInt64() const {

@@ -14,6 +14,8 @@ class Decimal {
 public:
     using Int = __int128;
     static constexpr int MaxScale = 18;
+    // Significant digits of a number read from text (the mantissa holds 38).
+    static constexpr int MaxDigits = 36;
 
     constexpr Decimal() = default;
     constexpr Decimal(int v) : m_(v), s_(0) {}
@@ -24,11 +26,18 @@ public:
     static constexpr Decimal raw(Int mantissa, int scale) { Decimal d; d.m_ = mantissa; d.s_ = scale; return d; }
 
     // "12.34", "-0.5", "+7", "1e3" are accepted; blanks around are ignored; anything else is nullopt.
+    // Decimals beyond MaxScale are rounded; a text whose value leaves the exact range is nullopt,
+    // never a wrapped or zero amount: more than MaxDigits whole digits (1e39), or a non-zero value
+    // that rounds to nothing (1e-200). NaN and infinity spellings are no numbers.
     static std::optional<Decimal> parse(std::string_view text);
+    // A text as the host database converts it to DECIMAL: as parse, but exponent notation is no
+    // number ("1e2" is not 100). For amounts and rates typed or imported as text.
+    static std::optional<Decimal> parsePlain(std::string_view text);
     // Parse or throw std::invalid_argument (for literals in code and tests).
     static Decimal of(std::string_view text);
     // The decimal nearest to a binary double, via its shortest round-trip text, then rounded to
-    // `scale` places. Removes binary noise of values stored as floating point.
+    // `scale` places. Removes binary noise of values stored as floating point. NaN reads as 0;
+    // an infinity or a magnitude of 1e36 or more throws std::overflow_error("decimal overflow").
     static Decimal fromDouble(double v, int scale = 6);
 
     Int mantissa() const { return m_; }
@@ -47,6 +56,11 @@ public:
     // Trailing fractional zeros removed.
     Decimal normalized() const;
 
+    // Whether a DECIMAL(precision, scale) column holds the value (rounded to `scale` places).
+    bool fits(int precision, int scale) const;
+
+    // Sums, differences, rescaling and division that would leave the 128-bit mantissa throw
+    // std::overflow_error("decimal overflow").
     // Division rounded half away from zero to `places` decimals. Throws std::domain_error on /0.
     Decimal div(const Decimal& by, int places) const;
 

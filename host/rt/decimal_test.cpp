@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 using host::Decimal;
 
 TEST(Decimal, ParsesAndPrintsWithItsScale) {
@@ -65,4 +68,56 @@ TEST(Decimal, PlainAmountText) {
         {"1500.5", "1500.5"}, {"-20.00", "-20"}, {"0.10", "0.1"}, {"100", "100"}, {"9999999999999.99", "9999999999999.99"},
     };
     for (auto& c : cases) EXPECT_EQ(Decimal::of(c.in).toPlainString(), c.out) << c.in;
+}
+
+// Texts outside the exact range are no numbers: never a wrapped, a zero or a signal. Exponents
+// inside it read exactly; decimals beyond the finest unit round to it.
+TEST(Decimal, TextsOutsideTheExactRangeAreRefused) {
+    struct Case { const char* in; const char* out; } read[] = {
+        {"1e35", "100000000000000000000000000000000000"}, {"-1.5e3", "-1500"}, {"1E+2", "100"},
+        {"1e-18", "0.000000000000000001"}, {"5e-19", "0.000000000000000001"}, {"0e-200", "0.000000000000000000"},
+        {"0e999", "0"}, {"123.45e-2", "1.2345"}, {"0.1234567890123456789", "0.123456789012345679"},
+        {"999999999999999999999999999999999999", "999999999999999999999999999999999999"},
+    };
+    for (auto& c : read) {
+        auto d = Decimal::parse(c.in);
+        ASSERT_TRUE(d) << c.in;
+        EXPECT_EQ(d->toString(), c.out) << c.in;
+    }
+    for (auto bad : {"1e36", "1e39", "-1e39", "1e300", "1e-200", "-1e-200", "4e-19", "1e-19", "0.0000000000000000001",
+                     "1e2147483647", "1e-2147483648", "1e99999999999", "1e", "1e+", "e5", "nan", "NaN", "-nan", "inf",
+                     "-inf", "Infinity", "1e39.5", "1000000000000000000000000000000000000"})
+        EXPECT_FALSE(Decimal::parse(bad)) << bad;
+    // The host database's conversion to DECIMAL knows no exponent.
+    for (auto plain : {"1e2", "1E2", "0e0", "2.5e-1"}) EXPECT_FALSE(Decimal::parsePlain(plain)) << plain;
+    EXPECT_EQ(Decimal::parsePlain(" -12.50 ")->toString(), "-12.50");
+}
+
+TEST(Decimal, ArithmeticBeyondTheMantissaIsAnOverflow) {
+    const Decimal big = *Decimal::parse("1e35");
+    const Decimal fine = Decimal::of("0.000000000000000001");
+    EXPECT_THROW(big + fine, std::overflow_error);
+    EXPECT_THROW(big.rescale(18), std::overflow_error);
+    EXPECT_THROW(big * big, std::overflow_error);
+    EXPECT_THROW(big.div(fine, 2), std::overflow_error);
+    EXPECT_THROW(Decimal::raw(((Decimal::Int)1 << 126), 0) + Decimal::raw(((Decimal::Int)1 << 126), 0), std::overflow_error);
+    // Comparing still answers where aligning the scales would overflow.
+    EXPECT_GT(big, fine);
+    EXPECT_LT(-big, fine);
+    EXPECT_LT(fine, big);
+    EXPECT_GT(fine, -big);
+    EXPECT_THROW(Decimal::fromDouble(1e39), std::overflow_error);
+    EXPECT_THROW(Decimal::fromDouble(1e300), std::overflow_error);
+    EXPECT_THROW(Decimal::fromDouble(-HUGE_VAL), std::overflow_error);
+    EXPECT_EQ(Decimal::fromDouble(1e-200, 6).toString(), "0");
+    EXPECT_EQ(Decimal::fromDouble(1e35, 2), big);
+}
+
+TEST(Decimal, FitsAColumnOfItsPrecisionAndScale) {
+    struct Case { const char* v; int p, s; bool fits; } cases[] = {
+        {"9999999999999.99", 15, 2, true},  {"-9999999999999.99", 15, 2, true}, {"10000000000000", 15, 2, false},
+        {"9999999999999.995", 15, 2, false}, {"12345678901234567.89", 15, 2, false}, {"999.99", 5, 2, true},
+        {"1000", 5, 2, false},               {"0.001", 5, 2, true},
+    };
+    for (auto& c : cases) EXPECT_EQ(Decimal::of(c.v).fits(c.p, c.s), c.fits) << c.v;
 }

@@ -1,6 +1,8 @@
 #include "host/rt/layout.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace host {
 
@@ -8,7 +10,15 @@ std::string valueText(const Value& v) {
     struct V {
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(std::int64_t i) const { return std::to_string(i); }
-        std::string operator()(double d) const { return Decimal::fromDouble(d, 9).normalized().toString(); }
+        std::string operator()(double d) const {
+            // A double beyond the exact range is shown as the double it is; as an amount it is refused.
+            if (!std::isfinite(d) || std::fabs(d) >= 1e36) {
+                char buf[64];
+                auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d);
+                return std::string(buf, ec == std::errc() ? p : buf);
+            }
+            return Decimal::fromDouble(d, 9).normalized().toString();
+        }
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(const Decimal& d) const { return d.toString(); }
     };

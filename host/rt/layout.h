@@ -21,6 +21,8 @@ enum class FieldType { Byte, Short, Long, Int64, Real, Decimal, String };
 using Value = std::variant<std::monostate, std::int64_t, double, std::string, Decimal>;
 
 std::string valueText(const Value& v);          // "" for null; decimals with their scale
+// nullopt for null or non-numeric text; a double beyond the exact range throws "decimal overflow"
+// (Decimal::fromDouble), never reads as a wrapped or zero amount.
 std::optional<Decimal> valueDecimal(const Value& v);
 std::int64_t valueInt(const Value& v);           // 0 for null or non-numeric text
 bool valueIsNull(const Value& v);

@@ -153,8 +153,9 @@ bool EIPManagerClass::Edytuj(Long row, Long column, std::string_view text) {
     if (field < 0) return false;
     Value before = l->cell(size_t(row), size_t(field));
     Value typed = std::string(text);
-    if (l->fieldSpec(size_t(field)).type != FieldType::String) {
-        auto d = Decimal::parse(text);
+    if (const FieldType typ = l->fieldSpec(size_t(field)).type; typ != FieldType::String) {
+        // An amount column takes a text as the host database converts it: no exponent.
+        auto d = typ == FieldType::Decimal ? Decimal::parsePlain(text) : Decimal::parse(text);
         if (!d) return false;
         typed = *d;
     }

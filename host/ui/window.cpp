@@ -89,7 +89,9 @@ std::optional<Value> readInput(std::string_view text, const UseVar& use, const s
         d = DEFORMAT(text, picture);
     } else {
         auto t = trim(text);
-        d = t.empty() ? std::optional<Decimal>(Decimal{}) : Decimal::parse(t);
+        // An amount takes a text as the host database converts it: no exponent.
+        d = t.empty() ? std::optional<Decimal>(Decimal{})
+                      : use.spec().type == FieldType::Decimal ? Decimal::parsePlain(t) : Decimal::parse(t);
     }
     if (!d) return std::nullopt;
     if (use.spec().type == FieldType::Decimal || use.spec().type == FieldType::Real) return Value(*d);

@@ -133,6 +133,19 @@ TEST_F(WindowTest, UseVariablesBindBothWaysAlsoToTheRecordBuffer) {
     w.close();
 }
 
+// An amount typed into an entry without a picture is read as the host database converts a text
+// to DECIMAL: an exponent is no amount, and the variable keeps its value.
+TEST_F(WindowTest, AnAmountEntryTakesNoExponent) {
+    const ui::WindowDef def{"Kwoty", "", {ui::entry("?Kwota")}};
+    Window w{def};
+    Decimal kwota = Decimal::of("5.00");
+    w.use("?Kwota", kwota);
+    for (auto zly : {"1e2", "1E2", "1e-200", "1e39", "nan", "inf"}) EXPECT_FALSE(w.setText("?Kwota", zly)) << zly;
+    EXPECT_EQ(kwota, Decimal(5));
+    EXPECT_TRUE(w.setText("?Kwota", " -12.50 "));
+    EXPECT_EQ(kwota, Decimal::of("-12.5"));
+}
+
 // A spin with a range refuses a user's value outside it as it refuses an unreadable one: the
 // variable keeps its value and the control reports Rejected. The program may move the range.
 TEST_F(WindowTest, ASpinKeepsToItsRange) {

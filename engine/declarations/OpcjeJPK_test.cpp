@@ -400,6 +400,26 @@ TEST_F(OpcjeJPKTest, TheJpkListOpensOnTheEnabledJpkV7Variant) {
     reloadConfiguration();
 }
 
+// The list offers every definition of the kind under the chosen version (the sample's JPK_V7 and
+// the shipped JPK_V7M are both version 1): each entry names its definition, so none reads alike.
+TEST_F(OpcjeJPKTest, NewFileEntriesNameTheirDefinitions) {
+    struct SkryptMenu : test::UiScript {
+        std::vector<std::string> pozycje;
+        Long popup(const ui::Menu& m) override {
+            for (const auto& p : m.items) pozycje.push_back(p.text);
+            return UiScript::popup(m);
+        }
+    } s;
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    s.in("PonListaJPK").type("?sSymbol", "JPK_V7(M)").press("?PopupButton").menu("").close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    std::vector<std::string> etykiety;
+    for (const auto& p : s.pozycje) etykiety.push_back(p.substr(0, p.find('\t')));
+    EXPECT_EQ(etykiety, (std::vector<std::string>{"JPK_V7 wersja 1", "JPK_V7M wersja 1"}));
+    reloadConfiguration();
+}
+
 TEST(FiltrListyJPK, ByKindVariantAndRegister) {
     EXPECT_EQ(deklaracje::FiltrListyJPK(602, "1", 1, 2021, 1, 3, 0, 0),
               "(PON_GIDTyp=7691 and DPN_TypPodatku=602 and PON_Wersja= 1 and PON_Rok=2021 and (PON_Miesiac=3 OR "

@@ -754,15 +754,16 @@ private:
         }
     }
 
-    // The new-declaration menu: the chosen version only.
+    // The new-declaration menu: the chosen version only. The JPK list offers every definition of
+    // the kind, so each entry names its definition's symbol, or two would read alike.
     std::string menuNowej() const {
         std::string m;
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
         for (const auto& d : wersje_) {
             if (d.lWersja != wersja) continue;
             std::string tekst = gus() ? fmt::format("{}  ({})", trim(sSymbol_), d.lWersja)
-                                      : fmt::format("wersja {}\t({} - {})", d.lWersja, FORMAT(d.lDataOd, "@d17b"),
-                                                    FORMAT(d.lDataDo, "@d17b"));
+                                      : fmt::format("{}wersja {}\t({} - {})", jpk_ ? trim(d.sSymbol) + " " : std::string(),
+                                                    d.lWersja, FORMAT(d.lDataOd, "@d17b"), FORMAT(d.lDataDo, "@d17b"));
             m += (m.empty() ? "" : "|") + tekst;
         }
         return m;

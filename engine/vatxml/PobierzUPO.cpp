@@ -11,6 +11,7 @@
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "host/com/edeklaracje/GatewayClient.h"
 #include "host/db/record.h"
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
@@ -119,12 +120,18 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         host::HYKERR(1002, "", tl("Bład komunikacji z obiektem COM") + ".");
         return;
     }
-    odpowiedz = host::cut(odpowiedz, 10240);
-    if (czyBlad(odpowiedz)) {
+    if (czyBlad(host::cut(odpowiedz, 10240))) {
         log.Stop();
-        host::HYKERR(1002, "", trescBledu(odpowiedz));
+        host::HYKERR(1002, "", trescBledu(host::cut(odpowiedz, 10240)));
         return;
     }
+    // An answer of another shape overwrites no confirmed receipt: it is an error like any other.
+    if (const std::string why = host::com::edekl::checkReceiptAnswer(odpowiedz); !why.empty()) {
+        log.Stop();
+        host::HYKERR(1002, "", tl("Niepoprawna odpowiedź bramki: ") + tl(why));
+        return;
+    }
+    odpowiedz = host::cut(odpowiedz, 10240);
     const size_t k1 = odpowiedz.find('|');
     const size_t k2 = k1 == std::string::npos ? std::string::npos : odpowiedz.find('|', k1 + 1);
     const std::string status = host::cut(odpowiedz.substr(0, k1), DlugoscStatusu);

@@ -172,6 +172,27 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     EXPECT_EQ(komunikat(), "");
 }
 
+// Whatever component gives it, an answer that is not "status|description|receipt" with a numeric
+// status is an error: the confirmed receipt's items and the caller's group stay as they were.
+TEST_F(Upo, AnAnswerOfAnotherShapeOverwritesNothing) {
+    PodNag n = deklaracja(2768, 1, 2026, 11);
+    komponent.odpowiedzi[4] = "200|Dokument przyjęty|" + Potwierdzenie;
+    GRUPO g;
+    POBIERZUPO("REF1", n.GIDNumer, &g);
+    const auto przyjete = pozycje(n);
+    ASSERT_EQ(przyjete.at(162).second, "200");
+    for (const std::string& odpowiedz : {std::string("<html><body>Przerwa techniczna</body></html>"), std::string(),
+                                         std::string("|||"), std::string("OK|Dokument przyjęty|"),
+                                         std::string("200|Dokument") + '\0' + "przyjęty|"}) {
+        komponent.odpowiedzi[4] = odpowiedz;
+        GRUPO h = g;
+        POBIERZUPO("REF1", n.GIDNumer, &h);
+        EXPECT_EQ(komunikat().rfind("1002 [] Niepoprawna odpowiedź bramki: ", 0), 0u) << komunikat();
+        EXPECT_EQ(h, g);
+        EXPECT_EQ(pozycje(n), przyjete);
+    }
+}
+
 TEST(UpoLinie, LinesAndElements) {
     EXPECT_EQ(liniePotwierdzenia("a\r\nb\r\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(liniePotwierdzenia("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));

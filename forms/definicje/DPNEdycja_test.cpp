@@ -192,6 +192,30 @@ TEST_F(DPNEdycjaTest, ARepeatedSymbolAndVersionIsRefusedAndTheWindowStays) {
     EXPECT_EQ(tekst("SELECT DPN_Symbol FROM HYK.DefPodNag WHERE DPN_ID = 1"), "DEMO-VAT");
 }
 
+// A JPK file definition must name its header's XML tag, or its files could never be exported: the
+// save says so and stores nothing until the tag is there (the sample's JPK_V7 has none).
+TEST_F(DPNEdycjaTest, AJpkDefinitionWithoutItsXmlTagIsRefused) {
+    constexpr Long JpkV7 = 3;
+    host::test::UiScript s;
+    s.in("DPNEdycja").type("?DPN:IloscStron", "3").press("?Cli_Zapisz").check([](Window& w) {
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+        EXPECT_NE(host::svc::lastShownMessage()->text.find("Definicja pliku JPK JPK_V7 nie ma tagu XML nagłówka"),
+                  std::string::npos)
+            << host::svc::lastShownMessage()->text;
+        EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
+        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 3"), 1);
+    });
+    s.press("?XMLTab").type("?DPN:XMLTagNazwa", "JPK").press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change, JpkV7), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 3"), 3);
+    EXPECT_EQ(tekst("SELECT DPN_XMLTagNazwa FROM HYK.DefPodNag WHERE DPN_ID = 3"), "JPK");
+    // Other definitions keep saving without a tag (DEMO-VAT has none).
+    host::test::UiScript s2;
+    s2.in("DPNEdycja").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
+}
+
 TEST_F(DPNEdycjaTest, ACopyGetsTheNextVersionWithFieldsAndColumns) {
     host::test::UiScript s;
     s.in("DPNLista").select("?List", 1).key("?List", "Ctrl+Insert");

@@ -313,6 +313,7 @@ private:
         }
         if (zamknijPoZapisie_) {
             odpowiedz_ = host::response::Completed;
+            stop_ = 0;   // a refusal before this save no longer holds the window open
             w_.post(host::EVENT::CloseWindow);
             return;
         }

@@ -16,8 +16,19 @@ void initCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The body as it arrives, up to the limit; a chunk past it makes libcurl end the exchange.
+struct Bufor {
+    std::string* tresc;
+    bool zaDuzo = false;
+};
+
 size_t collect(char* data, size_t size, size_t n, void* out) {
-    static_cast<std::string*>(out)->append(data, size * n);
+    auto* b = static_cast<Bufor*>(out);
+    if (b->tresc->size() + size * n > LimitOdpowiedzi) {
+        b->zaDuzo = true;
+        return 0;
+    }
+    b->tresc->append(data, size * n);
     return size * n;
 }
 
@@ -72,8 +83,11 @@ HttpWynik exchange(const std::string& url, const std::string* contentType, long 
     curl_easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
     curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 30000L);
+    Bufor bufor{&a.body};
     curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &a.body);
+    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &bufor);
+    // An announced length past the limit is refused before its body is read.
+    curl_easy_setopt(c.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(LimitOdpowiedzi));
     curl_slist* headers = nullptr;
     if (contentType) {
         headers = curl_slist_append(headers, ("Content-Type: " + *contentType).c_str());
@@ -85,9 +99,12 @@ HttpWynik exchange(const std::string& url, const std::string* contentType, long 
     curl_slist_free_all(headers);
     if (rc != CURLE_OK) {
         a.body.clear();
+        a.body.shrink_to_fit();
+        a.zaDuza = bufor.zaDuzo || rc == CURLE_FILESIZE_EXCEEDED;
         a.limitCzasu = rc == CURLE_OPERATION_TIMEDOUT;
         a.brakPolaczenia = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST;
-        a.blad = curl_easy_strerror(rc);
+        a.blad = a.zaDuza ? "odpowiedź przekracza " + std::to_string(LimitOdpowiedzi >> 20) + " MB"
+                          : std::string(curl_easy_strerror(rc));
         return a;
     }
     curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &a.status);

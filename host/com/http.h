@@ -3,9 +3,15 @@
 // register, the OCR service. TLS peer and host verification stay as libcurl sets them; a plain
 // http:// address is taken only for a loopback host (the local stand-ins); loopback never goes
 // through a proxy; no redirects are followed; one attempt per call (the callers decide retries).
+// An answer's body is held in memory only up to `LimitOdpowiedzi`: a larger one ends the exchange
+// as a failure, so a peer cannot make the process buffer without end.
+#include <cstddef>
 #include <string>
 
 namespace host::com {
+
+// The largest answer body taken (bytes): far above any receipt, status or OCR result.
+inline constexpr std::size_t LimitOdpowiedzi = std::size_t(4) << 20;
 
 struct HttpWynik {
     long status = 0;      // the HTTP status of the answer; 0 when none arrived
@@ -13,6 +19,7 @@ struct HttpWynik {
     std::string blad;     // transport failure (status 0): why, in the user's words
     bool limitCzasu = false;
     bool brakPolaczenia = false;
+    bool zaDuza = false;  // the body grew past LimitOdpowiedzi (nothing of it is kept)
     bool dotarla() const { return status != 0; }
 };
 

@@ -4,6 +4,12 @@
 // shapes the e-declaration component reads. Never part of the module or the host library.
 //
 //   hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]
+//               [--bad-answer KIND]
+//
+// --bad-answer makes every answer a broken one with HTTP 200, for the client's checks: html (a
+// proxy's page), empty, pipes ("|||"), long-ref (a reference of 100,000 characters), nul (an
+// answer of the right shape with a NUL byte inside), huge (64 MiB with its length announced),
+// endless (a chunked body that never ends).
 //
 // The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
 // SIGTERM.
@@ -11,6 +17,7 @@
 #include <openssl/pem.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -42,7 +49,36 @@ struct Options {
     std::string store;
     int delay = 0;
     int slowMs = 0;
+    std::string bad;
 };
+
+const char* const BadKinds[] = {"html", "empty", "pipes", "long-ref", "nul", "huge", "endless"};
+
+// The broken answer of a kind, to a sending (true) or to a receipt or status query.
+void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
+    res.status = 200;
+    const std::string ref = "0123456789abcdef0123456789abcdef";
+    std::string body;
+    if (kind == "html") body = "<html><head><title>Bramka</title></head><body>Przerwa techniczna</body></html>";
+    else if (kind == "pipes") body = "|||";
+    else if (kind == "long-ref") body = std::string(100000, 'a') + "|301|Dokument w trakcie przetwarzania";
+    else if (kind == "nul")
+        body = sending ? ref + "|301|Dokument w trakcie" + std::string(1, '\0') + "przetwarzania"
+                       : "200|Dokument przyjęty|<Potwierdzenie>" + std::string(1, '\0') + "</Potwierdzenie>";
+    if (kind == "huge" || kind == "endless") {
+        static const std::string chunk(64 * 1024, 'x');
+        auto provide = [](size_t, httplib::DataSink& sink) { return sink.write(chunk.data(), chunk.size()); };
+        if (kind == "huge")
+            res.set_content_provider(size_t(64) << 20, "text/plain",
+                                     [](size_t, size_t length, httplib::DataSink& sink) {
+                                         return sink.write(chunk.data(), std::min(length, chunk.size()));
+                                     });
+        else
+            res.set_chunked_content_provider("text/plain", provide);
+        return;
+    }
+    res.set_content(body, "text/plain; charset=UTF-8");
+}
 
 std::string randomRef() {
     unsigned char r[16];
@@ -64,7 +100,8 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-    std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]\n";
+    std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
+                 "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless]\n";
     return 2;
 }
 
@@ -91,6 +128,9 @@ int main(int argc, char** argv) {
             o.delay = std::atoi(value().c_str());
         } else if (a == "--slow") {
             o.slowMs = std::atoi(value().c_str());
+        } else if (a == "--bad-answer") {
+            o.bad = value();
+            if (std::find(std::begin(BadKinds), std::end(BadKinds), o.bad) == std::end(BadKinds)) return usage();
         } else {
             return usage();
         }
@@ -117,6 +157,7 @@ int main(int argc, char** argv) {
 
     server.Post("/dokumenty", [&](const httplib::Request& req, httplib::Response& res) {
         slow();
+        if (!o.bad.empty()) return badAnswer(res, o.bad, true);
         const std::string ref = randomRef();
         Document d;
         d.verdict = verifier.verify(req.body);
@@ -135,6 +176,7 @@ int main(int argc, char** argv) {
     auto query = [&](bool withReceipt) {
         return [&, withReceipt](const httplib::Request& req, httplib::Response& res) {
             slow();
+            if (!o.bad.empty()) return badAnswer(res, o.bad, false);
             const std::string ref = req.matches[1];
             std::lock_guard lock(m);
             auto it = documents.find(ref);

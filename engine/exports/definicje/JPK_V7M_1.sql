@@ -202,9 +202,11 @@ UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
 || 'ORDER BY d.g'
   WHERE DPE_DPNID = 606 AND DPE_ID = 1004;
 -- Purchases (1009): one row per document on the purchase side (TraNag and SadNag), and one per
--- internal document for its deductible side. Fixed assets (RodzajZakupu 3) go to K_40/K_41, the
--- rest to K_42/K_43; the VAT is deducted in full (OdliczeniaVat 1), by the sales structure rounded
--- up to the grosz (3), or not at all.
+-- internal document whose purchase side the register settles (lines with TrV_RozliczacP 1 and a
+-- purchase amount), with that side's amounts only, as the VAT-7 computation reads them: the input
+-- of an intra-EU acquisition comes with the supplier's invoice, never twice. Fixed assets
+-- (RodzajZakupu 3) go to K_40/K_41, the rest to K_42/K_43; the VAT is deducted in full
+-- (OdliczeniaVat 1), by the sales structure rounded up to the grosz (3), or not at all.
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
 'SELECT ROW_NUMBER() OVER (ORDER BY d.t, d.g), a.KnA_NipPrefiks, ISNULL(NULLIF(a.KnA_NipE,''''),''BRAK''), '
 || 'RTRIM(ISNULL(a.KnA_Nazwa1,'''')+'' ''+ISNULL(a.KnA_Nazwa2,'''')), d.dow, CONVERT(VARCHAR(10),DATEADD(day,d.dz,''18001228''),23), '
@@ -218,10 +220,10 @@ UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
 || 'FROM (SELECT n.TrN_GIDTyp t, n.TrN_GIDNumer g, n.TrN_KnANumer a, ISNULL(NULLIF(n.TrN_DokumentObcy,''''),'
 || 'HYK.NumerDokumentu(n.TrN_GIDTyp,n.TrN_SpiTyp,n.TrN_TrNTyp,n.TrN_TrNNumer,n.TrN_TrNRok,n.TrN_TrNSeria,n.TrN_TrNMiesiac)) dow, '
 || 'n.TrN_Data2 dz, n.TrN_Data3 dp, CASE WHEN n.TrN_VatTyp=2 THEN ''WEW'' END typ, v.TrV_RodzajZakupu r, '
-|| 'CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_NettoP ELSE v.TrV_NettoR END nt, CASE v.TrV_OdliczeniaVat WHEN 1 THEN '
-|| '(CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_VatP ELSE v.TrV_VatR END) WHEN 3 THEN CEILING((CASE WHEN n.TrN_VatTyp=1 THEN v.TrV_VatP '
-|| 'ELSE v.TrV_VatR END)*@VATWskStrukturySpr)/100 ELSE 0 END od FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp '
-|| 'AND v.TrV_GIDNumer=n.TrN_GIDNumer WHERE (n.TrN_VatTyp=1 OR n.TrN_GIDTyp=2036) AND n.TrN_VatRejestr<>'''' '
+|| 'v.TrV_NettoP nt, CASE v.TrV_OdliczeniaVat WHEN 1 THEN v.TrV_VatP WHEN 3 THEN CEILING(v.TrV_VatP*@VATWskStrukturySpr)/100 '
+|| 'ELSE 0 END od FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND v.TrV_GIDNumer=n.TrN_GIDNumer '
+|| 'WHERE (n.TrN_VatTyp=1 OR (n.TrN_GIDTyp=2036 AND v.TrV_RozliczacP=1 AND (v.TrV_NettoP<>0 OR v.TrV_VatP<>0))) '
+|| 'AND n.TrN_VatRejestr<>'''' '
 || 'AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac '
 || 'UNION ALL SELECT s.SaN_GIDTyp, s.SaN_GIDNumer, s.SaN_KNANumer, s.SaN_NumerSAD, s.SaN_DataZgloszenia, s.SaN_DataWplywu, '
 || 'NULL, v.TrV_RodzajZakupu, v.TrV_NettoP, CASE v.TrV_OdliczeniaVat WHEN 1 THEN v.TrV_VatP WHEN 3 THEN '

@@ -31,10 +31,12 @@ long timeoutMs() {
 
 std::string fail(const std::string& why) { return "Error: " + why; }
 
-// A reference id goes into the address path: letters, digits and '-' only.
-bool validRefId(const std::string& r) {
-    return !r.empty() && r.size() <= 128 &&
-           r.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos;
+// An answer of another shape than `check` takes is a failed exchange, as an HTTP error is: the
+// caller gets "Error: ..." and stores nothing of it.
+std::string shaped(const HttpAnswer& a, std::string (*check)(std::string_view)) {
+    if (!a.ok) return fail(a.error);
+    if (auto why = check(a.body); !why.empty()) return fail("niepoprawna odpowiedź bramki: " + why);
+    return a.body;
 }
 
 std::string gateway(const char* settingName, std::string& error) {
@@ -123,9 +125,7 @@ std::string EDeklaracjeComponent::sendToWebService(const std::string& xml, const
     if (base.empty()) return error;
     std::string signedXml = signXml(xml, certId);
     if (signedXml.rfind("Error: ", 0) == 0) return signedXml;
-    auto a = httpRequest(base + "/dokumenty", &signedXml, timeoutMs());
-    if (!a.ok) return fail(a.error);
-    return a.body;
+    return shaped(httpRequest(base + "/dokumenty", &signedXml, timeoutMs()), checkSendAnswer);
 }
 
 std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std::string& path) {
@@ -133,15 +133,13 @@ std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std
     const std::string base = gateway("AdresBramki", error);
     if (base.empty()) return error;
     if (!validRefId(refId)) return fail("niepoprawny numer referencyjny: " + refId);
-    auto a = httpRequest(base + "/dokumenty/" + refId + "/upo", nullptr, timeoutMs());
-    if (!a.ok) return fail(a.error);
-    if (!path.empty() && a.body.rfind("200|", 0) == 0) {
-        size_t second = a.body.find('|', 4);
-        std::string receipt = second == std::string::npos ? std::string() : a.body.substr(second + 1);
-        if (!writeFileAtomically(path + "_UPO.xml", receipt))
+    std::string answer = shaped(httpRequest(base + "/dokumenty/" + refId + "/upo", nullptr, timeoutMs()), checkReceiptAnswer);
+    if (!path.empty() && answer.rfind("200|", 0) == 0) {
+        const size_t second = answer.find('|', 4);
+        if (!writeFileAtomically(path + "_UPO.xml", answer.substr(second + 1)))
             return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
     }
-    return a.body;
+    return answer;
 }
 
 std::string EDeklaracjeComponent::checkStatus(bool testGateway, const std::string& refId) {
@@ -149,9 +147,7 @@ std::string EDeklaracjeComponent::checkStatus(bool testGateway, const std::strin
     const std::string base = gateway(testGateway ? "AdresBramkiTestowej" : "AdresBramki", error);
     if (base.empty()) return error;
     if (!validRefId(refId)) return fail("niepoprawny numer referencyjny: " + refId);
-    auto a = httpRequest(base + "/dokumenty/" + refId + "/status", nullptr, timeoutMs());
-    if (!a.ok) return fail(a.error);
-    return a.body;
+    return shaped(httpRequest(base + "/dokumenty/" + refId + "/status", nullptr, timeoutMs()), checkReceiptAnswer);
 }
 
 namespace {

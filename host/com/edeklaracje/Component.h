@@ -8,7 +8,8 @@
 // and receipts, no default), AdresBramkiTestowej (CheckStatus/UploadFiles with the test flag),
 // Certyfikaty (the store folder; empty = no certificates), LimitCzasu (ms, default 30000).
 //
-// Answers:
+// Answers (a gateway answer of another shape, or past the HTTP client's size limit, is an
+// "Error: ..." like an HTTP error; see checkSendAnswer / checkReceiptAnswer):
 //   0 ShowCertificates()               "issuer DN*subject DN*YYYY-MM-DD hh:mm:ss*id|" per certificate
 //   1 SignXml(xml, first field, id)     the signed document
 //   4 PobierzUPO(refId, path)           "status|description|receipt"; with a path and status 200

@@ -14,6 +14,38 @@ std::string checkAddress(const std::string& address) {
     return "niepoprawny adres bramki: " + address;
 }
 
+bool validRefId(std::string_view r) {
+    return !r.empty() && r.size() <= 128 &&
+           r.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string_view::npos;
+}
+
+namespace {
+
+bool numericStatus(std::string_view s) {
+    return !s.empty() && s.size() <= 4 && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool oneLine(std::string_view s) { return s.find_first_of("\r\n") == std::string_view::npos; }
+
+// A sending's "refId|status|description", or a receipt's "status|description|receipt".
+std::string checkAnswer(std::string_view a, bool sending) {
+    if (a.empty()) return "pusta odpowiedź";
+    if (a.find('\0') != std::string_view::npos) return "odpowiedź zawiera bajt NUL";
+    const size_t k1 = a.find('|');
+    const size_t k2 = k1 == std::string_view::npos ? k1 : a.find('|', k1 + 1);
+    if (k2 == std::string_view::npos) return sending ? "brak części numer|status|opis" : "brak części status|opis|potwierdzenie";
+    const std::string_view first = a.substr(0, k1), second = a.substr(k1 + 1, k2 - k1 - 1), third = a.substr(k2 + 1);
+    if (sending && !validRefId(first)) return "niepoprawny numer referencyjny";
+    if (!numericStatus(sending ? second : first)) return "status nie jest liczbą";
+    if (!oneLine(sending ? third : second)) return "opis statusu w kilku wierszach";
+    return {};
+}
+
+}  // namespace
+
+std::string checkSendAnswer(std::string_view a) { return checkAnswer(a, true); }
+std::string checkReceiptAnswer(std::string_view a) { return checkAnswer(a, false); }
+
 HttpAnswer httpRequest(const std::string& url, const std::string* body, long timeoutMs) {
     HttpAnswer a;
     const HttpWynik w = wyslijHttp(url, body, "application/xml; charset=UTF-8", timeoutMs);
@@ -21,6 +53,8 @@ HttpAnswer httpRequest(const std::string& url, const std::string* body, long tim
         a.error = "przekroczono limit czasu połączenia z bramką";
     } else if (w.brakPolaczenia) {
         a.error = "brak połączenia z bramką: " + url;
+    } else if (w.zaDuza) {
+        a.error = "odpowiedź bramki jest za duża (" + w.blad + ")";
     } else if (!w.dotarla()) {
         a.error = "błąd połączenia z bramką: " + w.blad;
     } else if (w.status != 200) {

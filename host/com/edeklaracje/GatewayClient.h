@@ -3,6 +3,7 @@
 // sets them; a plain http:// address is taken only for a loopback host; loopback never goes
 // through a proxy; no redirects are followed.
 #include <string>
+#include <string_view>
 
 namespace host::com::edekl {
 
@@ -16,6 +17,18 @@ struct HttpAnswer {
 bool loopbackHost(const std::string& host);
 // "" when the address may be used, else why not.
 std::string checkAddress(const std::string& address);
+
+// A reference id of the gateway's form: 1 to 128 letters, digits and '-' (it goes into an
+// address path).
+bool validRefId(std::string_view refId);
+
+// The shapes of the gateway's answers. Anything else that comes with HTTP 200 (a proxy's page, an
+// empty or cut body, junk) is a failed exchange, never data to store: each check gives "" for an
+// answer of its shape, else why not. A sending: "refId|status|description"; a receipt or status:
+// "status|description|receipt text". The status is a number of 1 to 4 digits, the description
+// one line, and no part holds a NUL byte.
+std::string checkSendAnswer(std::string_view answer);
+std::string checkReceiptAnswer(std::string_view answer);
 
 // GET (body null) or POST of `body` to the address; `timeoutMs` bounds the whole exchange.
 HttpAnswer httpRequest(const std::string& url, const std::string* body, long timeoutMs);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,53 @@ TEST_F(EDeklaracje, GatewayVerdicts) {
     }
     auto unknown = edekl::httpRequest(g->address() + "/dokumenty/0123456789abcdef0123456789abcdef/upo", nullptr, 5000);
     EXPECT_EQ(unknown.body, "404|Nieznany numer referencyjny|");
+}
+
+// HTTP 200 with a body of another shape is a failed exchange like an HTTP error: each method
+// answers "Error: ..." and writes no receipt file; a body past the limit ends the exchange at once
+// (announced or not) instead of being buffered.
+TEST_F(EDeklaracje, AnswersOfAnotherShapeOrPastTheLimitAreErrors) {
+    const std::string path = (dir / "VAT7_2026_11").string();
+    for (const std::string rodzaj : {"html", "empty", "pipes", "long-ref", "nul", "huge", "endless"}) {
+        SCOPED_TRACE(rodzaj);
+        auto g = startGateway({"--bad-answer", rodzaj});
+        const bool zaDuza = rodzaj == "huge" || rodzaj == "endless";
+        const std::string blad = zaDuza ? "Error: odpowiedź bramki jest za duża" : "Error: niepoprawna odpowiedź bramki: ";
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& r : {call(edekl::SendToWebService, {fixture(), id}),
+                                     call(edekl::PobierzUPO, {std::string("0123abcd"), path}),
+                                     call(edekl::CheckStatus, {false, std::string(), std::string("0123abcd")})})
+            EXPECT_EQ(r.rfind(blad, 0), 0u) << r.substr(0, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_FALSE(fs::exists(path + "_UPO.xml"));
+    }
+}
+
+TEST(EDeklaracjeOdpowiedzi, ShapesOfTheGatewaysAnswers) {
+    struct Case {
+        std::string answer;
+        const char* send;      // checkSendAnswer
+        const char* receipt;   // checkReceiptAnswer
+    };
+    const Case cases[] = {
+        {"0123abcd-EF|301|Dokument w trakcie przetwarzania", "", "status nie jest liczbą"},
+        {"200|Dokument przyjęty|<a>\r\n<b>|x</b>", "status nie jest liczbą", ""},
+        {"302|Dokument w trakcie przetwarzania|", "status nie jest liczbą", ""},
+        {"abc|301|", "", "status nie jest liczbą"},
+        {"", "pusta odpowiedź", "pusta odpowiedź"},
+        {"abc|301", "brak części numer|status|opis", "brak części status|opis|potwierdzenie"},
+        {"|||", "niepoprawny numer referencyjny", "status nie jest liczbą"},
+        {std::string(129, 'a') + "|301|x", "niepoprawny numer referencyjny", "status nie jest liczbą"},
+        {"a.b|301|x", "niepoprawny numer referencyjny", "status nie jest liczbą"},
+        {"abc|30100|x", "status nie jest liczbą", "status nie jest liczbą"},
+        {"abc|301|a\nb", "opis statusu w kilku wierszach", "status nie jest liczbą"},
+        {"200|a\rb|x", "status nie jest liczbą", "opis statusu w kilku wierszach"},
+        {std::string("200|x|a\0b", 9), "odpowiedź zawiera bajt NUL", "odpowiedź zawiera bajt NUL"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(edekl::checkSendAnswer(c.answer), c.send) << c.answer;
+        EXPECT_EQ(edekl::checkReceiptAnswer(c.answer), c.receipt) << c.answer;
+    }
 }
 
 TEST(EDeklaracjeAdres, LoopbackHosts) {

@@ -1061,16 +1061,24 @@ void Window::addMenuSource(Long control, std::function<Menu()> build) {
     menuSources_.emplace_back(control, std::move(build));
 }
 
-bool Window::chooseFromMenuSource(std::string_view item) {
+std::string Window::chooseFromMenuSource(std::string_view item) {
+    std::string disabled;
     for (auto& [control, build] : menuSources_) {
         auto p = find(control);
         if (!p || !accessible(*p)) continue;
-        if (!build().find(item)) continue;
+        const Menu menu = build();
+        const MenuItem* found = menu.find(item);
+        if (!found) continue;
+        // A disabled item chosen would be dismissed without a word.
+        if (!found->enabled) {
+            if (disabled.empty()) disabled = std::string(item) + " is disabled in the popup of " + p->label;
+            continue;
+        }
         setPendingMenuChoice(std::string(item));
         post(EVENT::Accepted, control, KEY::MouseLeft);
-        return true;
+        return {};
     }
-    return false;
+    return disabled.empty() ? "no popup of the window offers " + std::string(item) : disabled;
 }
 
 Menu Window::menuOf(Ctl c) const {

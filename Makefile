@@ -31,19 +31,28 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo builds what it runs, not the test binaries: the host program, which links both module
+# libraries, and the stand-in gateway it sends to.
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target hyk hyk-gateway
 	@$(BUILD)/hyk demo
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Timings come from an optimised build of their own, whatever BUILD is configured as.
+# Timings come from an optimised build of their own, whatever BUILD is configured as; the
+# benchmark program brings the stand-in gateway its e-sending benchmarks send to. The databases
+# and files the benchmarks generate (temporary ones and those beside the program, a gigabyte and
+# more) are removed when the run ends, whatever its outcome.
 BENCH_BUILD ?= build-release
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+BENCH_TMP = $(BENCH_BUILD)/bench-tmp
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target hyk_bench
-	@$(BENCH_BUILD)/hyk_bench $(BENCH_ARGS)
+	@rm -rf $(BENCH_TMP) && mkdir -p $(BENCH_TMP); \
+	TMPDIR=$$(cd $(BENCH_TMP) && pwd) $(BENCH_BUILD)/hyk_bench $(BENCH_ARGS); rc=$$?; \
+	rm -rf $(BENCH_TMP) $(BENCH_BUILD)/jpk_bench_*; exit $$rc
 
 clean:
 	rm -rf $(BUILD)

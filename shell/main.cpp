@@ -132,8 +132,9 @@ int main(int argc, char** argv) {
             }
             // Windows on threads the job started still take their commands from this terminal.
             host::waitForStartedThreads();
+            term.endOfSession();
             term.printLog(std::cout);
-            if (term.windowLeftOpen() && rc == 0) rc = 1;
+            if ((term.windowLeftOpen() || !term.failure().empty()) && rc == 0) rc = 1;
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {

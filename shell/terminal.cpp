@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "host/svc/error_manager.h"
 #include "host/svc/system_log.h"
 
@@ -60,7 +62,11 @@ Terminal::Terminal(const std::string& scriptPath) {
         script_.open(scriptPath);
         if (!script_) throw std::runtime_error("cannot read script " + scriptPath);
         useScript_ = true;
+        source_ = scriptPath;
     }
+    // Commands piped in are a script as well; only a user at the keyboard may try again.
+    stopsOnFailure_ = useScript_ || !::isatty(STDIN_FILENO);
+    if (source_.empty()) source_ = "input";
     host::svc::setAnswerSource(this);
     host::ui::setDriver(this);
 }
@@ -77,9 +83,11 @@ std::optional<std::string> Terminal::nextCommand() {
     std::istream& in = useScript_ ? static_cast<std::istream&>(script_) : std::cin;
     if (!useScript_) std::cout << "> " << std::flush;
     while (std::getline(in, line)) {
+        ++lineNumber_;
         line = trim(line);
         if (line.empty() || line[0] == '#') continue;
         if (useScript_) std::cout << "> " << line << "\n";
+        command_ = line;
         return line;
     }
     ended_ = true;
@@ -98,7 +106,7 @@ std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
         if (auto b = buttonNamed(q.buttons, word)) return *b;
         // Only the question's own buttons answer it: a word it does not offer would otherwise
         // be taken as some other button, or as none, without a word.
-        std::cout << "  \"" << word << "\" is not a button of this question: answer " << offered << "\n";
+        cannotCarryOut("\"" + word + "\" is not a button of this question: answer " + offered);
     }
 }
 
@@ -132,11 +140,11 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
             continue;
         }
         if (cmd->rfind("answer", 0) == 0) {
-            std::cout << "  no question is waiting\n";
+            cannotCarryOut("no question is waiting");
             continue;
         }
         if (auto why = host::ui::runCommand(w, *cmd); !why.empty()) {
-            std::cout << "  " << why << "\n";
+            cannotCarryOut(why);
             continue;
         }
         return host::ui::IdleAction::Acted;
@@ -179,7 +187,7 @@ host::Long Terminal::popup(const host::ui::Menu& menu) {
         if (!item && !choice.empty() && std::isdigit(static_cast<unsigned char>(choice[0])))
             item = menu.find("#" + choice);
         if (item && item->enabled) return item->number;
-        std::cout << "  " << (item ? "that item is disabled" : "no such item: " + choice) << "\n";
+        cannotCarryOut(item ? "that item is disabled" : "no such item: " + choice);
     }
 }
 
@@ -193,6 +201,25 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
     std::string value = argumentOf(*cmd, "answer");
     if (value == "cancel") return std::nullopt;
     return value;
+}
+
+// From a script a command that cannot be carried out ends the session: the commands after it
+// assume what it did. At the keyboard the user reads why and tries again.
+void Terminal::cannotCarryOut(const std::string& why) {
+    std::cout << "  " << why << "\n";
+    if (!stopsOnFailure_) return;
+    failure_ = source_ + " line " + std::to_string(lineNumber_) + ": " + command_ + ": " + why;
+    std::cout << std::flush;
+    std::cerr << "hyk: " << failure_ << "; the script stops\n" << std::flush;
+    ended_ = true;
+}
+
+void Terminal::endOfSession() {
+    std::lock_guard lock(m_);
+    // Only a file is read on: a pipe may be held open by whoever started the session.
+    if (ended_ || !useScript_) return;
+    // Commands no window took: the windows closed before them (or never opened).
+    if (auto cmd = nextCommand()) cannotCarryOut("no window is open to take it");
 }
 
 void Terminal::printLog(std::ostream& out) {

@@ -11,6 +11,10 @@
 // or `cancel`). Lines starting with '#'
 // are comments. At the end of the input every window still open is closed as a user would (Esc),
 // and questions take their default answers.
+// A command that cannot be carried out (no such control, popup item or button, no question
+// waiting, no window left to take it) is refused at the keyboard; from a script (or piped input)
+// it ends the input there, naming the line, and the session ends with status 1. A message the
+// system shows (a refused save) is the system's answer, not such a failure.
 #include <fstream>
 #include <iosfwd>
 #include <mutex>
@@ -38,13 +42,24 @@ public:
     void printLog(std::ostream& out);
     // A window refused every close at the end of the input and was left without closing.
     bool windowLeftOpen() const { return leftOpen_; }
+    // After the job: a command that no window took is one that could not be carried out.
+    void endOfSession();
+    // Why the script stopped ("FILE line N: COMMAND: reason"), empty while every command was
+    // carried out.
+    const std::string& failure() const { return failure_; }
 
 private:
     std::optional<std::string> nextCommand();
     host::ui::IdleAction closeAtEnd(host::ui::Window& w);
+    void cannotCarryOut(const std::string& why);
     std::ifstream script_;
     bool useScript_ = false;
+    bool stopsOnFailure_ = false;
     bool ended_ = false;
+    std::string source_;       // the script's path, or "input"
+    int lineNumber_ = 0;       // of the line read last
+    std::string command_;      // the command read last
+    std::string failure_;
     std::recursive_mutex m_;
     // The window printed last (by its opening) and how: printed again after a change or when
     // another window (or a new one where a closed one was) takes the commands.

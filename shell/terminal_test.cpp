@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/rt/threads.h"
+#include "host/ui/menu.h"
 #include "host/ui/window.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(TerminalTest, AWindowOpenedAgainIsShownAgain) {
 
 // A window on a thread the job started is played from the same input; at its end it is closed.
 TEST_F(TerminalTest, AWindowOnAnotherThreadTakesTheCommands) {
-    terminal("type ?Tekst nowy\nfoo\n");
+    terminal("type ?Tekst nowy\n");
     std::string tekst = "stary";
     host::START([&] {
         Window w{def()};
@@ -82,8 +83,45 @@ TEST_F(TerminalTest, AWindowOnAnotherThreadTakesTheCommands) {
     host::waitForStartedThreads();
     term_.reset();
     EXPECT_EQ(tekst, "nowy");
-    EXPECT_NE(output().find("unknown command: foo"), std::string::npos) << output();
     EXPECT_NE(output().find("(end of input)"), std::string::npos) << output();
+}
+
+// From a script, a command that cannot be carried out (on a window, in a popup, or with no window
+// left to take it) ends the input there: the failure names the line (comments and blank lines
+// counted) and the command, and nothing after it is read.
+TEST_F(TerminalTest, ACommandThatCannotBeCarriedOutEndsTheScript) {
+    struct Case {
+        const char* script;
+        bool popup;            // the typed text's acceptance shows a popup
+        const char* failure;   // after the script's path
+    };
+    const Case cases[] = {
+        {"# okno\n\ntype ?Tekst nowy\npress ?Nope\nshow\n", false, " line 4: press ?Nope: no control ?Nope"},
+        {"type ?Tekst nowy\nmenu Trzecia\nshow\n", true, " line 2: menu Trzecia: no such item: Trzecia"},
+        {"type ?Tekst nowy\nclose\nshow\nshow\n", false, " line 3: show: no window is open to take it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto& term = terminal(c.script);
+        std::string tekst = "stary";
+        Window w{def()};
+        w.use("?Tekst", host::ui::UseVar(tekst, 20));
+        w.open();
+        while (w.next()) {
+            if (c.popup && w.event() == host::EVENT::Accepted) {
+                EXPECT_EQ(term.popup(host::ui::Menu::parse("Pierwsza|Druga")), 0);
+            }
+        }
+        w.close();
+        term.endOfSession();
+        EXPECT_EQ(term.failure(), path_.string() + c.failure);
+        EXPECT_EQ(tekst, "nowy");
+        term_.reset();
+        std::cout.rdbuf(saved_);
+        EXPECT_EQ(output().find("> show"), output().rfind("> show")) << output();   // at most the failing one
+        EXPECT_EQ(output().find("(end of input)"), std::string::npos) << output();
+        out_.str("");
+    }
 }
 
 // At the end of the input a window that refuses every close is given up after a number of tries:

@@ -432,14 +432,12 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
         EXPECT_FALSE(pokazano(8090));
         EXPECT_TRUE(host::svc::reviewedLogs().empty());
     });
-    // No OCR component here: the opening said so; on the sales side the command has no register.
+    // No OCR service address here: the opening said nothing of the component; on the sales side
+    // the command has no register.
     s.press("?BtnOCR").check([&](Window&) {
         EXPECT_FALSE(pokazano(8090));
         EXPECT_TRUE(pokazano(2862));
-        std::vector<std::string> teksty;
-        for (const auto& m : host::svc::shownMessages())
-            if (m.number == 2861) teksty.push_back(m.text);
-        EXPECT_EQ(teksty, (std::vector<std::string>{"Nie znaleziono obiektu RUDOD.2020.2 (80040154)"}));
+        EXPECT_FALSE(pokazano(2861));
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);

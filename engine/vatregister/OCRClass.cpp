@@ -60,6 +60,10 @@ bool dokumentIstnieje(const host::Gid& g) {
 void OCRClass::Init() {
     CzyZainstalowano = 0;
     if (!host::com::componentRegistered(host::com::ProgIdOCR)) {
+        // The service's client without the service's address is a component the user has not
+        // set up, not a broken installation: the window opens without it, and the OCR button
+        // says that there is none when pressed.
+        if (host::com::componentAwaitsSetting(host::com::ProgIdOCR)) return;
         host::HYKERR(2861, std::string("Nie znaleziono obiektu ") + host::com::ProgIdOCR + " (" +
                                hex(host::com::REGDB_E_CLASSNOTREG_) + ")");
         return;

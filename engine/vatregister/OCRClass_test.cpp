@@ -120,6 +120,25 @@ TEST_F(OCRTest, NoComponent) {
     }
 }
 
+// The host's OCR client without the service's address is a component not set up: the window's
+// opening says nothing, the command says that there is none. A missing one (above) is reported.
+TEST_F(OCRTest, WithoutTheServiceAddressTheComponentIsAbsentSilently) {
+    host::com::zarejestrujUslugeOCR();
+    host::Grupa_konfiguracji().AdresOCR = "";
+    EXPECT_TRUE(host::com::componentAwaitsSetting(host::com::ProgIdOCR));
+    OCRClass ocr;
+    ocr.Init();
+    EXPECT_EQ(ocr.ComInt, nullptr);
+    EXPECT_TRUE(host::svc::shownMessages().empty());
+    StanFiltru f;
+    f.lZakupSprzedaz = 1;
+    f.Rejestr = "ZAKUP";
+    EXPECT_TRUE(ImportujZOCR(ocr, "", f));
+    EXPECT_EQ(komunikaty(2861), (std::vector<std::string>{"Brak zarejestrowanych komponentów do obsługi Quendar OCR."}));
+    host::com::registerComponent(host::com::ProgIdOCR, {});
+    EXPECT_FALSE(host::com::componentAwaitsSetting(host::com::ProgIdOCR));
+}
+
 // Terms not accepted: Yes opens the consent page and the command stops; the next command asks
 // the component again; No refuses the command; once accepted the component is not asked again.
 TEST_F(OCRTest, ConsentDeclinedAndAccepted) {

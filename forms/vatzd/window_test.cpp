@@ -1,6 +1,8 @@
 // The VAT-ZD (2) window on the form shell: a new notification for the list's period, linked
 // through the popup to the month's open VAT-7, its positions generated and listed, the status
 // written at once, leaving without a save; and a VAT-7 save leaves a linked notification alone.
+#include <fmt/format.h>
+
 #include <functional>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "forms/vat7/engine/vat7_fixture.h"
 #include "engine/vatcalc/afw_queue.h"
 #include "forms/vatzd/window.h"
+#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
@@ -105,6 +108,9 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
             EXPECT_EQ(p.Miesiac, 3);
             EXPECT_EQ(p.Kwartal, 0);
             EXPECT_EQ(p.DataNaDzien, host::TODAY());
+            // The date shows as a date, day-month-year, not as its day number.
+            const auto dzis = host::calendarDate(host::TODAY());
+            EXPECT_EQ(w.text("?PON:DataNaDzien"), fmt::format("{:02}-{:02}-{}", dzis.day, dzis.month, dzis.year));
             EXPECT_EQ(w.text("?sStatus"), "Bufor");
         })
         .press("?PopupButton")
@@ -250,6 +256,7 @@ TEST_F(VatZdOkno, CorrectionDocumentsOncePerSideWithTheSidesDateAndRegister) {
             EXPECT_EQ(w.from("?RejestrWierz"), (std::vector<std::string>{"SPRZ", "SPR2"}));
             EXPECT_EQ(w.text("?RejestrWierz"), "SPRZ");
             EXPECT_EQ(host::valueInt(w.value("?dZDNaDzien_Kor")), luty);
+            EXPECT_EQ(w.text("?dZDNaDzien_Kor"), "29-02-2020");
             EXPECT_TRUE(w.enabled("?btnWZDGenerujKorVat"));
             EXPECT_FALSE(w.enabled("?btnPrzelczVATZD"));
         })

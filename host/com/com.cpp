@@ -63,6 +63,11 @@ bool componentRegistered(std::string_view progId) {
     return r.factory && r.available();
 }
 
+bool componentAwaitsSetting(std::string_view progId) {
+    const Registration r = registration(progId);
+    return r.factory && !r.available();
+}
+
 std::shared_ptr<Component> create(std::string_view progId, std::string_view) {
     if (enter("create", progId) != Injected::None) return nullptr;
     const Registration r = registration(progId);

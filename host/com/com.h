@@ -35,6 +35,9 @@ using Factory = std::function<std::shared_ptr<Component>()>;
 // registered (lookup and creation fail as for an unknown class).
 void registerComponent(const std::string& progId, Factory factory, std::function<bool()> installed = {});
 bool componentRegistered(std::string_view progId);
+// Registered, but not installed while its setting is not given: a component the user did not
+// set up, as opposed to one that is missing.
+bool componentAwaitsSetting(std::string_view progId);
 
 // Creates a component; null (and the thread's error set) when the ProgID is unknown, the factory
 // fails or an injected failure hits the operation "create" for this ProgID. `description` is the

@@ -73,6 +73,12 @@ const Urzad urzedy[] = {
 };
 constexpr Long NaszUrzad = 1, UrzadCelny = 3;
 
+const Urzad& urzad(Long numer) {
+    for (const auto& u : urzedy)
+        if (u.numer == numer) return u;
+    return urzedy[0];
+}
+
 std::string offices() {
     std::string s;
     for (auto& u : urzedy)
@@ -461,6 +467,26 @@ const Deklaracja deklaracje[] = {
     {9008, VatZD, 23, 6, 2, 2, 0, 9001, day(7, 20), 0},
 };
 
+// The company's tax office code in the box the form stores it in, as a saved declaration has it:
+// without it the XML export of the declaration stops. VAT-ZD has no such box.
+std::string kodUrzedu(const Deklaracja& d) {
+    struct Pole {
+        Short gidTyp, lp;
+        const char* nazwa;
+    };
+    static const Pole pola[] = {{Vat7, 155, "Kod urzędu skarbowego"},
+                                {Vat7K, 155, "Kod urzędu skarbowego"},
+                                {VatUE, 55, "Kod Urzędu Skarbowego"}};
+    for (const auto& p : pola)
+        if (p.gidTyp == d.gidTyp)
+            return Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(Firma))("POE_GIDNumer", n(d.numer))(
+                       "POE_GIDLp", n(p.lp))("POE_TypPodatku", n(d.typPodatku))("POE_Rok", n(Rok))(
+                       "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.lp))("POE_Nazwa", q(p.nazwa))(
+                       "POE_Opis", q(urzad(NaszUrzad).kod))
+                .sql();
+    return {};
+}
+
 std::string declarations() {
     std::string sql;
     std::map<std::string, Long> numery;  // PON_Numer: running per kind and period
@@ -480,6 +506,7 @@ std::string declarations() {
                    "PON_Zaksiegowano", n(d.zaksiegowano))("PON_DataKsiegowania", d.zaksiegowano ? n(d.obliczona) : "0")(
                    "PON_OpeWprTyp", n(OpeTyp))("PON_OpeWprFirma", n(NrFirmy))("PON_OpeWprNumer", n(Ksiegowa))
                    .sql();
+        sql += kodUrzedu(d);
     }
     return sql;
 }

@@ -25,6 +25,9 @@ struct TextPicture {
 };
 
 struct DatePicture {
+    int number = 17;        // 17 the system short date DD.MM.YYYY; 6 day, month, year with `separator`
+    bool zeroFill = false;  // a leading 0 ("@D06"): the day with two digits
+    char separator = '/';
     bool blankZero = false;
 };
 
@@ -90,9 +93,15 @@ Picture parsePicture(std::string_view p) {
             return t;
         }
         case 'd': {
-            int number = 0;
-            if (!readNumber(p, number) || number != 17) return {};
-            DatePicture d{readBlankFlag(p)};
+            DatePicture d;
+            d.zeroFill = !p.empty() && p.front() == '0';
+            if (!readNumber(p, d.number) || (d.number != 17 && d.number != 6)) return {};
+            // The separator: '.', '-', '_' a blank, '`' a comma; '/' when none is given.
+            if (!p.empty() && std::string_view(".-_`").find(p.front()) != std::string_view::npos) {
+                d.separator = p.front() == '_' ? ' ' : p.front() == '`' ? ',' : p.front();
+                p.remove_prefix(1);
+            }
+            d.blankZero = readBlankFlag(p);
             if (!p.empty()) return {};
             return d;
         }
@@ -146,12 +155,14 @@ std::string formatNumber(const Decimal& value, const NumberPicture& p) {
 std::string formatDate(long long day, const DatePicture& p) {
     if (day == 0 && p.blankZero) return std::string(10, ' ');
     YearMonthDay d = calendarDate(Long(day));
+    const char separator = p.number == 17 ? '.' : p.separator;
     char buf[16];
     auto two = [](char* out, int v) { out[0] = char('0' + v / 10 % 10); out[1] = char('0' + v % 10); };
     two(buf, d.day);
-    buf[2] = '.';
+    if (p.number == 6 && !p.zeroFill && d.day < 10) buf[0] = ' ';
+    buf[2] = separator;
     two(buf + 3, d.month);
-    buf[5] = '.';
+    buf[5] = separator;
     two(buf + 6, d.year / 100);
     two(buf + 8, d.year % 100);
     return std::string(buf, 10);
@@ -161,8 +172,8 @@ std::string formatText(std::string_view text, const TextPicture& p) {
     return padRight(cut(text, std::size_t(p.width)), std::size_t(p.width));
 }
 
-// "D.M.YYYY" with one or two digits for day and month.
-std::optional<Long> parseDottedDate(std::string_view t) {
+// "D.M.YYYY" (or with another separator) with one or two digits for day and month.
+std::optional<Long> parseDottedDate(std::string_view t, char separator) {
     int parts[3];
     for (int i = 0; i < 3; ++i) {
         std::size_t n = 0;
@@ -172,7 +183,7 @@ std::optional<Long> parseDottedDate(std::string_view t) {
         std::from_chars(t.data(), t.data() + n, parts[i]);
         t.remove_prefix(n);
         if (i < 2) {
-            if (t.empty() || t.front() != '.') return std::nullopt;
+            if (t.empty() || t.front() != separator) return std::nullopt;
             t.remove_prefix(1);
         }
     }
@@ -180,10 +191,12 @@ std::optional<Long> parseDottedDate(std::string_view t) {
     return dayNumber(parts[2], parts[1], parts[0]);
 }
 
-std::optional<Decimal> deformatDate(std::string_view text) {
+std::optional<Decimal> deformatDate(std::string_view text, const DatePicture& p) {
     std::string t = LEFT(CLIP(text));
     if (t.empty()) return Decimal(0);
-    if (auto d = parseDottedDate(t)) return Decimal(*d);
+    if (auto d = parseDottedDate(t, '.')) return Decimal(*d);
+    if (p.number == 6 && p.separator != '.')
+        if (auto d = parseDottedDate(t, p.separator)) return Decimal(*d);
     if (auto d = parseIsoDate(t)) return Decimal(*d);
     return std::nullopt;
 }
@@ -250,7 +263,7 @@ std::string FORMAT(std::string_view text, std::string_view picture) {
 std::optional<Decimal> DEFORMAT(std::string_view text, std::string_view picture) {
     Picture p = parsePicture(picture);
     if (auto* n = std::get_if<NumberPicture>(&p)) return deformatNumber(text, *n);
-    if (std::holds_alternative<DatePicture>(p)) return deformatDate(text);
+    if (auto* d = std::get_if<DatePicture>(&p)) return deformatDate(text, *d);
     return std::nullopt;
 }
 

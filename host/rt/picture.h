@@ -14,6 +14,9 @@
 //   The number is right-aligned in its width; one that does not fit shows as width '#'.
 // Texts, "@s<width>": cut to width characters and padded with blanks to it.
 // Dates, "@d17" (or "@D17"), with b/B: the system short date, DD.MM.YYYY (10 characters).
+//   "@d6" [separator] [b|B]: DD/MM/YYYY, the separator '.', '-', '_' (a blank) or '`' (a comma)
+//   in place of '/'; "@d06" gives the day always two digits ("@D06-B": 05-03-2026).
+//   Input takes the picture's own form, DD.MM.YYYY or YYYY-MM-DD.
 //
 // A picture this host does not know formats the value as its plain text.
 #include <concepts>

@@ -76,10 +76,19 @@ TEST(Picture, Dates) {
     EXPECT_EQ(FORMAT(0, "@D17B"), "          ");
     EXPECT_EQ(FORMAT(0, "@d17"), "28.12.1800");
     EXPECT_EQ(FORMAT(dayNumber(2016, 2, 29), "@d17b"), "29.02.2016");
+    // Day, month, year with the picture's separator; a leading 0 keeps the day two digits.
+    const Long piaty = dayNumber(2026, 3, 5);
+    EXPECT_EQ(FORMAT(piaty, "@D06-B"), "05-03-2026");
+    EXPECT_EQ(FORMAT(piaty, "@D6-"), " 5-03-2026");
+    EXPECT_EQ(FORMAT(piaty, "@d06"), "05/03/2026");
+    EXPECT_EQ(FORMAT(piaty, "@d06."), "05.03.2026");
+    EXPECT_EQ(FORMAT(piaty, "@d06_"), "05 03 2026");
+    EXPECT_EQ(FORMAT(0, "@D06-B"), "          ");
+    EXPECT_EQ(FORMAT("82535", "@D06-B"), FORMAT(82535, "@d06-"));
 }
 
 TEST(Picture, UnknownPictureGivesPlainText) {
-    for (const char* pic : {"", "@x5", "@n", "@n-", "@n~%", "@n5q", "@d6", "@s", "n04"})
+    for (const char* pic : {"", "@x5", "@n", "@n-", "@n~%", "@n5q", "@d5", "@d6x", "@s", "n04"})
         EXPECT_EQ(FORMAT(D("12.5"), pic), "12.5") << pic;
     EXPECT_EQ(FORMAT("abc", "@q"), "abc");
 }
@@ -126,6 +135,11 @@ TEST(Picture, DeformatDates) {
     EXPECT_EQ(DEFORMAT("", "@d17"), Decimal(0));
     for (const char* bad : {"31.02.2020", "1.1.90", "01-10-2020", "01.10.2020x", "001.10.2020"})
         EXPECT_FALSE(DEFORMAT(bad, "@d17").has_value()) << bad;
+    // A picture with its own separator reads its own form back, and the usual ones.
+    for (const char* text : {"01-10-2020", "1-10-2020", "01.10.2020", "2020-10-01"})
+        EXPECT_EQ(DEFORMAT(text, "@D06-B"), Decimal(80266)) << text;
+    EXPECT_EQ(DEFORMAT("", "@D06-B"), Decimal(0));
+    for (const char* bad : {"01/10/2020", "31-02-2020", "01-10-20"}) EXPECT_FALSE(DEFORMAT(bad, "@D06-B").has_value()) << bad;
 }
 
 TEST(Picture, FormatThenDeformatRoundTrips) {

@@ -174,7 +174,7 @@ std::string runCommand(Window& w, std::string_view line) {
     }
     if (verb == "menu") {
         std::string item = trim(rest);
-        return w.chooseFromMenuSource(item) ? std::string() : "no popup of the window offers " + item;
+        return w.chooseFromMenuSource(item);
     }
     if (verb == "close" && trim(rest).empty()) {
         w.userClose();

@@ -56,9 +56,23 @@ bool numericPicture(std::string_view p) {
     return p.size() > 1 && p[0] == '@' && std::string_view("nNdDeEpP").find(p[1]) != std::string_view::npos;
 }
 
-// The text of a value as a control shows it.
+bool blankValue(const Value& v) {
+    if (valueIsNull(v)) return true;
+    if (auto s = std::get_if<std::string>(&v)) return trim(*s).empty();
+    if (auto d = std::get_if<Decimal>(&v)) return *d == Decimal{};
+    return valueInt(v) == 0;
+}
+
+bool datePicture(std::string_view p) { return p.size() > 1 && p[0] == '@' && (p[1] == 'd' || p[1] == 'D'); }
+
+// The text of a value as a control shows it. A date of day 0 is no date: empty, whatever the
+// picture (day 0 would read 28.12.1800).
 std::string showValue(const Value& v, const std::string& picture) {
     if (valueIsNull(v)) return {};
+    if (datePicture(picture)) {
+        const auto* s = std::get_if<std::string>(&v);
+        if (s ? Decimal::parse(trim(*s)).value_or(Decimal{}).isZero() : blankValue(v)) return {};
+    }
     std::string out;
     if (picture.empty() || picture[0] != '@') {
         out = valueText(v);
@@ -78,8 +92,7 @@ std::string showValue(const Value& v, const std::string& picture) {
 std::optional<Value> readInput(std::string_view text, const UseVar& use, const std::string& picture) {
     if (!use.numeric()) {
         // A date entry over a text variable keeps the day number as text, as a date field would.
-        const bool data = picture.size() > 1 && picture[0] == '@' && (picture[1] == 'd' || picture[1] == 'D');
-        if (!data) return Value(std::string(text));
+        if (!datePicture(picture)) return Value(std::string(text));
         auto d = DEFORMAT(text, picture);
         if (!d) return std::nullopt;
         return Value(d->isZero() ? std::string() : d->rescale(0).toString());
@@ -97,13 +110,6 @@ std::optional<Value> readInput(std::string_view text, const UseVar& use, const s
     if (use.spec().type == FieldType::Decimal || use.spec().type == FieldType::Real) return Value(*d);
     if (d->rescale(0) != *d) return std::nullopt;  // a fraction for a whole number
     return Value(std::int64_t(std::stoll(d->rescale(0).toString())));
-}
-
-bool blankValue(const Value& v) {
-    if (valueIsNull(v)) return true;
-    if (auto s = std::get_if<std::string>(&v)) return trim(*s).empty();
-    if (auto d = std::get_if<Decimal>(&v)) return *d == Decimal{};
-    return valueInt(v) == 0;
 }
 
 }  // namespace
@@ -1057,16 +1063,24 @@ void Window::addMenuSource(Long control, std::function<Menu()> build) {
     menuSources_.emplace_back(control, std::move(build));
 }
 
-bool Window::chooseFromMenuSource(std::string_view item) {
+std::string Window::chooseFromMenuSource(std::string_view item) {
+    std::string disabled;
     for (auto& [control, build] : menuSources_) {
         auto p = find(control);
         if (!p || !accessible(*p)) continue;
-        if (!build().find(item)) continue;
+        const Menu menu = build();
+        const MenuItem* found = menu.find(item);
+        if (!found) continue;
+        // A disabled item chosen would be dismissed without a word.
+        if (!found->enabled) {
+            if (disabled.empty()) disabled = std::string(item) + " is disabled in the popup of " + p->label;
+            continue;
+        }
         setPendingMenuChoice(std::string(item));
         post(EVENT::Accepted, control, KEY::MouseLeft);
-        return true;
+        return {};
     }
-    return false;
+    return disabled.empty() ? "no popup of the window offers " + std::string(item) : disabled;
 }
 
 Menu Window::menuOf(Ctl c) const {

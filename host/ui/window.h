@@ -429,7 +429,9 @@ public:
     void userClose();                            // CloseWindow with Esc
     // Named popup menus reachable from the window (popup buttons register their check control).
     void addMenuSource(Long control, std::function<Menu()> build);
-    bool chooseFromMenuSource(std::string_view item);
+    // Chooses the item from the first popup that offers it: "" when done, else why not (no popup
+    // offers it, or it is disabled there).
+    std::string chooseFromMenuSource(std::string_view item);
     // The menu a control's popup would show now (built afresh); empty when it has none.
     Menu menuOf(Ctl c) const;
     // Edit in place: the editor of a list's cells (row, column, typed text) -> accepted.

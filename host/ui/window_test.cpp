@@ -94,6 +94,39 @@ TEST_F(WindowTest, DateEntryOverATextVariableKeepsTheDayNumber) {
     EXPECT_EQ(data, "");
 }
 
+// Dates show as dates in every date picture, in entries and list cells alike, and day 0 (no
+// date) shows empty with or without the picture's blank flag; typed dates are read back.
+TEST_F(WindowTest, DatesShowByTheirPictureAndNoDateShowsEmpty) {
+    struct Row {
+        Long data = 0;
+        static const Layout<Row>& layout() {
+            static const Layout<Row> l{{fld("data", &Row::data)}};
+            return l;
+        }
+    };
+    static const ui::WindowDef def{"Daty", "",
+                                   {ui::entry("?NaDzien", "@D06-B"), ui::entry("?Obliczona", "@d17"),
+                                    ui::listBox("?List", "56C|M~Data obliczenia~@D17@")}};
+    Long naDzien = dayNumber(2026, 12, 15), obliczona = 0;
+    Queue<Row> q;
+    q.add(Row{dayNumber(2026, 11, 30)});
+    q.add(Row{0});
+    Window w{def};
+    w.use("?NaDzien", naDzien);
+    w.use("?Obliczona", obliczona);
+    w.bindList("?List", q);
+    EXPECT_EQ(w.text("?NaDzien"), "15-12-2026");
+    EXPECT_EQ(w.text("?Obliczona"), "");
+    EXPECT_EQ(w.renderRow("?List", 1), (std::vector<std::string>{"30.11.2026"}));
+    EXPECT_EQ(w.renderRow("?List", 2), (std::vector<std::string>{""}));
+    naDzien = 0;
+    EXPECT_EQ(w.text("?NaDzien"), "");
+    EXPECT_TRUE(w.setText("?NaDzien", "01-12-2026"));
+    EXPECT_EQ(naDzien, dayNumber(2026, 12, 1));
+    EXPECT_TRUE(w.setText("?Obliczona", "2026-12-02"));
+    EXPECT_EQ(w.text("?Obliczona"), "02.12.2026");
+}
+
 TEST_F(WindowTest, UseVariablesBindBothWaysAlsoToTheRecordBuffer) {
     Window w{formDef()};
     std::string nazwa = "Stara";

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/vatcalc/afw_queue.h"
 #include "engine/vatcalc/vat_queue.h"
@@ -219,6 +220,14 @@ public:
     Step PoliczPozycjeVatZD();
     Step PoliczKorektyVatZD();
     Step UstawDatyOkresu();
+
+    // ---- Filing and payments of the period -----------------------------------------------------
+    // Refuses (with its message) to accept a filing of a period whose filing is accepted already.
+    Step SprawdzZlozenieOkresu() const;
+    // The payment lines an acceptance writes: by the version's rule; for a correction, when the
+    // period's accepted declarations made lines already, the one line of the difference; nothing
+    // when those could not be read (told).
+    std::optional<std::vector<LiniaPlatnosci>> LiniePlatnosci() const;
 
 private:
     // The element buffer (`BuforElementu`).

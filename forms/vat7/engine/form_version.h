@@ -11,7 +11,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/gen/generation.h"
 #include "host/rt/types.h"
 
@@ -140,10 +142,8 @@ struct Hooks {
     void (*afterCompute)(FormData&) = nullptr;     // end of the box table, before SumujKwotyVat
     void (*afterRecalculation)(FormData&) = nullptr;  // end of PrzeliczFormularz
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
-    // The payment lines of an accepted declaration in place of the family's (tax due, refund terms):
-    // answers 1 when every line was written (declaration and office GIDs as texts).
-    Short (*paymentLines)(const FormData&, Short rok, Short okres, const std::string& deklaracja,
-                          const std::string& urzad) = nullptr;
+    // The payment lines of an accepted declaration in place of the family's (tax due, refund terms).
+    std::vector<LiniaPlatnosci> (*paymentLines)(const FormData&, Short rok, Short okres) = nullptr;
 };
 
 // ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/gen/patch.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/decimal.h"
@@ -129,15 +130,6 @@ bool firmaBezZaokraglen();
 // box 63 (item 98). The window refuses the acceptance otherwise, with the focus on box 65.
 bool podzialZwrotuZgodny(const FormData& f);
 
-// One payment line of a VAT-7D declaration (payment kind 1 tax, 2 refund or overpayment).
-struct LiniaPlatnosci {
-    Short lp;
-    Byte typ;
-    Decimal kwota;
-    Long termin;
-    Byte flagaVat7D;
-    std::string opis;
-};
 inline constexpr const char* OpisNadplaty = "Płatność wynikająca z różnicy wartości pozycji 59 i 61 deklaracji VAT-7D";
 // The lines a status change to "Zaakceptowana" generates: the tax to pay (173) or the refunds
 // (150 base date, 147 60th day, 140 180th day) from box 63, then the overpayment line of box 58

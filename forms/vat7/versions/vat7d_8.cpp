@@ -97,7 +97,7 @@ constexpr FormVersion D8{
     .labels = Labels,
     .hooks = {.afterCompute = vat7d::obliczZaliczki,
               .afterRecalculation = vat7d::przeliczZaliczki,
-              .paymentLines = vat7d::generujPlatnosci},
+              .paymentLines = vat7d::liniePlatnosci},
     .kindData = {.shortName = "VAT-7D",
                  .translatedTexts = true,
                  .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling

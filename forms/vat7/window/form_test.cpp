@@ -294,13 +294,14 @@ TEST_F(FormTest, AComputedDeclarationKeepsItsPeriodInEveryRecord) {
 
 // A new declaration accepted through the status list is saved by that change: closing the window
 // then leaves it saved (no discarding of a new row, which its accepted VAT-ZD status would forbid),
-// in the monthly and the quarterly record; a new one never saved is still discarded.
+// in the monthly and the quarterly record (of a quarter the month is not in: that would be a second
+// filing); a new one never saved is still discarded.
 TEST_F(FormTest, AnAcceptedNewDeclarationClosesAndStaysSaved) {
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, okres;
     };
-    for (auto p : {Przypadek{&vat7::v20, 2021, 3}, Przypadek{&vat7k::v14, 2021, 1}}) {
+    for (auto p : {Przypadek{&vat7::v20, 2021, 3}, Przypadek{&vat7k::v14, 2020, 4}}) {
         const std::string nazwa(p.v->id.exportName);
         host::svc::clearShownMessages();
         Long id = 0;

@@ -126,6 +126,67 @@ TEST_F(PaymentsTabTest, TheStatusChangeMakesTheLinesOfTheTermsAndTheTabListsThem
     }
 }
 
+// A period whose filing is accepted takes no second filing: its acceptance is refused with a message
+// that names the filing and the way (a correction), nothing is saved or paid; the same declaration
+// marked as a correction is accepted. A correction's line carries only the difference to what the
+// period's accepted declarations made payable: none when unchanged, a refund when lower, the rest
+// when higher. A quarter whose month is filed takes no filing either.
+TEST_F(PaymentsTabTest, ASecondFilingIsRefusedAndACorrectionPaysTheDifference) {
+    auto zPodatkiem = [&](const char* kwota, bool korekta) {
+        const Long id = zapisana(2020, 12);
+        auto ustaw = [&](Short item, const std::string& kolumna, const std::string& wartosc) {
+            host::db::execRaw("UPDATE HYK.PodElem SET " + kolumna + " = " + wartosc + " WHERE POE_GIDLp = " +
+                              std::to_string(item) + " AND POE_GIDNumer = " + std::to_string(id));
+        };
+        ustaw(94, "POE_KwotaL", kwota);
+        if (korekta) ustaw(137, "POE_Opis", "'1'");
+        return id;
+    };
+    auto status = [&](Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); };
+    auto zaakceptuj = [&](Long id, const vat7::FormVersion& v = vat7::v20) {
+        otworzWersje(v, id, [&](host::test::UiScript& s) { s.select("?sStatus", 2).press("?Cli_Zapisz"); });
+    };
+    const Long zlozenie = zPodatkiem("100", false);
+    zaakceptuj(zlozenie);
+    ASSERT_EQ(platnosci(zlozenie), std::vector<std::string>{"1:1:100.00:2021-01-25"});
+
+    const Long drugie = zPodatkiem("100", false);
+    otworz(drugie, 2, [&](host::test::UiScript& s) {
+        s.select("?sStatus", 2).check([&](Window& w) {
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 2861);
+            EXPECT_NE(m->text.find("Za okres 2020.12 złożono już deklarację VAT-7 (numer 1, status \"Zaakceptowana\")"),
+                      std::string::npos) << m->text;
+            EXPECT_NE(m->text.find("korektą (cel złożenia \"2. korekta deklaracji\")"), std::string::npos) << m->text;
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(status(drugie), 0);
+            EXPECT_TRUE(platnosci(drugie).empty());
+        });
+        // Marked as a correction of the same amounts it is accepted and owes nothing more.
+        s.select("?CurrentTab", 2).press("?Option5:Radio4").select("?CurrentTab", 1).select("?sStatus", 2).check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            EXPECT_EQ(status(drugie), 1);
+            EXPECT_TRUE(platnosci(drugie).empty());
+        });
+        s.press("?Cli_Zapisz");
+    });
+
+    const Long nizsza = zPodatkiem("60", true);
+    zaakceptuj(nizsza);
+    EXPECT_EQ(platnosci(nizsza), std::vector<std::string>{"2:1:40.00:2021-01-25"});
+    const Long wyzsza = zPodatkiem("150", true);
+    zaakceptuj(wyzsza);
+    EXPECT_EQ(platnosci(wyzsza), std::vector<std::string>{"1:1:90.00:2021-01-25"});
+
+    // The quarter of the filed month.
+    const Long kwartal = zapisanaWersji(vat7k::v14, 2020, 4);
+    zaakceptuj(kwartal, vat7k::v14);
+    EXPECT_EQ(status(kwartal), 0);
+    EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+    EXPECT_TRUE(platnosci(kwartal).empty());
+}
+
 // The payment is refreshed in the database before a settlement or a compensation; when that fails
 // the message names the form's context: the monthly form "MenEdycja", VAT-7D its own (which passes
 // the word "aktualizuj" through the translator in the compensation, as VAT-7K does in both).

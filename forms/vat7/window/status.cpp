@@ -410,31 +410,19 @@ bool Vat7Form::KasujPlatnosci() {
 
 bool Vat7Form::GenerujPlatnosciDoUrzedu() {
     odmowa = false;
-    const auto& p = buf<PodNag>();
     if (!host::exportHas<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7")) {
         host::HYKERR(8090, "płatności deklaracji", "GENERUJPLATNOSCIVAT7");
         odmowa = true;
         return false;
     }
-    const PaymentTerms t = paymentTerms(v.period, p.Rok, p.Miesiac);
     auto generuj = host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7");
     const std::string deklaracja = host::gidToText(identyfikator()), urzedu = host::gidToText(urzad());
     // The lines of the declaration; false at the first one that was not written.
     auto linie = [&] {
-        if (v.hooks.paymentLines) return v.hooks.paymentLines(d, p.Rok, p.Miesiac, deklaracja, urzedu) == 1;
-        if (d.Liczba[94] > Decimal(0)) {
-            Decimal kwota = d.Liczba[94];
-            return generuj(deklaracja, urzedu, kwota, 1, t.base, 1, 0) == 1;
-        }
-        if (!(d.Liczba[98] > Decimal(0))) return true;
-        Short lp = 1;
-        const std::pair<Short, Long> terminy[] = {{151, t.base}, {150, t.base}, {147, t.day60}, {140, t.day180}};
-        for (auto [pole, termin] : terminy) {
-            if (!(d.Liczba[std::size_t(pole)] > Decimal(0))) continue;
-            Decimal kwota = d.Liczba[std::size_t(pole)];
-            if (generuj(deklaracja, urzedu, kwota, 2, termin, lp, 0) != 1) return false;
-            ++lp;
-        }
+        const auto l = d.LiniePlatnosci();
+        if (!l) return false;
+        for (auto x : *l)
+            if (generuj(deklaracja, urzedu, x.kwota, x.typ, x.termin, x.lp, x.flagaVat7D) != 1) return false;
         return true;
     };
     odmowa = !linie();
@@ -489,6 +477,7 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
             if (bladSprawdzenia) return wycofaj();
         }
+        if ((statusKod == 0 || statusKod == 3) && d.SprawdzZlozenieOkresu() != Step::GoOn) return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.
         if (v.policies.validity == Validity::ClosedFrom2017 && (zatwierdz || statusKod == 0) &&

@@ -104,6 +104,8 @@ TEST_F(StatusTest, RefundLinesByTermAndAFailedLineLeavesNothing) {
         });
     }
     // The second line fails: nothing stays, the stored status is unchanged and the list shows it.
+    // (The first declaration back in "Bufor": the second is a filing of the same period.)
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 0 WHERE PON_GIDTyp = 2768 AND PON_Rok = 2020 AND PON_Miesiac = 12");
     {
         const Long id = deklaracja(0, 0, {{94, "0"}, {97, "500"}, {98, "500"}, {151, "200"}, {140, "300"}, {154, "1"}});
         int wywolania = 0;

@@ -1,0 +1,111 @@
+// Filing and correction of a period: a second filing of a period whose filing is accepted is
+// refused (a change is filed as a correction), and a correction's payment line carries only the
+// difference to what the period's accepted declarations made payable already.
+#include <fmt/format.h>
+
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/engine/kind.h"
+#include "host/db/record.h"
+#include "host/db/sql.h"
+#include "host/svc/messages.h"
+
+namespace vat7 {
+
+using host::db::buf;
+
+namespace {
+
+constexpr Short KindVat7 = 1, KindVat7K = 15, KindVat7D = 16;
+
+const char* nazwaRodzaju(Short typPodatku) {
+    return typPodatku == KindVat7K ? "VAT-7K" : typPodatku == KindVat7D ? "VAT-7D" : "VAT-7";
+}
+
+}  // namespace
+
+Step FormData::SprawdzZlozenieOkresu() const {
+    if (Liczba[137] == Decimal(1)) return Step::GoOn;
+    const auto& p = buf<PodNag>();
+    // The months of the period and its quarter: a month meets the quarterly declarations of its
+    // quarter, a quarter the monthly declarations of its three months.
+    const bool kwartalna = v_->period == PeriodKind::Quarterly;
+    const Short od = kwartalna ? Short(3 * p.Miesiac - 2) : p.Miesiac;
+    const Short doMiesiaca = kwartalna ? Short(3 * p.Miesiac) : p.Miesiac;
+    const Short kwartal = kwartalna ? p.Miesiac : Short((p.Miesiac - 1) / 3 + 1);
+    struct Zlozona {
+        Short typPodatku = 0, okres = 0;
+        Long numer = 0;
+        Byte status = 0;
+    };
+    std::optional<Zlozona> zlozona;
+    // A declaration without item 137 was filed as a filing.
+    const int rc = host::db::runSqlParams(
+        "SELECT P.PON_TypPodatku, P.PON_Miesiac, P.PON_Numer, P.PON_Status FROM HYK.PodNag P WHERE P.PON_GIDTyp IN "
+        "(2768, 7696, 7712) AND P.PON_Rok = ? AND P.PON_Status IN (1, 2) AND P.PON_GIDNumer <> ? AND "
+        "((P.PON_TypPodatku = 1 AND P.PON_Miesiac BETWEEN ? AND ?) OR (P.PON_TypPodatku IN (15, 16) AND P.PON_Miesiac = ?)) "
+        "AND NOT EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer "
+        "AND E.POE_GIDLp = 137 AND (E.POE_Opis = '1' OR E.POE_KwotaL = 1)) ORDER BY P.PON_GIDNumer",
+        {std::int64_t{p.Rok}, std::int64_t{p.GIDNumer}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{kwartal}},
+        [&](const std::vector<host::Value>& r) {
+            if (!zlozona)
+                zlozona = Zlozona{Short(host::valueInt(r[0])), Short(host::valueInt(r[1])), Long(host::valueInt(r[2])),
+                                  Byte(host::valueInt(r[3]))};
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    if (!zlozona) return Step::GoOn;
+    const PeriodKind rodzaj = zlozona->typPodatku == KindVat7 ? PeriodKind::Monthly : PeriodKind::Quarterly;
+    host::HYKERR(2861, fmt::format("Za okres {} złożono już deklarację {} (numer {}, status \"{}\"). Drugiej deklaracji za "
+                                   "ten okres nie można złożyć: zmiany składa się korektą (cel złożenia \"2. korekta "
+                                   "deklaracji\").",
+                                   periodText(rodzaj, p.Rok, zlozona->okres), nazwaRodzaju(zlozona->typPodatku),
+                                   zlozona->numer, zlozona->status == 2 ? StatusZatwierdzona : StatusZaakceptowana));
+    return Step::Refused;
+}
+
+std::optional<std::vector<LiniaPlatnosci>> FormData::LiniePlatnosci() const {
+    const auto& p = buf<PodNag>();
+    const PaymentTerms t = paymentTerms(v_->period, p.Rok, p.Miesiac);
+    auto L = [&](Short item) { return Liczba.at(std::size_t(item)); };
+    const Decimal zero;
+    std::vector<LiniaPlatnosci> linie;
+    if (v_->hooks.paymentLines) {
+        linie = v_->hooks.paymentLines(*this, p.Rok, p.Miesiac);
+    } else if (L(94) > zero) {
+        // The tax to pay; refund boxes filled beside it give nothing.
+        linie.push_back({1, 1, L(94), t.base, 0, {}});
+    } else if (L(98) > zero) {
+        const std::pair<Short, Long> terminy[] = {{151, t.base}, {150, t.base}, {147, t.day60}, {140, t.day180}};
+        for (auto [pole, termin] : terminy)
+            if (L(pole) > zero) linie.push_back({Short(linie.size() + 1), 2, L(pole), termin, 0, {}});
+    }
+    if (L(137) != Decimal(1)) return linie;
+    // What the period's accepted declarations of the kind made payable (refunds count against it).
+    long wczesniejszych = 0;
+    Decimal wczesniej;
+    const int rc = host::db::runSqlParams(
+        "SELECT COUNT(T.TRP_Kwota), SUM(CASE WHEN T.TRP_Typ = 1 THEN T.TRP_Kwota ELSE -T.TRP_Kwota END) FROM HYK.PodNag P "
+        "JOIN HYK.TraPlat T ON T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer WHERE P.PON_GIDTyp = ? AND "
+        "P.PON_Rok = ? AND P.PON_Miesiac = ? AND P.PON_Status IN (1, 2) AND P.PON_GIDNumer <> ?",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer}},
+        [&](const std::vector<host::Value>& r) {
+            wczesniejszych = long(host::valueInt(r[0]));
+            wczesniej = host::valueDecimal(r[1]).value_or(Decimal{});
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "TraPlat", host::db::POBIERZBLADADO());
+        return std::nullopt;
+    }
+    // Nothing made payable before: the correction's own lines, with their terms.
+    if (wczesniejszych == 0) return linie;
+    Decimal roznica = -wczesniej;
+    for (const auto& l : linie) roznica += l.typ == 1 ? l.kwota : -l.kwota;
+    linie.clear();
+    if (roznica > zero) linie.push_back({1, 1, roznica, t.base, 0, {}});
+    else if (roznica < zero) linie.push_back({1, 2, -roznica, t.base, 0, {}});
+    return linie;
+}
+
+}  // namespace vat7

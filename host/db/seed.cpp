@@ -479,7 +479,7 @@ std::string kodUrzedu(const Deklaracja& d) {
                                 {VatUE, 55, "Kod Urzędu Skarbowego"}};
     for (const auto& p : pola)
         if (p.gidTyp == d.gidTyp)
-            return Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(Firma))("POE_GIDNumer", n(d.numer))(
+            return Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(NrFirmy))("POE_GIDNumer", n(d.numer))(
                        "POE_GIDLp", n(p.lp))("POE_TypPodatku", n(d.typPodatku))("POE_Rok", n(Rok))(
                        "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.lp))("POE_Nazwa", q(p.nazwa))(
                        "POE_Opis", q(urzad(NaszUrzad).kod))

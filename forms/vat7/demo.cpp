@@ -71,14 +71,13 @@ bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Sho
 }
 
 // v: the version; rok, miesiac: its period (the quarter on a quarterly form). 0 when saved.
-// `pokazPrzyjeta`: the version's demo accepts and sends its declaration, which is then shown.
-Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport, bool pokazPrzyjeta = false) {
+Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport) {
     vat7::FormData f(v, rok, miesiac);
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
     std::string jak;
     bool tylkoPokaz = false;
-    if (!otworzLubNowa(f, v, rok, miesiac, jak, pokazPrzyjeta ? &tylkoPokaz : nullptr)) return 1;
+    if (!otworzLubNowa(f, v, rok, miesiac, jak, &tylkoPokaz)) return 1;
     if (!tylkoPokaz && f.ObliczFormularz() != Step::GoOn) return 1;
     if (!tylkoPokaz && f.ZapiszFormularz() != Step::GoOn) return 1;
 
@@ -108,7 +107,7 @@ Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& ra
 }  // namespace
 
 // rok, miesiac: the month; raport: the description. 0 when the declaration was saved.
-Short VAT7_20_DEMO(Short rok, Short miesiac, std::string& raport) { return demo(vat7::v20, rok, miesiac, raport, true); }
+Short VAT7_20_DEMO(Short rok, Short miesiac, std::string& raport) { return demo(vat7::v20, rok, miesiac, raport); }
 
 // rok, miesiac: the latest complete month; the VAT-7K (14) is made for the latest quarter it
 // completes (the fourth quarter of the year before for January and February).

@@ -3,9 +3,8 @@
 # ended with RC (default 0). Without SCRIPT the commands come from an empty stdin.
 # The database is made first by `hyk --db DB NEWDB` (default demo, the sample; init, the company
 # only; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
-# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag"; "--" between the arguments of
-# one run and the next when there are several) runs on it before EXPORT, and AFTER (one run) after
-# it: its output is checked with EXPORT's.
+# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag") runs on it before EXPORT, and
+# AFTER (the same) after it: its output is checked with EXPORT's.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 # With READONLY the file is made read-only before EXPORT runs; as root, whom file modes do not
 # stop, EXPORT runs as the user nobody, and the test is skipped ("SKIP:") where nobody cannot run
@@ -28,18 +27,12 @@ file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
 if(NOT NEWDB STREQUAL "none")
   execute_process(COMMAND "${HYK}" --db "${DB}" ${NEWDB} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
 endif()
-set(before_run)
-foreach(arg IN LISTS BEFORE ITEMS --)
-  if(NOT arg STREQUAL "--")
-    list(APPEND before_run "${arg}")
-  elseif(before_run)
-    execute_process(COMMAND "${HYK}" --db "${DB}" ${before_run} INPUT_FILE /dev/null RESULT_VARIABLE before_rc TIMEOUT 60)
-    if(NOT before_rc STREQUAL "0")
-      message(FATAL_ERROR "hyk ${before_run} ended with ${before_rc}")
-    endif()
-    set(before_run)
+if(BEFORE)
+  execute_process(COMMAND "${HYK}" --db "${DB}" ${BEFORE} INPUT_FILE /dev/null RESULT_VARIABLE before_rc TIMEOUT 60)
+  if(NOT before_rc STREQUAL "0")
+    message(FATAL_ERROR "hyk ${BEFORE} ended with ${before_rc}")
   endif()
-endforeach()
+endif()
 set(as_user)
 if(READONLY)
   file(CHMOD "${DB}" PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)

@@ -1,7 +1,6 @@
-// The demo's e-sending step: the VAT-7 (20) of the month accepted in its form and sent through the
-// sending window driven by a script, against the local stand-in gateway, with a demo CA and signer
-// certificate made into <database name>-cert/ beside the database when absent; then the receipt
-// fetched and shown. A declaration sent by an earlier run is not sent again.
+// The demo's e-sending step: the VAT-7 (20) of the month sent through the sending window driven
+// by a script, against the local stand-in gateway, with a demo CA and signer certificate made
+// into <database name>-cert/ beside the database when absent; then the receipt fetched and shown.
 //
 //   EWYSYLKA_DEMO  Long(Short rok, Short miesiac, std::string& raport)   0 unless a step failed
 #include <filesystem>
@@ -10,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/PobierzUPO.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/SkryptDemo.h"
@@ -23,7 +21,6 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
-#include "host/svc/global_request.h"
 #include "host/ui/driver.h"
 
 namespace vatxml {
@@ -33,20 +30,12 @@ namespace fs = std::filesystem;
 using host::Long;
 using host::Short;
 
-// The declaration accepted as a user does it: its form opened from the list, the status
-// "Zaakceptowana" chosen (which saves it with its payment), the form closed. True when it is.
-bool zaakceptuj(PodNag& n, std::string& raport) {
-    const PodNag naglowek = n;
-    raport += "  accepted in its form before sending:\n";
-    {
-        SkryptDemo skrypt({"select ?sStatus Zaakceptowana", "press ?Cli_Zapisz"}, raport);
-        host::GLOBALREQUEST() = host::request::Change;
-        VAT_7();
-    }
-    host::db::CLEAR<PodNag>();
-    n.GIDTyp = naglowek.GIDTyp;
-    n.GIDNumer = naglowek.GIDNumer;
-    return host::db::GET<PodNag>() == 0 && n.Status == 1;
+std::string pozycja(const PodNag& n, Short nr) {
+    auto& e = host::db::buf<PodElem>();
+    host::db::CLEAR<PodElem>();
+    e.GIDNumer = n.GIDNumer;
+    e.GIDLp = nr;
+    return host::db::GET<PodElem>("PrimaryNoType") == 0 ? e.Opis : std::string();
 }
 
 }  // namespace
@@ -72,22 +61,6 @@ Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
         raport += fmt::format("  no VAT-7 (20) for {:02}/{}\n", miesiac, rok);
         return 0;
     }
-    auto& n = host::db::buf<PodNag>();
-    host::db::CLEAR<PodNag>();
-    n.GIDNumer = id;
-    if (host::db::GET<PodNag>("PrimaryNoType") != 0) return 1;
-    const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
-    // Sent once: a second run shows what the first stored and sends nothing.
-    if (const std::string ref = host::CLIP(CzytajPozycje(n, p.refId)); !ref.empty()) {
-        raport += fmt::format("  declaration {} ({:02}/{}) was sent before: reference id {}, status {}; nothing is "
-                              "sent again\n",
-                              id, miesiac, rok, ref, CzytajPozycje(n, p.status));
-        return 0;
-    }
-    if (n.Status == 0 && !zaakceptuj(n, raport)) {
-        raport += "  the declaration was not accepted: nothing is sent\n";
-        return 1;
-    }
     // The demo's own CA and signer, kept beside the database for later runs.
     // Named after the database, so that demos on two databases of one folder never share them.
     const fs::path baza = fs::absolute(host::db::databasePath());
@@ -109,18 +82,23 @@ Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, edekl::SettingsKey, "AdresBramki", bramka.address());
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, edekl::SettingsKey, "Certyfikaty", certyfikaty.string());
 
+    auto& n = host::db::buf<PodNag>();
+    host::db::CLEAR<PodNag>();
+    n.GIDNumer = id;
+    if (host::db::GET<PodNag>("PrimaryNoType") != 0) return 1;
     const PodNag naglowek = n;
     raport += fmt::format("  declaration {} ({:02}/{}) in the window \"Wysyłanie e-deklaracji\":\n", id, miesiac, rok);
     {
         SkryptDemo skrypt({"press ?GenerujXML", "select ?sChosenCert 1", "press ?Wyslij"}, raport);
         Wysylanie_eDeklaracji(id);
     }
-    const std::string ref = CzytajPozycje(naglowek, p.refId);
+    const PozycjeWysylki p = pozycjeWysylki(naglowek.GIDTyp);
+    const std::string ref = pozycja(naglowek, p.refId);
     if (ref.empty()) {
         raport += "  not sent: the XML export gave no document for this declaration\n";
         return 0;
     }
-    raport += "  reference id " + ref + ", status " + CzytajPozycje(naglowek, p.status) + "\n";
+    raport += "  reference id " + ref + ", status " + pozycja(naglowek, p.status) + "\n";
     n = naglowek;
     GRUPO g;
     POBIERZUPO(ref, id, &g);

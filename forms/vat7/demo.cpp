@@ -35,32 +35,22 @@ std::string liczbaTekst(const Decimal& d) { return vat7::liczbaJakoTekst(d); }
 
 namespace {
 
-// The period's own declaration from an earlier run loaded into the form, else a new one prepared;
-// `jak` says which. With `tylkoPokaz`, one accepted earlier, or sent, is the period's filing: it is
-// loaded to be shown (`*tylkoPokaz` set), neither recomputed nor filed a second time; without it
-// only one in "Bufor" is taken. False when either failed.
-bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Short miesiac, std::string& jak,
-                   bool* tylkoPokaz = nullptr) {
+// The period's own declaration in "Bufor" from an earlier run loaded into the form, else a new one
+// prepared; `jak` says which. False when either failed.
+bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Short miesiac, std::string& jak) {
     auto& p = buf<PodNag>();
-    auto szukaj = [&](const char* status) {
-        return host::valueInt(host::db::scalar(
-            std::string("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND "
-                        "PON_Rok = ? AND PON_Miesiac = ? AND PON_Status ") + status,
-            {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok}, std::int64_t{miesiac}}));
-    };
-    auto istniejaca = tylkoPokaz ? szukaj("IN (1, 2)") : 0;
-    if (tylkoPokaz) *tylkoPokaz = istniejaca != 0;
-    if (!istniejaca) istniejaca = szukaj("= 0");
+    const auto istniejaca = host::valueInt(host::db::scalar(
+        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
+        "AND PON_Miesiac = ? AND PON_Status = 0",
+        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok}, std::int64_t{miesiac}}));
     if (istniejaca) {
         p = PodNag{};
         p.GIDTyp = v.id.gidTyp;
         p.GIDNumer = Long(istniejaca);
         if (host::db::GET<PodNag>() != 0) return false;
         f.ZadanieWejsciowe = f.Zadanie = 2;
-        if (f.WczytajElementy() != Step::GoOn) return false;
-        if (tylkoPokaz) *tylkoPokaz = *tylkoPokaz || !host::CLIP(f.RefIdWysylki).empty();
-        jak = tylkoPokaz && *tylkoPokaz ? "accepted or sent earlier, shown as stored" : "recomputed";
-        return true;
+        jak = "recomputed";
+        return f.WczytajElementy() == Step::GoOn;
     }
     host::db::CLEAR<PodNag>();
     f.ZadanieWejsciowe = f.Zadanie = 1;
@@ -76,16 +66,12 @@ Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& ra
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
     std::string jak;
-    bool tylkoPokaz = false;
-    if (!otworzLubNowa(f, v, rok, miesiac, jak, &tylkoPokaz)) return 1;
-    if (!tylkoPokaz && f.ObliczFormularz() != Step::GoOn) return 1;
-    if (!tylkoPokaz && f.ZapiszFormularz() != Step::GoOn) return 1;
+    if (!otworzLubNowa(f, v, rok, miesiac, jak)) return 1;
+    if (f.ObliczFormularz() != Step::GoOn) return 1;
+    if (f.ZapiszFormularz() != Step::GoOn) return 1;
 
-    static constexpr std::string_view Statusy[] = {vat7::StatusBufor, vat7::StatusZaakceptowana, vat7::StatusZatwierdzona,
-                                                   vat7::StatusAnulowana};
-    raport += fmt::format("{} for {} ({}), number {}, status {}, id {}\n", v.id.title,
-                          vat7::periodText(v.period, rok, miesiac), jak, p.Numer,
-                          Statusy[p.Status >= 1 && p.Status <= 3 ? p.Status : 0], p.GIDNumer);
+    raport += fmt::format("{} for {} ({}), number {}, status Bufor, id {}\n", v.id.title,
+                          vat7::periodText(v.period, rok, miesiac), jak, p.Numer, p.GIDNumer);
     raport += fmt::format("  taxpayer {} (NIP {}), tax office {}; sales structure {} %, indicator {}\n",
                           host::CLIP(f.Tekst[7]), host::CLIP(f.Tekst[1]), host::CLIP(f.Tekst[5]),
                           kwota(f.Wspolczynnik), int(f.WskaznikStruktury));

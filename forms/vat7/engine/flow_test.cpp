@@ -59,26 +59,16 @@ INSTANTIATE_TEST_SUITE_P(Wersje, Vat7Flow, ::testing::ValuesIn(vat7::test::Wersj
 
 namespace {
 
-// The host program's demo: a second run recomputes the month's declaration instead of adding one;
-// once it is accepted (the demo's sending accepts it) it is the month's filing, shown as stored.
+// The host program's demo: a second run recomputes the month's declaration instead of adding one.
 TEST_F(Vat7Test, DemoSavesOnceAndRecomputesAfterwards) {
     using DemoSig = Short(Short, Short, std::string&);
-    std::string pierwszy, drugi, trzeci;
+    std::string pierwszy, drugi;
     ASSERT_EQ(host::bind<DemoSig>("VAT7_20_DEMO")(2026, 5, pierwszy), 0);
     ASSERT_EQ(host::bind<DemoSig>("VAT7_20_DEMO")(2026, 5, drugi), 0);
-    EXPECT_NE(pierwszy.find("2026.05 (new), number 1, status Bufor"), std::string::npos) << pierwszy;
+    EXPECT_NE(pierwszy.find("2026.05 (new), number 1"), std::string::npos) << pierwszy;
     EXPECT_NE(drugi.find("2026.05 (recomputed), number 1"), std::string::npos) << drugi;
     EXPECT_NE(drugi.find("stored: 114 items, 1 annex declaration(s)"), std::string::npos) << drugi;
-    const std::string okres = "FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2026 AND PON_Miesiac = 5";
-    EXPECT_EQ(ile("SELECT COUNT(*) " + okres), 1);
-    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_DataObliczenia = 1 WHERE PON_GIDTyp = 2768 AND "
-                      "PON_Rok = 2026 AND PON_Miesiac = 5");
-    ASSERT_EQ(host::bind<DemoSig>("VAT7_20_DEMO")(2026, 5, trzeci), 0);
-    EXPECT_NE(trzeci.find("2026.05 (accepted or sent earlier, shown as stored), number 1, status Zaakceptowana"),
-              std::string::npos)
-        << trzeci;
-    EXPECT_EQ(ile("SELECT COUNT(*) " + okres), 1);
-    EXPECT_EQ(ile("SELECT PON_DataObliczenia " + okres), 1) << "not recomputed";
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2026 AND PON_Miesiac = 5"), 1);
 }
 
 }  // namespace

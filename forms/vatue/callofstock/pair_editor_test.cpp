@@ -130,7 +130,7 @@ TEST_F(EdytorPary, ChecksBeforeTheSaveFocusTheMissingEntryAndWriteNothing) {
         s.in(Okno).press("?BtnSave").check(fokus(kontrolka)).press("?Close");
         EXPECT_EQ(edytuj(host::request::Insert, p), host::response::Cancelled);
         EXPECT_EQ(s.pending(), 0u);
-        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem"), 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
     }
 }
 

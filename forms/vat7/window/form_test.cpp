@@ -398,9 +398,12 @@ TEST_F(FormTest, AReopenedDeclarationRecalculatesWithItsOwnSalesStructure) {
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, okres;
+        Long stronaPola116;  // VAT-7D (8) keeps box 116 on its first page of boxes
     };
-    const Przypadek przypadki[] = {
-        {&vat7::v20, 2021, 3}, {&vat7::v19, 2019, 3}, {&vat7k::v14, 2021, 1}, {&vat7::kVat7D_8, 2016, 3}};
+    const Przypadek przypadki[] = {{&vat7::v20, 2021, 3, 3},
+                                   {&vat7::v19, 2019, 3, 3},
+                                   {&vat7k::v14, 2021, 1, 3},
+                                   {&vat7::kVat7D_8, 2016, 3, 2}};
     for (const auto& p : przypadki) {
         const std::string nazwa = std::string(p.v->id.exportName) + " " + std::to_string(p.rok);
         // The sample's purchases deducted by the ratio moved into the period.
@@ -413,7 +416,7 @@ TEST_F(FormTest, AReopenedDeclarationRecalculatesWithItsOwnSalesStructure) {
         ASSERT_FALSE((kwota(202) + kwota(204)).isZero()) << nazwa;
         otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
             s.check([&](Window& w) { EXPECT_NE(w.text("?nStrukturaSprzedazy"), "0.00%") << nazwa; });
-            s.select("?CurrentTab", 3).type("?VAT7:Liczba_116", "1000").check([&](Window& w) {
+            s.select("?CurrentTab", p.stronaPola116).type("?VAT7:Liczba_116", "1000").check([&](Window& w) {
                 auto pole = [&](Short item) { return w.text("?VAT7:Liczba_" + std::to_string(item)); };
                 for (Short item : {48, 52, 73}) EXPECT_EQ(pole(item), kwota(item).toString(2)) << nazwa << " item " << item;
                 const Decimal naleznyPo = kwota(70) + Decimal(1000) - kwota(73);

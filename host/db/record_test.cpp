@@ -464,6 +464,60 @@ TEST_F(Transactions, ABoundaryLosesOnlyItsOwnUnit) {
     EXPECT_EQ(count(), 2);
 }
 
+// Levels begun right inside a unit, before anything is written in it (a service's save as the
+// first step of a record), undo as their own levels do: a nested failure loses the unit alone, a
+// level committed inside it stays with it, and a failing level deep in a chain leaves the levels
+// around it open for their owners.
+TEST_F(Transactions, LevelsRightInsideAUnitUndoAsTheirOwn) {
+    auto& t = OTRANS();
+    Transaction batch("batch");
+    add(8, "first", "1");
+    {
+        Transaction unit("record 2", Transaction::Granica{});
+        Transaction service("ZAMKNIJDOKUMENT");
+        add(8, "second", "1");
+        EXPECT_TRUE(service.commit());
+        add(8, "note", "1");
+        EXPECT_TRUE(unit.commit());
+    }
+    {
+        Transaction unit("record 3", Transaction::Granica{});
+        Transaction service("ZAMKNIJDOKUMENT");
+        add(8, "third", "1");
+        service.rollback();
+        EXPECT_EQ(t.depth(), 2);
+        EXPECT_TRUE(t.failed());
+        EXPECT_FALSE(unit.commit());
+    }
+    EXPECT_FALSE(t.failed());
+    {
+        Transaction unit("record 4", Transaction::Granica{});
+        Transaction form("form");
+        Transaction service("service");
+        add(8, "fourth", "1");
+        Transaction inner("inner");        // after a write: a level of its own again
+        add(8, "fourth, inner", "1");
+        inner.rollback();
+        EXPECT_EQ(count(), 4);             // the service's row stays until its owners decide
+        EXPECT_EQ(t.depth(), 4);
+        EXPECT_FALSE(service.commit());
+        EXPECT_FALSE(form.commit());
+        EXPECT_FALSE(unit.commit());
+    }
+    {
+        Transaction unit("record 5", Transaction::Granica{});
+        Transaction form("form");
+        Transaction service("service");
+        service.rollback();                // nothing written: the unit is lost all the same
+        add(8, "fifth", "1");
+        EXPECT_FALSE(form.commit());
+        EXPECT_FALSE(unit.commit());
+    }
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(valueText(scalar("SELECT group_concat(TRC_Nazwa, ',') FROM (SELECT TRC_Nazwa FROM HYK.TestRec ORDER BY rowid)")),
+              "first,second,note");
+}
+
 TEST_F(Records, AmountsDivideAsDecimalsInSql) {
     add(1, "a", "101");
     add(1, "b", "100");

@@ -7,8 +7,8 @@
 //   ImportRejestru          the whole import of the file (reading, Mazovia, contractors found or
 //                           made, documents through the interfaces, a unit per record, the log).
 // The rows written are removed between runs, so every run starts from the same database. The
-// counter "ratio" is the import's time over the baseline's; "ratio_cpu" the same of the process's
-// CPU time, which a loaded machine disturbs less than the wall clock.
+// counter "ratio" is the import's time over the baseline's (target: at most 1.5); "ratio_cpu" the
+// same of the process's CPU time, which a loaded machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

@@ -33,7 +33,6 @@ using host::Decimal;
 using host::db::buf;
 
 constexpr Long FirmaWyszukujacaPoNip = 1293569;
-constexpr Long RekordowNaTransakcje = 1000;
 
 std::string bezKoncowych(std::string_view s) { return host::CLIP(s); }
 
@@ -569,26 +568,31 @@ private:
     }
 };
 
-// The connection's page cache, enlarged for the import's run and put back after it. Each record
-// writes into six tables and about twenty indexes, several of them in random places (contractor,
-// due date); with SQLite's default 2 MB the dirty pages of a batch no longer fit, and the cache
-// keeps writing them to the log mid-transaction and reading them back.
+// The connection's page cache, enlarged for the import's run, and its temporary store kept in
+// memory; both put back after it. Each record writes into six tables and about twenty indexes,
+// several of them in random places (contractor, due date); with SQLite's default 2 MB the dirty
+// pages of a batch no longer fit, and the cache keeps writing them to the log mid-transaction and
+// reading them back. Each record's unit (a savepoint) and each statement copy the pages they are
+// first to change into a journal of their own; in a temporary file that journal costs a write
+// per page beyond its first 64 KiB, in memory a copy (it lives no longer than its record).
+// Changing the temporary store drops the connection's temporary tables: the import has none.
 class PamiecStronImportu {
 public:
     static constexpr long long KiB = 64 * 1024;
     PamiecStronImportu() {
         try {
-            host::db::KeptStatement st("PRAGMA HYK.cache_size");
-            if (st->step()) poprzednia_ = host::valueInt(st->column(0));
+            poprzednia_ = pragma("HYK.cache_size");
             host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
+            magazyn_ = pragma("temp_store");
+            host::db::execRaw("PRAGMA temp_store=MEMORY");
         } catch (const host::db::DbError&) {
-            poprzednia_.reset();  // the import runs with the cache as it is
+            // the import runs with what was set
         }
     }
     ~PamiecStronImportu() {
-        if (!poprzednia_) return;
         try {
-            host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
+            if (magazyn_) host::db::execRaw("PRAGMA temp_store=" + std::to_string(*magazyn_));
+            if (poprzednia_) host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
         } catch (const host::db::DbError&) {
         }
     }
@@ -596,7 +600,12 @@ public:
     PamiecStronImportu& operator=(const PamiecStronImportu&) = delete;
 
 private:
-    std::optional<long long> poprzednia_;
+    static std::optional<long long> pragma(const std::string& nazwa) {
+        host::db::KeptStatement st("PRAGMA " + nazwa);
+        if (!st->step()) return std::nullopt;
+        return host::valueInt(st->column(0));
+    }
+    std::optional<long long> poprzednia_, magazyn_;
 };
 
 }  // namespace
@@ -609,7 +618,7 @@ std::string DomyslnyPlikImportu() {
     return (std::filesystem::path(folder) / "vat_r.txt").lexically_normal().string();
 }
 
-WynikImportu ImportujPlikRejestru(const std::string& plik) {
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie) {
     WynikImportu wynik;
     host::Procedura procedura("ImportRejestruVat");
     if (!procedura.dziala()) return wynik;
@@ -649,7 +658,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik) {
         while (std::getline(in, wiersz)) {
             ++nr;
             if (!imp.rekord(wiersz, nr)) break;
-            if (++wPartii >= RekordowNaTransakcje) {
+            if (++wPartii >= rekordowNaPartie) {
                 if (!transakcja->commit()) {
                     log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
                     imp.zapomnijKarty();

@@ -1,8 +1,8 @@
 #pragma once
 // Import of a VAT register kept by another program: a text file of comma-separated records (see
 // RekordImportu.h), one document per line, each written through the host's contractor and
-// document interfaces. The whole import is one transaction, committed every 1000 records and at
-// the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
+// document interfaces. The whole import is one transaction, committed every `RekordowNaPartie`
+// records and at the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
 // payment, a VAT line, the close) leaves nothing behind, is logged with its line number and the
 // import goes on.
 #include <string>
@@ -23,8 +23,14 @@ struct WynikImportu {
 // with "vat_r.txt"; a folder with or without its trailing separator gives the same name.
 std::string DomyslnyPlikImportu();
 
-// Imports the file under the system log "Import rejestru VAT." (shown for review at the end).
-WynikImportu ImportujPlikRejestru(const std::string& plik);
+// Records written between two commits of the import: a batch holds the database's write lock
+// for about a second, and each commit rewrites the pages the batch touched (a record touches
+// some twenty indexes, several in random places), so fewer commits save their share of the run.
+inline constexpr Long RekordowNaPartie = 5000;
+
+// Imports the file under the system log "Import rejestru VAT." (shown for review at the end),
+// committing every `rekordowNaPartie` records.
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie = RekordowNaPartie);
 
 // The window's command: asks for the file (cancel ends silently) and imports it.
 void ImportRejestruVat();

@@ -376,6 +376,55 @@ TEST_F(ImportRejestruTest, ACardOfARolledBackRecordIsMadeAgain) {
     }
 }
 
+// The import commits every so many records: the rows are those one transaction writes, the
+// numbers run on across the commits, a card made in one batch is found in the next, and a record
+// that fails loses itself alone, also when its save is the first write of its record (a known
+// contractor) and when it fails before writing anything (a repeated number).
+TEST_F(ImportRejestruTest, BatchesWriteWhatOneTransactionWrites) {
+    std::vector<std::string> wiersze;
+    for (int i = 1; i <= 11; ++i) {
+        RekordBRV r = zakup(i % 2 ? "NOWY" : "INNY");
+        r.SDOKUMENT = "FV " + std::to_string(i);
+        if (i % 3 == 0) r = sprzedaz(i == 6 ? "FS szesc" : "15/FS/ABC");
+        wiersze.push_back(ZapiszWiersz(r));
+    }
+    const char* const tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
+    std::vector<std::string> zrzuty;
+    for (Long partia : {RekordowNaPartie, Long(3)}) {
+        SCOPED_TRACE(partia);
+        for (const char* t : tabele) ASSERT_EQ(host::db::EXECSQL(std::string("DELETE FROM HYK.") + t), 0);
+        host::erp::resetDocumentApi();
+        host::erp::failDocumentApiCall(host::FnZamknijDokument, 5, 702);  // the close of record 5
+        {
+            std::ofstream out(plik_, std::ios::binary);
+            for (auto& w : wiersze) out << w << "\r\n";
+        }
+        const WynikImportu w = ImportujPlikRejestru(plik_.string(), partia);
+        EXPECT_EQ(w.zaimportowane, 9);
+        EXPECT_EQ(w.odrzucone, 2);
+        EXPECT_EQ(w.nowiKontrahenci, 3);
+        // Purchases of the register numbered in file order without a gap; the sale without a
+        // number of its own takes the next of its series.
+        std::string numery;
+        host::db::runSql("SELECT TRN_DokumentObcy || ':' || TRN_VatNumer FROM HYK.TraNag WHERE TRN_VatRejestr = 'ZAK' "
+                         "ORDER BY TRN_GIDNumer",
+                         [&](const std::vector<host::Value>& r) { numery += host::valueText(r[0]) + " "; });
+        EXPECT_EQ(numery, "FV 1:1 FV 2:2 FV 4:3 FV 7:4 FV 8:5 FV 10:6 FV 11:7 ");
+        EXPECT_EQ(tekst("SELECT group_concat(TRN_TrNNumer || '/' || TRN_TrNSeria, ' ') FROM (SELECT * FROM HYK.TraNag "
+                        "WHERE TRN_VatRejestr = 'SPRZ' ORDER BY TRN_GIDNumer)"),
+                  "15/ABC 1/");
+        std::string zrzut;
+        for (const char* t : tabele)
+            host::db::runSql(std::string("SELECT * FROM HYK.") + t + " ORDER BY rowid", [&](const std::vector<host::Value>& r) {
+                zrzut += t;
+                for (auto& v : r) zrzut += "|" + host::valueText(v);
+                zrzut += "\n";
+            });
+        zrzuty.push_back(zrzut);
+    }
+    EXPECT_EQ(zrzuty[0], zrzuty[1]);
+}
+
 // Malformed lines are refused with the line and the field; nothing of them is written.
 TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     auto zmien = [](int pole, const std::string& wartosc) {

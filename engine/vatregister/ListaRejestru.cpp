@@ -450,4 +450,51 @@ Long PrzegladRejestru::Znajdz(const std::vector<WartoscKolumny>& wartosci) {
     return Znajdz(warunek);
 }
 
+// ---- the auxiliary read -------------------------------------------------------------------------
+
+ListaPomocnicza::ListaPomocnicza(const DefinicjaZapytaniaRejestru& definicja,
+                                 const host::VTCustomListBoxColumnsClass* kolumny)
+    : d_(definicja) {
+    d_.Kolumny = kolumny;
+    d_.CustomColumns = kolumny && kolumny->IsCustomDefinition() ? 1 : 0;
+    e_.Init(q_, d_, 1);
+    e_.PrzygotujZapytanie();
+}
+
+Long ListaPomocnicza::Nastepny() {
+    if (!rozpoczeta_) {
+        rozpoczeta_ = true;
+        // The list's page query without its page bounds: the same conditions, grouping and order
+        // (the sort's columns and then the key columns, so every row has one place).
+        const paging::Warunek glowny{d_.SQL_FiltrGlowny, {}}, uzytkownika{d_.SQL_FiltrUsera, {}}, brak;
+        paging::Warunek q;
+        if (!e_.SortowaniePoWyliczanych) {
+            q = paging::Komponuj(e_.SQLDaneKoncowy_Select, e_.SQLDaneKoncowy_From, e_.SQLDaneKoncowy_GroupBy,
+                                 e_.SQLDaneKoncowy_OrderBy, glowny, brak, uzytkownika);
+        } else {
+            const paging::Warunek wew = paging::Komponuj(e_.SQLDaneKoncowy_Select, e_.SQLDaneKoncowy_From,
+                                                         e_.SQLDaneKoncowy_GroupBy, {}, glowny, brak, uzytkownika);
+            if (!wew.empty())
+                q = paging::Komponuj("*", "(" + wew.sql + ") u_WyliczeniaDane", {}, e_.SQLDaneKoncowy_OrderBy, brak,
+                                     brak, brak);
+        }
+        if (q.empty()) return 2;
+        if (const int rc = odczyt_.open(q.sql, q.params)) return rc;
+    }
+    for (;;) {
+        const int rc = odczyt_.next();
+        if (rc == host::ErrNoRecords) return 2;
+        if (rc) return rc;
+        // Built as the list's engine builds a fetched row; a row the builder refuses is skipped.
+        auto& r = d_.gRekordListy;
+        r = QTLISTAREJESTRUVAT{};
+        if (d_.WypelnijWiersz(odczyt_.row())) continue;
+        r.Identyfikator = d_.Identyfikator(r);
+        if (d_.PoWypelnieniuWiersza()) continue;
+        r.StronaID = 1;
+        if (d_.CustomColumns) d_.FillNewQueueFields(d_.PodajOpisWiersza(1, 0));
+        return 0;
+    }
+}
+
 }  // namespace vatregister

@@ -12,6 +12,7 @@
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "engine/vatregister/paging/QueryPaging.h"
 #include "engine/vatregister/paging/QueryPagingInfo.h"
+#include "host/db/sql.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/decimal.h"
 #include "host/rt/layout.h"
@@ -215,37 +216,28 @@ private:
     Byte wariant_ = 0;
 };
 
-// The auxiliary read of the browse's whole query, one row at a time, through an engine of its
-// own over a copy of the browse's definition (at most two pages of 1000 rows held): the export
-// and the marking of all rows read the query, not the loaded pages.
+// The auxiliary read of the browse's whole query, one row at a time: the export and the marking of
+// all rows read the query, not the loaded pages. The query is the list's own (its conditions,
+// grouping and order, over a copy of the browse's definition) read in one statement that stays
+// open between rows, so a register of any length costs one pass and one row of memory; the rows
+// are built as the list builds its rows (identifier, marks, user-defined columns).
 class ListaPomocnicza {
 public:
     // `kolumny`: the user-defined columns the rows get (none: the rows carry none).
     explicit ListaPomocnicza(const DefinicjaZapytaniaRejestru& definicja,
-                             const host::VTCustomListBoxColumnsClass* kolumny = nullptr)
-        : d_(definicja) {
-        d_.Kolumny = kolumny;
-        d_.CustomColumns = kolumny && kolumny->IsCustomDefinition() ? 1 : 0;
-        e_.Init(q_, d_, 1);
-        e_.UstawKonfiguracje(1000, 1000, 100, 2);
-        e_.PrzygotujZapytanie();
-    }
+                             const host::VTCustomListBoxColumnsClass* kolumny = nullptr);
     ListaPomocnicza(const ListaPomocnicza&) = delete;
     ListaPomocnicza& operator=(const ListaPomocnicza&) = delete;
     // The next row (the first one at the first call): 0 with the row in Wiersz(), 2 at the end,
-    // or the engine's code (90 with FERROR).
-    Long Nastepny() {
-        Long rc = rozpoczeta_ ? e_.WierszWDol() : e_.NaPoczatek();
-        rozpoczeta_ = true;
-        if (rc == 1 && q_.empty()) return 2;  // an empty query
-        return rc;
-    }
-    const QTLISTAREJESTRUVAT& Wiersz() const { return q_[std::size_t(e_.ListaPozycjaKursora) - 1]; }
+    // or the driver's code (90 with FERROR).
+    Long Nastepny();
+    const QTLISTAREJESTRUVAT& Wiersz() const { return d_.gRekordListy; }
 
 private:
     DefinicjaZapytaniaRejestru d_;
     host::Queue<QTLISTAREJESTRUVAT> q_;
-    paging::QueryPagingClass<QTLISTAREJESTRUVAT> e_;
+    paging::QueryPagingClass<QTLISTAREJESTRUVAT> e_;  // composes the query as the list's engine does
+    host::db::QueryReader odczyt_;
     bool rozpoczeta_ = false;
 };
 

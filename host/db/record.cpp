@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -30,6 +31,15 @@ std::map<const TableInfo*, TableState>& states() {
 }
 
 TableState& state(const TableInfo& t) { return states()[&t]; }
+
+// The inserts of whole rows kept prepared per table for the thread's connection (a writer adds
+// thousands of rows of a few tables): no look-up by the long text per row. They go with the
+// connection's places.
+std::map<const TableInfo*, std::unique_ptr<Statement>>& keptInserts() {
+    thread_local std::map<const TableInfo*, std::unique_ptr<Statement>> k;
+    return k;
+}
+
 
 std::string q(const std::string& id) { return "\"" + id + "\""; }
 
@@ -140,7 +150,10 @@ int locateForWrite(const TableInfo& t, const std::vector<Value>& row, std::int64
 
 }  // namespace
 
-void forgetThreadPlaces() { states().clear(); }
+void forgetThreadPlaces() {
+    states().clear();
+    keptInserts().clear();
+}
 
 namespace detail {
 
@@ -184,6 +197,22 @@ int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row,
 
 namespace {
 // The insert of ADD; `reread` reads the row back into `row` (always when the identity was numbered).
+// The insert of a whole row; `numbered` is the identity column that takes the next number (-1 none).
+const std::string& insertText(const TableInfo& t, int numbered) {
+    return builtOnce(std::pair(&t, numbered), [&] {
+        std::string cols, vals;
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            if (i) { cols += ", "; vals += ", "; }
+            cols += q(t.columns[i].column);
+            if (int(i) == numbered)
+                vals += "(SELECT ifnull(max(" + q(t.columns[i].column) + "), 0) + 1 FROM HYK." + q(t.name) + ")";
+            else
+                vals += "?";
+        }
+        return "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")";
+    });
+}
+
 int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
     auto& s = state(t);
     try {
@@ -191,18 +220,7 @@ int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
         int numbered = -1;
         for (size_t i = 0; i < t.columns.size() && !t.identity.empty(); ++i)
             if (iequals(t.columns[i].spec.name, t.identity) && valueInt(row[i]) == 0) numbered = int(i);
-        const std::string& sql = builtOnce(std::pair(&t, numbered), [&] {
-            std::string cols, vals;
-            for (size_t i = 0; i < t.columns.size(); ++i) {
-                if (i) { cols += ", "; vals += ", "; }
-                cols += q(t.columns[i].column);
-                if (int(i) == numbered)
-                    vals += "(SELECT ifnull(max(" + q(t.columns[i].column) + "), 0) + 1 FROM HYK." + q(t.name) + ")";
-                else
-                    vals += "?";
-            }
-            return "INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")";
-        });
+        const std::string& sql = insertText(t, numbered);
         auto db = connection();
         KeptStatement st(sql);
         if (numbered < 0) {
@@ -242,6 +260,40 @@ int addRow(const TableInfo& t, std::vector<Value>& row) {
 int addRowAsWritten(const TableInfo& t, std::vector<Value>& row, bool& reread) {
     reread = false;
     return insertRow(t, row, reread);
+}
+
+int identityIndex(const TableInfo& t) { return t.identity.empty() ? -1 : fieldIndex(t, t.identity); }
+
+int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& out), const void* row) {
+    Statement* st = nullptr;
+    try {
+        sqlite3* db = connection();
+        auto& kept = keptInserts()[&t];
+        if (!kept) kept = std::make_unique<Statement>(db, insertText(t, -1));
+        st = kept.get();
+        struct Sink : StoredSink {
+            sqlite3* db;
+            sqlite3_stmt* h;
+            Sink(sqlite3* d, sqlite3_stmt* s) : db(d), h(s) {}
+            void check(int rc) {
+                if (rc != SQLITE_OK) throw DbError(rc, std::string("bind: ") + sqlite3_errmsg(db));
+            }
+            void integer(int i, std::int64_t v) override { check(sqlite3_bind_int64(h, i, v)); }
+            void real(int i, double v) override { check(sqlite3_bind_double(h, i, v)); }
+            void text(int i, std::string_view v) override {
+                check(sqlite3_bind_text(h, i, v.data(), int(v.size()), SQLITE_STATIC));
+            }
+        } sink(db, st->handle());
+        bind(row, sink);
+        st->step();
+        st->reset();
+        state(t).lastRowid = sqlite3_last_insert_rowid(db);
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        if (st) st->reset();
+        return fail(e);
+    }
 }
 
 std::shared_ptr<void> prepareInsert(const TableInfo& t) {

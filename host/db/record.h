@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "host/db/table.h"
@@ -37,6 +39,49 @@ std::shared_ptr<const void> savePlace(const TableInfo& t);
 void restorePlace(const TableInfo& t, const std::shared_ptr<const void>& place);
 std::shared_ptr<void> prepareInsert(const TableInfo& t);
 int insertPrepared(const std::shared_ptr<void>& statement, const std::vector<Value>& row);
+
+// A record's fields as stored (what values() gives: texts clipped to their width, decimals at
+// their scale, whole decimals as integers), handed one at a time to a statement's parameters
+// 1..n without a Value per cell. A text stays valid until the statement has run.
+class StoredSink {
+public:
+    virtual void integer(int index, std::int64_t v) = 0;
+    virtual void real(int index, double v) = 0;
+    virtual void text(int index, std::string_view v) = 0;
+
+protected:
+    ~StoredSink() = default;
+};
+template <class T>
+void bindStored(const T& r, StoredSink& out) {
+    int i = 0;
+    for (const auto& f : T::table().layout.fields) {
+        ++i;
+        std::visit(
+            [&](auto p) {
+                using M = std::remove_cvref_t<decltype(r.*p)>;
+                const M& v = r.*p;
+                if constexpr (std::is_same_v<M, std::string>) {
+                    out.text(i, f.width > 0 ? std::string_view(v).substr(0, clippedBytes(v, f.width)) : v);
+                } else if constexpr (std::is_same_v<M, Decimal>) {
+                    const Decimal d = v.rescale(f.scale);
+                    if (d.normalized().scale() == 0 && d.fitsInt64()) out.integer(i, d.toInt64());
+                    else out.real(i, d.toDouble());
+                } else if constexpr (std::is_same_v<M, double>) {
+                    out.real(i, v);
+                } else {
+                    out.integer(i, std::int64_t(v));
+                }
+            },
+            f.ptr);
+    }
+}
+// Inserts a row of `t` whose identity, if the table has one, is set: the table's insert is kept
+// prepared for the thread, `bind` binds the row's fields, and the row becomes the thread's place
+// in the table. 0 or the error code (slots set).
+int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& out), const void* row);
+// The table's identity field's position in its layout; -1 when it has none.
+int identityIndex(const TableInfo& t);
 
 template <class T>
 std::vector<Value> values(const T& r) {

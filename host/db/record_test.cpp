@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "host/db/add_as_written.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -182,6 +183,42 @@ TEST_F(Records, BufferGuardPutsBackThePlaceInTheTable) {
     nested();
     ASSERT_EQ(NEXT<TestRec>(), 0);
     EXPECT_EQ(buf<TestRec>().Nazwa, "b");
+}
+
+// A writer's row with its identity set goes in through the table's kept insert, bound field by
+// field: it is stored as ADD stores it (texts cut to their width on a whole character, trailing
+// blanks and a broken last character dropped; amounts at their scale, whole ones as integers),
+// and it is the thread's place for the next write. A row without its identity is numbered.
+TEST_F(Records, AddAsWrittenStoresTheRowAsAddDoes) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"żółć i długi tekst", "12.345"}, {"ab   ", "100.00"}, {"ab\xC5", "-0.5"}, {"", "0"}, {"1234567890", "1e3"},
+    };
+    Long id = 0;
+    for (const auto& [nazwa, kwota] : przypadki) {
+        SCOPED_TRACE(nazwa);
+        for (bool jakZapisany : {false, true}) {
+            CLEAR<TestRec>();
+            buf<TestRec>().Id = ++id;
+            buf<TestRec>().Grupa = 9;
+            buf<TestRec>().Nazwa = nazwa;
+            buf<TestRec>().Kwota = Decimal::parse(kwota).value();
+            ASSERT_EQ(jakZapisany ? ADDASWRITTEN<TestRec>() : ADD<TestRec>(), 0) << host::FERROR();
+        }
+        auto wiersz = [](Long i) {
+            return valueText(scalar("SELECT typeof(TRC_Nazwa) || ':' || TRC_Nazwa || '|' || typeof(TRC_Kwota) || ':' || "
+                                    "TRC_Kwota || '|' || TRC_Grupa FROM HYK.TestRec WHERE TRC_Id = ?",
+                                    {std::int64_t(i)}));
+        };
+        EXPECT_EQ(wiersz(id), wiersz(id - 1));
+    }
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Nazwa || '|' || TRC_Kwota FROM HYK.TestRec WHERE TRC_Id = 2")), "żółć i dłu|12.35");
+    buf<TestRec>().Nazwa = "zmiana";
+    ASSERT_EQ(PUT<TestRec>(), 0);
+    EXPECT_EQ(valueText(scalar("SELECT TRC_Nazwa FROM HYK.TestRec WHERE TRC_Id = ?", {std::int64_t(id)})), "zmiana");
+    CLEAR<TestRec>();
+    buf<TestRec>().Nazwa = "bez numeru";
+    ASSERT_EQ(ADDASWRITTEN<TestRec>(), 0);
+    EXPECT_EQ(buf<TestRec>().Id, id + 1);
 }
 
 TEST_F(Records, DuplicateKeyIsReported) {
@@ -462,6 +499,61 @@ TEST_F(Transactions, ABoundaryLosesOnlyItsOwnUnit) {
     }
     EXPECT_FALSE(second.commit());
     EXPECT_EQ(count(), 2);
+}
+
+// Levels begun right inside a unit, before anything is written in it (a service's save as the
+// first step of a record), undo as their own levels do: a nested failure loses the unit alone, a
+// level committed inside it stays with it, and a failing level deep in a chain leaves the levels
+// around it open for their owners.
+TEST_F(Transactions, LevelsRightInsideAUnitUndoAsTheirOwn) {
+    auto& t = OTRANS();
+    Transaction batch("batch");
+    add(8, "first", "1");
+    {
+        Transaction unit("record 2", Transaction::Granica{});
+        Transaction service("ZAMKNIJDOKUMENT");
+        add(8, "second", "1");
+        EXPECT_TRUE(service.commit());
+        add(8, "note", "1");
+        EXPECT_TRUE(unit.commit());
+    }
+    {
+        Transaction unit("record 3", Transaction::Granica{});
+        Transaction service("ZAMKNIJDOKUMENT");
+        add(8, "third", "1");
+        service.rollback();
+        EXPECT_EQ(count(), 3);             // gone at once, as with a level of its own
+        EXPECT_EQ(t.depth(), 2);
+        EXPECT_TRUE(t.failed());
+        EXPECT_FALSE(unit.commit());
+    }
+    EXPECT_FALSE(t.failed());
+    {
+        Transaction unit("record 4", Transaction::Granica{});
+        Transaction form("form");
+        Transaction service("service");
+        add(8, "fourth", "1");
+        Transaction inner("inner");        // after a write: a level of its own again
+        add(8, "fourth, inner", "1");
+        inner.rollback();
+        EXPECT_EQ(count(), 4);             // the service's row stays until its owners decide
+        EXPECT_EQ(t.depth(), 4);
+        EXPECT_FALSE(service.commit());
+        EXPECT_FALSE(form.commit());
+        EXPECT_FALSE(unit.commit());
+    }
+    {
+        Transaction unit("record 5", Transaction::Granica{});
+        Transaction form("form");
+        Transaction service("service");
+        service.rollback();                // nothing written: the unit is lost all the same
+        add(8, "fifth", "1");
+        EXPECT_FALSE(form.commit());
+        EXPECT_FALSE(unit.commit());
+    }
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(valueText(scalar("SELECT group_concat(TRC_Nazwa, ',') FROM (SELECT TRC_Nazwa FROM HYK.TestRec ORDER BY rowid)")),
+              "first,second,note");
 }
 
 TEST_F(Records, AmountsDivideAsDecimalsInSql) {

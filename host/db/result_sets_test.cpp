@@ -99,3 +99,41 @@ TEST_F(ResultSetsTest, AnErrorInTheSecondStatementLeavesNothingHalfRead) {
 }
 
 }  // namespace
+
+namespace {
+
+class QueryReaderTest : public host::test::DbTest {};
+
+// A query read a row at a time: T-SQL adapted, parameters bound, rows in order and then the end
+// (33, at every later call too); a row that fails midway ends the read with the driver's code and
+// text, not as its end; a text that is not one query is refused at opening.
+TEST_F(QueryReaderTest, RowsThenTheEndOrTheFailureOfARow) {
+    execRaw("CREATE TABLE HYK.ReaderProbe (a INTEGER, b TEXT); INSERT INTO HYK.ReaderProbe VALUES (1, 'x'), (2, 'y'), "
+            "(3, 'z'), (4, 'w')");
+    QueryReader r;
+    ASSERT_EQ(r.open("SELECT TOP 2 a, isnull(b, '') + '!' FROM HYK.ReaderProbe WITH (NOLOCK) WHERE a >= ? ORDER BY a",
+                     {host::Value(std::int64_t(2))}),
+              0);
+    std::vector<std::string> wiersze;
+    int rc = 0;
+    while ((rc = r.next()) == 0) wiersze.push_back(valueText(r.row()[0]) + valueText(r.row()[1]));
+    EXPECT_EQ(rc, 33);
+    EXPECT_EQ(r.next(), 33);
+    EXPECT_EQ(wiersze, (std::vector<std::string>{"2y!", "3z!"}));
+
+    // 12 / (3 - a): the third row divides by zero.
+    ASSERT_EQ(r.open("SELECT 12 / (3 - a) FROM HYK.ReaderProbe", {}), 0);
+    wiersze.clear();
+    while ((rc = r.next()) == 0) wiersze.push_back(valueText(r.row()[0]));
+    EXPECT_EQ(wiersze, (std::vector<std::string>{"6", "12"}));
+    EXPECT_EQ(rc, 90);
+    EXPECT_FALSE(host::FERROR().empty());
+    EXPECT_EQ(r.next(), 33);
+
+    EXPECT_EQ(r.open("SELECT a FROM HYK.ReaderProbe; SELECT b FROM HYK.ReaderProbe", {}), 90);
+    EXPECT_EQ(r.open("UPDATE HYK.ReaderProbe SET b = 'q'", {}), 90);
+    EXPECT_EQ(valueText(scalar("SELECT group_concat(b, '') FROM HYK.ReaderProbe")), "xyzw");  // nothing ran
+    EXPECT_EQ(r.next(), 33);
+}
+
+}  // namespace

@@ -206,6 +206,46 @@ int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vec
     });
 }
 
+QueryReader::QueryReader() = default;
+QueryReader::~QueryReader() = default;
+
+int QueryReader::open(std::string_view tsql, const std::vector<Value>& params) {
+    close();
+    return reportingErrors([&] {
+        const auto statements = adapted(tsql);
+        const AdaptedStatement* query = nullptr;
+        for (auto& st : *statements) {
+            if (st.kind == AdaptedStatement::Kind::Ignored) continue;
+            if (query || st.kind != AdaptedStatement::Kind::Sql)
+                throw DbError(SQLITE_MISUSE, "not one query: " + std::string(tsql));
+            query = &st;
+        }
+        if (!query) throw DbError(SQLITE_MISUSE, "no query: " + std::string(tsql));
+        auto st = std::make_unique<Statement>(query->sql);
+        if (st->columnCount() == 0) throw DbError(SQLITE_MISUSE, "not a query: " + std::string(tsql));
+        st->bindAll(params);
+        st_ = std::move(st);
+    });
+}
+
+int QueryReader::next() {
+    if (!st_) return ErrNoRecords;
+    bool wiersz = false;
+    const int rc = reportingErrors([&] {
+        wiersz = st_->step();
+        if (!wiersz) return;
+        row_.resize(std::size_t(st_->columnCount()));
+        for (std::size_t i = 0; i < row_.size(); ++i) row_[i] = st_->column(int(i));
+    });
+    if (rc || !wiersz) close();
+    return rc ? rc : wiersz ? 0 : ErrNoRecords;
+}
+
+void QueryReader::close() {
+    st_.reset();
+    row_.clear();
+}
+
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow) {
     return runAdapted(tsql, params, onRow, nullptr);

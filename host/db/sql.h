@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,31 @@ int runSql(std::string_view tsql, const std::function<void(const std::vector<Val
 // Same with bound parameters (`?` placeholders) for the system's own statements.
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow = {});
+
+class Statement;
+
+// One T-SQL query read a row at a time on the calling thread's connection, for readers of a whole
+// result of any length (the register's export): the statement stays open between rows, so no more
+// than the current row is held. Failures are reported as runSql reports them.
+class QueryReader {
+public:
+    QueryReader();
+    ~QueryReader();
+    QueryReader(const QueryReader&) = delete;
+    QueryReader& operator=(const QueryReader&) = delete;
+    // Adapts and prepares the query (one statement that returns rows) with its parameters: 0, or
+    // the error code.
+    int open(std::string_view tsql, const std::vector<Value>& params);
+    // The next row into row(): 0, 33 after the last one (and at every call after it), or the error
+    // code (the query is closed then).
+    int next();
+    const std::vector<Value>& row() const { return row_; }
+    void close();
+
+private:
+    std::unique_ptr<Statement> st_;
+    std::vector<Value> row_;
+};
 
 // Runs a batch of several statements and keeps the result of each statement that returns rows
 // (a query without rows gives an empty set) apart, in the batch's order. The `?` placeholders take

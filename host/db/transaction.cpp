@@ -54,13 +54,23 @@ std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped,
     sqlite3* db = currentConnection();
     if (!db) return 0;
     const std::uint64_t id = ++nextId_;
+    const int depth = int(levels_.size());
+    const long long changes = sqlite3_total_changes64(db);
+    // A level that begins where the savepoint level around it began, with no row written since,
+    // rolls back to that savepoint as to its own: it needs none of its own (a service's save right
+    // inside a batch's unit per record then costs one savepoint, not two). A boundary keeps its
+    // own, as it must leave the level around it unfailed.
+    int sp = depth;
+    if (depth >= 2 && !boundary && levels_.back().savepoint >= 1 && levels_.back().changesAtBegin == changes)
+        sp = levels_.back().savepoint;
     try {
-        run(db, levels_.empty() ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint(int(levels_.size())));
+        if (depth == 0) run(db, "BEGIN IMMEDIATE");
+        else if (sp == depth) run(db, "SAVEPOINT " + savepoint(depth));
     } catch (const DbError& e) {
         reportFailure(e.what(), e.code);
         return 0;
     }
-    levels_.push_back({std::string(name), id, scoped, boundary && !levels_.empty()});
+    levels_.push_back({std::string(name), id, scoped, boundary && depth > 0, sp, changes});
     return id;
 }
 
@@ -84,10 +94,11 @@ void TransactionManagerClass::rollbackAt(int index) {
         failed_ = false;
         return;
     }
-    const std::string sp = savepoint(index);
+    const int own = levels_[index].savepoint;
+    const std::string sp = savepoint(own);
     const bool boundary = levels_[index].boundary;
     quietly(db, "ROLLBACK TO " + sp);
-    quietly(db, "RELEASE " + sp);
+    if (own == index) quietly(db, "RELEASE " + sp);
     levels_.resize(index);
     // A boundary began in an unfailed transaction (none begins in a failed one) and has undone
     // everything since: the transaction around it is as it was then.
@@ -108,7 +119,8 @@ bool TransactionManagerClass::commitAt(int index) {
         return false;
     }
     try {
-        run(db, index == 0 ? std::string("COMMIT") : "RELEASE " + savepoint(index));
+        if (index == 0) run(db, "COMMIT");
+        else if (levels_[index].savepoint == index) run(db, "RELEASE " + savepoint(index));
     } catch (const DbError& e) {
         reportFailure(e.what(), e.code);
         rollbackAt(index);

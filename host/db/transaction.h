@@ -62,6 +62,8 @@ private:
         std::uint64_t id;
         bool scoped;
         bool boundary = false;
+        int savepoint = 0;               // the depth whose savepoint this level rolls back to
+        long long changesAtBegin = 0;    // the connection's count of written rows when it began
     };
     std::uint64_t begin(std::string_view name, bool scoped, bool boundary = false);
     int indexOf(std::uint64_t id) const;

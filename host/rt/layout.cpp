@@ -51,7 +51,7 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string clipText(std::string_view s, int maxChars) {
+std::size_t clippedBytes(std::string_view s, int maxChars) {
     size_t bytes = 0;
     int chars = 0;
     while (bytes < s.size() && (maxChars <= 0 || chars < maxChars)) {
@@ -61,9 +61,10 @@ std::string clipText(std::string_view s, int maxChars) {
         bytes += len;
         ++chars;
     }
-    std::string r(s.substr(0, bytes));
-    while (!r.empty() && (r.back() == ' ' || r.back() == '\0')) r.pop_back();
-    return r;
+    while (bytes > 0 && (s[bytes - 1] == ' ' || s[bytes - 1] == '\0')) --bytes;
+    return bytes;
 }
+
+std::string clipText(std::string_view s, int maxChars) { return std::string(s.substr(0, clippedBytes(s, maxChars))); }
 
 }  // namespace host

@@ -30,6 +30,8 @@ bool valueIsNull(const Value& v);
 bool iequals(std::string_view a, std::string_view b);   // ASCII case-insensitive (identifiers)
 // Cut a UTF-8 text to at most n characters (not bytes) and drop trailing blanks: how texts are held.
 std::string clipText(std::string_view s, int maxChars);
+// How many leading bytes of `s` clipText keeps.
+std::size_t clippedBytes(std::string_view s, int maxChars);
 
 struct FieldSpec {
     std::string name;

@@ -332,6 +332,8 @@ bool PrzegladRejestru::Przygotuj() {
     stanZapytania_.NrZakladki = Filtr.NrZakladki;
     stanZapytania_.Platnosc = Filtr.Platnosc;
     stanZapytania_.DokBezVAT = Filtr.DokBezVAT;
+    // The filter keeps a chosen register's side (ZbudujWarunkiFiltru).
+    stanZapytania_.VatTyp = host::CLIP(Filtr.Rejestr).empty() ? 0 : Byte(Filtr.lZakupSprzedaz);
     stanZapytania_.WarunekTraNag = w.WarunekTraNag;
     stanZapytania_.WarunekSadNag = w.WarunekSadNag;
     if (!w.KntAdresTraNag.empty()) stanZapytania_.KntAdresTraNag = w.KntAdresTraNag;

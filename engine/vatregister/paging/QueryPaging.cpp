@@ -139,6 +139,12 @@ Warunek WarunekStrony(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wylic
     return w;
 }
 
+Warunek WarunekGranicy(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, const Granica& g) {
+    if (g.typ == 0) return {};
+    if (g.typ >= 14 && g.typ <= 17) return WarunekStrony(sortowanie, wyliczane, g.typ, g.od, g.do_, nullptr);
+    return WarunekZakresu(sortowanie, wyliczane, g.typ, g.od, g.do_);
+}
+
 ListyPol QueryPagingBase::BudujListyPol() {
     ListyPol l;
     qSortowanie.clear();
@@ -286,31 +292,32 @@ void QueryPagingBase::PrzygotujZapytanie() {
     SQLDaneKoncowy_OrderByOdwrotny = l.orderByOdwrotny;
 }
 
-int QueryPagingBase::czytajStrone(const Warunek& warunek, bool wstecz, long top, std::vector<WierszDanych>& out) {
+int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out) {
     out.clear();
     const bool wyl = SortowaniePoWyliczanych != 0;
+    const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
     // The page also returns the working list's key values, behind the data columns.
     std::string klucze;
     for (std::size_t k = 0; k < qSortowanie.size(); ++k)
         klucze += fmt::format(", {} as PS{}_", wyl ? qSortowanie[k].Alias : qSortowanie[k].Nazwa, k + 1);
     const std::string& order = wstecz ? SQLDaneKoncowy_OrderByOdwrotny : SQLDaneKoncowy_OrderBy;
+    // A list that reads a page in its own shape narrows the FROM to the page's rows first.
+    Warunek strona;
+    if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, granica, wstecz, top);
+    const std::string& from = strona.empty() ? SQLDaneKoncowy_From : strona.sql;
     if (!wyl) {
-        // Key columns are compared by their expression: their alias is not visible in WHERE. A
-        // list that reads a page in its own shape narrows the FROM to the page's rows first.
-        Warunek strona;
-        if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, warunek, wstecz, top);
-        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, strona.empty() ? SQLDaneKoncowy_From : strona.sql,
-                                  SQLDaneKoncowy_GroupBy, order, glowny, warunek, user, top);
-        if (!strona.empty() && !SQLDaneKoncowy.empty())
-            SQLDaneKoncowy.params.insert(SQLDaneKoncowy.params.begin(), strona.params.begin(), strona.params.end());
+        // Key columns are compared by their expression: their alias is not visible in WHERE.
+        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, SQLDaneKoncowy_GroupBy, order, glowny, warunek,
+                                  user, top);
     } else {
-        Warunek wew = Komponuj(SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, {}, glowny,
-                               bezWarunku(), user);
+        Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, SQLDaneKoncowy_GroupBy, {}, glowny, bezWarunku(), user);
         if (wew.empty()) return 1;
         SQLDaneKoncowy = Komponuj("*" + klucze, "(" + wew.sql + ") u_WyliczeniaDane", {}, order, bezWarunku(),
                                   warunek, bezWarunku(), top);
     }
+    if (!strona.empty() && !SQLDaneKoncowy.empty())
+        SQLDaneKoncowy.params.insert(SQLDaneKoncowy.params.begin(), strona.params.begin(), strona.params.end());
     if (SQLDaneKoncowy.empty()) return 1;
     const std::size_t nk = qSortowanie.size();
     ++iloscZapytan_;

@@ -59,6 +59,9 @@ Warunek WarunekZakresu(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyli
 Warunek WarunekStrony(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, int typ,
                       const std::vector<host::Value>& od, const std::vector<host::Value>& do_, bool* lewyDomkniety,
                       bool literal = false);
+// The condition of a bound: none (typ 0) is empty, a page type its WarunekStrony, a mode its
+// WarunekZakresu.
+Warunek WarunekGranicy(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, const Granica& g);
 
 // One aggregate of the list's totals.
 struct QTAGREGATYZAPYTANIA {
@@ -161,7 +164,7 @@ protected:
     struct WierszDanych {
         std::vector<host::Value> dane, klucz;
     };
-    int czytajStrone(const Warunek& warunek, bool wstecz, long top, std::vector<WierszDanych>& out);
+    int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out);
     void wyczyscStan();
     // Rows of the list queue (the typed engine knows it).
     virtual std::size_t wierszeListy() const { return 0; }
@@ -390,14 +393,14 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     bool lewy = false;
 
     // Which rows: a held range between its bounds, or a new range beyond the held ones.
-    Warunek warunek;
+    Granica granica;
     bool wstecz = false;
     long top = n;
     long nowyZakres = 0;  // 1 appended, -1 inserted in front, 0 a held range
     long lp = 0;
     if (kierunek == 7 || kierunek == 8 || kierunek == 0 || qZakresy.empty()) {
         if (kierunek == 0 && !qZnajdzRekord.empty())
-            warunek = WarunekZakresu(qSortowanie, wyl, 11, qZnajdzRekord, {});
+            granica = {11, qZnajdzRekord, {}};
         wstecz = kierunek == 8;
         StronaTypDane = 15;
         lewy = true;
@@ -407,18 +410,17 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         const long c = wDol ? ZakresyLpMax + 1 : ZakresyLpMin - 1;
         if (c >= 1 && c <= long(qZakresy.size())) {
             const auto& z = qZakresy[std::size_t(c) - 1];
-            bool l = false;
-            warunek = WarunekStrony(qSortowanie, wyl, 15, z.Od, z.Do, &l);
+            granica = {15, z.Od, z.Do};
             top = 0;
             StronaTypDane = 15;
-            lewy = l;
+            lewy = true;
             lp = c;
         } else if (wDol) {
-            warunek = WarunekZakresu(qSortowanie, wyl, 10, qZakresy.back().Do, {});
+            granica = {10, qZakresy.back().Do, {}};
             StronaTypDane = 17;
             nowyZakres = 1;
         } else {
-            warunek = WarunekZakresu(qSortowanie, wyl, 12, {}, qZakresy.front().Od);
+            granica = {12, {}, qZakresy.front().Od};
             wstecz = true;
             StronaTypDane = 14;
             lewy = true;
@@ -426,10 +428,11 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         }
     }
     bLewyDomkniety = lewy ? 1 : 0;
+    const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
     SQLDaneKoncowy_FiltrStrony = warunek;
 
     std::vector<WierszDanych> wiersze;
-    if (int rc = czytajStrone(warunek, wstecz, top, wiersze)) return rc;
+    if (int rc = czytajStrone(granica, wstecz, top, wiersze)) return rc;
     if (wiersze.empty()) {
         if (nowyZakres == 0) {
             // The held range has no rows any more: forget it and the ranges beyond it.

@@ -15,7 +15,9 @@
 //   Rejestr_SortMiasta                  the tab by number sorted by the column "Data VAT",
 //                                       "Numer faktury", "Kontrahent", "Miasto" (the computed
 //                                       sorts; their order is the stored keys');
-//   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list.
+//   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list;
+//   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
+//                                       (the find of the document and the list from it).
 // "_Bazowa" is the baseline of a case, "_NaPoczatek" the first page through the paging engine
 // (one untimed call first, as a list open in the window has); both must give the same documents.
 #include <string>
@@ -184,14 +186,32 @@ void stronaWDol(benchmark::State& state, std::size_t i) {
     pomiar.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), p.czas);
 }
 
+// Under the sort by the document number: the list reloaded keeping a document in the middle of
+// it (the find by the document's type and number, then the list from it), as after an edit.
+void znajdz(benchmark::State& state, std::size_t i) {
+    zbuduj();
+    Przypadek& p = przypadki()[i];
+    Lista l(p.zakladka, p.naglowek);
+    Pomiar pomiar;
+    const auto& [typ, numer] = kolejnosc()[kolejnosc().size() / 2];
+    auto szukaj = [&] { return l.p.Znajdz(PrzegladRejestru::Dokument(Short(typ), numer)); };
+    if (szukaj() != 0) return state.SkipWithError("find failed");
+    for (auto _ : state)
+        if (pomiar(szukaj) != 0) return state.SkipWithError("find failed");
+    if (l.q[0].GIDNumer != numer) return state.SkipWithError("the list does not start at the document");
+    pomiar.wynik(state, l.q.records(), p.czas);
+}
+
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     for (std::size_t i = 0; i < przypadki().size(); ++i) {
         const std::string n = std::string("Rejestr_") + przypadki()[i].nazwa;
         RegisterBenchmark((n + "_Bazowa").c_str(), bazowa, i)->Unit(benchmark::kMillisecond);
         RegisterBenchmark((n + "_NaPoczatek").c_str(), naPoczatek, i)->Unit(benchmark::kMillisecond);
-        if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury")
+        if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury") {
             RegisterBenchmark((n + "_StronaWDol").c_str(), stronaWDol, i)->Unit(benchmark::kMillisecond);
+            RegisterBenchmark((n + "_Znajdz").c_str(), znajdz, i)->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

@@ -365,6 +365,7 @@ bool PrzegladRejestru::Przygotuj() {
     def_.SQLDane_Select = zapytanie_.PodajSelect();
     def_.SQLDane_From = zapytanie_.PodajFromPelny();
     def_.SQLDane_GroupBy = zapytanie_.PodajGroupBy();
+    def_.SQLDane_GroupByStrony = zapytanie_.PodajGroupByStrony();
     def_.SQL_FiltrGlowny = w.WarunekGlowny;
     def_.SQL_FiltrUsera = FiltrUzytkownika;
     DefiniujKolumny(def_, zapytanie_, wariant_, Filtr.DokBezVAT, host::Grupa_konfiguracji().Firma, PolaKlucza);

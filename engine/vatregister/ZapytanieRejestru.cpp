@@ -350,6 +350,9 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
     };
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     paging::Warunek out;
+    // The walks carry only the documents' identity and keys; the page's documents read their
+    // columns once, from their headers.
+    const std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
@@ -360,12 +363,12 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
             const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
                                       " tsv_gidnumer and trv_gidLp = tsv_gidLp" + zlaczeniaFiltru +
                                       " where b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer" + warunkiLinii;
-            return "select * from (select " + ograniczenie + "b.*" + wybor + " from " + zrodlo + " where " +
+            return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + " where " +
                    (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ") order by " + order + ") " + nazwa;
         }
         // The lines that pass the conditions, each document (and date) once.
         const std::string warunki = (granicy.empty() ? std::string("1=1") : granicy) + warunkiLinii;
-        return "select * from (select " + ograniczenie + "b.*" + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
+        return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
                " where " + warunki + " group by " + grupa + " order by " + order + ") " + nazwa;
     };
     // The two arms merged and cut again, each document once, so that only the page's documents
@@ -384,8 +387,18 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
         zlaczeniaStrony += " left join HYK.KntKarty KNT on KNA.KnA_KNTNumer=KNT.KNT_GIDNumer left join HYK.KntKarty KNTTRV on"
                            " KNATRV.KnA_KNTNumer=KNTTRV.KNT_GIDNumer";
     if (f.find("TRN_") != std::string::npos || f.find("SAN_") != std::string::npos) zlaczeniaStrony += ZlaczenieNaglowkow;
-    out.sql = "(" + (poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal) +
-              ") u1 " + zlaczenia() + zlaczeniaStrony;
+    std::string kolumnyU1;
+    for (std::size_t i = 0; i < kolTrn.size(); ++i) {
+        const std::string a = aliasPozycji(kolTrn[i]);
+        const auto spacja = kolTrn[i].find_last_of(' ');
+        const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
+        kolumnyU1 += (i ? ", " : "") + ("case when w.ttv_uTyp = 1 then " + wyrazenie + " else " + kolSan[i] + " end " + a);
+    }
+    const std::string dokumenty =
+        poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
+    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"
+              " TRN.TRN_GIDNumer = w.ttv_gidnumer left join HYK.SadNag on w.ttv_uTyp = 10 and SAN_GIDNumer = w.ttv_gidnumer) u1 " +
+              zlaczenia() + zlaczeniaStrony;
     return out;
 }
 
@@ -622,14 +635,23 @@ std::string ZapytanieRejestru::PodajSelect() const {
     return s;
 }
 
+std::string ZapytanieRejestru::grupyKontrahenta() const {
+    return "case when TTV_KorektaDanych=0 then " + nazwaKna() + " else " + nazwaKnaTrv() +
+           " end, case when TTV_KorektaDanych=0 then  KNA.KnA_Miasto else  KNATRV.KnA_Miasto end";
+}
+
+std::string ZapytanieRejestru::PodajGroupByStrony() const {
+    const std::string d = KolumnaDatyRozliczenia();
+    return " ttv_gidtyp, ttv_gidnumer, " + grupyKontrahenta() + (d.empty() ? std::string() : ", " + d);
+}
+
 std::string ZapytanieRejestru::PodajGroupBy() const {
-    const std::string kna = nazwaKna(), knatrv = nazwaKnaTrv(), urz = nazwaUrz();
+    const std::string urz = nazwaUrz();
     std::string g =
         " ttv_VatRejestr, ttv_uTyp, ttv_VatRok, ttv_VatMiesiac, ttv_VatDzien, ttv_VatNumer, ttv_vatTyp, "
         "ttv_trnNumer,ttv_trnrok,ttv_trnseria,ttv_trnmiesiac, ttv_DokumentObcy, TTV_KorektaDanych, TTV_OCR, "
         "ttv_TrnData2, ttv_TrnData3, ttv_trndataodprawy, ttv_SaNdataZgl, ttv_SaNdataWplyw, ttv_trnDataOdb, "
-        "ttv_DataPO, case when TTV_KorektaDanych=0 then " + kna + " else " + knatrv +
-        " end, case when TTV_KorektaDanych=0 then  KNA.KnA_Miasto else  KNATRV.KnA_Miasto end," + urz +
+        "ttv_DataPO, " + grupyKontrahenta() + "," + urz +
         ", Urz_Miasto, ttv_gidtyp, ttv_gidnumer, ttv_zaksiegowano, ttv_NieKsiegowac, ttv_KntNumer, ttv_TrnTyp, "
         "ttv_Aktywny, ttv_SpiTyp, ttv_Stan, ttv_TrnLp, ttv_Fiskalny, ttv_KonTyp, ttv_gidlp";
     if (!DataVAT_TRN.empty()) g += ",TTV_DataVat";

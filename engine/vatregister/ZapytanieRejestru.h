@@ -71,6 +71,10 @@ public:
     Long UstawWyrazeniaDat();
     std::string PodajSelect() const;
     std::string PodajGroupBy() const;
+    // The grouping that gives PodajGroupBy's groups over a FROM of PodajFromStrony, whose u1 holds
+    // each document once: the document, and what its lines differ in (the contractor of a
+    // data-correction document's line, the settlement date on the tabs whose rows are per date).
+    std::string PodajGroupByStrony() const;
     std::string PodajFromPelny() const;
     std::string PodajFromProsty(Byte bezZlaczen) const;
     std::string PodajFromZDatami() const;
@@ -120,6 +124,7 @@ private:
     std::string unia() const;
     std::string uniaProsta() const;
     std::string zlaczenia() const;  // joins 1 to 4
+    std::string grupyKontrahenta() const;  // the contractor terms of the grouping
     std::string nazwaKna() const;
     std::string nazwaKnaTrv() const;
     std::string nazwaUrz() const;

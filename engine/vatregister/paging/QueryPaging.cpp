@@ -223,6 +223,7 @@ void QueryPagingBase::WyczyscZapytanie() {
     SQLDaneKoncowy_Select.clear();
     SQLDaneKoncowy_From.clear();
     SQLDaneKoncowy_GroupBy.clear();
+    SQLDaneKoncowy_GroupByStrony.clear();
     SQLDaneKoncowy_OrderBy.clear();
     SQLDaneKoncowy_OrderByOdwrotny.clear();
     SQLDaneKoncowy_FiltrStrony = {};
@@ -264,14 +265,22 @@ std::vector<std::string> ElementyListy(std::string_view lista) {
 
 // The grouping with the sort's columns first, in the sort's order: the groups are the same, and
 // the grouping's sort then compares the page's keys first (about a tenth off a register page).
-std::string QueryPagingBase::GrupowanieWgSortowania(std::string_view groupBy) const {
-    if (SortowaniePoWyliczanych || groupBy.empty()) return std::string(groupBy);
+std::string QueryPagingBase::GrupowanieWgSortowania(std::string_view groupBy, std::string_view grupa) const {
+    if (groupBy.empty() || (SortowaniePoWyliczanych && grupa.empty())) return std::string(groupBy);
     std::vector<std::string> elementy = ElementyListy(groupBy), przod;
     for (const auto& k : qSortowanie) {
+        if (SortowaniePoWyliczanych) break;
         auto it = std::find_if(elementy.begin(), elementy.end(), [&](const std::string& e) { return rowneBezWielkosci(e, k.Nazwa); });
         if (it == elementy.end()) break;  // the rest of the sort cannot follow the grouping
         przod.push_back(std::move(*it));
         elementy.erase(it);
+    }
+    // The sort's columns are terms of the grouping: put before an equal one they split nothing.
+    if (!grupa.empty()) {
+        elementy.clear();
+        for (auto& e : ElementyListy(grupa))
+            if (std::none_of(przod.begin(), przod.end(), [&](const std::string& p) { return rowneBezWielkosci(p, e); }))
+                elementy.push_back(std::move(e));
     }
     std::string out;
     for (auto* lista : {&przod, &elementy})
@@ -288,6 +297,9 @@ void QueryPagingBase::PrzygotujZapytanie() {
     }
     SQLDaneKoncowy_From = info_->SQLDane_From;
     SQLDaneKoncowy_GroupBy = GrupowanieWgSortowania(info_->SQLDane_GroupBy);
+    SQLDaneKoncowy_GroupByStrony = info_->SQLDane_GroupByStrony.empty()
+                                       ? SQLDaneKoncowy_GroupBy
+                                       : GrupowanieWgSortowania(info_->SQLDane_GroupBy, info_->SQLDane_GroupByStrony);
     SQLDaneKoncowy_OrderBy = l.orderBy;
     SQLDaneKoncowy_OrderByOdwrotny = l.orderByOdwrotny;
 }
@@ -306,12 +318,13 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
     Warunek strona;
     if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, granica, wstecz, top);
     const std::string& from = strona.empty() ? SQLDaneKoncowy_From : strona.sql;
+    const std::string& grupa = strona.empty() ? SQLDaneKoncowy_GroupBy : SQLDaneKoncowy_GroupByStrony;
     if (!wyl) {
         // Key columns are compared by their expression: their alias is not visible in WHERE.
-        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, SQLDaneKoncowy_GroupBy, order, glowny, warunek,
+        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, grupa, order, glowny, warunek,
                                   user, top);
     } else {
-        Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, SQLDaneKoncowy_GroupBy, {}, glowny, bezWarunku(), user);
+        Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, grupa, {}, glowny, bezWarunku(), user);
         if (wew.empty()) return 1;
         SQLDaneKoncowy = Komponuj("*" + klucze, "(" + wew.sql + ") u_WyliczeniaDane", {}, order, bezWarunku(),
                                   warunek, bezWarunku(), top);

@@ -119,8 +119,9 @@ public:
     // message box; returned too.
     std::string PokazStan(std::string_view tytul) const;
 
-    // A GROUP BY list with the working sort list's plain columns first, in the sort's order.
-    std::string GrupowanieWgSortowania(std::string_view groupBy) const;
+    // A GROUP BY list with the working sort list's plain columns first, in the sort's order; with
+    // `grupa` (a grouping that gives the same groups), the sort's columns of `groupBy` then `grupa`.
+    std::string GrupowanieWgSortowania(std::string_view groupBy, std::string_view grupa = {}) const;
 
     // The page query of the last load (diagnostics and tests).
     const Warunek& OstatnieZapytanie() const { return SQLDaneKoncowy; }
@@ -147,7 +148,8 @@ public:
     std::vector<QTDODATKOWEPOLA> qDodatkowePola;
     Decimal gAgregatyWyniki[10];
 
-    std::string SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, SQLDaneKoncowy_OrderBy,
+    std::string SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, SQLDaneKoncowy_GroupByStrony,
+        SQLDaneKoncowy_OrderBy,
         SQLDaneKoncowy_OrderByOdwrotny;
     Warunek SQLDaneKoncowy_FiltrStrony;
     Warunek SQLDaneKoncowy;
@@ -205,13 +207,7 @@ public:
         StronaIleOstatnioZaladowano = 0;
         // The find reads without the list's main filter: a row that filter leaves out is found but
         // loads nothing. That is "not found" (1), with the list kept as it was.
-        auto zapas = stan();
-        Long rc = zaladujPoWyczyszczeniu(0);
-        if (rc) return rc;
-        if (qLista_->records() == 0) {
-            przywroc(std::move(zapas));
-            return 1;
-        }
+        if (Long rc = zaladujPoWyczyszczeniu(0, true)) return rc;
         ListaPozycjaKursora = 1;
         return UstawBiezacy();
     }
@@ -302,18 +298,15 @@ public:
 private:
     std::size_t wierszeListy() const override { return qLista_ ? qLista_->records() : 0; }
 
-    Long zaladujPoWyczyszczeniu(int kierunek) {
-        // A failing statement leaves the list as it was: load into a fresh engine state first.
-        auto zapas = stan();
-        wyczyscStan();
-        qLista_->free();
+    // A load into a fresh engine state: a failing statement (or, with `pustaTo1`, a load that
+    // leaves the list empty, which then gives 1) puts the list back as it was.
+    Long zaladujPoWyczyszczeniu(int kierunek, bool pustaTo1 = false) {
+        Stan zapas = zdejmij();
         Long rc = ZaladujStrone(kierunek);
-        if (rc == 0) {
-            OstatniKierunekBezRekordow = 0;
-            return 0;
-        }
-        if (rc == 2) return 0;  // an empty list: UstawBiezacy tells (no row 1)
-        przywroc(std::move(zapas));
+        if (rc == 0) OstatniKierunekBezRekordow = 0;
+        if (pustaTo1 && (rc == 0 || rc == 2) && qLista_->records() == 0) rc = 1;
+        else if (rc == 2) rc = 0;  // an empty list: UstawBiezacy tells (no row 1)
+        if (rc) przywroc(std::move(zapas));
         return rc;
     }
 
@@ -322,9 +315,14 @@ private:
         std::vector<QTZAKRESYZAPYTANIA> zakresy, strony;
         Long kursor, idMax, lpB, lpMin, lpMax, ilosc;
     };
-    Stan stan() const {
-        return {std::vector<Row>(qLista_->begin(), qLista_->end()), qZakresy, qZaladowaneStrony, ListaPozycjaKursora,
-                StronaIDMax, ZakresyLpBiezaca, ZakresyLpMin, ZakresyLpMax, ZakresyIlosc};
+    // The list and the engine's state taken out (the rows moved, not copied), leaving them fresh.
+    Stan zdejmij() {
+        Stan s{std::vector<Row>(std::make_move_iterator(qLista_->begin()), std::make_move_iterator(qLista_->end())),
+               std::move(qZakresy), std::move(qZaladowaneStrony), ListaPozycjaKursora, StronaIDMax, ZakresyLpBiezaca,
+               ZakresyLpMin, ZakresyLpMax, ZakresyIlosc};
+        qLista_->free();
+        wyczyscStan();
+        return s;
     }
     void przywroc(Stan s) {
         qLista_->free();
@@ -375,7 +373,7 @@ private:
         if (sPos > 0 && std::size_t(sPos) <= f.size())
             f[std::size_t(sPos) - 1].set(def_->gRekordListy, std::int64_t(stronaId));
         FillNewQueueFields();
-        out = def_->gRekordListy;
+        out = std::move(def_->gRekordListy);
         return true;
     }
 
@@ -517,7 +515,8 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         for (auto& w : wiersze) {
             Row r{};
             if (!zbuduj(w, StronaIDMax, r)) continue;
-            qLista_->add(r);
+            qLista_->buf = std::move(r);
+            qLista_->add();
         }
         qZaladowaneStrony.push_back(strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {

@@ -90,6 +90,9 @@ public:
     // sorting inside the derived table), or an empty one to use SQLDane_From.
     std::function<Warunek(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Granica&, bool, long)>
         FromStrony;
+    // The grouping that gives the same groups as SQLDane_GroupBy over a FROM of FromStrony (fewer
+    // terms: those the FROM's rows differ in); empty: SQLDane_GroupBy.
+    std::string SQLDane_GroupByStrony;
 
     Long ListaPoleStronaID = 0;
     Long ListaPoleIDIdentyfikator = 0;

@@ -439,17 +439,22 @@ Long PrzegladRejestru::Znajdz(const std::string& warunek) {
     Long rc = silnik_.Znajdz();
     if (rc == 0) rc = silnik_.ZaladujOdZnalezionego();
     silnik_.WyczyscDodatkowePola();
+    def_.SQLZnajdz_FiltrZrodla.clear();
     return rc;
 }
 
 Long PrzegladRejestru::Znajdz(const std::vector<WartoscKolumny>& wartosci) {
-    std::string warunek;
+    // The values over the find's own names, and over the columns of the rows it reads (so that
+    // under a computed sort it groups only the rows of the row it looks for).
+    std::string warunek, zrodla;
     for (const auto& w : wartosci) {
         const std::string wartosc = std::holds_alternative<std::string>(w.wartosc)
                                         ? host::VTQUOTE(std::get<std::string>(w.wartosc))
                                         : std::to_string(host::valueInt(w.wartosc));
         warunek += (warunek.empty() ? "" : " and ") + silnik_.KolumnaWZnajdz(w.kolumna) + " = " + wartosc;
+        zrodla += (zrodla.empty() ? "" : " and ") + w.kolumna + " = " + wartosc;
     }
+    def_.SQLZnajdz_FiltrZrodla = zrodla;
     return Znajdz(warunek);
 }
 

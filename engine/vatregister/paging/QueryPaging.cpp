@@ -393,11 +393,10 @@ Long QueryPagingBase::Znajdz() {
     ListyPol l = BudujListyPol();
     const bool wyl = SortowaniePoWyliczanych != 0;
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}},
-        znajdz{info_->SQLZnajdz_FiltrGlowny, {}};
+        znajdz{info_->SQLZnajdz_FiltrGlowny, {}}, zrodla{info_->SQLZnajdz_FiltrZrodla, {}};
     Warunek q;
     if (wyl) {
-        Warunek wew = Komponuj(l.selectWyliczanych, info_->SQLZakresySortowania_From, l.groupBy, {}, glowny,
-                               bezWarunku(), user);
+        Warunek wew = Komponuj(l.selectWyliczanych, info_->SQLZakresySortowania_From, l.groupBy, {}, glowny, zrodla, user);
         if (wew.empty()) return 1;
         q = Komponuj(l.select, "(" + wew.sql + ") u_Wyliczenia", {}, {}, znajdz, bezWarunku(), bezWarunku(), 1);
     } else {

@@ -99,6 +99,9 @@ public:
     Byte CustomColumns = 0;
     std::string SQLZakresySortowania_From;
     std::string SQLZnajdz_FiltrGlowny;
+    // The find's condition over the sort FROM's own columns (may be empty): under computed
+    // sorting it narrows the derived table the find reads to the rows it can find.
+    std::string SQLZnajdz_FiltrZrodla;
     std::string SQLDane_Select;
     std::string SQLDane_From;
     std::string SQLDane_GroupBy;

@@ -332,6 +332,8 @@ bool PrzegladRejestru::Przygotuj() {
     stanZapytania_.NrZakladki = Filtr.NrZakladki;
     stanZapytania_.Platnosc = Filtr.Platnosc;
     stanZapytania_.DokBezVAT = Filtr.DokBezVAT;
+    // The filter keeps a chosen register's side (ZbudujWarunkiFiltru).
+    stanZapytania_.VatTyp = host::CLIP(Filtr.Rejestr).empty() ? 0 : Byte(Filtr.lZakupSprzedaz);
     stanZapytania_.WarunekTraNag = w.WarunekTraNag;
     stanZapytania_.WarunekSadNag = w.WarunekSadNag;
     if (!w.KntAdresTraNag.empty()) stanZapytania_.KntAdresTraNag = w.KntAdresTraNag;
@@ -363,6 +365,7 @@ bool PrzegladRejestru::Przygotuj() {
     def_.SQLDane_Select = zapytanie_.PodajSelect();
     def_.SQLDane_From = zapytanie_.PodajFromPelny();
     def_.SQLDane_GroupBy = zapytanie_.PodajGroupBy();
+    def_.SQLDane_GroupByStrony = zapytanie_.PodajGroupByStrony();
     def_.SQL_FiltrGlowny = w.WarunekGlowny;
     def_.SQL_FiltrUsera = FiltrUzytkownika;
     DefiniujKolumny(def_, zapytanie_, wariant_, Filtr.DokBezVAT, host::Grupa_konfiguracji().Firma, PolaKlucza);
@@ -436,17 +439,22 @@ Long PrzegladRejestru::Znajdz(const std::string& warunek) {
     Long rc = silnik_.Znajdz();
     if (rc == 0) rc = silnik_.ZaladujOdZnalezionego();
     silnik_.WyczyscDodatkowePola();
+    def_.SQLZnajdz_FiltrZrodla.clear();
     return rc;
 }
 
 Long PrzegladRejestru::Znajdz(const std::vector<WartoscKolumny>& wartosci) {
-    std::string warunek;
+    // The values over the find's own names, and over the columns of the rows it reads (so that
+    // under a computed sort it groups only the rows of the row it looks for).
+    std::string warunek, zrodla;
     for (const auto& w : wartosci) {
         const std::string wartosc = std::holds_alternative<std::string>(w.wartosc)
                                         ? host::VTQUOTE(std::get<std::string>(w.wartosc))
                                         : std::to_string(host::valueInt(w.wartosc));
         warunek += (warunek.empty() ? "" : " and ") + silnik_.KolumnaWZnajdz(w.kolumna) + " = " + wartosc;
+        zrodla += (zrodla.empty() ? "" : " and ") + w.kolumna + " = " + wartosc;
     }
+    def_.SQLZnajdz_FiltrZrodla = zrodla;
     return Znajdz(warunek);
 }
 

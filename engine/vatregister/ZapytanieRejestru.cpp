@@ -191,10 +191,51 @@ std::string aliasPozycji(const std::string& p) {
     return b == std::string::npos ? p : p.substr(b + 1);
 }
 
+// The bound of a walk over its own columns: as row values ("(a, b) > (?, ?)", which the database
+// seeks to through the index of the order) when the columns sort one way, else the engine's
+// condition. A column named twice (the tab's date, sorted by and a key) is compared once.
+paging::Warunek warunekWiersza(const std::vector<paging::QTPOLAZAPYTANIA>& kolumny, const paging::Granica& g) {
+    const bool malejaco = kolumny.front().Malejaco != 0;
+    for (const auto& k : kolumny)
+        if ((k.Malejaco != 0) != malejaco) return paging::WarunekGranicy(kolumny, false, g);
+    paging::Warunek w;
+    auto porownaj = [&](const char* op, const std::vector<host::Value>& wartosci) {
+        if (wartosci.empty() || std::holds_alternative<std::monostate>(wartosci.front())) return;
+        std::string lewa, prawa;
+        std::set<std::string> wziete;
+        for (std::size_t i = 0; i < kolumny.size() && i < wartosci.size(); ++i) {
+            if (!wziete.insert(wielkie(kolumny[i].Nazwa)).second) continue;
+            lewa += (lewa.empty() ? "" : ", ") + kolumny[i].Nazwa;
+            prawa += prawa.empty() ? "?" : ", ?";
+            w.params.push_back(wartosci[i]);
+        }
+        std::string o = op;
+        if (malejaco)
+            for (char& c : o) c = c == '<' ? '>' : c == '>' ? '<' : c;
+        w.sql += (w.sql.empty() ? "" : " and ") + ("(" + lewa + ") " + o + " (" + prawa + ")");
+    };
+    switch (g.typ) {
+        case 0: return {};
+        case 1: porownaj("<=", g.od); break;
+        case 5: porownaj(">=", g.do_); break;
+        case 6: case 11: porownaj(">=", g.od); break;
+        case 10: porownaj(">", g.od); break;
+        case 12: porownaj("<", g.do_); break;
+        case 13: porownaj("<=", g.do_); break;
+        case 14: porownaj(">=", g.od), porownaj("<", g.do_); break;
+        case 15: porownaj(">=", g.od), porownaj("<=", g.do_); break;
+        case 16: porownaj(">", g.od), porownaj("<", g.do_); break;
+        case 17: porownaj(">", g.od), porownaj("<=", g.do_); break;
+        default: return paging::WarunekGranicy(kolumny, false, g);
+    }
+    if (w.sql.empty()) w.sql = "1=1";
+    return w;
+}
+
 }  // namespace
 
 paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
-                                                  const paging::Warunek& granica, bool wstecz, long top,
+                                                  const paging::Granica& granica, bool wstecz, long top,
                                                   const std::string& filtr) const {
     if (s_.DokBezVAT || s_.Platnosc || sortowanie.empty()) return {};
     const std::string trn = selectTrn(), san = selectSan();
@@ -208,37 +249,156 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
         naglowek.insert(wielkie(a));
         sanZNazwami += (i ? ", " : "") + kolSan[i] + " " + a;
     }
-    std::string order;
-    for (const auto& k : sortowanie) {
-        if (!k.Wyrazenie.empty() || !naglowek.count(wielkie(k.Nazwa))) return {};
-        order += (order.empty() ? "" : ", ") + k.Nazwa + ((k.Malejaco != 0) != wstecz ? " desc" : "");
+    // Where the walk reads each column of the sort: a column of the document header (b), a stored
+    // key of the document (k, KluczeRejestruVat), or the settlement line's date on the tabs whose
+    // rows are per document and date. The contractor's keys come from the address the list shows
+    // only with the default address columns.
+    enum class Zrodlo { Naglowek, Klucz, Linia };
+    const std::string linia = wielkie(KolumnaDatyRozliczenia());
+    const bool domyslneAdresy = s_.KntAdresTraNag == StanZapytania{}.KntAdresTraNag &&
+                                s_.KntAdresSadNag == StanZapytania{}.KntAdresSadNag;
+    std::vector<paging::QTPOLAZAPYTANIA> kolumny = sortowanie;
+    std::vector<Zrodlo> zrodla;
+    bool kontrahent = false, kluczDokumentu = false;
+    for (auto& k : kolumny) {
+        const std::string n = wielkie(k.Nazwa);
+        std::string w;
+        Zrodlo z = Zrodlo::Klucz;
+        if (n == "TTV_GIDTYP" || n == "TTV_GIDNUMER") {
+            w = n, z = Zrodlo::Naglowek;  // read from the driving table below
+        } else if (n == "TTV_NUMERDOKUMENTU") {
+            w = "k.KRV_NumerDokumentu", kluczDokumentu = true;
+        } else if (n == "TTV_PDMAKRONIM" || n == "TTV_PDMMIASTO") {
+            if (!domyslneAdresy) return {};
+            w = n == "TTV_PDMMIASTO" ? "k.KRV_Miasto" : s_.WyswietlanieDanychKontrahenta == 1 ? "k.KRV_Nazwa" : "k.KRV_Akronim";
+            kontrahent = true;
+        } else if (n == "TTV_DATAVAT") {
+            if (!DataVAT.empty()) {
+                // The date of the tab's rows; any other date computed over the rows has no key.
+                const std::string kol = wielkie(DataVAT.substr(0, DataVAT.find(' ')));
+                if (kol != linia) return {};
+                w = kol, z = Zrodlo::Linia;
+            } else {
+                w = wielkie(DataVAT_TRN) == "TRN_DATAPO TTV_DATAVAT" ? "k.KRV_DataPO" : "k.KRV_DataVat";
+                kluczDokumentu = true;
+            }
+        } else if (!linia.empty() && n == linia) {
+            w = n, z = Zrodlo::Linia;
+        } else if (k.Wyrazenie.empty() && naglowek.count(n)) {
+            w = "b." + k.Nazwa, z = Zrodlo::Naglowek;
+        } else {
+            return {};
+        }
+        k.Nazwa = w;
+        k.Wyrazenie.clear();
+        zrodla.push_back(z);
     }
-    // A document stays when one of its lines passes the list's conditions, read through the same
-    // joins as the page (the names and headers only when the conditions name them).
-    std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer = "
-                        "tsv_gidnumer and trv_gidLp = tsv_gidLp";
+    // A contractor's keys and the other keys of a document are rows of their own.
+    if (kontrahent && kluczDokumentu) return {};
+    const bool zKluczem = kontrahent || kluczDokumentu;
+    // The rows are per document and date, or the tab's period is a condition on the lines (the
+    // VAT-7 and summary tabs: the declaration month): the walk reads the lines, so that the
+    // database may start from the lines of the period rather than from the order's index.
+    const bool poLiniach =
+        std::find(zrodla.begin(), zrodla.end(), Zrodlo::Linia) != zrodla.end() || s_.NrZakladki != Tab_WgNumeru;
+    // The document's type and number as the table that leads the walk has them, so that its
+    // index gives the whole order.
+    const Zrodlo prowadzi = zrodla.front();
+    for (auto& k : kolumny) {
+        if (k.Nazwa != "TTV_GIDTYP" && k.Nazwa != "TTV_GIDNUMER") continue;
+        const bool typ = k.Nazwa == "TTV_GIDTYP";
+        k.Nazwa = prowadzi == Zrodlo::Klucz   ? (typ ? "k.KRV_GIDTyp" : "k.KRV_GIDNumer")
+                  : prowadzi == Zrodlo::Linia ? (typ ? "TSV_GIDTyp" : "TSV_GIDNumer")
+                                              : (typ ? "b.ttv_gidtyp" : "b.ttv_gidnumer");
+    }
+    // A column sorted by and also a key (the tab's date) is walked once.
+    std::string wybor, order, grupa;
+    std::set<std::string> wziete;
+    for (std::size_t i = 0; i < kolumny.size(); ++i) {
+        const std::string a = "RVW" + std::to_string(i + 1);
+        wybor += ", " + kolumny[i].Nazwa + " " + a;
+        if (!wziete.insert(wielkie(kolumny[i].Nazwa)).second) continue;
+        order += (order.empty() ? "" : ", ") + a + ((kolumny[i].Malejaco != 0) != wstecz ? " desc" : "");
+        grupa += (grupa.empty() ? "" : ", ") + kolumny[i].Nazwa;
+    }
+    const paging::Warunek warunekGranicy = warunekWiersza(kolumny, granica);
+    // The list's conditions over a document's lines, through the same joins as the page (the
+    // names and headers only when the conditions name them); a contractor's key of a line is the
+    // key of that line only.
+    std::string zlaczeniaFiltru;
     const std::string f = wielkie(filtr);
     for (const char* nazwa : {"KNA", "KNT", "URZ", "TRN_", "SAN_", "KNV"})
         if (f.find(nazwa) != std::string::npos) {
-            linie += PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
+            zlaczeniaFiltru = PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
             break;
         }
-    linie += " where ttv_Gidtyp = trv_gidtyp and ttv_gidnumer = trv_gidnumer";
-    if (!filtr.empty()) linie += " and (" + filtr + ")";
-    paging::Warunek out;
-    auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
-                     const char* nazwa) {
-        std::string w = granica.empty() ? std::string() : "(" + granica.sql + ") and ";
-        out.params.insert(out.params.end(), granica.params.begin(), granica.params.end());
-        return "select * from (select " + (top > 0 ? fmt::format("top {} ", top) : std::string()) + "* from (" + select +
-               " from " + tabela + gdzie(warunekNaglowka) + ") b where " + w + "exists (" + linie + ") order by " +
-               order + ") " + nazwa;
+    std::string warunkiLinii;
+    if (!filtr.empty()) warunkiLinii += " and (" + filtr + ")";
+    if (kontrahent) warunkiLinii += " and (k.KRV_Lp = 0 or TRV_GIDLp = k.KRV_Lp)";
+    const std::string liniaDokumentu =
+        " join HYK.TraVat on b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer join HYK.TraSVat on trv_Gidtyp ="
+        " tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp";
+    auto zKluczami = [&](const char* tabela) {
+        if (!zKluczem) return std::string();
+        return std::string(" join HYK.KluczeRejestruVat k on k.KRV_Tabela = ") + tabela +
+               (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
+               " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and " +
+               (kontrahent ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())]
+                                     .Nazwa +
+                                 " is not null"
+                           : std::string("k.KRV_Lp = 0"));
     };
-    // The two arms merged and cut again, so that only the page's documents meet their lines.
-    const std::string unia = galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "a1") + " union all " +
-                             galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "a2");
-    out.sql = "(select " + (top > 0 ? fmt::format("top {} ", top) : std::string()) + "* from (" + unia + ") a order by " +
-              order + ") u1 " + zlaczenia() + PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
+    const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
+    paging::Warunek out;
+    // The walks carry only the documents' identity and keys; the page's documents read their
+    // columns once, from their headers.
+    const std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
+    auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
+                     const char* uTyp, const char* nazwa) {
+        out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
+        const std::string zrodlo = "(" + select + " from " + tabela + gdzie(warunekNaglowka) + ") b" + zKluczami(uTyp);
+        const std::string granicy = warunekGranicy.empty() ? std::string() : "(" + warunekGranicy.sql + ")";
+        if (!poLiniach) {
+            // A document stays when one of its lines passes the list's conditions.
+            const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
+                                      " tsv_gidnumer and trv_gidLp = tsv_gidLp" + zlaczeniaFiltru +
+                                      " where b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer" + warunkiLinii;
+            return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + " where " +
+                   (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ") order by " + order + ") " + nazwa;
+        }
+        // The lines that pass the conditions, each document (and date) once.
+        const std::string warunki = (granicy.empty() ? std::string("1=1") : granicy) + warunkiLinii;
+        return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
+               " where " + warunki + " group by " + grupa + " order by " + order + ") " + nazwa;
+    };
+    // The two arms merged and cut again, each document once, so that only the page's documents
+    // meet their lines.
+    const std::string unia = galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1") + " union all " +
+                             galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2");
+    // A document walked more than once (its dates, its lines' contractors) is one document of u1.
+    const std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
+    // The page's rows meet their lines and the names the list shows; the contractor cards and the
+    // headers again only when the conditions name them (each a join on a unique key: the rows
+    // stay the same).
+    std::string zlaczeniaStrony =
+        " left join HYK.KntAdresy KNA on ttv_knanumer = KNA.KnA_GIDNumer left join HYK.KntAdresy KNATRV on TRV_knanumer ="
+        " KNATRV.KnA_GIDNumer left join HYK.Urzedy on ttv_knptyp = urz_gidtyp and ttv_knpnumer = urz_gidnumer";
+    if (f.find("KNT.") != std::string::npos || f.find("KNTTRV.") != std::string::npos)
+        zlaczeniaStrony += " left join HYK.KntKarty KNT on KNA.KnA_KNTNumer=KNT.KNT_GIDNumer left join HYK.KntKarty KNTTRV on"
+                           " KNATRV.KnA_KNTNumer=KNTTRV.KNT_GIDNumer";
+    if (f.find("TRN_") != std::string::npos || f.find("SAN_") != std::string::npos) zlaczeniaStrony += ZlaczenieNaglowkow;
+    std::string kolumnyU1;
+    for (std::size_t i = 0; i < kolTrn.size(); ++i) {
+        const std::string a = aliasPozycji(kolTrn[i]);
+        const auto spacja = kolTrn[i].find_last_of(' ');
+        const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
+        kolumnyU1 += (i ? ", " : "") + ("case when w.ttv_uTyp = 1 then " + wyrazenie + " else " + kolSan[i] + " end " + a);
+    }
+    const std::string dokumenty =
+        poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
+    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"
+              " TRN.TRN_GIDNumer = w.ttv_gidnumer left join HYK.SadNag on w.ttv_uTyp = 10 and SAN_GIDNumer = w.ttv_gidnumer) u1 " +
+              zlaczenia() + zlaczeniaStrony;
     return out;
 }
 
@@ -475,14 +635,23 @@ std::string ZapytanieRejestru::PodajSelect() const {
     return s;
 }
 
+std::string ZapytanieRejestru::grupyKontrahenta() const {
+    return "case when TTV_KorektaDanych=0 then " + nazwaKna() + " else " + nazwaKnaTrv() +
+           " end, case when TTV_KorektaDanych=0 then  KNA.KnA_Miasto else  KNATRV.KnA_Miasto end";
+}
+
+std::string ZapytanieRejestru::PodajGroupByStrony() const {
+    const std::string d = KolumnaDatyRozliczenia();
+    return " ttv_gidtyp, ttv_gidnumer, " + grupyKontrahenta() + (d.empty() ? std::string() : ", " + d);
+}
+
 std::string ZapytanieRejestru::PodajGroupBy() const {
-    const std::string kna = nazwaKna(), knatrv = nazwaKnaTrv(), urz = nazwaUrz();
+    const std::string urz = nazwaUrz();
     std::string g =
         " ttv_VatRejestr, ttv_uTyp, ttv_VatRok, ttv_VatMiesiac, ttv_VatDzien, ttv_VatNumer, ttv_vatTyp, "
         "ttv_trnNumer,ttv_trnrok,ttv_trnseria,ttv_trnmiesiac, ttv_DokumentObcy, TTV_KorektaDanych, TTV_OCR, "
         "ttv_TrnData2, ttv_TrnData3, ttv_trndataodprawy, ttv_SaNdataZgl, ttv_SaNdataWplyw, ttv_trnDataOdb, "
-        "ttv_DataPO, case when TTV_KorektaDanych=0 then " + kna + " else " + knatrv +
-        " end, case when TTV_KorektaDanych=0 then  KNA.KnA_Miasto else  KNATRV.KnA_Miasto end," + urz +
+        "ttv_DataPO, " + grupyKontrahenta() + "," + urz +
         ", Urz_Miasto, ttv_gidtyp, ttv_gidnumer, ttv_zaksiegowano, ttv_NieKsiegowac, ttv_KntNumer, ttv_TrnTyp, "
         "ttv_Aktywny, ttv_SpiTyp, ttv_Stan, ttv_TrnLp, ttv_Fiskalny, ttv_KonTyp, ttv_gidlp";
     if (!DataVAT_TRN.empty()) g += ",TTV_DataVat";

@@ -25,6 +25,7 @@ struct StanZapytania {
     Byte NrZakladki = Tab_WgNumeru;
     Byte Platnosc = 0;        // the payment filter is on
     Byte DokBezVAT = 0;       // documents without VAT lines too
+    Byte VatTyp = 0;          // the register side every listed document is of (the filter's), 0 any
     std::string WarunekTraNag, WarunekSadNag;
     std::string KntAdresTraNag = "TRN_KNANumer";
     std::string KntAdresSadNag = "case when SAN_GIDTyp=3376 then SAN_DstAdres else SAN_KNANumer end";
@@ -70,6 +71,10 @@ public:
     Long UstawWyrazeniaDat();
     std::string PodajSelect() const;
     std::string PodajGroupBy() const;
+    // The grouping that gives PodajGroupBy's groups over a FROM of PodajFromStrony, whose u1 holds
+    // each document once: the document, and what its lines differ in (the contractor of a
+    // data-correction document's line, the settlement date on the tabs whose rows are per date).
+    std::string PodajGroupByStrony() const;
     std::string PodajFromPelny() const;
     std::string PodajFromProsty(Byte bezZlaczen) const;
     std::string PodajFromZDatami() const;
@@ -87,15 +92,17 @@ public:
     }
 
     // The full FROM (`PodajFromPelny`) narrowed to the documents of one page: each arm of the
-    // union reads its headers in the order of the sort, from the page's key bound `granica` (a
-    // condition over the sort columns), keeps a document only when one of its lines passes the
-    // list's conditions `filtr` (EXISTS), and stops after `top` documents (0: no limit); the
-    // lines and names are joined to those documents only. The engine's conditions, grouping,
-    // order and TOP over it then give the same rows as over the full FROM. Empty when a page
-    // cannot be read so: documents without VAT lines, the payment mode, or a sort column that is
-    // not a column of the document header.
+    // union walks its documents in the order of the sort from the page's bound, through the index
+    // that gives that order - the header's, the stored keys' (KluczeRejestruVat: the document
+    // number, the VAT dates, the contractor), or the settlement lines' on the tabs whose rows are
+    // per document and date - keeps a document (a document and date) only when one of its lines
+    // passes the list's conditions `filtr`, and stops after `top` (0: no limit); the two arms are
+    // merged and cut again, each document once, and the lines and names are joined to those
+    // documents only. The engine's conditions, grouping, order and TOP over it then give the same
+    // rows as over the full FROM. Empty when a page cannot be read so: documents without VAT
+    // lines, the payment mode, or a sort column with no such source.
     paging::Warunek PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
-                                    const paging::Warunek& granica, bool wstecz, long top,
+                                    const paging::Granica& granica, bool wstecz, long top,
                                     const std::string& filtr) const;
 
     // The settlement-date column of the row on the date and VAT-7 tabs ("" on the others): the
@@ -117,6 +124,7 @@ private:
     std::string unia() const;
     std::string uniaProsta() const;
     std::string zlaczenia() const;  // joins 1 to 4
+    std::string grupyKontrahenta() const;  // the contractor terms of the grouping
     std::string nazwaKna() const;
     std::string nazwaKnaTrv() const;
     std::string nazwaUrz() const;

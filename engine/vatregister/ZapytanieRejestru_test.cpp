@@ -436,7 +436,8 @@ namespace {
 // A page reads only its own documents (keyset and TOP in each arm of the union, the list's
 // conditions as EXISTS over the lines) and gives the rows of the full query, in its order: both
 // directions, pages of 1 to 7 rows, a line condition that leaves documents out, names in the
-// conditions, a descending header sort; other sorts keep the full FROM.
+// conditions, a descending header sort, the computed sort of the document number (the other
+// tabs and sorts: KluczeRejestru_test.cpp).
 TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQuery) {
     Long gid = 100;
     for (const char* rej : {"ZAK", "IMP", "O'K"})
@@ -462,7 +463,7 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
                                    {"TSV_Rozliczac=1", nullptr, true},
                                    {"KNA.KnA_Akronim = 'ALFA' or ttv_uTyp = 10", nullptr, true},
                                    {"TSV_Rozliczac=1", "VATNUMER", true},
-                                   {"", "NUMERFAKTURY", false}};
+                                   {"", "NUMERFAKTURY", true}};
     StanZapytania s;
     iZpowrotem = true;
     for (const auto& p : przypadki) {
@@ -484,8 +485,7 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
                     EXPECT_EQ(rows[i].Identyfikator, wzor[i].Identyfikator) << opis << " " << i;
                     EXPECT_EQ(rows[i].Netto, wzor[i].Netto) << opis << " " << i;
                 }
-                EXPECT_EQ(ostatnieZapytanie.find("exists (select 1 from HYK.TraVat") != std::string::npos, p.ksztalt)
-                    << opis;
+                EXPECT_EQ(ostatnieZapytanie.find(" RVW1") != std::string::npos, p.ksztalt) << opis;
             }
         }
     }

@@ -334,8 +334,11 @@ void migrate(sqlite3* db) {
             if (!cols.empty() && !same) execRaw(db, "DROP INDEX HYK.\"" + index + "\"");
         }
         for (auto& s : t->indexSql()) execRaw(db, s);
-        for (auto& s : t->extraDdl) execRaw(db, s);
     }
+    // Triggers and the statements that fill what a new table derives may read any table: they run
+    // once every table is there.
+    for (auto* t : tables())
+        for (auto& s : t->extraDdl) execRaw(db, s);
 }
 
 void strictNames(sqlite3* db) {
@@ -412,11 +415,17 @@ sqlite3* connection() {
         if (!readOnly) execRaw(db, "PRAGMA HYK.wal_autocheckpoint=10000");
         std::lock_guard lock(c.m);
         if (!c.migrated.count(path)) {
+            // A function the schema's statements call (a trigger's, while the seed writes) reads
+            // through this connection: it is the thread's from here on.
+            tc.db = db;
+            tc.generation = gen;
             prepareSchema(db, path, whenNew, readOnly);
             c.migrated.insert(path);
         }
         c.readOnly = readOnly;
     } catch (...) {
+        tc.kept.clear();
+        tc.db = nullptr;
         sqlite3_close_v2(db);
         throw;
     }

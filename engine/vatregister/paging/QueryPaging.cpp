@@ -139,6 +139,12 @@ Warunek WarunekStrony(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wylic
     return w;
 }
 
+Warunek WarunekGranicy(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, const Granica& g) {
+    if (g.typ == 0) return {};
+    if (g.typ >= 14 && g.typ <= 17) return WarunekStrony(sortowanie, wyliczane, g.typ, g.od, g.do_, nullptr);
+    return WarunekZakresu(sortowanie, wyliczane, g.typ, g.od, g.do_);
+}
+
 ListyPol QueryPagingBase::BudujListyPol() {
     ListyPol l;
     qSortowanie.clear();
@@ -217,6 +223,7 @@ void QueryPagingBase::WyczyscZapytanie() {
     SQLDaneKoncowy_Select.clear();
     SQLDaneKoncowy_From.clear();
     SQLDaneKoncowy_GroupBy.clear();
+    SQLDaneKoncowy_GroupByStrony.clear();
     SQLDaneKoncowy_OrderBy.clear();
     SQLDaneKoncowy_OrderByOdwrotny.clear();
     SQLDaneKoncowy_FiltrStrony = {};
@@ -258,14 +265,22 @@ std::vector<std::string> ElementyListy(std::string_view lista) {
 
 // The grouping with the sort's columns first, in the sort's order: the groups are the same, and
 // the grouping's sort then compares the page's keys first (about a tenth off a register page).
-std::string QueryPagingBase::GrupowanieWgSortowania(std::string_view groupBy) const {
-    if (SortowaniePoWyliczanych || groupBy.empty()) return std::string(groupBy);
+std::string QueryPagingBase::GrupowanieWgSortowania(std::string_view groupBy, std::string_view grupa) const {
+    if (groupBy.empty() || (SortowaniePoWyliczanych && grupa.empty())) return std::string(groupBy);
     std::vector<std::string> elementy = ElementyListy(groupBy), przod;
     for (const auto& k : qSortowanie) {
+        if (SortowaniePoWyliczanych) break;
         auto it = std::find_if(elementy.begin(), elementy.end(), [&](const std::string& e) { return rowneBezWielkosci(e, k.Nazwa); });
         if (it == elementy.end()) break;  // the rest of the sort cannot follow the grouping
         przod.push_back(std::move(*it));
         elementy.erase(it);
+    }
+    // The sort's columns are terms of the grouping: put before an equal one they split nothing.
+    if (!grupa.empty()) {
+        elementy.clear();
+        for (auto& e : ElementyListy(grupa))
+            if (std::none_of(przod.begin(), przod.end(), [&](const std::string& p) { return rowneBezWielkosci(p, e); }))
+                elementy.push_back(std::move(e));
     }
     std::string out;
     for (auto* lista : {&przod, &elementy})
@@ -282,35 +297,40 @@ void QueryPagingBase::PrzygotujZapytanie() {
     }
     SQLDaneKoncowy_From = info_->SQLDane_From;
     SQLDaneKoncowy_GroupBy = GrupowanieWgSortowania(info_->SQLDane_GroupBy);
+    SQLDaneKoncowy_GroupByStrony = info_->SQLDane_GroupByStrony.empty()
+                                       ? SQLDaneKoncowy_GroupBy
+                                       : GrupowanieWgSortowania(info_->SQLDane_GroupBy, info_->SQLDane_GroupByStrony);
     SQLDaneKoncowy_OrderBy = l.orderBy;
     SQLDaneKoncowy_OrderByOdwrotny = l.orderByOdwrotny;
 }
 
-int QueryPagingBase::czytajStrone(const Warunek& warunek, bool wstecz, long top, std::vector<WierszDanych>& out) {
+int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out) {
     out.clear();
     const bool wyl = SortowaniePoWyliczanych != 0;
+    const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
     // The page also returns the working list's key values, behind the data columns.
     std::string klucze;
     for (std::size_t k = 0; k < qSortowanie.size(); ++k)
         klucze += fmt::format(", {} as PS{}_", wyl ? qSortowanie[k].Alias : qSortowanie[k].Nazwa, k + 1);
     const std::string& order = wstecz ? SQLDaneKoncowy_OrderByOdwrotny : SQLDaneKoncowy_OrderBy;
+    // A list that reads a page in its own shape narrows the FROM to the page's rows first.
+    Warunek strona;
+    if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, granica, wstecz, top);
+    const std::string& from = strona.empty() ? SQLDaneKoncowy_From : strona.sql;
+    const std::string& grupa = strona.empty() ? SQLDaneKoncowy_GroupBy : SQLDaneKoncowy_GroupByStrony;
     if (!wyl) {
-        // Key columns are compared by their expression: their alias is not visible in WHERE. A
-        // list that reads a page in its own shape narrows the FROM to the page's rows first.
-        Warunek strona;
-        if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, warunek, wstecz, top);
-        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, strona.empty() ? SQLDaneKoncowy_From : strona.sql,
-                                  SQLDaneKoncowy_GroupBy, order, glowny, warunek, user, top);
-        if (!strona.empty() && !SQLDaneKoncowy.empty())
-            SQLDaneKoncowy.params.insert(SQLDaneKoncowy.params.begin(), strona.params.begin(), strona.params.end());
+        // Key columns are compared by their expression: their alias is not visible in WHERE.
+        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, grupa, order, glowny, warunek,
+                                  user, top);
     } else {
-        Warunek wew = Komponuj(SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, {}, glowny,
-                               bezWarunku(), user);
+        Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, grupa, {}, glowny, bezWarunku(), user);
         if (wew.empty()) return 1;
         SQLDaneKoncowy = Komponuj("*" + klucze, "(" + wew.sql + ") u_WyliczeniaDane", {}, order, bezWarunku(),
                                   warunek, bezWarunku(), top);
     }
+    if (!strona.empty() && !SQLDaneKoncowy.empty())
+        SQLDaneKoncowy.params.insert(SQLDaneKoncowy.params.begin(), strona.params.begin(), strona.params.end());
     if (SQLDaneKoncowy.empty()) return 1;
     const std::size_t nk = qSortowanie.size();
     ++iloscZapytan_;
@@ -373,11 +393,10 @@ Long QueryPagingBase::Znajdz() {
     ListyPol l = BudujListyPol();
     const bool wyl = SortowaniePoWyliczanych != 0;
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}},
-        znajdz{info_->SQLZnajdz_FiltrGlowny, {}};
+        znajdz{info_->SQLZnajdz_FiltrGlowny, {}}, zrodla{info_->SQLZnajdz_FiltrZrodla, {}};
     Warunek q;
     if (wyl) {
-        Warunek wew = Komponuj(l.selectWyliczanych, info_->SQLZakresySortowania_From, l.groupBy, {}, glowny,
-                               bezWarunku(), user);
+        Warunek wew = Komponuj(l.selectWyliczanych, info_->SQLZakresySortowania_From, l.groupBy, {}, glowny, zrodla, user);
         if (wew.empty()) return 1;
         q = Komponuj(l.select, "(" + wew.sql + ") u_Wyliczenia", {}, {}, znajdz, bezWarunku(), bezWarunku(), 1);
     } else {

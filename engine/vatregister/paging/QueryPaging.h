@@ -59,6 +59,9 @@ Warunek WarunekZakresu(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyli
 Warunek WarunekStrony(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, int typ,
                       const std::vector<host::Value>& od, const std::vector<host::Value>& do_, bool* lewyDomkniety,
                       bool literal = false);
+// The condition of a bound: none (typ 0) is empty, a page type its WarunekStrony, a mode its
+// WarunekZakresu.
+Warunek WarunekGranicy(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, const Granica& g);
 
 // One aggregate of the list's totals.
 struct QTAGREGATYZAPYTANIA {
@@ -116,8 +119,9 @@ public:
     // message box; returned too.
     std::string PokazStan(std::string_view tytul) const;
 
-    // A GROUP BY list with the working sort list's plain columns first, in the sort's order.
-    std::string GrupowanieWgSortowania(std::string_view groupBy) const;
+    // A GROUP BY list with the working sort list's plain columns first, in the sort's order; with
+    // `grupa` (a grouping that gives the same groups), the sort's columns of `groupBy` then `grupa`.
+    std::string GrupowanieWgSortowania(std::string_view groupBy, std::string_view grupa = {}) const;
 
     // The page query of the last load (diagnostics and tests).
     const Warunek& OstatnieZapytanie() const { return SQLDaneKoncowy; }
@@ -144,7 +148,8 @@ public:
     std::vector<QTDODATKOWEPOLA> qDodatkowePola;
     Decimal gAgregatyWyniki[10];
 
-    std::string SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, SQLDaneKoncowy_OrderBy,
+    std::string SQLDaneKoncowy_Select, SQLDaneKoncowy_From, SQLDaneKoncowy_GroupBy, SQLDaneKoncowy_GroupByStrony,
+        SQLDaneKoncowy_OrderBy,
         SQLDaneKoncowy_OrderByOdwrotny;
     Warunek SQLDaneKoncowy_FiltrStrony;
     Warunek SQLDaneKoncowy;
@@ -161,7 +166,7 @@ protected:
     struct WierszDanych {
         std::vector<host::Value> dane, klucz;
     };
-    int czytajStrone(const Warunek& warunek, bool wstecz, long top, std::vector<WierszDanych>& out);
+    int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out);
     void wyczyscStan();
     // Rows of the list queue (the typed engine knows it).
     virtual std::size_t wierszeListy() const { return 0; }
@@ -202,13 +207,7 @@ public:
         StronaIleOstatnioZaladowano = 0;
         // The find reads without the list's main filter: a row that filter leaves out is found but
         // loads nothing. That is "not found" (1), with the list kept as it was.
-        auto zapas = stan();
-        Long rc = zaladujPoWyczyszczeniu(0);
-        if (rc) return rc;
-        if (qLista_->records() == 0) {
-            przywroc(std::move(zapas));
-            return 1;
-        }
+        if (Long rc = zaladujPoWyczyszczeniu(0, true)) return rc;
         ListaPozycjaKursora = 1;
         return UstawBiezacy();
     }
@@ -299,18 +298,15 @@ public:
 private:
     std::size_t wierszeListy() const override { return qLista_ ? qLista_->records() : 0; }
 
-    Long zaladujPoWyczyszczeniu(int kierunek) {
-        // A failing statement leaves the list as it was: load into a fresh engine state first.
-        auto zapas = stan();
-        wyczyscStan();
-        qLista_->free();
+    // A load into a fresh engine state: a failing statement (or, with `pustaTo1`, a load that
+    // leaves the list empty, which then gives 1) puts the list back as it was.
+    Long zaladujPoWyczyszczeniu(int kierunek, bool pustaTo1 = false) {
+        Stan zapas = zdejmij();
         Long rc = ZaladujStrone(kierunek);
-        if (rc == 0) {
-            OstatniKierunekBezRekordow = 0;
-            return 0;
-        }
-        if (rc == 2) return 0;  // an empty list: UstawBiezacy tells (no row 1)
-        przywroc(std::move(zapas));
+        if (rc == 0) OstatniKierunekBezRekordow = 0;
+        if (pustaTo1 && (rc == 0 || rc == 2) && qLista_->records() == 0) rc = 1;
+        else if (rc == 2) rc = 0;  // an empty list: UstawBiezacy tells (no row 1)
+        if (rc) przywroc(std::move(zapas));
         return rc;
     }
 
@@ -319,9 +315,14 @@ private:
         std::vector<QTZAKRESYZAPYTANIA> zakresy, strony;
         Long kursor, idMax, lpB, lpMin, lpMax, ilosc;
     };
-    Stan stan() const {
-        return {std::vector<Row>(qLista_->begin(), qLista_->end()), qZakresy, qZaladowaneStrony, ListaPozycjaKursora,
-                StronaIDMax, ZakresyLpBiezaca, ZakresyLpMin, ZakresyLpMax, ZakresyIlosc};
+    // The list and the engine's state taken out (the rows moved, not copied), leaving them fresh.
+    Stan zdejmij() {
+        Stan s{std::vector<Row>(std::make_move_iterator(qLista_->begin()), std::make_move_iterator(qLista_->end())),
+               std::move(qZakresy), std::move(qZaladowaneStrony), ListaPozycjaKursora, StronaIDMax, ZakresyLpBiezaca,
+               ZakresyLpMin, ZakresyLpMax, ZakresyIlosc};
+        qLista_->free();
+        wyczyscStan();
+        return s;
     }
     void przywroc(Stan s) {
         qLista_->free();
@@ -372,7 +373,7 @@ private:
         if (sPos > 0 && std::size_t(sPos) <= f.size())
             f[std::size_t(sPos) - 1].set(def_->gRekordListy, std::int64_t(stronaId));
         FillNewQueueFields();
-        out = def_->gRekordListy;
+        out = std::move(def_->gRekordListy);
         return true;
     }
 
@@ -390,14 +391,14 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     bool lewy = false;
 
     // Which rows: a held range between its bounds, or a new range beyond the held ones.
-    Warunek warunek;
+    Granica granica;
     bool wstecz = false;
     long top = n;
     long nowyZakres = 0;  // 1 appended, -1 inserted in front, 0 a held range
     long lp = 0;
     if (kierunek == 7 || kierunek == 8 || kierunek == 0 || qZakresy.empty()) {
         if (kierunek == 0 && !qZnajdzRekord.empty())
-            warunek = WarunekZakresu(qSortowanie, wyl, 11, qZnajdzRekord, {});
+            granica = {11, qZnajdzRekord, {}};
         wstecz = kierunek == 8;
         StronaTypDane = 15;
         lewy = true;
@@ -407,18 +408,17 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         const long c = wDol ? ZakresyLpMax + 1 : ZakresyLpMin - 1;
         if (c >= 1 && c <= long(qZakresy.size())) {
             const auto& z = qZakresy[std::size_t(c) - 1];
-            bool l = false;
-            warunek = WarunekStrony(qSortowanie, wyl, 15, z.Od, z.Do, &l);
+            granica = {15, z.Od, z.Do};
             top = 0;
             StronaTypDane = 15;
-            lewy = l;
+            lewy = true;
             lp = c;
         } else if (wDol) {
-            warunek = WarunekZakresu(qSortowanie, wyl, 10, qZakresy.back().Do, {});
+            granica = {10, qZakresy.back().Do, {}};
             StronaTypDane = 17;
             nowyZakres = 1;
         } else {
-            warunek = WarunekZakresu(qSortowanie, wyl, 12, {}, qZakresy.front().Od);
+            granica = {12, {}, qZakresy.front().Od};
             wstecz = true;
             StronaTypDane = 14;
             lewy = true;
@@ -426,10 +426,11 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         }
     }
     bLewyDomkniety = lewy ? 1 : 0;
+    const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
     SQLDaneKoncowy_FiltrStrony = warunek;
 
     std::vector<WierszDanych> wiersze;
-    if (int rc = czytajStrone(warunek, wstecz, top, wiersze)) return rc;
+    if (int rc = czytajStrone(granica, wstecz, top, wiersze)) return rc;
     if (wiersze.empty()) {
         if (nowyZakres == 0) {
             // The held range has no rows any more: forget it and the ranges beyond it.
@@ -514,7 +515,8 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         for (auto& w : wiersze) {
             Row r{};
             if (!zbuduj(w, StronaIDMax, r)) continue;
-            qLista_->add(r);
+            qLista_->buf = std::move(r);
+            qLista_->add();
         }
         qZaladowaneStrony.push_back(strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {

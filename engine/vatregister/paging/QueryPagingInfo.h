@@ -37,6 +37,13 @@ struct Warunek {
     bool empty() const { return sql.empty(); }
 };
 
+// The bound of a page read over the working sort list: a condition mode of WarunekZakresu (1 to
+// 13), a page type of WarunekStrony (14 to 17), or none (0), with the lower and upper values.
+struct Granica {
+    int typ = 0;
+    std::vector<host::Value> od, do_;
+};
+
 inline constexpr Byte TypCalkowity = 0;
 inline constexpr Byte TypTekst = 1;
 inline constexpr Byte TypDziesietny = 2;
@@ -77,18 +84,24 @@ public:
     Gid PodajGIDWartosc(std::string_view identyfikator) const;
 
     // The FROM of one page read, when the list can read a page in a shape of its own: given the
-    // working sort list, the page's key condition (over the sort columns' names), the direction
-    // and the number of rows (0: the rows between the bounds), it answers a FROM that yields at
-    // least every row of that page (the engine still applies its conditions, grouping, order and
-    // TOP over it), or an empty one to use SQLDane_From.
-    std::function<Warunek(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Warunek&, bool, long)>
+    // working sort list, the page's bound over it, the direction and the number of rows (0: the
+    // rows between the bounds), it answers a FROM that yields at least every row of that page
+    // (the engine still applies its conditions, grouping, order and TOP over it; under computed
+    // sorting inside the derived table), or an empty one to use SQLDane_From.
+    std::function<Warunek(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Granica&, bool, long)>
         FromStrony;
+    // The grouping that gives the same groups as SQLDane_GroupBy over a FROM of FromStrony (fewer
+    // terms: those the FROM's rows differ in); empty: SQLDane_GroupBy.
+    std::string SQLDane_GroupByStrony;
 
     Long ListaPoleStronaID = 0;
     Long ListaPoleIDIdentyfikator = 0;
     Byte CustomColumns = 0;
     std::string SQLZakresySortowania_From;
     std::string SQLZnajdz_FiltrGlowny;
+    // The find's condition over the sort FROM's own columns (may be empty): under computed
+    // sorting it narrows the derived table the find reads to the rows it can find.
+    std::string SQLZnajdz_FiltrZrodla;
     std::string SQLDane_Select;
     std::string SQLDane_From;
     std::string SQLDane_GroupBy;

@@ -102,7 +102,8 @@ TEST_F(KomponujDbTest, EmptySelectShowsMessage1002) {
 }
 
 // The grouping takes the sort's plain columns first, in the sort's order (the groups stay the
-// same); a sort column the grouping lacks ends the move, a computed sort leaves it as it is.
+// same); a sort column the grouping lacks ends the move, a computed sort leaves it as it is. A
+// page's grouping of fewer terms keeps the sort's columns in front.
 TEST(GrupowanieTest, SortColumnsFirst) {
     QueryPagingBase e;
     auto kol = [](const char* n, const char* w = "") {
@@ -116,8 +117,14 @@ TEST(GrupowanieTest, SortColumnsFirst) {
               " ttv_vatrok, TTV_GIDNumer, ttv_VatRejestr, isnull(a,(b, c))");
     e.qSortowanie = {kol("TTV_VatRok"), kol("X"), kol("ttv_gidnumer")};
     EXPECT_EQ(e.GrupowanieWgSortowania("a, ttv_gidnumer, ttv_vatrok"), " ttv_vatrok, a, ttv_gidnumer");
+    // With the page's grouping: the sort's columns of the whole grouping, then the page's terms.
+    e.qSortowanie = {kol("TTV_VatRok"), kol("ttv_gidnumer")};
+    EXPECT_EQ(e.GrupowanieWgSortowania(" ttv_VatRejestr, ttv_vatrok, isnull(a,(b, c)), TTV_GIDNumer",
+                                       " ttv_gidtyp, ttv_gidnumer, isnull(a,(b, c))"),
+              " ttv_vatrok, TTV_GIDNumer, ttv_gidtyp, isnull(a,(b, c))");
     e.SortowaniePoWyliczanych = 1;
     EXPECT_EQ(e.GrupowanieWgSortowania("a, ttv_vatrok"), "a, ttv_vatrok");
+    EXPECT_EQ(e.GrupowanieWgSortowania("a, ttv_vatrok", "ttv_gidnumer, a"), " ttv_gidnumer, a");
 }
 
 TEST(PodajGIDTest, PartsByKeyPositions) {

@@ -1,8 +1,10 @@
 #include "host/db/schema/company.h"
 
+#include "host/db/schema/vatregister.h"
+
 const host::db::TableDef<Urzedy>& Urzedy::table() {
     using host::fld;
-    static const host::db::TableDef<Urzedy> t{
+    static const host::db::TableDef<Urzedy> t = zKluczamiRejestru(host::db::TableDef<Urzedy>{
         "Urzedy", "URZ",
         {
             fld("GIDTyp", &Urzedy::GIDTyp), fld("GIDFirma", &Urzedy::GIDFirma),
@@ -20,7 +22,7 @@ const host::db::TableDef<Urzedy>& Urzedy::table() {
             {"Primary", {"GIDNumer"}, true}, {"KeyAkronim", {"Akronim"}}, {"KeyKod", {"Kod"}}
         },
         "GIDNumer"
-    };
+    });
     return t;
 }
 HOST_TABLE(Urzedy)

@@ -1,5 +1,7 @@
 #include "host/db/schema/contractors.h"
 
+#include "host/db/schema/vatregister.h"
+
 const host::db::TableDef<KntKarty>& KntKarty::table() {
     using host::fld;
     static const host::db::TableDef<KntKarty> t{
@@ -33,7 +35,7 @@ HOST_TABLE(KntKarty)
 
 const host::db::TableDef<KntAdresy>& KntAdresy::table() {
     using host::fld;
-    static const host::db::TableDef<KntAdresy> t{
+    static const host::db::TableDef<KntAdresy> t = zKluczamiRejestru(host::db::TableDef<KntAdresy>{
         "KntAdresy", "KNA",
         {
             fld("GIDTyp", &KntAdresy::GIDTyp), fld("GIDFirma", &KntAdresy::GIDFirma),
@@ -59,7 +61,7 @@ const host::db::TableDef<KntAdresy>& KntAdresy::table() {
             {"KeyAkronim", {"Akronim"}}, {"KeyNip", {"NipPrefiks", "NipE"}}
         },
         "GIDNumer"
-    };
+    });
     return t;
 }
 HOST_TABLE(KntAdresy)

@@ -1,5 +1,7 @@
 #include "host/db/schema/posting.h"
 
+#include "host/db/schema/vatregister.h"
+
 #include "host/db/change_stamp.h"
 #include "host/db/sql.h"
 #include "host/rt/layout.h"
@@ -159,7 +161,7 @@ HOST_TABLE(Zrodla)
 
 const host::db::TableDef<DokDefinicje>& DokDefinicje::table() {
     using host::fld;
-    static const host::db::TableDef<DokDefinicje> t{
+    static const host::db::TableDef<DokDefinicje> t = zKluczamiRejestru(host::db::TableDef<DokDefinicje>{
         "DokDefinicje", "DOK",
         {
             fld("GIDTyp", &DokDefinicje::GIDTyp), fld("FrsID", &DokDefinicje::FrsID),
@@ -169,7 +171,7 @@ const host::db::TableDef<DokDefinicje>& DokDefinicje::table() {
         {
             {"Primary", {"FrsID", "GIDTyp"}, true}
         }
-    };
+    });
     return t;
 }
 HOST_TABLE(DokDefinicje)

@@ -28,7 +28,7 @@ std::string miesiaceRozbicia(const std::string& row) {
 
 const host::db::TableDef<TraNag>& TraNag::table() {
     using host::fld;
-    static const host::db::TableDef<TraNag> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraNag>{
+    static const host::db::TableDef<TraNag> t = zKluczamiRejestru(host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraNag>{
         "TraNag", "TRN",
         {
             fld("GIDTyp", &TraNag::GIDTyp), fld("GIDFirma", &TraNag::GIDFirma),
@@ -67,21 +67,23 @@ const host::db::TableDef<TraNag>& TraNag::table() {
         },
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
-            {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}}, {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
+            // The register month, in the order the register lists a month's documents by date.
+            {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}},
+            {"KeyVatOkres", {"VatRok", "VatMiesiac", "VatDzien", "GIDTyp", "GIDNumer"}},
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}},
             {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}},
             // The numbering's whole condition, so the next number is one seek, not a pass over the year.
             {"KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}}
         },
         "GIDNumer"
-    }), [](const std::string& row) { return miesiaceNaglowka(row, "TRN"); });
+    }), [](const std::string& row) { return miesiaceNaglowka(row, "TRN"); }));
     return t;
 }
 HOST_TABLE(TraNag)
 
 const host::db::TableDef<TraVat>& TraVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraVat> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraVat>{
+    static const host::db::TableDef<TraVat> t = zKluczamiRejestru(host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraVat>{
         "TraVat", "TRV",
         {
             fld("GIDTyp", &TraVat::GIDTyp), fld("GIDFirma", &TraVat::GIDFirma),
@@ -102,7 +104,7 @@ const host::db::TableDef<TraVat>& TraVat::table() {
         {
             {"Primary", {"GIDTyp", "GIDNumer", "GIDLp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
         }
-    }), miesiaceLinii);
+    }), miesiaceLinii));
     return t;
 }
 HOST_TABLE(TraVat)
@@ -123,7 +125,9 @@ const host::db::TableDef<TraSVat>& TraSVat::table() {
             fld("KatDatyOP", &TraSVat::KatDatyOP), fld("MetodaKasowa", &TraSVat::MetodaKasowa)
         },
         {
-            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp", "Lp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}}
+            {"Primary", {"GIDTyp", "GIDNumer", "GIDLp", "Lp"}, true}, {"KeyDekl", {"DeklRok", "DeklMiesiac"}},
+            // The register's rows by tax-obligation and deduction date, in the lists' order.
+            {"KeyDataOP", {"DataOP", "GIDTyp", "GIDNumer"}}, {"KeyDataPO", {"DataPO", "GIDTyp", "GIDNumer"}}
         }
     }), miesiaceRozbicia);
     return t;
@@ -132,7 +136,7 @@ HOST_TABLE(TraSVat)
 
 const host::db::TableDef<SadNag>& SadNag::table() {
     using host::fld;
-    static const host::db::TableDef<SadNag> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<SadNag>{
+    static const host::db::TableDef<SadNag> t = zKluczamiRejestru(host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<SadNag>{
         "SadNag", "SAN",
         {
             fld("GIDTyp", &SadNag::GIDTyp), fld("GIDFirma", &SadNag::GIDFirma),
@@ -156,11 +160,11 @@ const host::db::TableDef<SadNag>& SadNag::table() {
         },
         {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
-            {"KeyVatOkres", {"VatRok", "VatMiesiac"}},
+            {"KeyVatOkres", {"VatRok", "VatMiesiac", "VatDzien", "GIDTyp", "GIDNumer"}},
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}}
         },
         "GIDNumer"
-    }), [](const std::string& row) { return miesiaceNaglowka(row, "SAN"); });
+    }), [](const std::string& row) { return miesiaceNaglowka(row, "SAN"); }));
     return t;
 }
 HOST_TABLE(SadNag)

@@ -4,6 +4,8 @@
 // Each record struct is named as its table and holds the columns without their prefix; its
 // table() gives the declaration (columns, keys, identity) from which DDL and binding follow.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/db/table.h"
 #include "host/rt/decimal.h"
@@ -68,3 +70,14 @@ struct Nazwy {
     Short GIDTyp = 0; Long GIDNumer = 0; std::string Nazwa; std::string Nazwa1;
     static const host::db::TableDef<Nazwy>& table();
 };
+
+// The sort keys of the register's documents (table KluczeRejestruVat, register_keys.cpp): the DDL
+// a table the keys are made from adds (the key table itself, its indexes, and the triggers on
+// `tabela` that keep the keys: "TraNag", "SadNag", "TraVat", "KntAdresy", "Urzedy",
+// "DokDefinicje"; the two header tables also fill the keys of the documents already there).
+std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela);
+template <class T>
+host::db::TableDef<T> zKluczamiRejestru(host::db::TableDef<T> d) {
+    for (auto& s : kluczeRejestruVatDdl(d.name)) d.extraDdl.push_back(std::move(s));
+    return d;
+}

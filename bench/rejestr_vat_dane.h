@@ -1,0 +1,241 @@
+#pragma once
+// The generated VAT register the register window's benchmarks read (10^6 documents by default;
+// HYK_BENCH_REJESTR_DOKUMENTY sets another number): trade purchases with corrections, customs
+// documents (on two tax offices) and sales; one to three VAT lines with a settlement line each;
+// four purchase and two sales registers over two years; fifty contractors whose acronyms repeat.
+// Built once per process into a database of its own, which every case selects again (another
+// benchmark may have opened its own meanwhile). And what the cases share: the window's browse
+// over the purchase registers, the timing of a call beside a baseline's, the plan print.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/vatregister/ListaRejestru.h"
+#include "engine/vatregister/WarunkiFiltru.h"
+#include "engine/vatregister/ZapytanieRejestru.h"
+#include "engine/vatregister/paging/QueryPaging.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/db/tsql_adapter.h"
+#include "host/rt/date.h"
+#include "host/rt/queue.h"
+#include "host/rt/threads.h"
+
+namespace rejestr_bench {
+
+using namespace vatregister;
+
+inline long long iloscDokumentow() {
+    const char* e = std::getenv("HYK_BENCH_REJESTR_DOKUMENTY");
+    const long long n = e ? std::atoll(e) : 0;
+    return n >= 10'000 ? n : 1'000'000;
+}
+inline const long long Dokumenty = iloscDokumentow();
+inline constexpr Short NaStronie = 3000;
+
+struct Dane {
+    std::string plik;
+    // The documents of the purchase side in the list's order (type, number), for the positions.
+    std::vector<std::pair<Long, Long>> kolejnosc;
+};
+
+inline Dane& dane() {
+    static Dane d;
+    return d;
+}
+
+inline double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// The register's database, built at the first call.
+inline void zbuduj() {
+    host::enterHostThread();
+    auto& d = dane();
+    if (!d.plik.empty()) {
+        host::db::forgetThreadPlaces();
+        host::db::closeThreadConnection();
+        host::db::useDatabase(d.plik);
+        return;
+    }
+    d.plik = host::db::useFreshDatabase(false);
+    std::mt19937 rng(20260601);
+    auto los = [&](int n) { return int(rng() % unsigned(n)); };
+    host::db::execRaw("BEGIN");
+    // Fifty contractors (their acronyms repeat: a sort by them has ties) and two tax offices.
+    const char* miasta[] = {"Warszawa", "Łódź", "Kraków", "Radom", "Ełk", "Opole", "Gdańsk"};
+    for (int k = 0; k < 50; ++k)
+        host::db::execParams("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Nazwa1, KNA_Miasto)"
+                             " VALUES (864, ?, ?, ?, ?)",
+                             {std::int64_t{k}, "KNT" + std::to_string(k % 37), "Kontrahent " + std::to_string(k),
+                              std::string(miasta[k % 7])});
+    host::db::execRaw("INSERT INTO HYK.Urzedy (URZ_GIDTyp, URZ_GIDNumer, URZ_Akronim, URZ_Nazwa, URZ_Miasto) VALUES"
+                      " (4304, 1, 'UC Warszawa', 'Urząd Celny', 'Warszawa'), (4304, 2, 'UC Gdynia', 'Urząd Celny', 'Gdynia')");
+    host::db::Statement nag(
+        "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_GIDLp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer,"
+        " TRN_TrNRok, TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien,"
+        " TRN_VatNumer, TRN_Data2, TRN_DataPO, TRN_KnANumer, TRN_Stan) VALUES (?, 1, ?, 0, ?, 1, ?, ?, ?, 'A', ?, ?, ?, ?,"
+        " ?, ?, ?, ?, ?, 3)");
+    host::db::Statement sad(
+        "INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_GIDLp, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok,"
+        " SAN_SaNMiesiac, SAN_SaNSeria, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien,"
+        " SAN_VatNumer, SAN_DataZgloszenia, SAN_DataWplywu, SAN_PdmTyp, SAN_PdmNumer, SAN_Stan) VALUES (?, 1, ?, 0, 1, ?, ?,"
+        " ?, '', ?, ?, ?, ?, ?, ?, ?, ?, 4304, ?, 3)");
+    host::db::Statement vat(
+        "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat,"
+        " TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, TRV_ExpoNorm, TRV_Rozliczac) VALUES (?, 1, ?, ?, 23, ?, ?, ?, ?, ?,"
+        " ?, 1)");
+    host::db::Statement svat(
+        "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_VatP,"
+        " TSV_NettoR, TSV_VatR, TSV_DataOP, TSV_DataPO, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RozliczacP,"
+        " TSV_RodzajZakupu) VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1)");
+    const char* zakupy[] = {"ZAK", "IMP", "KOSZ", "ŚRT"};
+    const char* sprzedaz[] = {"SPRZ", "EXP"};
+    std::map<std::string, Long> numery;  // per register and month
+    Long numerTra = 0, numerSad = 0;
+    for (long long i = 0; i < Dokumenty; ++i) {
+        const int m = int(i * 24 / Dokumenty);
+        const int rok = 2025 + m / 12, mies = m % 12 + 1, dzien = 1 + los(28);
+        const Long data = host::dayNumber(rok, mies, dzien);
+        const int r = los(100);
+        Short typ;
+        Byte vatTyp;
+        std::string rejestr;
+        if (r < 60) typ = los(10) == 0 ? 1529 : 1521, vatTyp = 1, rejestr = zakupy[los(4)];
+        else if (r < 75) typ = 3376, vatTyp = 1, rejestr = zakupy[los(2)];
+        else typ = los(10) == 0 ? 2041 : 2033, vatTyp = 2, rejestr = sprzedaz[los(2)];
+        const Long vatNumer = ++numery[rejestr + "/" + std::to_string(m)];
+        const bool celny = typ == 3376;
+        const Long gid = celny ? ++numerSad : ++numerTra;
+        if (celny) {
+            sad.reset();
+            sad.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{gid}, std::int64_t{rok}, std::int64_t{mies},
+                         std::int64_t{vatTyp}, rejestr, std::int64_t{rok}, std::int64_t{mies}, std::int64_t{data},
+                         std::int64_t{vatNumer}, std::int64_t{data}, std::int64_t{data}, std::int64_t{1 + los(2)}});
+            sad.step();
+        } else {
+            nag.reset();
+            nag.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{typ}, std::int64_t{gid}, std::int64_t{rok},
+                         std::int64_t{mies}, std::int64_t{vatTyp}, rejestr, std::int64_t{rok}, std::int64_t{mies},
+                         std::int64_t{data}, std::int64_t{vatNumer}, std::int64_t{data}, std::int64_t{data},
+                         std::int64_t{los(50)}});
+            nag.step();
+        }
+        // Lines: mostly domestic and counted in the return; one in five an intra-community one.
+        const int ile = 1 + los(3);
+        for (int lp = 1; lp <= ile; ++lp) {
+            const double netto = double(100 + los(1000000)) / 100, podatek = double(std::int64_t(netto * 23)) / 100;
+            const bool zakup = vatTyp == 1;
+            const host::Value np = zakup ? netto : 0.0, vp = zakup ? podatek : 0.0, nr = zakup ? 0.0 : netto,
+                              vr = zakup ? 0.0 : podatek;
+            vat.reset();
+            vat.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, std::int64_t{los(10) ? 1 : 2}, np, vp, nr,
+                         vr, std::int64_t{los(5) ? 1 : 6}});
+            vat.step();
+            svat.reset();
+            svat.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, np, vp, nr, vr, std::int64_t{data},
+                          std::int64_t{data}, std::int64_t{rok}, std::int64_t{mies}});
+            svat.step();
+        }
+    }
+    // The registers are defined and none is archived.
+    Long n = 0;
+    for (const char* rej : {"ZAK", "IMP", "KOSZ", "ŚRT", "SPRZ", "EXP"})
+        host::db::execParams("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, ?, ?, "
+                             "'          0')",
+                             {std::int64_t{++n}, std::string(rej)});
+    host::db::execRaw("COMMIT");
+    host::db::execRaw("ANALYZE");
+    host::db::Statement st(
+        "SELECT t, g FROM (SELECT TRN_VatRejestr r, TRN_VatRok y, TRN_VatMiesiac m, TRN_VatNumer v, TRN_GIDTyp t,"
+        " TRN_GIDNumer g FROM HYK.TraNag WHERE TRN_VatTyp = 1 UNION ALL SELECT SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac,"
+        " SAN_VatNumer, SAN_GIDTyp, SAN_GIDNumer FROM HYK.SadNag WHERE SAN_VatTyp = 1) ORDER BY r, y, m, v, t, g");
+    while (st.step()) d.kolejnosc.emplace_back(Long(host::valueInt(st.column(0))), Long(host::valueInt(st.column(1))));
+}
+
+inline const std::vector<std::pair<Long, Long>>& kolejnosc() { return dane().kolejnosc; }
+
+// The window's browse over the purchase registers: tab, period and sort of the case (the tab by
+// number over the whole period, the other tabs over March 2026); its rows are the list's own
+// (QTLISTAREJESTRUVAT, built with colours and marks).
+struct Lista {
+    PrzegladRejestru p;
+    paging::QueryPagingClass<QTLISTAREJESTRUVAT>& e = p.Silnik();
+    host::Queue<QTLISTAREJESTRUVAT>& q = p.Lista();
+
+    explicit Lista(Byte tab = Tab_WgNumeru, const char* naglowek = nullptr, bool pelnyFrom = false) {
+        auto& f = p.Filtr;
+        f.Rejestr = WszystkieZakupu;
+        f.lZakupSprzedaz = 1;
+        f.NrZakladki = tab;
+        f.FirmaNumer = 1;
+        if (tab == Tab_WgNumeru) {
+            f.MiesiacCzyKwartal = 2;  // "Okres" with no bounds: the whole period
+        } else {
+            f.MiesiacCzyKwartal = 0;
+            f.VATRok = 2026;
+            f.VATMiesiac = 3;
+        }
+        if (naglowek) p.UstawSortowanie(naglowek);
+        p.Przygotuj();
+        if (pelnyFrom) p.Definicja().FromStrony = nullptr;
+    }
+    // The list loaded from the document at a share of the list (Znajdz and the load from it).
+    bool od(double udzial) {
+        const auto& [typ, numer] = kolejnosc()[std::size_t(double(kolejnosc().size() - 1) * udzial)];
+        return p.Znajdz("ttv_gidtyp = " + std::to_string(typ) + " and ttv_gidnumer = " + std::to_string(numer)) == 0;
+    }
+};
+
+// A baseline's mean time over all its runs (every repetition adds to it).
+struct Bazowa {
+    double suma = 0, sumaCpu = 0;
+    long long n = 0;
+    double ms() const { return n ? suma / double(n) : 0; }
+    double cpuMs() const { return n ? sumaCpu / double(n) : 0; }
+};
+
+// The mean time of the timed calls, beside a baseline's (the counters "ratio" and, of the
+// process's CPU time, which a loaded machine disturbs less, "ratio_cpu").
+struct Pomiar {
+    double suma = 0, sumaCpu = 0;
+    long long n = 0;
+    template <class F>
+    auto operator()(F&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = rejestr_bench::cpuMs();
+        auto rc = f();
+        sumaCpu += rejestr_bench::cpuMs() - c0;
+        suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++n;
+        return rc;
+    }
+    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b) const {
+        state.counters["rows"] = double(wiersze);
+        if (n && b.ms() > 0) state.counters["ratio"] = suma / double(n) / b.ms();
+        if (n && b.cpuMs() > 0) state.counters["ratio_cpu"] = sumaCpu / double(n) / b.cpuMs();
+    }
+};
+
+// With HYK_BENCH_PLAN set: a statement as the database runs it and its plan.
+inline void pokazPlan(const std::string& sql, const std::vector<host::Value>& params = {}) {
+    if (!std::getenv("HYK_BENCH_PLAN")) return;
+    for (auto& a : host::db::adaptTsql(sql)) {
+        std::fprintf(stderr, "%s\n", a.sql.c_str());
+        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+        for (std::size_t i = 0; i < params.size(); ++i) st.bind(int(i) + 1, params[i]);
+        while (st.step()) std::fprintf(stderr, "  %s\n", host::valueText(st.column(3)).c_str());
+    }
+}
+
+}  // namespace rejestr_bench

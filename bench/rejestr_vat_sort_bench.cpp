@@ -1,0 +1,219 @@
+// The register window's other tabs and sorts on the generated register (rejestr_vat_dane.h), each
+// next to its own baseline: the plain SELECT of the same rows in the same order through the index
+// of that order (the headers', the settlement lines', the stored sort keys' of KluczeRejestruVat),
+// cut at a page, with only those rows' lines joined and summed, written by hand. Target for every
+// case: its first page within 3x of its baseline (the counters "ratio", and "ratio_cpu" of the
+// process's CPU time, which a loaded machine disturbs less). The purchase registers; the tabs by
+// date, VAT-7 and summary information over March 2026, the sorts over the whole period:
+//   Rejestr_ZakladkaObowiazku, Rejestr_ZakladkaOdliczenia   the tax-obligation / deduction date
+//                                       tabs: rows per document and settlement date, by that date;
+//   Rejestr_ZakladkaVAT7                the VAT-7 tab: rows per document and deduction date, by the
+//                                       register date, of the lines declared in the month;
+//   Rejestr_ZakladkaVATUE               the summary-information tab: the documents with intra-
+//                                       community lines declared in the month, by register date;
+//   Rejestr_SortDataVat, Rejestr_SortNumeruFaktury, Rejestr_SortKontrahenta,
+//   Rejestr_SortMiasta                  the tab by number sorted by the column "Data VAT",
+//                                       "Numer faktury", "Kontrahent", "Miasto" (the computed
+//                                       sorts; their order is the stored keys');
+//   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list;
+//   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
+//                                       (the find of the document and the list from it).
+// "_Bazowa" is the baseline of a case, "_NaPoczatek" the first page through the paging engine
+// (one untimed call first, as a list open in the window has); both must give the same documents.
+#include <string>
+#include <vector>
+
+#include "bench/rejestr_vat_dane.h"
+
+namespace {
+
+using namespace rejestr_bench;
+
+const std::string Strona = std::to_string(NaStronie);
+const Long marzec = host::dayNumber(2026, 3, 1), kwiecien = host::dayNumber(2026, 4, 1) - 1;
+
+// A page's rows as the list shows them, from the page's keys `klucze` (a SELECT of x, the sort
+// value, t and g, the document's type and number, in the list's order, cut at a page): the
+// document number, the contractor, net and VAT of its lines that pass `linie` (and are settled
+// on x when `poDacie`), gross.
+std::string wiersze(const std::string& klucze, const std::string& linie = "1=1", bool poDacie = false) {
+    return "SELECT h.t, h.g, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN NumerDokumentu(n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp,"
+           " n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac) ELSE NumerDokumentu(d.SAN_GIDTyp, 0, d.SAN_SaNTyp,"
+           " d.SAN_SaNNumer, d.SAN_SaNRok, d.SAN_SaNSeria, d.SAN_SaNMiesiac) END, a.KnA_Akronim, a.KnA_Miasto,"
+           " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR), SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP +"
+           " s.TSV_VatR) FROM (" + klucze + ") h LEFT JOIN HYK.TraNag n ON n.TRN_GIDNumer = h.g AND n.TRN_GIDTyp = h.t"
+           " LEFT JOIN HYK.SadNag d ON d.SAN_GIDNumer = h.g AND d.SAN_GIDTyp = h.t LEFT JOIN HYK.KntAdresy a ON"
+           " a.KnA_GIDNumer = ifnull(n.TRN_KnANumer, d.SAN_KNANumer) JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND"
+           " v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND"
+           " s.TSV_GIDLp = v.TRV_GIDLp" + (poDacie ? " AND s.TSV_DataOP = h.x" : "") + " WHERE " + linie +
+           " GROUP BY h.x, h.t, h.g ORDER BY h.x, h.t, h.g";
+}
+
+// The tab by number sorted by a stored key: each table's headers joined to their keys in the
+// key's order, cut at a page, merged and cut again.
+std::string poKluczu(const char* klucz) {
+    auto galaz = [&](const char* tabela, const char* p, const char* kod) {
+        return std::string("SELECT * FROM (SELECT k.") + klucz + " x, k.KRV_GIDTyp t, k.KRV_GIDNumer g FROM HYK.KluczeRejestruVat"
+               " k JOIN HYK." + tabela + " n ON n." + p + "GIDNumer = k.KRV_GIDNumer AND n." + p + "GIDTyp = k.KRV_GIDTyp"
+               " WHERE k.KRV_Tabela = " + kod + " AND k.KRV_VatTyp = 1 AND k.KRV_Lp = 0 ORDER BY k." + klucz +
+               ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
+    };
+    return wiersze(galaz("TraNag", "TRN_", "1") + " UNION ALL " + galaz("SadNag", "SAN_", "10") + " ORDER BY x, t, g LIMIT " +
+                   Strona);
+}
+
+// A date tab of March: the settlement lines of the month's purchases (by the deduction date, the
+// side's date) through the index of the tab's date, per document and date.
+std::string poDacie(const char* data) {
+    const std::string marca = "s.TSV_DataPO BETWEEN " + std::to_string(marzec) + " AND " + std::to_string(kwiecien);
+    return wiersze(std::string("SELECT s.") + data + " x, s.TSV_GIDTyp t, s.TSV_GIDNumer g FROM HYK.TraSVat s LEFT JOIN"
+                   " HYK.TraNag n ON n.TRN_GIDNumer = s.TSV_GIDNumer AND n.TRN_GIDTyp = s.TSV_GIDTyp LEFT JOIN HYK.SadNag d ON"
+                   " d.SAN_GIDNumer = s.TSV_GIDNumer AND d.SAN_GIDTyp = s.TSV_GIDTyp WHERE " + marca +
+                       " AND (n.TRN_VatTyp = 1 OR d.SAN_VatTyp = 1) GROUP BY x, t, g ORDER BY x, t, g LIMIT " + Strona,
+                   marca, std::string(data) == "TSV_DataOP");
+}
+
+// The VAT-7 / summary tab of March: the lines declared in the month (those of the tab) through
+// the declaration month's index, with their documents, by the register date (x: the register
+// date as one number).
+std::string poDeklaracji(const char* warunek, bool poDacie) {
+    const std::string linie = std::string("s.TSV_DeklRok = 2026 AND s.TSV_DeklMiesiac = 3 AND ") + warunek;
+    auto galaz = [&](const char* tabela, const char* p) {
+        return std::string("SELECT n.") + p + "VatRok * 10000 + n." + p + "VatMiesiac * 100 + n." + p + "VatDzien x, n." + p +
+               "GIDTyp t, n." + p + "GIDNumer g" + (poDacie ? ", s.TSV_DataPO o" : "") + " FROM HYK.TraSVat s JOIN HYK.TraVat v"
+               " ON v.TRV_GIDTyp = s.TSV_GIDTyp AND v.TRV_GIDNumer = s.TSV_GIDNumer AND v.TRV_GIDLp = s.TSV_GIDLp JOIN HYK." +
+               tabela + " n ON n." + p + "GIDNumer = s.TSV_GIDNumer AND n." + p + "GIDTyp = s.TSV_GIDTyp WHERE n." + p +
+               "VatTyp = 1 AND " + linie;
+    };
+    const std::string grupa = poDacie ? "x, t, g, o" : "x, t, g";
+    return wiersze("SELECT x, t, g FROM (" + galaz("TraNag", "TRN_") + " UNION ALL " + galaz("SadNag", "SAN_") +
+                       ") GROUP BY " + grupa + " ORDER BY " + grupa + " LIMIT " + Strona,
+                   linie);
+}
+
+struct Przypadek {
+    const char* nazwa;
+    Byte zakladka;
+    const char* naglowek;
+    std::string bazowa;
+    Bazowa czas;
+};
+
+std::vector<Przypadek>& przypadki() {
+    static std::vector<Przypadek> p{
+        {"ZakladkaObowiazku", Tab_WgDatyObowPodat, nullptr, poDacie("TSV_DataOP"), {}},
+        {"ZakladkaOdliczenia", Tab_WgPrawaDoOdliczenia, nullptr, poDacie("TSV_DataPO"), {}},
+        {"ZakladkaVAT7", Tab_VAT7, nullptr, poDeklaracji("s.TSV_Rozliczac = 1 AND v.TRV_FlagaVat = 1", true), {}},
+        {"ZakladkaVATUE", Tab_VATUE, nullptr,
+         poDeklaracji("v.TRV_ExpoNorm IN (6,7,8,9,10,11,12,13,16,17,18,19,20,21) AND s.TSV_RozliczacP = 1", false), {}},
+        {"SortDataVat", Tab_WgNumeru, "DATAVAT", poKluczu("KRV_DataPO"), {}},
+        {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), {}},
+        {"SortKontrahenta", Tab_WgNumeru, "KNAAKRONIM", poKluczu("KRV_Akronim"), {}},
+        {"SortMiasta", Tab_WgNumeru, "KNAMIASTO", poKluczu("KRV_Miasto"), {}},
+    };
+    return p;
+}
+
+// The documents of the baseline's rows, in their order.
+std::vector<std::pair<Long, Long>> dokumenty(const std::string& sql) {
+    std::vector<std::pair<Long, Long>> out;
+    host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) {
+        out.emplace_back(Long(host::valueInt(r[0])), Long(host::valueInt(r[1])));
+    });
+    return out;
+}
+
+void bazowa(benchmark::State& state, std::size_t i) {
+    zbuduj();
+    Przypadek& p = przypadki()[i];
+    pokazPlan(p.bazowa);
+    std::vector<std::pair<Long, Long>> wiersze = dokumenty(p.bazowa);  // one untimed run first
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
+        wiersze = dokumenty(p.bazowa);
+        p.czas.sumaCpu += cpuMs() - c0;
+        p.czas.suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++p.czas.n;
+    }
+    state.counters["rows"] = double(wiersze.size());
+}
+
+// The list's documents, in their order.
+std::vector<std::pair<Long, Long>> dokumenty(const host::Queue<QTLISTAREJESTRUVAT>& q) {
+    std::vector<std::pair<Long, Long>> out;
+    for (const auto& r : q) out.emplace_back(Long(r.GIDTyp), Long(r.GIDNumer));
+    return out;
+}
+
+void naPoczatek(benchmark::State& state, std::size_t i) {
+    zbuduj();
+    Przypadek& p = przypadki()[i];
+    Lista l(p.zakladka, p.naglowek);
+    Pomiar pomiar;
+    if (l.e.NaPoczatek() != 0) return state.SkipWithError("first page failed");
+    pokazPlan(l.e.OstatnieZapytanie().sql, l.e.OstatnieZapytanie().params);
+    for (auto _ : state)
+        if (pomiar([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+    if (dokumenty(l.q) != dokumenty(p.bazowa)) return state.SkipWithError("the page's documents differ from the baseline's");
+    pomiar.wynik(state, l.q.records(), p.czas);
+}
+
+// A page down from the last row of a page loaded in the middle of the list sorted by the number.
+void stronaWDol(benchmark::State& state, std::size_t i) {
+    zbuduj();
+    Przypadek& p = przypadki()[i];
+    Lista l(p.zakladka, p.naglowek);
+    Pomiar pomiar;
+    auto wSrodku = [&] {
+        if (l.e.NaPoczatek() != 0) return false;
+        for (int n = 0; n < 2; ++n) {
+            l.e.ListaPozycjaKursora = Long(l.q.records());
+            if (l.e.StronaWDol() != 0) return false;
+        }
+        l.e.ListaPozycjaKursora = Long(l.q.records());
+        return true;
+    };
+    if (!wSrodku()) return state.SkipWithError("the list does not page");
+    (void)l.e.StronaWDol();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!wSrodku()) return state.SkipWithError("the list does not page");
+        state.ResumeTiming();
+        if (const Long rc = pomiar([&] { return l.e.StronaWDol(); }); rc != 0)
+            return state.SkipWithError("page move failed");
+    }
+    pomiar.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), p.czas);
+}
+
+// Under the sort by the document number: the list reloaded keeping a document in the middle of
+// it (the find by the document's type and number, then the list from it), as after an edit.
+void znajdz(benchmark::State& state, std::size_t i) {
+    zbuduj();
+    Przypadek& p = przypadki()[i];
+    Lista l(p.zakladka, p.naglowek);
+    Pomiar pomiar;
+    const auto& [typ, numer] = kolejnosc()[kolejnosc().size() / 2];
+    auto szukaj = [&] { return l.p.Znajdz(PrzegladRejestru::Dokument(Short(typ), numer)); };
+    if (szukaj() != 0) return state.SkipWithError("find failed");
+    for (auto _ : state)
+        if (pomiar(szukaj) != 0) return state.SkipWithError("find failed");
+    if (l.q[0].GIDNumer != numer) return state.SkipWithError("the list does not start at the document");
+    pomiar.wynik(state, l.q.records(), p.czas);
+}
+
+const bool zarejestrowane = [] {
+    using benchmark::RegisterBenchmark;
+    for (std::size_t i = 0; i < przypadki().size(); ++i) {
+        const std::string n = std::string("Rejestr_") + przypadki()[i].nazwa;
+        RegisterBenchmark((n + "_Bazowa").c_str(), bazowa, i)->Unit(benchmark::kMillisecond);
+        RegisterBenchmark((n + "_NaPoczatek").c_str(), naPoczatek, i)->Unit(benchmark::kMillisecond);
+        if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury") {
+            RegisterBenchmark((n + "_StronaWDol").c_str(), stronaWDol, i)->Unit(benchmark::kMillisecond);
+            RegisterBenchmark((n + "_Znajdz").c_str(), znajdz, i)->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The register's pages read in their own shape (each arm walking the index of the sort: the
+// header's, the stored keys', the settlement lines') give the rows of the full query in its order,
+// under every tab and sort of the window, and the stored keys follow every write they are made of.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/vatregister/ListaRejestru.h"
+#include "host/db/connection.h"
+#include "host/db/schema/vatregister.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/test/harness.h"
+
+namespace {
+
+using namespace vatregister;
+
+// Purchases of March 2026 in register "ZAK" and sales in "SPR": trade documents on contractors
+// whose names differ by case and Polish letters (ties too), customs documents of two offices and
+// of an address, data-correction documents whose lines carry contractors of their own, documents
+// with lines settled on two dates, and sales of type 2041 with a receipt date.
+class KluczeRejestruTest : public host::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        const char* akronimy[] = {"alfa", "Alfa", "ĆMA", "beta", "Żuk", "beta", "", "Ąbc"};
+        const char* miasta[] = {"Łódź", "Radom", "kraków", "Radom", "Opole", "Ełk", "", "łódź"};
+        for (int k = 0; k < 8; ++k)
+            host::db::execParams("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Nazwa1, KNA_Nazwa2,"
+                                 " KNA_Miasto) VALUES (864, ?1, ?2, ?3, ?4, ?5)",
+                                 {std::int64_t{100 + k}, std::string(akronimy[k]), "Firma " + std::to_string(7 - k),
+                                  std::string(k % 3 ? "" : "Sp. z o.o."), std::string(miasta[k])});
+        host::db::execRaw("INSERT INTO HYK.Urzedy (URZ_GIDTyp, URZ_GIDNumer, URZ_Akronim, URZ_Nazwa, URZ_Nazwa1, URZ_Miasto)"
+                          " VALUES (4304, 1, 'US Ełk', 'Urząd', 'Ełk', 'Ełk'), (4304, 2, 'alfa', 'Izba', '', 'Radom')");
+        for (int i = 1; i <= 60; ++i) dokument(i);
+        // The data-correction documents show the contractor of their lines (one of them missing).
+        host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 100 + (TRV_GIDNumer + 4) % 9 WHERE TRV_GIDNumer IN"
+                          " (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_KorektaDanych = 1)");
+    }
+
+    static Long data(int dzien) { return host::dayNumber(2026, 3, dzien); }
+
+    void dokument(int i) {
+        const bool sprzedaz = i % 5 == 0, celny = !sprzedaz && i % 7 == 0;
+        const Long gid = 1000 + i;
+        const int dzien = 1 + (i * 11) % 28;
+        const Short typ = celny ? (i % 2 ? 3376 : 3378) : sprzedaz ? (i % 3 ? 2033 : 2041) : (i % 4 ? 1521 : 1529);
+        if (celny) {
+            host::db::execParams(
+                "INSERT INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok,"
+                " SAN_SaNMiesiac, SAN_SaNSeria, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien,"
+                " SAN_VatNumer, SAN_DataZgloszenia, SAN_DataWplywu, SAN_DataPO, SAN_PdmTyp, SAN_PdmNumer, SAN_KNANumer)"
+                " VALUES (?1, 1, ?2, 1, ?3, 2026, 3, 'C', 1, 'ZAK', 2026, 3, ?4, ?3, ?5, ?5, ?5, 4304, ?6, ?7)",
+                {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{i}, std::int64_t{dzien}, std::int64_t{data(dzien)},
+                 std::int64_t{1 + i % 2}, std::int64_t{100 + i % 8}});
+        } else {
+            host::db::execParams(
+                "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer,"
+                " TRN_TrNRok, TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac,"
+                " TRN_VatDzien, TRN_VatNumer, TRN_Data2, TRN_Data3, TRN_DataPO, TRN_DataOdb, TRN_KnANumer,"
+                " TRN_KorektaDanych) VALUES (?1, 1, ?2, ?1, 1, ?3, 2026, 3, ?4, ?5, ?6, 2026, 3, ?7, ?8, ?9, ?9, ?10, ?11,"
+                " ?12, ?13)",
+                {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{i % 13}, std::string(i % 2 ? "A" : "b"),
+                 std::int64_t{sprzedaz ? 2 : 1}, std::string(sprzedaz ? "SPR" : "ZAK"), std::int64_t{dzien},
+                 std::int64_t{i % 9}, std::int64_t{data(dzien)}, std::int64_t{data(29 - dzien)},
+                 std::int64_t{typ == 2041 && i % 2 ? data(28) : 0}, std::int64_t{100 + i % 9},
+                 std::int64_t{i % 11 == 3 ? 1 : 0}});
+        }
+        // One or two lines; a second line settled on another date in half the documents.
+        for (int lp = 1; lp <= 1 + i % 2; ++lp) {
+            const Long op = data(lp == 2 && i % 4 == 1 ? 1 + (dzien + 9) % 28 : dzien);
+            host::db::execParams(
+                "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP, TRV_VatP,"
+                " TRV_NettoR, TRV_VatR, TRV_FlagaVat, TRV_StawkaPod, TRV_ExpoNorm) VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?7,"
+                " ?3, 23, 1)",
+                {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, std::int64_t{sprzedaz ? 0 : 10 * lp},
+                 std::int64_t{sprzedaz ? 0 : 2 * lp}, std::int64_t{sprzedaz ? 10 * lp : 0},
+                 std::int64_t{sprzedaz ? 2 * lp : 0}});
+            host::db::execParams(
+                "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_VatP,"
+                " TSV_NettoR, TSV_VatR, TSV_DataOP, TSV_DataPO, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac,"
+                " TSV_RozliczacP, TSV_OdliczeniaVat, TSV_RodzajZakupu) VALUES (?1, 1, ?2, ?3, 1, ?4, ?5, ?6, ?7, ?8, ?9, 2026, 3,"
+                " ?10, 1, 1, 1)",
+                {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, std::int64_t{sprzedaz ? 0 : 10 * lp},
+                 std::int64_t{sprzedaz ? 0 : 2 * lp}, std::int64_t{sprzedaz ? 10 * lp : 0},
+                 std::int64_t{sprzedaz ? 2 * lp : 0}, std::int64_t{op}, std::int64_t{op + lp - 1},
+                 std::int64_t{i % 6 == 1 && lp == 1 ? 0 : 1}});
+        }
+    }
+
+    struct Wiersz {
+        std::string id;
+        std::string netto;
+        bool operator==(const Wiersz&) const = default;
+    };
+    friend std::ostream& operator<<(std::ostream& o, const Wiersz& w) { return o << w.id << " " << w.netto; }
+
+    // Every row of the list in its order, walked one row at a time from the start (from the end
+    // when `wstecz`), pages of `naStronie` rows; the full query when `pelny`. `ksztalt` tells
+    // whether the last page was read in its own shape.
+    std::vector<Wiersz> wiersze(bool pelny, Short naStronie, bool wstecz, bool* ksztalt = nullptr) {
+        PrzegladRejestru p;
+        p.Filtr = filtr;
+        p.WyswietlanieDanychKontrahenta = pelneNazwy;
+        p.UstawSortowanie(sortowanie);
+        EXPECT_TRUE(p.Przygotuj());
+        if (pelny) p.Definicja().FromStrony = nullptr;
+        auto& e = p.Silnik();
+        e.UstawKonfiguracje(naStronie, 1000, 100, 3);
+        std::vector<Wiersz> out;
+        Long rc = wstecz ? e.NaKoniec() : e.NaPoczatek();
+        while (rc == 0) {
+            const auto& r = p.Lista()[std::size_t(e.ListaPozycjaKursora) - 1];
+            out.push_back({r.Identyfikator, r.Netto.toString()});
+            rc = wstecz ? e.WierszWGore() : e.WierszWDol();
+        }
+        EXPECT_TRUE(rc == 2 || (rc == 1 && out.empty())) << rc << " " << host::FERROR();
+        if (wstecz) std::reverse(out.begin(), out.end());
+        if (ksztalt) *ksztalt = e.OstatnieZapytanie().sql.find("RVW1") != std::string::npos;
+        return out;
+    }
+
+    // The shaped pages give the full query's rows in both directions, pages of 1 to 7 rows.
+    void porownaj(const std::string& opis, bool ksztaltOczekiwany = true) {
+        SCOPED_TRACE(opis);
+        const auto wzor = wiersze(true, 3000, false);
+        ASSERT_FALSE(wzor.empty());
+        for (bool wstecz : {false, true})
+            for (Short n : {1, 2, 3, 7}) {
+                bool ksztalt = false;
+                const auto w = wiersze(false, n, wstecz, &ksztalt);
+                EXPECT_EQ(w, wzor) << n << (wstecz ? " wstecz" : "");
+                EXPECT_EQ(ksztalt, ksztaltOczekiwany) << n;
+            }
+    }
+
+    StanFiltru filtr;
+    std::string sortowanie;
+    Byte pelneNazwy = 0;
+};
+
+struct Przypadek {
+    Long strona;
+    Byte zakladka;
+    const char* sortowanie;
+    Byte pelneNazwy;
+};
+
+TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
+    const Przypadek przypadki[] = {
+        {1, Tab_WgNumeru, "", 0},
+        {1, Tab_WgNumeru, "-VATNUMER", 0},
+        {1, Tab_WgNumeru, "NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "DATAVAT", 0},
+        {1, Tab_WgNumeru, "KNAAKRONIM", 0},
+        {1, Tab_WgNumeru, "-KNAAKRONIM", 1},
+        {1, Tab_WgNumeru, "KNAMIASTO", 0},
+        {2, Tab_WgNumeru, "DATAVAT", 0},
+        {2, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgDatyObowPodat, "", 0},
+        {1, Tab_WgDatyObowPodat, "-DATAVAT", 0},
+        {1, Tab_WgDatyObowPodat, "NUMERFAKTURY", 0},
+        {1, Tab_WgDatyObowPodat, "KNAMIASTO", 0},
+        {2, Tab_WgPrawaDoOdliczenia, "", 0},
+        {1, Tab_WgPrawaDoOdliczenia, "-KNAAKRONIM", 0},
+        {1, Tab_VAT7, "", 0},
+        {2, Tab_VAT7, "", 0},
+        {2, Tab_VAT7, "DATAVAT", 0},
+        {1, Tab_VAT7, "NUMERFAKTURY", 0},
+        {1, Tab_VATUE, "", 0},
+        {2, Tab_VATUE, "DATAVAT", 0},
+    };
+    for (const auto& p : przypadki) {
+        filtr = {};
+        filtr.lZakupSprzedaz = p.strona;
+        filtr.Rejestr = p.strona == 1 ? "ZAK" : "SPR";
+        filtr.NrZakladki = p.zakladka;
+        filtr.FirmaNumer = 1;
+        filtr.MiesiacCzyKwartal = p.zakladka == Tab_WgNumeru ? 2 : 0;
+        filtr.VATRok = 2026;
+        filtr.VATMiesiac = 3;
+        // The summary-information tab lists only the lines of its transaction kinds.
+        if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
+        sortowanie = p.sortowanie;
+        pelneNazwy = p.pelneNazwy;
+        porownaj(std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie +
+                 (p.pelneNazwy ? " (pełne nazwy)" : ""));
+        if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 1");
+    }
+}
+
+// The stored keys follow the writes of every table they are made of: a contractor's new name,
+// an office's, a document's new number, a document type's symbol, a correction line's contractor,
+// a document that becomes a data correction, a sale moved to a purchase register, a deleted
+// document; pages still give the full query's rows.
+TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
+    filtr.lZakupSprzedaz = 1;
+    filtr.Rejestr = "ZAK";
+    filtr.FirmaNumer = 1;
+    filtr.MiesiacCzyKwartal = 2;
+    const char* zapisy[] = {
+        "UPDATE HYK.KntAdresy SET KNA_Akronim = 'zzz', KNA_Miasto = 'Aaa' WHERE KNA_GIDNumer = 102",
+        "DELETE FROM HYK.KntAdresy WHERE KNA_GIDNumer = 103",
+        "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Miasto) VALUES (864, 108, 'Nowy', 'Nowe')",
+        "UPDATE HYK.Urzedy SET URZ_Akronim = 'A-US', URZ_Miasto = 'Zgierz' WHERE URZ_GIDNumer = 1",
+        "UPDATE HYK.TraNag SET TRN_TrNNumer = 999, TRN_KnANumer = 104 WHERE TRN_GIDNumer = 1002",
+        "INSERT INTO HYK.DokDefinicje (DOK_GIDTyp, DOK_FrsID, DOK_Symbol) VALUES (1521, 1, 'AZ')",
+        "UPDATE HYK.TraVat SET TRV_KnANumer = 107 WHERE TRV_GIDNumer = 1036 AND TRV_GIDLp = 1",
+        "UPDATE HYK.TraNag SET TRN_KorektaDanych = 1 WHERE TRN_GIDNumer = 1006",
+        "UPDATE HYK.SadNag SET SAN_PdmNumer = 1 WHERE SAN_GIDNumer = 1021",
+        "UPDATE HYK.TraNag SET TRN_VatTyp = 1, TRN_VatRejestr = 'ZAK' WHERE TRN_GIDNumer = 1010",
+        "DELETE FROM HYK.TraNag WHERE TRN_GIDNumer = 1001",
+    };
+    for (const char* zapis : zapisy) {
+        host::db::execRaw(zapis);
+        for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY"}) {
+            sortowanie = s;
+            porownaj(std::string(zapis) + " | " + s);
+        }
+    }
+}
+
+// A new table of keys is filled for the documents already there: the keys made again from
+// scratch are the ones the triggers kept.
+TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
+    auto klucze = [] {
+        std::vector<std::string> out;
+        EXPECT_EQ(host::db::runSqlParams("SELECT KRV_GIDTyp || '/' || KRV_GIDNumer || '/' || KRV_Lp || '/' || "
+                                         "ifnull(KRV_NumerDokumentu, '-') || '/' || ifnull(KRV_DataPO, '-') || '/' || "
+                                         "ifnull(KRV_DataVat, '-') || '/' || ifnull(KRV_Akronim, '-') || '/' || "
+                                         "ifnull(KRV_Nazwa, '-') || '/' || ifnull(KRV_Miasto, '-') FROM HYK.KluczeRejestruVat "
+                                         "ORDER BY KRV_GIDTyp, KRV_GIDNumer, KRV_Lp",
+                                         {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
+                  0);
+        return out;
+    };
+    const auto zTriggerow = klucze();
+    ASSERT_EQ(zTriggerow.size(), 60u + 8u);  // each document, and each line of the corrections
+    host::db::execRaw("DELETE FROM HYK.KluczeRejestruVat");
+    for (const char* t : {"TraNag", "SadNag"})
+        for (const auto& s : kluczeRejestruVatDdl(t))
+            if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
+    EXPECT_EQ(klucze(), zTriggerow);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The sort keys of the VAT register's documents (table KluczeRejestruVat): the values the register
+// list sorts by that no column of a document header holds - the document number's text, the VAT
+// dates, the name, full name and town of the contractor (or tax office) the list shows - one row
+// per document (line 0), and for a trade data-correction document, whose contractor is that of
+// each VAT line, one row per line with the line's contractor (its other values empty). Kept by
+// triggers on every table the values come from, whoever writes it, so a list can walk an index in
+// any of these orders, each table of documents (KRV_Tabela: 1 trade, 10 customs, as the list's
+// union tells them) and each register side (KRV_VatTyp: 1 purchase, 2 sale) apart. Texts are
+// compared by bytes, as the list orders them.
+#include "host/db/schema/vatregister.h"
+
+#include <string>
+
+namespace {
+
+const char* const Tabela =
+    R"sql(CREATE TABLE IF NOT EXISTS HYK."KluczeRejestruVat" ("KRV_GIDTyp" INTEGER NOT NULL, "KRV_GIDNumer" INTEGER NOT NULL,
+  "KRV_Lp" INTEGER NOT NULL, "KRV_Tabela" INTEGER NOT NULL, "KRV_VatTyp" INTEGER NOT NULL, "KRV_NumerDokumentu" TEXT, "KRV_DataPO" INTEGER, "KRV_DataVat" INTEGER,
+  "KRV_Akronim" TEXT, "KRV_Nazwa" TEXT, "KRV_Miasto" TEXT, "KRV_KnANumer" INTEGER NOT NULL,
+  "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL,
+  PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
+
+const char* const Indeksy[] = {
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyNumerDokumentu" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_NumerDokumentu", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyDataPO" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataPO", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyDataVat" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataVat", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAkronim" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyNazwa" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyMiasto" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAdres" ON "KluczeRejestruVat" ("KRV_KnANumer"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyUrzad" ON "KluczeRejestruVat" ("KRV_UrzNumer", "KRV_UrzTyp") WHERE "KRV_UrzNumer" <> 0)sql",
+};
+
+const char* const Kolumny =
+    "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
+    "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer)";
+
+// The three contractor texts of an address `a` (missing: empty), or of an office `u`.
+std::string kontrahent(const char* a) {
+    const std::string p = a;
+    return "ifnull(" + p + ".KnA_Akronim, ''), ifnull(" + p + ".KnA_Nazwa1 || ' ' || " + p + ".KnA_Nazwa2 || ' ' || " + p +
+           ".KnA_Nazwa3, ''), ifnull(" + p + ".KnA_Miasto, '')";
+}
+
+// The key rows of the trade documents that `warunek` names (over TraNag t): the document's row,
+// and one row per VAT line of a data-correction document.
+std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
+    const std::string korekta = "t.TRN_GIDTyp <> 3376 AND t.TRN_KorektaDanych <> 0";
+    return "INSERT OR REPLACE INTO " + h + "KluczeRejestruVat " + std::string(Kolumny) +
+           " SELECT t.TRN_GIDTyp, t.TRN_GIDNumer, 0, 1, t.TRN_VatTyp, NumerDokumentu(t.TRN_GIDTyp, t.TRN_SpiTyp, t.TRN_TrNTyp, t.TRN_TrNNumer,"
+           " t.TRN_TrNRok, t.TRN_TrNSeria, t.TRN_TrNMiesiac), t.TRN_DataPO, CASE WHEN t.TRN_GIDTyp = 2041 AND t.TRN_DataOdb <> 0"
+           " THEN t.TRN_DataOdb ELSE datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END,"
+           " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Akronim, '') WHEN t.TRN_KorektaDanych = 0 THEN ifnull(a.KnA_Akronim, '') END,"
+           " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Nazwa || ' ' || u.URZ_Nazwa1, '') WHEN t.TRN_KorektaDanych = 0 THEN"
+           " ifnull(a.KnA_Nazwa1 || ' ' || a.KnA_Nazwa2 || ' ' || a.KnA_Nazwa3, '') END,"
+           " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') WHEN t.TRN_KorektaDanych = 0 THEN ifnull(a.KnA_Miasto, '') END,"
+           " CASE WHEN t.TRN_GIDTyp = 3376 OR t.TRN_KorektaDanych <> 0 THEN -1 ELSE t.TRN_KnANumer END,"
+           " CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPTyp ELSE 0 END, CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPNumer ELSE 0 END"
+           " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
+           " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
+           ", v.TRV_KnANumer, 0, 0 FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
+}
+
+// The key row of the customs documents that `warunek` names (over SadNag s).
+std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
+    return "INSERT OR REPLACE INTO " + h + "KluczeRejestruVat " + std::string(Kolumny) +
+           " SELECT s.SAN_GIDTyp, s.SAN_GIDNumer, 0, 10, s.SAN_VatTyp, NumerDokumentu(s.SAN_GIDTyp, 0, s.SAN_SaNTyp, s.SAN_SaNNumer, s.SAN_SaNRok,"
+           " s.SAN_SaNSeria, s.SAN_SaNMiesiac), s.SAN_DataPO, datediff('d', '18001228', ymd(s.SAN_VatRok, s.SAN_VatMiesiac,"
+           " s.SAN_VatDzien)), CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Akronim, '') ELSE ifnull(a.KnA_Akronim, '') END,"
+           " CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Nazwa || ' ' || u.URZ_Nazwa1, '') ELSE"
+           " ifnull(a.KnA_Nazwa1 || ' ' || a.KnA_Nazwa2 || ' ' || a.KnA_Nazwa3, '') END,"
+           " CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') ELSE ifnull(a.KnA_Miasto, '') END,"
+           " CASE WHEN s.SAN_GIDTyp = 3376 THEN -1 ELSE s.SAN_KNANumer END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmTyp"
+           " ELSE 0 END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmNumer ELSE 0 END FROM " + h + "SadNag s LEFT JOIN " + h +
+           "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
+           " WHERE " + warunek;
+}
+
+std::string usun(const std::string& typ, const std::string& numer) {
+    return "DELETE FROM KluczeRejestruVat WHERE KRV_GIDTyp = " + typ + " AND KRV_GIDNumer = " + numer + ";";
+}
+
+std::string wyzwalacz(const std::string& nazwa, const std::string& kiedy, const std::string& tabela,
+                      const std::string& cialo, const std::string& warunek = {}) {
+    return "CREATE TRIGGER IF NOT EXISTS HYK.\"" + nazwa + "\" " + kiedy + " ON \"" + tabela + "\"" +
+           (warunek.empty() ? "" : " WHEN " + warunek) + "\nBEGIN\n  " + cialo + "\nEND";
+}
+
+// The contractor texts of every key row whose value comes from address (office) `numer`: its
+// texts, or empty ones when it is gone.
+std::string adresy(const std::string& numer, const std::string& wartosci) {
+    return "UPDATE KluczeRejestruVat SET (KRV_Akronim, KRV_Nazwa, KRV_Miasto) = (" + wartosci +
+           ") WHERE KRV_KnANumer = " + numer + ";";
+}
+std::string urzedy(const std::string& typ, const std::string& numer, const std::string& wartosci) {
+    return "UPDATE KluczeRejestruVat SET (KRV_Akronim, KRV_Nazwa, KRV_Miasto) = (" + wartosci +
+           ") WHERE KRV_UrzNumer = " + numer + " AND KRV_UrzTyp = " + typ + ";";
+}
+
+// The fill of the keys of a header table's documents already there, and its triggers: a
+// document's keys are made with it, again when a column they are made of changes, and go with it.
+void naglowek(std::vector<std::string>& d, const std::string& t, const std::string& p, const std::string& a,
+              std::string (*klucze)(const std::string&, const std::string&), const char* kolumny) {
+    const std::string typ = a + "." + p + "_GIDTyp", numer = a + "." + p + "_GIDNumer";
+    const std::string tenSam = numer + " = new." + p + "_GIDNumer";
+    d.push_back(klucze("NOT EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ +
+                           " AND k.KRV_GIDNumer = " + numer + ")",
+                       "HYK."));
+    d.push_back(wyzwalacz("KRV_" + t + "Dodaj", "AFTER INSERT", t, klucze(tenSam, {}) + ";"));
+    d.push_back(wyzwalacz("KRV_" + t + "Zmien", std::string("AFTER UPDATE OF ") + kolumny, t,
+                          usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer") + "\n  " + klucze(tenSam, {}) + ";"));
+    d.push_back(wyzwalacz("KRV_" + t + "Usun", "AFTER DELETE", t, usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer")));
+}
+
+}  // namespace
+
+std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
+    std::vector<std::string> d{Tabela};
+    for (const char* s : Indeksy) d.emplace_back(s);
+    const std::string t(tabela);
+    // A document's keys follow every column they are made of; a new table's keys are filled for
+    // the documents already there.
+    if (t == "TraNag") {
+        naglowek(d, t, "TRN", "t", kluczeHandlowych,
+                 "TRN_GIDTyp, TRN_GIDNumer, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac,"
+                 " TRN_DataPO, TRN_DataOdb, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_KnANumer, TRN_KnPTyp, TRN_KnPNumer,"
+                 " TRN_KorektaDanych, TRN_VatTyp");
+    } else if (t == "SadNag") {
+        naglowek(d, t, "SAN", "s", kluczeCelnych,
+                 "SAN_GIDTyp, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok, SAN_SaNSeria, SAN_SaNMiesiac, SAN_DataPO,"
+                 " SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien, SAN_KNANumer, SAN_PdmTyp, SAN_PdmNumer, SAN_VatTyp");
+    } else if (t == "TraVat") {
+        // Only a data-correction document keeps keys per line: its whole set again.
+        const std::string korekta = "EXISTS (SELECT 1 FROM TraNag WHERE TRN_GIDNumer = %.TRV_GIDNumer AND TRN_GIDTyp ="
+                                    " %.TRV_GIDTyp AND TRN_GIDTyp <> 3376 AND TRN_KorektaDanych <> 0)";
+        auto dla = [&](const char* wiersz) {
+            std::string k = korekta;
+            for (std::size_t at; (at = k.find('%')) != std::string::npos;) k.replace(at, 1, wiersz);
+            return k;
+        };
+        const std::string odnow = "DELETE FROM KluczeRejestruVat WHERE KRV_GIDTyp = %.TRV_GIDTyp AND KRV_GIDNumer ="
+                                  " %.TRV_GIDNumer AND KRV_Lp <> 0;\n  " +
+                                  kluczeHandlowych("t.TRN_GIDTyp = %.TRV_GIDTyp AND t.TRN_GIDNumer = %.TRV_GIDNumer", {}) + ";";
+        auto cialo = [&](const char* wiersz) {
+            std::string k = odnow;
+            for (std::size_t at; (at = k.find('%')) != std::string::npos;) k.replace(at, 1, wiersz);
+            return k;
+        };
+        d.push_back(wyzwalacz("KRV_TraVatDodaj", "AFTER INSERT", t, cialo("new"), dla("new")));
+        d.push_back(wyzwalacz("KRV_TraVatZmien", "AFTER UPDATE OF TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_KnANumer", t,
+                              cialo("old") + "\n  " + cialo("new"), dla("old") + " OR " + dla("new")));
+        d.push_back(wyzwalacz("KRV_TraVatUsun", "AFTER DELETE", t, cialo("old"), dla("old")));
+    } else if (t == "KntAdresy") {
+        const std::string nowe = "new.KnA_Akronim, new.KnA_Nazwa1 || ' ' || new.KnA_Nazwa2 || ' ' || new.KnA_Nazwa3, new.KnA_Miasto";
+        d.push_back(wyzwalacz("KRV_AdresDodaj", "AFTER INSERT", t, adresy("new.KnA_GIDNumer", nowe)));
+        d.push_back(wyzwalacz("KRV_AdresZmien", "AFTER UPDATE OF KnA_GIDNumer, KnA_Akronim, KnA_Nazwa1, KnA_Nazwa2, KnA_Nazwa3,"
+                                                " KnA_Miasto", t,
+                              adresy("old.KnA_GIDNumer", "'', '', ''") + "\n  " + adresy("new.KnA_GIDNumer", nowe)));
+        d.push_back(wyzwalacz("KRV_AdresUsun", "AFTER DELETE", t, adresy("old.KnA_GIDNumer", "'', '', ''")));
+    } else if (t == "Urzedy") {
+        const std::string nowe = "new.URZ_Akronim, new.URZ_Nazwa || ' ' || new.URZ_Nazwa1, new.URZ_Miasto";
+        d.push_back(wyzwalacz("KRV_UrzadDodaj", "AFTER INSERT", t, urzedy("new.URZ_GIDTyp", "new.URZ_GIDNumer", nowe)));
+        d.push_back(wyzwalacz("KRV_UrzadZmien", "AFTER UPDATE OF URZ_GIDTyp, URZ_GIDNumer, URZ_Akronim, URZ_Nazwa, URZ_Nazwa1,"
+                                                " URZ_Miasto", t,
+                              urzedy("old.URZ_GIDTyp", "old.URZ_GIDNumer", "'', '', ''") + "\n  " +
+                                  urzedy("new.URZ_GIDTyp", "new.URZ_GIDNumer", nowe)));
+        d.push_back(wyzwalacz("KRV_UrzadUsun", "AFTER DELETE", t, urzedy("old.URZ_GIDTyp", "old.URZ_GIDNumer", "'', '', ''")));
+    } else if (t == "DokDefinicje") {
+        // The document symbol of a type comes from its definition: the numbers of the documents of
+        // that type (or from it) are made again.
+        auto numery = [](const char* wiersz) {
+            const std::string w = wiersz;
+            return "UPDATE KluczeRejestruVat SET KRV_NumerDokumentu = (SELECT NumerDokumentu(t.TRN_GIDTyp, t.TRN_SpiTyp,"
+                   " t.TRN_TrNTyp, t.TRN_TrNNumer, t.TRN_TrNRok, t.TRN_TrNSeria, t.TRN_TrNMiesiac) FROM TraNag t WHERE"
+                   " t.TRN_GIDNumer = KRV_GIDNumer AND t.TRN_GIDTyp = KRV_GIDTyp) WHERE KRV_Lp = 0 AND EXISTS (SELECT 1"
+                   " FROM TraNag t WHERE t.TRN_GIDNumer = KRV_GIDNumer AND t.TRN_GIDTyp = KRV_GIDTyp AND (t.TRN_GIDTyp = " +
+                   w + ".DOK_GIDTyp OR t.TRN_SpiTyp = " + w + ".DOK_GIDTyp));\n  UPDATE KluczeRejestruVat SET"
+                   " KRV_NumerDokumentu = (SELECT NumerDokumentu(s.SAN_GIDTyp, 0, s.SAN_SaNTyp, s.SAN_SaNNumer, s.SAN_SaNRok,"
+                   " s.SAN_SaNSeria, s.SAN_SaNMiesiac) FROM SadNag s WHERE s.SAN_GIDNumer = KRV_GIDNumer AND s.SAN_GIDTyp ="
+                   " KRV_GIDTyp) WHERE KRV_Lp = 0 AND KRV_GIDTyp = " + w + ".DOK_GIDTyp AND EXISTS (SELECT 1 FROM SadNag s"
+                   " WHERE s.SAN_GIDNumer = KRV_GIDNumer AND s.SAN_GIDTyp = KRV_GIDTyp);";
+        };
+        d.push_back(wyzwalacz("KRV_DefinicjaDodaj", "AFTER INSERT", t, numery("new")));
+        d.push_back(wyzwalacz("KRV_DefinicjaZmien", "AFTER UPDATE", t, numery("old") + "\n  " + numery("new")));
+        d.push_back(wyzwalacz("KRV_DefinicjaUsun", "AFTER DELETE", t, numery("old")));
+    }
+    return d;
+}

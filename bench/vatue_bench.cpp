@@ -19,6 +19,7 @@
 #include "host/rt/date.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/messages.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ std::size_t detale(const summary::SummaryData& f) {
     return n;
 }
 
+// Computes and saves. A declaration past the stored format (5,000 positions a section) is refused
+// with the full-section message, which is its expected result there, not an error; anything else
+// that stops it is.
+bool obliczIZapisz(benchmark::State& state, summary::SummaryData& f, const char* nazwa) {
+    host::svc::clearShownMessages();
+    if (f.ObliczFormularz() == summary::Step::GoOn && f.ZapiszFormularz() == summary::Step::GoOn) return true;
+    const auto* m = host::svc::lastShownMessage();
+    if (m && m->number == 2861 && m->texts[0].starts_with(summary::TekstPelnejSekcji)) {
+        state.counters["section_full"] = 1;
+        state.SetLabel(m->texts[0]);
+    } else {
+        state.SkipWithError(std::string(nazwa) + " not computed or not saved");
+    }
+    return false;
+}
+
 void vatUe(benchmark::State& state) {
     zbuduj(state.range(0));
     for (auto _ : state) {
@@ -94,10 +111,7 @@ void vatUe(benchmark::State& state) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
         auto f = nowa(vatue::ue5);
         state.ResumeTiming();
-        if (f->ObliczFormularz() != summary::Step::GoOn || f->ZapiszFormularz() != summary::Step::GoOn) {
-            state.SkipWithError("VAT-UE not computed or not saved");
-            break;
-        }
+        if (!obliczIZapisz(state, *f, "VAT-UE")) break;
         wierszyUE = detale(*f);
         idUE = buf<PodNag>().GIDNumer;
     }
@@ -119,10 +133,7 @@ void vatUek(benchmark::State& state) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7689");
         auto f = nowa(vatue::uek5);
         state.ResumeTiming();
-        if (f->ObliczFormularz() != summary::Step::GoOn || f->ZapiszFormularz() != summary::Step::GoOn) {
-            state.SkipWithError("VAT-UEK not computed or not saved");
-            break;
-        }
+        if (!obliczIZapisz(state, *f, "VAT-UEK")) break;
         wierszyUEK = detale(*f);
     }
     state.counters["rows"] = double(wierszyUEK);

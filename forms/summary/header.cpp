@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "forms/summary/form_data.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
 #include "host/db/sql.h"
@@ -246,6 +247,8 @@ Step SummaryData::UstawStatus() {
         if (Step s = WczytajElementy(); stops(s)) return s;
     }
     StatusPrzyWczytaniu = buf<PodNag>().Status;
+    // The row is watched from here on: a save over another station's change is refused (1012).
+    if (buf<PodNag>().GIDNumer != 0) (void)host::db::OPODNAG().ArmWatch();
     static constexpr const char* nazwy[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
     sStatus = nazwy[std::min<int>(StatusPrzyWczytaniu, 3)];
     return Step::GoOn;

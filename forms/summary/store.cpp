@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "forms/summary/form_data.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -170,10 +171,22 @@ Step SummaryData::ZapiszFormularz() {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;
     }
+    // A section past its item range would spill into the next one: refused before anything is written.
+    for (const auto& s : sekcje) {
+        const Long pozycji = Long(s.detale.records()), miesci = s.def ? s.def->lastItem - s.def->firstItem + 1 : 0;
+        if (s.def && pozycji > miesci) {
+            host::HYKERR(2861, fmt::format("{} Sekcja {}: {} pozycji, mieści {}.", TekstPelnejSekcji, s.def->code,
+                                           pozycji, miesci));
+            return Step::Refused;
+        }
+    }
     auto& p = buf<PodNag>();
     const PodNag przed = p;
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
     auto nieudany = [&] {
         p = przed;
+        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
         return Step::Refused;
     };
     host::db::Transaction tx(v_->id.saveTransaction);
@@ -223,11 +236,6 @@ Step SummaryData::ZapiszFormularz() {
     }
     for (const auto& s : sekcje) {
         if (!s.def) continue;
-        if (Long(s.detale.records()) > s.def->lastItem - s.def->firstItem + 1) {
-            // More positions than the section's item range holds would spill into the next section.
-            host::HYKERR(2861, fmt::format("Sekcja {} ma więcej pozycji niż mieści formularz.", s.def->code));
-            return nieudany();
-        }
         Short item = s.def->firstItem;
         for (const auto& d : s.detale) {
             pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), d.KntNumer, d.KnaPierwotny,

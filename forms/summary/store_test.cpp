@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "forms/summary/two_connections.h"
 #include "host/rt/form_versions.h"
 
 namespace {
@@ -172,7 +173,9 @@ TEST_F(SummaryStore, SectionBeyondItsItemRangeAndQuarterlyKindAreRefused) {
     for (int i = 0; i < 5001; ++i) e.wyniki.add(wiersz("AT", std::to_string(i), "1.00"));
     f->GrupujPozycjeSekcji(e);
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
-    EXPECT_NE(pokazano(2861), nullptr);
+    const auto* m = pokazano(2861);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texts[0], std::string(summary::TekstPelnejSekcji) + " Sekcja E: 5001 pozycji, mieści 5000.");
     EXPECT_EQ(stanBazy(), przed);
     e.wyniki.free();
     f->GrupujPozycjeSekcji(e);
@@ -230,6 +233,30 @@ TEST_F(SummaryStore, CorrectionStoresPairsAndStatusesAndLoadsThemBack) {
         EXPECT_EQ(gc.pary[i].IdGrupyNip, c.pary[i].IdGrupyNip);
         EXPECT_EQ(gc.pary[i].WartoscJ, c.pary[i].WartoscJ);
         EXPECT_EQ(gc.pary[i].StatusWierszaB, c.pary[i].StatusWierszaB);
+    }
+}
+
+// Another station's change made while the form is open: the save over it is refused with 1012 and
+// stores nothing, and stays refused (the watch is still on the row as this form read it).
+TEST_F(SummaryStore, SaveOverAnotherStationsChangeIsRefused) {
+    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
+        host::db::execRaw("DELETE FROM HYK.PodNag");
+        host::db::execRaw("DELETE FROM HYK.PodElem");
+        if (v == &vatue::uek5) naglowek(7686, 17, 2022, 3, 1);  // the corrected VAT-UE
+        auto f = nowa(*v, 2022, 3);
+        const Long id = zapisz(*f);
+        auto g = otworz(*v, id);
+        summary::test::naInnejStacji([&] { ustawStatus(id, 1); });
+        const std::string poZmianie = stanBazy();
+        host::svc::clearShownMessages();
+        for (int proba = 0; proba < 2; ++proba) {
+            g->Nip = "999";
+            EXPECT_EQ(g->ZapiszFormularz(), Step::Refused) << v->id.exportName << proba;
+            const auto* m = pokazano(1012);
+            ASSERT_NE(m, nullptr) << v->id.exportName;
+            EXPECT_EQ(m->texts[1], "Record Changed By Another Station");
+            EXPECT_EQ(stanBazy(), poZmianie) << v->id.exportName << proba;
+        }
     }
 }
 

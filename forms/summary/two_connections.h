@@ -1,6 +1,6 @@
 #pragma once
-// Tests of numbering under the write lock: two host threads (each on its own connection) add five
-// declarations each; the numbers they got.
+// Tests over two connections on one database file: numbering under the write lock (two host
+// threads add five declarations each), and another station's change made while a form is open.
 #include <functional>
 #include <mutex>
 #include <set>
@@ -31,6 +31,18 @@ inline std::set<Long> numeryZDwochPolaczen(const std::function<Long()>& nowy) {
     a.join();
     b.join();
     return {numery.begin(), numery.end()};
+}
+
+// Runs `praca` on another host thread with its own connection, as another station would, and
+// waits for it.
+inline void naInnejStacji(const std::function<void()>& praca) {
+    std::thread t([&] {
+        host::enterHostThread();
+        praca();
+        host::db::closeThreadConnection();
+        host::leaveHostThread();
+    });
+    t.join();
 }
 
 }  // namespace summary::test

@@ -148,6 +148,9 @@ constexpr const HeaderItem* headerOf(const SummaryVersion& v, Source s) {
 inline constexpr Short ItemRefId = 161, ItemStatus = 162, ItemStatusText = 163, ItemUpo = 164;
 inline constexpr Short ItemNoRounding = 171, ItemNoRoundingWas = 172;
 inline constexpr Short ItemReceiptFirst = 220, ItemReceiptLast = 233, ItemSendingStamp = 231;
+// A section with more positions than its item range holds cannot be stored (5,000 a section).
+inline constexpr std::string_view TekstPelnejSekcji =
+    "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.";
 inline constexpr std::string_view LabelNoRounding = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE";
 inline constexpr std::string_view LabelNoRoundingWas = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE - BYŁO";
 

@@ -5,6 +5,7 @@
 // (`POBIERZBLAD`). Per thread, like the buffers themselves.
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
         if (REGET<T>(pozycja) == 0) WATCH<T>();
         buf<T>() = bufor;
         return 1;
+    }
+
+    // The watch (and place) as it stands before a write that may be rolled back; put back after the
+    // rollback, when the stored row is again the one that was read: re-reading it instead would
+    // take another station's change in between for the row this one read.
+    std::shared_ptr<const void> SaveWatch() const { return detail::savePlace(T::table()); }
+    void RestoreWatch(const std::shared_ptr<const void>& miejsce) const {
+        if (miejsce) detail::restorePlace(T::table(), miejsce);
     }
 
     // Adds the buffer as primed (the identity field is numbered); non-zero when the row was added.

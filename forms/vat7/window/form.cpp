@@ -306,6 +306,10 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         listaPredekretow.przeladuj = true;
         return OdswiezOkno();
     case zd::Odswiez: return OdswiezOkno();
+    case zd::WczytajZapisany:
+        if (wczytajZapisany()) return true;
+        if (stop) return ZamknijOkno();
+        return false;
     case EVENT::CloseDown:
         if (SprawdzAnulowanie()) return true;
         if (trzymajOtwarte) {
@@ -574,6 +578,7 @@ void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.proce
 bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
     const auto zapisanePrzed = d.Zapisane;
+    const auto watekPrzed = host::db::OPODNAG().SaveWatch();
     host::db::Transaction tx(v.id.transactions[0]);
     if (!tx.begun()) {
         wynikZapisu = -1;
@@ -586,6 +591,7 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     }
     if (s == Step::GoOn) {
         wynikZapisu = host::db::OPODNAG().TryUpdate();
+        zmienionyPrzezInnego = wynikZapisu != 1 && host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
         if (wynikZapisu == 1) {
             const bool historia = !tylkoZapis;
             if (historia && host::ZAPISZHISTORIEOPERACJI(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
@@ -597,18 +603,36 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     if (wynikZapisu != 1) {
         tx.rollback();
         d.Zapisane = zapisanePrzed;
-        uzbrojPoWycofaniu();
+        uzbrojPoWycofaniu(watekPrzed);
     }
     return false;
 }
 
-// After a rollback the stored row is as it was before this thread's writes: the change watch is
-// set on it again (else the next save would take our own undone write for another user's), and
-// the buffer keeps what the user sees.
-void Vat7Form::uzbrojPoWycofaniu() {
+// After a rollback the stored row is as it was before this thread's writes: the change watch goes
+// back to the row as read before them (else the next save would take our own undone write for
+// another user's, or another station's change for ours), and the buffer keeps what the user sees.
+// When another station changed the row, the window reads it again and shows what is stored: a save
+// over that change stays refused until the user has seen it.
+void Vat7Form::uzbrojPoWycofaniu(const std::shared_ptr<const void>& watekPrzed) {
+    auto& fm = host::db::OPODNAG();
     const PodNag biezacy = buf<PodNag>();
-    if (biezacy.GIDNumer != 0 && host::db::REGET<PodNag>(host::db::POSITION<PodNag>()) == 0) host::db::WATCH<PodNag>();
+    fm.RestoreWatch(watekPrzed);
     buf<PodNag>() = biezacy;
+    // Read once every level of the failed save has unwound (a status change undoes its own part).
+    if (zmienionyPrzezInnego && zadanie == host::request::Change && biezacy.GIDNumer != 0) w.post(zd::WczytajZapisany);
+    zmienionyPrzezInnego = false;
+}
+
+bool Vat7Form::wczytajZapisany() {
+    auto& fm = host::db::OPODNAG();
+    if (fm.TryReGet(fm.Position()) == 0) return false;
+    host::db::WATCH<PodNag>();
+    fm.FreeBuffer(kopiaZapisu);
+    kopiaZapisu = fm.SaveBuffer();
+    bezZmianOdZapisu = true;
+    if (WypelnijFormularz()) return true;
+    w.post(zd::OdswiezWymuszone);
+    return false;
 }
 
 bool Vat7Form::ZakonczFormularz() {

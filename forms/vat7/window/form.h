@@ -34,6 +34,7 @@ namespace zd {
 inline constexpr Long Komunikat = 0x500;            // a message waits in the global-thread record
 inline constexpr Long OdswiezWymuszone = 0x501;     // re-read and refresh
 inline constexpr Long Odswiez = 0x502;
+inline constexpr Long WczytajZapisany = 0x503;      // another station changed the row: show it as stored
 inline constexpr Long Zamknieto = 0x505;            // to the caller: the form closed
 inline constexpr Long ZapisanoZmiane = 0x508;       // to the caller: a change was saved
 inline constexpr Long BlokadaProcedury = 0x50D;
@@ -247,7 +248,9 @@ public:
     // A text the family's records show translated or as it stands (`kindData.translatedTexts`).
     std::string tekstFormy(std::string_view t) const;
     void posluzKontrolka(Long event, std::string_view label);
-    void uzbrojPoWycofaniu();
+    void uzbrojPoWycofaniu(const std::shared_ptr<const void>& watekPrzed);
+    bool zmienionyPrzezInnego = false;  // the last save failed on another station's change
+    [[nodiscard]] bool wczytajZapisany();
     // The form closes its own window (0x201): a close the form posts is no user's Esc, whatever
     // key the thread saw last.
     void postZamkniecie() {

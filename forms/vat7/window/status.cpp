@@ -446,6 +446,7 @@ Wynik Vat7Form::ZmianaStatusu() {
     const Long zapisowPrzed = liczbaZapisow;
     const bool bezZmianPrzed = bezZmianOdZapisu, historiaPrzed = historiaOczekuje;
     const Gid zapisanaPrzed = zapisanaNowa;
+    const auto watekPrzed = fm.SaveWatch();
     host::db::Transaction tx(v.id.transactions[0]);
     auto wycofaj = [&] {
         tx.rollback();
@@ -459,7 +460,7 @@ Wynik Vat7Form::ZmianaStatusu() {
         liczbaZapisow = zapisowPrzed;
         bezZmianOdZapisu = bezZmianPrzed;
         historiaOczekuje = historiaPrzed;
-        uzbrojPoWycofaniu();
+        uzbrojPoWycofaniu(watekPrzed);
         przywrocStatus();
         listaRozliczen.KolejkaZaladuj();  // the payment lines of the undone change are gone
         return Wynik::Cykl;

@@ -1,5 +1,6 @@
 // VATUEEDYCJAPOZ: one call-off stock position of a VAT-UE (5) declaration (see editor.h).
 #include "forms/vatue/callofstock/editor.h"
+#include "forms/vatue/callofstock/placeholders.h"
 
 #include <algorithm>
 
@@ -452,6 +453,10 @@ void Edytor::ZapiszPozycje() {
             w.enable("?Cli_Zapisz");
             return;
         }
+        if (VUECOSCZYDUPLIKACJAPOZYCJI()) {
+            w.enable("?Cli_Zapisz");
+            return;
+        }
         const PodElem wartosci = e;
         const int rc = host::db::PUT<PodElem>();
         if (rc != 0 && rc != host::ErrDuplicateKey) host::STANDARDWARNING(15, "PodElem");
@@ -492,6 +497,7 @@ void Edytor::ZapiszPozycje() {
             if (zamknijPoZapisie) zamknij();
             return;
         }
+        if (VUECOSCZYDUPLIKACJAPOZYCJI()) return;
         w.disable("?Cli_Zapisz");
         if (host::CALLBACKBEFORESAVE(2, gid(), id) == 0) {
             w.enable("?Cli_Zapisz");

@@ -108,6 +108,33 @@ TEST_F(EdytorCoS, NumberAfterTheHighestAndAFullSection) {
     }
 }
 
+// A position identical in contractor and kind to one of the declaration is refused with a message
+// naming that one; the window stays and the user can choose another contractor.
+TEST_F(EdytorCoS, ThePositionAlreadyThereIsRefused) {
+    {
+        host::test::UiScript s;
+        s.in(Okno).press("?BtnKnt").pick("MUELLER").press("?Cli_Zapisz");
+        EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
+    }
+    host::svc::clearShownMessages();
+    host::test::UiScript s;
+    s.in(Okno)
+        .press("?BtnKnt")
+        .pick("MUELLER")
+        .press("?Cli_Zapisz")
+        .check([&](Window&) {
+            const auto* m = pokazano(2861);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->texts[0], "Pozycja 1 (MUELLER) ma już tego samego kontrahenta, rodzaj i okres. Nie można "
+                                   "dodać drugiej takiej samej pozycji.");
+        })
+        .press("?BtnKnt")
+        .pick("KOVO")
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
+    EXPECT_EQ(pozycje(), "16001 16002 ");
+}
+
 TEST_F(EdytorCoS, CancelRemovesOnlyThePreparedRowAndPinnedSavesGoOn) {
     {
         host::test::UiScript s;

@@ -67,6 +67,7 @@ Step SummaryData::UtworzNaglowek() {
             rc = host::db::ADD<PodNag>();
             if (rc == 0 && tx.commit()) {
                 NaglowekTymczasowy = p.GIDNumer;
+                (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it
                 host::clearError();
                 return Step::GoOn;
             }

@@ -25,6 +25,8 @@ namespace {
 
 std::string bladZapisu() {
     if (!host::FERROR().empty()) return host::FERROR();
+    // A row changed since it was read is the host's refusal, not the database's.
+    if (host::ERRORCODE() == host::ErrChangedByOther) return host::ERROR();
     return host::db::POBIERZBLADADO();
 }
 

@@ -213,6 +213,12 @@ const std::string& insertText(const TableInfo& t, int numbered) {
     });
 }
 
+// A watched row deleted by plain SQL may give its rowid to the next row this thread adds: that
+// row is ours, not the watched one changed by another station.
+static void forgetReusedRowid(TableState& s, std::int64_t rowid) {
+    if (s.watchedRowid == rowid) s.watching = false;
+}
+
 int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
     auto& s = state(t);
     try {
@@ -234,6 +240,7 @@ int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
         }
         st->step();
         std::int64_t rowid = sqlite3_last_insert_rowid(db);
+        forgetReusedRowid(s, rowid);
         if (numbered >= 0) reread = true;
         if (!reread) {
             s.lastRowid = rowid;
@@ -287,7 +294,9 @@ int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& o
         bind(row, sink);
         st->step();
         st->reset();
-        state(t).lastRowid = sqlite3_last_insert_rowid(db);
+        auto& s = state(t);
+        s.lastRowid = sqlite3_last_insert_rowid(db);
+        forgetReusedRowid(s, s.lastRowid);
         clearError();
         return 0;
     } catch (const DbError& e) {

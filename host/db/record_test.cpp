@@ -131,6 +131,18 @@ TEST_F(Records, WatchedRowChangedByAnotherConnectionIsNotOverwritten) {
     EXPECT_EQ(valueInt(scalar("SELECT TRC_Kwota FROM HYK.TestRec")), 7);
 }
 
+// A watched row deleted by plain SQL gives its rowid to the next row this thread adds: writing
+// that new row is no other station's change.
+TEST_F(Records, ARowAddedInADeletedWatchedRowsPlaceIsOurs) {
+    add(1, "a", "1");
+    WATCH<TestRec>();
+    execParams("DELETE FROM HYK.TestRec");
+    add(1, "b", "2");
+    buf<TestRec>().Kwota = Decimal(3);
+    EXPECT_EQ(PUT<TestRec>(), 0) << host::FERROR();
+    EXPECT_EQ(valueInt(scalar("SELECT TRC_Kwota FROM HYK.TestRec")), 3);
+}
+
 TEST_F(Records, AWatchEndsWithItsConnection) {
     add(1, "a", "1");
     WATCH<TestRec>();

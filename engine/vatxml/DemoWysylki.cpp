@@ -1,14 +1,24 @@
-// The demo's e-sending step: the VAT-7 (20) of the month sent through the sending window driven
-// by a script, against the local stand-in gateway, with a demo CA and signer certificate made
-// into <database name>-cert/ beside the database when absent; then the receipt fetched and shown.
+// The demo's e-sending step: a VAT-7 (20) filed as a user files it, accepted in its form and sent
+// through the sending window driven by a script, against the local stand-in gateway, with a demo CA
+// and signer certificate made into <database name>-cert/ beside the database when absent; then the
+// receipt fetched and shown. A declaration sent by an earlier run is not sent again.
+//
+// The month filed is the one before the register's first month of the latest complete month's
+// year: it has no register lines, so its filing meets none of the months the other steps and the
+// example scripts compute, accept and correct (a second filing of a period is refused, and a month
+// meets its quarter).
 //
 //   EWYSYLKA_DEMO  Long(Short rok, Short miesiac, std::string& raport)   0 unless a step failed
+//                  rok, miesiac: the latest complete month of the register
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/PobierzUPO.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/SkryptDemo.h"
@@ -21,6 +31,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/global_request.h"
 #include "host/ui/driver.h"
 
 namespace vatxml {
@@ -30,12 +41,46 @@ namespace fs = std::filesystem;
 using host::Long;
 using host::Short;
 
-std::string pozycja(const PodNag& n, Short nr) {
-    auto& e = host::db::buf<PodElem>();
-    host::db::CLEAR<PodElem>();
-    e.GIDNumer = n.GIDNumer;
-    e.GIDLp = nr;
-    return host::db::GET<PodElem>("PrimaryNoType") == 0 ? e.Opis : std::string();
+constexpr Short TypVat7 = 2768;
+
+// The declaration accepted as a user does it: its form opened from the list, the status
+// "Zaakceptowana" chosen (which saves it with its payment), the form closed. True when it is.
+bool zaakceptuj(PodNag& n, std::string& raport) {
+    const PodNag naglowek = n;
+    raport += "  accepted in its form before sending:\n";
+    {
+        SkryptDemo skrypt({"select ?sStatus Zaakceptowana", "press ?Cli_Zapisz"}, raport);
+        host::GLOBALREQUEST() = host::request::Change;
+        VAT_7();
+    }
+    host::db::CLEAR<PodNag>();
+    n.GIDTyp = naglowek.GIDTyp;
+    n.GIDNumer = naglowek.GIDNumer;
+    return host::db::GET<PodNag>() == 0 && n.Status == 1;
+}
+
+// The month before the register's first month of the year of (rok, miesiac).
+std::pair<Short, Short> miesiacWysylki(Short rok, Short miesiac) {
+    Long pierwszy = 0;
+    if (host::db::EXECSQL_LONG(fmt::format("select min(TSV_DeklMiesiac) from HYK.TraSVat where TSV_Rozliczac = 1 and "
+                                           "TSV_DeklRok = {} and TSV_DeklMiesiac <= {}",
+                                           rok, miesiac),
+                               pierwszy) != 0 ||
+        pierwszy < 1)
+        pierwszy = miesiac;
+    return pierwszy == 1 ? std::pair<Short, Short>{Short(rok - 1), 12} : std::pair<Short, Short>{rok, Short(pierwszy - 1)};
+}
+
+// The latest VAT-7 (20) of the month whose status meets `status` (an SQL condition); 0 when none.
+Long deklaracja(Short rok, Short miesiac, const char* status) {
+    Long id = 0;
+    if (host::db::EXECSQL_LONG(fmt::format("select PON_GIDNumer from HYK.PodNag where PON_GIDTyp = {} and PON_Wersja = "
+                                           "21 and PON_Rok = {} and PON_Miesiac = {} and PON_Status {} order by "
+                                           "PON_GIDNumer desc",
+                                           TypVat7, rok, miesiac, status),
+                               id) != 0)
+        return 0;
+    return id;
 }
 
 }  // namespace
@@ -45,21 +90,56 @@ using namespace vatxml;
 
 Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
     namespace edekl = host::com::edekl;
-    raport += "\nE-sending of the VAT-7 (20) through the local test gateway:\n";
+    raport += "\nE-sending of a VAT-7 (20) through the local test gateway:\n";
     const fs::path program = edekl::gatewayProgram();
     if (!fs::exists(program)) {
         raport += "  no gateway program " + program.string() + " (it is built with the host program)\n";
         return 0;
     }
-    Long id = 0;
-    if (host::db::EXECSQL_LONG(fmt::format("select PON_GIDNumer from HYK.PodNag where PON_GIDTyp = 2768 and "
-                                           "PON_Wersja = 21 and PON_Rok = {} and PON_Miesiac = {} "
-                                           "order by PON_GIDNumer desc",
-                                           rok, miesiac),
-                               id) != 0 ||
-        id == 0) {
-        raport += fmt::format("  no VAT-7 (20) for {:02}/{}\n", miesiac, rok);
+    std::tie(rok, miesiac) = miesiacWysylki(rok, miesiac);
+    raport += fmt::format("  the month filed: {:02}/{}, the month before the register's first of the year\n", miesiac,
+                          rok);
+    // The month's filing, else its draft.
+    Long id = deklaracja(rok, miesiac, "IN (1, 2)");
+    if (id == 0) id = deklaracja(rok, miesiac, "= 0");
+    auto& n = host::db::buf<PodNag>();
+    auto wczytaj = [&] {
+        host::db::CLEAR<PodNag>();
+        n.GIDNumer = id;
+        return host::db::GET<PodNag>("PrimaryNoType") == 0;
+    };
+    if (id != 0 && !wczytaj()) return 1;
+    const PozycjeWysylki p = pozycjeWysylki(TypVat7);
+    // Sent once: a second run shows what the first stored and sends nothing.
+    if (const std::string ref = id != 0 ? host::CLIP(CzytajPozycje(n, p.refId)) : std::string(); !ref.empty()) {
+        raport += fmt::format("  declaration {} ({:02}/{}) was sent before: reference id {}, status {}; nothing is "
+                              "sent again\n",
+                              id, miesiac, rok, ref, CzytajPozycje(n, p.status));
         return 0;
+    }
+    if (id == 0 || n.Status == 0) {
+        // Not filed yet: the month's declaration made (or recomputed) in "Bufor" by the form engine,
+        // then accepted in its form.
+        using DemoSig = Short(Short, Short, std::string&);
+        if (!host::exportHas<DemoSig>("VAT7_20_DEMO")) {
+            raport += "  the forms library has no VAT-7 (20) engine\n";
+            return 0;
+        }
+        std::string vat7;
+        const Short rc = host::bind<DemoSig>("VAT7_20_DEMO")(rok, miesiac, vat7);
+        for (size_t i = 0, k; i < vat7.size(); i = k + 1) {
+            k = vat7.find('\n', i);
+            if (k == std::string::npos) k = vat7.size();
+            raport += "  " + vat7.substr(i, k - i) + "\n";
+        }
+        if (rc != 0 || (id = deklaracja(rok, miesiac, "= 0")) == 0 || !wczytaj()) {
+            raport += fmt::format("  no VAT-7 (20) for {:02}/{} could be made\n", miesiac, rok);
+            return 1;
+        }
+        if (!zaakceptuj(n, raport)) {
+            raport += "  the declaration was not accepted: nothing is sent\n";
+            return 1;
+        }
     }
     // The demo's own CA and signer, kept beside the database for later runs.
     // Named after the database, so that demos on two databases of one folder never share them.
@@ -82,23 +162,18 @@ Long EWYSYLKA_DEMO(Short rok, Short miesiac, std::string& raport) {
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, edekl::SettingsKey, "AdresBramki", bramka.address());
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, edekl::SettingsKey, "Certyfikaty", certyfikaty.string());
 
-    auto& n = host::db::buf<PodNag>();
-    host::db::CLEAR<PodNag>();
-    n.GIDNumer = id;
-    if (host::db::GET<PodNag>("PrimaryNoType") != 0) return 1;
     const PodNag naglowek = n;
     raport += fmt::format("  declaration {} ({:02}/{}) in the window \"Wysyłanie e-deklaracji\":\n", id, miesiac, rok);
     {
         SkryptDemo skrypt({"press ?GenerujXML", "select ?sChosenCert 1", "press ?Wyslij"}, raport);
         Wysylanie_eDeklaracji(id);
     }
-    const PozycjeWysylki p = pozycjeWysylki(naglowek.GIDTyp);
-    const std::string ref = pozycja(naglowek, p.refId);
+    const std::string ref = CzytajPozycje(naglowek, p.refId);
     if (ref.empty()) {
         raport += "  not sent: the XML export gave no document for this declaration\n";
         return 0;
     }
-    raport += "  reference id " + ref + ", status " + pozycja(naglowek, p.status) + "\n";
+    raport += "  reference id " + ref + ", status " + CzytajPozycje(naglowek, p.status) + "\n";
     n = naglowek;
     GRUPO g;
     POBIERZUPO(ref, id, &g);

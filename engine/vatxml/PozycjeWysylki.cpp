@@ -2,6 +2,7 @@
 
 #include "engine/vatlist/Dispatcher.h"
 #include "host/db/record.h"
+#include "host/db/sql.h"
 #include "host/rt/text.h"
 
 namespace vatxml {
@@ -10,6 +11,14 @@ PozycjeWysylki pozycjeWysylki(host::Short gidTyp) {
     if (gidTyp == TypDeklaracjiDefiniowanej) return {801, 802, 803, 804, 820, 831};
     if (gidTyp == vatlist::typ::VAT7D) return {181, 182, 183, 184, 220, 231};
     return {161, 162, 163, 164, 220, 231};
+}
+
+std::string CzytajPozycje(const PodNag& n, host::Short pozycja) {
+    std::string opis;
+    host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = ?",
+                           {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}, std::int64_t{pozycja}},
+                           [&](const std::vector<host::Value>& r) { opis = host::valueText(r[0]); });
+    return opis;
 }
 
 bool ZapiszPozycje(const PodNag& n, host::Short pozycja, std::string_view nazwa, std::string_view opis,

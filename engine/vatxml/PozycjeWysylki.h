@@ -25,6 +25,9 @@ struct PozycjeWysylki {
 };
 PozycjeWysylki pozycjeWysylki(host::Short gidTyp);
 
+// The value text of one item of the declaration; "" when it has none.
+std::string CzytajPozycje(const PodNag& naglowek, host::Short pozycja);
+
 // Writes one item of the declaration in `naglowek` inside the caller's open transaction: read by
 // key; found: label, value, POE_Pozycja (and POE_KwotaL when `kwotaPrzyZmianie`) rewritten; not
 // found (35): inserted with POE_KwotaL, POE_KwotaM 1, POE_Pozycja, the header's kind, year and

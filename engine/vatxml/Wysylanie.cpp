@@ -6,7 +6,9 @@
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/PobierzUPO.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "host/com/edeklaracje/GatewayClient.h"
 #include "host/db/record.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -111,6 +113,7 @@ public:
 
 private:
     [[nodiscard]] bool otworz();
+    [[nodiscard]] bool zaakceptowana() const;
     [[nodiscard]] bool zdarzenie();
     void zamknij();
     void zwiazBufory();
@@ -150,6 +153,8 @@ bool OknoWysylania::otworz() {
     pm_.UstawInfoProcedury(WysylanieProcedura);
     idProcedury_ = pm_.PodajProceduraID();
     if (!host::db::checkOpenAll({"PodElem", "PodNag"})) return false;
+    naglowek_ = host::db::buf<PodNag>();
+    if (!zaakceptowana()) return false;
     if (!pm_.Inicjalizacja()) return false;
     wm_.WINDOW = &w_;
     wm_.SPROCEDURENAME = WysylanieProcedura;
@@ -174,13 +179,25 @@ bool OknoWysylania::otworz() {
     (void)wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
 
-    naglowek_ = host::db::buf<PodNag>();
     gen_ = generowanieDla(naglowek_);
     if (!e_.Utworz()) return false;
     przelaczWysylanie();
     wypelnijCertyfikaty();
     zwiazBufory();
     return true;
+}
+
+// Only an accepted (or approved) declaration goes to the tax office: the status is read from the
+// database, as another window may have changed it since the caller read the row.
+bool OknoWysylania::zaakceptowana() const {
+    Long status = -1;
+    host::db::runSqlParams("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                           {std::int64_t{naglowek_.GIDTyp}, std::int64_t{naglowek_.GIDNumer}},
+                           [&](const std::vector<host::Value>& r) { status = Long(host::valueInt(r[0])); });
+    if (status == 1 || status == 2) return true;
+    host::HYKERR(2861, tl("Wysłać można tylko zaakceptowaną deklarację."),
+                 status < 0 ? tl("Nie znaleziono deklaracji.") : tl("Zmień jej status na \"Zaakceptowana\"."));
+    return false;
 }
 
 void OknoWysylania::zwiazBufory() {
@@ -320,6 +337,13 @@ bool OknoWysylania::zapiszPozycje(const std::string& ref, const std::string& sta
 }
 
 void OknoWysylania::wyslij() {
+    if (!zaakceptowana()) return;
+    // A second sending makes a second filing at the tax office: only when the user says so.
+    const std::string wyslana = host::CLIP(CzytajPozycje(naglowek_, pozycjeWysylki(naglowek_.GIDTyp).refId));
+    if (!wyslana.empty() &&
+        host::HYKERR(30468, tl("Deklaracja została już wysłana (numer referencyjny") + " " + wyslana + ").",
+                     tl("Czy wysłać ją ponownie?")) != host::ButtonYes)
+        return;
     const std::string id = idCertyfikatu(wybrany_);
     host::DV(id.empty() ? "eDekl wys 2" : "eDekl wys 1");
     std::string wynik = e_.SendToWebService(xml_, id);
@@ -327,11 +351,16 @@ void OknoWysylania::wyslij() {
         host::HYKERR(1002, "", tl("Błąd komunikacji z obiektem COM"));
         return;
     }
-    wynik = host::cut(wynik, 512);
-    if (czyBlad(wynik)) {
-        host::HYKERR(1002, "", tl("Komunikat błędu: ") + trescBledu(wynik));
+    if (czyBlad(host::cut(wynik, 512))) {
+        host::HYKERR(1002, "", tl("Komunikat błędu: ") + trescBledu(host::cut(wynik, 512)));
         return;
     }
+    // Whatever gives this answer, one of another shape is stored nowhere.
+    if (const std::string why = host::com::edekl::checkSendAnswer(wynik); !why.empty()) {
+        host::HYKERR(1002, "", tl("Komunikat błędu: ") + tl("niepoprawna odpowiedź bramki: ") + tl(why));
+        return;
+    }
+    wynik = host::cut(wynik, 512);
     const size_t k1 = wynik.find('|');
     const size_t k2 = k1 == std::string::npos ? k1 : wynik.find('|', k1 + 1);
     const std::string ref = host::cut(wynik.substr(0, k1), 128);

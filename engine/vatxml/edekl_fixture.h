@@ -61,9 +61,10 @@ inline std::string tekst(const host::com::Variant& v) {
     return std::get<bool>(v) ? "true" : "false";
 }
 
-// A declaration header stored and left in the thread's PodNag buffer.
+// A declaration header stored and left in the thread's PodNag buffer; accepted unless `status`
+// says otherwise (only an accepted declaration is sent).
 inline PodNag deklaracja(host::Short gidTyp, host::Short typPodatku, host::Short rok, host::Short miesiac,
-                         host::Short wersja = 20, host::Long numer = 0) {
+                         host::Short wersja = 20, host::Long numer = 0, host::Short status = 1) {
     static host::Long nastepny = 900000;
     auto& n = host::db::buf<PodNag>();
     n = PodNag{};
@@ -74,6 +75,7 @@ inline PodNag deklaracja(host::Short gidTyp, host::Short typPodatku, host::Short
     n.Rok = rok;
     n.Miesiac = miesiac;
     n.Wersja = wersja;
+    n.Status = host::Byte(status);
     EXPECT_EQ(host::db::ADD<PodNag>(), 0);
     return n;
 }

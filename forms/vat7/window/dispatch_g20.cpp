@@ -182,7 +182,7 @@ Wynik anuluj(Vat7Form& f) {
     return Wynik::Dalej;
 }
 Wynik oblicz(Vat7Form& f) {
-    if (buf<PodNag>().Status != 0) return Wynik::Dalej;
+    if (!f.BoksyEdytowalne()) return Wynik::Dalej;
     Wynik r = k(f, f.d.ObliczFormularz());
     if (r == Wynik::Wyjscie) return r;
     if (f.d.OkresZablokowany) f.DostepnoscOkresu(false);

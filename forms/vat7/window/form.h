@@ -149,6 +149,8 @@ public:
     // Status, lock and availability (status.cpp).
     [[nodiscard]] bool UstawStatus();
     [[nodiscard]] bool UstawDostepnoscKontrolek();
+    // The boxes may change: "Bufor" and never sent (a sent declaration keeps what it was sent with).
+    bool BoksyEdytowalne() const;
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();

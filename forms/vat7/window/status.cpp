@@ -149,6 +149,10 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
     }
 }
 
+bool Vat7Form::BoksyEdytowalne() const {
+    return buf<PodNag>().Status == 0 && host::CLIP(d.RefIdWysylki).empty();
+}
+
 bool Vat7Form::UstawDostepnoscKontrolek() {
     const auto& p = buf<PodNag>();
     const auto& k = host::Grupa_konfiguracji();
@@ -156,7 +160,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     UstawDostepnoscRodzajuPodatnika();
     for (auto c : {"?PON:StrukturaSprzedazy", "?PON:NrProtokolu", "?PON:NrProtokolu:Prompt"}) ustaw(c, p.Szacunkowy != 0);
 
-    const bool bufor = p.Status == 0;
+    const bool bufor = BoksyEdytowalne();
     ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
     for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?VAT7:Tekst_155"}) ustaw(c, bufor);
     DostepnoscOkresu(bufor);

@@ -203,6 +203,27 @@ TEST_F(StatusTest, LockRefusesUnsavedBoxEditsAndLocksAnUnchangedForm) {
     EXPECT_TRUE(ostrzezenie);
 }
 
+// A declaration once sent keeps the boxes it was sent with even in "Bufor" (sent by an older build,
+// or set back after sending): its entries are read-only and it is not recomputed; its receipt can
+// still be fetched.
+TEST_F(StatusTest, ASentDeclarationInBuforKeepsItsBoxes) {
+    const Long id = deklaracja(0);
+    const std::string nr = std::to_string(id);
+    host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDLp = 161 AND POE_GIDNumer = " + nr);
+    host::db::execRaw("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, POE_Opis) "
+                      "SELECT PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, 161, 'RefId', 'REF-1' FROM HYK.PodNag WHERE "
+                      "PON_GIDNumer = " + nr);
+    otworzZmiane(id, [&](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_FALSE(w.enabled("?PrzeliczButton"));
+            EXPECT_TRUE(w.readOnly("?VAT7:Liczba_61"));
+            EXPECT_FALSE(w.enabled("?PON:Rok"));
+            EXPECT_TRUE(w.enabled("?PobierzUPO"));
+        }).close();
+    });
+}
+
 TEST_F(StatusTest, AvailabilityFollowsTheBoxes) {
     struct Przypadek {
         std::map<Short, std::string> kwoty;

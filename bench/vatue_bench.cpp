@@ -99,7 +99,8 @@ bool obliczIZapisz(benchmark::State& state, summary::SummaryData& f, const char*
         state.counters["section_full"] = 1;
         state.SetLabel(m->texts[0]);
     } else {
-        state.SkipWithError(std::string(nazwa) + " not computed or not saved");
+        const std::string blad = std::string(nazwa) + " not computed or not saved";
+        state.SkipWithError(blad.c_str());
     }
     return false;
 }

@@ -150,7 +150,8 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
         return c == Czesc::N ? p.first : p.second;
     };
     enum class Tryb { Grosze, Cale, Obcinanie };
-    const bool jest156 = wersja != &vat7::v19;
+    bool jest156 = false;
+    for (const auto& b : wersja->generation->boxes) jest156 = jest156 || b.item == 156;
     for (Tryb tryb : {Tryb::Obcinanie, Tryb::Grosze, Tryb::Cale}) {
         for (int flaga2 : {0, 1}) {
             const std::string opis = std::string(tryb == Tryb::Grosze ? "grosze" : tryb == Tryb::Cale ? "całe" : "obcinanie") +

@@ -10,19 +10,23 @@ using host::db::buf;
 using vat7::Step;
 using vat7::test::Vat7Test;
 using vat7::test::Vat7Wersje;
+using vat7::v18;
 using vat7::v19;
 using vat7::v20;
 
 struct Nadwyzka {
     const vat7::FormVersion* wersja;
-    int n52, n53;
-    int n54, n56, n62;
+    int n51, n52, n53, n55;
+    int n54, n56, n62, n55po;
+    bool pole55;  // box 55 open after the recalculation (Zwn only)
 };
 
 class Vat7Nadwyzka : public Vat7Test, public ::testing::WithParamInterface<Nadwyzka> {};
 
-// Box 41 = 1000, box 51 = 400, box 55 = 30: VAT-7 (19) adds box 55 to a surplus that is never
-// below 0; VAT-7 (20) lets box 55 stand alone only while box 53 is 0.
+// Box 41 = 1000 with box 51 and box 55 typed: VAT-7 (19) adds box 55 to a surplus that is never
+// below 0; VAT-7 (20) lets box 55 stand alone only while box 53 is 0; both clear it while tax is
+// due. VAT-7 (18) (Zwn) keeps box 55 whatever the tax due, adds it only while box 51 − box 41 is
+// 0 or more, and closes it otherwise.
 TEST_P(Vat7Nadwyzka, Box56) {
     const auto& c = GetParam();
     wersja = c.wersja;
@@ -30,20 +34,31 @@ TEST_P(Vat7Nadwyzka, Box56) {
     nowa();
     f->NieZaokraglajKwot = 1;
     f->Liczba[112] = Decimal(1000);  // box 41 through box 16
-    f->Liczba[29] = Decimal(400);    // box 51 through box 42
+    f->Liczba[29] = Decimal(c.n51);  // box 51 through box 42
     f->Liczba[93] = Decimal(c.n52);
     f->Liczba[118] = Decimal(c.n53);
-    f->Liczba[96] = Decimal(30);
+    f->Liczba[96] = Decimal(c.n55);
     ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
     EXPECT_EQ(f->Liczba[94], Decimal(c.n54));
     EXPECT_EQ(f->Liczba[97], Decimal(c.n56));
     EXPECT_EQ(f->Liczba[99], Decimal(c.n62));
-    EXPECT_EQ(f->Liczba[96], Decimal(30));
+    EXPECT_EQ(f->Liczba[96], Decimal(c.n55po));
+    if (wersja->policies.surplus == vat7::SurplusRule::Zwn) {
+        EXPECT_EQ(f->Wlaczone96, c.pole55);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, Vat7Nadwyzka,
-                         ::testing::Values(Nadwyzka{&v19, 500, 100, 0, 30, 30}, Nadwyzka{&v20, 500, 100, 0, 0, 0},
-                                           Nadwyzka{&v19, 600, 0, 0, 30, 30}, Nadwyzka{&v20, 600, 0, 0, 30, 30}));
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, Vat7Nadwyzka,
+    ::testing::Values(Nadwyzka{&v19, 400, 500, 100, 30, 0, 30, 30, 30, true}, Nadwyzka{&v20, 400, 500, 100, 30, 0, 0, 0, 30, true},
+                      Nadwyzka{&v19, 400, 600, 0, 30, 0, 30, 30, 30, true}, Nadwyzka{&v20, 400, 600, 0, 30, 0, 30, 30, 30, true},
+                      // Tax due: box 55 cleared by S20 and S19, kept (and closed) by Zwn.
+                      Nadwyzka{&v20, 700, 0, 0, 300, 300, 0, 0, 0, true}, Nadwyzka{&v19, 700, 0, 0, 300, 300, 0, 0, 0, true},
+                      Nadwyzka{&v18, 700, 0, 0, 300, 300, 0, 0, 300, false},
+                      Nadwyzka{&v18, 400, 500, 100, 30, 0, 0, 0, 30, false},
+                      // Box 51 = box 41: the surplus is box 55 alone, carried to box 62.
+                      Nadwyzka{&v18, 1000, 0, 0, 200, 0, 200, 200, 200, true},
+                      Nadwyzka{&v20, 1000, 0, 0, 200, 0, 200, 200, 200, true}));
 
 // The status drop list by status, posting and VAT-ZD corrections.
 TEST(Vat7ListaStatusow, ByVersion) {
@@ -157,17 +172,19 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
     }
 }
 
-// The stored ordinals of the boxes that VAT-7 (19) numbers one lower.
+// The stored ordinals of the boxes that VAT-7 (19) numbers one lower and VAT-7 (18), with its two
+// refund requests, two higher again (0: the item is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
-    const bool v19 = wersja == &vat7::v19;
-    for (auto [item, g20, g19] : std::initializer_list<std::tuple<int, int, int>>{
-             {195, 70, 69}, {100, 71, 70}, {101, 72, 71}, {104, 73, 72}, {135, 74, 73}, {102, 75, 74}, {103, 77, 77}, {156, 69, 0}}) {
+    const std::string_view gen = wersja->generation->name;
+    for (auto [item, g20, g19, g18] : std::initializer_list<std::tuple<int, int, int, int>>{
+             {195, 70, 69, 71}, {100, 71, 70, 72}, {101, 72, 71, 73}, {104, 73, 72, 74}, {135, 74, 73, 75},
+             {102, 75, 74, 76}, {103, 77, 77, 77}, {156, 69, 0, 0}, {121, 0, 0, 69}, {134, 0, 0, 70}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
-        const int oczekiwany = v19 ? g19 : g20;
+        const int oczekiwany = gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
         ASSERT_EQ(n, oczekiwany ? 1 : 0) << item;
         if (oczekiwany) {
             EXPECT_EQ(ile("SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +

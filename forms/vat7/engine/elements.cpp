@@ -328,6 +328,8 @@ void FormData::wczytajWiersz(const PodElem& e) {
         else if (n == 172) WyliczNettoWgStruktury = Long(calosc);
         else NieZaokraglajWspolczynnika = Byte(calosc);
     } else if ((n >= 201 && n <= 214) || (n >= 251 && n <= 254)) {
+        // A form that recalculates on loading works out the rounded totals again.
+        if (v_->features.recalculateOnLoad && (n == 212 || n == 214)) return;
         dodatkowa(n) = e.KwotaL;
     } else if (n == 231) {
         ZnacznikWyslania = e.KwotaL;
@@ -379,17 +381,32 @@ Step FormData::WczytajElementy() {
     Tekst[4] = std::to_string(miesiac());
     Tekst[109] = std::to_string(rok());
     if (v_->hooks.afterLoad) v_->hooks.afterLoad(*this);
-    zapamietajStan();
     Wczytane150 = Liczba[150];
     Wczytane98 = Liczba[98];
     Propagowane98 = Liczba[98];
     Propagowane150 = Liczba[150];
     Propagowane175 = Liczba[175];
+    if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
+    // After the recalculation: opening and closing an unchanged declaration asks nothing.
+    zapamietajStan();
     (void)OdczytajNaglowek();
     (void)WczytajKwotyElementow();
     (void)Reget();
     pozycjaWiersza_ = {p.GIDNumer, host::db::POSITION<PodNag>()};
     return Step::GoOn;
+}
+
+// A draft is recalculated whole; any other declaration only gets its rounded totals (212, 214)
+// back, so that no stored box of it changes; a cancelled one is left as stored.
+void FormData::przeliczPoWczytaniu(Byte status) {
+    if (status == 3) return;
+    if (status == 0) {
+        (void)UstawZaokraglanie();
+        (void)PrzeliczFormularz();
+        return;
+    }
+    for (const auto& t : generation().totals)
+        if (t.item == 212 || t.item == 214) dodatkowa(t.item) = suma(t);
 }
 
 Step FormData::PobierzKwoteElementu(Decimal& kwota) {

@@ -44,7 +44,7 @@ TEST_P(Vat7Flow, NewDeclarationComputedSavedAndReloadedUnchanged) {
     EXPECT_EQ(g->NieZaokraglajKwot, f->NieZaokraglajKwot);
     // The sample company is no natural person.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)),
-              wersja == &vat7::v20 ? 114 : 113);
+              wersja->generation->rowsCompany);
     EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja->id.ponWersja);
     // The recalculation of the reloaded declaration gives the same boxes.
     ASSERT_EQ(g->UstawZaokraglanie(), Step::GoOn);

@@ -244,6 +244,8 @@ private:
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
     void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi}; }
+    void przeliczPoWczytaniu(Byte status);
+    Decimal suma(const Total& t) const;   // a total's signed sum of boxes and working amounts
     // The annex writer of ORD-ZU, VAT-ZZ, VAT-ZT and NAD-ZP: header row, items 1-10, own items.
     Step zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie);
     Long& idZalacznika(Short typ);

@@ -69,6 +69,9 @@ enum class RefreshWord : Byte { Plain, Translated, TranslatedInCompensation };
 // Annex and side-form modes.
 enum class VatZdMode : Byte { None, Generated, GeneratedInertOptions, Edited };
 enum class ZzZtMode : Byte { None, ReadOnly, Written };
+// What is saved before the VAT-ZD positions of a side are generated: nothing, the whole
+// declaration (with its VAT-ZD annex), or the VAT-ZD annex alone.
+enum class ZdSaveBeforeGenerating : Byte { None, Declaration, AnnexOnly };
 enum class ReceiptMode : Byte { None, GroupAndApproval, Reread, NoReread };
 
 struct Identity {
@@ -120,8 +123,11 @@ struct Features {
     ZzZtMode zzZt;
     ReceiptMode receipt;
     bool eSending;
-    bool zdSavedBeforeGenerating;
+    ZdSaveBeforeGenerating zdSavedBeforeGenerating;
     std::array<Byte, 3> ksiegujDeklFlags;
+    // Loading recalculates the declaration (items 212 and 214 are not read but worked out again);
+    // the change snapshot is taken after it, so opening and closing asks nothing.
+    bool recalculateOnLoad = false;
 };
 
 // A label that differs from the generation's catalogue, byte for byte.
@@ -183,6 +189,12 @@ struct KindData {
                                                       // opened from the VAT-ZD tab was cancelled
     bool zdExistingNamedByOne = false;                // the VAT-ZD existing-corrections message names a side
                                                       // whose count is exactly 1 (else: above 0)
+    bool zdCreditorTabByBox195 = true;                // the creditor tab of VAT-ZD opens only with box 195 = 1
+                                                      // (else it is always enabled)
+    bool zdStatusAnyNonZeroAccepted = false;          // any non-zero VAT-ZD status reads "Zaakceptowana"
+                                                      // (else only 1)
+    bool zdRegisterClearedFirst = true;               // the VAT-ZD register choice is emptied before the
+                                                      // side's register is looked for in the list
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives
@@ -229,16 +241,18 @@ constexpr bool engineSupports(const FormVersion& v) {
         (p.rounding == RoundingPolicy::S && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
-                             (p.surplus == SurplusRule::Zwn && p.refund == RefundRule::R3);
+                             (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18));
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
-    // with the R3 refund; the period limit of 2017 is the VAT-7D one.
+    // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
-                        (f.zzZt == ZzZtMode::ReadOnly || (f.zzZt == ZzZtMode::Written && p.refund == RefundRule::R3)) &&
+                        (f.zzZt == ZzZtMode::ReadOnly ||
+                         (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
     return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences;
+           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences &&
+           f.zdSavedBeforeGenerating != ZdSaveBeforeGenerating::AnnexOnly;
 }
 
 // The official box number a version shows for a catalogue row.

@@ -50,11 +50,7 @@ Step FormData::PrzeliczFormularz() {
 
     // 5. Totals, plain sums.
     for (const auto& t : generation().totals) {
-        Decimal s;
-        for (const auto& term : t.terms) {
-            const Decimal v = term.item > 200 ? dodatkowa(term.item) : L(term.item);
-            s += term.sign < 0 ? -v : v;
-        }
+        const Decimal s = suma(t);
         if (t.item > 200) dodatkowa(t.item) = s;
         else L(t.item) = s;
     }
@@ -95,8 +91,9 @@ Step FormData::PrzeliczFormularz() {
         Wlaczone96 = s20;
     }
 
-    // 8. Refund: the parts the version has (the VAT-account part and the refund kind only on R20).
-    const bool r20 = v_->policies.refund == RefundRule::R20;
+    // 8. Refund: the parts the version has (the VAT-account part and the refund kind only on R20
+    //    and R18, which splits as R20 does).
+    const bool r20 = v_->policies.refund == RefundRule::R20 || v_->policies.refund == RefundRule::R18;
     if (L(97).isZero()) {
         Zwrot.wlaczony57 = false;
         Zwrot.wlaczoneCzesci = false;
@@ -143,6 +140,15 @@ Step FormData::PrzeliczFormularz() {
     for (auto& x : Liczba) x = x.rescale(2);
     if (v_->hooks.afterRecalculation) v_->hooks.afterRecalculation(*this);
     return Step::GoOn;
+}
+
+Decimal FormData::suma(const Total& t) const {
+    Decimal s;
+    for (const auto& term : t.terms) {
+        const Decimal v = term.item > 200 ? dodatkowa(term.item) : Liczba.at(std::size_t(term.item));
+        s += term.sign < 0 ? -v : v;
+    }
+    return s;
 }
 
 Step FormData::PobierzWskaznikStruktury() {

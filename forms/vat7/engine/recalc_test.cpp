@@ -33,7 +33,8 @@ struct Rozliczenie {
     bool wlaczony57;
 };
 
-// The cases hold for every built version (their surplus rules agree on them).
+// The cases hold for every built version (their surplus rules agree on them; what box 55 does
+// while tax is due is a difference of the rules, in the surplus table).
 class Vat7Settlement : public Vat7Recalc,
                        public ::testing::WithParamInterface<std::tuple<Rozliczenie, const vat7::FormVersion*>> {
 protected:
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(
         Rozliczenie{"52 ponad D, 53 bez miejsca", 1000, 400, {{93, 700}, {118, 100}}, {{93, 600}, {118, 0}, {94, 0}, {97, 0}}, false},
         Rozliczenie{"podatek do wpłaty", 1000, 400, {{93, 100}, {118, 50}, {96, 30}, {98, 10}, {147, 5}},
-                    {{94, 450}, {96, 0}, {97, 0}, {98, 0}, {99, 0}, {147, 0}, {212, 1000}, {214, 0}}, false},
+                    {{94, 450}, {97, 0}, {98, 0}, {99, 0}, {147, 0}, {212, 1000}, {214, 0}}, false},
         Rozliczenie{"nadwyżka z 55, zwrot obcięty", 400, 1000, {{96, 30}, {98, 700}, {147, 500}, {140, 200}},
                     {{97, 630}, {98, 630}, {147, 500}, {140, 130}, {99, 0}}, true},
         Rozliczenie{"do przeniesienia", 400, 1000, {{98, 200}}, {{97, 600}, {99, 400}}, true},

@@ -15,8 +15,9 @@ class Vat7StorageWersje : public vat7::test::Vat7Wersje {};
 TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     const auto& gen = *wersja->generation;
     // Item 7 of a person: the name alone on VAT-7 (20); with the birth date and the company's
-    // label on VAT-7 (19).
-    const bool zDataUrodzenia = wersja == &vat7::v19;
+    // label from VAT-7 (19) down (the generations that store item 159).
+    bool zDataUrodzenia = false;
+    for (const auto& r : gen.catalogue) zDataUrodzenia = zDataUrodzenia || r.item == 159;
     nowa();
     f->Tekst[7] = "Firma SA";
     f->Tekst[9] = "123456785";
@@ -48,7 +49,8 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
                                      : "Nazwa pełna / Nazwisko, pierwsze imię");
         }
     }
-    EXPECT_EQ(gen.rowsOther, zDataUrodzenia ? 111 : 112);
+    const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}};
+    EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = " + std::to_string(wersja->id.taxKind) +
@@ -88,6 +90,12 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     const Long id = zapisz();
 
     auto e = elementy(id);
+    // A form that recalculates on loading keeps every stored box of a declaration past "Bufor" and
+    // works out only the rounded totals 212 and 214 again (here 0: no tax due, no input tax).
+    const bool przelicza = wersja->features.recalculateOnLoad;
+    if (przelicza) {
+        ASSERT_EQ(host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}}), 1);
+    }
     EXPECT_EQ(e[141].first, "100100");
     EXPECT_EQ(e[6].first, "1");
     EXPECT_EQ(e[137].first, "0");
@@ -111,7 +119,12 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     EXPECT_EQ(g->NieZaokraglajKwot, 1);
     EXPECT_EQ(g->WyliczNettoWgStruktury, 1);
     EXPECT_EQ(g->NieZaokraglajWspolczynnika, 1);
-    EXPECT_EQ(g->Dodatkowe, f->Dodatkowe);
+    auto dodatkowe = f->Dodatkowe;
+    if (przelicza) {
+        dodatkowe.at(12) = dodatkowe.at(14) = Decimal{};
+        e[212].second = e[214].second = "0.00";
+    }
+    EXPECT_EQ(g->Dodatkowe, dodatkowe);
     EXPECT_EQ(g->PUPO.sNazPodmPrzyjmujacego, "Ministerstwo Finansów");
     EXPECT_EQ(g->PUPO.sKodFormularza, "VAT-7");
     EXPECT_EQ(g->DataWplynieciaTekst, "2021-04-20T10:11:12.");

@@ -5,25 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "forms/vat7/gen/catalogue_test.h"
 #include "forms/vat7/gen/g19.h"
 
 namespace {
 
 using namespace vat7;
 
-const CatalogRow* wiersz(const Generation& g, Short item, Only only = Only::Always) {
-    for (auto& r : g.catalogue)
-        if (r.item == item && r.only == only) return &r;
-    return nullptr;
-}
-
-// The items a taxpayer kind writes, in the order of the save.
-std::vector<Short> kolejnosc(const Generation& g, Only kind) {
-    std::vector<Short> v;
-    for (auto& r : g.catalogue)
-        if (r.only == Only::Always || r.only == kind) v.push_back(r.item);
-    return v;
-}
+using test::kolejnosc;
+using test::wiersz;
 
 TEST(G19, CatalogueCountsByTaxpayerKind) {
     int zawsze = 0, firma = 0, osoba = 0;

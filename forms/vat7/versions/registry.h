@@ -17,6 +17,7 @@ std::vector<const FormVersion*> registeredVersions();
 extern const FormVersion v20;   // VAT-7 (20)
 extern const FormVersion kVat7D_8;  // VAT-7D (8)
 extern const FormVersion v19;   // VAT-7 (19)
+extern const FormVersion v18;   // VAT-7 (18)
 
 }  // namespace vat7
 

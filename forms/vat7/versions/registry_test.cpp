@@ -80,7 +80,9 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
         EXPECT_EQ(v->period, vat7::PeriodKind::Monthly);
         EXPECT_TRUE(vat7::engineSupports(*v));
     }
-    EXPECT_EQ(vat7::findVersion(2768, 19), nullptr);
+    // PON_Wersja 19 is VAT-7 (18), whose record differs in more than this table holds.
+    EXPECT_EQ(vat7::findVersion(2768, 19), &vat7::v18);
+    EXPECT_EQ(vat7::findVersion(2768, 18), nullptr);
 }
 
 TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
@@ -93,12 +95,13 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     }
     EXPECT_FALSE(vat7::registerVersion(vat7::v20));  // a (type, version) is taken once
     EXPECT_FALSE(vat7::registerVersion(vat7::v19));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v18));
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 20 in VAT_7_19, 21 in VAT_7_20.
+// PON_Wersja 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
-    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19}) {
+    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -29,6 +29,8 @@ std::string nazwa(const ::testing::TestParamInfo<Rekord>& i) { return std::strin
 const Rekord Rekordy[] = {
     {&vat7::v20, 2020, 12, host::dayNumber(2021, 4, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7::v18, 2019, 12, host::dayNumber(2020, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7k::v14, 2020, 4, host::dayNumber(2021, 4, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD",
      "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",

@@ -57,7 +57,7 @@ inline constexpr FormVersion V20{
                  .zzZt = ZzZtMode::ReadOnly,
                  .receipt = ReceiptMode::GroupAndApproval,
                  .eSending = true,
-                 .zdSavedBeforeGenerating = true,
+                 .zdSavedBeforeGenerating = ZdSaveBeforeGenerating::Declaration,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .captions = RefundCaptions,
 };

@@ -92,7 +92,7 @@ constexpr FormVersion D8{
                  .zzZt = ZzZtMode::Written,
                  .receipt = ReceiptMode::GroupAndApproval,
                  .eSending = true,
-                 .zdSavedBeforeGenerating = false,
+                 .zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .labels = Labels,
     .hooks = {.afterCompute = vat7d::obliczZaliczki,

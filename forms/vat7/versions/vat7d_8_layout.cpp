@@ -5,6 +5,7 @@
 // boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -16,13 +17,7 @@ namespace {
 namespace ui = host::ui;
 using Op = LayoutPatch::Op;
 
-// A yes/no option of a box: "1. tak" stores 1, "2. nie" stores 0; its radios are `radia` ":Radio1"
-// and ":Radio2" followed by `przyrostek`.
-std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& radia, const std::string& tekst,
-                                   const std::string& przyrostek = {}) {
-    return {ui::option(pole, tekst), ui::radio(radia + ":Radio1" + przyrostek, "1. tak").value("1"),
-            ui::radio(radia + ":Radio2" + przyrostek, "2. nie").value("0"), ui::end()};
-}
+using kontrolki::takNie;
 
 // Prompts of the window's own, each empty or with its text.
 void prompty(std::vector<ui::ControlDef>& c, std::initializer_list<const char*> etykiety) {
@@ -105,11 +100,6 @@ std::vector<ui::ControlDef> nadZp() {
             ui::prompt("?NadZPTabPrompt3", "9. Uzasadnienie wniosku:"),
             ui::textBox("?NadZP:TrescUzasadnienia"),
             ui::end()};
-}
-
-// The reasons are the annex's own texts: what the list offers is what the annex stores.
-ui::ControlDef powodZwrotu() {
-    return ui::dropList("?VatZZ:sPowodZwrotu", {PowodyZwrotu.begin(), PowodyZwrotu.end()});
 }
 
 ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
@@ -227,7 +217,7 @@ constexpr LayoutPatch Okno[] = {
     {Op::InsertAfter, "?KsiegowoscTab", {}, nullptr, zaliczki},
     // The refund request lists its four reasons; the NAD-ZP request follows the VAT-ZT one.
     {Op::Drop, "?VatZZ:sPowodZwrotu"},
-    {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotu},
+    {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
     {Op::InsertAfter, "?VatZTTab", {}, nullptr, nadZp},
     // VAT-ZD: the totals under the tab's buttons.
     {Op::MoveAfter, "?btnWZDDelete", "?btnWZDPodgladPlat"},

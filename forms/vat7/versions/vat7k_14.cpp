@@ -110,12 +110,7 @@ constexpr ListFormat Formaty[] = {
 // recalculates first; box 96 only recalculates; of the rounding boxes only 116 recalculates on a new
 // selection; boxes 97, 151 and 140 recalculate and check the refund split (a wrong split selects
 // the chosen term's box and ends the event); box 195 has no handler; the help opens with "1", "0".
-Wynik przeliczISprawdzPodzial(Vat7Form& f) {
-    if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
-    f.bladSprawdzenia = 0;
-    (void)f.SprawdzPodzialZwrotu();
-    return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
-}
+using obsluga::przeliczISprawdzPodzial;
 Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "1", "0"); }
 
 using zdarzenie::Akceptacja;

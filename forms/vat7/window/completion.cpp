@@ -16,20 +16,28 @@ void Vat7Form::ZapiszZmiany() {
     else w.post(host::EVENT::Completed);
 }
 
-// Box 98 goes to the one term box that box 154 names, while the term is chosen.
+// Box 98 goes to the one term box that box 154 names, while the term is chosen. Under R18 the
+// faster-refund request (box 134) follows: asked for with the 25-day term, withdrawn with any
+// other term and when there is nothing to refund.
 void Vat7Form::PodzialZwrotu() {
     auto& L = d.Liczba;
+    const bool r18 = v.policies.refund == RefundRule::R18;
     L[151] = L[150] = L[147] = L[140] = Decimal{};
-    if (!(L[154] > Decimal(0)) || ChkVAT7Liczba154 == 0) return;
-    constexpr Short terminy[] = {151, 150, 147, 140};
-    const long wybor = long(L[154].toInt64());
-    if (wybor >= 1 && wybor <= 4) L[std::size_t(terminy[wybor - 1])] = L[98];
+    if (L[154] > Decimal(0) && ChkVAT7Liczba154 != 0) {
+        if (r18) L[134] = Decimal{};
+        constexpr Short terminy[] = {151, 150, 147, 140};
+        const long wybor = long(L[154].toInt64());
+        if (wybor >= 1 && wybor <= 4) L[std::size_t(terminy[wybor - 1])] = L[98];
+        if (r18 && wybor == 2) L[134] = Decimal(1);
+    }
+    if (r18 && L[98].isZero()) L[134] = Decimal{};
 }
 
 // Ticking the term chooses 60 days for the whole refund; clearing it clears the term and its boxes.
 void Vat7Form::PrzelaczTerminZwrotu() {
     auto& L = d.Liczba;
     L[151] = L[150] = L[140] = Decimal{};
+    if (v.policies.refund == RefundRule::R18) L[134] = Decimal{};
     if (ChkVAT7Liczba154) {
         L[154] = Decimal(3);
         L[147] = L[98];
@@ -64,7 +72,7 @@ void Vat7Form::PoleVatZD() {
 // The registers offered for VAT-ZD correction documents: sales registers on the creditor side,
 // purchase registers on the debtor side; the first of each kind is its side's default.
 void Vat7Form::WypelnijRejestryVatZD() {
-    RejestrWierz.clear();
+    if (v.kindData.zdRegisterClearedFirst) RejestrWierz.clear();
     rejestryZD.clear();
     const Short strona = d.StronaDluznika ? 1 : 0;
     for (const auto& r : host::RejestryVat_Queue()) {

@@ -35,6 +35,8 @@ Wynik w(Vat7Form& f, bool wyjscie) {
 
 Wynik przelicz(Vat7Form& f) {
     Wynik r = k(f, f.d.PrzeliczFormularz());
+    // Under Zwn box 55 opens and closes with the sign of box 51 − box 41 the recalculation found.
+    if (r == Wynik::Dalej && f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
     f.w.display();
     return r;
 }
@@ -481,6 +483,12 @@ namespace obsluga {
 Wynik przelicz(Vat7Form& f) { return vat7::przelicz(f); }
 Wynik dostepnosc(Vat7Form& f) { return vat7::dostepnosc(f); }
 Wynik przeliczIDostepnosc(Vat7Form& f) { return vat7::przeliczIDostepnosc(f); }
+Wynik przeliczISprawdzPodzial(Vat7Form& f) {
+    if (Wynik r = vat7::przelicz(f); r != Wynik::Dalej) return r;
+    f.bladSprawdzenia = 0;
+    (void)f.SprawdzPodzialZwrotu();
+    return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
+}
 Wynik struktura(Vat7Form& f) { return vat7::struktura(f); }
 Wynik okres(Vat7Form& f) { return vat7::okres(f); }
 Wynik oblicz(Vat7Form& f) { return vat7::oblicz(f); }

@@ -154,6 +154,7 @@ public:
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();
+    void DostepnoscPola55();
     void UstawListeStatusow();
     void UstawOpisStatusu();
     [[nodiscard]] bool BlokujZapis();

@@ -9,6 +9,9 @@ namespace vat7::obsluga {
 Wynik przelicz(Vat7Form& f);              // recalculation, the window redisplayed
 Wynik dostepnosc(Vat7Form& f);            // control availability
 Wynik przeliczIDostepnosc(Vat7Form& f);   // both
+// Recalculation, then the refund split checked: a wrong split selects the chosen term's box and
+// ends the event.
+Wynik przeliczISprawdzPodzial(Vat7Form& f);
 Wynik struktura(Vat7Form& f);             // the typed ratio: recalculation and the ratio's spin step
 Wynik okres(Vat7Form& f);                 // the period changed
 Wynik oblicz(Vat7Form& f);                // the compute button

@@ -170,7 +170,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
                    "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia", "?VatZZ:sPowodZwrotu",
                    "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia", "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
         ustaw(c, bufor);
-    ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());
+    if (v.policies.surplus == SurplusRule::Zwn) DostepnoscPola55();
+    else ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());
     ustaw("?VAT7:Liczba_98", bufor && d.Liczba[97] > Decimal(0));
     const bool zwrot = !d.Liczba[98].isZero();
     ustaw("?ChkVAT7Liczba154", bufor && zwrot);
@@ -205,9 +206,14 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     // Annexes the version writes show their tab while their box asks for them; read-only ones never.
     const bool zapisywane = v.features.zzZt == ZzZtMode::Written;
     zapisywane && d.Liczba[121] == Decimal(1) ? w.unhide("?VatZZTab") : w.hide("?VatZZTab");
+    // A refund request shown without a reason of the list takes the first one.
+    if (zapisywane && d.Liczba[121] == Decimal(1) && (d.VATZZ.LPOWODZWROTU == 0 || d.VATZZ.LPOWODZWROTU > 4)) {
+        d.VATZZ.LPOWODZWROTU = 1;
+        w.setSelection("?VatZZ:sPowodZwrotu", 1);
+    }
     zapisywane && d.Liczba[134] == Decimal(1) ? w.unhide("?VatZTTab") : w.hide("?VatZTTab");
     v.features.nadZp && d.Liczba[136] == Decimal(1) ? w.unhide("?NadZPTab") : w.hide("?NadZPTab");
-    ustaw("?WierzycielTab", d.Liczba[195] == Decimal(1));
+    ustaw("?WierzycielTab", !v.kindData.zdCreditorTabByBox195 || d.Liczba[195] == Decimal(1));
     UstawListeStatusow();
     if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
     for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
@@ -220,9 +226,16 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     return false;
 }
 
+// Box 55 under the surplus rule Zwn: open in "Bufor" while the input tax covers the output tax
+// (box 51 − box 41 ≥ 0), whatever box 54 holds.
+void Vat7Form::DostepnoscPola55() {
+    const bool otwarte = BoksyEdytowalne() && d.Liczba[73] - d.Liczba[70] >= Decimal(0);
+    otwarte ? w.enable("?VAT7:Liczba_96") : w.disable("?VAT7:Liczba_96");
+}
+
 void Vat7Form::UstawOpisStatusu() {
     UstawDatyOkresu();
-    const bool zaakceptowany = d.VATZD.STATUS == 1;
+    const bool zaakceptowany = v.kindData.zdStatusAnyNonZeroAccepted ? d.VATZD.STATUS != 0 : d.VATZD.STATUS == 1;
     d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);
     d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);

@@ -360,7 +360,7 @@ void Vat7Form::pokazBledyZD() {
 
 bool Vat7Form::GenerujPozycjeStrony() {
     bledyZD.clear();
-    if (v.features.zdSavedBeforeGenerating) {
+    if (v.features.zdSavedBeforeGenerating == ZdSaveBeforeGenerating::Declaration) {
         bool dalej = false;
         if (zapiszNajpierw(dalej)) return true;
         if (stop) postZamkniecie();

@@ -1,0 +1,273 @@
+// VAT-7 (18) on the family form shell: its record in the directory, the refund annexes written
+// from boxes 69 and 70, the recalculation when a declaration is loaded, the posting gate, and its
+// window: the control registry, the refund requests and box 55 under the surplus rule Zwn.
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/engine/policies.h"
+#include "forms/vat7/gen/g18.h"
+#include "forms/vat7/window/form_test.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::db::buf;
+using host::ui::Window;
+using vat7::Step;
+using vat7::v18;
+
+class Vat7_18Test : public FormTest {
+protected:
+    void SetUp() override {
+        wersja = &v18;
+        FormTest::SetUp();
+    }
+    // Items of a stored declaration changed in the table (number texts in the text, the rest in
+    // the amount), and its status.
+    static void zmien(Long id, Byte status, const std::map<Short, std::string>& kwoty) {
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(status) + " WHERE PON_GIDNumer = " +
+                          std::to_string(id));
+        for (auto& [item, kwota] : kwoty) {
+            const bool tekst = item == 6 || item == 121 || item == 134 || item == 137 || item == 195;
+            host::db::execRaw(std::string("UPDATE HYK.PodElem SET ") +
+                              (tekst ? "POE_Opis = '" + kwota + "'" : "POE_KwotaL = " + kwota) + " WHERE POE_GIDLp = " +
+                              std::to_string(item) + " AND POE_GIDNumer = " + std::to_string(id));
+        }
+    }
+    static std::vector<std::string> zalaczniki(Long id) {
+        std::vector<std::string> r;
+        host::db::Statement st("SELECT PON_GIDTyp, PON_Wersja FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp IN (2770, 2771) "
+                               "ORDER BY PON_GIDTyp");
+        st.bind(1, std::int64_t{id});
+        while (st.step()) r.push_back(host::valueText(st.column(0)) + " v" + host::valueText(st.column(1)));
+        return r;
+    }
+};
+
+// The dispatcher finds VAT-7 (18) for a declaration stored with PON_Wersja 19; what the window,
+// the computation and the lists take from the record; the XML file of such a declaration is
+// written by the writer of the same version.
+TEST(Vat7_18, RecordAndDirectory) {
+    EXPECT_EQ(vat7::findVersion(2768, 19), &v18);
+    const auto wszystkie = vat7::registeredVersions();
+    EXPECT_NE(std::find(wszystkie.begin(), wszystkie.end(), &v18), wszystkie.end());
+    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_18")));
+    const auto& id = v18.id;
+    EXPECT_EQ(id.exportName, "VAT_7_18");
+    EXPECT_EQ(id.procedureName, "VAT_7_18");
+    EXPECT_EQ(id.title, "Deklaracja VAT-7 (18)");
+    EXPECT_EQ(id.procedureId, 30774);
+    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
+              std::make_tuple(Short(2768), Short(1), Short(19), Short(18), Byte(18)));
+    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_18_1", "VAT_7_18_2", "VAT_7_18_3"}));
+    EXPECT_EQ(std::make_tuple(id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions),
+              std::make_tuple(Long(285), Long(288), Long(287), Long(286)));
+    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v18.kindData.vatZzVersion, v18.kindData.vatZtVersion),
+              std::make_tuple(Short(3), Short(1), Short(5), Short(5)));
+    EXPECT_EQ(v18.generation, &vat7::G18);
+    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
+    ASSERT_NE(xml, nullptr);
+    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (" + std::to_string(id.shownVersion) + ")");
+    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-1E");
+    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2018/08/27/5658/");
+}
+
+// The posting button opens by a posting scheme with pre-postings, and never under the save lock.
+TEST(Vat7_18, PostingGateIsTheSchemeOutsideTheSaveLock) {
+    struct Przypadek {
+        const char* opis;
+        bool schemat, predekrety, blokada, mozliwe;
+    };
+    const Przypadek przypadki[] = {
+        {"schemat", true, true, false, true},          {"schemat, zapis zablokowany", true, true, true, false},
+        {"bez schematu", false, true, false, false},   {"bez predekretów", true, false, false, false},
+    };
+    for (auto& p : przypadki) {
+        PodNag n;
+        n.Dziennik = "VAT";
+        n.SchematTyp = p.schemat ? 2768 : 0;
+        n.SchematNumer = p.schemat ? 7 : 0;
+        EXPECT_EQ(vat7::ksiegowanieMozliwe(v18.policies.postingGate, n, p.predekrety, p.blokada, true), p.mozliwe) << p.opis;
+    }
+}
+
+// Box 69 "1. tak" writes VAT-ZZ (2770) and box 70 VAT-ZT (2771), both of version 5, with the
+// refund of box 57 and its 25-day part; "2. nie" at the next save deletes them.
+TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
+    nowa();
+    f->NieZaokraglajKwot = 1;
+    f->Liczba[6] = Decimal(1);
+    f->Liczba[29] = Decimal(1000);   // box 51: a surplus of 1000
+    f->Liczba[98] = Decimal(400);    // box 57
+    f->Liczba[150] = Decimal(400);   // box 59, the 25-day part
+    f->Liczba[121] = Decimal(1);
+    f->Liczba[134] = Decimal(1);
+    f->VATZZ.LPOWODZWROTU = 4;
+    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+    const Long id = zapisz();
+    EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5", "2771 v5"}));
+    auto pozycje = [&](Short typ) {
+        std::map<Short, std::string> m;
+        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Opis, POE_KwotaL FROM HYK.PodElem JOIN HYK.PodNag ON "
+                               "PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Glowna = ? AND PON_GIDTyp = ? "
+                               "AND POE_GIDLp > 10");
+        st.bindAll({std::int64_t{id}, std::int64_t{typ}});
+        while (st.step())
+            m[Short(host::valueInt(st.column(0)))] = host::valueText(st.column(1)) + "|" +
+                                                     host::valueText(st.column(2)).substr(0, 11) + "|" +
+                                                     host::valueDecimal(st.column(3)).value_or(Decimal{}).toString(2);
+        return m;
+    };
+    EXPECT_EQ(pozycje(2770), (std::map<Short, std::string>{
+                                 {11, "8|4. w innych|4.00"}, {12, "18| podatku, w|4.00"}, {13, "9||400.00"}}));
+    EXPECT_EQ(pozycje(2771), (std::map<Short, std::string>{{11, "10||400.00"}}));
+    // The item of box 57 in the declaration itself.
+    EXPECT_EQ(elementy(id)[121].first, "1");
+
+    for (Short pole : {121, 134}) {
+        f->Liczba[std::size_t(pole)] = Decimal{};
+        EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    }
+    EXPECT_TRUE(zalaczniki(id).empty());
+}
+
+// Loading a declaration recalculates it: a draft whole, any other only its rounded totals (212,
+// 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either way the loaded form
+// counts as unchanged.
+TEST_F(Vat7_18Test, RecalculationWhenLoading) {
+    struct Przypadek {
+        const vat7::FormVersion* wersja;
+        Byte status;
+        const char* n212;
+        const char* n94;
+    };
+    const Przypadek przypadki[] = {
+        {&v18, 0, "1000.00", "600.00"}, {&v18, 1, "1000.00", "5.00"}, {&v18, 2, "1000.00", "5.00"},
+        {&v18, 3, "0.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));
+        wersja = p.wersja;
+        f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
+        nowa();
+        f->NieZaokraglajKwot = 1;
+        f->Liczba[112] = Decimal(1000);  // box 41 through box 16
+        f->Liczba[29] = Decimal(400);    // box 51 through box 42
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        const Long id = zapisz();
+        // Stored totals and a box out of step with the other boxes.
+        zmien(id, p.status, {{212, "999"}, {214, "999"}, {94, "5"}});
+        auto g = Vat7Test::otworz(id);
+        EXPECT_EQ(g->dodatkowa(212).toString(2), p.n212);
+        EXPECT_EQ(g->dodatkowa(214).toString(2), std::string(p.n212) == "999.00" ? "999.00" : "0.00");
+        EXPECT_EQ(g->Liczba[94].toString(2), p.n94);
+        EXPECT_FALSE(g->Zmieniony());
+    }
+}
+
+// The window: 388 controls and the two arrows, the refund requests with their radios on page 3
+// before the VAT-ZD notice (box 71), the pin after the save lock.
+TEST_F(Vat7_18Test, ControlRegistryOfTheVersion18Window) {
+    const Long id = zapisanaWersji(v18, 2019, 3);
+    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_18", [](Window& w) {
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_18");
+        EXPECT_EQ(w.title(), "Deklaracja VAT-7 (18)");
+        EXPECT_EQ(w.parent("?VAT7:Liczba_121"), w.id("?TAB3"));
+        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "69. Wniosek o zwrot podatku (VAT-ZZ)");
+        EXPECT_EQ(w.text("?VAT7:Liczba_134"), "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)");
+        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "71. Zawiadomienie VAT-ZD");
+        EXPECT_EQ(w.text("?PON:Miesiac"), "03");
+    });
+    ASSERT_EQ(kolejka.size(), 390u);
+    for (std::size_t i = 0; i < 388; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
+    std::vector<std::string> nazwy;
+    for (auto& [nazwa, n] : kolejka) nazwy.push_back(nazwa);
+    auto od = [&](const std::string& nazwa, std::size_t ile) {
+        auto it = std::find(nazwy.begin(), nazwy.end(), nazwa);
+        return it == nazwy.end() ? std::vector<std::string>{} : std::vector<std::string>(it, it + long(ile));
+    };
+    EXPECT_EQ(od("?TAB3", 12),
+              (std::vector<std::string>{"?TAB3", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1",
+                                        "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2",
+                                        "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}));
+    EXPECT_EQ(od("?ReadOnlyMode", 2), (std::vector<std::string>{"?ReadOnlyMode", "?Pinezka"}));
+    EXPECT_EQ(nazwy[388], "DownButtonDaneBinarneFEQ:18");
+    EXPECT_EQ(nazwy[389], "UpButtonDaneBinarneFEQ:18");
+}
+
+// What the window opens for a draft: box 69 always, box 70 only with a refund not split by the
+// refund-term box, box 55 while box 51 − box 41 is not below 0, the creditor tab of VAT-ZD with
+// box 71; outside "Bufor" neither request. Opening and closing asks nothing (the load's
+// recalculation is no change).
+TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
+    struct Przypadek {
+        const char* opis;
+        Byte status;
+        std::map<Short, std::string> kwoty;
+        bool n69, n70, n55;
+    };
+    const Przypadek przypadki[] = {
+        {"zwrot", 0, {{29, "100000"}, {98, "500"}}, true, true, true},
+        {"zwrot z terminem", 0, {{29, "100000"}, {98, "500"}, {154, "3"}}, true, false, true},
+        {"bez zwrotu", 0, {{29, "100000"}}, true, false, true},
+        {"podatek należny ponad naliczony", 0, {{112, "1000000"}}, true, false, false},
+        {"zaakceptowana", 1, {{29, "100000"}, {98, "500"}}, false, false, false},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Long id = zapisanaWersji(v18, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        zmien(id, p.status, p.kwoty);
+        otworzWersje(v18, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                for (auto c : {"?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2"}) EXPECT_EQ(w.enabled(c), p.n69) << c;
+                for (auto c : {"?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2"})
+                    EXPECT_EQ(w.enabled(c), p.n70) << c;
+                EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
+                EXPECT_FALSE(w.enabled("?WierzycielTab"));
+            });
+            s.close();
+        });
+    }
+}
+
+// The refund split of R18: the 25-day term asks for the faster refund (box 70), any other term, a
+// refund of 0 and the refund-term box ticked or cleared withdraw it.
+TEST_F(Vat7_18Test, RefundSplitSetsTheFasterRefundRequest) {
+    vat7::Vat7Form f{v18, rok, miesiac};
+    auto& L = f.d.Liczba;
+    L[98] = Decimal(1000);
+    f.ChkVAT7Liczba154 = 1;
+    struct Krok {
+        const char* opis;
+        std::function<void()> akcja;
+        const char* n134;
+        const char* n150;
+    };
+    const Krok kroki[] = {
+        {"25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+        {"60 dni", [&] { L[154] = Decimal(3); f.PodzialZwrotu(); }, "0.00", "0.00"},
+        {"znów 25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+        {"zwrot 0", [&] { L[98] = Decimal{}; f.PodzialZwrotu(); }, "0.00", "0.00"},
+        {"zwrot i 25 dni", [&] { L[98] = Decimal(1000); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+        {"termin odznaczony", [&] { f.ChkVAT7Liczba154 = 0; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
+        {"bez terminu", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "0.00", "0.00"},
+        {"termin zaznaczony", [&] { L[134] = Decimal(1); f.ChkVAT7Liczba154 = 1; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
+    };
+    for (auto& k : kroki) {
+        k.akcja();
+        EXPECT_EQ(L[134].toString(2), k.n134) << k.opis;
+        EXPECT_EQ(L[150].toString(2), k.n150) << k.opis;
+    }
+    // VAT-7 (20) splits alike and leaves box 134 alone.
+    vat7::Vat7Form g{vat7::v20, rok, miesiac};
+    g.d.Liczba[98] = Decimal(1000);
+    g.d.Liczba[154] = Decimal(2);
+    g.ChkVAT7Liczba154 = 1;
+    g.PodzialZwrotu();
+    EXPECT_EQ(g.d.Liczba[150], Decimal(1000));
+    EXPECT_TRUE(g.d.Liczba[134].isZero());
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Controls that several windows of the family build alike: a box answered "1. tak" / "2. nie",
+// and the refund reasons of the VAT-ZZ annex.
+#include <string>
+#include <vector>
+
+#include "host/ui/window.h"
+
+namespace vat7::kontrolki {
+
+// A yes/no option of a box: "1. tak" stores 1, "2. nie" stores 0; its radios are `radia` ":Radio1"
+// and ":Radio2" followed by `przyrostek`.
+std::vector<host::ui::ControlDef> takNie(const std::string& pole, const std::string& radia, const std::string& tekst,
+                                         const std::string& przyrostek = {});
+
+// The reasons of the refund request: what the list offers is what the annex stores.
+host::ui::ControlDef powodZwrotu();
+
+}  // namespace vat7::kontrolki

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/gen/g18.h"
 #include "forms/vat7/window/form_test.h"
@@ -72,6 +73,23 @@ TEST(Vat7_18, RecordAndDirectory) {
     EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (" + std::to_string(id.shownVersion) + ")");
     EXPECT_EQ(std::string(xml->wersjaSchemy), "1-1E");
     EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2018/08/27/5658/");
+    // The recent-objects text names the version shown; the print passes the VAT-ZD annex as
+    // "VATZDGIDNumer" with the switch 0.
+    EXPECT_EQ(vat7::recentObjectText(v18, 4711, 2017, 3), "2768:4711:0:VAT-7 (18) 03/2017:R_Deklaracje.ico");
+    EXPECT_EQ(v18.kindData.printZdVariable, "VATZDGIDNumer");
+    EXPECT_EQ(v18.kindData.printZdVariableFlag, 0);
+}
+
+// A typed box 38 (item 129) is rounded and the declaration recalculated, as on VAT-7 (20): the
+// window keeps that row of the G20 dispatch (box 38 enters box 41).
+TEST(Vat7_18, TypedBox38RecalculatesAsOnVersion20) {
+    auto wiersz = [](const vat7::WindowData& okno) {
+        for (const auto& r : vat7::dispatchOf(okno))
+            if (r.label == "?VAT7:Liczba_129" && (r.events & vat7::zdarzenie::Akceptacja)) return r.handler;
+        return vat7::Handler{};
+    };
+    ASSERT_NE(wiersz(vat7::G20Window), nullptr);
+    EXPECT_EQ(wiersz(*v18.window), wiersz(vat7::G20Window));
 }
 
 // The posting button opens by a posting scheme with pre-postings, and never under the save lock.
@@ -226,6 +244,38 @@ TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
                     EXPECT_EQ(w.enabled(c), p.n70) << c;
                 EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
                 EXPECT_FALSE(w.enabled("?WierzycielTab"));
+            });
+            s.close();
+        });
+    }
+}
+
+// The VAT-ZD status and the refund reason as the window shows them: any non-zero status of the
+// VAT-ZD annex reads "Zaakceptowana" on VAT-7 (18) (only 1 on VAT-7 (20)); a stored VAT-ZZ
+// reason outside 1 to 4 shows the first reason.
+TEST_F(Vat7_18Test, VatZdStatusAndRefundReasonShown) {
+    struct Przypadek {
+        const vat7::FormVersion* wersja;
+        Byte statusZd;
+        Long wybranyZd;
+    };
+    for (auto p : {Przypadek{&v18, 2, 2}, Przypadek{&v18, 1, 2}, Przypadek{&vat7::v20, 2, 1}}) {
+        SCOPED_TRACE(std::string(p.wersja->id.exportName) + " VAT-ZD " + std::to_string(p.statusZd));
+        const Long id = zapisanaWersji(*p.wersja, 2019, 3, [](vat7::FormData& d) {
+            d.Liczba[195] = Decimal(1);
+            d.Liczba[121] = Decimal(1);
+            d.VATZZ.LPOWODZWROTU = 2;
+        });
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(p.statusZd) +
+                          " WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id));
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 7 WHERE POE_GIDLp = 11 AND POE_GIDTyp = 2770");
+        otworzWersje(*p.wersja, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                EXPECT_EQ(w.selection("?sZDStatus"), p.wybranyZd);
+                if (p.wersja == &v18) {
+                    EXPECT_FALSE(w.hidden("?VatZZTab"));
+                    EXPECT_EQ(w.selection("?VatZZ:sPowodZwrotu"), 1);
+                }
             });
             s.close();
         });

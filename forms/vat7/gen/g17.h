@@ -1,22 +1,20 @@
 #pragma once
 // Generation G17: VAT-7 (17) with its editions, VAT-7K (11) and, with the rows of the VAT-7D kind
-// (engine/kind_vat7d.h), VAT-7D (8). Written as G19 and its changes; when G18 is described, the
-// base below is re-pointed to it and the change lists shrink to what differs from it, the
-// resulting rows stay the same.
-#include "forms/vat7/gen/g19.h"
+// (engine/kind_vat7d.h), VAT-7D (8). Written as G18 and its changes.
+#include "forms/vat7/gen/g18.h"
 #include "forms/vat7/gen/patch.h"
 
 namespace vat7::g17 {
 
 // The generation this one is written against: the next newer one described.
-namespace base = g19;
+namespace base = g18;
 
 // Catalogue: 108 rows always, plus 2 company or 5 person rows. No e-mail (104), no VAT-account
 // refund, refund kind and its flags (151-154); the refund requests 121 and 134 as option texts;
-// the person's birth date (159) as its stored text; item 196 after 195. G19 already has no item
-// 156 and the name with the birth date (7). Every
-// inserted row is also removed first, so the same changes give the same rows on any base that
-// already has some of them (G19 has 159, G18 also 121 and 134).
+// the person's birth date (159) as its stored text; item 196 after 195. G18 already has no item
+// 156 and the name with the birth date (7). Every inserted row is also removed first, so the
+// same changes give the same rows on any base that already has some of them (G19 has 159, G18
+// also 121 and 134).
 inline constexpr Short Removed[] = {104, 151, 152, 153, 154, 196, 121, 134, 159};
 inline constexpr Change<CatalogRow> Changes[] = {
     {{159, 159, "Data urodzenia", Source::Text, Only::Person}, 158},

@@ -22,6 +22,9 @@ inline constexpr auto Catalogue = patch<CatalogRow, g19::Catalogue.n + 2>(
         {{102, 76, "Data wypełnienia formularza", Source::DateText}},
     });
 
+// The key map is G19's.
+using g19::Boxes;
+
 }  // namespace vat7::g18
 
 namespace vat7 {

@@ -151,6 +151,30 @@ TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
     EXPECT_TRUE(zalaczniki(id).empty());
 }
 
+// A failure while the VAT-ZZ annex is written undoes the whole save: the declaration, its items
+// and its annexes stay as before, and the same save goes through once the cause is gone.
+TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
+    nowa();
+    f->NieZaokraglajKwot = 1;
+    f->Liczba[6] = Decimal(1);
+    f->Liczba[29] = Decimal(1000);
+    f->Liczba[98] = Decimal(400);
+    f->Liczba[121] = Decimal(1);
+    f->VATZZ.LPOWODZWROTU = 1;
+    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+    const Long id = zapisz();
+    f->Liczba[58] = Decimal(200);
+    host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE INSERT ON PodElem WHEN NEW.POE_GIDTyp = 2770 AND NEW.POE_GIDLp = 13 "
+                      "BEGIN SELECT RAISE(ABORT, 'awaria VAT-ZZ'); END");
+    const std::string przed = stanBazy();
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_EQ(stanBazy(), przed);
+    host::db::execRaw("DROP TRIGGER HYK.awaria");
+    EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    EXPECT_EQ(elementy(id)[58].second, "200.00");
+    EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
+}
+
 // Loading a declaration recalculates it: a draft whole, any other only its rounded totals (212,
 // 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either way the loaded form
 // counts as unchanged.

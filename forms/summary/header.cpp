@@ -235,6 +235,12 @@ Step SummaryData::WczytajFormularz() {
 
 Step SummaryData::UstawStatus() {
     auto& p = buf<PodNag>();
+    if (!NowaDeklaracja && p.GIDNumer != 0) {
+        // A stored declaration is read by its key: its save writes, and its watch guards, its own
+        // row, whatever row the caller read last on this thread.
+        const PodNag podany = p;
+        if (host::db::GET<PodNag>() != 0) p = podany;
+    }
     // A new declaration's proposed year is lifted to the first year of the form; a stored one
     // keeps its period.
     if (NowaDeklaracja && p.Rok < v_->period.firstYear) p.Rok = v_->period.firstYear;

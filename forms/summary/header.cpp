@@ -65,6 +65,8 @@ Step SummaryData::UtworzNaglowek() {
             p.GIDNumer = 0;
             p.Numer = std::max<Long>(max, 0) + 1;
             rc = host::db::ADD<PodNag>();
+            // Locked before others can see it.
+            if (rc == 0) (void)BlokadaNaglowka.zaloz(p.GIDTyp, p.GIDNumer);
             if (rc == 0 && tx.commit()) {
                 NaglowekTymczasowy = p.GIDNumer;
                 (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it
@@ -75,6 +77,7 @@ Step SummaryData::UtworzNaglowek() {
         blad_ = host::db::POBIERZBLADADO();
         if (blad_.empty()) blad_ = host::FERROR();
         tx.rollback();
+        BlokadaNaglowka.zwolnij();
         p = kopia;
         if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return Step::Leave;
     }
@@ -90,6 +93,7 @@ Step SummaryData::UsunNaglowek() {
         return Step::Refused;
     }
     NaglowekTymczasowy = 0;
+    BlokadaNaglowka.zwolnij();
     return Step::GoOn;
 }
 

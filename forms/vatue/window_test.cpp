@@ -10,6 +10,7 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vatue/window.h"
+#include "host/db/record_lock.h"
 #include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -338,6 +339,8 @@ TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
             EXPECT_EQ(w.text("?sStatus"), "Bufor");
             EXPECT_EQ(host::db::buf<PodNag>().Numer, 1);
             EXPECT_EQ(ileNaglowkow(7686), 1);  // the provisional header
+            // held by the window: the declaration list leaves it alone
+            EXPECT_TRUE(host::db::rekordZablokowany(7686, host::db::buf<PodNag>().GIDNumer));
         })
         .press("?PrzeliczButton")
         .check([](Window& w) {

@@ -9,6 +9,7 @@
 
 #include "engine/vatlist/ListaVatZD.h"
 #include "engine/vatlist/NowaDeklaracjaMenu.h"
+#include "engine/vatlist/PozostawioneNaglowki.h"
 #include "engine/vatlist/VatListaFiltr.h"
 #include "engine/vatlist/VatListaSkladniki.h"
 #include "host/db/connection.h"
@@ -618,6 +619,8 @@ void OknoListy::run() {
 
     pm_.UstawInfoProcedury(wariant_.nazwaProcedury);
     if (otworzPlikiListy()) return;
+    // What a killed VAT-UE, VAT-UEK or VAT-ZD window left behind goes before the list reads.
+    (void)UsunPozostawioneNaglowki();
     if (!pm_.Inicjalizacja()) {
         (void)zamknijOkno();
         return;

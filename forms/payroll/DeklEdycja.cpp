@@ -62,7 +62,6 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
-constexpr Long IdProcedury = 8626;        // the editor's own procedure: rights and extension hooks
 constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
 constexpr Long ZdarzenieZakazu = 1293;   // the host asks the window to join its procedure ban list
 // The exchange with a calling list on another thread: its record changed / the editor closed /
@@ -223,16 +222,21 @@ public:
         if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
                                      "Urzedy"}))
             return zakoncz();
-        if (host::CALLBACKONINIT(IdProcedury) == 0) return zakoncz();
+        // The declaration is read first (started through the registry: the one at the record's
+        // position): its kind gives the procedure id the extensions and the list settings receive.
+        if (zadanie_ != host::request::Insert) {
+            const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
+            if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
+        }
+        idProcedury_ = pm_.PodajProceduraID();
+        if (host::CALLBACKONINIT(idProcedury_) == 0) return zakoncz();
         haki_ = true;
         if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
         if (zadanie_ != host::request::Insert) {
-            const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
-            if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
             // An extension may refuse a change (started by a list: whatever was asked).
             if ((zRejestru_ || zadanie_ == host::request::Change) &&
-                host::CALLBACKBEFOREINIT(zRejestru_ ? zadanie_ : host::request::Change, gidNaglowka(), IdProcedury) == 0)
+                host::CALLBACKBEFOREINIT(zRejestru_ ? zadanie_ : host::request::Change, gidNaglowka(), idProcedury_) == 0)
                 return zakoncz();
         }
         pozycja_ = host::db::POSITION<PodNag>();
@@ -303,9 +307,9 @@ private:
                                   okres);
         p.Numer = (numer ? *numer : 0) + 1;
         n = p;
-        if (host::CALLBACKBEFOREINIT(host::request::Insert, gidNaglowka(), IdProcedury) == 0) return false;
+        if (host::CALLBACKBEFOREINIT(host::request::Insert, gidNaglowka(), idProcedury_) == 0) return false;
         const Long blad = host::db::ADD<PodNag>();
-        host::CALLBACKAFTERINIT(host::request::Insert, gidNaglowka(), IdProcedury, blad);
+        host::CALLBACKAFTERINIT(host::request::Insert, gidNaglowka(), idProcedury_, blad);
         if (blad != 0) return false;
         primowana_ = dodana_ = true;
         return true;
@@ -381,12 +385,12 @@ private:
         zostanNaPokazanejZakladce();
         pokazCeche();
         w_.open();
-        host::ZarejestrujKontrolkiOkna(w_, IdProcedury, Nazwa);
+        host::ZarejestrujKontrolkiOkna(w_, idProcedury_, Nazwa);
         if (zadanie_ == host::request::Change || zadanie_ == host::request::View)
             host::ZglosIstotnyObiekt(std::to_string(n.GIDTyp) + ":" + std::to_string(n.GIDNumer) + ":0:" + w_.title() +
                                          ":R_Deklaracje.ico",
                                      Nazwa);
-        return host::CALLBACKAFTERWINDOWOPENING(IdProcedury) != 0;
+        return host::CALLBACKAFTERWINDOWOPENING(idProcedury_) != 0;
     }
 
     void pokazBlokade() {
@@ -523,12 +527,12 @@ private:
 
     // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(IdProcedury)) {
+        if (wm_.OfferEvent(idProcedury_)) {
             w_.cycle();
             return false;
         }
         if (obsluz()) return true;
-        if (wm_.AfterHandling(IdProcedury, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
         return false;
     }
 
@@ -542,7 +546,7 @@ private:
             return false;
         }
         if (ev == ZdarzenieZakazu) {
-            (void)host::OBANPROCEDURESMANAGER().AddProcedure(IdProcedury);
+            (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury_);
             return false;
         }
         if (ev == OdswiezWymuszone) {
@@ -763,6 +767,8 @@ private:
         }
         if (!trans.commit()) return;
         znacznikKwot_ = znacznikPlatnosci_ = false;
+        // The stored amounts no longer match the stored header: the next close asks for a save.
+        zapisana_ = false;
         rozliczenia_.lista.KolejkaZaladuj();
         opis_.UstawKwote();
     }
@@ -882,13 +888,13 @@ private:
             n.Numer = lIdentyfikator_;
         }
         const Long akcja = primowana_ ? host::request::Insert : host::request::Change;
-        if (host::CALLBACKBEFORESAVE(akcja, gidNaglowka(), IdProcedury) == 0) {
+        if (host::CALLBACKBEFORESAVE(akcja, gidNaglowka(), idProcedury_) == 0) {
             w_.enable("?Cli_Zapisz");
             return tylkoOpis();
         }
         const bool zapisano = zapiszWTransakcji(trans);
         zapisano ? opis_.Zapisano() : opis_.Wycofano();
-        host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), IdProcedury, zapisano ? 1 : 0);
+        host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), idProcedury_, zapisano ? 1 : 0);
         return zapisano;
     }
 
@@ -1013,7 +1019,7 @@ private:
         if (host::db::GET<PodNag>() != 0) return zakoncz();
         const PodNag n = buf<PodNag>();
         if (host::HYKERR(31023) != host::ButtonYes) return zakoncz();
-        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), IdProcedury) == 0) return zakoncz();
+        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), idProcedury_) == 0) return zakoncz();
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "
                                        "AND ROZ_TrpNumer = ?",
@@ -1040,7 +1046,7 @@ private:
                                         {std::int64_t{n.TypPodatku}, std::int64_t{n.Identyfikator},
                                          std::int64_t{n.LumenoID}}) == 0;
         ok = ok && trans.commit();
-        host::CALLBACKAFTERSAVE(host::request::Delete, gidNaglowka(), IdProcedury, ok ? 1 : 0);
+        host::CALLBACKAFTERSAVE(host::request::Delete, gidNaglowka(), idProcedury_, ok ? 1 : 0);
         if (ok) odpowiedz_ = host::response::Completed;
         else host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Delete");
         zakoncz();
@@ -1077,7 +1083,7 @@ private:
                 if (!zapisz()) return false;
             }
         }
-        if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), IdProcedury) == 0) return false;
+        if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), idProcedury_) == 0) return false;
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
@@ -1218,7 +1224,7 @@ private:
             ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
             if (ok) ok = trans.commit();
             else trans.rollback();
-            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), IdProcedury, ok ? 1 : 0);
+            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, ok ? 1 : 0);
             primowana_ = false;
         }
         opis_.Zamknij();
@@ -1236,16 +1242,17 @@ private:
 
     void zakoncz() {
         if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
-        if (haki_) host::CALLBACKONRETURN(IdProcedury);
+        if (haki_) host::CALLBACKONRETURN(idProcedury_);
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
-        if (haki_) host::CALLBACKONEXIT(IdProcedury);
+        if (haki_) host::CALLBACKONEXIT(idProcedury_);
         haki_ = false;
     }
 
     Window w_{definicjaOkna()};
     host::HYKWindowManagerClass wm_;
     MenedzerProcedury pm_{w_};
+    Long idProcedury_ = 0;  // of the declaration's kind, kept from the start
     Long zadanie_ = 0;
     ZmianaRozmiaru rozmiar_;
     ZapisStanuOkna stan_{w_, zadanie_};
@@ -1285,7 +1292,7 @@ private:
     Decimal zadeklarowana_;
     bool znacznikKwot_ = false, znacznikPlatnosci_ = false, brakV5_ = false;
     Long lIdentyfikator_ = 0;
-    bool zapisana_ = true;  // saved flag: cleared when the database changed behind the declaration
+    bool zapisana_ = true;  // saved flag: cleared when the database changed behind the header
     RozliczeniaDeklaracji rozliczenia_{*this};
     host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};

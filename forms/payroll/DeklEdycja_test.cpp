@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/payroll_fixture.h"
@@ -586,8 +587,9 @@ TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
 }
 
 // Leaving the amounts for the payments stores them and lets the payments follow, as one unit: the
-// payments tab shows the new line at once and closing keeps both; a refused payment change leaves
-// the stored amounts as they were; a new declaration cancelled afterwards leaves nothing behind.
+// payments tab shows the new line at once; the header must then be saved before the window closes
+// (warning 102), and the save keeps both; a refused payment change leaves the stored amounts as
+// they were; a new declaration cancelled afterwards leaves nothing behind.
 TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
     host::test::UiScript s;
@@ -598,9 +600,15 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
         const auto p = platnosci(d);
         ASSERT_EQ(p.size(), 1u);
         EXPECT_EQ(p[0].Kwota, Decimal::of("150.00"));
+        host::svc::clearShownMessages();
     });
-    s.press("?Cli_Anuluj");
-    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+    s.press("?Cli_Anuluj").check([&](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        ASSERT_TRUE(host::svc::lastShownMessage());
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 102);
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
     EXPECT_EQ(kwota(d.Numer, 3), Decimal::of("150.00"));
 
     {
@@ -640,7 +648,7 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
         host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
     };
     auto odmowa = [](Long akcja) {
-        return [akcja](Long a, const Gid&, Long id, const void*) { return a == akcja && id == 8626 ? 0 : 1; };
+        return [akcja](Long a, const Gid&, Long id, const void*) { return a == akcja && id == 8635 ? 0 : 1; };
     };
     const Long naglowki = ile("SELECT COUNT(*) FROM HYK.PodNag");
     {  // opening refused: no window, nothing primed
@@ -709,13 +717,13 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
         EXPECT_EQ(edytuj(host::request::Delete), host::response::Cancelled);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);
     }
-    // Allowed: the outcomes reach the extensions with the editor's procedure id; the host's ban
-    // list gets the same id when it asks for it.
+    // Allowed: the outcomes reach the extensions with the procedure id of the PIT-8A; the host's
+    // ban list gets the same id when it asks for it.
     host::svc::clearCallbackCalls();
     host::OBANPROCEDURESMANAGER().reset();
     host::test::UiScript s;
     s.in("DeklEdycja").check([](Window& w) { w.post(1293); }).check([](Window&) {
-        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8626});
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8635});
     });
     s.press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").press("?Cli_Zapisz");
     zmieniona();
@@ -725,12 +733,40 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
     EXPECT_EQ(edytuj(host::request::Delete), host::response::Completed);
     std::vector<std::string> wyniki;
     for (const auto& c : host::svc::callbackCalls()) {
-        EXPECT_EQ(c.procedureId, 8626) << c.name << " " << c.action;
+        EXPECT_EQ(c.procedureId, 8635) << c.name << " " << c.action;
         if (c.name.starts_with("CALLBACKAFTER") && c.name != "CALLBACKAFTERWINDOWOPENING")
             wyniki.push_back(c.name + " " + std::to_string(c.action) + " " + std::to_string(c.result) +
                              (c.gid.Numer == d.Numer ? "" : " ?"));
     }
     EXPECT_EQ(wyniki, (std::vector<std::string>{"CALLBACKAFTERSAVE 2 1", "CALLBACKAFTERSAVE 3 1"}));
+}
+
+// The editor is known to the extensions, the host's control registry and its ban list by the
+// procedure id of the declaration's kind, from the first hook to the last, whatever the caller
+// left in the buffer besides the declaration's key.
+TEST_F(DeklEdycjaTest, EveryHookGetsTheProcedureIdOfTheDeclarationsKind) {
+    const struct {
+        Short gidTyp, typPodatku;
+        Long id;
+    } rodzaje[] = {{6272, 3, 8626}, {6272, 6, 8635}, {6400, 120, 8636}, {6402, 500, 30818}};
+    for (const auto& r : rodzaje) {
+        SCOPED_TRACE(r.id);
+        const Gid d = deklaracja(r.gidTyp, r.typPodatku, 2020, 5, 0, {});
+        host::svc::clearCallbackCalls();
+        host::OBANPROCEDURESMANAGER().reset();
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([](Window& w) { w.post(1293); }).close();
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{r.id});
+        std::set<std::string> haki;
+        for (const auto& c : host::svc::callbackCalls()) {
+            EXPECT_EQ(c.procedureId, r.id) << c.name;
+            haki.insert(c.name);
+        }
+        for (const char* h : {"CALLBACKONINIT", "CALLBACKBEFOREINIT", "CALLBACKSETCONTROLIDS",
+                              "CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFORECANCEL", "CALLBACKONEXIT"})
+            EXPECT_TRUE(haki.count(h)) << h;
+    }
 }
 
 // A declaration opened for a change or a view joins the operator's recent objects under its

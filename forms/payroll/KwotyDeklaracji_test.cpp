@@ -156,8 +156,8 @@ TEST_F(KwotyEdytoraTest, TheMarksOfADraFieldFollowItsTab) {
             EXPECT_EQ(kwota(d, p.pozycja), p.zapisana ? Decimal::of("55.00") : Decimal::of("0.00"));
             EXPECT_EQ(wywolania, p.platnosc ? 2 : 1);
         });
-        s.press("?Cli_Anuluj");
-        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        s.press("?Cli_Zapisz");
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Completed);
     }
 }
 

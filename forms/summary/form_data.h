@@ -17,6 +17,7 @@
 #include "forms/summary/callofstock_text.h"
 #include "forms/summary/version.h"
 #include "host/db/record.h"
+#include "host/db/record_lock.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/decimal.h"
 #include "host/rt/gid.h"
@@ -128,6 +129,9 @@ public:
     Short Zadanie = 2;
     bool NowaDeklaracja = false;
     Long NaglowekTymczasowy = 0;            // PON_GIDNumer of the provisional header, 0 when none
+    // Held from the provisional header's insert on: the declaration list never takes a header
+    // this form works on for one a killed window left behind.
+    host::db::BlokadaRekordu BlokadaNaglowka;
     Byte StatusPrzyWczytaniu = 0;
     std::string sStatus = StatusBufor;
     bool Niezmieniony = true;               // no edit since the last load or save

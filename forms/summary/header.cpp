@@ -65,6 +65,8 @@ Step SummaryData::UtworzNaglowek() {
             p.GIDNumer = 0;
             p.Numer = std::max<Long>(max, 0) + 1;
             rc = host::db::ADD<PodNag>();
+            // Locked before others can see it.
+            if (rc == 0) (void)BlokadaNaglowka.zaloz(p.GIDTyp, p.GIDNumer);
             if (rc == 0 && tx.commit()) {
                 NaglowekTymczasowy = p.GIDNumer;
                 (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it
@@ -75,6 +77,7 @@ Step SummaryData::UtworzNaglowek() {
         blad_ = host::db::POBIERZBLADADO();
         if (blad_.empty()) blad_ = host::FERROR();
         tx.rollback();
+        BlokadaNaglowka.zwolnij();
         p = kopia;
         if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return Step::Leave;
     }
@@ -90,6 +93,7 @@ Step SummaryData::UsunNaglowek() {
         return Step::Refused;
     }
     NaglowekTymczasowy = 0;
+    BlokadaNaglowka.zwolnij();
     return Step::GoOn;
 }
 
@@ -235,6 +239,12 @@ Step SummaryData::WczytajFormularz() {
 
 Step SummaryData::UstawStatus() {
     auto& p = buf<PodNag>();
+    if (!NowaDeklaracja && p.GIDNumer != 0) {
+        // A stored declaration is read by its key: its save writes, and its watch guards, its own
+        // row, whatever row the caller read last on this thread.
+        const PodNag podany = p;
+        if (host::db::GET<PodNag>() != 0) p = podany;
+    }
     // A new declaration's proposed year is lifted to the first year of the form; a stored one
     // keeps its period.
     if (NowaDeklaracja && p.Rok < v_->period.firstYear) p.Rok = v_->period.firstYear;

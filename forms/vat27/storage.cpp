@@ -7,6 +7,7 @@
 
 #include "forms/vat27/form.h"
 #include "host/db/connection.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -207,6 +208,8 @@ Krok Formularz::ZapiszFormularz() {
     const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
     if (host::CALLBACKBEFORESAVE(akcja, g, rec.procedureId) == 0) return Krok::Odmowa;
 
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
     host::db::Transaction t(rec.procedureName);
     if (!t.begun()) {
         host::HYKERR(1012, "PodNag", bladBazy());
@@ -236,6 +239,7 @@ Krok Formularz::ZapiszFormularz() {
         const std::string blad = bladBazy();
         t.rollback();
         p = przed;
+        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
         host::HYKERR(numer, tabela, blad);
         return Krok::Odmowa;
     };

@@ -6,6 +6,7 @@
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
 
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -142,7 +143,14 @@ Step Vat27Model::przygotujNowa() {
 }
 
 Step Vat27Model::wczytaj(Long zadanie) {
-    const auto& p = buf<PodNag>();
+    auto& p = buf<PodNag>();
+    if (p.GIDNumer != 0) {
+        // Read by its key and watched from here on: a save over another station's change is
+        // refused (1012).
+        const PodNag podany = p;
+        if (host::db::GET<PodNag>() != 0) p = podany;
+        else (void)host::db::OPODNAG().ArmWatch();
+    }
     f.Zadanie = Short(zadanie);
     f.StatusPrzyOtwarciu = f.PoprzedniStatus = p.Status;
     f.DaneFirmy();

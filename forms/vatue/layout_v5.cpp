@@ -204,13 +204,14 @@ constexpr vat7::ListFormat Ue5Lists[] = {
     {"?BrowseQueue:UslugiRODet", "40L(2)|M~Kod kraju~@s10@25L(2)|M~Numer Indentyfikacyjny VAT klienta~@s20@51L(2)|M~Kontrahent~L(0)@s50@70R(2)|M~Kwota transakcji w zł~@n-21.2@"},
     {"?List", "33C(2)|MI~Kod kraju~@s3@80L(2)|M~Numer Identyfikacji VAT klienta~C(2)@s20@80L(2)|M~Akronim klienta~C(0)@s20@80L(2)|M~Numer Identyfikacji VAT klienta zastąpionego~C(2)@s20@99L(2)|M~Akronim klienta zastąpionego~C(0)@s20@12C(2)|MJ~Powrotne przemieszczenie~@s10@"},
 };
-// The VAT-UEK lists show was/is rows one under the other: a single-line layout per row here.
+// The VAT-UEK lists show was/is rows one under the other: a single-line layout per row here, the
+// label of each line a tree column.
 constexpr vat7::ListFormat Uek5Lists[] = {
-    {"?BrowseDostawy", "50L(2)|M~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@137L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@n-18.2b@92L(2)J~Transakcje trójstronne~@s1@"},
+    {"?BrowseDostawy", "50L(2)|MT~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@137L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@n-18.2b@92L(2)J~Transakcje trójstronne~@s1@"},
     {"?BrowseQueue:DostawyDet", "27L(2)|M~Deklaracja~@s10@20L(2)|M~Kod kraju~@s20@50L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@80L(2)|M~Kontrahent~@s50@70R(2)|M~Kwota transakcji w zł~R(12)@n-21.2@80L(2)|MJ~Transakcje trójstronne~@s20@"},
-    {"?BrowseNabycia", "50L(2)|M~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@81L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@N-18.2b@56L(2)J~Transakcje trójstronne~@s1@"},
+    {"?BrowseNabycia", "50L(2)|MT~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@81L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@N-18.2b@56L(2)J~Transakcje trójstronne~@s1@"},
     {"?BrowseQueue:NabyciaDet", "25L(2)|M~Deklaracja~@s20@25L(2)|M~Kod kraju~@s20@60L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@100L(2)|M~Kontrahent~@s50@60R(2)|M~Kwota transakcji w zł~@n-21.2@12L(2)|MJ~Transakcje trójstronne~@s1@"},
-    {"?BrowseUslugiRO", "40L(2)|M~Deklaracja~@s10@80L(2)|M~Kod kraju~@s20@80L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@88R(2)|M~Kwota transakcji w zł~@n-21.2B@"},
+    {"?BrowseUslugiRO", "40L(2)|MT~Deklaracja~@s10@80L(2)|M~Kod kraju~@s20@80L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@88R(2)|M~Kwota transakcji w zł~@n-21.2B@"},
     {"?BrowseQueue:UslugiDet", "30L(2)|M~Deklaracja~@s20@30L(2)|M~Kod kraju~@s2@50L(2)|M~Numer Identyfikacyjny VAT klienta~L(0)@s20@80L(2)|M~Kontrahent~@s50@88R(2)|M~Kwota transakcji w zł~@n-21.2@"},
     {"?BrowseQueue:2", "60L(2)|M~Deklaracja~@s4@80L(2)|M~Kod kraju~@s2@80L(2)|M~Numer identyfikacyjny VAT klienta~@s20@80L(2)|M~Akronim klienta~@s20@80L(2)|M~Numer identyfikacyjny VAT klienta zastąpionego~@s20@80L(2)|M~Akronim klienta zastąpionego~@s20@12L(2)|M~Powrotne przemieszczenie~@n3@"},
 };

@@ -45,7 +45,8 @@ const host::Layout<WierszGrupy>& WierszGrupy::layoutUe() {
 const host::Layout<WierszGrupy>& WierszGrupy::layout() {
     using R = WierszGrupy;
     using host::fld;
-    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Poziom", &R::Poziom),
+                                    fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
                                     fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
                                     fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupy", &R::IdGrupy)}};
     return l;
@@ -277,17 +278,17 @@ void SummaryModel::wypelnijListy() {
         if (uek) {
             for (const auto& para : s.pary) {
                 if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
-                g.add(WierszGrupy{"Było", para.KrajB, 1, para.NipB, para.WartoscB, trojText(para.TrojstronneB),
-                                  para.TrojstronneB ? 1 : 0, para.IdGrupyNip});
-                g.add(WierszGrupy{"Jest", para.KrajJ, 1, para.NipJ, para.WartoscJ, trojText(para.TrojstronneJ),
-                                  para.TrojstronneJ ? 1 : 0, para.IdGrupyNip});
+                g.add(WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
+                                  trojText(para.TrojstronneB), para.TrojstronneB ? 1 : 0, para.IdGrupyNip});
+                g.add(WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
+                                  trojText(para.TrojstronneJ), para.TrojstronneJ ? 1 : 0, para.IdGrupyNip});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
         } else {
             for (const auto& r : s.grupy)
-                g.add(WierszGrupy{{}, r.Kraj, 1, r.Nip, r.Wartosc, trojText(r.Trojstronne), r.Trojstronne ? 1 : 0,
-                                  r.IdGrupyNip});
+                g.add(WierszGrupy{{}, r.Kraj, PoziomGrupy, r.Nip, r.Wartosc, trojText(r.Trojstronne),
+                                  r.Trojstronne ? 1 : 0, r.IdGrupyNip});
         }
     }
 }
@@ -295,7 +296,8 @@ void SummaryModel::wypelnijListy() {
 void SummaryModel::wybierzGrupe(SummaryForm& f, std::size_t i) {
     const auto& okno = d.correction() ? Uek5Window : Ue5Window;
     const Long wiersz = f.w.selection(vat7::labelOf(okno, ListySekcji[i].grupy));
-    grupaWybrana[i] = wiersz >= 1 && wiersz <= Long(grupy[i].records()) ? grupy[i][std::size_t(wiersz - 1)].IdGrupy : Short(0);
+    // The chosen row becomes the group list's current row.
+    grupaWybrana[i] = wiersz >= 1 && grupy[i].get(std::size_t(wiersz)) ? grupy[i].buf.IdGrupy : Short(0);
     pokazSzczegoly(i);
 }
 
@@ -304,7 +306,8 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     auto& q = szczegoly[i];
     q.free();
     const Short grupa = grupaWybrana[i];
-    if (grupa <= 0) return;
+    // A first-level row of the tree stands for no group of its own.
+    if (grupa <= 0 || grupy[i].pointer() == 0 || grupy[i].buf.Poziom == 1) return;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
         q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,

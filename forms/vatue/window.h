@@ -25,11 +25,15 @@ extern const vat7::WindowData Uek5Window;
 extern const summary::window::WindowDesc Ue5Desc;
 extern const summary::window::WindowDesc Uek5Desc;
 
+// Every group row, and both lines of a VAT-UEK pair, is a second-level row of the tree: the
+// lists hold no first-level rows.
+inline constexpr Long PoziomGrupy = 2;
+
 // A section position as its group list shows it (VAT-UEK: one row per side of a pair).
 struct WierszGrupy {
     std::string Deklaracja;   // VAT-UEK: "Było" / "Jest"
     std::string Kraj;
-    Long Poziom = 1;          // tree level of the first column (VAT-UE)
+    Long Poziom = PoziomGrupy;  // tree level of the first column
     std::string Nip;
     Decimal Wartosc;
     std::string Trojstronne;  // "T" or empty

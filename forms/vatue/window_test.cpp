@@ -10,6 +10,7 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vatue/window.h"
+#include "host/db/record_lock.h"
 #include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -338,13 +339,17 @@ TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
             EXPECT_EQ(w.text("?sStatus"), "Bufor");
             EXPECT_EQ(host::db::buf<PodNag>().Numer, 1);
             EXPECT_EQ(ileNaglowkow(7686), 1);  // the provisional header
+            // held by the window: the declaration list leaves it alone
+            EXPECT_TRUE(host::db::rekordZablokowany(7686, host::db::buf<PodNag>().GIDNumer));
         })
         .press("?PrzeliczButton")
         .check([](Window& w) {
             auto* l = w.list("?BrowseDostawy");
             ASSERT_TRUE(l);
             ASSERT_EQ(l->rows(), 2u);
-            EXPECT_EQ(w.renderRow("?BrowseDostawy", 1)[0], "DE");
+            // Every group row is a second-level row of the tree.
+            EXPECT_EQ(w.renderRow("?BrowseDostawy", 1)[0], "  DE");
+            for (Long r = 1; r <= 2; ++r) EXPECT_EQ(w.cellLevel("?BrowseDostawy", r, 1), 2);
             EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "11.00");
             EXPECT_EQ(w.text("?nDostawy"), "11.00");
             EXPECT_EQ(w.text("?nDostawyTroj"), "5.00");
@@ -619,6 +624,30 @@ TEST_F(VatUeOkno, ReceiptDownloadTakesTheReceiptAndApprovesWhereItMaySave) {
     (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
 }
 
+// The position list of a section shows the chosen group's positions only while the group list's
+// current row is a group's own (second-level) row; a first-level row of the tree shows none.
+TEST_F(VatUeOkno, PositionsFollowTheChosenGroupRowUnlessItIsAFirstLevelRow) {
+    vatue::SummaryModel m(vatue::ue5, 17);
+    for (Short grupa : {1, 1, 2}) {
+        auto w = wiersz("DE", "123", "10.00");
+        w.IdGrupa1 = grupa;
+        m.d.sekcje[0].detale.add(w);
+    }
+    for (Long poziom : {1L, 2L}) {
+        SCOPED_TRACE(poziom);
+        m.grupy[0].free();
+        vatue::WierszGrupy g;
+        g.Kraj = "DE", g.Poziom = poziom, g.IdGrupy = 1;
+        m.grupy[0].add(g);
+        m.grupaWybrana[0] = 1;
+        m.pokazSzczegoly(0);
+        EXPECT_EQ(m.szczegoly[0].records(), poziom == 1 ? 0u : 2u);
+    }
+    m.grupaWybrana[0] = 0;
+    m.pokazSzczegoly(0);
+    EXPECT_EQ(m.szczegoly[0].records(), 0u);
+}
+
 // VAT-UEK: the pairs of the corrected VAT-UE in the lists, saved as a correction.
 TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
@@ -637,6 +666,9 @@ TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
             EXPECT_EQ(rows % 2, 0u);
             EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 1), "Było");
             EXPECT_EQ(w.cellText("?BrowseDostawy", 2, 1), "Jest");
+            // Both label lines of a pair are second-level rows of the tree, in every section.
+            for (auto l : {"?BrowseDostawy", "?BrowseNabycia", "?BrowseUslugiRO"})
+                for (Long r = 1; r <= Long(w.list(l)->rows()); ++r) EXPECT_EQ(w.cellLevel(l, r, 1), 2) << l << r;
             EXPECT_EQ(w.text("?nDostawy"), "11.00");
         })
         .press("?Cli_Zapisz");

@@ -67,8 +67,11 @@ Step ZdModel::przygotujNowa() {
     std::tie(p.OpeWprTyp, p.OpeWprFirma, p.OpeWprNumer, p.OpeWprLp) = std::tie(op.Typ, op.Firma, op.Numer, op.Lp);
     p.DataNaDzien = host::TODAY();
     host::db::Transaction t("VATZD_2");
-    if (!t.begun() || host::db::ADD<PodNag>() != 0 || !t.commit()) {
+    const bool dodany = t.begun() && host::db::ADD<PodNag>() == 0;
+    if (dodany) (void)blokadaNowego.zaloz(p.GIDTyp, p.GIDNumer);  // locked before others can see it
+    if (!dodany || !t.commit()) {
         t.rollback();
+        blokadaNowego.zwolnij();
         host::HYKERR(1011, "PodNag", host::db::POBIERZBLADADO());
         return Step::Leave;
     }
@@ -119,6 +122,7 @@ Step ZdModel::usunNowa() {
         return Step::Refused;
     }
     nowy = 0;
+    blokadaNowego.zwolnij();
     return Step::GoOn;
 }
 

@@ -6,6 +6,7 @@
 
 #include "forms/summary/window/shell.h"
 #include "forms/vatzd/zawiadomienie.h"
+#include "host/db/record_lock.h"
 
 namespace vatzd {
 
@@ -33,6 +34,9 @@ public:
     PozycjeZD pozycje;
     Liczniki liczniki;
     Long nowy = 0;                 // the header this window added and never saved
+    // Held from that header's insert on: the declaration list never takes it for one a killed
+    // window left behind.
+    host::db::BlokadaRekordu blokadaNowego;
     bool zmiany = false;           // edited since the load or the last save
     bool zapisy = false;           // rows written outside the save (positions, status)
 

@@ -10,6 +10,7 @@
 #include "forms/vat7/engine/vat7_fixture.h"
 #include "engine/vatcalc/afw_queue.h"
 #include "forms/vatzd/window.h"
+#include "host/db/record_lock.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/erp/editors.h"
@@ -143,11 +144,19 @@ TEST_F(VatZdOkno, LeavingANewNotificationRemovesItWithItsPositions) {
     host::ExportOverride<Usluga> o("VAT7_ZD_GENERUJPOZYCJE", usluga(wywolania));
     host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
-    s.in("VATZD_2").press("?PopupButton").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
+    Long nowy = 0;
+    s.in("VATZD_2")
+        .check([&](host::ui::Window&) {
+            // The window holds its header's lock: the declaration list leaves the header alone.
+            nowy = host::db::buf<PodNag>().GIDNumer;
+            EXPECT_TRUE(host::db::rekordZablokowany(vatzd::GidTypZD, nowy));
+        })
+        .press("?PopupButton").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
     otworz(1, 2021, 3);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(wywolania, 1);
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_FALSE(host::db::rekordZablokowany(vatzd::GidTypZD, nowy));
     EXPECT_EQ(zawiadomien(), 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok"), 0);
 }

@@ -105,7 +105,7 @@ struct TempCleanup {
         auto& c = choice();
         if (!c.tempFile.empty()) {
             std::error_code ec;
-            for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(c.tempFile + suffix, ec);
+            for (auto suffix : {"", "-wal", "-shm", "-lock"}) std::filesystem::remove(c.tempFile + suffix, ec);
         }
     }
 } tempCleanup;
@@ -248,7 +248,7 @@ void useDatabase(const std::string& path, NewDatabase whenNew) {
     std::lock_guard lock(c.m);
     if (!c.tempFile.empty() && c.tempFile != path) {
         std::error_code ec;
-        for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(c.tempFile + suffix, ec);
+        for (auto suffix : {"", "-wal", "-shm", "-lock"}) std::filesystem::remove(c.tempFile + suffix, ec);
         c.migrated.erase(c.tempFile);
         c.tempFile.clear();
     }

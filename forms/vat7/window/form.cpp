@@ -599,6 +599,8 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
         if (wynikZapisu == 1 && !tx.commit()) wynikZapisu = -1;
     } else {
         wynikZapisu = -1;  // the engine said why
+        // The engine writes the header first: another station's change stops it there.
+        zmienionyPrzezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
     }
     if (wynikZapisu != 1) {
         tx.rollback();

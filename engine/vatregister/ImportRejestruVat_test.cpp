@@ -574,6 +574,10 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
         {ZapiszWiersz(flaga), "pole BRV:LFLAGA_1: nieznana flaga VAT 7"},
         {ZapiszWiersz(wykladnik), "pole BRV:SST5: \"1e2\" nie jest stawką"},
         {zmien(2, "\"ZAK"), "niezamknięty cudzysłów"},
+        // NUL bytes: in a text (also a quoted one) and in a number; the message holds none.
+        {zmien(6, std::string("FV 1\0/10", 8)), "pole BRV:SDOKUMENT zawiera bajt NUL (znak 0)"},
+        {zmien(14, std::string("\"Zak\0ad\"", 8)), "pole BRV:SK_NAZWA1 zawiera bajt NUL (znak 0)"},
+        {zmien(63, std::string("100\0", 4)), "pole BRV:NNETTO_1 zawiera bajt NUL (znak 0)"},
     };
     std::vector<std::string> wiersze;
     for (auto& [w, blad] : przypadki) wiersze.push_back(w);
@@ -586,6 +590,7 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     for (std::size_t i = 0; i < przypadki.size(); ++i) {
         EXPECT_EQ(b[i].rfind("Wiersz " + std::to_string(i + 1) + ": ", 0), 0u) << b[i];
         EXPECT_NE(b[i].find(przypadki[i].second), std::string::npos) << b[i];
+        EXPECT_EQ(b[i].find('\0'), std::string::npos) << b[i];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/vatregister/ImportRejestruVat.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
 #include "host/erp/vat_codes.h"
+#include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
@@ -33,6 +35,7 @@ using host::Decimal;
 using host::db::buf;
 
 constexpr Long FirmaWyszukujacaPoNip = 1293569;
+constexpr Long KntTypKarty = 32;  // a document's contractor that is a card, as the interface links it
 
 std::string bezKoncowych(std::string_view s) { return host::CLIP(s); }
 
@@ -59,6 +62,13 @@ std::string nipPorownawczy(std::string_view nip) {
     for (char c : nip)
         if (c != '-' && c != ' ') out += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
     return out;
+}
+
+// The header's type: a purchase, a sale or an internal sale, each an invoice or its correction.
+Long typDokumentu(const RekordBRV& b) {
+    if (b.LTYP == 1) return b.LKOREKTA ? 1529 : 1521;
+    if (b.LFIN & 0x02) return b.LKOREKTA ? 2044 : 2036;
+    return b.LKOREKTA ? 2041 : 2033;
 }
 
 // The rows of a statement of this module with bound parameters (none when it fails).
@@ -103,6 +113,16 @@ public:
     }
 
     bool stop() const { return stop_; }
+    // The database refused a record's write as a whole (full): no later record can be stored.
+    bool bladBazy() const { return wierszBledu_ != 0; }
+    long wierszBledu() const { return wierszBledu_; }
+    // The batch was stored: its counts stand.
+    void partiaZapisana() { zapisane_ = wynik; }
+    // The batch was lost: the counts go back to what was stored, and the cards it made are gone.
+    void partiaUtracona() {
+        wynik = zapisane_;
+        zapomnijKarty();
+    }
 
 private:
     host::SystemLogClass& log_;
@@ -111,6 +131,10 @@ private:
     Long idDokumentu_ = 0;
     bool s_ = false;
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
+    bool wRejestrze_ = false;             // the record's document is in the register already
+    std::string slowaBazy_;               // the database's words when it refused a write as a whole
+    long wierszBledu_ = 0;                // the line whose write the database refused so
+    WynikImportu zapisane_;               // the counts as of the last stored batch
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
         log_.Dopisz(rodzaj, tekst);
@@ -203,6 +227,8 @@ private:
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
+        wRejestrze_ = false;
+        slowaBazy_.clear();
         bool zapisany = false;
         {
             host::db::Transaction jednostka("rekord importu", host::db::Transaction::Granica{});
@@ -220,19 +246,32 @@ private:
             ++wynik.zaimportowane;
             if (nowyKontrahent_) ++wynik.nowiKontrahenci;
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
+        } else if (wRejestrze_) {
+            ++wynik.wRejestrze;
+            dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
+                                                    r.nrWiersza, bezKoncowych(b.SDOKUMENT)));
+        } else if (!slowaBazy_.empty()) {
+            wierszBledu_ = r.nrWiersza;
+            dopisz(host::LogBlad, fmt::format("Wiersz {}: baza danych nie przyjmuje zapisu ({}); import przerwany.",
+                                              r.nrWiersza, slowaBazy_));
         } else {
             ++wynik.odrzucone;
             dopisz(host::LogBlad, fmt::format("Wiersz {}: dokument nie został zaimportowany; nic z rekordu nie "
                                               "zapisano.", r.nrWiersza));
         }
         log_.ZamknijPoziom();
-        return !stop_;
+        return !stop_ && !bladBazy();
     }
 
-    // Contractor, header, payment, lines and close of one record; false at the first failure.
+    // Contractor, header, payment, lines and close of one record; false at the first failure, and
+    // when the document is in the register already.
     bool zapisz(const Rekord& r) {
         std::string akronim;
         if (!ImportujKontrahenta(r, akronim)) return false;
+        if (!nowyKontrahent_ && dokumentWRejestrze(r, akronim)) {
+            wRejestrze_ = true;
+            return false;
+        }
         const std::vector<LiniaVat> linieVat = linie(r);
         s_ = false;
         for (const LiniaVat& l : linieVat)
@@ -247,6 +286,34 @@ private:
         }
         if (!DodajLinieWyrownania(r, suma)) return false;
         return ZamknijDokumentImportu(r);
+    }
+
+    // Whether the record's document is in the register already: one of the same type, contractor,
+    // date and external number (a seek of the contractor's key). A record without a number has no
+    // key; a contractor made by this record has no documents yet (the caller does not ask).
+    bool dokumentWRejestrze(const Rekord& r, const std::string& akronim) {
+        const std::string numer = bezKoncowych(r.brv.SDOKUMENT);
+        if (numer.empty()) return false;
+        const Long numerKarty = akronim.empty() ? 0 : buf<KntKarty>().GIDNumer;
+        if (!akronim.empty() && numerKarty == 0) return false;
+        const Long typ = typDokumentu(r.brv);
+        host::db::KeptStatement st(
+            "SELECT 1 FROM HYK.TraNag WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND TRN_Data2 = ? AND TRN_GIDTyp = ? "
+            "AND TRN_DokumentObcy = ? LIMIT 1");
+        st->bindAll({std::int64_t(numerKarty != 0 ? KntTypKarty : 0), std::int64_t(numerKarty),
+                     std::int64_t(dataDokumentu(r, typ)), std::int64_t(typ), numer});
+        return st->step();
+    }
+
+    // The header's date: the issue date for sales, the transaction date for purchases.
+    static Long dataDokumentu(const Rekord& r, Long typ) { return host::CZYPRZYCHOD(typ) ? r.dataWyst : r.dataTr; }
+
+    // Notes an interface's failure that was the database refusing the write as a whole (the disk
+    // or the database full): then no later record can be stored either.
+    void zauwazBladBazy(Long status) {
+        if (status == host::ApiDatabaseError && host::ERRORCODE() == host::ErrFileSystem &&
+            (std::atoi(host::FERRORCODE().c_str()) & 0xff) == SQLITE_FULL)
+            slowaBazy_ = host::FERROR();
     }
 
     bool ImportujKontrahenta(const Rekord& r, std::string& akronim) {
@@ -304,6 +371,7 @@ private:
         Long id = 0;
         Long st = host::NOWYKONTRAHENT(host::Grupa_konfiguracji().DostepAPI, id, k);
         if (st != 0) {
+            zauwazBladBazy(st);
             dopisz(host::LogBlad, blad(r, "Nie wygenerowano kontrahenta, błąd API: " +
                                               host::HYKAPIKOMUNIKATY(host::FnNowyKontrahent, st, k.FLAGI),
                                        "BRV:SKON"));
@@ -312,6 +380,7 @@ private:
         host::GIDKontrahentaAPI gid;
         st = host::ZAMKNIJKONTRAHENT(id, gid, 0, 1);
         if (st != 0) {
+            zauwazBladBazy(st);
             dopisz(host::LogBlad, blad(r, "Nie zamknięto kontrahenta, błąd API: " +
                                               host::HYKAPIKOMUNIKATY(host::FnZamknijKontrahent, st),
                                        "BRV:SKON"));
@@ -418,22 +487,16 @@ private:
         const RekordBRV& b = r.brv;
         naglowek_ = host::NagDokumentuAPI{};
         auto& h = naglowek_;
-        if (b.LTYP == 1) {
-            h.TYP = b.LKOREKTA ? 1529 : 1521;
-        } else {
-            if (b.LFIN & 0x02) h.TYP = b.LKOREKTA ? 2044 : 2036;
-            else h.TYP = b.LKOREKTA ? 2041 : 2033;
-            UstawNumerSerie(b.SDOKUMENT);
-        }
+        h.TYP = typDokumentu(b);
+        if (b.LTYP != 1) UstawNumerSerie(b.SDOKUMENT);
         h.DOKUMENTOBCY = bezKoncowych(b.SDOKUMENT);
         h.NRKOREKTY = bezKoncowych(b.SKOREKTA_DO);
         h.AVISTA = 1;
+        h.DATA = dataDokumentu(r, h.TYP);
         if (host::CZYPRZYCHOD(h.TYP)) {
-            h.DATA = r.dataWyst;
             h.DATASPR = h.DATA;
             h.DATAVAT = r.dataTr;
         } else {
-            h.DATA = r.dataTr;
             h.DATASPR = r.dataWyst;
             h.DATAVAT = h.DATA;
         }
@@ -458,6 +521,7 @@ private:
         h.TRYB = 2;
         status_ = host::NOWYDOKUMENT(host::Grupa_konfiguracji().DostepAPI, idDokumentu_, h);
         if (status_ != 0) {
+            zauwazBladBazy(status_);
             idDokumentu_ = 0;
             const std::string tekst = status_ == host::ApiNumberExists
                                           ? std::string("Dokument o takim numerze już istnieje.")
@@ -557,6 +621,7 @@ private:
         host::GIDDokumentuAPI gid;
         status_ = host::ZAMKNIJDOKUMENT(idDokumentu_, gid, 0, 1);
         if (status_ != 0) {
+            zauwazBladBazy(status_);
             dopisz(host::LogBlad, blad(r, "Nie zamknięto nagłówka, błąd API: " +
                                               host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, status_),
                                        "BRV:SDOKUMENT"));
@@ -648,35 +713,56 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.ZamknijPoziom();
     log.OtworzPoziom("Importowanie.");
     Import imp(log);
+    long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
         auto transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
         imp.nowaPartia();
         std::string wiersz;
-        long nr = 0;
+        long nr = 0, poczatekPartii = 1;
         Long wPartii = 0;
+        // A failed commit has lost the whole batch (the transaction is rolled back): the import
+        // stops there, as every later batch would fail the same way.
+        auto zatwierdz = [&] {
+            if (transakcja->commit()) {
+                imp.partiaZapisana();
+                poczatekPartii = nr + 1;
+                return true;
+            }
+            log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
+            imp.partiaUtracona();
+            niezapisaneOd = poczatekPartii;
+            return false;
+        };
+        bool dalej = true;
         while (std::getline(in, wiersz)) {
             ++nr;
             if (!imp.rekord(wiersz, nr)) break;
             if (++wPartii >= rekordowNaPartie) {
-                if (!transakcja->commit()) {
-                    log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
-                    imp.zapomnijKarty();
-                }
+                if (!(dalej = zatwierdz())) break;
                 transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
                 imp.nowaPartia();
                 wPartii = 0;
             }
         }
-        if (!transakcja->commit()) log.Dopisz(host::LogBlad, "Zapis importu nie powiódł się: " + host::FERROR());
+        // What the batch holds before a refused write is stored when the database still takes it.
+        if (dalej && zatwierdz() && imp.bladBazy()) niezapisaneOd = imp.wierszBledu();
     }
     wynik = imp.wynik;
     wynik.otwarty = true;
     wynik.przerwany = imp.stop();
+    wynik.niezapisaneOd = niezapisaneOd;
     log.ZamknijPoziom();
     log.OtworzPoziom("Zakończenie importu.");
-    log.Dopisz(host::LogInformacja, fmt::format("Zaimportowano dokumentów: {}. Pominięto rekordów: {}.",
-                                                wynik.zaimportowane, wynik.odrzucone));
+    const std::string podsumowanie =
+        fmt::format("Zaimportowano dokumentów: {}. Pominięto rekordów: {}. Pominięto dokumentów już zapisanych w "
+                    "rejestrze: {}.",
+                    wynik.zaimportowane, wynik.odrzucone, wynik.wRejestrze);
+    if (niezapisaneOd != 0)
+        log.Dopisz(host::LogBlad, podsumowanie + fmt::format(" Import przerwany: od wiersza {} nic nie zapisano.",
+                                                             niezapisaneOd));
+    else
+        log.Dopisz(host::LogInformacja, podsumowanie);
     log.ZamknijPoziom();
     zakoncz();
     host::db::CLEAR<TraNag>();

@@ -4,7 +4,10 @@
 // document interfaces. The whole import is one transaction, committed every `RekordowNaPartie`
 // records and at the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
 // payment, a VAT line, the close) leaves nothing behind, is logged with its line number and the
-// import goes on.
+// import goes on. A write the database refuses as a whole (a failed commit, a full disk) ends the
+// import there: the batch being written is lost whole and the counts are of what was stored.
+// A document already in the register by its key (type, contractor, date and number) is skipped,
+// so importing a file again after a crash or a cut adds only what is missing.
 #include <string>
 
 #include "host/rt/types.h"
@@ -14,9 +17,11 @@ namespace vatregister {
 struct WynikImportu {
     Long zaimportowane = 0;   // documents saved
     Long odrzucone = 0;       // records refused or rolled back
+    Long wRejestrze = 0;      // records whose document is in the register already (skipped)
     Long nowiKontrahenci = 0; // contractors created (of saved records)
     bool otwarty = false;     // the file could be opened
     bool przerwany = false;   // the user stopped it through the log
+    long niezapisaneOd = 0;   // a write failed: nothing from this line on was stored (0: none failed)
 };
 
 // The default file: the import folder of the configuration group (its trailing blanks cut) joined

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -133,8 +134,10 @@ TEST_F(ImportRejestruTest, PurchaseWithANewContractorAndARoundingLine) {
 
 // Sales: number and series from the document text; the same number again is refused whole.
 TEST_F(ImportRejestruTest, SalesNumberSeriesAndARepeatedNumber) {
+    RekordBRV powtorzony = sprzedaz("15/FS/ABC");  // another day: another document, the number taken
+    powtorzony.SDATA_WYST = "26/10/04";
     const WynikImportu w = importuj(std::vector<RekordBRV>{sprzedaz("15/FS/ABC"), sprzedaz("FS bez kreski"),
-                                                           sprzedaz("15/FS/ABC")});
+                                                           powtorzony});
     EXPECT_EQ(w.zaimportowane, 2);
     EXPECT_EQ(w.odrzucone, 1);
     EXPECT_EQ(tekst("SELECT TRN_TrNNumer || '|' || TRN_TrNSeria FROM HYK.TraNag WHERE TRN_DokumentObcy = '15/FS/ABC'"),
@@ -386,6 +389,7 @@ TEST_F(ImportRejestruTest, BatchesWriteWhatOneTransactionWrites) {
         RekordBRV r = zakup(i % 2 ? "NOWY" : "INNY");
         r.SDOKUMENT = "FV " + std::to_string(i);
         if (i % 3 == 0) r = sprzedaz(i == 6 ? "FS szesc" : "15/FS/ABC");
+        if (i == 9) r.SDATA_WYST = "26/10/04";  // the number of record 3 on another document
         wiersze.push_back(ZapiszWiersz(r));
     }
     const char* const tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
@@ -425,6 +429,121 @@ TEST_F(ImportRejestruTest, BatchesWriteWhatOneTransactionWrites) {
     EXPECT_EQ(zrzuty[0], zrzuty[1]);
 }
 
+// A commit the database refuses loses its whole batch: the import stops there, counts only what
+// the earlier batches stored and says from which line nothing was stored; the cards the lost
+// batch made are gone with it.
+TEST_F(ImportRejestruTest, AFailedCommitStopsTheImportAndCountsOnlyWhatWasStored) {
+    std::vector<std::string> wiersze;
+    for (int i = 1; i <= 5; ++i) {
+        RekordBRV r = zakup("KNT" + std::to_string(i));
+        r.SDOKUMENT = "FV " + std::to_string(i);
+        wiersze.push_back(ZapiszWiersz(r));
+    }
+    {
+        std::ofstream out(plik_, std::ios::binary);
+        for (auto& w : wiersze) out << w << "\r\n";
+    }
+    // The second commit fails as a full disk would at the commit (the database rolls it back).
+    int commity = 0;
+    sqlite3_commit_hook(
+        host::db::connection(), [](void* n) { return ++*static_cast<int*>(n) == 2 ? 1 : 0; }, &commity);
+    host::svc::clearReviewedLogs();
+    const WynikImportu w = ImportujPlikRejestru(plik_.string(), 2);
+    sqlite3_commit_hook(host::db::connection(), nullptr, nullptr);
+    log_ = host::svc::reviewedLogs().back().root;
+    EXPECT_EQ(commity, 2);  // the fifth record is not read
+    EXPECT_EQ(w.zaimportowane, 2);
+    EXPECT_EQ(w.nowiKontrahenci, 2);
+    EXPECT_EQ(w.niezapisaneOd, 3);
+    EXPECT_EQ(tekst("SELECT group_concat(TRN_DokumentObcy, ',') FROM HYK.TraNag"), "FV 1,FV 2");
+    EXPECT_EQ(tekst("SELECT group_concat(KNT_Akronim, ',') FROM HYK.KntKarty"), "KNT1,KNT2");
+    const auto b = linie(host::LogBlad);
+    ASSERT_EQ(b.size(), 2u) << bledy();
+    EXPECT_EQ(b[0].rfind("Zapis partii importu nie powiódł się: ", 0), 0u) << b[0];
+    EXPECT_EQ(b[1], "Zaimportowano dokumentów: 2. Pominięto rekordów: 0. Pominięto dokumentów już zapisanych w "
+                    "rejestrze: 0. Import przerwany: od wiersza 3 nic nie zapisano.");
+}
+
+// A database that fills up while a record is written: the record is lost alone, what the batch
+// wrote before it is stored, and the import stops at that line instead of failing every later one.
+TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
+    std::vector<RekordBRV> rekordy;
+    for (int i = 1; i <= 400; ++i) {
+        RekordBRV r = zakup("KNT" + std::to_string(i));
+        r.SDOKUMENT = "FV " + std::to_string(i);
+        r.SK_NAZWA2 = std::string(150, 'x');
+        rekordy.push_back(r);
+    }
+    const long long strony = liczba("PRAGMA HYK.page_count");
+    host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + 40));
+    const WynikImportu w = importuj(rekordy);
+    host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
+    const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag");
+    EXPECT_GT(zapisane, 0);
+    EXPECT_LT(zapisane, 400);
+    EXPECT_EQ(w.zaimportowane, zapisane);
+    EXPECT_EQ(w.odrzucone, 0);
+    EXPECT_EQ(w.niezapisaneOd, zapisane + 1);
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), zapisane);
+    const auto b = linie(host::LogBlad);
+    ASSERT_GE(b.size(), 2u) << bledy();
+    EXPECT_NE(std::find_if(b.begin(), b.end(),
+                           [&](const std::string& l) {
+                               return l.rfind("Wiersz " + std::to_string(zapisane + 1) +
+                                                  ": baza danych nie przyjmuje zapisu (",
+                                              0) == 0 &&
+                                      l.find("full") != std::string::npos;
+                           }),
+              b.end())
+        << bledy();
+    EXPECT_NE(b.back().find("Import przerwany: od wiersza " + std::to_string(zapisane + 1) + " nic nie zapisano."),
+              std::string::npos)
+        << b.back();
+}
+
+// A file imported again (after a crash stored only its first part, or once more by mistake) adds
+// only what is missing: a document of the same type, contractor, date and number is skipped and
+// counted so; the same number of another contractor or day is another document.
+TEST_F(ImportRejestruTest, ARepeatedImportSkipsTheDocumentsAlreadyInTheRegister) {
+    RekordBRV wewnetrzna = sprzedaz("7/FW/X");
+    wewnetrzna.LFIN = 0x02;
+    wewnetrzna.SKON = "";
+    RekordBRV innyKontrahent = zakup("INNY");
+    innyKontrahent.SNIP = "";
+    RekordBRV innyDzien = zakup();
+    innyDzien.SDATA_TR = "26/10/06";
+    const std::vector<RekordBRV> rekordy = {zakup(), sprzedaz("15/FS/ABC"), wewnetrzna, innyKontrahent, innyDzien};
+    std::vector<std::string> wiersze;
+    for (auto& r : rekordy) wiersze.push_back(ZapiszWiersz(r));
+
+    WynikImportu w = importuj(std::vector<std::string>(wiersze.begin(), wiersze.begin() + 2));
+    EXPECT_EQ(w.zaimportowane, 2) << bledy();
+    w = importuj(wiersze);
+    EXPECT_EQ(w.zaimportowane, 3) << bledy();
+    EXPECT_EQ(w.wRejestrze, 2);
+    EXPECT_EQ(w.odrzucone, 0) << bledy();
+    const long long wiersze1 = wszystkieWiersze();
+    w = importuj(wiersze);
+    EXPECT_EQ(w.zaimportowane, 0);
+    EXPECT_EQ(w.wRejestrze, 5);
+    EXPECT_EQ(w.odrzucone, 0) << bledy();
+    EXPECT_EQ(wszystkieWiersze(), wiersze1);
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag"), 5);
+    const auto info = linie(host::LogInformacja);
+    EXPECT_NE(std::find(info.begin(), info.end(), "Wiersz 2: dokument 15/FS/ABC jest już w rejestrze; pominięty."),
+              info.end());
+    EXPECT_EQ(info.back(), "Zaimportowano dokumentów: 0. Pominięto rekordów: 0. Pominięto dokumentów już zapisanych w "
+                           "rejestrze: 5.");
+    // The look-up is a seek of the contractor's key, not a pass over the register.
+    std::string plan;
+    host::db::Statement st("EXPLAIN QUERY PLAN SELECT 1 FROM HYK.TraNag WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND "
+                           "TRN_Data2 = ? AND TRN_GIDTyp = ? AND TRN_DokumentObcy = ? LIMIT 1");
+    while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+    EXPECT_NE(plan.find("USING INDEX TRN_KeyKontrahent (TRN_KntTyp=? AND TRN_KntNumer=? AND TRN_Data2=?)"),
+              std::string::npos)
+        << plan;
+}
+
 // Malformed lines are refused with the line and the field; nothing of them is written.
 TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     auto zmien = [](int pole, const std::string& wartosc) {
@@ -455,6 +574,10 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
         {ZapiszWiersz(flaga), "pole BRV:LFLAGA_1: nieznana flaga VAT 7"},
         {ZapiszWiersz(wykladnik), "pole BRV:SST5: \"1e2\" nie jest stawką"},
         {zmien(2, "\"ZAK"), "niezamknięty cudzysłów"},
+        // NUL bytes: in a text (also a quoted one) and in a number; the message holds none.
+        {zmien(6, std::string("FV 1\0/10", 8)), "pole BRV:SDOKUMENT zawiera bajt NUL (znak 0)"},
+        {zmien(14, std::string("\"Zak\0ad\"", 8)), "pole BRV:SK_NAZWA1 zawiera bajt NUL (znak 0)"},
+        {zmien(63, std::string("100\0", 4)), "pole BRV:NNETTO_1 zawiera bajt NUL (znak 0)"},
     };
     std::vector<std::string> wiersze;
     for (auto& [w, blad] : przypadki) wiersze.push_back(w);
@@ -467,6 +590,7 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     for (std::size_t i = 0; i < przypadki.size(); ++i) {
         EXPECT_EQ(b[i].rfind("Wiersz " + std::to_string(i + 1) + ": ", 0), 0u) << b[i];
         EXPECT_NE(b[i].find(przypadki[i].second), std::string::npos) << b[i];
+        EXPECT_EQ(b[i].find('\0'), std::string::npos) << b[i];
     }
 }
 

@@ -166,6 +166,13 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
         return w;
     }
     const auto& fields = RekordBRV::layout().fields;
+    // A NUL byte is no character of any field: a line holding one is refused whole, before any
+    // text of it reaches a record (or the message).
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if ((*pola)[i].find('\0') != std::string::npos) {
+            w.blad = fmt::format("pole BRV:{} zawiera bajt NUL (znak 0)", fields[i].name);
+            return w;
+        }
     host::CodepageConverter mazovia(host::Codepage::Mazovia, host::Codepage::Utf8);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& f = fields[i];

@@ -52,8 +52,8 @@ void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g);
 std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
 
 // A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths.
-// On a malformed line `blad` names the field ("BRV:NNETTO_1") and the reason, and the record
-// is not to be used.
+// On a malformed line (a NUL byte in any field among the faults) `blad` names the field
+// ("BRV:NNETTO_1") and the reason, and the record is not to be used.
 struct WynikOdczytu {
     RekordBRV rekord;
     std::string blad;

@@ -180,6 +180,25 @@ bool zapiszPlik(const std::filesystem::path& p, const std::string& dane) {
     return bool(out.flush());
 }
 
+// The first bytes of a UTF-8 text, at most `n` of them, never splitting a character.
+std::string_view doBajtow(std::string_view s, std::size_t n) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+// Characters a file name cannot hold (controls, separators, wildcards) and ".." made "_".
+std::string bezZnakowZakazanych(std::string_view nazwa) {
+    std::string n;
+    for (unsigned char c : nazwa) {
+        const bool zly = c < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+                         c == '>' || c == '|';
+        n += zly ? '_' : char(c);
+    }
+    for (std::size_t p; (p = n.find("..")) != std::string::npos;) n.replace(p, 2, "_");
+    return n;
+}
+
 struct Plik {
     std::string nazwa, rozszerzenie, dane;
     Byte systemowa = 0;
@@ -198,12 +217,18 @@ Plik plik(Long id) {
     return p;
 }
 
-// The name to write the file under: the sanitised name, with the stored extension when it has none.
+// The name to write the file under: the sanitised name, then "." and the stored extension unless
+// the name ends with them already; at most `DlugoscNazwyPliku` bytes, the extension kept whole.
 std::string nazwaPliku(const Plik& p) {
     std::string n = bezpiecznaNazwaPliku(p.nazwa);
-    if (!p.rozszerzenie.empty() && std::filesystem::path(n).extension().empty())
-        n += bezpiecznaNazwaPliku(p.rozszerzenie.front() == '.' ? p.rozszerzenie : "." + p.rozszerzenie);
-    return n;
+    std::string ext = CLIP(LEFT(p.rozszerzenie));
+    while (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    // At most the column's 10 characters of four bytes each.
+    ext = CLIP(doBajtow(bezZnakowZakazanych(ext), 40));
+    if (ext.empty()) return n;
+    ext = "." + ext;
+    if (n.size() > ext.size() && LOWER(n.substr(n.size() - ext.size())) == LOWER(ext)) return n;
+    return CLIP(doBajtow(n, DlugoscNazwyPliku - ext.size())) + ext;
 }
 
 Long nastepnaPozycja(const Obiekt& o) {
@@ -229,8 +254,8 @@ Long dodajPlik(const Obiekt& o, const std::string& nazwa, const std::string& url
         const Long id = Long(valueInt(db::scalar("SELECT ifnull(max(DAB_ID), 0) + 1 FROM HYK.DaneBinarne")));
         db::execParams("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozszerzenie, DAB_Rozmiar, DAB_URL, "
                        "DAB_DataDodania, DAB_OpeNumer, DAB_Dane, DAB_RodzajId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {i64(id), nazwa.substr(0, 80), i64(dane.empty() ? typZalacznika::Adres : typZRozszerzenia(rozszerzenie)),
-                        rozszerzenie.substr(0, 10), i64(Long(dane.size())), url.substr(0, 255), i64(TODAY()),
+                       {i64(id), cut(nazwa, 80), i64(dane.empty() ? typZalacznika::Adres : typZRozszerzenia(rozszerzenie)),
+                        cut(rozszerzenie, 10), i64(Long(dane.size())), url.substr(0, 255), i64(TODAY()),
                         i64(Grupa_konfiguracji().OperatorNumer), dane, i64(rodzaj)});
         polacz(o, id);
         return t.commit() ? id : 0;
@@ -336,16 +361,9 @@ Long edytuj(Long tryb, Long id, const Obiekt& o, std::string& identyfikator) {
 }  // namespace
 
 std::string bezpiecznaNazwaPliku(std::string_view nazwa) {
-    std::string n;
-    for (unsigned char c : nazwa) {
-        const bool zly = c < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-                         c == '>' || c == '|';
-        n += zly ? '_' : char(c);
-    }
-    for (std::size_t p; (p = n.find("..")) != std::string::npos;) n.replace(p, 2, "_");
-    n = CLIP(LEFT(n));
+    std::string n = CLIP(LEFT(bezZnakowZakazanych(nazwa)));
     while (!n.empty() && n.front() == '.') n.erase(0, 1);
-    if (n.size() > 80) n.resize(80);
+    n = CLIP(doBajtow(n, DlugoscNazwyPliku));
     return n.empty() ? std::string("zalacznik") : n;
 }
 
@@ -508,10 +526,13 @@ Long DANEBINARNEURUCHOM(Long okno, Long id) {
         wynik = host::erp::blad("Nie można uruchomić załącznika:", "załącznik nie ma zawartości.");
     } else {
         // A folder of our own (mode 0700) for each run: nobody else can put a file in its place.
+        // The opener runs nothing and is done with the file when it returns: the folder goes then.
         std::string wzor = (std::filesystem::temp_directory_path() / "hyk-zalacznik-XXXXXX").string();
         if (::mkdtemp(wzor.data())) {
             sciezka = (std::filesystem::path(wzor) / host::erp::nazwaPliku(p)).string();
             if (host::erp::zapiszPlik(sciezka, p.dane) && host::svc::otworzPlik(sciezka)) wynik = 1;
+            std::error_code ec;
+            std::filesystem::remove_all(wzor, ec);
         }
         if (!wynik) host::erp::blad("Nie można uruchomić załącznika:", "nie można zapisać pliku tymczasowego.");
     }

@@ -28,8 +28,8 @@
 //   DANEBINARNEEKSPORTPLIKU   Long(Long id)   saves the content to a file chosen through the file
 //       dialog (proposed under the attachment's sanitised name); non-zero when written.
 //   DANEBINARNEURUCHOM        Long(Long okno, Long id)   writes the content into a private
-//       temporary folder under the sanitised name and hands that file to the opener (which only
-//       records it); non-zero when handed over.
+//       temporary folder as "name.ext" (sanitised) and hands that file to the opener (which only
+//       records it); the folder is removed when the opener returns; non-zero when handed over.
 //   DANEBINARNEKOLORUJZEBRA   void(Queue<T_BIN_QDaneBinarne>&)   the rows' stripes.
 //   DANEBINARNEUSTALROZMIAR   void(Long region, Long obraz)   fits the preview (recorded).
 // Every change is one transaction; SQL takes the values as bound parameters.
@@ -124,7 +124,8 @@ inline constexpr Long Inny = 3;
 }  // namespace typZalacznika
 
 // The name a file of the attachment is written under: no folder part, no "..", no characters a
-// file name cannot hold; never empty.
+// file name cannot hold; at most `DlugoscNazwyPliku` bytes, cut between characters; never empty.
+inline constexpr std::size_t DlugoscNazwyPliku = 80;
 std::string bezpiecznaNazwaPliku(std::string_view nazwa);
 
 // One recorded call: the function, its numbers, its texts and its result.

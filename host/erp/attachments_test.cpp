@@ -113,16 +113,23 @@ TEST_F(AttachmentsTest, ExportAndRunWriteTheContentUnderASanitisedName) {
     EXPECT_EQ(proponowana.find(".."), std::string::npos) << proponowana;
     EXPECT_EQ(czytaj(cel), binarne_);
 
+    // What the opener is handed, seen while it is there; the folder is gone once the call returns.
+    std::string tresc;
+    unsigned tryb = 0;
+    svc::przyOtwarciuPliku([&](const std::string& sciezka) {
+        tresc = czytaj(sciezka);
+        struct stat st {};
+        if (::stat(fs::path(sciezka).parent_path().c_str(), &st) == 0) tryb = st.st_mode & 0777;
+    });
     EXPECT_EQ(bind<Long(Long, Long)>("DANEBINARNEURUCHOM")(0, id), 1);
+    svc::przyOtwarciuPliku({});
     auto o = svc::openedTargets();
     ASSERT_EQ(o.size(), 1u);
     const fs::path uruchomiony(o[0].target);
     EXPECT_EQ(uruchomiony.filename().string(), erp::bezpiecznaNazwaPliku("../../etc/cron.d/zadanie:1"));
-    EXPECT_EQ(czytaj(uruchomiony), binarne_);
-    struct stat st {};
-    ASSERT_EQ(::stat(uruchomiony.parent_path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u) << "a private folder";
-    fs::remove_all(uruchomiony.parent_path());
+    EXPECT_EQ(tresc, binarne_);
+    EXPECT_EQ(tryb, 0700u) << "a private folder";
+    EXPECT_FALSE(fs::exists(uruchomiony.parent_path())) << uruchomiony;
 
     // Names as they are written.
     const std::pair<const char*, const char*> nazwy[] = {
@@ -135,6 +142,59 @@ TEST_F(AttachmentsTest, ExportAndRunWriteTheContentUnderASanitisedName) {
     svc::clearShownMessages();
     EXPECT_EQ(bind<Long(Long)>("DANEBINARNEEKSPORTPLIKU")(std::stol(identyfikator_)), 0);
     EXPECT_EQ(svc::lastShownMessage()->number, 2861);
+}
+
+// A file run from an attachment is written as "name.ext", at most 80 bytes cut between
+// characters with the extension kept whole, in a private folder removed when the call returns.
+TEST_F(AttachmentsTest, RunWritesNameDotExtensionCutBetweenCharacters) {
+    const auto powtorz = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    using Wstaw = Long(Short, Long, Short, Long, std::string, std::string, Byte);
+    const Long id = bind<Wstaw>("DANEBINARNEWSTAW")(Deklaracja.Typ, Deklaracja.Numer, Deklaracja.Lp, 0,
+                                                    powtorz("Ż", 100), plik("x.pdf", binarne_).string(), 0);
+    ASSERT_NE(id, 0);
+    // The stored name is cut to its 80 characters, not bytes.
+    EXPECT_EQ(valueText(db::scalar("SELECT DAB_Nazwa || '|' || DAB_Rozszerzenie FROM HYK.DaneBinarne WHERE DAB_ID = ?",
+                                   {std::int64_t(id)})),
+              powtorz("Ż", 80) + "|.pdf");
+    struct Przypadek {
+        std::string nazwa, rozszerzenie, plik;
+    };
+    const Przypadek przypadki[] = {
+        {"Faktura", ".pdf", "Faktura.pdf"},
+        {"Faktura", "pdf", "Faktura.pdf"},
+        {"faktura.pdf", ".pdf", "faktura.pdf"},
+        {"FAKTURA.PDF", ".pdf", "FAKTURA.PDF"},
+        {"Umowa 12.2026", ".pdf", "Umowa 12.2026.pdf"},
+        {"bez rozszerzenia", "", "bez rozszerzenia"},
+        {"Faktura", "..", "Faktura"},
+        {powtorz("a", 100), "", powtorz("a", 80)},
+        {powtorz("a", 100), ".pdf", powtorz("a", 76) + ".pdf"},
+        // Two-byte letters crossing byte 80: the letter that would be cut stays out whole.
+        {"a" + powtorz("Ż", 50), "", "a" + powtorz("Ż", 39)},
+        {"a" + powtorz("ż", 50), ".pdf", "a" + powtorz("ż", 37) + ".pdf"},
+        {powtorz("€", 30), "", powtorz("€", 26)},
+        {powtorz("Ż", 80), ".pdf", powtorz("Ż", 38) + ".pdf"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa + "|" + p.rozszerzenie);
+        db::execParams("UPDATE HYK.DaneBinarne SET DAB_Nazwa = ?, DAB_Rozszerzenie = ? WHERE DAB_ID = ?",
+                       {p.nazwa, p.rozszerzenie, std::int64_t(id)});
+        svc::resetOpener();
+        bool byl = false;
+        svc::przyOtwarciuPliku([&](const std::string& sciezka) { byl = czytaj(sciezka) == binarne_; });
+        EXPECT_EQ(bind<Long(Long, Long)>("DANEBINARNEURUCHOM")(0, id), 1);
+        svc::przyOtwarciuPliku({});
+        const auto o = svc::openedTargets();
+        ASSERT_EQ(o.size(), 1u);
+        const fs::path uruchomiony(o[0].target);
+        EXPECT_EQ(uruchomiony.filename().string(), p.plik);
+        EXPECT_TRUE(byl) << "the content was written under that name";
+        EXPECT_FALSE(fs::exists(uruchomiony.parent_path())) << uruchomiony;
+    }
 }
 
 TEST_F(AttachmentsTest, ImportLoadsAFileExceptIntoASystemAttachment) {

@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::mutex m;
     std::vector<OpenedTarget> opened;
+    std::function<void(const std::string&)> przyOtwarciu;
 };
 State& state() {
     static State s;
@@ -32,7 +33,20 @@ bool adresDozwolony(std::string_view adres) {
     return false;
 }
 
-bool otworzPlik(const std::string& sciezka) { return zapisz("file", sciezka, true); }
+bool otworzPlik(const std::string& sciezka) {
+    std::function<void(const std::string&)> f;
+    {
+        std::lock_guard lock(state().m);
+        f = state().przyOtwarciu;
+    }
+    if (f) f(sciezka);
+    return zapisz("file", sciezka, true);
+}
+
+void przyOtwarciuPliku(std::function<void(const std::string& sciezka)> f) {
+    std::lock_guard lock(state().m);
+    state().przyOtwarciu = std::move(f);
+}
 
 std::vector<OpenedTarget> openedTargets() {
     std::lock_guard lock(state().m);

@@ -6,6 +6,7 @@
 //   WYWOLAJURL   Long(Long okno, Long opcja, text adres)   1 when the address would be opened:
 //                only http, https and mailto addresses are; any other (a file path, a script
 //                scheme) is refused with 0 and recorded as refused.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct OpenedTarget {
 bool adresDozwolony(std::string_view adres);
 // The opener for a file the user asked to run ("Uruchom"): records the path; true.
 bool otworzPlik(const std::string& sciezka);
+// Called with each file handed to the opener, while the file is there (a caller may remove it
+// once the opener returns): tests look at it. An empty function removes it.
+void przyOtwarciuPliku(std::function<void(const std::string& sciezka)> f);
 
 // Everything asked of the opener since the last reset (all threads), in order.
 std::vector<OpenedTarget> openedTargets();

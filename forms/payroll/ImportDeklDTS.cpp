@@ -38,18 +38,25 @@ std::string parametrZestawu(Long zestaw, const char* nazwa) {
 
 bool przeniesZestaw(Long zestaw) {
     const host::erp::SzyfrowanieDTSClass szyfr;
-    std::string haslo;
-    (void)szyfr.OdszyfrujDTS(parametrZestawu(zestaw, "SourcePWD"), haslo);  // a text that does not decipher: empty
+    // A stored password that does not decipher is an empty one (the staging's log-on then fails);
+    // why it did not is shown first, as the cipher's error.
+    std::string haslo, bladHasla;
+    auto odszyfruj = [&](const std::string& zapisane) {
+        bladHasla.clear();
+        if (!szyfr.OdszyfrujDTS(zapisane, haslo) && !host::CLIP(zapisane).empty()) bladHasla = szyfr.blad();
+    };
+    odszyfruj(parametrZestawu(zestaw, "SourcePWD"));
     const std::string zrodlo = parametrZestawu(zestaw, "SourceName");
     std::string login;
     if (std::atol(parametrZestawu(zestaw, "SourceUseTrustedConn").c_str()) != 0) {
         const auto& g = host::Grupa_konfiguracji();
         login = g.LoginTransferu;
-        (void)szyfr.OdszyfrujDTS(g.HasloTransferu, haslo);
+        odszyfruj(g.HasloTransferu);
     } else {
         login = parametrZestawu(zestaw, "SourceUID");
         haslo = host::CLIP(haslo);
     }
+    if (!bladHasla.empty()) host::HYKERR(1002, "SzyfrowanieDTSClass.OdszyfrujDTS", bladHasla);
     host::erp::AKTUALIZUJLINKSERVERS(zrodlo + "_Place", zrodlo, login, haslo);
     if (host::db::EXECSQL(host::CLIP("EXEC HYK.ImportListPlacLumeno " + std::to_string(zestaw) + ", 2")) == 0) return true;
     host::HYKERR(1002, "HYK.ImportListPlacLumeno", "Błąd skryptu SQL: " + host::CLIP(host::db::POBIERZBLADADO()));

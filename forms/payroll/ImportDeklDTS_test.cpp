@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "forms/payroll/payroll_fixture.h"
@@ -49,7 +50,6 @@ protected:
         folder_ = std::filesystem::temp_directory_path() / ("hyk_place_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         auto& g = host::Grupa_konfiguracji();
-        g.KluczDTS = std::string(64, 'a');
         g.FolderPlace = folder_.string();
         bazaPlac(folder_, "SRV1", "kadry", "tajne");
         host::db::execParams("INSERT INTO HYK.DtsZestawy (DZE_ID, DZE_NazwaZestawu, DZE_Aplikacja) VALUES (1, 'Płace "
@@ -139,6 +139,31 @@ TEST_F(ImportDeklDTSTest, WrongPasswordFailsTheStagingAndNoAnswerDoesNothing) {
     EXPECT_EQ(m->texts[0], "HYK.ImportListPlacLumeno");
     EXPECT_EQ(m->texts[1].rfind("Błąd skryptu SQL: ", 0), 0u);
     EXPECT_EQ(m->texts[1].find("zle"), std::string::npos);  // no password in any message
+}
+
+// The database copied alone, to a user without its key file: the transfer says which key file is
+// missing before the staging's log-on fails, and no password (nor a garbled one) reaches it.
+TEST_F(ImportDeklDTSTest, WithoutTheKeyFileTheTransferSaysWhy) {
+    const std::string klucze = ::getenv("HYK_KLUCZE");
+    const auto inny = folder_ / "inny-uzytkownik";
+    ::setenv("HYK_KLUCZE", inny.c_str(), 1);
+    host::svc::pushAnswer(host::ButtonYes, 6042);
+    host::test::UiScript s;
+    s.in("Import deklaracji z ZA VU").press("?ButtonWykonaj").check([](Window& w) {
+        EXPECT_EQ(w.list("?BrowseQueue")->rows(), 0u);
+    });
+    s.close();
+    ImportDeklDTS();
+    ::setenv("HYK_KLUCZE", klucze.c_str(), 1);
+    std::vector<std::string> pokazane;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 1002) pokazane.push_back(m.texts[0] + ": " + m.texts[1]);
+    ASSERT_EQ(pokazane.size(), 2u);
+    EXPECT_EQ(pokazane[0], "SzyfrowanieDTSClass.OdszyfrujDTS: brak pliku klucza haseł " + (inny / "klucz-transferu").string());
+    EXPECT_EQ(pokazane[1].rfind("HYK.ImportListPlacLumeno: Błąd skryptu SQL: Logowanie użytkownika 'kadry'", 0), 0u)
+        << pokazane[1];
+    EXPECT_FALSE(std::filesystem::exists(inny));
+    EXPECT_EQ(host::erp::linkedServers().at(0).login, "kadry");
 }
 
 TEST_F(ImportDeklDTSTest, TrustedConnectionUsesTheTransferLoginOfTheSettings) {

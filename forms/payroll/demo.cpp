@@ -51,7 +51,8 @@ std::vector<Long> okresyDemo() {
 bool utworzBazePlac(const std::filesystem::path& plik, const std::string& haslo, std::string& raport) {
     std::filesystem::remove(plik);
     sqlite3* db = nullptr;
-    if (sqlite3_open(plik.string().c_str(), &db) != SQLITE_OK) {
+    // It holds the login's password digest: its owner's alone, as every database the host makes.
+    if (!host::db::createPrivateFile(plik.string()) || sqlite3_open(plik.string().c_str(), &db) != SQLITE_OK) {
         raport += "  the stand-in payroll database cannot be created: " + plik.string() + "\n";
         sqlite3_close(db);
         return false;
@@ -120,6 +121,12 @@ Long zestawDemo(std::string& raport) {
         {std::string(ZestawDemo)})));
     if (id != 0 && std::filesystem::exists(plik)) return id;
     const std::string haslo = losowyTekst(20);
+    const host::erp::SzyfrowanieDTSClass szyfr;
+    const std::string zaszyfrowane = szyfr.SzyfrujDTS(haslo);
+    if (zaszyfrowane.empty()) {
+        raport += "  the password cannot be stored: " + szyfr.blad() + "\n";
+        return 0;
+    }
     if (!utworzBazePlac(plik, haslo, raport)) return 0;
     raport += fmt::format("  stand-in payroll database created: {}\n", plik.string());
     if (id == 0) {
@@ -131,7 +138,7 @@ Long zestawDemo(std::string& raport) {
         {"SourceName", zrodlo},
         {"SourceUseTrustedConn", "0"},
         {"SourceUID", LoginDemo},
-        {"SourcePWD", host::erp::SzyfrowanieDTSClass().SzyfrujDTS(haslo)},
+        {"SourcePWD", zaszyfrowane},
     };
     for (const auto& [nazwa, wartosc] : parametry)
         host::db::execParams("INSERT OR REPLACE INTO HYK.DTSZmienne (DZM_DZEID, DZM_NazwaParametru, "

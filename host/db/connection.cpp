@@ -1,6 +1,7 @@
 #include "host/db/connection.h"
 #include "host/db/checkpoint.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,10 @@ struct Seed {
 std::mutex seedMutex;
 std::vector<Seed>& seeds() {
     static std::vector<Seed> v;
+    return v;
+}
+std::vector<std::function<void(sqlite3*)>>& openingSteps() {
+    static std::vector<std::function<void(sqlite3*)>> v;
     return v;
 }
 
@@ -289,6 +294,11 @@ void registerSeed(int order, std::string name, std::string sql, SeedPart part) {
     seeds().push_back({order, std::move(name), std::move(sql), part});
 }
 
+void registerOpeningStep(std::function<void(sqlite3* db)> step) {
+    std::lock_guard lock(seedMutex);
+    openingSteps().push_back(std::move(step));
+}
+
 int schemaVersion() {
     // FNV-1a over the DDL of every declared table, in name order (registration order depends on
     // the link order of the libraries).
@@ -341,6 +351,13 @@ void migrate(sqlite3* db) {
         for (auto& s : t->extraDdl) execRaw(db, s);
 }
 
+bool createPrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 void strictNames(sqlite3* db) {
     for (int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
         if (sqlite3_db_config(db, option, 0, nullptr) != SQLITE_OK)
@@ -373,6 +390,8 @@ sqlite3* connection() {
     // A file this process cannot write is opened read-only rather than not at all.
     const bool readOnly = exists && !writableByUs(path);
     const char* mode = readOnly ? "ro" : whenNew == NewDatabase::Refuse ? "rw" : "rwc";
+    // A new database is its owner's alone.
+    if (!exists && whenNew != NewDatabase::Refuse) (void)createPrivateFile(path);
     sqlite3* db = nullptr;
     // A connection never leaves its thread (it is the thread's own): the library's lock around every
     // call of it would only cost time on each row read.
@@ -420,6 +439,14 @@ sqlite3* connection() {
             tc.db = db;
             tc.generation = gen;
             prepareSchema(db, path, whenNew, readOnly);
+            if (!readOnly) {
+                std::vector<std::function<void(sqlite3*)>> steps;
+                {
+                    std::lock_guard seedLock(seedMutex);
+                    steps = openingSteps();
+                }
+                for (auto& step : steps) step(db);
+            }
             c.migrated.insert(path);
         }
         c.readOnly = readOnly;

@@ -44,6 +44,11 @@ bool databaseReadOnly();
 // empty function restores the default.
 void setWritableCheck(std::function<bool(const std::string& path)> check);
 
+// Makes an empty file that only its owner may read and write (mode 0600), for a database that
+// SQLite fills next (SQLite gives its journal files the database file's mode). False when the
+// file exists or cannot be made.
+bool createPrivateFile(const std::string& path);
+
 // The calling thread's connection (opened on first use). Throws DbError when it cannot open.
 sqlite3* connection();
 // A connection of the host reads a double-quoted name only as a name: SQLite's fallback that
@@ -56,6 +61,11 @@ void closeThreadConnection();
 // every new database that gets a seed, the sample part only for a sample database.
 enum class SeedPart { Company, Sample };
 void registerSeed(int order, std::string name, std::string sql, SeedPart part = SeedPart::Company);
+
+// Steps run on the first writable connection of the process to a database, once its schema is
+// ready: what an older database keeps that belongs elsewhere moves out. A step reports its own
+// failures (it must not throw).
+void registerOpeningStep(std::function<void(sqlite3* db)> step);
 
 // The program's schema version: a digest of every declared table (columns, keys, extra DDL),
 // stamped into each database it creates or upgrades.

@@ -1,6 +1,7 @@
 #include "host/db/connection.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -108,6 +109,23 @@ TEST_F(OpeningDatabases, OnlyARequestMakesADatabaseAndEachKindGetsItsSeed) {
     const std::string company = file("new1.db");
     ASSERT_EQ(open(company, NewDatabase::Sample), "");
     EXPECT_EQ(count("TraNag"), 0);
+}
+
+// A new database, its log and its shared-memory file are readable by their owner only, whatever
+// the process's umask lets through: the register and the settings are nobody else's to read.
+TEST_F(OpeningDatabases, ANewDatabaseIsItsOwnersAlone) {
+    const mode_t was = ::umask(022);
+    for (auto kind : {NewDatabase::Company, NewDatabase::Sample}) {
+        const std::string path = file(kind == NewDatabase::Company ? "init.db" : "demo.db");
+        ASSERT_EQ(open(path, kind), "");
+        execRaw("UPDATE HYK.Firma SET FRM_Nazwa = FRM_Nazwa");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((path + suffix).c_str(), &st), 0) << path << suffix;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << path << suffix;
+        }
+    }
+    ::umask(was);
 }
 
 // A database of the program's own schema is not patched: a lost table is a damaged database. One

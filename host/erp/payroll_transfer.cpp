@@ -4,15 +4,18 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
 #include "host/db/sql.h"
+#include "host/erp/transfer_key.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 
@@ -40,19 +43,6 @@ bool unhex(std::string_view s, std::vector<unsigned char>& out) {
     return true;
 }
 
-// The key of the configuration; a missing or broken one is made and stored.
-std::vector<unsigned char> klucz() {
-    auto& g = host::Grupa_konfiguracji();
-    std::vector<unsigned char> k;
-    if (!unhex(g.KluczDTS, k) || k.size() != 32) {
-        k.assign(32, 0);
-        RAND_bytes(k.data(), 32);
-        g.KluczDTS = hex(k.data(), k.size());
-        host::saveConfiguration();
-    }
-    return k;
-}
-
 std::string base64(const std::vector<unsigned char>& b) {
     std::string out(4 * ((b.size() + 2) / 3) + 1, '\0');
     const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), b.data(), int(b.size()));
@@ -73,6 +63,54 @@ bool unbase64(std::string_view s, std::vector<unsigned char>& out) {
 }
 
 constexpr int Nonce = 12, Tag = 16;
+
+using Szyfr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::string szyfruj(const KluczTransferu& k, std::string_view jawny) {
+    std::vector<unsigned char> out(Nonce + jawny.size() + Tag);
+    if (RAND_bytes(out.data(), Nonce) != 1) return {};
+    Szyfr ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    int n = 0, m = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k.data(), out.data()) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data() + Nonce, &n, reinterpret_cast<const unsigned char*>(jawny.data()),
+                          int(jawny.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + Nonce + n, &m) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, Tag, out.data() + Nonce + jawny.size()) != 1)
+        return {};
+    return base64(out);
+}
+
+// False when the text is no cipher text or was not made with this key (the tag does not match).
+bool odszyfruj(const KluczTransferu& k, std::string_view szyfr, std::string& jawny) {
+    jawny.clear();
+    std::vector<unsigned char> b;
+    if (!unbase64(host::CLIP(std::string(szyfr)), b) || b.size() < std::size_t(Nonce + Tag)) return false;
+    const std::size_t len = b.size() - Nonce - Tag;
+    std::string out(len, '\0');
+    Szyfr ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    int n = 0, m = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k.data(), b.data()) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n, b.data() + Nonce, int(len)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, Tag, b.data() + Nonce + len) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &m) != 1)
+        return false;
+    jawny = out;
+    return true;
+}
+
+// Where an older database kept the key: a setting of the configuration group.
+constexpr const char* WarunekStaregoKlucza =
+    "USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'KluczDTS'";
+
+// The passwords stored under a key: the sets' SourcePWD and the settings' transfer password.
+struct ZapisaneHaslo {
+    std::string tabela, kolumna, warunek;
+};
+const ZapisaneHaslo ZapisaneHasla[] = {
+    {"DTSZmienne", "DZM_WartoscParametru", "DZM_NazwaParametru = 'SourcePWD'"},
+    {"UstawieniaUzytkownika", "USU_Wartosc",
+     "USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'HasloTransferu'"},
+};
 
 struct Rejestr {
     std::mutex m;
@@ -192,36 +230,104 @@ const bool registered = [] {
 
 }  // namespace
 
+bool przeniesKluczZBazy(sqlite3* db, std::string& blad) {
+    blad.clear();
+    // The key's row, if any: nothing (no row) costs one look-up per opening.
+    auto staryKlucz = [&]() -> std::optional<std::string> {
+        std::optional<std::string> k;
+        host::db::Statement st(db, std::string("SELECT USU_Wartosc FROM HYK.UstawieniaUzytkownika WHERE ") +
+                                       WarunekStaregoKlucza);
+        while (st.step()) k = host::CLIP(host::valueText(st.column(0)));
+        return k;
+    };
+    try {
+        if (!staryKlucz()) return true;
+    } catch (const host::db::DbError& e) {
+        blad = e.what();
+        return false;
+    }
+    // Standing alone the move takes the write lock first, so no other station writes in between.
+    const bool sam = sqlite3_get_autocommit(db) != 0;
+    try {
+        host::db::execRaw(db, sam ? "BEGIN IMMEDIATE" : "SAVEPOINT PrzeniesienieKlucza");
+    } catch (const host::db::DbError& e) {
+        blad = e.what();
+        return false;
+    }
+    try {
+        std::vector<unsigned char> bajty;
+        KluczTransferu stary{};
+        // A key that is not whole never enciphered anything that could be read back.
+        const bool jest = unhex(staryKlucz().value_or(""), bajty) && bajty.size() == stary.size();
+        if (jest) {
+            std::copy(bajty.begin(), bajty.end(), stary.begin());
+            auto plik = kluczTransferu(true, blad, &stary);
+            if (!plik) throw host::db::DbError(SQLITE_ERROR, blad);
+            // The user's file holds another database's key already: what this one stored is
+            // enciphered again under it.
+            if (*plik != stary)
+                for (const auto& h : ZapisaneHasla) {
+                    std::vector<std::pair<std::int64_t, std::string>> nowe;
+                    host::db::Statement st(db, "SELECT rowid, " + h.kolumna + " FROM HYK." + h.tabela + " WHERE " +
+                                                   h.warunek);
+                    std::string jawny;
+                    while (st.step())
+                        if (odszyfruj(stary, host::valueText(st.column(1)), jawny))
+                            nowe.emplace_back(host::valueInt(st.column(0)), szyfruj(*plik, jawny));
+                    for (const auto& [id, szyfr] : nowe) {
+                        if (szyfr.empty()) throw host::db::DbError(SQLITE_ERROR, "szyfrowanie hasła nie powiodło się");
+                        host::db::Statement u(db, "UPDATE HYK." + h.tabela + " SET " + h.kolumna + " = ? WHERE rowid = ?");
+                        u.bindAll({szyfr, id});
+                        u.step();
+                    }
+                }
+        }
+        host::db::execRaw(db, std::string("DELETE FROM HYK.UstawieniaUzytkownika WHERE ") + WarunekStaregoKlucza);
+        host::db::execRaw(db, sam ? "COMMIT" : "RELEASE PrzeniesienieKlucza");
+        return true;
+    } catch (const std::exception& e) {
+        if (blad.empty()) blad = e.what();
+        sqlite3_exec(db, sam ? "ROLLBACK" : "ROLLBACK TO PrzeniesienieKlucza; RELEASE PrzeniesienieKlucza", nullptr,
+                     nullptr, nullptr);
+        blad = "klucza haseł nie przeniesiono z bazy do pliku: " + blad;
+        return false;
+    }
+}
+
+namespace {
+// On opening: a failed move leaves the database as it was and is tried again when a password
+// is needed, where its reason is shown.
+const bool przenoszenie = [] {
+    host::db::registerOpeningStep([](sqlite3* db) {
+        std::string blad;
+        (void)przeniesKluczZBazy(db, blad);
+    });
+    return true;
+}();
+
+// The key for a password: the database's own key moved out first, when it still holds one.
+std::optional<KluczTransferu> klucz(bool utworz, std::string& blad) {
+    if (!przeniesKluczZBazy(host::db::connection(), blad)) return std::nullopt;
+    return kluczTransferu(utworz, blad);
+}
+}  // namespace
+
 std::string SzyfrowanieDTSClass::SzyfrujDTS(std::string_view jawny) const {
-    const auto k = klucz();
-    std::vector<unsigned char> out(Nonce + jawny.size() + Tag);
-    RAND_bytes(out.data(), Nonce);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    int n = 0;
-    EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k.data(), out.data());
-    EVP_EncryptUpdate(ctx.get(), out.data() + Nonce, &n, reinterpret_cast<const unsigned char*>(jawny.data()),
-                      int(jawny.size()));
-    int m = 0;
-    EVP_EncryptFinal_ex(ctx.get(), out.data() + Nonce + n, &m);
-    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, Tag, out.data() + Nonce + jawny.size());
-    return base64(out);
+    const auto k = klucz(true, blad_);
+    if (!k) return {};
+    std::string s = szyfruj(*k, jawny);
+    if (s.empty()) blad_ = "szyfrowanie hasła nie powiodło się";
+    return s;
 }
 
 bool SzyfrowanieDTSClass::OdszyfrujDTS(std::string_view szyfr, std::string& jawny) const {
     jawny.clear();
-    std::vector<unsigned char> b;
-    if (!unbase64(host::CLIP(std::string(szyfr)), b) || b.size() < std::size_t(Nonce + Tag)) return false;
-    const auto k = klucz();
-    const std::size_t len = b.size() - Nonce - Tag;
-    std::string out(len, '\0');
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    int n = 0, m = 0;
-    EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k.data(), b.data());
-    EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n, b.data() + Nonce, int(len));
-    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, Tag, b.data() + Nonce + len);
-    if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &m) != 1) return false;
-    jawny = out;
-    return true;
+    const auto k = klucz(false, blad_);
+    if (!k) return false;
+    if (odszyfruj(*k, szyfr, jawny)) return true;
+    blad_ = "hasła nie można odszyfrować kluczem z pliku " + plikKluczaTransferu() +
+            " (zapisano je innym kluczem albo zapis jest uszkodzony)";
+    return false;
 }
 
 void AKTUALIZUJLINKSERVERS(std::string_view nazwa, std::string_view zrodlo, std::string_view login,

@@ -16,16 +16,33 @@
 
 #include "host/rt/types.h"
 
+struct sqlite3;
+
 namespace host::erp {
 
-// AES-256-GCM under the key of the configuration's `KluczDTS` (64 hex digits, made at first
-// use): base64 of nonce, cipher text and tag.
+// AES-256-GCM under the user's key file (transfer_key.h): base64 of nonce, cipher text and tag.
 class SzyfrowanieDTSClass {
 public:
+    // The cipher text; empty when there is no key to encipher with (blad() says why). Makes the
+    // key file when there is none.
     std::string SzyfrujDTS(std::string_view jawny) const;
-    // The readable text; false (and an empty text) when the text does not decipher.
+    // The readable text; false (and an empty text) when the text does not decipher: no key file,
+    // a key file refused, a text made under another key or no cipher text at all.
     bool OdszyfrujDTS(std::string_view szyfr, std::string& jawny) const;
+    // Why the last call failed.
+    const std::string& blad() const { return blad_; }
+
+private:
+    mutable std::string blad_;
 };
+
+// An older database keeps the key among the configuration group's settings (`KluczDTS`). It
+// moves to the key file (made from it when the user has none) and leaves the database in one
+// transaction; when the user's file holds another key, the passwords the database stores are
+// enciphered again under that one. True when the database holds no key (any more); false with
+// `blad`, the database left as it was. Runs when a database is opened and before a password is
+// enciphered or read.
+bool przeniesKluczZBazy(sqlite3* db, std::string& blad);
 
 // One linked server as recorded: name, data source, login. The password is kept in memory only.
 struct LinkedServer {

@@ -1,7 +1,11 @@
 #include "host/test/harness.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "host/db/connection.h"
 #include "host/db/transaction.h"
@@ -10,6 +14,25 @@
 #include "host/svc/services.h"
 
 namespace host::test {
+
+namespace {
+// The user's key files (the transfer passwords' key) go to a folder of the test process's own,
+// never to the home folder of whoever runs the tests; it goes when the process ends.
+struct KeyFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "hyk-klucze-XXXXXX").string();
+    KeyFolder() {
+        if (!::mkdtemp(path.data())) {
+            std::perror("hyk-klucze");
+            std::abort();
+        }
+        ::setenv("HYK_KLUCZE", path.c_str(), 1);
+    }
+    ~KeyFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+} keyFolder;
+}  // namespace
 
 void installServices() {
     svc::resetProcessServices();

@@ -5,6 +5,9 @@
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPECT="a;b" -DCLIPBOARD="x" -DDEMO="c;d" -P run_dpnlista.cmake
 set(clip "${DB}.clipboard")
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm" "${clip}")
+# The user's key file (transfer passwords) of the test's own, beside its database, not in $HOME.
+set(ENV{HYK_KLUCZE} "${DB}-klucze")
+file(REMOVE_RECURSE "${DB}-klucze")
 execute_process(COMMAND "${HYK}" --db "${DB}" demo INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "HYK_CLIPBOARD=${clip}" "${HYK}" --db "${DB}" --script "${SCRIPT}" DPNLISTA
                 INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
@@ -35,3 +38,4 @@ execute_process(COMMAND "${HYK}" --db "${DB}" demo INPUT_FILE /dev/null OUTPUT_V
 message("${demo}")
 in_order("demo" "${demo}" "${DEMO}")
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm" "${clip}")
+file(REMOVE_RECURSE "${DB}-klucze")

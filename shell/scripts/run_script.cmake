@@ -11,7 +11,7 @@
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
-#         [-DREADONLY=1]
+#         [-DREADONLY=1] [-DMODE=600]
 #         -P run_script.cmake
 if(NOT DEFINED RC)
   set(RC 0)
@@ -24,8 +24,20 @@ if(NOT DEFINED NEWDB)
   set(NEWDB demo)
 endif()
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
+# The user's key file (transfer passwords) of the test's own, beside its database, not in $HOME.
+set(ENV{HYK_KLUCZE} "${DB}-klucze")
+file(REMOVE_RECURSE "${DB}-klucze")
 if(NOT NEWDB STREQUAL "none")
   execute_process(COMMAND "${HYK}" --db "${DB}" ${NEWDB} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
+endif()
+# MODE: the permissions the new database file must have (octal, as `stat -c %a` prints them).
+if(MODE)
+  execute_process(COMMAND stat -c %a "${DB}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL "${MODE}")
+    file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
+    file(REMOVE_RECURSE "${DB}-klucze")
+    message(FATAL_ERROR "${DB} has mode ${mode}, expected ${MODE}")
+  endif()
 endif()
 if(BEFORE)
   execute_process(COMMAND "${HYK}" --db "${DB}" ${BEFORE} INPUT_FILE /dev/null RESULT_VARIABLE before_rc TIMEOUT 60)
@@ -61,6 +73,7 @@ if(NEWDB STREQUAL "none" AND NOT EXPORT MATCHES "^(demo|init)$" AND EXISTS "${DB
   message(FATAL_ERROR "hyk created ${DB}")
 endif()
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
+file(REMOVE_RECURSE "${DB}-klucze")
 message("${out}${err}")
 if(NOT rc STREQUAL "${RC}")
   message(FATAL_ERROR "hyk ended with ${rc}, expected ${RC}")

@@ -1,10 +1,7 @@
 // Two stations on one database file: two windows on one "Bufor" VAT-27 (2), each on a host thread
 // of its own with its own connection. B's save after A's save is refused with 1012 and A's
 // declaration stays as A stored it.
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "forms/vat27/vat27_fixture.h"
 #include "host/db/sql.h"
@@ -41,35 +38,24 @@ protected:
         for (auto& [lp, opis] : elementy(id)) s += "\n" + std::to_string(lp) + ":" + opis;
         return s;
     }
-    static bool doczekaj(const std::function<bool()>& warunek) {
-        for (int i = 0; i < 300; ++i) {
-            if (warunek()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
 };
 
 TEST_F(DwaStanowiska27, ASaveOverAnotherStationsSaveIsRefusedAndTheOtherStationsDeclarationStays) {
     const Long id = naglowek(vat27::KindMonthly, 2017, 2, 1, 0, 0);
     wczytajNaglowek(id);
     const PodNag stored = host::db::buf<PodNag>();
-    host::test::Sygnal otwarteA, otwarteB;
+    host::test::Spotkanie otwarte;
     std::string poZapisieA;
     UiScript a, b;
     a.in("VAT_27_2")
-        .check([&](Window&) {
-            otwarteA.daj();
-            otwarteB.czekaj("B open");
-        })
+        .check([&](Window&) { otwarte.przybywa(0); })
         .press("?OswiadczenieTab")
         .type("?TelefonKontaktowy", "500100200")
         .press("?Cli_Zapisz");
     b.in("VAT_27_2")
         .check([&](Window&) {
-            otwarteB.daj();
-            otwarteA.czekaj("A open");
-            ASSERT_TRUE(doczekaj([&] { return zapisanaPrzezA(id); })) << "A did not save";
+            otwarte.przybywa(1);
+            ASSERT_TRUE(host::test::doczekaj([&] { return zapisanaPrzezA(id); })) << "A did not save";
             poZapisieA = stan(id);
             host::svc::clearShownMessages();
         })
@@ -83,26 +69,11 @@ TEST_F(DwaStanowiska27, ASaveOverAnotherStationsSaveIsRefusedAndTheOtherStations
             host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone number is dropped
         })
         .close();
-    {
-        host::test::SkryptyStanowisk stanowiska;
-        auto stanowisko = [&](UiScript& s) {
-            return std::thread([&] {
-                host::enterHostThread();
-                stanowiska.przejmij(s);
-                host::db::buf<PodNag>() = stored;
-                host::GLOBALREQUEST() = host::request::Change;
-                (void)host::bind<Short(Short)>("VAT_27_2")(vat27::KindMonthly);
-                host::db::closeThreadConnection();
-                host::leaveHostThread();
-            });
-        };
-        std::thread ta = stanowisko(a), tb = stanowisko(b);
-        ta.join();
-        tb.join();
-        host::waitForStartedThreads();
-    }
-    EXPECT_EQ(a.pending(), 0u);
-    EXPECT_EQ(b.pending(), 0u);
+    host::test::naDwochStanowiskach(a, b, [&] {
+        host::db::buf<PodNag>() = stored;
+        host::GLOBALREQUEST() = host::request::Change;
+        (void)host::bind<Short(Short)>("VAT_27_2")(vat27::KindMonthly);
+    });
     EXPECT_TRUE(zapisanaPrzezA(id));
     EXPECT_EQ(stan(id), poZapisieA);
 }

@@ -1,10 +1,7 @@
 // Two stations on one database file: two windows on one "Bufor" VAT-UE (5), each on a host thread
 // of its own with its own connection. B's save after A's accepted save is refused with 1012 and
 // A's declaration stays as A stored it.
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "forms/summary/summary_fixture.h"
 #include "host/rt/exports.h"
@@ -22,35 +19,23 @@ using summary::test::SummaryTest;
 class DwaStanowiskaUe : public SummaryTest {
 protected:
     static long status(Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); }
-    // Waits (within limits) until the other station's write is stored.
-    static bool doczekaj(const std::function<bool()>& warunek) {
-        for (int i = 0; i < 300; ++i) {
-            if (warunek()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
 };
 
 TEST_F(DwaStanowiskaUe, ASaveOverAnotherStationsAcceptanceIsRefusedAndTheAcceptanceStays) {
     auto f = nowa(vatue::ue5, 2022, 3);
     const Long id = zapisz(*f);
     const PodNag stored = host::db::buf<PodNag>();
-    host::test::Sygnal otwarteA, otwarteB;
+    host::test::Spotkanie otwarte;
     std::string poAkceptacji;
     UiScript a, b;
     a.in("VAT_UE_5")
-        .check([&](Window&) {
-            otwarteA.daj();
-            otwarteB.czekaj("B open");
-        })
+        .check([&](Window&) { otwarte.przybywa(0); })
         .command("select ?sStatus Zaakceptowana")
         .press("?Cli_Zapisz");
     b.in("VAT_UE_5")
         .check([&](Window& w) {
-            otwarteB.daj();
-            otwarteA.czekaj("A open");
-            ASSERT_TRUE(doczekaj([&] { return status(id) == 1; })) << "A did not save";
+            otwarte.przybywa(1);
+            ASSERT_TRUE(host::test::doczekaj([&] { return status(id) == 1; })) << "A did not save";
             poAkceptacji = stanBazy();
             EXPECT_EQ(w.text("?sStatus"), "Bufor");  // B has not read it
             host::svc::clearShownMessages();
@@ -72,26 +57,11 @@ TEST_F(DwaStanowiskaUe, ASaveOverAnotherStationsAcceptanceIsRefusedAndTheAccepta
             host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone number is dropped
         })
         .close();
-    {
-        host::test::SkryptyStanowisk stanowiska;
-        auto stanowisko = [&](UiScript& s) {
-            return std::thread([&] {
-                host::enterHostThread();
-                stanowiska.przejmij(s);
-                host::db::buf<PodNag>() = stored;
-                host::GLOBALREQUEST() = host::request::Change;
-                (void)host::bind<Short(Short)>("VAT_UE_5")(17);
-                host::db::closeThreadConnection();
-                host::leaveHostThread();
-            });
-        };
-        std::thread ta = stanowisko(a), tb = stanowisko(b);
-        ta.join();
-        tb.join();
-        host::waitForStartedThreads();
-    }
-    EXPECT_EQ(a.pending(), 0u);
-    EXPECT_EQ(b.pending(), 0u);
+    host::test::naDwochStanowiskach(a, b, [&] {
+        host::db::buf<PodNag>() = stored;
+        host::GLOBALREQUEST() = host::request::Change;
+        (void)host::bind<Short(Short)>("VAT_UE_5")(17);
+    });
     EXPECT_EQ(status(id), 1);
     EXPECT_EQ(stanBazy(), poAkceptacji);
 }

@@ -4,6 +4,7 @@
 // window, popup and dialog to the script its thread took, and sends signals between the scripts
 // so that one station acts only after the other has done its part.
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/connection.h"
+#include "host/rt/threads.h"
 #include "host/test/ui_script.h"
 
 namespace host::test {
@@ -73,5 +76,47 @@ private:
     std::promise<void> p_;
     std::shared_future<void> f_ = p_.get_future().share();
 };
+
+// Where two stations meet: each arrives (0 or 1) and goes on once the other has arrived too.
+class Spotkanie {
+public:
+    void przybywa(int stanowisko) {
+        s_[stanowisko].daj();
+        s_[1 - stanowisko].czekaj("the other station");
+    }
+
+private:
+    Sygnal s_[2];
+};
+
+// Two stations at once: each on a host thread of its own (its own connection), whose windows follow
+// its script; `otworz` opens the station's window on that thread. Returns when both have ended.
+inline void naDwochStanowiskach(UiScript& a, UiScript& b, const std::function<void()>& otworz) {
+    SkryptyStanowisk stanowiska;
+    auto stanowisko = [&](UiScript& s) {
+        return std::thread([&] {
+            enterHostThread();
+            stanowiska.przejmij(s);
+            otworz();
+            db::closeThreadConnection();
+            leaveHostThread();
+        });
+    };
+    std::thread ta = stanowisko(a), tb = stanowisko(b);
+    ta.join();
+    tb.join();
+    waitForStartedThreads();
+    EXPECT_EQ(a.pending(), 0u);
+    EXPECT_EQ(b.pending(), 0u);
+}
+
+// Waits, within limits, until what the other station writes is stored.
+inline bool doczekaj(const std::function<bool()>& warunek) {
+    for (int i = 0; i < 300; ++i) {
+        if (warunek()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
 
 }  // namespace host::test

@@ -2,8 +2,6 @@
 // of its own with its own connection. A change the other station stored is shown, never undone:
 // after a 1012 the window shows the stored row, and neither a status change nor a save of the
 // station that lost writes over the other's acceptance.
-#include <functional>
-#include <thread>
 
 #include "forms/vat7/window/form_test.h"
 #include "host/test/station_scripts.h"
@@ -35,33 +33,17 @@ protected:
 
     // Both stations open the declaration for a change in their windows at once, each playing its
     // script, and the test goes on when both windows have closed.
-    void naDwochStanowiskach(Long id, UiScript& a, UiScript& b) {
-        host::test::SkryptyStanowisk stanowiska;
-        auto stanowisko = [&](UiScript& s) {
-            return std::thread([&] {
-                host::enterHostThread();
-                stanowiska.przejmij(s);
-                auto& p = host::db::buf<PodNag>();
-                p = PodNag{};
-                p.GIDTyp = 2768;
-                p.GIDNumer = id;
-                if (host::db::GET<PodNag>() == 0) {
-                    Short r = p.Rok, m = p.Miesiac;
-                    host::GLOBALREQUEST() = host::request::Change;
-                    EXPECT_EQ(host::bind<Short(Short&, Short&)>("VAT_7_20")(r, m), 0);
-                } else {
-                    ADD_FAILURE() << "declaration " << id << " not found";
-                }
-                host::db::closeThreadConnection();
-                host::leaveHostThread();
-            });
-        };
-        std::thread ta = stanowisko(a), tb = stanowisko(b);
-        ta.join();
-        tb.join();
-        host::waitForStartedThreads();
-        EXPECT_EQ(a.pending(), 0u);
-        EXPECT_EQ(b.pending(), 0u);
+    static void naDwochStanowiskach(Long id, UiScript& a, UiScript& b) {
+        host::test::naDwochStanowiskach(a, b, [id] {
+            auto& p = host::db::buf<PodNag>();
+            p = PodNag{};
+            p.GIDTyp = 2768;
+            p.GIDNumer = id;
+            ASSERT_EQ(host::db::GET<PodNag>(), 0);
+            Short r = p.Rok, m = p.Miesiac;
+            host::GLOBALREQUEST() = host::request::Change;
+            EXPECT_EQ(host::bind<Short(Short&, Short&)>("VAT_7_20")(r, m), 0);
+        });
     }
 };
 
@@ -72,13 +54,11 @@ TEST_F(DwaStanowiska, AnAcceptanceOfAnotherStationIsShownAndKept) {
     for (bool wybieraStatus : {true, false}) {
         SCOPED_TRACE(wybieraStatus ? "B chooses Zaakceptowana" : "B saves");
         const Long id = doZaplaty(wybieraStatus ? 12 : 11);
-        Sygnal otwarteA, otwarteB, zaakceptowana;
+        host::test::Spotkanie otwarte;
+        Sygnal zaakceptowana;
         UiScript a, b;
         a.in("VAT_7_20")
-            .check([&](Window&) {
-                otwarteA.daj();
-                otwarteB.czekaj("B open");
-            })
+            .check([&](Window&) { otwarte.przybywa(0); })
             .select("?sStatus", 2)
             .check([&](Window& w) {
                 EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
@@ -88,8 +68,7 @@ TEST_F(DwaStanowiska, AnAcceptanceOfAnotherStationIsShownAndKept) {
             .press("?Cli_Zapisz");
         b.in("VAT_7_20")
             .check([&](Window& w) {
-                otwarteB.daj();
-                otwarteA.czekaj("A open");
+                otwarte.przybywa(1);
                 zaakceptowana.czekaj("A accepted");
                 EXPECT_EQ(w.text("?sStatus"), "Bufor");  // B has not read it yet
                 host::svc::clearShownMessages();
@@ -117,24 +96,18 @@ TEST_F(DwaStanowiska, BothAcceptingAtOnceEndAcceptedWithOnePaymentLine) {
     for (Short miesiac : {10, 11, 12}) {
         SCOPED_TRACE(miesiac);
         const Long id = doZaplaty(miesiac);
-        Sygnal otwarteA, otwarteB;
+        host::test::Spotkanie otwarte;
         UiScript a, b;
-        a.in("VAT_7_20")
-            .check([&](Window&) {
-                otwarteA.daj();
-                otwarteB.czekaj("B open");
-            })
-            .select("?sStatus", 2)
-            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
-            .press("?Cli_Zapisz");
-        b.in("VAT_7_20")
-            .check([&](Window&) {
-                otwarteB.daj();
-                otwarteA.czekaj("A open");
-            })
-            .select("?sStatus", 2)
-            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
-            .press("?Cli_Zapisz");
+        // Each station, once both windows are open, accepts; either way it then shows "Zaakceptowana".
+        auto akceptuje = [&](UiScript& s, int stanowisko) {
+            s.in("VAT_7_20")
+                .check([&otwarte, stanowisko](Window&) { otwarte.przybywa(stanowisko); })
+                .select("?sStatus", 2)
+                .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
+                .press("?Cli_Zapisz");
+        };
+        akceptuje(a, 0);
+        akceptuje(b, 1);
         naDwochStanowiskach(id, a, b);
         EXPECT_EQ(status(id), 1);
         EXPECT_EQ(linie(id), 1);

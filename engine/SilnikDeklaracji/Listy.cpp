@@ -159,15 +159,15 @@ db::ResultSet DPEListaPrzestaw(const std::vector<db::ProcArg>& args) {
     if (db::EXECSQL(usunWierszeSql(GidTypDeklaracji, pon, poe)) != 0) throw std::runtime_error(ERROR());
     ZapisWierszy zapis(pon, Short(poe), d.kolumny);
     std::string bladZapisu;
-    int rc = db::runSql(sql, [&](const std::vector<Value>& row) {
+    int rc = WykonajZapytanieDefinicji(sql, [&](const std::vector<Value>& row) {
         if (!bladZapisu.empty()) return;
         try {
             zapis.dodaj([&](std::size_t n) { return n >= 1 && n <= row.size() ? valueText(row[n - 1]) : std::string(); });
         } catch (const std::exception& e) {
             bladZapisu = e.what();
         }
-    });
-    if (rc != 0) throw std::runtime_error(FERROR().empty() ? ERROR() : FERROR());
+    }, blad);
+    if (rc != 0) throw std::runtime_error(fmt::format("zapytanie pola ID={}: {}", poe, blad));
     if (!bladZapisu.empty()) throw std::runtime_error(bladZapisu);
     if (!t.commit()) throw std::runtime_error("zatwierdzenie transakcji nie powiodło się");
     return {};

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/db/schema/posting.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/svc/config.h"
 #include "host/svc/system_log.h"
 
 using namespace host;
@@ -107,6 +113,34 @@ TEST_F(ListyTest, EngineReadListsAndRefusedSql) {
     definicja("exec HYK.DPEListaPrzywroc 1, 9, 0, 10, ''; DELETE FROM HYK.Predekrety");
     s->Oblicz(TrybOdswiez);
     EXPECT_EQ(ile("SELECT count(*) FROM HYK.Predekrety"), 3);
+}
+
+// A list whose SQL would attach a file is refused, one that never ends is cancelled at the query
+// time-out: each with the message of a failed list, nothing stored, no transaction left open,
+// and the next computation of a proper list runs as ever.
+TEST_F(ListyTest, ListSqlThatEscapesOrNeverEndsIsStopped) {
+    dekrety(3);
+    PUTINREGISTRY(HKEY_CURRENT_USER, KluczLimituCzasu, NazwaLimituCzasu, "200");
+    const auto plik = std::filesystem::temp_directory_path() / ("hyk-lista-" + std::to_string(::getpid()) + ".db");
+    definicja("ATTACH DATABASE '" + plik.string() + "' AS X");
+    svc::clearShownMessages();
+    s->Oblicz(TrybOdswiez);
+    EXPECT_TRUE(pokazano(2861, "zapytanie pola ID=9: zapytanie może tylko czytać tabele modułu, niedozwolone: ATTACH"));
+    EXPECT_FALSE(std::filesystem::exists(plik));
+
+    definicja("WITH c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 2033, max(x), 'a', 1 FROM c");
+    svc::clearShownMessages();
+    const auto start = std::chrono::steady_clock::now();
+    s->Oblicz(TrybOdswiez);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(pokazano(2861, "zapytanie pola ID=9: zapytanie przerwano: przekroczyło limit czasu 200 ms"));
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemNagListy"), 0);
+    EXPECT_EQ(db::OTRANS().depth(), 0);
+
+    definicja(ZapytanieListy);
+    s->Oblicz(TrybOdswiez);
+    EXPECT_EQ(s->OstatnieObliczenieUdane(), 1);
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONNumer=" + std::to_string(pon)), 3);
 }
 
 TEST_F(ListyTest, RowFilterOfChildLists) {

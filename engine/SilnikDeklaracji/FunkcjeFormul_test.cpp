@@ -49,7 +49,6 @@ struct Poprzednie : SilnikTest {
     }
 };
 
-}  // namespace
 
 TEST_F(Poprzednie, PreviousDeclarationPrefersNonBufferAndHighestNumber) {
     wartosc(dpn, 2020, 2, 1, 0, "10");
@@ -205,3 +204,5 @@ TEST_F(SilnikTest, SymbolListsByMode) {
     for (auto& r : lista) cut += std::string(r.Symbol) == "ABCDEFGHIJ" ? 1 : 0;
     EXPECT_EQ(cut, 2);   // one row per version, cut to 10 characters
 }
+
+}  // namespace

@@ -223,7 +223,7 @@ db::ResultSet DPEListaPrzywroc(const std::vector<db::ProcArg>& args) {
     return wynik;
 }
 
-const bool zarejestrowane = (db::registerProcedure("DPEListaPrzestaw", DPEListaPrzestaw),
+const bool listyZarejestrowane = (db::registerProcedure("DPEListaPrzestaw", DPEListaPrzestaw),
                              db::registerProcedure("DPEListaPrzywroc", DPEListaPrzywroc), true);
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 std::size_t pozycjaListy(Queue<QTDEFINICJADEKLARACJI>& q, Long lp) {
     return q.find([lp](const QTDEFINICJADEKLARACJI& p) { return p.Lp == lp && p.Typ == TypLista; });
 }
-Long liczba(const std::string& t) { return std::atol(CLIP(LEFT(t)).c_str()); }
+Long liczbaCalkowita(const std::string& t) { return std::atol(CLIP(LEFT(t)).c_str()); }
 }  // namespace
 
 Byte SilnikDeklaracjiClass::ZmianaWierszaListy(Long lp) {
@@ -30,7 +30,7 @@ Byte SilnikDeklaracjiClass::ZmianaWierszaListy(Long lp) {
     if (wybrany < 1 || std::size_t(wybrany) > wiersze->records()) return 0;
     // The last loaded row selected: the next page follows it.
     if (std::size_t(wybrany) == wiersze->records()) {
-        NastepnaStronaListy(lp, liczba((*wiersze)[std::size_t(wybrany) - 1].sPole[0]));
+        NastepnaStronaListy(lp, liczbaCalkowita((*wiersze)[std::size_t(wybrany) - 1].sPole[0]));
         q.get(pos);
     }
     const WierszListy wiersz = (*wiersze)[std::size_t(wybrany) - 1];
@@ -75,7 +75,7 @@ void SilnikDeklaracjiClass::UstawObiektZWierszaListy() {
     const auto& w = (*wiersze)[std::size_t(wybrany) - 1];
     for (const auto& k : *p.QListaKolumn) {
         if (k.ID < 0 || k.ID >= 80) continue;
-        const Long v = liczba(w.sPole[std::size_t(k.ID)]);
+        const Long v = liczbaCalkowita(w.sPole[std::size_t(k.ID)]);
         switch (k.KluczGlowny) {
         case 1:
             ObiGID.Typ = Short(v);

@@ -56,7 +56,6 @@ struct ListyTest : SilnikTest {
     }
 };
 
-}  // namespace
 
 TEST_F(ListyTest, DetailListIsRebuiltByTheProcedureAndPagedBy300) {
     dekrety(650);
@@ -214,3 +213,5 @@ TEST_F(ListyTest, CleanUpOfStoredRowsByMode) {
     EXPECT_EQ(wiersze(9) + wiersze(10), 0);
     EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer=" + std::to_string(pon)), 0);
 }
+
+}  // namespace

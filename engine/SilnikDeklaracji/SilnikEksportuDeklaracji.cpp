@@ -58,7 +58,7 @@ private:
     std::optional<expr::BindScope> zakres_;
 };
 
-const bool zarejestrowany = [] {
+const bool eksportZarejestrowany = [] {
     UstawFabrykeSilnikaEksportu([] { return std::make_unique<SilnikEksportuDeklaracji>(); });
     return true;
 }();

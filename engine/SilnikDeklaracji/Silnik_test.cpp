@@ -16,9 +16,9 @@ using namespace silnik::test;
 
 namespace {
 
-Decimal D(const char* t) { return Decimal::of(t); }
+Decimal Dec(const char* t) { return Decimal::of(t); }
 
-struct Silnik {
+struct SilnikTestowy {
     Queue<QTDEFINICJADEKLARACJI> q;   // outlives the engine, which empties it when it goes
     std::unique_ptr<SilnikDeklaracjiClass> s = std::make_unique<SilnikDeklaracjiClass>();
     SilnikDeklaracjiClass* operator->() { return s.get(); }
@@ -32,7 +32,7 @@ struct Silnik {
     }
     void ustawN(Long id, const char* v) {
         ASSERT_TRUE(s->PobierzPozycje(id));
-        s->nSlot(q.buf.IndeksPola) = D(v);
+        s->nSlot(q.buf.IndeksPola) = Dec(v);
     }
     void ustawT(Long id, const std::string& v) {
         ASSERT_TRUE(s->PobierzPozycje(id));
@@ -100,7 +100,7 @@ TEST_F(SilnikTest, PeriodKindAndDates) {
 TEST_F(SilnikTest, InitLoadsTheQueueAndFailsCleanlyWithoutADefinition) {
     Long id = dodajDefinicje(naglowek("AAA"), {pole(1, 1, 10, TypLiczba, "a", "1"), pole(2, 2, 0, TypSeparator, "sep", ""),
                                                pole(3, 3, 11, TypTekst, "b", "'x'")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     ASSERT_EQ(s.q.records(), 3u);
     EXPECT_EQ(s.q[0].IndeksPola, 1);
@@ -131,7 +131,7 @@ TEST_F(SilnikTest, HasAttachmentsOnlyForAParentOfTheSameSymbolAndVersion) {
     zal.Nadrzedna = "AAA";
     zal.WersjaNadrzednej = 2;
     dodajDefinicje(zal, {pole(1, 1, 10, TypLiczba, "a", "1")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(glowna, 0, 0, s.q), 1);
     EXPECT_EQ(s->MaZalaczniki, 1);
     ASSERT_EQ(s->Init(inna, 0, 0, s.q), 1);
@@ -147,18 +147,18 @@ TEST_F(SilnikTest, ResultsAreStoredByType) {
                                                 pole(5, 5, 14, TypLiczba, "liczba z tekstu", "'12.345'"),
                                                 pole(6, 6, 15, TypLiczba, "tekst nie liczba", "'abc'"),
                                                 pole(7, 7, 16, TypLiczbaCalk, "ujemne", "-2.5")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s->UstawOkres(2024, 3, 0);
     s->Oblicz(TrybOdswiez);
     ASSERT_EQ(s->OstatnieObliczenieUdane(), 1);
-    EXPECT_EQ(s.n(1), D("3"));
-    EXPECT_EQ(s.n(2), D("1"));
-    EXPECT_EQ(s.n(3), D("99"));
+    EXPECT_EQ(s.n(1), Dec("3"));
+    EXPECT_EQ(s.n(2), Dec("1"));
+    EXPECT_EQ(s.n(3), Dec("99"));
     EXPECT_EQ(s.t(4), "2.5");
-    EXPECT_EQ(s.n(5), D("12.35"));
-    EXPECT_EQ(s.n(6), D("0"));
-    EXPECT_EQ(s.n(7), D("-3"));
+    EXPECT_EQ(s.n(5), Dec("12.35"));
+    EXPECT_EQ(s.n(6), Dec("0"));
+    EXPECT_EQ(s.n(7), Dec("-3"));
     EXPECT_EQ(s->PodajZmienionoWartosc(), 1);
 }
 
@@ -169,33 +169,33 @@ TEST_F(SilnikTest, ModesPassesAndOrder) {
                                                  pole(3, 3, 12, TypLiczba, "koniec", "p3 + 1", 4),
                                                  pole(4, 4, 13, TypLiczba, "zawsze", "p4 + 1", 3),
                                                  pole(5, 5, 14, TypLiczba, "kolejnosc", "p5 * 10 + p4", 3)});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s->UstawOkres(2024, 3, 0);
     s->Oblicz(TrybOdswiez);   // main and final pass, then both again for the lists
-    EXPECT_EQ(s.n(1), D("2"));
-    EXPECT_EQ(s.n(2), D("0"));
-    EXPECT_EQ(s.n(3), D("2"));
-    EXPECT_EQ(s.n(4), D("2"));
+    EXPECT_EQ(s.n(1), Dec("2"));
+    EXPECT_EQ(s.n(2), Dec("0"));
+    EXPECT_EQ(s.n(3), Dec("2"));
+    EXPECT_EQ(s.n(4), Dec("2"));
     s->ObliczStart(1);        // cleared first; start and "always", then the final pass
-    EXPECT_EQ(s.n(1), D("0"));
-    EXPECT_EQ(s.n(2), D("1"));
-    EXPECT_EQ(s.n(3), D("1"));
-    EXPECT_EQ(s.n(4), D("1"));
+    EXPECT_EQ(s.n(1), Dec("0"));
+    EXPECT_EQ(s.n(2), Dec("1"));
+    EXPECT_EQ(s.n(3), Dec("1"));
+    EXPECT_EQ(s.n(4), Dec("1"));
     s->Oblicz(TrybBrak);      // only the final pass computes
-    EXPECT_EQ(s.n(3), D("2"));
-    EXPECT_EQ(s.n(4), D("1"));
+    EXPECT_EQ(s.n(3), Dec("2"));
+    EXPECT_EQ(s.n(4), Dec("1"));
 
     // Accept from index 4: later positions first, then the earlier ones, never 4 itself, no final pass.
     s->ObliczStart(1);
     s.ustawN(4, "7");
     s.ustawN(5, "0");
     s->Oblicz(TrybAccept, 4);
-    EXPECT_EQ(s.n(4), D("7"));
-    EXPECT_EQ(s.n(5), D("7"));
-    EXPECT_EQ(s.n(3), D("1"));
+    EXPECT_EQ(s.n(4), Dec("7"));
+    EXPECT_EQ(s.n(5), Dec("7"));
+    EXPECT_EQ(s.n(3), Dec("1"));
     s->Oblicz(TrybAccept, 4, 1);   // p4 is not definable, so it is not recomputed either
-    EXPECT_EQ(s.n(4), D("7"));
+    EXPECT_EQ(s.n(4), Dec("7"));
 }
 
 TEST_F(SilnikTest, SubPeriodPassUsesTheSubPeriodDates) {
@@ -217,42 +217,42 @@ TEST_F(SilnikTest, SubPeriodPassUsesTheSubPeriodDates) {
     n.PoczatekPodOkresu = 1;   // the sub-period runs from the start of the year
     Long id = dodajDefinicje(n, {pole(1, 1, 10, TypLiczba, "obroty", "ObrotyWn('201')"),
                                  pole(2, 2, 11, TypLiczba, "narastajaco", "pp1")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s->UstawOkres(2024, 3, 0);
     s->Oblicz(TrybOdswiez);
     ASSERT_EQ(s->OstatnieObliczenieUdane(), 1);
     EXPECT_EQ(s->PodokresInny, 1);
     EXPECT_EQ(s->PoczatekPodokresu, dayNumber(2024, 1, 1));
-    EXPECT_EQ(s.n(1), D("20"));
+    EXPECT_EQ(s.n(1), Dec("20"));
     ASSERT_TRUE(s->PobierzPozycje(1));
-    EXPECT_EQ(s->nPodPole[std::size_t(s.q.buf.IndeksPola)], D("120"));
-    EXPECT_EQ(s.n(2), D("120"));
+    EXPECT_EQ(s->nPodPole[std::size_t(s.q.buf.IndeksPola)], Dec("120"));
+    EXPECT_EQ(s.n(2), Dec("120"));
 
     // Equal symbols: no sub-period pass, the sub-period slots keep their values.
     Long bez = dodajDefinicje(naglowek("BEZPODOKRESU"), {pole(1, 1, 10, TypLiczba, "obroty", "ObrotyWn('201')")});
-    Silnik b;
+    SilnikTestowy b;
     ASSERT_EQ(b->Init(bez, 0, 0, b.q), 1);
     b->UstawOkres(2024, 3, 0);
     ASSERT_TRUE(b->PobierzPozycje(1));
-    b->nPodPole[std::size_t(b.q.buf.IndeksPola)] = D("5");
+    b->nPodPole[std::size_t(b.q.buf.IndeksPola)] = Dec("5");
     b->Oblicz(TrybOdswiez);
     EXPECT_EQ(b->PodokresInny, 0);
     ASSERT_TRUE(b->PobierzPozycje(1));
-    EXPECT_EQ(b->nPodPole[std::size_t(b.q.buf.IndeksPola)], D("5"));
+    EXPECT_EQ(b->nPodPole[std::size_t(b.q.buf.IndeksPola)], Dec("5"));
 }
 
 TEST_F(SilnikTest, AFailingFormulaStopsTheComputationAndClosesItsScope) {
     Long id = dodajDefinicje(naglowek("BLAD"), {pole(1, 1, 10, TypLiczba, "a", "5"), pole(2, 2, 11, TypLiczba, "b", "p99 + 1"),
                                                 pole(3, 3, 12, TypLiczba, "c", "7")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s->UstawOkres(2024, 3, 0);
     svc::clearShownMessages();
     s->Oblicz(TrybOdswiez);
     EXPECT_EQ(s->OstatnieObliczenieUdane(), 0);
-    EXPECT_EQ(s.n(1), D("5"));
-    EXPECT_EQ(s.n(3), D("0"));   // not reached
+    EXPECT_EQ(s.n(1), Dec("5"));
+    EXPECT_EQ(s.n(3), Dec("0"));   // not reached
     EXPECT_TRUE(pokazano(1002, "Błąd obliczania wyrażenia: p99 + 1"));
     EXPECT_TRUE(pokazano(1002, "nieznana nazwa 'p99'"));
     EXPECT_EQ(s->PodajZmienionoWartosc(), 0);
@@ -263,7 +263,7 @@ TEST_F(SilnikTest, AFailingFormulaStopsTheComputationAndClosesItsScope) {
 TEST_F(SilnikTest, PositionReferencesInSql) {
     Long id = dodajDefinicje(naglowek("SQL"), {pole(12, 1, 10, TypTekst, "nazwisko", ""), pole(3, 2, 11, TypLiczba, "kwota", ""),
                                                pole(7, 3, 12, TypLiczba, "lista", "")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s.ustawT(12, "O'Neil");
     s.ustawN(3, "12.50");
@@ -289,7 +289,7 @@ TEST_F(SilnikTest, PositionReferencesInSql) {
 
 TEST_F(SilnikTest, NamedSqlParametersByTaxKind) {
     Long kr = dodajDefinicje(naglowek("JPK_KR", 1, 601), {pole(1, 1, 10, TypLiczba, "a", "")});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(kr, 0, 0, s.q), 1);
     ASSERT_TRUE(s->PobierzPozycje(1));
     auto& n = db::buf<PodNag>();
@@ -335,7 +335,7 @@ TEST_F(SilnikTest, SaveWritesStoredTypesAndTheOfficeRow) {
                                                  pole(3, 3, 0, TypZmienna, "zmienna", "3"),
                                                  pole(4, 4, 13, TypLista, "lista", "")});
     Long pon = dodajDeklaracje(id, 2024, 3);
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
     s->UstawOkres(2024, 3, 0);
     s->UstawKodUrzedu("1438");
@@ -353,12 +353,12 @@ TEST_F(SilnikTest, SaveWritesStoredTypesAndTheOfficeRow) {
 
     // Read back into a fresh engine: stored values replace computed ones; rows of lost fields are skipped.
     dodajWartosc(pon, 77, "obcy", "1");
-    Silnik r;
+    SilnikTestowy r;
     ASSERT_EQ(r->Init(id, pon, 0, r.q), 1);
     r->UstawOkres(2024, 3, 0);
     ASSERT_EQ(r->Odczyt(), 1);
     EXPECT_EQ(r.t(1), "abc");
-    EXPECT_EQ(r.n(2), D("12.50"));
+    EXPECT_EQ(r.n(2), Dec("12.50"));
     EXPECT_EQ(r->PodajKodUrzedu(), "1438");
 
     // The office row keeps its name; only the code changes.
@@ -373,7 +373,7 @@ TEST_F(SilnikTest, NoSaveConditionDeletesTheRow) {
     p.OpisCzcionka = "p1 > 0";   // the no-save condition
     Long id = dodajDefinicje(naglowek("NIEZAPIS"), {pole(1, 1, 10, TypLiczba, "przelacznik", "", 0), p});
     Long pon = dodajDeklaracje(id, 2024, 3);
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
     s->Oblicz(TrybOdswiez);
     ASSERT_EQ(s->Zapis(), 1);
@@ -397,7 +397,7 @@ TEST_F(SilnikTest, ASaveWithAnInvalidPositionStoresNothing) {
         Long id = dodajDefinicje(naglowek("ZLA" + std::to_string(++n)),
                                  {pole(1, 1, 10, TypLiczba, "dobra", "5"), pole(2, 2, 11, TypTekst, "dobra", "'a'"), c.zly});
         Long pon = dodajDeklaracje(id, 2024, 3);
-        Silnik s;
+        SilnikTestowy s;
         ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
         s->Oblicz(TrybOdswiez);
         svc::clearShownMessages();
@@ -425,16 +425,16 @@ TEST_F(SilnikTest, FieldRules) {
     auto ukryty = pole(7, 7, 16, TypLiczba, "ukryty", "1");
     ukryty.Ukryte = "Kolor(255) + (p1 = 0)";
     Long id = dodajDefinicje(naglowek("REGULY"), {wym, limit, tekst, dolny, krotki, szary, ukryty});
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
     s->Oblicz(TrybOdswiez);
-    EXPECT_EQ(s.n(2), D("100"));     // clamped to the limit, truncated for a whole-number type
+    EXPECT_EQ(s.n(2), Dec("100"));     // clamped to the limit, truncated for a whole-number type
     EXPECT_EQ(s.t(3), "abcde");      // cut
-    EXPECT_EQ(s.n(4), D("0"));       // raised to the lower limit
+    EXPECT_EQ(s.n(4), Dec("0"));       // raised to the lower limit
     EXPECT_EQ(s.t(5), "ab");         // only selected
     ASSERT_TRUE(s->PobierzPozycje(6));
     EXPECT_EQ(s.q.buf.Disabled, 1);
-    EXPECT_EQ(s.n(6), D("0"));       // greyed and not computed
+    EXPECT_EQ(s.n(6), Dec("0"));       // greyed and not computed
     ASSERT_TRUE(s->PobierzPozycje(7));
     EXPECT_EQ(s.q.buf.Hidden, 1);
     ASSERT_TRUE(s->PobierzPozycje(1));
@@ -450,7 +450,7 @@ TEST_F(SilnikTest, FieldRules) {
     EXPECT_EQ(s->BlokujPozycje(0), 1);
     EXPECT_EQ(s->Blokada, 0);
     s->Oblicz(TrybOdswiez);
-    EXPECT_EQ(s.n(6), D("101"));    // active again
+    EXPECT_EQ(s.n(6), Dec("101"));    // active again
     EXPECT_EQ(SilnikDeklaracjiClass::CzyTypZapisywany(TypListaDrop), 1);
     EXPECT_EQ(SilnikDeklaracjiClass::CzyTypZapisywany(TypZmienna), 0);
     EXPECT_EQ(SilnikDeklaracjiClass::CzyTypZapisywany(TypLista), 0);
@@ -462,7 +462,7 @@ TEST_F(SilnikTest, ConditionsThatFailAreReported) {
     p.OpisCzcionka = "inna(";
     Long id = dodajDefinicje(naglowek("WARUNKI"), {p});
     Long pon = dodajDeklaracje(id, 2024, 3);
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
     expr::BindScope scope;
     s->BindujZmienne();
@@ -479,7 +479,7 @@ TEST_F(SilnikTest, DropDownChoicesOnReadHaveTheHeaderPutIn) {
     Long id = dodajDefinicje(naglowek("DROP"), {pole(1, 1, 10, TypLiczba, "a", "1"), lista}, {kolumna(2, 1, "Numer")});
     Long pon = dodajDeklaracje(id, 2024, 3);
     dodajWartosc(pon, 2, "wybrany", "0");
-    Silnik s;
+    SilnikTestowy s;
     ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
     ASSERT_EQ(s->Odczyt(), 1);
     EXPECT_EQ(s.t(2), "wybrany");

@@ -9,13 +9,13 @@ using namespace silnik::test;
 
 namespace {
 
-DefPodElem definiowalne(Long id, Long lp, const char* wyrazenie) {
-    auto e = pole(id, lp, 10 + id, TypLiczba, "pole", wyrazenie);
+DefPodElem definiowalne(Long id, Long lp, const char* wyrazenieUzytkownika) {
+    auto e = pole(id, lp, 10 + id, TypLiczba, "pole", wyrazenieUzytkownika);
     e.Definiowalne = 1;
     return e;
 }
 
-std::string wyrazenie(Long dpn, Long id) {
+std::string wyrazenieUzytkownika(Long dpn, Long id) {
     std::string w;
     db::EXECSQL_STRING("SELECT DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID=" + std::to_string(dpn) +
                            " AND DPE_ID=" + std::to_string(id),
@@ -38,10 +38,10 @@ TEST_F(SilnikTest, FormulasComeFromTheHighestEarlierVersionSharingAField) {
     svc::clearShownMessages();
     EXPECT_EQ(s.KopiujWyrazenia(), 0);
     EXPECT_TRUE(pokazano(8527));
-    EXPECT_EQ(wyrazenie(v3, 1), "p9 * 10");   // from version 2, the highest sharing a definable field
-    EXPECT_EQ(wyrazenie(v3, 2), "wlasne");    // version 2 has it, but not definable
-    EXPECT_EQ(wyrazenie(v3, 3), "moje");      // only version 1 has it
-    EXPECT_EQ(wyrazenie(v3, 4), "7");
+    EXPECT_EQ(wyrazenieUzytkownika(v3, 1), "p9 * 10");   // from version 2, the highest sharing a definable field
+    EXPECT_EQ(wyrazenieUzytkownika(v3, 2), "wlasne");    // version 2 has it, but not definable
+    EXPECT_EQ(wyrazenieUzytkownika(v3, 3), "moje");      // only version 1 has it
+    EXPECT_EQ(wyrazenieUzytkownika(v3, 4), "7");
 
     // Declined: nothing changes and the answer is 1.
     svc::pushAnswer(ButtonNo, 8528);
@@ -53,12 +53,12 @@ TEST_F(SilnikTest, FormulasComeFromTheHighestEarlierVersionSharingAField) {
     ASSERT_EQ(s.Init(w2, 0, 0, q), 1);
     svc::pushAnswer(ButtonYes, 8528);
     EXPECT_EQ(s.KopiujWyrazenia(), 0);
-    EXPECT_EQ(wyrazenie(w2, 1), "stare");
-    EXPECT_EQ(wyrazenie(w2, 2), "p1+1");
+    EXPECT_EQ(wyrazenieUzytkownika(w2, 1), "stare");
+    EXPECT_EQ(wyrazenieUzytkownika(w2, 2), "p1+1");
     ASSERT_EQ(s.Init(w1, 0, 0, q), 1);
     svc::pushAnswer(ButtonYes, 8528);
     EXPECT_EQ(s.KopiujWyrazenia(), 0);
-    EXPECT_EQ(wyrazenie(w1, 1), "1e5");
+    EXPECT_EQ(wyrazenieUzytkownika(w1, 1), "1e5");
 }
 
 TEST_F(SilnikTest, IsNumericFollowsTheHostDatabase) {

@@ -56,7 +56,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST(NazwaPlikuJPK, ByKindAfterTheFolder) {
     PodNag n;
@@ -646,7 +645,6 @@ TEST_F(OpcjeJPKTest, TheSalesStructureSpinStepsOverWhatThe98To2RuleTakesAway) {
     EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
 }
 
-namespace {
 Long otworz(Long gid) {
     db::CLEAR<PodNag>();
     db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
@@ -661,7 +659,6 @@ Long ostatniPlik(Short typ) {
                      [&](const std::vector<Value>& r) { gid = Long(valueInt(r[0])); });
     return gid;
 }
-}  // namespace
 
 // A JPK_WB is made for a bank register chosen from those that are not VAT accounts (the cash
 // register is not a bank one); a new file starts without one and the file reopens on its register.
@@ -784,3 +781,5 @@ TEST_F(OpcjeJPKTest, TheJpkListsPeriodOfAMonthlyFileFollowsItsDefinitionsCodes) 
         PONLISTAJPK(0);
     }
 }
+
+}  // namespace

@@ -79,7 +79,6 @@ protected:
     }
 };
 
-}  // namespace
 
 // Numbers 1..4 of the kind and period make the next one 5; the new declaration is computed,
 // accepted (one payment line for "Do zapłaty", its remaining amount equal to its amount) and saved.
@@ -119,7 +118,6 @@ TEST_F(PonEdycjaTest, AnInsertClosedUnsavedTakesItsRowAway) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
-namespace {
 
 // The cells of a list row (1-based) as shown, "|"-joined, and a cell's normal background.
 std::string wiersz(const Window& w, Long n) { return test::shownRows(w, "?BrowseQueue", 5).at(std::size_t(n - 1)); }
@@ -138,7 +136,6 @@ void wplataNaLinie(Long gid, Long zapis, Long numer, const char* kwota, Long dni
 
 std::string pozostaje(const char* sql) { return valueDecimal(db::scalar(sql))->toString(2); }
 
-}  // namespace
 
 // The line (6035.20, payable) settled first in part through the arrow's "Dodaj częściowe
 // rozliczenie" (1000.00 asked for) and then in full through the button: one payment row with its
@@ -386,7 +383,6 @@ TEST_F(PonEdycjaTest, AFieldsGreyingConditionWithKolorPaintsTheField) {
     EXPECT_EQ(nowa(dpn, 2026, 11), response::Completed);
 }
 
-namespace {
 
 // A declaration of October 2026 with its tax office and two linked files: 501 a document carrying
 // the analytics flag, 502 a web address.
@@ -407,7 +403,6 @@ std::int64_t flaga(Long plik, const char* kolumna) {
     return ile(std::string("SELECT ifnull(") + kolumna + ", 0) FROM HYK.DaneObiekty WHERE DAO_DABId=" + std::to_string(plik));
 }
 
-}  // namespace
 
 // Attached files: listed in their order with the buttons each row allows; a file moves one place
 // by exchanging two positions; the lock disables what changes files; a delete goes through the
@@ -910,3 +905,5 @@ TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) 
     EXPECT_EQ(odpowiedz, response::Completed);   // one save on the way
     EXPECT_FALSE(lista.rekordProcedury());
 }
+
+}  // namespace

@@ -193,7 +193,7 @@ const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GID
 // Keys of the list arrive as this event (the host's marking keys, the double click).
 constexpr Long ZdarzenieKlawiszListy = 0x401;
 
-const ui::WindowDef& definicjaOkna() {
+const ui::WindowDef& definicjaOknaListy() {
     static const ui::WindowDef def{
         "Deklaracje podatkowe", "PonLista",
         {
@@ -1264,7 +1264,7 @@ private:
     Queue<WierszMagazynu> wierszeMagazynow_;
     std::string szukanyMagazyn_;  // the search text typed in the warehouse drop-down
     std::string sRejestr_, sMagazyn_, ostatniMagazyn_;  // ostatniMagazyn_: the last accepted code
-    ui::Window w_{definicjaOkna()};
+    ui::Window w_{definicjaOknaListy()};
     HYKWindowManagerClass wm_;
     VTProcedureManagerClass pm_;
     ui::PagedQuery zapytanie_;

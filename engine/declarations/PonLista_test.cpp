@@ -25,7 +25,7 @@ using host::ui::Window;
 
 namespace {
 
-constexpr Long DemoVat = 1;
+constexpr Long DemoVatListy = 1;
 constexpr const char* Okno = "PonLista";
 
 class PonListaTest : public SilnikTest {
@@ -43,7 +43,7 @@ protected:
     }
     // A DEMO-VAT declaration of version 1.
     Long deklaracja(Short r, Short m, Long numer, Byte status = 0) {
-        const Long gid = dodajDeklaracje(DemoVat, r, m, numer, status);
+        const Long gid = dodajDeklaracje(DemoVatListy, r, m, numer, status);
         db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
         return gid;
     }

@@ -17,7 +17,7 @@ using vatxml::Wymagany;
 
 namespace {
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 constexpr const char* Dziedzinowe = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/";
 
@@ -26,7 +26,7 @@ constexpr const char* Pouczenie1 =
     "czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.), na "
     "odsetki od wykazanych i nieuiszczonych w obowiązujących terminach lub uiszczonych w niepełnej wysokości kwot z "
     "poz. 65 - 87.";
-constexpr const char* Pouczenie2 =
+constexpr const char* PouczenieCIT2 =
     "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 92, 100 - 105, 112 - 117, 124 - 129, 135 - 139, "
     "141 i 142 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu "
     "wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji "
@@ -252,7 +252,7 @@ void UtworzDokumentCIT8(StanCIT& s) {
     if (vatxml::dodajSekcje(k, k.ElementDeklaracja, "PozycjeSzczegolowe", k.WezelPozycje) == Krok::Stop) return;
     DodajPozycjeCIT8(s);
     if (!k.BladEksportu) vatxml::zapisanoSekcje(k, "PozycjeSzczegolowe");
-    for (auto [nazwa, tekst] : {std::pair{"Pouczenie1", Pouczenie1}, {"Pouczenie2", Pouczenie2}, {"Pouczenie3", Pouczenie3}})
+    for (auto [nazwa, tekst] : {std::pair{"Pouczenie1", Pouczenie1}, {"Pouczenie2", PouczenieCIT2}, {"Pouczenie3", Pouczenie3}})
         if (!vatxml::elementKoncowy(k, nazwa, tl(tekst), k.WezelPouczenie)) return;
     if (k.KwotyPozycji[27].sign() > 0) {
         if (vatxml::dodajSekcje(k, k.ElementDeklaracja, "Zalaczniki", k.WezelZalaczniki) == Krok::Stop) return;

@@ -13,7 +13,7 @@ using vatxml::Krok;
 
 namespace {
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 constexpr const char* P = "cz8o:";
 
@@ -37,26 +37,26 @@ std::string wartosc(const PozycjaZalacznika* w, Forma f) {
 }
 
 // The box rules of the attachment, in the order of the form.
-enum class Regula : Byte {
+enum class RegulaZal : Byte {
     Dodatnie,   // each item of the range when its row exists and its amount is above 0
     Zawsze,     // each item, 0 without a row
     Para3738,   // text 37 with amount 38, when 38 is above 0
     Wiersze,    // four-item rows starting at od, od + 4, ... do_
     Grupa,      // items od..do_ written together when all are filled (forms below)
 };
-struct RegulaPola {
+struct RegulaPolaZal {
     Short od, do_;
-    Regula regula;
+    RegulaZal regula;
     Forma formy[3] = {Forma::Kwota, Forma::Kwota, Forma::Kwota};
     bool brakJakNiewypelniony = false;   // a missing partner row gives the "jedno z pól" line
 };
 constexpr Forma T = Forma::Tekst, A = Forma::Kwota, D = Forma::Data;
-constexpr RegulaPola regulyPol[] = {
-    {8, 36, Regula::Dodatnie},  {37, 38, Regula::Para3738}, {39, 39, Regula::Dodatnie},
-    {40, 56, Regula::Wiersze},  {60, 65, Regula::Dodatnie}, {66, 67, Regula::Grupa, {T, A, A}, true},
-    {68, 68, Regula::Zawsze},   {69, 70, Regula::Dodatnie}, {71, 71, Regula::Zawsze},
-    {72, 74, Regula::Dodatnie}, {75, 77, Regula::Grupa, {T, A, D}}, {78, 80, Regula::Grupa, {D, A, T}},
-    {81, 82, Regula::Grupa, {T, A, A}}, {83, 83, Regula::Zawsze}, {84, 91, Regula::Dodatnie},
+constexpr RegulaPolaZal regulyPolZal[] = {
+    {8, 36, RegulaZal::Dodatnie},  {37, 38, RegulaZal::Para3738}, {39, 39, RegulaZal::Dodatnie},
+    {40, 56, RegulaZal::Wiersze},  {60, 65, RegulaZal::Dodatnie}, {66, 67, RegulaZal::Grupa, {T, A, A}, true},
+    {68, 68, RegulaZal::Zawsze},   {69, 70, RegulaZal::Dodatnie}, {71, 71, RegulaZal::Zawsze},
+    {72, 74, RegulaZal::Dodatnie}, {75, 77, RegulaZal::Grupa, {T, A, D}}, {78, 80, RegulaZal::Grupa, {D, A, T}},
+    {81, 82, RegulaZal::Grupa, {T, A, A}}, {83, 83, RegulaZal::Zawsze}, {84, 91, RegulaZal::Dodatnie},
 };
 
 struct Pisarz {
@@ -94,7 +94,7 @@ struct Pisarz {
     }
 
     // Items od..do_ together: nothing without the first row; all filled, all written.
-    bool grupa(const RegulaPola& r) {
+    bool grupa(const RegulaPolaZal& r) {
         if (!s.wiersz(r.od)) return true;
         std::string nazwy;
         for (Short n = r.od; n <= r.do_; ++n) nazwy += (nazwy.empty() ? "P_" : ", P_") + std::to_string(n);
@@ -117,17 +117,17 @@ struct Pisarz {
     }
 
     void pozycjeCIT8O() {
-        for (const RegulaPola& r : regulyPol) {
+        for (const RegulaPolaZal& r : regulyPolZal) {
             bool dalej = true;
             switch (r.regula) {
-                case Regula::Dodatnie:
-                case Regula::Zawsze:
+                case RegulaZal::Dodatnie:
+                case RegulaZal::Zawsze:
                     for (Short n = r.od; n <= r.do_ && dalej; ++n) {
                         const PozycjaZalacznika* w = s.wiersz(n);
-                        if (r.regula == Regula::Zawsze || (w && w->KwotaL.sign() > 0)) dalej = pole(n, wartosc(w, A));
+                        if (r.regula == RegulaZal::Zawsze || (w && w->KwotaL.sign() > 0)) dalej = pole(n, wartosc(w, A));
                     }
                     break;
-                case Regula::Para3738: {
+                case RegulaZal::Para3738: {
                     const PozycjaZalacznika *w37 = s.wiersz(37), *w38 = s.wiersz(38);
                     if (!w37 || !w38 || w38->KwotaL.sign() <= 0) break;
                     if (tekstWiersza(*w37).empty())
@@ -136,10 +136,10 @@ struct Pisarz {
                         dalej = pole(37, tekstWiersza(*w37)) && pole(38, kwota(w38->KwotaL));
                     break;
                 }
-                case Regula::Wiersze:
+                case RegulaZal::Wiersze:
                     for (Short b = r.od; b <= r.do_; b = Short(b + 4)) wiersz(b);
                     break;
-                case Regula::Grupa:
+                case RegulaZal::Grupa:
                     dalej = grupa(r);
                     break;
             }

@@ -45,7 +45,7 @@ namespace {
 using vatxml::KontekstEksportu;
 using vatxml::Krok;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 bool jestCIT(const PodNag& n) {
     return n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej && n.TypPodatku == TypPodatkuCIT;

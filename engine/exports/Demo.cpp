@@ -43,12 +43,12 @@ using host::Long;
 using host::Short;
 using host::Value;
 
-constexpr const char* Krok = "EKSPORTY_DEMO";
+constexpr const char* KrokDemo = "EKSPORTY_DEMO";
 constexpr const char* NazwaSystemuDemo = "HYK demo";   // marks the demo's own JPK declarations
 constexpr Short TypJPK = 7691, JPK_V7M = 606;
 
-std::int64_t liczba(const Value& v) { return host::valueInt(v); }
-Long nowyNumer() { return Long(liczba(host::db::scalar("SELECT COALESCE(MAX(PON_GIDNumer), 0) + 1 FROM HYK.PodNag"))); }
+std::int64_t liczbaDemo(const Value& v) { return host::valueInt(v); }
+Long nowyNumer() { return Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(PON_GIDNumer), 0) + 1 FROM HYK.PodNag"))); }
 Long firma() { return host::Grupa_konfiguracji().Firma; }
 
 std::string czytaj(const fs::path& p) {
@@ -62,13 +62,13 @@ std::string czytaj(const fs::path& p) {
 }
 
 // One value row: item, position, text, amount, divisor.
-struct Pozycja {
+struct PozycjaEksportuDemo {
     Short lp;
     std::string opis, kwotaL = "0";
     Long pozycja = 0;
     const char* kwotaM = "1";
 };
-void wstawPozycje(Short typ, Long numer, std::span<const Pozycja> pozycje) {
+void wstawPozycje(Short typ, Long numer, std::span<const PozycjaEksportuDemo> pozycje) {
     for (const auto& p : pozycje)
         host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, "
                              "POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -79,12 +79,12 @@ void wstawPozycje(Short typ, Long numer, std::span<const Pozycja> pozycje) {
 
 // The company's return of the year before the demo month, with one attachment (its relief rows).
 Long zeznanieCIT(Short rokCIT) {
-    const Long jest = Long(liczba(host::db::scalar(
+    const Long jest = Long(liczbaDemo(host::db::scalar(
         "SELECT COALESCE(MAX(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = ? AND "
         "PON_Wersja = ? AND PON_Rok = ? AND PON_Glowna = 0",
         {TypJPK, cit8::TypPodatkuCIT, cit8::WersjaCIT8, rokCIT})));
     if (jest) return jest;
-    host::db::Transaction t(Krok);
+    host::db::Transaction t(KrokDemo);
     if (!t.begun()) return 0;
     const Long numer = nowyNumer();
     auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna) {
@@ -94,7 +94,7 @@ Long zeznanieCIT(Short rokCIT) {
     };
     const std::string od = std::to_string(host::dayNumber(rokCIT, 1, 1)), doDnia = std::to_string(host::dayNumber(rokCIT, 12, 31));
     naglowek(numer, cit8::TypPodatkuCIT, cit8::WersjaCIT8, 0);
-    const Pozycja zeznanie[] = {
+    const PozycjaEksportuDemo zeznanie[] = {
         {1, "526-000-12-46"}, {8, "Przykładowa Spółka & Synowie"}, {9, "146893016"}, {10, "Polska"},
         {11, "mazowieckie"}, {12, "Warszawa"}, {13, "Warszawa"}, {14, "Prosta"}, {15, "1"}, {17, "Warszawa"},
         {18, "00-001"}, {19, "Warszawa"}, {751, "1471"},
@@ -103,7 +103,7 @@ Long zeznanieCIT(Short rokCIT) {
     };
     wstawPozycje(TypJPK, numer, zeznanie);
     naglowek(numer + 1, 302, 10, numer);
-    std::vector<Pozycja> zalacznik = {{4, "", od}, {5, "", doDnia}, {8, "", "1500.00"}, {68, "", "0"}};
+    std::vector<PozycjaEksportuDemo> zalacznik = {{4, "", od}, {5, "", doDnia}, {8, "", "1500.00"}, {68, "", "0"}};
     for (Short lp = 40; lp < 60; ++lp) zalacznik.push_back({lp, lp == 40 ? "Ulga B+R" : "", lp == 41 ? "1500" : "0"});
     wstawPozycje(TypJPK, numer + 1, zalacznik);
     return t.commit() ? numer : 0;
@@ -157,17 +157,17 @@ struct Skladnik {
 };
 
 Long zestawZUS(Short rok, Short miesiac, const std::string& nazwa) {
-    const Long jest = Long(liczba(host::db::scalar("SELECT COALESCE(MAX(POZ_ID), 0) FROM HYK.PodZestawy WHERE POZ_Nazwa = ?",
+    const Long jest = Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(POZ_ID), 0) FROM HYK.PodZestawy WHERE POZ_Nazwa = ?",
                                                    {nazwa})));
     if (jest) return jest;
-    host::db::Transaction t(Krok);
+    host::db::Transaction t(KrokDemo);
     if (!t.begun()) return 0;
-    const Long id = Long(liczba(host::db::scalar("SELECT COALESCE(MAX(POZ_ID), 0) + 1 FROM HYK.PodZestawy")));
+    const Long id = Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(POZ_ID), 0) + 1 FROM HYK.PodZestawy")));
     const Long od = host::dayNumber(rok, miesiac, 1);
     const Long dataZestawu = host::dayNumber(miesiac == 12 ? rok + 1 : rok, miesiac == 12 ? 1 : miesiac + 1, 1);
     const Long dzien = host::dayNumber(rok, miesiac, 15);
     host::db::execParams("INSERT INTO HYK.PodZestawy (POZ_ID, POZ_Nazwa, POZ_Data) VALUES (?, ?, ?)", {id, nazwa, dataZestawu});
-    const Long osoba = Long(liczba(host::db::scalar("SELECT COALESCE(MAX(OSO_ID), 0) + 1 FROM HYK.OsoKarty")));
+    const Long osoba = Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(OSO_ID), 0) + 1 FROM HYK.OsoKarty")));
     host::db::execParams("INSERT INTO HYK.OsoKarty (OSO_ID, OSO_Imie1, OSO_Nazwisko, OSO_Pesel, OSO_NIP, OSO_DokNumer, "
                          "OSO_DokTozsamosci) VALUES (?, 'Jan', 'Kowalski', '80051712345', '', '', 0), "
                          "(?, 'Anna', 'Nowak', '', '123-45-67-890', '', 0)",
@@ -257,14 +257,14 @@ bool demoKEDU(Short rok, Short miesiac, std::string& raport) {
 // same transaction. The demo gives only what the engine leaves to the operator: the system's name,
 // which marks the demo's own declarations.
 Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
-    host::db::Transaction t(Krok);
+    host::db::Transaction t(KrokDemo);
     if (!t.begun()) return 0;
     std::vector<Long> stare;
     host::db::runSqlParams("SELECT PON_GIDNumer FROM HYK.PodNag JOIN HYK.PodElem ON POE_GIDTyp = PON_GIDTyp AND "
                            "POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 5 WHERE PON_GIDTyp = ? AND PON_DPNID = ? AND "
                            "PON_Rok = ? AND PON_Miesiac = ? AND POE_Opis = ?",
                            {TypJPK, JPK_V7M, rok, miesiac, NazwaSystemuDemo},
-                           [&](const std::vector<Value>& r) { stare.push_back(Long(liczba(r[0]))); });
+                           [&](const std::vector<Value>& r) { stare.push_back(Long(liczbaDemo(r[0]))); });
     for (Long n : stare) {
         for (const char* sql : {"DELETE FROM HYK.PodElemListy WHERE PEL_PONTyp = ? AND PEL_PONNumer = ?",
                                 "DELETE FROM HYK.PodElemNagListy WHERE PEN_PONTyp = ? AND PEN_PONNumer = ?",
@@ -278,7 +278,7 @@ Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
                      "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
                      [&](const std::vector<Value>& r) {
                          kodUrzedu = host::CLIP(host::valueText(r[0]));
-                         urzad = Long(liczba(r[1]));
+                         urzad = Long(liczbaDemo(r[1]));
                      });
     host::db::BufferGuard<PodNag> zachowany;
     auto& n = host::db::buf<PodNag>();
@@ -303,7 +303,7 @@ Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
     n.StrukturaSprzedazy = host::Decimal::fromDouble(STRUKTURASPRZEDAZY(Short(rok - 1), 0)).round(2);
     if (host::db::ADD<PodNag>() != 0) return 0;
     const Long numer = n.GIDNumer;
-    const Pozycja nazwaSystemu[] = {{5, NazwaSystemuDemo}};
+    const PozycjaEksportuDemo nazwaSystemu[] = {{5, NazwaSystemuDemo}};
     wstawPozycje(TypJPK, numer, nazwaSystemu);
 
     host::Queue<QTDEFINICJADEKLARACJI> q;
@@ -355,7 +355,7 @@ bool demoJPK(Short rok, Short miesiac, const fs::path& folder, std::string& rapo
     }
     raport += "  valid against JPK_V7M (1) 1-2E\n";
     auto wierszy = [&](Short lista) {
-        return liczba(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp = ? AND PEN_PONNumer = ? "
+        return liczbaDemo(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp = ? AND PEN_PONNumer = ? "
                                        "AND PEN_POELp = ?",
                                        {TypJPK, numer, lista}));
     };

@@ -30,7 +30,6 @@ protected:
     Long wiersze(const std::string& sql) { return Long(host::valueInt(host::db::scalar(sql))); }
 };
 
-}  // namespace
 
 // Every file is written and checked, the JPK goes to the test gateway, and a rerun replaces the
 // demo's JPK_V7M instead of adding one, while the seeded CIT-8 and ZUS set are kept.
@@ -79,3 +78,5 @@ TEST_F(DemoEksportowTest, TheTestGatewaySwitchFollowsItsSetting) {
         EXPECT_EQ(vatlist::g_ksi_lJPK_BramkaTestowa, c.po);
     }
 }
+
+}  // namespace

@@ -251,7 +251,7 @@ db::ResultSet ZgodnoscSum(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
-const bool zarejestrowane = [] {
+const bool walidacjaZarejestrowana = [] {
     db::registerProcedure("JPK_Valid_BrakPola", BrakPola);
     db::registerProcedure("JPK_Valid_BrakPolaZWarunkiem", BrakPolaZWarunkiem);
     db::registerProcedure("JPK_Valid_IstnieniePol", IstnieniePol);

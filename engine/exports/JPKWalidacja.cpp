@@ -16,13 +16,13 @@ namespace {
 
 using S = JPKWalidacjaClass::Sprawdzenie;
 
-constexpr const char* BrakPola = "exec hyk.JPK_Valid_BrakPola ";
-constexpr const char* BrakPolaZWarunkiem = "exec hyk.JPK_Valid_BrakPolaZWarunkiem ";
-constexpr const char* IstnieniePol = "exec hyk.JPK_Valid_IstnieniePol ";
-constexpr const char* IstnieniePolZWartosciami = "exec hyk.JPK_Valid_IstnieniePolZWartosciami ";
-constexpr const char* IstnieniePozycji = "exec hyk.JPK_Valid_IstnieniePozycji ";
-constexpr const char* ZgodnoscSum = "exec hyk.JPK_Valid_ZgodnoscSum ";
-constexpr const char* ZgodnoscSumNagPoz = "exec HYK.JPK_Valid_ZgodnoscSumNagPoz ";
+constexpr const char* ExecBrakPola = "exec hyk.JPK_Valid_BrakPola ";
+constexpr const char* ExecBrakPolaZWarunkiem = "exec hyk.JPK_Valid_BrakPolaZWarunkiem ";
+constexpr const char* ExecIstnieniePol = "exec hyk.JPK_Valid_IstnieniePol ";
+constexpr const char* ExecIstnieniePolZWartosciami = "exec hyk.JPK_Valid_IstnieniePolZWartosciami ";
+constexpr const char* ExecIstnieniePozycji = "exec hyk.JPK_Valid_IstnieniePozycji ";
+constexpr const char* ExecZgodnoscSum = "exec hyk.JPK_Valid_ZgodnoscSum ";
+constexpr const char* ExecZgodnoscSumNagPoz = "exec HYK.JPK_Valid_ZgodnoscSumNagPoz ";
 
 constexpr const char* MAG1 = "Przyjęcie zewnętrzne o numerze %1 z %2 nie ma wskazanego Dostawcy";
 constexpr const char* MAG2 = "Wydanie na zewnętrz o numerze %1 z %2 nie ma wskazanego Odbiorcy";
@@ -40,71 +40,71 @@ constexpr const char* S1 = "Dokument sprzedaży ujęty pod numerem %1 z %2 nie m
 constexpr const char* Z1 = "Dokument zakupu ujęty pod numerem %1 od %2 nie ma uzupełnionego pola %4";
 
 constexpr S MAG[] = {
-    {"Sprawdzenie wypełnionych pól na dokumentach PZ", 1, BrakPola, ",'NumerPZ','DataPZ','',28,'DostawcaPZ'", nullptr, MAG1, false},
-    {"Sprawdzenie wypełnionych pól na dokumentach WZ", 1, BrakPola, ",'jpk_NumerWZ','jpk_DataWZ','',28,'Jpk_OdbiorcaWZ'", nullptr, MAG2, false},
-    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu PZ", 0, IstnieniePozycji, ",'NumerPZ','',28,29,'NumerPZ','Numer2PZ'", nullptr, MAG3, false},
-    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu WZ", 0, IstnieniePozycji, ",'jpk_NumerWZ','',32,33,'jpk_NumerWZ','jpk_Numer2WZ'", nullptr, MAG3, false},
-    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu RW", 0, IstnieniePozycji, ",'jpk_NumerRW','',36,37,'jpk_NumerRW','jpk_Numer2RW'", nullptr, MAG3, false},
-    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu MM", 0, IstnieniePozycji, ",'jpk_NumerMM','',40,41,'jpk_NumerMM','jpk_Numer2MM'", nullptr, MAG3, false},
-    {"Sprawdzenie wartości na dokumentach PZ", 0, ZgodnoscSumNagPoz, ",'NumerPZ', 'DataPZ', 28,29,'WartoscPZ','WartoscPozycjiPZ','NumerPZ','Numer2PZ'", nullptr, MAG4, false},
-    {"Sprawdzenie wartości na dokumentach WZ", 0, ZgodnoscSumNagPoz, ",'jpk_NumerWZ', 'jpk_DataWZ', 32,33,'jpk_WartoscWZ','jpk_WartoscPozycjiWZ','jpk_NumerWZ','jpk_Numer2WZ'", nullptr, MAG4, false},
-    {"Sprawdzenie wartości na dokumentach RW", 0, ZgodnoscSumNagPoz, ",'jpk_NumerRW', 'jpk_DataRW', 36,37,'jpk_WartoscRW','jpk_WartoscPozycjiRW','jpk_NumerRW','jpk_Numer2RW'", nullptr, MAG4, false},
-    {"Sprawdzenie wartości na dokumentach MM", 0, ZgodnoscSumNagPoz, ",'jpk_NumerMM', 'jpk_DataMM', 40,41,'jpk_WartoscMM','jpk_WartoscPozycjiMM','jpk_NumerMM','jpk_Numer2MM'", nullptr, MAG4, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach PZ", 1, ExecBrakPola, ",'NumerPZ','DataPZ','',28,'DostawcaPZ'", nullptr, MAG1, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach WZ", 1, ExecBrakPola, ",'jpk_NumerWZ','jpk_DataWZ','',28,'Jpk_OdbiorcaWZ'", nullptr, MAG2, false},
+    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu PZ", 0, ExecIstnieniePozycji, ",'NumerPZ','',28,29,'NumerPZ','Numer2PZ'", nullptr, MAG3, false},
+    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu WZ", 0, ExecIstnieniePozycji, ",'jpk_NumerWZ','',32,33,'jpk_NumerWZ','jpk_Numer2WZ'", nullptr, MAG3, false},
+    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu RW", 0, ExecIstnieniePozycji, ",'jpk_NumerRW','',36,37,'jpk_NumerRW','jpk_Numer2RW'", nullptr, MAG3, false},
+    {"Sprawdzenie powiązania między nagłówkiem a wierszem dokumentu MM", 0, ExecIstnieniePozycji, ",'jpk_NumerMM','',40,41,'jpk_NumerMM','jpk_Numer2MM'", nullptr, MAG3, false},
+    {"Sprawdzenie wartości na dokumentach PZ", 0, ExecZgodnoscSumNagPoz, ",'NumerPZ', 'DataPZ', 28,29,'WartoscPZ','WartoscPozycjiPZ','NumerPZ','Numer2PZ'", nullptr, MAG4, false},
+    {"Sprawdzenie wartości na dokumentach WZ", 0, ExecZgodnoscSumNagPoz, ",'jpk_NumerWZ', 'jpk_DataWZ', 32,33,'jpk_WartoscWZ','jpk_WartoscPozycjiWZ','jpk_NumerWZ','jpk_Numer2WZ'", nullptr, MAG4, false},
+    {"Sprawdzenie wartości na dokumentach RW", 0, ExecZgodnoscSumNagPoz, ",'jpk_NumerRW', 'jpk_DataRW', 36,37,'jpk_WartoscRW','jpk_WartoscPozycjiRW','jpk_NumerRW','jpk_Numer2RW'", nullptr, MAG4, false},
+    {"Sprawdzenie wartości na dokumentach MM", 0, ExecZgodnoscSumNagPoz, ",'jpk_NumerMM', 'jpk_DataMM', 40,41,'jpk_WartoscMM','jpk_WartoscPozycjiMM','jpk_NumerMM','jpk_Numer2MM'", nullptr, MAG4, false},
 };
 
 constexpr S WB[] = {
-    {"Sprawdzenie kontrahentów", 0, IstnieniePol, ", 0, 'Lp', 'DataOperacji', '', 30, 'Kontrahent', 'INNY', '@#@'", nullptr, WB1, false},
+    {"Sprawdzenie kontrahentów", 0, ExecIstnieniePol, ", 0, 'Lp', 'DataOperacji', '', 30, 'Kontrahent', 'INNY', '@#@'", nullptr, WB1, false},
 };
 
 constexpr const char* FAKlucze = ", 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ";
 constexpr S FA[] = {
-    {"Sprawdzenie wypełnionych pól na dokumentach", 1, BrakPola, FAKlucze, ", 'jpk_P_1','jpk_P_2A','jpk_P_3C','jpk_P_3D','jpk_P_15','jpk_RodzajFaktury'", FA1, false},
-    {"Sprawdzenie wypełnionych pól dotyczących korekt", 1, BrakPolaZWarunkiem, FAKlucze, ", 'jpk_PrzyczynaKorekty','jpk_NrFaKorygowanej','jpk_OkresFaKorygowanej','','','','','','','jpk_RodzajFaktury','Korekta'", FA1, false},
-    {"Sprawdzenie towarów zwolnione", 0, IstnieniePol, ", 0, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_19', 'true', 'jpk_P_19A','jpk_P_19B','jpk_P_19C'", FA2, false},
-    {"Sprawdzenie faktur komornika", 0, IstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_20', 'true', 'jpk_P_20A','jpk_P_20B'", FA3, false},
-    {"Sprawdzenie Przedstawicieli podatkowych", 0, IstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_21', 'true', 'jpk_P_21A','jpk_P_21B','jpk_P_21C'", FA4, false},
-    {"Sprawdzenie Procedur marży", 0, IstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_106E_3', 'true', 'jpk_P_106E_3A'", FA5, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach", 1, ExecBrakPola, FAKlucze, ", 'jpk_P_1','jpk_P_2A','jpk_P_3C','jpk_P_3D','jpk_P_15','jpk_RodzajFaktury'", FA1, false},
+    {"Sprawdzenie wypełnionych pól dotyczących korekt", 1, ExecBrakPolaZWarunkiem, FAKlucze, ", 'jpk_PrzyczynaKorekty','jpk_NrFaKorygowanej','jpk_OkresFaKorygowanej','','','','','','','jpk_RodzajFaktury','Korekta'", FA1, false},
+    {"Sprawdzenie towarów zwolnione", 0, ExecIstnieniePol, ", 0, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_19', 'true', 'jpk_P_19A','jpk_P_19B','jpk_P_19C'", FA2, false},
+    {"Sprawdzenie faktur komornika", 0, ExecIstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_20', 'true', 'jpk_P_20A','jpk_P_20B'", FA3, false},
+    {"Sprawdzenie Przedstawicieli podatkowych", 0, ExecIstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_21', 'true', 'jpk_P_21A','jpk_P_21B','jpk_P_21C'", FA4, false},
+    {"Sprawdzenie Procedur marży", 0, ExecIstnieniePol, ", 1, 'jpk_P_2A', 'jpk_P_1', 'jpk_P_3C', ", ", 'jpk_P_106E_3', 'true', 'jpk_P_106E_3A'", FA5, false},
 };
 
 constexpr S KR[] = {
-    {"Sprawdzenie wypełnionych pól na zapisach", 1, BrakPola, ",'LpZapisu','NrZapisu','',28,'KwotaWinien','KwotaMa'", nullptr, KR1, false},
-    {"Sprawdzenie wypełnionych pól na dziennikach", 1, BrakPola, ",'LpZapisuDziennika','NrZapisuDziennika','',29", nullptr, KR1, false},
-    {"Sprawdzenie bilansowania zapisów", 0, ZgodnoscSum, ",'NrZapisu',28,'KwotaWinien','KwotaMa'", nullptr, KR2, false},
+    {"Sprawdzenie wypełnionych pól na zapisach", 1, ExecBrakPola, ",'LpZapisu','NrZapisu','',28,'KwotaWinien','KwotaMa'", nullptr, KR1, false},
+    {"Sprawdzenie wypełnionych pól na dziennikach", 1, ExecBrakPola, ",'LpZapisuDziennika','NrZapisuDziennika','',29", nullptr, KR1, false},
+    {"Sprawdzenie bilansowania zapisów", 0, ExecZgodnoscSum, ",'NrZapisu',28,'KwotaWinien','KwotaMa'", nullptr, KR2, false},
 };
 
-constexpr S V7[] = {
-    {"Sprawdzenie wypełnionych pól na dokumentach sprzedaży", 1, BrakPola, ",'LpSprzedazy','DataWystawienia','',1004,'NrKontrahenta','NazwaKontrahenta','AdresKontrahenta','DowodSprzedazy','DataWystawienia','DataSprzedazy'", nullptr, S1, false},
-    {"Sprawdzenie wypełnienia Numeru kontrahenta na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'NrKontrahenta','BRAK',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia Nazwy kontrahenta na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'NazwaKontrahenta','brak',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (1)", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','00-000'", nullptr, S1, false},
-    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (2)", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','brak',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'DowodSprzedazy','brak'", nullptr, S1, false},
-    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, BrakPola, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','NazwaDostawcy','AdresDostawcy','DowodZakupu','DataZakupu','DataWplywu'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Numeru dostawcy na dokumentach zakupu", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','BRAK'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','00-000'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','brak'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'DowodZakupu','brak'", nullptr, Z1, false},
+constexpr S SprawdzeniaV7[] = {
+    {"Sprawdzenie wypełnionych pól na dokumentach sprzedaży", 1, ExecBrakPola, ",'LpSprzedazy','DataWystawienia','',1004,'NrKontrahenta','NazwaKontrahenta','AdresKontrahenta','DowodSprzedazy','DataWystawienia','DataSprzedazy'", nullptr, S1, false},
+    {"Sprawdzenie wypełnienia Numeru kontrahenta na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'NrKontrahenta','BRAK',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia Nazwy kontrahenta na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'NazwaKontrahenta','brak',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (1)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','00-000'", nullptr, S1, false},
+    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (2)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','brak',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'DowodSprzedazy','brak'", nullptr, S1, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, ExecBrakPola, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','NazwaDostawcy','AdresDostawcy','DowodZakupu','DataZakupu','DataWplywu'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Numeru dostawcy na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','BRAK'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','00-000'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','brak'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'DowodZakupu','brak'", nullptr, Z1, false},
 };
 
 // JPK_VAT (3): version 1 runs the first two of each table, later versions the others.
 constexpr S VATSprzedaz[] = {
-    {"Sprawdzenie numeru dokumentu na dokumentach sprzedaży", 1, BrakPola, ",'LpSprzedazy','DataWystawienia','',27,'NrDokumentu'", nullptr, S1, false},
-    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'DowodSprzedazy','brak'", nullptr, S1, false},
-    {"Sprawdzenie wypełnionych pól na dokumentach sprzedaży", 1, BrakPola, ",'LpSprzedazy','DataWystawienia','',27,'NrKontrahenta','NazwaKontrahenta','AdresKontrahenta','DowodSprzedazy','DataWystawienia','DataSprzedazy'", nullptr, S1, false},
-    {"Sprawdzenie wypełnienia Numeru kontrahenta na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'NrKontrahenta','BRAK',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia Nazwy kontrahenta na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'NazwaKontrahenta','brak',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (1)", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'AdresKontrahenta','00-000'", nullptr, S1, false},
-    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (2)", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'AdresKontrahenta','brak',@TVP", nullptr, S1, true},
-    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, IstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'DowodSprzedazy','brak'", nullptr, S1, false},
+    {"Sprawdzenie numeru dokumentu na dokumentach sprzedaży", 1, ExecBrakPola, ",'LpSprzedazy','DataWystawienia','',27,'NrDokumentu'", nullptr, S1, false},
+    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'DowodSprzedazy','brak'", nullptr, S1, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach sprzedaży", 1, ExecBrakPola, ",'LpSprzedazy','DataWystawienia','',27,'NrKontrahenta','NazwaKontrahenta','AdresKontrahenta','DowodSprzedazy','DataWystawienia','DataSprzedazy'", nullptr, S1, false},
+    {"Sprawdzenie wypełnienia Numeru kontrahenta na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'NrKontrahenta','BRAK',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia Nazwy kontrahenta na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'NazwaKontrahenta','brak',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (1)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'AdresKontrahenta','00-000'", nullptr, S1, false},
+    {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (2)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'AdresKontrahenta','brak',@TVP", nullptr, S1, true},
+    {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',27,'DowodSprzedazy','brak'", nullptr, S1, false},
 };
 constexpr S VATZakup[] = {
-    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, BrakPola, ",'LpZakupu','NazwaWystawcy','',30,'NazwaWystawcy','AdresWystawcy','NrIdWystawcy','NrFaktury'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'NrFaktury','brak'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, BrakPola, ",'LpZakupu','NazwaDostawcy','',30,'NrDostawcy','NazwaDostawcy','AdresDostawcy','DowodZakupu','DataZakupu','DataWplywu'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Numeru dostawcy na dokumentach zakupu", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'NrDostawcy','BRAK'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','00-000'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','brak'", nullptr, Z1, false},
-    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, IstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'DowodZakupu','brak'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, ExecBrakPola, ",'LpZakupu','NazwaWystawcy','',30,'NazwaWystawcy','AdresWystawcy','NrIdWystawcy','NrFaktury'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'NrFaktury','brak'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, ExecBrakPola, ",'LpZakupu','NazwaDostawcy','',30,'NrDostawcy','NazwaDostawcy','AdresDostawcy','DowodZakupu','DataZakupu','DataWplywu'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Numeru dostawcy na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'NrDostawcy','BRAK'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','00-000'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','brak'", nullptr, Z1, false},
+    {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'DowodZakupu','brak'", nullptr, Z1, false},
 };
 
 template <std::size_t N>
@@ -144,7 +144,7 @@ std::vector<const JPKWalidacjaClass::Sprawdzenie*> JPKWalidacjaClass::ZestawSpra
     case 603: dodaj(out, FA); break;
     case 604: dodaj(out, MAG); break;
     case 605: dodaj(out, WB); break;
-    case 606: dodaj(out, V7); break;
+    case 606: dodaj(out, SprawdzeniaV7); break;
     default: break;
     }
     return out;

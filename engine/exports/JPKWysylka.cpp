@@ -45,9 +45,9 @@ namespace EVENT = host::EVENT;
 constexpr const char* Procedura = "JPKWysylkaMF";
 const std::string Cykliczna = "Cykliczna", NaZadanie = "Na żądanie";
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaWysylki() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Eksport na bramkę JPK", Procedura,
@@ -126,7 +126,7 @@ private:
     std::string niezgodnosc();
     bool zapiszWynik(const std::string& ref);
 
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaWysylki()};
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     vatxml::EDeklaracje e_;

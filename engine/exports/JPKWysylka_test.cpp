@@ -149,7 +149,6 @@ TEST_F(JPKWysylkaTest, AFailedStoreKeepsTheReferenceNumber) {
     EXPECT_EQ(bramka->received().size(), 1u);
 }
 
-}  // namespace
 
 // The folder button asks the folder dialog: a chosen folder (given without a trailing separator)
 // keeps its last component and gets the proposed name; a cancelled dialog changes nothing.
@@ -176,3 +175,5 @@ TEST_F(JPKWysylkaTest, FolderOfAGeneratedFile) {
     EXPECT_EQ(url(), sciezka);
     ASSERT_EQ(bramka->received().size(), 1u);
 }
+
+}  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Long ErrExport = 30415;
+constexpr Long ErrExportJpk = 30415;
 
 
 // The JPK XML exporter: the written file is validated, and that is the generation's result.
@@ -100,7 +100,7 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportXMLClass eksport;
     XMLEasyClass writer;
     host::Procedura procedura("JPKGeneracjaXML");
-    if (!procedura.dziala()) return ErrExport;
+    if (!procedura.dziala()) return ErrExportJpk;
     std::optional<std::string> plik;
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), Byte(1), Long(0), Byte(0), Byte(1));
@@ -111,7 +111,7 @@ Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa)
     JPKPonExportExcelClass eksport;
     JPKExcelEasyClass writer(eksport);
     host::Procedura procedura("_JPKExportToExcel");
-    if (!procedura.dziala()) return ErrExport;
+    if (!procedura.dziala()) return ErrExportJpk;
     std::optional<std::string> plik;
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), std::nullopt, std::nullopt, Byte(1));

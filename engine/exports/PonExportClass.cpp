@@ -22,13 +22,13 @@ using host::valueText;
 
 namespace {
 
-constexpr Long ErrExport = 30415;
+constexpr Long ErrExportPon = 30415;
 constexpr Long ErrOdczyt = 1010;
 constexpr Long ErrWidok = 936;
 const char* const Poczatek = "***Poczatek***";
 
 
-std::string trim(std::string_view s) {
+std::string trimEksportu(std::string_view s) {
     std::size_t a = 0;
     while (a < s.size() && s[a] == ' ') ++a;
     return host::CLIP(s.substr(a));
@@ -40,7 +40,7 @@ bool jestKontenerem(Byte typ) { return typ == 0 || typ == 13 || typ == 14 || typ
 std::string dataXml(Long dzien) { return dzien == 0 ? std::string() : host::formatIsoDate(dzien); }
 
 // A list cell of a date column holds the day number as text.
-Long dzienZTekstu(const std::string& t) {
+Long dzienZTekstuEksportu(const std::string& t) {
     auto d = Decimal::parse(t);
     return d ? Long(d->toInt64()) : 0;
 }
@@ -50,7 +50,7 @@ Long dzienZTekstu(const std::string& t) {
 namespace eksport {
 
 Long BladWidoku(const std::string& przyczyna, const std::string& widok, const std::string& opis, Long wynik) {
-    host::HYKERR(ErrExport, "Operacja anulowana. " + przyczyna + widok + std::to_string(wynik) + ") " + opis);
+    host::HYKERR(ErrExportPon, "Operacja anulowana. " + przyczyna + widok + std::to_string(wynik) + ") " + opis);
     return wynik;
 }
 
@@ -182,8 +182,8 @@ std::string PonExportClass::PrzeliczWyrazenieTekstowe(const std::string& tekst) 
 }
 
 Byte PonExportClass::PrzeliczWyrazenieLiczbowe(const std::string& tekst) {
-    std::string t = trim(tekst);
-    if (!t.empty() && SilnikDeklaracjiZainicjalizowany) t = trim(oSD->PrzeliczWyrazenie(t));
+    std::string t = trimEksportu(tekst);
+    if (!t.empty() && SilnikDeklaracjiZainicjalizowany) t = trimEksportu(oSD->PrzeliczWyrazenie(t));
     auto d = Decimal::parse(t);
     return d ? Byte(d->toInt64() & 0xFF) : Byte(0);
 }
@@ -244,13 +244,13 @@ bool pominWierszListy(const WierszWidoku& w) {
 Long PonExportClass::DodajKomorke(const WierszWidoku& w) {
     const KolumnaWidoku& k = *w.kolumna;
     if (k.PusteGdy0) {
-        std::string t = trim(w.WartoscString);
+        std::string t = trimEksportu(w.WartoscString);
         if (t.empty() || t == "0" || t == "0.00") {
             oWriter->AddEmptyField(k.NazwaNaglowka);
             return 0;
         }
     }
-    std::string wartosc = k.Typ == 8 ? dataXml(dzienZTekstu(w.WartoscString)) : host::CLIP(w.WartoscString);
+    std::string wartosc = k.Typ == 8 ? dataXml(dzienZTekstuEksportu(w.WartoscString)) : host::CLIP(w.WartoscString);
     return oWriter->AddField(k.NazwaNaglowka, k.XMLTagNazwa, wartosc, k.XMLTagAtrybuty, (k.Typ >= 2 && k.Typ <= 5) ? 1 : 0, 0);
 }
 
@@ -260,7 +260,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
     try {
         widok = std::make_unique<WidokPozycji>(gidNumer);
     } catch (const db::DbError& e) {
-        host::HYKERR(ErrExport, "Operacja anulowana. Błąd otwarcia VIEW-PodElem - (" + std::to_string(e.code) + ") " + e.what());
+        host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd otwarcia VIEW-PodElem - (" + std::to_string(e.code) + ") " + e.what());
         return 1;
     }
     host::SystemLogClass& log = host::OGE().SystemLog();
@@ -304,7 +304,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
         try {
             if (!widok->next(w)) break;
         } catch (const db::DbError& e) {
-            host::HYKERR(ErrExport, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem - (" + std::to_string(e.code) +
+            host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem - (" + std::to_string(e.code) +
                                         ") " + e.what());
             if (poziomOtwarty) log.ZamknijPoziom();
             return ErrWidok;
@@ -407,7 +407,7 @@ Long PonExportClass::DodajRelacje(Long gidNumer, Short obiTyp, Long obiNumer) {
     try {
         widok = std::make_unique<WidokPozycji>(gidNumer, FiltrRelacji{38, obiTyp, obiNumer});
     } catch (const db::DbError& e) {
-        host::HYKERR(ErrExport, "Operacja anulowana. Błąd otwarcia VIEW-PodElem Relacje - (" + std::to_string(e.code) + ") " +
+        host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd otwarcia VIEW-PodElem Relacje - (" + std::to_string(e.code) + ") " +
                                     e.what());
         return 1;
     }
@@ -420,7 +420,7 @@ Long PonExportClass::DodajRelacje(Long gidNumer, Short obiTyp, Long obiNumer) {
         try {
             if (!widok->next(w)) break;
         } catch (const db::DbError& e) {
-            host::HYKERR(ErrExport, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem Relacje- (" +
+            host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem Relacje- (" +
                                         std::to_string(e.code) + ") " + e.what());
             if (!pierwszy) log.ZamknijPoziom();
             return ErrWidok;
@@ -471,8 +471,8 @@ Long PonExportClass::DodajZalaczniki() {
 
 Long PonExportClass::Generuj() {
     if (!oWriter) {
-        host::HYKERR(ErrExport, "PONClass. Nieprawidłowy obiekt zapisujący");
-        return ErrExport;
+        host::HYKERR(ErrExportPon, "PONClass. Nieprawidłowy obiekt zapisujący");
+        return ErrExportPon;
     }
     if (Long r = WczytajNaglowek()) return r;
     if (!bBezPliku) {

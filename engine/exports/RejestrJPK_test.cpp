@@ -85,7 +85,6 @@ protected:
     }
 };
 
-}  // namespace
 
 // Each line lands in the columns its flag, ExpoNorm and rate give; an internal document is on the
 // purchase side only where the register settles that side (W1; W2's acquisition of services is not
@@ -228,3 +227,5 @@ TEST_F(RejestrJPKTest, TheShippedDefinitionIsSigned) {
     ASSERT_EQ(host::db::GET<DefPodNag>(), 0);
     EXPECT_EQ(host::CLIP(n.SumaKontrolna), PodpisDefinicji(n));
 }
+
+}  // namespace

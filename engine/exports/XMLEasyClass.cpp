@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t MaxValueChars = 512;
 constexpr Long LeavesPerFlush = 300;
-constexpr Long ErrExport = 30415;
+constexpr Long ErrExportXml = 30415;
 const char* const Bom = "\xEF\xBB\xBF";
 const char* const WriteError = "Generacja XML. Błąd zapisu do pliku";
 
@@ -151,14 +151,14 @@ bool XMLEasyClass::CheckTag(const std::string& label, const std::string& name, c
     std::string n = host::CLIP(name);
     std::string where = host::CLIP(label).empty() ? std::string() : " (" + host::CLIP(label) + ")";
     if (!eksport::isXmlName(n)) {
-        host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
-        Fail(ErrExport);
+        host::HYKERR(ErrExportXml, "Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
+        Fail(ErrExportXml);
         return false;
     }
     if (!noAttributes && !eksport::isAttributeText(host::CLIP(attributes))) {
-        host::HYKERR(ErrExport, "Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
+        host::HYKERR(ErrExportXml, "Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
                                     host::CLIP(attributes));
-        Fail(ErrExport);
+        Fail(ErrExportXml);
         return false;
     }
     return true;
@@ -190,8 +190,8 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     cXML_ += '>';
     if (!nc) {
         if (qOpenedElements_.empty()) {
-            host::HYKERR(ErrExport, "Generacja XML. Dodawanie elementu <" + host::CLIP(name) + "> bez węzła nadrzędnego");
-            Fail(ErrExport);
+            host::HYKERR(ErrExportXml, "Generacja XML. Dodawanie elementu <" + host::CLIP(name) + "> bez węzła nadrzędnego");
+            Fail(ErrExportXml);
             return 1;
         }
         qOpenedElements_.back().bExistElems = 1;
@@ -204,8 +204,8 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     }
     if (iElement_ >= LeavesPerFlush && !SavePointExist_ && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExport, WriteError);
-            Fail(ErrExport);
+            host::HYKERR(ErrExportXml, WriteError);
+            Fail(ErrExportXml);
             return 1;
         }
     } else {
@@ -235,7 +235,7 @@ void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
     const std::string target = host::CLIP(name);
     for (;;) {
         if (qOpenedElements_.empty()) {
-            host::HYKERR(ErrExport, onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
+            host::HYKERR(ErrExportXml, onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
                                                   : "Generacja XML. Próba zamykania elementów dla nieotwartego taga <" +
                                                         target + ">");
             break;
@@ -256,8 +256,8 @@ void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
     }
     if (qOpenedElements_.empty() && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExport, WriteError);
-            Fail(ErrExport);
+            host::HYKERR(ErrExportXml, WriteError);
+            Fail(ErrExportXml);
         }
     }
 }
@@ -270,8 +270,8 @@ Long XMLEasyClass::RememberElement(const std::string& label, const std::string& 
 
 Long XMLEasyClass::WriteRememberedElement() {
     if (host::CLIP(remembered_.name).empty()) {
-        host::HYKERR(ErrExport, "Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
-        return ErrExport;
+        host::HYKERR(ErrExportXml, "Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
+        return ErrExportXml;
     }
     return AddElement(remembered_.label, remembered_.name, remembered_.value, remembered_.attributes,
                       host::CLIP(remembered_.attributes).empty() ? 1 : 0);
@@ -301,8 +301,8 @@ std::string XMLEasyClass::GetCurrentElement() {
 void XMLEasyClass::SetSavePoint(const std::string& name, Byte noParallelElems) {
     if (!SavePointExist_ && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExport, WriteError);
-            Fail(ErrExport);
+            host::HYKERR(ErrExportXml, WriteError);
+            Fail(ErrExportXml);
             return;
         }
     }
@@ -348,10 +348,10 @@ bool XMLEasyClass::FlushBuffer() {
 void XMLEasyClass::Finish() {
     if (NoFile_ || !oPlik_.Otwarty()) return;
     if (blad_ == 0 && !cXML_.empty() && !FlushBuffer()) {
-        host::HYKERR(ErrExport, WriteError);
-        Fail(ErrExport);
+        host::HYKERR(ErrExportXml, WriteError);
+        Fail(ErrExportXml);
     }
-    if (blad_ == 0 && lSaveCount_ == 0 && UTF8_ && !FlushBuffer()) Fail(ErrExport);
+    if (blad_ == 0 && lSaveCount_ == 0 && UTF8_ && !FlushBuffer()) Fail(ErrExportXml);
     if (blad_ != 0) {
         oPlik_.Porzuc();
         return;

@@ -49,7 +49,6 @@ protected:
     fs::path dir;
 };
 
-}  // namespace
 
 TEST_F(XmlWriterTest, BaseSlotsAnswerNothing) {
     // A writer that overrides none of the optional slots answers with the base behaviour.
@@ -366,3 +365,5 @@ TEST_F(XmlWriterTest, AskFileNameProposesAndKeepsTheOldFile) {
     EXPECT_EQ(w.GetText(), "");
     EXPECT_EQ(w.GetKind(), "XML");
 }
+
+}  // namespace

@@ -30,7 +30,7 @@ constexpr Wezel sekcja(const char* nazwa, std::span<const Wezel> dzieci) {
     return {nazwa, 0, F::Grupa, W::Zawsze, 0, 0, dzieci};
 }
 constexpr Wezel kw(int i, Short skl) { return {p[std::size_t(i)], skl, F::Kwota2, W::Zawsze}; }
-constexpr Wezel zero(int i) { return {p[std::size_t(i)], 0, F::Zero, W::Zawsze}; }
+constexpr Wezel zeroDRA(int i) { return {p[std::size_t(i)], 0, F::Zero, W::Zawsze}; }
 
 // The payer, read from the DRA's components (also in the attachments).
 constexpr Wezel platnik[] = {
@@ -45,7 +45,7 @@ constexpr Wezel draIII[] = {{"p1", 22, F::Liczba, W::Zawsze}, kw(4, 25)};
 constexpr std::array<Wezel, 32> draIV = [] {
     std::array<Wezel, 32> a{};
     for (int i = 1; i <= 12; ++i) a[std::size_t(i - 1)] = kw(i, Short(25 + i));
-    for (int i = 13; i <= 18; ++i) a[std::size_t(i - 1)] = zero(i);
+    for (int i = 13; i <= 18; ++i) a[std::size_t(i - 1)] = zeroDRA(i);
     for (int i = 19; i <= 32; ++i) a[std::size_t(i - 1)] = kw(i, Short(25 + i));
     return a;
 }();
@@ -102,7 +102,7 @@ struct Rodzina {
     std::map<Long, Skladniki> skladnikiZal;   // by attachment id
 };
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 bool wczytaj(KontekstKEDU& c, Long id, Rodzina& r) {
     auto blad = [&] {

@@ -33,8 +33,8 @@ constexpr Prefiks prefiksy[] = {{126, "ZUSDRA_"}, {121, "ZUSRCA_"}, {124, "ZUSRS
                                 {100, "ZUSZUA_"}, {101, "ZUSZIUA_"}, {102, "ZUSZCNA_"}, {104, "ZUSZWUA_"},
                                 {105, "ZUSZZA_"}};
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
-std::string tlz(std::string_view t, std::string_view a = {}, std::string_view b = {}) {
+using host::tl;
+std::string tlzZus(std::string_view t, std::string_view a = {}, std::string_view b = {}) {
     return host::OTLUMACZ().TlumaczZmiennyTekst(t, a, b);
 }
 
@@ -112,7 +112,7 @@ std::string zakoncz(KontekstKEDU& c, host::ProcedureManagerClass& pm) {
         k.Log->Dopisz(host::LogBlad, tl(k.Tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany. "
                                                      : "Plik xml nie został prawidłowo wygenerowany. "));
     } else if (k.Tryb == 0) {
-        k.Log->Dopisz(host::LogInformacja, tlz("Zapisano plik: %1", host::SSTRINGREPLACE(k.NazwaPliku, "\\\\", "\\")));
+        k.Log->Dopisz(host::LogInformacja, tlzZus("Zapisano plik: %1", host::SSTRINGREPLACE(k.NazwaPliku, "\\\\", "\\")));
         wynik = "OK";
     } else {
         k.Log->Dopisz(host::LogInformacja, tl("Plik został prawidłowo wygenerowany. "));
@@ -188,24 +188,24 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
     k.Log->OtworzProgres();
     k.info("Przygotowanie operacji");
     k.Log->OtworzPoziom(tl("Trwa wykonywanie"));
-    k.Log->OtworzPoziom(tlz(k.Tryb == 0 ? "Eksportowanie zestawu KEDU o nazwie %1 i numerze: %2"
+    k.Log->OtworzPoziom(tlzZus(k.Tryb == 0 ? "Eksportowanie zestawu KEDU o nazwie %1 i numerze: %2"
                                          : "Generowanie pliku xml dla zestawu KEDU o nazwie %1 i numerze: %2",
                             host::CLIP(c.Zestaw.Nazwa), std::to_string(c.Zestaw.ID)));
     const std::size_t poziomy = 2;
     if (rcZestawu != 0) k.bladPrzetlumaczony(tl("Błąd odczytu zestawu: ") + bladZestawu);
-    else if (!zestawZnaleziony) k.bladPrzetlumaczony(tlz("Nie znaleziono zestawu o numerze: %1", std::to_string(IdZestawu)));
+    else if (!zestawZnaleziony) k.bladPrzetlumaczony(tlzZus("Nie znaleziono zestawu o numerze: %1", std::to_string(IdZestawu)));
     if (rcDeklaracji != 0) k.bladPrzetlumaczony(tl("Błąd odczytu deklaracji zestawu: ") + bladDeklaracji);
 
     if (!k.BladEksportu) utworzDokument(c);
     for (Long id : k.BladEksportu ? std::vector<Long>{} : ids) {
         auto n = czytajNaglowek(c, id);
         if (!n) {
-            k.bladPrzetlumaczony(tlz("Nie znaleziono deklaracji o numerze: %1", std::to_string(id)));
+            k.bladPrzetlumaczony(tlzZus("Nie znaleziono deklaracji o numerze: %1", std::to_string(id)));
             continue;
         }
         if (n->second == 3) {
             k.Log->Dopisz(host::LogOstrzezenie,
-                          tlz("Pominięto anulowaną deklarację o numerze: %1", std::to_string(id)));
+                          tlzZus("Pominięto anulowaną deklarację o numerze: %1", std::to_string(id)));
             continue;
         }
         // Attachments go with their DRA; other kinds are not part of the file.

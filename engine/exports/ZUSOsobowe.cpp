@@ -14,12 +14,12 @@ namespace {
 using host::com::XmlElement;
 
 // A section of elements (its own rule decides whether it is written).
-constexpr Wezel sekcja(const char* nazwa, std::span<const Wezel> dzieci, W w = W::Zawsze, Short warunekZ = 0) {
+constexpr Wezel sekcjaOsobowa(const char* nazwa, std::span<const Wezel> dzieci, W w = W::Zawsze, Short warunekZ = 0) {
     return {nazwa, 0, F::Grupa, w, warunekZ, 0, dzieci};
 }
 
 // The payer (line 1, components 1 to 9): the same in every document.
-constexpr Wezel platnik[] = {
+constexpr Wezel platnikOsobowe[] = {
     {"p1", 1, F::NIP}, {"p2", 2}, {"p3", 3}, {"p4", 4}, {"p5", 5, F::NrDok}, {"p6", 6}, {"p7", 7}, {"p8", 8},
     {"p9", 9, F::Data, W::Dodatni}};
 // The insured person; p3 and p4 only without component 21: when filled (ZUA, ZZA, ZCNA) or always
@@ -56,10 +56,10 @@ constexpr Wezel zzaIV[] = {{"p1", 27}, {"p2", 28}, {"p3", 29}, {"p4", 30}};
 constexpr Wezel zzaVI[] = {{"p1", 34, F::Data, W::Zawsze}, {"p2", 36, F::Tekst, W::Zawsze}};
 constexpr Wezel zzaVII[] = {{"p1", 35, F::Data, W::Zawsze}, {"p2", 36, F::Tekst, W::Zawsze}};
 constexpr Wezel sekcjeZZA[] = {
-    sekcja("II", platnik), sekcja("III", ubezpieczony), sekcja("IV", zzaIV), sekcja("V", grupa31),
-    sekcja("VI", zzaVI, W::Dodatni, 34), sekcja("VII", zzaVII, W::Dodatni, 35),
+    sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony), sekcjaOsobowa("IV", zzaIV), sekcjaOsobowa("V", grupa31),
+    sekcjaOsobowa("VI", zzaVI, W::Dodatni, 34), sekcjaOsobowa("VII", zzaVII, W::Dodatni, 35),
     // Written when any of its values is given, a country "PL" included.
-    sekcja("VIII", adresZZA1, W::Dowolny), sekcja("IX", adresZZA2, W::Adres), sekcja("X", adresZZA3, W::Adres)};
+    sekcjaOsobowa("VIII", adresZZA1, W::Dowolny), sekcjaOsobowa("IX", adresZZA2, W::Adres), sekcjaOsobowa("X", adresZZA3, W::Adres)};
 
 // ZUA
 constexpr Wezel zuaIV[] = {{"p1", 27}, {"p2", 28}, {"p3", 29}, {"p4", 30, F::Tekst, W::Zawsze}};
@@ -72,28 +72,28 @@ constexpr Wezel zuaVIII[] = {{"p1", 41, F::Tekst, W::Zawsze}, {"p2", 42, F::Data
 constexpr Wezel zuaIX[] = {{"p1", 47, F::Data, W::Zawsze}, {"p2", 40, F::Tekst, W::Zawsze}};
 constexpr Wezel zuaX[] = {{"p1", 48}, {"p2", 49}, {"p3", 50, F::Data}, {"p4", 51, F::Data}};
 constexpr Wezel sekcjeZUA[] = {
-    sekcja("II", platnik), sekcja("III", ubezpieczony), sekcja("IV", zuaIV), sekcja("V", grupa31, W::Dowolny),
-    sekcja("VI", zuaVI, W::Dowolny), sekcja("VII", zuaVII, W::Dodatni, 39), sekcja("VIII", zuaVIII, W::DowolnyTekst),
-    sekcja("IX", zuaIX, W::Dodatni, 47), sekcja("X", zuaX, W::Dowolny), sekcja("XI", adresZUA1, W::Adres),
-    sekcja("XII", adresZUA2, W::Adres), sekcja("XIII", adresZUA3, W::Adres)};
+    sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony), sekcjaOsobowa("IV", zuaIV), sekcjaOsobowa("V", grupa31, W::Dowolny),
+    sekcjaOsobowa("VI", zuaVI, W::Dowolny), sekcjaOsobowa("VII", zuaVII, W::Dodatni, 39), sekcjaOsobowa("VIII", zuaVIII, W::DowolnyTekst),
+    sekcjaOsobowa("IX", zuaIX, W::Dodatni, 47), sekcjaOsobowa("X", zuaX, W::Dowolny), sekcjaOsobowa("XI", adresZUA1, W::Adres),
+    sekcjaOsobowa("XII", adresZUA2, W::Adres), sekcjaOsobowa("XIII", adresZUA3, W::Adres)};
 
 // ZIUA and ZWUA
 constexpr Wezel ziuaIV[] = {
     {"p1", 27}, {"p3", 28, F::Tekst, W::Zawsze, 0, 27}, {"p4", 29, F::NrDok, W::Zawsze, 0, 27},
     {"p5", 30}, {"p6", 31}, {"p7", 32, F::Data, W::Dodatni}};
-constexpr Wezel sekcjeZIUA[] = {sekcja("II", platnik), sekcja("III", ubezpieczonyZawsze), sekcja("IV", ziuaIV)};
+constexpr Wezel sekcjeZIUA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczonyZawsze), sekcjaOsobowa("IV", ziuaIV)};
 constexpr Wezel zwuaIV[] = {{"p1", 0, F::Grupa, W::Dowolny, 0, 0, trzyTeksty27}, {"p2", 30, F::Data, W::Dodatni},
                             {"p3", 31}};
-constexpr Wezel sekcjeZWUA[] = {sekcja("II", platnik), sekcja("III", ubezpieczonyZawsze),
-                                sekcja("IV", zwuaIV, W::Dowolny)};
+constexpr Wezel sekcjeZWUA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczonyZawsze),
+                                sekcjaOsobowa("IV", zwuaIV, W::Dowolny)};
 
 // ZCNA: the person, then one IV per family member (line k).
-constexpr Wezel sekcjeZCNA[] = {sekcja("II", platnik), sekcja("III", ubezpieczony)};
+constexpr Wezel sekcjeZCNA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony)};
 constexpr Wezel czlonekA[] = {
     {"p1", 27, F::LiczbaZTekstu, W::Zawsze}, {"p2", 0, F::DataCzlonka}, {"p3", 30},
     {"p5", 31, F::Tekst, W::NieZero, 0, 30}, {"p6", 32, F::NrDok, W::NieZero, 31, 30}, {"p7", 33}, {"p8", 34},
     {"p9", 35, F::Data, W::NieZero}, {"p10", 36}, {"p11", 37, F::Flaga, W::Jeden}, {"p12", 38}};
-constexpr Wezel czlonek[] = {sekcja("A", czlonekA), sekcja("B", adresCzlonka, W::Adres)};
+constexpr Wezel czlonek[] = {sekcjaOsobowa("A", czlonekA), sekcjaOsobowa("B", adresCzlonka, W::Adres)};
 
 enum class Cel : Byte { Brak, Korekta, Prawda };
 enum class DataZamkniecia : Byte { Obliczenia, NaDzien };

@@ -44,7 +44,7 @@ std::string bezZnakow(std::string_view s, std::size_t n) {
     return std::string(s.substr(i));
 }
 
-std::string przytnij(std::string_view s) {
+std::string przytnijAFW(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
@@ -64,7 +64,7 @@ std::optional<Long> stawkaAfwZTekstu(std::string_view tekst) {
     const std::string t = host::cut(tekst, 7);
     const int procent = host::INSTRING("%", t);
     if (procent < 3) return std::nullopt;
-    const std::string liczba = przytnij(bezZnakow(host::cut(t, std::size_t(procent - 1)), 2));
+    const std::string liczba = przytnijAFW(bezZnakow(host::cut(t, std::size_t(procent - 1)), 2));
     // Digits with at most one decimal separator and two decimals; no sign, no exponent.
     Long calosc = 0, grosze = 0;
     int cyfryCalosci = 0, cyfryUlamka = 0;

@@ -129,7 +129,7 @@ host::db::ResultSet run(const char* procedure, const std::vector<host::db::ProcA
     return rs;
 }
 
-const bool registered = (host::db::registerProcedure("KsiObliczVatUE", &KsiObliczVatUE),
+const bool ksiObliczVatUERegistered = (host::db::registerProcedure("KsiObliczVatUE", &KsiObliczVatUE),
                          host::db::registerProcedure("KsiObliczVatUE_2", &KsiObliczVatUE_2), true);
 
 }  // namespace

@@ -59,7 +59,7 @@ std::int64_t argument(const std::vector<host::db::ProcArg>& args, std::size_t i)
 
 Decimal kwota(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).rescale(2); }
 std::int64_t liczba(const Value& v) { return host::valueInt(v); }
-std::string tekst(const Value& v) { return host::CLIP(host::valueText(v)); }
+std::string tekstZWartosci(const Value& v) { return host::CLIP(host::valueText(v)); }
 
 // One VAT rate group of a document: its lines summed.
 struct GrupaStawki {
@@ -224,25 +224,25 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
         if (niezaplacone.sign() <= 0) niezaplacone = kwota(p[4]);
         const auto podzial = udzialy(grupy, niezaplacone);
         const std::string numer = numerDokumentu(gidTyp, Short(liczba(p[8])), Short(liczba(p[9])), Long(liczba(p[10])),
-                                                 Short(liczba(p[11])), tekst(p[12]), Short(liczba(p[13])));
-        std::string nazwa = tekst(p[44]);
+                                                 Short(liczba(p[11])), tekstZWartosci(p[12]), Short(liczba(p[13])));
+        std::string nazwa = tekstZWartosci(p[44]);
         for (int i : {45, 46})
-            if (!tekst(p[i]).empty()) nazwa += " " + tekst(p[i]);
+            if (!tekstZWartosci(p[i]).empty()) nazwa += " " + tekstZWartosci(p[i]);
         for (std::size_t i = 0; i < grupy.size(); ++i) {
             const GrupaStawki& g = grupy[i];
             if (g.flaga != 1 || g.vat.isZero()) continue;
             const Udzial& u = podzial[i];
             if (u.netto.isZero() && u.vat.isZero()) continue;
             std::vector<Value> w = {
-                tekst(p[14]), liczba(p[15]), liczba(p[16]), liczba(p[17]), liczba(p[18]), liczba(p[19]), numer,
-                tekst(p[20]), liczba(p[21]), liczba(p[22]), liczba(p[23]), std::int64_t(0), std::int64_t(0),
-                liczba(p[24]), liczba(p[25]), liczba(p[3]), tekst(p[37]), tekst(p[38]), std::string(), std::string(),
+                tekstZWartosci(p[14]), liczba(p[15]), liczba(p[16]), liczba(p[17]), liczba(p[18]), liczba(p[19]), numer,
+                tekstZWartosci(p[20]), liczba(p[21]), liczba(p[22]), liczba(p[23]), std::int64_t(0), std::int64_t(0),
+                liczba(p[24]), liczba(p[25]), liczba(p[3]), tekstZWartosci(p[37]), tekstZWartosci(p[38]), std::string(), std::string(),
                 std::int64_t(gidTyp), std::int64_t(gidNumer), liczba(p[26]), liczba(p[27]), liczba(p[9]),
                 liczba(p[28]), u.netto, u.vat, g.expo, liczba(p[8]), liczba(p[29]), liczba(p[30]), liczba(p[31]),
                 liczba(p[32]), g.pierwszaLinia, liczba(p[0]), liczba(p[1]), liczba(p[2]), g.dataOpPo, g.stawka,
                 g.flaga, g.rodzaj, g.odliczenia, g.struktura, g.zrodlowa, g.deklMiesiac, g.deklRok, g.vatNalOd,
-                liczba(p[33]), std::int64_t(0), tekst(p[34]), tekst(p[35]), std::string(), tekst(p[39]),
-                tekst(p[40]), tekst(p[41]), tekst(p[42]), tekst(p[43]), tekst(p[37]), nazwa, std::int64_t(0),
+                liczba(p[33]), std::int64_t(0), tekstZWartosci(p[34]), tekstZWartosci(p[35]), std::string(), tekstZWartosci(p[39]),
+                tekstZWartosci(p[40]), tekstZWartosci(p[41]), tekstZWartosci(p[42]), tekstZWartosci(p[43]), tekstZWartosci(p[37]), nazwa, std::int64_t(0),
                 std::string(), std::string(), liczba(p[36]), u.netto + u.vat};
             rs.rows.push_back(std::move(w));
         }
@@ -250,7 +250,7 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
     return rs;
 }
 
-const bool registered = [] {
+const bool importTRPRegistered = [] {
     host::db::registerProcedure("KsiVATZD_ImportTRP", importTRP);
     return true;
 }();

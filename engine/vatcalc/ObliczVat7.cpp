@@ -540,7 +540,7 @@ struct Klucz {
 enum class Potem : Byte { Stop, Dalej };
 enum class Kwoty : Byte { Linii, TylkoVat };
 
-struct Regula {
+struct RegulaVat7 {
     std::vector<Warunek> kiedy;
     std::vector<Klucz> dodaj;
     Potem potem = Potem::Stop;
@@ -548,22 +548,22 @@ struct Regula {
     bool doSumySprzedazy = false;   // the line's net enters the running sales total
     Short nowaFlaga = FlagaLinii;   // the line's flag becomes this before its keys are added
 };
-using Krok = std::vector<Regula>;
+using Krok = std::vector<RegulaVat7>;
 using TablicaRegul = std::vector<Krok>;
 
-Regula stop(std::vector<Warunek> kiedy, std::vector<Klucz> dodaj = {}) { return {std::move(kiedy), std::move(dodaj)}; }
-Regula dalej(std::vector<Warunek> kiedy, std::vector<Klucz> dodaj = {}) {
+RegulaVat7 stop(std::vector<Warunek> kiedy, std::vector<Klucz> dodaj = {}) { return {std::move(kiedy), std::move(dodaj)}; }
+RegulaVat7 dalej(std::vector<Warunek> kiedy, std::vector<Klucz> dodaj = {}) {
     return {std::move(kiedy), std::move(dodaj), Potem::Dalej};
 }
-Regula doSumy(Regula r) {
+RegulaVat7 doSumy(RegulaVat7 r) {
     r.doSumySprzedazy = true;
     return r;
 }
-Regula tylkoVat(Regula r) {
+RegulaVat7 tylkoVat(RegulaVat7 r) {
     r.kwoty = Kwoty::TylkoVat;
     return r;
 }
-Regula zmienFlage(Short flaga, Regula r) {
+RegulaVat7 zmienFlage(Short flaga, RegulaVat7 r) {
     r.nowaFlaga = flaga;
     return r;
 }
@@ -845,7 +845,7 @@ private:
         return 0;
     }
 
-    bool spelnia(const Regula& r, const WierszVat& w, Short flaga) const {
+    bool spelnia(const RegulaVat7& r, const WierszVat& w, Short flaga) const {
         for (const Warunek& k : r.kiedy)
             if (!k.zbior.zawiera(cecha(k.cecha, w, flaga))) return false;
         return true;
@@ -854,8 +854,8 @@ private:
     void klasyfikujLinie(const WierszVat& w, const TablicaRegul& reguly) {
         Short flaga = w.FLAGAVAT;
         for (const Krok& krok : reguly) {
-            const Regula* r = nullptr;
-            for (const Regula& kandydat : krok)
+            const RegulaVat7* r = nullptr;
+            for (const RegulaVat7& kandydat : krok)
                 if (spelnia(kandydat, w, flaga)) {
                     r = &kandydat;
                     break;

@@ -26,7 +26,7 @@ namespace {
 
 // One VAT line with its document, as the register holds it. Customs types (3376, 3378, 3379, 3387
 // and other 33xx) get a SadNag header, the others a TraNag header.
-struct Linia {
+struct LiniaVat7 {
     Short typ = 2033;
     Byte vatTyp = 2;          // 1 purchase, 2 sales
     Byte expo = 1;            // E
@@ -51,7 +51,7 @@ struct Linia {
 
 struct Przypadek {
     const char* opis;
-    Linia linia;
+    LiniaVat7 linia;
     Byte poziom;
     std::vector<std::string> oczekiwane;
     int flagaVat2 = 0;
@@ -65,7 +65,7 @@ class ObliczVat7Test : public host::test::DbTest {
 protected:
     Long numer_ = 0;
 
-    void dodaj(const Linia& l) {
+    void dodaj(const LiniaVat7& l) {
         const Long nr = ++numer_;
         const bool zakup = l.vatTyp == 1;
         const std::string zero = "0";
@@ -124,7 +124,7 @@ std::string stawka(const Decimal& d) { return d.normalized().toString(); }
 
 // The keys of a queue as "ID,F,S", with " netto/vat" when the amounts are not the line's own;
 // the period keys 116, 117, 119 and 171 are left out.
-std::vector<std::string> klucze(const VatQueue& q, const Linia& l) {
+std::vector<std::string> klucze(const VatQueue& q, const LiniaVat7& l) {
     std::vector<std::string> k;
     for (const auto& r : q) {
         if (r.ID == 116 || r.ID == 117 || r.ID == 119 || r.ID == 171) continue;
@@ -140,15 +140,14 @@ const VatQueueRow* klucz(const VatQueue& q, Byte id, Byte flaga = 0, const char*
     return findVatKey(q, id, flaga, Decimal::of(s));
 }
 
-Linia sprzedaz(Byte e, Byte r, Byte f, const char* s) {
-    Linia l;
+LiniaVat7 sprzedaz(Byte e, Byte r, Byte f, const char* s) {
+    LiniaVat7 l;
     l.expo = e;
     l.rodzaj = r;
     l.flaga = f;
     l.stawka = s;
     return l;
 }
-}  // namespace
 
 // Each case: a register of one line, its keys under the case's rule level and switches.
 class ObliczVat7Reguly : public ObliczVat7Test {
@@ -202,7 +201,7 @@ TEST_F(ObliczVat7Test, SixMonthWindowEndsWithThePeriodsLastMonth) {
     kwoty.reserve(miesiace.size());
     for (auto [rok, mies] : miesiace) {
         kwoty.push_back(std::to_string(bit(rok, mies)) + ".00");
-        Linia l;
+        LiniaVat7 l;
         l.rok = rok;
         l.miesiac = mies;
         l.netto = kwoty.back().c_str();
@@ -237,12 +236,12 @@ TEST_F(ObliczVat7Test, SixMonthWindowEndsWithThePeriodsLastMonth) {
 }
 
 TEST_F(ObliczVat7Test, SixMonthTotalsCountFlagTwoOnlyWithTheSwitch) {
-    Linia opodatkowana;
+    LiniaVat7 opodatkowana;
     opodatkowana.netto = "1000.00";
-    Linia zwolniona = opodatkowana;
+    LiniaVat7 zwolniona = opodatkowana;
     zwolniona.flaga = 0;
     zwolniona.netto = "200.00";
-    Linia np = opodatkowana;
+    LiniaVat7 np = opodatkowana;
     np.flaga = 2;
     np.netto = "30.00";
     for (const auto& l : {opodatkowana, zwolniona, np}) dodaj(l);
@@ -257,20 +256,20 @@ TEST_F(ObliczVat7Test, SixMonthTotalsCountFlagTwoOnlyWithTheSwitch) {
 
 TEST_F(ObliczVat7Test, QuarterReadsItsThreeMonthsInEveryPass) {
     for (Short m : {6, 7, 9, 10}) {
-        Linia s;
+        LiniaVat7 s;
         s.miesiac = m;
         dodaj(s);
-        Linia zakup;
+        LiniaVat7 zakup;
         zakup.typ = 1521;
         zakup.vatTyp = 1;
         zakup.odliczenia = 1;
         zakup.miesiac = m;
         dodaj(zakup);
-        Linia sad = zakup;
+        LiniaVat7 sad = zakup;
         sad.typ = 3376;
         sad.expo = 2;
         dodaj(sad);
-        Linia sadSprzedaz = s;
+        LiniaVat7 sadSprzedaz = s;
         sadSprzedaz.typ = 3379;
         sadSprzedaz.expo = 2;
         sadSprzedaz.rodzaj = 5;
@@ -286,11 +285,11 @@ TEST_F(ObliczVat7Test, QuarterReadsItsThreeMonthsInEveryPass) {
 }
 
 TEST_F(ObliczVat7Reguly, SalesRules) {
-    auto T = [](Linia l, Short typ) { l.typ = typ; return l; };
-    auto Kor = [](Linia l) { l.korekta = 1; return l; };
-    auto D = [](Linia l, Byte d) { l.odliczenia = d; return l; };
-    auto Nal = [](Linia l, Byte n) { l.nalOd = n; return l; };
-    auto Zr = [](Linia l) { l.zrodlowa = "8"; return l; };
+    auto T = [](LiniaVat7 l, Short typ) { l.typ = typ; return l; };
+    auto Kor = [](LiniaVat7 l) { l.korekta = 1; return l; };
+    auto D = [](LiniaVat7 l, Byte d) { l.odliczenia = d; return l; };
+    auto Nal = [](LiniaVat7 l, Byte n) { l.nalOd = n; return l; };
+    auto Zr = [](LiniaVat7 l) { l.zrodlowa = "8"; return l; };
     uruchom({
         {"internal document, VAT of kind 2 at level 17: VAT only", Nal(T(sprzedaz(1, 1, 1, "23"), 2044), 2), 17,
          {"168,0,0 0.00/23.00"}},
@@ -389,28 +388,26 @@ TEST_F(ObliczVat7Reguly, SalesRules) {
     });
 }
 
-namespace {
-Linia zakup(Byte r, Byte d, Short typ = 1521) {
-    Linia l;
+LiniaVat7 zakup(Byte r, Byte d, Short typ = 1521) {
+    LiniaVat7 l;
     l.typ = typ;
     l.vatTyp = 1;
     l.rodzaj = r;
     l.odliczenia = d;
     return l;
 }
-}  // namespace
 
 TEST_F(ObliczVat7Reguly, PurchaseRules) {
-    auto Trn34 = [](Linia l, const char* netto, const char* vat) {
+    auto Trn34 = [](LiniaVat7 l, const char* netto, const char* vat) {
         l.trnTyp = 34;
         l.netto = netto;
         l.vat = vat;
         return l;
     };
-    auto KorOdl = [](Linia l) { l.korektaOdlicz = 1; return l; };
-    auto E = [](Linia l, Byte e) { l.expo = e; return l; };
-    auto Rolnik = [](Linia l) { l.rolnik = 1; return l; };
-    auto S = [](Linia l, const char* s) { l.stawka = s; return l; };
+    auto KorOdl = [](LiniaVat7 l) { l.korektaOdlicz = 1; return l; };
+    auto E = [](LiniaVat7 l, Byte e) { l.expo = e; return l; };
+    auto Rolnik = [](LiniaVat7 l) { l.rolnik = 1; return l; };
+    auto S = [](LiniaVat7 l, const char* s) { l.stawka = s; return l; };
     uruchom({
         {"type 34 negative net at level 17", Trn34(zakup(1, 3), "-100.00", "-23.00"), 17, {"166,0,0"}},
         {"type 34 positive net at level 17", Trn34(zakup(1, 3), "100.00", "23.00"), 17, {"164,0,0"}},
@@ -451,12 +448,12 @@ TEST_F(ObliczVat7Reguly, PurchaseRules) {
         {"R9: nothing", zakup(9, 1), 0, {}},
         {"rate 0 without the switch is not read", S(zakup(1, 1), "0"), 0, {}},
         {"rate 0 with the switch", S(zakup(1, 1), "0"), 0, {"111,0,0"}, 0, 0, 1},
-        {"flag 0 is never read", [] { Linia l = zakup(1, 1); l.flaga = 0; return l; }(), 0, {}},
+        {"flag 0 is never read", [] { LiniaVat7 l = zakup(1, 1); l.flaga = 0; return l; }(), 0, {}},
     });
 }
 
 TEST_F(ObliczVat7Reguly, CustomsPurchaseRules) {
-    auto E = [](Linia l, Byte e) { l.expo = e; return l; };
+    auto E = [](LiniaVat7 l, Byte e) { l.expo = e; return l; };
     uruchom({
         {"customs document goods", E(zakup(1, 1, 3376), 2), 0, {"111,0,0"}},
         {"customs document 3378 fixed assets D3", E(zakup(6, 3, 3378), 2), 0, {"142,0,0"}},
@@ -473,17 +470,17 @@ TEST_F(ObliczVat7Reguly, CustomsPurchaseRules) {
 }
 
 TEST_F(ObliczVat7Test, RunningSalesTotalAndItsKey) {
-    Linia srodek = sprzedaz(12, 7, 1, "23");
+    LiniaVat7 srodek = sprzedaz(12, 7, 1, "23");
     srodek.typ = 3379;
     srodek.netto = "50.00";
     dodaj(srodek);                        // into the total twice
-    Linia zwykla = sprzedaz(1, 1, 1, "23");
+    LiniaVat7 zwykla = sprzedaz(1, 1, 1, "23");
     dodaj(zwykla);
-    Linia pominieta = sprzedaz(15, 1, 2, "0");
+    LiniaVat7 pominieta = sprzedaz(15, 1, 2, "0");
     pominieta.typ = 2036;
     pominieta.netto = "1000.00";
     dodaj(pominieta);                     // ignored entirely
-    Linia tylkoVat = sprzedaz(1, 1, 1, "23");
+    LiniaVat7 tylkoVat = sprzedaz(1, 1, 1, "23");
     tylkoVat.typ = 2044;
     tylkoVat.nalOd = 2;
     tylkoVat.netto = "7000.00";
@@ -496,7 +493,7 @@ TEST_F(ObliczVat7Test, RunningSalesTotalAndItsKey) {
 }
 
 TEST_F(ObliczVat7Test, SplitPaymentMarkComesFromTradeSalesOnly) {
-    Linia l = sprzedaz(1, 1, 1, "23");
+    LiniaVat7 l = sprzedaz(1, 1, 1, "23");
     dodaj(l);
     EXPECT_EQ(klucz(oblicz(2020, 3), 171)->NETTO, Decimal(0));
     l.mpp = 1;
@@ -507,10 +504,10 @@ TEST_F(ObliczVat7Test, SplitPaymentMarkComesFromTradeSalesOnly) {
 }
 
 TEST_F(ObliczVat7Test, KeysStayInKeyOrderAndSharedKeysAddUp) {
-    Linia nabycie = zakup(1, 1);
+    LiniaVat7 nabycie = zakup(1, 1);
     nabycie.expo = 9;
     dodaj(nabycie);                       // purchases: 126 and 111
-    Linia wdt = sprzedaz(10, 1, 1, "23");
+    LiniaVat7 wdt = sprzedaz(10, 1, 1, "23");
     wdt.netto = "40.00";
     wdt.vat = "9.20";
     dodaj(wdt);                           // sales: 126 again
@@ -525,16 +522,16 @@ TEST_F(ObliczVat7Test, KeysStayInKeyOrderAndSharedKeysAddUp) {
 
 TEST_F(ObliczVat7Test, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
     for (Byte posted : {0, 1}) {
-        Linia s = sprzedaz(1, 1, 1, "23");
+        LiniaVat7 s = sprzedaz(1, 1, 1, "23");
         s.zaksiegowano = posted;
         dodaj(s);
-        Linia z = zakup(1, 1);
+        LiniaVat7 z = zakup(1, 1);
         z.zaksiegowano = posted;
         dodaj(z);
-        Linia sad = zakup(1, 1, 3376);
+        LiniaVat7 sad = zakup(1, 1, 3376);
         sad.zaksiegowano = posted;
         dodaj(sad);
-        Linia sadS = sprzedaz(2, 5, 1, "23");
+        LiniaVat7 sadS = sprzedaz(2, 5, 1, "23");
         sadS.typ = 3379;
         sadS.zaksiegowano = posted;
         dodaj(sadS);
@@ -562,11 +559,11 @@ TEST_F(ObliczVat7Test, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
 }
 
 TEST_F(ObliczVat7Test, From17The110339PurchaseQuerySplitsTransactionType34BySign) {
-    Linia plus = zakup(1, 3);
+    LiniaVat7 plus = zakup(1, 3);
     plus.trnTyp = 34;
     plus.netto = "300.00";
     plus.vat = "69.00";
-    Linia minus = plus;
+    LiniaVat7 minus = plus;
     minus.netto = "-100.00";
     minus.vat = "-23.00";
     dodaj(plus);
@@ -604,7 +601,7 @@ TEST_F(ObliczVat7Test, ZeroRatePurchasesSwitchDropsTheRateCondition) {
 }
 
 TEST_F(ObliczVat7Test, CustomsSalesJoinTheirHeaderOnTheFullKey) {
-    Linia obca = sprzedaz(2, 5, 1, "23");
+    LiniaVat7 obca = sprzedaz(2, 5, 1, "23");
     obca.typ = 3379;
     obca.firmaNaglowka = 2;   // a header of another company with the same type and number
     dodaj(obca);
@@ -615,7 +612,7 @@ TEST_F(ObliczVat7Test, CustomsSalesJoinTheirHeaderOnTheFullKey) {
 
 TEST_F(ObliczVat7Test, SumsAreDecimalExact) {
     for (const char* n : {"0.10", "0.20", "-0.30"}) {
-        Linia l = sprzedaz(1, 1, 1, "23");
+        LiniaVat7 l = sprzedaz(1, 1, 1, "23");
         l.netto = n;
         l.vat = n;
         dodaj(l);
@@ -625,13 +622,13 @@ TEST_F(ObliczVat7Test, SumsAreDecimalExact) {
     EXPECT_EQ(klucz(q, 0, 1, "23")->VAT.toString(), "0.00");
     wyczysc();
     for (const char* n : {"4999999999999.49", "4999999999999.49", "0.01"}) {
-        Linia l = sprzedaz(1, 1, 1, "8");
+        LiniaVat7 l = sprzedaz(1, 1, 1, "8");
         l.netto = n;
         l.vat = "0.01";
         dodaj(l);
     }
     for (int i = 0; i < 300; ++i) {
-        Linia l = zakup(1, 1);
+        LiniaVat7 l = zakup(1, 1);
         l.netto = "0.07";
         l.vat = "0.01";
         dodaj(l);
@@ -644,10 +641,10 @@ TEST_F(ObliczVat7Test, SumsAreDecimalExact) {
 }
 
 TEST_F(ObliczVat7Test, SilentModeIsMonthlyAndRestoresTheCallersType) {
-    Linia l = sprzedaz(1, 1, 1, "23");
+    LiniaVat7 l = sprzedaz(1, 1, 1, "23");
     l.miesiac = 2;
     dodaj(l);
-    Linia inny = l;
+    LiniaVat7 inny = l;
     inny.miesiac = 3;
     dodaj(inny);
     host::db::buf<PodNag>().GIDTyp = vat7::TypVat7K;
@@ -728,7 +725,6 @@ TEST_F(ObliczVat7Seed, SeedRegisterOfJuly) {
 
 // ---- the one read against the five queries -----------------------------------------------------
 
-namespace {
 
 // A register drawn at random over every attribute the passes select or group by: every document
 // type of the rules (and a few others), both VAT kinds on trade and customs headers, every E, R,
@@ -851,7 +847,6 @@ std::vector<std::string> wierszePrzebiegu(const host::Queue<vat7::WierszVat>& q)
     return w;
 }
 
-}  // namespace
 
 // The passes of the one read are row for row those of the five queries, and so is the queue they
 // give, under every rule level, period kind and switch; the computation itself (the export) gives
@@ -919,7 +914,7 @@ TEST_F(ObliczVat7Test, MonthsBeforeThePeriodAreReadAgainWhenTheRegisterMayHaveCh
     const vat7::Okres kwartal{2020, 2, true};
     const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(17);
     auto sprzedazWMiesiacu = [&](Short miesiac, const char* netto) {
-        Linia l = sprzedaz(1, 1, 1, "23");
+        LiniaVat7 l = sprzedaz(1, 1, 1, "23");
         l.miesiac = miesiac;
         l.netto = netto;
         dodaj(l);
@@ -1005,10 +1000,10 @@ TEST_F(ObliczVat7Test, MonthsBeforeThePeriodAreReadAgainWhenTheRegisterMayHaveCh
 // the queue stay those of the five queries; an amount that is no number fails both reads.
 TEST_F(ObliczVat7Test, OneReadGroupsDamagedValuesAsTheDatabaseDoes) {
     for (int i = 0; i < 8; ++i) {
-        Linia l = sprzedaz(1, 1, 1, "23");
+        LiniaVat7 l = sprzedaz(1, 1, 1, "23");
         l.netto = i % 2 ? "10.00" : "-3.00";
         dodaj(l);
-        Linia z = zakup(1, 1);
+        LiniaVat7 z = zakup(1, 1);
         z.trnTyp = 34;
         z.netto = i % 2 ? "10.00" : "-30.00";
         dodaj(z);
@@ -1047,3 +1042,5 @@ TEST_F(ObliczVat7Test, OneReadGroupsDamagedValuesAsTheDatabaseDoes) {
     EXPECT_EQ(jeden.sprzedaz.records(), 0u);
     EXPECT_NE(host::FERROR().find("abc"), std::string::npos) << host::FERROR();
 }
+
+}  // namespace

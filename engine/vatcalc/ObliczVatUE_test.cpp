@@ -22,11 +22,11 @@ using Sig2 = Short(Short, Short, Queue<QTTRANSAKCJE2>&, Queue<QTTRANSAKCJE2>&, Q
 using Sig3 = Short(Short, Short, Queue<QTTRANSAKCJE3B>&, Queue<QTTRANSAKCJE3B>&, Queue<QTTRANSAKCJE3B>&, Byte, Byte);
 
 const auto obliczVatUE = host::bind<Sig1>("OBLICZ_VATUE");
-const auto obliczVatUE201520 = host::bind<Sig2>("OBLICZ_VATUE_201520");
-const auto obliczVatUE201601 = host::bind<Sig3>("OBLICZ_VATUE_201601");
+const auto obliczUE201520 = host::bind<Sig2>("OBLICZ_VATUE_201520");
+const auto obliczUE201601 = host::bind<Sig3>("OBLICZ_VATUE_201601");
 
 // One VAT line of a trade document, with the document and its header address made on first use.
-struct Line {
+struct LineUE {
     Long doc = 1;
     Long address = 1;     // KntAdresy number of the document header
     Byte expo = 6;        // TRV_ExpoNorm
@@ -50,19 +50,19 @@ protected:
                             "KNA_KnAPierwotny, KNA_NipPrefiks, KNA_NipE) VALUES (864, {}, 32, {}, {}, '{}', '{}')",
                             numer, card, numer, prefix, nip));
     }
-    void line(const Line& l) {
+    void line(const LineUE& l) {
         execRaw(fmt::format("INSERT OR IGNORE INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_Stan, "
                             "TRN_KnATyp, TRN_KnANumer, TRN_Zaksiegowano) VALUES ({}, {}, {}, {}, 864, {}, {})",
                             l.docType, l.doc, l.trnTyp, l.stan, l.address, l.posted));
         vatLine(l);
     }
-    void customsLine(const Line& l) {
+    void customsLine(const LineUE& l) {
         execRaw(fmt::format("INSERT OR IGNORE INTO HYK.SadNag (SAN_GIDTyp, SAN_GIDNumer, SAN_Stan, SAN_KNATyp, "
                             "SAN_KNANumer, SAN_Zaksiegowano) VALUES ({}, {}, {}, 864, {}, {})",
                             l.docType, l.doc, l.stan, l.address, l.posted));
         vatLine(l);
     }
-    void vatLine(const Line& l) {
+    void vatLine(const LineUE& l) {
         execRaw(fmt::format("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_ExpoNorm, TRV_NettoR, "
                             "TRV_RodzajZakupu, TRV_DeklRok, TRV_DeklMiesiac, TRV_RozliczacP) VALUES ({}, {}, {}, {}, "
                             "{}, {}, {}, {}, {})",
@@ -76,13 +76,13 @@ protected:
 };
 
 template <class Row>
-std::vector<std::tuple<std::string, std::string, std::string, Long>> rowsOf(const Queue<Row>& q) {
+std::vector<std::tuple<std::string, std::string, std::string, Long>> rowsOfUE(const Queue<Row>& q) {
     std::vector<std::tuple<std::string, std::string, std::string, Long>> v;
     for (const auto& r : q) v.emplace_back(r.Kraj, r.Nip, r.Wartosc.toString(), r.Trojstronne);
     std::sort(v.begin(), v.end());
     return v;
 }
-using Rows = std::vector<std::tuple<std::string, std::string, std::string, Long>>;
+using RowsUE = std::vector<std::tuple<std::string, std::string, std::string, Long>>;
 
 TEST_F(VatUeTest, TriangularAndOtherSuppliesOfOneContractorAreTwoRows) {
     address(1, "DE", "123456789", 10);
@@ -91,7 +91,7 @@ TEST_F(VatUeTest, TriangularAndOtherSuppliesOfOneContractorAreTwoRows) {
     line({.doc = 2, .expo = 18, .net = "50.00"});
     Queue<QTTRANSAKCJE> d, n, u;
     ASSERT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 1);
-    EXPECT_EQ(rowsOf(d), (Rows{{"DE", "123456789", "150.00", 1}, {"DE", "123456789", "200.00", 0}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"DE", "123456789", "150.00", 1}, {"DE", "123456789", "200.00", 0}}));
     EXPECT_EQ(d[0].Jest, 0);
     EXPECT_TRUE(n.empty());
     EXPECT_TRUE(u.empty());
@@ -195,8 +195,8 @@ TEST_F(VatUeTest, AcquisitionsHaveTheirOwnKindsAndTriangularList) {
     line({.doc = 3, .expo = 11, .net = "600", .kind = 2});
     Queue<QTTRANSAKCJE> d, n, u;
     ASSERT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 1);
-    EXPECT_EQ(rowsOf(n), (Rows{{"FR", "9", "2.00", 1}, {"FR", "9", "645.00", 0}}));
-    EXPECT_EQ(rowsOf(d), (Rows{{"FR", "9", "300.00", 1}}));
+    EXPECT_EQ(rowsOfUE(n), (RowsUE{{"FR", "9", "2.00", 1}, {"FR", "9", "645.00", 0}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"FR", "9", "300.00", 1}}));
 }
 
 TEST_F(VatUeTest, LinesThatDoNotCount) {
@@ -216,7 +216,7 @@ TEST_F(VatUeTest, LinesThatDoNotCount) {
     line({.doc = 11, .net = "4000000", .trnTyp = 21});                       // excluded transaction type
     Queue<QTTRANSAKCJE> d, n, u;
     ASSERT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 1);
-    EXPECT_EQ(rowsOf(d), (Rows{{"DE", "1", "20001.00", 0}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"DE", "1", "20001.00", 0}}));
 }
 
 TEST_F(VatUeTest, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
@@ -278,7 +278,7 @@ TEST_F(VatUeTest, FailedQueryIsAFailureNotAnEmptyResult) {
     EXPECT_EQ(obliczVatUE(2024, 5, d, n, u, 0, 2), 0);
     EXPECT_TRUE(d.empty());
     Queue<QTTRANSAKCJE2> d2, n2, u2;
-    EXPECT_EQ(obliczVatUE201520(2024, 5, d2, n2, u2, 0, 3), 0);
+    EXPECT_EQ(obliczUE201520(2024, 5, d2, n2, u2, 0, 3), 0);
     EXPECT_EQ(host::ERRORCODE(), host::ErrFileSystem);
 }
 
@@ -338,20 +338,20 @@ TEST_F(VatUeTest, Version3ComputesBySqlAndVersion4ByTheProcedure) {
         &vatcalc::KsiObliczVatUE);
 
     Queue<QTTRANSAKCJE2> d, n, u;
-    ASSERT_EQ(obliczVatUE201520(2024, 5, d, n, u, 0, 3), 1);
+    ASSERT_EQ(obliczUE201520(2024, 5, d, n, u, 0, 3), 1);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(rowsOf(d), (Rows{{"DE", "1", "13.00", 0}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"DE", "1", "13.00", 0}}));
     EXPECT_EQ(d[0].KntNumer, 0);
 
     truncation(true);
     host::Grupa_konfiguracji().IdentyfikatorFirmy = FirmaTylkoZaksiegowane;
-    ASSERT_EQ(obliczVatUE201520(2024, 2, d, n, u, 1, 4), 1);
+    ASSERT_EQ(obliczUE201520(2024, 2, d, n, u, 1, 4), 1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::vector<std::string>{"2024", "2", "4", "1", "0", "1", "1"}));
     // Kinds 2 and 3 are acquisitions and services; every other kind is a supply.
-    EXPECT_EQ(rowsOf(d), (Rows{{"AT", "0", "1.00", 0}, {"AT", "1", "10.00", 1}, {"AT", "9", "4000000000.00", 0}}));
-    EXPECT_EQ(rowsOf(n), (Rows{{"AT", "2", "100.00", 0}}));
-    EXPECT_EQ(rowsOf(u), (Rows{{"AT", "3", "1000.00", 1}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"AT", "0", "1.00", 0}, {"AT", "1", "10.00", 1}, {"AT", "9", "4000000000.00", 0}}));
+    EXPECT_EQ(rowsOfUE(n), (RowsUE{{"AT", "2", "100.00", 0}}));
+    EXPECT_EQ(rowsOfUE(u), (RowsUE{{"AT", "3", "1000.00", 1}}));
     EXPECT_EQ(d[0].KntNumer, 70);
     EXPECT_EQ(u[0].KntNumer, 73);
     EXPECT_EQ(d[0].Jest, 0);
@@ -375,12 +375,12 @@ TEST_F(VatUeTest, Procedure201601RowsAppearOnceEach) {
         },
         &vatcalc::KsiObliczVatUE_2);
     Queue<QTTRANSAKCJE3B> d, n, u;
-    ASSERT_EQ(obliczVatUE201601(2024, 5, d, n, u, 0, 7), 1);
+    ASSERT_EQ(obliczUE201601(2024, 5, d, n, u, 0, 7), 1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::vector<std::string>{"2024", "5", "7", "0", "0", "0", "0"}));
     EXPECT_EQ(d.records() + n.records() + u.records(), 4u);
-    EXPECT_EQ(rowsOf(d), (Rows{{"DE", "1", "10.25", 1}, {"DE", "4", "1.01", 1}}));
-    EXPECT_EQ(rowsOf(n), (Rows{{"DE", "2", "20.50", 1}}));
+    EXPECT_EQ(rowsOfUE(d), (RowsUE{{"DE", "1", "10.25", 1}, {"DE", "4", "1.01", 1}}));
+    EXPECT_EQ(rowsOfUE(n), (RowsUE{{"DE", "2", "20.50", 1}}));
     ASSERT_EQ(u.records(), 1u);
     EXPECT_EQ(u[0].Wartosc.toString(), "30.75");
     EXPECT_EQ(u[0].KntNumer, 7);
@@ -401,10 +401,10 @@ TEST_F(VatUeTest, FailedProcedureGivesResultZero) {
     ProcedureDouble f2("KsiObliczVatUE_2", failing, &vatcalc::KsiObliczVatUE_2);
     Queue<QTTRANSAKCJE2> d2, n2, u2;
     u2.add();
-    EXPECT_EQ(obliczVatUE201520(2024, 5, d2, n2, u2, 0, 4), 0);
+    EXPECT_EQ(obliczUE201520(2024, 5, d2, n2, u2, 0, 4), 0);
     EXPECT_TRUE(u2.empty());
     Queue<QTTRANSAKCJE3B> d3, n3, u3;
-    EXPECT_EQ(obliczVatUE201601(2024, 5, d3, n3, u3, 0, 6), 0);
+    EXPECT_EQ(obliczUE201601(2024, 5, d3, n3, u3, 0, 6), 0);
     EXPECT_EQ(host::ERRORCODE(), host::ErrFileSystem);
 }
 

@@ -224,9 +224,9 @@ bool zaliczkiMiesieczne(Long kwartal, Long rok, Long rokPoprzedni, Long kwartalP
     return true;
 }
 
-struct KoniecProcedury {
+struct KoniecProceduryZaliczek {
     host::VTProcedureManagerClass& pm;
-    ~KoniecProcedury() { pm.Zakonczenie(); }
+    ~KoniecProceduryZaliczek() { pm.Zakonczenie(); }
 };
 
 }  // namespace
@@ -304,7 +304,7 @@ Short OBLICZZALICZKI_VAT7D(Long kwartal, Long rok, Short, Decimal& w1, Decimal& 
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("ObliczZaliczki_VAT7D");
     if (!pm.Inicjalizacja()) return 1;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryZaliczek koniec{pm};
     Long uzytkownicy = 0;
     for (const char* tabela : {"PodElem", "PodNag"})
         if (host::db::VTCHECKOPEN("", tabela, uzytkownicy) != 0) return 1;

@@ -43,7 +43,7 @@ struct WierszRejestru {
 // The symbol (5 characters) and the description (30 characters) of a register.
 constexpr const char* FormatRejestrow = "24L(2)|M~Symbol~@s5@120L(2)|M~Opis~@s30@";
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaParametrow() {
     namespace ui = host::ui;
     static const ui::WindowDef def{"Wg parametrów",
                                    std::string(NazwaProcedury),
@@ -179,7 +179,7 @@ private:
     host::Queue<WierszRejestru> rejestry_;
     const Long idProcedury_ = host::svc::procedureIdFor(NazwaProcedury);
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, potwierdzono_ = false;
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaParametrow()};
     host::HYKWindowManagerClass wm_;
 };
 

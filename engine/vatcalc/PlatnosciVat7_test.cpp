@@ -22,7 +22,7 @@ using host::Gid;
 
 const Gid Deklaracja{2768, 1, 501, 0};
 const Gid InnaDeklaracja{2768, 1, 502, 0};
-const Gid Urzad{4304, 1, 1, 0};  // the seed's tax office, payment form 20
+const Gid UrzadPlatnosci{4304, 1, 1, 0};  // the seed's tax office, payment form 20
 
 class PlatnosciVat7Test : public host::test::SeededDbTest {
 protected:
@@ -33,7 +33,7 @@ protected:
     }
 
     static Short generuj(const Gid& deklaracja, const char* kwota, Short typ = 1, Long termin = Termin, Short lp = 0,
-                         Byte flaga = 0, const Gid& urzad = Urzad) {
+                         Byte flaga = 0, const Gid& urzad = UrzadPlatnosci) {
         Decimal k = Decimal::of(kwota);
         return host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7")(host::gidToText(deklaracja),
                                                                           host::gidToText(urzad), k, typ, termin, lp,
@@ -74,7 +74,7 @@ TEST_F(PlatnosciVat7Test, OnePaymentLineCarriesTheDeclarationTheOfficeAndTheAmou
     EXPECT_EQ(p.GIDFirma, 1);
     EXPECT_EQ(p.GIDNumer, 501);
     EXPECT_EQ(p.GIDLp, 1);
-    EXPECT_EQ((Gid{p.KntTyp, p.KntFirma, p.KntNumer, p.KntLp}), Urzad);
+    EXPECT_EQ((Gid{p.KntTyp, p.KntFirma, p.KntNumer, p.KntLp}), UrzadPlatnosci);
     EXPECT_EQ(p.Waluta, konfig.Waluta);
     EXPECT_EQ(p.KursNr, 1);
     EXPECT_EQ(p.KursL, Decimal(1));

@@ -23,14 +23,14 @@ using host::OGE;
 using host::OTLUMACZ;
 using host::SystemLogClass;
 
-constexpr std::string_view NazwaProcedury = "VAT7_ZD_GenerujDokHandlowe";
+constexpr std::string_view NazwaProceduryDokumentow = "VAT7_ZD_GenerujDokHandlowe";
 constexpr std::string_view TytulGeneracji = "Generacja dokumentów na podstawie załącznika VAT-ZD";
 
 constexpr Long TypKorektyDluznika = 34;
 constexpr Long TypKorektyWierzyciela = 35;
-constexpr Long KntTypKarta = 32;
+constexpr Long KntTypKartyZD = 32;
 constexpr Long KnATypAdres = 864;
-constexpr int DniPoTerminie = 90;
+constexpr int DniPoTerminieDokumentu = 90;
 
 using host::LogBlad;
 using host::LogInformacja;
@@ -44,7 +44,7 @@ std::string tlumacz(std::string_view tekst, std::string_view v1 = {}, std::strin
 // The document date of a position when none is given: the last day of the month in which the
 // 90th day after its due date falls.
 Long dataZTerminu(Long termin) {
-    const Long dzien = termin + DniPoTerminie;
+    const Long dzien = termin + DniPoTerminieDokumentu;
     return OstatniDzienMiesiaca(Short(host::YEAR(dzien)), Byte(host::MONTH(dzien)));
 }
 
@@ -94,7 +94,7 @@ Long GeneracjaDokumentow::nowyDokument(const vatzd::PPOJ* pozycja, Long data) {
     host::NagDokumentuAPI h;
     h.REJESTR = rejestr_;
     h.TYP = strona_ == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
-    h.KNTTYP = KntTypKarta;
+    h.KNTTYP = KntTypKartyZD;
     h.KNTFIRMA = konfiguracja.Firma;
     h.KNTNUMER = 0;
     h.KNTLP = 0;
@@ -309,9 +309,9 @@ Long GeneracjaDokumentow::pozycyjny() {
     return wynik;
 }
 
-struct KoniecProcedury {
+struct KoniecProceduryDokumentow {
     host::VTProcedureManagerClass& pm;
-    ~KoniecProcedury() { pm.Zakonczenie(); }
+    ~KoniecProceduryDokumentow() { pm.Zakonczenie(); }
 };
 
 }  // namespace
@@ -319,13 +319,13 @@ struct KoniecProcedury {
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona) {
     host::VTProcedureManagerClass pm;
-    pm.UstawInfoProcedury(NazwaProcedury);
+    pm.UstawInfoProcedury(NazwaProceduryDokumentow);
     if (pm.Inicjalizacja() == 0) return 0;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryDokumentow koniec{pm};
     // Variant 0 has no position to take a due date from, so it needs the date.
     if (wariant > vatzd::WariantPozycyjny || strona > vatzd::StronaDluznik ||
         (wariant == vatzd::WariantZbiorczy && data == 0)) {
-        host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProcedury));
+        host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProceduryDokumentow));
         return 2861;
     }
 

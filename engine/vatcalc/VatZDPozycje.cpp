@@ -37,19 +37,19 @@ constexpr Short WynikBladZapisu = 1012;
 using host::LogBlad;
 using host::LogInformacja;
 
-std::string n(long long v) { return std::to_string(v); }
+std::string nPoz(long long v) { return std::to_string(v); }
 
 // The driver's text of the last failure, else the runtime's.
 std::string bladPliku() { return host::FERROR().empty() ? host::ERROR() : host::FERROR(); }
 
-std::string tlumacz(std::string_view tekst, std::string_view v1 = {}, std::string_view v2 = {}) {
+std::string tlumaczPoz(std::string_view tekst, std::string_view v1 = {}, std::string_view v2 = {}) {
     return OTLUMACZ().TlumaczZmiennyTekst(tekst, v1, v2);
 }
 
 // Ends the procedure manager on every way out.
-struct KoniecProcedury {
+struct KoniecProceduryPozycji {
     host::VTProcedureManagerClass& pm;
-    ~KoniecProcedury() { pm.Zakonczenie(); }
+    ~KoniecProceduryPozycji() { pm.Zakonczenie(); }
 };
 
 // The system log of one run: the procedure's own (log mode 0), started here and shown at the end
@@ -60,7 +60,7 @@ public:
         if (!wlasny_) return;
         zapisanyTrybPrzechwytywania_ = OGE().GetCaptureMode();
         log_.Start(1, 0, OTLUMACZ().TlumaczTekst("Generacja pozycji VAT-ZD"),
-                   n(host::Grupa_konfiguracji().OperatorNumer));
+                   nPoz(host::Grupa_konfiguracji().OperatorNumer));
         log_.UstawMozliwoscPrzerwania(1);
         OGE().SetCaptureMode(1);
         log_.OtworzProgres();
@@ -108,7 +108,7 @@ bool okresZalacznika(Long id, vatzd::OKRESZD& okres) {
     host::Queue<vatzd::OKRESZD> q;
     const std::string sql = "select case when g.PON_TypPodatku = 15 then 1 else 0 end TypPodatku, g.PON_Miesiac "
                             "from hyk.PodNag z join hyk.PodNag g on z.PON_Glowna = g.PON_GIDNumer where z.PON_GIDNumer= " +
-                            n(id) + ";";
+                            nPoz(id) + ";";
     if (host::db::OADOQUERY().Read(sql, q) != 0 || !q.get(1)) return false;
     okres = q.buf;
     return true;
@@ -135,22 +135,22 @@ struct Parametry {
 Short odmowaPrzedOdczytem(const Parametry& p, LogPozycji& log) {
     const Gid& g = *p.platnosc;
     if (g.Typ == 0 || g.Numer == 0 || g.Lp == 0) {
-        log.blad(tlumacz("Błędny identyfikator płatności z tabeli TraPlat: %1", host::GID2NORM(g)));
+        log.blad(tlumaczPoz("Błędny identyfikator płatności z tabeli TraPlat: %1", host::GID2NORM(g)));
         return WynikPominieta;
     }
     std::string nrFaktury;
     if (host::db::EXECSQL_STRING("SELECT isnull(MAX(PED_NrFaktury),'') FROM hyk.PodElemDok WHERE PED_TRPTyp= " +
-                                     n(g.Typ) + " and PED_TRPNumer= " + n(g.Numer) + " and PED_TRPLp= " + n(g.Lp),
+                                     nPoz(g.Typ) + " and PED_TRPNumer= " + nPoz(g.Numer) + " and PED_TRPLp= " + nPoz(g.Lp),
                                  nrFaktury) != 0) {
-        log.blad(tlumacz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
+        log.blad(tlumaczPoz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
         return WynikPominieta;
     }
     nrFaktury = host::CLIP(nrFaktury);
     const bool jest = !nrFaktury.empty();
     if (jest) {
-        log.blad(p.korekta() ? tlumacz("Dla płatności dokumentu %1/%2 wygenerowano już dokument korekty", nrFaktury,
-                                       n(g.Lp))
-                             : tlumacz("Pozycja dla %1/%2 już istnieje na deklaracji.", nrFaktury, n(g.Lp)));
+        log.blad(p.korekta() ? tlumaczPoz("Dla płatności dokumentu %1/%2 wygenerowano już dokument korekty", nrFaktury,
+                                       nPoz(g.Lp))
+                             : tlumaczPoz("Pozycja dla %1/%2 już istnieje na deklaracji.", nrFaktury, nPoz(g.Lp)));
         return WynikPominieta;
     }
     return 0;
@@ -163,10 +163,10 @@ Short odmowaBrakWierszy(const Gid& g, LogPozycji& log) {
     buf<TraNag>().GIDTyp = g.Typ;
     buf<TraNag>().GIDNumer = g.Numer;
     if (host::db::GET<TraNag>("KeyGID") != 0)
-        log.blad(tlumacz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
+        log.blad(tlumaczPoz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
     else
-        log.blad(tlumacz("Pozycja rejestru VAT %1/%2 nie spełnia ustawowych kryteriów ujęcia na zgłoszeniu VAT-ZD.",
-                         FORMATUJNUMERDOKUMENTU(buf<TraNag>()), n(g.Lp)));
+        log.blad(tlumaczPoz("Pozycja rejestru VAT %1/%2 nie spełnia ustawowych kryteriów ujęcia na zgłoszeniu VAT-ZD.",
+                         FORMATUJNUMERDOKUMENTU(buf<TraNag>()), nPoz(g.Lp)));
     return WynikPominieta;
 }
 
@@ -179,16 +179,16 @@ Short odmowaBrakWierszy(const Gid& g, LogPozycji& log) {
 bool usunPozycjeStrony(const Parametry& p, LogPozycji& log) {
     SystemLogClass& l = log.log();
     l.OtworzPoziom(OTLUMACZ().TlumaczTekst("Usuwanie pozycji VAT-ZD"));
-    const std::string warunek = " WHERE PED_PONNumer= " + n(p.id) + " AND PED_StronaWD= " + n(p.strona) +
-                                " AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer= " + n(p.id) +
+    const std::string warunek = " WHERE PED_PONNumer= " + nPoz(p.id) + " AND PED_StronaWD= " + nPoz(p.strona) +
+                                " AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer= " + nPoz(p.id) +
                                 " AND b.TRN_VATZDPedLp= PED_Lp)";
-    bool ok = host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + n(p.id) +
+    bool ok = host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + nPoz(p.id) +
                                 " AND PEV_PEDLp IN (SELECT PED_Lp FROM HYK.PodElemDok" + warunek + ")") == 0 &&
               host::db::EXECSQL("DELETE FROM HYK.PodElemDok" + warunek) == 0;
     if (ok)
         log.informacja(OTLUMACZ().TlumaczTekst("Usunięto pozycje"));
     else
-        log.blad(tlumacz("Błąd podczas zapisu do tabeli PodElemDok: %1", bladPliku()));
+        log.blad(tlumaczPoz("Błąd podczas zapisu do tabeli PodElemDok: %1", bladPliku()));
     l.ZamknijPoziom();
     return ok;
 }
@@ -203,7 +203,7 @@ bool nowyIdTymczasowy(Long& id) {
 
 bool nastepneLp(Long id, Short& lp) {
     Long maks = 0;
-    if (host::db::EXECSQL_LONG("SELECT MAX(PED_Lp) FROM HYK.PodElemDok WHERE PED_PONNumer= " + n(id) + ";", maks) != 0)
+    if (host::db::EXECSQL_LONG("SELECT MAX(PED_Lp) FROM HYK.PodElemDok WHERE PED_PONNumer= " + nPoz(id) + ";", maks) != 0)
         return false;
     lp = Short(maks + 1);
     return true;
@@ -263,16 +263,16 @@ bool zapiszPozycje(const Parametry& p, host::Queue<POZZD>& wiersze, LogPozycji& 
             }
             nowaPoz.TRPLp = r.TRPGIDLP;
             nowaPoz.TerminPlat = r.TRPTERMIN;
-            const std::string opis = nowaPoz.NrFaktury + "/" + n(nowaPoz.TRPLp);
+            const std::string opis = nowaPoz.NrFaktury + "/" + nPoz(nowaPoz.TRPLp);
             // A rate row left without its position must not attach to the new one.
-            ok = ok && host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + n(nowaPoz.PONNumer) +
-                                         " AND PEV_PEDLp= " + n(nowaPoz.Lp)) == 0;
+            ok = ok && host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + nPoz(nowaPoz.PONNumer) +
+                                         " AND PEV_PEDLp= " + nPoz(nowaPoz.Lp)) == 0;
             if (ok) {
                 buf<PodElemDok>() = nowaPoz;
                 ok = host::db::ADD<PodElemDok>() == 0;
             }
             if (!ok) {
-                log.blad(opis + " - " + tlumacz("Błąd podczas zapisu do tabeli PodElemDok: %1", bladPliku()));
+                log.blad(opis + " - " + tlumaczPoz("Błąd podczas zapisu do tabeli PodElemDok: %1", bladPliku()));
                 return false;
             }
             log.informacja(opis);
@@ -295,8 +295,8 @@ bool zapiszPozycje(const Parametry& p, host::Queue<POZZD>& wiersze, LogPozycji& 
         v.Netto = r.NETTO;
         v.Vat = r.VAT;
         if (host::db::ADD<PodElemDokVat>() != 0) {
-            log.blad(pozycja.NrFaktury + "/" + n(pozycja.TRPLp) + " - " +
-                     tlumacz("Błąd podczas zapisu do tabeli PodElemDokVat: %1", bladPliku()));
+            log.blad(pozycja.NrFaktury + "/" + nPoz(pozycja.TRPLp) + " - " +
+                     tlumaczPoz("Błąd podczas zapisu do tabeli PodElemDokVat: %1", bladPliku()));
             return false;
         }
     }
@@ -322,19 +322,19 @@ Short generujPozycje(Parametry& p, Byte trybLogu) {
     if (!korekta && !p.platnosc) {
         if (!usunPozycjeStrony(p, log)) return WynikBladZapisu;
         if (!zachowanePlatnosci(p, zachowane)) {
-            log.blad(tlumacz("Błąd podczas odczytu rekordu z tabeli PodElemDok: %1", bladPliku()));
+            log.blad(tlumaczPoz("Błąd podczas odczytu rekordu z tabeli PodElemDok: %1", bladPliku()));
             return WynikBladZapisu;
         }
     }
 
-    std::string sql = "exec HYK.KsiVATZD_ImportTRP " + n(p.strona) + ", " + n(p.kwartalny) + ", " + n(p.rok) + ", " +
-                      n(p.kwartalny ? 0 : p.miesiac) + ", " + n(p.kwartalny ? p.kwartal : 0) + ", " +
-                      n(p.dataOdniesienia) + ", 0, 0";
-    if (p.platnosc) sql += ", " + n(p.platnosc->Typ) + ", " + n(p.platnosc->Numer) + ", " + n(p.platnosc->Lp);
+    std::string sql = "exec HYK.KsiVATZD_ImportTRP " + nPoz(p.strona) + ", " + nPoz(p.kwartalny) + ", " + nPoz(p.rok) + ", " +
+                      nPoz(p.kwartalny ? 0 : p.miesiac) + ", " + nPoz(p.kwartalny ? p.kwartal : 0) + ", " +
+                      nPoz(p.dataOdniesienia) + ", 0, 0";
+    if (p.platnosc) sql += ", " + nPoz(p.platnosc->Typ) + ", " + nPoz(p.platnosc->Numer) + ", " + nPoz(p.platnosc->Lp);
     sql += ";";
     host::Queue<POZZD> wiersze;
     if (host::db::OADOQUERY().Read(sql, wiersze) != 0) {
-        log.blad(tlumacz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
+        log.blad(tlumaczPoz("Błąd podczas odczytu rekordu z tabeli TraPlat: %1", bladPliku()));
         return WynikBladZapisu;
     }
     if (p.platnosc && wiersze.empty()) return odmowaBrakWierszy(*p.platnosc, log);
@@ -381,8 +381,8 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
         host::HYKERR(2862, OTLUMACZ().TlumaczTekst("Błąd zakładania traksakcji"));
         return 4;
     }
-    const std::string grupa = " WHERE PEV_PONNumer= " + n(id) + " AND PEV_PEDLp= " + n(lp) +
-                              " AND PEV_StawkaPod= " + stawka->toString() + " AND PEV_FlagaVat= " + n(flaga);
+    const std::string grupa = " WHERE PEV_PONNumer= " + nPoz(id) + " AND PEV_PEDLp= " + nPoz(lp) +
+                              " AND PEV_StawkaPod= " + stawka->toString() + " AND PEV_FlagaVat= " + nPoz(flaga);
     host::Queue<vatzd::ELEMZD> wiersze;
     if (host::db::OADOQUERY().Read("SELECT PEV_Lp, PEV_Netto, PEV_Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, "
                                    "PEV_RodzajZakupu, PEV_OdliczeniaVat FROM HYK.PodElemDokVat " +
@@ -393,7 +393,7 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
     const std::string kolumnaSql = kolumna == 0 ? "Netto" : "Vat";
     auto ustaw = [&](Short wiersz, const Decimal& kwota) {
         return host::db::EXECSQL("UPDATE HYK.PodElemDokVat SET PEV_" + kolumnaSql + "= " + kwota.toString(2) + grupa +
-                                 " AND PEV_Lp= " + n(wiersz)) == 0;
+                                 " AND PEV_Lp= " + nPoz(wiersz)) == 0;
     };
 
     if (wiersze.records() > 1) {
@@ -418,8 +418,8 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
         if (!ustaw(wiersze[0].LP, *nowa)) return bladZapisuStawek();
     } else {
         Long maks = 0;
-        if (host::db::EXECSQL_LONG("SELECT isnull(MAX(PEV_Lp),0) FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + n(id) +
-                                       " AND PEV_PEDLp= " + n(lp),
+        if (host::db::EXECSQL_LONG("SELECT isnull(MAX(PEV_Lp),0) FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + nPoz(id) +
+                                       " AND PEV_PEDLp= " + nPoz(lp),
                                    maks) != 0)
             return bladZapisuStawek();
         PodElemDokVat& v = buf<PodElemDokVat>();
@@ -449,7 +449,7 @@ Short VAT7_ZD_GENERUJPOZYCJE(Long& pedPonNumer, Byte strona, Long dataOdniesieni
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury(NazwaGenerujPozycje);
     if (pm.Inicjalizacja() == 0) return 0;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryPozycji koniec{pm};
     try {
         Long uzytkownicy = 0;
         for (std::string_view tabela : {"PodElemDok", "PodElemDokVat", "TraNag"})
@@ -482,7 +482,7 @@ Short VAT7_ZD_AKTUALIZUJKWOTY(Long pedPonNumer, Short pedLp, const std::string& 
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury(NazwaAktualizujKwoty);
     if (pm.Inicjalizacja() == 0) return 0;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryPozycji koniec{pm};
     try {
         Long uzytkownicy = 0;
         for (std::string_view tabela : {"PodElemDok", "PodElemDokVat"})

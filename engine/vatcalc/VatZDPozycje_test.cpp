@@ -25,12 +25,12 @@ using GenerujPozycje = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short,
                              std::optional<Byte>, std::optional<Byte>, std::string*);
 using AktualizujKwoty = Short(Long, Short, const std::string&, Byte, const std::string&, const std::string&, Byte);
 
-const auto generuj = host::bind<GenerujPozycje>("VAT7_ZD_GENERUJPOZYCJE");
+const auto generujPozycje = host::bind<GenerujPozycje>("VAT7_ZD_GENERUJPOZYCJE");
 const auto aktualizuj = host::bind<AktualizujKwoty>("VAT7_ZD_AKTUALIZUJKWOTY");
 
 const Long dataOdniesienia = dayNumber(2027, 3, 31);
 
-struct Stawka {
+struct StawkaPozycji {
     Short lp;
     Decimal stawka, netto, vat;
     Short flaga;
@@ -87,8 +87,8 @@ protected:
         }
         return w;
     }
-    static std::vector<Stawka> stawki(Long id, Short lp) {
-        std::vector<Stawka> w;
+    static std::vector<StawkaPozycji> stawki(Long id, Short lp) {
+        std::vector<StawkaPozycji> w;
         host::db::Statement st("SELECT PEV_Lp, PEV_StawkaPod, PEV_Netto, PEV_Vat, PEV_FlagaVat, PEV_RodzajZakupu, "
                                "PEV_OdliczeniaVat, PEV_ExpoNorm FROM HYK.PodElemDokVat WHERE PEV_PONNumer = ? AND "
                                "PEV_PEDLp = ? ORDER BY PEV_Lp");
@@ -107,13 +107,13 @@ protected:
     }
     // A declaration-mode run over all payments of a side.
     static Short wszystkie(Long id, Byte strona = 0) {
-        return generuj(id, strona, dataOdniesienia, std::nullopt, 0, 2026, std::nullopt, std::nullopt, std::nullopt,
+        return generujPozycje(id, strona, dataOdniesienia, std::nullopt, 0, 2026, std::nullopt, std::nullopt, std::nullopt,
                        nullptr);
     }
     // A correction-mode run for one payment line of September 2026.
     static Short korekta(Long& id, const Gid& platnosc, std::string* rejestr = nullptr, Byte miesiac = 9) {
         id = 0;
-        return generuj(id, 0, dataOdniesienia, platnosc, 0, 2026, Byte(0), miesiac, Byte(0), rejestr);
+        return generujPozycje(id, 0, dataOdniesienia, platnosc, 0, 2026, Byte(0), miesiac, Byte(0), rejestr);
     }
 
     Long fs2_ = 0, fs12_ = 0;
@@ -336,7 +336,7 @@ TEST_F(VatZDPozycjeTest, CorrectionModeNeedsPaymentQuarterlyFlagAndMonthOrQuarte
     for (const auto& p : przypadki) {
         host::svc::clearShownMessages();
         Long id = 0;
-        EXPECT_EQ(generuj(id, 0, dataOdniesienia, p.platnosc, 0, 2026, p.kwartalny, p.miesiac, p.kwartal, nullptr),
+        EXPECT_EQ(generujPozycje(id, 0, dataOdniesienia, p.platnosc, 0, 2026, p.kwartalny, p.miesiac, p.kwartal, nullptr),
                   2861);
         ASSERT_NE(host::svc::lastShownMessage(), nullptr);
         EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
@@ -366,7 +366,7 @@ TEST_F(VatZDPozycjeTest, SinglePaymentRefusalsAreLogLinesWithResult1) {
     for (const auto& p : przypadki) {
         host::svc::clearReviewedLogs();
         id = p.korekta ? 0 : deklaracja;
-        EXPECT_EQ(generuj(id, 0, dataOdniesienia, p.platnosc, 0, 2026, Byte(0), Byte(9), Byte(0), nullptr), 1)
+        EXPECT_EQ(generujPozycje(id, 0, dataOdniesienia, p.platnosc, 0, 2026, Byte(0), Byte(9), Byte(0), nullptr), 1)
             << p.linia;
         const auto bledy = liniePrzegladu(4);
         ASSERT_EQ(bledy.size(), 1u) << p.linia;
@@ -381,7 +381,7 @@ TEST_F(VatZDPozycjeTest, LogMode1WritesIntoTheCallersLog) {
     log.Start(1, 0, "Wywołujący");
     log.OtworzPoziom("Poziom wywołującego");
     Long id = 0;
-    ASSERT_EQ(generuj(id, 0, dataOdniesienia, Gid{2033, 1, fs2_, 1}, 1, 2026, Byte(0), Byte(9), Byte(0), nullptr), 0);
+    ASSERT_EQ(generujPozycje(id, 0, dataOdniesienia, Gid{2033, 1, fs2_, 1}, 1, 2026, Byte(0), Byte(9), Byte(0), nullptr), 0);
     EXPECT_TRUE(host::svc::reviewedLogs().empty());
     EXPECT_TRUE(log.running());
     EXPECT_EQ(log.title(), "Wywołujący");

@@ -23,7 +23,7 @@ namespace {
 using host::OGE;
 using host::OTLUMACZ;
 
-constexpr std::string_view NazwaProcedury = "VAT_GenerujDokumentyZD";
+constexpr std::string_view NazwaProceduryRejestru = "VAT_GenerujDokumentyZD";
 constexpr std::string_view TytulLogu = "Generacja dokumentów korekt ZD";
 constexpr Long PierwszyPazdziernika2020 = 80266;
 
@@ -36,11 +36,11 @@ using GenerujPozycje = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short,
 using GenerujDokHandlowe = Short(Long, Short, Long, const std::string&, Byte, Byte);
 using ParametryZD = void(Byte, std::string&, Long&);
 
-std::string n(long long v) { return std::to_string(v); }
+std::string nRej(long long v) { return std::to_string(v); }
 
-struct KoniecProcedury {
+struct KoniecProceduryRejestru {
     host::VTProcedureManagerClass& pm;
-    ~KoniecProcedury() {
+    ~KoniecProceduryRejestru() {
         OGE().SetSystemLog();
         pm.Zakonczenie();
     }
@@ -53,7 +53,7 @@ public:
         if (OGE().GetCaptureMode() == 0) {
             wlaczylPrzechwytywanie_ = true;
             uruchomil_ = log_.Start(1, 0, OTLUMACZ().TlumaczTekst(TytulLogu),
-                                    n(host::Grupa_konfiguracji().OperatorNumer)) != 0;
+                                    nRej(host::Grupa_konfiguracji().OperatorNumer)) != 0;
             OGE().SetCaptureMode(1);
             if (uruchomil_) log_.OtworzProgres();
         }
@@ -86,10 +86,10 @@ bool poprawnyOkres(Short rok, Byte kwartalny, Byte miesiac, Byte kwartal) {
 // Removes the temporary position of a payment that got no document, so that the payment can be
 // taken again later.
 bool usunPozycjeTymczasowa(Long id) {
-    host::db::Transaction tx(NazwaProcedury);
+    host::db::Transaction tx(NazwaProceduryRejestru);
     if (!tx.begun()) return false;
-    if (host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + n(id)) != 0 ||
-        host::db::EXECSQL("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + n(id)) != 0) {
+    if (host::db::EXECSQL("DELETE FROM HYK.PodElemDokVat WHERE PEV_PONNumer= " + nRej(id)) != 0 ||
+        host::db::EXECSQL("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + nRej(id)) != 0) {
         host::ErrorSlotsGuard bladUsuwania;  // the rollback must not hide the failure being reported
         tx.rollback();
         return false;
@@ -100,7 +100,7 @@ bool usunPozycjeTymczasowa(Long id) {
 Long generuj(host::Queue<vatzd::PlatnoscZaznaczona>& platnosci, Byte pytaj, Byte strona, Long dataOdniesienia,
              const std::string& rejestr, Short rok, Byte kwartalny, Byte miesiac, Byte kwartal) {
     if (strona > vatzd::StronaDluznik || !poprawnyOkres(rok, kwartalny, miesiac, kwartal)) {
-        host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProcedury));
+        host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProceduryRejestru));
         return 2861;
     }
     const Long koniecOkresu = kwartalny ? OstatniDzienKwartalu(rok, kwartal) : OstatniDzienMiesiaca(rok, miesiac);
@@ -154,9 +154,9 @@ Long VAT_GenerujDokumentyZD(host::Queue<vatzd::PlatnoscZaznaczona>& platnosci, B
                             Long dataOdniesienia, const std::string& rejestr, Short rok, Byte kwartalny, Byte miesiac,
                             Byte kwartal) {
     host::VTProcedureManagerClass pm;
-    pm.UstawInfoProcedury(NazwaProcedury);
+    pm.UstawInfoProcedury(NazwaProceduryRejestru);
     if (pm.Inicjalizacja() == 0) return 0;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryRejestru koniec{pm};
     try {
         Long uzytkownicy = 0;
         for (std::string_view tabela : {"PodElemDok", "TraNag", "TraVat"})

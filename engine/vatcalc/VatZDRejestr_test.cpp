@@ -36,7 +36,7 @@ using GenerujPozycje = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short,
 const auto generujDokumentyZD = host::bind<GenerujDokumentyZD>("VAT_GenerujDokumentyZD");
 const auto czyOdPazdziernika = host::bind<Byte(Long)>("CzyDataOdPazdziernika2020");
 
-const Long dataOdniesienia = dayNumber(2026, 10, 31);
+const Long dataOdniesieniaRejestru = dayNumber(2026, 10, 31);
 
 // Sales invoices of July 2026 made through the document interface on top of the seed: A and C
 // are due so that their 90th day falls in October 2026, B's falls in November.
@@ -122,7 +122,7 @@ protected:
     }
     static Long uruchom(host::Queue<PlatnoscZaznaczona>& q, Byte pytaj = 0, const std::string& rejestr = "SPRZ",
                         Short rok = 2026, Byte kwartalny = 0, Byte miesiac = 10, Byte kwartal = 0) {
-        return generujDokumentyZD(q, pytaj, 0, dataOdniesienia, rejestr, rok, kwartalny, miesiac, kwartal);
+        return generujDokumentyZD(q, pytaj, 0, dataOdniesieniaRejestru, rejestr, rok, kwartalny, miesiac, kwartal);
     }
     static std::vector<std::string> liniePrzegladu(Short rodzaj) {
         const auto& logi = host::svc::reviewedLogs();
@@ -224,7 +224,7 @@ TEST_F(VatZDRejestrTest, ParametersWindowChoosesRegisterAndDateOrCancels) {
     EXPECT_TRUE(host::svc::reviewedLogs().empty());
 
     // The debtor side is offered the purchase registers.
-    generujDokumentyZD(q2, 1, 1, dataOdniesienia, "ZAKUP", 2026, 0, 10, 0);
+    generujDokumentyZD(q2, 1, 1, dataOdniesieniaRejestru, "ZAKUP", 2026, 0, 10, 0);
     EXPECT_EQ(zapytania.back(), (std::pair<Byte, std::string>{1, "ZAKUP"}));
 }
 
@@ -322,7 +322,7 @@ TEST_F(VatZDRejestrTest, ConcurrentCorrectionRunsNeverShareATemporaryId) {
             const auto generuj = host::bind<GenerujPozycje>("VAT7_ZD_GENERUJPOZYCJE");
             for (Short lp = Short(watek * 6 + 1); lp <= watek * 6 + 6; ++lp) {
                 Long id = 0;
-                const Short w = generuj(id, 0, dataOdniesienia, Gid{2033, 1, f, lp}, 0, 2026, Byte(0), Byte(10),
+                const Short w = generuj(id, 0, dataOdniesieniaRejestru, Gid{2033, 1, f, lp}, 0, 2026, Byte(0), Byte(10),
                                         Byte(0), nullptr);
                 std::lock_guard lock(m);
                 wyniki.push_back(w);

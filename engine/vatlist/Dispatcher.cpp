@@ -88,18 +88,18 @@ constexpr FormularzDeklaracji Tabela[] = {
     {typ::VAT27K, 1, 1, "VAT_27K_1", A::TypPodatku, true, true},
 };
 
-struct Rodzaj {
+struct RodzajListy {
     Short gidTyp;
     const char* nazwa;
     bool okresowa, kwartalna;
 };
-constexpr Rodzaj Rodzaje[] = {
+constexpr RodzajListy Rodzaje[] = {
     {typ::VAT7, "VAT-7", true, false},     {typ::VAT7K, "VAT-7K", true, true}, {typ::VAT7D, "VAT-7D", true, true},
     {typ::VATUE, "VAT-UE", false, false},  {typ::VATUEK, "VAT-UEK", false, false},
     {typ::VAT27, "VAT-27", false, false},  {typ::VAT27K, "VAT-27K", false, false},
 };
 
-const Rodzaj* rodzaj(Short gidTyp) {
+const RodzajListy* rodzaj(Short gidTyp) {
     for (auto& r : Rodzaje)
         if (r.gidTyp == gidTyp) return &r;
     return nullptr;
@@ -117,16 +117,16 @@ Long& uzytkownicyPodElem() {
 Gid gidDeklaracji(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
 
 // The driver's text of the last failure, or the runtime's when the driver said nothing.
-std::string bladPliku() {
+std::string bladPlikuListy() {
     if (!host::FERROR().empty()) return host::FERROR();
     if (!host::ERROR().empty()) return host::ERROR();
     return host::ERRORCODE() ? "kod " + std::to_string(host::ERRORCODE()) : std::string();
 }
 
 // Ends the procedure manager on every way out of a call it let run.
-struct KoniecProcedury {
+struct KoniecProceduryListy {
     host::VTProcedureManagerClass& pm;
-    ~KoniecProcedury() { pm.Zakonczenie(); }
+    ~KoniecProceduryListy() { pm.Zakonczenie(); }
 };
 
 // ---- deleting --------------------------------------------------------------------------------
@@ -157,7 +157,7 @@ bool usunZalaczniki(const PodNag& naglowek, const std::string& pozycja, host::db
         int usunieto = widok.Open() == 0 ? widok.ViewDeleteAll() : 0;
         if (!usunieto) {
             host::OGE().SetErrors();
-            std::string blad = bladPliku();
+            std::string blad = bladPlikuListy();
             tx.rollback();
             host::HYKERR(120, "PodNag", id, host::OTLUMACZ().TlumaczTekst("Usuń załączniki"), blad);
             ok = false;
@@ -169,7 +169,7 @@ bool usunZalaczniki(const PodNag& naglowek, const std::string& pozycja, host::db
             host::OGE().SetErrors();
             tx.rollback();
         }
-        host::HYKERR(120, "PodNag", id, "DeklEdycja-Reget", bladPliku());
+        host::HYKERR(120, "PodNag", id, "DeklEdycja-Reget", bladPlikuListy());
         ok = false;
     }
     pon = naglowek;
@@ -189,7 +189,7 @@ bool moznaUsunac(const PodNag& naglowek, const std::string& id) {
                           " AND PON_Status=1) SELECT 1 ELSE SELECT 0";
         // A check that cannot run refuses, rather than lets an accepted attachment go.
         if (host::db::EXECSQL_LONG(sql, jest) != 0) {
-            host::HYKERR(120, "PodNag", id, "CzyJestZaakceptowanyVatZD", bladPliku());
+            host::HYKERR(120, "PodNag", id, "CzyJestZaakceptowanyVatZD", bladPlikuListy());
             return false;
         }
         if (jest == 1) {
@@ -208,7 +208,7 @@ void usun() {
     // Work on the row as stored (its status now, not when the list read it), which also puts the
     // table on it for the delete.
     if (host::db::GET<PodNag>("Primary") != 0) {
-        host::HYKERR(120, "PodNag", id, "VAT_7 - Get()", bladPliku());
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Get()", bladPlikuListy());
         pon = zListy;
         return;
     }
@@ -220,13 +220,13 @@ void usun() {
     const std::string pozycja = host::db::POSITION<PodNag>();
     host::db::Transaction tx("VAT_7");
     if (!tx.begun()) {
-        host::HYKERR(1014, "VAT_7", bladPliku());
+        host::HYKERR(1014, "VAT_7", bladPlikuListy());
         return;
     }
     // The question may have stood open while another user accepted the declaration or its VAT-ZD:
     // decide again on the row as stored now, under the transaction's lock.
     if (host::db::REGET<PodNag>(pozycja) != 0) {
-        std::string blad = bladPliku();
+        std::string blad = bladPlikuListy();
         tx.rollback();
         host::HYKERR(120, "PodNag", id, "VAT_7 - Get()", blad);
         pon = naglowek;
@@ -245,14 +245,14 @@ void usun() {
     if (!usunZalaczniki(naglowek, pozycja, tx)) return;
     if (host::db::DELETE<PodNag>() != 0) {
         host::OGE().SetErrors();
-        std::string blad = bladPliku();
+        std::string blad = bladPlikuListy();
         tx.rollback();
         host::HYKERR(120, "PodNag", id, "VAT_7 - Delete()  " + blad);
         pon = naglowek;
         return;
     }
     if (!tx.commit()) {
-        host::HYKERR(120, "PodNag", id, "VAT_7 - Commit()  " + bladPliku());
+        host::HYKERR(120, "PodNag", id, "VAT_7 - Commit()  " + bladPlikuListy());
         pon = naglowek;
         return;
     }
@@ -282,7 +282,7 @@ void otworz(Lista lista) {
     // A window that hands a declaration over across threads leaves its position in our record.
     if (host::OGLOBALTHREADS().GetRecord("VAT_7", Long(host::THREAD())) == host::VTGlobalThreadsClass::Found) {
         if (host::db::REGET<PodNag>(host::GLOBALTHREADS().position) != 0) {
-            host::HYKERR(1010, "PodNag", bladPliku());
+            host::HYKERR(1010, "PodNag", bladPlikuListy());
             return;
         }
     }
@@ -425,7 +425,7 @@ void Dyspozytor(Lista lista, const char* nazwaProcedury) {
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury(nazwaProcedury);
     if (!pm.Inicjalizacja()) return;
-    KoniecProcedury koniec{pm};
+    KoniecProceduryListy koniec{pm};
     try {
         if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0) return;
         if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) return;

@@ -828,7 +828,6 @@ TEST_F(DeleteTest, TheStoredStatusCountsNotTheListsCopy) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), 1);
 }
 
-}  // namespace
 
 // ---- the older list's dispatcher ----------------------------------------------------------------
 
@@ -894,3 +893,5 @@ TEST_F(DispatcherTest, OlderTwinDeletesAsTheNewerOne) {
     ASSERT_EQ(komunikaty(8254).size(), 1u);
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 }
+
+}  // namespace

@@ -25,9 +25,9 @@ namespace {
 
 using host::ui::Window;
 
-std::string n(long v) { return std::to_string(v); }
+std::string nZD(long v) { return std::to_string(v); }
 
-std::string tlumacz(const char* t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 std::string tekst(const Window& w, const char* kontrolka) { return host::CLIP(host::valueText(w.value(kontrolka))); }
 Long liczba(const Window& w, const char* kontrolka) { return Long(host::valueInt(w.value(kontrolka))); }
@@ -81,21 +81,21 @@ void ustaw(Window& w, const char* kontrolka, const Prostokat& p) {
 std::string WarunekListyVatZD(const FiltrVatZD& f) {
     std::string c;
     if (f.filtrRok == 1) {
-        c = "PON_Rok=" + n(f.rok);
+        c = "PON_Rok=" + nZD(f.rok);
         if (f.filtrMiesiac == 1) {
             c += " AND ";
             // Every kind (0) and VAT-7 (1) stand on the month; the quarterly kinds on the quarter.
-            if (f.kodTypu == 0 || f.kodTypu == 1) c += " PON_Miesiac= " + n(f.miesiac);
-            else c += " PON_Miesiac BETWEEN " + n(3 * f.kwartal - 2) + " AND " + n(3 * f.kwartal);
+            if (f.kodTypu == 0 || f.kodTypu == 1) c += " PON_Miesiac= " + nZD(f.miesiac);
+            else c += " PON_Miesiac BETWEEN " + nZD(3 * f.kwartal - 2) + " AND " + nZD(3 * f.kwartal);
         }
     }
     auto dolacz = [&c](const std::string& warunek) { c += (c.empty() ? "" : " and ") + warunek; };
-    if (host::CLIP(f.rodzajZD) == tlumacz(VatZDWgDeklaracji)) {
+    if (host::CLIP(f.rodzajZD) == tl(VatZDWgDeklaracji)) {
         const std::string p = host::CLIP(f.powiazane);
-        if (p == tlumacz(VatZDPowiazane)) dolacz(" PON_Glowna>0 ");
-        else if (p == tlumacz(VatZDNiepowiazane)) dolacz(" PON_Glowna=0 ");
+        if (p == tl(VatZDPowiazane)) dolacz(" PON_Glowna>0 ");
+        else if (p == tl(VatZDNiepowiazane)) dolacz(" PON_Glowna=0 ");
     }
-    dolacz(" PON_GIDTyp= " + n(typ::VATZD));
+    dolacz(" PON_GIDTyp= " + nZD(typ::VATZD));
     return c;
 }
 
@@ -208,11 +208,11 @@ void ListaVatZD::KolejkaWypelnij() {
     const WynikVatZD& z = wyniki.buf;
     WierszVatZD r;
     r.sRodzaj = "VAT-ZD";
-    r.sKorekta = z.bKorekta == 1 ? tlumacz("Tak") : "";
+    r.sKorekta = z.bKorekta == 1 ? tl("Tak") : "";
     r.sData = host::FORMAT(z.lRok, "@n04") + "." + host::FORMAT(z.lMiesiac, "@n02");
     r.lWersja = z.lWersja;
     r.lDataObliczenia = z.lDataObliczenia;
-    r.sStatus = tlumacz(z.bStatus == 0   ? "Bufor"
+    r.sStatus = tl(z.bStatus == 0   ? "Bufor"
                         : z.bStatus == 1 ? "Zaakceptowana"
                         : z.bStatus == 2 ? "Zatwierdzona"
                                          : "Anulowana");
@@ -335,13 +335,13 @@ void OdczytajUstawieniaListy(Window& w, std::string_view procedura) {
         w.setSelection("?sTypDeklaracji", 1);
         w.setValue("?bInformacje", std::int64_t{1});
         w.setValue("?sVZDRodzaj", std::string(VatZDWgDeklaracji));
-        w.setValue("?sPokazZDPowiazane", tlumacz(VatZDWszystkie));
+        w.setValue("?sPokazZDPowiazane", tl(VatZDWszystkie));
     }
     // A stored choice the drop list no longer offers (a kind switched off in the configuration)
     // gives way to the default, so the list never filters by a kind it cannot show.
     if (w.selection("?sTypDeklaracji") == 0) w.setSelection("?sTypDeklaracji", 1);
     if (w.selection("?sVZDRodzaj") == 0) w.setValue("?sVZDRodzaj", std::string(VatZDWgDeklaracji));
-    if (w.selection("?sPokazZDPowiazane") == 0) w.setValue("?sPokazZDPowiazane", tlumacz(VatZDWszystkie));
+    if (w.selection("?sPokazZDPowiazane") == 0) w.setValue("?sPokazZDPowiazane", tl(VatZDWszystkie));
     for (const char* k : {"?bInformacje", "?VATZDCheck", "?sTypDeklaracji", "?sVZDRodzaj", "?sPokazZDPowiazane"})
         w.display(k);
 }
@@ -365,9 +365,9 @@ void UstawKontrolkiVatZD(Window& w) {
         }
         return;
     }
-    if (liczba(w, "?VATZDCheck") == 0) w.setValue("?sPokazZDPowiazane", tlumacz(VatZDWszystkie));
+    if (liczba(w, "?VATZDCheck") == 0) w.setValue("?sPokazZDPowiazane", tl(VatZDWszystkie));
     w.setValue("?VATZDCheck", std::int64_t{1});
-    w.setValue("?sVZDRodzaj", tlumacz(VatZDWszystkie));
+    w.setValue("?sVZDRodzaj", tl(VatZDWszystkie));
     for (const char* k : {"?sTypDeklaracji", "?VATZDCheck", "?sVZDRodzaj"}) w.disable(k);
     w.enable("?sPokazZDPowiazane");
 }

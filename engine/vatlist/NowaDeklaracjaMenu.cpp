@@ -177,12 +177,12 @@ int ymd(Long dzien) {
 
 std::string przytnij(std::string_view t) { return host::CLIP(host::LEFT(t)); }
 
-std::string tlumacz(const char* t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 // The older list compares every period and grouping word as stored; the newer one mostly after
 // translation.
 bool okresPasuje(Okres okres, const std::string& pokazany, bool jakZapisane) {
-    auto slowo = [&](const char* t) { return jakZapisane ? std::string(t) : tlumacz(t); };
+    auto slowo = [&](const char* t) { return jakZapisane ? std::string(t) : tl(t); };
     switch (okres) {
         case Okres::Dowolny: return true;
         case Okres::Kwartalna: return pokazany == slowo("Kwartalna");
@@ -194,7 +194,7 @@ bool okresPasuje(Okres okres, const std::string& pokazany, bool jakZapisane) {
 }
 
 Byte grupowanie(const std::string& pokazane, bool jakZapisane) {
-    auto slowo = [&](const char* t) { return jakZapisane ? std::string(t) : tlumacz(t); };
+    auto slowo = [&](const char* t) { return jakZapisane ? std::string(t) : tl(t); };
     if (pokazane == slowo("wielu kart kontrahenta")) return Wielu;
     if (pokazane == slowo("jednej karty kontrahenta")) return Jednej;
     if (pokazane == slowo("dowolne")) return Dowolne;

@@ -17,10 +17,10 @@ using host::db::execRaw;
 
 namespace {
 
-using Sig = Short(Short, Short, Queue<QTTRANSVAT27B>&, Queue<QTTRANSVAT27B>&, Byte, Byte);
-const auto obliczVat27Grp = host::bind<Sig>("OBLICZ_VAT27_GRP");
+using SigGrp = Short(Short, Short, Queue<QTTRANSVAT27B>&, Queue<QTTRANSVAT27B>&, Byte, Byte);
+const auto obliczVat27Grp = host::bind<SigGrp>("OBLICZ_VAT27_GRP");
 
-struct Line {
+struct LineGrp {
     Long doc = 1;
     Long address = 1;
     const char* net = "0";
@@ -43,7 +43,7 @@ protected:
                             "(864, {}, 32, {}, {}, 'PL', '{}', 'E{}', '{}', '{}')",
                             numer, card, primary, nip, nip, nazwa1, nazwa2));
     }
-    void line(const Line& l) {
+    void line(const LineGrp& l) {
         execRaw(fmt::format("INSERT OR IGNORE INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_TrNTyp, TRN_Stan, "
                             "TRN_Data2) VALUES (2033, {}, 3, 3, {})",
                             l.doc, host::dayNumber(2024, 6, l.day)));
@@ -60,10 +60,10 @@ protected:
 };
 
 // Card, primary address, address, NIP, name, amount, mark.
-using Row = std::tuple<Long, Long, Long, std::string, std::string, std::string, int>;
-using Rows = std::vector<Row>;
-Rows rowsOf(const Queue<QTTRANSVAT27B>& q) {
-    Rows v;
+using RowGrp = std::tuple<Long, Long, Long, std::string, std::string, std::string, int>;
+using RowsGrp = std::vector<RowGrp>;
+RowsGrp rowsOfGrp(const Queue<QTTRANSVAT27B>& q) {
+    RowsGrp v;
     for (const auto& r : q)
         v.emplace_back(r.KntNumer, r.KnaPierwotny, r.KnaNumer, r.Nip, r.Nazwa, r.Wartosc.toString(), r.ZmianaDanych);
     std::sort(v.begin(), v.end());
@@ -77,7 +77,7 @@ TEST_F(Vat27GrpTest, SameNipUnderTwoNamesMarksTheCardOfTheLatestName) {
     line({.doc = 2, .address = 2, .net = "20", .day = 15});
     Queue<QTTRANSVAT27B> g, s;
     ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 1, "5555555555", "Alfa", "10.00", 0},
+    EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{10, 1, 1, "5555555555", "Alfa", "10.00", 0},
                                {20, 2, 2, "5555555555", "Beta SA", "20.00", 16}}));
     EXPECT_TRUE(s.empty());
     EXPECT_EQ(g[0].Kraj, "PL");
@@ -103,7 +103,7 @@ TEST_F(Vat27GrpTest, NamesCompareAsTheDatabaseComparesThem) {
         line({.doc = 2, .address = 2, .net = "20", .day = 15});
         Queue<QTTRANSVAT27B> g, s;
         ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-        auto rows = rowsOf(g);
+        auto rows = rowsOfGrp(g);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(std::get<6>(rows[0]), c.firstMark) << c.first << " / " << c.second;
         EXPECT_EQ(std::get<6>(rows[1]), 16);
@@ -119,7 +119,7 @@ TEST_F(Vat27GrpTest, TwoPrimaryAddressesOfOneCardAreTwoRows) {
     line({.doc = 3, .address = 3, .net = "100", .day = 3});
     Queue<QTTRANSVAT27B> g, s;
     ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 3, "1111111111", "Centrala po zmianie", "101.00", 16},
+    EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{10, 1, 3, "1111111111", "Centrala po zmianie", "101.00", 16},
                                {10, 2, 2, "1111111111", "Oddział", "10.00", 0}}));
 }
 
@@ -133,8 +133,8 @@ TEST_F(Vat27GrpTest, SectionsFollowThePurchaseKindOfTheLines) {
     line({.doc = 3, .address = 3, .net = "4", .kind = 5, .day = 2});
     Queue<QTTRANSVAT27B> g, s;
     ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-    EXPECT_EQ(rowsOf(g), (Rows{{20, 2, 3, "2222222222", "Mieszany nowy", "30.00", 16}}));
-    EXPECT_EQ(rowsOf(s), (Rows{{10, 1, 1, "1111111111", "Tylko usługi", "7.00", 16},
+    EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{20, 2, 3, "2222222222", "Mieszany nowy", "30.00", 16}}));
+    EXPECT_EQ(rowsOfGrp(s), (RowsGrp{{10, 1, 1, "1111111111", "Tylko usługi", "7.00", 16},
                                {20, 2, 3, "2222222222", "Mieszany nowy", "4.00", 16}}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(Vat27GrpTest, TiesAreBrokenByTheDataCorrectionFlag) {
     line({.doc = 3, .address = 4, .net = "6", .day = 2, .correction = 1});
     Queue<QTTRANSVAT27B> g, s;
     ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 2, "1111111111", "Zwykła", "7.00", 16},
+    EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{10, 1, 2, "1111111111", "Zwykła", "7.00", 16},
                                {20, 3, 4, "3333333333", "Z korekty danych", "11.00", 16}}));
 }
 
@@ -161,7 +161,7 @@ TEST_F(Vat27GrpTest, RateOtherThanZeroIsNotCounted) {
     line({.doc = 2, .address = 1, .net = "1000", .rate = "23"});
     Queue<QTTRANSVAT27B> g, s;
     ASSERT_EQ(obliczVat27Grp(2024, 6, g, s, 0, 2), 1);
-    EXPECT_EQ(rowsOf(g), (Rows{{10, 1, 1, "1111111111", "Stawka", "1.00", 16}}));
+    EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{10, 1, 1, "1111111111", "Stawka", "1.00", 16}}));
 }
 
 TEST_F(Vat27GrpTest, ServicesTextDiffersOnlyInTwoBlanks) {

@@ -12,7 +12,7 @@
 namespace vatlist {
 namespace {
 
-std::string przytnij(std::string_view t) { return host::CLIP(host::LEFT(t)); }
+std::string przytnijNazwe(std::string_view t) { return host::CLIP(host::LEFT(t)); }
 
 // Taken unless we know nothing is there: a folder we cannot look into does not give free names.
 bool zajeta(const std::string& sciezka) {
@@ -25,7 +25,7 @@ bool zajeta(const std::string& sciezka) {
 // The n-th candidate: the name as given, then the name with "(n)" before the extension.
 std::string kandydat(std::string_view podana, const CzesciSciezki& c, int n) {
     if (n == 0) return std::string(podana);
-    return przytnij(c.folder + c.nazwa) + "(" + std::to_string(n) + ")" + host::CLIP(c.rozszerzenie);
+    return przytnijNazwe(c.folder + c.nazwa) + "(" + std::to_string(n) + ")" + host::CLIP(c.rozszerzenie);
 }
 
 }  // namespace
@@ -53,11 +53,11 @@ CzesciSciezki PodzielSciezke(std::string_view sciezka) {
 
 std::string UnikalnaNazwaPliku(Byte PelnaSciezka, std::string_view NazwaPliku) {
     using namespace vatlist;
-    if (przytnij(NazwaPliku).empty() || host::charLength(NazwaPliku) > MaksymalnaDlugoscSciezki) return {};
+    if (przytnijNazwe(NazwaPliku).empty() || host::charLength(NazwaPliku) > MaksymalnaDlugoscSciezki) return {};
     const CzesciSciezki c = PodzielSciezke(NazwaPliku);
     for (int n = 0; n <= MaksymalnyLicznikNazwy; ++n) {
         std::string nazwa = kandydat(NazwaPliku, c, n);
-        if (zajeta(przytnij(nazwa))) continue;  // blanks around a name are no part of the file's name
+        if (zajeta(przytnijNazwe(nazwa))) continue;  // blanks around a name are no part of the file's name
         if (PelnaSciezka) return nazwa;
         return n ? c.nazwa + "(" + std::to_string(n) + ")" : c.nazwa;
     }
@@ -97,7 +97,7 @@ void NowyPlik::zamknij() {
 }
 
 std::string SprawdzSciezke(std::string_view sciezka) {
-    const std::string s = przytnij(sciezka);
+    const std::string s = przytnijNazwe(sciezka);
     if (s.empty()) return "Nie podano nazwy pliku.";
     for (unsigned char ch : s)
         if (ch < 0x20 || ch == 0x7f) return "Nazwa pliku zawiera niedozwolone znaki: " + s;
@@ -115,7 +115,7 @@ std::string SprawdzSciezke(std::string_view sciezka) {
 
 NowyPlik UtworzPlikWylacznie(std::string_view sciezka) {
     if (auto blad = SprawdzSciezke(sciezka); !blad.empty()) return NowyPlik::blad(blad);
-    std::string s = przytnij(sciezka);
+    std::string s = przytnijNazwe(sciezka);
     // O_EXCL refuses anything already there, a dangling link included.
     int fd = ::open(s.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -128,7 +128,7 @@ NowyPlik UtworzPlikWylacznie(std::string_view sciezka) {
 
 NowyPlik UtworzUnikalnyPlik(std::string_view sciezka) {
     if (auto blad = SprawdzSciezke(sciezka); !blad.empty()) return NowyPlik::blad(blad);
-    const std::string s = przytnij(sciezka);
+    const std::string s = przytnijNazwe(sciezka);
     const CzesciSciezki c = PodzielSciezke(s);
     for (int n = 0; n <= MaksymalnyLicznikNazwy; ++n) {
         std::string nazwa = kandydat(s, c, n);

@@ -107,7 +107,7 @@ struct WierszListy {
 };
 
 // The five columns of ?List, with per-cell colours; the first also shows the mark icon.
-const char* const FormatListy =
+const char* const FormatListyVat =
     "35L(2)|MI~Rodzaj~@s20@*57L(2)|M~Data~@s20@*56R(2)|M~Data obliczenia~L@d17@*80L(2)|M~Status~@s20@*"
     "80L(2)|M~Wersja~@s20@*";
 
@@ -175,7 +175,7 @@ std::vector<host::ui::ControlDef> polacz(std::initializer_list<std::vector<host:
     return r;
 }
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaVat() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Deklaracje", "VAT7Lista",
@@ -194,7 +194,7 @@ const host::ui::WindowDef& definicjaOkna() {
                             ui::dropList("?sTypDeklaracjiUE"),                     // 21
                         ui::end(),
                     ui::end(),
-                    ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 22
+                    ui::listBox("?List", FormatListyVat).imm().tip("Przegląd danych"),  // 22
                 },
                 filtrOkresIAkcje()})};                                              // 23 to 49
     return def;
@@ -225,7 +225,7 @@ const host::ui::WindowDef& definicjaOknaStarszej() {
                             ui::dropList("?sTypDeklaracjiUE"),                     // 25
                         ui::end(),
                     ui::end(),
-                    ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 26
+                    ui::listBox("?List", FormatListyVat).imm().tip("Przegląd danych"),  // 26
                 },
                 filtrOkresIAkcje(),                                                 // 27 to 53
                 {
@@ -241,18 +241,18 @@ const host::ui::WindowDef& definicjaOknaStarszej() {
     return def;
 }
 
-const host::ui::WindowDef& definicjaOkna(Lista lista) {
-    return lista == Lista::Starsza ? definicjaOknaStarszej() : definicjaOkna();
+const host::ui::WindowDef& definicjaOknaVat(Lista lista) {
+    return lista == Lista::Starsza ? definicjaOknaStarszej() : definicjaOknaVat();
 }
 
-class OknoListy;
+class OknoListyVat;
 
-class OknoListy;
+class OknoListyVat;
 
 // The procedure manager of the list: procedure id 8629, the rights check and help, the tab as context.
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
-    MenedzerProcedury(OknoListy& l, Long& zadanie) : lista_(l), zadanie_(zadanie) {}
+    MenedzerProcedury(OknoListyVat& l, Long& zadanie) : lista_(l), zadanie_(zadanie) {}
     Long PodajAktualnyKontekstID() override;
     void UstawParametry() override {
         PROCEDURAID = 8629;
@@ -262,30 +262,30 @@ public:
     }
 
 private:
-    OknoListy& lista_;
+    OknoListyVat& lista_;
     Long& zadanie_;
 };
 
 // The new-declaration split button.
 class PopupNowejDeklaracji : public host::PopupButtonClass {
 public:
-    explicit PopupNowejDeklaracji(OknoListy& l) : lista_(l) {}
+    explicit PopupNowejDeklaracji(OknoListyVat& l) : lista_(l) {}
     void PopupTworz() override;
     void PopupWykonaj(Long item) override;
 
 private:
-    OknoListy& lista_;
+    OknoListyVat& lista_;
 };
 
 // The sort header: a click on a column header orders the list by the declaration columns that
 // column shows (again: descending).
-class NaglowekSortowania : public host::SortHeaderClassType {
+class NaglowekSortowaniaVat : public host::SortHeaderClassType {
 public:
-    explicit NaglowekSortowania(OknoListy& l) : lista_(l) {}
+    explicit NaglowekSortowaniaVat(OknoListyVat& l) : lista_(l) {}
     void SortOrderChanged(std::string_view porzadek) override;
 
 private:
-    OknoListy& lista_;
+    OknoListyVat& lista_;
 };
 
 // The spreadsheet export of the list: the five shown columns of every row of the list's view,
@@ -343,9 +343,9 @@ private:
     PodNag biezacy_;
 };
 
-class OknoListy {
+class OknoListyVat {
 public:
-    explicit OknoListy(const WariantListy& wariant)
+    explicit OknoListyVat(const WariantListy& wariant)
         : wariant_(wariant), naglowek_(*this), pm_(*this, zadanie_), popup_(*this),
           lista_(zapytanie_, strona_, &WierszListy::Position,
                  [this](const std::vector<host::Value>& v, WierszListy& r) { return zbudujWiersz(v, r); }) {}
@@ -520,8 +520,8 @@ private:
     }
 
     const WariantListy& wariant_;
-    NaglowekSortowania naglowek_;
-    Window w_{definicjaOkna(wariant_.lista)};
+    NaglowekSortowaniaVat naglowek_;
+    Window w_{definicjaOknaVat(wariant_.lista)};
     const bool starsza_ = wariant_.lista == Lista::Starsza;
     skladniki::OknoListy wm_;
     Long zadanie_ = 0;         // the current request of an action
@@ -598,14 +598,14 @@ void PopupNowejDeklaracji::PopupTworz() {
 
 void PopupNowejDeklaracji::PopupWykonaj(Long) { lista_.nowaZMenu(SSELECTEDITEM); }
 
-void NaglowekSortowania::SortOrderChanged(std::string_view porzadek) {
+void NaglowekSortowaniaVat::SortOrderChanged(std::string_view porzadek) {
     SortHeaderClassType::SortOrderChanged(porzadek);
     lista_.zmienPorzadek(porzadek);
 }
 
 // ---- start and end -------------------------------------------------------------------------------
 
-void OknoListy::run() {
+void OknoListyVat::run() {
     const std::string app(host::ui::ApplicationKey);
     lFiltrMiesiac_ = std::atol(host::GETCONFIGW(app, "DeklLista", "lFiltrMiesiac", "1").c_str());
     zadanieListy_ = zadanie_ = host::GLOBALREQUEST();
@@ -647,7 +647,7 @@ void OknoListy::run() {
     (void)zamknijOkno();
 }
 
-bool OknoListy::otworzPlikiListy() {
+bool OknoListyVat::otworzPlikiListy() {
     const Long dzis = host::TODAY();
     lRok_ = Short(host::YEAR(dzis));
     lMiesiac_ = Short(host::MONTH(dzis));
@@ -658,7 +658,7 @@ bool OknoListy::otworzPlikiListy() {
     return false;
 }
 
-bool OknoListy::otworzOkno() {
+bool OknoListyVat::otworzOkno() {
     wm_.BeforeWindowOpening();
     w_.setName(wariant_.nazwaProcedury);
     w_.setTitle(host::OTLUMACZ().TlumaczTekst(w_.title()));
@@ -752,13 +752,13 @@ bool OknoListy::otworzOkno() {
 }
 
 // The list is announced to the host's recent-objects service, which runs on a thread of its own.
-void OknoListy::istotneObiekty() {
+void OknoListyVat::istotneObiekty() {
     if (zadanieListy_ == host::request::Insert || zadanieListy_ == host::request::Delete) return;
     host::ZglosIstotnyObiekt(std::to_string(typ::VAT7) + ":-2:0:" + w_.title() + ":R_Deklaracje.ico",
                              wariant_.nazwaProcedury);
 }
 
-bool OknoListy::zamknijOkno() {
+bool OknoListyVat::zamknijOkno() {
     if (starsza_ && oknoOtwarte_ && ZapiszUstawieniaListy(w_, wariant_.nazwaProcedury)) return true;
     if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
     if (oknoOtwarte_) skladniki_.PrzedZamknieciem();
@@ -773,7 +773,7 @@ bool OknoListy::zamknijOkno() {
     return true;
 }
 
-bool OknoListy::obsluzZdarzenie() {
+bool OknoListyVat::obsluzZdarzenie() {
     const Long ev = w_.event();
     if (ev == EVENT::NewSelection && !otwarte_) {  // while the window is still opening
         w_.cycle();
@@ -810,7 +810,7 @@ bool OknoListy::obsluzZdarzenie() {
     return false;
 }
 
-bool OknoListy::obsluzKontrolke() {
+bool OknoListyVat::obsluzKontrolke() {
     const Long ev = w_.event(), f = w_.field();
     auto jest = [&](const char* label) { return f == w_.id(label); };
     if (jest("?List")) return obsluzListe();
@@ -939,7 +939,7 @@ bool OknoListy::obsluzKontrolke() {
 
 // The controls only the older list has, and those it handles otherwise; `obsluzona` tells the
 // caller that nothing else is to be done with the event.
-bool OknoListy::obsluzKontrolkeStarszej(bool& obsluzona) {
+bool OknoListyVat::obsluzKontrolkeStarszej(bool& obsluzona) {
     const Long ev = w_.event(), f = w_.field();
     auto jest = [&](const char* label) { return f == w_.id(label); };
     obsluzona = true;
@@ -994,7 +994,7 @@ bool OknoListy::obsluzKontrolkeStarszej(bool& obsluzona) {
     return false;
 }
 
-bool OknoListy::obsluzListe() {
+bool OknoListyVat::obsluzListe() {
     const Long ev = w_.event();
     switch (ev) {
     case EVENT::Accepted: ustawDostepnoscKontrolek(); return false;
@@ -1029,7 +1029,7 @@ bool OknoListy::obsluzListe() {
 
 // ---- controls ------------------------------------------------------------------------------------
 
-void OknoListy::wypelnijListyRodzajow() {
+void OknoListyVat::wypelnijListyRodzajow() {
     const auto& tl = host::OTLUMACZ();
     auto& k = host::Grupa_konfiguracji();
     rodzaje_.clear();
@@ -1051,7 +1051,7 @@ void OknoListy::wypelnijListyRodzajow() {
     w_.setSelection("?CurrentTab", 1);
 }
 
-void OknoListy::ustawRodzajDeklaracji() {
+void OknoListyVat::ustawRodzajDeklaracji() {
     auto kod = [](const auto& kolejka, const std::string& tekst) -> Short {
         for (auto& [t, k] : kolejka)
             if (t == host::CLIP(tekst)) return k;
@@ -1071,7 +1071,7 @@ void OknoListy::ustawRodzajDeklaracji() {
     }
 }
 
-void OknoListy::ustawKontrolkiZakladki() {
+void OknoListyVat::ustawKontrolkiZakladki() {
     const auto& tl = host::OTLUMACZ();
     auto kwartal = [&](bool naKwartal) {
         if (naKwartal) {
@@ -1114,7 +1114,7 @@ void OknoListy::ustawKontrolkiZakladki() {
     }
 }
 
-void OknoListy::ustawFiltrOkresu() {
+void OknoListyVat::ustawFiltrOkresu() {
     if (lFiltrRok_) {
         w_.enable("?lFiltrMiesiac");
         w_.enable("?lRok");
@@ -1131,7 +1131,7 @@ void OknoListy::ustawFiltrOkresu() {
     }
 }
 
-void OknoListy::ustawDostepnoscKontrolek() {
+void OknoListyVat::ustawDostepnoscKontrolek() {
     const auto& p = host::db::buf<PodNag>();
     const bool przyjeta = p.Status == 1 || p.Status == 2;
     auto ustaw = [&](const char* c, bool on) { on ? w_.enable(c) : w_.disable(c); };
@@ -1169,7 +1169,7 @@ void OknoListy::ustawDostepnoscKontrolek() {
     }
 }
 
-bool OknoListy::odswiezOkno() {
+bool OknoListyVat::odswiezOkno() {
     ustawDostepnoscKontrolek();
     if (resetujListe()) return true;
     if (auto l = w_.find("?List")) l->thumb = suwak_;
@@ -1180,7 +1180,7 @@ bool OknoListy::odswiezOkno() {
     return false;
 }
 
-bool OknoListy::resetujListe() {
+bool OknoListyVat::resetujListe() {
     const Byte poprzedni = rodzajListy_;
     const std::string typ = host::CLIP(sTypDeklaracji_);
     const Zakladka z = zakladka();
@@ -1210,7 +1210,7 @@ bool OknoListy::resetujListe() {
 
 // ---- the view and the page -------------------------------------------------------------------------
 
-StanFiltru OknoListy::stanFiltru() {
+StanFiltru OknoListyVat::stanFiltru() {
     StanFiltru s;
     s.zakladka = zakladka();
     s.lista = wariant_.lista;
@@ -1231,7 +1231,7 @@ StanFiltru OknoListy::stanFiltru() {
     return s;
 }
 
-bool OknoListy::zbudujFiltrListy() {
+bool OknoListyVat::zbudujFiltrListy() {
     ustawRodzajDeklaracji();
     StanFiltru s = stanFiltru();
     // Both texts of the panel's filter are outside input: the second runs as the view's filter,
@@ -1268,7 +1268,7 @@ bool OknoListy::zbudujFiltrListy() {
     return false;
 }
 
-bool OknoListy::zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r) {
+bool OknoListyVat::zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r) {
     PodNag p{};
     if (auto blad = WartoscPozaZakresem(v)) throw std::out_of_range(*blad);
     PodNag::table().layout.fill(p, v);
@@ -1276,7 +1276,7 @@ bool OknoListy::zbudujWiersz(const std::vector<host::Value>& v, WierszListy& r) 
     return true;
 }
 
-void OknoListy::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
+void OknoListyVat::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
     const std::string id = identyfikator(p);
     r.CannotMark = 0;
     r.Mark = zaznaczony(id) ? 1 : 0;
@@ -1309,7 +1309,7 @@ void OknoListy::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
 
 // After a fill: the selection, the current row and the buttons; fetch failures as the list reports
 // them. A view that must be reopened is reopened and the fill repeated once by the caller.
-bool OknoListy::poWczytaniu(int rc, bool ponowiono) {
+bool OknoListyVat::poWczytaniu(int rc, bool ponowiono) {
     (void)ponowiono;
     if (rc != 0 && rc != host::ErrNoRecords) {
         host::OGE().SetErrors();
@@ -1336,7 +1336,7 @@ bool OknoListy::poWczytaniu(int rc, bool ponowiono) {
     return false;
 }
 
-bool OknoListy::ustawListeNaRekordzie() {
+bool OknoListyVat::ustawListeNaRekordzie() {
     zapytanie_.close();
     if (zbudujFiltrListy()) return true;
     // The record's values of the order's leading key components.
@@ -1358,7 +1358,7 @@ bool OknoListy::ustawListeNaRekordzie() {
     return false;
 }
 
-bool OknoListy::odswiezListe() {
+bool OknoListyVat::odswiezListe() {
     lista_.select(size_t(std::max<Long>(0, w_.selection("?List"))));
     int rc = lista_.reload();
     if (rc == host::ErrNotOpen || rc == host::ErrReopenView) {
@@ -1368,7 +1368,7 @@ bool OknoListy::odswiezListe() {
     return poWczytaniu(rc);
 }
 
-bool OknoListy::pobierzWiersz() {
+bool OknoListyVat::pobierzWiersz() {
     if (strona_.empty()) return false;
     Long sel = w_.selection("?List");
     lista_.select(size_t(std::max<Long>(1, sel)));
@@ -1384,7 +1384,7 @@ bool OknoListy::pobierzWiersz() {
     return false;
 }
 
-void OknoListy::biezacyWiersz() {
+void OknoListyVat::biezacyWiersz() {
     if (strona_.empty()) return;
     Long sel = w_.selection("?List");
     lista_.select(size_t(std::max<Long>(1, sel)));
@@ -1409,13 +1409,13 @@ void OknoListy::biezacyWiersz() {
 // ---- marking ---------------------------------------------------------------------------------------
 
 // Mode 0 marks, 1 toggles, 2 unmarks.
-void OknoListy::zaznaczWiersz(const std::string& id, int tryb) {
+void OknoListyVat::zaznaczWiersz(const std::string& id, int tryb) {
     if (tryb == 0) zaznaczenia_.dodaj(id);
     else if (tryb == 1) zaznaczenia_.przelacz(id);
     else zaznaczenia_.usun(id);
 }
 
-bool OknoListy::zaznaczWszystkie(int tryb) {
+bool OknoListyVat::zaznaczWszystkie(int tryb) {
     if (otworzWidokPonownie()) return true;
     int rc = lista_.forEach([&](const WierszListy& r, const host::ui::RowKey&) {
         zaznaczWiersz(r.IdentyfikatorSum, tryb);
@@ -1427,7 +1427,7 @@ bool OknoListy::zaznaczWszystkie(int tryb) {
     return false;
 }
 
-bool OknoListy::zaznaczOdKotwicy() {
+bool OknoListyVat::zaznaczOdKotwicy() {
     zaznaczone_.free();
     host::ui::RowKey od, doK;
     if (zapytanie_.keyFromText(kotwicaPoz_, od) != 0 || zapytanie_.keyFromText(biezacaPoz_, doK) != 0)
@@ -1443,7 +1443,7 @@ bool OknoListy::zaznaczOdKotwicy() {
     return false;
 }
 
-bool OknoListy::zaznaczZakresWierszy() {
+bool OknoListyVat::zaznaczZakresWierszy() {
     const Long od = std::min(kotwica_, biezacy_), doW = std::max(kotwica_, biezacy_);
     if (strona_.empty()) return false;
     host::ui::RowKey pierwszy;
@@ -1481,7 +1481,7 @@ bool OknoListy::zaznaczZakresWierszy() {
     return false;
 }
 
-bool OknoListy::przelaczZaznaczenieWiersza() {
+bool OknoListyVat::przelaczZaznaczenieWiersza() {
     if (strona_.empty()) return false;
     biezacyWiersz();
     WierszListy& r = strona_[lista_.selected() - 1];
@@ -1497,7 +1497,7 @@ bool OknoListy::przelaczZaznaczenieWiersza() {
 
 // ---- the list's events -------------------------------------------------------------------------------
 
-bool OknoListy::obsluzKlawiszListy(Long klawisz) {
+bool OknoListyVat::obsluzKlawiszListy(Long klawisz) {
     host::SETKEYCODE(klawisz);
     const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
     const bool rows = !strona_.empty();
@@ -1585,7 +1585,7 @@ bool OknoListy::obsluzKlawiszListy(Long klawisz) {
     return false;
 }
 
-bool OknoListy::obsluzWyborWiersza() {
+bool OknoListyVat::obsluzWyborWiersza() {
     oczekujeWybor_ = false;
     const Long klawisz = host::KEYCODE();
     const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
@@ -1642,7 +1642,7 @@ bool OknoListy::obsluzWyborWiersza() {
     return false;
 }
 
-bool OknoListy::obsluzPrzewijanie(ListScroll ruch) {
+bool OknoListyVat::obsluzPrzewijanie(ListScroll ruch) {
     const Long klawisz = host::KEYCODE();
     host::SETKEYCODE(0);
     if (strona_.empty()) return false;
@@ -1673,14 +1673,14 @@ bool OknoListy::obsluzPrzewijanie(ListScroll ruch) {
     return false;
 }
 
-void OknoListy::obsluzPrzeciagniecieSuwaka() {
+void OknoListyVat::obsluzPrzeciagniecieSuwaka() {
     const auto* l = w_.find("?List");
     if (!l) return;
     if (l->thumb <= 1) w_.post(EVENT::ScrollTop, "?List");
     else if (l->thumb >= 100) w_.post(EVENT::ScrollBottom, "?List");
 }
 
-std::string OknoListy::budujMenuListy() {
+std::string OknoListyVat::budujMenuListy() {
     const bool rows = !strona_.empty();
     if (rows) {
         biezacyWiersz();
@@ -1700,7 +1700,7 @@ std::string OknoListy::budujMenuListy() {
     return menu;
 }
 
-bool OknoListy::wykonajMenuListy(Long wybor) {
+bool OknoListyVat::wykonajMenuListy(Long wybor) {
     if (skladniki_.kolumny.DispatchChoice(wybor) || skladniki_.raporty.DispatchChoice(wybor)) return false;
     if (wybor <= 0) return false;
     auto menu = host::ui::Menu::parse(budujMenuListy());
@@ -1719,7 +1719,7 @@ bool OknoListy::wykonajMenuListy(Long wybor) {
 
 // ---- actions -------------------------------------------------------------------------------------------
 
-bool OknoListy::wywolajDyspozytor(Long zadanie) {
+bool OknoListyVat::wywolajDyspozytor(Long zadanie) {
     zadanie_ = zadanieListy_ == host::request::View ? host::request::View : zadanie;
     host::GLOBALREQUEST() = zadanie_;
     if (host::exportHas<void()>(wariant_.dyspozytor)) host::bind<void()>(wariant_.dyspozytor)();
@@ -1727,7 +1727,7 @@ bool OknoListy::wywolajDyspozytor(Long zadanie) {
     return false;
 }
 
-bool OknoListy::dodajDeklaracje(Long przycisk) {
+bool OknoListyVat::dodajDeklaracje(Long przycisk) {
     host::ui::recordAction("ZalogujAkcje 5 " + std::to_string(przycisk));
     auto& p = host::db::buf<PodNag>();
     const Long k = host::KEYCODE();
@@ -1747,14 +1747,14 @@ bool OknoListy::dodajDeklaracje(Long przycisk) {
     return poAkcji(host::GLOBALRESPONSE() == host::response::Completed, false);
 }
 
-bool OknoListy::zmienDeklaracje() {
+bool OknoListyVat::zmienDeklaracje() {
     host::ui::recordAction("ZalogujAkcje 6 " + std::to_string(w_.id("?Change")));
     host::GLOBALRESPONSE() = 0;
     if (wywolajDyspozytor(host::request::Change)) return true;
     return poAkcji(host::GLOBALRESPONSE() == host::response::Completed, false);
 }
 
-bool OknoListy::usunDeklaracje() {
+bool OknoListyVat::usunDeklaracje() {
     host::ui::recordAction("ZalogujAkcje 7 " + std::to_string(w_.id("?Delete")));
     const std::string id = identyfikator(host::db::buf<PodNag>());
     host::GLOBALRESPONSE() = 0;
@@ -1764,7 +1764,7 @@ bool OknoListy::usunDeklaracje() {
     return poAkcji(zakonczona, true);
 }
 
-bool OknoListy::poAkcji(bool zakonczona, bool usunieto) {
+bool OknoListyVat::poAkcji(bool zakonczona, bool usunieto) {
     zadanie_ = zadanieListy_;
     odpowiedz_ = host::response::Cancelled;
     if (zakonczona) {
@@ -1777,7 +1777,7 @@ bool OknoListy::poAkcji(bool zakonczona, bool usunieto) {
     return odswiezOkno();
 }
 
-bool OknoListy::sprawdzVat27() {
+bool OknoListyVat::sprawdzVat27() {
     const auto& p = host::db::buf<PodNag>();
     const Short t = p.TypPodatku;
     if ((t == podatek::VAT27Kw || t == podatek::VAT27KKw || t == podatek::VAT27M || t == podatek::VAT27KM) &&
@@ -1788,7 +1788,7 @@ bool OknoListy::sprawdzVat27() {
     return true;
 }
 
-bool OknoListy::ksieguj() {
+bool OknoListyVat::ksieguj() {
     const auto& p = host::db::buf<PodNag>();
     bool dodany = false;
     std::string id = identyfikator(p);
@@ -1807,7 +1807,7 @@ bool OknoListy::ksieguj() {
     return false;
 }
 
-bool OknoListy::usunDekretWynikowy() {
+bool OknoListyVat::usunDekretWynikowy() {
     if (dostepna<DekretWynikowy>(KasujDekretWynikowyNazwa, "usuwanie dekretu wynikowego deklaracji"))
         host::bind<DekretWynikowy>(KasujDekretWynikowyNazwa)(identyfikator(host::db::buf<PodNag>()));
     return odswiezListe();
@@ -1817,7 +1817,7 @@ bool OknoListy::usunDekretWynikowy() {
 
 void UruchomListeDeklaracji(const WariantListy& wariant) {
     try {
-        OknoListy l{wariant};
+        OknoListyVat l{wariant};
         l.run();
     } catch (const std::exception& e) {
         // Nothing may leave an exported procedure.

@@ -8,7 +8,7 @@
 namespace vatlist {
 namespace {
 
-std::string n(long v) { return std::to_string(v); }
+std::string num(long v) { return std::to_string(v); }
 
 std::string trimBoth(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
@@ -21,7 +21,7 @@ std::string trimBoth(std::string_view s) {
 void dopisz(std::string& lista, long numer) {
     lista = host::CLIP(lista);
     if (!lista.empty()) lista += ", ";
-    lista += n(numer);
+    lista += num(numer);
 }
 
 std::string warunekVAT7(const StanFiltru& s) {
@@ -30,23 +30,23 @@ std::string warunekVAT7(const StanFiltru& s) {
     if (s.filtrRok == 1) {
         if (s.filtrMiesiac == 1) {
             if (t == 0)
-                w = "PON_Rok=" + n(y) + " and ((PON_TypPodatku IN (" + n(podatek::VAT7K) + "," + n(podatek::VAT7D) +
-                    ") AND PON_Miesiac= " + n(q) + ") OR " + " (PON_TypPodatku= " + n(podatek::VAT7) +
-                    " AND PON_Miesiac BETWEEN " + n(3 * q - 2) + " AND " + n(3 * q) + "))";
+                w = "PON_Rok=" + num(y) + " and ((PON_TypPodatku IN (" + num(podatek::VAT7K) + "," + num(podatek::VAT7D) +
+                    ") AND PON_Miesiac= " + num(q) + ") OR " + " (PON_TypPodatku= " + num(podatek::VAT7) +
+                    " AND PON_Miesiac BETWEEN " + num(3 * q - 2) + " AND " + num(3 * q) + "))";
             else if (t == podatek::VAT7K || t == podatek::VAT7D)
-                w = "PON_Rok=" + n(y) + " and PON_Miesiac= " + n(q) + " and PON_TypPodatku= " + n(t);
+                w = "PON_Rok=" + num(y) + " and PON_Miesiac= " + num(q) + " and PON_TypPodatku= " + num(t);
             else
-                w = "PON_Rok=" + n(y) + " and PON_Miesiac= " + n(m) + " and PON_TypPodatku= " + n(t);
+                w = "PON_Rok=" + num(y) + " and PON_Miesiac= " + num(m) + " and PON_TypPodatku= " + num(t);
         } else if (t == 0) {
-            w = "PON_Rok=" + n(y) + " and PON_TypPodatku IN (" + n(podatek::VAT7) + "," + n(podatek::VAT7K) + "," +
-                n(podatek::VAT7D) + ")";
+            w = "PON_Rok=" + num(y) + " and PON_TypPodatku IN (" + num(podatek::VAT7) + "," + num(podatek::VAT7K) + "," +
+                num(podatek::VAT7D) + ")";
         } else {
-            w = "PON_Rok=" + n(y) + " and PON_TypPodatku= " + n(t);
+            w = "PON_Rok=" + num(y) + " and PON_TypPodatku= " + num(t);
         }
     } else if (t == 0) {
-        w = " PON_TypPodatku IN (" + n(podatek::VAT7) + "," + n(podatek::VAT7K) + "," + n(podatek::VAT7D) + ")";
+        w = " PON_TypPodatku IN (" + num(podatek::VAT7) + "," + num(podatek::VAT7K) + "," + num(podatek::VAT7D) + ")";
     } else {
-        w = " PON_TypPodatku= " + n(t);
+        w = " PON_TypPodatku= " + num(t);
     }
     return w;
 }
@@ -58,8 +58,8 @@ const std::string WarunekVatZD =
 std::string warunekUE(const StanFiltru& s) {
     std::string miesieczne, kwartalne, vat27;
     if (s.vatUE == 1) {
-        miesieczne = n(podatek::VATUEM);
-        kwartalne = n(podatek::VATUEKw);
+        miesieczne = num(podatek::VATUEM);
+        kwartalne = num(podatek::VATUEKw);
     }
     if (s.vatUEK == 1) {
         dopisz(miesieczne, podatek::VATUEKM);
@@ -69,7 +69,7 @@ std::string warunekUE(const StanFiltru& s) {
     const auto& tl = host::OTLUMACZ();
     const bool jednaKarta = g == tl.TlumaczTekst(GrupowanieJednaKarta);
     const bool wieleKart = g == tl.TlumaczTekst(GrupowanieWieleKart);
-    const std::string v3 = n(WersjaVAT27JednaKarta), v4 = n(WersjaVAT27WieleKart), m27 = n(podatek::VAT27M);
+    const std::string v3 = num(WersjaVAT27JednaKarta), v4 = num(WersjaVAT27WieleKart), m27 = num(podatek::VAT27M);
     if (s.lista == Lista::Starsza) {
         // The older list: filings by the grouping, corrections as their own kinds, no PON_Korekta.
         if (s.vat27 == 1) {
@@ -110,13 +110,13 @@ std::string warunekUE(const StanFiltru& s) {
     std::string w;
     if (s.okresUE == podatek::VATUEM) {
         w = "(" + IN(miesieczne) + or27 + ") ";
-        if (s.filtrMiesiac == 1) w = " PON_Miesiac= " + n(m) + " AND " + host::CLIP(w);
+        if (s.filtrMiesiac == 1) w = " PON_Miesiac= " + num(m) + " AND " + host::CLIP(w);
     } else if (s.okresUE == podatek::VATUEKw) {
         w = IN(kwartalne);
-        if (s.filtrMiesiac == 1) w = " PON_Miesiac= " + n(q) + " AND " + host::CLIP(w);
+        if (s.filtrMiesiac == 1) w = " PON_Miesiac= " + num(q) + " AND " + host::CLIP(w);
     } else if (s.filtrMiesiac == 1) {
-        w = "( ( (" + IN(miesieczne) + or27 + ") " + " AND PON_Miesiac BETWEEN " + n(3 * q - 2) + " AND " + n(3 * q) +
-            ") OR " + "(" + IN(kwartalne) + " AND PON_Miesiac= " + n(q) + ") ) ";
+        w = "( ( (" + IN(miesieczne) + or27 + ") " + " AND PON_Miesiac BETWEEN " + num(3 * q - 2) + " AND " + num(3 * q) +
+            ") OR " + "(" + IN(kwartalne) + " AND PON_Miesiac= " + num(q) + ") ) ";
     } else {
         std::string kody;
         for (const std::string& l : {host::CLIP(miesieczne), host::CLIP(kwartalne)})
@@ -124,7 +124,7 @@ std::string warunekUE(const StanFiltru& s) {
         std::string k = kody.empty() ? std::string(" PON_TypPodatku= 0") : " PON_TypPodatku IN (" + kody + ") ";
         w = "(" + k + or27 + ") ";
     }
-    if (s.filtrRok == 1) w = "PON_Rok=" + n(s.rok) + " AND " + host::CLIP(w);
+    if (s.filtrRok == 1) w = "PON_Rok=" + num(s.rok) + " AND " + host::CLIP(w);
     return w;
 }
 
@@ -162,9 +162,9 @@ FiltrListy ZbudujFiltrListy(const StanFiltru& stan, const FiltrListy& poprzedni,
     case rodzaj::Kwartalne: {
         std::string p;
         if (stan.filtrRok == 1)
-            p = "PON_Rok=" + n(stan.rok) + (stan.filtrMiesiac == 1 ? " and PON_Miesiac=" + n(stan.kwartal) : "") + " and ";
+            p = "PON_Rok=" + num(stan.rok) + (stan.filtrMiesiac == 1 ? " and PON_Miesiac=" + num(stan.kwartal) : "") + " and ";
         std::string z = stan.vatZD == 1 ? " AND " + f.warunekVatZD : std::string();
-        baza = "(" + p + "PON_TypPodatku in(" + n(stan.kodTypu) + ")" + z + ")";
+        baza = "(" + p + "PON_TypPodatku in(" + num(stan.kodTypu) + ")" + z + ")";
         break;
     }
     case rodzaj::Podsumowania: baza = "(" + f.warunekUE + ")"; break;
@@ -258,25 +258,25 @@ TekstyWiersza TekstyWierszaListy(const PodNag& p, Zakladka zakladka, Lista lista
             case 9: t.wersja = "8"; break;
             case 10: t.wersja = "9"; break;
             default:
-                if (w >= 11 && w <= (starsza ? 18 : 22)) t.wersja = n(w - 1);
+                if (w >= 11 && w <= (starsza ? 18 : 22)) t.wersja = num(w - 1);
             }
         } else if (p.GIDTyp == typ::VAT7K) {
-            t.wersja = n(w);
+            t.wersja = num(w);
         } else if (p.GIDTyp == typ::VAT7D) {
-            if (w >= 1 && w <= 8) t.wersja = n(w);
+            if (w >= 1 && w <= 8) t.wersja = num(w);
         }
     } else if (podsumowania) {
         if (p.GIDTyp == typ::VATUE || p.GIDTyp == typ::VATUEK) {
             if (w == 7) t.wersja = starsza ? "3" : "5";
             else if (w == 6) t.wersja = "4";
             else if (w == 4 || w == 5 || w >= 8) t.wersja = "3";
-            else t.wersja = n(w);
+            else t.wersja = num(w);
         } else if (p.GIDTyp == typ::VAT27 || p.GIDTyp == typ::VAT27K) {
             if (w == 2) t.wersja = "1";
             else if (w == 3 || w == 4) t.wersja = "2";
-            else t.wersja = n(w);
+            else t.wersja = num(w);
         } else {
-            t.wersja = n(w);
+            t.wersja = num(w);
         }
     }
 

@@ -15,7 +15,7 @@ Byte g_ksi_lJPK_BramkaTestowa = 0;
 namespace skladniki {
 namespace {
 
-std::string cyfry(Long v, int ile) { return host::FORMAT(v, "@n0" + std::to_string(ile)); }
+std::string cyfryLiczby(Long v, int ile) { return host::FORMAT(v, "@n0" + std::to_string(ile)); }
 
 }  // namespace
 
@@ -24,12 +24,12 @@ std::string cyfry(Long v, int ile) { return host::FORMAT(v, "@n0" + std::to_stri
 std::string EtykietaOkresu(const StanListy& s) {
     if (s.lFiltrMiesiac != 1) return {};
     if (s.zakladka == Zakladka::Podsumowania) {
-        if (s.kwartalWidoczny) return cyfry(s.lKwartal, 1) + host::OTLUMACZ().TlumaczTekst("kw.");
-        if (s.miesiacWidoczny) return cyfry(s.lMiesiac, 2);
+        if (s.kwartalWidoczny) return cyfryLiczby(s.lKwartal, 1) + host::OTLUMACZ().TlumaczTekst("kw.");
+        if (s.miesiacWidoczny) return cyfryLiczby(s.lMiesiac, 2);
         return {};
     }
     if (s.kwartalWidoczny) return s.lKwartal >= 1 && s.lKwartal <= 4 ? KwartalRzymski(s.lKwartal) : std::string();
-    if (s.miesiacWidoczny) return cyfry(s.lMiesiac, 2);
+    if (s.miesiacWidoczny) return cyfryLiczby(s.lMiesiac, 2);
     return {};
 }
 
@@ -38,8 +38,8 @@ void UstawParametryWydruku(host::PrintManagerClass& m, const StanListy& s, Long 
     m.filter2 = s.sFiltrSQL;
     m.reportFormat = "@TXR";
     m.options = {};
-    const std::string miesiac = s.lFiltrMiesiac == 1 ? cyfry(s.lMiesiac, 2) : std::string();
-    const std::string rok = s.lFiltrRok == 1 ? cyfry(s.lRok, 4) : std::string();
+    const std::string miesiac = s.lFiltrMiesiac == 1 ? cyfryLiczby(s.lMiesiac, 2) : std::string();
+    const std::string rok = s.lFiltrRok == 1 ? cyfryLiczby(s.lRok, 4) : std::string();
     auto bit = [](Byte b) { return b ? "1" : "0"; };
     if (kontekst == 2) {
         std::string seria = std::string(bit(s.vatUE)) + bit(s.vatUEK);

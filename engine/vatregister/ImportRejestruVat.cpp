@@ -37,7 +37,7 @@ using host::db::buf;
 constexpr Long FirmaWyszukujacaPoNip = 1293569;
 constexpr Long KntTypKarty = 32;  // a document's contractor that is a card, as the interface links it
 
-std::string bezKoncowych(std::string_view s) { return host::CLIP(s); }
+std::string bezKoncowychImportu(std::string_view s) { return host::CLIP(s); }
 
 // Characters from..to (1-based, inclusive) of a UTF-8 text.
 std::string znaki(const std::string& s, std::size_t od, std::size_t doZnaku) {
@@ -222,7 +222,7 @@ private:
 
     bool ImportujDokument(const Rekord& r) {
         const RekordBRV& b = r.brv;
-        log_.OtworzPoziom("Dokument: " + bezKoncowych(b.SDOKUMENT) + " " + b.SDATA_WYST);
+        log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
         poZapisie_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
@@ -249,7 +249,7 @@ private:
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
-                                                    r.nrWiersza, bezKoncowych(b.SDOKUMENT)));
+                                                    r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT)));
         } else if (!slowaBazy_.empty()) {
             wierszBledu_ = r.nrWiersza;
             dopisz(host::LogBlad, fmt::format("Wiersz {}: baza danych nie przyjmuje zapisu ({}); import przerwany.",
@@ -292,7 +292,7 @@ private:
     // date and external number (a seek of the contractor's key). A record without a number has no
     // key; a contractor made by this record has no documents yet (the caller does not ask).
     bool dokumentWRejestrze(const Rekord& r, const std::string& akronim) {
-        const std::string numer = bezKoncowych(r.brv.SDOKUMENT);
+        const std::string numer = bezKoncowychImportu(r.brv.SDOKUMENT);
         if (numer.empty()) return false;
         const Long numerKarty = akronim.empty() ? 0 : buf<KntKarty>().GIDNumer;
         if (!akronim.empty() && numerKarty == 0) return false;
@@ -318,20 +318,20 @@ private:
 
     bool ImportujKontrahenta(const Rekord& r, std::string& akronim) {
         const RekordBRV& b = r.brv;
-        akronim = bezKoncowych(b.SKON);
-        std::string prefiks, nip = bezKoncowych(b.SNIP);
+        akronim = bezKoncowychImportu(b.SKON);
+        std::string prefiks, nip = bezKoncowychImportu(b.SNIP);
         UstawPrefiksNip(prefiks, nip);
         if (host::Grupa_konfiguracji().IdentyfikatorFirmy == FirmaWyszukujacaPoNip && !nip.empty()) {
-            auto wiersze = wierszeZapytania("select knt_akronim from HYK.kntkarty where knt_nip=?", {bezKoncowych(b.SNIP)});
+            auto wiersze = wierszeZapytania("select knt_akronim from HYK.kntkarty where knt_nip=?", {bezKoncowychImportu(b.SNIP)});
             if (wiersze.size() > 1) {
                 std::string lista;
                 for (auto& w : wiersze) lista += (lista.empty() ? "" : ", ") + host::valueText(w[0]);
-                dopisz(host::LogBlad, blad(r, "NIP " + bezKoncowych(b.SNIP) + " ma kilku kontrahentów: " + lista,
+                dopisz(host::LogBlad, blad(r, "NIP " + bezKoncowychImportu(b.SNIP) + " ma kilku kontrahentów: " + lista,
                                            "BRV:SNIP"));
                 return false;
             }
             if (wiersze.size() == 1) {
-                akronim = bezKoncowych(host::valueText(wiersze[0][0]));
+                akronim = bezKoncowychImportu(host::valueText(wiersze[0][0]));
                 (void)zaladujKarte(akronim);
                 return true;
             }
@@ -346,7 +346,7 @@ private:
             const std::string nipKarty = nipPorownawczy(buf<KntKarty>().NipE);
             if (!nip.empty() && !nipKarty.empty() && nipKarty != nipPorownawczy(nip)) {
                 dopisz(host::LogBlad, blad(r, fmt::format("Kontrahent {} ma NIP {}, a rekord {}.", akronim,
-                                                          bezKoncowych(buf<KntKarty>().NipE), bezKoncowych(b.SNIP)),
+                                                          bezKoncowychImportu(buf<KntKarty>().NipE), bezKoncowychImportu(b.SNIP)),
                                            "BRV:SNIP"));
                 return false;
             }
@@ -355,9 +355,9 @@ private:
         host::KontrahentAPI k;
         k.TRYB = 2;
         k.AKRONIM = akronim;
-        k.NAZWA1 = bezKoncowych(b.SK_NAZWA1);
-        k.NAZWA2 = bezKoncowych(znaki(b.SK_NAZWA2, 1, 50));
-        std::string n3 = bezKoncowych(znaki(b.SK_NAZWA2, 51, 200));
+        k.NAZWA1 = bezKoncowychImportu(b.SK_NAZWA1);
+        k.NAZWA2 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 1, 50));
+        std::string n3 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 51, 200));
         if (!n3.empty() && n3.front() == ' ') n3.erase(0, 1);
         k.NAZWA3 = n3;
         k.ULICA = b.SK_ADRES1;
@@ -390,7 +390,7 @@ private:
         nowyKontrahent_ = true;
         karty_[akronim] = buf<KntKarty>();
         noweKarty_.push_back(akronim);
-        poZapisie_.push_back("Dodano kontrahenta: " + bezKoncowych(buf<KntKarty>().Akronim));
+        poZapisie_.push_back("Dodano kontrahenta: " + bezKoncowychImportu(buf<KntKarty>().Akronim));
         return true;
     }
 
@@ -489,8 +489,8 @@ private:
         auto& h = naglowek_;
         h.TYP = typDokumentu(b);
         if (b.LTYP != 1) UstawNumerSerie(b.SDOKUMENT);
-        h.DOKUMENTOBCY = bezKoncowych(b.SDOKUMENT);
-        h.NRKOREKTY = bezKoncowych(b.SKOREKTA_DO);
+        h.DOKUMENTOBCY = bezKoncowychImportu(b.SDOKUMENT);
+        h.NRKOREKTY = bezKoncowychImportu(b.SKOREKTA_DO);
         h.AVISTA = 1;
         h.DATA = dataDokumentu(r, h.TYP);
         if (host::CZYPRZYCHOD(h.TYP)) {
@@ -514,9 +514,9 @@ private:
             h.KNTNUMER = buf<KntKarty>().GIDNumer;
             h.ADRNUMER = buf<KntKarty>().KnANumer;
         }
-        h.REJESTR = bezKoncowych(b.SGRUPA);
+        h.REJESTR = bezKoncowychImportu(b.SGRUPA);
         h.WALUTA = host::Grupa_konfiguracji().Waluta;
-        h.CECHA = bezKoncowych(b.SOPIS);
+        h.CECHA = bezKoncowychImportu(b.SOPIS);
         h.IGNORUJRODZAJKNT = 1;
         h.TRYB = 2;
         status_ = host::NOWYDOKUMENT(host::Grupa_konfiguracji().DostepAPI, idDokumentu_, h);
@@ -536,13 +536,13 @@ private:
                                (e == 3 && (o & 0x10) && (h.TYP == 1521 || h.TYP == 1529 || fs));
         if (niezgodna)
             dopisz(host::LogBlad, "Uwaga! Niezgodnosć transakcji. Na dokumencie: " +
-                                      bezKoncowych(host::TYPDOKUMENTU(h.TYP)) +
+                                      bezKoncowychImportu(host::TYPDOKUMENTU(h.TYP)) +
                                       " Nie jest obsługiwany typ transakcji: Podatnikiem jest nabywca");
         return true;
     }
 
     void UstawNumerSerie(const std::string& dokument) {
-        const std::string t = bezKoncowych(dokument);
+        const std::string t = bezKoncowychImportu(dokument);
         const auto p1 = t.find('/');
         if (p1 == std::string::npos) return;
         const auto p2 = t.find('/', p1 + 1);
@@ -550,7 +550,7 @@ private:
         bool cyfry = !numer.empty();
         for (char c : numer) cyfry = cyfry && c >= '0' && c <= '9' ;
         if (cyfry && numer.size() <= 9) naglowek_.NUMER = Long(std::stol(numer));
-        if (p2 != std::string::npos) naglowek_.SERIA = znaki(bezKoncowych(t.substr(p2 + 1)), 1, 5);
+        if (p2 != std::string::npos) naglowek_.SERIA = znaki(bezKoncowychImportu(t.substr(p2 + 1)), 1, 5);
     }
 
     bool DodajPlatnoscImportu(const Rekord& r) {

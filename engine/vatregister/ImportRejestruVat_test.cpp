@@ -34,7 +34,7 @@ long long liczba(const std::string& sql, const std::vector<host::Value>& p = {})
 }
 
 // A purchase of 100.00 + 23 % from a new contractor, in the line layout.
-RekordBRV zakup(const std::string& akronim = "NOWY") {
+RekordBRV zakupBRV(const std::string& akronim = "NOWY") {
     RekordBRV r;
     r.SGRUPA = "ZAK";
     r.SDATA_TR = "26/10/05";
@@ -53,8 +53,8 @@ RekordBRV zakup(const std::string& akronim = "NOWY") {
     return r;
 }
 
-RekordBRV sprzedaz(const std::string& numer) {
-    RekordBRV r = zakup("ODBIORCA");
+RekordBRV sprzedazBRV(const std::string& numer) {
+    RekordBRV r = zakupBRV("ODBIORCA");
     r.SGRUPA = "SPRZ";
     r.LTYP = 2;
     r.SDOKUMENT = numer;
@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(ImportRejestruTest, PurchaseWithANewContractorAndARoundingLine) {
-    const WynikImportu w = importuj(std::vector<RekordBRV>{zakup()});
+    const WynikImportu w = importuj(std::vector<RekordBRV>{zakupBRV()});
     EXPECT_EQ(w.zaimportowane, 1);
     EXPECT_EQ(w.nowiKontrahenci, 1);
     EXPECT_EQ(bledy(), "");
@@ -134,9 +134,9 @@ TEST_F(ImportRejestruTest, PurchaseWithANewContractorAndARoundingLine) {
 
 // Sales: number and series from the document text; the same number again is refused whole.
 TEST_F(ImportRejestruTest, SalesNumberSeriesAndARepeatedNumber) {
-    RekordBRV powtorzony = sprzedaz("15/FS/ABC");  // another day: another document, the number taken
+    RekordBRV powtorzony = sprzedazBRV("15/FS/ABC");  // another day: another document, the number taken
     powtorzony.SDATA_WYST = "26/10/04";
-    const WynikImportu w = importuj(std::vector<RekordBRV>{sprzedaz("15/FS/ABC"), sprzedaz("FS bez kreski"),
+    const WynikImportu w = importuj(std::vector<RekordBRV>{sprzedazBRV("15/FS/ABC"), sprzedazBRV("FS bez kreski"),
                                                            powtorzony});
     EXPECT_EQ(w.zaimportowane, 2);
     EXPECT_EQ(w.odrzucone, 1);
@@ -168,7 +168,7 @@ TEST_F(ImportRejestruTest, SalesNumberTakenOnlyFromDigits) {
         {" 16/FS/GH", "1|GH"},            // a blank is not a digit
     };
     std::vector<RekordBRV> rekordy;
-    for (auto& p : przypadki) rekordy.push_back(sprzedaz(p.dokument));
+    for (auto& p : przypadki) rekordy.push_back(sprzedazBRV(p.dokument));
     const WynikImportu w = importuj(rekordy);
     EXPECT_EQ(w.zaimportowane, Long(std::size(przypadki))) << bledy();
     for (auto& p : przypadki)
@@ -187,7 +187,7 @@ TEST_F(ImportRejestruTest, UnknownPaymentFormIsATransferWithAWarning) {
         bool ostrzezenie;
     } przypadki[] = {{1, 10, false}, {2, 20, false}, {0, 20, true}, {7, 20, true}};
     for (auto& p : przypadki) {
-        RekordBRV r = zakup("KNT" + std::to_string(p.kod));
+        RekordBRV r = zakupBRV("KNT" + std::to_string(p.kod));
         r.SDOKUMENT = "FV " + std::to_string(p.kod);
         r.LPLATNOSC = p.kod;
         const WynikImportu w = importuj(std::vector<RekordBRV>{r});
@@ -215,7 +215,7 @@ TEST_F(ImportRejestruTest, UnknownPaymentFormIsATransferWithAWarning) {
 TEST_F(ImportRejestruTest, FixedLayoutLines) {
     const auto stawki = host::QueueGrpPod();
     host::QueueGrpPod().insert(host::QueueGrpPod().begin(), {Decimal(8), Decimal(7), 1});
-    RekordBRV r = zakup();
+    RekordBRV r = zakupBRV();
     ustawGrupeBRV(r, 1, {});
     ustawGrupeBRV(r, 3, {1, Decimal::of("23"), Decimal::of("999"), Decimal::of("1")});  // ignored
     r.NNETTO1 = Decimal::of("10");
@@ -247,10 +247,10 @@ TEST_F(ImportRejestruTest, InternalSaleEuPrefixAndKnownContractor) {
         ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_gkrID) VALUES ('DE', 'Niemcy', 1)"),
                   0);
     }
-    RekordBRV wewn = sprzedaz("7/FW/X");
+    RekordBRV wewn = sprzedazBRV("7/FW/X");
     wewn.LFIN = 0x02;
     wewn.SKON = "";
-    RekordBRV unijny = zakup("DEKNT");
+    RekordBRV unijny = zakupBRV("DEKNT");
     unijny.SNIP = "DE123456789";
     unijny.LEXPORT = 3;
     unijny.NBRUTTO = Decimal::of("123.00");
@@ -267,7 +267,7 @@ TEST_F(ImportRejestruTest, InternalSaleEuPrefixAndKnownContractor) {
 
     host::erp::resetDocumentApi();
     const long long karty = liczba("SELECT count(*) FROM HYK.KntKarty");
-    RekordBRV znany = zakup("DEKNT");
+    RekordBRV znany = zakupBRV("DEKNT");
     znany.SNIP = "DE123456789";
     znany.SDOKUMENT = "drugi";
     importuj(std::vector<RekordBRV>{znany});
@@ -281,7 +281,7 @@ TEST_F(ImportRejestruTest, AKnownAcronymWithAnotherNipIsRefused) {
     ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim, KNT_Nip, "
                                 "KNT_NipE) VALUES (32, 1, 500, 'NOWY', '999-999-99-99', '999-999-99-99')"),
               0);
-    RekordBRV r = zakup();
+    RekordBRV r = zakupBRV();
     importuj(std::vector<RekordBRV>{r});
     EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag"), 0);
     EXPECT_NE(bledy().find("Kontrahent NOWY ma NIP 999-999-99-99, a rekord 1234567890. (wiersz 1, BRV:SNIP)"),
@@ -300,8 +300,8 @@ TEST_F(ImportRejestruTest, NipLookUpOfTheCompanyThatUsesIt) {
                                 "VALUES (32, 1, 501, 'PIERWSZY', '1234567890'), (32, 1, 502, 'DRUGI', '5555555555'), "
                                 "(32, 1, 503, 'TRZECI', '5555555555')"),
               0);
-    RekordBRV r = zakup("INNY");
-    RekordBRV dwa = zakup("INNY2");
+    RekordBRV r = zakupBRV("INNY");
+    RekordBRV dwa = zakupBRV("INNY2");
     dwa.SNIP = "5555555555";
     dwa.SDOKUMENT = "dwa";
     importuj(std::vector<RekordBRV>{r, dwa});
@@ -334,9 +334,9 @@ TEST_F(ImportRejestruTest, AFailureAnywhereLeavesNothingOfTheRecord) {
                   0);
         host::erp::resetDocumentApi();
         host::erp::failDocumentApiCall(p.funkcja, 1, 702);
-        RekordBRV drugi = zakup("DRUGI");
+        RekordBRV drugi = zakupBRV("DRUGI");
         drugi.SDOKUMENT = "drugi";
-        const WynikImportu w = importuj(std::vector<RekordBRV>{zakup(), drugi});
+        const WynikImportu w = importuj(std::vector<RekordBRV>{zakupBRV(), drugi});
         EXPECT_EQ(w.zaimportowane, 1);
         EXPECT_EQ(w.odrzucone, 1);
         EXPECT_NE(bledy().find(p.tekst), std::string::npos) << bledy();
@@ -360,10 +360,10 @@ TEST_F(ImportRejestruTest, ACardOfARolledBackRecordIsMadeAgain) {
                   0);
         host::erp::resetDocumentApi();
         host::erp::failDocumentApiCall(funkcja, 1, 702);
-        RekordBRV drugi = zakup(), trzeci = zakup();
+        RekordBRV drugi = zakupBRV(), trzeci = zakupBRV();
         drugi.SDOKUMENT = "drugi";
         trzeci.SDOKUMENT = "trzeci";
-        const WynikImportu w = importuj(std::vector<RekordBRV>{zakup(), drugi, trzeci});
+        const WynikImportu w = importuj(std::vector<RekordBRV>{zakupBRV(), drugi, trzeci});
         EXPECT_EQ(w.zaimportowane, 2);
         EXPECT_EQ(w.nowiKontrahenci, 1);
         EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), 1);
@@ -386,9 +386,9 @@ TEST_F(ImportRejestruTest, ACardOfARolledBackRecordIsMadeAgain) {
 TEST_F(ImportRejestruTest, BatchesWriteWhatOneTransactionWrites) {
     std::vector<std::string> wiersze;
     for (int i = 1; i <= 11; ++i) {
-        RekordBRV r = zakup(i % 2 ? "NOWY" : "INNY");
+        RekordBRV r = zakupBRV(i % 2 ? "NOWY" : "INNY");
         r.SDOKUMENT = "FV " + std::to_string(i);
-        if (i % 3 == 0) r = sprzedaz(i == 6 ? "FS szesc" : "15/FS/ABC");
+        if (i % 3 == 0) r = sprzedazBRV(i == 6 ? "FS szesc" : "15/FS/ABC");
         if (i == 9) r.SDATA_WYST = "26/10/04";  // the number of record 3 on another document
         wiersze.push_back(ZapiszWiersz(r));
     }
@@ -435,7 +435,7 @@ TEST_F(ImportRejestruTest, BatchesWriteWhatOneTransactionWrites) {
 TEST_F(ImportRejestruTest, AFailedCommitStopsTheImportAndCountsOnlyWhatWasStored) {
     std::vector<std::string> wiersze;
     for (int i = 1; i <= 5; ++i) {
-        RekordBRV r = zakup("KNT" + std::to_string(i));
+        RekordBRV r = zakupBRV("KNT" + std::to_string(i));
         r.SDOKUMENT = "FV " + std::to_string(i);
         wiersze.push_back(ZapiszWiersz(r));
     }
@@ -469,7 +469,7 @@ TEST_F(ImportRejestruTest, AFailedCommitStopsTheImportAndCountsOnlyWhatWasStored
 TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
     std::vector<RekordBRV> rekordy;
     for (int i = 1; i <= 400; ++i) {
-        RekordBRV r = zakup("KNT" + std::to_string(i));
+        RekordBRV r = zakupBRV("KNT" + std::to_string(i));
         r.SDOKUMENT = "FV " + std::to_string(i);
         r.SK_NAZWA2 = std::string(150, 'x');
         rekordy.push_back(r);
@@ -505,14 +505,14 @@ TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
 // only what is missing: a document of the same type, contractor, date and number is skipped and
 // counted so; the same number of another contractor or day is another document.
 TEST_F(ImportRejestruTest, ARepeatedImportSkipsTheDocumentsAlreadyInTheRegister) {
-    RekordBRV wewnetrzna = sprzedaz("7/FW/X");
+    RekordBRV wewnetrzna = sprzedazBRV("7/FW/X");
     wewnetrzna.LFIN = 0x02;
     wewnetrzna.SKON = "";
-    RekordBRV innyKontrahent = zakup("INNY");
+    RekordBRV innyKontrahent = zakupBRV("INNY");
     innyKontrahent.SNIP = "";
-    RekordBRV innyDzien = zakup();
+    RekordBRV innyDzien = zakupBRV();
     innyDzien.SDATA_TR = "26/10/06";
-    const std::vector<RekordBRV> rekordy = {zakup(), sprzedaz("15/FS/ABC"), wewnetrzna, innyKontrahent, innyDzien};
+    const std::vector<RekordBRV> rekordy = {zakupBRV(), sprzedazBRV("15/FS/ABC"), wewnetrzna, innyKontrahent, innyDzien};
     std::vector<std::string> wiersze;
     for (auto& r : rekordy) wiersze.push_back(ZapiszWiersz(r));
 
@@ -547,17 +547,17 @@ TEST_F(ImportRejestruTest, ARepeatedImportSkipsTheDocumentsAlreadyInTheRegister)
 // Malformed lines are refused with the line and the field; nothing of them is written.
 TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
     auto zmien = [](int pole, const std::string& wartosc) {
-        auto p = *PolaWiersza(ZapiszWiersz(zakup()));
+        auto p = *PolaWiersza(ZapiszWiersz(zakupBRV()));
         p[std::size_t(pole - 1)] = wartosc;
         std::string w;
         for (auto& x : p) w += (w.empty() ? "" : ",") + x;
         return w;
     };
-    RekordBRV luka = zakup();
+    RekordBRV luka = zakupBRV();
     ustawGrupeBRV(luka, 3, {1, Decimal::of("8"), Decimal::of("10"), Decimal::of("0.80")});
-    RekordBRV flaga = zakup();
+    RekordBRV flaga = zakupBRV();
     ustawGrupeBRV(flaga, 1, {7, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
-    RekordBRV wykladnik = zakup();  // the free rate of the fixed layout in exponent notation
+    RekordBRV wykladnik = zakupBRV();  // the free rate of the fixed layout in exponent notation
     ustawGrupeBRV(wykladnik, 1, {});
     wykladnik.NNETTO5 = Decimal::of("50");
     wykladnik.SST5 = "1e2";
@@ -597,7 +597,7 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
 // No input crashes the reader: random bytes, and random cuts of a good line.
 TEST(RekordImportu, RandomInputIsRefusedOrReadNeverCrashes) {
     std::mt19937 gen(20261017);
-    const std::string dobry = ZapiszWiersz(zakup());
+    const std::string dobry = ZapiszWiersz(zakupBRV());
     for (int i = 0; i < 3000; ++i) {
         std::string s;
         if (i % 2 == 0) {
@@ -617,7 +617,7 @@ TEST(RekordImportu, RandomInputIsRefusedOrReadNeverCrashes) {
 
 // The file's fields: quotes, Mazovia, widths, dates and the line both ways.
 TEST(RekordImportu, LineBothWays) {
-    RekordBRV r = zakup();
+    RekordBRV r = zakupBRV();
     r.SOPIS = "Opis, z \"cudzysłowem\"";
     r.SK_NAZWA2 = std::string(60, 'x') + " ąę";
     const std::string w = ZapiszWiersz(r);
@@ -629,7 +629,7 @@ TEST(RekordImportu, LineBothWays) {
     EXPECT_EQ(o.rekord.SK_NAZWA2, r.SK_NAZWA2);
     EXPECT_EQ(grupaBRV(o.rekord, 1).vat, Decimal::of("23"));
     // A text longer than its width is cut to it.
-    auto pola = *PolaWiersza(ZapiszWiersz(zakup()));
+    auto pola = *PolaWiersza(ZapiszWiersz(zakupBRV()));
     pola[12] = "AKRONIMDLUZSZYNIZDWADZIESCIA";
     std::string dlugi;
     for (auto& p : pola) dlugi += (dlugi.empty() ? "" : ",") + p;

@@ -46,7 +46,7 @@ protected:
 };
 
 // One stored line with what its document was entered with.
-struct Linia {
+struct LiniaImportu {
     long long typ, numer, data2, data3, vatRok, vatMiesiac, expo;
     std::string akronim, rejestr, obcy;
     long long stawka, flaga, rodzaj, odliczenia, struktura, rozliczac, deklRok, deklMiesiac;
@@ -66,7 +66,7 @@ TEST_F(ImportWDeklaracjiTest, SampleFileCountsAsTheSameLinesEnteredByHand) {
 
     // The same documents typed in by hand: every field of each line as stored, the source rate
     // left empty as the document window leaves it.
-    std::vector<Linia> linie;
+    std::vector<LiniaImportu> linie;
     ASSERT_EQ(host::db::runSqlParams(
                   "SELECT N.TRN_GIDTyp, N.TRN_GIDNumer, N.TRN_Data2, N.TRN_Data3, N.TRN_VatRok, N.TRN_VatMiesiac, "
                   "(SELECT KNT_Akronim FROM HYK.KntKarty WHERE KNT_GIDNumer = N.TRN_KntNumer), N.TRN_ExpoNorm, N.TRN_VatRejestr, N.TRN_DokumentObcy, "
@@ -87,7 +87,7 @@ TEST_F(ImportWDeklaracjiTest, SampleFileCountsAsTheSameLinesEnteredByHand) {
     for (const char* t : {"TraNag", "TraVat", "TraSVat", "TraPlat"})
         host::db::execRaw(std::string("DELETE FROM HYK.") + t);
     for (size_t a = 0; a < linie.size();) {
-        const Linia& d = linie[a];
+        const LiniaImportu& d = linie[a];
         host::NagDokumentuAPI nag;
         nag.TYP = Long(d.typ);
         nag.DATA = Long(d.data2);
@@ -101,7 +101,7 @@ TEST_F(ImportWDeklaracjiTest, SampleFileCountsAsTheSameLinesEnteredByHand) {
         Long uchwyt = 0;
         ASSERT_EQ(host::NOWYDOKUMENT(0, uchwyt, nag), host::ApiOk) << d.obcy;
         for (; a < linie.size() && linie[a].numer == d.numer; ++a) {
-            const Linia& l = linie[a];
+            const LiniaImportu& l = linie[a];
             host::VatDokumentuAPI v;
             v.STAWKAPOD = Long(l.stawka);
             v.FLAGAVAT = Long(l.flaga);

@@ -144,7 +144,7 @@ protected:
     Byte pelneNazwy = 0;
 };
 
-struct Przypadek {
+struct PrzypadekKlucza {
     Long strona;
     Byte zakladka;
     const char* sortowanie;
@@ -152,7 +152,7 @@ struct Przypadek {
 };
 
 TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
-    const Przypadek przypadki[] = {
+    const PrzypadekKlucza przypadki[] = {
         {1, Tab_WgNumeru, "", 0},
         {1, Tab_WgNumeru, "-VATNUMER", 0},
         {1, Tab_WgNumeru, "NUMERFAKTURY", 0},

@@ -29,7 +29,7 @@ using host::LogBlad;
 using host::LogInformacja;
 using host::LogOstrzezenie;
 
-constexpr Short KntTypKarta = 32;
+constexpr Short KntTypKartyAFW = 32;
 constexpr std::size_t DlugoscOpisu = 256, DlugoscDokumentuObcego = 40, DlugoscIdentyfikatora = 60;
 
 bool fakturaZPowiazaniem(Short typ) { return typ == 2033 || typ == 2041 || typ == 1824 || typ == 1832; }
@@ -227,7 +227,7 @@ Long KorektaAFW::UtworzDokument(Long& uchwyt) {
     n.TYP = TypKorektyAFW;
     n.AVISTA = 1;
     n.FRSID = konfig.StrukturaFirmy;
-    n.KNTTYP = KntTypKarta;
+    n.KNTTYP = KntTypKartyAFW;
     n.NB = "B";
     n.TRYB = 1;
     n.WALUTA = konfig.Waluta;

@@ -63,7 +63,7 @@ void liniaVat(Short typ, Long numer, Short lp, const char* stawka, Byte flaga, c
 
 std::string id(Short typ, Long numer) { return host::gidToText(Gid{typ, 1, numer, 0}); }
 
-Decimal D(const char* s) { return Decimal::of(s); }
+Decimal DecAFW(const char* s) { return Decimal::of(s); }
 
 class KorektaAFWTest : public host::test::SeededDbTest {
 protected:
@@ -200,10 +200,10 @@ TEST_F(KorektaAFWTest, MarkedPositionsMakeOneCorrection) {
                                      {"23.00", 1, "-1.23", "-0.23"}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(k.Linie()[i].LSTAWKA, D(oczekiwane[i].stawka));
+        EXPECT_EQ(k.Linie()[i].LSTAWKA, DecAFW(oczekiwane[i].stawka));
         EXPECT_EQ(k.Linie()[i].BFLAGA, oczekiwane[i].flaga);
-        EXPECT_EQ(k.Linie()[i].LWARTOSC, D(oczekiwane[i].brutto));
-        EXPECT_EQ(k.Linie()[i].LVAT, D(oczekiwane[i].vat));
+        EXPECT_EQ(k.Linie()[i].LWARTOSC, DecAFW(oczekiwane[i].brutto));
+        EXPECT_EQ(k.Linie()[i].LVAT, DecAFW(oczekiwane[i].vat));
     }
     EXPECT_EQ(k.OstatniaDataPowiazanych(), host::dayNumber(2026, 11, 20));
 

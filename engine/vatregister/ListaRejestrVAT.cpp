@@ -68,10 +68,10 @@ constexpr const char* PomocNazwa = "POKAZPOMOC";
 using Pomoc = void(std::string, std::string);
 constexpr const char* EdycjaPlatnosciNazwa = "TRPEDYCJA";
 using EdycjaPlatnosci = void(Short, Byte, std::string);
-constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
-constexpr Long ZdarzenieOdswiezenie = 0x502;
-constexpr Long ZdarzenieKlawiszListy = 0x401;
-constexpr Long ZdarzenieOknoOtwarte = 0xFFE;
+constexpr Long ZdarzenieWymuszoneOdswiezenieRejestru = 0x501;
+constexpr Long ZdarzenieOdswiezenieRejestru = 0x502;
+constexpr Long ZdarzenieKlawiszListyRejestru = 0x401;
+constexpr Long ZdarzenieOknoOtwarteRejestru = 0xFFE;
 
 // The sixteen visible columns of the list; the hidden fields follow them in the row.
 const char* const FormatListyRejestru =
@@ -504,14 +504,14 @@ private:
         oknoOtwarte_ = true;
         wm_.Init();
         if (auto* l = w_.find("?BrowseQueue")) {
-            l->keyEvent = ZdarzenieKlawiszListy;
+            l->keyEvent = ZdarzenieKlawiszListyRejestru;
             l->icons.assign(101, std::string());
             l->icons[99] = "~check120.ico";
             l->icons[100] = "~check020.ico";
             ustawWidoczneWiersze(l->items);
         }
         // The export button reports its keys and mouse clicks with modifiers (Ctrl+click).
-        if (auto* b = w_.find("?EksportButton")) b->keyEvent = ZdarzenieKlawiszListy;
+        if (auto* b = w_.find("?EksportButton")) b->keyEvent = ZdarzenieKlawiszListyRejestru;
         wm_.RestoreWindowPos();
         stan_.Init(w_, NazwaProceduryOkna);
         stan_.Restore();
@@ -782,20 +782,20 @@ private:
         }
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
         switch (ev) {
-            case ZdarzenieWymuszoneOdswiezenie:
-            case ZdarzenieOdswiezenie: odswiez(); return false;
+            case ZdarzenieWymuszoneOdswiezenieRejestru:
+            case ZdarzenieOdswiezenieRejestru: odswiez(); return false;
             case ZdarzenieRekordWatku: komunikatEdytora(); return false;
             case ZdarzenieOdswiezStrone: przeladuj(); return false;
             case EVENT::Sized: zmianaRozmiaru_.Resize(0, 0); return false;
             case EVENT::OpenWindow:
-                w_.post(ZdarzenieOknoOtwarte);
+                w_.post(ZdarzenieOknoOtwarteRejestru);
                 w_.select(Long(21));
                 przeladujOdPoczatku();
                 return false;
             case EVENT::Rejected: w_.select(w_.field()); return false;
             default: break;
         }
-        if (ev == ZdarzenieOknoOtwarte) {
+        if (ev == ZdarzenieOknoOtwarteRejestru) {
             otwierane_ = false;
             return false;
         }
@@ -816,7 +816,7 @@ private:
         auto jest = [&](const char* label) { return f == w_.id(label); };
         auto& flt = p_.Filtr;
         if (jest("?BrowseQueue")) return obsluzListe();
-        if (jest("?EksportButton") && ev == ZdarzenieKlawiszListy) {
+        if (jest("?EksportButton") && ev == ZdarzenieKlawiszListyRejestru) {
             // Ctrl+click exports the whole register; the keys that press a button still press it.
             const Long k = w_.current().key;
             if (k == (KEY::Ctrl | KEY::MouseLeft)) eksportujCalyRejestr();
@@ -1463,7 +1463,7 @@ private:
                 return false;
             }
             case EVENT::Accepted: return klawisz(KEY::MouseLeft2);
-            case ZdarzenieKlawiszListy: return klawisz(w_.current().key);
+            case ZdarzenieKlawiszListyRejestru: return klawisz(w_.current().key);
             default: return false;
         }
     }

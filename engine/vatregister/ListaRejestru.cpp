@@ -187,7 +187,7 @@ const std::vector<std::string>& KategorieDatyOP() {
 namespace {
 
 // Columns of the 48-column select (ZapytanieRejestru::PodajSelect), by position.
-enum Kolumna : std::size_t {
+enum KolumnaRejestru : std::size_t {
     kVatRejestr = 0, kUTyp = 1, kVatRok = 2, kVatMiesiac = 3, kVatDzien = 4, kVatNumer = 5, kNumerFaktury = 6,
     kDokumentObcy = 7, kOCR = 8, kKatDatyOP = 9, kTrpTermin = 17, kKnAAkronim = 18, kKnAMiasto = 19, kGidTyp = 22,
     kGidNumer = 23, kZaksiegowano = 24, kKntNumer = 26, kTrnTyp = 27, kAktywny = 28, kNetto = 29, kVat = 30,

@@ -12,12 +12,12 @@ namespace vatregister {
 
 namespace {
 
-struct Pozycja {
+struct PozycjaFiltru {
     Long wartosc;
     const char* tekst;
 };
 
-using Pozycje = std::vector<Pozycja>;
+using Pozycje = std::vector<PozycjaFiltru>;
 
 const Pozycje TakNie = {{1, "Nieistotne"}, {2, "Tak"}, {3, "Nie"}};
 const Pozycje NieistotneTakNie = {{0, "Nieistotne"}, {1, "Tak"}, {2, "Nie"}};
@@ -29,7 +29,7 @@ std::vector<WpisListy> przetlumacz(const Pozycje& p) {
 }
 
 // The filled lists in the order the opening fills them.
-constexpr std::array Listy = {
+constexpr std::array ListyFiltrow = {
     "?DeklVat7", "?DeklVatUE", "?OdliczenieVAT", "?Zaksiegowano", "?DeklVatZD:Drop", "?RodzajZakupu",
     "?KorektaPodOdlicz", "?UjetoNaZakladce:Drop", "?KrajoweZagraniczne:Krajowe:Drop", "?KategoriaDatyOP:Drop",
     "?OCR:Drop", "?Lista:Flt:PlatnoscRodzaj:Drop", "?Lista:Flt:PlatnoscPrezentacja:Drop",
@@ -186,7 +186,7 @@ void ListyFiltrowOkna::Wypelnij() {
     auto& f = p_.Filtr;
     const int wariant = WariantUjetoNaZakladce(f.lZakupSprzedaz, f.NrZakladki);
     f.WariantUjetoNaZakladce = Byte(std::max(wariant, 0));
-    for (const char* k : Listy) wypelnij(k);
+    for (const char* k : ListyFiltrow) wypelnij(k);
     wariant < 0 ? w_.hide("?UjetoNaZakladce:Drop") : w_.unhide("?UjetoNaZakladce:Drop");
     UstawReguly();
 }
@@ -199,7 +199,7 @@ void ListyFiltrowOkna::PoZmianieStronyLubZakladki(Byte rodzaj) {
 }
 
 bool ListyFiltrowOkna::Pobierz(std::string_view k, PoWyborze& dalej) {
-    if (std::find(Listy.begin(), Listy.end(), k) == Listy.end()) return false;
+    if (std::find(ListyFiltrow.begin(), ListyFiltrow.end(), k) == ListyFiltrow.end()) return false;
     const auto& f = p_.Filtr;
     const auto wpisy = WpisyListyFiltru(k, f.lZakupSprzedaz, f.NrZakladki, f.WariantUjetoNaZakladce);
     const Long n = w_.selection(std::string(k));

@@ -26,7 +26,7 @@ namespace {
 using namespace vatregister;
 using host::ui::Window;
 
-std::vector<std::string> nazwy(const std::vector<PozycjaMenu>& p) {
+std::vector<std::string> nazwyPozycji(const std::vector<PozycjaMenu>& p) {
     std::vector<std::string> out;
     for (const auto& e : p) out.push_back(e.nazwa);
     return out;
@@ -48,7 +48,7 @@ TEST(PopupyRejestru, NewDocumentMenuPerSide) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.strona) + "/" + std::to_string(p.firma));
-        EXPECT_EQ(nazwy(PozycjeNowegoDokumentu(p.strona, p.firma, p.afw)), p.pozycje);
+        EXPECT_EQ(nazwyPozycji(PozycjeNowegoDokumentu(p.strona, p.firma, p.afw)), p.pozycje);
     }
     EXPECT_EQ(PozycjeNowegoDokumentu(1, 1, false)[0].tekst, "Faktura a-vista        ");
 
@@ -67,7 +67,7 @@ TEST(PopupyRejestru, NewDocumentMenuPerSide) {
         EXPECT_EQ(d.rodzaj, t.rodzaj);
     }
     const auto zd = PozycjeKorektyZD(false);
-    EXPECT_EQ(nazwy(zd), (std::vector<std::string>{"BezParam", "ZParametrami"}));
+    EXPECT_EQ(nazwyPozycji(zd), (std::vector<std::string>{"BezParam", "ZParametrami"}));
     EXPECT_FALSE(zd[0].wlaczona || zd[1].wlaczona);
 }
 
@@ -152,7 +152,7 @@ using namespace vatregister;
 using host::ui::Window;
 
 TEST(PopupyRejestru, VatStatusAndResultPostingMenus) {
-    EXPECT_EQ(nazwy(PozycjeStatusuVat()),
+    EXPECT_EQ(nazwyPozycji(PozycjeStatusuVat()),
               (std::vector<std::string>{"StatusVATNaDzienDok", "BiezacyStatusVAT", "StatusVATNaDzien"}));
     const std::pair<const char*, int> tryby[] = {
         {"StatusVATNaDzienDok", 1}, {"BiezacyStatusVAT", 0}, {"StatusVATNaDzien", 2}, {"", -1}, {"sep", -1}};
@@ -164,7 +164,7 @@ TEST(PopupyRejestru, VatStatusAndResultPostingMenus) {
         for (const auto& p : m) out += p.wlaczona ? "1" : "0";
         return out;
     };
-    EXPECT_EQ(nazwy(PozycjeDekretuWynikowego(true, true)), (std::vector<std::string>{"sep", "DEKRET", "KASUJDEKRET"}));
+    EXPECT_EQ(nazwyPozycji(PozycjeDekretuWynikowego(true, true)), (std::vector<std::string>{"sep", "DEKRET", "KASUJDEKRET"}));
     EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(true, true)), "111");
     EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(true, false)), "110");
     EXPECT_EQ(wlaczone(PozycjeDekretuWynikowego(false, false)), "100");

@@ -52,7 +52,7 @@ namespace {
 // Field index (0-based) of the flag of group n: field 57 + 4n in the file's 1-based count.
 std::size_t poczatekGrupy(int n) { return std::size_t(56 + 4 * n); }
 
-bool cyfry(std::string_view s) {
+bool sameCyfry(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -75,8 +75,8 @@ std::optional<host::Decimal> liczba(std::string_view t, int precyzja, int skala)
     const auto kropka = s.find('.');
     const std::string_view calosc = s.substr(0, kropka);
     const std::string_view ulamek = kropka == std::string_view::npos ? std::string_view{} : s.substr(kropka + 1);
-    if (!cyfry(calosc) && !(calosc.empty() && cyfry(ulamek))) return std::nullopt;
-    if (kropka != std::string_view::npos && !ulamek.empty() && !cyfry(ulamek)) return std::nullopt;
+    if (!sameCyfry(calosc) && !(calosc.empty() && sameCyfry(ulamek))) return std::nullopt;
+    if (kropka != std::string_view::npos && !ulamek.empty() && !sameCyfry(ulamek)) return std::nullopt;
     std::size_t znaczace = calosc.find_first_not_of('0');
     const std::size_t cyfryCalosci = znaczace == std::string_view::npos ? 0 : calosc.size() - znaczace;
     if (int(ulamek.size()) > skala || int(cyfryCalosci) > precyzja - skala) return std::nullopt;
@@ -93,7 +93,7 @@ std::optional<std::int64_t> calkowita(std::string_view t, std::int64_t min, std:
         minus = t.front() == '-';
         t.remove_prefix(1);
     }
-    if (!cyfry(t) || t.size() > 10) return std::nullopt;
+    if (!sameCyfry(t) || t.size() > 10) return std::nullopt;
     std::int64_t v = std::stoll(std::string(t));
     if (minus) v = -v;
     if (v < min || v > max) return std::nullopt;
@@ -240,7 +240,7 @@ std::string ZapiszWiersz(const RekordBRV& r, bool* utracone) {
 std::optional<Long> DataBRV(std::string_view t) {
     if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
     const std::string_view yy = t.substr(0, 2), mm = t.substr(3, 2), dd = t.substr(6, 2);
-    if (!cyfry(yy) || !cyfry(mm) || !cyfry(dd)) return std::nullopt;
+    if (!sameCyfry(yy) || !sameCyfry(mm) || !sameCyfry(dd)) return std::nullopt;
     const int y = std::stoi(std::string(yy)), m = std::stoi(std::string(mm)), d = std::stoi(std::string(dd));
     const int rok = y < 80 ? 2000 + y : 1900 + y;
     if (m < 1 || m > 12 || d < 1 || d > host::daysInMonth(rok, m)) return std::nullopt;

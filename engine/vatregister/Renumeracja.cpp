@@ -90,7 +90,7 @@ host::db::ResultSet renumerujVat(const std::vector<host::db::ProcArg>& args) {
     return rs;
 }
 
-const bool zarejestrowana = [] {
+const bool renumeracjaZarejestrowana = [] {
     host::db::registerProcedure("RenumerujVat", renumerujVat);
     return true;
 }();
@@ -118,7 +118,7 @@ std::string ZapytanieRenumeracji(Long strona, std::string_view rejestr, Short ro
 }
 
 void RenumeracjaRejestrowVAT(Long strona, std::string_view rejestr, Short rok, Byte miesiac) {
-    (void)zarejestrowana;
+    (void)renumeracjaZarejestrowana;
     Long lokalnyRequest = 0;
     ManagerRenumeracji pm(&lokalnyRequest);
     pm.UstawInfoProcedury("RenumeracjaRejestrowVAT");

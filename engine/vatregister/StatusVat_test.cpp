@@ -23,8 +23,8 @@ using namespace vatregister;
 using host::dayNumber;
 using host::ui::Window;
 
-long long liczba(const std::string& sql) { return host::valueInt(host::db::scalar(sql)); }
-std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
+long long liczbaZSql(const std::string& sql) { return host::valueInt(host::db::scalar(sql)); }
+std::string tekstZSql(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
 
 void sql(const std::string& s) { ASSERT_EQ(host::db::EXECSQL(s), 0) << s; }
 
@@ -182,10 +182,10 @@ TEST_F(StatusVatTest, CurrentStatusAgainstTheRegister) {
                                "Weryfikacja statusu kontrahenta: NIEZNANY (7740001454) na dzień " + dzis +
                                    ": Podmiot nie jest zarejestrowany w VAT",
                            }));
-    EXPECT_EQ(tekst("SELECT group_concat(KNV_KNANumer || ':' || KNV_VatWynik, ' ') FROM (SELECT * FROM HYK.KntVat "
+    EXPECT_EQ(tekstZSql("SELECT group_concat(KNV_KNANumer || ':' || KNV_VatWynik, ' ') FROM (SELECT * FROM HYK.KntVat "
                     "ORDER BY KNV_KNANumer)"),
               "101:1 102:2 103:0 104:9");
-    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntVat WHERE KNV_Data <> " + std::to_string(dayNumber(2026, 11, 20))), 0);
+    EXPECT_EQ(liczbaZSql("SELECT count(*) FROM HYK.KntVat WHERE KNV_Data <> " + std::to_string(dayNumber(2026, 11, 20))), 0);
     for (auto& z : rejestr_.zapytania()) EXPECT_EQ(z.find("/api/search/nip/"), 0u) << z;
 }
 
@@ -208,10 +208,10 @@ TEST_F(StatusVatTest, OnAChosenDayRefreshesCopiesAndDerives) {
                                "Weryfikacja statusu kontrahenta: NIEZNANY (7740001454) na dzień 04.05.2016: "
                                "Podatnik VAT czynny",  // between registration and removal
                            }));
-    EXPECT_EQ(tekst("SELECT KNT_DataRejestracjiVat || '|' || KNT_DataWykresleniaVat FROM HYK.KntKarty WHERE "
+    EXPECT_EQ(tekstZSql("SELECT KNT_DataRejestracjiVat || '|' || KNT_DataWykresleniaVat FROM HYK.KntKarty WHERE "
                     "KNT_GIDNumer = 3"),
               std::to_string(dayNumber(2010, 1, 1)) + "|" + std::to_string(dayNumber(2019, 6, 30)));
-    EXPECT_EQ(liczba("SELECT KNV_VatWynik FROM HYK.KntVat WHERE KNV_KNANumer = 104"), 9);
+    EXPECT_EQ(liczbaZSql("SELECT KNV_VatWynik FROM HYK.KntVat WHERE KNV_KNANumer = 104"), 9);
     const auto z = rejestr_.zapytania();
     ASSERT_GE(z.size(), 5u);
     EXPECT_EQ(z[0].rfind("/api/search/nips/", 0), 0u);  // the batch, refused for the bad NIP
@@ -245,9 +245,9 @@ TEST_F(StatusVatTest, AFailingRegisterWritesNothing) {
         const auto bledy = host::svc::linesOfKind(log, host::LogBlad);
         ASSERT_FALSE(bledy.empty());
         EXPECT_NE(bledy[0].find(p.blad), std::string::npos) << bledy[0];
-        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntVat"), 0);
-        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty WHERE KNT_DataRejestracjiVat <> 0"), 0);
-        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntAdresy WHERE KNA_DataRejestracjiVat <> 0"), 0);
+        EXPECT_EQ(liczbaZSql("SELECT count(*) FROM HYK.KntVat"), 0);
+        EXPECT_EQ(liczbaZSql("SELECT count(*) FROM HYK.KntKarty WHERE KNT_DataRejestracjiVat <> 0"), 0);
+        EXPECT_EQ(liczbaZSql("SELECT count(*) FROM HYK.KntAdresy WHERE KNA_DataRejestracjiVat <> 0"), 0);
     }
     // Unreachable: the address of a port nothing listens on.
     rejestr_.psuj(0);
@@ -256,7 +256,7 @@ TEST_F(StatusVatTest, AFailingRegisterWritesNothing) {
     const auto bledy = host::svc::linesOfKind(log, host::LogBlad);
     ASSERT_EQ(bledy.size(), 1u);  // the first failure ends the run: the next one would fail alike
     EXPECT_NE(bledy[0].find("brak połączenia z rejestrem VAT"), std::string::npos) << bledy[0];
-    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntVat"), 0);
+    EXPECT_EQ(liczbaZSql("SELECT count(*) FROM HYK.KntVat"), 0);
 }
 
 // The window "Data": today first, the calendar's day on acceptance; cancel gives 0 and 2, and

@@ -12,7 +12,7 @@ namespace {
 
 void dolacz(std::string& t, const std::string& x) { t = t.empty() ? x : t + " AND " + x; }
 
-std::string bezKoncowych(std::string s) {
+std::string bezKoncowychWarunku(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -209,7 +209,7 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
         dolacz(san, "SaN_FrsID IN (" + l + ")");
     }
     // 3. Register.
-    const std::string rejestr = bezKoncowych(f.Rejestr);
+    const std::string rejestr = bezKoncowychWarunku(f.Rejestr);
     if (!rejestr.empty()) {
         dolacz(trn, "TrN_VatTyp =" + std::to_string(f.lZakupSprzedaz));
         dolacz(san, "San_VatTyp =" + std::to_string(f.lZakupSprzedaz));
@@ -431,7 +431,7 @@ std::string ZbudujWarunekRejestru(const WarunkiFiltru& w, const std::string& fil
     if (!w.WarunekSadNag.empty()) dodaj(" (ttv_uTyp = 10 and (" + w.WarunekSadNag + ") or ttv_uTyp <> 10)");
     // The main condition and the user's filter each keep their own "or" inside parentheses.
     if (!w.WarunekGlowny.empty()) dodaj(" (" + w.WarunekGlowny + ")");
-    const std::string u = bezKoncowych(filtrUzytkownika);
+    const std::string u = bezKoncowychWarunku(filtrUzytkownika);
     if (!u.empty()) dodaj(" (" + u + ")");
     return r;
 }

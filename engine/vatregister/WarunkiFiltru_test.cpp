@@ -17,7 +17,7 @@ using namespace vatregister;
 const std::string GrupaRodzajuZakupu = "(TRV_GIDTyp in (2039,2047) or (1=1))";
 const std::string GrupaOdliczen = "(TRV_GIDTyp in (2033,2041,2037,2045,2039,2047) or (1=1))";
 
-struct Przypadek {
+struct PrzypadekFiltru {
     const char* nazwa;
     void (*ustaw)(StanFiltru&);
     const char* trn;
@@ -28,7 +28,7 @@ struct Przypadek {
 // Exact texts of the builder for the cases that matter.
 TEST(WarunkiFiltruTest, CaseTable) {
     const std::string archiwum = " exists (select * from HYK.Nazwy where Naz_GIDTyp=576 and SubString(Naz_Nazwa1,11,1)='0' and ";
-    const Przypadek przypadki[] = {
+    const PrzypadekFiltru przypadki[] = {
         {"neutral sales, no register", [](StanFiltru& f) { f.lZakupSprzedaz = 2; }, "", "",
          "(TRV_GIDTyp in (2039,2047) or (1=1))"},
         {"all purchase registers, archived hidden", [](StanFiltru& f) { f.Rejestr = "<-Z->"; }, nullptr, nullptr, nullptr},

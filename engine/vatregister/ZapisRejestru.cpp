@@ -30,7 +30,7 @@ std::vector<std::vector<Value>> wiersze(std::string_view sql, const std::vector<
     return out;
 }
 
-Decimal kwota(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).rescale(2); }
+Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).rescale(2); }
 std::int64_t calk(const Value& v) { return host::valueInt(v); }
 std::string txt(const Value& v) { return host::CLIP(host::valueText(v)); }
 
@@ -130,7 +130,7 @@ std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
                 r.LZAKUP = Byte(calk(l[4]));
             }
         }
-        const Decimal stawka = kwota(l[0]);
+        const Decimal stawka = kwotaWartosci(l[0]);
         const Byte flaga = Byte(calk(l[1]));
         const auto klucz = std::make_pair(stawka, flaga);
         auto it = indeks.find(klucz);
@@ -139,8 +139,8 @@ std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
             grupy.push_back({flaga, stawka, {}, {}});
             it = indeks.find(klucz);
         }
-        grupy[it->second].netto += kwota(l[2]);
-        grupy[it->second].vat += kwota(l[3]);
+        grupy[it->second].netto += kwotaWartosci(l[2]);
+        grupy[it->second].vat += kwotaWartosci(l[3]);
     }
     if (grupy.empty()) return "dokument nie ma pozycji VAT";
     if (grupy.size() > std::size_t(GrupyBRV)) return fmt::format("{} grup stawek (plik mieści {})", grupy.size(), GrupyBRV);

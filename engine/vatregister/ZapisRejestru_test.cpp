@@ -23,7 +23,7 @@ namespace {
 using namespace vatregister;
 using host::Decimal;
 
-std::string tekst(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
+std::string tekstRejestru(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
 
 RekordBRV rekord(Byte typ, const std::string& numer, const std::string& akronim) {
     RekordBRV r;
@@ -41,8 +41,8 @@ RekordBRV rekord(Byte typ, const std::string& numer, const std::string& akronim)
 }
 
 // The documents as the register holds them: header, contractor, lines by rate and flag, payments.
-std::string dokumenty() {
-    return tekst(
+std::string dokumentyRejestru() {
+    return tekstRejestru(
         "SELECT group_concat(d, char(10)) FROM (SELECT n.TRN_GIDTyp || ' ' || n.TRN_VatRejestr || ' ' || n.TRN_TrNNumer "
         "|| '/' || n.TRN_TrNSeria || ' ' || n.TRN_Data2 || ' ' || n.TRN_Data3 || ' ' || n.TRN_VatMiesiac || '-' || "
         "n.TRN_VatDzien || ' e' || n.TRN_ExpoNorm || ' ' || n.TRN_Kraj || ' ' || coalesce(k.KNT_Akronim, '-') || ' [' || "
@@ -111,7 +111,7 @@ TEST_F(ZapisRejestruTest, RoundTripGivesTheSameDocuments) {
     unijny.NNETTO5 = Decimal::of("100");  // the fixed layout: read back as line groups
     unijny.SST5 = "0";
     importuj({zakup, sprzedaz, wewnetrzna, unijny});
-    const std::string przed = dokumenty();
+    const std::string przed = dokumentyRejestru();
     ASSERT_EQ(std::count(przed.begin(), przed.end(), '\n'), 3) << przed;
 
     const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 10, 0, "<-W->");
@@ -127,7 +127,7 @@ TEST_F(ZapisRejestruTest, RoundTripGivesTheSameDocuments) {
                                 "HYK.TraPlat"),
               0);
     importujPlik(w.plik);
-    EXPECT_EQ(dokumenty(), przed);
+    EXPECT_EQ(dokumentyRejestru(), przed);
 }
 
 // One document by its identifier; a register, a month; a document the file cannot hold is left

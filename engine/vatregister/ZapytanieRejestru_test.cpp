@@ -325,9 +325,7 @@ TEST_F(ZapytanieRejestruDbTest, PagesThroughTheRegisterInOrder) {
     EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << plan;
 }
 
-}  // namespace
 
-namespace {
 
 TEST(WariantFormatuTest, VariantsAndRowConditions) {
     using vatregister::WariantFormatu;
@@ -379,9 +377,7 @@ TEST_F(ZapytanieRejestruDbTest, QuickSearchMatchesTheTextLiterally) {
     EXPECT_EQ(szukaj("x' or 1=1 --"), (std::vector<Long>{}));
 }
 
-}  // namespace
 
-namespace {
 
 TEST(DefinicjaRejestruTest, KeysSortsAndHeaderMapping) {
     StanZapytania s;
@@ -429,9 +425,7 @@ TEST_F(ZapytanieRejestruDbTest, HeaderSortOnTheDocumentNumber) {
     EXPECT_NE(ostatnieZapytanie.find("u_WyliczeniaDane"), std::string::npos);
 }
 
-}  // namespace
 
-namespace {
 
 // A page reads only its own documents (keyset and TOP in each arm of the union, the list's
 // conditions as EXISTS over the lines) and gives the rows of the full query, in its order: both
@@ -501,7 +495,6 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
     EXPECT_EQ(got, (std::vector<Long>{119, 120, 121, 122, 123, 124, 125, 126, 127}));
 }
 
-}  // namespace
 
 // The payment mode: documents through their payment lines; the row amounts are the payments'
 // share by kind (all, the unsettled rest, the settled part), settlements after the cut-off date
@@ -617,3 +610,5 @@ TEST(ZapytanieRejestruPlatnosci, OverdueConditions) {
     s.NrZakladki = Tab_WgDatyObowPodat;
     EXPECT_EQ(z.PodajFromPelny().find("HYK.TraPlat"), std::string::npos);
 }
+
+}  // namespace

@@ -23,7 +23,7 @@ namespace {
 using host::com::XmlElement;
 using wersje::WersjaVAT27;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 std::string przyciety(std::string_view t) { return host::LEFT(host::CLIP(t)); }
 
 // "DD-MM-YYYY" as a day number; 0 for a text that is no date.

@@ -12,7 +12,7 @@ namespace {
 
 using wersje::WersjaDokumentu;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 // A line whose fixed part is translated, followed by the last failure's description and number.
 void bladZOpisem(KontekstEksportu& k, std::string_view tekst) {
@@ -143,7 +143,7 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
 namespace {
 // VAT-7 of every version (below 10 as VAT-7 (9)), VAT-7K from 5 and VAT-7D from 2 (a version whose
 // record names no positions generation is refused by the writer).
-const bool zarejestrowane = (zarejestrujPisarza(typ::VAT7, 0, DeklaracjaVAT7),
+const bool zarejestrowaneVAT7 = (zarejestrujPisarza(typ::VAT7, 0, DeklaracjaVAT7),
                              zarejestrujPisarza(typ::VAT7K, 5, DeklaracjaVAT7),
                              zarejestrujPisarza(typ::VAT7D, 2, DeklaracjaVAT7), true);
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 using wersje::GrupyUE;
 using wersje::WersjaUE;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
-void bladZOpisem(KontekstEksportu& k, std::string_view tekst) { k.bladPrzetlumaczony(tl(tekst) + KontekstEksportu::bladCom()); }
+using host::tl;
+void bladZOpisemUE(KontekstEksportu& k, std::string_view tekst) { k.bladPrzetlumaczony(tl(tekst) + KontekstEksportu::bladCom()); }
 
 // What the two kinds spell or decide differently.
 struct RodzajUE {
@@ -39,7 +39,7 @@ constexpr RodzajUE UEK{true, "VAT-UEK", "xmlns:xsd: ", "Błąd dodania atrybutu 
                        {WczytajPozycjeVATUEK1, WczytajPozycjeVATUEK2, WczytajPozycjeVATUEK3B, WczytajPozycjeVATUEK5},
                        {GrupyVATUEK1, GrupyVATUEK2, GrupyVATUEK3B, GrupyVATUEK5}};
 
-bool atrybut(KontekstEksportu& k, const char* nazwa, const std::string& wartosc, std::string_view etykieta) {
+bool atrybutUE(KontekstEksportu& k, const char* nazwa, const std::string& wartosc, std::string_view etykieta) {
     return atrybutKorzenia(k, nazwa, wartosc, etykieta);
 }
 
@@ -49,16 +49,16 @@ bool atrybutyKorzenia(KontekstEksportu& k, const RodzajUE& r, const WersjaUE& w,
     const std::string lokalizacja = ns + " " + ns + "schemat.xsd";
     const std::string typy = przestrzen ? host::Grupa_konfiguracji().AdresWzorow + w.typy : std::string();
     if (przestrzen && !w.tylkoNowyOkres)
-        return atrybut(k, "xmlns:xsd", XsiNamespace, r.bladXsd) && atrybut(k, "xmlns", ns, r.bladXmlns) &&
-               atrybut(k, "xsd:schemaLocation", lokalizacja, "Błąd dodania atrybutu xsi:schemaLocation: ") &&
-               atrybut(k, "xmlns:etd", typy, "Błąd dodania atrybutu xmlns:etd: ");
+        return atrybutUE(k, "xmlns:xsd", XsiNamespace, r.bladXsd) && atrybutUE(k, "xmlns", ns, r.bladXmlns) &&
+               atrybutUE(k, "xsd:schemaLocation", lokalizacja, "Błąd dodania atrybutu xsi:schemaLocation: ") &&
+               atrybutUE(k, "xmlns:etd", typy, "Błąd dodania atrybutu xmlns:etd: ");
     if (przestrzen)
-        return atrybut(k, "xmlns:xsi", XsiNamespace, r.bladXsi) && atrybut(k, "xmlns", ns, "Błąd dodania atrybutu xmlns: ") &&
-               atrybut(k, "xsi:schemaLocation", lokalizacja, "Błąd dodania atrybutu xsi:schemaLocation: ") &&
-               atrybut(k, "xmlns:etd", typy, "Błąd dodania atrybutu xmlns:etd: ");
+        return atrybutUE(k, "xmlns:xsi", XsiNamespace, r.bladXsi) && atrybutUE(k, "xmlns", ns, "Błąd dodania atrybutu xmlns: ") &&
+               atrybutUE(k, "xsi:schemaLocation", lokalizacja, "Błąd dodania atrybutu xsi:schemaLocation: ") &&
+               atrybutUE(k, "xmlns:etd", typy, "Błąd dodania atrybutu xmlns:etd: ");
     if (k.Tryb != 0) return true;   // the text for sending of the oldest forms has no attributes
-    return atrybut(k, "xmlns:xsi", XsiNamespace, "xmlns:xsi: ") &&
-           atrybut(k, "xsi:noNamespaceSchemaLocation", host::Grupa_konfiguracji().AdresRepozytorium + w.starySchemat,
+    return atrybutUE(k, "xmlns:xsi", XsiNamespace, "xmlns:xsi: ") &&
+           atrybutUE(k, "xsi:noNamespaceSchemaLocation", host::Grupa_konfiguracji().AdresRepozytorium + w.starySchemat,
                    "Błąd dodania atrybutu xsi:noNamespaceSchemaLocation: ");
 }
 
@@ -97,7 +97,7 @@ Byte naglowek(KontekstEksportu& k, const RodzajUE& r, const WersjaUE& w) {
     if ((r.korekta ? nowyOkres : !v1) && !znacznikNaglowka(k, "CelZlozenia", "1", "CelZlozenia. ", false)) return 0;
     const std::string urzad = host::LEFT(host::CLIP(k.KodUS));
     if (urzad.empty()) {
-        bladZOpisem(k, "Nie dodano znacznika KodUrzedu. ");
+        bladZOpisemUE(k, "Nie dodano znacznika KodUrzedu. ");
         return 0;
     }
     k.BuforTekstu = urzad;
@@ -116,7 +116,7 @@ Krok dokument(KontekstEksportu& k, const RodzajUE& r) {
     const bool odmowa = r.korekta ? w.odmowaUEK && (k.NieZaokraglajKwot || k.NieZaokraglajKwotBylo)
                                   : w.odmowaUE && k.NieZaokraglajKwot;
     if (odmowa) {
-        bladZOpisem(k, "Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.");
+        bladZOpisemUE(k, "Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.");
         return Krok::Dalej;
     }
     k.OswiadczenieTekst = w.tekst;
@@ -164,7 +164,7 @@ Byte NaglowekVATUEK(KontekstEksportu& k, const WersjaUE& w) { return naglowek(k,
 
 namespace {
 // Every internal version (outside 1..7 as version 1).
-const bool zarejestrowane = (zarejestrujPisarza(typ::VATUE, std::numeric_limits<Short>::min(), DokumentVATUE),
+const bool zarejestrowaneVATUE = (zarejestrujPisarza(typ::VATUE, std::numeric_limits<Short>::min(), DokumentVATUE),
                              zarejestrujPisarza(typ::VATUEK, std::numeric_limits<Short>::min(), DokumentVATUEK), true);
 }  // namespace
 

@@ -30,7 +30,7 @@ Long& uzytkownicy(const std::string& tabela) {
     return n[tabela];
 }
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 std::string tlz(std::string_view t, std::string_view a = {}, std::string_view b = {}, std::string_view c = {}) {
     return host::OTLUMACZ().TlumaczZmiennyTekst(t, a, b, c);
 }

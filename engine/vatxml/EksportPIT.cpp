@@ -29,15 +29,15 @@ constexpr const char* OswiadczeniePIT =
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie obowiązkom "
     "płatnika.";
 
-std::string przyciety(std::string_view t) { return host::LEFT(host::CLIP(t)); }
+std::string przycietyPIT(std::string_view t) { return host::LEFT(host::CLIP(t)); }
 
 const char* symbol(Short typPodatku) {
     return typPodatku == PIT4R ? "PIT-4R" : typPodatku == PIT8AR ? "PIT-8AR" : nullptr;
 }
 
-bool obslugiwana(KontekstEksportu& k) { return symbol(k.Naglowek.TypPodatku) != nullptr; }
+bool obslugiwanaPIT(KontekstEksportu& k) { return symbol(k.Naglowek.TypPodatku) != nullptr; }
 
-void ustalNazwe(KontekstEksportu& k) {
+void ustalNazwePIT(KontekstEksportu& k) {
     UstalKatalog(k);
     const Short t = k.Naglowek.TypPodatku;
     k.NazwaPliku = symbol(t) ? k.KatalogEksportu + (t == PIT4R ? "PIT4R_" : "PIT8AR_") + std::to_string(k.Naglowek.Rok) + ".xml"
@@ -140,7 +140,7 @@ void PozycjePIT(KontekstEksportu& k) {
                 if (!kwota(nr) || !kwota(nr + 6)) return;
         for (std::size_t nr = 43; nr <= 178; ++nr)
             if (!kwota(nr)) return;
-        const std::string t = przyciety(k.TekstyPozycjiPIT[179]);
+        const std::string t = przycietyPIT(k.TekstyPozycjiPIT[179]);
         if (!t.empty()) el(179, host::PODMIENSTRINGDLAXML(t));
     } else if (k.SymbolFormularza == "PIT-8AR" && n.Wersja == 1) {
         for (std::size_t nr = 19; nr <= 178; ++nr)
@@ -174,7 +174,7 @@ void ZalacznikORDZU(KontekstEksportu& k) {
         k.BladEksportu = 1;
         return;
     }
-    dodajWezel(k, pozycje, "P_13", host::PODMIENSTRINGDLAXML(przyciety(z.TrescUzasadnienia)), Wymagany::Tak, {}, ". ", " : ");
+    dodajWezel(k, pozycje, "P_13", host::PODMIENSTRINGDLAXML(przycietyPIT(z.TrescUzasadnienia)), Wymagany::Tak, {}, ". ", " : ");
     zapisanoSekcje(k, "PozycjeSzczegolowe");
     zapisanoSekcje(k, "Zalacznik_ORD-ZU");
 }
@@ -219,13 +219,13 @@ void DokumentPIT(KontekstEksportu& k) {
     zapisanoSekcje(k, "Zalaczniki");
 
     if (!SPRAWDZKODKRAJU(k.Podmiot.KodKraju)) k.blad("Błędny kod kraju. ");
-    const std::string urzad = przyciety(k.KodUrzedu);
+    const std::string urzad = przycietyPIT(k.KodUrzedu);
     if (urzad.empty()) k.blad("Błędny numer urzędu (PON_USNumer). ");
     else if (!SPRAWDZKODUS(urzad)) k.blad("Błędny kod urzędu. ");
     ZapiszPlikXML(k);
 }
 
-Krok generuj(KontekstEksportu& k, bool obsl) {
+Krok generujPIT(KontekstEksportu& k, bool obsl) {
     const PodNag& n = k.Naglowek;
     if (!obsl) {
         // Neither PIT-4R nor PIT-8AR: no document, a failed export that says why.
@@ -244,7 +244,7 @@ Krok generuj(KontekstEksportu& k, bool obsl) {
     return Krok::Dalej;
 }
 
-constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwana, ustalNazwe, generuj};
+constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwanaPIT, ustalNazwePIT, generujPIT};
 
 }  // namespace
 

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "engine/vatxml/test_files.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
@@ -20,12 +19,7 @@ namespace {
 using namespace vatxml;
 namespace fs = std::filesystem;
 
-std::string czytaj(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using vatxml::test::czytaj;
 
 // The enumerated values of an official code list.
 std::set<std::string> kodyZSchematu(const std::string& plik) {

@@ -26,7 +26,7 @@
 namespace vatxml {
 
 namespace {
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 }  // namespace
 
 void kursor(bool zajety) { host::ui::recordAction(zajety ? "SETCURSOR BUSY" : "SETCURSOR NORMAL"); }

@@ -71,7 +71,7 @@ TEST_F(Upo, WithAGroupStoresTheAnswerAndTheReceiptFieldsPerType) {
         EXPECT_EQ(g.sNIP2, "1234567890");
         EXPECT_EQ(g.sKodUrzedu, "1471");
         EXPECT_EQ(g.sBlad, "Error w nazwie nie jest błędem") << "\"Error\" after the eighth character is no failure";
-        auto el = pozycje(n);
+        auto el = vatxml::test::pozycje(n);
         const Short b = p.pierwszePole;
         EXPECT_EQ(el[Short(p.status - 1)], std::make_pair(std::string("RefId"), std::string("REF1")));
         EXPECT_EQ(el[p.status], std::make_pair(std::string("Status"), std::string("200")));
@@ -107,7 +107,7 @@ TEST_F(Upo, WithoutAGroupOnlyTheFirstBlock) {
     ASSERT_TRUE(ZapiszPozycje(n, 220, "<NazwaPodmiotuPrzyjmujacego>", "bez zmian", {}, false));
     komponent.odpowiedzi[4] = "200|Przyjęto|" + Potwierdzenie;
     POBIERZUPO("REF1", n.GIDNumer, nullptr);
-    auto el = pozycje(n);
+    auto el = vatxml::test::pozycje(n);
     EXPECT_EQ(el.size(), 4u);
     EXPECT_EQ(el[162].second, "200");
     EXPECT_EQ(el[163].first, "Opis Statusu");
@@ -128,7 +128,7 @@ TEST_F(Upo, JpkAsksCheckStatusWithNoPath) {
     EXPECT_EQ(tekst(w.argumenty[1]), "");
     EXPECT_EQ(tekst(w.argumenty[2]), "JPKREF");
     EXPECT_EQ(g.sStatus, "200");
-    EXPECT_EQ(pozycje(n)[802].second, "200");
+    EXPECT_EQ(vatxml::test::pozycje(n)[802].second, "200");
 }
 
 TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
@@ -142,7 +142,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     POBIERZUPO("REF1", n.GIDNumer, &g);
     EXPECT_EQ(komunikat(), "1002 [] przekroczono limit czasu");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 
     {
         com::FailureInjection awaria;
@@ -151,7 +151,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     }
     EXPECT_EQ(komunikat(), "1002 [] Bład komunikacji z obiektem COM.");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 
     // A write that fails inside the transaction: nothing of it stays, the group comes back.
     komponent.odpowiedzi[4] = "200|Przyjęto|" + Potwierdzenie;
@@ -160,7 +160,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     POBIERZUPO("REF1", n.GIDNumer, &g);
     EXPECT_EQ(komunikat(), "1002 [] Nie zapisano potwierdzenia UPO.");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 
     // A component that cannot be created: nothing shown.
     svc::clearShownMessages();
@@ -179,7 +179,7 @@ TEST_F(Upo, AnAnswerOfAnotherShapeOverwritesNothing) {
     komponent.odpowiedzi[4] = "200|Dokument przyjęty|" + Potwierdzenie;
     GRUPO g;
     POBIERZUPO("REF1", n.GIDNumer, &g);
-    const auto przyjete = pozycje(n);
+    const auto przyjete = vatxml::test::pozycje(n);
     ASSERT_EQ(przyjete.at(162).second, "200");
     for (const std::string& odpowiedz : {std::string("<html><body>Przerwa techniczna</body></html>"), std::string(),
                                          std::string("|||"), std::string("OK|Dokument przyjęty|"),
@@ -189,7 +189,7 @@ TEST_F(Upo, AnAnswerOfAnotherShapeOverwritesNothing) {
         POBIERZUPO("REF1", n.GIDNumer, &h);
         EXPECT_EQ(komunikat().rfind("1002 [] Niepoprawna odpowiedź bramki: ", 0), 0u) << komunikat();
         EXPECT_EQ(h, g);
-        EXPECT_EQ(pozycje(n), przyjete);
+        EXPECT_EQ(vatxml::test::pozycje(n), przyjete);
     }
 }
 

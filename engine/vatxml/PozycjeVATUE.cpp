@@ -20,11 +20,11 @@ using wersje::GrupyUE;
 using wersje::WersjaUE;
 using host::com::XmlElement;
 
-std::string przyciety(std::string_view t) { return host::LEFT(host::CLIP(t)); }
-bool pusty(const std::string& kraj, const std::string& nip) { return przyciety(kraj).empty() && przyciety(nip).empty(); }
+std::string przycietyUE(std::string_view t) { return host::LEFT(host::CLIP(t)); }
+bool pusty(const std::string& kraj, const std::string& nip) { return przycietyUE(kraj).empty() && przycietyUE(nip).empty(); }
 
 Long liczba(const std::string& t) {
-    const std::string s = przyciety(t);
+    const std::string s = przycietyUE(t);
     char* koniec = nullptr;
     const long v = s.empty() ? 0 : std::strtol(s.c_str(), &koniec, 10);
     return Long(v);
@@ -156,7 +156,7 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
                            sekcja, o.KRAJ, o.NIP));
     }
     auto zachowujeTozsamosc = [](const Transakcja& w, const Transakcja& s) {
-        return przyciety(w.NIP) == przyciety(s.NIP) && przyciety(w.KRAJ) == przyciety(s.KRAJ) &&
+        return przycietyUE(w.NIP) == przycietyUE(s.NIP) && przycietyUE(w.KRAJ) == przycietyUE(s.KRAJ) &&
                w.TROJSTRONNE == s.TROJSTRONNE;
     };
     // Look-ups only, never walked in order: hashes, one key text reused for every look-up.
@@ -241,7 +241,7 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
         const std::size_t r = szukajJest(S);
         if (r < cel.size()) {
             ParaKorekty& R = cel[r];
-            if (przyciety(R.KRAJB) == przyciety(W.KRAJ) && przyciety(R.NIPB) == przyciety(W.NIP) &&
+            if (przycietyUE(R.KRAJB) == przycietyUE(W.KRAJ) && przycietyUE(R.NIPB) == przycietyUE(W.NIP) &&
                 W.TROJSTRONNE == S.TROJSTRONNE) {
                 R.WARTOSCB += W.WARTOSC;
                 R.WARTOSCJ += S.WARTOSC;
@@ -251,7 +251,7 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
                 R.WARTOSCJ += S.WARTOSC;
                 continue;
             }
-            if (!przyciety(S.KRAJ).empty() && !przyciety(S.NIP).empty()) R.WARTOSCJ += S.WARTOSC;
+            if (!przycietyUE(S.KRAJ).empty() && !przycietyUE(S.NIP).empty()) R.WARTOSCJ += S.WARTOSC;
             if (ParaKorekty* R2 = szukajBylo(W)) {
                 R2->WARTOSCB += W.WARTOSC;
                 continue;
@@ -264,7 +264,7 @@ void ParujKorekty(const std::vector<Transakcja>& robocza, std::vector<ParaKorekt
         } else {
             ++licznik;
             if (ParaKorekty* R2 = szukajBylo(W)) {
-                if (!przyciety(W.KRAJ).empty() && !przyciety(W.NIP).empty()) R2->WARTOSCB += W.WARTOSC;
+                if (!przycietyUE(W.KRAJ).empty() && !przycietyUE(W.NIP).empty()) R2->WARTOSCB += W.WARTOSC;
                 dodaj(para(nullptr, &S));
                 continue;
             }
@@ -436,7 +436,7 @@ void GrupyVATUEK5(KontekstEksportu& k) {
     host::DV("records(qCallOfStock)= " + std::to_string(k.qCallOfStock.size()));
     XmlElement g;
     for (const CallOfStock& c : k.qCallOfStock) {
-        const bool pelny = !przyciety(c.KNTGKODKRAJU).empty() && !przyciety(c.KNTGNIP).empty();
+        const bool pelny = !przycietyUE(c.KNTGKODKRAJU).empty() && !przycietyUE(c.KNTGNIP).empty();
         if (c.JEST == 0) {
             if (!(g = grupa(k, "Grupa4"))) return;
             if (pelny && !przemieszczenie(k, g, "P_CB", c)) return;

@@ -6,13 +6,13 @@
 namespace vatxml {
 
 namespace {
-std::string przyciety(std::string_view v) { return host::LEFT(host::CLIP(v)); }
+std::string przycietaWartosc(std::string_view v) { return host::LEFT(host::CLIP(v)); }
 }  // namespace
 
 Krok dodajWezel(KontekstEksportu& k, host::com::XmlElement parent, std::string_view name, std::string_view value,
                 Wymagany wymagany, std::string_view etykieta, std::string_view poBraku, std::string_view poBledzie) {
     if (etykieta.empty()) etykieta = name;
-    k.BuforTekstu = przyciety(value);
+    k.BuforTekstu = przycietaWartosc(value);
     if (k.BuforTekstu.empty()) {
         if (wymagany == Wymagany::Tak)
             k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczTekst("Nie dodano znacznika ") + std::string(etykieta) + std::string(poBraku) +

@@ -9,11 +9,11 @@ namespace {
 using namespace vatxml;
 using host::com::XmlElement;
 
-struct Dokument {
+struct DokumentXml {
     host::SystemLogClass log;
     KontekstEksportu k;
     XmlElement root;
-    Dokument() {
+    DokumentXml() {
         log.Start();
         k.Log = &log;
         k.DokumentXML = host::CCCREATEINSTANCE<host::com::XmlDocument>(host::com::XmlDomProgId);
@@ -23,10 +23,10 @@ struct Dokument {
     std::vector<std::string> bledy() { return host::svc::linesOfKind(log.root(), host::LogBlad); }
 };
 
-constexpr const char* Deklaracja = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr const char* NaglowekXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 TEST(ElementAddingConvention, TrimmedValuesAndRequiredElements) {
-    Dokument d;
+    DokumentXml d;
     EXPECT_EQ(dodajWezel(d.k, d.root, "P_1", "  ab c  "), Krok::Dalej);
     EXPECT_EQ(dodajWezel(d.k, d.root, "P_2", "   "), Krok::Dalej);   // optional: left out, no line
     EXPECT_EQ(d.k.BladEksportu, 0);
@@ -36,13 +36,13 @@ TEST(ElementAddingConvention, TrimmedValuesAndRequiredElements) {
     EXPECT_EQ(dodajKwote(d.k, d.root, "P_11", Decimal::of("-20.50")), Krok::Dalej);
     EXPECT_EQ(dodajWezel(d.k, d.root, "P_12", "A & <B>\x01"), Krok::Dalej);
     EXPECT_EQ(d.bledy(), (std::vector<std::string>{"Nie dodano znacznika P_7.|0"}));
-    EXPECT_EQ(d.xml(), std::string(Deklaracja) +
+    EXPECT_EQ(d.xml(), std::string(NaglowekXml) +
                            "<Deklaracja>\n  <P_1>ab c</P_1>\n  <P_10>1500</P_10>\n  <P_11>-20.5</P_11>\n"
                            "  <P_12>A &amp; &lt;B&gt;</P_12>\n</Deklaracja>\n");
 }
 
 TEST(ElementAddingConvention, FailuresStopTheWriter) {
-    Dokument d;
+    DokumentXml d;
     XmlElement sekcja;
     {
         host::com::FailureInjection inj;
@@ -57,7 +57,7 @@ TEST(ElementAddingConvention, FailuresStopTheWriter) {
         EXPECT_EQ(d.k.BladEksportu, 1);
         EXPECT_EQ(d.bledy().size(), 1u);
     }
-    EXPECT_EQ(d.xml(), std::string(Deklaracja) + "<Deklaracja>\n  <P_19>1</P_19>\n</Deklaracja>\n");
+    EXPECT_EQ(d.xml(), std::string(NaglowekXml) + "<Deklaracja>\n  <P_19>1</P_19>\n</Deklaracja>\n");
 
     // Appending a section again: unchanged when it is the last child; a failure or no result stops.
     ASSERT_EQ(dodajSekcje(d.k, d.root, "Naglowek", sekcja), Krok::Dalej);

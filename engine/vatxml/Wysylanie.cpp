@@ -65,7 +65,7 @@ using host::Short;
 using host::ui::Window;
 namespace EVENT = host::EVENT;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 // One row of the certificate list.
 struct Certyfikat {
@@ -84,7 +84,7 @@ const char* const FormatCertyfikatow =
     "0L(2)|M~s Certificate~@s255@100L(2)|M~Wystawca~@s255@100L(2)|M~Wystawiono dla~@s255@"
     "45L(2)|M~Data Wygaśnięcia~@s12@";
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaWysylania() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Wysyłanie e-deklaracji", WysylanieProcedura,
@@ -124,7 +124,7 @@ private:
     void wyslij();
     [[nodiscard]] bool zapiszPozycje(const std::string& ref, const std::string& status, const std::string& opis);
 
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaWysylania()};
     host::HYKWindowManagerClass wm_;
     host::WindowResizerClass resizer_;
     host::VTProcedureManagerClass pm_;

@@ -17,7 +17,7 @@ constexpr Short TypORDZU = 2769, TypVATZZ = 2770, TypVATZT = 2771, TypNADZP = 77
 // VAT-ZD invoices are accepted from this issue date on (2011-01-01).
 constexpr Long PierwszyDzienZD = 76705;
 
-std::string tl(std::string_view t) { return host::OTLUMACZ().TlumaczTekst(t); }
+using host::tl;
 
 using host::com::XmlElement;
 
@@ -150,13 +150,13 @@ Byte PozycjeVATZD(KontekstEksportu& k) {
 }
 
 // The section frame shared by the five kinds.
-struct Sekcja {
+struct SekcjaZalacznika {
     const char* element;     // "Wniosek_VAT-ZD"
     const char* rodzaj;      // "VAT-ZD", the form code and the log's kind
     Byte (*pozycje)(KontekstEksportu&);
 };
 
-void zapiszSekcje(KontekstEksportu& k, const Sekcja& s, const char* kodSystemowy, const char* wersjaSchemy,
+void zapiszSekcje(KontekstEksportu& k, const SekcjaZalacznika& s, const char* kodSystemowy, const char* wersjaSchemy,
                   Short wariant) {
     XmlElement sekcja, naglowek;
     if (!(sekcja = dodaj(k, k.WezelZalaczniki, s.element, ""))) {
@@ -180,11 +180,11 @@ void zapiszSekcje(KontekstEksportu& k, const Sekcja& s, const char* kodSystemowy
     k.info(przed + s.element);
 }
 
-constexpr Sekcja SekcjaVATZD{"Wniosek_VAT-ZD", "VAT-ZD", PozycjeVATZD};
-constexpr Sekcja SekcjaNADZP{"Wniosek_NAD-ZP", "NAD-ZP", PozycjeNADZP};
-constexpr Sekcja SekcjaORDZU{"Zalacznik_ORD-ZU", "ORD-ZU", PozycjeORDZU};
-constexpr Sekcja SekcjaVATZZ{"Wniosek_VAT-ZZ", "VAT-ZZ", PozycjeVATZZ};
-constexpr Sekcja SekcjaVATZT{"Wniosek_VAT-ZT", "VAT-ZT", PozycjeVATZT};
+constexpr SekcjaZalacznika SekcjaVATZD{"Wniosek_VAT-ZD", "VAT-ZD", PozycjeVATZD};
+constexpr SekcjaZalacznika SekcjaNADZP{"Wniosek_NAD-ZP", "NAD-ZP", PozycjeNADZP};
+constexpr SekcjaZalacznika SekcjaORDZU{"Zalacznik_ORD-ZU", "ORD-ZU", PozycjeORDZU};
+constexpr SekcjaZalacznika SekcjaVATZZ{"Wniosek_VAT-ZZ", "VAT-ZZ", PozycjeVATZZ};
+constexpr SekcjaZalacznika SekcjaVATZT{"Wniosek_VAT-ZT", "VAT-ZT", PozycjeVATZT};
 
 // NAD-ZP: kodSystemowy for variant 2.
 void ZapiszWniosekNADZP(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
@@ -217,7 +217,7 @@ void ZapiszZalacznikORDZU(KontekstEksportu& k, const wersje::WersjaDokumentu& w)
 }
 
 // VAT-ZZ and VAT-ZT: kodSystemowy from variant 5.
-void ZapiszWniosek(KontekstEksportu& k, const Sekcja& s, Long gid, Short wersja, const char* kod, const char* schemat) {
+void ZapiszWniosek(KontekstEksportu& k, const SekcjaZalacznika& s, Long gid, Short wersja, const char* kod, const char* schemat) {
     if (gid <= 0) return;
     zapiszSekcje(k, s, wersja == 5 ? kod : nullptr, wersja == 5 ? schemat : nullptr, wersja);
 }

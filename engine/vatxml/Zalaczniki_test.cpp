@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path Dane = fs::path(HYK_SOURCE_DIR) / "engine/vatxml/testdata";
 
-std::string czytaj(const fs::path& p) {
+std::string czytajPlik(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
@@ -30,7 +30,7 @@ class ZalacznikiTest : public host::test::SeededDbTest {
 public:
     void SetUp() override {
         SeededDbTest::SetUp();
-        host::db::execRaw(czytaj(Dane / "vat7_20.sql"));
+        host::db::execRaw(czytajPlik(Dane / "vat7_20.sql"));
     }
     void zalacznik(Long numer, Short typ, Short wersja, const std::string& tresc, Long glowna = 900) {
         host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_Glowna, PON_Rok, "
@@ -63,10 +63,10 @@ public:
 
 // The complete VAT-7 (20) with a VAT-ZD notification and an ORD-ZU, written by hand.
 TEST_F(ZalacznikiTest, CompleteFileWithVatZdAndOrdZu) {
-    host::db::execRaw(czytaj(Dane / "vat7_20_zalaczniki.sql"));
+    host::db::execRaw(czytajPlik(Dane / "vat7_20_zalaczniki.sql"));
     host::SystemLogClass log;
     const std::string t = tekst(log);
-    EXPECT_EQ(t, czytaj(Dane / "VAT7_20_zalaczniki.xml"));
+    EXPECT_EQ(t, czytajPlik(Dane / "VAT7_20_zalaczniki.xml"));
     EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
     auto parsed = host::com::parseXml(t);
     EXPECT_TRUE(parsed.ok) << parsed.text();

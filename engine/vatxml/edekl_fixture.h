@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/vatxml/test_files.h"
 #include "host/com/dispatch.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/db/record.h"
@@ -17,13 +16,6 @@
 #include "host/db/sql.h"
 
 namespace vatxml::test {
-
-inline std::string czytaj(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 struct Wywolanie {
     host::Long numer;

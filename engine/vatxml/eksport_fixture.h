@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <iostream>
 #include <fstream>
-#include <sstream>
 
 #include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/test_files.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/rt/text.h"
@@ -25,13 +25,6 @@ namespace fs = std::filesystem;
 inline const fs::path Dane = fs::path(HYK_SOURCE_DIR) / "engine/vatxml/testdata";
 inline const std::string Katalog = std::string(HYK_SOURCE_DIR) + "/xsd/catalog.xml";
 inline constexpr const char* Typy = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf";
-
-inline std::string czytaj(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class DokumentyTest : public host::test::SeededDbTest {
 protected:

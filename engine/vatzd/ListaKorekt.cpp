@@ -52,11 +52,11 @@ namespace KEY = host::KEY;
 namespace erp = host::erp;
 
 // User events of the window.
-constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
-constexpr Long ZdarzenieOdswiezenie = 0x502;
+constexpr Long ZdarzenieWymuszoneOdswiezenieKorekt = 0x501;
+constexpr Long ZdarzenieOdswiezenieKorekt = 0x502;
 constexpr Long ZdarzenieBlokadaProcedury = 0x50D;
-constexpr Long ZdarzenieOknoOtwarte = 0xFFE;
-constexpr Long ZdarzenieKlawiszListy = 0x401;
+constexpr Long ZdarzenieOknoOtwarteKorekt = 0xFFE;
+constexpr Long ZdarzenieKlawiszListyKorekt = 0x401;
 
 // ---- the list queue ------------------------------------------------------------------------------
 
@@ -184,7 +184,7 @@ const host::Layout<WierszKorekty>& WierszKorekty::layout() {
 }
 
 // The columns of ?List; every column has per-cell colours, the first also the mark icon.
-const char* const FormatListy =
+const char* const FormatListyKorekt =
     "40R(2)|MI~Nr w rejestrze~C@n6@*30L(2)|M~Rejestr~C@s5@*65C(2)|M~Data wystawienia~@D17B@*"
     "50C(2)|M*~Nr faktury~@s50@53L(2)|M~Nr dokumentu~C@s40@*50R(2)|M~Kontrahent~C@s20@*"
     "60R(2)|M~Netto~C@n-21.2@*60R(2)|M~VAT~C@n-21.2@*60R(2)|M~Brutto~C@n-21.2@*"
@@ -193,7 +193,7 @@ const char* const FormatListy =
 // The column of "Nr faktury", whose text colours follow the document.
 constexpr size_t KolumnaNrFaktury = 4;
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaKorekt() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Lista korekt VAT-ZD", NazwaProceduryListy,
@@ -213,7 +213,7 @@ const host::ui::WindowDef& definicjaOkna() {
             ui::end(),
             ui::sheet("?CurrentTab"),
                 ui::tab("?Tab1", "Ogólne"),
-                    ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),
+                    ui::listBox("?List", FormatListyKorekt).imm().tip("Przegląd danych"),
                 ui::end(),
             ui::end(),
             ui::button("?ButtonDelete", "Usuń").icon("usun20.ico"),
@@ -227,9 +227,9 @@ const host::ui::WindowDef& definicjaOkna() {
 
 class OknoKorekt;
 
-class MenedzerProcedury : public host::VTProcedureManagerClass {
+class MenedzerProceduryKorekt : public host::VTProcedureManagerClass {
 public:
-    explicit MenedzerProcedury(Long& zadanie) : zadanie_(zadanie) {}
+    explicit MenedzerProceduryKorekt(Long& zadanie) : zadanie_(zadanie) {}
     Long PodajAktualnyKontekstID() override { return 1; }
     void UstawParametry() override {
         PROCEDURAID = IdProceduryListy;
@@ -293,9 +293,9 @@ private:
 };
 
 // The spreadsheet export over the list's view: every row of the result, in the list's order.
-class EksportDoArkusza : public host::ExportExcelViewClass {
+class EksportKorektDoArkusza : public host::ExportExcelViewClass {
 public:
-    explicit EksportDoArkusza(OknoKorekt& o) : okno_(o) {}
+    explicit EksportKorektDoArkusza(OknoKorekt& o) : okno_(o) {}
     void DefineColumns() override;
     Long NextRecord() override;
     void FillLine(host::EksportLinia& linia) override;
@@ -397,12 +397,12 @@ private:
 
     const Long id_;
     const Short strona_;
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaKorekt()};
     host::HYKWindowManagerClass wm_;
     host::WindowResizerClass resizer_;
     Long zadanie_ = 0;  // the request the window was opened with
     Long odpowiedz_ = host::response::Cancelled;
-    MenedzerProcedury pm_;
+    MenedzerProceduryKorekt pm_;
     PrzyciskWydruku wydruk_;
     PrzyciskAnalizy analiza_;
     WstegaListy wstega_;
@@ -437,7 +437,7 @@ Byte PrzyciskAnalizy::ObliczParametry() {
     return 1;
 }
 
-void EksportDoArkusza::DefineColumns() {
+void EksportKorektDoArkusza::DefineColumns() {
     for (auto [nazwa, typ] : {std::pair{"Numer", host::KolumnaLiczba}, {"Rejestr", host::KolumnaTekst},
                               {"Data wystawienia", host::KolumnaTekst}, {"Nr faktury", host::KolumnaTekst},
                               {"Nr dokumentu", host::KolumnaTekst}, {"Kontrahent", host::KolumnaTekst},
@@ -446,7 +446,7 @@ void EksportDoArkusza::DefineColumns() {
         DodajKolumne(nazwa, typ);
 }
 
-Long EksportDoArkusza::NextRecord() {
+Long EksportKorektDoArkusza::NextRecord() {
     if (!wczytane_) {
         wczytane_ = true;
         wiersze_.clear();
@@ -459,7 +459,7 @@ Long EksportDoArkusza::NextRecord() {
     return 0;
 }
 
-void EksportDoArkusza::FillLine(host::EksportLinia& linia) {
+void EksportKorektDoArkusza::FillLine(host::EksportLinia& linia) {
     const WierszKorekty& r = wiersze_[nastepny_ - 1];
     linia.pola = {std::to_string(r.VatNumer),
                   r.VatRejestr,
@@ -605,7 +605,7 @@ bool OknoKorekt::otworzOkno() {
     wstega_.Pokaz("?TOOLBAR1");
 
     if (auto l = w_.find("?List")) {
-        l->keyEvent = ZdarzenieKlawiszListy;
+        l->keyEvent = ZdarzenieKlawiszListyKorekt;
         l->icons = {"~check020.ico", "~check120.ico"};
         lista_.setPageSize(size_t(std::max<Long>(1, l->items)));
     }
@@ -648,17 +648,17 @@ bool OknoKorekt::obsluzZdarzenie() {
         w_.select(w_.field());
         return false;
     case EVENT::OpenWindow:
-        w_.post(ZdarzenieOknoOtwarte);
+        w_.post(ZdarzenieOknoOtwarteKorekt);
         w_.select("?List");
         // What the framework sends a list window once it is shown: its first refresh.
-        w_.post(ZdarzenieOdswiezenie);
+        w_.post(ZdarzenieOdswiezenieKorekt);
         return false;
-    case ZdarzenieWymuszoneOdswiezenie: wymuszone_ = true; return odswiezOkno();
-    case ZdarzenieOdswiezenie: return odswiezOkno();
+    case ZdarzenieWymuszoneOdswiezenieKorekt: wymuszone_ = true; return odswiezOkno();
+    case ZdarzenieOdswiezenieKorekt: return odswiezOkno();
     case ZdarzenieBlokadaProcedury:
         host::ui::recordAction("BanProcedures " + std::to_string(idProcedury_));
         return false;
-    case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
+    case ZdarzenieOknoOtwarteKorekt: otwarte_ = true; return false;
     default: break;
     }
     if (ev == EVENT::NewSelection && w_.field() == w_.id("?List") && !otwarte_) {
@@ -703,7 +703,7 @@ bool OknoKorekt::obsluzKontrolke() {
         return false;
     }
     if (jest("?ExportToExcel")) {
-        EksportDoArkusza eksport(*this);
+        EksportKorektDoArkusza eksport(*this);
         eksport.Run(host::OTLUMACZ().TlumaczTekst("Lista korekt VAT-ZD"), idProcedury_);
         return false;
     }
@@ -718,7 +718,7 @@ bool OknoKorekt::obsluzKontrolke() {
 bool OknoKorekt::obsluzListe() {
     const Long ev = w_.event();
     if (ev == EVENT::NewSelection) return obsluzWyborWiersza();
-    if (ev == ZdarzenieKlawiszListy) return obsluzKlawiszListy(w_.current().key);
+    if (ev == ZdarzenieKlawiszListyKorekt) return obsluzKlawiszListy(w_.current().key);
     return znaczniki_.scrollEvent(ev).value_or(false);
 }
 
@@ -817,7 +817,7 @@ bool OknoKorekt::poWczytaniu(int rc) {
         return false;
     }
     // A refused row while nothing is loaded asks for one forced refresh (not the failure right after it).
-    if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenie);
+    if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenieKorekt);
     pokolorujWiersze();
     w_.setSelection("?List", Long(lista_.selected()));
     if (!qListaKorekt_.empty()) biezacyWiersz();

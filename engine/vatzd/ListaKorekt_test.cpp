@@ -29,7 +29,7 @@ using host::Short;
 using host::ui::Window;
 namespace erp = host::erp;
 
-const char* const Okno = "Lista korekt VAT-ZD";
+const char* const OknoKorekt = "Lista korekt VAT-ZD";
 const auto listaKorekt = host::bind<void(Long, Short)>("VAT7_ZD_LISTAKOREKT");
 
 // A shown row: number text, net, VAT, gross, position, mark.
@@ -42,7 +42,7 @@ std::ostream& operator<<(std::ostream& o, const Wiersz& w) {
     return o << w.numer << " " << w.netto << " " << w.vat << " " << w.brutto << " lp " << w.lp << " mark " << w.mark;
 }
 
-std::vector<Wiersz> wiersze(const Window& w) {
+std::vector<Wiersz> wierszeKorekt(const Window& w) {
     std::vector<Wiersz> out;
     const auto* l = w.list("?List");
     auto pole = [&](size_t r, const char* n) { return l->cell(r, size_t(l->fieldIndex(n))); };
@@ -53,7 +53,7 @@ std::vector<Wiersz> wiersze(const Window& w) {
     return out;
 }
 
-std::vector<Long> numery(const std::vector<std::string>& ids) {
+std::vector<Long> numeryKorekt(const std::vector<std::string>& ids) {
     std::vector<Long> out;
     for (auto& id : ids) out.push_back(host::gidFromText(id).Numer);
     return out;
@@ -96,8 +96,8 @@ protected:
 
 TEST_F(ListaKorektTest, EachSideShowsItsDocumentsOfTheAttachmentWithTheSideAmounts) {
     host::test::UiScript s;
-    s.in(Okno).check([](Window& w) {
-        EXPECT_EQ(wiersze(w), (std::vector<Wiersz>{{"KZDS-2/09/2026", "-200.00", "-16.00", "-216.00", 1, 0},
+    s.in(OknoKorekt).check([](Window& w) {
+        EXPECT_EQ(wierszeKorekt(w), (std::vector<Wiersz>{{"KZDS-2/09/2026", "-200.00", "-16.00", "-216.00", 1, 0},
                                                    {"KZDS-1/09/2026", "-1000.00", "-230.00", "-1230.00", 2, 0},
                                                    {"KZDS-3/09/2026", "-50.10", "-11.52", "-61.62", 3, 0}}));
         EXPECT_EQ(w.renderRow("?List", 2)[5], "ALFA");
@@ -106,8 +106,8 @@ TEST_F(ListaKorektTest, EachSideShowsItsDocumentsOfTheAttachmentWithTheSideAmoun
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
 
     host::test::UiScript d;
-    d.in(Okno).check([](Window& w) {
-        EXPECT_EQ(wiersze(w), (std::vector<Wiersz>{{"KZDZ-11/09/2026", "-300.00", "-69.00", "-369.00", 1, 0},
+    d.in(OknoKorekt).check([](Window& w) {
+        EXPECT_EQ(wierszeKorekt(w), (std::vector<Wiersz>{{"KZDZ-11/09/2026", "-300.00", "-69.00", "-369.00", 1, 0},
                                                    {"KZDZ-12/09/2026", "-100.00", "-8.00", "-108.00", 2, 0}}));
     });
     listaKorekt(101, 5);  // any side but 0 is the debtor's
@@ -122,9 +122,9 @@ TEST_F(ListaKorektTest, RowsReadTheDocumentsColumnsByNameWhateverTheTablesLayout
         SCOPED_TRACE(zmiana);
         host::db::execRaw(zmiana);
         host::test::UiScript s;
-        s.in(Okno)
+        s.in(OknoKorekt)
             .check([](Window& w) {
-                EXPECT_EQ(wiersze(w), (std::vector<Wiersz>{{"KZDS-2/09/2026", "-200.00", "-16.00", "-216.00", 1, 0},
+                EXPECT_EQ(wierszeKorekt(w), (std::vector<Wiersz>{{"KZDS-2/09/2026", "-200.00", "-16.00", "-216.00", 1, 0},
                                                            {"KZDS-1/09/2026", "-1000.00", "-230.00", "-1230.00", 2, 0},
                                                            {"KZDS-3/09/2026", "-50.10", "-11.52", "-61.62", 3, 0}}));
                 EXPECT_EQ(w.renderRow("?List", 1)[5], "BETA");
@@ -139,16 +139,16 @@ TEST_F(ListaKorektTest, RowsReadTheDocumentsColumnsByNameWhateverTheTablesLayout
 
 TEST_F(ListaKorektTest, AnEmptyListDisablesTheDocumentButtonsUntilRowsAppear) {
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .check([](Window& w) {
-            EXPECT_TRUE(wiersze(w).empty());
+            EXPECT_TRUE(wierszeKorekt(w).empty());
             for (const char* c : PrzyciskiWierszy) EXPECT_FALSE(w.enabled(c)) << c;
             // A new document of the attachment, then a forced reload.
             dokument({.numer = 40, .zdNumer = 555, .zdLp = 1, .stan = 2});
             w.post(0x501);
         })
         .check([](Window& w) {
-            ASSERT_EQ(wiersze(w).size(), 1u);
+            ASSERT_EQ(wierszeKorekt(w).size(), 1u);
             for (const char* c : {"?ButtonDelete", "?ButtonKsieguj", "?ButtonPodglad", "?HistoriaKontrahenta"})
                 EXPECT_TRUE(w.enabled(c)) << c;
             EXPECT_FALSE(w.enabled("?ButtonKorekta")) << "state 2 is not approved";
@@ -169,7 +169,7 @@ public:
 
 TEST_F(ListaKorektTest, ThePopupOfAnEmptyListOffersItsMarkingItemsDisabled) {
     SkryptZMenu s;
-    s.in(Okno).command("click ?List 1 1 right").menu("");
+    s.in(OknoKorekt).command("click ?List 1 1 right").menu("");
     listaKorekt(555, 0);
     ASSERT_EQ(s.pokazane.size(), 1u);
     auto menu = host::ui::Menu::parse(s.pokazane[0]);
@@ -182,7 +182,7 @@ TEST_F(ListaKorektTest, ThePopupOfAnEmptyListOffersItsMarkingItemsDisabled) {
 TEST_F(ListaKorektTest, TheRibbonTabCarriesTheToolBarButtons) {
     host::G_DONTUSERIBBON = 0;
     host::test::UiScript s;
-    s.in(Okno).check([](Window& w) {
+    s.in(OknoKorekt).check([](Window& w) {
         EXPECT_TRUE(w.hidden("?TOOLBAR1"));
         auto taby = host::OVTRIBBONMGR().tabs();
         ASSERT_EQ(taby.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(ListaKorektTest, AListWhoseRibbonTabCannotBeMadeCloses) {
 
 TEST_F(ListaKorektTest, TheButtonsFollowTheSelectedDocument) {
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .check([](Window& w) {
             EXPECT_TRUE(w.enabled("?ButtonKorekta"));
             EXPECT_FALSE(w.enabled("?DekretWynikowy"));
@@ -231,7 +231,7 @@ TEST_F(ListaKorektTest, ACorrectionOfADocumentIsPreparedForTheEditorOfItsSide) {
     for (auto p : {Przypadek{0, 2, 2041, 2}, Przypadek{1, 11, 1529, 1}}) {
         erp::resetEditors();
         host::test::UiScript s;
-        s.in(Okno).press("?ButtonKorekta");
+        s.in(OknoKorekt).press("?ButtonKorekta");
         listaKorekt(101, p.strona);
         auto edycje = erp::editorCalls("TRNZEWEDYCJA");
         ASSERT_EQ(edycje.size(), 1u) << p.strona;
@@ -247,7 +247,7 @@ TEST_F(ListaKorektTest, ACorrectionOfADocumentIsPreparedForTheEditorOfItsSide) {
 TEST_F(ListaKorektTest, TheExtendedEditorOpensWhenTheDefinitionAsksForIt) {
     host::db::execRaw("INSERT INTO HYK.DokDefinicje (DOK_GIDTyp, DOK_FrsID, DOK_Symbol, DOK_Flagi) VALUES (2033, 0, 'FS', 1)");
     host::test::UiScript s;
-    s.in(Okno).press("?ButtonKorekta");
+    s.in(OknoKorekt).press("?ButtonKorekta");
     listaKorekt(101, 0);
     EXPECT_TRUE(erp::editorCalls("TRNZEWEDYCJA").empty());
     EXPECT_EQ(erp::editorCalls("TRNZEWEDYCJA_A").size(), 1u);
@@ -256,7 +256,7 @@ TEST_F(ListaKorektTest, TheExtendedEditorOpensWhenTheDefinitionAsksForIt) {
 TEST_F(ListaKorektTest, AViewOnlyListOpensNoEditorForACorrection) {
     host::GLOBALREQUEST() = host::request::View;
     host::test::UiScript s;
-    s.in(Okno).press("?ButtonKorekta");
+    s.in(OknoKorekt).press("?ButtonKorekta");
     listaKorekt(101, 0);
     EXPECT_TRUE(erp::editorCalls("TRNZEWEDYCJA").empty());
 }
@@ -266,7 +266,7 @@ TEST_F(ListaKorektTest, AManualCorrectionIsNotCorrectedAgain) {
                                                     [](std::string, std::string) -> host::Byte { return 1; });
     TraNag przed;
     host::test::UiScript s;
-    s.in(Okno).check([&](Window&) { przed = host::db::buf<TraNag>(); }).press("?ButtonKorekta");
+    s.in(OknoKorekt).check([&](Window&) { przed = host::db::buf<TraNag>(); }).press("?ButtonKorekta");
     listaKorekt(101, 0);
     const auto* m = host::svc::lastShownMessage();
     ASSERT_NE(m, nullptr);
@@ -281,11 +281,11 @@ TEST_F(ListaKorektTest, DeletingNeedsTheRightOnBothPaths) {
     host::svc::denyRight(vatzd::PrawoUsuwaniaKorekt);
     erp::setEditorResponse(host::response::Completed);
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .press("?ButtonDelete")  // the current document
         .key("?List", "Space")
         .press("?ButtonDelete")  // the marked one
-        .check([](Window& w) { EXPECT_EQ(wiersze(w)[0].mark, 1) << "the mark stays"; });
+        .check([](Window& w) { EXPECT_EQ(wierszeKorekt(w)[0].mark, 1) << "the mark stays"; });
     listaKorekt(101, 0);
     EXPECT_TRUE(erp::editorCalls().empty());
     EXPECT_EQ(ileDokumentow(), 6);
@@ -294,42 +294,42 @@ TEST_F(ListaKorektTest, DeletingNeedsTheRightOnBothPaths) {
 TEST_F(ListaKorektTest, DeletingTheCurrentDocumentGoesThroughTheEditor) {
     erp::setEditorResponse(host::response::Completed);
     host::test::UiScript s;
-    s.in(Okno).press("?ButtonDelete").check([](Window& w) {
-        EXPECT_EQ(wiersze(w).size(), 2u);
-        EXPECT_EQ(wiersze(w)[0].numer, "KZDS-1/09/2026");
+    s.in(OknoKorekt).press("?ButtonDelete").check([](Window& w) {
+        EXPECT_EQ(wierszeKorekt(w).size(), 2u);
+        EXPECT_EQ(wierszeKorekt(w)[0].numer, "KZDS-1/09/2026");
     });
     listaKorekt(101, 0);
     auto edycje = erp::editorCalls("TRNZEWEDYCJA");
     ASSERT_EQ(edycje.size(), 1u);
     EXPECT_EQ(edycje[0].request, host::request::Delete);
-    EXPECT_EQ(numery(edycje[0].ids), (std::vector<Long>{2}));
+    EXPECT_EQ(numeryKorekt(edycje[0].ids), (std::vector<Long>{2}));
     EXPECT_EQ(ileDokumentow(), 5);
 }
 
 TEST_F(ListaKorektTest, DeletingMarkedDocumentsRemovesThemInOneCallAndEmptiesTheMarks) {
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .command("select ?List 3")
         .key("?List", "Space")
         .command("select ?List 1")
         .key("?List", "Space")
         .press("?ButtonDelete")
         .check([](Window& w) {
-            ASSERT_EQ(wiersze(w).size(), 1u);
-            EXPECT_EQ(wiersze(w)[0].numer, "KZDS-1/09/2026");
-            EXPECT_EQ(wiersze(w)[0].mark, 0);
+            ASSERT_EQ(wierszeKorekt(w).size(), 1u);
+            EXPECT_EQ(wierszeKorekt(w)[0].numer, "KZDS-1/09/2026");
+            EXPECT_EQ(wierszeKorekt(w)[0].mark, 0);
         });
     listaKorekt(101, 0);
     auto usuwanie = erp::editorCalls("USUWANIE_DOKUMENTOW");
     ASSERT_EQ(usuwanie.size(), 1u);
-    EXPECT_EQ(numery(usuwanie[0].ids), (std::vector<Long>{3, 2})) << "in the order of marking";
+    EXPECT_EQ(numeryKorekt(usuwanie[0].ids), (std::vector<Long>{3, 2})) << "in the order of marking";
 }
 
 TEST_F(ListaKorektTest, TheDeletionKeepsCorrectionsOfAPostedDeclaration) {
     host::db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 100");
     erp::setEditorResponse(host::response::Completed);
     host::test::UiScript s;
-    s.in(Okno).press("?ButtonDelete").check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 3u); });
+    s.in(OknoKorekt).press("?ButtonDelete").check([](Window& w) { EXPECT_EQ(wierszeKorekt(w).size(), 3u); });
     listaKorekt(101, 0);
     EXPECT_EQ(ileDokumentow(), 6);
     EXPECT_EQ(erp::editorCalls("TRNZEWEDYCJA").at(0).answer, host::response::Completed);
@@ -338,14 +338,14 @@ TEST_F(ListaKorektTest, TheDeletionKeepsCorrectionsOfAPostedDeclaration) {
 TEST_F(ListaKorektTest, MarkAllThenInvertAllLeavesNothingMarked) {
     for (Long n = 20; n < 32; ++n) dokument({.numer = n, .zdNumer = 101, .zdLp = Short(n)});
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .key("?List", "Ctrl+A")
         .check([](Window& w) {
-            for (auto& r : wiersze(w)) EXPECT_EQ(r.mark, 1) << r;
+            for (auto& r : wierszeKorekt(w)) EXPECT_EQ(r.mark, 1) << r;
         })
         .key("?List", "Ctrl+R")
         .check([](Window& w) {
-            for (auto& r : wiersze(w)) EXPECT_EQ(r.mark, 0) << r;
+            for (auto& r : wierszeKorekt(w)) EXPECT_EQ(r.mark, 0) << r;
         })
         .key("?List", "Ctrl+R")
         .press("?ButtonKsieguj");
@@ -360,11 +360,11 @@ TEST_F(ListaKorektTest, MarkAllThenInvertAllLeavesNothingMarked) {
 TEST_F(ListaKorektTest, ShiftMovesMarkExactlyTheRowsFromTheAnchor) {
     auto marki = [](const Window& w) {
         std::vector<Long> m;
-        for (auto& r : wiersze(w)) m.push_back(r.mark);
+        for (auto& r : wierszeKorekt(w)) m.push_back(r.mark);
         return m;
     };
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoKorekt)
         .key("?List", "Space")
         .key("?List", "Shift+Down")
         .key("?List", "Shift+Down")
@@ -378,20 +378,20 @@ TEST_F(ListaKorektTest, ShiftMovesMarkExactlyTheRowsFromTheAnchor) {
 
 TEST_F(ListaKorektTest, PostingWithoutMarksPostsTheCurrentDocumentWhichStaysMarked) {
     host::test::UiScript s;
-    s.in(Okno).command("select ?List 2").press("?ButtonKsieguj").check([](Window& w) {
-        EXPECT_EQ(wiersze(w)[1].mark, 1);
-        EXPECT_EQ(wiersze(w)[0].mark, 0);
+    s.in(OknoKorekt).command("select ?List 2").press("?ButtonKsieguj").check([](Window& w) {
+        EXPECT_EQ(wierszeKorekt(w)[1].mark, 1);
+        EXPECT_EQ(wierszeKorekt(w)[0].mark, 0);
     });
     listaKorekt(101, 0);
     auto ksiegowanie = erp::editorCalls("KSIEGUJLISTETRANSAKCJI");
     ASSERT_EQ(ksiegowanie.size(), 1u);
-    EXPECT_EQ(numery(ksiegowanie[0].ids), (std::vector<Long>{1}));
+    EXPECT_EQ(numeryKorekt(ksiegowanie[0].ids), (std::vector<Long>{1}));
 }
 
 TEST_F(ListaKorektTest, ARowWithADateOutOfRangeIsSkippedAndLogged) {
     dokument({.numer = 50, .zdNumer = 101, .zdLp = 4, .data2 = -7});
     host::test::UiScript s;
-    s.in(Okno).check([](Window& w) { EXPECT_EQ(wiersze(w).size(), 3u); });
+    s.in(OknoKorekt).check([](Window& w) { EXPECT_EQ(wierszeKorekt(w).size(), 3u); });
     listaKorekt(101, 0);
     auto ostrzezenia = host::svc::linesOfKind(host::OGE().SystemLog().root(), 3);
     ASSERT_EQ(ostrzezenia.size(), 1u);
@@ -401,7 +401,7 @@ TEST_F(ListaKorektTest, ARowWithADateOutOfRangeIsSkippedAndLogged) {
 TEST_F(ListaKorektTest, ARefusedFirstRowAsksForOneForcedRefreshOnly) {
     dokument({.numer = 50, .zdNumer = 555, .zdLp = 1, .data2 = -7});
     host::test::UiScript s;
-    s.in(Okno).check([](Window& w) { EXPECT_TRUE(wiersze(w).empty()); });
+    s.in(OknoKorekt).check([](Window& w) { EXPECT_TRUE(wierszeKorekt(w).empty()); });
     listaKorekt(555, 0);
     // The first load and the one refresh it asked for; no loop.
     EXPECT_EQ(host::svc::linesOfKind(host::OGE().SystemLog().root(), 3).size(), 2u);
@@ -410,7 +410,7 @@ TEST_F(ListaKorektTest, ARefusedFirstRowAsksForOneForcedRefreshOnly) {
 TEST_F(ListaKorektTest, PrintAndAnalysisGetTheListCondition) {
     host::ui::clearUiActions();
     host::test::UiScript s;
-    s.in(Okno).press("?PrintButton").press("?SqlButton");
+    s.in(OknoKorekt).press("?PrintButton").press("?SqlButton");
     listaKorekt(101, 0);
     const std::string warunek = "( TRN_VATZDPEDNumer= 101 AND TRN_GIDTyp= 2033)";
     int wydruki = 0, analizy = 0;
@@ -425,7 +425,7 @@ TEST_F(ListaKorektTest, PrintAndAnalysisGetTheListCondition) {
 TEST_F(ListaKorektTest, TheExportHoldsEveryRowOfTheResultInTheListOrder) {
     for (Long n = 20; n < 32; ++n) dokument({.numer = n, .zdNumer = 101, .zdLp = Short(n), .nettoR = "-1.00"});
     host::test::UiScript s;
-    s.in(Okno).press("?ExportToExcel");
+    s.in(OknoKorekt).press("?ExportToExcel");
     listaKorekt(101, 0);
     const auto& arkusz = host::lastExport();
     EXPECT_EQ(arkusz.title, "Lista korekt VAT-ZD");
@@ -441,7 +441,7 @@ TEST_F(ListaKorektTest, TheExportHoldsEveryRowOfTheResultInTheListOrder) {
 
 TEST_F(ListaKorektTest, TheContractorHistoryStartsOnItsOwnThreadWithItsRecord) {
     host::test::UiScript s;
-    s.in(Okno).press("?HistoriaKontrahenta").check([](Window&) {
+    s.in(OknoKorekt).press("?HistoriaKontrahenta").check([](Window&) {
         auto r = host::OGLOBALTHREADS().FindRecord("HistoriaKontrahenta", vatzd::NazwaProceduryListy);
         EXPECT_EQ(r, host::VTGlobalThreadsClass::Found);
         EXPECT_EQ(host::GLOBALTHREADS().position, "8") << "the card of the first document";

@@ -15,7 +15,7 @@ namespace {
 namespace EVENT = host::EVENT;
 using host::db::buf;
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaDPK() {
     namespace ui = host::ui;
     static const ui::WindowDef def = [] {
         std::vector<std::string> typy;
@@ -56,7 +56,7 @@ const host::ui::WindowDef& definicjaOkna() {
 
 class EdytorKolumny : public EdytorRekordu<DefPodElemKolumny> {
 public:
-    EdytorKolumny() : EdytorRekordu(definicjaOkna(), ProceduraPola, NazwaEdytoraKolumny) {}
+    EdytorKolumny() : EdytorRekordu(definicjaOknaDPK(), ProceduraPola, NazwaEdytoraKolumny) {}
 
 protected:
     bool otworzTabele() override {

@@ -28,7 +28,7 @@ namespace KEY = host::KEY;
 using host::db::buf;
 constexpr Long ZdarzenieKlawiszListy = 0x401;
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaDPN() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Definicja deklaracji podatkowej", NazwaEdytora,
@@ -105,7 +105,7 @@ struct Nadrzedna {
 
 class EdytorDefinicji : public EdytorRekordu<DefPodNag> {
 public:
-    EdytorDefinicji() : EdytorRekordu(definicjaOkna(), ProceduraEdytora, NazwaEdytora) {}
+    EdytorDefinicji() : EdytorRekordu(definicjaOknaDPN(), ProceduraEdytora, NazwaEdytora) {}
 
 protected:
     bool otworzTabele() override {

@@ -22,8 +22,8 @@ namespace {
 
 namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
-constexpr Long ZdarzenieKlawiszListy = 0x401;
-constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
+constexpr Long ZdarzenieKlawiszListyDPN = 0x401;
+constexpr Long ZdarzenieWymuszoneOdswiezenieDPN = 0x501;
 
 // One row of the list: the symbol with its colours, version, validity, checksum, id, position.
 struct WierszDefinicji {
@@ -48,7 +48,7 @@ struct WierszDefinicji {
     }
 };
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaListy() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Definicje deklaracji podatkowych", NazwaListy,
@@ -102,7 +102,7 @@ public:
         if (!host::CALLBACKONINIT(ProceduraListy)) return zamknij();
         wm_.BeforeWindowOpening();
         lista_.podlacz(w_, "?List");
-        if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
+        if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListyDPN;
         host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
         oknoOtwarte_ = true;
         if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return zamknij();
@@ -137,13 +137,13 @@ private:
             w_.select("?List");
             return;
         }
-        if (ev == ZdarzenieWymuszoneOdswiezenie) {
+        if (ev == ZdarzenieWymuszoneOdswiezenieDPN) {
             lista_.odswiez();
             poWczytaniu();
             return;
         }
         if (f == w_.id("?List")) {
-            if (ev == ZdarzenieKlawiszListy) klawisz(w_.current().key);
+            if (ev == ZdarzenieKlawiszListyDPN) klawisz(w_.current().key);
             else if (host::ui::listScrollOf(int(ev))) lista_.przewin(ev), biezacy();
             else if (ev == EVENT::NewSelection) biezacy();
             return;
@@ -210,7 +210,7 @@ private:
         if (haki_) host::CALLBACKONEXIT(ProceduraListy);
     }
 
-    host::ui::Window w_{definicjaOkna()};
+    host::ui::Window w_{definicjaOknaListy()};
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     ListaStron<WierszDefinicji> lista_;

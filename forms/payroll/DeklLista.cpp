@@ -58,7 +58,7 @@ constexpr Long BrakProcedury = 8090;
 constexpr Long TypObiektuDeklaracji = 6336;
 constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
-constexpr Long ZdarzenieKlawiszListy = 0x401;
+constexpr Long ZdarzenieKlawiszListyDekl = 0x401;
 constexpr Long ZdarzenieOknoOtwarte = 0xFFE;
 
 // One row of ?List (`BRW2`): the three shown values with their colours (the month with its icon),
@@ -122,7 +122,7 @@ constexpr ZakladkaListy Zakladki[] = {
     {"?TABPPK", "PPK", 6402, 500, 1},
 };
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaListy() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
         "Kwoty z deklaracji od wynagrodzeń", NazwaListy,
@@ -240,9 +240,9 @@ private:
 class OknoListy;
 
 // The procedure manager: the print context is the tab's (PIT-8A 2, DRA 3, else 1).
-class MenedzerProcedury : public host::VTProcedureManagerClass {
+class MenedzerProceduryListy : public host::VTProcedureManagerClass {
 public:
-    explicit MenedzerProcedury(const Window& w) : w_(w) {}
+    explicit MenedzerProceduryListy(const Window& w) : w_(w) {}
     Long PodajAktualnyKontekstID() override {
         const Long tab = w_.selection("?CurrentTab");
         return tab == 2 ? 2 : tab == 3 ? 3 : 1;
@@ -349,7 +349,7 @@ private:
         wm_.Init();
         w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
         if (auto l = w_.find("?List")) {
-            l->keyEvent = ZdarzenieKlawiszListy;
+            l->keyEvent = ZdarzenieKlawiszListyDekl;
             l->icons = {"~check020.ico", "~check120.ico", "~pusta32.ico"};
             lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
         }
@@ -644,7 +644,7 @@ private:
             }
             return false;
         }
-        case ZdarzenieKlawiszListy: return obsluzKlawisz(w_.current().key);
+        case ZdarzenieKlawiszListyDekl: return obsluzKlawisz(w_.current().key);
         default: return znaczniki_.scrollEvent(w_.event()).value_or(false);
         }
     }
@@ -812,9 +812,9 @@ private:
         if (dodany) zaznaczenia_.wyczysc();
     }
 
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaListy()};
     host::HYKWindowManagerClass wm_;
-    MenedzerProcedury pm_{w_};
+    MenedzerProceduryListy pm_{w_};
     Long zadanieListy_ = 0;
     Long odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwarte_ = false;

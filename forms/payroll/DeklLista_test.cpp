@@ -27,7 +27,7 @@ using Teksty = std::vector<std::string>;
 Teksty wiersze(Window& w) { return host::test::shownRows(w, "?List", 3); }
 
 // The first recorded action that starts with `poczatek`, or "".
-std::string akcja(std::string_view poczatek) {
+std::string akcjaListy(std::string_view poczatek) {
     for (const auto& a : host::ui::uiActions())
         if (a.starts_with(poczatek)) return a;
     return {};
@@ -306,15 +306,15 @@ TEST_F(DeklListaTest, DashboardFilterThenPrintMailAnalysisAndGraphGetTheListsFil
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(host::OVTDASHBOARDSFILTERS().Znajdz(payroll::NazwaListy, host::THREAD())) << "the hand-over is taken";
     const std::string filtrSQL = "(PON_TypPodatku=3 and PON_GIDTyp=6272) AND (PON_Rok = 2021)";
-    const std::string wydruk = akcja("print ");
+    const std::string wydruk = akcjaListy("print ");
     EXPECT_TRUE(wydruk.starts_with("print context 1 filter (PON_TypPodatku=3 and PON_GIDTyp=6272) AND (PON_Rok")) << wydruk;
     EXPECT_TRUE(wydruk.ends_with(" HYK_Seria2=6 HYK_Seria3=2021")) << wydruk;
-    EXPECT_FALSE(akcja("PROCESYDRUKOWANIE 8625").empty());
-    EXPECT_EQ(akcja("analysis "), "analysis " + filtrSQL + " | '' | ''");
-    EXPECT_EQ(akcja("graph "), "graph " + filtrSQL);
+    EXPECT_FALSE(akcjaListy("PROCESYDRUKOWANIE 8625").empty());
+    EXPECT_EQ(akcjaListy("analysis "), "analysis " + filtrSQL + " | '' | ''");
+    EXPECT_EQ(akcjaListy("graph "), "graph " + filtrSQL);
     // The DRA tab: print context 3; the panel's filter still applies.
-    EXPECT_TRUE(akcja("mail ").starts_with("mail context 3 filter (PON_TypPodatku=120 and PON_GIDTyp=6400) AND"))
-        << akcja("mail ");
+    EXPECT_TRUE(akcjaListy("mail ").starts_with("mail context 3 filter (PON_TypPodatku=120 and PON_GIDTyp=6400) AND"))
+        << akcjaListy("mail ");
     host::UsunZapisaneFiltry();
 }
 
@@ -361,8 +361,8 @@ TEST_F(DeklListaTest, RibbonTabMirrorsTheToolBar) {
     s.close();
     DEKLLISTA();
     EXPECT_EQ(s.pending(), 0u);
-    EXPECT_FALSE(akcja("mail context 1").empty());
-    EXPECT_FALSE(akcja("graph ").empty());
+    EXPECT_FALSE(akcjaListy("mail context 1").empty());
+    EXPECT_FALSE(akcjaListy("graph ").empty());
     EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
     EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
 }

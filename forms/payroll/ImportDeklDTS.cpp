@@ -68,7 +68,7 @@ namespace {
 using host::ui::Window;
 namespace EVENT = host::EVENT;
 
-constexpr const char* Nazwa = "ImportDeklDTS";
+constexpr const char* NazwaImportu = "ImportDeklDTS";
 
 // One staged declaration of the list.
 // One staged declaration of the list: the mark (with its icon: 1 not marked, 2 marked), the
@@ -104,10 +104,10 @@ struct Zestaw {
     Long id = 0;
 };
 
-const host::ui::WindowDef& definicjaOkna() {
+const host::ui::WindowDef& definicjaOknaImportu() {
     namespace ui = host::ui;
     static const ui::WindowDef def{
-        "Import deklaracji z ZA VU", Nazwa,
+        "Import deklaracji z ZA VU", NazwaImportu,
         {
             ui::toolbar("?TOOLBAR1"),                                                   // 1
                 ui::button("?PrintButton_Zaslepka", ""),                                // 2
@@ -133,12 +133,12 @@ public:
         host::GLOBALREQUEST() = 0;
         host::GLOBALRESPONSE() = 0;
         if (host::G_OTWARTEOKNOHYKERR) return (void)zamknijOkno();
-        pm_.UstawInfoProcedury(Nazwa);
+        pm_.UstawInfoProcedury(NazwaImportu);
         if (!host::db::checkOpenAll({"DtsDeklaracjeElem", "DtsDeklaracjeNag", "DtsZestawy", "DTSZmienne"}))
             return (void)zamknijOkno();
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
         wm_.WINDOW = &w_;
-        wm_.SPROCEDURENAME = Nazwa;
+        wm_.SPROCEDURENAME = NazwaImportu;
         wm_.OPROCEDUREMGR = &pm_;
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
         idProcedury_ = pm_.PodajProceduraID();
@@ -149,7 +149,7 @@ public:
         w_.bindList("?BrowseQueue", lista_);
         w_.setMarkField("?BrowseQueue", "ZAZNACZONY");
         if (auto l = w_.find("?BrowseQueue")) l->icons = {"~check020.ico", "~check120.ico"};
-        host::ZarejestrujKontrolkiOkna(w_, idProcedury_, Nazwa);
+        host::ZarejestrujKontrolkiOkna(w_, idProcedury_, NazwaImportu);
         oknoOtwarte_ = true;
         wm_.Init();
         wm_.RestoreWindowPos();
@@ -167,7 +167,7 @@ private:
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         host::GLOBALRESPONSE() = host::response::Cancelled;
-        host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
+        host::OGLOBALTHREADS().DeleteRecord(NazwaImportu, Long(host::THREAD()));
         if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
         return true;
     }
@@ -264,7 +264,7 @@ private:
         kolejkaZaladuj();
     }
 
-    Window w_{definicjaOkna()};
+    Window w_{definicjaOknaImportu()};
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     Long idProcedury_ = 0;

@@ -38,7 +38,7 @@ std::string opisDeklaracjiDts(Short typDeklar, Long okres) {
 
 namespace {
 
-constexpr const char* Nazwa = "ImportujDeklDTS";
+constexpr const char* NazwaImportowania = "ImportujDeklDTS";
 
 std::string tlumacz(std::string_view tekst, std::string_view v1 = {}) {
     return host::OTLUMACZ().TlumaczZmiennyTekst(host::OTLUMACZ().TlumaczTekst(tekst), v1);
@@ -59,7 +59,7 @@ public:
     explicit Import(host::Queue<host::erp::Identyfikator>& qlp) : qlp_(qlp) {}
 
     void run() {
-        host::Procedura procedura(Nazwa);
+        host::Procedura procedura(NazwaImportowania);
         if (!procedura.dziala()) return;
         if (!host::db::checkOpenAll({"DtsDeklaracjeElem", "DtsDeklaracjeNag", "PodElem", "PodNag"})) return;
         log_.Start(1, 8, tlumacz("Import danych deklaracji"), "");
@@ -123,12 +123,12 @@ private:
         }
         // Header, values, staging mark and payments of one declaration stand or fall together,
         // inside the run's transaction (begun with the first declaration that writes).
-        if (!przebieg_) przebieg_.emplace(Nazwa);
+        if (!przebieg_) przebieg_.emplace(NazwaImportowania);
         if (!przebieg_->begun()) {
             blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
             return Wynik::Koniec;
         }
-        host::db::Transaction trans(Nazwa, host::db::Transaction::Granica{});
+        host::db::Transaction trans(NazwaImportowania, host::db::Transaction::Granica{});
         if (!trans.begun()) {
             blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
             return Wynik::Koniec;

@@ -8,7 +8,7 @@ namespace {
 namespace ui = host::ui;
 
 constexpr WierszKwot Pit[] = {{1}, {2}, {3}};
-constexpr WierszKwot Ppk[] = {{1}, {2}, {3}, {4}, {5}};
+constexpr WierszKwot PpkWiersze[] = {{1}, {2}, {3}, {4}, {5}};
 
 // Section IV in the parts of the form: the sums, then pension, disability, sickness and accident
 // insurance, each under its heading.
@@ -35,7 +35,7 @@ constexpr const char* NaglowekV = "V. Zestawienie wypłaconych świadczeń i wyn
 
 constexpr SekcjaKwot SekcjePit4[] = {{"?PIT4:Kwoty", "PIT-4", Pit}};
 constexpr SekcjaKwot SekcjePit8A[] = {{"?PIT8A:Kwoty", "PIT-8A", Pit}};
-constexpr SekcjaKwot SekcjePpk[] = {{"?PPK:Kwoty", "Składki na PPK", Ppk}};
+constexpr SekcjaKwot SekcjePpk[] = {{"?PPK:Kwoty", "Składki na PPK", PpkWiersze}};
 constexpr SekcjaKwot SekcjeDra[] = {
     {"?DRA:SekcjaIV", "IV. Zestawienie należnych składek na ubezpieczenia społeczne", DraIV}};
 // The older form settles sections IV and V in section VI.
@@ -66,7 +66,7 @@ constexpr PoleNaglowka NaglowekPpk[] = {
     {"?LIDENTYFIKATORPPK", "?PromptIdentyfikatorPPK", "Identyfikator deklaracji:", "@n02"},
 };
 
-constexpr ZakladkaKwot Zakladki[] = {
+constexpr ZakladkaKwot ZakladkiKwot[] = {
     {"TABKWOTYPIT4", "Kwoty", Rodzaj::PIT4, "", false, nullptr, {}, SekcjePit4},
     {"TABKWOTYPIT8", "Kwoty", Rodzaj::PIT8A, "", false, nullptr, {}, SekcjePit8A},
     {"TABKWOTYDRA", "Kwoty", Rodzaj::DRA, "", false, "?DRA:Deklaracja", NaglowekDra, SekcjeDra},
@@ -85,7 +85,7 @@ const PozycjaKwoty* pozycjaRodzaju(Rodzaj rodzaj, Long nr) {
 
 }  // namespace
 
-std::span<const ZakladkaKwot> zakladkiKwot() { return Zakladki; }
+std::span<const ZakladkaKwot> zakladkiKwot() { return ZakladkiKwot; }
 
 std::vector<const PozycjaKwoty*> pozycjeZakladki(const ZakladkaKwot& z) {
     std::vector<const PozycjaKwoty*> v;
@@ -112,7 +112,7 @@ bool zakladkaWidoczna(const ZakladkaKwot& z, const RodzajDeklaracji* r, Short we
 
 std::vector<ui::ControlDef> kontrolkiZakladekKwot() {
     std::vector<ui::ControlDef> c;
-    for (const auto& z : Zakladki) {
+    for (const auto& z : ZakladkiKwot) {
         c.push_back(ui::tab(std::string("?") + z.kontrolka, z.tekst));
         if (z.grupaNaglowka) {
             c.push_back(ui::group(z.grupaNaglowka, "Deklaracja"));

@@ -9,14 +9,14 @@ using summary::SummaryData;
 using summary::test::SummaryTest;
 using summary::test::wiersz;
 
-struct Grupa {
+struct GrupaKorekty {
     std::string b, j;  // VAT numbers of the two sides
     const char* wb;
     const char* wj;
     int statusB, statusJ;
 };
 
-void expectGroups(const summary::Section& s, std::initializer_list<Grupa> want) {
+void expectGroups(const summary::Section& s, std::initializer_list<GrupaKorekty> want) {
     ASSERT_EQ(s.pary.records(), want.size());
     std::size_t i = 0;
     for (const auto& w : want) {

@@ -44,7 +44,7 @@ Long dzienZTekstu(const std::string& t) {
     return host::dayNumber(y, m, d);
 }
 
-Long liczba(const std::string& t) {
+Long liczbaZeZnakow(const std::string& t) {
     try {
         return host::CLIP(t).empty() ? 0 : Long(std::stol(host::LEFT(t)));
     } catch (...) {
@@ -118,15 +118,15 @@ void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
     case Source::Nip: Nip = tekst(); break;
     case Source::OfficeText: UrzadTekst = tekst(); break;
     case Source::OfficeCode: UrzadKod = tekst(); break;
-    case Source::TaxpayerKind: RodzajPodatnika = Short(liczba(e.Opis)); break;
+    case Source::TaxpayerKind: RodzajPodatnika = Short(liczbaZeZnakow(e.Opis)); break;
     case Source::Regon: Regon = tekst(); break;
     case Source::FullName: NazwaPelna = tekst(); break;
     case Source::Surname: Nazwisko = tekst(); break;
     case Source::FirstName: Imie = tekst(); break;
-    case Source::BirthDate: DataUrodzenia = liczba(e.Opis); break;
+    case Source::BirthDate: DataUrodzenia = liczbaZeZnakow(e.Opis); break;
     case Source::SheetsA: case Source::SheetsB: case Source::SheetsC:
         for (auto& s : sekcje)
-            if (s.def && s.def->sheetSource == h.source) s.arkusze = liczba(e.Opis);
+            if (s.def && s.def->sheetSource == h.source) s.arkusze = liczbaZeZnakow(e.Opis);
         break;
     case Source::FilerFirstName: ImieSkladajacego = tekst(); break;
     case Source::FilerSurname: NazwiskoSkladajacego = tekst(); break;

@@ -39,7 +39,7 @@ bool liczba(std::string_view sql, const std::vector<host::Value>& p, Long& out) 
     out = v;
     return true;
 }
-host::Value n(Long x) { return host::Value{std::int64_t{x}}; }
+host::Value wartoscN(Long x) { return host::Value{std::int64_t{x}}; }
 
 // A correction of a period without an accepted filing, or with an earlier correction still open.
 void brakPodstawy(const std::string& okres) {
@@ -110,7 +110,7 @@ Krok Formularz::PrzygotujRekord() {
         p = kopia;
         Long max = 0;
         if (!liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
-                    {n(p.TypPodatku), n(p.Rok), n(p.Miesiac)}, max))
+                    {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac)}, max))
             max = 0;
         p.Numer = max + 1;
         if (t.begun() && host::db::ADD<PodNag>() == 0 && t.commit()) break;
@@ -141,7 +141,7 @@ void Formularz::NastepnyNumer() {
     auto& p = buf<PodNag>();
     Long max = 0;
     if (liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
-               {n(p.TypPodatku), n(Rok), n(p.Miesiac)}, max))
+               {wartoscN(p.TypPodatku), wartoscN(Rok), wartoscN(p.Miesiac)}, max))
         p.Numer = max + 1;
     else
         p.Numer = 1;  // an empty period: the first number
@@ -160,7 +160,7 @@ Krok Formularz::ZmienOkres() {
 
 void Formularz::UsunNowyNaglowek() {
     if (NowyNaglowek == 0) return;
-    host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?", {n(GidTyp), n(NowyNaglowek)});
+    host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?", {wartoscN(GidTyp), wartoscN(NowyNaglowek)});
     NowyNaglowek = 0;
 }
 
@@ -193,7 +193,7 @@ Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
     if (!liczba("select PON_GIDNumer from hyk.PodNag where PON_Status in (1,2) and PON_TypPodatku = ? AND PON_Rok = ? "
                 "AND PON_Miesiac = ? AND PON_Numer = (select max(PON_Numer) from hyk.PodNag where PON_Status in (1,2) "
                 "and PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND PON_Numer < ?)",
-                {n(rodzaj), n(Rok), n(Okres), n(rodzaj), n(Rok), n(Okres), n(p.Numer)}, id))
+                {wartoscN(rodzaj), wartoscN(Rok), wartoscN(Okres), wartoscN(rodzaj), wartoscN(Rok), wartoscN(Okres), wartoscN(p.Numer)}, id))
         id = 0;
     auto czytaj = [&](auto& q, const char* warunek, bool grupowane) {
         q.free();
@@ -203,7 +203,7 @@ Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
                           "from hyk.PodElem where POE_GIDTyp = ? AND POE_GIDNumer = ? ") + warunek + " ORDER BY POE_GIDLp"
             : std::string("select 'PL', POE_Nazwa, POE_Opis, POE_KwotaL, 0, POE_KntNumer, 0, POE_KwotaM "
                           "from hyk.PodElem where POE_GIDTyp = ? AND POE_GIDNumer = ? ") + warunek + " ORDER BY POE_GIDLp";
-        return host::db::runSqlParams(sql, {n(GidTyp), n(id)}, [&](const std::vector<host::Value>& row) {
+        return host::db::runSqlParams(sql, {wartoscN(GidTyp), wartoscN(id)}, [&](const std::vector<host::Value>& row) {
             q.buf = {};
             q.fillBuffer(row);
             q.add();
@@ -229,10 +229,10 @@ Krok Formularz::SprawdzDeklaracjeOkresu() {
     std::vector<host::Value> arg;
     if (TypPodatku == KindQuarterly) {
         sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac BETWEEN ? AND ?)";
-        arg = {n(p.Rok), n(Okres), n(p.Rok), n(3 * Okres - 2), n(3 * Okres)};
+        arg = {wartoscN(p.Rok), wartoscN(Okres), wartoscN(p.Rok), wartoscN(3 * Okres - 2), wartoscN(3 * Okres)};
     } else {
         sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac = ?)";
-        arg = {n(p.Rok), n((Okres - 1) / 3 + 1), n(p.Rok), n(Okres)};
+        arg = {wartoscN(p.Rok), wartoscN((Okres - 1) / 3 + 1), wartoscN(p.Rok), wartoscN(Okres)};
     }
     struct Wiersz {
         Long id, korekta, numer, status;
@@ -270,17 +270,17 @@ Krok Formularz::SprawdzPodstaweKorekty() {
     KorektaOdrzucona = 0;
     const auto& p = buf<PodNag>();
     std::string inny;
-    std::vector<host::Value> arg = {n(Rok), n(p.GIDNumer), n(Okres), n(p.Numer), n(p.TypPodatku)};
+    std::vector<host::Value> arg = {wartoscN(Rok), wartoscN(p.GIDNumer), wartoscN(Okres), wartoscN(p.Numer), wartoscN(p.TypPodatku)};
     if (p.TypPodatku == KindQuarterly) {
         inny = "PON_TypPodatku = 26 and PON_Miesiac in (?, ?, ?)";
-        arg.insert(arg.end(), {n(3 * Okres), n(3 * Okres - 1), n(3 * Okres - 2)});
+        arg.insert(arg.end(), {wartoscN(3 * Okres), wartoscN(3 * Okres - 1), wartoscN(3 * Okres - 2)});
     } else if (p.TypPodatku == KindMonthly) {
         inny = "PON_TypPodatku = 24 and PON_Miesiac = ?";
-        arg.push_back(n((Okres + 2) / 3));
+        arg.push_back(wartoscN((Okres + 2) / 3));
     } else {
         return Krok::Dalej;
     }
-    arg.insert(arg.end(), {n(p.Wersja), n(Rok), n(Okres), n(p.GIDNumer), n(p.TypPodatku), n(p.Wersja)});
+    arg.insert(arg.end(), {wartoscN(p.Wersja), wartoscN(Rok), wartoscN(Okres), wartoscN(p.GIDNumer), wartoscN(p.TypPodatku), wartoscN(p.Wersja)});
     const std::string sql =
         "if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_GIDNumer <> ? and (PON_Miesiac = ? and PON_Numer < ? "
         "and PON_Status = 0 and PON_TypPodatku = ? and PON_Korekta > 0 or PON_Status in (1,2) and " + inny +
@@ -309,7 +309,7 @@ Krok Formularz::UstalNumerKorekty() {
     if (!liczba("if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and PON_GIDNumer <> ? and "
                 "(PON_Numer > ? and PON_TypPodatku = ? and (PON_Korekta > 0 or PON_Korekta = 0 and PON_Status in (1,2)))) "
                 "select 1 else select 0",
-                {n(Rok), n(Okres), n(p.GIDNumer), n(p.Numer), n(p.TypPodatku)}, pozniejsza)) {
+                {wartoscN(Rok), wartoscN(Okres), wartoscN(p.GIDNumer), wartoscN(p.Numer), wartoscN(p.TypPodatku)}, pozniejsza)) {
         host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
         return Krok::Odmowa;
     }
@@ -328,7 +328,7 @@ Krok Formularz::SprawdzPozniejszaKorekte() {
     const int rc = host::db::runSqlParams(
         "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
         "PON_Wersja = ? AND PON_Korekta > 0 AND PON_Status <> 3 AND PON_Numer > ?",
-        {n(p.TypPodatku), n(p.Rok), n(p.Miesiac), n(rec.wersja), n(p.Numer)},
+        {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac), wartoscN(rec.wersja), wartoscN(p.Numer)},
         [&](const std::vector<host::Value>& r) { m = Long(host::valueInt(r[0])); });
     ok = rc == 0;
     if (!ok) {
@@ -355,7 +355,7 @@ Long Formularz::SumujKorektyOkresu() const {
     if (!liczba("SELECT ISNULL(SUM(POE_KwotaL),0) FROM HYK.PodElem INNER JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp and "
                 "PON_GIDNumer = POE_GIDNumer WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND POE_GIDLp = 6 "
                 "AND PON_Numer <> ? AND PON_Status <> 3",
-                {n(p.TypPodatku), n(Rok), n(Okres), n(p.Numer)}, suma))
+                {wartoscN(p.TypPodatku), wartoscN(Rok), wartoscN(Okres), wartoscN(p.Numer)}, suma))
         suma = 0;
     return suma;
 }

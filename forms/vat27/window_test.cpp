@@ -18,10 +18,10 @@ namespace {
 
 using host::ui::Window;
 using vat27::test::Vat27Test;
-using Oblicz = Short(Short, Short, vat27::Pozycje&, vat27::Pozycje&, Byte, Byte);
+using Oblicz27 = Short(Short, Short, vat27::Pozycje&, vat27::Pozycje&, Byte, Byte);
 using ObliczGrp = Short(Short, Short, vat27::PozycjeB&, vat27::PozycjeB&, Byte, Byte);
 
-QTTRANSVAT27 poz(std::string nip, std::string nazwa, const char* kwota, Long knt) {
+QTTRANSVAT27 pozOkna(std::string nip, std::string nazwa, const char* kwota, Long knt) {
     QTTRANSVAT27 r;
     r.Kraj = "PL";
     r.Nip = std::move(nip);
@@ -30,7 +30,7 @@ QTTRANSVAT27 poz(std::string nip, std::string nazwa, const char* kwota, Long knt
     r.KntNumer = knt;
     return r;
 }
-QTTRANSVAT27B pozB(std::string nip, std::string nazwa, const char* kwota, Long knt, Long kna) {
+QTTRANSVAT27B pozBOkna(std::string nip, std::string nazwa, const char* kwota, Long knt, Long kna) {
     QTTRANSVAT27B r;
     r.Kraj = "PL";
     r.Nip = std::move(nip);
@@ -55,13 +55,13 @@ protected:
         host::db::buf<PodNag>() = PodNag{};
         host::db::buf<PodNag>().GIDTyp = vat27::GidTyp;
     }
-    static std::function<Oblicz> dubel(const char* kwotaA) {
+    static std::function<Oblicz27> dubel(const char* kwotaA) {
         return [kwotaA](Short, Short, vat27::Pozycje& d, vat27::Pozycje& u, Byte, Byte) -> Short {
             d.free();
             u.free();
-            d.add(poz("5260250274", "Alfa", kwotaA, 1));
-            d.add(poz("1234563218", "Beta", "200.00", 2));
-            u.add(poz("5260250274", "Alfa", "50.00", 1));
+            d.add(pozOkna("5260250274", "Alfa", kwotaA, 1));
+            d.add(pozOkna("1234563218", "Beta", "200.00", 2));
+            u.add(pozOkna("5260250274", "Alfa", "50.00", 1));
             return 1;
         };
     }
@@ -105,7 +105,7 @@ TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
 // second new declaration computes "Było"/"Różnica" and saves as number 2.
 TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
     {
-        host::ExportOverride<Oblicz> o("OBLICZ_VAT27", dubel("100.00"));
+        host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("100.00"));
         nowyBufor();
         host::test::UiScript s;
         s.in("VAT_27_2")
@@ -133,7 +133,7 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
     EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(filing)), 1);
     EXPECT_EQ(elementy(filing).count(1002), 1u);
     {
-        host::ExportOverride<Oblicz> o("OBLICZ_VAT27", dubel("120.00"));
+        host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("120.00"));
         nowyBufor();
         host::test::UiScript s;
         s.in("VAT_27_2")
@@ -165,9 +165,9 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
     host::ExportOverride<ObliczGrp> o("OBLICZ_VAT27_GRP", [](Short, Short, vat27::PozycjeB& d, vat27::PozycjeB& u, Byte, Byte) -> Short {
         d.free();
         u.free();
-        d.add(pozB("5260250274", "Alfa", "100.00", 1, 11));
-        d.add(pozB("5260250274", "Alfa Oddział", "40.00", 1, 12));
-        d.add(pozB("1234563218", "Beta", "200.00", 2, 21));
+        d.add(pozBOkna("5260250274", "Alfa", "100.00", 1, 11));
+        d.add(pozBOkna("5260250274", "Alfa Oddział", "40.00", 1, 12));
+        d.add(pozBOkna("1234563218", "Beta", "200.00", 2, 21));
         return 1;
     });
     host::svc::pushAnswer(host::ButtonNo, 1213);

@@ -28,7 +28,7 @@ namespace {
 using host::db::buf;
 using vat7::Step;
 
-std::string kwota(const Decimal& d) { return d.toString(2); }
+std::string kwotaDemo(const Decimal& d) { return d.toString(2); }
 std::string liczbaTekst(const Decimal& d) { return vat7::liczbaJakoTekst(d); }
 
 }  // namespace
@@ -74,14 +74,14 @@ Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& ra
                           vat7::periodText(v.period, rok, miesiac), jak, p.Numer, p.GIDNumer);
     raport += fmt::format("  taxpayer {} (NIP {}), tax office {}; sales structure {} %, indicator {}\n",
                           host::CLIP(f.Tekst[7]), host::CLIP(f.Tekst[1]), host::CLIP(f.Tekst[5]),
-                          kwota(f.Wspolczynnik), int(f.WskaznikStruktury));
+                          kwotaDemo(f.Wspolczynnik), int(f.WskaznikStruktury));
     for (const auto& r : f.generation().catalogue) {
         if (r.source != vat7::Source::Amount || f.Liczba.at(std::size_t(r.item)).isZero()) continue;
-        raport += fmt::format("  box {:>3}  {:>14}  {}\n", vat7::shownNumber(v, r), kwota(f.Liczba.at(std::size_t(r.item))),
+        raport += fmt::format("  box {:>3}  {:>14}  {}\n", vat7::shownNumber(v, r), kwotaDemo(f.Liczba.at(std::size_t(r.item))),
                               vat7::labelOf(v, r));
     }
-    if (!f.Liczba[94].isZero()) raport += fmt::format("  tax to pay: {}\n", kwota(f.Liczba[94]));
-    else raport += fmt::format("  surplus of input tax: {}, carried forward: {}\n", kwota(f.Liczba[97]), kwota(f.Liczba[99]));
+    if (!f.Liczba[94].isZero()) raport += fmt::format("  tax to pay: {}\n", kwotaDemo(f.Liczba[94]));
+    else raport += fmt::format("  surplus of input tax: {}, carried forward: {}\n", kwotaDemo(f.Liczba[97]), kwotaDemo(f.Liczba[99]));
     const auto elementy = host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
                                                           {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}}));
     const auto zalaczniki = host::valueInt(
@@ -164,7 +164,7 @@ void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Sh
         for (const auto& r : f.generation().catalogue)
             if (r.item == i && r.only == vat7::Only::Always) {
                 raport += fmt::format("  box {:>3}  {:>14}  {}\n", vat7::shownNumber(f.version(), r),
-                                      kwota(f.Liczba.at(std::size_t(i))), vat7::labelOf(f.version(), r));
+                                      kwotaDemo(f.Liczba.at(std::size_t(i))), vat7::labelOf(f.version(), r));
                 break;
             }
     }
@@ -218,15 +218,15 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     if (!otworzLubNowa(f, v, rok, kwartal, jak) || f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn)
         return 1;
     raport += fmt::format("{} for {} ({}), number {}, status Bufor, id {}; sales structure {} %\n", v.id.title,
-                          vat7::periodText(v.period, rok, kwartal), jak, p.Numer, p.GIDNumer, kwota(f.Wspolczynnik));
+                          vat7::periodText(v.period, rok, kwartal), jak, p.Numer, p.GIDNumer, kwotaDemo(f.Wspolczynnik));
     pola(raport, f, {70, 73, 94, 171, 172, 173, 174, 151, 175, 97, 98, 150, 147, 140, 99});
     raport += "  advances          month 1         month 2           total\n";
-    raport += fmt::format("  previous quarter  {:>10}  {:>14}  {:>14}\n", kwota(f.Liczba[165]), kwota(f.Liczba[166]),
-                          kwota(f.Liczba[176]));
-    raport += fmt::format("  this quarter      {:>10}  {:>14}  {:>14}\n", kwota(f.Liczba[167]), kwota(f.Liczba[168]),
-                          kwota(f.Liczba[177]));
-    raport += fmt::format("  paid              {:>10}  {:>14}  {:>14}   (basis {})\n", kwota(f.Liczba[169]),
-                          kwota(f.Liczba[170]), kwota(f.Liczba[178]), liczbaTekst(f.Liczba[179]));
+    raport += fmt::format("  previous quarter  {:>10}  {:>14}  {:>14}\n", kwotaDemo(f.Liczba[165]), kwotaDemo(f.Liczba[166]),
+                          kwotaDemo(f.Liczba[176]));
+    raport += fmt::format("  this quarter      {:>10}  {:>14}  {:>14}\n", kwotaDemo(f.Liczba[167]), kwotaDemo(f.Liczba[168]),
+                          kwotaDemo(f.Liczba[177]));
+    raport += fmt::format("  paid              {:>10}  {:>14}  {:>14}   (basis {})\n", kwotaDemo(f.Liczba[169]),
+                          kwotaDemo(f.Liczba[170]), kwotaDemo(f.Liczba[178]), liczbaTekst(f.Liczba[179]));
     return 0;
 }
 

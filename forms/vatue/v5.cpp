@@ -114,7 +114,7 @@ bool registerVersions() {
     }
     return true;
 }
-const bool registered = registerVersions();
+const bool registeredUE5 = registerVersions();
 }  // namespace
 
 }  // namespace vatue

@@ -654,7 +654,7 @@ constexpr Row UekRows[] = {
 
 // The resizer's codes of both windows, by the VAT-UE window's names (the VAT-UEK window renames
 // some; the was and difference totals are its own).
-const vat7::Kotwica Kotwice[] = {
+const vat7::Kotwica KotwiceUE[] = {
     {64, {"?CurrentTab", "?BrowseDostawy", "?BrowseNabycia", "?BrowseQueue", "?List"}},
     {2, {"?RazemDostawyGroup", "?DostawyPrompt", "?nDostawy", "?DostawyTrojPrompt", "?nDostawyTroj", "?String1",
          "?String2", "?String3", "?nDostawyBylo", "?nDostawyRoznica", "?nDostawyTrojBylo", "?nDostawyTrojRoznica",
@@ -671,9 +671,9 @@ const vat7::Kotwica Kotwice[] = {
 }  // namespace
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
-                                          .layout = &Ue5Window, .dispatch = UeRows, .anchors = Kotwice};
+                                          .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
-                                           .layout = &Uek5Window, .dispatch = UekRows, .anchors = Kotwice};
+                                           .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE};
 
 }  // namespace vatue
 

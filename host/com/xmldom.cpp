@@ -46,7 +46,7 @@ Wezel* W(XmlElement e) { return static_cast<Wezel*>(e.handle()); }
 XmlElement E(Wezel* n) { return XmlElement::fromHandle(n); }
 
 // Registered when the host library loads: the document object exists on every host.
-const bool registered = (registerXmlDom(), true);
+const bool xmlDomRegistered = (registerXmlDom(), true);
 
 }  // namespace
 
@@ -257,7 +257,7 @@ struct Zapis {
 };
 
 template <class Out>
-void tekst(Out& o, std::string_view t, bool atrybut) {
+void tekstXml(Out& o, std::string_view t, bool atrybut) {
     std::size_t bez = 0;   // start of the run copied unchanged
     for (std::size_t i = 0; i < t.size(); ++i) {
         std::string_view zamiana;
@@ -294,7 +294,7 @@ void element(Out& o, const XmlDocument::Store& s, const Wezel* e, int poziom, bo
         o.put(' ');
         o.put(*a.nazwa);
         o.put("=\"", 2);
-        tekst(o, a.wartosc, true);
+        tekstXml(o, a.wartosc, true);
         o.put('"');
     }
     if (!e->pierwszy) {
@@ -312,7 +312,7 @@ void element(Out& o, const XmlDocument::Store& s, const Wezel* e, int poziom, bo
             if (wDzieciach) wciecie(o, poziom + 1);
             element(o, s, c, poziom + 1, wDzieciach);
         } else {
-            tekst(o, s.tekst(c), false);
+            tekstXml(o, s.tekst(c), false);
         }
         if (wDzieciach) o.put('\n');
     }

@@ -31,7 +31,7 @@ void noNetwork() {
     });
 }
 
-void collect(void* ctx, xmlErrorPtr e) {
+void collectError(void* ctx, xmlErrorPtr e) {
     auto* out = static_cast<std::vector<std::string>*>(ctx);
     std::string msg = e->message ? e->message : "?";
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
@@ -44,7 +44,7 @@ xmlDocPtr parse(const std::string& text, std::vector<std::string>& errors) {
         errors.push_back("out of memory");
         return nullptr;
     }
-    xmlSetStructuredErrorFunc(&errors, collect);
+    xmlSetStructuredErrorFunc(&errors, collectError);
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.data(), int(text.size()), "document.xml", nullptr,
                                       XML_PARSE_NONET);
     bool nsOk = ctxt->nsWellFormed;
@@ -98,14 +98,14 @@ XmlCheck validateXsd(const std::string& text, const std::string& schema, const s
     noNetwork();
     xmlDocPtr doc = parse(text, r.errors);
     if (!doc) return r;
-    xmlSetStructuredErrorFunc(&r.errors, collect);
+    xmlSetStructuredErrorFunc(&r.errors, collectError);
     xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(schema.c_str());
     xmlSchemaPtr xs = pctxt ? xmlSchemaParse(pctxt) : nullptr;
     if (!xs) {
         if (r.errors.empty()) r.errors.push_back("cannot read the schema " + schema);
     } else {
         xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(xs);
-        xmlSchemaSetValidStructuredErrors(vctxt, collect, &r.errors);
+        xmlSchemaSetValidStructuredErrors(vctxt, collectError, &r.errors);
         int rc = xmlSchemaValidateDoc(vctxt, doc);
         r.ok = rc == 0 && r.errors.empty();
         if (rc != 0 && r.errors.empty()) r.errors.push_back("not valid");
@@ -128,7 +128,7 @@ struct Collector {
 void collectLimited(void* ctx, xmlErrorPtr e) {
     auto* c = static_cast<Collector*>(ctx);
     ++c->out->errorCount;
-    if (c->out->errors.size() < c->max) collect(&c->out->errors, e);
+    if (c->out->errors.size() < c->max) collectError(&c->out->errors, e);
 }
 
 // Compiled schemas by address, kept for the process (a schema is read-only once compiled).
@@ -155,7 +155,7 @@ FileCheck validateXsdFile(const std::string& file, const std::string& schema, co
         xs = it->second;
     } else {
         std::vector<std::string> errors;
-        xmlSetStructuredErrorFunc(&errors, collect);
+        xmlSetStructuredErrorFunc(&errors, collectError);
         xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(schema.c_str());
         xs = pctxt ? xmlSchemaParse(pctxt) : nullptr;
         if (pctxt) xmlSchemaFreeParserCtxt(pctxt);
@@ -186,7 +186,7 @@ std::optional<std::string> rootNamespace(const std::string& file) {
     std::lock_guard lock(checkMutex());
     noNetwork();
     std::vector<std::string> errors;
-    xmlSetStructuredErrorFunc(&errors, collect);
+    xmlSetStructuredErrorFunc(&errors, collectError);
     xmlTextReaderPtr reader = xmlReaderForFile(file.c_str(), nullptr, XML_PARSE_NONET);
     std::optional<std::string> ns;
     if (reader) {

@@ -71,7 +71,6 @@ private:
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-}  // namespace
 
 // Only an explicit request makes a database; a user's file must be there. Each kind of new
 // database gets its own part of the seed.
@@ -519,3 +518,5 @@ TEST_F(ChangeStamps, KeptStatementsLeaveNoReadOpen) {
     (void)useFreshDatabase(false);
     EXPECT_THROW(KeptStatement{liczba}, DbError) << "the new database has no such table";
 }
+
+}  // namespace

@@ -44,7 +44,6 @@ protected:
         ASSERT_EQ(ADD<TestRec>(), 0) << host::FERROR();
     }
 };
-}  // namespace
 
 TEST_F(Records, AddAssignsTheIdentityAndGetReadsByKey) {
     add(1, "beta", "10.50");
@@ -240,13 +239,11 @@ TEST_F(Records, DuplicateKeyIsReported) {
     EXPECT_FALSE(host::FERROR().empty());
 }
 
-namespace {
 class Transactions : public Records {
 public:
     using Records::add;
 };
 long long count() { return valueInt(scalar("SELECT count(*) FROM HYK.TestRec")); }
-}  // namespace
 
 TEST_F(Transactions, NestedCommitAndRollbackAnywhereLeavesNothingHalfWritten) {
     auto& t = OTRANS();
@@ -304,7 +301,6 @@ TEST_F(Transactions, WritesBetweenAnInnerRollbackAndTheOuterCloseAreDiscarded) {
     }
 }
 
-namespace {
 // Another thread begins and commits a transaction of its own (the write lock must be free).
 bool anotherThreadCanWrite() {
     Long started = 0, committed = 0;
@@ -325,7 +321,6 @@ struct FailingService {
     bool rawCallerToo;  // plain Start/Commit callers cannot tell a callee's level from their own
     bool leavesItsLevel = false;  // found out only when the caller closes its own level
 };
-}  // namespace
 
 // A service that fails inside a caller's save: the caller's own writes stay until it decides,
 // nothing of the save is committed whatever the caller then does, the level stack is back where
@@ -578,3 +573,5 @@ TEST_F(Records, AmountsDivideAsDecimalsInSql) {
               "201");
     EXPECT_EQ(valueText(scalar("SELECT sum(TRC_Kwota) / 3 FROM HYK.TestRec WHERE TRC_Id = 2")), "33.333333333");
 }
+
+}  // namespace

@@ -30,7 +30,7 @@ constexpr Short ZapisTyp = 784;   // cash or bank entry settling a payment
 
 using namespace host::db::seed;
 
-std::string q(const std::string& s) {
+std::string sq(const std::string& s) {
     std::string r = "'";
     for (char c : s) r += c == '\'' ? std::string("''") : std::string(1, c);
     return r + "'";
@@ -63,7 +63,7 @@ struct Urzad {
     Byte typ;
     const char *miasto, *kodP, *ulica, *adres, *rachunek4;
 };
-const Urzad urzedy[] = {
+const Urzad urzedyPrzykladu[] = {
     {1, "US W-wa Śródmieście", "Urząd Skarbowy Warszawa-Śródmieście", "1438", 1, "Warszawa", "02-013",
      "ul. Lindleya", "14", "71101010100165392222000000"},
     {2, "1 MAZ. US WARSZAWA", "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie", "1471", 1, "Warszawa", "02-013",
@@ -74,33 +74,33 @@ const Urzad urzedy[] = {
 constexpr Long NaszUrzad = 1, UrzadCelny = 3;
 
 const Urzad& urzad(Long numer) {
-    for (const auto& u : urzedy)
+    for (const auto& u : urzedyPrzykladu)
         if (u.numer == numer) return u;
-    return urzedy[0];
+    return urzedyPrzykladu[0];
 }
 
 std::string offices() {
     std::string s;
-    for (auto& u : urzedy)
+    for (auto& u : urzedyPrzykladu)
         s += Insert("Urzedy")("URZ_GIDTyp", n(UrzTyp))("URZ_GIDFirma", n(NrFirmy))("URZ_GIDNumer", n(u.numer))(
-                 "URZ_GIDLp", "0")("URZ_Akronim", q(u.akronim))("URZ_Nazwa", q(u.nazwa))("URZ_Kod", q(u.kod))(
-                 "URZ_Typ", n(u.typ))("URZ_Miasto", q(u.miasto))("URZ_KodP", q(u.kodP))("URZ_Ulica", q(u.ulica))(
-                 "URZ_Adres", q(u.adres))("URZ_FormaNr", "20")("URZ_Rachunek4", q(u.rachunek4))
+                 "URZ_GIDLp", "0")("URZ_Akronim", sq(u.akronim))("URZ_Nazwa", sq(u.nazwa))("URZ_Kod", sq(u.kod))(
+                 "URZ_Typ", n(u.typ))("URZ_Miasto", sq(u.miasto))("URZ_KodP", sq(u.kodP))("URZ_Ulica", sq(u.ulica))(
+                 "URZ_Adres", sq(u.adres))("URZ_FormaNr", "20")("URZ_Rachunek4", sq(u.rachunek4))
                  .sql();
     return s;
 }
 
 std::string company() {
     return Insert("Firma")("FRM_Pozycja", "1")("FRM_DataArc", "0")("FRM_KntNumer", "1")(
-               "FRM_UrzNumerVAT", n(NaszUrzad))("FRM_FrsID", "1")("FRM_Akronim", q("HYKOR"))(
-               "FRM_Nazwa", q("HYKOR SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"))("FRM_Nip", q("525-249-86-34"))(
-               "FRM_Regon", q("146893016"))("FRM_RodzajPodatnika", "1")("FRM_Kraj", q("Polska"))(
-               "FRM_Wojewodztwo", q("MAZOWIECKIE"))("FRM_Powiat", q("Warszawa"))("FRM_Gmina", q("Warszawa"))(
-               "FRM_Ulica", q("Marszałkowska"))("FRM_NrDomu", q("84"))("FRM_NrLokalu", q("12"))(
-               "FRM_Miejscowosc", q("Warszawa"))("FRM_KodPocztowy", q("00-514"))("FRM_Poczta", q("Warszawa"))(
-               "FRM_Telefon", q("22 555 01 00"))("FRM_Email", q("biuro@hykor.pl"))("FRM_OsobaImie", q("Anna"))(
-               "FRM_OsobaNazwisko", q("Nowak"))("FRM_OsobaTelefon", q("22 555 01 12"))(
-               "FRM_OsobaEmail", q("a.nowak@hykor.pl"))("FRM_SymbolPKD", q("4669Z"))
+               "FRM_UrzNumerVAT", n(NaszUrzad))("FRM_FrsID", "1")("FRM_Akronim", sq("HYKOR"))(
+               "FRM_Nazwa", sq("HYKOR SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"))("FRM_Nip", sq("525-249-86-34"))(
+               "FRM_Regon", sq("146893016"))("FRM_RodzajPodatnika", "1")("FRM_Kraj", sq("Polska"))(
+               "FRM_Wojewodztwo", sq("MAZOWIECKIE"))("FRM_Powiat", sq("Warszawa"))("FRM_Gmina", sq("Warszawa"))(
+               "FRM_Ulica", sq("Marszałkowska"))("FRM_NrDomu", sq("84"))("FRM_NrLokalu", sq("12"))(
+               "FRM_Miejscowosc", sq("Warszawa"))("FRM_KodPocztowy", sq("00-514"))("FRM_Poczta", sq("Warszawa"))(
+               "FRM_Telefon", sq("22 555 01 00"))("FRM_Email", sq("biuro@hykor.pl"))("FRM_OsobaImie", sq("Anna"))(
+               "FRM_OsobaNazwisko", sq("Nowak"))("FRM_OsobaTelefon", sq("22 555 01 12"))(
+               "FRM_OsobaEmail", sq("a.nowak@hykor.pl"))("FRM_SymbolPKD", sq("4669Z"))
         .sql();
 }
 
@@ -110,7 +110,7 @@ std::string operators() {
     std::string s;
     for (auto& o : ops)
         s += Insert("OpeKarty")("OPE_GIDTyp", n(OpeTyp))("OPE_GIDFirma", n(NrFirmy))("OPE_GIDNumer", n(o.numer))(
-                 "OPE_GIDLp", "0")("OPE_Ident", q(o.ident))("OPE_Imie", q(o.imie))("OPE_Nazwisko", q(o.nazwisko))
+                 "OPE_GIDLp", "0")("OPE_Ident", sq(o.ident))("OPE_Imie", sq(o.imie))("OPE_Nazwisko", sq(o.nazwisko))
                  .sql();
     return s;
 }
@@ -128,7 +128,7 @@ std::string countries() {
     };
     std::string s;
     for (auto& k : kraje)
-        s += Insert("KrajeCelne")("KPC_Kod", q(k.kod))("KPC_NazwaPL", q(k.pl))("KPC_NazwaEN", q(k.en))(
+        s += Insert("KrajeCelne")("KPC_Kod", sq(k.kod))("KPC_NazwaPL", sq(k.pl))("KPC_NazwaEN", sq(k.en))(
                  "KPC_gkrID", n(k.ue))
                  .sql();
     return s;
@@ -139,16 +139,16 @@ std::string configuration() {
     // on or after its first day; the date is counted in days from 1990-01-01.
     auto lp = [](int y, int m, int dd) { return n(host::dayNumber(y, m, dd) - host::DayOf1990); };
     std::string s;
-    s += Insert("Konfig")("Kon_Numer", "20110")("Kon_Lp", lp(2010, 12, 31))("Kon_Wartosc", q("0")).sql();
-    s += Insert("Konfig")("Kon_Numer", "20110")("Kon_Lp", lp(2030, 12, 31))("Kon_Wartosc", q("1")).sql();
+    s += Insert("Konfig")("Kon_Numer", "20110")("Kon_Lp", lp(2010, 12, 31))("Kon_Wartosc", sq("0")).sql();
+    s += Insert("Konfig")("Kon_Numer", "20110")("Kon_Lp", lp(2030, 12, 31))("Kon_Wartosc", sq("1")).sql();
     struct Def { Short typ; const char *symbol, *nazwa; };
     const Def defs[] = {{FS, "FS", "Faktura sprzedaży"},      {FSK, "FSK", "Korekta faktury sprzedaży"},
                         {FZ, "FZ", "Faktura zakupu"},         {FZK, "FZK", "Korekta faktury zakupu"},
                         {FW, "FW", "Faktura wewnętrzna"},     {2044, "FWK", "Korekta faktury wewnętrznej"},
                         {SAD, "SAD", "Dokument SAD"}};
     for (auto& df : defs)
-        s += Insert("DokDefinicje")("DOK_GIDTyp", n(df.typ))("DOK_FrsID", "1")("DOK_Symbol", q(df.symbol))(
-                 "DOK_Nazwa", q(df.nazwa))
+        s += Insert("DokDefinicje")("DOK_GIDTyp", n(df.typ))("DOK_FrsID", "1")("DOK_Symbol", sq(df.symbol))(
+                 "DOK_Nazwa", sq(df.nazwa))
                  .sql();
     return s;
 }
@@ -185,26 +185,26 @@ const Kontrahent kontrahenci[] = {
      "Shennan Road", "6008", "", "", "", "", "", 0, 0},
 };
 
-const Kontrahent& kontrahent(Long numer) { return kontrahenci[numer - 1]; }
+const Kontrahent& kontrahentPrzykladu(Long numer) { return kontrahenci[numer - 1]; }
 
 std::string contractors() {
     std::string s;
     for (auto& k : kontrahenci) {
         s += Insert("KntKarty")("KNT_GIDTyp", n(KntTyp))("KNT_GIDFirma", n(NrFirmy))("KNT_GIDNumer", n(k.numer))(
-                 "KNT_GIDLp", "0")("KNT_Akronim", q(k.akronim))("KNT_Nazwa1", q(k.nazwa1))("KNT_Nazwa2", q(k.nazwa2))(
-                 "KNT_NipPrefiks", q(k.prefiks))("KNT_Nip", q(k.nip))("KNT_NipE", q(k.nipE))("KNT_Regon", q(k.regon))(
-                 "KNT_Pesel", q(k.pesel))("KNT_OsobaFizyczna", n(k.osoba))("KNT_PlatnikVat", n(k.platnikVat))(
-                 "KNT_KnANumer", n(k.numer))("KNT_Kraj", q(k.kraj))("KNT_Miasto", q(k.miasto))("KNT_KodP", q(k.kodP))(
-                 "KNT_Ulica", q(k.ulica))("KNT_Adres", q(k.adres))("KNT_FormaNr", k.osoba ? "10" : "20")(
+                 "KNT_GIDLp", "0")("KNT_Akronim", sq(k.akronim))("KNT_Nazwa1", sq(k.nazwa1))("KNT_Nazwa2", sq(k.nazwa2))(
+                 "KNT_NipPrefiks", sq(k.prefiks))("KNT_Nip", sq(k.nip))("KNT_NipE", sq(k.nipE))("KNT_Regon", sq(k.regon))(
+                 "KNT_Pesel", sq(k.pesel))("KNT_OsobaFizyczna", n(k.osoba))("KNT_PlatnikVat", n(k.platnikVat))(
+                 "KNT_KnANumer", n(k.numer))("KNT_Kraj", sq(k.kraj))("KNT_Miasto", sq(k.miasto))("KNT_KodP", sq(k.kodP))(
+                 "KNT_Ulica", sq(k.ulica))("KNT_Adres", sq(k.adres))("KNT_FormaNr", k.osoba ? "10" : "20")(
                  "KNT_TerminPlat", k.osoba ? "0" : "14")
                  .sql();
         s += Insert("KntAdresy")("KNA_GIDTyp", n(KnaTyp))("KNA_GIDFirma", n(NrFirmy))("KNA_GIDNumer", n(k.numer))(
                  "KNA_GIDLp", "0")("KNA_KntTyp", n(KntTyp))("KNA_KntFirma", n(NrFirmy))("KNA_KntNumer", n(k.numer))(
-                 "KNA_KntLp", "0")("KNA_KnAPierwotny", n(k.numer))("KNA_Akronim", q(k.akronim))(
-                 "KNA_Nazwa1", q(k.nazwa1))("KNA_Nazwa2", q(k.nazwa2))("KNA_Kraj", q(k.kraj))(
-                 "KNA_Wojewodztwo", q(k.woj))("KNA_Miasto", q(k.miasto))("KNA_KodP", q(k.kodP))(
-                 "KNA_Ulica", q(k.ulica))("KNA_Adres", q(k.adres))("KNA_NipPrefiks", q(k.prefiks))(
-                 "KNA_Nip", q(k.nip))("KNA_NipE", q(k.nipE))("KNA_Regon", q(k.regon))("KNA_Pesel", q(k.pesel))
+                 "KNA_KntLp", "0")("KNA_KnAPierwotny", n(k.numer))("KNA_Akronim", sq(k.akronim))(
+                 "KNA_Nazwa1", sq(k.nazwa1))("KNA_Nazwa2", sq(k.nazwa2))("KNA_Kraj", sq(k.kraj))(
+                 "KNA_Wojewodztwo", sq(k.woj))("KNA_Miasto", sq(k.miasto))("KNA_KodP", sq(k.kodP))(
+                 "KNA_Ulica", sq(k.ulica))("KNA_Adres", sq(k.adres))("KNA_NipPrefiks", sq(k.prefiks))(
+                 "KNA_Nip", sq(k.nip))("KNA_NipE", sq(k.nipE))("KNA_Regon", sq(k.regon))("KNA_Pesel", sq(k.pesel))
                  .sql();
     }
     // VAT-status checks: active VAT payers at home, registered in VIES abroad.
@@ -290,7 +290,7 @@ struct Kwoty {
 
 // Due date: cash on the day, 14 days at home, 30 days abroad; import VAT is due at clearance.
 Long terminPlatnosci(const Dokument& doc, Long data2) {
-    const auto& k = kontrahent(doc.knt);
+    const auto& k = kontrahentPrzykladu(doc.knt);
     if (k.osoba || doc.typ == SAD) return data2;
     return data2 + (std::string(k.kraj) == "PL" ? 14 : 30);
 }
@@ -300,7 +300,7 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     if (doc.platnosc == Platnosc::Brak) return {};
     const Short gidTyp = doc.typ;
     const bool celny = doc.typ == SAD;
-    const bool gotowka = kontrahent(doc.knt).osoba != 0;
+    const bool gotowka = kontrahentPrzykladu(doc.knt).osoba != 0;
     // A customs document's payment is its import VAT, due to the customs office.
     const Decimal kwota = celny ? suma.vat : suma.netto + suma.vat;
     Decimal zaplacono;
@@ -310,10 +310,10 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
     std::string s =
         Insert("TraPlat")("TRP_GIDTyp", n(gidTyp))("TRP_GIDFirma", n(NrFirmy))("TRP_GIDNumer", n(gidNumer))(
             "TRP_GIDLp", "1")("TRP_SpiTyp", n(gidTyp))("TRP_SpiNumer", n(gidNumer))("TRP_KntTyp", n(celny ? UrzTyp : KntTyp))("TRP_KntFirma", n(NrFirmy))(
-            "TRP_KntNumer", n(celny ? UrzadCelny : doc.knt))("TRP_KntLp", "0")("TRP_Waluta", q("PLN"))(
+            "TRP_KntNumer", n(celny ? UrzadCelny : doc.knt))("TRP_KntLp", "0")("TRP_Waluta", sq("PLN"))(
             "TRP_KursNr", "1")("TRP_KursL", "1")("TRP_KursM", "1")("TRP_Typ", zakup(doc.typ) ? "1" : "2")(
             "TRP_Termin", n(termin))("TRP_FormaNr", gotowka ? "10" : "20")(
-            "TRP_FormaNazwa", q(gotowka ? "Gotówka" : "Przelew"))("TRP_Kwota", d(kwota))("TRP_Pozostaje", d(pozostaje))(
+            "TRP_FormaNazwa", sq(gotowka ? "Gotówka" : "Przelew"))("TRP_Kwota", d(kwota))("TRP_Pozostaje", d(pozostaje))(
             "TRP_OpeTyp", n(OpeTyp))("TRP_OpeFirma", n(NrFirmy))("TRP_OpeNumer", n(Ksiegowa))("TRP_Termin2", n(termin))(
             "TRP_KwotaSys", d(kwota))("TRP_PozostajeSys", d(pozostaje))("TRP_Rozliczona", pozostaje.isZero() ? "1" : "0")
             .sql();
@@ -350,7 +350,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
         const Long vatNumer = doc.szkic ? 0 : ++numeryRejestru[rej + "/" + std::to_string(vat.month)];
         const Long trnNumer = ++numeryTyp[doc.typ];
         const Byte vatTyp = strZakup ? 1 : 2;
-        const auto& k = kontrahent(doc.knt);
+        const auto& k = kontrahentPrzykladu(doc.knt);
         const Byte zaksiegowano = !doc.szkic && vat.month <= 8 ? 1 : 0;
 
         Kwoty suma{};
@@ -373,7 +373,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
                          "TRV_NettoR", r0)("TRV_VatP", p1)("TRV_VatR", r1)("TRV_KnANumer", n(doc.knt))(
                          "TRV_ExpoNorm", n(doc.expo))("TRV_DeklRok", n(vat.year))("TRV_DeklMiesiac", n(vat.month))(
                          "TRV_Rozliczac", "1")("TRV_RozliczacP", n(doc.rozliczacP))("TRV_DataOP", dataOP)(
-                         "TRV_DataPO", dataPO)("TRV_FlagaNB", q("N"))
+                         "TRV_DataPO", dataPO)("TRV_FlagaNB", sq("N"))
                          .sql();
             linie += Insert("TraSVat")("TSV_GIDTyp", n(doc.typ))("TSV_GIDFirma", n(NrFirmy))("TSV_GIDNumer", n(gidNumer))(
                          "TSV_GIDLp", n(lp))("TSV_Lp", "1")("TSV_DeklRok", n(vat.year))("TSV_DeklMiesiac", n(vat.month))(
@@ -387,9 +387,9 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
         if (celny) {
             naglowki += Insert("SadNag")("SAN_GIDTyp", n(SAD))("SAN_GIDFirma", n(NrFirmy))("SAN_GIDNumer", n(gidNumer))(
                             "SAN_GIDLp", "0")("SAN_SaNTyp", "1")("SAN_SaNNumer", n(trnNumer))("SAN_SaNRok", n(rok))(
-                            "SAN_SaNMiesiac", n(doc.miesiac))("SAN_NumerSAD", q(doc.obcy))("SAN_DataZgloszenia", n(data2))(
+                            "SAN_SaNMiesiac", n(doc.miesiac))("SAN_NumerSAD", sq(doc.obcy))("SAN_DataZgloszenia", n(data2))(
                             "SAN_DataWplywu", n(dataVat))("SAN_DataPO", n(dataVat))("SAN_Stan", "3")("SAN_VatTyp", "1")(
-                            "SAN_VatRejestr", q(rej))("SAN_VatRok", n(vat.year))("SAN_VatMiesiac", n(vat.month))(
+                            "SAN_VatRejestr", sq(rej))("SAN_VatRok", n(vat.year))("SAN_VatMiesiac", n(vat.month))(
                             "SAN_VatDzien", n(vat.day))("SAN_VatNumer", n(vatNumer))("SAN_KNATyp", n(KnaTyp))(
                             "SAN_KNANumer", n(doc.knt))("SAN_KntTyp", n(KntTyp))("SAN_KntNumer", n(doc.knt))(
                             "SAN_PdmTyp", n(UrzTyp))("SAN_PdmNumer", n(UrzadCelny))("SAN_DstAdres", n(doc.knt))(
@@ -404,11 +404,11 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
                 "TRN_KntFirma", n(NrFirmy))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
                 "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(NrFirmy))(
                 "TRN_OpeNumer", n(Ksiegowa))("TRN_Data2", n(data2))("TRN_Data3", n(dataVat))(
-                "TRN_DataPO", strZakup ? n(dataVat) : "0")("TRN_Forma", k.osoba ? "10" : "20")("TRN_Waluta", q("PLN"))(
-                "TRN_Kraj", q(k.kraj))("TRN_Stan", doc.szkic ? "1" : "3")("TRN_VatTyp", n(vatTyp))(
-                "TRN_VatRejestr", q(rej))("TRN_VatRok", n(vat.year))("TRN_VatMiesiac", n(vat.month))(
+                "TRN_DataPO", strZakup ? n(dataVat) : "0")("TRN_Forma", k.osoba ? "10" : "20")("TRN_Waluta", sq("PLN"))(
+                "TRN_Kraj", sq(k.kraj))("TRN_Stan", doc.szkic ? "1" : "3")("TRN_VatTyp", n(vatTyp))(
+                "TRN_VatRejestr", sq(rej))("TRN_VatRok", n(vat.year))("TRN_VatMiesiac", n(vat.month))(
                 "TRN_VatDzien", n(vat.day))("TRN_VatNumer", n(vatNumer))("TRN_VatKorekta", doc.korygowany ? "1" : "0")(
-                "TRN_ExpoNorm", n(doc.expo))("TRN_Zaksiegowano", n(zaksiegowano))("TRN_DokumentObcy", q(doc.obcy))(
+                "TRN_ExpoNorm", n(doc.expo))("TRN_Zaksiegowano", n(zaksiegowano))("TRN_DokumentObcy", sq(doc.obcy))(
                 "TRN_FrsID", "1")("TRN_NettoP", np)("TRN_NettoR", nr)("TRN_VatP", vp)("TRN_VatR", vr);
             if (doc.platnosc != Platnosc::Brak) h("TRN_Termin", n(terminPlatnosci(doc, data2)));
             if (doc.korygowany) {
@@ -432,8 +432,8 @@ std::string vatRegister() {
     for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
         std::string nazwa1 = sym;
         nazwa1.resize(10, ' ');
-        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", q(sym))(
-                         "NAZ_Nazwa1", q(nazwa1 + "0"))
+        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", sq(sym))(
+                         "NAZ_Nazwa1", sq(nazwa1 + "0"))
                          .sql();
     }
     return rejestrVat(dokumenty, Rok) + definicje;
@@ -481,8 +481,8 @@ std::string kodUrzedu(const Deklaracja& d) {
         if (p.gidTyp == d.gidTyp)
             return Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(NrFirmy))("POE_GIDNumer", n(d.numer))(
                        "POE_GIDLp", n(p.lp))("POE_TypPodatku", n(d.typPodatku))("POE_Rok", n(Rok))(
-                       "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.lp))("POE_Nazwa", q(p.nazwa))(
-                       "POE_Opis", q(urzad(NaszUrzad).kod))
+                       "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.lp))("POE_Nazwa", sq(p.nazwa))(
+                       "POE_Opis", sq(urzad(NaszUrzad).kod))
                 .sql();
     return {};
 }

@@ -51,7 +51,7 @@ std::string upper(std::string_view s) {
     for (auto& c : r) c = (char)std::toupper((unsigned char)c);
     return r;
 }
-std::string lower(std::string_view s) {
+std::string lowerCase(std::string_view s) {
     std::string r(s);
     for (auto& c : r) c = (char)std::tolower((unsigned char)c);
     return r;
@@ -1077,7 +1077,7 @@ private:
 
     TypeInfo typeOf(const Nodes& t) const {
         if (t.empty() || t[0].kind != K::Word) refuse("CONVERT/CAST without a type");
-        std::string name = lower(t[0].text);
+        std::string name = lowerCase(t[0].text);
         std::vector<std::string> args;
         if (t.size() > 2) refuse("CONVERT/CAST to type " + render(t));
         if (t.size() == 2) {
@@ -1085,7 +1085,7 @@ private:
             for (auto& a : splitCommas(t[1].kids)) {
                 if (a.size() != 1 || !(a[0].kind == K::Num || isWord(a[0], "MAX")))
                     refuse("CONVERT/CAST to type " + render(t));
-                args.push_back(lower(a[0].text));
+                args.push_back(lowerCase(a[0].text));
             }
         }
         TypeInfo ti;
@@ -1248,9 +1248,9 @@ private:
                     refuse(name.text + " with a date part that is not a keyword");
                 std::string p = part[0].kind == K::Word ? part[0].value : upper(part[0].value);
                 if (!datePartWords().count(p)) refuse(name.text + " with the date part " + p);
-                part = {str(lower(p), false)};
+                part = {str(lowerCase(p), false)};
                 g.kids = joinCommas(args);
-                name.text = lower(f);
+                name.text = lowerCase(f);
                 if (f == "DATEADD") name.ty = Ty::Date;
             } else if (f == "GETDATE" || f == "SYSDATETIME") {
                 need(0, 0);

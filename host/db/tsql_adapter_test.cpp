@@ -76,7 +76,7 @@ TsqlContext schemaContext() {
     return ctx;
 }
 
-std::string shown(sqlite3_stmt* st, int i) {
+std::string shownValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_NULL: return "NULL";
         case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(st, i));
@@ -129,7 +129,7 @@ public:
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             out.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(st); ++i) out.back().push_back(shown(st, i));
+            for (int i = 0; i < sqlite3_column_count(st); ++i) out.back().push_back(shownValue(st, i));
         }
         std::string err = sqlite3_errmsg(db_);
         sqlite3_finalize(st);
@@ -156,7 +156,7 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-struct Row {
+struct AdapterRow {
     const char* name;  // the construct
     const char* tsql;
     Rows expected;                // the batch's rows, or those of `check`
@@ -164,7 +164,7 @@ struct Row {
 };
 
 // Every construct the adapter changes, run on a real database.
-const Row Cases[] = {
+const AdapterRow Cases[] = {
     // TOP n
     {"top", "select top 1 PON_GIDNumer from HYK.PodNag order by PON_GIDNumer desc", {{"4"}}},
     {"top (n)", "SELECT TOP (2) PON_GIDNumer FROM HYK.PodNag ORDER BY PON_GIDNumer", {{"1"}, {"2"}}},
@@ -419,7 +419,7 @@ const Row Cases[] = {
 
 // Each row on a fresh fixture.
 template <size_t N>
-void runRows(const Row (&rows)[N]) {
+void runRows(const AdapterRow (&rows)[N]) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         TsqlFixture db;
@@ -443,7 +443,7 @@ TEST(TsqlAdapter, EveryConstructRunsOnSqlite) {
 
 // Arithmetic over decimal values is exact wherever it stands (a result column, a comparison in
 // WHERE, ON, CASE WHEN or HAVING, a GROUP BY key); division follows T-SQL.
-const Row ExactArithmetic[] = {
+const AdapterRow ExactArithmetic[] = {
     {"result column", "select 0.1+0.2-0.3, 1.1*1.1, 100.00/3", {{"0.0", "1.21", "33.333333"}}},
     {"case when", "select case when 0.1+0.2=0.3 then 1 else 0 end, case when 0.1+0.2<>0.3 then 1 else 0 end",
      {{"1", "0"}}},
@@ -517,7 +517,7 @@ TEST(TsqlAdapter, ExactArithmeticText) {
     "insert into HYK.KntAdresy values (3, 'łukasz', '', '', 'Lublin', 'L1'), (4, 'Marek', '', '', 'madryt', 'M1'), " \
     "(5, 'Ola', '', '', 'MADRYT', 'M2'), (6, 'Zenon', '', '', 'Zabrze', 'Z1'); "
 
-const Row PolishCollation[] = {
+const AdapterRow PolishCollation[] = {
     {"literals", "select case when 'Łódź' = 'ŁÓDŹ' then 1 else 0 end, case when N'żółw' < N'Zebra' then 1 else 0 end",
      {{"1", "0"}}},
     {"concatenation compared",

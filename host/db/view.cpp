@@ -26,7 +26,7 @@ std::string adapt(const std::string& sql) {
     return st[0].sql;
 }
 
-int fail(const std::exception& e) {
+int failView(const std::exception& e) {
     setFileError(ErrFileSystem, {}, "", e.what());
     return ErrFileSystem;
 }
@@ -180,7 +180,7 @@ int ViewBase::fetch(bool forward) {
         clearError();
         return 0;
     } catch (const std::exception& e) {
-        return fail(e);
+        return failView(e);
     }
 }
 
@@ -207,7 +207,7 @@ int ViewBase::Reset(const std::string& pos) {
         clearError();
         return 0;
     } catch (const std::exception& e) {
-        return fail(e);
+        return failView(e);
     }
 }
 
@@ -218,7 +218,7 @@ int ViewBase::ViewDelete() {
         clearError();
         return 1;
     } catch (const std::exception& e) {
-        fail(e);
+        failView(e);
         return 0;
     }
 }
@@ -236,7 +236,7 @@ int ViewBase::ViewDeleteAll() {
         clearError();
         return 1;
     } catch (const std::exception& e) {
-        fail(e);
+        failView(e);
         return 0;
     }
 }
@@ -249,7 +249,7 @@ long ViewBase::Count() {
         st.bindAll(params);
         return st.step() ? (long)valueInt(st.column(0)) : 0;
     } catch (const std::exception& e) {
-        fail(e);
+        failView(e);
         return -1;
     }
 }

@@ -66,7 +66,6 @@ protected:
         return s;
     }
 };
-}  // namespace
 
 TEST_F(Views, KeyOrderFilterAndBothDirections) {
     ViewBrowser<ViewHead> v;
@@ -129,3 +128,5 @@ TEST_F(Views, ResetRepositionsAfterAStoredPosition) {
     ASSERT_EQ(v.Next(), 0);
     EXPECT_EQ(buf<ViewHead>().Miesiac, 6);   // 24/2, 24/4, [24/6]
 }
+
+}  // namespace

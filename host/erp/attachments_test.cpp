@@ -267,7 +267,6 @@ TEST_F(AttachmentsTest, ChoosingLinkingDefaultAndUnlinking) {
     EXPECT_EQ(lista(inna).records(), 2u);
 }
 
-}  // namespace
 
 // The analytics flag is held by one file of an object, whatever the line of its link, and never
 // touches another object; the other flags switch alone; a missing link or flag switches nothing.
@@ -295,3 +294,5 @@ TEST_F(AttachmentsTest, AFlagSwitchKeepsTheAnalyticsFlagOnOneFileOfTheObject) {
     EXPECT_FALSE(erp::PrzelaczFlageZalacznika(71, Deklaracja, std::size(erp::KolumnyFlag)));
     EXPECT_EQ(flaga(72, "DAO_Mobile"), 0);
 }
+
+}  // namespace

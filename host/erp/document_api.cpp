@@ -27,8 +27,8 @@ namespace {
 
 using db::buf;
 
-constexpr Short KntTypCard = 32;
-constexpr Short KnATypAddress = 864;
+constexpr Short DocKntTypCard = 32;
+constexpr Short DocKnATypAddress = 864;
 
 // What a header TYP becomes.
 struct DocumentKind {
@@ -198,7 +198,7 @@ OpenDocument* findDocument(Long handle) {
     return it == docs.end() ? nullptr : &it->second;
 }
 
-std::atomic<Long> g_nextHandle{1};
+std::atomic<Long> g_nextDocumentHandle{1};
 
 // --- test support: armed failures and the call log ---------------------------------------------
 
@@ -239,7 +239,7 @@ Long logged(Byte function, Long handle, Long result) {
 // --- helpers -------------------------------------------------------------------------------------
 
 template <class T>
-void clipToColumns(T& row) {
+void clipRowToColumns(T& row) {
     for (auto& f : T::table().layout.fields) f.set(row, f.stored(row));
 }
 
@@ -296,7 +296,7 @@ Long numberMaxInDb(const TraNag& n, KnownMaxima* k) {
     return inDb;
 }
 
-Long nextNumber(const Reservations& r, const TraNag& n, KnownMaxima* k) {
+Long nextDocumentNumber(const Reservations& r, const TraNag& n, KnownMaxima* k) {
     Long inDb = numberMaxInDb(n, k);
     Long reserved = 0;
     auto it = r.numbers.find(numberKeyOf(n));
@@ -328,7 +328,7 @@ Long reserveNumbers(TraNag& n, bool explicitNumber, KnownMaxima* k) {
         auto it = r.numbers.find(key);
         if ((it != r.numbers.end() && it->second.count(n.TrNNumer)) || numberInDb(n, k)) return ApiNumberExists;
     } else {
-        n.TrNNumer = nextNumber(r, n, k);
+        n.TrNNumer = nextDocumentNumber(r, n, k);
     }
     n.GIDNumer = nextGidNumber(r, k);
     r.gidNumbers.insert(n.GIDNumer);
@@ -355,7 +355,7 @@ Long confirmNumbers(OpenDocument& d, const std::optional<WriteStamp>& now) {
         if (d.explicitNumber) return ApiNumberExists;
         auto& set = r.numbers[numberKeyOf(n)];
         set.erase(n.TrNNumer);
-        n.TrNNumer = nextNumber(r, n, k);
+        n.TrNNumer = nextDocumentNumber(r, n, k);
         set.insert(n.TrNNumer);
     }
     return ApiOk;
@@ -382,11 +382,11 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
         db::KeptStatement st("SELECT KNT_GIDNumer, KNT_KnANumer FROM HYK.KntKarty WHERE KNT_Akronim = ?");
         st->bind(1, akronim);
         if (!st->step()) return ApiUnknownContractor;
-        kntTyp = KntTypCard;
+        kntTyp = DocKntTypCard;
         kntNumer = Long(valueInt(st->column(0)));
         if (adres == 0) adres = Long(valueInt(st->column(1)));
     }
-    if (kntTyp == 0 && kntNumer != 0) kntTyp = KntTypCard;
+    if (kntTyp == 0 && kntNumer != 0) kntTyp = DocKntTypCard;
     if (kind->needsContractor && kntTyp == 0) return ApiMissingContractor;
     if (adres == 0 && kntNumer != 0)
         adres = Long(valueInt(db::scalar("SELECT KNT_KnANumer FROM HYK.KntKarty WHERE KNT_GIDNumer = ?",
@@ -409,7 +409,7 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
         n.KntLp = Short(h.KNTLP);
     }
     if (adres != 0) {
-        n.KnATyp = Short(h.ADRTYP != 0 ? h.ADRTYP : KnATypAddress);
+        n.KnATyp = Short(h.ADRTYP != 0 ? h.ADRTYP : DocKnATypAddress);
         n.KnANumer = adres;
     }
     n.KnPTyp = Short(h.KNPTYP);
@@ -451,7 +451,7 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
     n.VatZDPeDNumer = h.VATZDPEDNUMER;
     n.VatZDPeDLp = Short(h.VATZDPEDLP);
     n.Opis = h.OPIS;
-    clipToColumns(n);
+    clipRowToColumns(n);
 
     d.kind = kind;
     d.header = h;
@@ -503,7 +503,7 @@ Long buildLine(const OpenDocument& d, const VatDokumentuAPI& v, TraVat& line, Tr
     line.MetodaKasowa = n.MetodaKasowa;
     line.FlagaNB = gross ? "B" : "N";
     line.Opis = v.OPIS;
-    clipToColumns(line);
+    clipRowToColumns(line);
 
     split = TraSVat{};
     split.GIDTyp = line.GIDTyp;
@@ -555,7 +555,7 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
     t.OpeFirma = n.OpeFirma;
     t.OpeNumer = n.OpeNumer;
     t.OpeLp = n.OpeLp;
-    clipToColumns(t);
+    clipRowToColumns(t);
     return ApiOk;
 }
 
@@ -669,7 +669,7 @@ Long NOWYDOKUMENT(Long /*access*/, Long& handle, NagDokumentuAPI& header, Byte /
     header.GIDLP = d.head.GIDLp;
     // The caller shows the new document's number from the thread's TraNag buffer.
     buf<TraNag>() = d.head;
-    handle = g_nextHandle.fetch_add(1);
+    handle = g_nextDocumentHandle.fetch_add(1);
     threadDocuments().docs.emplace(handle, std::move(d));
     return logged(FnNowyDokument, handle, ApiOk);
 }

@@ -14,19 +14,19 @@
 namespace host::erp {
 namespace {
 
-struct State {
+struct EditorState {
     std::mutex m;
     std::vector<EditorCall> calls;
     Long response = response::Cancelled;
     Long postingResult = 0;
 };
-State& state() {
-    static State s;
+EditorState& editorState() {
+    static EditorState s;
     return s;
 }
 
 Long record(std::string name, std::vector<std::string> ids, std::vector<Long> numbers, bool answersResponse) {
-    auto& s = state();
+    auto& s = editorState();
     std::lock_guard lock(s.m);
     Long answer = answersResponse ? s.response : 0;
     s.calls.push_back(EditorCall{std::move(name), GLOBALREQUEST(), std::move(ids), std::move(numbers), answer, THREAD()});
@@ -48,7 +48,7 @@ void edycja(const char* name) {
 }  // namespace
 
 std::vector<EditorCall> editorCalls() {
-    auto& s = state();
+    auto& s = editorState();
     std::lock_guard lock(s.m);
     return s.calls;
 }
@@ -61,17 +61,17 @@ std::vector<EditorCall> editorCalls(const std::string& name) {
 }
 
 void setEditorResponse(Long r) {
-    std::lock_guard lock(state().m);
-    state().response = r;
+    std::lock_guard lock(editorState().m);
+    editorState().response = r;
 }
 
 void setPostingResult(Long r) {
-    std::lock_guard lock(state().m);
-    state().postingResult = r;
+    std::lock_guard lock(editorState().m);
+    editorState().postingResult = r;
 }
 
 void resetEditors() {
-    auto& s = state();
+    auto& s = editorState();
     std::lock_guard lock(s.m);
     s.calls.clear();
     s.response = response::Cancelled;
@@ -138,8 +138,8 @@ Long KSIEGUJLISTETRANSAKCJI(host::Queue<host::erp::Zaznaczony>& zaznaczone, Long
     std::vector<std::string> ids;
     for (auto& z : zaznaczone) ids.push_back(z.Identyfikator);
     record("KSIEGUJLISTETRANSAKCJI", std::move(ids), {typObiektu, opcja}, false);
-    std::lock_guard lock(host::erp::state().m);
-    return host::erp::state().postingResult;
+    std::lock_guard lock(host::erp::editorState().m);
+    return host::erp::editorState().postingResult;
 }
 
 Long DZKKASUJWIELE(host::Queue<host::erp::Zaznaczony>& zaznaczone, Long opcja1, Long opcja2) {

@@ -11,12 +11,12 @@
 namespace host::erp {
 namespace {
 
-struct State {
+struct OfficeState {
     std::mutex m;
     std::vector<OfficeListCall> calls;
 };
-State& state() {
-    static State s;
+OfficeState& officeState() {
+    static OfficeState s;
     return s;
 }
 
@@ -41,24 +41,24 @@ void listaUrzedow(Byte) {
         else u = poprzedni;
     }
     GLOBALRESPONSE() = odpowiedz;
-    std::lock_guard lock(state().m);
-    state().calls.push_back(OfficeListCall{zadanie, poczatek, odpowiedz});
+    std::lock_guard lock(officeState().m);
+    officeState().calls.push_back(OfficeListCall{zadanie, poczatek, odpowiedz});
 }
 
-const bool registered = (registerExport<ListaUrzedow>(ListaUrzedowNazwa, &listaUrzedow, "", {"tryb"}), true);
+const bool officesRegistered = (registerExport<ListaUrzedow>(ListaUrzedowNazwa, &listaUrzedow, "", {"tryb"}), true);
 // The VAT-27 forms call the same list by its other name.
 const bool registeredToo = (registerExport<ListaUrzedow>(ListaUrzedowInnaNazwa, &listaUrzedow, "", {"tryb"}), true);
 
 }  // namespace
 
 std::vector<OfficeListCall> officeListCalls() {
-    std::lock_guard lock(state().m);
-    return state().calls;
+    std::lock_guard lock(officeState().m);
+    return officeState().calls;
 }
 
 void resetOfficeList() {
-    std::lock_guard lock(state().m);
-    state().calls.clear();
+    std::lock_guard lock(officeState().m);
+    officeState().calls.clear();
 }
 
 }  // namespace host::erp

@@ -139,9 +139,9 @@ std::string parametr(Long zestaw, const char* nazwa) {
     return host::CLIP(v);
 }
 
-struct Plik {
+struct PlikPrzelewu {
     sqlite3* db = nullptr;
-    ~Plik() {
+    ~PlikPrzelewu() {
         if (db) sqlite3_close(db);
     }
 };
@@ -168,7 +168,7 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
     std::string folder = host::Grupa_konfiguracji().FolderPlace;
     if (folder.empty()) folder = ".";
     const std::string sciezka = folder + "/" + serwer.zrodlo + ".db";
-    Plik plik;
+    PlikPrzelewu plik;
     if (sqlite3_open_v2(sciezka.c_str(), &plik.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw DbError(SQLITE_CANTOPEN, "Nie można połączyć się z bazą płac " + serwer.zrodlo);
     host::db::strictNames(plik.db);
@@ -223,7 +223,7 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
     return {};
 }
 
-const bool registered = [] {
+const bool payrollTransferRegistered = [] {
     host::db::registerProcedure("ImportListPlacLumeno", importListPlac);
     return true;
 }();
@@ -306,14 +306,14 @@ const bool przenoszenie = [] {
 }();
 
 // The key for a password: the database's own key moved out first, when it still holds one.
-std::optional<KluczTransferu> klucz(bool utworz, std::string& blad) {
+std::optional<KluczTransferu> kluczPrzelewu(bool utworz, std::string& blad) {
     if (!przeniesKluczZBazy(host::db::connection(), blad)) return std::nullopt;
     return kluczTransferu(utworz, blad);
 }
 }  // namespace
 
 std::string SzyfrowanieDTSClass::SzyfrujDTS(std::string_view jawny) const {
-    const auto k = klucz(true, blad_);
+    const auto k = kluczPrzelewu(true, blad_);
     if (!k) return {};
     std::string s = szyfruj(*k, jawny);
     if (s.empty()) blad_ = "szyfrowanie hasła nie powiodło się";
@@ -322,7 +322,7 @@ std::string SzyfrowanieDTSClass::SzyfrujDTS(std::string_view jawny) const {
 
 bool SzyfrowanieDTSClass::OdszyfrujDTS(std::string_view szyfr, std::string& jawny) const {
     jawny.clear();
-    const auto k = klucz(false, blad_);
+    const auto k = kluczPrzelewu(false, blad_);
     if (!k) return false;
     if (odszyfruj(*k, szyfr, jawny)) return true;
     blad_ = "hasła nie można odszyfrować kluczem z pliku " + plikKluczaTransferu() +

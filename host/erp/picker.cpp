@@ -8,7 +8,7 @@
 namespace host::erp {
 namespace {
 
-std::string upper(std::string_view s) { return UPPER(CLIP(LEFT(s))); }
+std::string upperKey(std::string_view s) { return UPPER(CLIP(LEFT(s))); }
 
 }  // namespace
 
@@ -19,10 +19,10 @@ std::optional<std::size_t> wybierzZListy(std::string_view tytul, const std::vect
         t += (i ? " | " : ": ") + std::to_string(i + 1) + ". " + CLIP(wiersze[i]);
     auto odp = ui::askDialog(ui::DialogRequest{ui::DialogKind::Picker, t, CLIP(std::string(initial))});
     if (!odp) return std::nullopt;
-    const std::string szukany = upper(*odp);
+    const std::string szukany = upperKey(*odp);
     if (szukany.empty()) return std::nullopt;
     for (std::size_t i = 0; i < wiersze.size(); ++i)
-        if (upper(wiersze[i]) == szukany) return i;
+        if (upperKey(wiersze[i]) == szukany) return i;
     bool cyfry = true;
     for (char c : szukany) cyfry = cyfry && std::isdigit(static_cast<unsigned char>(c));
     if (cyfry && szukany.size() < 9) {

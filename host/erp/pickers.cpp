@@ -16,18 +16,18 @@
 namespace host::erp {
 namespace {
 
-struct State {
+struct PickerState {
     std::mutex m;
     std::vector<PickerCall> calls;
 };
-State& state() {
-    static State s;
+PickerState& pickerState() {
+    static PickerState s;
     return s;
 }
 
 void zapamietaj(PickerCall c) {
-    std::lock_guard lock(state().m);
-    state().calls.push_back(std::move(c));
+    std::lock_guard lock(pickerState().m);
+    pickerState().calls.push_back(std::move(c));
 }
 
 // Shows (number, text) rows and, under request 4, reads the chosen row into T's buffer.
@@ -60,7 +60,7 @@ constexpr const char* KartyKontrahentow =
     "SELECT KNT_GIDNumer, KNT_Akronim FROM HYK.KntKarty WHERE KNT_Archiwalny = 0 ORDER BY KNT_Akronim";
 
 // Several cards: the driver is asked again after each choice until it cancels; the cards chosen
-// are registered for the calling thread in the order they were chosen (each once).
+// are pickersRegistered for the calling thread in the order they were chosen (each once).
 Long wybierzWiele() {
     std::vector<Long> numery;
     std::vector<std::string> teksty;
@@ -128,7 +128,7 @@ void wczytajMagazyny(Queue<Magazyny>& magazyny) {
     while (db::NEXT<Magazyny>() == 0) magazyny.add(db::buf<Magazyny>());
 }
 
-const bool registered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazwa, &listaKontrahentow, "", {}),
+const bool pickersRegistered = (registerExport<ListaKontrahentow>(ListaKontrahentowNazwa, &listaKontrahentow, "", {}),
                          registerExport<ListaKontrahentow>(ListaAdresowNazwa, &listaAdresow, "", {}),
                          registerExport<ListaKontrahentow>(ListaMagazynowNazwa, &listaMagazynow, "", {}),
                          registerExport<ListaKontrahentow>(ListaMagazynowEdytoraNazwa, &listaMagazynow, "", {}),
@@ -152,13 +152,13 @@ Byte& StanLokatora() {
 }
 
 std::vector<PickerCall> pickerCalls() {
-    std::lock_guard lock(state().m);
-    return state().calls;
+    std::lock_guard lock(pickerState().m);
+    return pickerState().calls;
 }
 
 void resetPickers() {
-    std::lock_guard lock(state().m);
-    state().calls.clear();
+    std::lock_guard lock(pickerState().m);
+    pickerState().calls.clear();
 }
 
 }  // namespace host::erp

@@ -104,22 +104,22 @@ void predekretDoRekordu(const WierszPredekretu& r) {
 
 namespace {
 
-struct State {
+struct PostingState {
     std::mutex m;
     std::vector<PostingCall> calls;
 };
-State& state() {
-    static State s;
+PostingState& postingState() {
+    static PostingState s;
     return s;
 }
 
-Long zapiszWywolanie(std::string name, std::vector<Gid> ids, std::vector<Long> numbers, Long result) {
-    std::lock_guard lock(state().m);
-    state().calls.push_back(PostingCall{std::move(name), GLOBALREQUEST(), std::move(ids), std::move(numbers), result});
+Long zapiszWywolanieKsiegowania(std::string name, std::vector<Gid> ids, std::vector<Long> numbers, Long result) {
+    std::lock_guard lock(postingState().m);
+    postingState().calls.push_back(PostingCall{std::move(name), GLOBALREQUEST(), std::move(ids), std::move(numbers), result});
     return result;
 }
 
-std::int64_t i64(long long v) { return std::int64_t(v); }
+std::int64_t postingI64(long long v) { return std::int64_t(v); }
 
 Long odmowa(std::string_view co, std::string_view powod) {
     HYKERR(2861, co, powod);
@@ -129,14 +129,14 @@ Long odmowa(std::string_view co, std::string_view powod) {
 // The declaration's posted flag; nullopt when there is no such declaration.
 std::optional<Byte> zaksiegowana(const Gid& dokument) {
     db::Statement st("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
-    st.bindAll({i64(dokument.Typ), i64(dokument.Numer)});
+    st.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer)});
     if (!st.step()) return std::nullopt;
     return Byte(valueInt(st.column(0)));
 }
 
 void usunPredekrety(const Gid& dokument) {
     db::execParams("DELETE FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
-                   {i64(dokument.Typ), i64(dokument.Numer)});
+                   {postingI64(dokument.Typ), postingI64(dokument.Numer)});
 }
 
 // Writes the pre-postings of the scheme's lines whose item has an amount; a negative amount is
@@ -145,7 +145,7 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
     constexpr const char* co = "Nie można wykonać predekretacji:";
     if (!zaksiegowana(dokument)) return odmowa(co, "nie znaleziono dokumentu.");
     if (*zaksiegowana(dokument)) return odmowa(co, "dokument jest zaksięgowany.");
-    const Value obiekt = db::scalar("SELECT SCH_ObiTyp FROM HYK.SchematyNag WHERE SCH_GIDNumer = ?", {i64(schemat.Numer)});
+    const Value obiekt = db::scalar("SELECT SCH_ObiTyp FROM HYK.SchematyNag WHERE SCH_GIDNumer = ?", {postingI64(schemat.Numer)});
     if (std::holds_alternative<std::monostate>(obiekt)) return odmowa(co, "nie znaleziono schematu.");
     if (valueInt(obiekt) != dokument.Typ) return odmowa(co, "schemat dotyczy innego typu dokumentu.");
     db::Transaction t("Predekretacja");
@@ -156,7 +156,7 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
             "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
             "POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_Pozycja = SCE_Element) FROM HYK.SchematyElem "
             "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp");
-        linie.bindAll({i64(dokument.Typ), i64(dokument.Numer), i64(schemat.Numer)});
+        linie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat.Numer)});
         Short lp = 0;
         while (linie.step()) {
             Decimal kwota = valueDecimal(linie.column(3)).value_or(Decimal{}).rescale(2);
@@ -168,7 +168,7 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
             }
             db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
                            "PDT_Kwota, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {i64(dokument.Typ), i64(dokument.Firma), i64(dokument.Numer), i64(++lp),
+                           {postingI64(dokument.Typ), postingI64(dokument.Firma), postingI64(dokument.Numer), postingI64(++lp),
                             valueText(linie.column(2)), kwota, Grupa_konfiguracji().Waluta, debet, credit});
         }
         return t.commit() ? 1 : 0;
@@ -207,7 +207,7 @@ bool zapiszPredekret(Long zadanie) {
     if (zadanie == request::Insert) {
         p.GIDLp = Short(valueInt(db::scalar("SELECT ifnull(max(PDT_GIDLp), 0) + 1 FROM HYK.Predekrety WHERE PDT_GIDTyp = ? "
                                             "AND PDT_GIDNumer = ?",
-                                            {i64(p.GIDTyp), i64(p.GIDNumer)})));
+                                            {postingI64(p.GIDTyp), postingI64(p.GIDNumer)})));
         if (p.Waluta.empty()) p.Waluta = Grupa_konfiguracji().Waluta;
         rc = db::ADD<Predekrety>();
     } else if (zadanie == request::Change) {
@@ -256,7 +256,7 @@ void pdtEdycja() {
     }
     if (odpowiedz != response::Completed) p = poprzedni;
     GLOBALRESPONSE() = odpowiedz;
-    zapiszWywolanie("PDTEDYCJA", {Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}}, {zadanie}, odpowiedz);
+    zapiszWywolanieKsiegowania("PDTEDYCJA", {Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}}, {zadanie}, odpowiedz);
 }
 
 // The next accounting identifier of a journal in a year.
@@ -266,7 +266,7 @@ std::string identyfikator(const std::string& dziennik, Short rok) {
     const Long numer = Long(valueInt(db::scalar(
         "SELECT ifnull(max(CAST(substr(DZK_Identyfikator, ?) AS INTEGER)), 0) + 1 FROM HYK.Dziennik WHERE DZK_Symbol = ? "
         "AND substr(DZK_Identyfikator, 1, ?) = ?",
-        {i64(Long(wzor.size()) + 1), dziennik, i64(Long(wzor.size())), wzor})));
+        {postingI64(Long(wzor.size()) + 1), dziennik, postingI64(Long(wzor.size())), wzor})));
     return fmt::format("{}{:06}", wzor, numer);
 }
 
@@ -279,7 +279,7 @@ Long ksieguj() {
     };
     db::Statement st("SELECT PON_Status, PON_Zaksiegowano, PON_NieKsiegowac, PON_Dziennik FROM HYK.PodNag "
                      "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
-    st.bindAll({i64(p.GIDTyp), i64(p.GIDNumer)});
+    st.bindAll({postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
     if (!st.step()) return nie("nie znaleziono deklaracji.");
     const Long status = Long(valueInt(st.column(0)));
     const std::string dziennik = CLIP(valueText(st.column(3)));
@@ -292,7 +292,7 @@ Long ksieguj() {
     if (dziennik.empty() || valueInt(db::scalar("SELECT count(*) FROM HYK.Dzienniki WHERE DZD_Symbol = ?", {dziennik})) == 0)
         return nie("nie wskazano dziennika.");
     if (valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
-                            {i64(p.GIDTyp), i64(p.GIDNumer)})) == 0)
+                            {postingI64(p.GIDTyp), postingI64(p.GIDNumer)})) == 0)
         return nie("deklaracja nie ma predekretów.");
     const Long dzis = TODAY();
     const Gid op = Grupa_konfiguracji().Operator();
@@ -302,17 +302,17 @@ Long ksieguj() {
         const Long numer = Long(valueInt(db::scalar("SELECT ifnull(max(DZK_GIDNumer), 0) + 1 FROM HYK.Dziennik")));
         db::execParams("INSERT INTO HYK.Dziennik (DZK_GIDTyp, DZK_GIDFirma, DZK_GIDNumer, DZK_GIDLp, DZK_Identyfikator, "
                        "DZK_Symbol, DZK_Data, DZK_Opis) VALUES (?, ?, ?, 0, ?, ?, ?, ?)",
-                       {i64(TypZapisuDziennika), i64(p.GIDFirma), i64(numer),
-                        identyfikator(dziennik, Short(calendarDate(dzis).year)), dziennik, i64(dzis),
+                       {postingI64(TypZapisuDziennika), postingI64(p.GIDFirma), postingI64(numer),
+                        identyfikator(dziennik, Short(calendarDate(dzis).year)), dziennik, postingI64(dzis),
                         FORMATUJNUMERDOKUMENTUDEKL(p)});
         db::execParams("INSERT INTO HYK.Zrodla (ZRO_DTTyp, ZRO_DTNumer, ZRO_DTLp, ZRO_TrnTyp, ZRO_TrnNumer, ZRO_TrnLp) "
                        "VALUES (?, ?, 0, ?, ?, 0)",
-                       {i64(TypZapisuDziennika), i64(numer), i64(p.GIDTyp), i64(p.GIDNumer)});
+                       {postingI64(TypZapisuDziennika), postingI64(numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         db::execParams("UPDATE HYK.Predekrety SET PDT_DataKsiegowania = ? WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
-                       {i64(dzis), i64(p.GIDTyp), i64(p.GIDNumer)});
+                       {postingI64(dzis), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, "
                        "PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                       {i64(dzis), i64(op.Typ), i64(op.Firma), i64(op.Numer), i64(p.GIDTyp), i64(p.GIDNumer)});
+                       {postingI64(dzis), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         if (!t.commit()) return nie("błąd zapisu do bazy danych.");
     } catch (const db::DbError& e) {
         t.rollback();
@@ -401,7 +401,7 @@ std::optional<SumyPredekretow> czytajSumyPredekretow(Short gidTyp, Long gidNumer
     SumyPredekretow s;
     try {
         db::Statement st(ZapytanieSum);
-        st.bindAll({i64(gidTyp), i64(gidNumer)});
+        st.bindAll({postingI64(gidTyp), postingI64(gidNumer)});
         sqlite3_stmt* h = st.handle();
         SumaKolumny debet, credit;
         while (st.step()) {
@@ -424,10 +424,10 @@ std::optional<SumyPredekretow> zachowaneSumyPredekretow(Short gidTyp, Long gidNu
     try {
         db::Statement st("SELECT PDS_Debet, PDS_Credit, PDS_Wiersze FROM HYK.PredekretySumy "
                          "WHERE PDS_GIDTyp = ? AND PDS_GIDNumer = ?");
-        st.bindAll({i64(gidTyp), i64(gidNumer)});
+        st.bindAll({postingI64(gidTyp), postingI64(gidNumer)});
         if (!st.step()) {
             db::Statement sa("SELECT 1 FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ? LIMIT 1");
-            sa.bindAll({i64(gidTyp), i64(gidNumer)});
+            sa.bindAll({postingI64(gidTyp), postingI64(gidNumer)});
             if (sa.step()) return std::nullopt;
             return SumyPredekretow{};
         }
@@ -468,13 +468,13 @@ bool pokazSumyPredekretow(ui::Window& w, std::string_view lista, const std::arra
 }
 
 std::vector<PostingCall> postingCalls() {
-    std::lock_guard lock(state().m);
-    return state().calls;
+    std::lock_guard lock(postingState().m);
+    return postingState().calls;
 }
 
 void resetPosting() {
-    std::lock_guard lock(state().m);
-    state().calls.clear();
+    std::lock_guard lock(postingState().m);
+    postingState().calls.clear();
 }
 
 }  // namespace host::erp
@@ -497,7 +497,7 @@ void WYPELNIJKOLEJKESCHEMATOW(host::Queue<host::erp::QSchemat>& q, Short typObie
         q.add(host::erp::QSchemat{host::valueText(st.column(0)), Short(host::valueInt(st.column(1))),
                                   Long(host::valueInt(st.column(2))), Long(host::valueInt(st.column(3))),
                                   Short(host::valueInt(st.column(4))), host::valueText(st.column(5))});
-    host::erp::zapiszWywolanie("WYPELNIJKOLEJKESCHEMATOW", {}, {typObiektu, opcja, Long(q.records())}, 0);
+    host::erp::zapiszWywolanieKsiegowania("WYPELNIJKOLEJKESCHEMATOW", {}, {typObiektu, opcja, Long(q.records())}, 0);
 }
 
 Long PREDEKRETACJADOKUMENTU(Byte tryb, Gid dokument, Gid schemat) {
@@ -513,7 +513,7 @@ Long PREDEKRETACJADOKUMENTU(Byte tryb, Gid dokument, Gid schemat) {
             wynik = 1;
         }
     }
-    return host::erp::zapiszWywolanie("PREDEKRETACJADOKUMENTU", {dokument, schemat}, {tryb}, wynik);
+    return host::erp::zapiszWywolanieKsiegowania("PREDEKRETACJADOKUMENTU", {dokument, schemat}, {tryb}, wynik);
 }
 
 void PDTEDYCJA() { host::erp::pdtEdycja(); }
@@ -521,7 +521,7 @@ void PDTEDYCJA() { host::erp::pdtEdycja(); }
 Long KSIEGUJDEKL(Byte tryb, Long opcja1, Long opcja2) {
     const PodNag& p = host::db::buf<PodNag>();
     const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0};
-    return host::erp::zapiszWywolanie("KSIEGUJDEKL", {g}, {tryb, opcja1, opcja2}, host::erp::ksieguj());
+    return host::erp::zapiszWywolanieKsiegowania("KSIEGUJDEKL", {g}, {tryb, opcja1, opcja2}, host::erp::ksieguj());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace host;
 using Predekretacja = Long(Byte, Gid, Gid);
 using Ksiegowanie = Long(Byte, Long, Long);
 
-const Gid Deklaracja{2768, 1, 5000, 0};
+const Gid DeklaracjaKsiegowana{2768, 1, 5000, 0};
 const Gid Schemat{erp::TypSchematu, 1, 1, 0};
 
 class PostingTest : public test::SeededDbTest {
@@ -319,21 +319,21 @@ TEST_F(PostingTest, APrePostingReplacesTheEarlierRowsAndModeOneRemovesThem) {
     db::execRaw("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Kwota, PDT_KontoDebet) "
                 "VALUES (2768, 1, 5000, 7, 1.00, '999')");
     auto predekretacja = bind<Predekretacja>("PREDEKRETACJADOKUMENTU");
-    EXPECT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    EXPECT_NE(predekretacja(0, DeklaracjaKsiegowana, Schemat), 0);
     EXPECT_EQ(predekrety(5000), std::vector<std::string>{"221-1|222|1234.00|VAT do wpłaty"});
     // A negative item posts with the accounts swapped; a zero item posts nothing.
     db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = -50 WHERE POE_GIDNumer = 5000 AND POE_Pozycja = 94");
     db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 300.5 WHERE POE_GIDNumer = 5000 AND POE_Pozycja = 98");
-    EXPECT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    EXPECT_NE(predekretacja(0, DeklaracjaKsiegowana, Schemat), 0);
     EXPECT_EQ(predekrety(5000), (std::vector<std::string>{"222|221-1|50.00|VAT do wpłaty", "222|221-2|300.50|VAT do zwrotu"}));
-    EXPECT_NE(predekretacja(1, Deklaracja, Gid{}), 0);
+    EXPECT_NE(predekretacja(1, DeklaracjaKsiegowana, Gid{}), 0);
     EXPECT_TRUE(predekrety(5000).empty());
     EXPECT_EQ(erp::postingCalls().size(), 3u);
 }
 
 TEST_F(PostingTest, RefusedPrePostingsKeepTheRows) {
     auto predekretacja = bind<Predekretacja>("PREDEKRETACJADOKUMENTU");
-    ASSERT_NE(predekretacja(0, Deklaracja, Schemat), 0);
+    ASSERT_NE(predekretacja(0, DeklaracjaKsiegowana, Schemat), 0);
     db::execRaw("INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_ObiTyp, SCH_Nazwa) "
                 "VALUES (432, 1, 2, 7696, 'VAT-7K')");
     struct Przypadek {
@@ -341,8 +341,8 @@ TEST_F(PostingTest, RefusedPrePostingsKeepTheRows) {
         Gid dokument, schemat;
     };
     const Przypadek przypadki[] = {
-        {0, Deklaracja, Gid{erp::TypSchematu, 1, 99, 0}},  // no such scheme
-        {0, Deklaracja, Gid{erp::TypSchematu, 1, 2, 0}},   // a scheme of another object type
+        {0, DeklaracjaKsiegowana, Gid{erp::TypSchematu, 1, 99, 0}},  // no such scheme
+        {0, DeklaracjaKsiegowana, Gid{erp::TypSchematu, 1, 2, 0}},   // a scheme of another object type
         {0, Gid{2768, 1, 77777, 0}, Schemat},              // no such declaration
     };
     for (const auto& p : przypadki) {
@@ -352,8 +352,8 @@ TEST_F(PostingTest, RefusedPrePostingsKeepTheRows) {
         EXPECT_EQ(svc::lastShownMessage()->number, 2861);
     }
     db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 5000");
-    EXPECT_EQ(predekretacja(0, Deklaracja, Schemat), 0);
-    EXPECT_EQ(predekretacja(1, Deklaracja, Gid{}), 0);
+    EXPECT_EQ(predekretacja(0, DeklaracjaKsiegowana, Schemat), 0);
+    EXPECT_EQ(predekretacja(1, DeklaracjaKsiegowana, Gid{}), 0);
     EXPECT_EQ(predekrety(5000).size(), 1u);
 }
 
@@ -380,7 +380,7 @@ TEST_F(PostingTest, PostingWritesTheJournalEntryItsLinkAndThePostedFlagOrNothing
     EXPECT_EQ(valueInt(db::scalar("SELECT count(*) FROM HYK.Dziennik")), 0);
     EXPECT_EQ(valueInt(db::scalar("SELECT count(*) FROM HYK.PodNag WHERE PON_Zaksiegowano = 1 AND PON_GIDNumer BETWEEN 5000 AND 5999")), 0);
 
-    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Deklaracja, Schemat), 0);
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, DeklaracjaKsiegowana, Schemat), 0);
     wBuforze(5000);
     EXPECT_EQ(ksieguj(0, 0, 0), 0);
     const std::string rok = std::to_string(calendarDate(TODAY()).year);
@@ -465,7 +465,7 @@ TEST_F(PostingTest, TheEditorWritesOneRowUnderTheRequest) {
     }
     EXPECT_TRUE(predekrety(5000).empty());
     // A posted declaration's rows are only shown.
-    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, Deklaracja, Schemat), 0);
+    ASSERT_NE(bind<Predekretacja>("PREDEKRETACJADOKUMENTU")(0, DeklaracjaKsiegowana, Schemat), 0);
     db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 5000");
     {
         test::UiScript s;

@@ -22,23 +22,23 @@
 namespace host::erp {
 namespace {
 
-struct State {
+struct SettlementState {
     std::mutex m;
     std::vector<SettlementCall> calls;
 };
-State& state() {
-    static State s;
+SettlementState& settlementState() {
+    static SettlementState s;
     return s;
 }
 
-Long zapiszWywolanie(std::string name, std::vector<Gid> ids, std::vector<std::string> values, Long result) {
-    std::lock_guard lock(state().m);
-    state().calls.push_back(SettlementCall{std::move(name), std::move(ids), std::move(values), result});
+Long zapiszWywolanieRozliczenia(std::string name, std::vector<Gid> ids, std::vector<std::string> values, Long result) {
+    std::lock_guard lock(settlementState().m);
+    settlementState().calls.push_back(SettlementCall{std::move(name), std::move(ids), std::move(values), result});
     return result;
 }
 
 using Values = std::vector<Value>;
-std::int64_t i64(long long v) { return std::int64_t(v); }
+std::int64_t settlementI64(long long v) { return std::int64_t(v); }
 
 // One side of a settlement as it stands in the database.
 struct Strona {
@@ -58,8 +58,8 @@ std::optional<Strona> wczytaj(const Gid& g) {
     db::Statement st(s.zapis ? "SELECT KAZ_RP, KAZ_Pozostaje, KAZ_KntTyp, KAZ_KntNumer, KAZ_Waluta FROM HYK.Zapisy WHERE KAZ_GIDNumer = ?"
                              : "SELECT TRP_Typ, TRP_Pozostaje, TRP_KntTyp, TRP_KntNumer, TRP_Waluta FROM HYK.TraPlat WHERE TRP_GIDTyp = ? "
                                "AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?");
-    if (s.zapis) st.bindAll({i64(g.Numer)});
-    else st.bindAll({i64(g.Typ), i64(g.Firma), i64(g.Numer), i64(g.Lp)});
+    if (s.zapis) st.bindAll({settlementI64(g.Numer)});
+    else st.bindAll({settlementI64(g.Typ), settlementI64(g.Firma), settlementI64(g.Numer), settlementI64(g.Lp)});
     if (!st.step()) return std::nullopt;
     s.kierunek = Short(valueInt(st.column(0)));
     s.pozostaje = valueDecimal(st.column(1)).value_or(Decimal{}).rescale(2);
@@ -81,16 +81,16 @@ bool pasuja(const Strona& p, const Strona& d) {
 
 void zmienPozostaje(const Strona& s, const Decimal& nowa) {
     if (s.zapis) {
-        db::execParams("UPDATE HYK.Zapisy SET KAZ_Pozostaje = ? WHERE KAZ_GIDNumer = ?", {nowa, i64(s.gid.Numer)});
+        db::execParams("UPDATE HYK.Zapisy SET KAZ_Pozostaje = ? WHERE KAZ_GIDNumer = ?", {nowa, settlementI64(s.gid.Numer)});
         return;
     }
     // Setting TRP_Kwota to itself lets the schema derive the amounts in the system currency.
     db::execParams("UPDATE HYK.TraPlat SET TRP_Pozostaje = ?, TRP_Rozliczona = ?, TRP_Kwota = TRP_Kwota "
                    "WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?",
-                   {nowa, i64(nowa.isZero() ? 1 : 0), i64(s.gid.Typ), i64(s.gid.Firma), i64(s.gid.Numer), i64(s.gid.Lp)});
+                   {nowa, settlementI64(nowa.isZero() ? 1 : 0), settlementI64(s.gid.Typ), settlementI64(s.gid.Firma), settlementI64(s.gid.Numer), settlementI64(s.gid.Lp)});
 }
 
-Long odmowa(Long wynik, std::string_view powod) {
+Long odmowaRozliczenia(Long wynik, std::string_view powod) {
     HYKERR(2861, "Nie można rozliczyć płatności:", powod);
     return wynik;
 }
@@ -98,14 +98,14 @@ Long odmowa(Long wynik, std::string_view powod) {
 // Checks the two sides and the amount (0: the smaller remaining amount) and writes the settlement.
 Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
     auto p = wczytaj(platnosc), d = wczytaj(druga);
-    if (!p || !d) return odmowa(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
-    if (!pasuja(*p, *d)) return odmowa(rozliczenie::NiezgodneStrony, "zapisy nie mogą się wzajemnie rozliczać.");
+    if (!p || !d) return odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
+    if (!pasuja(*p, *d)) return odmowaRozliczenia(rozliczenie::NiezgodneStrony, "zapisy nie mogą się wzajemnie rozliczać.");
     const Decimal maks = p->pozostaje < d->pozostaje ? p->pozostaje : d->pozostaje;
     if (kwota.isZero()) kwota = maks;
     kwota = kwota.rescale(2);
-    if (maks.sign() <= 0) return odmowa(rozliczenie::ZlaKwota, "nie pozostało nic do rozliczenia.");
+    if (maks.sign() <= 0) return odmowaRozliczenia(rozliczenie::ZlaKwota, "nie pozostało nic do rozliczenia.");
     if (kwota.sign() <= 0 || maks < kwota)
-        return odmowa(rozliczenie::ZlaKwota, "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
+        return odmowaRozliczenia(rozliczenie::ZlaKwota, "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
     db::Transaction t("Rozliczenie");
     if (!t.begun()) return rozliczenie::BladZapisu;
     try {
@@ -115,9 +115,9 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
         db::execParams("INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, "
                        "ROZ_DokFirma, ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, "
                        "ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {i64(TypRozrachunku), i64(platnosc.Firma), i64(numer), i64(druga.Typ), i64(druga.Firma),
-                        i64(druga.Numer), i64(druga.Lp), i64(platnosc.Typ), i64(platnosc.Firma), i64(platnosc.Numer),
-                        i64(platnosc.Lp), kwota, kwota, i64(TODAY())});
+                       {settlementI64(TypRozrachunku), settlementI64(platnosc.Firma), settlementI64(numer), settlementI64(druga.Typ), settlementI64(druga.Firma),
+                        settlementI64(druga.Numer), settlementI64(druga.Lp), settlementI64(platnosc.Typ), settlementI64(platnosc.Firma), settlementI64(platnosc.Numer),
+                        settlementI64(platnosc.Lp), kwota, kwota, settlementI64(TODAY())});
         return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
     } catch (const db::DbError& e) {
         t.rollback();
@@ -178,13 +178,13 @@ std::vector<WidokPlatnosci> widokPlatnosci(const Gid& d) {
 }
 
 std::vector<SettlementCall> settlementCalls() {
-    std::lock_guard lock(state().m);
-    return state().calls;
+    std::lock_guard lock(settlementState().m);
+    return settlementState().calls;
 }
 
 void resetSettlements() {
-    std::lock_guard lock(state().m);
-    state().calls.clear();
+    std::lock_guard lock(settlementState().m);
+    settlementState().calls.clear();
 }
 
 }  // namespace host::erp
@@ -195,7 +195,7 @@ using host::Byte;
 using host::Decimal;
 using host::Long;
 using host::Short;
-using host::erp::zapiszWywolanie;
+using host::erp::zapiszWywolanieRozliczenia;
 namespace rozliczenie = host::erp::rozliczenie;
 
 Long KASAKONTRAHENTA(Gid kontrahent, Short strona, std::string waluta, Long opcja, std::string kwota,
@@ -231,14 +231,14 @@ Long KASAKONTRAHENTA(Gid kontrahent, Short strona, std::string waluta, Long opcj
             wynik = 1;
         }
     }
-    return zapiszWywolanie("KASAKONTRAHENTA", {kontrahent, platnosc},
+    return zapiszWywolanieRozliczenia("KASAKONTRAHENTA", {kontrahent, platnosc},
                            {std::to_string(strona), w, std::to_string(opcja), kwota, numerDokumentu}, wynik);
 }
 
 Long Rozliczaj(Gid platnosc, Gid drugaStrona, std::string opis, Decimal& kwota, Long opcja1, Long opcja2, Long opcja3) {
     const std::string podana = kwota.toString(2);
     Long wynik = host::erp::rozlicz(platnosc, drugaStrona, kwota);
-    return zapiszWywolanie("Rozliczaj", {platnosc, drugaStrona},
+    return zapiszWywolanieRozliczenia("Rozliczaj", {platnosc, drugaStrona},
                            {opis, podana, std::to_string(opcja1), std::to_string(opcja2), std::to_string(opcja3)}, wynik);
 }
 
@@ -247,7 +247,7 @@ Long RozliczajCzesciowo(Gid platnosc, Gid drugaStrona, std::string opis, Long op
     std::string odpowiedz;
     auto p = host::erp::wczytaj(platnosc), d = host::erp::wczytaj(drugaStrona);
     if (!p || !d) {
-        wynik = host::erp::odmowa(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
+        wynik = host::erp::odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
     } else {
         const Decimal proponowana = p->pozostaje < d->pozostaje ? p->pozostaje : d->pozostaje;
         auto tekst = host::erp::zapytajOWartosc("Kwota rozliczenia", proponowana.toString(2));
@@ -259,24 +259,24 @@ Long RozliczajCzesciowo(Gid platnosc, Gid drugaStrona, std::string opis, Long op
             for (auto& c : t)
                 if (c == ',') c = '.';
             auto kwota = Decimal::parse(t);
-            if (!kwota || kwota->isZero()) wynik = host::erp::odmowa(rozliczenie::ZlaKwota, "niepoprawna kwota.");
+            if (!kwota || kwota->isZero()) wynik = host::erp::odmowaRozliczenia(rozliczenie::ZlaKwota, "niepoprawna kwota.");
             else wynik = host::erp::rozlicz(platnosc, drugaStrona, *kwota);
         }
     }
-    return zapiszWywolanie("RozliczajCzesciowo", {platnosc, drugaStrona}, {opis, std::to_string(opcja), odpowiedz}, wynik);
+    return zapiszWywolanieRozliczenia("RozliczajCzesciowo", {platnosc, drugaStrona}, {opis, std::to_string(opcja), odpowiedz}, wynik);
 }
 
 Long ROZLICZWIELE(Gid platnosc, Gid drugaStrona, std::string opis) {
     Decimal kwota;
     Long wynik = host::erp::rozlicz(platnosc, drugaStrona, kwota);
-    return zapiszWywolanie("ROZLICZWIELE", {platnosc, drugaStrona}, {opis, kwota.toString(2)}, wynik);
+    return zapiszWywolanieRozliczenia("ROZLICZWIELE", {platnosc, drugaStrona}, {opis, kwota.toString(2)}, wynik);
 }
 
 Long KASUJROZLICZENIE(Long opcja1, Long opcja2, std::string opis) {
     const Rozrachunki klucz = host::db::buf<Rozrachunki>();
     const Gid gid{klucz.GIDTyp, klucz.GIDFirma, klucz.GIDNumer, klucz.GIDLp};
     auto koniec = [&](Long wynik) {
-        return zapiszWywolanie("KASUJROZLICZENIE", {gid}, {std::to_string(opcja1), std::to_string(opcja2), opis}, wynik);
+        return zapiszWywolanieRozliczenia("KASUJROZLICZENIE", {gid}, {std::to_string(opcja1), std::to_string(opcja2), opis}, wynik);
     };
     auto& r = host::db::buf<Rozrachunki>();
     if (host::db::GET<Rozrachunki>() != 0) {
@@ -345,7 +345,7 @@ void LISTAPLATNOSCIKONTRAHENTA_CALL() {
         }
     }
     host::GLOBALRESPONSE() = odpowiedz;
-    zapiszWywolanie("LISTAPLATNOSCIKONTRAHENTA_CALL", ids,
+    zapiszWywolanieRozliczenia("LISTAPLATNOSCIKONTRAHENTA_CALL", ids,
                     {std::to_string(zadanie), host::GLOBALTHREADS().objectText}, odpowiedz);
 }
 

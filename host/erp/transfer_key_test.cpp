@@ -78,7 +78,6 @@ protected:
     std::string poprzedni_;
 };
 
-}  // namespace
 
 // The first password enciphered makes the user's key file (0600); the database keeps only the
 // cipher text, and the key is nowhere in its files.
@@ -224,3 +223,5 @@ TEST_F(KluczTransferuTest, AnOlderDatabaseMovesItsKeyOutAndKeepsItsPasswords) {
         EXPECT_EQ(jawny, "kadry");
     }
 }
+
+}  // namespace

@@ -14,7 +14,6 @@ struct TodayOverrideTest : ::testing::Test {
     void TearDown() override { clearToday(); }
 };
 
-}  // namespace
 
 TEST(Date, DayNumbersArePinned) {
     struct Case { int y, m, d; Long day; };
@@ -135,3 +134,5 @@ TEST_F(TodayOverrideTest, OverrideIsSeenByOtherThreads) {
     for (auto& t : threads) t.join();
     for (Long d : seen) EXPECT_EQ(d, 69035);
 }
+
+}  // namespace

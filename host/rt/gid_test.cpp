@@ -10,7 +10,6 @@ struct CompanyTest : ::testing::Test {
     void TearDown() override { setCurrentCompany(1); }
 };
 
-}  // namespace
 
 TEST(Gid, PacksLittleEndianInFieldOrder) {
     Gid g{2768, 1, 877, 3};
@@ -67,3 +66,5 @@ TEST(GidText, ClippedTrailingBlanksComeBackAndEmptyIsZero) {
     EXPECT_EQ(gidFromText(t.substr(0, 10)), g);
     EXPECT_EQ(gidFromText(""), Gid{});
 }
+
+}  // namespace

@@ -32,7 +32,7 @@ struct ThreadState {
     bool entered = false;
     long number = 0;
 };
-ThreadState& state() {
+ThreadState& threadState() {
     thread_local ThreadState s;
     return s;
 }
@@ -101,7 +101,7 @@ void registerModule(Module m) {
 }
 
 void enterHostThread() {
-    auto& s = state();
+    auto& s = threadState();
     if (s.entered) return;
     std::call_once(initOnce(), [] {
         for (auto& m : snapshot())
@@ -114,7 +114,7 @@ void enterHostThread() {
 }
 
 void leaveHostThread() {
-    auto& s = state();
+    auto& s = threadState();
     if (!s.entered) return;
     auto mods = snapshot();
     for (auto it = mods.rbegin(); it != mods.rend(); ++it)
@@ -123,7 +123,7 @@ void leaveHostThread() {
 }
 
 long THREAD() {
-    auto& s = state();
+    auto& s = threadState();
     if (!s.entered) enterHostThread();
     return s.number;
 }
@@ -142,7 +142,7 @@ long START(std::function<void()> proc) {
         const unsigned long key = ++s.nextKey;
         std::thread t([proc = std::move(proc), number = std::move(number), key]() mutable {
             enterHostThread();
-            number.set_value(state().number);
+            number.set_value(threadState().number);
             try { proc(); } catch (...) {}  // nothing leaves a host thread
             leaveHostThread();
             markEnded(key);

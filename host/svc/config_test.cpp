@@ -7,7 +7,6 @@
 
 namespace {
 class Config : public host::test::SeededDbTest {};
-}  // namespace
 
 TEST_F(Config, GroupComesFromTheSeedAndSurvivesASaveAndReload) {
     auto& g = host::Grupa_konfiguracji();
@@ -63,3 +62,5 @@ TEST_F(Config, ListTotalsFollowTheGroupAndTheRecordedNoOpsOnlyRecord) {
     EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<host::Long>{17});
     EXPECT_EQ(host::OHEATMAPLOGGER().logged(), (std::vector<host::LoggedAction>{{5, 1234, "", ""}}));
 }
+
+}  // namespace

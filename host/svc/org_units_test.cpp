@@ -14,7 +14,6 @@ protected:
         SeededDbTest::TearDown();
     }
 };
-}  // namespace
 
 // Units come from the company structure: the group number is the parent, the id the code.
 TEST_F(OrgUnits, UnitsFromTheCompanyStructure) {
@@ -43,3 +42,5 @@ TEST_F(OrgUnits, SeriesFromTheDocumentsAndAFailedReadKeepsTheQueue) {
     EXPECT_FALSE(host::WczytajSerie());
     EXPECT_EQ(host::g_spr_qSerie(), serie);
 }
+
+}  // namespace

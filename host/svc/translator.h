@@ -27,6 +27,9 @@ public:
 // The process's translator (stateless, safe on every thread).
 const TlumaczClass& OTLUMACZ();
 
+// A fixed text translated: the short call the exporters make everywhere.
+inline std::string tl(std::string_view text) { return OTLUMACZ().TlumaczTekst(text); }
+
 }  // namespace host
 
 namespace host::svc {

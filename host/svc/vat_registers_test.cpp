@@ -7,7 +7,6 @@
 
 namespace {
 class VatRegisters : public host::test::SeededDbTest {};
-}  // namespace
 
 TEST_F(VatRegisters, OpeningTheCompanyListsTheRegistersInUsePurchasesFirst) {
     ASSERT_TRUE(host::WczytajRejestryVat());
@@ -25,3 +24,5 @@ TEST_F(VatRegisters, AnUnreadableRegisterLeavesTheQueueAsItWas) {
     EXPECT_EQ(host::RejestryVat_Queue()[0].Symbol, "KOR");
     host::UstawRejestryVat({});
 }
+
+}  // namespace

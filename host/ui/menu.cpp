@@ -8,7 +8,7 @@
 namespace host::ui {
 namespace {
 
-std::string trim(std::string_view s) {
+std::string trimBlanks(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(' ');
@@ -35,7 +35,7 @@ std::vector<std::string_view> splitItems(std::string_view text) {
 MenuItem parseItem(std::string_view raw) {
     MenuItem m;
     std::string_view s = raw;
-    if (trim(s) == "-") {
+    if (trimBlanks(s) == "-") {
         m.separator = true;
         m.enabled = false;
         return m;
@@ -66,11 +66,11 @@ MenuItem parseItem(std::string_view raw) {
     return m;
 }
 
-void number(std::vector<MenuItem>& items, Long& next) {
+void numberItems(std::vector<MenuItem>& items, Long& next) {
     for (auto& m : items) {
         if (!m.children.empty()) {
             m.number = 0;
-            number(m.children, next);
+            numberItems(m.children, next);
         } else {
             m.number = m.separator ? 0 : next++;
         }
@@ -119,12 +119,12 @@ std::string shortName(std::string_view itemText) {
     std::string out;
     for (char c : s)
         if (c != '&') out += c;
-    return trim(out);
+    return trimBlanks(out);
 }
 
 Menu Menu::parse(std::string_view text) {
     Menu menu;
-    if (trim(text).empty()) return menu;
+    if (trimBlanks(text).empty()) return menu;
     for (auto part : splitItems(text)) menu.items.push_back(parseItem(part));
     menu.renumber();
     return menu;
@@ -134,22 +134,22 @@ std::string Menu::text() const { return write(items); }
 
 void Menu::renumber() {
     Long next = 1;
-    number(items, next);
+    numberItems(items, next);
 }
 
 const MenuItem* Menu::byNumber(Long n) const {
     return findIn(items, [&](const MenuItem& m) { return n > 0 && m.number == n; });
 }
 const MenuItem* Menu::byName(std::string_view name) const {
-    std::string want = trim(name);
+    std::string want = trimBlanks(name);
     return findIn(items, [&](const MenuItem& m) { return !m.separator && iequals(m.name, want); });
 }
 MenuItem* Menu::byName(std::string_view name) {
-    std::string want = trim(name);
+    std::string want = trimBlanks(name);
     return findIn(items, [&](const MenuItem& m) { return !m.separator && iequals(m.name, want); });
 }
 const MenuItem* Menu::find(std::string_view choice) const {
-    std::string c = trim(choice);
+    std::string c = trimBlanks(choice);
     if (c.size() > 1 && c[0] == '#') {
         try {
             size_t used = 0;
@@ -218,12 +218,12 @@ void HYKPopupClass::SetItemEnable(std::string_view name, bool enable) {
 void HYKPopupClass::SetItemCheck(std::string_view name, bool checked) {
     if (auto m = menu_.byName(name)) m->checked = checked;
 }
-std::string HYKPopupClass::GetItemName(Long number) const {
-    auto m = menu_.byNumber(number);
+std::string HYKPopupClass::GetItemName(Long numberItems) const {
+    auto m = menu_.byNumber(numberItems);
     return m ? m->name : std::string();
 }
-bool HYKPopupClass::GetItemEnabled(Long number) const {
-    auto m = menu_.byNumber(number);
+bool HYKPopupClass::GetItemEnabled(Long numberItems) const {
+    auto m = menu_.byNumber(numberItems);
     return m && m->enabled;
 }
 Long HYKPopupClass::GetItemNumber(std::string_view name) const {

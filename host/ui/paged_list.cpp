@@ -16,7 +16,7 @@ using host::db::TableInfo;
 
 namespace {
 
-std::string trim(std::string_view s) {
+std::string trimSpace(std::string_view s) {
     while (!s.empty() && std::isspace((unsigned char)s.front())) s.remove_prefix(1);
     while (!s.empty() && std::isspace((unsigned char)s.back())) s.remove_suffix(1);
     return std::string(s);
@@ -40,7 +40,7 @@ std::vector<std::string> splitTop(std::string_view s, char sep) {
     size_t start = 0;
     for (;;) {
         auto at = s.find(sep, start);
-        parts.push_back(trim(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
+        parts.push_back(trimSpace(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -72,7 +72,7 @@ bool isReserved(std::string_view w) {
 }
 
 const TableInfo* findDeclaredTable(std::string_view name) {
-    std::string n = trim(name);
+    std::string n = trimSpace(name);
     auto dot = n.find('.');
     if (dot != std::string::npos) {
         if (!iequals(n.substr(0, dot), "hyk")) return nullptr;
@@ -685,7 +685,7 @@ ListCheck PagedQuery::addTable(std::string_view table, std::string_view alias, L
                                std::string_view on) {
     const TableInfo* info = findDeclaredTable(table);
     if (!info) return refused("unknown table " + std::string(table));
-    std::string a = trim(alias);
+    std::string a = trimSpace(alias);
     if (!isIdent(a) || isReserved(a)) return refused("bad alias '" + a + "' of " + info->name);
     if (join != ListTableRef::Join::Base)
         for (auto& t : tables_)
@@ -727,7 +727,7 @@ ListCheck PagedQuery::leftJoin(std::string_view table, std::string_view alias, s
 }
 
 std::optional<PagedQuery::Resolved> PagedQuery::resolve(std::string_view name, std::string* why) const {
-    std::string n = trim(name);
+    std::string n = trimSpace(name);
     for (auto& c : n)
         if (c == ':') c = '_';  // "PON:Rok" names the column PON_Rok
     std::string qualifier, col = n;
@@ -782,11 +782,11 @@ ListCheck PagedQuery::setOrder(std::string_view order) {
         bool desc = false;
         if (p[0] == '-' || p[0] == '+') {
             desc = p[0] == '-';
-            p = trim(p.substr(1));
+            p = trimSpace(p.substr(1));
         }
         auto sp = p.find_first_of(" \t");
         if (sp != std::string::npos) {
-            std::string dir = trim(p.substr(sp));
+            std::string dir = trimSpace(p.substr(sp));
             if (iequals(dir, "DESC")) desc = true;
             else if (!iequals(dir, "ASC")) return refused("bad order '" + part + "'");
             p = p.substr(0, sp);
@@ -920,7 +920,7 @@ ListCheck PagedQuery::setConditions(const ListFilter& filter) {
 }
 
 ListCheck PagedQuery::setFilterText(std::string_view condition) {
-    if (trim(condition).empty()) {
+    if (trimSpace(condition).empty()) {
         filterSql_.clear();
         return {};
     }
@@ -983,7 +983,7 @@ std::string PagedQuery::selectSql() const {
     // the record is filled from: a table brought up to date has its added columns at the end, so
     // "A.*" would not be in that order.
     std::string s;
-    if (!trim(select_).empty()) {
+    if (!trimSpace(select_).empty()) {
         s = select_;
     } else if (const auto* t = tables_.front().table) {
         for (auto& c : t->columns) s += (s.empty() ? "" : ", ") + tables_.front().alias + "." + c.column;

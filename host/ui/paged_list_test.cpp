@@ -763,7 +763,6 @@ TEST_F(DeclarationListTest, FilterTextsSelectTheRightDeclarations) {
     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
 }
 
-}  // namespace
 
 // A table brought up to date gets its added columns at the end; without a select list the row
 // still comes in the declared order the record is filled from.
@@ -781,3 +780,5 @@ TEST_F(PagedListTest, WithoutASelectListTheRowFollowsTheDeclaredColumns) {
     EXPECT_EQ(valueInt(out[0].values[0]), 7);
     EXPECT_EQ(valueText(out[0].values[1]), "siedem");
 }
+
+}  // namespace

@@ -9,14 +9,14 @@ namespace host::ui {
 namespace {
 
 // A list row with two shown columns, their colours, and a hidden field.
-struct Wiersz {
+struct WierszKoloru {
     std::string Nazwa;
     Long NazwaFG = 5, NazwaBG = 5, NazwaSFG = 5, NazwaSBG = 5;
     Long Kwota = 0;
     Long KwotaFG = 5, KwotaBG = 5, KwotaSFG = 5, KwotaSBG = 5;
     Long Ukryte = 7;
-    static const Layout<Wiersz>& layout() {
-        using W = Wiersz;
+    static const Layout<WierszKoloru>& layout() {
+        using W = WierszKoloru;
         static const Layout<W> l{{
             fld("Nazwa", &W::Nazwa, 20), fld("Nazwa:NormalFG", &W::NazwaFG), fld("Nazwa:NormalBG", &W::NazwaBG),
             fld("Nazwa:SelectedFG", &W::NazwaSFG), fld("Nazwa:SelectedBG", &W::NazwaSBG),
@@ -29,8 +29,8 @@ struct Wiersz {
 
 TEST(RowColours, StripesEvenRowsOnlyWhenTheListIsStriped) {
     for (Long zebra : {0, 1}) {
-        Queue<Wiersz> q;
-        for (int i = 0; i < 3; ++i) q.add(Wiersz{});
+        Queue<WierszKoloru> q;
+        for (int i = 0; i < 3; ++i) q.add(WierszKoloru{});
         PomalujZebre(q, zebra, -1, 16316664, "Nazwa");
         for (size_t i = 0; i < 3; ++i) {
             const Long tlo = zebra && i == 1 ? 16316664 : -1;
@@ -62,13 +62,13 @@ TEST(RowColours, TreeRowsUnderAContractedNodeKeepItsColour) {
         {{-1, 2, -2, 3, 1}, {-1, -1, -1, -1, 9}},  // below a contracted node every deeper row
     };
     for (const auto& p : przypadki) {
-        Queue<Wiersz> q;
+        Queue<WierszKoloru> q;
         for (Long l : p.poziomy) {
-            Wiersz w;
+            WierszKoloru w;
             w.Kwota = l;
             q.add(w);
         }
-        PomalujDrzewo(q, -1, 9, [](const Wiersz& w) { return w.Kwota; });
+        PomalujDrzewo(q, -1, 9, [](const WierszKoloru& w) { return w.Kwota; });
         for (size_t i = 0; i < q.records(); ++i) {
             EXPECT_EQ(q[i].NazwaBG, p.kolory[i]) << i;
             EXPECT_EQ(q[i].KwotaBG, p.kolory[i]) << i;

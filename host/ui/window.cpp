@@ -34,14 +34,14 @@ ThreadUi& threadUi() {
     return t;
 }
 
-std::string trim(std::string_view s) {
+std::string trimText(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(' ');
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::string upper(std::string_view s) {
+std::string upperText(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
     return out;
@@ -58,7 +58,7 @@ bool numericPicture(std::string_view p) {
 
 bool blankValue(const Value& v) {
     if (valueIsNull(v)) return true;
-    if (auto s = std::get_if<std::string>(&v)) return trim(*s).empty();
+    if (auto s = std::get_if<std::string>(&v)) return trimText(*s).empty();
     if (auto d = std::get_if<Decimal>(&v)) return *d == Decimal{};
     return valueInt(v) == 0;
 }
@@ -71,7 +71,7 @@ std::string showValue(const Value& v, const std::string& picture) {
     if (valueIsNull(v)) return {};
     if (datePicture(picture)) {
         const auto* s = std::get_if<std::string>(&v);
-        if (s ? Decimal::parse(trim(*s)).value_or(Decimal{}).isZero() : blankValue(v)) return {};
+        if (s ? Decimal::parse(trimText(*s)).value_or(Decimal{}).isZero() : blankValue(v)) return {};
     }
     std::string out;
     if (picture.empty() || picture[0] != '@') {
@@ -85,7 +85,7 @@ std::string showValue(const Value& v, const std::string& picture) {
     } else if (auto r = std::get_if<double>(&v)) {
         out = FORMAT(Decimal::fromDouble(*r), picture);
     }
-    return trim(out);
+    return trimText(out);
 }
 
 // Typed input as a value of the use variable; nullopt when it is none.
@@ -101,7 +101,7 @@ std::optional<Value> readInput(std::string_view text, const UseVar& use, const s
     if (numericPicture(picture)) {
         d = DEFORMAT(text, picture);
     } else {
-        auto t = trim(text);
+        auto t = trimText(text);
         // An amount takes a text as the host database converts it: no exponent.
         d = t.empty() ? std::optional<Decimal>(Decimal{})
                       : use.spec().type == FieldType::Decimal ? Decimal::parsePlain(t) : Decimal::parse(t);
@@ -213,11 +213,11 @@ void sortList(ListBinding& list, std::string_view order, std::string_view prefix
     size_t start = 0;
     while (start <= order.size()) {
         size_t comma = order.find(',', start);
-        std::string name = trim(order.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        std::string name = trimText(order.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         bool desc = false;
         if (!name.empty() && (name[0] == '-' || name[0] == '+')) {
             desc = name[0] == '-';
-            name = trim(std::string_view(name).substr(1));
+            name = trimText(std::string_view(name).substr(1));
         }
         if (!prefix.empty() && name.size() >= prefix.size() && iequals(std::string_view(name).substr(0, prefix.size()), prefix))
             name = name.substr(prefix.size());
@@ -277,7 +277,7 @@ Window::Window(const WindowDef& def)
 Window::~Window() { close(); }
 
 bool Window::matches(std::string_view target) const {
-    return target.empty() || target == "*" || iequals(trim(title_), trim(target)) || iequals(trim(name_), trim(target));
+    return target.empty() || target == "*" || iequals(trimText(title_), trimText(target)) || iequals(trimText(name_), trimText(target));
 }
 
 namespace {
@@ -296,7 +296,7 @@ void Window::indexLabels() {
 }
 
 Long Window::id(std::string_view label) const {
-    std::string want = trim(label);
+    std::string want = trimText(label);
     if (want.empty()) return 0;
     if (auto it = labels_.find(lowerAscii(want)); it != labels_.end()) return it->second;
     // Labels are written with their '?'; one given without it still finds its control.
@@ -414,10 +414,10 @@ void Window::setValue(Ctl c, const Value& v) {
     else if (p->type == ControlType::Check || p->type == ControlType::Sheet) p->selected = Long(valueInt(v));
     else p->text = valueText(v);
     if (p->type == ControlType::DropList || p->type == ControlType::Combo) {
-        std::string t = trim(valueText(p->use.bound() ? p->use.get() : v));
+        std::string t = trimText(valueText(p->use.bound() ? p->use.get() : v));
         p->selected = 0;
         for (size_t i = 0; i < p->from.size(); ++i)
-            if (trim(p->from[i]) == t) { p->selected = Long(i + 1); break; }
+            if (trimText(p->from[i]) == t) { p->selected = Long(i + 1); break; }
     }
 }
 
@@ -510,13 +510,13 @@ std::string Window::prop(Ctl c, std::string_view name) const {
     auto p = find(c);
     if (!p && !(c.number == 0 && c.label.empty())) return {};
     auto& props = p ? p->userProps : windowProps_;
-    auto it = props.find(upper(name));
+    auto it = props.find(upperText(name));
     return it == props.end() ? std::string() : it->second;
 }
 void Window::setProp(Ctl c, std::string_view name, std::string value) {
     auto p = find(c);
-    if (p) p->userProps[upper(name)] = std::move(value);
-    else if (c.number == 0 && c.label.empty()) windowProps_[upper(name)] = std::move(value);
+    if (p) p->userProps[upperText(name)] = std::move(value);
+    else if (c.number == 0 && c.label.empty()) windowProps_[upperText(name)] = std::move(value);
 }
 std::string Window::prop(Ctl c, Long pid) const {
     auto p = find(c);
@@ -543,7 +543,7 @@ std::string Window::format(Ctl c) const { auto p = find(c); return p ? p->pictur
 bool Window::setFormat(Ctl c, std::string_view fmt) {
     auto p = find(c);
     if (!p) return false;
-    auto f = ListFormat::parse(trim(fmt));
+    auto f = ListFormat::parse(trimText(fmt));
     if (!f) return false;
     p->picture = f->text();
     return true;
@@ -918,7 +918,7 @@ bool Window::userType(Ctl c, std::string_view text, bool* taken) {
     if (!p || !accessible(*p) || p->readOnly) return false;
     if (p->type == ControlType::DropList) {
         for (size_t i = 0; i < p->from.size(); ++i)
-            if (iequals(trim(p->from[i]), trim(text))) return userSelect(p->number, Long(i + 1));
+            if (iequals(trimText(p->from[i]), trimText(text))) return userSelect(p->number, Long(i + 1));
         return false;
     }
     if (!isValueControl(*p) || p->type == ControlType::String) return false;

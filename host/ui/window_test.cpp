@@ -485,7 +485,6 @@ TEST(KeyNames, ParseAndWriteBack) {
     EXPECT_FALSE(ui::parseKey("Hyper+X"));
 }
 
-}  // namespace
 
 // A user's mistakes at the terminal get a reason and reach the window as nothing, or (text a
 // numeric field cannot take) as the Rejected a real entry would give; never as an action on
@@ -535,3 +534,5 @@ TEST(MenuChoice, AnItemNumberIsAWholeNumber) {
     EXPECT_EQ(m.find("#3x"), nullptr);
     EXPECT_EQ(m.find("#"), nullptr);
 }
+
+}  // namespace

@@ -4,6 +4,6 @@
 
 namespace {
 
-const bool zarejestrowany = (host::db::registerSeed(51, "JPK_V7M (1) definition", DefinicjaJPK_V7M_1), true);
+const bool definicjaJPKZarejestrowana = (host::db::registerSeed(51, "JPK_V7M (1) definition", DefinicjaJPK_V7M_1), true);
 
 }  // namespace

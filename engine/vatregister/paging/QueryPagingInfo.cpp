@@ -5,7 +5,7 @@
 namespace vatregister::paging {
 
 namespace {
-std::string bezKoncowych(std::string_view s) {
+std::string bezSpacjiNaKoncu(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
 }
@@ -23,10 +23,10 @@ void QueryPagingInfoBase::DodajPoleSortujace(std::string_view nazwa, Byte typPol
                                              std::string_view wyrazenie, Byte wyrazenieGrupujace) {
     QTPOLAZAPYTANIA p;
     p.Lp = Long(qPolaSortujace.size()) + 1;
-    p.Nazwa = bezKoncowych(nazwa);
+    p.Nazwa = bezSpacjiNaKoncu(nazwa);
     p.TypPola = typPola;
     p.Malejaco = malejaco ? 1 : 0;
-    p.Wyrazenie = bezKoncowych(wyrazenie);
+    p.Wyrazenie = bezSpacjiNaKoncu(wyrazenie);
     p.WyrazenieGrupujace = wyrazenieGrupujace;
     qPolaSortujace.push_back(std::move(p));
 }
@@ -35,8 +35,8 @@ void QueryPagingInfoBase::DodajKlucz(std::string_view nazwa, std::string_view wy
                                      Long posPolaWKolejce, Byte posGid) {
     QTPOLAZAPYTANIA p;
     p.Lp = Long(qUnikalne.size()) + 1;
-    p.Nazwa = bezKoncowych(nazwa);
-    p.Wyrazenie = bezKoncowych(wyrazenie);
+    p.Nazwa = bezSpacjiNaKoncu(nazwa);
+    p.Wyrazenie = bezSpacjiNaKoncu(wyrazenie);
     p.TypPola = typPola;
     p.PosPolaWKolejce = posPolaWKolejce;
     p.PosGID = posGid;

@@ -28,8 +28,8 @@ namespace {
 namespace ui = host::ui;
 namespace EVENT = host::EVENT;
 
-constexpr Long ZdarzenieKlawiszListy = 0x401;
-constexpr Long ZdarzenieOdswiezenie = 0x502;
+constexpr Long ZdarzenieKlawiszListyTestu = 0x401;
+constexpr Long ZdarzenieOdswiezenieTestu = 0x502;
 
 // id, int1, int2 as right-aligned numbers; the texts; Max and the page id; each with its colours.
 const char* const FormatListyTestu =
@@ -217,7 +217,7 @@ private:
                          &zebra_, &kolor1_, &kolor2_);
         silnik_.Init(lista_, def_);
         if (auto* l = w_.find("?BrowseQueue")) {
-            l->keyEvent = ZdarzenieKlawiszListy;
+            l->keyEvent = ZdarzenieKlawiszListyTestu;
             ustawWidoczneWiersze(l->items);
         }
         w_.open();
@@ -312,7 +312,7 @@ private:
             if (const auto* l = w_.find("?BrowseQueue")) ustawWidoczneWiersze(l->items);
             return false;
         }
-        if (ev == ZdarzenieOdswiezenie || (jest("?CurrentTab") && ev == EVENT::NewSelection)) {
+        if (ev == ZdarzenieOdswiezenieTestu || (jest("?CurrentTab") && ev == EVENT::NewSelection)) {
             poRuchu(0);
             return false;
         }
@@ -326,7 +326,7 @@ private:
                 }
             } else if (ev == EVENT::HeaderPressed) {
                 sortujWgKolumny(w_.find("?BrowseQueue") ? w_.find("?BrowseQueue")->mouseColumn : 0);
-            } else if (ev == ZdarzenieKlawiszListy) {
+            } else if (ev == ZdarzenieKlawiszListyTestu) {
                 if (const Long z = ZdarzenieKlawisza(w_.current().key)) przesun(z);
             } else if (ev == EVENT::ScrollUp || ev == EVENT::ScrollDown || ev == EVENT::PageUp ||
                        ev == EVENT::PageDown || ev == EVENT::ScrollTop || ev == EVENT::ScrollBottom) {

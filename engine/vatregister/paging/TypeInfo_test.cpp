@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace paging;
+using namespace ::paging;
 
 // Builds a description byte by byte.
 struct Opis {

@@ -37,7 +37,7 @@ using vat7::StatusZatwierdzona;
 
 namespace {
 constexpr Long OknoOtwarte = 0xFFE;
-constexpr Long OdswiezWymuszone = 0x501;
+constexpr Long OdswiezWymuszoneZestawienia = 0x501;
 constexpr Long Odswiez = 0x502;
 constexpr Long NotyfikacjaKoniec = 280;
 
@@ -82,7 +82,7 @@ void SummaryForm::Menedzer::UstawParametry() {
 // ---- construction ---------------------------------------------------------------------------------
 
 // The ribbon tab's buttons, each mirroring a tool-bar control of the summary windows.
-constexpr vat7::RibbonItem Wstega[] = {
+constexpr vat7::RibbonItem WstegaZestawienia[] = {
     {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
     {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
     {"?SqlButton", "Wykonanie raportu", "~R_Wykonaj.ico", "6"},
@@ -96,7 +96,7 @@ SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
       wstega({.okno = &w,
               .tlumacz = [this](std::string_view t) { return tlumacz(t); },
               .zamknij = [this] { postZamkniecie(); },
-              .pozycje = [] { return std::vector<vat7::RibbonItem>(std::begin(Wstega), std::end(Wstega)); },
+              .pozycje = [] { return std::vector<vat7::RibbonItem>(std::begin(WstegaZestawienia), std::end(WstegaZestawienia)); },
               .kontrolka = [this](std::string_view l) { return w.id(l); },
               .wydruk = &wydruk}) {
     using host::ui::UseVar;
@@ -189,7 +189,7 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return false;
-    case OdswiezWymuszone:
+    case OdswiezWymuszoneZestawienia:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
     case host::przekazanie::Komunikat: {
         if (ObsluzKomunikatListy()) return true;
@@ -898,7 +898,7 @@ bool SummaryForm::ObsluzKomunikatListy() {
     }
     if (nawigacjaZOkna) w.select("?Pinezka");
     nawigacjaZOkna = false;
-    w.post(OdswiezWymuszone);
+    w.post(OdswiezWymuszoneZestawienia);
     return false;
 }
 

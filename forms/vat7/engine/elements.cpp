@@ -26,10 +26,10 @@ using host::db::OTRANS;
 
 namespace {
 
-Gid gidNaglowka(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
+Gid gidNaglowkaElementu(const PodNag& p) { return Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}; }
 
 // "dd-mm-yyyy" as a day number; 0 for a text that is no date.
-Long dzienZTekstu(const std::string& t) {
+Long dzienZTekstuElementu(const std::string& t) {
     const std::string s = host::CLIP(t);
     int d = 0, m = 0, y = 0;
     if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
@@ -134,7 +134,7 @@ Step FormData::UsunElementy() {
         host::setFileError(host::ErrFileSystem, {}, std::to_string(e.code), e.what());
         bladOperacji();
         (void)niepowodzenieZapisu();
-        host::HYKERR(120, "PodElem", host::GID2NORM(gidNaglowka(p)), "DeleteAll");
+        host::HYKERR(120, "PodElem", host::GID2NORM(gidNaglowkaElementu(p)), "DeleteAll");
         return Step::Refused;
     }
     usunieteDla_ = {p.GIDTyp, p.GIDNumer};
@@ -159,7 +159,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
         break;
     case Source::DateText:
         bufor_.Opis = Tekst.at(n);
-        bufor_.Kwota = Decimal(long(dzienZTekstu(Tekst.at(n))));
+        bufor_.Kwota = Decimal(long(dzienZTekstuElementu(Tekst.at(n))));
         break;
     case Source::Empty: break;
     case Source::ESend:

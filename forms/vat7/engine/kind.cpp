@@ -8,21 +8,21 @@
 namespace vat7 {
 namespace {
 
-constexpr Short KindVat7 = 1, KindVat7K = 15, KindVat7D = 16;
+constexpr Short TaxVat7 = 1, TaxVat7K = 15, TaxVat7D = 16;
 
-std::string n(long v) { return std::to_string(v); }
+std::string numText(long v) { return std::to_string(v); }
 
 }  // namespace
 
 std::string periodText(PeriodKind k, Short rok, Short okres) {
-    if (k == PeriodKind::Quarterly) return n(rok) + "." + quarterText(okres);
-    return n(rok) + "." + (okres < 10 ? "0" : "") + n(okres);
+    if (k == PeriodKind::Quarterly) return numText(rok) + "." + quarterText(okres);
+    return numText(rok) + "." + (okres < 10 ? "0" : "") + numText(okres);
 }
 
 std::string quarterText(Short kwartal) { return kwartal >= 1 && kwartal <= 3 ? host::toRoman(kwartal) : "IV"; }
 
 std::string recentPeriodText(PeriodKind k, Short rok, Short okres) {
-    if (k == PeriodKind::Quarterly) return quarterText(okres) + "/" + n(rok);
+    if (k == PeriodKind::Quarterly) return quarterText(okres) + "/" + numText(rok);
     return fmt::format("{:02}/{}", okres, rok);
 }
 
@@ -48,13 +48,13 @@ PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres) {
 namespace {
 // The combined filter: a VAT-7K or VAT-7D of quarter 4y + q, or a VAT-7 of month 12y + m.
 std::string combinedFilter(long quarter, long month, Long ownId) {
-    return " (((PON_TypPodatku=" + n(KindVat7D) + " OR PON_TypPodatku=" + n(KindVat7K) + ") " +
-           " AND 4*PON_Rok+PON_Miesiac=" + n(quarter) + ") " + " OR (PON_TypPodatku=" + n(KindVat7) +
-           " AND 12*PON_Rok+PON_Miesiac=" + n(month) + ")) " + " AND PON_GIDNumer<>" + n(ownId);
+    return " (((PON_TypPodatku=" + numText(TaxVat7D) + " OR PON_TypPodatku=" + numText(TaxVat7K) + ") " +
+           " AND 4*PON_Rok+PON_Miesiac=" + numText(quarter) + ") " + " OR (PON_TypPodatku=" + numText(TaxVat7) +
+           " AND 12*PON_Rok+PON_Miesiac=" + numText(month) + ")) " + " AND PON_GIDNumer<>" + numText(ownId);
 }
 bool combinedAccepts(long quarter, long month, const PodNag& r) {
-    if ((r.TypPodatku == KindVat7D || r.TypPodatku == KindVat7K) && 4L * r.Rok + r.Miesiac == quarter) return true;
-    return r.TypPodatku == KindVat7 && 12L * r.Rok + r.Miesiac == month;
+    if ((r.TypPodatku == TaxVat7D || r.TypPodatku == TaxVat7K) && 4L * r.Rok + r.Miesiac == quarter) return true;
+    return r.TypPodatku == TaxVat7 && 12L * r.Rok + r.Miesiac == month;
 }
 }  // namespace
 
@@ -66,8 +66,8 @@ std::string predecessorFilter(PeriodKind k, Short y, Short m, Long ownId) {
     else if (m == 1 || m == 4 || m == 7 || m == 10)
         f = combinedFilter(4L * y + (m - 1) / 3, 12L * y + m - 1, ownId);
     else
-        f = "PON_TypPodatku=" + n(KindVat7) + " AND 12*PON_Rok+PON_Miesiac<" + n(12L * y + m) +
-            " AND PON_GIDNumer<>" + n(ownId);
+        f = "PON_TypPodatku=" + numText(TaxVat7) + " AND 12*PON_Rok+PON_Miesiac<" + numText(12L * y + m) +
+            " AND PON_GIDNumer<>" + numText(ownId);
     return f + " AND PON_Status<>3";
 }
 

@@ -14,7 +14,7 @@ namespace vat7 {
 using host::db::buf;
 
 namespace {
-const Decimal Procent = Decimal::raw(1, 2);
+const Decimal ProcentPrzeliczenia = Decimal::raw(1, 2);
 }  // namespace
 
 Step FormData::PrzeliczFormularz() {
@@ -24,7 +24,7 @@ Step FormData::PrzeliczFormularz() {
     (void)ObliczWspolczynnik();
     if (p.Szacunkowy == 1) p.StrukturaSprzedazy = Wspolczynnik;
     else nStrukturaSprzedazy = Wspolczynnik;
-    const Decimal r = Wspolczynnik * Procent;
+    const Decimal r = Wspolczynnik * ProcentPrzeliczenia;
 
     // 2. Taxed sales.
     SprzedazOpodatkowana = 0;

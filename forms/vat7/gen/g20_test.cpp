@@ -11,7 +11,7 @@ namespace {
 
 using namespace vat7;
 
-const CatalogRow* wiersz(Short item, Only only = Only::Always) {
+const CatalogRow* wiersz20(Short item, Only only = Only::Always) {
     for (auto& r : G20.catalogue)
         if (r.item == item && r.only == only) return &r;
     return nullptr;
@@ -80,7 +80,7 @@ TEST(G20, CatalogueRowsAsStored) {
         {213, Only::Always, 213, "Podatek naliczony bez zaokrąglenia", Source::Working},
     };
     for (auto& p : przypadki) {
-        auto* r = wiersz(p.item, p.only);
+        auto* r = wiersz20(p.item, p.only);
         ASSERT_NE(r, nullptr) << p.item;
         EXPECT_EQ(r->ordinal, p.ordinal) << p.item;
         EXPECT_EQ(r->label, p.label) << p.item;
@@ -96,7 +96,7 @@ TEST(G20, OrdinalsSixtyFourToSixtySixAndSeventySixAreUnused) {
 // Box numbers of the computation all exist as amount rows of the catalogue.
 TEST(G20, BoxesAndTotalsAreAmountRows) {
     auto amount = [](Short item) {
-        auto* r = wiersz(item);
+        auto* r = wiersz20(item);
         return r && (r->source == Source::Amount || r->source == Source::Working);
     };
     for (auto& b : G20.boxes) EXPECT_TRUE(amount(b.item)) << b.item;

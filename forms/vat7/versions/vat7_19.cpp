@@ -42,7 +42,7 @@ static_assert(engineSupports(V19), "VAT-7 (19) uses a variant the engine does no
 const FormVersion v19 = V19;
 
 namespace {
-const bool registered = registerVersion(v19);
+const bool registered19 = registerVersion(v19);
 }  // namespace
 
 }  // namespace vat7

@@ -18,7 +18,7 @@ const FormVersion v20 = [] {
 }();
 
 namespace {
-const bool registered = registerVersion(v20);
+const bool registered20 = registerVersion(v20);
 }  // namespace
 
 }  // namespace vat7

@@ -129,7 +129,7 @@ const FormVersion kVat7D_8 = [] {
 }();
 
 namespace {
-const bool registered = registerVersion(kVat7D_8);
+const bool registeredD8 = registerVersion(kVat7D_8);
 }  // namespace
 
 }  // namespace vat7

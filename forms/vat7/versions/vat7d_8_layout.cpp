@@ -102,20 +102,20 @@ std::vector<ui::ControlDef> nadZp() {
             ui::end()};
 }
 
-ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
+ui::ControlDef dataUrodzeniaD8() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
 
 // The window in its own declaration order (443 controls): the pin right after the tool bar; page 1
 // holds boxes 1 to 42 (the reference declares 36 to 42 on page 2), page 2 boxes 43 to 81 with
 // sections G and H (the reference's third page); box-number prompts of its own where boxes came
 // or went; the payment buttons before the popup; the VAT-ZD lists after the tab's buttons.
-constexpr LayoutPatch Okno[] = {
+constexpr LayoutPatch OknoD8[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
     {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
     {Op::Text, "?MiesiacPrompt", "Kwartał:"},
     {Op::Picture, "?PON:Miesiac", "@n01"},
     // Section B: the company's name and REGON, the person's labels, then the person's boxes.
-    {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzenia},
+    {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzeniaD8},
     {Op::MoveAfter, "?VAT7:Tekst_7", "?String7"},
     {Op::MoveAfter, "?String28", "?VAT7:Tekst_7"},
     {Op::MoveAfter, "?String30", "?String28"},
@@ -242,14 +242,14 @@ void pokazNadplate(Vat7Form& f) {
     wniosek == Decimal(1) ? f.w.unhide("?NadZPTab") : f.w.hide("?NadZPTab");
 }
 
-Wynik przelicz(Vat7Form& f) {
+Wynik przeliczD8(Vat7Form& f) {
     if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
     pokazNadplate(f);
     ustaw175(f, f.d.Wlaczone175);
     return Wynik::Dalej;
 }
 
-Wynik oblicz(Vat7Form& f) {
+Wynik obliczD8(Vat7Form& f) {
     if (Wynik r = obsluga::oblicz(f); r != Wynik::Dalej) return r;
     pokazNadplate(f);
     ustaw175(f, f.d.Wlaczone175);
@@ -260,7 +260,7 @@ Wynik oblicz(Vat7Form& f) {
 // chooses (the family's item 151 is a refund part no one types), box 60 opens with it, the advance
 // source and box 74 open in "Bufor", the advances to pay only for the source "Innych", the NAD-ZP
 // request is edited in "Bufor", box 76 is closed outside it.
-void dostepnosc(Vat7Form& f) {
+void dostepnoscD8(Vat7Form& f) {
     const bool bufor = host::db::buf<PodNag>().Status == 0;
     auto ustaw = [&](std::string_view c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
     pokazNadplate(f);
@@ -282,12 +282,12 @@ Wynik zwrot(Vat7Form& f) {
         f.d.Liczba[150] = Decimal{};
         f.d.Liczba[140] = Decimal{};
     }
-    return przelicz(f);
+    return przeliczD8(f);
 }
 
 // Boxes 64 and 65: the three terms must add up to box 63 (the focus goes to box 65).
-Wynik terminZwrotu(Vat7Form& f) {
-    if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
+Wynik terminZwrotuD8(Vat7Form& f) {
+    if (Wynik r = przeliczD8(f); r != Wynik::Dalej) return r;
     f.bladSprawdzenia = 0;
     (void)f.SprawdzPodzialZwrotu();
     return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
@@ -310,7 +310,7 @@ Wynik zawiadomienie(Vat7Form& f) {
 }
 
 // The period in the accept-all pass too; from 2017 nothing can be computed.
-Wynik okres(Vat7Form& f) {
+Wynik okresD8(Vat7Form& f) {
     // The period routine itself does nothing in the accept-all pass: it would prime the boxes of a
     // new period over what was computed.
     if (!f.wPrzebiegu())
@@ -322,37 +322,37 @@ Wynik okres(Vat7Form& f) {
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
-constexpr Byte AkcNowy = Akceptacja | NowyWybor;
+constexpr Byte AkcNowyD8 = Akceptacja | NowyWybor;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja[] = {
-    {DOp::Replace, {"?PrzeliczButton", Akceptacja, false, oblicz}},
-    {DOp::Replace, {"?PON:Rok", AkcNowy, false, okres}},
-    {DOp::Replace, {"?PON:Miesiac", AkcNowy, false, okres}},
-    {DOp::Replace, {"?PON:StrukturaSprzedazy", AkcNowy, false, obsluga::struktura}},
+constexpr DispatchPatch DyspozycjaD8[] = {
+    {DOp::Replace, {"?PrzeliczButton", Akceptacja, false, obliczD8}},
+    {DOp::Replace, {"?PON:Rok", AkcNowyD8, false, okresD8}},
+    {DOp::Replace, {"?PON:Miesiac", AkcNowyD8, false, okresD8}},
+    {DOp::Replace, {"?PON:StrukturaSprzedazy", AkcNowyD8, false, obsluga::struktura}},
     // Typed amounts only recalculate, in the accept-all pass too.
-    {DOp::Replace, {"?VAT7:Liczba_144", AkcNowy, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_145", AkcNowy, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, przelicz}},
-    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_144", AkcNowyD8, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_145", AkcNowyD8, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, przeliczD8}},
     {DOp::Drop, {"?VAT7:Liczba_129", Akceptacja}},
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
-    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_175", AkcNowy, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_140", AkcNowy, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_169", AkcNowy, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_170", AkcNowy, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_175", AkcNowyD8, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_140", AkcNowyD8, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_169", AkcNowyD8, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_170", AkcNowyD8, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, przeliczD8}},
     // The refund of box 63 and its terms.
     {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, zwrot}},
-    {DOp::Add, {"?VAT7:Liczba_150", Akceptacja, false, terminZwrotu}},
-    {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, false, terminZwrotu}},
-    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_150", Akceptacja, false, terminZwrotuD8}},
+    {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, false, terminZwrotuD8}},
+    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, przeliczD8}},
+    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, przeliczD8}},
     {DOp::Drop, {"?VAT7:Liczba_154", Akceptacja}},
     {DOp::Drop, {"?ChkVAT7Liczba154", Akceptacja}},
     // The annex requests show or hide their tabs; the advance source; the VAT-ZD notice.
@@ -367,7 +367,7 @@ constexpr DispatchPatch Dyspozycja[] = {
 };
 
 // The pre-posting list's columns (as the quarterly VAT-7K shows them) and the VAT-ZD lists.
-constexpr ListFormat Formaty[] = {
+constexpr ListFormat FormatyD8[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
@@ -392,18 +392,18 @@ constexpr ListFormat Formaty[] = {
 // right after the three buttons, the pin after the three lists; the split bar runs along X. An
 // accepted event that a list manager takes leaves "Zapisz" as it is.
 using enum WindowObject;
-constexpr WindowObject Obiekty[] = {Print,       Graph,    Analysis, SettlementPopup, Settlements, ZdPositions,
+constexpr WindowObject ObiektyD8[] = {Print,       Graph,    Analysis, SettlementPopup, Settlements, ZdPositions,
                                     ZdTotals,    Pin,      Attachments, SplitBar,     AttachmentPopup};
 
 }  // namespace
 
 extern const WindowData D8Window;
 const WindowData D8Window{.base = &G20Window,
-                          .layout = Okno,
-                          .dispatchPatches = Dyspozycja,
-                          .listFormats = Formaty,
-                          .availability = dostepnosc,
-                          .objects = Obiekty,
+                          .layout = OknoD8,
+                          .dispatchPatches = DyspozycjaD8,
+                          .listFormats = FormatyD8,
+                          .availability = dostepnoscD8,
+                          .objects = ObiektyD8,
                           .splitOrientation = "X",
                           .saveReenabling = SaveReenabling::AfterTakers};
 

@@ -138,13 +138,13 @@ constexpr DispatchPatch Dyspozycja[] = {
 };
 
 // The ribbon names the print and mail buttons as the tool bar's tips do.
-constexpr RibbonItem Wstega[] = {
+constexpr RibbonItem WstegaK14[] = {
     {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
     {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
 };
 
 const WindowData K14Window{
-    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty, .ribbon = Wstega};
+    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty, .ribbon = WstegaK14};
 
 }  // namespace
 
@@ -155,7 +155,7 @@ const vat7::FormVersion v14 = [] {
 }();
 
 namespace {
-const bool registered = vat7::registerVersion(v14);
+const bool registeredK14 = vat7::registerVersion(v14);
 }  // namespace
 
 }  // namespace vat7k

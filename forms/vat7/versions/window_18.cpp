@@ -13,7 +13,7 @@ namespace {
 
 namespace ui = host::ui;
 
-std::vector<ui::ControlDef> wnioski() {
+std::vector<ui::ControlDef> wnioski18() {
     auto c = kontrolki::takNie("?VAT7:Liczba_121", "?Option69", "69. Wniosek o zwrot podatku (VAT-ZZ)");
     for (auto& o : kontrolki::takNie("?VAT7:Liczba_134", "?Option69",
                                      "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)", ":2"))
@@ -22,8 +22,8 @@ std::vector<ui::ControlDef> wnioski() {
 }
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch Zmiany[] = {
-    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, wnioski},
+constexpr LayoutPatch Zmiany18[] = {
+    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, wnioski18},
     {Op::Text, "?VAT7:Liczba_195", "71. Zawiadomienie VAT-ZD"},
     {Op::Drop, "?VatZZ:sPowodZwrotu"},
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
@@ -32,7 +32,7 @@ constexpr LayoutPatch Zmiany[] = {
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja[] = {
+constexpr DispatchPatch Dyspozycja18[] = {
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, true, obsluga::przeliczISprawdzPodzial}},
@@ -45,7 +45,7 @@ constexpr DispatchPatch Dyspozycja[] = {
 
 // In "Bufor" the refund request can always be answered; the faster refund only while there is a
 // refund (box 57 above 0) not split by the refund-term box. Outside "Bufor" neither.
-void dostepnosc(Vat7Form& f) {
+void dostepnosc18(Vat7Form& f) {
     const bool bufor = f.BoksyEdytowalne();
     const bool szybszy = bufor && f.d.Liczba[98] > Decimal(0) && f.ChkVAT7Liczba154 == 0;
     for (auto c : {"?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2"}) bufor ? f.w.enable(c) : f.w.disable(c);
@@ -60,9 +60,9 @@ extern const WindowData G19Window;  // window_19.cpp
 extern const WindowData G18Window;
 const WindowData G18Window{
     .base = &G19Window,
-    .layout = Zmiany,
-    .dispatchPatches = Dyspozycja,
-    .availability = dostepnosc,
+    .layout = Zmiany18,
+    .dispatchPatches = Dyspozycja18,
+    .availability = dostepnosc18,
 };
 
 }  // namespace vat7

@@ -21,7 +21,7 @@ namespace EVENT = host::EVENT;
 namespace {
 
 // The declaration's own filter of printed and analysed values.
-std::string filtrDeklaracji() {
+std::string filtrDeklaracjiVat7() {
     const auto& p = buf<PodNag>();
     return fmt::format("POE_GIDtyp={} AND POE_GIDFirma={} AND POE_GIDNumer={}", p.GIDTyp, p.GIDFirma, p.GIDNumer);
 }
@@ -91,7 +91,7 @@ Byte PrzyciskWydruku::ObliczParametry() {
     if (kontekst == c.ordZu) filtr = fmt::format("POE_GIDtyp=2769 AND POE_GIDNumer={}", f_.d.ORDZU.GIDNUMER);
     else if (kontekst == c.vatZz) filtr = fmt::format("POE_GIDtyp=2770 AND POE_GIDNumer={}", f_.d.VATZZ.GIDNUMER);
     else if (kontekst == c.vatZt) filtr = fmt::format("POE_GIDtyp=2771 AND POE_GIDNumer={}", f_.d.VATZT.GIDNUMER);
-    else filtr = filtrDeklaracji();
+    else filtr = filtrDeklaracjiVat7();
     m.filter1 = m.filter2 = filtr;
     m.reportFormat = "@TXR";
     m.options = {};
@@ -144,7 +144,7 @@ void PrzyciskAnalizy::AfterWindowOpening() {
 Byte PrzyciskAnalizy::ObliczParametry() {
     const Byte r = SQLButtonClass::ObliczParametry();
     if (!r) return 0;
-    POSQLMANAGER->condition1 = filtrDeklaracji();
+    POSQLMANAGER->condition1 = filtrDeklaracjiVat7();
     POSQLMANAGER->condition2 = "''";
     POSQLMANAGER->condition3 = "''";
     return r;

@@ -45,7 +45,7 @@ void ustawKlucz(TraPlat& t, const Gid& g) {
 // A row read by its key into the thread's buffer of T; the buffer is left as read (or cleared
 // with the key when not found). 0 when found.
 template <class T>
-int czytaj(const Gid& g, bool tylkoNumer = false) {
+int czytajPlatnoscVat7(const Gid& g, bool tylkoNumer = false) {
     auto& b = buf<T>();
     b = T{};
     if (!tylkoNumer) {
@@ -166,7 +166,7 @@ void ListaRozliczen::KolejkaWypelnij() {
             }
         } else {
             const TraPlat kopia = buf<TraPlat>();
-            if (czytaj<TraPlat>(g) == 0) {
+            if (czytajPlatnoscVat7<TraPlat>(g) == 0) {
                 const TraPlat druga = buf<TraPlat>();
                 Short strona = druga.Typ;
                 Decimal kwota = v.kwotaRozliczenia;
@@ -187,7 +187,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                     }
                 } else if (tabela == host::erp::tabela::PodNag) {
                     const PodNag wlasny = buf<PodNag>();
-                    if (czytaj<PodNag>(g) == 0) r.DOKUMENT = host::cut(FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 30);
+                    if (czytajPlatnoscVat7<PodNag>(g) == 0) r.DOKUMENT = host::cut(FORMATUJNUMERDOKUMENTUDEKL(buf<PodNag>()), 30);
                     buf<PodNag>() = wlasny;
                 } else {
                     std::string numer;
@@ -309,7 +309,7 @@ bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, bool kompensata) {
                                  tlumaczone ? tlumacz("aktualizuj") : std::string("aktualizuj")));
         return false;
     }
-    if (czytaj<TraPlat>(platnosc) != 0) {
+    if (czytajPlatnoscVat7<TraPlat>(platnosc) != 0) {
         host::HYKERR(120, "TraPlat", host::GID2NORM(platnosc),
                      fmt::format("{} - DodajKaz", kompensata ? k.settlementContext : k.messageContext));
         return false;
@@ -438,7 +438,7 @@ bool Vat7Form::LupaRoz() {
     };
     auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, std::string(v.kindData.messageContext) + " - LupaRoz"); };
     if (level == 1 || level == -1) {
-        if (czytaj<TraPlat>(g) != 0) {
+        if (czytajPlatnoscVat7<TraPlat>(g) != 0) {
             nieOdczytano("TraPlat", host::GID2NORM(g));
         } else if (dostepna<EdycjaPlatnosciSig>("TRPEDYCJA", "edycja płatności")) {
             auto trp = host::bind<EdycjaPlatnosciSig>("TRPEDYCJA");
@@ -456,7 +456,7 @@ bool Vat7Form::LupaRoz() {
         namespace tabela = host::erp::tabela;
         switch (GIDTYP2TABELA(g.Typ)) {
         case tabela::TraNag:
-            if (czytaj<TraPlat>(g) != 0) {
+            if (czytajPlatnoscVat7<TraPlat>(g) != 0) {
                 nieOdczytano("TraPlat", host::GID2NORM(g));
             } else {
                 auto& n = buf<TraNag>();
@@ -469,29 +469,29 @@ bool Vat7Form::LupaRoz() {
             }
             break;
         case tabela::Zapisy:
-            if (czytaj<Zapisy>(g, true) != 0) nieOdczytano("Zapisy", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<Zapisy>(g, true) != 0) nieOdczytano("Zapisy", host::GID2NORM(g));
             else if (refusesDrill(v.policies.drillRefusal, buf<Zapisy>().Znacznik, host::Grupa_konfiguracji().SlowoPraw))
                 host::HYKERR(30419);
             else edytor("KAZEDYCJA_CALL");
             break;
         case tabela::PikNag:
-            if (czytaj<::PikNag>(g, true) != 0) nieOdczytano("PikNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::PikNag>(g, true) != 0) nieOdczytano("PikNag", host::GID2NORM(g));
             else edytor("PINEDYCJA_CALL");
             break;
         case tabela::SadNag:
-            if (czytaj<::SadNag>(g) != 0) nieOdczytano("SadNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::SadNag>(g) != 0) nieOdczytano("SadNag", host::GID2NORM(g));
             else edytor("SANEDYCJA_CALL");
             break;
         case tabela::ImpNag:
-            if (czytaj<::ImpNag>(g, true) != 0) nieOdczytano("ImpNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::ImpNag>(g, true) != 0) nieOdczytano("ImpNag", host::GID2NORM(g));
             else edytor("IMNEDYCJA_CALL");
             break;
         case tabela::MemNag:
-            if (czytaj<::MemNag>(g, true) != 0) nieOdczytano("MemNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::MemNag>(g, true) != 0) nieOdczytano("MemNag", host::GID2NORM(g));
             else edytor("MENEDYCJA");
             break;
         case tabela::UpoNag:
-            if (czytaj<::UpoNag>(g, true) != 0) nieOdczytano("UpoNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::UpoNag>(g, true) != 0) nieOdczytano("UpoNag", host::GID2NORM(g));
             else edytor("UPNEDYCJA_CALL");
             break;
         case tabela::PozycjaBO:
@@ -499,11 +499,11 @@ bool Vat7Form::LupaRoz() {
                 host::bind<PozycjaBoSig>("POKAZPOZYCJEBO")(g, host::request::View);
             break;
         case tabela::PodNag:
-            if (czytaj<::PodNag>(g) != 0) nieOdczytano("PodNag", host::GID2NORM(g));
+            if (czytajPlatnoscVat7<::PodNag>(g) != 0) nieOdczytano("PodNag", host::GID2NORM(g));
             else edytor(buf<PodNag>().GIDTyp == 7691 ? "PONEDYCJA" : "VAT_7");
             break;
         case tabela::KompNag:
-            if (czytaj<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
+            if (czytajPlatnoscVat7<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
             else edytor("KMNEDYCJA_CALL");
             break;
         default: host::HYKERR(1002, std::string(v.kindData.messageContext), "GIDTyp=" + std::to_string(g.Typ)); break;

@@ -11,12 +11,12 @@ using namespace vat7;
 using host::ui::Window;
 
 // A record with a period its form computes and saves, and the day the test runs on.
-struct Rekord {
+struct RekordOkna {
     const FormVersion* v;
     Short rok, okres;
     Long dzis;
 };
-const Rekord Rekordy[] = {
+const RekordOkna RekordyOkna[] = {
     {&v20, 2021, 3, host::dayNumber(2021, 4, 12)},
     {&v19, 2019, 5, host::dayNumber(2019, 6, 12)},
     {&vat7k::v14, 2021, 1, host::dayNumber(2021, 4, 12)},
@@ -26,7 +26,7 @@ const Rekord Rekordy[] = {
 class RekordyRodziny : public test::FormTest {
 protected:
     // A declaration of the record's period computed and saved headless by the engine; its id.
-    Long zapisana(const Rekord& r) {
+    Long zapisana(const RekordOkna& r) {
         host::setToday(r.dzis);
         wersja = r.v;
         rok = r.rok;
@@ -39,7 +39,7 @@ protected:
         return zapisz();
     }
     // The stored declaration opened in its record's window with the request; the script's steps played.
-    void otworz(const Rekord& r, Long id, Long zadanie, const std::function<void(host::test::UiScript&)>& kroki) {
+    void otworz(const RekordOkna& r, Long id, Long zadanie, const std::function<void(host::test::UiScript&)>& kroki) {
         auto& p = host::db::buf<PodNag>();
         p = PodNag{};
         p.GIDTyp = r.v->id.gidTyp;
@@ -65,7 +65,7 @@ protected:
 // and the declaration reopened shows that box ticked and the others not.
 TEST_F(RekordyRodziny, ActivityBoxesAreTheirDigitsOfItem141) {
     const std::pair<const char*, std::size_t> Pola[] = {{"?f567", 6}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}};
-    for (const auto& r : Rekordy) {
+    for (const auto& r : RekordyOkna) {
         const Long id = zapisana(r);
         for (auto [pole, cyfra] : Pola) {
             SCOPED_TRACE(std::string(r.v->id.exportName) + " " + pole);
@@ -108,7 +108,7 @@ TEST_F(RekordyRodziny, ANewDeclarationStoresItsTickedBoxes) {
 // A tick is a change of the declaration: leaving asks whether to save it; ticked and unticked
 // again it is none.
 TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
-    for (const auto& r : Rekordy) {
+    for (const auto& r : RekordyOkna) {
         SCOPED_TRACE(std::string(r.v->id.exportName));
         const Long id = zapisana(r);
         for (int klikniecia : {1, 2}) {
@@ -130,8 +130,8 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
     const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016"};
-    for (std::size_t i = 0; i < std::size(Rekordy); ++i) {
-        const auto& r = Rekordy[i];
+    for (std::size_t i = 0; i < std::size(RekordyOkna); ++i) {
+        const auto& r = RekordyOkna[i];
         const Long id = zapisana(r);
         host::clearRecentObjects();
         otworz(r, id, host::request::View, [](host::test::UiScript&) {});

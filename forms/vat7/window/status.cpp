@@ -45,7 +45,7 @@ std::string operatorIdent(Long numer) {
 
 namespace {
 
-std::string urzadAkronim(Long numer, bool& znaleziony) {
+std::string urzadAkronimVat7(Long numer, bool& znaleziony) {
     znaleziony = false;
     if (numer == 0) return {};
     try {
@@ -93,7 +93,7 @@ bool Vat7Form::UstawStatus() {
     sZmodyfikowal = operatorIdent(p.OpeModNumer);
     sZatwierdzil = operatorIdent(p.OpeZatNumer);
     bool jest = false;
-    const std::string akronim = urzadAkronim(p.USNumer, jest);
+    const std::string akronim = urzadAkronimVat7(p.USNumer, jest);
     if (jest) sUrzad = akronim;
 
     UstawStatusWysylki();

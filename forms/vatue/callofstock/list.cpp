@@ -24,13 +24,13 @@ namespace EVENT = host::EVENT;
 
 namespace {
 
-constexpr const char* Lista = "?List";
+constexpr const char* KontrolkaListy = "?List";
 // The six columns with colours per cell (the stripes).
-constexpr const char* FormatListy =
+constexpr const char* FormatListyCoS =
     "33C(2)|MI~Kod kraju~@s3@*80L(2)|M~Numer Identyfikacji VAT klienta~C(2)@s20@*80L(2)|M~Akronim klienta~C(0)@s20@*"
     "80L(2)|M~Numer Identyfikacji VAT klienta zastąpionego~C(2)@s20@*99L(2)|M~Akronim klienta zastąpionego~C(0)@s20@*"
     "12C(2)|MJ~Powrotne przemieszczenie~@s10@*";
-constexpr Long NumerListy = NumerListyCoS;
+constexpr Long NumerListyCallOff = NumerListyCoS;
 // The stored row's columns, in the order the row is built from.
 constexpr const char* Kolumny =
     "A.POE_GIDTyp, A.POE_GIDNumer, A.POE_GIDLp, A.POE_Nazwa, A.POE_Opis, A.POE_KwotaM, A.POE_KntNumer, "
@@ -71,7 +71,7 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
       haki_(std::move(haki)),
       lista_(zapytanie_, strona_, &WierszCoS::Position,
              [this](const std::vector<host::Value>& v, WierszCoS& r) { return wczytajWiersz(v, r); }),
-      znaczniki_(w_, Lista, zapytanie_, strona_, lista_, zaznaczone_, &WierszCoS::IdentyfikatorSum,
+      znaczniki_(w_, KontrolkaListy, zapytanie_, strona_, lista_, zaznaczone_, &WierszCoS::IdentyfikatorSum,
                  &WierszCoS::CannotMark, [this](WierszCoS& r) { wypelnij(r); },
                  host::ui::MarkedListHooks{
                      .reopen = [this] { return otworz(); },
@@ -101,27 +101,27 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
     naglowek_.COLUMNNAMES = KolumnySortowania;
     // The edge marks stop one-row reads at the list's ends unless the configuration re-reads there.
     lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
-    if (auto* l = w_.find(Lista)) {
+    if (auto* l = w_.find(KontrolkaListy)) {
         l->keyEvent = ZdarzenieKlawiszaListy;
         l->immediate = true;  // scrolling reads rows
         naglowek_.LISTCONTROL = l->number;
     }
-    (void)w_.setFormat(Lista, FormatListy);
+    (void)w_.setFormat(KontrolkaListy, FormatListyCoS);
     // The user's columns follow the list's own, their values beside each row.
-    kolumny_.Init(ue5.id.procedureId, 1, NumerListy);
+    kolumny_.Init(ue5.id.procedureId, 1, NumerListyCallOff);
     UstawZrodloCoS(kolumny_);
     kolumny_.AddColumnsToQueue("BEGIN", "BEGIN");
     for (const auto& f : WierszCoS::layout().fields) kolumny_.AddColumnsToQueue(f.name);
     (void)kolumny_.GenerateQueue();
-    w_.bindList(Lista, std::make_shared<host::CustomColumnsBinding<WierszCoS>>(strona_, kolumny_,
+    w_.bindList(KontrolkaListy, std::make_shared<host::CustomColumnsBinding<WierszCoS>>(strona_, kolumny_,
                                                                                 &WierszCoS::KolumnyUzytkownika));
     if (kolumny_.IsCustomDefinition())
-        (void)w_.setFormat(Lista, host::formatWithCustomColumns(w_.format(Lista), WierszCoS::layout().fields.size(),
+        (void)w_.setFormat(KontrolkaListy, host::formatWithCustomColumns(w_.format(KontrolkaListy), WierszCoS::layout().fields.size(),
                                                                 kolumny_));
     const auto& cfg = host::Grupa_konfiguracji();
-    host::USTAWLISTE(ue5.id.procedureId, NumerListy, cfg.OperatorNumer, w_.id(Lista), &zebra_, &kolor1_, &kolor2_);
-    formaty_.Init(host::ui::ApplicationKey, std::to_string(ue5.id.procedureId) + ":1", cfg.OperatorNumer, w_.id(Lista),
-                  NumerListy, &w_);
+    host::USTAWLISTE(ue5.id.procedureId, NumerListyCallOff, cfg.OperatorNumer, w_.id(KontrolkaListy), &zebra_, &kolor1_, &kolor2_);
+    formaty_.Init(host::ui::ApplicationKey, std::to_string(ue5.id.procedureId) + ":1", cfg.OperatorNumer, w_.id(KontrolkaListy),
+                  NumerListyCallOff, &w_);
     formaty_.BindInterface(1, 2, 0);
 }
 
@@ -196,11 +196,11 @@ void ListaCoS::wypelnij(WierszCoS& r) const {
 
 void ListaCoS::biezacy() {
     if (strona_.empty()) return;
-    lista_.select(std::size_t(std::max<Long>(1, w_.selection(Lista))));
+    lista_.select(std::size_t(std::max<Long>(1, w_.selection(KontrolkaListy))));
 }
 
 const WierszCoS* ListaCoS::wybrany() const {
-    const Long s = w_.selection(Lista);
+    const Long s = w_.selection(KontrolkaListy);
     return s >= 1 && std::size_t(s) <= strona_.records() ? &strona_[std::size_t(s - 1)] : nullptr;
 }
 
@@ -229,8 +229,8 @@ bool ListaCoS::poWczytaniu(int rc) {
         if (zapytanie_.isOpen() && lista_.top() != 0) strona_.free();
     }
     pomaluj();
-    w_.setSelection(Lista, Long(lista_.selected()));
-    if (auto* l = w_.find(Lista)) l->thumb = lista_.thumb();
+    w_.setSelection(KontrolkaListy, Long(lista_.selected()));
+    if (auto* l = w_.find(KontrolkaListy)) l->thumb = lista_.thumb();
     if (haki_.poWczytaniu) haki_.poWczytaniu();
     return false;
 }
@@ -242,7 +242,7 @@ void ListaCoS::Zaladuj(Short typ, Long numer) {
     zaznaczone_.wyczysc();
     zapytanie_.close();
     strona_.free();
-    if (auto* l = w_.find(Lista)) lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
+    if (auto* l = w_.find(KontrolkaListy)) lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
     (void)otworz();
     (void)poWczytaniu(zapytanie_.isOpen() ? lista_.top() : host::ErrNoRecords);
     znaczniki_.anchorAt(Long(lista_.selected()));
@@ -358,8 +358,8 @@ void ListaCoS::NowyWybor() {
     const Long k = host::KEYCODE();
     const Long kod = KEY::code(k), mod = KEY::modifiers(k);
     if (kod == KEY::MouseRight || (kod == KEY::F10 && mod == KEY::Shift)) {
-        const auto* l = w_.find(Lista);
-        if (kod == KEY::MouseRight && l && l->mouseRow >= 1) w_.setSelection(Lista, l->mouseRow);
+        const auto* l = w_.find(KontrolkaListy);
+        if (kod == KEY::MouseRight && l && l->mouseRow >= 1) w_.setSelection(KontrolkaListy, l->mouseRow);
         biezacy();
         znaczniki_.anchorAt(Long(lista_.selected()));
         wykonajMenu(host::POPUP(menu()));

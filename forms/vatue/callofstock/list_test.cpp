@@ -16,7 +16,7 @@
 namespace {
 
 using host::ui::Window;
-constexpr const char* Forma = "VAT_UE_5";
+constexpr const char* FormaCoS = "VAT_UE_5";
 
 // The main text of a row: country, VAT number, card acronym, address acronym.
 std::string tekstGlowny(const std::string& kraj, const std::string& nip, const std::string& akronim) {
@@ -76,7 +76,7 @@ protected:
         p.GIDNumer = id;
         ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
         host::GLOBALREQUEST() = host::request::Change;
-        host::bind<Short(Short)>(Forma)(17);
+        host::bind<Short(Short)>(FormaCoS)(17);
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(ListaCoSTest, PagesFollowTheMovesAndOnlyTheDeclarationsRowsShow) {
     wiersz(16001, tekstGlowny("FR", "1", "OBCY"), 0, 0, inna);
     wiersz(15999, tekstGlowny("FR", "2", "NAGLOWEK"));
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) {
             EXPECT_TRUE(w.userPress("?CallOfStockTab"));
             EXPECT_EQ(pozycje(w), zakres(16001, 16010)) << "one page";
@@ -133,7 +133,7 @@ TEST_F(ListaCoSTest, PagesFollowTheMovesAndOnlyTheDeclarationsRowsShow) {
 TEST_F(ListaCoSTest, MarksReachRowsOnEveryPage) {
     wiersze(25);
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         // Ctrl+A marks the rows never loaded too; Ctrl+R then leaves none.
         .key("?List", "Ctrl+A")
@@ -180,7 +180,7 @@ TEST_F(ListaCoSTest, HeaderOrderKeepsItemOrderForEqualTexts) {
     wiersz(16003, tekstGlowny("FR", "222", "B"));
     wiersz(16004, tekstGlowny("CZ", "333", "C"));
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         .key("?List", "Ctrl+A")
         .command("header ?List 2")
@@ -206,7 +206,7 @@ TEST_F(ListaCoSTest, InsertShowsTheNewRowsPageWithItSelected) {
     for (int i = 1; i <= 12; ++i) wiersz(Short(16000 + i), tekstGlowny("DE", fmt::format("{:09}", i), "A"));
     for (int i = 13; i <= 24; ++i) wiersz(Short(16000 + i), tekstGlowny("IT", fmt::format("{:09}", i), "A"));
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         .command("header ?List 1")
         .press("?Insert")
@@ -214,7 +214,7 @@ TEST_F(ListaCoSTest, InsertShowsTheNewRowsPageWithItSelected) {
         .press("?BtnKnt")
         .pick("LUMIERE")
         .press("?Cli_Zapisz")
-        .in(Forma)
+        .in(FormaCoS)
         .check([](Window& w) {
             const auto r = pokazane(w);
             const Long wybrany = w.selection("?List");
@@ -238,7 +238,7 @@ TEST_F(ListaCoSTest, InsertShowsTheNewRowsPageWithItSelected) {
 TEST_F(ListaCoSTest, KeysAndRowMenu) {
     {
         host::test::UiScript s;
-        s.in(Forma)
+        s.in(FormaCoS)
             .check([](Window& w) {
                 EXPECT_TRUE(w.userPress("?CallOfStockTab"));
                 EXPECT_TRUE(pokazane(w).empty());
@@ -254,7 +254,7 @@ TEST_F(ListaCoSTest, KeysAndRowMenu) {
     }
     wiersze(3);
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         .command("select ?List 2")
         .key("?List", "Ctrl+1")
@@ -274,7 +274,7 @@ TEST_F(ListaCoSTest, KeysAndRowMenu) {
             EXPECT_FALSE(w.enabled("?Cli_Zapisz")) << "accepted: for viewing";
         })
         .close()
-        .in(Forma)
+        .in(FormaCoS)
         .check([](Window& w) { EXPECT_FALSE(w.enabled("?Delete")); })
         .key("?List", "Delete")
         .close();
@@ -288,18 +288,18 @@ TEST_F(ListaCoSTest, KeysAndRowMenu) {
 TEST_F(ListaCoSTest, CtrlInsertStartsFromTheSelectedRow) {
     wiersz(16001);
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         .key("?List", "Ctrl+Insert")
         .in("Pozycja VAT-UE")
         .check([](Window& w) { EXPECT_EQ(w.text("?KNTG:NIP"), "814562397"); })
         .close()
-        .in(Forma)
+        .in(FormaCoS)
         .key("?List", "Insert")
         .in("Pozycja VAT-UE")
         .check([](Window& w) { EXPECT_EQ(w.text("?KNTG:NIP"), ""); })
         .close()
-        .in(Forma)
+        .in(FormaCoS)
         .check([](Window& w) { EXPECT_EQ(pozycje(w), std::vector<Long>{16001}); })
         .close();
     uruchom();
@@ -322,7 +322,7 @@ Long uklady() {
 TEST_F(ListaCoSTest, ColumnLayoutFromTheHeaderAndTheRowMenu) {
     wiersze(3);
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) {
             EXPECT_TRUE(w.userPress("?CallOfStockTab"));
             for (Long r = 1; r <= 3; ++r) EXPECT_EQ(w.cellColors("?List", r, 2).normalBG, -1) << r;
@@ -395,7 +395,7 @@ TEST_F(ListaCoSTest, UserColumnsShowTheirValuePerRow) {
     EXPECT_FALSE(k.Define(d));
     EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.KolumnyListy")), 1);
     host::test::UiScript s;
-    s.in(Forma)
+    s.in(FormaCoS)
         .check([](Window& w) {
             EXPECT_TRUE(w.userPress("?CallOfStockTab"));
             const auto f = w.listFormat(w.id("?List"));

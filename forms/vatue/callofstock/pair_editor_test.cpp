@@ -14,7 +14,7 @@ namespace {
 using host::ui::Window;
 using summary::test::SummaryTest;
 using vatue::cos::PozycjaVATUEK;
-constexpr const char* Okno = "Pozycja VAT-UEK";
+constexpr const char* OknoPary = "Pozycja VAT-UEK";
 constexpr const char* Muller = "DE814562397           MUELLER             MUELLER";
 
 class EdytorPary : public vatue::test::CoSTest {
@@ -75,7 +75,7 @@ TEST_F(EdytorPary, InsertNumbersThePairAfterTheHighestAndSaysAFullSection) {
         if (najwyzszy) wiersz(najwyzszy, najwyzszy, "");
         host::test::UiScript s;
         // Only the is side filled: a position the correction adds.
-        s.in(Okno).press("?BtnKontrahentJest").pick("MUELLER").press("?BtnSave");
+        s.in(OknoPary).press("?BtnKontrahentJest").pick("MUELLER").press("?BtnSave");
         PozycjaVATUEK p;
         p.GidNumer = id;
         const Long odp = edytuj(host::request::Insert, p);
@@ -127,7 +127,7 @@ TEST_F(EdytorPary, ChecksBeforeTheSaveFocusTheMissingEntryAndWriteNothing) {
         p.GidNumer = id;
         ustaw(p.para);
         host::test::UiScript s;
-        s.in(Okno).press("?BtnSave").check(fokus(kontrolka)).press("?Close");
+        s.in(OknoPary).press("?BtnSave").check(fokus(kontrolka)).press("?Close");
         EXPECT_EQ(edytuj(host::request::Insert, p), host::response::Cancelled);
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
@@ -138,7 +138,7 @@ TEST_F(EdytorPary, ChangeWritesBothRowsOrNeither) {
     {
         PozycjaVATUEK p = zapisana();
         host::test::UiScript s;
-        s.in(Okno)
+        s.in(OknoPary)
             .check([](Window& w) {
                 EXPECT_EQ(w.text("?GKNTB:AkronimB"), "MUELLER");
                 EXPECT_TRUE(w.enabled("?BtnAdresBylo"));
@@ -173,7 +173,7 @@ TEST_F(EdytorPary, ChangeWritesBothRowsOrNeither) {
     host::svc::clearShownMessages();
     PozycjaVATUEK p = para();
     host::test::UiScript s;
-    s.in(Okno).press("?BtnKontrahentBylo").pick("LUMIERE").press("?BtnSave").in(Okno).press("?Close");
+    s.in(OknoPary).press("?BtnKontrahentBylo").pick("LUMIERE").press("?BtnSave").in(OknoPary).press("?Close");
     EXPECT_EQ(edytuj(host::request::Change, p), host::response::Cancelled);
     EXPECT_EQ(s.pending(), 0u);
     ASSERT_NE(pokazano(1010), nullptr);
@@ -184,7 +184,7 @@ TEST_F(EdytorPary, ChangeWritesBothRowsOrNeither) {
 TEST_F(EdytorPary, ViewLeavesOnlyClose) {
     PozycjaVATUEK p = zapisana();
     host::test::UiScript s;
-    s.in(Okno)
+    s.in(OknoPary)
         .check([](Window& w) {
             for (auto c : {"?BtnSave", "?GKNTB:AkronimB", "?GKNTJ:AkronimJ", "?BtnKontrahentJest", "?BtnAdresBylo",
                            "?PowrotnePrzemB"})
@@ -214,7 +214,7 @@ TEST_F(EdytorPary, TheFormsListAddsChangesAndDeletesPairs) {
             EXPECT_TRUE(w.enabled("?BtnCoSInsert"));
         })
         .press("?BtnCoSInsert")
-        .in(Okno)
+        .in(OknoPary)
         .press("?BtnKontrahentJest")
         .pick("MUELLER")
         .press("?BtnSave")
@@ -225,7 +225,7 @@ TEST_F(EdytorPary, TheFormsListAddsChangesAndDeletesPairs) {
             EXPECT_TRUE(w.enabled("?BtnCoSDelete"));
         })
         .press("?BtnCoSChange")
-        .in(Okno)
+        .in(OknoPary)
         .check([](Window& w) { EXPECT_EQ(w.text("?GKNTJ:AkronimJ"), "MUELLER"); })
         .press("?BtnKontrahentBylo")
         .pick("LUMIERE")

@@ -151,7 +151,7 @@ std::string EDeklaracjeComponent::checkStatus(bool testGateway, const std::strin
 }
 
 namespace {
-const bool registered = (registerComponent(ProgId, [] { return std::make_shared<EDeklaracjeComponent>(); }), true);
+const bool edeklRegistered = (registerComponent(ProgId, [] { return std::make_shared<EDeklaracjeComponent>(); }), true);
 }
 
 }  // namespace host::com::edekl

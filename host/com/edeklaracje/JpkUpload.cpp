@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string setting(const char* name) { return GETFROMREGISTRY(HKEY_CURRENT_USER, SettingsKey, name); }
+std::string uploadSetting(const char* name) { return GETFROMREGISTRY(HKEY_CURRENT_USER, SettingsKey, name); }
 
 std::string base64(const unsigned char* d, std::size_t n) {
     std::string out(4 * ((n + 2) / 3), '\0');
@@ -172,11 +172,11 @@ std::string niepowodzenie(const HttpWynik& a) {
 std::string EDeklaracjeComponent::uploadFiles(bool testGateway, const std::string& workFolder,
                                               const std::string& filePath, bool onDemand) {
     auto blad = [](const std::string& krok, const std::string& why) { return "ERROR: " + krok + ": " + why; };
-    std::string adres = setting(testGateway ? "AdresBramkiJPKTestowej" : "AdresBramkiJPK");
+    std::string adres = uploadSetting(testGateway ? "AdresBramkiJPKTestowej" : "AdresBramkiJPK");
     if (adres.empty()) return "ERROR: brak adresu bramki JPK";
     if (auto why = checkAddress(adres); !why.empty()) return blad("adres", why);
     while (!adres.empty() && adres.back() == '/') adres.pop_back();
-    const std::string pem = setting(testGateway ? "KluczBramkiJPKTestowej" : "KluczBramkiJPK");
+    const std::string pem = uploadSetting(testGateway ? "KluczBramkiJPKTestowej" : "KluczBramkiJPK");
 
     const fs::path plik(filePath);
     std::error_code ec;

@@ -32,7 +32,7 @@ struct CtxFree {
     void operator()(xmlSecDSigCtx* c) const { xmlSecDSigCtxDestroy(c); }
 };
 
-std::string base64(const unsigned char* data, size_t n) {
+std::string base64Of(const unsigned char* data, size_t n) {
     std::string out(4 * ((n + 2) / 3) + 1, '\0');
     int len = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, int(n));
     out.resize(size_t(len));
@@ -131,7 +131,7 @@ bool signXml(const std::string& xml, X509* cert, EVP_PKEY* key, std::time_t sign
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int mdLen = 0;
     X509_digest(cert, EVP_sha256(), md, &mdLen);
-    xmlNewTextChild(digest, ds, X("DigestValue"), X(base64(md, mdLen)));
+    xmlNewTextChild(digest, ds, X("DigestValue"), X(base64Of(md, mdLen)));
     xmlNode* issuerSerial = xmlNewChild(certNode, xa, X("IssuerSerial"), nullptr);
     xmlNewTextChild(issuerSerial, ds, X("X509IssuerName"), X(distinguishedName(X509_get_issuer_name(cert))));
     xmlNewTextChild(issuerSerial, ds, X("X509SerialNumber"), X(serialText(cert)));

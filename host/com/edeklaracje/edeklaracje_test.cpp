@@ -24,7 +24,7 @@ using namespace host;
 namespace fs = std::filesystem;
 namespace edekl = host::com::edekl;
 
-std::string readFile(const fs::path& p) {
+std::string readTextFile(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
@@ -35,7 +35,7 @@ void writeFile(const fs::path& p, const std::string& t) {
     f << t;
 }
 
-std::string fixture() { return readFile(fs::path(HYK_SOURCE_DIR) / "host/com/edeklaracje/testdata/deklaracja.xml"); }
+std::string fixture() { return readTextFile(fs::path(HYK_SOURCE_DIR) / "host/com/edeklaracje/testdata/deklaracja.xml"); }
 
 void setting(const char* name, const std::string& value) {
     ASSERT_TRUE(PUTINREGISTRY(HKEY_CURRENT_USER, edekl::SettingsKey, name, value));
@@ -214,7 +214,7 @@ TEST_F(EDeklaracje, SendsFetchesTheReceiptAndWritesItBesideTheDeclaration) {
     std::string upo = call(edekl::PobierzUPO, {ref, path});
     ASSERT_EQ(upo.rfind("200|Dokument przyjęty|<?xml", 0), 0u) << upo;
     const std::string receipt = upo.substr(upo.find('|', 4) + 1);
-    EXPECT_EQ(readFile(path + "_UPO.xml"), receipt);
+    EXPECT_EQ(readTextFile(path + "_UPO.xml"), receipt);
     EXPECT_FALSE(fs::exists(dir / "VAT7_2026_11.xml")) << "the declaration's own file name is never used";
     for (const char* line : {"<NazwaPodmiotuPrzyjmujacego>Bramka testowa</NazwaPodmiotuPrzyjmujacego>\r\n",
                              "<NIP1>5252248481</NIP1>\r\n", "<KodUrzedu>1471</KodUrzedu>\r\n",
@@ -267,7 +267,7 @@ TEST_F(EDeklaracje, GatewayVerdicts) {
         EXPECT_EQ(upo.body.rfind(k.verdict, 0), 0u);
         EXPECT_EQ(upo.body.size() > k.verdict.size(), k.verdict[0] == '2') << "a receipt only for a taken document";
         EXPECT_EQ(fs::exists(dir / "received" / (ref + ".upo.xml")), k.verdict[0] == '2');
-        EXPECT_EQ(readFile(dir / "received" / (ref + ".xml")), k.body);
+        EXPECT_EQ(readTextFile(dir / "received" / (ref + ".xml")), k.body);
     }
     auto unknown = edekl::httpRequest(g->address() + "/dokumenty/0123456789abcdef0123456789abcdef/upo", nullptr, 5000);
     EXPECT_EQ(unknown.body, "404|Nieznany numer referencyjny|");

@@ -94,7 +94,7 @@ HOST_TABLE(OpisElemWymiary)
 
 namespace {
 // The sample's dimensions: cost centres in the first column of a description, projects in the second.
-const bool seeded = [] {
+const bool analyticSeeded = [] {
     host::db::registerSeed(50, "analytic dimensions",
                            "INSERT INTO HYK.Wymiary (WYM_ID, WYM_Nr, WYM_Nazwa) VALUES (1, 1, 'MPK'), (2, 2, 'Projekt');\n"
                            "INSERT INTO HYK.WymElementy (WEL_ID, WEL_WYMID, WEL_Element, WEL_Opis) VALUES "

@@ -37,7 +37,7 @@ const host::db::TableDef<DaneBinarneRodzaje>& DaneBinarneRodzaje::table() {
 HOST_TABLE(DaneBinarneRodzaje)
 
 namespace {
-const bool seeded = (host::db::registerSeed(16, "attachment data kinds",
+const bool attachmentKindsSeeded = (host::db::registerSeed(16, "attachment data kinds",
     "INSERT INTO HYK.DaneBinarneRodzaje (DBR_ID, DBR_Predefiniowany, DBR_Nazwa) VALUES "
     "(1, 0, 'Dokument'), (2, 155, 'Skan dokumentu rozpoznany przez OCR');\n"), true);
 }

@@ -157,7 +157,7 @@ std::string zapisy() {
 // The cash and bank registers, the journals and the VAT-7 posting scheme belong to the company's
 // configuration; the cash and
 // bank entries (settling the tax office's payments of the sample declarations) to the sample.
-const bool seeded = [] {
+const bool ledgerSeeded = [] {
     host::db::registerSeed(12, "journals and posting schemes", R"sql(
 INSERT INTO HYK.Rejestry (KAR_GIDNumer, KAR_Seria, KAR_Nazwa, KAR_Typ, KAR_RachunekVAT) VALUES
   (1, 'BNK', 'Rachunek bieżący', 2, 0), (2, 'BVAT', 'Rachunek VAT', 2, 1), (3, 'KAS', 'Kasa główna', 1, 0);

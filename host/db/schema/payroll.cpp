@@ -148,7 +148,7 @@ HOST_TABLE(HistoriaOperacji)
 namespace {
 // The offices the payroll declarations pay to: the social insurance office (ZUS) with its five
 // contribution accounts and the institution that handles PPK contributions.
-const bool seeded = (host::db::registerSeed(15, "payroll offices",
+const bool payrollOfficesSeeded = (host::db::registerSeed(15, "payroll offices",
     "INSERT INTO HYK.Urzedy (URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_GIDLp, URZ_Akronim, URZ_Nazwa, URZ_Kod, "
     "URZ_Typ, URZ_Miasto, URZ_KodP, URZ_Ulica, URZ_Adres, URZ_FormaNr, URZ_Rachunek1, URZ_Rachunek2, URZ_Rachunek3, "
     "URZ_Rachunek4, URZ_Rachunek5) VALUES "

@@ -101,7 +101,7 @@ std::string urzedy(const std::string& typ, const std::string& numer, const std::
 
 // The fill of the keys of a header table's documents already there, and its triggers: a
 // document's keys are made with it, again when a column they are made of changes, and go with it.
-void naglowek(std::vector<std::string>& d, const std::string& t, const std::string& p, const std::string& a,
+void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std::string& p, const std::string& a,
               std::string (*klucze)(const std::string&, const std::string&), const char* kolumny) {
     const std::string typ = a + "." + p + "_GIDTyp", numer = a + "." + p + "_GIDNumer";
     const std::string tenSam = numer + " = new." + p + "_GIDNumer";
@@ -123,12 +123,12 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
     // A document's keys follow every column they are made of; a new table's keys are filled for
     // the documents already there.
     if (t == "TraNag") {
-        naglowek(d, t, "TRN", "t", kluczeHandlowych,
+        naglowekKlucza(d, t, "TRN", "t", kluczeHandlowych,
                  "TRN_GIDTyp, TRN_GIDNumer, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac,"
                  " TRN_DataPO, TRN_DataOdb, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_KnANumer, TRN_KnPTyp, TRN_KnPNumer,"
                  " TRN_KorektaDanych, TRN_VatTyp");
     } else if (t == "SadNag") {
-        naglowek(d, t, "SAN", "s", kluczeCelnych,
+        naglowekKlucza(d, t, "SAN", "s", kluczeCelnych,
                  "SAN_GIDTyp, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok, SAN_SaNSeria, SAN_SaNMiesiac, SAN_DataPO,"
                  " SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien, SAN_KNANumer, SAN_PdmTyp, SAN_PdmNumer, SAN_VatTyp");
     } else if (t == "TraVat") {

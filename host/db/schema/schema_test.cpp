@@ -23,7 +23,7 @@ using host::valueText;
 
 namespace {
 
-long long count(const std::string& sql) { return valueInt(scalar(sql)); }
+long long countOf(const std::string& sql) { return valueInt(scalar(sql)); }
 
 Decimal dec(const Value& v, int scale = 2) { return valueDecimal(v).value_or(Decimal{}).rescale(scale); }
 
@@ -43,7 +43,6 @@ std::string lower(std::string s) {
 class Schema : public host::test::DbTest {};
 class SeededSchema : public host::test::SeededDbTest {};
 
-}  // namespace
 
 // Stored data, the module's SQL texts and the tax office's files depend on these names.
 TEST_F(Schema, TableAndColumnNamesArePinned) {
@@ -226,8 +225,8 @@ TEST_F(Schema, KeysTheModuleNames) {
         EXPECT_EQ(k->unique, c.unique);
     }
     // Every key is an index of the database, named prefix_key.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TRN_KeyVATZDPeD'"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TSV_KeyDekl'"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TRN_KeyVATZDPeD'"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.sqlite_master WHERE type = 'index' AND name = 'TSV_KeyDekl'"), 1);
     // A new document's next number is one seek of the numbering key, not a pass over the year's
     // documents (which made an import slower with every document it added).
     std::string plan;
@@ -249,7 +248,6 @@ TEST_F(Schema, KeysTheModuleNames) {
 
 // --- declarations through the record buffers -------------------------------------------------
 
-namespace {
 
 class Declarations : public Schema {
 protected:
@@ -313,7 +311,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(Declarations, AddAssignsTheIdAndGetNextReadByKey) {
     Long a = addDeclaration(2768, 2026, 7);
@@ -413,16 +410,16 @@ TEST_F(Declarations, DeletingADeclarationDeletesWhatItOwns) {
     ASSERT_EQ(GET<PodNag>(), 0);
     ASSERT_EQ(DELETE<PodNag>(), 0) << host::FERROR();
 
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodNag"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(other)), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(other)), 3);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDNumer <> " + std::to_string(other)), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDTyp = 2770 AND POE_GIDLp = 99"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDok"), 2);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + std::to_string(zd)), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDokVat"), 3);   // other's one and the temporary two
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemNagListy"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemListy"), 2);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodNag"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(other)), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(other)), 3);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDNumer <> " + std::to_string(other)), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDTyp = 2770 AND POE_GIDLp = 99"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDok"), 2);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + std::to_string(zd)), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDokVat"), 3);   // other's one and the temporary two
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemNagListy"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemListy"), 2);
 }
 
 TEST_F(Declarations, DeletingByPlainSqlCascadesToo) {
@@ -435,16 +432,16 @@ TEST_F(Declarations, DeletingByPlainSqlCascadesToo) {
 
     // Clearing one side's positions before they are rebuilt takes their rate rows with them.
     execParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_StronaWD = 0", {std::int64_t(zd)});
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDok"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDokVat"), 2);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDokVat WHERE PEV_PEDLp = 2"), 2);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDok"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDokVat"), 2);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDokVat WHERE PEV_PEDLp = 2"), 2);
 
     // Attachments deleted through a view or plain SQL take their rows along.
     execParams("DELETE FROM HYK.PodNag WHERE PON_Glowna = ?", {std::int64_t(main)});
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodNag"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElem"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDok"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemDokVat"), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodNag"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElem"), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDok"), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemDokVat"), 0);
 }
 
 TEST_F(Declarations, AListRowOwnsItsCells) {
@@ -461,9 +458,9 @@ TEST_F(Declarations, AListRowOwnsItsCells) {
     buf<PodElemNagListy>().ID = a;
     ASSERT_EQ(GET<PodElemNagListy>(), 0);
     ASSERT_EQ(DELETE<PodElemNagListy>(), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemListy"), 6);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer = 4 AND PEL_PENId = " + std::to_string(b)), 2);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer = 5"), 4);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemListy"), 6);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer = 4 AND PEL_PENId = " + std::to_string(b)), 2);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer = 5"), 4);
 }
 
 // --- the seed -----------------------------------------------------------------------------------
@@ -483,7 +480,7 @@ TEST_F(SeededSchema, CompanyOfficesAndConfiguration) {
     EXPECT_EQ(valueText(st.column(1)), "1438");
     EXPECT_EQ(valueText(st.column(2)), "Urząd Skarbowy Warszawa-Śródmieście");
     // Three tax and customs offices, the social insurance office and the PPK institution.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.Urzedy"), 5);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.Urzedy"), 5);
     EXPECT_EQ(valueText(scalar("SELECT KNT_Akronim FROM HYK.KntKarty WHERE KNT_GIDNumer = 1")), "HYKOR");
 
     // The sales-structure indicator in force for June 2026 (first row dated on or after the period).
@@ -495,14 +492,14 @@ TEST_F(SeededSchema, CompanyOfficesAndConfiguration) {
 }
 
 TEST_F(SeededSchema, ContractorsAtHomeAndInTheUnion) {
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.KntKarty"), 10);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.KntAdresy a JOIN HYK.KntKarty k ON KNA_KntNumer = KNT_GIDNumer"), 10);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.KntKarty"), 10);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.KntAdresy a JOIN HYK.KntKarty k ON KNA_KntNumer = KNT_GIDNumer"), 10);
     // EU contractors carry the prefix of a member state; every address of a VAT payer has a NIP.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.KntAdresy JOIN HYK.KrajeCelne ON KPC_Kod = KNA_NipPrefiks "
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.KntAdresy JOIN HYK.KrajeCelne ON KPC_Kod = KNA_NipPrefiks "
                     "WHERE KPC_gkrID = 1 AND KNA_NipPrefiks IN ('DE', 'CZ', 'FR', 'IE')"),
               4);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.KntKarty WHERE KNT_PlatnikVat = 1 AND KNT_NipE = ''"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.KntKarty WHERE KNT_OsobaFizyczna = 1"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.KntKarty WHERE KNT_PlatnikVat = 1 AND KNT_NipE = ''"), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.KntKarty WHERE KNT_OsobaFizyczna = 1"), 1);
     // Text columns compare as the host database does.
     EXPECT_EQ(valueText(scalar("SELECT KNA_Akronim FROM HYK.KntAdresy WHERE KNA_Miasto = 'ŁÓDŹ'")), "ELTECH");
 }
@@ -529,8 +526,8 @@ TEST_F(SeededSchema, RegisterAddsUp) {
         EXPECT_GT(documents, 0) << t;
     }
     // Each VAT line is split into exactly one period row with the same amounts.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.TraVat"), count("SELECT count(*) FROM HYK.TraSVat"));
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.TraVat JOIN HYK.TraSVat ON TSV_GIDTyp = TRV_GIDTyp AND "
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.TraVat"), countOf("SELECT count(*) FROM HYK.TraSVat"));
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.TraVat JOIN HYK.TraSVat ON TSV_GIDTyp = TRV_GIDTyp AND "
                     "TSV_GIDNumer = TRV_GIDNumer AND TSV_GIDLp = TRV_GIDLp WHERE TSV_NettoP <> TRV_NettoP OR "
                     "TSV_NettoR <> TRV_NettoR OR TSV_VatP <> TRV_VatP OR TSV_VatR <> TRV_VatR OR "
                     "TSV_DeklRok <> TRV_DeklRok OR TSV_DeklMiesiac <> TRV_DeklMiesiac"),
@@ -556,28 +553,28 @@ TEST_F(SeededSchema, RegisterCoversTheVatPath) {
     EXPECT_EQ(months, (std::vector<long long>{6, 7, 8, 9, 10, 11}));
     // Rates 23, 8, 5 and 0 and the exempt and not-subject lines.
     for (const char* rate : {"23", "8", "5", "0"})
-        EXPECT_GT(count(std::string("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 1 AND TRV_StawkaPod = ") + rate), 0)
+        EXPECT_GT(countOf(std::string("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 1 AND TRV_StawkaPod = ") + rate), 0)
             << rate;
-    EXPECT_GT(count("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 0"), 0);
-    EXPECT_GT(count("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 2"), 0);
+    EXPECT_GT(countOf("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 0"), 0);
+    EXPECT_GT(countOf("SELECT count(*) FROM HYK.TraVat WHERE TRV_FlagaVat = 2"), 0);
     // Corrections point at the document they correct and are marked as corrections.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.TraNag k JOIN HYK.TraNag o ON o.TRN_GIDNumer = k.TRN_ZwrNumer "
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.TraNag k JOIN HYK.TraNag o ON o.TRN_GIDNumer = k.TRN_ZwrNumer "
                     "AND o.TRN_GIDTyp = k.TRN_ZwrTyp WHERE k.TRN_GIDTyp IN (2041, 1529) AND k.TRN_VatKorekta = 1"),
               3);
     // Intra-community supply and acquisition, import of services, a customs document.
-    EXPECT_GT(count("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 2033 AND TRV_ExpoNorm = 6"), 0);
-    EXPECT_GT(count("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 1521 AND TRV_ExpoNorm = 10"), 0);
-    EXPECT_GT(count("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 2036 AND TRV_RodzajZakupu = 8"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.SadNag JOIN HYK.TraVat ON TRV_GIDTyp = SAN_GIDTyp AND "
+    EXPECT_GT(countOf("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 2033 AND TRV_ExpoNorm = 6"), 0);
+    EXPECT_GT(countOf("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 1521 AND TRV_ExpoNorm = 10"), 0);
+    EXPECT_GT(countOf("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDTyp = 2036 AND TRV_RodzajZakupu = 8"), 0);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.SadNag JOIN HYK.TraVat ON TRV_GIDTyp = SAN_GIDTyp AND "
                     "TRV_GIDNumer = SAN_GIDNumer WHERE SAN_VatTyp = 1 AND SAN_VatRejestr <> ''"),
               1);
     // A draft is not in the register yet.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.TraNag WHERE TRN_Stan < 3 AND TRN_VatRejestr = ''"), 1);
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.TraNag WHERE TRN_Stan < 3 AND TRN_VatRejestr = ''"), 1);
 }
 
 TEST_F(SeededSchema, PaymentsAndTheirSettlements) {
     // A trade document's payment is its gross amount; what remains is what no settlement covered.
-    EXPECT_EQ(count("SELECT count(*) FROM HYK.TraPlat JOIN HYK.TraNag ON TRN_GIDTyp = TRP_GIDTyp AND "
+    EXPECT_EQ(countOf("SELECT count(*) FROM HYK.TraPlat JOIN HYK.TraNag ON TRN_GIDTyp = TRP_GIDTyp AND "
                     "TRN_GIDNumer = TRP_GIDNumer WHERE TRP_Kwota <> TRN_NettoP + TRN_NettoR + TRN_VatP + TRN_VatR"),
               0);
     Statement st("SELECT TRP_Kwota, TRP_Pozostaje, (SELECT total(R2_KwotaSys) FROM HYK.Rozliczenia WHERE "
@@ -592,10 +589,12 @@ TEST_F(SeededSchema, PaymentsAndTheirSettlements) {
     EXPECT_GT(n, 20);
     // Unpaid sales and purchases long past their due date, for the bad-debt relief.
     auto cutoff = std::int64_t(host::dayNumber(2026, 10, 1));
-    EXPECT_GE(count("SELECT count(*) FROM HYK.TraPlat WHERE TRP_Typ = 2 AND TRP_Pozostaje > 0 AND TRP_Termin < " +
+    EXPECT_GE(countOf("SELECT count(*) FROM HYK.TraPlat WHERE TRP_Typ = 2 AND TRP_Pozostaje > 0 AND TRP_Termin < " +
                     std::to_string(cutoff - 90)),
               1);
-    EXPECT_GE(count("SELECT count(*) FROM HYK.TraPlat WHERE TRP_Typ = 1 AND TRP_Pozostaje > 0 AND TRP_Termin < " +
+    EXPECT_GE(countOf("SELECT count(*) FROM HYK.TraPlat WHERE TRP_Typ = 1 AND TRP_Pozostaje > 0 AND TRP_Termin < " +
                     std::to_string(cutoff)),
               1);
 }
+
+}  // namespace

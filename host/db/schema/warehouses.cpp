@@ -28,7 +28,7 @@ const host::db::TableDef<SkladyCelne>& SkladyCelne::table() {
 HOST_TABLE(SkladyCelne)
 
 namespace {
-const bool seeded = (host::db::registerSeed(14, "warehouses",
+const bool warehousesSeeded = (host::db::registerSeed(14, "warehouses",
     "INSERT INTO HYK.Magazyny (MAG_GIDTyp, MAG_GIDFirma, MAG_GIDNumer, MAG_Kod, MAG_Nazwa, MAG_Typ, MAG_Wykluczony, "
     "MAG_Ostrzezenie) VALUES (208, 1, 1, 'MAG', 'Magazyn główny', 1, 0, 0), (208, 1, 2, 'SKLEP', 'Sklep firmowy', 21, 0, 0), "
     "(208, 1, 3, 'KOMIS', 'Magazyn komisowy', 1, 0, 1);\n"

@@ -12,9 +12,9 @@ namespace {
 
 using Int = Decimal::Int;
 
-Int pow10(int n) { return Decimal(1).rescale(n).mantissa(); }
+Int pow10Int(int n) { return Decimal(1).rescale(n).mantissa(); }
 
-const Int Limit = pow10(MaxIntegerDigits);
+const Int Limit = pow10Int(MaxIntegerDigits);
 
 // Both mantissas at the larger scale (at most MaxDecimals, so they stay below 10^36).
 void aligned(const Decimal& a, const Decimal& b, Int& ma, Int& mb, int& scale) {
@@ -39,7 +39,7 @@ UCollator* collator() {
 Decimal ExprValue::fit(const Decimal& d) {
     Decimal r = d.scale() > MaxDecimals ? d.round(MaxDecimals) : d;
     Int m = r.mantissa() < 0 ? -r.mantissa() : r.mantissa();
-    if (m / pow10(r.scale()) >= Limit) throw RangeError("liczba poza zakresem");
+    if (m / pow10Int(r.scale()) >= Limit) throw RangeError("liczba poza zakresem");
     return r;
 }
 

@@ -28,8 +28,6 @@ struct ZapytaniaDefinicjiTest : test::SeededDbTest {
 
 bool zawiera(const std::string& tekst, const std::string& czesc) { return tekst.find(czesc) != std::string::npos; }
 
-}  // namespace
-
 // A definition reads the module's tables and nothing else: ATTACH (a file anywhere), DETACH HYK
 // (the session's database gone), PRAGMA, transaction control, writes and SQLite's own tables are
 // refused with what was refused, before anything runs; reading queries, recursive ones among
@@ -92,3 +90,5 @@ TEST_F(ZapytaniaDefinicjiTest, AStatementPastTheTimeLimitIsCancelled) {
     EXPECT_EQ(policz("WITH c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) SELECT max(x) FROM c"),
               "100000");
 }
+
+}  // namespace

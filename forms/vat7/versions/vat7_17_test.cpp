@@ -11,6 +11,7 @@
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/db/transaction.h"
+#include "host/erp/posting.h"
 
 namespace {
 
@@ -276,6 +277,60 @@ TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
         host::svc::pushAnswer(host::ButtonNo, 1213);
     });
     host::svc::scriptedAnswers().clear();
+}
+
+// The availability of an accepted declaration opens the posting button only by a journal with
+// pre-postings, the save lock aside (the posting tab's own loose step, run when its list is read,
+// looks at neither). The host posts with the flags 0, 1, 0.
+TEST_F(Vat7_17Test, PostingButtonOpenedByTheAvailability) {
+    struct Przypadek {
+        const char* opis;
+        const char* dziennik;
+        bool predekrety, blokada;
+        bool otwarty;
+    };
+    const Przypadek przypadki[] = {
+        {"dziennik z predekretami", "VAT", true, false, true},
+        {"zapis zablokowany", "VAT", true, true, true},
+        {"bez predekretów", "VAT", false, false, false},
+        {"bez dziennika", "", true, false, false},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        host::erp::resetPosting();
+        const Long id = zapisanaWersji(v17, 2017, 3);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_Dziennik = ? WHERE PON_GIDNumer = ?",
+                             {std::string(p.dziennik), std::int64_t{id}});
+        if (p.predekrety) predekret(id, 1, "221", "222", "100.00");
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{v17, rok, miesiac};
+        host::test::UiScript s;
+        s.in("VAT_7_17");
+        if (p.blokada) s.press("?ReadOnlyMode");
+        s.check([&](Window& w) {
+            EXPECT_FALSE(form.UstawDostepnoscKontrolek());
+            EXPECT_EQ(w.enabled("?KsiegujButton"), p.otwarty);
+        });
+        // A posted declaration leaves the window only through a save (the lock lifted first).
+        if (p.otwarty) {
+            s.press("?KsiegowoscTab").press("?KsiegujButton");
+            if (p.blokada) s.press("?ReadOnlyMode");
+            s.press("?Cli_Zapisz");
+        } else {
+            s.close();
+        }
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(form.run(), 0);
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(s.pending(), 0u);
+        std::vector<std::vector<Long>> wywolania;
+        for (auto& c : host::erp::postingCalls())
+            if (c.name == "KSIEGUJDEKL") wywolania.push_back(c.numbers);
+        using Wywolania = std::vector<std::vector<Long>>;
+        const Wywolania oczekiwane = p.otwarty ? Wywolania{{0, 1, 0}} : Wywolania{};
+        EXPECT_EQ(wywolania, oczekiwane);
+    }
 }
 
 }  // namespace

@@ -374,4 +374,36 @@ TEST_F(Vat7_17Test, PaymentLinesOfTheRefundTerms) {
     }
 }
 
+// What the window opens for a declaration: box 55 in "Bufor" while box 51 − box 41 is not below 0,
+// the refund and its three terms while there is a surplus, the refund requests in "Bufor"; the
+// creditor tab of VAT-ZD whatever box 68 says (on VAT-7 (18) only with box 71).
+TEST_F(Vat7_17Test, AvailabilityOfBox55TheRefundAndTheCreditorTab) {
+    struct Przypadek {
+        const char* opis;
+        Byte status;
+        std::map<Short, std::string> kwoty;
+        bool n55, zwrot, wnioski;
+    };
+    const Przypadek przypadki[] = {
+        {"nadwyżka", 0, {{29, "100000"}}, true, true, true},
+        {"podatek należny ponad naliczony", 0, {{112, "1000000"}}, false, false, true},
+        {"zaakceptowana z nadwyżką", 1, {{29, "100000"}, {97, "100000"}}, false, false, false},
+    };
+    for (auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Long id = zapisanaWersji(v17, 2017, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        zmien(id, p.status, p.kwoty);
+        otworzWersje(v17, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
+                for (auto c : {"?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"})
+                    EXPECT_EQ(w.enabled(c), p.zwrot) << c;
+                for (auto c : {"?VAT7:Liczba_121", "?VAT7:Liczba_134"}) EXPECT_EQ(w.enabled(c), p.wnioski) << c;
+                EXPECT_TRUE(w.enabled("?WierzycielTab"));
+            });
+            s.close();
+        });
+    }
+}
+
 }  // namespace

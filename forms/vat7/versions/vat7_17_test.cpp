@@ -4,6 +4,7 @@
 // control registry on two pages and the VAT-ZD creditor tab.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
@@ -404,6 +405,33 @@ TEST_F(Vat7_17Test, AvailabilityOfBox55TheRefundAndTheCreditorTab) {
             s.close();
         });
     }
+}
+
+// "Generuj pozycje": the declaration is saved first, then only its VAT-ZD annex is written and the
+// service generates the creditor's positions under that annex, whose positions stay as they were.
+TEST_F(Vat7_17Test, PositionsGeneratedAfterTheDeclarationAndItsVatZdAnnexAlone) {
+    const Long id = zapisanaWersji(v17, 2017, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, 1, 0)", {std::int64_t{zd}});
+    using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                    std::optional<Byte>, std::optional<Byte>, std::string*);
+    std::vector<Long> zalaczniki;
+    std::string telefon;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long& zal, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            zalaczniki.push_back(zal);
+            telefon = elementy(id)[135].first;
+            return 0;
+        });
+    otworzWersje(v17, id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 3).type("?VAT7:Tekst_135", "22 555 01 99").press("?VatZDTab").press("?btnPrzelczVATZD");
+        s.press("?Cli_Zapisz");
+    });
+    EXPECT_EQ(zalaczniki, std::vector<Long>{zd});
+    EXPECT_EQ(telefon, "22 555 01 99");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 1);
 }
 
 }  // namespace

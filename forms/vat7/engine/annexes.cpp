@@ -430,7 +430,16 @@ const std::array<std::string_view, 4> PowodyZwrotu = {
     "naliczonego lub kwotę różnicy podatku, wynikającą z tej deklaracji",
 };
 
-Step FormData::ZapiszZalacznikVatZD() {
+Step FormData::ZapiszSamZalacznikVatZD() {
+    zapisNieudany_ = false;
+    kopiaGlownego_ = buf<PodNag>();
+    idGlownej_ = kopiaGlownego_.GIDNumer;
+    const Step s = ZapiszZalacznikVatZD(false);
+    buf<PodNag>() = kopiaGlownego_;
+    return s;
+}
+
+Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
     if (!OTRANS().Aktywna() || ZawiadomienieVatZD) return Step::GoOn;
     rodzajZalacznika_ = TypVatZd;
     wersjaZalacznika_ = v_->id.vatZdVersion;
@@ -448,7 +457,7 @@ Step FormData::ZapiszZalacznikVatZD() {
         return Step::Refused;
     }
     if (stops(ZapiszElementyVatZD())) return Step::Refused;
-    return UsunPozycjeVatZD();
+    return usunPozycje ? UsunPozycjeVatZD() : Step::GoOn;
 }
 
 Step FormData::ZapiszElementyVatZD() {

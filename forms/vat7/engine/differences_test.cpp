@@ -10,6 +10,7 @@ using host::db::buf;
 using vat7::Step;
 using vat7::test::Vat7Test;
 using vat7::test::Vat7Wersje;
+using vat7::v17;
 using vat7::v18;
 using vat7::v19;
 using vat7::v20;
@@ -25,8 +26,8 @@ class Vat7Nadwyzka : public Vat7Test, public ::testing::WithParamInterface<Nadwy
 
 // Box 41 = 1000 with box 51 and box 55 typed: VAT-7 (19) adds box 55 to a surplus that is never
 // below 0; VAT-7 (20) lets box 55 stand alone only while box 53 is 0; both clear it while tax is
-// due. VAT-7 (18) (Zwn) keeps box 55 whatever the tax due, adds it only while box 51 − box 41 is
-// 0 or more, and closes it otherwise.
+// due. VAT-7 (18) and (17) (Zwn) keep box 55 whatever the tax due, add it only while box 51 − box
+// 41 is 0 or more, and close it otherwise.
 TEST_P(Vat7Nadwyzka, Box56) {
     const auto& c = GetParam();
     wersja = c.wersja;
@@ -58,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Nadwyzka{&v18, 400, 500, 100, 30, 0, 0, 0, 30, false},
                       // Box 51 = box 41: the surplus is box 55 alone, carried to box 62.
                       Nadwyzka{&v18, 1000, 0, 0, 200, 0, 200, 200, 200, true},
+                      Nadwyzka{&v17, 700, 0, 0, 300, 300, 0, 0, 300, false},
+                      Nadwyzka{&v17, 1000, 0, 0, 200, 0, 200, 200, 200, true},
                       Nadwyzka{&v20, 1000, 0, 0, 200, 0, 200, 200, 200, true}));
 
 // The status drop list by status, posting and VAT-ZD corrections.
@@ -172,19 +175,21 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
     }
 }
 
-// The stored ordinals of the boxes that VAT-7 (19) numbers one lower and VAT-7 (18), with its two
-// refund requests, two higher again (0: the item is not stored).
+// The stored ordinals of the boxes that VAT-7 (19) numbers one lower, VAT-7 (18), with its two
+// refund requests, two higher again, and VAT-7 (17) in its own order, without the e-mail (0: the
+// item is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
     const std::string_view gen = wersja->generation->name;
-    for (auto [item, g20, g19, g18] : std::initializer_list<std::tuple<int, int, int, int>>{
-             {195, 70, 69, 71}, {100, 71, 70, 72}, {101, 72, 71, 73}, {104, 73, 72, 74}, {135, 74, 73, 75},
-             {102, 75, 74, 76}, {103, 77, 77, 77}, {156, 69, 0, 0}, {121, 0, 0, 69}, {134, 0, 0, 70}}) {
+    for (auto [item, g20, g19, g18, g17] : std::initializer_list<std::tuple<int, int, int, int, int>>{
+             {195, 70, 69, 71, 68}, {100, 71, 70, 72, 70}, {101, 72, 71, 73, 71}, {104, 73, 72, 74, 0}, {135, 74, 73, 75, 73},
+             {102, 75, 74, 76, 74}, {103, 77, 77, 77, 72}, {156, 69, 0, 0, 0}, {121, 0, 0, 69, 66}, {134, 0, 0, 70, 67},
+             {196, 199, 199, 199, 69}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
-        const int oczekiwany = gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
+        const int oczekiwany = gen == "G17" ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
         ASSERT_EQ(n, oczekiwany ? 1 : 0) << item;
         if (oczekiwany) {
             EXPECT_EQ(ile("SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +

@@ -128,8 +128,19 @@ Step FormData::UsunElementy() {
     kluczElementu(p);
     // A delete that cannot run would leave stale rows beside the new ones: the save stops.
     try {
-        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ?",
-                             {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDFirma}, std::int64_t{p.GIDNumer}});
+        // Items the generation keeps are left out of the delete.
+        const auto zostaja = generation().keptItems;
+        std::string sql = "DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ?";
+        std::vector<host::Value> parametry(3 + 2 * zostaja.size());
+        parametry[0] = std::int64_t{p.GIDTyp};
+        parametry[1] = std::int64_t{p.GIDFirma};
+        parametry[2] = std::int64_t{p.GIDNumer};
+        for (std::size_t i = 0; i < zostaja.size(); ++i) {
+            sql += " AND POE_GIDLp NOT BETWEEN ? AND ?";
+            parametry[3 + 2 * i] = std::int64_t{zostaja[i].from};
+            parametry[4 + 2 * i] = std::int64_t{zostaja[i].to};
+        }
+        host::db::execParams(sql, parametry);
     } catch (const host::db::DbError& e) {
         host::setFileError(host::ErrFileSystem, {}, std::to_string(e.code), e.what());
         bladOperacji();

@@ -207,7 +207,11 @@ public:
     Step ZapiszVatZZ();
     Step ZapiszVatZT();
     Step ZapiszNadZP();
-    Step ZapiszZalacznikVatZD();
+    // The VAT-ZD annex; `usunPozycje`: then the positions its status and box 195 no longer allow.
+    Step ZapiszZalacznikVatZD(bool usunPozycje = true);
+    // The VAT-ZD annex alone under the declaration in the buffer (inside the caller's transaction),
+    // so that its id exists before its positions are generated; the positions are left as they are.
+    Step ZapiszSamZalacznikVatZD();
     Step ZapiszElementyVatZD();
     Step ZmienZalacznik();
     Step DodajZalacznik();

@@ -8,6 +8,7 @@
 // compile time by `engineSupports` (static_assert in each version's file), never taken as a
 // silent default.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ struct Policies {
     Validity validity;
     DrillRefusal drillRefusal;
     bool taxedSalesFlagCountsItem124; // the taxed-sales flag counts a loaded item 124
+    // Where the availability does not end with the posting-tab step: the gate by which its posting
+    // rows open the posting button (none: they only close it on a posted declaration).
+    std::optional<PostingGate> availabilityPostingGate = std::nullopt;
 };
 
 struct Features {
@@ -251,8 +255,7 @@ constexpr bool engineSupports(const FormVersion& v) {
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
     return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences &&
-           f.zdSavedBeforeGenerating != ZdSaveBeforeGenerating::AnnexOnly;
+           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences;
 }
 
 // The official box number a version shows for a catalogue row.

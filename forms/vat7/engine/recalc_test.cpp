@@ -34,7 +34,8 @@ struct Rozliczenie {
 };
 
 // The cases hold for every built version (their surplus rules agree on them; what box 55 does
-// while tax is due is a difference of the rules, in the surplus table).
+// while tax is due is a difference of the rules, in the surplus table), those of the refund kind
+// for the versions that have it.
 class Vat7Settlement : public Vat7Recalc,
                        public ::testing::WithParamInterface<std::tuple<Rozliczenie, const vat7::FormVersion*>> {
 protected:
@@ -46,6 +47,11 @@ protected:
 
 TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
     const auto& c = std::get<0>(GetParam());
+    // The refund to the VAT account and the refund kind (151, 154) exist only where the refund is
+    // split by kind; the refund without them has its own table (VAT-7 (17)).
+    const bool rodzajZwrotu = wersja->policies.refund != vat7::RefundRule::R3;
+    for (auto [item, kwota] : c.wpisane)
+        if (!rodzajZwrotu && (item == 151 || item == 154)) GTEST_SKIP() << c.opis << ": no refund kind";
     naleznyNaliczony(c.n41, c.n51);
     for (auto [item, kwota] : c.wpisane) f->Liczba.at(std::size_t(item)) = Decimal(kwota);
     ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);

@@ -42,12 +42,16 @@ inline constexpr auto Boxes = patch<BoxRule, 40>(rows(base::Boxes), {}, {});
 // No refund to the VAT account: 60 days, 180 days, 25 days.
 inline constexpr Short RefundCaps[] = {147, 140, 150};
 
+// The differences of a correction (items 301 to 500) that the editions of version 17 store under
+// the declaration survive a save here; their older copies of the working amounts (501 to 516) do not.
+inline constexpr ItemRange KeptItems[] = {{301, 500}};
+
 }  // namespace vat7::g17
 
 namespace vat7 {
 inline constexpr Generation G17{
     "G17", 200, 128, g17::Catalogue.span(), g20::ItemsFromText, g17::Boxes.span(), g20::Working, g20::TaxDueTerms,
     g20::InputTaxTerms, g20::Purchases, g20::WholeAgain, g20::Totals, g17::RefundCaps, g20::RoundedOnTyping,
-    g20::Receipt, g20::ESending, g20::AnnexItems, 110, 113, 108, g20::ActivityBoxes,
+    g20::Receipt, g20::ESending, g20::AnnexItems, 110, 113, 108, g20::ActivityBoxes, g17::KeptItems,
 };
 }  // namespace vat7

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,147 @@ TEST(G17, ChangesAreIdempotent) {
         EXPECT_EQ(Again.span()[i].label, G17.catalogue[i].label) << i;
         EXPECT_EQ(Again.span()[i].only, G17.catalogue[i].only) << i;
     }
+}
+
+// Every row of G17 in the order a VAT-7 (17) save writes them: item code, stored ordinal, label
+// (typos and trailing blanks kept), what the value is made of and the taxpayers it is written for.
+TEST(G17, RowsInWritingOrder) {
+    struct Wiersz {
+        Short item;
+        Long ordinal;
+        std::string_view label;
+        Source source;
+        Only only;
+    };
+    const std::vector<Wiersz> oczekiwane{
+        {1, 1, "Nip", Source::Text, Only::Always},
+        {4, 4, "Miesiąc", Source::Text, Only::Always},
+        {109, 5, "Rok", Source::Text, Only::Always},
+        {5, 6, "Urząd skarbowy, do którego adresowana jest deklaracja", Source::Text, Only::Always},
+        {155, 155, "Kod urzędu skarbowego", Source::Text, Only::Always},
+        {137, 7, "Cel złożenia formularza", Source::NumberAsText, Only::Always},
+        {6, 8, "Rodzaj podatnika", Source::NumberAsText, Only::Always},
+        {7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::Text, Only::Company},
+        {9, 170, "Regon", Source::Text, Only::Company},
+        {157, 157, "Nazwisko", Source::Text, Only::Person},
+        {158, 158, "Pierwsze imię ", Source::Text, Only::Person},
+        {159, 159, "Data urodzenia", Source::Text, Only::Person},
+        {7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::ComposedNameAndBirthDate, Only::Person},
+        {160, 160, "Pesel", Source::Text, Only::Person},
+        {58, 10, "Dostawa towarów oraz świadczenie usług na terytorium kraju, zwolniona od podatku", Source::Amount, Only::Always},
+        {144, 11, "Dostawa towarów oraz świadczenie usług poza terytorium kraju", Source::Amount, Only::Always},
+        {191, 12, "w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy", Source::Amount, Only::Always},
+        {61, 13, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 0%", Source::Amount, Only::Always},
+        {145, 14, "w tym dostawa towarów, o której mowa w art. 129 ustawy", Source::Amount, Only::Always},
+        {111, 15, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 5%, Netto", Source::Amount, Only::Always},
+        {112, 16, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 5%, Podatek", Source::Amount, Only::Always},
+        {63, 17, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 7%, Netto", Source::Amount, Only::Always},
+        {64, 18, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 7%, Podatek", Source::Amount, Only::Always},
+        {65, 19, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 22%, Netto", Source::Amount, Only::Always},
+        {66, 20, "Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowana stawką 22%, Podatek", Source::Amount, Only::Always},
+        {123, 21, "Wewnątrzwspólnotowa dostawa towarów", Source::Amount, Only::Always},
+        {59, 22, "Eksport towarów", Source::Amount, Only::Always},
+        {125, 23, "Wewnątrzwspólnotowe nabycie towarów, Netto", Source::Amount, Only::Always},
+        {126, 24, "Wewnątrzwspólnotowe nabycie towarów, Podatek", Source::Amount, Only::Always},
+        {148, 25, "Import towarów, Netto", Source::Amount, Only::Always},
+        {149, 26, "Import towarót, Podatek", Source::Amount, Only::Always},
+        {127, 27, "Import usług, Netto", Source::Amount, Only::Always},
+        {128, 28, "Import usług, Podatek", Source::Amount, Only::Always},
+        {192, 29, "w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 18b ustawy, Netto", Source::Amount, Only::Always},
+        {193, 30, "w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 18b ustawy, Podatek", Source::Amount, Only::Always},
+        {80, 31, "Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca zgodnie z art. 17 ust.1 pkt 7 lub 8 ustawy (wypełnia nabywca)", Source::Amount, Only::Always},
+        {81, 32, "Dostawa towarów, dla których podatnikiem jest nabywca, o którym mowa w art. 17 ust.1 pkt 5 ustawy (wypełnia nabywca)", Source::Amount, Only::Always},
+        {82, 33, "Dostawa towarów, dla których podatnikiem jest nabywca, o którym mowa w art. 17 ust.1 pkt 5 ustawy (wypełnia nabywca) - vat", Source::Amount, Only::Always},
+        {138, 34, "Dostawa towarów, dla której podatnikiem jest nabywca, Netto", Source::Amount, Only::Always},
+        {139, 35, "Dostawa towarów, dla której podatnikiem jest nabywca, Podatek", Source::Amount, Only::Always},
+        {116, 36, "Podatek należny od towarów objętych spisem z natury", Source::Amount, Only::Always},
+        {122, 37, "Zwrot odliczonej lub zwróconej kwoty na zakup kas rejestrujących", Source::Amount, Only::Always},
+        {129, 38, "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu", Source::Amount, Only::Always},
+        {130, 39, "Podatek od wewnątrzwspólnotowego nabycia paliw silnikowych", Source::Amount, Only::Always},
+        {146, 40, "Podstawa opodatkowania", Source::Amount, Only::Always},
+        {70, 41, "Razem podatek należny", Source::Amount, Only::Always},
+        {29, 42, "Kwota nadwyżki z poprzedniej deklaracji", Source::Amount, Only::Always},
+        {47, 43, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych, Netto", Source::Amount, Only::Always},
+        {48, 44, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych, Podatek", Source::Amount, Only::Always},
+        {51, 45, "Nabycie towarów i usług pozostałych, Netto", Source::Amount, Only::Always},
+        {52, 46, "Nabycie towarów i usług pozostałych, Podatek", Source::Amount, Only::Always},
+        {132, 47, "Korekta podatku naliczonego od nabycia środków trwałych", Source::Amount, Only::Always},
+        {133, 48, "Korekta podatku naliczonego od pozostałych nabyć", Source::Amount, Only::Always},
+        {83, 49, "Korekta podatku naliczonego, o której mowa w art. 89b ust. 1 ustawy", Source::Amount, Only::Always},
+        {84, 50, "Korekta podatku naliczonego, o której mowa w art. 89b ust. 4 ustawy", Source::Amount, Only::Always},
+        {73, 51, "Razem kwota podatku naliczonego do odliczenia", Source::Amount, Only::Always},
+        {93, 52, "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym", Source::Amount, Only::Always},
+        {118, 53, "Kwota objęta zaniechaniem poboru", Source::Amount, Only::Always},
+        {94, 54, "Kwota podatku podlegającego wpłacie do urzędu skarbowego", Source::Amount, Only::Always},
+        {96, 55, "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu w danym okresie rozliczeniowym", Source::Amount, Only::Always},
+        {97, 56, "Nadwyżka podatku naliczonego nad należnym", Source::Amount, Only::Always},
+        {98, 57, "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika", Source::Amount, Only::Always},
+        {150, 58, "Kwota do zwrotu w terminie 25 dni", Source::Amount, Only::Always},
+        {147, 59, "Kwota do zwrotu w terminie 60 dni", Source::Amount, Only::Always},
+        {140, 60, "Kwota do zwrotu w terminie 180 dni", Source::Amount, Only::Always},
+        {99, 61, "Kwota do przeniesienia na następny okres rozliczeniowy", Source::Amount, Only::Always},
+        {141, 62, "Podatnik wykonywał czyności, o których mowa w", Source::Flags, Only::Always},
+        {121, 66, "Wniosek o zwrot podatku", Source::NumberAsText, Only::Always},
+        {134, 67, "Wniosek o przyspieszenie terminu zwrotu podatku", Source::NumberAsText, Only::Always},
+        {195, 68, "Zawiadomienie VAT-ZD", Source::NumberAsText, Only::Always},
+        {196, 69, "Liczba załączników VAT-ZD", Source::Amount, Only::Always},
+        {100, 70, "Imię", Source::Text, Only::Always},
+        {101, 71, "Nazwisko", Source::Text, Only::Always},
+        {135, 73, "Telefon kontaktowy", Source::Text, Only::Always},
+        {102, 74, "Data wypełnienia formularza", Source::DateText, Only::Always},
+        {103, 72, "Podpis (i pieczątka) podatnika lub osoby reprezentującej podatnika", Source::Empty, Only::Always},
+        {161, 161, "RefId", Source::ESend, Only::Always},
+        {162, 162, "Status", Source::ESend, Only::Always},
+        {163, 163, "Opis Statusu", Source::ESend, Only::Always},
+        {164, 164, "UPO", Source::ESend, Only::Always},
+        {171, 171, "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE", Source::Switch, Only::Always},
+        {172, 172, "Wylicz kwoty netto dla nabyć wg wsp. struktury sprzedaży na deklaracji VAT-7", Source::Switch, Only::Always},
+        {173, 173, "Nie zaokrąglaj współczynnika struktury sprzedaży", Source::Switch, Only::Always},
+        {220, 220, "<NazwaPodmiotuPrzyjmujacego>", Source::Receipt, Only::Always},
+        {221, 221, "<SkrotDokumentu>", Source::Receipt, Only::Always},
+        {222, 222, "<SkrotZlozonejStruktury>", Source::Receipt, Only::Always},
+        {223, 223, "<NazwaStrukturyLogicznej>", Source::Receipt, Only::Always},
+        {224, 224, "<DataWplyniecia>", Source::Receipt, Only::Always},
+        {225, 225, "<StempelCzasu>", Source::Receipt, Only::Always},
+        {226, 226, "<NIP1>", Source::Receipt, Only::Always},
+        {227, 227, "<NIP2>", Source::Receipt, Only::Always},
+        {228, 228, "<Przyjeto>", Source::Receipt, Only::Always},
+        {229, 229, "<SigningTime>", Source::Receipt, Only::Always},
+        {230, 230, "<Blad>", Source::Receipt, Only::Always},
+        {231, 231, "<WyslanoTS>", Source::SendStamp, Only::Always},
+        {232, 232, "<KodUrzedu>", Source::Receipt, Only::Always},
+        {233, 233, "<KodFormularza>", Source::Receipt, Only::Always},
+        {201, 201, "Pole dodatkowe", Source::Working, Only::Always},
+        {202, 202, "Pole dodatkowe", Source::Working, Only::Always},
+        {203, 203, "Pole dodatkowe", Source::Working, Only::Always},
+        {204, 204, "Pole dodatkowe", Source::Working, Only::Always},
+        {205, 205, "Pole dodatkowe", Source::Working, Only::Always},
+        {206, 206, "Pole dodatkowe", Source::Working, Only::Always},
+        {207, 207, "Pole dodatkowe", Source::Working, Only::Always},
+        {208, 208, "Pole dodatkowe", Source::Working, Only::Always},
+        {209, 209, "Pole dodatkowe", Source::Working, Only::Always},
+        {210, 210, "Pole dodatkowe", Source::Working, Only::Always},
+        {251, 251, "Pole dodatkowe", Source::Working, Only::Always},
+        {252, 252, "Pole dodatkowe", Source::Working, Only::Always},
+        {253, 253, "Pole dodatkowe", Source::Working, Only::Always},
+        {254, 254, "Pole dodatkowe", Source::Working, Only::Always},
+        {211, 211, "Podatek należny bez zaokrąglenia", Source::Working, Only::Always},
+        {213, 213, "Podatek naliczony bez zaokrąglenia", Source::Working, Only::Always},
+        {212, 212, "Podatek należny po zaokrągleniu", Source::Working, Only::Always},
+        {214, 214, "Podatek naliczony po zaokrągleniu", Source::Working, Only::Always},
+    };
+    ASSERT_EQ(G17.catalogue.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const auto& r = G17.catalogue[i];
+        const auto& o = oczekiwane[i];
+        SCOPED_TRACE(std::to_string(i) + ": item " + std::to_string(o.item));
+        EXPECT_EQ(r.item, o.item);
+        EXPECT_EQ(r.ordinal, o.ordinal);
+        EXPECT_EQ(r.label, o.label);
+        EXPECT_EQ(r.source, o.source);
+        EXPECT_EQ(r.only, o.only);
+    }
+    EXPECT_EQ(std::make_tuple(G17.rowsCompany, G17.rowsPerson, G17.rowsOther), std::make_tuple(110, 113, 108));
 }
 
 }  // namespace

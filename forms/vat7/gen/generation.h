@@ -139,6 +139,11 @@ struct ActivityBox {
     Byte digit;
 };
 
+// Item codes from `from` to `to`, both included.
+struct ItemRange {
+    Short from, to;
+};
+
 struct Generation {
     std::string_view name;
     Short fields;          // boxes in the group (texts and amounts)
@@ -160,6 +165,9 @@ struct Generation {
     // Expected row counts of a save by taxpayer kind (1, 2, other): checked by the tests.
     int rowsCompany, rowsPerson, rowsOther;
     std::span<const ActivityBox> activityBoxes;
+    // Items a save of the declaration leaves in place although it writes none of them (a newer
+    // form's rows under the same declaration).
+    std::span<const ItemRange> keptItems = {};
 };
 
 }  // namespace vat7

@@ -80,9 +80,11 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
         EXPECT_EQ(v->period, vat7::PeriodKind::Monthly);
         EXPECT_TRUE(vat7::engineSupports(*v));
     }
-    // PON_Wersja 19 is VAT-7 (18), whose record differs in more than this table holds.
+    // PON_Wersja 19 is VAT-7 (18) and 18 VAT-7 (17), whose records differ in more than this table
+    // holds.
     EXPECT_EQ(vat7::findVersion(2768, 19), &vat7::v18);
-    EXPECT_EQ(vat7::findVersion(2768, 18), nullptr);
+    EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
+    EXPECT_EQ(vat7::findVersion(2768, 17), nullptr);
 }
 
 TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
@@ -96,12 +98,13 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v20));  // a (type, version) is taken once
     EXPECT_FALSE(vat7::registerVersion(vat7::v19));
     EXPECT_FALSE(vat7::registerVersion(vat7::v18));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v17));
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20.
+// PON_Wersja 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
-    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18}) {
+    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -1,8 +1,8 @@
 // Which texts of the family's forms pass the host translator, seen through a translator that marks
-// what it translates: the quarterly forms (VAT-7K (14), VAT-7D (8)) translate the text of their
-// annex messages, the VAT-ZD log of a generation for marked payments (VAT-7D with its own
-// spelling), the existing-corrections message word by word and the pre-postings' difference
-// caption; the monthly form shows them as they stand.
+// what it translates: the quarterly forms (VAT-7K (14), VAT-7D (8)) and VAT-7 (17) translate the
+// text of their annex messages, the VAT-ZD log of a generation for marked payments (VAT-7D and
+// VAT-7 (17) with their own spelling), the existing-corrections message word by word and the
+// pre-postings' difference caption; VAT-7 (20) and (18) show them as they stand.
 #include <functional>
 
 #include "forms/vat7/window/form_test.h"
@@ -31,6 +31,10 @@ const Rekord Rekordy[] = {
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v18, 2019, 12, host::dayNumber(2020, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7::v17, 2017, 12, host::dayNumber(2018, 1, 12), "PodNag - [T]Modyfikacja załączników",
+     "[T]Generacja pozycji VAT-ZD;",
+     "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
+     "[T]Różnica: 0.50"},
     {&vat7k::v14, 2020, 4, host::dayNumber(2021, 4, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD",
      "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",

@@ -112,43 +112,49 @@ TEST(Vat7_18, PostingGateIsTheSchemeOutsideTheSaveLock) {
 }
 
 // Box 69 "1. tak" writes VAT-ZZ (2770) and box 70 VAT-ZT (2771), both of version 5, with the
-// refund of box 57 and its 25-day part; "2. nie" at the next save deletes them.
+// refund of box 57 and its 25-day part; "2. nie" at the next save deletes them. VAT-7 (17) does
+// the same from its boxes 66 and 67 (the same items).
 TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
-    nowa();
-    f->NieZaokraglajKwot = 1;
-    f->Liczba[6] = Decimal(1);
-    f->Liczba[29] = Decimal(1000);   // box 51: a surplus of 1000
-    f->Liczba[98] = Decimal(400);    // box 57
-    f->Liczba[150] = Decimal(400);   // box 59, the 25-day part
-    f->Liczba[121] = Decimal(1);
-    f->Liczba[134] = Decimal(1);
-    f->VATZZ.LPOWODZWROTU = 4;
-    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
-    const Long id = zapisz();
-    EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5", "2771 v5"}));
-    auto pozycje = [&](Short typ) {
-        std::map<Short, std::string> m;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Opis, POE_KwotaL FROM HYK.PodElem JOIN HYK.PodNag ON "
-                               "PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Glowna = ? AND PON_GIDTyp = ? "
-                               "AND POE_GIDLp > 10");
-        st.bindAll({std::int64_t{id}, std::int64_t{typ}});
-        while (st.step())
-            m[Short(host::valueInt(st.column(0)))] = host::valueText(st.column(1)) + "|" +
-                                                     host::valueText(st.column(2)).substr(0, 11) + "|" +
-                                                     host::valueDecimal(st.column(3)).value_or(Decimal{}).toString(2);
-        return m;
-    };
-    EXPECT_EQ(pozycje(2770), (std::map<Short, std::string>{
-                                 {11, "8|4. w innych|4.00"}, {12, "18| podatku, w|4.00"}, {13, "9||400.00"}}));
-    EXPECT_EQ(pozycje(2771), (std::map<Short, std::string>{{11, "10||400.00"}}));
-    // The item of box 57 in the declaration itself.
-    EXPECT_EQ(elementy(id)[121].first, "1");
+    for (const vat7::FormVersion* v : {&v18, &vat7::v17}) {
+        SCOPED_TRACE(v->id.exportName);
+        wersja = v;
+        f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
+        nowa();
+        f->NieZaokraglajKwot = 1;
+        f->Liczba[6] = Decimal(1);
+        f->Liczba[29] = Decimal(1000);   // box 51: a surplus of 1000
+        f->Liczba[98] = Decimal(400);    // box 57
+        f->Liczba[150] = Decimal(400);   // box 59, the 25-day part
+        f->Liczba[121] = Decimal(1);
+        f->Liczba[134] = Decimal(1);
+        f->VATZZ.LPOWODZWROTU = 4;
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        const Long id = zapisz();
+        EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5", "2771 v5"}));
+        auto pozycje = [&](Short typ) {
+            std::map<Short, std::string> m;
+            host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Opis, POE_KwotaL FROM HYK.PodElem JOIN HYK.PodNag ON "
+                                   "PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Glowna = ? AND PON_GIDTyp = ? "
+                                   "AND POE_GIDLp > 10");
+            st.bindAll({std::int64_t{id}, std::int64_t{typ}});
+            while (st.step())
+                m[Short(host::valueInt(st.column(0)))] = host::valueText(st.column(1)) + "|" +
+                                                         host::valueText(st.column(2)).substr(0, 11) + "|" +
+                                                         host::valueDecimal(st.column(3)).value_or(Decimal{}).toString(2);
+            return m;
+        };
+        EXPECT_EQ(pozycje(2770), (std::map<Short, std::string>{
+                                     {11, "8|4. w innych|4.00"}, {12, "18| podatku, w|4.00"}, {13, "9||400.00"}}));
+        EXPECT_EQ(pozycje(2771), (std::map<Short, std::string>{{11, "10||400.00"}}));
+        // The item of box 57 in the declaration itself.
+        EXPECT_EQ(elementy(id)[121].first, "1");
 
-    for (Short pole : {121, 134}) {
-        f->Liczba[std::size_t(pole)] = Decimal{};
-        EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+        for (Short pole : {121, 134}) {
+            f->Liczba[std::size_t(pole)] = Decimal{};
+            EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+        }
+        EXPECT_TRUE(zalaczniki(id).empty());
     }
-    EXPECT_TRUE(zalaczniki(id).empty());
 }
 
 // A failure while the VAT-ZZ annex is written undoes the whole save: the declaration, its items
@@ -175,9 +181,9 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
     EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
 }
 
-// Loading a declaration recalculates it: a draft whole, any other only its rounded totals (212,
-// 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either way the loaded form
-// counts as unchanged.
+// Loading a declaration recalculates it (VAT-7 (18) and (17)): a draft whole, any other only its
+// rounded totals (212, 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either
+// way the loaded form counts as unchanged.
 TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     struct Przypadek {
         const vat7::FormVersion* wersja;
@@ -188,6 +194,7 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     const Przypadek przypadki[] = {
         {&v18, 0, "1000.00", "600.00"}, {&v18, 1, "1000.00", "5.00"}, {&v18, 2, "1000.00", "5.00"},
         {&v18, 3, "0.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
+        {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "0.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

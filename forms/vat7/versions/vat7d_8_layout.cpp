@@ -1,4 +1,5 @@
-// The VAT-7D (8) window as differences from the G20 window, in its own declaration order: the
+// The VAT-7D (8) window as differences from the G20 window without the VAT account and the refund
+// kind (refund_r3.h), in its own declaration order: the
 // quarter, the advance-payment and NAD-ZP tabs, boxes 36-42 on "Strona 1", the overpayment boxes
 // 55-60 in place of the refund kind and the VAT account, boxes 72-76 with section H on "Strona 2",
 // no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
@@ -8,6 +9,7 @@
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/refund_r3.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/db/record.h"
 
@@ -46,9 +48,8 @@ std::vector<ui::ControlDef> nadplata() {
 
 // Boxes 72 to 74 after the headings of section G: the annex requests and the overpayment request.
 std::vector<ui::ControlDef> zalaczniki() {
-    std::vector<ui::ControlDef> c = takNie("?VAT7:Liczba_121", "?Option69", "72. Wniosek o zwrot podatku");
-    for (auto& o : takNie("?VAT7:Liczba_134", "?Option69", "73. Wniosek o przyspieszenie terminu zwrotu podatku", ":2"))
-        c.push_back(std::move(o));
+    std::vector<ui::ControlDef> c =
+        kontrolki::wnioskiZwrotu("72. Wniosek o zwrot podatku", "73. Wniosek o przyspieszenie terminu zwrotu podatku");
     for (auto& o : {ui::group("?Group4", "74. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"),
                     ui::check("?VAT7:Liczba_75_Tak", "tak"), ui::check("?VAT7:Liczba_75_Nie", "nie"), ui::end()})
         c.push_back(o);
@@ -56,8 +57,7 @@ std::vector<ui::ControlDef> zalaczniki() {
 }
 
 std::vector<ui::ControlDef> liczbaZalacznikow() {
-    return {ui::group("?Group196", "76. Jeżeli w poz. 75 zaznaczono kwadrat nr1 należy podać liczbę załączników VAT-ZD"),
-            ui::spin("?VAT7:Liczba_196", "@n-21.2"), ui::end()};
+    return kontrolki::liczbaZalacznikowZD("76. Jeżeli w poz. 75 zaznaczono kwadrat nr1 należy podać liczbę załączników VAT-ZD");
 }
 
 // The advance payments of the quarter: the notes, the source, the grid of proposals and what is to
@@ -108,7 +108,7 @@ ui::ControlDef dataUrodzeniaD8() { return ui::entry("?VAT7:Tekst_159", "@D17"); 
 // holds boxes 1 to 42 (the reference declares 36 to 42 on page 2), page 2 boxes 43 to 81 with
 // sections G and H (the reference's third page); box-number prompts of its own where boxes came
 // or went; the payment buttons before the popup; the VAT-ZD lists after the tab's buttons.
-constexpr LayoutPatch OknoD8[] = {
+constexpr LayoutPatch OknoDoPodpisu[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
     {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
@@ -162,15 +162,12 @@ constexpr LayoutPatch OknoD8[] = {
     // Section D.3 on page 2.
     {Op::Rename, "?Prompt111", "?Prompt219"},
     {Op::Rename, "?Prompt111a", "?Prompt219a"},
-    // Sections F, G and H: no boxes 152, 153, 156, no e-mail; G and H come from the third page.
+    // Sections F, G and H: no e-mail; G and H come from the third page.
     {Op::Text, "?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
     {Op::Text, "?f567", "68. art. 119 ustawy"},
     {Op::Text, "?f562", "69. art. 120 ust. 4 lub 5"},
     {Op::Text, "?f563", "70. art. 122 ustawy"},
     {Op::Text, "?f564", "71. art. 136 ustawy"},
-    {Op::Drop, "?VAT7:Liczba_152"},
-    {Op::Drop, "?VAT7:Liczba_153"},
-    {Op::Drop, "?VAT7:Liczba_156"},
     {Op::MoveAfter, "?PromptF", "?Group3"},
     {Op::MoveAfter, "?Prompt76:2", "?PromptF"},
     {Op::InsertAfter, "?Prompt76:2", {}, nullptr, zalaczniki},
@@ -179,27 +176,15 @@ constexpr LayoutPatch OknoD8[] = {
     {Op::Rename, "?Option71:Radio1", "?Option195:Radio1"},
     {Op::Rename, "?Option71:Radio2", "?Option195:Radio2"},
     {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow},
-    {Op::MoveAfter, "?Prompt88a", "?Group196"},
-    {Op::InsertAfter, "?Prompt88a", {}, [] { return ui::prompt("?Prompt88b", ""); }},
-    {Op::MoveAfter, "?Prompt89", "?Prompt88b"},
-    {Op::MoveAfter, "?VAT7:Tekst_100", "?Prompt89"},
-    {Op::MoveAfter, "?Prompt90", "?VAT7:Tekst_100"},
-    {Op::MoveAfter, "?VAT7:Tekst_101", "?Prompt90"},
-    {Op::MoveAfter, "?Prompt90:2", "?VAT7:Tekst_101"},
-    {Op::MoveAfter, "?VAT7:Tekst_135", "?Prompt90:2"},
+};
+constexpr LayoutPatch OknoPoPodpisie[] = {
     {Op::MoveAfter, "?Prompt91", "?VAT7:Tekst_135"},
     {Op::MoveAfter, "?VAT7:Tekst_102", "?Prompt91"},
     {Op::Drop, "?TAB3"},
-    // Section E: no VAT account and no refund kind; the advances and the overpayment after box 54;
-    // the refund terms in the order 25, 180, 60 days.
-    {Op::Drop, "?VAT7:Liczba_151"},
-    {Op::Drop, "?Prompt96"},
-    {Op::Drop, "?Prompt101"},
-    {Op::Drop, "?Prompt97"},
+    // Section E: the advances and the overpayment after box 54; the refund terms in the order 25,
+    // 180, 60 days.
     {Op::Drop, "?Prompt124"},
     {Op::Drop, "?Prompt125"},
-    {Op::Drop, "?VAT7:Liczba_154"},
-    {Op::Drop, "?ChkVAT7Liczba154"},
     {Op::Rename, "?PROMPT5", "?PROMPT9"},
     {Op::InsertAfter, "?VAT7:Liczba_94", {}, nullptr, nadplata},
     {Op::MoveAfter, "?VAT7:Liczba_150", "?VAT7:Liczba_98"},
@@ -224,6 +209,7 @@ constexpr LayoutPatch OknoD8[] = {
     {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
     {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
+constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie);
 
 // ---- the dispatch ---------------------------------------------------------------------------------
 
@@ -273,24 +259,6 @@ void dostepnoscD8(Vat7Form& f) {
         else if (zrodlo == Decimal(2)) f.w.enable(c);
     }
     if (!bufor) f.w.disable("?Group196");
-}
-
-// Box 63 typed: outside the accept-all pass the whole refund goes to the 60-day term (65).
-Wynik zwrot(Vat7Form& f) {
-    if (!f.wPrzebiegu()) {
-        f.d.Liczba[147] = f.d.Liczba[98];
-        f.d.Liczba[150] = Decimal{};
-        f.d.Liczba[140] = Decimal{};
-    }
-    return przeliczD8(f);
-}
-
-// Boxes 64 and 65: the three terms must add up to box 63 (the focus goes to box 65).
-Wynik terminZwrotuD8(Vat7Form& f) {
-    if (Wynik r = przeliczD8(f); r != Wynik::Dalej) return r;
-    f.bladSprawdzenia = 0;
-    (void)f.SprawdzPodzialZwrotu();
-    return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
 }
 
 // Box 75: without the notice the count of its attachments is 0 and closed; with it the notice's
@@ -347,14 +315,6 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Add, {"?VAT7:Liczba_169", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_170", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, przeliczD8}},
-    // The refund of box 63 and its terms.
-    {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, zwrot}},
-    {DOp::Add, {"?VAT7:Liczba_150", Akceptacja, false, terminZwrotuD8}},
-    {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, false, terminZwrotuD8}},
-    {DOp::Add, {"?VAT7:Liczba_150", NowyWybor, false, przeliczD8}},
-    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, przeliczD8}},
-    {DOp::Drop, {"?VAT7:Liczba_154", Akceptacja}},
-    {DOp::Drop, {"?ChkVAT7Liczba154", Akceptacja}},
     // The annex requests show or hide their tabs; the advance source; the VAT-ZD notice.
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
@@ -398,7 +358,7 @@ constexpr WindowObject ObiektyD8[] = {Print,       Graph,    Analysis, Settlemen
 }  // namespace
 
 extern const WindowData D8Window;
-const WindowData D8Window{.base = &G20Window,
+const WindowData D8Window{.base = &ZwrotR3Window<przeliczD8>,
                           .layout = OknoD8,
                           .dispatchPatches = DyspozycjaD8,
                           .listFormats = FormatyD8,

@@ -14,11 +14,8 @@ namespace {
 namespace ui = host::ui;
 
 std::vector<ui::ControlDef> wnioski18() {
-    auto c = kontrolki::takNie("?VAT7:Liczba_121", "?Option69", "69. Wniosek o zwrot podatku (VAT-ZZ)");
-    for (auto& o : kontrolki::takNie("?VAT7:Liczba_134", "?Option69",
-                                     "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)", ":2"))
-        c.push_back(std::move(o));
-    return c;
+    return kontrolki::wnioskiZwrotu("69. Wniosek o zwrot podatku (VAT-ZZ)",
+                                    "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)");
 }
 
 using Op = LayoutPatch::Op;

@@ -12,6 +12,16 @@ std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& r
             ui::radio(radia + ":Radio2" + przyrostek, "2. nie").value("0"), ui::end()};
 }
 
+std::vector<ui::ControlDef> wnioskiZwrotu(const std::string& zwrot, const std::string& szybszy) {
+    auto c = takNie("?VAT7:Liczba_121", "?Option69", zwrot);
+    for (auto& o : takNie("?VAT7:Liczba_134", "?Option69", szybszy, ":2")) c.push_back(std::move(o));
+    return c;
+}
+
+std::vector<ui::ControlDef> liczbaZalacznikowZD(const std::string& tekst) {
+    return {ui::group("?Group196", tekst), ui::spin("?VAT7:Liczba_196", "@n-21.2"), ui::end()};
+}
+
 ui::ControlDef powodZwrotu() {
     return ui::dropList("?VatZZ:sPowodZwrotu", {PowodyZwrotu.begin(), PowodyZwrotu.end()});
 }

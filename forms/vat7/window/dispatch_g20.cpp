@@ -483,8 +483,17 @@ namespace obsluga {
 Wynik przelicz(Vat7Form& f) { return vat7::przelicz(f); }
 Wynik dostepnosc(Vat7Form& f) { return vat7::dostepnosc(f); }
 Wynik przeliczIDostepnosc(Vat7Form& f) { return vat7::przeliczIDostepnosc(f); }
-Wynik przeliczISprawdzPodzial(Vat7Form& f) {
-    if (Wynik r = vat7::przelicz(f); r != Wynik::Dalej) return r;
+Wynik przeliczISprawdzPodzial(Vat7Form& f) { return terminZwrotuR3(f, vat7::przelicz); }
+Wynik zwrotR3(Vat7Form& f, Handler przelicz) {
+    if (!f.wPrzebiegu()) {
+        f.d.Liczba[147] = f.d.Liczba[98];
+        f.d.Liczba[150] = Decimal{};
+        f.d.Liczba[140] = Decimal{};
+    }
+    return przelicz(f);
+}
+Wynik terminZwrotuR3(Vat7Form& f, Handler przelicz) {
+    if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     f.bladSprawdzenia = 0;
     (void)f.SprawdzPodzialZwrotu();
     return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;

@@ -100,6 +100,16 @@ protected:
         EXPECT_EQ(s.pending(), 0u);
         return kolejka.wpisy;
     }
+    // A pre-posting row `lp` of declaration `id`: debit and credit account, amount.
+    static void predekret(Long id, Short lp, const char* dt, const char* ct, const char* kwota, Byte zalozDt = 0,
+                          Short gidTyp = 2768) {
+        host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
+                             "PDT_KwotaWal, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit, PDT_ZalozKontoDebet, PDT_ZalozKontoCredit, "
+                             "PDT_DataKsiegowania) VALUES (?, ?, ?, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 0)",
+                             {std::int64_t{gidTyp}, std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{lp},
+                              "Wiersz " + std::to_string(lp), Decimal::of(kwota), Decimal::of(kwota), std::string(dt),
+                              std::string(ct), std::int64_t{zalozDt}});
+    }
     // A write by another user (another connection).
     static void innyUzytkownik(const std::string& sql) {
         std::thread t([sql] {

@@ -12,6 +12,13 @@ Wynik przeliczIDostepnosc(Vat7Form& f);   // both
 // Recalculation, then the refund split checked: a wrong split selects the chosen term's box and
 // ends the event.
 Wynik przeliczISprawdzPodzial(Vat7Form& f);
+// The refund without a VAT account (R3), after the window's own recalculation `przelicz`: a typed
+// box 98 puts the whole refund into the 60-day term (not in the accept-all pass); a typed term
+// recalculates and checks that the three terms add up to box 98.
+Wynik zwrotR3(Vat7Form& f, Handler przelicz);
+Wynik terminZwrotuR3(Vat7Form& f, Handler przelicz);
+template <Handler P> Wynik zwrot(Vat7Form& f) { return zwrotR3(f, P); }
+template <Handler P> Wynik terminZwrotu(Vat7Form& f) { return terminZwrotuR3(f, P); }
 Wynik struktura(Vat7Form& f);             // the typed ratio: recalculation and the ratio's spin step
 Wynik okres(Vat7Form& f);                 // the period changed
 Wynik oblicz(Vat7Form& f);                // the compute button

@@ -23,15 +23,6 @@ protected:
                              {std::string(dziennik), std::int64_t{id}});
         return id;
     }
-    static void predekret(Long id, Short lp, const char* dt, const char* ct, const char* kwota, Byte zalozDt = 0,
-                          Short gidTyp = 2768) {
-        host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
-                             "PDT_KwotaWal, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit, PDT_ZalozKontoDebet, PDT_ZalozKontoCredit, "
-                             "PDT_DataKsiegowania) VALUES (?, ?, ?, ?, ?, ?, ?, 'PLN', ?, ?, ?, 0, 0)",
-                             {std::int64_t{gidTyp}, std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{lp},
-                              "Wiersz " + std::to_string(lp), Decimal::of(kwota), Decimal::of(kwota), std::string(dt),
-                              std::string(ct), std::int64_t{zalozDt}});
-    }
     static std::vector<std::string> opisy(const Window& w) {
         std::vector<std::string> r;
         for (auto& wiersz : host::test::shownRows(w, "?List", 5)) r.push_back(wiersz.substr(wiersz.rfind('|') + 1));

@@ -128,6 +128,15 @@ void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
     if (v.kindData.personStepTogglesPesel) osoba ? w.enable("?String100") : w.disable("?String100");
 }
 
+namespace {
+// The header as the posting gates read it: a journal "0" is no journal.
+PodNag bramkaKsiegowania(const PodNag& p) {
+    PodNag bramka = p;
+    if (host::CLIP(bramka.Dziennik) == "0") bramka.Dziennik.clear();
+    return bramka;
+}
+}  // namespace
+
 void Vat7Form::UstawDostepnoscKsiegowosci() {
     const auto& p = buf<PodNag>();
     const bool wiersze = listaPredekretow.maWiersze();
@@ -142,9 +151,8 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
         for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik"}) w.enable(c);
         // The version's posting gate (a journal or a scheme chosen) opens the posting controls; the
         // pre-postings themselves are the posting tab's to check.
-        PodNag bramka = p;
-        if (host::CLIP(bramka.Dziennik) == "0") bramka.Dziennik.clear();  // "0" is no journal
-        const bool otwarte = ksiegowanieMozliwe(v.policies.postingGate, bramka, true, ReadOnlyMode != 0, true);
+        const bool otwarte =
+            ksiegowanieMozliwe(v.policies.postingGate, bramkaKsiegowania(p), true, ReadOnlyMode != 0, true);
         for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) otwarte ? w.enable(c) : w.disable(c);
     }
 }
@@ -192,6 +200,9 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?DekretWynikowy", zaksiegowana);
     if (zaksiegowana) w.disable("?KsiegujButton");
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
+    else if (!zaksiegowana && v.policies.availabilityPostingGate)
+        ustaw("?KsiegujButton", ksiegowanieMozliwe(*v.policies.availabilityPostingGate, bramkaKsiegowania(p),
+                                                   listaPredekretow.maWiersze(), ReadOnlyMode != 0, true));
 
     // The entries, spins and options of the two box pages follow the status.
     const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");

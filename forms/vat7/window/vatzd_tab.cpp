@@ -325,14 +325,16 @@ void Vat7Form::PrzelaczSumyVatZD() {
 }
 
 // Positions for the whole side (no payment) or for one payment. The declaration and its VAT-ZD
-// child are written first, so that the child and its id exist. Leave flag.
+// child (or, where the version saves only the annex, the child alone) are written first, so that
+// the child and its id exist. Leave flag.
 bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     bezZmianOdZapisu = false;
     if (krok(d.OdczytajNaglowek())) return true;
     {
         host::db::Transaction tx(v.id.transactions[2]);
         if (!tx.begun()) bledyZD.push_back(tlumacz("Nie można rozpocząć transakcji ") + std::string(v.id.transactions[2]));
-        if (krok(d.ZapiszFormularz())) return true;
+        const bool samZalacznik = v.features.zdSavedBeforeGenerating == ZdSaveBeforeGenerating::AnnexOnly;
+        if (krok(samZalacznik ? d.ZapiszSamZalacznikVatZD() : d.ZapiszFormularz())) return true;
         if (tx.begun() && !tx.commit()) bledyZD.push_back(tlumacz("Nie zapisano deklaracji przed generacją pozycji"));
     }
     if (krok(d.Reget())) return true;
@@ -360,7 +362,7 @@ void Vat7Form::pokazBledyZD() {
 
 bool Vat7Form::GenerujPozycjeStrony() {
     bledyZD.clear();
-    if (v.features.zdSavedBeforeGenerating == ZdSaveBeforeGenerating::Declaration) {
+    if (v.features.zdSavedBeforeGenerating != ZdSaveBeforeGenerating::None) {
         bool dalej = false;
         if (zapiszNajpierw(dalej)) return true;
         if (stop) postZamkniecie();

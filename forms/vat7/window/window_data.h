@@ -5,6 +5,8 @@
 // version names that window as its base and states only its differences: controls dropped, renamed,
 // given another text, inserted or moved after another; dispatch rows dropped, replaced or added;
 // list formats replaced. The shell itself never asks which version it runs.
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +59,16 @@ struct LayoutPatch {
     std::vector<host::ui::ControlDef> (*makeRun)() = nullptr;  // InsertAfter of several controls (a tab and
                                                                // what it holds), in place of make
 };
+
+// Several runs of layout patches as one list, in their order (a run shared by windows between
+// their own patches).
+template <std::size_t... N>
+constexpr auto polacz(const LayoutPatch (&... runy)[N]) {
+    std::array<LayoutPatch, (N + ...)> lista{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(runy), std::end(runy), lista.begin() + long(i)), i += N), ...);
+    return lista;
+}
 
 struct DispatchPatch {
     enum class Op : Byte { Drop, Replace, Add };

@@ -1,0 +1,49 @@
+#pragma once
+// VAT-7 (17): the monthly return of form version 17, PON_Wersja 18, written as VAT-7 (20) plus its
+// changes: its identity and lists, generation G17, box 55 kept under the surplus rule Zwn, the
+// refund without a VAT account (R3), the loose posting step with the journal and pre-postings
+// gating the posting button in the availability, the refund annexes VAT-ZZ and VAT-ZT written from
+// boxes 66 and 67, only the VAT-ZD annex saved before its positions are generated, and a
+// recalculation when a declaration is loaded. The record is a constant here so that the editions
+// of version 17 can be written as "VAT-7 (17) + changes".
+#include "forms/vat7/gen/g17.h"
+#include "forms/vat7/versions/vat7_20.h"
+
+namespace vat7 {
+
+extern const WindowData G17Window;  // window_17.cpp
+
+inline constexpr FormVersion V17 = [] {
+    FormVersion v = V20;
+    v.id.exportName = v.id.procedureName = "VAT_7_17";
+    v.id.title = "Deklaracja VAT-7 (17)";
+    v.id.procedureId = 8681;
+    v.id.ponWersja = 18;
+    v.id.shownVersion = 17;
+    v.id.ruleLevel = 17;
+    v.id.transactions = {"VAT_7_17_1", "VAT_7_17_2", "VAT_7_17_3"};
+    v.id.listPayments = 230;
+    v.id.listPrePostings = 227;
+    v.id.listZdSums = 228;
+    v.id.listZdPositions = 229;
+    v.generation = &G17;
+    v.window = &G17Window;
+    v.captions = {};  // box 58 is the 25-day refund, at its own ordinal
+    v.policies.surplus = SurplusRule::Zwn;
+    v.policies.refund = RefundRule::R3;
+    v.policies.postingGate = PostingGate::Loose;
+    v.policies.availabilityPostingGate = PostingGate::Journal;
+    v.features.zzZt = ZzZtMode::Written;
+    v.features.recalculateOnLoad = true;
+    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
+    v.features.ksiegujDeklFlags = {0, 1, 0};
+    v.kindData.translatedTexts = true;
+    v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD;";  // the form's own spelling
+    v.kindData.vatZzVersion = 5;
+    v.kindData.vatZtVersion = 5;
+    v.kindData.availabilityRunsPostingStep = false;
+    v.kindData.zdCreditorTabByBox195 = false;
+    return v;
+}();
+
+}  // namespace vat7

@@ -1,0 +1,106 @@
+// The VAT-7 (17) window: the G20 window without the refund to the VAT account and the refund kind,
+// on two pages: the person's birth date and the boxes up to 42 on the first; on the second the
+// refund terms 25 days (box 58) after box 47 and 60 and 180 days after box 57, then the third
+// page's sections after the activity flags, with the refund requests (boxes 66 and 67) and the
+// count of VAT-ZD attachments (box 69). A typed term checks the split.
+#include "forms/vat7/window/controls.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/refund_r3.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+namespace ui = host::ui;
+
+std::vector<ui::ControlDef> wnioski() {
+    return kontrolki::wnioskiZwrotu("66. Wniosek o zwrot podatku", "67. Wniosek o przyspieszenie terminu zwrotu podatku");
+}
+std::vector<ui::ControlDef> liczbaZalacznikow() { return kontrolki::liczbaZalacznikowZD("69. Liczba załączników VAT-ZD"); }
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Zmiany[] = {
+    // The person's birth date on the first page.
+    {Op::InsertAfter, "?VAT7:Tekst_158", {}, [] { return ui::entry("?VAT7:Tekst_159", "@D17B"); }},
+    {Op::InsertAfter, "?String30", {}, [] { return ui::string("?String31", "Data urodzenia"); }},
+    {Op::MoveAfter, "?Prompt92:24", "?Prompt92:20"},
+    {Op::MoveAfter, "?VAT7:Liczba_116", "?VAT7:Liczba_112"},
+    {Op::MoveAfter, "?Prompt158", "?Prompt92:16"},
+    {Op::Drop, "?Prompt158:2a:3"},
+    // The first page runs to box 42 (box 29).
+    {Op::MoveAfter, "?Prompt160:2a", "?Prompt92:7"},
+    {Op::MoveAfter, "?Prompt160:2b", "?Prompt160:2a"},
+    {Op::MoveAfter, "?Prompt161", "?Prompt160:2b"},
+    {Op::MoveAfter, "?VAT7:Liczba_122", "?Prompt161"},
+    {Op::MoveAfter, "?Prompt158:2a", "?VAT7:Liczba_122"},
+    {Op::MoveAfter, "?Prompt158:2b", "?Prompt158:2a"},
+    {Op::MoveAfter, "?Prompt92:17", "?Prompt158:2b"},
+    {Op::MoveAfter, "?VAT7:Liczba_129", "?Prompt92:17"},
+    {Op::MoveAfter, "?Prompt158:2a:2", "?VAT7:Liczba_129"},
+    {Op::MoveAfter, "?Prompt92:21", "?Prompt158:2a:2"},
+    {Op::MoveAfter, "?VAT7:Liczba_130", "?Prompt92:21"},
+    {Op::MoveAfter, "?Prompt159", "?VAT7:Liczba_130"},
+    {Op::MoveAfter, "?Prompt92:26", "?Prompt159"},
+    {Op::MoveAfter, "?Prompt92:25", "?Prompt92:26"},
+    {Op::MoveAfter, "?VAT7:Liczba_70", "?Prompt92:25"},
+    {Op::MoveAfter, "?VAT7:Liczba_146", "?VAT7:Liczba_70"},
+    {Op::MoveAfter, "?Prompt70:2", "?VAT7:Liczba_146"},
+    {Op::MoveAfter, "?Prompt6", "?Prompt70:2"},
+    {Op::MoveAfter, "?Prompt7", "?Prompt6"},
+    {Op::MoveAfter, "?Prompt92:22", "?Prompt7"},
+    {Op::MoveAfter, "?VAT7:Liczba_29", "?Prompt92:22"},
+    {Op::MoveAfter, "?Prompt124", "?VAT7:Liczba_132"},
+    {Op::MoveAfter, "?Prompt125", "?Prompt124"},
+    {Op::MoveAfter, "?VAT7:Liczba_150", "?Prompt125"},
+    {Op::MoveAfter, "?VAT7:Liczba_147", "?VAT7:Liczba_98"},
+    {Op::MoveAfter, "?VAT7:Liczba_140", "?VAT7:Liczba_147"},
+    // The third page's sections after the activity flags; the page itself goes.
+    {Op::MoveAfter, "?PromptF", "?Group3"},
+    {Op::MoveAfter, "?Prompt76:2", "?PromptF"},
+    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, wnioski},
+    {Op::MoveAfter, "?VAT7:Liczba_195", "?VAT7:Liczba_134"},
+    {Op::Text, "?VAT7:Liczba_195", "68. Zawiadomienie VAT-ZD"},
+    {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow},
+};
+constexpr LayoutPatch ZmianyPoPodpisie[] = {
+    {Op::MoveAfter, "?Prompt79:2", "?VAT7:Tekst_135"},
+    {Op::MoveAfter, "?Prompt91", "?Prompt79:2"},
+    {Op::MoveAfter, "?Prompt87:2", "?Prompt91"},
+    {Op::MoveAfter, "?VAT7:Tekst_102", "?Prompt87:2"},
+    {Op::Drop, "?TAB3"},  // with the e-mail box
+    // The refund request lists its four reasons.
+    {Op::Drop, "?VatZZ:sPowodZwrotu"},
+    {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
+};
+
+constexpr auto Okno = polacz(Zmiany, PodpisPoZalacznikachZD, ZmianyPoPodpisie);
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja[] = {
+    {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
+    {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
+};
+
+// The three refund terms are typed in "Bufor" only while there is a surplus (box 56 above 0), as
+// the refund itself.
+void dostepnosc(Vat7Form& f) {
+    const bool otwarte = f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0);
+    for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) otwarte ? f.w.enable(c) : f.w.disable(c);
+}
+
+}  // namespace
+
+extern const WindowData G17Window;
+const WindowData G17Window{
+    .base = &ZwrotR3Window<obsluga::przelicz>,
+    .layout = Okno,
+    .dispatchPatches = Dyspozycja,
+    .availability = dostepnosc,
+};
+
+}  // namespace vat7

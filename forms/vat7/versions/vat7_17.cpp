@@ -1,4 +1,4 @@
-// VAT-7 (17) registered for the dispatcher (declarations stored with PON_Wersja 18) and its export.
+// VAT-7 (17) registered17 for the dispatcher (declarations stored with PON_Wersja 18) and its export.
 #include "forms/vat7/versions/vat7_17.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -12,7 +12,7 @@ static_assert(engineSupports(V17), "VAT-7 (17) uses a variant the engine does no
 const FormVersion v17 = V17;
 
 namespace {
-const bool registered = registerVersion(v17);
+const bool registered17 = registerVersion(v17);
 }  // namespace
 
 }  // namespace vat7

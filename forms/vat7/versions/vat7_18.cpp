@@ -47,7 +47,7 @@ static_assert(engineSupports(V18), "VAT-7 (18) uses a variant the engine does no
 const FormVersion v18 = V18;
 
 namespace {
-const bool registered = registerVersion(v18);
+const bool registered18 = registerVersion(v18);
 }  // namespace
 
 }  // namespace vat7

@@ -14,13 +14,13 @@ namespace {
 
 namespace ui = host::ui;
 
-std::vector<ui::ControlDef> wnioski() {
+std::vector<ui::ControlDef> wnioski17() {
     return kontrolki::wnioskiZwrotu("66. Wniosek o zwrot podatku", "67. Wniosek o przyspieszenie terminu zwrotu podatku");
 }
-std::vector<ui::ControlDef> liczbaZalacznikow() { return kontrolki::liczbaZalacznikowZD("69. Liczba załączników VAT-ZD"); }
+std::vector<ui::ControlDef> liczbaZalacznikow17() { return kontrolki::liczbaZalacznikowZD("69. Liczba załączników VAT-ZD"); }
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch Zmiany[] = {
+constexpr LayoutPatch Zmiany17[] = {
     // The person's birth date on the first page.
     {Op::InsertAfter, "?VAT7:Tekst_158", {}, [] { return ui::entry("?VAT7:Tekst_159", "@D17B"); }},
     {Op::InsertAfter, "?String30", {}, [] { return ui::string("?String31", "Data urodzenia"); }},
@@ -58,12 +58,12 @@ constexpr LayoutPatch Zmiany[] = {
     // The third page's sections after the activity flags; the page itself goes.
     {Op::MoveAfter, "?PromptF", "?Group3"},
     {Op::MoveAfter, "?Prompt76:2", "?PromptF"},
-    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, wnioski},
+    {Op::InsertAfter, "?Prompt76:2", {}, nullptr, wnioski17},
     {Op::MoveAfter, "?VAT7:Liczba_195", "?VAT7:Liczba_134"},
     {Op::Text, "?VAT7:Liczba_195", "68. Zawiadomienie VAT-ZD"},
-    {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow},
+    {Op::InsertAfter, "?VAT7:Liczba_195", {}, nullptr, liczbaZalacznikow17},
 };
-constexpr LayoutPatch ZmianyPoPodpisie[] = {
+constexpr LayoutPatch ZmianyPoPodpisie17[] = {
     {Op::MoveAfter, "?Prompt79:2", "?VAT7:Tekst_135"},
     {Op::MoveAfter, "?Prompt91", "?Prompt79:2"},
     {Op::MoveAfter, "?Prompt87:2", "?Prompt91"},
@@ -74,12 +74,12 @@ constexpr LayoutPatch ZmianyPoPodpisie[] = {
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
 };
 
-constexpr auto Okno = polacz(Zmiany, PodpisPoZalacznikachZD, ZmianyPoPodpisie);
+constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisie17);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja[] = {
+constexpr DispatchPatch Dyspozycja17[] = {
     {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
     {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
@@ -88,7 +88,7 @@ constexpr DispatchPatch Dyspozycja[] = {
 
 // The three refund terms are typed in "Bufor" only while there is a surplus (box 56 above 0), as
 // the refund itself.
-void dostepnosc(Vat7Form& f) {
+void dostepnosc17(Vat7Form& f) {
     const bool otwarte = f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0);
     for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) otwarte ? f.w.enable(c) : f.w.disable(c);
 }
@@ -98,9 +98,9 @@ void dostepnosc(Vat7Form& f) {
 extern const WindowData G17Window;
 const WindowData G17Window{
     .base = &ZwrotR3Window<obsluga::przelicz>,
-    .layout = Okno,
-    .dispatchPatches = Dyspozycja,
-    .availability = dostepnosc,
+    .layout = Okno17,
+    .dispatchPatches = Dyspozycja17,
+    .availability = dostepnosc17,
 };
 
 }  // namespace vat7

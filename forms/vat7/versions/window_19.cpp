@@ -8,15 +8,15 @@ namespace {
 
 namespace ui = host::ui;
 
-ui::ControlDef dataUrodzenia() { return ui::entry("?VAT7:Tekst_159", "@D17B"); }
-ui::ControlDef dataUrodzeniaNapis() { return ui::string("?String31", "Data urodzenia"); }
+ui::ControlDef dataUrodzenia19() { return ui::entry("?VAT7:Tekst_159", "@D17B"); }
+ui::ControlDef dataUrodzeniaNapis19() { return ui::string("?String31", "Data urodzenia"); }
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch Zmiany[] = {
+constexpr LayoutPatch Zmiany19[] = {
     {Op::Drop, "?Prompt158:2a:3"},
     {Op::Drop, "?VAT7:Liczba_156"},
-    {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzenia},
-    {Op::InsertAfter, "?String30", {}, dataUrodzeniaNapis},
+    {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzenia19},
+    {Op::InsertAfter, "?String30", {}, dataUrodzeniaNapis19},
     {Op::Text, "?VAT7:Liczba_195", "69. Zawiadomienie VAT-ZD"},
 };
 
@@ -25,7 +25,7 @@ constexpr LayoutPatch Zmiany[] = {
 extern const WindowData G19Window;
 const WindowData G19Window{
     .base = &G20Window,
-    .layout = Zmiany,
+    .layout = Zmiany19,
 };
 
 }  // namespace vat7

@@ -246,12 +246,16 @@ TEST_F(Roznice, DifferencesAreSavedReadBackAndKeptByVersion17) {
     EXPECT_EQ(buf<PodNag>().Korekta, baza);
 }
 
-// Earlier forms kept the working amounts under 501 to 516: a load puts them where 201 to 214 and
-// 251 to 254 go (over the newer codes, which come first in the key order); a form without the
-// differences ignores them.
+// A declaration never compared stores 0 as every difference. Earlier forms kept the working
+// amounts under 501 to 516: a load puts them where 201 to 214 and 251 to 254 go (over the newer
+// codes, which come first in the key order); a form without the differences ignores them.
 TEST_F(Roznice, OlderCodesOfTheWorkingAmountsAreRead) {
     korekta();
     const Long id = zapisz();
+    // Never compared: every difference row holds 0.
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                  " AND POE_GIDLp BETWEEN 301 AND 500 AND POE_KwotaL = 0"),
+              52);
     const std::pair<Short, Short> mapa[] = {{501, 201}, {505, 205}, {510, 210}, {511, 211}, {512, 213},
                                             {513, 251}, {514, 252}, {515, 253}, {516, 254}};
     int kwota = 1;

@@ -18,7 +18,6 @@
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
-#include "host/svc/translator.h"
 
 namespace vat7 {
 
@@ -206,8 +205,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
 Step FormData::ZapiszFormularz() {
     // A period the version no longer serves: nothing is written.
     if (v_->policies.validity == Validity::ClosedFrom2017) {
-        const auto& t = host::OTLUMACZ();
-        const bool zatwierdzona = sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona);
+        const bool zatwierdzona = sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona);
         if (vat7d::zapisOdmowiony(buf<PodNag>().Rok, ZadanieWejsciowe == 1, zatwierdzona)) {
             host::HYKERR(2862, vat7d::komunikatOkresu(buf<PodNag>().Rok, buf<PodNag>().Miesiac));
             return Step::Refused;

@@ -92,6 +92,8 @@ public:
     const Generation& generation() const { return *v_->generation; }
     Short rok() const { return *rok_; }
     Short miesiac() const { return *miesiac_; }
+    // A status literal or a message of the form as the version uses it: translated, or as written.
+    std::string tekstStatusu(std::string_view t) const;
 
     // ---- the box group and what is stored beside it ----------------------------------------
     std::array<std::string, 201> Tekst;   // VAT7:Tekst_n, n = item code 1..200

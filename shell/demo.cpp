@@ -572,6 +572,8 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
     dobrze = eksportyPlikow(out, rok, m) && dobrze;
     dobrze = deklaracjePlacowe(out) && dobrze;
+    // Last: the rows the steps above make keep the ids the example scripts name.
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7_17_18_DEMO", "VAT-7 (17) and (18) of 2017 and 2018") && dobrze;
     return dobrze ? 0 : 1;
 }
 

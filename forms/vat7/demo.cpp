@@ -1,17 +1,23 @@
 // A VAT-7 family declaration made headless through the engine, for the host program's demo: a new
 // declaration (or the period's own one in "Bufor" when a first run made it) is prepared, computed
 // from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
-// VAT-7K (14) for the latest complete quarter.
+// VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
+// of their own years.
 #include <fmt/format.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -146,12 +152,15 @@ const std::vector<host::db::seed::Dokument>& dokumenty2016() {
     return d;
 }
 
-bool rejestr2016() {
-    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_VatRok = 2016")) > 0) return true;
+// A demo register added once: its documents are numbered from `od` (clear of the sample's and of
+// the other demo registers), so finding that number tells whether an earlier run added them.
+bool dopiszRejestr(const std::vector<host::db::seed::Dokument>& dokumenty, int rok, Long od, const char* transakcja) {
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t{od} + 1})) > 0)
+        return true;
     try {
-        host::db::Transaction t("VAT7D_8_DEMO");
+        host::db::Transaction t(transakcja);
         if (!t.begun()) return false;
-        host::db::execRaw(host::db::seed::rejestrVat(dokumenty2016(), 2016, 100000));
+        host::db::execRaw(host::db::seed::rejestrVat(dokumenty, rok, od));
         t.commit();
     } catch (const host::db::DbError&) {
         return false;
@@ -170,6 +179,48 @@ void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Sh
     }
 }
 
+// The period's declaration made, computed, saved and accepted once, as its form accepts it: the
+// payment lines `linie` gives written, the AFW documents made and the status saved, in one
+// transaction. Nothing is done when the period has an accepted or approved declaration of the
+// version. False when a step failed.
+bool zaakceptowana(const vat7::FormVersion& v, Short rok, Short okres, std::string& raport,
+                   const std::function<std::optional<std::vector<vat7::LiniaPlatnosci>>(const vat7::FormData&)>& linie) {
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND "
+                                        "PON_Rok = ? AND PON_Miesiac = ? AND PON_Status IN (1, 2)",
+                                        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok},
+                                         std::int64_t{okres}})) > 0)
+        return true;
+    auto& p = buf<PodNag>();
+    host::db::Transaction t(v.id.transactions[0]);
+    if (!t.begun()) return false;
+    vat7::FormData f(v, rok, okres);
+    std::string jak;
+    if (!otworzLubNowa(f, v, rok, okres, jak) || f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn)
+        return false;
+    f.ZadanieWejsciowe = f.Zadanie = 2;
+    const std::string deklaracja = host::gidToText(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
+    const std::string urzad = host::gidToText(Gid{p.USTyp, p.USFirma, p.USNumer, 0});
+    const auto zapisz = host::bind<GenerujPlatnosciVat7Sig>("GENERUJPLATNOSCIVAT7");
+    const auto l = linie(f);
+    if (!l) return false;
+    for (auto x : *l)
+        if (zapisz(deklaracja, urzad, x.kwota, x.typ, x.termin, x.lp, x.flagaVat7D) != 1) {
+            raport += fmt::format("  the payment lines of {} could not be generated\n", vat7::periodText(v.period, rok, okres));
+            return false;
+        }
+    (void)f.GenerujAFW();
+    f.sStatus = vat7::StatusZaakceptowana;
+    p.Status = 1;
+    if (f.ZapiszFormularz() != Step::GoOn) return false;
+    t.commit();
+    raport += fmt::format("{} for {}: number {}, accepted, id {}, {} payment line(s)\n", v.id.title,
+                          vat7::periodText(v.period, rok, okres), p.Numer, p.GIDNumer,
+                          host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND "
+                                                          "TRP_GIDNumer = ?",
+                                                          {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
+    return true;
+}
+
 }  // namespace
 
 // The VAT-7D (8) of 2016 on its own small register: the third quarter made
@@ -179,39 +230,15 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     const vat7::FormVersion& v = vat7::kVat7D_8;
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
-    if (!rejestr2016()) {
+    if (!dopiszRejestr(dokumenty2016(), 2016, 100000, "VAT7D_8_DEMO")) {
         raport += "  the register of 2016 could not be added\n";
         return 1;
     }
-    Short rok = 2016, kwartal = 3;
-    const bool jestIII = host::valueInt(host::db::scalar(
-                             "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Rok = 2016 AND PON_Miesiac = 3 "
-                             "AND PON_Status IN (1, 2)",
-                             {std::int64_t{v.id.gidTyp}})) > 0;
-    if (!jestIII) {
-        vat7::FormData f(v, rok, kwartal);
-        std::string jak;
-        if (!otworzLubNowa(f, v, rok, kwartal, jak) || f.ObliczFormularz() != Step::GoOn ||
-            f.ZapiszFormularz() != Step::GoOn)
-            return 1;
-        // Accepted: the payment lines and the AFW documents, then the status saved.
-        f.ZadanieWejsciowe = f.Zadanie = 2;
-        const std::string deklaracja = host::gidToText(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
-        const std::string urzad = host::gidToText(Gid{p.USTyp, p.USFirma, p.USNumer, 0});
-        if (vat7::vat7d::generujPlatnosci(f, rok, kwartal, deklaracja, urzad) != 1) {
-            raport += "  the payment lines of 2016.III could not be generated\n";
-            return 1;
-        }
-        (void)f.GenerujAFW();
-        f.sStatus = vat7::StatusZaakceptowana;
-        p.Status = 1;
-        if (f.ZapiszFormularz() != Step::GoOn) return 1;
-        raport += fmt::format("{} for {}: number {}, accepted, id {}, {} payment line(s)\n", v.id.title,
-                              vat7::periodText(v.period, rok, kwartal), p.Numer, p.GIDNumer,
-                              host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND "
-                                                              "TRP_GIDNumer = ?",
-                                                              {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
-    }
+    Short rok = 2016;
+    Short kwartal = 3;
+    if (!zaakceptowana(v, rok, kwartal, raport,
+                       [&](const vat7::FormData& f) { return std::optional(vat7::vat7d::liniePlatnosci(f, rok, kwartal)); }))
+        return 1;
     kwartal = 4;
     vat7::FormData f(v, rok, kwartal);
     std::string jak;
@@ -230,6 +257,154 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     return 0;
 }
 
+namespace {
+
+// The register of October 2017 to March 2018 for the demo of VAT-7 (17) and (18), added once:
+// domestic sales at 23, 8, 5 and 0 %, intra-community supplies to Germany, purchases of fixed
+// assets and other purchases of goods and services; in March 2018 the purchases outweigh the sales.
+constexpr Long Od2017 = 110000, Od2018 = 110100, OdSpoznionych = 110200;
+
+struct Rejestr17_18 {
+    std::vector<host::db::seed::Dokument> rok2017, rok2018;
+    // Two sales invoices of November and December 2017 entered after both months were filed: the
+    // reason for their corrections.
+    std::vector<host::db::seed::Dokument> spoznione2017;
+};
+
+const Rejestr17_18& rejestr17_18() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const Rejestr17_18 r{
+        {
+            // October
+            {"S1", FS, 2, 10, 3, 0, 1, "", nullptr, P::Zaplacona, {{"30000.00", "23", 1, 0}}},
+            {"S2", FS, 3, 10, 9, 0, 1, "", nullptr, P::Zaplacona, {{"6000.00", "8", 1, 0}, {"4000.00", "5", 1, 0}}},
+            {"P1", FZ, 4, 10, 12, 2, 1, "FV/2017/10/0101", nullptr, P::Zaplacona, {{"8000.00", "23", 1, 1}}},
+            {"S3", FS, 6, 10, 20, 0, 6, "", nullptr, P::Zaplacona, {{"12000.00", "0", 1, 0}}},
+            // November
+            {"S4", FS, 2, 11, 6, 0, 1, "", nullptr, P::Zaplacona, {{"24000.00", "23", 1, 0}}},
+            {"S5", FS, 5, 11, 14, 0, 1, "", nullptr, P::Zaplacona, {{"5000.00", "0", 1, 0}}},
+            {"P2", FZ, 3, 11, 16, 2, 1, "FV/0921/11/2017", nullptr, P::Zaplacona, {{"20000.00", "23", 3, 1}}},
+            {"P3", FZ, 4, 11, 21, 1, 1, "ELT/11/2017/208", nullptr, P::Zaplacona,
+             {{"3000.00", "23", 5, 1}, {"1500.00", "8", 5, 1}}},
+            // December
+            {"S6", FS, 3, 12, 4, 0, 1, "", nullptr, P::Zaplacona,
+             {{"28000.00", "23", 1, 0}, {"2000.00", "8", 1, 0}}},
+            {"P4", FZ, 4, 12, 8, 2, 1, "FV/2017/12/0377", nullptr, P::Zaplacona, {{"6000.00", "23", 1, 1}}},
+            {"S7", FS, 6, 12, 15, 0, 6, "", nullptr, P::Zaplacona, {{"9000.00", "0", 1, 0}}},
+        },
+        {
+            // January
+            {"S8", FS, 2, 1, 5, 0, 1, "", nullptr, P::Zaplacona,
+             {{"26000.00", "23", 1, 0}, {"1000.00", "5", 1, 0}}},
+            {"P5", FZ, 3, 1, 10, 2, 1, "FV/0044/01/2018", nullptr, P::Zaplacona, {{"7000.00", "23", 1, 1}}},
+            // February
+            {"S9", FS, 5, 2, 7, 0, 1, "", nullptr, P::Zaplacona, {{"22000.00", "23", 1, 0}}},
+            {"P6", FZ, 4, 2, 12, 2, 1, "FV/2018/02/0215", nullptr, P::Zaplacona,
+             {{"5000.00", "23", 1, 1}, {"2000.00", "8", 1, 1}}},
+            // March: a machine bought, more input tax than output tax
+            {"S10", FS, 2, 3, 6, 0, 1, "", nullptr, P::Zaplacona, {{"10000.00", "23", 1, 0}}},
+            {"P7", FZ, 3, 3, 9, 2, 1, "FV/0213/03/2018", nullptr, P::Zaplacona, {{"60000.00", "23", 3, 1}}},
+            {"P8", FZ, 4, 3, 20, 2, 1, "ELT/03/2018/051", nullptr, P::Zaplacona, {{"9000.00", "23", 5, 1}}},
+        },
+        {
+            {"L1", FS, 5, 11, 28, 0, 1, "", nullptr, P::Zaplacona, {{"4000.00", "23", 1, 0}}},
+            {"L2", FS, 3, 12, 27, 0, 1, "", nullptr, P::Zaplacona,
+             {{"3000.00", "23", 1, 0}, {"1000.00", "8", 1, 0}}},
+        },
+    };
+    return r;
+}
+
+// The month's declaration of `v` in "Bufor" made (or recomputed when an earlier run made it):
+// `korekta` marks it "2. korekta deklaracji" before the computation, `poObliczeniu` takes the
+// user's choices on the computed boxes; then it is recalculated and saved, and described.
+bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport, bool korekta = false,
+              const std::function<void(vat7::FormData&)>& poObliczeniu = {}) {
+    const auto& p = buf<PodNag>();
+    vat7::FormData f(v, rok, miesiac);
+    std::string jak;
+    if (!otworzLubNowa(f, v, rok, miesiac, jak)) return false;
+    if (korekta) f.Liczba[137] = Decimal(1);
+    if (f.ObliczFormularz() != Step::GoOn) return false;
+    if (poObliczeniu) {
+        poObliczeniu(f);
+        if (f.PrzeliczFormularz() != Step::GoOn) return false;
+    }
+    if (f.ZapiszFormularz() != Step::GoOn) return false;
+    raport += fmt::format("{} for {} ({}), number {}, status Bufor, id {}, {} items", v.id.title,
+                          vat7::periodText(v.period, rok, miesiac), jak, p.Numer, p.GIDNumer,
+                          host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND "
+                                                          "POE_GIDNumer = ?",
+                                                          {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
+    if (korekta) raport += fmt::format(", correction of id {}", p.Korekta);
+    raport += "\n";
+    return true;
+}
+
+// The surplus of box 56 refunded in 60 days (box 57), asked for with a VAT-ZZ (box 69 "1. tak").
+void zwrotZVatZZ(vat7::FormData& f) {
+    f.Liczba[98] = f.Liczba[97];
+    f.Liczba[147] = f.Liczba[98];
+    f.Liczba[121] = Decimal(1);
+    f.VATZZ.LPOWODZWROTU = 1;
+    f.VATZZ.SPOWODZWROTU = std::string(vat7::PowodyZwrotu[0]);
+}
+
+// The record registered under a procedure name; nullptr while the forms library has none.
+const vat7::FormVersion* wersjaProcedury(std::string_view nazwa) {
+    for (const vat7::FormVersion* v : vat7::registeredVersions())
+        if (v->id.procedureName == nazwa) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+// VAT-7 (17) and (18) on their own register of October 2017 to March 2018: October filed in
+// "Bufor"; November and December filed and accepted once with their payment lines; then a late
+// sales invoice of each of those months entered; March 2018 filed in "Bufor" with its surplus
+// refunded and a VAT-ZZ annex; November and December corrected in "Bufor" by the two editions of
+// version 17 (the differences against the accepted filings stored). A rerun recomputes the "Bufor"
+// declarations and adds nothing. rok, miesiac: unused (the versions' periods are 2017 and 2018).
+Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    const char* transakcja = "VAT7_17_18_DEMO";
+    if (!dopiszRejestr(rejestr17_18().rok2017, 2017, Od2017, transakcja) ||
+        !dopiszRejestr(rejestr17_18().rok2018, 2018, Od2018, transakcja)) {
+        raport += "  the register of 2017 and 2018 could not be added\n";
+        return 1;
+    }
+    if (!wBuforze(vat7::v17, 2017, 10, raport)) return 1;
+    for (Short miesiac : {Short(11), Short(12)})
+        if (!zaakceptowana(vat7::v17, 2017, miesiac, raport,
+                           [](const vat7::FormData& f) { return f.LiniePlatnosci(); }))
+            return 1;
+    if (!dopiszRejestr(rejestr17_18().spoznione2017, 2017, OdSpoznionych, transakcja)) {
+        raport += "  the late invoices of 2017 could not be added\n";
+        return 1;
+    }
+    if (!wBuforze(vat7::v18, 2018, 3, raport, false, zwrotZVatZZ)) return 1;
+    const auto& p = buf<PodNag>();
+    const auto kwota57 = host::valueDecimal(host::db::scalar(
+        "SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = 98",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}}));
+    raport += fmt::format("  box 57 refunded: {}, VAT-ZZ annexes: {}\n", kwotaDemo(kwota57.value_or(Decimal{})),
+                          host::valueInt(host::db::scalar(
+                              "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 2770",
+                              {std::int64_t{p.GIDNumer}})));
+    const std::pair<std::string_view, Short> korekty[] = {{"VAT_7_17_2018b", 11}, {"VAT_7_17_2018", 12}};
+    for (auto [procedura, miesiac] : korekty) {
+        const vat7::FormVersion* v = wersjaProcedury(procedura);
+        if (!v) {
+            raport += fmt::format("  {} is not in this forms library: 2017.{} is not corrected\n", procedura, miesiac);
+            continue;
+        }
+        if (!wBuforze(*v, 2017, miesiac, raport, true)) return 1;
+    }
+    return 0;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7_17_18_DEMO, "rok", "miesiac", "raport")

@@ -11,8 +11,10 @@
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
-#         [-DREADONLY=1] [-DMODE=600]
+#         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."]
 #         -P run_script.cmake
+# ID_SQL: a query run on the database before EXPORT (after BEFORE); the value of its last row
+# replaces @ID@ in ARGS and AFTER, for an export that takes the id of a row the sample made.
 if(NOT DEFINED RC)
   set(RC 0)
 endif()
@@ -44,6 +46,19 @@ if(BEFORE)
   if(NOT before_rc STREQUAL "0")
     message(FATAL_ERROR "hyk ${BEFORE} ended with ${before_rc}")
   endif()
+endif()
+if(ID_SQL)
+  execute_process(COMMAND "${HYK}" --db "${DB}" sql "${ID_SQL}" INPUT_FILE /dev/null
+                  OUTPUT_VARIABLE id_out RESULT_VARIABLE id_rc TIMEOUT 60)
+  string(STRIP "${id_out}" id_out)
+  string(REGEX MATCH "[^\n]*$" id "${id_out}")
+  if(NOT id_rc STREQUAL "0" OR NOT id MATCHES "^[0-9]+$")
+    file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
+    file(REMOVE_RECURSE "${DB}-klucze")
+    message(FATAL_ERROR "ID_SQL gave no id (${id_rc}): ${id_out}")
+  endif()
+  string(REPLACE "@ID@" "${id}" ARGS "${ARGS}")
+  string(REPLACE "@ID@" "${id}" AFTER "${AFTER}")
 endif()
 set(as_user)
 if(READONLY)

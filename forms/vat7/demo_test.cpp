@@ -1,0 +1,84 @@
+// The host program's demo of VAT-7 (17) and (18) on its register of October 2017 to March 2018:
+// what the first run stores, and a rerun that recomputes the "Bufor" declarations and adds nothing.
+#include <string>
+
+#include "forms/vat7/engine/vat7_fixture.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
+
+namespace {
+
+class DemoVat7_17_18 : public vat7::test::Vat7Test {
+protected:
+    using DemoSig = Short(Short, Short, std::string&);
+    static std::string uruchom() {
+        std::string raport;
+        EXPECT_EQ(host::bind<DemoSig>("VAT7_17_18_DEMO")(2026, 11, raport), 0) << raport;
+        return raport;
+    }
+    // The id of the period's VAT-7 of a stored version and status; 0 when there is none.
+    static Long id(int rok, int miesiac, int wersja, int status) {
+        return Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = " +
+                        std::to_string(rok) + " AND PON_Miesiac = " + std::to_string(miesiac) + " AND PON_Wersja = " +
+                        std::to_string(wersja) + " AND PON_Status = " + std::to_string(status)));
+    }
+    static std::string kwota(Long id, int lp) {
+        return tekst("SELECT printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
+                     " AND POE_GIDLp = " + std::to_string(lp));
+    }
+    static std::string stan() {
+        return tekst("SELECT (SELECT COUNT(*) FROM HYK.PodNag) || '/' || (SELECT COUNT(*) FROM HYK.PodElem) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.TraNag) || '/' || (SELECT COUNT(*) FROM HYK.TraPlat)");
+    }
+};
+
+TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRerun) {
+    host::svc::clearShownMessages();
+    const std::string pierwszy = uruchom();
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+
+    const Long pazdziernik = id(2017, 10, 18, 0), listopad = id(2017, 11, 18, 1), grudzien = id(2017, 12, 18, 1),
+               marzec = id(2018, 3, 19, 0);
+    for (Long d : {pazdziernik, listopad, grudzien}) {
+        ASSERT_NE(d, 0) << pierwszy;
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(d)), 110) << d;
+    }
+    ASSERT_NE(marzec, 0) << pierwszy;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(marzec)), 115);
+    EXPECT_EQ(tekst("SELECT group_concat(POE_Pozycja, ',') FROM (SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " +
+                    std::to_string(marzec) + " AND POE_GIDLp IN (121, 134, 195, 102) ORDER BY POE_GIDLp)"),
+              "76,69,70,71");
+
+    // The accepted filings pay their box 54 and do not hold the late invoices: November's output
+    // tax is that of its two sales, 24000 at 23 % and 5000 at 0 %.
+    for (Long d : {listopad, grudzien}) {
+        EXPECT_EQ(tekst("SELECT group_concat(TRP_Typ || ' ' || printf('%.2f', TRP_Kwota)) FROM HYK.TraPlat WHERE "
+                        "TRP_GIDTyp = 2768 AND TRP_GIDNumer = " + std::to_string(d)),
+                  "1 " + kwota(d, 94))
+            << d;
+        EXPECT_NE(kwota(d, 94), "0.00") << d;
+    }
+    EXPECT_EQ(kwota(listopad, 70), "5520.00");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer BETWEEN 110201 AND 110202 AND TRN_VatRok = 2017"), 2);
+
+    // March 2018 buys more than it sells: the whole surplus refunded (box 57 = box 56, nothing
+    // carried), asked for by a VAT-ZZ annex of version 5 whose amount is box 57.
+    EXPECT_EQ(kwota(marzec, 97), "13570.00");
+    EXPECT_EQ(kwota(marzec, 98), "13570.00");
+    EXPECT_EQ(kwota(marzec, 99), "0.00");
+    EXPECT_EQ(elementy(marzec)[121].first, "1");  // box 69 "1. tak"
+    const Long zz = Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 2770 AND PON_Wersja = 5 "
+                             "AND PON_Glowna = " + std::to_string(marzec)));
+    ASSERT_NE(zz, 0);
+    EXPECT_EQ(kwota(zz, 13), kwota(marzec, 98));
+
+    const std::string przed = stan();
+    const std::string drugi = uruchom();
+    EXPECT_EQ(stan(), przed);
+    EXPECT_NE(drugi.find("2017.10 (recomputed)"), std::string::npos) << drugi;
+    EXPECT_NE(drugi.find("2018.03 (recomputed)"), std::string::npos) << drugi;
+    EXPECT_EQ(drugi.find("accepted"), std::string::npos) << drugi;
+    EXPECT_EQ(id(2018, 3, 19, 0), marzec);
+}
+
+}  // namespace

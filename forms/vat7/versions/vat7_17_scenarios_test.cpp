@@ -49,6 +49,16 @@ protected:
             .value_or(Decimal{})
             .toString(2);
     }
+    // A VAT-ZD position of a side with one line at 23 %.
+    static void pozycjaVatZd(Long zd, Short lp, Byte strona, const char* netto = "100.00", const char* vat = "23.00") {
+        const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
+        host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer) "
+                             "VALUES (?, ?, ?, ?, ?)",
+                             {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{strona}, std::int64_t{adres}, std::int64_t{lp}});
+        host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                             "PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 1, ?, ?)",
+                             {std::int64_t{zd}, std::int64_t{lp}, Decimal::of(netto), Decimal::of(vat)});
+    }
     static long numerZalacznika(Long glowna, Short typ) {
         return ile("SELECT ifnull(max(PON_Numer), 0) FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(glowna) +
                    " AND PON_GIDTyp = " + std::to_string(typ));
@@ -374,13 +384,7 @@ TEST_F(Scenariusze, VatZdTotalsRoundedByTheDeclarationsSwitch) {
             });
             const Long zd = f->VATZD.GIDNUMER;
             ASSERT_GT(zd, 0);
-            const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
-            host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer) "
-                                 "VALUES (?, 1, 0, ?, 1)",
-                                 {std::int64_t{zd}, std::int64_t{adres}});
-            host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
-                                 "PEV_Netto, PEV_Vat) VALUES (?, 1, 1, 23, 1, 1234.56, 283.95)",
-                                 {std::int64_t{zd}});
+            pozycjaVatZd(zd, 1, 0, "1234.56", "283.95");
             otworzWersje(*v, id, [&](host::test::UiScript& s) {
                 s.press("?VatZDTab").check([&](Window& w) {
                     const auto* l = w.list("?bqWierzycielSumy");
@@ -468,6 +472,114 @@ TEST_F(Scenariusze, AVat7DBeforeLeavesBox172AloneAndOnlyTheRatioIsTraced) {
         const auto& slady = host::svc::diagnosticTrace();
         ASSERT_EQ(slady.size(), 1u);
         EXPECT_EQ(slady[0].rfind(" q1   nStrukturaObl= ", 0), 0u) << slady[0];
+    }
+}
+
+// "Nie księguj" ticked and cleared again on an accepted declaration not yet posted: VAT-7 (18)
+// opens the scheme and journal choices and, with a scheme, the posting controls, unless saving is
+// locked, when they stay as the tick left them; the loose gate of VAT-7 (17) opens them whatever
+// the lock and the journal.
+TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
+    struct Przypadek {
+        const FormVersion* wersja;
+        const char* opis;
+        bool schemat, blokada;
+        bool wybor, przyciski;  // the scheme and journal choices; the button, Insert, Change, DeleteGroup
+    };
+    const Przypadek przypadki[] = {
+        {&v18, "bez schematu", false, false, true, false},
+        {&v18, "schemat", true, false, true, true},
+        {&v18, "schemat, zapis zablokowany", true, true, false, false},
+        {&v17, "bez dziennika, zapis zablokowany", false, true, true, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + p.opis);
+        const Long id = zapisanaWersji(*p.wersja, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_Dziennik = '', PON_SchematTyp = ?, PON_SchematNumer = ? "
+                             "WHERE PON_GIDNumer = ?",
+                             {std::int64_t{p.schemat ? 2768 : 0}, std::int64_t{p.schemat ? 7 : 0}, std::int64_t{id}});
+        otworzWersje(*p.wersja, id, [&](host::test::UiScript& s) {
+            if (p.blokada) s.press("?ReadOnlyMode");
+            s.select("?CurrentTab", p.wersja == &v18 ? 6 : 5)
+                .press("?PON:NieKsiegowac")
+                .check([](Window& w) {
+                    for (auto c : {"?sSchemat", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"})
+                        EXPECT_FALSE(w.enabled(c)) << c;
+                })
+                .press("?PON:NieKsiegowac")
+                .check([&](Window& w) {
+                    for (auto c : {"?sSchemat", "?PON:Dziennik"}) EXPECT_EQ(w.enabled(c), p.wybor) << c;
+                    for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) EXPECT_EQ(w.enabled(c), p.przyciski) << c;
+                });
+            if (p.blokada) s.press("?ReadOnlyMode");
+            s.close();
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+        });
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
+// The VAT-ZD annex accepted: correction documents are generated for the side one by one only, and
+// not once every listed position has its document.
+TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
+    struct Przypadek {
+        const char* opis;
+        Byte typ;  // of the creditor's corrections: 0 "Zbiorczo", 1 "Pojedynczo"
+        int dokumenty;
+        bool generuj;
+    };
+    const Przypadek przypadki[] = {
+        {"zbiorczo", 0, 0, false},
+        {"pojedynczo", 1, 0, true},
+        {"pojedynczo, dokument każdej pozycji", 1, 2, false},
+    };
+    for (const FormVersion* v : Rekordy17i18) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
+            const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {
+                d.Liczba[195] = Decimal(1);
+                d.StronaW.bTypKorekt = p.typ;
+            });
+            const Long zd = f->VATZD.GIDNUMER;
+            ASSERT_GT(zd, 0);
+            for (Short lp : {1, 2}) pozycjaVatZd(zd, lp, 0);
+            for (int i = 0; i < p.dokumenty; ++i)
+                host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, "
+                                     "TRN_VATZDPeDNumer) VALUES (2041, 1, ?, 35, ?)",
+                                     {std::int64_t{zd * 10 + i}, std::int64_t{zd}});
+            host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{zd}});
+            otworzWersje(*v, id, [&](host::test::UiScript& s) {
+                s.press("?VatZDTab").check([&](Window& w) {
+                    EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
+                    EXPECT_EQ(w.selection("?ListZDTypKor"), p.typ + 1);
+                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), p.generuj);
+                });
+                s.close();
+                host::svc::pushAnswer(host::ButtonNo, 1213);
+            });
+            host::svc::scriptedAnswers().clear();
+        }
+    }
+}
+
+// Answering "2. nie" to the VAT-ZD notice of a draft clears the count of VAT-ZD attachments, and
+// the save drops the creditor's positions (the debtor's stay).
+TEST_F(Scenariusze, NoVatZdNoticeClearsTheCountAndTheCreditorsPositions) {
+    for (const FormVersion* v : Rekordy17i18) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        for (Short lp = 1; lp <= 10; ++lp) pozycjaVatZd(zd, lp, lp == 10 ? 1 : 0);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.select("?CurrentTab", v == &v18 ? 4 : 3)
+                .press("?Option71:Radio2")
+                .press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(elementy(id)[195].first, "0");
+        EXPECT_EQ(elementy(id)[196].second, "0.00");
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer = " + std::to_string(zd)), 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 1 AND PED_PONNumer = " + std::to_string(zd)), 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/vat7/window/form_test.h"
+#include "host/erp/posting.h"
 #include "host/svc/diagnostics.h"
 
 namespace {
@@ -580,6 +581,42 @@ TEST_F(Scenariusze, NoVatZdNoticeClearsTheCountAndTheCreditorsPositions) {
         EXPECT_EQ(elementy(id)[196].second, "0.00");
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer = " + std::to_string(zd)), 0);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 1 AND PED_PONNumer = " + std::to_string(zd)), 1);
+    }
+}
+
+// Back to "Bufor" from an accepted declaration whose payments cannot be deleted: the status change
+// is undone as one unit, so the pre-posting scheme reset before the payments comes back, the window
+// shows it again, and a save keeps the declaration as it was.
+TEST_F(Scenariusze, BackToBufferRefusedByThePaymentsKeepsStatusAndScheme) {
+    for (const FormVersion* v : Rekordy17i18) {
+        SCOPED_TRACE(v->id.exportName);
+        host::erp::resetPosting();
+        const Long id = zapisanaWersji(*v, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+        int kasowania = 0;
+        std::string schemat;
+        host::ExportOverride<Short(std::string)> kasuj("KASUJPLATNOSCIVAT7", [&](std::string) -> Short {
+            ++kasowania;
+            return 0;
+        });
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?KsiegowoscTab")
+                .select("?sSchemat", 2)
+                .check([&](Window& w) {
+                    schemat = w.text("?sSchemat");
+                    EXPECT_NE(schemat, host::erp::BrakSchematu);
+                })
+                .press("?OgolneTab")
+                .select("?sStatus", 1)
+                .check([&](Window& w) {
+                    EXPECT_EQ(kasowania, 1);
+                    EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+                    EXPECT_EQ(w.text("?sSchemat"), schemat);
+                })
+                .press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+        EXPECT_NE(ile("SELECT PON_SchematNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
     }
 }
 

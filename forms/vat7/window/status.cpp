@@ -487,9 +487,20 @@ Wynik Vat7Form::ZmianaStatusu() {
     const bool bezZmianPrzed = bezZmianOdZapisu, historiaPrzed = historiaOczekuje;
     const Gid zapisanaPrzed = zapisanaNowa;
     const auto watekPrzed = fm.SaveWatch();
+    // The way back to "Bufor" resets the pre-posting scheme first; undone, the scheme comes back
+    // with the header and the pre-postings, and the choice shows it again.
+    const std::string schematPrzed = sSchemat, poprzedniSchematPrzed = PoprzedniSchemat;
+    const Long wyborSchematuPrzed = w.selection("?sSchemat");
     host::db::Transaction tx(v.id.transactions[0]);
     auto wycofaj = [&] {
         tx.rollback();
+        if (sSchemat != schematPrzed) {
+            w.setSelection("?sSchemat", wyborSchematuPrzed);
+            sSchemat = schematPrzed;
+            PoprzedniSchemat = poprzedniSchematPrzed;
+            listaPredekretow.przeladuj = true;
+            w.display(w.id("?sSchemat"));
+        }
         // A new declaration whose save was undone is again one to discard on close.
         zapisanaNowa = zapisanaPrzed;
         p = zapisanyPrzed;

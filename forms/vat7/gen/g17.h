@@ -84,6 +84,7 @@ inline constexpr Generation G17E = [] {
     g.rowsOther = G17.rowsOther + int(correction::LiczbaPol);
     g.keptItems = {};
     g.legacyItems = g17::LegacyItems;
+    g.purchasesFromBoxes = false;
     return g;
 }();
 }  // namespace vat7

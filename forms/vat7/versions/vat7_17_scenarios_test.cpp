@@ -620,4 +620,43 @@ TEST_F(Scenariusze, BackToBufferRefusedByThePaymentsKeepsStatusAndScheme) {
     }
 }
 
+// A stored declaration opened and saved again: the rounded totals of output and input tax (items
+// 212 and 214) are those the load's recalculation worked out, not the stored ones; a filling date
+// stored for another period gives way to today.
+TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
+    struct Przypadek {
+        Byte status;
+        const char* n212;
+        const char* n214;
+    };
+    // Items 212 and 214 are never read back: a cancelled declaration saved again writes them as 0.
+    const Przypadek przypadki[] = {{0, "1000.00", "300.00"}, {1, "1000.00", "300.00"}, {3, "0.00", "0.00"}};
+    for (const FormVersion* v : Rekordy17i18) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " status " + std::to_string(p.status));
+            nowaWersji(*v, 2019, 3);
+            f->NieZaokraglajKwot = 1;
+            f->Liczba[112] = Decimal(1000);  // box 41 through box 16
+            f->Liczba[29] = Decimal(400);    // box 51 through box 42 (carried: not input tax of the month)
+            f->Liczba[83] = Decimal(300);    // and through a correction of the input tax
+            ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+            const Long id = zapisz();
+            host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
+                                 {std::int64_t{p.status}, std::int64_t{id}});
+            host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = 999 WHERE POE_GIDLp IN (212, 214) AND POE_GIDNumer = ?",
+                                 {std::int64_t{id}});
+            host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = '01-01-2018', POE_Rok = 2018, POE_Miesiac = 1 "
+                                 "WHERE POE_GIDLp = 102 AND POE_GIDNumer = ?",
+                                 {std::int64_t{id}});
+            auto g = Vat7Test::otworz(id);
+            EXPECT_EQ(g->Tekst[102], "12-04-2021");
+            ASSERT_EQ(g->ZapiszFormularz(), Step::GoOn);
+            auto e = elementy(id);
+            EXPECT_EQ(e[212].second, p.n212);
+            EXPECT_EQ(e[214].second, p.n214);
+            EXPECT_EQ(e[102].first, "12-04-2021");
+        }
+    }
+}
+
 }  // namespace

@@ -659,4 +659,40 @@ TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
     }
 }
 
+// VAT-7 (17), whose refund has no kind to split by: a term typed so that the three terms no longer
+// add up to the refund (box 57, item 98) sends the focus back to the 60-day term; a term that
+// completes the split, or one capped into it, lets the user go on.
+TEST_F(Scenariusze, RefundTermTypedOutOfStepTakesTheFocusBack) {
+    struct Przypadek {
+        std::map<Short, std::string> zapisane;
+        const char* pole;
+        const char* wpisane;
+        bool wraca;  // the focus back on box 147
+    };
+    const Przypadek przypadki[] = {
+        {{{147, "100"}}, "?VAT7:Liczba_147", "60", true},
+        {{{147, "60"}}, "?VAT7:Liczba_150", "40", false},
+        {{{147, "60"}}, "?VAT7:Liczba_140", "90", false},  // capped to 40
+        {{{147, "60"}, {150, "40"}}, "?VAT7:Liczba_150", "10", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wpisane);
+        const Long id = zapisanaWersji(v17, 2019, 3, [&](vat7::FormData& d) {
+            d.NieZaokraglajKwot = 1;
+            d.Liczba[195] = Decimal{};
+            d.Liczba[29] = Decimal(1000);
+            d.Liczba[98] = Decimal(100);
+            for (auto& [item, kwota] : p.zapisane) d.Liczba[std::size_t(item)] = Decimal::of(kwota);
+        });
+        otworzWersje(v17, id, [&](host::test::UiScript& s) {
+            s.select("?CurrentTab", 3).type(p.pole, p.wpisane).check([&](Window& w) {
+                EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), p.wraca) << w.focus();
+            });
+            s.close();
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+        });
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
 }  // namespace

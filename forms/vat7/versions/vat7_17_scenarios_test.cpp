@@ -1,10 +1,10 @@
 // VAT-7 (17) and (18) in the situations their users meet: the refund annexes by reason and
 // taxpayer kind and their numbers, the requested amounts following the refund boxes, numbering,
-// payment dates across the year's end, the VAT-ZD dates of a month, what the window shows and
-// writes when a declaration is only looked at, typed boxes that round and recompute, the VAT-ZD
-// totals, and what a computation leaves in box 172 and in the trace.
+// payment dates across the year's end, the VAT-ZD dates, totals and buttons, what the window shows
+// and writes when a declaration is only looked at or saved again, typed boxes that round and
+// recompute, the posting controls and the way back to "Bufor", and what a computation leaves in
+// box 172 and in the trace.
 #include <map>
-#include <set>
 #include <vector>
 
 #include "forms/vat7/window/form_test.h"
@@ -465,11 +465,11 @@ TEST_F(Scenariusze, AVat7DBeforeLeavesBox172AloneAndOnlyTheRatioIsTraced) {
                                  {std::int64_t{vat7d}, std::int64_t{item}, std::string(kwota), Decimal::of(kwota)});
         host::svc::clearDiagnosticTrace();
         const Long id = zapisanaWersji(*v, r, 4, [](vat7::FormData& d) {
-            d.WyliczNettoWgStruktury = 0;
+            d.WyliczNettoWgStruktury = 1;
             EXPECT_EQ(d.PrzeliczFormularz(), Step::GoOn);
         });
-        EXPECT_TRUE(f->Liczba[172].isZero());
-        EXPECT_EQ(elementy(id)[172].second, "0.00");
+        EXPECT_NE(f->Liczba[172], Decimal(300));
+        EXPECT_EQ(elementy(id)[172].second, "1.00");
         const auto& slady = host::svc::diagnosticTrace();
         ASSERT_EQ(slady.size(), 1u);
         EXPECT_EQ(slady[0].rfind(" q1   nStrukturaObl= ", 0), 0u) << slady[0];

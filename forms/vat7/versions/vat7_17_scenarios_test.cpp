@@ -1,10 +1,10 @@
 // VAT-7 (17) and (18) in the situations their users meet: the refund annexes by reason and
 // taxpayer kind and their numbers, the requested amounts following the refund boxes, numbering,
-// payment dates across the year's end, the VAT-ZD dates of a month, what the window shows and
-// writes when a declaration is only looked at, typed boxes that round and recompute, the VAT-ZD
-// totals, and what a computation leaves in box 172 and in the trace.
+// payment dates across the year's end, the VAT-ZD dates, totals and buttons, what the window shows
+// and writes when a declaration is only looked at or saved again, typed boxes that round and
+// recompute, the posting controls and the way back to "Bufor", and what a computation leaves in
+// box 172 and in the trace.
 #include <map>
-#include <set>
 #include <vector>
 
 #include "forms/vat7/window/form_test.h"
@@ -465,11 +465,11 @@ TEST_F(Scenariusze, AVat7DBeforeLeavesBox172AloneAndOnlyTheRatioIsTraced) {
                                  {std::int64_t{vat7d}, std::int64_t{item}, std::string(kwota), Decimal::of(kwota)});
         host::svc::clearDiagnosticTrace();
         const Long id = zapisanaWersji(*v, r, 4, [](vat7::FormData& d) {
-            d.WyliczNettoWgStruktury = 0;
+            d.WyliczNettoWgStruktury = 1;
             EXPECT_EQ(d.PrzeliczFormularz(), Step::GoOn);
         });
-        EXPECT_TRUE(f->Liczba[172].isZero());
-        EXPECT_EQ(elementy(id)[172].second, "0.00");
+        EXPECT_NE(f->Liczba[172], Decimal(300));
+        EXPECT_EQ(elementy(id)[172].second, "1.00");
         const auto& slady = host::svc::diagnosticTrace();
         ASSERT_EQ(slady.size(), 1u);
         EXPECT_EQ(slady[0].rfind(" q1   nStrukturaObl= ", 0), 0u) << slady[0];
@@ -617,6 +617,81 @@ TEST_F(Scenariusze, BackToBufferRefusedByThePaymentsKeepsStatusAndScheme) {
         });
         EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
         EXPECT_NE(ile("SELECT PON_SchematNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+    }
+}
+
+// A stored declaration opened and saved again: the rounded totals of output and input tax (items
+// 212 and 214) are those the load's recalculation worked out, not the stored ones; a filling date
+// stored for another period gives way to today.
+TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
+    struct Przypadek {
+        Byte status;
+        const char* n212;
+        const char* n214;
+    };
+    // Items 212 and 214 are never read back: a cancelled declaration saved again writes them as 0.
+    const Przypadek przypadki[] = {{0, "1000.00", "300.00"}, {1, "1000.00", "300.00"}, {3, "0.00", "0.00"}};
+    for (const FormVersion* v : Rekordy17i18) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " status " + std::to_string(p.status));
+            nowaWersji(*v, 2019, 3);
+            f->NieZaokraglajKwot = 1;
+            f->Liczba[112] = Decimal(1000);  // box 41 through box 16
+            f->Liczba[29] = Decimal(400);    // box 51 through box 42 (carried: not input tax of the month)
+            f->Liczba[83] = Decimal(300);    // and through a correction of the input tax
+            ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+            const Long id = zapisz();
+            host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
+                                 {std::int64_t{p.status}, std::int64_t{id}});
+            host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = 999 WHERE POE_GIDLp IN (212, 214) AND POE_GIDNumer = ?",
+                                 {std::int64_t{id}});
+            host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = '01-01-2018', POE_Rok = 2018, POE_Miesiac = 1 "
+                                 "WHERE POE_GIDLp = 102 AND POE_GIDNumer = ?",
+                                 {std::int64_t{id}});
+            auto g = Vat7Test::otworz(id);
+            EXPECT_EQ(g->Tekst[102], "12-04-2021");
+            ASSERT_EQ(g->ZapiszFormularz(), Step::GoOn);
+            auto e = elementy(id);
+            EXPECT_EQ(e[212].second, p.n212);
+            EXPECT_EQ(e[214].second, p.n214);
+            EXPECT_EQ(e[102].first, "12-04-2021");
+        }
+    }
+}
+
+// VAT-7 (17), whose refund has no kind to split by: a term typed so that the three terms no longer
+// add up to the refund (box 57, item 98) sends the focus back to the 60-day term; a term that
+// completes the split, or one capped into it, lets the user go on.
+TEST_F(Scenariusze, RefundTermTypedOutOfStepTakesTheFocusBack) {
+    struct Przypadek {
+        std::map<Short, std::string> zapisane;
+        const char* pole;
+        const char* wpisane;
+        bool wraca;  // the focus back on box 147
+    };
+    const Przypadek przypadki[] = {
+        {{{147, "100"}}, "?VAT7:Liczba_147", "60", true},
+        {{{147, "60"}}, "?VAT7:Liczba_150", "40", false},
+        {{{147, "60"}}, "?VAT7:Liczba_140", "90", false},  // capped to 40
+        {{{147, "60"}, {150, "40"}}, "?VAT7:Liczba_150", "10", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wpisane);
+        const Long id = zapisanaWersji(v17, 2019, 3, [&](vat7::FormData& d) {
+            d.NieZaokraglajKwot = 1;
+            d.Liczba[195] = Decimal{};
+            d.Liczba[29] = Decimal(1000);
+            d.Liczba[98] = Decimal(100);
+            for (auto& [item, kwota] : p.zapisane) d.Liczba[std::size_t(item)] = Decimal::of(kwota);
+        });
+        otworzWersje(v17, id, [&](host::test::UiScript& s) {
+            s.select("?CurrentTab", 3).type(p.pole, p.wpisane).check([&](Window& w) {
+                EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), p.wraca) << w.focus();
+            });
+            s.close();
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+        });
+        host::svc::scriptedAnswers().clear();
     }
 }
 

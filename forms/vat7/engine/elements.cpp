@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "host/db/connection.h"
@@ -195,6 +196,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     case Source::BirthDay:
         if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis = std::to_string(dzien);
         break;
+    case Source::Difference: bufor_.Kwota = Roznice.at(n - std::size_t(correction::Przesuniecie)); break;
     }
     (void)ZapiszElement();
     return !zapisNieudany_;
@@ -319,6 +321,7 @@ bool FormData::Zmieniony() const {
 
 void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
+    if (v_->features.differences && correction::wczytajElement(*this, e)) return;
     if (n == 141) {
         for (std::size_t i = 0; i < Flagi.size(); ++i)
             Flagi[i] = i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
@@ -366,6 +369,7 @@ Step FormData::WczytajElementy() {
     PUPO = Grupo{};
     const Decimal b29 = Liczba[29], b6 = Liczba[6];
     Liczba.fill(Decimal{});
+    Roznice.fill(Decimal{});
     Liczba[29] = b29;
     Liczba[6] = b6;
     (void)DataJakoTekst();

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/gen/generation.h"
 #include "host/rt/types.h"
@@ -262,9 +263,13 @@ constexpr bool engineSupports(const FormVersion& v) {
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
+    // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
+    // payment lines are made from them.
+    const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
+                                            v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
     return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && !f.differences;
+           p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

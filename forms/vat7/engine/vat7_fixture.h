@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/registry.h"
@@ -102,6 +104,22 @@ protected:
         return false;
     }
 };
+
+// An expected payment line: its number, kind, amount and the days after the 25th of the month
+// after the period; `sprawdzLinie` compares what a declaration makes with a list of them.
+struct Linia {
+    Short lp;
+    Byte typ;
+    int kwota;
+    Long poTerminie;
+};
+inline void sprawdzLinie(const std::vector<LiniaPlatnosci>& linie, const std::vector<Linia>& oczekiwane, Long termin25) {
+    ASSERT_EQ(linie.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i)
+        EXPECT_EQ(std::make_tuple(linie[i].lp, linie[i].typ, linie[i].kwota, linie[i].termin - termin25),
+                  std::make_tuple(oczekiwane[i].lp, oczekiwane[i].typ, Decimal(oczekiwane[i].kwota), oczekiwane[i].poTerminie))
+            << i;
+}
 
 // A fixture run once per version record of one shape: the tests of VAT-7 (20) that hold for
 // every version on generation G20 run for VAT-7K (14) as well.

@@ -155,6 +155,7 @@ public:
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();
+    void WierszeKsiegowania();
     void DostepnoscPola55();
     void UstawListeStatusow();
     void UstawOpisStatusu();

@@ -140,12 +140,7 @@ PodNag bramkaKsiegowania(const PodNag& p) {
 void Vat7Form::UstawDostepnoscKsiegowosci() {
     const auto& p = buf<PodNag>();
     if (!v.kindData.postingTabStep) {
-        // Without a posting-tab step the availability's posting rows set the controls; a declaration
-        // stored as not to be posted (from another window) still keeps them closed here.
-        if (p.NieKsiegowac != 0)
-            for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Insert",
-                           "?Change", "?DeleteGroup"})
-                w.disable(c);
+        WierszeKsiegowania();
         return;
     }
     const bool wiersze = listaPredekretow.maWiersze();
@@ -164,6 +159,23 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
             ksiegowanieMozliwe(v.policies.postingGate, bramkaKsiegowania(p), true, ReadOnlyMode != 0, true);
         for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) otwarte ? w.enable(c) : w.disable(c);
     }
+}
+
+// The availability's own posting rows, where the availability does not end with the posting-tab
+// step: the version's gate opens the posting button of a declaration not yet posted. Where no
+// posting-tab step runs at all they alone set the posting controls, and a declaration stored as
+// not to be posted (in another window) keeps them closed.
+void Vat7Form::WierszeKsiegowania() {
+    const auto& p = buf<PodNag>();
+    if (p.Zaksiegowano == 0 && v.policies.availabilityPostingGate) {
+        const bool otwarty = ksiegowanieMozliwe(*v.policies.availabilityPostingGate, bramkaKsiegowania(p),
+                                                listaPredekretow.maWiersze(), ReadOnlyMode != 0, true);
+        otwarty ? w.enable("?KsiegujButton") : w.disable("?KsiegujButton");
+    }
+    if (!v.kindData.postingTabStep && p.NieKsiegowac != 0)
+        for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change",
+                       "?DeleteGroup"})
+            w.disable(c);
 }
 
 bool Vat7Form::BoksyEdytowalne() const {
@@ -209,12 +221,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?DekretWynikowy", zaksiegowana);
     if (zaksiegowana) w.disable("?KsiegujButton");
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
-    else {
-        if (!zaksiegowana && v.policies.availabilityPostingGate)
-            ustaw("?KsiegujButton", ksiegowanieMozliwe(*v.policies.availabilityPostingGate, bramkaKsiegowania(p),
-                                                       listaPredekretow.maWiersze(), ReadOnlyMode != 0, true));
-        if (!v.kindData.postingTabStep) UstawDostepnoscKsiegowosci();
-    }
+    else WierszeKsiegowania();
 
     // The entries, spins and options of the two box pages follow the status.
     const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");
@@ -259,9 +266,9 @@ void Vat7Form::DostepnoscPola55() {
 void Vat7Form::UstawOpisStatusu() {
     UstawDatyOkresu();
     const bool zaakceptowany = v.kindData.zdStatusAnyNonZeroAccepted ? d.VATZD.STATUS != 0 : d.VATZD.STATUS == 1;
-    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    d.sZDStatus = tlumaczStatus(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);
-    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    d.sZDStatus = tlumaczStatus(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.display();
     listaPozycjiZD.KolejkaZaladuj();
     UstawListeStatusow();

@@ -151,7 +151,8 @@ Step FormData::WczytajKwotyElementow() {
     // Box "Zawiadomienie VAT-ZD" says yes while a notification is attached, with its count.
     if (ZawiadomienieVatZD) {
         Liczba[195] = Decimal(1).rescale(2);
-        (void)PoliczPozycjeVatZD();
+        // Where the positions are only edited here, box 69 keeps its stored count until a status change.
+        if (v_->features.vatZd != VatZdMode::Edited) (void)PoliczPozycjeVatZD();
     }
     return Step::GoOn;
 }
@@ -167,7 +168,6 @@ Step FormData::ZapiszZalaczniki() {
     kopiaGlownego_ = buf<PodNag>();
     idGlownej_ = kopiaGlownego_.GIDNumer;
     (void)WczytajZalaczniki();
-    const auto& t = host::OTLUMACZ();
     if (v_->features.ordZu) {
         rodzajZalacznika_ = TypOrdZu;
         if (Liczba[137] == Decimal(1)) (void)ZapiszZalacznikORDZU();
@@ -191,7 +191,7 @@ Step FormData::ZapiszZalaczniki() {
         // One VAT-ZD per declaration: a linked notification stands for it, whatever the status,
         // and an empty annex written before the link goes.
         if (ZawiadomienieVatZD) (void)UsunPustePozostaleVatZD();
-        else if (sStatus != t.TlumaczTekst(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
+        else if (sStatus != tekstStatusu(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
         else (void)UsunZalaczniki();
     }
     while (trans.depth() > poziom) {
@@ -449,7 +449,7 @@ Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
     StemplujNaglowek(p, false);
     uzupelnijDziecko(p, idGlownej_);
     p.TrescUzasadnienia.clear();
-    p.Status = sZDStatus == host::OTLUMACZ().TlumaczTekst(StatusZaakceptowana) ? 1 : 0;
+    p.Status = sZDStatus == tekstStatusu(StatusZaakceptowana) ? 1 : 0;
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();

@@ -2,6 +2,7 @@
 // and the unrounded control totals.
 #include <fmt/format.h>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/kind_vat7d.h"
@@ -82,6 +83,10 @@ Step FormData::ObliczFormularz() {
     const Step s = kopia.oblicz();
     if (s == Step::GoOn) {
         *this = std::move(kopia);
+        // A computed correction is compared with the declaration it corrects; without one the
+        // computed boxes stay and the window stays open.
+        if (v_->features.differences && Liczba[137] == Decimal(1) && !correction::PoliczRozniceKorekty(*this))
+            return Step::Refused;
         return Step::GoOn;
     }
     buf<PodNag>() = przed;

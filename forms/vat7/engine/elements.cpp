@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "host/db/connection.h"
@@ -17,7 +18,6 @@
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
-#include "host/svc/translator.h"
 
 namespace vat7 {
 
@@ -196,6 +196,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     case Source::BirthDay:
         if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis = std::to_string(dzien);
         break;
+    case Source::Difference: bufor_.Kwota = Roznice.at(n - std::size_t(correction::Przesuniecie)); break;
     }
     (void)ZapiszElement();
     return !zapisNieudany_;
@@ -204,8 +205,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
 Step FormData::ZapiszFormularz() {
     // A period the version no longer serves: nothing is written.
     if (v_->policies.validity == Validity::ClosedFrom2017) {
-        const auto& t = host::OTLUMACZ();
-        const bool zatwierdzona = sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona);
+        const bool zatwierdzona = sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona);
         if (vat7d::zapisOdmowiony(buf<PodNag>().Rok, ZadanieWejsciowe == 1, zatwierdzona)) {
             host::HYKERR(2862, vat7d::komunikatOkresu(buf<PodNag>().Rok, buf<PodNag>().Miesiac));
             return Step::Refused;
@@ -321,6 +321,7 @@ bool FormData::Zmieniony() const {
 
 void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
+    if (v_->features.differences && correction::wczytajElement(*this, e)) return;
     if (n == 141) {
         for (std::size_t i = 0; i < Flagi.size(); ++i)
             Flagi[i] = i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
@@ -368,6 +369,7 @@ Step FormData::WczytajElementy() {
     PUPO = Grupo{};
     const Decimal b29 = Liczba[29], b6 = Liczba[6];
     Liczba.fill(Decimal{});
+    Roznice.fill(Decimal{});
     Liczba[29] = b29;
     Liczba[6] = b6;
     (void)DataJakoTekst();
@@ -386,8 +388,10 @@ Step FormData::WczytajElementy() {
         }
     } catch (const host::db::DbError&) {
     }
-    if (dodatkowa(251).isZero() && dodatkowa(252).isZero() && !Liczba[47].isZero()) dodatkowa(251) = Liczba[47];
-    if (dodatkowa(253).isZero() && dodatkowa(254).isZero() && !Liczba[51].isZero()) dodatkowa(253) = Liczba[51];
+    if (generation().purchasesFromBoxes) {
+        if (dodatkowa(251).isZero() && dodatkowa(252).isZero() && !Liczba[47].isZero()) dodatkowa(251) = Liczba[47];
+        if (dodatkowa(253).isZero() && dodatkowa(254).isZero() && !Liczba[51].isZero()) dodatkowa(253) = Liczba[51];
+    }
     RodzajZwrotu = Liczba[154] > Decimal(0);
     Tekst[4] = std::to_string(miesiac());
     Tekst[109] = std::to_string(rok());

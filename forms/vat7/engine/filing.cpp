@@ -3,6 +3,7 @@
 // difference to what the period's accepted declarations made payable already.
 #include <fmt/format.h>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "host/db/record.h"
@@ -65,15 +66,13 @@ Step FormData::SprawdzZlozenieOkresu() const {
     return Step::Refused;
 }
 
-std::optional<std::vector<LiniaPlatnosci>> FormData::LiniePlatnosci() const {
+std::vector<LiniaPlatnosci> FormData::LiniePlatnosciZPol() const {
     const auto& p = buf<PodNag>();
     const PaymentTerms t = paymentTerms(v_->period, p.Rok, p.Miesiac);
     auto L = [&](Short item) { return Liczba.at(std::size_t(item)); };
     const Decimal zero;
     std::vector<LiniaPlatnosci> linie;
-    if (v_->hooks.paymentLines) {
-        linie = v_->hooks.paymentLines(*this, p.Rok, p.Miesiac);
-    } else if (L(94) > zero) {
+    if (L(94) > zero) {
         // The tax to pay; refund boxes filled beside it give nothing.
         linie.push_back({1, 1, L(94), t.base, 0, {}});
     } else if (L(98) > zero) {
@@ -81,7 +80,19 @@ std::optional<std::vector<LiniaPlatnosci>> FormData::LiniePlatnosci() const {
         for (auto [pole, termin] : terminy)
             if (L(pole) > zero) linie.push_back({Short(linie.size() + 1), 2, L(pole), termin, 0, {}});
     }
+    return linie;
+}
+
+std::optional<std::vector<LiniaPlatnosci>> FormData::LiniePlatnosci() const {
+    const auto& p = buf<PodNag>();
+    const PaymentTerms t = paymentTerms(v_->period, p.Rok, p.Miesiac);
+    auto L = [&](Short item) { return Liczba.at(std::size_t(item)); };
+    const Decimal zero;
+    std::vector<LiniaPlatnosci> linie =
+        v_->hooks.paymentLines ? v_->hooks.paymentLines(*this, p.Rok, p.Miesiac) : LiniePlatnosciZPol();
     if (L(137) != Decimal(1)) return linie;
+    // Lines made from the differences against the corrected declaration are what changed already.
+    if (v_->features.differences && correction::platnosciZRoznic(*this)) return linie;
     // What the period's accepted declarations of the kind made payable (refunds count against it).
     long wczesniejszych = 0;
     Decimal wczesniej;

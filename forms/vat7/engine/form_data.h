@@ -92,11 +92,16 @@ public:
     const Generation& generation() const { return *v_->generation; }
     Short rok() const { return *rok_; }
     Short miesiac() const { return *miesiac_; }
+    // A status literal or a message of the form as the version uses it: translated, or as written.
+    std::string tekstStatusu(std::string_view t) const;
 
     // ---- the box group and what is stored beside it ----------------------------------------
     std::array<std::string, 201> Tekst;   // VAT7:Tekst_n, n = item code 1..200
     std::array<Decimal, 201> Liczba;      // VAT7:Liczba_n
     std::array<Byte, 6> Flagi{};          // item 141
+    // V7Roznice:Liczba_n: on a correction, box n minus the same box of the declaration it corrects
+    // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
+    std::array<Decimal, 201> Roznice;
     // What the user edits as last loaded or saved: the group and the activity flags. The form
     // counts as changed while any of it differs (`Zmieniony`).
     struct Migawka {
@@ -232,6 +237,8 @@ public:
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).
     std::optional<std::vector<LiniaPlatnosci>> LiniePlatnosci() const;
+    // The family's lines from the boxes: the tax to pay, else the refund terms.
+    std::vector<LiniaPlatnosci> LiniePlatnosciZPol() const;
 
 private:
     // The element buffer (`BuforElementu`).

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/gen/generation.h"
 #include "host/rt/types.h"
@@ -132,6 +133,8 @@ struct Features {
     // Loading recalculates the declaration (items 212 and 214 are not read but worked out again);
     // the change snapshot is taken after it, so opening and closing asks nothing.
     bool recalculateOnLoad = false;
+    // Saves and deletions write the host's operation history (11 added, 12 changed, 13 deleted).
+    bool operationHistory = true;
 };
 
 // A label that differs from the generation's catalogue, byte for byte.
@@ -199,6 +202,13 @@ struct KindData {
                                                       // (else only 1)
     bool zdRegisterClearedFirst = true;               // the VAT-ZD register choice is emptied before the
                                                       // side's register is looked for in the list
+    bool statusTextsTranslated = true;                // the status literals ("Bufor", "Zaakceptowana", ...) shown,
+                                                      // compared and stored, and the form's own messages, pass
+                                                      // through the translator (else they are used as written)
+    bool createdAccountColours = true;                // a pre-posting's account to be created shows green
+                                                      // (else its account columns keep the default colours)
+    bool postingTabStep = true;                       // the posting tab's own step sets the posting controls
+                                                      // (else only the availability's posting rows do)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives
@@ -253,9 +263,13 @@ constexpr bool engineSupports(const FormVersion& v) {
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
+    // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
+    // payment lines are made from them.
+    const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
+                                            v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
     return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd == VatZdMode::Generated && !f.differences;
+           p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

@@ -17,8 +17,13 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace vat7 {
+
+std::string FormData::tekstStatusu(std::string_view t) const {
+    return v_->kindData.statusTextsTranslated ? host::OTLUMACZ().TlumaczTekst(t) : std::string(t);
+}
 
 using host::db::buf;
 

@@ -82,7 +82,7 @@ void przeliczZaliczki(FormData& f) {
     calosc(L(174));
     f.Limit175 = L(174);
     if (L(151) == Decimal(1)) {
-        f.Wlaczone175 = f.sStatus == host::OTLUMACZ().TlumaczTekst(StatusBufor);
+        f.Wlaczone175 = f.sStatus == f.tekstStatusu(StatusBufor);
         if (L(175) <= zero || L(175) > L(174)) L(175) = L(174);
         f.WniosekZaliczenia = (L(174) > zero && L(175) > zero) ? 1 : 0;
         f.KodBezZaliczenia = 0;

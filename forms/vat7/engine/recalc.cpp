@@ -7,7 +7,6 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
-#include "host/svc/translator.h"
 
 namespace vat7 {
 
@@ -202,10 +201,9 @@ Step FormData::GenerujAFW() {
 }
 
 Step FormData::UzgodnijStatusVatZD() {
-    const auto& t = host::OTLUMACZ();
-    if (sStatus == t.TlumaczTekst(StatusZaakceptowana) || sStatus == t.TlumaczTekst(StatusZatwierdzona)) {
+    if (sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona)) {
         VATZD.STATUS = 1;
-        sZDStatus = host::cut(t.TlumaczTekst(StatusZaakceptowana), std::size_t(v_->kindData.zdStatusWidth));
+        sZDStatus = host::cut(tekstStatusu(StatusZaakceptowana), std::size_t(v_->kindData.zdStatusWidth));
     }
     return PoliczPozycjeVatZD();
 }

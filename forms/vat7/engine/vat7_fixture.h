@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/registry.h"
@@ -103,6 +105,22 @@ protected:
     }
 };
 
+// An expected payment line: its number, kind, amount and the days after the 25th of the month
+// after the period; `sprawdzLinie` compares what a declaration makes with a list of them.
+struct Linia {
+    Short lp;
+    Byte typ;
+    int kwota;
+    Long poTerminie;
+};
+inline void sprawdzLinie(const std::vector<LiniaPlatnosci>& linie, const std::vector<Linia>& oczekiwane, Long termin25) {
+    ASSERT_EQ(linie.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i)
+        EXPECT_EQ(std::make_tuple(linie[i].lp, linie[i].typ, linie[i].kwota, linie[i].termin - termin25),
+                  std::make_tuple(oczekiwane[i].lp, oczekiwane[i].typ, Decimal(oczekiwane[i].kwota), oczekiwane[i].poTerminie))
+            << i;
+}
+
 // A fixture run once per version record of one shape: the tests of VAT-7 (20) that hold for
 // every version on generation G20 run for VAT-7K (14) as well.
 template <class Base>
@@ -121,9 +139,9 @@ inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*
 
 // The same test for every built version of the family: the version is the parameter.
 class Vat7Wersje : public ForEachVersion<Vat7Test> {};
-inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17};
+inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018};
 // Every built version of the monthly and quarterly kinds on generations G20 to G17.
-inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &v18, &v17, &vat7k::v14};
+inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &vat7k::v14};
 inline constexpr auto nazwaWersji = versionName;
 
 }  // namespace vat7::test

@@ -11,7 +11,6 @@
 #include "host/rt/date.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
-#include "host/svc/translator.h"
 
 namespace vat7 {
 
@@ -21,7 +20,7 @@ Step FormData::UsunPozycjeVatZD() {
     // A linked notification's positions are its own form's to delete.
     if (VATZD.GIDNUMER == 0 || ZawiadomienieVatZD) return Step::GoOn;
     std::string sql = "DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + std::to_string(VATZD.GIDNUMER);
-    if (sStatus == host::OTLUMACZ().TlumaczTekst(StatusAnulowana)) {
+    if (sStatus == tekstStatusu(StatusAnulowana)) {
     } else if (Liczba[195].isZero()) {
         sql += " AND PED_StronaWD= 0";
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Generation G17: VAT-7 (17) with its editions, VAT-7K (11) and, with the rows of the VAT-7D kind
 // (engine/kind_vat7d.h), VAT-7D (8). Written as G18 and its changes.
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g18.h"
 #include "forms/vat7/gen/patch.h"
 
@@ -44,7 +45,26 @@ inline constexpr Short RefundCaps[] = {147, 140, 150};
 
 // The differences of a correction (items 301 to 500) that the editions of version 17 store under
 // the declaration survive a save here; their older copies of the working amounts (501 to 516) do not.
-inline constexpr ItemRange KeptItems[] = {{301, 500}};
+inline constexpr ItemRange KeptItems[] = {correction::KodyRoznic};
+
+// ---- G17E: the editions of version 17, which store the differences of a correction ----------
+// The 52 amount boxes with their numbers and labels as G17 writes them.
+inline constexpr auto PolaRoznic = correction::tabelaPol(Catalogue.span());
+
+// G17 with the difference of every amount box right after the boxes (after item 99, before 141).
+constexpr Table<CatalogRow, Catalogue.n + correction::LiczbaPol> katalogZRoznicami() {
+    Table<CatalogRow, Catalogue.n + correction::LiczbaPol> t;
+    for (const auto& r : Catalogue.span()) {
+        t.push(r);
+        if (r.item == PolaRoznic.back().item)
+            for (const auto& p : PolaRoznic) t.push(correction::wierszRoznicy(p));
+    }
+    return t;
+}
+inline constexpr auto CatalogueE = katalogZRoznicami();
+
+// Older forms kept the working amounts under 501-516; a load reads them into 201-214 and 251-254.
+inline constexpr ItemMove LegacyItems[] = {{{501, 510}, 201}, {{511, 511}, 211}, {{512, 512}, 213}, {{513, 516}, 251}};
 
 }  // namespace vat7::g17
 
@@ -54,4 +74,17 @@ inline constexpr Generation G17{
     g20::InputTaxTerms, g20::Purchases, g20::WholeAgain, g20::Totals, g17::RefundCaps, g20::RoundedOnTyping,
     g20::Receipt, g20::ESending, g20::AnnexItems, 110, 113, 108, g20::ActivityBoxes, g17::KeptItems,
 };
+
+inline constexpr Generation G17E = [] {
+    Generation g = G17;
+    g.name = "G17E";
+    g.catalogue = g17::CatalogueE.span();
+    g.rowsCompany = G17.rowsCompany + int(correction::LiczbaPol);
+    g.rowsPerson = G17.rowsPerson + int(correction::LiczbaPol);
+    g.rowsOther = G17.rowsOther + int(correction::LiczbaPol);
+    g.keptItems = {};
+    g.legacyItems = g17::LegacyItems;
+    g.purchasesFromBoxes = false;
+    return g;
+}();
 }  // namespace vat7

@@ -1,9 +1,12 @@
 // The G17 tables as G20 and their changes.
 #include "forms/vat7/gen/g17.h"
 
+#include "forms/vat7/gen/catalogue_test.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -187,6 +190,61 @@ TEST(G17, RowsInWritingOrder) {
         EXPECT_EQ(r.only, o.only);
     }
     EXPECT_EQ(std::make_tuple(G17.rowsCompany, G17.rowsPerson, G17.rowsOther), std::make_tuple(110, 113, 108));
+}
+
+// G17E, the generation of the editions that store a correction's differences: G17 with one more
+// row per amount box right after the boxes (after item 99, before 141): code and ordinal raised
+// by 300, the box's label, the difference as the amount. The legacy working-amount codes are read
+// only.
+TEST(G17E, DifferenceRowsAfterTheBoxes) {
+    const std::vector<Short> kody{358, 444, 491, 361, 445, 411, 412, 363, 364, 365, 366, 423, 359,
+                                  425, 426, 448, 449, 427, 428, 492, 493, 380, 381, 382, 438, 439,
+                                  416, 422, 429, 430, 446, 370, 329, 347, 348, 351, 352, 432, 433,
+                                  383, 384, 373, 393, 418, 394, 396, 397, 398, 450, 447, 440, 399};
+    const auto& g = G17.catalogue;
+    const auto& e = G17E.catalogue;
+    std::size_t po99 = 0;
+    while (g[po99].item != 99) ++po99;
+    ++po99;
+    ASSERT_EQ(e.size(), g.size() + kody.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const bool roznica = i >= po99 && i < po99 + kody.size();
+        const auto& r = e[i];
+        if (!roznica) {
+            const auto& o = g[i < po99 ? i : i - kody.size()];
+            EXPECT_EQ(std::make_tuple(r.item, r.ordinal, r.label, r.source, r.only),
+                      std::make_tuple(o.item, o.ordinal, o.label, o.source, o.only))
+                << i;
+            continue;
+        }
+        const std::size_t k = i - po99;
+        SCOPED_TRACE("difference row " + std::to_string(k));
+        EXPECT_EQ(r.item, kody[k]);
+        EXPECT_EQ(r.ordinal, Long(310 + k));
+        EXPECT_EQ(r.source, Source::Difference);
+        EXPECT_EQ(r.only, Only::Always);
+        const auto* pole = test::wiersz(G17, Short(r.item - 300));
+        ASSERT_NE(pole, nullptr);
+        EXPECT_EQ(r.label, pole->label);
+        // The module's table of the boxes is the same list.
+        EXPECT_EQ(std::make_tuple(g17::PolaRoznic[k].item, g17::PolaRoznic[k].box, g17::PolaRoznic[k].label),
+                  std::make_tuple(pole->item, Long(10 + k), pole->label));
+    }
+    EXPECT_EQ(e[po99 - 1].item, 99);
+    EXPECT_EQ(e[po99 + kody.size()].item, 141);
+
+    int zawsze = 0, firma = 0, osoba = 0;
+    for (auto& r : e) (r.only == Only::Always ? zawsze : r.only == Only::Company ? firma : osoba)++;
+    EXPECT_EQ(std::make_tuple(zawsze + firma, zawsze + osoba, zawsze), std::make_tuple(162, 165, 160));
+    EXPECT_EQ(std::make_tuple(G17E.rowsCompany, G17E.rowsPerson, G17E.rowsOther), std::make_tuple(162, 165, 160));
+    // The editions write their differences themselves: nothing is kept past their save.
+    EXPECT_TRUE(G17E.keptItems.empty());
+    std::vector<std::tuple<Short, Short, Short>> dawne;
+    for (auto& m : G17E.legacyItems) dawne.emplace_back(m.codes.from, m.codes.to, m.to);
+    EXPECT_EQ(dawne, (std::vector<std::tuple<Short, Short, Short>>{{501, 510, 201}, {511, 511, 211}, {512, 512, 213}, {513, 516, 251}}));
+    EXPECT_TRUE(G17.legacyItems.empty());
+    EXPECT_FALSE(G17E.purchasesFromBoxes);
+    EXPECT_TRUE(G17.purchasesFromBoxes);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ enum class Source : Byte {
     ComposedNameAndBirthDate,
     NetBySetting,  // amount = the ratio-on-net setting of the company copied at the computation (185)
     BirthDay,      // value text = the birth day number (159) as text; empty when it is no date
+    Difference,    // amount = the difference of box (item - 300) against the corrected declaration
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).
@@ -144,6 +145,13 @@ struct ItemRange {
     Short from, to;
 };
 
+// Older item codes a load reads into the working amounts: code c of `codes` goes where item
+// `to` + (c - codes.from) is read.
+struct ItemMove {
+    ItemRange codes;
+    Short to;
+};
+
 struct Generation {
     std::string_view name;
     Short fields;          // boxes in the group (texts and amounts)
@@ -168,6 +176,10 @@ struct Generation {
     // Items a save of the declaration leaves in place although it writes none of them (a newer
     // form's rows under the same declaration).
     std::span<const ItemRange> keptItems = {};
+    // Codes of earlier forms read into the working amounts when loading, never written.
+    std::span<const ItemMove> legacyItems = {};
+    // A load that finds no purchase amounts 251/252 (253/254) takes 251 (253) from box 47 (51).
+    bool purchasesFromBoxes = true;
 };
 
 }  // namespace vat7

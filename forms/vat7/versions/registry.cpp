@@ -1,5 +1,6 @@
 #include "forms/vat7/versions/registry.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::pair<Short, Short>, const FormVersion*> records;
+    std::vector<const FormVersion*> undispatched;
 };
 Registry& registry() {
     static Registry r;
@@ -37,6 +39,14 @@ bool registerVersion(const FormVersion& v) {
     return host::registerFormVersion(e);
 }
 
+bool registerUndispatched(const FormVersion& v) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (std::find(r.undispatched.begin(), r.undispatched.end(), &v) != r.undispatched.end()) return false;
+    r.undispatched.push_back(&v);
+    return true;
+}
+
 const FormVersion* findVersion(Short gidTyp, Short ponWersja) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
@@ -49,6 +59,7 @@ std::vector<const FormVersion*> registeredVersions() {
     std::lock_guard lock(r.mutex);
     std::vector<const FormVersion*> all;
     for (auto& [k, v] : r.records) all.push_back(v);
+    all.insert(all.end(), r.undispatched.begin(), r.undispatched.end());
     return all;
 }
 

@@ -10,7 +10,11 @@ namespace vat7 {
 
 // Adds a version (at library load); false when its (type, version) was already taken.
 bool registerVersion(const FormVersion& v);
+// Adds a record that no (type, version) leads to: a form opened only by its own export, whose
+// declarations the version registered for their PON_Wersja opens. False when already added.
+bool registerUndispatched(const FormVersion& v);
 const FormVersion* findVersion(Short gidTyp, Short ponWersja);
+// Every record, the dispatched ones by (type, version) first, then the others in their order.
 std::vector<const FormVersion*> registeredVersions();
 
 // The records of the versions built so far.
@@ -19,6 +23,8 @@ extern const FormVersion kVat7D_8;  // VAT-7D (8)
 extern const FormVersion v19;   // VAT-7 (19)
 extern const FormVersion v18;   // VAT-7 (18)
 extern const FormVersion v17;   // VAT-7 (17)
+extern const FormVersion v17_2018b;  // VAT-7 (17), edition 2018B (not dispatched)
+extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched)
 
 }  // namespace vat7
 

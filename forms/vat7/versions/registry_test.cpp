@@ -1,6 +1,7 @@
 // The version records as the dispatcher and the forms find them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/vatlist/Dispatcher.h"
@@ -89,6 +90,7 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
 
 TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (vat7::findVersion(v->id.gidTyp, v->id.ponWersja) != v) continue;  // an edition (below)
         auto e = host::findFormVersion(v->id.gidTyp, v->id.ponWersja);
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->procedura, v->id.exportName);
@@ -99,6 +101,24 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v19));
     EXPECT_FALSE(vat7::registerVersion(vat7::v18));
     EXPECT_FALSE(vat7::registerVersion(vat7::v17));
+}
+
+// The two editions of VAT-7 (17) are listed with the others, but the declarations they store
+// (PON_Wersja 18) open in VAT-7 (17), in the directory as in the registry; each is listed once.
+TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
+    const auto wszystkie = vat7::registeredVersions();
+    for (const vat7::FormVersion* v : {&vat7::v17_2018b, &vat7::v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        EXPECT_EQ(std::count(wszystkie.begin(), wszystkie.end(), v), 1);
+        EXPECT_EQ(v->id.ponWersja, 18);
+        EXPECT_FALSE(vat7::registerUndispatched(*v));
+    }
+    EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
+    auto e = host::findFormVersion(2768, 18);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->procedura, "VAT_7_17");
+    auto wybor = vatlist::WybierzProcedureOkresowa(2768, 18, vatlist::Lista::Nowsza);
+    EXPECT_EQ(wybor.procedura, "VAT_7_17");
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:

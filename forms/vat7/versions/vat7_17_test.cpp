@@ -338,16 +338,10 @@ TEST_F(Vat7_17Test, PostingButtonOpenedByTheAvailability) {
 // a refund line, 60 days at 35 days after the 25th, 180 days at 155 days after it, 25 days on the
 // 25th; a refund without a split term gives no line.
 TEST_F(Vat7_17Test, PaymentLinesOfTheRefundTerms) {
-    struct Linia {
-        Short lp;
-        Byte typ;
-        int kwota;
-        Long poTerminie;  // days after the 25th of the next month
-    };
     struct Przypadek {
         const char* opis;
         std::map<Short, int> kwoty;
-        std::vector<Linia> linie;
+        std::vector<vat7::test::Linia> linie;
     };
     const Przypadek przypadki[] = {
         {"podatek do wpłaty", {{94, 1234}}, {{1, 1, 1234, 0}}},
@@ -364,14 +358,7 @@ TEST_F(Vat7_17Test, PaymentLinesOfTheRefundTerms) {
         for (auto [item, kwota] : p.kwoty) f->Liczba[std::size_t(item)] = Decimal(kwota);
         const auto linie = f->LiniePlatnosci();
         ASSERT_TRUE(linie.has_value());
-        const Long termin25 = vat7::paymentTerms(vat7::PeriodKind::Monthly, 2017, 3).base;
-        ASSERT_EQ(linie->size(), p.linie.size());
-        for (std::size_t i = 0; i < p.linie.size(); ++i) {
-            EXPECT_EQ((*linie)[i].lp, p.linie[i].lp);
-            EXPECT_EQ((*linie)[i].typ, p.linie[i].typ);
-            EXPECT_EQ((*linie)[i].kwota, Decimal(p.linie[i].kwota));
-            EXPECT_EQ((*linie)[i].termin - termin25, p.linie[i].poTerminie);
-        }
+        vat7::test::sprawdzLinie(*linie, p.linie, vat7::paymentTerms(vat7::PeriodKind::Monthly, 2017, 3).base);
     }
 }
 

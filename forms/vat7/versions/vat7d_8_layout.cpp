@@ -284,7 +284,7 @@ Wynik okresD8(Vat7Form& f) {
     if (!f.wPrzebiegu())
         if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
     if (vat7d::okresZamkniety(host::db::buf<PodNag>().Rok)) f.w.disable("?PrzeliczButton");
-    else if (f.d.sStatus == f.tlumacz(StatusBufor)) f.w.enable("?PrzeliczButton");
+    else if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) f.w.enable("?PrzeliczButton");
     return Wynik::Dalej;
 }
 

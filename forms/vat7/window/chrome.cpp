@@ -114,7 +114,7 @@ Byte PrzyciskWydruku::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
     if (!r) return 0;
-    if (f_.d.sStatus == f_.tlumacz(StatusBufor)) {
+    if (f_.d.sStatus == f_.tlumaczStatus(StatusBufor)) {
         zapisanoPrzedWydrukiem = true;
         const Step s = f_.d.ZapiszFormularz();
         if (s == Step::Leave) (void)f_.ZamknijOkno();

@@ -63,9 +63,9 @@ void Vat7Form::PoleVatZD() {
         d.Liczba[196] = Decimal{};
         return;
     }
-    d.sZDStatus = tlumacz(StatusBufor);
+    d.sZDStatus = tlumaczStatus(StatusBufor);
     w.setSelection("?sZDStatus", 1);
-    d.sZDStatus = tlumacz(StatusBufor);
+    d.sZDStatus = tlumaczStatus(StatusBufor);
     d.VATZD.STATUS = 0;
 }
 

@@ -57,7 +57,7 @@ Wynik zaokraglij(Vat7Form& f) {
 Wynik drukuj(Vat7Form& f) {
     // The print button saved the draft (or failed to) a moment ago: one save per print.
     if (std::exchange(f.chrom.wydruk.zapisanoPrzedWydrukiem, false)) return Wynik::Dalej;
-    if (f.d.sStatus == f.tlumacz(StatusBufor)) return k(f, f.d.ZapiszFormularz());
+    if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) return k(f, f.d.ZapiszFormularz());
     return Wynik::Dalej;
 }
 
@@ -158,7 +158,12 @@ Wynik typKorekty(Vat7Form& f) {
     f.UstawListeStatusow();
     return Wynik::Dalej;
 }
+// Where the positions are only edited, the buttons that generate, add, delete or preview them do
+// nothing of their own, and the side stays the creditor's.
+bool tylkoEdycjaZD(const Vat7Form& f) { return f.v.features.vatZd == VatZdMode::Edited; }
+
 Wynik stronaZD(Vat7Form& f) {
+    if (tylkoEdycjaZD(f)) return Wynik::Dalej;
     f.d.StronaDluznika = f.w.selectedTab("?CurrentTabZD") != f.w.id("?WierzycielTab");
     if (f.OdswiezOkno()) return Wynik::Wyjscie;
     f.UstawDatyOkresu();
@@ -168,7 +173,7 @@ Wynik stronaZD(Vat7Form& f) {
     return Wynik::Dalej;
 }
 Wynik statusZD(Vat7Form& f) {
-    f.d.VATZD.STATUS = f.d.sZDStatus == f.tlumacz(StatusZaakceptowana) ? 1 : 0;
+    f.d.VATZD.STATUS = f.d.sZDStatus == f.tlumaczStatus(StatusZaakceptowana) ? 1 : 0;
     if (Wynik r = k(f, f.d.PoliczPozycjeVatZD()); r != Wynik::Dalej) return r;
     f.UstawListeStatusow();
     return Wynik::Dalej;
@@ -282,7 +287,7 @@ Wynik predekret(Vat7Form& f) {
 
 // The VAT-ZD tab.
 Wynik korektyZD(Vat7Form& f) { return w(f, f.PokazKorektyVatZD()); }
-Wynik generujKorektyZD(Vat7Form& f) { return w(f, f.GenerujKorektyVatZD()); }
+Wynik generujKorektyZD(Vat7Form& f) { return tylkoEdycjaZD(f) ? Wynik::Dalej : w(f, f.GenerujKorektyVatZD()); }
 Wynik sumyZD(Vat7Form& f) {
     f.PrzelaczSumyVatZD();
     return Wynik::Dalej;
@@ -294,16 +299,18 @@ Wynik kalendarzKorekty(Vat7Form& f) {
     return Wynik::Dalej;
 }
 Wynik kalendarzPozycji(Vat7Form& f) {
+    if (tylkoEdycjaZD(f)) return Wynik::Dalej;
     f.d.dZDNaDzien = host::KALENDARZ(f.d.dZDNaDzien);
     strona(f).dDataPozycji = f.d.dZDNaDzien;
     f.w.display(f.w.id("?dZDNaDzien"));
     return Wynik::Dalej;
 }
-Wynik generujPozycjeZD(Vat7Form& f) { return w(f, f.GenerujPozycjeStrony()); }
-Wynik dodajPozycjeZD(Vat7Form& f) { return w(f, f.DodajPozycjeZRejestru()); }
-Wynik usunPozycjeZD(Vat7Form& f) { return w(f, f.UsunZaznaczonePozycjeVatZD()); }
+Wynik generujPozycjeZD(Vat7Form& f) { return tylkoEdycjaZD(f) ? Wynik::Dalej : w(f, f.GenerujPozycjeStrony()); }
+Wynik dodajPozycjeZD(Vat7Form& f) { return tylkoEdycjaZD(f) ? Wynik::Dalej : w(f, f.DodajPozycjeZRejestru()); }
+Wynik usunPozycjeZD(Vat7Form& f) { return tylkoEdycjaZD(f) ? Wynik::Dalej : w(f, f.UsunZaznaczonePozycjeVatZD()); }
 template <bool Platnosc>
 Wynik podgladZD(Vat7Form& f) {
+    if (tylkoEdycjaZD(f)) return Wynik::Dalej;
     const char* przycisk = Platnosc ? "?btnWZDPodgladPlat" : "?btnWZDPodgladDok";
     if (f.w.enabled(przycisk)) f.PodgladPozycjiVatZD(Platnosc);
     return Wynik::Dalej;

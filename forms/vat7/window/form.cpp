@@ -117,6 +117,11 @@ void Vat7Form::bindVariables() {
     w.use("?Pinezka", UseVar(Pinezka));
     w.use(labelOf(*v.window, "?BRW13::TotalWorking"), UseVar(TotalWorking));
     w.use("?bWZDSuma", UseVar(bWZDSuma));
+    if (v.features.vatZd == VatZdMode::GeneratedInertOptions) {
+        w.use("?bVZDPrezentujPozycjeKoryg", UseVar(bVZDPrezentujPozycjeKoryg));
+        w.use("?bVZDPrezentujPozycjeZD", UseVar(bVZDPrezentujPozycjeZD));
+        w.use("?bVZDPrezentujPozycjeVZDOp", UseVar(bVZDPrezentujPozycjeVZDOp));
+    }
     // Each activity box is its digit of item 141: the load shows it, a tick changes the form.
     for (const auto& b : d.generation().activityBoxes)
         if (w.id(b.control) != 0) w.use(b.control, UseVar(d.Flagi.at(std::size_t(b.digit - 1))));
@@ -178,6 +183,10 @@ Gid Vat7Form::identyfikator() const {
 Gid Vat7Form::urzad() const {
     const auto& p = buf<PodNag>();
     return Gid{p.USTyp, p.USFirma, p.USNumer, p.USLp};
+}
+
+Long Vat7Form::zapiszHistorie(Short kod, const Gid& id) const {
+    return v.features.operationHistory ? host::ZAPISZHISTORIEOPERACJI(kod, id) : 0;
 }
 
 std::string Vat7Form::tlumacz(std::string_view t) const { return host::OTLUMACZ().TlumaczTekst(t); }
@@ -461,7 +470,7 @@ bool Vat7Form::OtworzOkno() {
             const Long r = host::db::ORMPODNAG();
             host::CALLBACKAFTERSAVE(3, id, idProcedury, r);
             if (r == 1) {
-                (void)host::ZAPISZHISTORIEOPERACJI(13, id);
+                (void)zapiszHistorie(13, id);
                 odpowiedz = host::response::Completed;
             }
         }
@@ -512,6 +521,7 @@ bool Vat7Form::WypelnijFormularz() {
         if (krok(d.WczytajElementy())) return true;
     }
     WypelnijSchematy();
+    OpcjePrezentacjiZD(true);
     ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
     d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
     RefId = d.RefIdWysylki;
@@ -594,7 +604,7 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
         zmienionyPrzezInnego = wynikZapisu != 1 && host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
         if (wynikZapisu == 1) {
             const bool historia = !tylkoZapis;
-            if (historia && host::ZAPISZHISTORIEOPERACJI(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
+            if (historia && zapiszHistorie(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
         }
         if (wynikZapisu == 1 && !tx.commit()) wynikZapisu = -1;
     } else {
@@ -714,7 +724,7 @@ bool Vat7Form::ZakonczFormularz() {
             zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony();
             PobierzWymuszenieZapisu();
             if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
-                if (historiaOczekuje && !tylkoZapis) (void)host::ZAPISZHISTORIEOPERACJI(12, identyfikator());
+                if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());
                 historiaOczekuje = false;
                 if (zamknijPoZapisie && !tylkoZapis) postZamkniecie();
                 tylkoZapis = false;

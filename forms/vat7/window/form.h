@@ -127,6 +127,7 @@ public:
     std::string sUrzad, sWprowadzil, sZmodyfikowal, sZatwierdzil, sStatusUPO, RefId, dataWyslaniaUPO,
         dataOdebraniaUPO, DZKIdentyfikator, sSchemat, RejestrWierz;
     Byte ChkVAT7Liczba154 = 0, ReadOnlyMode = 0, Pinezka = 0, TotalWorking = 0, bWZDSuma = 0;
+    Byte bVZDPrezentujPozycjeKoryg = 0, bVZDPrezentujPozycjeZD = 0, bVZDPrezentujPozycjeVZDOp = 1;  // inert options
     Long bladSprawdzenia = 0;
     Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
 
@@ -154,6 +155,7 @@ public:
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();
+    void WierszeKsiegowania();
     void DostepnoscPola55();
     void UstawListeStatusow();
     void UstawOpisStatusu();
@@ -209,6 +211,7 @@ public:
     EdycjaPozycjiVatZD edycjaZD{*this};
     std::vector<std::string> bledyZD;   // failures of the generation in progress
     void PrzelaczSumyVatZD();
+    void OpcjePrezentacjiZD(bool przyWczytaniu);
     [[nodiscard]] bool GenerujPozycjeVatZD(const Gid* platnosc);
     [[nodiscard]] bool GenerujPozycjeStrony();
     [[nodiscard]] bool PobierzZaznaczone();
@@ -246,8 +249,12 @@ public:
 
     // Helpers.
     Gid identyfikator() const;                // the declaration's own GID
+    // The host's operation history of the declaration, where the version keeps one (0: written).
+    Long zapiszHistorie(Short kod, const Gid& id) const;
     Gid urzad() const;                        // its tax office
     std::string tlumacz(std::string_view t) const;
+    // Status literals and the form's own messages, as the version uses them (see KindData).
+    std::string tlumaczStatus(std::string_view t) const { return d.tekstStatusu(t); }
     // A text the family's records show translated or as it stands (`kindData.translatedTexts`).
     std::string tekstFormy(std::string_view t) const;
     void posluzKontrolka(Long event, std::string_view label);

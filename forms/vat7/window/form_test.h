@@ -90,13 +90,14 @@ protected:
     // The control registry the window of `procedura` hands to the hooks when it opens the stored
     // declaration `id` for view; `sprawdz` looks at the open window.
     using Rejestr = std::vector<std::pair<std::string, Long>>;
-    Rejestr rejestrKontrolek(Long id, const std::string& procedura, std::function<void(host::ui::Window&)> sprawdz) {
+    Rejestr rejestrKontrolek(Long id, const std::string& procedura, std::function<void(host::ui::Window&)> sprawdz,
+                             const std::string& eksport = {}) {
         czytaj(id);
         host::GLOBALREQUEST() = 6;
         KolejkaKontrolek kolejka;
         host::test::UiScript s;
         s.in(procedura).check(std::move(sprawdz));
-        EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(rok, miesiac), 0);
+        EXPECT_EQ(wywolaj(eksport.empty() ? procedura : eksport), 0);
         EXPECT_EQ(s.pending(), 0u);
         return kolejka.wpisy;
     }
@@ -118,7 +119,14 @@ protected:
         });
         t.join();
     }
-    Short uruchom(const FormVersion& v = v20) { return host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, miesiac); }
+    Short uruchom(const FormVersion& v = v20) { return wywolaj(std::string(v.id.exportName)); }
+    // An export of the family called as its callers call it (one form takes a third argument it
+    // never reads).
+    Short wywolaj(const std::string& eksport) {
+        using ZTrzecim = Short(Short&, Short&, Long);
+        if (host::exportHas<ZTrzecim>(eksport)) return host::bind<ZTrzecim>(eksport)(rok, miesiac, 0);
+        return host::bind<Short(Short&, Short&)>(eksport)(rok, miesiac);
+    }
     // The stored declaration `id` opened in the form with the request, the script's steps played.
     void otworz(Long id, std::function<void(host::test::UiScript&)> kroki, Long zadanie = 2) {
         otworzWersje(v20, id, std::move(kroki), zadanie);

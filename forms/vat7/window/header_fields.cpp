@@ -58,14 +58,14 @@ void Vat7Form::PrzepiszDaneUPO() {
 // over the receipt fields only.
 bool Vat7Form::ZatwierdzPoUPO() {
     auto& p = buf<PodNag>();
-    if (d.sStatus != tlumacz(StatusZaakceptowana) || liczbaZTekstu(d.StatusWysylki) != Decimal(200)) return false;
+    if (d.sStatus != tlumaczStatus(StatusZaakceptowana) || liczbaZTekstu(d.StatusWysylki) != Decimal(200)) return false;
     if (host::Grupa_konfiguracji().ZmianaStatusu == 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0)
         return false;
     const Byte kodPrzed = p.Status;
     const std::string tekstPrzed = d.sStatus, zatwierdzilPrzed = sZatwierdzil;
     p.Status = 2;
     if (statusKod <= 1) sZatwierdzil = operatorIdent(host::Grupa_konfiguracji().OperatorNumer);
-    d.sStatus = tlumacz(StatusZatwierdzona);
+    d.sStatus = tlumaczStatus(StatusZatwierdzona);
     tylkoZapis = true;
     if (ZakonczFormularz()) return true;
     if (stop || trzymajOtwarte) {
@@ -80,7 +80,7 @@ bool Vat7Form::ZatwierdzPoUPO() {
 }
 
 void UstawStatusPoZapisie(Vat7Form& f) {
-    f.w.setFrom("?sStatus", {f.tlumacz(StatusZatwierdzona)});
+    f.w.setFrom("?sStatus", {f.tlumaczStatus(StatusZatwierdzona)});
     f.w.setSelection("?sStatus", 1);
     f.statusTekst = f.d.sStatus;
     f.statusIndeks = 1;

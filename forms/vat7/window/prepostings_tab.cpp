@@ -139,7 +139,8 @@ void ListaPredekretow::koloruj() {
             const auto dwukropek = n.rfind(':');
             if (dwukropek == std::string_view::npos || n.starts_with("PDT:")) continue;
             const std::string_view kolumna = n.substr(0, dwukropek), czesc = n.substr(dwukropek + 1);
-            const bool konto = kolumna == "KONTODT" || kolumna == "KONTOCT";
+            // The account columns keep the green of an account to be created where the version shows it.
+            const bool konto = (kolumna == "KONTODT" || kolumna == "KONTOCT") && f_.v.kindData.createdAccountColours;
             if (czesc == "NormalBG") f.set(r, std::int64_t{tlo});
             else if (czesc == "SelectedBG" || !konto) f.set(r, std::int64_t{-1});
         }

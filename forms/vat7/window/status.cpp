@@ -77,12 +77,12 @@ bool Vat7Form::UstawStatus() {
     // The text of the stored status; any code outside 1..3 reads as "Bufor" and gets its list.
     const Byte kod = p.Status >= 1 && p.Status <= 3 ? Byte(p.Status) : Byte(0);
     static constexpr std::string_view Teksty[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
-    d.sStatus = tlumacz(Teksty[kod]);
+    d.sStatus = tlumaczStatus(Teksty[kod]);
     // The entries offered are the version's status table's.
     const ListaStatusow lista =
         listaStatusow(v.policies.statusList, kod, zaksiegowana, d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0);
     std::vector<std::string> pozycje;
-    for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumacz(lista.tekst(i)));
+    for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumaczStatus(lista.tekst(i)));
     const Long wybrana = lista.ile ? lista.wybrany : 1;
     w.setFrom("?sStatus", pozycje);
     w.setSelection("?sStatus", wybrana);
@@ -139,6 +139,10 @@ PodNag bramkaKsiegowania(const PodNag& p) {
 
 void Vat7Form::UstawDostepnoscKsiegowosci() {
     const auto& p = buf<PodNag>();
+    if (!v.kindData.postingTabStep) {
+        WierszeKsiegowania();
+        return;
+    }
     const bool wiersze = listaPredekretow.maWiersze();
     if (p.Zaksiegowano != 0 || wiersze) w.disable("?PON:NieKsiegowac");
     else w.enable("?PON:NieKsiegowac");
@@ -155,6 +159,23 @@ void Vat7Form::UstawDostepnoscKsiegowosci() {
             ksiegowanieMozliwe(v.policies.postingGate, bramkaKsiegowania(p), true, ReadOnlyMode != 0, true);
         for (auto c : {"?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"}) otwarte ? w.enable(c) : w.disable(c);
     }
+}
+
+// The availability's own posting rows, where the availability does not end with the posting-tab
+// step: the version's gate opens the posting button of a declaration not yet posted. Where no
+// posting-tab step runs at all they alone set the posting controls, and a declaration stored as
+// not to be posted (in another window) keeps them closed.
+void Vat7Form::WierszeKsiegowania() {
+    const auto& p = buf<PodNag>();
+    if (p.Zaksiegowano == 0 && v.policies.availabilityPostingGate) {
+        const bool otwarty = ksiegowanieMozliwe(*v.policies.availabilityPostingGate, bramkaKsiegowania(p),
+                                                listaPredekretow.maWiersze(), ReadOnlyMode != 0, true);
+        otwarty ? w.enable("?KsiegujButton") : w.disable("?KsiegujButton");
+    }
+    if (!v.kindData.postingTabStep && p.NieKsiegowac != 0)
+        for (auto c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change",
+                       "?DeleteGroup"})
+            w.disable(c);
 }
 
 bool Vat7Form::BoksyEdytowalne() const {
@@ -200,9 +221,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?DekretWynikowy", zaksiegowana);
     if (zaksiegowana) w.disable("?KsiegujButton");
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
-    else if (!zaksiegowana && v.policies.availabilityPostingGate)
-        ustaw("?KsiegujButton", ksiegowanieMozliwe(*v.policies.availabilityPostingGate, bramkaKsiegowania(p),
-                                                   listaPredekretow.maWiersze(), ReadOnlyMode != 0, true));
+    else WierszeKsiegowania();
 
     // The entries, spins and options of the two box pages follow the status.
     const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");
@@ -247,9 +266,9 @@ void Vat7Form::DostepnoscPola55() {
 void Vat7Form::UstawOpisStatusu() {
     UstawDatyOkresu();
     const bool zaakceptowany = v.kindData.zdStatusAnyNonZeroAccepted ? d.VATZD.STATUS != 0 : d.VATZD.STATUS == 1;
-    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    d.sZDStatus = tlumaczStatus(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.setSelection("?sZDStatus", zaakceptowany ? 2 : 1);
-    d.sZDStatus = tlumacz(zaakceptowany ? StatusZaakceptowana : StatusBufor);
+    d.sZDStatus = tlumaczStatus(zaakceptowany ? StatusZaakceptowana : StatusBufor);
     w.display();
     listaPozycjiZD.KolejkaZaladuj();
     UstawListeStatusow();
@@ -261,18 +280,18 @@ void Vat7Form::UstawListeStatusow() {
     const bool wiersze = lista && lista->rows() > 0;
     const auto& strona = d.StronaDluznika ? d.StronaD : d.StronaW;
     const Byte korekty = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
-    if (d.sZDStatus == tlumacz(StatusBufor)) {
+    if (d.sZDStatus == tlumaczStatus(StatusBufor)) {
         for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat", "?btnWZDDelete"}) ustaw(c, wiersze);
         for (auto c : {"?dZDNaDzien", "?btnWZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD"}) w.enable(c);
         w.disable("?GroupZDKorektaVat");
         w.disable("?btnWZDGenerujKorVat");
-    } else if (d.sZDStatus == tlumacz(StatusZaakceptowana)) {
+    } else if (d.sZDStatus == tlumaczStatus(StatusZaakceptowana)) {
         w.enable("?GroupZDKorektaVat");
         w.enable("?btnWZDGenerujKorVat");
         for (auto c : {"?btnWZDDelete", "?dZDNaDzien", "?btnWZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD"}) w.disable(c);
         for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}) ustaw(c, wiersze);
     }
-    if (d.sStatus == tlumacz(StatusBufor)) {
+    if (d.sStatus == tlumaczStatus(StatusBufor)) {
         w.enable("?sZDStatus");
         const bool zablokuj = d.VATZD.STATUS == 1 || d.ZawiadomienieVatZD;
         for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
@@ -280,7 +299,7 @@ void Vat7Form::UstawListeStatusow() {
         if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
     } else {
         w.disable("?sZDStatus");
-        if (d.sStatus == tlumacz(StatusAnulowana))
+        if (d.sStatus == tlumaczStatus(StatusAnulowana))
             for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2", "?btnWZDPodgladDok", "?btnWZDPodgladPlat",
                            "?btnWZDDelete", "?dZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD", "?GroupZDKorektaVat",
                            "?btnWZDGenerujKorVat"})
@@ -344,8 +363,8 @@ bool Vat7Form::SprawdzAnulowanie() {
     }
     // Closing would discard the new declaration, which an accepted VAT-ZD attachment forbids; once
     // saved (the status change saves it) it is no longer a declaration to discard.
-    if (d.sZDStatus == tlumacz(StatusZaakceptowana) && zadanie == host::request::Insert && nowaNiezapisana) {
-        host::HYKERR(2862, tlumacz("Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD."));
+    if (d.sZDStatus == tlumaczStatus(StatusZaakceptowana) && zadanie == host::request::Insert && nowaNiezapisana) {
+        host::HYKERR(2862, tlumaczStatus("Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD."));
         trzymajOtwarte = 1;
         return false;
     }
@@ -393,7 +412,7 @@ bool Vat7Form::SprawdzAnulowanie() {
         }
         nowaDeklaracja = Gid{};
     }
-    if (zadanie == host::request::Change && historiaOczekuje) (void)host::ZAPISZHISTORIEOPERACJI(12, id);
+    if (zadanie == host::request::Change && historiaOczekuje) (void)zapiszHistorie(12, id);
     historiaOczekuje = false;
     if (liczbaZapisow != 0) {
         odpowiedz = host::response::Completed;
@@ -496,8 +515,8 @@ Wynik Vat7Form::ZmianaStatusu() {
     if (!tx.begun()) return wycofaj();
     const std::string nowy = d.sStatus;
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
-    if (nowy == tlumacz(StatusZaakceptowana) || nowy == tlumacz(StatusZatwierdzona)) {
-        const bool zatwierdz = nowy == tlumacz(StatusZatwierdzona);
+    if (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona)) {
+        const bool zatwierdz = nowy == tlumaczStatus(StatusZatwierdzona);
         if (statusKod == 0) {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
             if (bladSprawdzenia) return wycofaj();
@@ -518,7 +537,7 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (!zatwierdz) sZatwierdzil.clear();
             else if (statusKod <= 1) sZatwierdzil = operatorIdent(op);
         }
-    } else if (nowy == tlumacz(StatusAnulowana)) {
+    } else if (nowy == tlumaczStatus(StatusAnulowana)) {
         if (statusKod != 3) {
             if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
             if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
@@ -554,8 +573,8 @@ Wynik Vat7Form::ZmianaStatusu() {
     }
     if (trzymajOtwarte) return wycofaj();
     if (d.sStatus != statusTekst) bezZmianOdZapisu = false;
-    const bool zBuforu = statusTekst == tlumacz(StatusBufor) || statusTekst == tlumacz(StatusAnulowana);
-    if (zBuforu && (nowy == tlumacz(StatusZaakceptowana) || nowy == tlumacz(StatusZatwierdzona))) {
+    const bool zBuforu = statusTekst == tlumaczStatus(StatusBufor) || statusTekst == tlumaczStatus(StatusAnulowana);
+    if (zBuforu && (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona))) {
         if (GenerujPlatnosciDoUrzedu()) return Wynik::Wyjscie;
         if (odmowa) return wycofaj();
         d.BladGeneracji = 0;

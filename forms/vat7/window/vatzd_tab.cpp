@@ -315,6 +315,13 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
 // ---- the form's routines -------------------------------------------------------------------------
 
 void Vat7Form::PrzelaczSumyVatZD() {
+    if (v.features.vatZd == VatZdMode::Edited) {
+        // The totals stay shown; the positions list makes room for their footer row or not.
+        const auto* zakladki = w.find("?CurrentTabZD");
+        if (auto* lista = w.find("?bqWierzycielSumy"); lista && zakladki) lista->hidden = false;
+        if (auto* lista = w.find("?bqWierzyciel"); lista && zakladki) lista->h = zakladki->h - (bWZDSuma ? 143 : 75);
+        return;
+    }
     if (bWZDSuma) {
         w.unhide("?bqWierzycielSumy");
         w.unhide("?PromptPodsumowanie");
@@ -322,6 +329,19 @@ void Vat7Form::PrzelaczSumyVatZD() {
         w.hide("?bqWierzycielSumy");
         w.hide("?PromptPodsumowanie");
     }
+}
+
+// The presentation options of the VAT-ZD positions: they keep their values for the window alone and
+// open only for a correction that has its compared declaration. `przyWczytaniu`: the declaration was
+// just loaded, which sets "Prezentuj pozycje VAT-ZD" on.
+void Vat7Form::OpcjePrezentacjiZD(bool przyWczytaniu) {
+    if (v.features.vatZd != VatZdMode::GeneratedInertOptions) return;
+    const bool korekta = buf<PodNag>().Korekta != 0;
+    if (przyWczytaniu) bVZDPrezentujPozycjeZD = 1;
+    korekta ? w.enable("?bVZDPrezentujPozycjeZD") : w.disable("?bVZDPrezentujPozycjeZD");
+    const bool opcja = korekta && bVZDPrezentujPozycjeZD != 0;
+    for (auto c : {"?bVZDPrezentujPozycjeVZDOp", "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO1", "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO2"})
+        opcja ? w.enable(c) : w.disable(c);
 }
 
 // Positions for the whole side (no payment) or for one payment. The declaration and its VAT-ZD

@@ -1,0 +1,46 @@
+// VAT-7 (17), edition 2018B: VAT-7 (17) that also shows and stores how far a correction's boxes
+// differ from the declaration it corrects, and pays an accepted correction from those differences.
+// Its own identity and lists, a posting button opened by a posting scheme and pre-postings, the
+// pre-postings' accounts in the default colours, and the VAT-ZD tab's presentation options, which
+// change nothing. No dispatcher row leads here: its declarations (PON_Wersja 18) open in VAT-7 (17).
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7_17.h"
+#include "forms/vat7/window/form.h"
+#include "host/rt/exports.h"
+
+namespace vat7 {
+
+extern const WindowData G17_2018BWindow;  // window_17_edycje.cpp
+
+namespace {
+
+constexpr FormVersion V17_2018B = [] {
+    FormVersion v = V17;
+    v.id.exportName = "VAT_7_17_2018B";
+    v.id.procedureName = "VAT_7_17_2018b";
+    v.id.title = "Deklaracja VAT-7 (17) 2018b";
+    v.id.transactions = {"VAT_7_17_2018b_1", "VAT_7_17_2018b_2", "VAT_7_17_2018b_3"};
+    v.id.listPayments = 283;
+    v.id.listPrePostings = 284;
+    v.id.listZdSums = 282;
+    v.id.listZdPositions = 281;
+    v.window = &G17_2018BWindow;
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.features.vatZd = VatZdMode::GeneratedInertOptions;
+    v.kindData.createdAccountColours = false;
+    return v;
+}();
+static_assert(engineSupports(V17_2018B), "VAT-7 (17) 2018B uses a variant the engine does not carry out");
+
+}  // namespace
+
+const FormVersion v17_2018b = V17_2018B;
+
+namespace {
+const bool registered17_2018b = registerUndispatched(v17_2018b);
+}  // namespace
+
+}  // namespace vat7
+
+Short VAT_7_17_2018B(Short& rok, Short& miesiac) { vat7::Vat7Form f{vat7::v17_2018b, rok, miesiac}; return f.run(); }
+HOST_EXPORT(VAT_7_17_2018B, "rok", "miesiac")

@@ -1,0 +1,250 @@
+// The two editions of VAT-7 (17), 2018B and 2018, on the family form shell: their records against
+// VAT-7 (17), the exports a host caller binds, and what their windows do differently: the posting
+// controls, the operation history, the status texts, the pre-postings' colours and the VAT-ZD tab.
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/window/form_test.h"
+#include "host/erp/posting.h"
+#include "host/svc/translator.h"
+
+namespace {
+
+using namespace vat7::test;
+using host::ui::Window;
+using vat7::v17;
+using vat7::v17_2018;
+using vat7::v17_2018b;
+
+class EdycjeTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        host::erp::resetPosting();
+        rok = 2017;
+        miesiac = 3;
+    }
+    // A declaration of a month of 2017 stored by the record, then its header changed in the table.
+    Long zapisanaZ(const vat7::FormVersion& v, const std::string& zmiana = {},
+                   std::function<void(vat7::FormData&)> przedZapisem = {}, Short m = 3) {
+        const Long id = zapisanaWersji(v, 2017, m, std::move(przedZapisem));
+        if (!zmiana.empty()) host::db::execRaw("UPDATE HYK.PodNag SET " + zmiana + " WHERE PON_GIDNumer = " + std::to_string(id));
+        return id;
+    }
+    // The stored declaration opened for change in the record's window; `krok` looks at it, then the
+    // window is closed without saving (or as the step left it).
+    void wOknie(const vat7::FormVersion& v, Long id, const std::function<void(vat7::Vat7Form&, Window&)>& krok,
+                bool zapisz = false) {
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{v, rok, miesiac};
+        host::test::UiScript s;
+        s.in(std::string(v.id.procedureName)).check([&](Window& w) { krok(form, w); });
+        zapisz ? s.press("?Cli_Zapisz") : s.close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(form.run(), 0);
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+};
+
+// What each edition changes in the record of VAT-7 (17); the rest (PON_Wersja 18, rule level 17,
+// procedure 8681, the refund annexes, the XML writer) is the version's. Both exports have the
+// signatures their callers bind: the older list's "Korekta" passes a third argument.
+TEST(Vat7_17Edycje, RecordsAgainstVersion17) {
+    struct Rekord {
+        const vat7::FormVersion* v;
+        const char* eksport;
+        const char* procedura;
+        const char* tytul;
+        std::array<std::string_view, 3> transakcje;
+        std::array<Long, 4> listy;  // payments, pre-postings, VAT-ZD totals, VAT-ZD positions
+        vat7::VatZdMode vatZd;
+        vat7::ZdSaveBeforeGenerating przedGeneracja;
+        vat7::PostingGate bramaDostepnosci;
+        bool nieKsieguj, historia, tlumaczoneStatusy, tlumaczoneTeksty, kolorKont, krokZakladki, wierzycielWgPola68;
+    };
+    const Rekord rekordy[] = {
+        {&v17_2018b, "VAT_7_17_2018B", "VAT_7_17_2018b", "Deklaracja VAT-7 (17) 2018b",
+         {"VAT_7_17_2018b_1", "VAT_7_17_2018b_2", "VAT_7_17_2018b_3"}, {283, 284, 282, 281},
+         vat7::VatZdMode::GeneratedInertOptions, vat7::ZdSaveBeforeGenerating::AnnexOnly, vat7::PostingGate::Scheme,
+         true, true, true, true, false, true, false},
+        {&v17_2018, "VAT_7_17_2018", "VAT_7_17_2018", "Deklaracja VAT-7 (17)2018", {"VAT_7_17_2018_1", "VAT_7_17_2018_2", ""},
+         {272, 273, 275, 274}, vat7::VatZdMode::Edited, vat7::ZdSaveBeforeGenerating::None, vat7::PostingGate::Journal,
+         false, false, false, false, true, false, true},
+    };
+    for (const auto& r : rekordy) {
+        SCOPED_TRACE(r.eksport);
+        const auto& v = *r.v;
+        EXPECT_EQ(v.id.exportName, r.eksport);
+        EXPECT_EQ(v.id.procedureName, r.procedura);
+        EXPECT_EQ(v.id.title, r.tytul);
+        EXPECT_EQ(v.id.transactions, r.transakcje);
+        EXPECT_EQ((std::array<Long, 4>{v.id.listPayments, v.id.listPrePostings, v.id.listZdSums, v.id.listZdPositions}), r.listy);
+        EXPECT_EQ(v.features.vatZd, r.vatZd);
+        EXPECT_EQ(v.features.zdSavedBeforeGenerating, r.przedGeneracja);
+        EXPECT_EQ(v.policies.postingGate, vat7::PostingGate::Loose);
+        EXPECT_EQ(v.policies.availabilityPostingGate, r.bramaDostepnosci);
+        EXPECT_EQ(v.features.nieKsieguj, r.nieKsieguj);
+        EXPECT_EQ(v.features.operationHistory, r.historia);
+        EXPECT_EQ(v.kindData.statusTextsTranslated, r.tlumaczoneStatusy);
+        EXPECT_EQ(v.kindData.translatedTexts, r.tlumaczoneTeksty);
+        EXPECT_EQ(v.kindData.createdAccountColours, r.kolorKont);
+        EXPECT_EQ(v.kindData.postingTabStep, r.krokZakladki);
+        EXPECT_EQ(v.kindData.zdCreditorTabByBox195, r.wierzycielWgPola68);
+        // As VAT-7 (17).
+        EXPECT_EQ(std::make_tuple(v.id.gidTyp, v.id.ponWersja, v.id.shownVersion, v.id.ruleLevel, v.id.procedureId),
+                  std::make_tuple(v17.id.gidTyp, v17.id.ponWersja, v17.id.shownVersion, v17.id.ruleLevel, v17.id.procedureId));
+        EXPECT_EQ(v.features.ksiegujDeklFlags, (std::array<Byte, 3>{0, 1, 0}));
+        EXPECT_EQ(v.features.zzZt, vat7::ZzZtMode::Written);
+        EXPECT_EQ(v.policies.refund, vat7::RefundRule::R3);
+        EXPECT_EQ(v.policies.surplus, vat7::SurplusRule::Zwn);
+        EXPECT_TRUE(v.features.recalculateOnLoad);
+        EXPECT_EQ(vat7::recentObjectText(v, 4711, 2017, 3), "2768:4711:0:VAT-7 (17) 03/2017:R_Deklaracje.ico");
+        // Their declarations are written to XML as VAT-7 (17)'s.
+        const auto* xml = vatxml::wersje::wersjaDokumentu(v.id.gidTyp, v.id.ponWersja);
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (17)");
+        EXPECT_TRUE(vat7::engineSupports(v));
+    }
+    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_17_2018B")));
+    EXPECT_TRUE((host::exportHas<Short(Short&, Short&, Long)>("VAT_7_17_2018")));
+}
+
+// A call without a request opens the declaration in the buffer for viewing; the third argument of
+// edition 2018 changes nothing, whatever the caller passes.
+TEST_F(EdycjeTest, WithoutARequestTheDeclarationIsOnlyShown) {
+    const Long id = zapisanaZ(v17);
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        for (Long trzeci : {Long(0), id, Long(-5)}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " " + std::to_string(trzeci));
+            czytaj(id);
+            host::GLOBALREQUEST() = 0;
+            host::test::UiScript s;
+            s.in(std::string(v->id.procedureName)).check([&](Window& w) {
+                EXPECT_EQ(w.title(), v->id.title);
+                EXPECT_FALSE(w.enabled("?sStatus"));  // a view
+            });
+            s.close();
+            const std::string eksport(v->id.exportName);
+            const Short wynik = v == &v17_2018 ? host::bind<Short(Short&, Short&, Long)>(eksport)(rok, miesiac, trzeci)
+                                               : host::bind<Short(Short&, Short&)>(eksport)(rok, miesiac);
+            EXPECT_EQ(wynik, 0);
+            EXPECT_EQ(s.pending(), 0u);
+            EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+        }
+    }
+}
+
+// Edition 2018 keeps no operation history: a change saved there leaves none, where VAT-7 (17) and
+// edition 2018B record it.
+TEST_F(EdycjeTest, OperationHistoryOnlyOutsideEdition2018) {
+    for (const vat7::FormVersion* v : {&v17, &v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v);
+        otworzWersje(*v, id, [](host::test::UiScript& s) { s.select("?CurrentTab", 2).type("?VAT7:Liczba_129", "7").press("?Cli_Zapisz"); });
+        EXPECT_EQ(historia(id), v == &v17_2018 ? std::vector<Short>{} : std::vector<Short>{12});
+        EXPECT_EQ(elementy(id)[129].second, "7.00");
+    }
+}
+
+// Under a translation edition 2018 shows, compares and stores its status texts as written, and
+// still accepts a declaration; edition 2018B translates them as the family does.
+TEST_F(EdycjeTest, StatusTextsOfEdition2018AreUsedAsWritten) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const bool tlumaczone = v == &v17_2018b;
+        const std::string t = tlumaczone ? "[T]" : "";
+        const Long id = zapisanaZ(*v, {}, {}, tlumaczone ? 3 : 4);  // one accepted filing a month
+        host::svc::PrefixingTranslator tlumacz;
+        wOknie(*v, id, [&](vat7::Vat7Form& f, Window& w) {
+            EXPECT_EQ(f.d.sStatus, t + "Bufor");
+            EXPECT_EQ(w.from("?sStatus").front(), t + "Bufor");
+            EXPECT_EQ(f.d.sZDStatus, t + "Bufor");
+            w.setSelection("?sStatus", 2);
+        });
+        // The choice of the list is stored as the status it names.
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) { EXPECT_EQ(w.text("?sStatus"), t + "Zaakceptowana"); });
+            s.press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+    }
+}
+
+// The posting button of each edition follows its availability rows: a posting scheme with
+// pre-postings in 2018B, a journal with pre-postings in 2018. In 2018, which has no "Nie księguj"
+// switch and no posting-tab step, a declaration stored as not to be posted keeps the scheme, the
+// journal, the button and the pre-posting actions closed, and its flag is saved unchanged.
+TEST_F(EdycjeTest, PostingControlsByEachEditionsGate) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        const char* opis;
+        const char* naglowek;  // the stored header
+        bool predekrety;
+        bool przycisk, pozostale;  // ?KsiegujButton; the scheme, journal and pre-posting actions
+    };
+    const Przypadek przypadki[] = {
+        {&v17_2018b, "schemat z predekretami", "PON_SchematNumer = 5, PON_Dziennik = ''", true, true, true},
+        {&v17_2018b, "dziennik bez schematu", "PON_Dziennik = 'VAT'", true, false, true},
+        {&v17_2018b, "schemat bez predekretów", "PON_SchematNumer = 5", false, false, true},
+        {&v17_2018, "dziennik z predekretami", "PON_Dziennik = 'VAT'", true, true, true},
+        {&v17_2018, "schemat bez dziennika", "PON_SchematNumer = 5, PON_Dziennik = ''", true, false, true},
+        {&v17_2018, "dziennik bez predekretów", "PON_Dziennik = 'VAT'", false, false, true},
+        {&v17_2018, "nie księgować", "PON_Dziennik = 'VAT', PON_NieKsiegowac = 1", false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.v->id.exportName) + ": " + p.opis);
+        const Long id = zapisanaZ(*p.v, std::string("PON_Status = 1, ") + p.naglowek);
+        if (p.predekrety) predekret(id, 1, "221", "222", "100.00");
+        wOknie(*p.v, id, [&](vat7::Vat7Form& f, Window& w) {
+            // 2018B's posting-tab step (run by the pre-posting list) opens the button loosely; the
+            // availability's rows close it again.
+            if (p.v == &v17_2018b) {
+                EXPECT_FALSE(f.UstawDostepnoscKontrolek());
+            }
+            EXPECT_EQ(w.enabled("?KsiegujButton"), p.przycisk);
+            for (auto c : {"?sSchemat", "?PON:Dziennik", "?Insert", "?DeleteGroup"}) EXPECT_EQ(w.enabled(c), p.pozostale) << c;
+            if (!p.pozostale) {
+                EXPECT_FALSE(w.enabled("?Change"));
+            }
+            EXPECT_EQ(w.id("?PON:NieKsiegowac") != 0, p.v == &v17_2018b);
+        }, true);
+        EXPECT_EQ(ile("SELECT PON_NieKsiegowac FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
+                  p.pozostale ? 0 : 1);
+    }
+}
+
+// The pre-postings of edition 2018B show an account to be created in the default colours; edition
+// 2018 draws it green as the family does.
+TEST_F(EdycjeTest, AccountsToBeCreatedAreGreenOnlyInEdition2018) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v, "PON_Status = 1");
+        predekret(id, 1, "221-1", "", "100.00", 1);
+        const Long kolor = v == &v17_2018 ? 0x8000 : -1, wybrany = v == &v17_2018 ? 0xFF00 : -1;
+        wOknie(*v, id, [&](vat7::Vat7Form& f, Window& w) {
+            f.listaPredekretow.Odswiez();
+            EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, kolor);
+            EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, wybrany);
+        });
+    }
+}
+
+// The creditor tab of VAT-ZD: always open in 2018B, only with box 68 ticked in 2018.
+TEST_F(EdycjeTest, CreditorTabFollowsBox68OnlyInEdition2018) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        for (int pole68 : {0, 1}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " " + std::to_string(pole68));
+            const Long id = zapisanaZ(*v, {}, [&](vat7::FormData& d) { d.Liczba[195] = Decimal(pole68); });
+            wOknie(*v, id, [&](vat7::Vat7Form&, Window& w) {
+                EXPECT_EQ(w.enabled("?WierzycielTab"), v == &v17_2018b || pole68 == 1);
+            });
+        }
+    }
+}
+
+}  // namespace

@@ -2,11 +2,13 @@
 // (18), (17) and the two editions of version 17, a stored "Bufor" declaration of June 2020 loaded,
 // computed from the register and saved, headless, as its form does it (a correction of an edition
 // with its comparison base, the accepted VAT-7 (17) of the month). VAT-7 (20) runs first; every
-// other version reports the counter "ratio", its mean time over that of VAT-7 (20) in the same run.
-// An edition the forms library does not have is skipped.
+// other version reports the counters "ratio", its mean time over that of all the VAT-7 (20) runs
+// of the same process, and "ratio_cpu", the same of the process's CPU time, which a loaded machine
+// disturbs less. An edition the forms library does not have is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>
@@ -64,7 +66,15 @@ Long deklaracja(const vat7::FormVersion& v, bool korekta) {
     return it->second;
 }
 
-double czasVat20 = 0;  // ms per round of VAT-7 (20) in this run
+// Times and CPU times of rounds, in ms; those of every VAT-7 (20) round of this process by
+// register size.
+struct Czasy {
+    double ms = 0, cpuMs = 0;
+    long long n = 0;
+};
+std::map<long long, Czasy> vat20;
+
+double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
 void wersjaBench(benchmark::State& state, long long linie, std::string_view procedura, bool korekta) {
     const vat7::FormVersion* v = wersja(procedura);
@@ -78,10 +88,10 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
         state.SkipWithError("the declaration could not be made");
         return;
     }
-    double suma = 0;
-    long long n = 0;
+    Czasy c;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         Short rok = Rok, miesiac = Miesiac;
         vat7::FormData f(*v, rok, miesiac);
         auto& p = buf<PodNag>();
@@ -92,12 +102,20 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
         if (host::db::GET<PodNag>() != 0 || f.WczytajElementy() != Step::GoOn) state.SkipWithError("the load failed");
         if (f.ObliczFormularz() != Step::GoOn) state.SkipWithError("the computation failed");
         if (f.ZapiszFormularz() != Step::GoOn) state.SkipWithError("the save failed");
-        suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
+        c.cpuMs += cpuMs() - c0;
+        c.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++c.n;
     }
-    if (n == 0) return;
-    if (v == &vat7::v20) czasVat20 = suma / double(n);
-    else if (czasVat20 > 0) state.counters["ratio"] = suma / double(n) / czasVat20;
+    if (c.n == 0) return;
+    Czasy& b = vat20[linie];
+    if (v == &vat7::v20) {
+        b.ms += c.ms;
+        b.cpuMs += c.cpuMs;
+        b.n += c.n;
+    } else if (b.n > 0) {
+        state.counters["ratio"] = (c.ms / double(c.n)) / (b.ms / double(b.n));
+        state.counters["ratio_cpu"] = (c.cpuMs / double(c.n)) / (b.cpuMs / double(b.n));
+    }
     state.counters["items"] = double(host::valueInt(
         host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = ?", {std::int64_t{id}})));
 }

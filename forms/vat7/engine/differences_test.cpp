@@ -189,7 +189,7 @@ TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
              {196, 199, 199, 199, 69}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
-        const int oczekiwany = gen == "G17" ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
+        const int oczekiwany = gen.starts_with("G17") ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
         ASSERT_EQ(n, oczekiwany ? 1 : 0) << item;
         if (oczekiwany) {
             EXPECT_EQ(ile("SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +

@@ -4,6 +4,8 @@
 // (creditor side), no operation history, and the status texts and the form's messages used as
 // written. Only the older list's "Korekta" button calls it, with the declaration's id as a third
 // argument that is never read.
+#include "forms/vat7/engine/correction.h"
+#include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_17.h"
 #include "forms/vat7/window/form.h"
@@ -24,6 +26,9 @@ constexpr FormVersion V17_2018 = [] {
     v.id.listPrePostings = 273;
     v.id.listZdSums = 275;
     v.id.listZdPositions = 274;
+    v.generation = &G17E;
+    v.features.differences = true;
+    v.hooks.paymentLines = &correction::GenerujPlatnosciRoznic;
     v.window = &G17_2018Window;
     v.features.nieKsieguj = false;
     v.features.vatZd = VatZdMode::Edited;

@@ -3,6 +3,8 @@
 // Its own identity and lists, a posting button opened by a posting scheme and pre-postings, the
 // pre-postings' accounts in the default colours, and the VAT-ZD tab's presentation options, which
 // change nothing. No dispatcher row leads here: its declarations (PON_Wersja 18) open in VAT-7 (17).
+#include "forms/vat7/engine/correction.h"
+#include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_17.h"
 #include "forms/vat7/window/form.h"
@@ -24,6 +26,9 @@ constexpr FormVersion V17_2018B = [] {
     v.id.listPrePostings = 284;
     v.id.listZdSums = 282;
     v.id.listZdPositions = 281;
+    v.generation = &G17E;
+    v.features.differences = true;
+    v.hooks.paymentLines = &correction::GenerujPlatnosciRoznic;
     v.window = &G17_2018BWindow;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.features.vatZd = VatZdMode::GeneratedInertOptions;

@@ -7,7 +7,9 @@
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/gen/g17.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/window_data.h"
 #include "host/erp/posting.h"
 #include "host/svc/translator.h"
 
@@ -21,6 +23,12 @@ using vat7::v17_2018b;
 
 class EdycjeTest : public FormTest {
 protected:
+    // A control's own hidden flag (whatever page is shown).
+    static bool ukryta(const Window& w, const std::string& c) {
+        const auto* k = w.find(c);
+        EXPECT_NE(k, nullptr) << c;
+        return k == nullptr || k->hidden;
+    }
     void SetUp() override {
         FormTest::SetUp();
         host::erp::resetPosting();
@@ -103,6 +111,8 @@ TEST(Vat7_17Edycje, RecordsAgainstVersion17) {
         EXPECT_EQ(v.policies.refund, vat7::RefundRule::R3);
         EXPECT_EQ(v.policies.surplus, vat7::SurplusRule::Zwn);
         EXPECT_TRUE(v.features.recalculateOnLoad);
+        EXPECT_EQ(v.generation, &vat7::G17E);
+        EXPECT_TRUE(v.features.differences);
         EXPECT_EQ(vat7::recentObjectText(v, 4711, 2017, 3), "2768:4711:0:VAT-7 (17) 03/2017:R_Deklaracje.ico");
         // Their declarations are written to XML as VAT-7 (17)'s.
         const auto* xml = vatxml::wersje::wersjaDokumentu(v.id.gidTyp, v.id.ponWersja);
@@ -244,6 +254,215 @@ TEST_F(EdycjeTest, CreditorTabFollowsBox68OnlyInEdition2018) {
                 EXPECT_EQ(w.enabled("?WierzycielTab"), v == &v17_2018b || pole68 == 1);
             });
         }
+    }
+}
+
+// The windows: 498 controls in 2018B and 490 in 2018, each with the attachment list's two arrows;
+// the differences view on both pages (a number and an entry for each of the 52 boxes, all hidden
+// at first), the VAT-ZD totals group and 2018B's presentation options; 2018 without the "Nie
+// księguj" switch, the totals' caption and the options.
+TEST_F(EdycjeTest, ControlRegistriesOfTheEditionWindows) {
+    struct Okno {
+        const vat7::FormVersion* v;
+        std::size_t kontrolek;
+        const char* sumy;
+        std::vector<const char*> sa, brak;
+    };
+    const Okno okna[] = {
+        {&v17_2018b, 498, "?GROUP1", {"?PON:NieKsiegowac", "?PromptPodsumowanie", "?GROUP2", "?bVZDPrezentujPozycjeZD"},
+         {"?ListZDTypKor", "?PromptZDKorektaTypDok", "?GrpVZDSuma"}},
+        {&v17_2018, 490, "?GrpVZDSuma", {}, {"?PON:NieKsiegowac", "?PromptPodsumowanie", "?GROUP2", "?GROUP1", "?ListZDTypKor"}},
+    };
+    for (const auto& o : okna) {
+        SCOPED_TRACE(o.v->id.exportName);
+        const Long id = zapisanaZ(*o.v);
+        const Rejestr kolejka = rejestrKontrolek(
+            id, std::string(o.v->id.procedureName),
+            [&](Window& w) {
+                EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), o.v->id.procedureName);
+                EXPECT_EQ(w.title(), o.v->id.title);
+                for (auto c : {"?PromptRKs1", "?LINE1", "?V7RPrompt_58", "?V7Roznice:Liczba_58"})
+                    EXPECT_EQ(w.parent(c), w.id("?Tab1")) << c;
+                for (auto c : {"?PromptRKs2", "?LINE2", "?V7RPrompt_99", "?V7Roznice:Liczba_140"})
+                    EXPECT_EQ(w.parent(c), w.id("?Tab2")) << c;
+                EXPECT_EQ(w.text("?V7RPrompt_58"), "10.");
+                EXPECT_EQ(w.text("?V7RPrompt_140"), "60.");
+                EXPECT_TRUE(ukryta(w, "?V7Roznice:Liczba_58"));
+                EXPECT_EQ(w.parent(o.sumy), w.id("?WierzycielTab"));
+            },
+            std::string(o.v->id.exportName));
+        ASSERT_EQ(kolejka.size(), o.kontrolek + 2);
+        std::map<std::string, Long> numer;
+        for (auto& [nazwa, n] : kolejka) numer[nazwa] = n;
+        for (std::size_t i = 0; i < o.kontrolek; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
+        std::size_t widok = 0;
+        for (auto& [nazwa, n] : kolejka) widok += nazwa.starts_with("?V7RPrompt_") || nazwa.starts_with("?V7Roznice:Liczba_");
+        EXPECT_EQ(widok, 104u);
+        EXPECT_EQ(numer["?btnPokazRoznice"], Long(o.kontrolek));
+        for (auto c : o.sa) EXPECT_EQ(numer.count(c), 1u) << c;
+        for (auto c : o.brak) EXPECT_EQ(numer.count(c), 0u) << c;
+    }
+}
+
+// The view of a compared correction (PON_Korekta set): the headers, and a box's number and entry
+// (yellow) where its difference is not 0, both lines while any is shown; a declaration never
+// compared shows none of it, also when the window held a compared one before.
+TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
+    struct Przypadek {
+        const char* opis;
+        bool porownana;
+        std::map<Short, const char*> roznice;
+        std::vector<Short> widoczne;
+    };
+    const Przypadek przypadki[] = {
+        {"same zera", true, {}, {}},
+        {"tylko pole 60", true, {{140, "-150.00"}}, {140}},
+        {"pola 61 i 10", true, {{99, "20.00"}, {58, "1.00"}}, {99, 58}},
+        {"nieporównana z różnicą", false, {{140, "5.00"}}, {}},
+    };
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(v->id.exportName) + ": " + p.opis);
+            const Long id = zapisanaZ(*v, p.porownana ? "PON_Korekta = 99" : "");
+            for (auto [item, kwota] : p.roznice)
+                host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = " + std::string(kwota) + " WHERE POE_GIDNumer = " +
+                                  std::to_string(id) + " AND POE_GIDLp = " + std::to_string(item + 300));
+            wOknie(*v, id, [&](vat7::Vat7Form& f, Window& w) {
+                for (auto c : {"?PromptRKs1", "?PromptRKs2"}) EXPECT_EQ(ukryta(w, c), !p.porownana) << c;
+                for (auto c : {"?LINE1", "?LINE2"}) EXPECT_EQ(ukryta(w, c), p.widoczne.empty()) << c;
+                for (Short n : {Short(58), Short(99), Short(140), Short(94)}) {
+                    const bool widac = std::find(p.widoczne.begin(), p.widoczne.end(), n) != p.widoczne.end();
+                    const std::string kwota = "?V7Roznice:Liczba_" + std::to_string(n);
+                    EXPECT_EQ(ukryta(w, kwota), !widac) << n;
+                    EXPECT_EQ(ukryta(w, "?V7RPrompt_" + std::to_string(n)), !widac) << n;
+                    if (p.porownana) {
+                        EXPECT_EQ(w.background(kwota), widac ? 65535 : 16777215) << n;
+                    }
+                }
+                // The window moved on to a declaration never compared: nothing of the view stays.
+                host::db::buf<PodNag>().Korekta = 0;
+                EXPECT_FALSE(f.UstawDostepnoscKontrolek());
+                for (auto c : {"?PromptRKs1", "?PromptRKs2", "?LINE1", "?LINE2", "?V7Roznice:Liczba_140", "?V7RPrompt_140"})
+                    EXPECT_TRUE(ukryta(w, c)) << c;
+            });
+        }
+    }
+}
+
+using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                std::optional<Byte>, std::optional<Byte>, std::string*);
+
+// A VAT-ZD position of the attachment `zd` on a side, with one rate line.
+void pozycjaZD(Long zd, Short lp, Byte strona) {
+    const Long adres = Long(host::valueInt(host::db::scalar("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy")));
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer, "
+                         "PED_NrFaktury, PED_DataWystawienia) VALUES (?, ?, ?, ?, ?, 'FS', ?)",
+                         {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{strona}, std::int64_t{adres}, std::int64_t{lp},
+                          std::int64_t{host::dayNumber(2017, 1, lp)}});
+    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                         "PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 1, 100, 23)",
+                         {std::int64_t{zd}, std::int64_t{lp}});
+}
+
+// Edition 2018 only shows and edits the creditor's VAT-ZD positions: the debtor's tab leaves them
+// listed and the generating, adding and deleting buttons do nothing; 2018B switches sides. In both
+// box 69 keeps its stored count until the annex's status is chosen, which recounts it (9 creditor
+// positions make 2 annexes).
+TEST_F(EdycjeTest, VatZdPositionsOfEdition2018AreOnlyShownAndEdited) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const bool edycja = v == &v17_2018;
+        const Long id = zapisanaZ(*v, {}, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        for (Short lp = 1; lp <= 11; ++lp) pozycjaZD(zd, lp, lp <= 9 ? 0 : 1);
+        int generacje = 0;
+        host::ExportOverride<GenerujPozycjeSig> generuj(
+            "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
+                                          std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+                ++generacje;
+                return 0;
+            });
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{*v, rok, miesiac};
+        host::test::UiScript s;
+        s.in(std::string(v->id.procedureName)).press("?VatZDTab").check([&](Window& w) {
+            EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 9u);
+            EXPECT_TRUE(form.d.Liczba[196].isZero());  // as stored (before any position)
+        });
+        s.select("?CurrentTabZD", 2).check([&](Window& w) { EXPECT_EQ(w.list("?bqWierzyciel")->rows(), edycja ? 9u : 2u); });
+        if (edycja)
+            for (auto c : {"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?btnWZDDelete", "?btnWZDNaDzien"}) s.press(c);
+        // Choosing "Zaakceptowana" for the annex sets its flag and recounts box 69, in both editions.
+        s.select("?sZDStatus", 2).check([&](Window&) {
+            EXPECT_EQ(form.d.VATZD.STATUS, 1);
+            EXPECT_EQ(form.d.Liczba[196], Decimal(2));
+        });
+        s.close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(form.run(), 0);
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(generacje, 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 11);
+    }
+}
+
+// 2018B's presentation options change nothing and open only for a compared correction: the
+// "Prezentuj pozycje VAT-ZD" box (on after loading) while PON_Korekta is set, its option while the
+// box is on too.
+TEST_F(EdycjeTest, PresentationOptionsOpenOnlyForACorrectionWithItsBase) {
+    for (bool porownana : {false, true}) {
+        SCOPED_TRACE(porownana);
+        const Long id = zapisanaZ(v17_2018b, porownana ? "PON_Korekta = 99" : "");
+        otworzWersje(v17_2018b, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) {
+                EXPECT_EQ(w.enabled("?bVZDPrezentujPozycjeZD"), porownana);
+                EXPECT_EQ(w.enabled("?bVZDPrezentujPozycjeVZDOp"), porownana);
+                EXPECT_EQ(w.enabled("?BVZDPREZENTUJPOZYCJEVZDOP:RADIO2"), porownana);
+            });
+            if (porownana)
+                s.press("?bVZDPrezentujPozycjeZD").check([&](Window& w) {
+                    EXPECT_TRUE(w.enabled("?bVZDPrezentujPozycjeZD"));
+                    EXPECT_FALSE(w.enabled("?bVZDPrezentujPozycjeVZDOp"));
+                });
+            s.close();
+        });
+    }
+}
+
+// What the editions' entries react to. Edition 2018 reacts to boxes 36, 53, 52, 55, 57 and the
+// refund terms as VAT-7 (17) does, and besides to box 32 and to the difference of box 55; 2018B
+// to the differences of boxes 28 and 29. No difference entry deletes anything: the one of box 60
+// has no row at all.
+TEST(Vat7_17Edycje, ReactionsOfTheBoxesAndDifferenceEntries) {
+    auto wiersze = [](const vat7::WindowData& okno, std::string_view kontrolka) {
+        std::vector<std::pair<Byte, vat7::Handler>> r;
+        for (const auto& w : vat7::dispatchOf(okno))
+            if (w.label == kontrolka) r.emplace_back(w.events, w.handler);
+        return r;
+    };
+    const vat7::WindowData& w17 = *v17.window;
+    const vat7::WindowData& w2018b = *v17_2018b.window;
+    const vat7::WindowData& w2018 = *v17_2018.window;
+    for (auto c : {"?VAT7:Liczba_144", "?VAT7:Liczba_145", "?VAT7:Liczba_116", "?VAT7:Liczba_118", "?VAT7:Liczba_93",
+                   "?VAT7:Liczba_96", "?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140",
+                   "?VAT7:Liczba_129", "?sZDStatus"}) {
+        EXPECT_FALSE(wiersze(w17, c).empty()) << c;
+        EXPECT_EQ(wiersze(w2018, c), wiersze(w17, c)) << c;
+        EXPECT_EQ(wiersze(w2018b, c), wiersze(w17, c)) << c;
+    }
+    struct Wlasne {
+        const char* kontrolka;
+        std::size_t w2018b, w2018;
+    };
+    for (auto [c, b, e] : {Wlasne{"?VAT7:Liczba_81", 0, 1}, Wlasne{"?V7Roznice:Liczba_96", 0, 2},
+                           Wlasne{"?V7Roznice:Liczba_128", 1, 0}, Wlasne{"?V7Roznice:Liczba_192", 1, 0},
+                           Wlasne{"?V7Roznice:Liczba_140", 0, 0}, Wlasne{"?btnPokazRoznice", 0, 0},
+                           Wlasne{"?PON:NieKsiegowac", 1, 0}}) {
+        EXPECT_EQ(wiersze(w2018b, c).size(), b) << c;
+        EXPECT_EQ(wiersze(w2018, c).size(), e) << c;
     }
 }
 

@@ -3,6 +3,7 @@
 // and its presentation options, and no type of the VAT-ZD correction. Edition 2018 is the 2018B
 // window without the "Nie księguj" switch, the totals' caption and the presentation options; its
 // totals group is named as the edition names it.
+#include "forms/vat7/window/correction_view.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -47,6 +48,8 @@ ui::ControlDef przyciskRoznic2018() {
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch Zmiany2018B[] = {
+    {Op::InsertAfter, "?VAT7:Liczba_29", {}, nullptr, widokRoznicStrona1},
+    {Op::InsertAfter, "?VAT7:Liczba_99", {}, nullptr, widokRoznicStrona2},
     {Op::Drop, "?PromptZDKorektaTypDok"},
     {Op::Drop, "?ListZDTypKor"},
     {Op::InsertAfter, "?VatZDTabPrompt1b", {}, nullptr, sumyIOpcjeZD},
@@ -69,6 +72,7 @@ constexpr LayoutPatch Zmiany2018[] = {
 // The view follows the differences after the VAT-7 (17) window's own steps.
 void dostepnoscEdycji(Vat7Form& f) {
     G17Window.availability(f);
+    pokazRoznice(f);
 }
 
 Wynik opcjePrezentacji(Vat7Form& f) {

@@ -94,6 +94,7 @@ void Vat7Form::bindVariables() {
         const auto* c = w.find(n);
         if (Short i = poleBox(c->label, "?VAT7:Liczba_")) w.use(n, UseVar(d.Liczba[std::size_t(i)]));
         else if (Short t = poleBox(c->label, "?VAT7:Tekst_")) w.use(n, UseVar(d.Tekst[std::size_t(t)], 128));
+        else if (Short r = poleBox(c->label, "?V7Roznice:Liczba_")) w.use(n, UseVar(d.Roznice[std::size_t(r)]));
     }
     w.useRecord<PodNag>();
     w.use("?sStatus", UseVar(d.sStatus, 20));

@@ -1,5 +1,5 @@
 // The host program's demo of VAT-7 (17) and (18) on its register of October 2017 to March 2018:
-// what the first run stores, and a rerun that recomputes the "Bufor" declarations and adds nothing.
+// what the first run stores (the filings, the refund with its annex), and a rerun that recomputes the "Bufor" declarations and adds nothing.
 #include <string>
 
 #include "forms/vat7/engine/vat7_fixture.h"
@@ -77,6 +77,8 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
     EXPECT_EQ(stan(), przed);
     EXPECT_NE(drugi.find("2017.10 (recomputed)"), std::string::npos) << drugi;
     EXPECT_NE(drugi.find("2018.03 (recomputed)"), std::string::npos) << drugi;
+    EXPECT_NE(drugi.find("2018b for 2017.11 (recomputed)"), std::string::npos) << drugi;
+    EXPECT_NE(drugi.find("(17)2018 for 2017.12 (recomputed)"), std::string::npos) << drugi;
     EXPECT_EQ(drugi.find("accepted"), std::string::npos) << drugi;
     EXPECT_EQ(id(2018, 3, 19, 0), marzec);
 }

@@ -1,0 +1,142 @@
+// The VAT-7 versions side by side on the generated register of 10^4 to 10^6 lines: for VAT-7 (20),
+// (18), (17) and the two editions of version 17, a stored "Bufor" declaration of June 2020 loaded,
+// computed from the register and saved, headless, as its form does it (a correction of an edition
+// with its comparison base, the accepted VAT-7 (17) of the month). VAT-7 (20) runs first; every
+// other version reports the counters "ratio", its mean time over that of all the VAT-7 (20) runs
+// of the same process, and "ratio_cpu", the same of the process's CPU time, which a loaded machine
+// disturbs less. An edition the forms library does not have is skipped.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "bench/rejestr_vat7_dane.h"
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/versions/registry.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+
+namespace {
+
+using host::db::buf;
+using vat7::Step;
+
+constexpr Short Rok = 2020, Miesiac = 6;
+
+// The record a procedure name registers; nullptr while the forms library has none.
+const vat7::FormVersion* wersja(std::string_view procedura) {
+    for (const vat7::FormVersion* v : vat7::registeredVersions())
+        if (v->id.procedureName == procedura) return v;
+    return nullptr;
+}
+
+// A new declaration of the month computed and saved; its id (0 when a step failed).
+Long nowa(const vat7::FormVersion& v, bool korekta) {
+    Short rok = Rok, miesiac = Miesiac;
+    vat7::FormData f(v, rok, miesiac);
+    host::db::CLEAR<PodNag>();
+    f.ZadanieWejsciowe = f.Zadanie = 1;
+    if (f.PrzygotujNaglowek() != Step::GoOn) return 0;
+    f.PrzygotujNowa = true;
+    if (f.PrzygotujNowaDeklaracje() != Step::GoOn) return 0;
+    if (korekta) f.Liczba[137] = Decimal(1);
+    if (f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn) return 0;
+    return buf<PodNag>().GIDNumer;
+}
+
+// The stored declaration each version works on, made once per register (the editions' after the
+// accepted VAT-7 (17) they are compared with).
+std::map<const vat7::FormVersion*, Long> deklaracje;
+long long deklaracjeRejestru = -1;
+
+Long deklaracja(const vat7::FormVersion& v, bool korekta) {
+    if (deklaracjeRejestru != rejestr_vat7::zbudowany) {
+        deklaracje.clear();
+        deklaracjeRejestru = rejestr_vat7::zbudowany;
+        const Long baza = nowa(vat7::v17, false);
+        if (baza == 0) return 0;
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{baza}});
+    }
+    auto [it, nowy] = deklaracje.try_emplace(&v, 0);
+    if (nowy) it->second = nowa(v, korekta);
+    return it->second;
+}
+
+// Times and CPU times of rounds, in ms; those of every VAT-7 (20) round of this process by
+// register size.
+struct Czasy {
+    double ms = 0, cpuMs = 0;
+    long long n = 0;
+};
+std::map<long long, Czasy> vat20;
+
+double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
+
+void wersjaBench(benchmark::State& state, long long linie, std::string_view procedura, bool korekta) {
+    const vat7::FormVersion* v = wersja(procedura);
+    if (!v) {
+        state.SkipWithError("the forms library has no such version");
+        return;
+    }
+    rejestr_vat7::zbuduj(linie);
+    const Long id = deklaracja(*v, korekta);
+    if (id == 0) {
+        state.SkipWithError("the declaration could not be made");
+        return;
+    }
+    Czasy c;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
+        Short rok = Rok, miesiac = Miesiac;
+        vat7::FormData f(*v, rok, miesiac);
+        auto& p = buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = v->id.gidTyp;
+        p.GIDNumer = id;
+        f.ZadanieWejsciowe = f.Zadanie = 2;
+        if (host::db::GET<PodNag>() != 0 || f.WczytajElementy() != Step::GoOn) state.SkipWithError("the load failed");
+        if (f.ObliczFormularz() != Step::GoOn) state.SkipWithError("the computation failed");
+        if (f.ZapiszFormularz() != Step::GoOn) state.SkipWithError("the save failed");
+        c.cpuMs += cpuMs() - c0;
+        c.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++c.n;
+    }
+    if (c.n == 0) return;
+    Czasy& b = vat20[linie];
+    if (v == &vat7::v20) {
+        b.ms += c.ms;
+        b.cpuMs += c.cpuMs;
+        b.n += c.n;
+    } else if (b.n > 0) {
+        state.counters["ratio"] = (c.ms / double(c.n)) / (b.ms / double(b.n));
+        state.counters["ratio_cpu"] = (c.cpuMs / double(c.n)) / (b.cpuMs / double(b.n));
+    }
+    state.counters["items"] = double(host::valueInt(
+        host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = ?", {std::int64_t{id}})));
+}
+
+const bool zarejestrowane = [] {
+    const std::pair<const char*, bool> wersje[] = {{"VAT_7_20", false},
+                                                   {"VAT_7_18", false},
+                                                   {"VAT_7_17", false},
+                                                   {"VAT_7_17_2018b", true},
+                                                   {"VAT_7_17_2018", true}};
+    for (long long n : {10'000LL, 100'000LL, 1'000'000LL})
+        for (auto [procedura, korekta] : wersje) {
+            // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
+            std::string nazwa = "VAT7_Version_";
+            nazwa += procedura;
+            nazwa += "/";
+            nazwa += std::to_string(n);
+            benchmark::RegisterBenchmark(nazwa.c_str(), wersjaBench, n, std::string_view(procedura), korekta)
+                ->Unit(benchmark::kMillisecond);
+        }
+    return true;
+}();
+
+}  // namespace

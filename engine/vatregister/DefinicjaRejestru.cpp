@@ -16,7 +16,7 @@ void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte 
     d.SQLZakresySortowania_From = z.FromDlaPriorytetu(1);
     // A page of the full register query reads only its own documents (the query of the moment).
     d.FromStrony = [&z](const paging::QueryPagingInfoBase& info, const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
-                        const paging::Granica& granica, bool wstecz, long top) -> paging::Warunek {
+                        const paging::Granica& granica, bool wstecz, long top) -> paging::ZrodloStrony {
         if (info.SQLDane_From != z.PodajFromPelny()) return {};
         std::string filtr;
         for (const std::string* w : {&info.SQL_FiltrGlowny, &info.SQL_FiltrUsera})

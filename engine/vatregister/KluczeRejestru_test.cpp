@@ -12,6 +12,7 @@
 #include "host/db/connection.h"
 #include "host/db/schema/vatregister.h"
 #include "host/db/sql.h"
+#include "host/db/tsql_adapter.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/test/harness.h"
@@ -224,6 +225,42 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
             porownaj(std::string(zapis) + " | " + s);
         }
     }
+}
+
+// The summary-information tab is ordered by the register date with its period on the lines: each
+// arm of a page starts from the period's lines, whatever the database would guess from the
+// tables' sizes (a scan of every header grows with the register).
+TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
+    filtr.lZakupSprzedaz = 1;
+    filtr.Rejestr = WszystkieZakupu;
+    filtr.NrZakladki = Tab_VATUE;
+    filtr.FirmaNumer = 1;
+    filtr.VATRok = 2026;
+    filtr.VATMiesiac = 3;
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
+    host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, 1, 'ZAK',"
+                      " '          0')");
+    // Documents of other months, with lines, many more than the lines of one month.
+    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.SadNag"
+                      " (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac)"
+                      " SELECT 3376, 1, 5000 + i, 1, 'ZAK', 2024 + i % 2, 1 + i % 12 FROM n");
+    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraSVat"
+                      " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, TSV_DeklMiesiac, TSV_RozliczacP)"
+                      " SELECT 3376, 1, 5000 + i, 1, 1, 2024 + i % 2, 1 + i % 12, 1 FROM n");
+    host::db::execRaw("ANALYZE");
+    PrzegladRejestru p;
+    p.Filtr = filtr;
+    ASSERT_TRUE(p.Przygotuj());
+    ASSERT_EQ(p.Silnik().NaPoczatek(), 0) << host::FERROR();
+    const auto& zapytanie = p.Silnik().OstatnieZapytanie();
+    std::string plan;
+    for (auto& a : host::db::adaptTsql(zapytanie.sql)) {
+        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+        for (std::size_t i = 0; i < zapytanie.params.size(); ++i) st.bind(int(i) + 1, zapytanie.params[i]);
+        while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+    }
+    EXPECT_EQ(plan.find("SCAN HYK.SadNag"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
 }
 
 // A new table of keys is filled for the documents already there: the keys made again from

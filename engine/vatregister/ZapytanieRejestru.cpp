@@ -234,9 +234,9 @@ paging::Warunek warunekWiersza(const std::vector<paging::QTPOLAZAPYTANIA>& kolum
 
 }  // namespace
 
-paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
-                                                  const paging::Granica& granica, bool wstecz, long top,
-                                                  const std::string& filtr) const {
+paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
+                                                       const paging::Granica& granica, bool wstecz, long top,
+                                                       const std::string& filtr) const {
     if (s_.DokBezVAT || s_.Platnosc || sortowanie.empty()) return {};
     const std::string trn = selectTrn(), san = selectSan();
     const auto kolTrn = pozycjeListy(std::string_view(trn).substr(7)), kolSan = pozycjeListy(std::string_view(san).substr(7));
@@ -259,9 +259,13 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
                                 s_.KntAdresSadNag == StanZapytania{}.KntAdresSadNag;
     std::vector<paging::QTPOLAZAPYTANIA> kolumny = sortowanie;
     std::vector<Zrodlo> zrodla;
+    // What gives each column's value over the page's FROM: a computed column's expression, the
+    // tab's date column for the date the tab shows, else the column itself.
+    std::vector<std::string> wartosci;
     bool kontrahent = false, kluczDokumentu = false;
     for (auto& k : kolumny) {
         const std::string n = wielkie(k.Nazwa);
+        wartosci.push_back(k.Wyrazenie.empty() ? k.Nazwa : k.Wyrazenie);
         std::string w;
         Zrodlo z = Zrodlo::Klucz;
         if (n == "TTV_GIDTYP" || n == "TTV_GIDNUMER") {
@@ -271,6 +275,8 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
         } else if (n == "TTV_PDMAKRONIM" || n == "TTV_PDMMIASTO") {
             if (!domyslneAdresy) return {};
             w = n == "TTV_PDMMIASTO" ? "k.KRV_Miasto" : s_.WyswietlanieDanychKontrahenta == 1 ? "k.KRV_Nazwa" : "k.KRV_Akronim";
+            // The page's rows read the key of their own line (text compared by bytes, as walked).
+            wartosci.back() = "KRVS." + w.substr(2);
             kontrahent = true;
         } else if (n == "TTV_DATAVAT") {
             if (!DataVAT.empty()) {
@@ -278,6 +284,7 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
                 const std::string kol = wielkie(DataVAT.substr(0, DataVAT.find(' ')));
                 if (kol != linia) return {};
                 w = kol, z = Zrodlo::Linia;
+                wartosci.back() = KolumnaDatyRozliczenia();
             } else {
                 w = wielkie(DataVAT_TRN) == "TRN_DATAPO TTV_DATAVAT" ? "k.KRV_DataPO" : "k.KRV_DataVat";
                 kluczDokumentu = true;
@@ -349,7 +356,8 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
                            : std::string("k.KRV_Lp = 0"));
     };
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
-    paging::Warunek out;
+    paging::ZrodloStrony strona{{}, std::move(wartosci)};
+    paging::Warunek& out = strona.from;
     // The walks carry only the documents' identity and keys; the page's documents read their
     // columns once, from their headers.
     const std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
@@ -368,6 +376,14 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
         }
         // The lines that pass the conditions, each document (and date) once.
         const std::string warunki = (granicy.empty() ? std::string("1=1") : granicy) + warunkiLinii;
+        if (prowadzi == Zrodlo::Naglowek) {
+            // Ordered by the header with the period on the lines: the walk starts from the period's
+            // lines (cross joins keep the written order), never from a scan of every header.
+            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.TraSVat cross join HYK.TraVat cross join " +
+                   zrodlo + zlaczeniaFiltru + " where trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp ="
+                   " tsv_gidLp and b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer and " + warunki + " group by " +
+                   grupa + " order by " + order + ") " + nazwa;
+        }
         return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
                " where " + warunki + " group by " + grupa + " order by " + order + ") " + nazwa;
     };
@@ -387,6 +403,11 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
         zlaczeniaStrony += " left join HYK.KntKarty KNT on KNA.KnA_KNTNumer=KNT.KNT_GIDNumer left join HYK.KntKarty KNTTRV on"
                            " KNATRV.KnA_KNTNumer=KNTTRV.KNT_GIDNumer";
     if (f.find("TRN_") != std::string::npos || f.find("SAN_") != std::string::npos) zlaczeniaStrony += ZlaczenieNaglowkow;
+    // The contractor's key of each row: the line's of a data-correction document, else the
+    // document's (the key's own rule); one row per line, so the rows stay the same.
+    if (kontrahent)
+        zlaczeniaStrony += " join HYK.KluczeRejestruVat KRVS on KRVS.KRV_GIDTyp = ttv_gidtyp and KRVS.KRV_GIDNumer = ttv_gidnumer"
+                           " and KRVS.KRV_Lp = case when ttv_GIDTyp <> 3376 and TTV_KorektaDanych <> 0 then TRV_GIDLp else 0 end";
     std::string kolumnyU1;
     for (std::size_t i = 0; i < kolTrn.size(); ++i) {
         const std::string a = aliasPozycji(kolTrn[i]);
@@ -399,7 +420,7 @@ paging::Warunek ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTP
     out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"
               " TRN.TRN_GIDNumer = w.ttv_gidnumer left join HYK.SadNag on w.ttv_uTyp = 10 and SAN_GIDNumer = w.ttv_gidnumer) u1 " +
               zlaczenia() + zlaczeniaStrony;
-    return out;
+    return strona;
 }
 
 std::string ZapytanieRejestru::PodajFromPelny() const {

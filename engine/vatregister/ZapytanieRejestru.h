@@ -100,10 +100,11 @@ public:
     // merged and cut again, each document once, and the lines and names are joined to those
     // documents only. The engine's conditions, grouping, order and TOP over it then give the same
     // rows as over the full FROM. Empty when a page cannot be read so: documents without VAT
-    // lines, the payment mode, or a sort column with no such source.
-    paging::Warunek PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
-                                    const paging::Granica& granica, bool wstecz, long top,
-                                    const std::string& filtr) const;
+    // lines, the payment mode, or a sort column with no such source. With it, for each sort
+    // column, the expression over that FROM that gives the column's value.
+    paging::ZrodloStrony PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
+                                         const paging::Granica& granica, bool wstecz, long top,
+                                         const std::string& filtr) const;
 
     // The settlement-date column of the row on the date and VAT-7 tabs ("" on the others): the
     // tab decides on the two date tabs, the register side on the VAT-7 tab.

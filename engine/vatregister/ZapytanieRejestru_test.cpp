@@ -413,16 +413,22 @@ TEST(DefinicjaRejestruTest, KeysSortsAndHeaderMapping) {
     EXPECT_EQ(d.SQLZakresySortowania_From, z.PodajFromPelny());
 }
 
-// A header sort on a computed column pages through the register in that order.
+// A header sort on a computed column pages through the register in that order: over the full
+// query through a derived table of the computed values, over a page's own documents grouped and
+// ordered by the computed value in one statement.
 TEST_F(ZapytanieRejestruDbTest, HeaderSortOnTheDocumentNumber) {
     for (Long n = 1; n <= 7; ++n) {
         naglowek(100 + n, "ZAK", 8 - n);
         linia(1521, 100 + n, 1, "1.00", "0.23");
     }
-    std::vector<Long> got;
-    for (const auto& r : lista(StanZapytania{}, 2, "NUMERFAKTURY")) got.push_back(r.GidNumer);
-    EXPECT_EQ(got, (std::vector<Long>{107, 106, 105, 104, 103, 102, 101}));
-    EXPECT_NE(ostatnieZapytanie.find("u_WyliczeniaDane"), std::string::npos);
+    for (bool pelny : {true, false}) {
+        SCOPED_TRACE(pelny ? "full query" : "page's documents");
+        bezKsztaltuStrony = pelny;
+        std::vector<Long> got;
+        for (const auto& r : lista(StanZapytania{}, 2, "NUMERFAKTURY")) got.push_back(r.GidNumer);
+        EXPECT_EQ(got, (std::vector<Long>{107, 106, 105, 104, 103, 102, 101}));
+        EXPECT_EQ(ostatnieZapytanie.find("u_WyliczeniaDane") != std::string::npos, pelny);
+    }
 }
 
 

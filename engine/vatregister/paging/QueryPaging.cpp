@@ -304,6 +304,34 @@ void QueryPagingBase::PrzygotujZapytanie() {
     SQLDaneKoncowy_OrderByOdwrotny = l.orderByOdwrotny;
 }
 
+// A page under a computed sort over a FROM that holds only the page's rows: the computed values
+// are the expressions the FROM names for them, and the page is grouped by those, then by the rest
+// of the grouping, and ordered by the same terms, so that one sort both groups and orders it (a
+// derived table sorted again costs a second sort of every column of the page). The sort's values
+// follow the groups (each is one value per document, or a term of the grouping), so the groups
+// are those of the grouping alone; the terms after the sort's keys only order the rows the keys
+// tie on.
+Warunek QueryPagingBase::stronaWyliczana(const std::vector<std::string>& wartosci, const Granica& granica, bool wstecz,
+                                         long top, const std::string& from, const std::string& grupa) const {
+    std::vector<QTPOLAZAPYTANIA> kolumny = qSortowanie;
+    std::string klucze, terminy, order;
+    for (std::size_t k = 0; k < kolumny.size(); ++k) {
+        kolumny[k].Nazwa = wartosci[k];
+        klucze += fmt::format(", {} as PS{}_", wartosci[k], k + 1);
+        terminy += (k ? ", " : "") + wartosci[k];
+        order += (k ? ", " : "") + wartosci[k] + ((kolumny[k].Malejaco != 0) != wstecz ? " desc" : "");
+    }
+    for (const auto& e : ElementyListy(grupa)) {
+        if (e.empty() || std::any_of(wartosci.begin(), wartosci.end(), [&](const std::string& w) { return rowneBezWielkosci(w, e); }))
+            continue;
+        terminy += ", " + e;
+        order += ", " + e + (wstecz ? " desc" : "");
+    }
+    const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
+    return Komponuj(SQLDaneKoncowy_Select + klucze, from, terminy, order, glowny, WarunekGranicy(kolumny, false, granica),
+                    user, top);
+}
+
 int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out) {
     out.clear();
     const bool wyl = SortowaniePoWyliczanych != 0;
@@ -315,11 +343,14 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
         klucze += fmt::format(", {} as PS{}_", wyl ? qSortowanie[k].Alias : qSortowanie[k].Nazwa, k + 1);
     const std::string& order = wstecz ? SQLDaneKoncowy_OrderByOdwrotny : SQLDaneKoncowy_OrderBy;
     // A list that reads a page in its own shape narrows the FROM to the page's rows first.
-    Warunek strona;
-    if (info_->FromStrony) strona = info_->FromStrony(*info_, qSortowanie, granica, wstecz, top);
+    ZrodloStrony zrodlo;
+    if (info_->FromStrony) zrodlo = info_->FromStrony(*info_, qSortowanie, granica, wstecz, top);
+    const Warunek& strona = zrodlo.from;
     const std::string& from = strona.empty() ? SQLDaneKoncowy_From : strona.sql;
     const std::string& grupa = strona.empty() ? SQLDaneKoncowy_GroupBy : SQLDaneKoncowy_GroupByStrony;
-    if (!wyl) {
+    if (wyl && !strona.empty() && zrodlo.kolumny.size() == qSortowanie.size()) {
+        SQLDaneKoncowy = stronaWyliczana(zrodlo.kolumny, granica, wstecz, top, from, grupa);
+    } else if (!wyl) {
         // Key columns are compared by their expression: their alias is not visible in WHERE.
         SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, grupa, order, glowny, warunek,
                                   user, top);

@@ -167,6 +167,8 @@ protected:
         std::vector<host::Value> dane, klucz;
     };
     int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out);
+    Warunek stronaWyliczana(const std::vector<std::string>& wartosci, const Granica& granica, bool wstecz, long top,
+                            const std::string& from, const std::string& grupa) const;
     void wyczyscStan();
     // Rows of the list queue (the typed engine knows it).
     virtual std::size_t wierszeListy() const { return 0; }

@@ -37,6 +37,15 @@ struct Warunek {
     bool empty() const { return sql.empty(); }
 };
 
+// The FROM of one page read in the list's own shape, and for each column of the working sort list
+// the expression over that FROM that gives its value (empty: the engine's own names), so that a
+// computed sort can group and order the page's rows in one pass.
+struct ZrodloStrony {
+    Warunek from;
+    std::vector<std::string> kolumny;
+    bool empty() const { return from.empty(); }
+};
+
 // The bound of a page read over the working sort list: a condition mode of WarunekZakresu (1 to
 // 13), a page type of WarunekStrony (14 to 17), or none (0), with the lower and upper values.
 struct Granica {
@@ -87,8 +96,9 @@ public:
     // working sort list, the page's bound over it, the direction and the number of rows (0: the
     // rows between the bounds), it answers a FROM that yields at least every row of that page
     // (the engine still applies its conditions, grouping, order and TOP over it; under computed
-    // sorting inside the derived table), or an empty one to use SQLDane_From.
-    std::function<Warunek(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Granica&, bool, long)>
+    // sorting inside the derived table, or grouped and ordered by the expressions it names for the
+    // sort's columns), or an empty one to use SQLDane_From.
+    std::function<ZrodloStrony(const QueryPagingInfoBase&, const std::vector<QTPOLAZAPYTANIA>&, const Granica&, bool, long)>
         FromStrony;
     // The grouping that gives the same groups as SQLDane_GroupBy over a FROM of FromStrony (fewer
     // terms: those the FROM's rows differ in); empty: SQLDane_GroupBy.

@@ -22,27 +22,27 @@ using host::db::buf;
 namespace payroll {
 namespace {
 
-using K = KlasaWersji;
+using KlasaW = KlasaWersji;
 using O = Odbiorca;
 
 constexpr RegulaPlatnosci Reguly[] = {
-    {3, K::Kazda, 3, O::UrzadSkarbowy, 4, +1},
-    {6, K::Kazda, 3, O::UrzadSkarbowy, 4, +1},
-    {120, K::Dra50, 15, O::ZUS, 5, -1},
-    {120, K::Dra50, 16, O::ZUS, 5, +1},
-    {120, K::DraInna, 15, O::ZUS, 1, -1},
-    {120, K::DraInna, 16, O::ZUS, 1, +1},
-    {120, K::DraInna, 18, O::ZUS, 2, +1},
-    {120, K::DraInna, 21, O::ZUS, 3, +1},
-    {120, K::DraInna, 24, O::ZUS, 4, +1},
-    {500, K::Kazda, 5, O::InstytucjaPPK, 1, +1},
+    {3, KlasaW::Kazda, 3, O::UrzadSkarbowy, 4, +1},
+    {6, KlasaW::Kazda, 3, O::UrzadSkarbowy, 4, +1},
+    {120, KlasaW::Dra50, 15, O::ZUS, 5, -1},
+    {120, KlasaW::Dra50, 16, O::ZUS, 5, +1},
+    {120, KlasaW::DraInna, 15, O::ZUS, 1, -1},
+    {120, KlasaW::DraInna, 16, O::ZUS, 1, +1},
+    {120, KlasaW::DraInna, 18, O::ZUS, 2, +1},
+    {120, KlasaW::DraInna, 21, O::ZUS, 3, +1},
+    {120, KlasaW::DraInna, 24, O::ZUS, 4, +1},
+    {500, KlasaW::Kazda, 5, O::InstytucjaPPK, 1, +1},
 };
 
 constexpr bool pasuje(KlasaWersji k, Short typPodatku, Short wersja) {
     switch (k) {
-    case K::Kazda: return true;
-    case K::Dra50: return draJednoKonto(typPodatku, wersja);
-    case K::DraInna: return !draJednoKonto(typPodatku, wersja);
+    case KlasaW::Kazda: return true;
+    case KlasaW::Dra50: return draJednoKonto(typPodatku, wersja);
+    case KlasaW::DraInna: return !draJednoKonto(typPodatku, wersja);
     }
     return false;
 }

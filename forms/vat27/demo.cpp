@@ -13,10 +13,10 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 
+namespace vat27 {
 namespace {
 
 using host::db::buf;
-using namespace vat27;
 
 Long znajdz(Short rok, Short miesiac, Long korekta) {
     return Long(host::valueInt(host::db::scalar(
@@ -79,10 +79,12 @@ void opisz(Long id, std::string& r) {
 }
 
 }  // namespace
+}  // namespace vat27
 
 // rok, miesiac: the demo's latest complete month; raport: the description. 0 when done (also when
 // the register has no reverse-charge lines).
 Short VAT27_DEMO(Short rok, Short miesiac, std::string& raport) {
+    using namespace vat27;  // here, not at file scope: a batched source must not pass it on
     host::db::BufferGuard<PodNag> zachowany;
     raport += "\nVAT-27 (2) through the form engine:\n";
     // The latest complete month with domestic reverse-charge lines, up to the demo's month.

@@ -1,6 +1,8 @@
 // The host program's demo of VAT-7 (17) and (18) on its register of October 2017 to March 2018:
-// what the first run stores (the filings, the refund with its annex), and a rerun that recomputes the "Bufor" declarations and adds nothing.
+// what the first run stores (the filings, the refund with its annex, the corrections of the two
+// editions), and a rerun that recomputes the "Bufor" declarations and adds nothing.
 #include <string>
+#include <utility>
 
 #include "forms/vat7/engine/vat7_fixture.h"
 #include "host/rt/exports.h"
@@ -71,6 +73,22 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
                              "AND PON_Glowna = " + std::to_string(marzec)));
     ASSERT_NE(zz, 0);
     EXPECT_EQ(kwota(zz, 13), kwota(marzec, 98));
+
+    // The corrections made by the two editions: compared with the accepted filing of their month,
+    // 162 rows, the late invoice as their only differences (box 54 grows by its tax).
+    const std::pair<Long, std::string> korekty[] = {{listopad, "920.00"}, {grudzien, "770.00"}};
+    for (const auto& [baza, podatek] : korekty) {
+        const Long k = Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND "
+                                "PON_Status = 0 AND PON_Korekta = " + std::to_string(baza)));
+        ASSERT_NE(k, 0) << pierwszy;
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(k)), 162);
+        EXPECT_EQ(elementy(k)[137].first, "1");  // box 7 "2. korekta deklaracji"
+        EXPECT_EQ(kwota(k, 394), podatek);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(k) +
+                      " AND POE_GIDLp BETWEEN 301 AND 500 AND POE_KwotaL <> 0 AND POE_GIDLp NOT IN (363, 364, 365, 366, 370, "
+                      "394, 446)"),
+                  0);
+    }
 
     const std::string przed = stan();
     const std::string drugi = uruchom();

@@ -4,8 +4,9 @@
 // differences are stored with the correction as items of their own (box item + 300), read back
 // with it, and the payment lines of an accepted correction are made from them.
 //
-// The table of the 52 boxes is here so that the generation (gen/g17.h) and the window's view of
-// the differences are made from one list; this header includes no more than the generation does.
+// The table of the 52 boxes is here so that the generation (gen/g17.h, whose `g17::PolaRoznic`
+// is this table with the box numbers and labels of G17) and the window's view of the differences
+// are made from one list; this header includes no more than the generation does.
 #include <array>
 #include <optional>
 #include <span>
@@ -99,8 +100,8 @@ bool wczytajElement(FormData& f, const PodElem& e);
 // other declaration pays from its boxes as the family does.
 std::vector<LiniaPlatnosci> GenerujPlatnosciRoznic(const FormData& f, Short rok, Short miesiac);
 
-// Whether the lines of a declaration come from its differences (the period's earlier payments are
-// then already counted in them).
+// Whether the lines of a declaration come from its differences: box 7 is 1 and PON_Korekta is not
+// 0 (the period's earlier payments are then already counted in them).
 bool platnosciZRoznic(const FormData& f);
 
 }  // namespace vat7::correction

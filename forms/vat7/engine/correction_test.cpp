@@ -273,6 +273,23 @@ TEST_F(Roznice, OlderCodesOfTheWorkingAmountsAreRead) {
     EXPECT_EQ(h->dodatkowa(201), Decimal(0));
 }
 
+// A declaration without the purchase amounts 251 to 254: VAT-7 (17) takes 251 and 253 from boxes
+// 47 and 51 when loading it; the editions leave them 0.
+TEST_F(Roznice, PurchaseAmountsAreNotTakenFromTheBoxesByTheEditions) {
+    korekta({{47, 1000}, {51, 400}});
+    const Long id = zapisz();
+    host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp BETWEEN 251 AND 254",
+                         {std::int64_t{id}});
+    for (const vat7::FormVersion* v : {&Edycja, &vat7::v17}) {
+        wersja = v;
+        auto g = otworz(id);
+        const int oczekiwane = v == &Edycja ? 0 : 1;
+        EXPECT_EQ(std::make_tuple(g->dodatkowa(251), g->dodatkowa(253)),
+                  std::make_tuple(Decimal(1000 * oczekiwane), Decimal(400 * oczekiwane)))
+            << v->id.exportName;
+    }
+}
+
 // The payment lines of an accepted declaration: a correction compared with its base pays the
 // differences; a filing, and a correction never compared, pay from their boxes.
 TEST_F(Roznice, PaymentLinesOfACorrectionComeFromItsDifferences) {

@@ -388,8 +388,10 @@ Step FormData::WczytajElementy() {
         }
     } catch (const host::db::DbError&) {
     }
-    if (dodatkowa(251).isZero() && dodatkowa(252).isZero() && !Liczba[47].isZero()) dodatkowa(251) = Liczba[47];
-    if (dodatkowa(253).isZero() && dodatkowa(254).isZero() && !Liczba[51].isZero()) dodatkowa(253) = Liczba[51];
+    if (generation().purchasesFromBoxes) {
+        if (dodatkowa(251).isZero() && dodatkowa(252).isZero() && !Liczba[47].isZero()) dodatkowa(251) = Liczba[47];
+        if (dodatkowa(253).isZero() && dodatkowa(254).isZero() && !Liczba[51].isZero()) dodatkowa(253) = Liczba[51];
+    }
     RodzajZwrotu = Liczba[154] > Decimal(0);
     Tekst[4] = std::to_string(miesiac());
     Tekst[109] = std::to_string(rok());

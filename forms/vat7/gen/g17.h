@@ -1,6 +1,7 @@
 #pragma once
-// Generation G17: VAT-7 (17) with its editions, VAT-7K (11) and, with the rows of the VAT-7D kind
-// (engine/kind_vat7d.h), VAT-7D (8). Written as G18 and its changes.
+// Generation G17: VAT-7 (17), VAT-7K (11) and, with the rows of the VAT-7D kind
+// (engine/kind_vat7d.h), VAT-7D (8). Written as G18 and its changes. G17E, the generation of the
+// editions of version 17, is G17 with the differences of a correction.
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g18.h"
 #include "forms/vat7/gen/patch.h"
@@ -84,6 +85,7 @@ inline constexpr Generation G17E = [] {
     g.rowsOther = G17.rowsOther + int(correction::LiczbaPol);
     g.keptItems = {};
     g.legacyItems = g17::LegacyItems;
+    g.purchasesFromBoxes = false;
     return g;
 }();
 }  // namespace vat7

@@ -243,6 +243,8 @@ TEST(G17E, DifferenceRowsAfterTheBoxes) {
     for (auto& m : G17E.legacyItems) dawne.emplace_back(m.codes.from, m.codes.to, m.to);
     EXPECT_EQ(dawne, (std::vector<std::tuple<Short, Short, Short>>{{501, 510, 201}, {511, 511, 211}, {512, 512, 213}, {513, 516, 251}}));
     EXPECT_TRUE(G17.legacyItems.empty());
+    EXPECT_FALSE(G17E.purchasesFromBoxes);
+    EXPECT_TRUE(G17.purchasesFromBoxes);
 }
 
 }  // namespace

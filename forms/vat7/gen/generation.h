@@ -178,6 +178,8 @@ struct Generation {
     std::span<const ItemRange> keptItems = {};
     // Codes of earlier forms read into the working amounts when loading, never written.
     std::span<const ItemMove> legacyItems = {};
+    // A load that finds no purchase amounts 251/252 (253/254) takes 251 (253) from box 47 (51).
+    bool purchasesFromBoxes = true;
 };
 
 }  // namespace vat7

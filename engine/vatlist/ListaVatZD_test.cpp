@@ -302,6 +302,7 @@ TEST_F(ListaVatZDTest, FormsThatAreNotThereAreReportedAsNotAvailable) {
     lista.KolejkaZaladuj();
     host::svc::clearShownMessages();
     // The VAT-ZD form is there (a double that cancels); the VAT-7 correction form is not.
+    host::ExportHidden bezKorekty(vatlist::KorektaVat7Nazwa);
     host::ExportOverride<vatlist::FormularzVatZDSyg> vatzd(vatlist::FormularzVatZDNazwa, [](Short&, Short&) {
         host::GLOBALRESPONSE() = host::response::Cancelled;
     });

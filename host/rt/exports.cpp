@@ -45,7 +45,7 @@ void registerExport(const std::string& name, std::any fn, const std::type_info& 
 std::any findExport(const std::string& name, const std::type_info& sig) {
     std::lock_guard lock(registryMutex());
     auto it = registry().find(name);
-    if (it == registry().end() || it->second.impls.empty())
+    if (it == registry().end() || it->second.impls.empty() || !it->second.impls.back().has_value())
         throw ExportError("export not found: " + name);
     if (it->second.sig != std::type_index(sig))
         throw ExportError("export " + name + " bound with a different signature");
@@ -61,6 +61,11 @@ void pushOverride(const std::string& name, std::any fn, const std::type_info& si
     e.impls.push_back(std::move(fn));
 }
 
+void pushHidden(const std::string& name) {
+    std::lock_guard lock(registryMutex());
+    registry()[name].impls.emplace_back();  // an empty implementation: the name answers as absent
+}
+
 void popOverride(const std::string& name) {
     std::lock_guard lock(registryMutex());
     auto it = registry().find(name);
@@ -72,13 +77,14 @@ void popOverride(const std::string& name) {
 bool exportExists(const std::string& name) {
     std::lock_guard lock(registryMutex());
     auto it = registry().find(name);
-    return it != registry().end() && !it->second.impls.empty();
+    return it != registry().end() && !it->second.impls.empty() && it->second.impls.back().has_value();
 }
 
 bool detail::exportHasSignature(const std::string& name, const std::type_info& sig) {
     std::lock_guard lock(registryMutex());
     auto it = registry().find(name);
-    return it != registry().end() && !it->second.impls.empty() && it->second.sig == std::type_index(sig);
+    return it != registry().end() && !it->second.impls.empty() && it->second.impls.back().has_value() &&
+           it->second.sig == std::type_index(sig);
 }
 
 bool exportIsStandIn(const std::string& name) {

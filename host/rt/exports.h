@@ -27,6 +27,7 @@ void registerExport(const std::string& name, std::any fn, const std::type_info& 
 std::any findExport(const std::string& name, const std::type_info& sig);
 void pushOverride(const std::string& name, std::any fn, const std::type_info& sig);
 void popOverride(const std::string& name);
+void pushHidden(const std::string& name);
 }  // namespace detail
 
 bool exportExists(const std::string& name);
@@ -96,6 +97,19 @@ public:
     ~ExportOverride() { detail::popOverride(name_); }
     ExportOverride(const ExportOverride&) = delete;
     ExportOverride& operator=(const ExportOverride&) = delete;
+
+private:
+    std::string name_;
+};
+
+// Makes an export answer as absent for the guard's lifetime (tests of a caller that must cope with a
+// procedure no library registered).
+class ExportHidden {
+public:
+    explicit ExportHidden(std::string name) : name_(std::move(name)) { detail::pushHidden(name_); }
+    ~ExportHidden() { detail::popOverride(name_); }
+    ExportHidden(const ExportHidden&) = delete;
+    ExportHidden& operator=(const ExportHidden&) = delete;
 
 private:
     std::string name_;

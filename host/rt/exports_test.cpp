@@ -33,6 +33,20 @@ TEST(Exports, ATestDoubleReplacesAnExportForItsLifetime) {
     EXPECT_EQ(twice(v), 2);
 }
 
+// A hidden export answers as absent while the guard lives, and as before afterwards.
+TEST(Exports, AHiddenExportIsAbsentWhileHidden) {
+    host::registerExport<Short(Short&)>("HiddenTwice", &Twice, "HYK_DEKL");
+    Short v = 1;
+    {
+        host::ExportHidden ukryty("HiddenTwice");
+        EXPECT_FALSE(host::exportExists("HiddenTwice"));
+        EXPECT_FALSE(host::exportHas<Short(Short&)>("HiddenTwice"));
+        EXPECT_THROW(host::bind<Short(Short&)>("HiddenTwice")(v), host::ExportError);
+    }
+    EXPECT_TRUE(host::exportHas<Short(Short&)>("HiddenTwice"));
+    EXPECT_EQ(host::bind<Short(Short&)>("HiddenTwice")(v), 2);
+}
+
 namespace {
 Short StandInTwice(Short& a) { return a = Short(a * 2); }
 Short RealTwice(Short& a) { return a = Short(a * 3); }

@@ -466,4 +466,39 @@ TEST(Vat7_17Edycje, ReactionsOfTheBoxesAndDifferenceEntries) {
     }
 }
 
+// Computing a correction in either edition compares it with the accepted declaration of its period:
+// PON_Korekta takes that declaration's id, the box that differs shows its difference beside it
+// (box 41: 0 computed against 100 stored), the others stay hidden, and the save stores both.
+TEST_F(EdycjeTest, ComputingACorrectionComparesItAndShowsItsDifferences) {
+    Short m = 5;
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        ++m;
+        const Long id = zapisanaZ(*v, {}, {}, m);
+        const Long baza = zapisanaZ(v17, "PON_Status = 1", {}, m);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 100 WHERE POE_GIDLp = 70 AND POE_GIDNumer = " + std::to_string(baza));
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{*v, rok, miesiac};
+        host::test::UiScript s;
+        s.in(std::string(v->id.procedureName)).check([&](Window& w) {
+            EXPECT_TRUE(ukryta(w, "?PromptRKs1"));
+            form.d.Liczba[137] = Decimal(1);  // "2. korekta deklaracji" chosen
+        });
+        s.press("?PrzeliczButton").check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().Korekta, baza);
+            EXPECT_EQ(form.d.Roznice[70], Decimal(-100));
+            for (auto c : {"?PromptRKs1", "?PromptRKs2", "?LINE1", "?LINE2", "?V7Roznice:Liczba_70", "?V7RPrompt_70"})
+                EXPECT_FALSE(ukryta(w, c)) << c;
+            EXPECT_TRUE(ukryta(w, "?V7Roznice:Liczba_94"));
+            EXPECT_EQ(w.text("?V7RPrompt_70"), "41.");
+        });
+        s.press("?Cli_Zapisz");
+        EXPECT_EQ(form.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(ile("SELECT PON_Korekta FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), baza);
+        EXPECT_EQ(elementy(id)[370].second, "-100.00");
+    }
+}
+
 }  // namespace

@@ -415,6 +415,15 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
         kolumnyU1 += (i ? ", " : "") + ("case when w.ttv_uTyp = 1 then " + wyrazenie + " else " + kolSan[i] + " end " + a);
     }
+    // A document's stored key is the value of its computed column: the page's rows carry the key
+    // they were walked by, so grouping and ordering them computes nothing per line.
+    if (kluczDokumentu)
+        for (std::size_t i = 0; i < kolumny.size(); ++i)
+            if (zrodla[i] == Zrodlo::Klucz) {
+                const std::string k = "RVWK" + std::to_string(i + 1);
+                kolumnyU1 += ", w.RVW" + std::to_string(i + 1) + " " + k;
+                strona.kolumny[i] = k;
+            }
     const std::string dokumenty =
         poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
     out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"

@@ -128,10 +128,20 @@ const host::ui::WindowDef& definicjaOkna() {
 
 // The procedure manager: the procedure id of the declaration's kind (its prints and rights) and
 // the print context of the selected tab.
+// The editor's own procedure number; its rights are those of the declaration's kind.
+constexpr Long ProceduraEdytora = 8626;
+
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:
-    explicit MenedzerProcedury(const Window& w) : w_(w) {}
+    MenedzerProcedury(const Window& w, Long& zadanie) : w_(w), zadanie_(zadanie) {}
     Long PodajProceduraID() override { return idProcedury(buf<PodNag>().TypPodatku); }
+    // The operator's right is checked for the editor's own request, as the list passed it.
+    void UstawParametry() override {
+        PROCEDURAID = ProceduraEdytora;
+        SPRAWDZANIEPRAW = 1;
+        OBSLUGAPOMOCY = 1;
+        PLOCALREQUEST = &zadanie_;
+    }
     Long PodajAktualnyKontekstID() override {
         const Long tab = w_.selectedTab("?CurrentTab");
         return tab && tab == w_.id("?TABPLATNOSCI") ? 2 : tab && tab == w_.id("?TABKSIEGOWOSC") ? 3 : 1;
@@ -139,6 +149,7 @@ public:
 
 private:
     const Window& w_;
+    Long& zadanie_;
 };
 
 // The controls that follow the window's edges; those this window lacks are left out.
@@ -229,6 +240,9 @@ public:
             if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
         }
         idProcedury_ = pm_.PodajProceduraID();
+        // An operator without the right of the declaration's kind for this request gets no window.
+        pm_.UstawInfoProcedury(Nazwa);
+        if (!pm_.Inicjalizacja()) return zakoncz();
         if (host::CALLBACKONINIT(idProcedury_) == 0) return zakoncz();
         haki_ = true;
         if (zadanie_ == host::request::Delete) return usun();
@@ -1247,13 +1261,14 @@ private:
         host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
         if (haki_) host::CALLBACKONEXIT(idProcedury_);
         haki_ = false;
+        if (pm_.initialized()) pm_.Zakonczenie();
     }
 
     Window w_{definicjaOkna()};
     host::HYKWindowManagerClass wm_;
-    MenedzerProcedury pm_{w_};
-    Long idProcedury_ = 0;  // of the declaration's kind, kept from the start
     Long zadanie_ = 0;
+    MenedzerProcedury pm_{w_, zadanie_};
+    Long idProcedury_ = 0;  // of the declaration's kind, kept from the start
     ZmianaRozmiaru rozmiar_;
     ZapisStanuOkna stan_{w_, zadanie_};
     // Print, analysis and graph of the declaration; the print runs the processes of its kind.

@@ -15,6 +15,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
+#include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -767,6 +768,33 @@ TEST_F(DeklEdycjaTest, EveryHookGetsTheProcedureIdOfTheDeclarationsKind) {
                               "CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFORECANCEL", "CALLBACKONEXIT"})
             EXPECT_TRUE(haki.count(h)) << h;
     }
+}
+
+// An operator without the right of the declaration's kind for the request gets no window and no
+// extension hook; the same declaration opens for a request the right leaves allowed.
+TEST_F(DeklEdycjaTest, TheRightOfTheDeclarationsKindIsCheckedForTheRequest) {
+    const struct {
+        Short gidTyp, typPodatku;
+        Long id;
+    } rodzaje[] = {{6272, 3, 8626}, {6272, 6, 8635}};
+    for (const auto& r : rodzaje) {
+        SCOPED_TRACE(r.id);
+        const Gid d = deklaracja(r.gidTyp, r.typPodatku, 2020, 5, 0, {});
+        host::svc::resetRights();
+        host::svc::denyRight(r.id, host::request::Change);
+        host::svc::clearCallbackCalls();
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+        EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled);
+        EXPECT_TRUE(host::svc::callbackCalls().empty());
+        host::test::UiScript s;
+        s.in("DeklEdycja").press("?Cli_Anuluj");
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(host::request::View);
+        EXPECT_FALSE(host::svc::callbackCalls().empty());
+    }
+    host::svc::resetRights();
 }
 
 // A declaration opened for a change or a view joins the operator's recent objects under its

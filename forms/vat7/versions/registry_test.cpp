@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "engine/vatlist/Dispatcher.h"
+#include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
+#include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
 
 namespace {
@@ -86,6 +93,60 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
     EXPECT_EQ(vat7::findVersion(2768, 19), &vat7::v18);
     EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
     EXPECT_EQ(vat7::findVersion(2768, 17), nullptr);
+}
+
+// VAT-7 (18) and (17) as the dispatcher finds them (PON_Wersja 19 and 18); what the window, the
+// computation and the lists take from the record; the XML file of such a declaration is written by
+// the writer of the same version.
+TEST(Vat7Versions, RecordsOfVersions18And17) {
+    const struct {
+        const vat7::FormVersion* rekord;
+        Short wersja, pokazana;
+        Byte poziomRegul;
+        const char* procedura;
+        const char* tytul;
+        Long idProcedury;
+        std::array<std::string_view, 3> transakcje;
+        std::array<Long, 4> listy;  // payments, pre-postings, VAT-ZD totals, VAT-ZD positions
+        const vat7::Generation* generacja;
+        const char* schemat;
+        const char* przestrzen;
+        const char* ostatnie;
+    } przypadki[] = {
+        {&vat7::v18, 19, 18, 18, "VAT_7_18", "Deklaracja VAT-7 (18)", 30774, {"VAT_7_18_1", "VAT_7_18_2", "VAT_7_18_3"},
+         {285, 288, 287, 286}, &vat7::G18, "1-1E", "/wzor/2018/08/27/5658/",
+         "2768:4711:0:VAT-7 (18) 03/2017:R_Deklaracje.ico"},
+        {&vat7::v17, 18, 17, 17, "VAT_7_17", "Deklaracja VAT-7 (17)", 8681, {"VAT_7_17_1", "VAT_7_17_2", "VAT_7_17_3"},
+         {230, 227, 228, 229}, &vat7::G17, "1-0E", "/wzor/2016/08/05/3412/",
+         "2768:4711:0:VAT-7 (17) 03/2017:R_Deklaracje.ico"},
+    };
+    const auto wszystkie = vat7::registeredVersions();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.procedura);
+        const auto& v = *c.rekord;
+        EXPECT_EQ(vat7::findVersion(2768, c.wersja), &v);
+        EXPECT_NE(std::find(wszystkie.begin(), wszystkie.end(), &v), wszystkie.end());
+        EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(c.procedura)));
+        const auto& id = v.id;
+        EXPECT_EQ(id.exportName, c.procedura);
+        EXPECT_EQ(id.procedureName, c.procedura);
+        EXPECT_EQ(id.title, c.tytul);
+        EXPECT_EQ(id.procedureId, c.idProcedury);
+        EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
+                  std::make_tuple(Short(2768), Short(1), c.wersja, c.pokazana, c.poziomRegul));
+        EXPECT_EQ(id.transactions, c.transakcje);
+        EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}), c.listy);
+        EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
+                  std::make_tuple(Short(3), Short(1), Short(5), Short(5)));
+        EXPECT_EQ(v.generation, c.generacja);
+        const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (" + std::to_string(id.shownVersion) + ")");
+        EXPECT_EQ(std::string(xml->wersjaSchemy), c.schemat);
+        EXPECT_EQ(std::string(xml->przestrzen), c.przestrzen);
+        // The recent-objects text names the version shown.
+        EXPECT_EQ(vat7::recentObjectText(v, 4711, 2017, 3), c.ostatnie);
+    }
 }
 
 TEST(Vat7Versions, EveryRecordIsInTheDirectory) {

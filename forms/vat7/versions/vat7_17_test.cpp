@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/gen/g17.h"
@@ -38,34 +37,10 @@ protected:
     }
 };
 
-// The dispatcher finds VAT-7 (17) for a declaration stored with PON_Wersja 18; what the window,
-// the computation and the lists take from the record; the XML file of such a declaration is written
-// by the writer of the same version.
-TEST(Vat7_17, RecordAndDirectory) {
-    EXPECT_EQ(vat7::findVersion(2768, 18), &v17);
-    const auto wszystkie = vat7::registeredVersions();
-    EXPECT_NE(std::find(wszystkie.begin(), wszystkie.end(), &v17), wszystkie.end());
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_17")));
-    const auto& id = v17.id;
-    EXPECT_EQ(id.exportName, "VAT_7_17");
-    EXPECT_EQ(id.procedureName, "VAT_7_17");
-    EXPECT_EQ(id.title, "Deklaracja VAT-7 (17)");
-    EXPECT_EQ(id.procedureId, 8681);
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(2768), Short(1), Short(18), Short(17), Byte(17)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_17_1", "VAT_7_17_2", "VAT_7_17_3"}));
-    EXPECT_EQ(std::make_tuple(id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions),
-              std::make_tuple(Long(230), Long(227), Long(228), Long(229)));
-    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v17.kindData.vatZzVersion, v17.kindData.vatZtVersion),
-              std::make_tuple(Short(3), Short(1), Short(5), Short(5)));
-    EXPECT_EQ(v17.generation, &vat7::G17);
+// What VAT-7 (17)'s record holds beside its identity (the registry's tests): box 58 at its own
+// ordinal, the posting flags and the translator.
+TEST(Vat7_17, CaptionsPostingFlagsAndTexts) {
     EXPECT_TRUE(v17.captions.empty());  // box 58 is item 150 at its own ordinal
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (" + std::to_string(id.shownVersion) + ")");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2016/08/05/3412/");
-    EXPECT_EQ(vat7::recentObjectText(v17, 4711, 2017, 3), "2768:4711:0:VAT-7 (17) 03/2017:R_Deklaracje.ico");
     // Posting: the host posts with the flags 0, 1, 0; every text of the form through the translator.
     EXPECT_EQ(v17.features.ksiegujDeklFlags, (std::array<Byte, 3>{0, 1, 0}));
     EXPECT_TRUE(v17.kindData.translatedTexts);

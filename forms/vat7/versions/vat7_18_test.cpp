@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/gen/g18.h"
@@ -47,35 +46,9 @@ protected:
     }
 };
 
-// The dispatcher finds VAT-7 (18) for a declaration stored with PON_Wersja 19; what the window,
-// the computation and the lists take from the record; the XML file of such a declaration is
-// written by the writer of the same version.
-TEST(Vat7_18, RecordAndDirectory) {
-    EXPECT_EQ(vat7::findVersion(2768, 19), &v18);
-    const auto wszystkie = vat7::registeredVersions();
-    EXPECT_NE(std::find(wszystkie.begin(), wszystkie.end(), &v18), wszystkie.end());
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_18")));
-    const auto& id = v18.id;
-    EXPECT_EQ(id.exportName, "VAT_7_18");
-    EXPECT_EQ(id.procedureName, "VAT_7_18");
-    EXPECT_EQ(id.title, "Deklaracja VAT-7 (18)");
-    EXPECT_EQ(id.procedureId, 30774);
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(2768), Short(1), Short(19), Short(18), Byte(18)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_18_1", "VAT_7_18_2", "VAT_7_18_3"}));
-    EXPECT_EQ(std::make_tuple(id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions),
-              std::make_tuple(Long(285), Long(288), Long(287), Long(286)));
-    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v18.kindData.vatZzVersion, v18.kindData.vatZtVersion),
-              std::make_tuple(Short(3), Short(1), Short(5), Short(5)));
-    EXPECT_EQ(v18.generation, &vat7::G18);
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (" + std::to_string(id.shownVersion) + ")");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-1E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2018/08/27/5658/");
-    // The recent-objects text names the version shown; the print passes the VAT-ZD annex as
-    // "VATZDGIDNumer" with the switch 0.
-    EXPECT_EQ(vat7::recentObjectText(v18, 4711, 2017, 3), "2768:4711:0:VAT-7 (18) 03/2017:R_Deklaracje.ico");
+// The print passes the VAT-ZD annex as "VATZDGIDNumer" with the switch 0 (the record's identity:
+// the registry's tests).
+TEST(Vat7_18, PrintOfTheVatZdAnnex) {
     EXPECT_EQ(v18.kindData.printZdVariable, "VATZDGIDNumer");
     EXPECT_EQ(v18.kindData.printZdVariableFlag, 0);
 }

@@ -187,6 +187,8 @@ struct KindData {
     // A failed refresh of a payment before a settlement: "<context> - DodajKaz - aktualizuj KwotaSys";
     // a failed read of it in the compensation: "<context> - DodajKaz".
     std::string_view settlementContext = "MenEdycja";
+    // The three last values a full settlement with a cash or bank entry passes to "Rozliczaj".
+    std::array<Long, 3> settlementFlags = {0, 1, 0};
     RefreshWord refreshWord = RefreshWord::Plain;
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with

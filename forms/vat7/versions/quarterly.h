@@ -74,8 +74,10 @@ inline constexpr vat7::FormVersion V14 = [] {
 extern const vat7::WindowData K14Window;
 
 namespace quarterly {
-extern const std::span<const vat7::LayoutPatch> layout;          // renames, the quarter's picture, moves
-extern const std::span<const vat7::DispatchPatch> dispatch;      // against the monthly dispatch
+extern const std::span<const vat7::LayoutPatch> commonLayout;    // every quarterly window's names and moves
+extern const std::span<const vat7::LayoutPatch> layout;          // those and version 14's own
+extern const std::span<const vat7::DispatchPatch> commonDispatch;  // every quarterly window's rows
+extern const std::span<const vat7::DispatchPatch> dispatch;      // against the monthly dispatch (common + 14's)
 extern const std::span<const vat7::ListFormat> listFormats;      // the pre-posting list's columns
 extern const std::span<const vat7::RibbonItem> ribbon;           // print and mail as the tool bar names them
 }  // namespace quarterly

@@ -86,9 +86,9 @@ TEST(Vat7_18, PostingGateIsTheSchemeOutsideTheSaveLock) {
 
 // Box 69 "1. tak" writes VAT-ZZ (2770) and box 70 VAT-ZT (2771), both of version 5, with the
 // refund of box 57 and its 25-day part; "2. nie" at the next save deletes them. VAT-7 (17) does
-// the same from its boxes 66 and 67 (the same items).
+// the same from its boxes 66 and 67 (the same items), as does VAT-7K (11).
 TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
-    for (const vat7::FormVersion* v : {&v18, &vat7::v17}) {
+    for (const vat7::FormVersion* v : {&v18, &vat7::v17, &vat7k::v11}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;
         f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
@@ -154,9 +154,9 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
     EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
 }
 
-// Loading a declaration recalculates it (VAT-7 (18) and (17)): a draft whole, any other only its
-// rounded totals (212, 214), a cancelled one too (so that saving it again does not zero them);
-// VAT-7 (20) reads what is stored. Either way the loaded form counts as unchanged.
+// Loading a declaration recalculates it (VAT-7 (18) and (17), VAT-7K (11)): a draft whole, any
+// other only its rounded totals (212, 214), a cancelled one too (so that saving it again does not
+// zero them); VAT-7 (20) reads what is stored. Either way the loaded form counts as unchanged.
 TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     struct Przypadek {
         const vat7::FormVersion* wersja;
@@ -168,6 +168,7 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
         {&v18, 0, "1000.00", "600.00"}, {&v18, 1, "1000.00", "5.00"}, {&v18, 2, "1000.00", "5.00"},
         {&v18, 3, "1000.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
         {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "1000.00", "5.00"},
+        {&vat7k::v11, 0, "1000.00", "600.00"}, {&vat7k::v11, 2, "1000.00", "5.00"}, {&vat7k::v11, 3, "1000.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

@@ -261,22 +261,6 @@ void dostepnoscD8(Vat7Form& f) {
     if (!bufor) f.w.disable("?Group196");
 }
 
-// Box 75: without the notice the count of its attachments is 0 and closed; with it the notice's
-// status starts as "Bufor". Outside "Bufor" the count is only closed.
-Wynik zawiadomienie(Vat7Form& f) {
-    if (host::db::buf<PodNag>().Status != 0) {
-        f.w.disable("?Group196");
-    } else if (f.d.Liczba[195] != Decimal(1)) {
-        f.d.Liczba[196] = Decimal{};
-        f.w.disable("?Group196");
-    } else {
-        f.PoleVatZD();
-    }
-    f.w.display(f.w.id("?VAT7:Liczba_196"));
-    f.w.display(f.w.id("?sZDStatus"));
-    return obsluga::dostepnosc(f);
-}
-
 // The period in the accept-all pass too; from 2017 nothing can be computed.
 Wynik okresD8(Vat7Form& f) {
     // The period routine itself does nothing in the accept-all pass: it would prime the boxes of a
@@ -319,7 +303,7 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_179", Akceptacja, true, obsluga::przeliczIDostepnosc}},
-    {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, zawiadomienie}},
+    {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::zawiadomienieZD}},
     {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
     // The VAT-ZD correction register and type are taken in the accept-all pass too.
     {DOp::Replace, {"?RejestrWierz", Akceptacja, false, obsluga::rejestrZD}},

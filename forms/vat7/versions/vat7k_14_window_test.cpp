@@ -209,18 +209,11 @@ TEST(Vat7K14Window, RenamedLabelsAndListFormats) {
 // boxes but 116 not recalculating on a new selection, the refund boxes 97, 151, 140 checking the
 // split, no handler for box 195 and no key handler of the payments list.
 TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
-    using vat7::DispatchRow;
     using namespace vat7::zdarzenie;
-    auto klucz = [](const DispatchRow& r) { return std::string(r.label) + "/" + std::to_string(int(r.events)); };
-    std::map<std::string, DispatchRow> m, k;
-    for (auto& r : vat7::dispatchOf(*vat7::v20.window)) m[klucz(r)] = r;
-    for (auto& r : vat7::dispatchOf(*vat7k::v14.window)) k[klucz(r)] = r;
-    std::set<std::string> rozne;
-    for (auto& [n, r] : m)
-        if (!k.count(n) || k[n].handler != r.handler || k[n].skipInPass != r.skipInPass) rozne.insert(n);
-    for (auto& [n, r] : k)
-        if (!m.count(n)) rozne.insert(n);
-    auto n = [&](const char* l, int e) { return std::string(l) + "/" + std::to_string(e); };
+    using vat7::test::wierszDyspozycji;
+    const auto k = vat7::test::dyspozycjaOkna(*vat7k::v14.window);
+    const auto rozne = vat7::test::rozneWierszeDyspozycji(*vat7::v20.window, *vat7k::v14.window);
+    const auto n = wierszDyspozycji;
     EXPECT_EQ(rozne, (std::set<std::string>{
                          n("?HelpButton", Akceptacja), n("?VAT7:Liczba_153", Akceptacja),
                          n("?VAT7:Liczba_96", Akceptacja), n("?VAT7:Liczba_122", NowyWybor),

@@ -493,6 +493,19 @@ Wynik przelicz(Vat7Form& f) { return vat7::przelicz(f); }
 Wynik dostepnosc(Vat7Form& f) { return vat7::dostepnosc(f); }
 Wynik przeliczIDostepnosc(Vat7Form& f) { return vat7::przeliczIDostepnosc(f); }
 Wynik przeliczISprawdzPodzial(Vat7Form& f) { return terminZwrotuR3(f, vat7::przelicz); }
+Wynik zawiadomienieZD(Vat7Form& f) {
+    if (buf<PodNag>().Status != 0) {
+        f.w.disable("?Group196");
+    } else if (f.d.Liczba[195] != Decimal(1)) {
+        f.d.Liczba[196] = Decimal{};
+        f.w.disable("?Group196");
+    } else {
+        f.PoleVatZD();
+    }
+    f.w.display(f.w.id("?VAT7:Liczba_196"));
+    f.w.display(f.w.id("?sZDStatus"));
+    return dostepnosc(f);
+}
 Wynik zwrotR3(Vat7Form& f, Handler przelicz) {
     if (!f.wPrzebiegu()) {
         f.d.Liczba[147] = f.d.Liczba[98];

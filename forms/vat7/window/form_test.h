@@ -2,7 +2,10 @@
 // A seeded database, stored VAT-7 (20) declarations made by the engine, and the form run as its
 // callers run it (the PodNag buffer and GLOBALREQUEST set, then the export).
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -39,6 +42,28 @@ private:
     }
     host::svc::ScopedCallbackHooks hooks_;
 };
+
+// The dispatch of a window by row ("label/events"), and the rows in which window `b` differs from
+// window `a`: missing from either, or with another handler or pass switch.
+inline std::string wierszDyspozycji(std::string_view label, int events) {
+    return std::string(label) + "/" + std::to_string(events);
+}
+inline std::map<std::string, DispatchRow> dyspozycjaOkna(const WindowData& okno) {
+    std::map<std::string, DispatchRow> m;
+    for (auto& r : dispatchOf(okno)) m[wierszDyspozycji(r.label, r.events)] = r;
+    return m;
+}
+inline std::set<std::string> rozneWierszeDyspozycji(const WindowData& a, const WindowData& b) {
+    const auto m = dyspozycjaOkna(a), k = dyspozycjaOkna(b);
+    std::set<std::string> rozne;
+    for (auto& [n, r] : m) {
+        auto i = k.find(n);
+        if (i == k.end() || i->second.handler != r.handler || i->second.skipInPass != r.skipInPass) rozne.insert(n);
+    }
+    for (auto& [n, r] : k)
+        if (!m.count(n)) rozne.insert(n);
+    return rozne;
+}
 
 class FormTest : public Vat7Test {
 protected:

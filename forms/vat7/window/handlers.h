@@ -12,6 +12,10 @@ Wynik przeliczIDostepnosc(Vat7Form& f);   // both
 // Recalculation, then the refund split checked: a wrong split selects the chosen term's box and
 // ends the event.
 Wynik przeliczISprawdzPodzial(Vat7Form& f);
+// The VAT-ZD notice of the windows with the count of its attachments (?Group196): without the
+// notice the count is 0 and closed, with it the notice's status starts as "Bufor"; outside "Bufor"
+// the count is only closed.
+Wynik zawiadomienieZD(Vat7Form& f);
 // The refund without a VAT account (R3), after the window's own recalculation `przelicz`: a typed
 // box 98 puts the whole refund into the 60-day term (not in the accept-all pass); a typed term
 // recalculates and checks that the three terms add up to box 98.

@@ -68,11 +68,14 @@ bool Vat7Form::ZatwierdzPoUPO() {
     d.sStatus = tlumaczStatus(StatusZatwierdzona);
     tylkoZapis = true;
     if (ZakonczFormularz()) return true;
-    if (stop || trzymajOtwarte) {
+    // A failed write of a change neither stops nor keeps the window open by itself: it is told by the
+    // refusal flag.
+    if (stop || trzymajOtwarte || zapisOdrzucony) {
         // Not saved: the declaration stays as it was.
         p.Status = kodPrzed;
         d.sStatus = tekstPrzed;
         sZatwierdzil = zatwierdzilPrzed;
+        w.display();
         return false;
     }
     UstawStatusPoZapisie(*this);

@@ -365,7 +365,8 @@ bool Vat7Form::DodajKaz() {
     } else {
         if (!dostepna<RozliczajSig>("Rozliczaj", "rozliczenia")) return false;
         Decimal kwota;
-        WynikRozliczenia = host::bind<RozliczajSig>("Rozliczaj")(platnosc, zapis, "", kwota, 0, 1, 0);
+        const auto& flagi = v.kindData.settlementFlags;
+        WynikRozliczenia = host::bind<RozliczajSig>("Rozliczaj")(platnosc, zapis, "", kwota, flagi[0], flagi[1], flagi[2]);
     }
     poRozliczeniu();
     return false;

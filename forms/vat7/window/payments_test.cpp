@@ -242,11 +242,13 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         const vat7::FormVersion* v;
         Short rok, okres;
         const char* kontekst;  // the form's routines
+        std::vector<std::string> flagi;  // the last three values of the full settlement
     };
     const Przypadek przypadki[] = {
-        {&vat7::v20, 2020, 12, "VAT_7_8"},
-        {&vat7k::v14, 2020, 4, "VAT_7K_3"},
-        {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8"},
+        {&vat7::v20, 2020, 12, "VAT_7_8", {"0", "1", "0"}},
+        {&vat7k::v14, 2020, 4, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8", {"0", "1", "0"}},
+        {&vat7k::v11, 2017, 4, "VAT_7K_3", {"0", "0", "1"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
@@ -288,6 +290,10 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
             });
             s.press("?PopupButton").pick("1").check([&](Window&) {
                 EXPECT_EQ(ile("SELECT count(*) FROM HYK.Rozrachunki WHERE ROZ_DokNumer = " + std::to_string(wplata.Numer)), 1);
+                const auto wywolania = host::erp::settlementCalls();
+                ASSERT_FALSE(wywolania.empty());
+                EXPECT_EQ(wywolania.back().name, "Rozliczaj");
+                EXPECT_EQ(std::vector<std::string>(wywolania.back().values.end() - 3, wywolania.back().values.end()), p.flagi);
             });
             // The payment gone behind the form's back: its read fails in the settlement and the drill-down.
             s.select("?BrowseQueue", 1).check([&](Window&) {
@@ -304,6 +310,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
                 ASSERT_NE(m, nullptr);
                 EXPECT_EQ(m->number, 120);
                 EXPECT_EQ(m->texts[2], std::string(p.kontekst) + " - LupaRoz");
+                // The header is read again after the failed read: the next save writes this declaration.
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
             });
             s.press("?Cli_Zapisz");
         });

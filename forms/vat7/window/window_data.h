@@ -60,11 +60,11 @@ struct LayoutPatch {
                                                                // what it holds), in place of make
 };
 
-// Several runs of layout patches as one list, in their order (a run shared by windows between
-// their own patches).
-template <std::size_t... N>
-constexpr auto polacz(const LayoutPatch (&... runy)[N]) {
-    std::array<LayoutPatch, (N + ...)> lista{};
+// Several runs of patches (layout, dispatch, labels) as one list, in their order (a run shared by
+// windows or records between their own patches).
+template <class T, std::size_t... N>
+constexpr auto polacz(const T (&... runy)[N]) {
+    std::array<T, (N + ...)> lista{};
     std::size_t i = 0;
     ((std::copy(std::begin(runy), std::end(runy), lista.begin() + long(i)), i += N), ...);
     return lista;

@@ -1,0 +1,129 @@
+// VAT-7K (11): the quarterly return of form version 11 (PON_Wersja 11), on generation G17 like
+// VAT-7 (17). Written as VAT-7K (14) plus its changes: its identity and lists, G17 with the
+// quarterly labels and item 122's own, box 58 at its own ordinal, the surplus kept for box 55 (Zwn),
+// the refund without a VAT account (R3), the refund annexes written from boxes 66 and 67, the
+// recalculation when a declaration is loaded, the posting button opened by a scheme with
+// pre-postings, and the full settlement's own flags. Its window is VAT-7 (17)'s with the quarterly
+// names.
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/gen/g17.h"
+#include "forms/vat7/versions/quarterly.h"
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+
+namespace vat7 {
+extern const WindowData G17Window;  // window_17.cpp
+}  // namespace vat7
+
+namespace vat7k {
+namespace {
+
+using namespace vat7;
+
+constexpr LabelPatch EtykietaK11[] = {
+    {122, "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu"},
+};
+constexpr auto Etykiety = polacz(QuarterlyLabels, EtykietaK11);
+
+constexpr FormVersion V11 = [] {
+    FormVersion v = V14;
+    v.id.exportName = v.id.procedureName = "VAT_7K_11";
+    v.id.title = "Deklaracja VAT-7K (11)";
+    v.id.procedureId = 8683;
+    v.id.ponWersja = v.id.shownVersion = 11;
+    v.id.transactions = {"VAT_7K_11_1", "VAT_7K_11_2", "VAT_7K_11_3"};
+    v.id.listPayments = 234;
+    v.id.listZdPositions = 233;
+    v.id.listZdSums = 232;
+    v.id.listPrePostings = 231;
+    v.listFormats = {.payments = 33, .zdPositions = 142, .zdSums = 76, .prePostings = 13, .value = 32867};
+    v.generation = &G17;
+    v.labels = Etykiety;
+    v.captions = {};  // box 58 is the 25-day refund, at its own ordinal
+    v.policies.surplus = SurplusRule::Zwn;
+    v.policies.refund = RefundRule::R3;
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.features.zzZt = ZzZtMode::Written;
+    v.features.recalculateOnLoad = true;
+    v.kindData.vatZzVersion = 5;
+    v.kindData.vatZtVersion = 5;
+    v.kindData.viewDisablesStatus = true;
+    v.kindData.settlementFlags = {0, 0, 1};
+    return v;
+}();
+static_assert(engineSupports(V11), "VAT-7K (11) uses a variant the engine does not carry out");
+
+// The refund reasons as this window lists them: the fourth with a stray quote (what is stored is
+// the annex's own text).
+host::ui::ControlDef powodZwrotuK11() {
+    return host::ui::dropList("?VatZZ:sPowodZwrotu",
+                              {std::string(PowodyZwrotu[0]), std::string(PowodyZwrotu[1]), std::string(PowodyZwrotu[2]),
+                               "4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek 'o zwrot składany jest "
+                               "zgodnie z przepisami o podatku od towarów i usług, wraz z deklaracją podatkową, a kwota "
+                               "wnioskowanego zwrotu stanowi kwotę podatku naliczonego lub kwotę różnicy podatku, "
+                               "wynikającą z tej deklaracji"});
+}
+
+// The VAT-7 (17) window with the quarterly changes, the pin after the receipt button and the person's
+// names and birth date after its caption.
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch OknoK11[] = {
+    {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
+    {Op::MoveAfter, "?VAT7:Tekst_157", "?String31"},
+    {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
+    {Op::MoveAfter, "?VAT7:Tekst_159", "?VAT7:Tekst_158"},
+    {Op::Drop, "?VatZZ:sPowodZwrotu"},
+    {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotuK11},
+};
+
+// Against VAT-7 (17)'s dispatch: a typed box 55 moves the refund as box 57 does; box 56 checks the
+// split; box 54 has no handler; box 67 and the first radio of box 66 set the availability; box 68
+// answers with the count of VAT-ZD attachments.
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+constexpr Byte KazdeZdarzenie = Akceptacja | NowyWybor | zdarzenie::Klawisz | zdarzenie::Przewijanie |
+                                zdarzenie::Suwak | zdarzenie::PrzedKlawiszem;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch DyspozycjaK11[] = {
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, obsluga::zwrot<obsluga::przelicz>}},
+    {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
+    {DOp::Add, {"?VAT7:Liczba_97", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_97", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_134", Akceptacja}},
+    {DOp::Add, {"?VAT7:Liczba_134", KazdeZdarzenie, false, obsluga::dostepnosc}},
+    {DOp::Add, {"?Option69:Radio1", Akceptacja, false, obsluga::dostepnosc}},
+    {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::zawiadomienieZD}},
+};
+
+// The availability of VAT-7 (17)'s window: the refund terms open with a surplus.
+void dostepnoscK11(Vat7Form& f) { G17Window.availability(f); }
+
+const WindowData KwartalnyG17{.base = &G17Window, .layout = quarterly::commonLayout, .dispatchPatches = quarterly::commonDispatch};
+const WindowData K11Window{
+    .base = &KwartalnyG17,
+    .layout = OknoK11,
+    .dispatchPatches = DyspozycjaK11,
+    .listFormats = quarterly::listFormats,
+    .ribbon = quarterly::ribbon,
+    .availability = dostepnoscK11,
+};
+
+}  // namespace
+
+const vat7::FormVersion v11 = [] {
+    vat7::FormVersion v = V11;
+    v.window = &K11Window;
+    return v;
+}();
+
+namespace {
+const bool registeredK11 = vat7::registerVersion(v11);
+}  // namespace
+
+}  // namespace vat7k
+
+Short VAT_7K_11(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v11, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_11, "rok", "kwartal")

@@ -442,4 +442,17 @@ TEST_F(FrameworkTest, CalendarAndFileDialogsAreAnsweredInOrder) {
     EXPECT_EQ(file, "/tmp/deklaracja.xml");
 }
 
+// The host's standard list alerts are the marking keys, on that list only.
+TEST_F(FrameworkTest, StandardListAlertsAreTheMarkingKeysOfThatList) {
+    static const ui::WindowDef def{"Alerty", "", {ui::listBox("?List", "40L(2)~Nazwa~@s20@"), ui::button("?Insert")}};
+    Window w{def};
+    DODAJALERTYLISTY(w, w.id("?List"));
+    using namespace KEY;
+    for (Long k : {Shift + Down, Ctrl + Shift + Down, Shift + Up, Ctrl + Shift + Up, Shift + Space}) {
+        EXPECT_TRUE(w.alerted(k, "?List")) << ui::keyName(k);
+        EXPECT_FALSE(w.alerted(k, "?Insert")) << ui::keyName(k);
+    }
+    for (Long k : {Insert, Down, Space, MouseLeft2}) EXPECT_FALSE(w.alerted(k, "?List")) << ui::keyName(k);
+}
+
 }  // namespace

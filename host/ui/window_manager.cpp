@@ -290,5 +290,10 @@ void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view 
 }
 void ZWIEKSZOKNO() { ui::recordAction("ZWIEKSZOKNO"); }
 void SUBCLASSUJKONTROLKIDLATLUMACZEN() { ui::recordAction("SUBCLASSUJKONTROLKIDLATLUMACZEN"); }
+void VTSUBCLASSCONTROL(Long control) { ui::recordAction("VTSUBCLASSCONTROL " + std::to_string(control)); }
+void DODAJALERTYLISTY(ui::Window& w, Long list) {
+    using namespace KEY;
+    for (Long k : {Shift + Down, Ctrl + Shift + Down, Shift + Up, Ctrl + Shift + Up, Shift + Space}) w.alert(k, list);
+}
 
 }  // namespace host

@@ -251,6 +251,10 @@ Long USTAWLISTE(Long procedureId, Long listNumber, Long operatorNumber, Long con
                 Long* color1 = nullptr, Long* color2 = nullptr);
 void ZWIEKSZOKNO();
 void SUBCLASSUJKONTROLKIDLATLUMACZEN();
+void VTSUBCLASSCONTROL(Long control);
+// The host's standard key alerts of a list: the marking keys (Shift+Up, Shift+Down, the same with
+// Ctrl, Shift+Space), which then reach the window as the list's alert-key events.
+void DODAJALERTYLISTY(ui::Window& w, Long list);
 
 // Registers every control of a window under its label for the extension hooks, subclassing and
 // popups (DODAJKONTROLKEDOKOLEJKI for each, CALLBACKSETCONTROLIDS, SUBCLASSCONTROLS,

@@ -3,7 +3,7 @@
 // payment dates across the year's end, the VAT-ZD dates, totals and buttons, what the window shows
 // and writes when a declaration is only looked at or saved again, typed boxes that round and
 // recompute, the posting controls and the way back to "Bufor", and what a computation leaves in
-// box 172 and in the trace.
+// box 172 and in the trace. VAT-7K (12) shares the annexes and the load with them.
 #include <map>
 #include <vector>
 
@@ -22,6 +22,9 @@ using vat7::v17;
 using vat7::v18;
 
 const FormVersion* const Rekordy17i18[] = {&v17, &v18};
+// With VAT-7K (12), which writes the refund annexes from its boxes and recalculates a loaded
+// declaration as VAT-7 (18) does.
+const FormVersion* const Rekordy17i18iK12[] = {&v17, &v18, &vat7k::v12};
 
 class Scenariusze : public FormTest {
 protected:
@@ -92,7 +95,7 @@ TEST_F(Scenariusze, RefundAnnexItemsByReasonAndTaxpayerKind) {
         {0, 4, razem({&wspolne, &powod4}), razem({&wspolne, &zt})},
         {7, 2, razem({&wspolne, &powod}), razem({&wspolne, &zt})},
     };
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iK12) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " rodzaj " + std::to_string(p.rodzaj) + " powód " +
                          std::to_string(p.powodZwrotu));
@@ -128,15 +131,16 @@ TEST_F(Scenariusze, RefundAnnexItemsByReasonAndTaxpayerKind) {
     }
 }
 
-// Each annex is numbered within its kind and month: the second declaration of a month asking for
-// the faster refund gets VAT-ZT number 2. The justification follows the purpose of the filing: a
-// correction gets it at its first save and loses it when set back to a filing.
+// Each annex is numbered within its kind and month (quarter of a VAT-7K): the second declaration
+// of a period asking for the faster refund gets VAT-ZT number 2. The justification follows the
+// purpose of the filing: a correction gets it at its first save and loses it when set back to a
+// filing.
 TEST_F(Scenariusze, AnnexesNumberedPerKindAndTheJustificationFollowsThePurpose) {
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iK12) {
         SCOPED_TRACE(v->id.exportName);
         std::vector<Long> id;
         for (int i = 0; i < 2; ++i) {
-            nowaWersji(*v, 2019, 4 + Short(v == &v18));
+            nowaWersji(*v, 2019, v == &v17 ? 4 : v == &v18 ? 5 : 3);
             f->NieZaokraglajKwot = 1;
             f->Liczba[6] = Decimal(1);
             f->Liczba[29] = Decimal(1000);
@@ -177,7 +181,7 @@ TEST_F(Scenariusze, RefundAnnexAmountsFollowTheirBoxes) {
         {"25 dni", 300, 100, nullptr, "250.00", "100.00"},
         {"zwrot zmieniony", 350, 100, nullptr, "350.00", "100.00"},
     };
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iK12) {
         SCOPED_TRACE(v->id.exportName);
         nowaWersji(*v, 2019, 3);
         f->NieZaokraglajKwot = 1;
@@ -297,7 +301,7 @@ TEST_F(Scenariusze, VatZdCorrectionDatesAtTheEndOfTheMonth) {
 // (the load's recalculation is no change); opened for viewing it cannot be saved nor its status
 // changed.
 TEST_F(Scenariusze, OpenedAndClosedUnchangedWritesNothing) {
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iK12) {
         for (Byte status : {0, 1, 3}) {
             for (Long zadanie : {2, 6}) {
                 SCOPED_TRACE(std::string(v->id.exportName) + " status " + std::to_string(status) + " żądanie " +
@@ -478,8 +482,8 @@ TEST_F(Scenariusze, AVat7DBeforeLeavesBox172AloneAndOnlyTheRatioIsTraced) {
 
 // "Nie księguj" ticked and cleared again on an accepted declaration not yet posted: VAT-7 (18)
 // opens the scheme and journal choices and, with a scheme, the posting controls, unless saving is
-// locked, when they stay as the tick left them; the loose gate of VAT-7 (17) opens them whatever
-// the lock and the journal.
+// locked, when they stay as the tick left them; the loose gate of VAT-7 (17) and VAT-7K (12) opens
+// them whatever the lock, the journal and the scheme.
 TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
     struct Przypadek {
         const FormVersion* wersja;
@@ -492,6 +496,7 @@ TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
         {&v18, "schemat", true, false, true, true},
         {&v18, "schemat, zapis zablokowany", true, true, false, false},
         {&v17, "bez dziennika, zapis zablokowany", false, true, true, true},
+        {&vat7k::v12, "bez schematu, zapis zablokowany", false, true, true, true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + p.opis);
@@ -501,7 +506,7 @@ TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
                              {std::int64_t{p.schemat ? 2768 : 0}, std::int64_t{p.schemat ? 7 : 0}, std::int64_t{id}});
         otworzWersje(*p.wersja, id, [&](host::test::UiScript& s) {
             if (p.blokada) s.press("?ReadOnlyMode");
-            s.select("?CurrentTab", p.wersja == &v18 ? 6 : 5)
+            s.select("?CurrentTab", p.wersja == &v17 ? 5 : 6)
                 .press("?PON:NieKsiegowac")
                 .check([](Window& w) {
                     for (auto c : {"?sSchemat", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change", "?DeleteGroup"})
@@ -632,7 +637,7 @@ TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
     // Items 212 and 214 are never read back, but worked out again: a cancelled declaration saved
     // again keeps them too.
     const Przypadek przypadki[] = {{0, "1000.00", "300.00"}, {1, "1000.00", "300.00"}, {3, "1000.00", "300.00"}};
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iK12) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " status " + std::to_string(p.status));
             nowaWersji(*v, 2019, 3);

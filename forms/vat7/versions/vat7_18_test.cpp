@@ -1,6 +1,8 @@
 // VAT-7 (18) on the family form shell: its record in the directory, the refund annexes written
 // from boxes 69 and 70, the recalculation when a declaration is loaded, the posting gate, and its
-// window: the control registry, the refund requests and box 55 under the surplus rule Zwn.
+// window: the control registry, the refund requests and box 55 under the surplus rule Zwn. The
+// quarterly VAT-7K (12) of the same generation shares the annexes, the load, the refund split and
+// the availability of the requests.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -86,9 +88,10 @@ TEST(Vat7_18, PostingGateIsTheSchemeOutsideTheSaveLock) {
 
 // Box 69 "1. tak" writes VAT-ZZ (2770) and box 70 VAT-ZT (2771), both of version 5, with the
 // refund of box 57 and its 25-day part; "2. nie" at the next save deletes them. VAT-7 (17) does
-// the same from its boxes 66 and 67 (the same items), as does VAT-7K (11).
+// the same from its boxes 66 and 67 (the same items), as does VAT-7K (11); VAT-7K (12) from its
+// boxes 69 and 70.
 TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
-    for (const vat7::FormVersion* v : {&v18, &vat7::v17, &vat7k::v11}) {
+    for (const vat7::FormVersion* v : {&v18, &vat7::v17, &vat7k::v11, &vat7k::v12}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;
         f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
@@ -154,9 +157,10 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
     EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
 }
 
-// Loading a declaration recalculates it (VAT-7 (18) and (17), VAT-7K (11)): a draft whole, any
-// other only its rounded totals (212, 214), a cancelled one too (so that saving it again does not
-// zero them); VAT-7 (20) reads what is stored. Either way the loaded form counts as unchanged.
+// Loading a declaration recalculates it (VAT-7 (18) and (17), VAT-7K (12) and (11)): a draft
+// whole, any other only its rounded totals (212, 214), a cancelled one too (so that saving it again
+// does not zero them); VAT-7 (20) and VAT-7K (14) read what is stored. Either way the loaded form
+// counts as unchanged.
 TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     struct Przypadek {
         const vat7::FormVersion* wersja;
@@ -169,6 +173,8 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
         {&v18, 3, "1000.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
         {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "1000.00", "5.00"},
         {&vat7k::v11, 0, "1000.00", "600.00"}, {&vat7k::v11, 2, "1000.00", "5.00"}, {&vat7k::v11, 3, "1000.00", "5.00"},
+        {&vat7k::v12, 0, "1000.00", "600.00"}, {&vat7k::v12, 1, "1000.00", "5.00"}, {&vat7k::v12, 3, "1000.00", "5.00"},
+        {&vat7k::v14, 0, "999.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));
@@ -223,7 +229,7 @@ TEST_F(Vat7_18Test, ControlRegistryOfTheVersion18Window) {
 // What the window opens for a draft: box 69 always, box 70 only with a refund not split by the
 // refund-term box, box 55 while box 51 − box 41 is not below 0, the creditor tab of VAT-ZD with
 // box 71; outside "Bufor" neither request. Opening and closing asks nothing (the load's
-// recalculation is no change).
+// recalculation is no change). VAT-7K (12) alike.
 TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
     struct Przypadek {
         const char* opis;
@@ -238,20 +244,22 @@ TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
         {"podatek należny ponad naliczony", 0, {{112, "1000000"}}, true, false, false},
         {"zaakceptowana", 1, {{29, "100000"}, {98, "500"}}, false, false, false},
     };
-    for (auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        const Long id = zapisanaWersji(v18, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
-        zmien(id, p.status, p.kwoty);
-        otworzWersje(v18, id, [&](host::test::UiScript& s) {
-            s.check([&](Window& w) {
-                for (auto c : {"?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2"}) EXPECT_EQ(w.enabled(c), p.n69) << c;
-                for (auto c : {"?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2"})
-                    EXPECT_EQ(w.enabled(c), p.n70) << c;
-                EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
-                EXPECT_FALSE(w.enabled("?WierzycielTab"));
+    for (const vat7::FormVersion* v : {&v18, &vat7k::v12}) {
+        for (auto& p : przypadki) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
+            const Long id = zapisanaWersji(*v, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+            zmien(id, p.status, p.kwoty);
+            otworzWersje(*v, id, [&](host::test::UiScript& s) {
+                s.check([&](Window& w) {
+                    for (auto c : {"?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2"}) EXPECT_EQ(w.enabled(c), p.n69) << c;
+                    for (auto c : {"?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2"})
+                        EXPECT_EQ(w.enabled(c), p.n70) << c;
+                    EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
+                    EXPECT_FALSE(w.enabled("?WierzycielTab"));
+                });
+                s.close();
             });
-            s.close();
-        });
+        }
     }
 }
 
@@ -287,33 +295,36 @@ TEST_F(Vat7_18Test, VatZdStatusAndRefundReasonShown) {
     }
 }
 
-// The refund split of R18: the 25-day term asks for the faster refund (box 70), any other term, a
-// refund of 0 and the refund-term box ticked or cleared withdraw it.
+// The refund split of R18 (VAT-7 (18), VAT-7K (12)): the 25-day term asks for the faster refund
+// (box 70), any other term, a refund of 0 and the refund-term box ticked or cleared withdraw it.
 TEST_F(Vat7_18Test, RefundSplitSetsTheFasterRefundRequest) {
-    vat7::Vat7Form f{v18, rok, miesiac};
-    auto& L = f.d.Liczba;
-    L[98] = Decimal(1000);
-    f.ChkVAT7Liczba154 = 1;
-    struct Krok {
-        const char* opis;
-        std::function<void()> akcja;
-        const char* n134;
-        const char* n150;
-    };
-    const Krok kroki[] = {
-        {"25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
-        {"60 dni", [&] { L[154] = Decimal(3); f.PodzialZwrotu(); }, "0.00", "0.00"},
-        {"znów 25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
-        {"zwrot 0", [&] { L[98] = Decimal{}; f.PodzialZwrotu(); }, "0.00", "0.00"},
-        {"zwrot i 25 dni", [&] { L[98] = Decimal(1000); f.PodzialZwrotu(); }, "1.00", "1000.00"},
-        {"termin odznaczony", [&] { f.ChkVAT7Liczba154 = 0; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
-        {"bez terminu", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "0.00", "0.00"},
-        {"termin zaznaczony", [&] { L[134] = Decimal(1); f.ChkVAT7Liczba154 = 1; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
-    };
-    for (auto& k : kroki) {
-        k.akcja();
-        EXPECT_EQ(L[134].toString(2), k.n134) << k.opis;
-        EXPECT_EQ(L[150].toString(2), k.n150) << k.opis;
+    for (const vat7::FormVersion* v : {&v18, &vat7k::v12}) {
+        SCOPED_TRACE(v->id.exportName);
+        vat7::Vat7Form f{*v, rok, miesiac};
+        auto& L = f.d.Liczba;
+        L[98] = Decimal(1000);
+        f.ChkVAT7Liczba154 = 1;
+        struct Krok {
+            const char* opis;
+            std::function<void()> akcja;
+            const char* n134;
+            const char* n150;
+        };
+        const Krok kroki[] = {
+            {"25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+            {"60 dni", [&] { L[154] = Decimal(3); f.PodzialZwrotu(); }, "0.00", "0.00"},
+            {"znów 25 dni", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+            {"zwrot 0", [&] { L[98] = Decimal{}; f.PodzialZwrotu(); }, "0.00", "0.00"},
+            {"zwrot i 25 dni", [&] { L[98] = Decimal(1000); f.PodzialZwrotu(); }, "1.00", "1000.00"},
+            {"termin odznaczony", [&] { f.ChkVAT7Liczba154 = 0; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
+            {"bez terminu", [&] { L[154] = Decimal(2); f.PodzialZwrotu(); }, "0.00", "0.00"},
+            {"termin zaznaczony", [&] { L[134] = Decimal(1); f.ChkVAT7Liczba154 = 1; f.PrzelaczTerminZwrotu(); }, "0.00", "0.00"},
+        };
+        for (auto& k : kroki) {
+            k.akcja();
+            EXPECT_EQ(L[134].toString(2), k.n134) << k.opis;
+            EXPECT_EQ(L[150].toString(2), k.n150) << k.opis;
+        }
     }
     // VAT-7 (20) splits alike and leaves box 134 alone.
     vat7::Vat7Form g{vat7::v20, rok, miesiac};

@@ -28,6 +28,7 @@ Wynik okres(Vat7Form& f);                 // the period changed
 Wynik oblicz(Vat7Form& f);                // the compute button
 Wynik rejestrZD(Vat7Form& f);             // the register of the VAT-ZD corrections, for the side shown
 Wynik typKorektyZD(Vat7Form& f);          // their type, for the side shown
+Wynik poleVatZD(Vat7Form& f);             // box 195, the VAT-ZD notice, answered
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
 

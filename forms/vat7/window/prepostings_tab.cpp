@@ -20,6 +20,7 @@
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/ui/window_manager.h"
 
 namespace vat7 {
 
@@ -54,7 +55,7 @@ void ListaPredekretow::Ustaw() {
     using namespace host::KEY;
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + F10, MouseRight, Ctrl + C})
         w.alert(k, lista);
-    for (Long k : {Shift + Down, Ctrl + Shift + Down, Shift + Up, Ctrl + Shift + Up, Shift + Space}) w.alert(k, lista);
+    host::DODAJALERTYLISTY(w, lista);
     for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {  // the context menu's items 1 to 18
         w.alert(Ctrl + c, lista);
         w.alert(Ctrl + Shift + c, lista);

@@ -143,10 +143,10 @@ TEST_F(EdytoryRejestruTest, ThreadedEditorIsStartedOnceAndFollowsTheList) {
         cv.notify_all();
     };
     host::ExportOverride<void()> edytor(host::erp::EdycjaDokumentuNazwa, [&] {
-        ++uruchomienia;
         watekEdytora = long(host::THREAD());
         zadanieEdytora = host::GLOBALREQUEST();
         numerEdytora = host::db::buf<TraNag>().GIDNumer;
+        ++uruchomienia;  // last: the list's check waits for it, then reads what the editor saw
         std::unique_lock l(m);
         cv.wait(l, [&] { return zwolniony; });
     });

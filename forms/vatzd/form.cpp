@@ -5,6 +5,7 @@
 
 #include "forms/summary/operation_log.h"
 
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/schema/payments.h"
@@ -76,13 +77,21 @@ Step ZdModel::przygotujNowa() {
         return Step::Leave;
     }
     nowy = p.GIDNumer;
+    (void)host::db::OPODNAG().ArmWatch();  // another station's change of it is refused at the save
     opcje[0] = opcje[1] = OpcjeStrony{};
     pokazGlowna();
     return Step::GoOn;
 }
 
 Step ZdModel::wczytaj(Long) {
-    const auto& p = buf<PodNag>();
+    auto& p = buf<PodNag>();
+    if (p.GIDNumer != 0) {
+        // Read by its key and watched from here on: a save or status change over another
+        // station's change is refused (1012).
+        const PodNag podany = p;
+        if (host::db::GET<PodNag>() != 0) p = podany;
+        else (void)host::db::OPODNAG().ArmWatch();
+    }
     bKorekta = p.Korekta != 0 ? 1 : 0;
     opcje[0] = opcje[1] = OpcjeStrony{};
     liczniki = PoliczKorektyVatZD(p.GIDNumer);
@@ -95,11 +104,14 @@ Step ZdModel::zapisz() {
     const PodNag przed = p;
     const Gid op = host::Grupa_konfiguracji().Operator();
     std::tie(p.OpeModTyp, p.OpeModFirma, p.OpeModNumer, p.OpeModLp) = std::tie(op.Typ, op.Firma, op.Numer, op.Lp);
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
     host::db::Transaction t("VATZD_2");
     if (!t.begun() || host::db::PUT<PodNag>() != 0 || !t.commit()) {
         const std::string blad = host::db::POBIERZBLADADO();
         t.rollback();
         p = przed;
+        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
         host::HYKERR(1012, "PodNag", blad);
         return Step::Refused;
     }

@@ -4,6 +4,7 @@
 
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/db/connection.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -58,6 +59,19 @@ Long domyslnaDataKorekty(Short rok, Short miesiac, Byte kwartal) {
     return kwartal ? host::lastDayOfQuarter(rok, miesiac) : host::lastDayOfMonth(rok, miesiac);
 }
 
+ZapisNaglowka::ZapisNaglowka() : watek_(host::db::OPODNAG().SaveWatch()) {}
+
+bool ZapisNaglowka::zapisz(const PodNag& zd) const {
+    auto& bufor = host::db::buf<PodNag>();
+    const PodNag przed = bufor;
+    bufor = zd;
+    const bool ok = host::db::PUT<PodNag>() == 0;
+    bufor = przed;
+    return ok;
+}
+
+void ZapisNaglowka::cofnij() const { host::db::OPODNAG().RestoreWatch(watek_); }
+
 WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
     WynikGeneracji w;
     if (!g.wierzyciel && !g.dluznik) return w;
@@ -68,14 +82,15 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
     using Usluga = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>, std::optional<Byte>,
                          std::optional<Byte>, std::string*);
     auto usluga = host::bind<Usluga>("VAT7_ZD_GENERUJPOZYCJE");
+    const ZapisNaglowka naglowek;
     host::db::Transaction t("VATZD_2");
-    // The service reads the link from the database: the window's link goes there first.
-    const int rc = host::db::runSqlParams(
-        "UPDATE HYK.PodNag SET PON_Glowna = ?, PON_Rok = ?, PON_Miesiac = ?, PON_Kwartal = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-        {std::int64_t{zd.Glowna}, std::int64_t{zd.Rok}, std::int64_t{zd.Miesiac}, std::int64_t{zd.Kwartal}, std::int64_t{zd.GIDTyp},
-         std::int64_t{zd.GIDNumer}});
-    if (!t.begun() || rc != 0) {
-        host::HYKERR(1012, "PodNag", host::db::POBIERZBLADADO());
+    // The service reads the link from the database: the window's header (link and period) goes
+    // there first.
+    if (!t.begun() || !naglowek.zapisz(zd)) {
+        const std::string blad = host::db::POBIERZBLADADO();
+        t.rollback();
+        naglowek.cofnij();
+        host::HYKERR(1012, "PodNag", blad);
         w.blad = 1012;
         return w;
     }
@@ -102,10 +117,12 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
     }
     if (w.blad != 0) {
         t.rollback();
+        naglowek.cofnij();
         host::HYKERR(2862, fmt::format("Generowanie pozycji VAT-ZD przerwane: usługa zwróciła błąd {}. Nie zapisano pozycji.", w.blad));
         return w;
     }
     if (!t.commit()) {
+        naglowek.cofnij();
         host::HYKERR(1012, "PodElemDok", host::db::POBIERZBLADADO());
         w.blad = 1012;
     }

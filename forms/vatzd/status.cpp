@@ -54,17 +54,16 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     }
     const Gid gid{zd.GIDTyp, zd.GIDFirma, zd.GIDNumer, zd.GIDLp};
     if (host::CALLBACKBEFORESAVE(2, gid, procedureId) == 0) return false;
+    const ZapisNaglowka naglowek;
     host::db::Transaction t("VATZD_2");
     const bool afw = byl == 0 && (nowy == 1 || nowy == 2);
     Short wynikAfw = 0;
     // The header is saved with its status: the link and period the window holds go with it, so an
-    // accepted notification never stays without the link it was accepted with.
-    bool ok = t.begun() &&
-              host::db::runSqlParams("UPDATE HYK.PodNag SET PON_Status = ?, PON_Glowna = ?, PON_Rok = ?, PON_Miesiac = ?, "
-                                     "PON_Kwartal = ?, PON_DataNaDzien = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                                     {std::int64_t{nowy}, std::int64_t{zd.Glowna}, std::int64_t{zd.Rok}, std::int64_t{zd.Miesiac},
-                                      std::int64_t{zd.Kwartal}, std::int64_t{zd.DataNaDzien}, std::int64_t{zd.GIDTyp},
-                                      std::int64_t{zd.GIDNumer}}) == 0;
+    // accepted notification never stays without the link it was accepted with. Written through the
+    // record, so that a header another station changed since it was read is refused (1012).
+    PodNag zapis = zd;
+    zapis.Status = nowy;
+    bool ok = t.begun() && naglowek.zapisz(zapis);
     if (ok && afw) {
         WartosciDoAfwQueue wartosci;
         Long rezerwa = 0;
@@ -73,11 +72,13 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
         ok = wynikAfw == 0;
     }
     if (!ok || !t.commit()) {
+        const std::string blad = host::db::POBIERZBLADADO();
         t.rollback();
+        naglowek.cofnij();
         if (wynikAfw != 0)
             host::HYKERR(2862, fmt::format("Nie udało się wygenerować dokumentów AFW (błąd {}): status zawiadomienia nie został zmieniony.", wynikAfw));
         else
-            host::HYKERR(1012, "PodNag", host::db::POBIERZBLADADO());
+            host::HYKERR(1012, "PodNag", blad);
         return false;
     }
     zd.Status = nowy;

@@ -19,6 +19,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/vat_registers.h"
 #include "host/svc/test_support.h"
+#include "host/test/station_scripts.h"
 #include "host/test/ui_script.h"
 
 namespace {
@@ -388,6 +389,64 @@ TEST_F(VatZdOkno, SavingAVat7LeavesALinkedNotificationAlone) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = 60001"), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = 60001"), 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id)), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two stations on one stored notification, each on a host thread of its own: A links it and
+// accepts it; B, opened before that, links it too and saves, then approves it. Both are refused
+// (1012): B's header would put the notification back to "Bufor" over A's acceptance, or approve
+// what B never saw accepted.
+TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
+    const Long vat7 = glowna(2021, 3);
+    host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+                      "PON_Numer, PON_Wersja) VALUES (7714, 1, 60005, 23, 2021, 3, 1, 2)");
+    host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
+    auto status = [] { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 60005"); };
+    host::test::Spotkanie otwarte;
+    std::string poAkceptacji;
+    host::test::UiScript a, b;
+    a.in("VATZD_2")
+        .check([&](Window&) { otwarte.przybywa(0); })
+        .press("?PopupButton")
+        .menu("Powiąż z deklaracją")
+        .command("select ?sStatus Zaakceptowana")
+        .close();
+    b.in("VATZD_2")
+        .check([&](Window&) {
+            otwarte.przybywa(1);
+            ASSERT_TRUE(host::test::doczekaj([&] { return status() == 1; })) << "A did not accept";
+            poAkceptacji = stanBazy();
+            host::svc::clearShownMessages();
+        })
+        .press("?PopupButton")
+        .menu("Powiąż z deklaracją")
+        .press("?Cli_Zapisz")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_TRUE(pokazano(1012));
+            EXPECT_EQ(stanBazy(), poAkceptacji);
+            host::svc::clearShownMessages();
+        })
+        .command("select ?sStatus Zatwierdzona")
+        .check([&](Window&) {
+            EXPECT_TRUE(pokazano(1012));
+            EXPECT_EQ(stanBazy(), poAkceptacji);
+            host::svc::pushAnswer(host::ButtonNo, 1213);  // B's link is dropped
+        })
+        .close();
+    host::test::naDwochStanowiskach(a, b, [&] {
+        PodNag p;
+        p.GIDTyp = 7714;
+        p.GIDNumer = 60005;
+        buf<PodNag>() = p;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0);
+        otworz(host::request::Change, 2021, 3);
+    });
+    EXPECT_EQ(status(), 1);
+    EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDNumer = 60005"), vat7);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // lookup and the unlink rule), the positions of a side with their amounts by rate, the default
 // dates of a side, the generation of positions through the bad-debt service, and the deletion of
 // positions.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,18 @@ struct ListaStatusow {
     Short wybrana = 1;
 };
 ListaStatusow listaStatusow(const PodNag& zd, const Liczniki& l);
+// The notification's header written through the record inside the caller's unit: refused (false)
+// when another station changed it since this thread read it. `cofnij` puts the change watch back
+// after the unit's rollback, when the stored row is again the one that was read.
+class ZapisNaglowka {
+public:
+    ZapisNaglowka();
+    bool zapisz(const PodNag& zd) const;
+    void cofnij() const;
+
+private:
+    std::shared_ptr<const void> watek_;
+};
 // Byte status of a status text (0 "Bufor" for any other).
 Byte statusTekstu(const std::string& tekst);
 // A status change written at once: with AFW (from "Bufor" to accepted or approved) in the same

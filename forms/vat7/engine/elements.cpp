@@ -411,10 +411,9 @@ Step FormData::WczytajElementy() {
     return Step::GoOn;
 }
 
-// A draft is recalculated whole; any other declaration only gets its rounded totals (212, 214)
-// back, so that no stored box of it changes; a cancelled one is left as stored.
+// A draft is recalculated whole; any other declaration, a cancelled one too, only gets its rounded
+// totals (212, 214) back, so that no stored box of it changes and saving it again keeps them.
 void FormData::przeliczPoWczytaniu(Byte status) {
-    if (status == 3) return;
     if (status == 0) {
         (void)UstawZaokraglanie();
         (void)PrzeliczFormularz();

@@ -629,8 +629,9 @@ TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
         const char* n212;
         const char* n214;
     };
-    // Items 212 and 214 are never read back: a cancelled declaration saved again writes them as 0.
-    const Przypadek przypadki[] = {{0, "1000.00", "300.00"}, {1, "1000.00", "300.00"}, {3, "0.00", "0.00"}};
+    // Items 212 and 214 are never read back, but worked out again: a cancelled declaration saved
+    // again keeps them too.
+    const Przypadek przypadki[] = {{0, "1000.00", "300.00"}, {1, "1000.00", "300.00"}, {3, "1000.00", "300.00"}};
     for (const FormVersion* v : Rekordy17i18) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " status " + std::to_string(p.status));

@@ -155,8 +155,8 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
 }
 
 // Loading a declaration recalculates it (VAT-7 (18) and (17)): a draft whole, any other only its
-// rounded totals (212, 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either
-// way the loaded form counts as unchanged.
+// rounded totals (212, 214), a cancelled one too (so that saving it again does not zero them);
+// VAT-7 (20) reads what is stored. Either way the loaded form counts as unchanged.
 TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     struct Przypadek {
         const vat7::FormVersion* wersja;
@@ -166,8 +166,8 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     };
     const Przypadek przypadki[] = {
         {&v18, 0, "1000.00", "600.00"}, {&v18, 1, "1000.00", "5.00"}, {&v18, 2, "1000.00", "5.00"},
-        {&v18, 3, "0.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
-        {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "0.00", "5.00"},
+        {&v18, 3, "1000.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
+        {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "1000.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

@@ -1,0 +1,103 @@
+// The quarterly window patch of VAT-7K (14), shared by the older quarterly versions.
+#include "forms/vat7/versions/quarterly.h"
+
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7k {
+namespace {
+
+using namespace vat7;
+
+// The quarterly window: the G20 window with nine other labels and its own declaration order (the
+// pin right after the toolbar, some boxes and prompts of the pages elsewhere, the payment buttons
+// before the popup, the VAT-ZD lists after the tab's buttons), and the quarter in one digit.
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Okno[] = {
+    {Op::Rename, "?BRW13::TotalWorking", "?BRW7::TotalWorking"},
+    {Op::Rename, "?TAB3", "?Tab3"},
+    {Op::Rename, "?Option71:Radio1", "?Option195:Radio1"},
+    {Op::Rename, "?Option71:Radio2", "?Option195:Radio2"},
+    {Op::Rename, "?Prompt160:2a", "?Prompt160"},
+    {Op::Rename, "?Prompt160:2b", "?Prompt160:2"},
+    {Op::Rename, "?Prompt217b", "?Prompt217c"},
+    {Op::Rename, "?Prompt258", "?Prompt258:6b"},
+    {Op::Rename, "?Prompt64:11", "?Prompt64:9b"},
+    {Op::Picture, "?PON:Miesiac", "@n01"},  // the quarter
+    {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
+    {Op::MoveAfter, "?String101", "?VAT7:Liczba_6"},
+    {Op::MoveAfter, "?String100", "?String101"},
+    {Op::MoveAfter, "?VAT7:Tekst_160", "?String100"},
+    {Op::MoveAfter, "?VAT7:Tekst_9", "?VAT7:Tekst_160"},
+    {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
+    {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
+    {Op::MoveAfter, "?Prompt120", "?Prompt64:8"},
+    {Op::MoveAfter, "?Prompt121", "?Prompt120"},
+    {Op::MoveAfter, "?Prompt218d", "?Prompt218c"},
+    {Op::MoveAfter, "?VAT7:Liczba_98", "?Prompt78"},
+    {Op::MoveAfter, "?Platnosc:Change", "?BrowseQueue"},
+    {Op::MoveAfter, "?Platnosc:Delete", "?Platnosc:Change"},
+    {Op::MoveAfter, "?btnWZDDelete", "?btnWZDPodgladPlat"},
+    {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
+    {Op::MoveAfter, "?bqWierzyciel", "?PromptPodsumowanie"},
+    {Op::MoveAfter, "?bqWierzycielSumy", "?bqWierzyciel"},
+};
+
+// The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included.
+constexpr ListFormat Formaty[] = {
+    {"?List",
+     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
+     "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+};
+
+// The quarterly dispatch, against the monthly one: box 153 sets the availability, box 152 also
+// recalculates first; box 96 only recalculates; of the rounding boxes only 116 recalculates on a new
+// selection; boxes 97, 151 and 140 recalculate and check the refund split (a wrong split selects
+// the chosen term's box and ends the event); box 195 has no handler; the help opens with "1", "0".
+using obsluga::przeliczISprawdzPodzial;
+Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "1", "0"); }
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, pomoc}},
+    {DOp::Add, {"?VAT7:Liczba_153", Akceptacja, false, obsluga::dostepnosc}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, true, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_29", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_118", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_93", NowyWybor}},
+    {DOp::Add, {"?VAT7:Liczba_97", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, true, przeliczISprawdzPodzial}},
+    {DOp::Add, {"?VAT7:Liczba_97", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_151", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_152", Akceptacja, true, obsluga::przeliczIDostepnosc}},
+    {DOp::Drop, {"?VAT7:Liczba_195", Akceptacja}},
+    // The payments list takes no key of its own; a new selection sets its buttons as in the
+    // monthly window (the reload leaves them disabled until a row is chosen).
+    {DOp::Drop, {"?BrowseQueue", zdarzenie::Klawisz}},
+};
+
+// The ribbon names the print and mail buttons as the tool bar's tips do.
+constexpr RibbonItem WstegaK14[] = {
+    {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
+    {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
+};
+
+}  // namespace
+
+const WindowData K14Window{
+    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty, .ribbon = WstegaK14};
+
+namespace quarterly {
+const std::span<const LayoutPatch> layout = Okno;
+const std::span<const DispatchPatch> dispatch = Dyspozycja;
+const std::span<const ListFormat> listFormats = Formaty;
+const std::span<const RibbonItem> ribbon = WstegaK14;
+}  // namespace quarterly
+
+}  // namespace vat7k

@@ -19,7 +19,6 @@
 #include "engine/vatcalc/vatue_queues.h"
 #include "engine/vatcalc/vatzd_queues.h"
 #include "host/com/edeklaracje/Component.h"
-#include "host/com/test/jpk_gateway.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -30,6 +29,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/test/standin/JpkGateway.h"
 #include "host/test/standin/RejestrVatStandIn.h"
 #include "host/test/standin/UslugaOcrStandIn.h"
 

@@ -5,10 +5,10 @@
 #include "engine/vatlist/VatListaSkladniki.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "host/com/edeklaracje/Component.h"
-#include "host/com/test/jpk_gateway.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
+#include "host/test/standin/JpkGateway.h"
 
 using namespace eksport_test;
 

@@ -7,11 +7,11 @@
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/eksport_fixture.h"
 #include "host/com/edeklaracje/Component.h"
-#include "host/com/test/jpk_gateway.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/svc/config.h"
+#include "host/test/standin/JpkGateway.h"
 #include "host/test/ui_script.h"
 
 using namespace eksport_test;

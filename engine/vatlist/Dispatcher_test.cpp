@@ -22,12 +22,11 @@
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 
+namespace vatlist {
+
 namespace {
 
 using host::db::buf;
-using vatlist::Argumenty;
-using vatlist::FormularzDeklaracji;
-using vatlist::Lista;
 using Rodzaj = vatlist::WyborFormularza::Rodzaj;
 
 // One call of a form procedure, as the form saw it.
@@ -895,3 +894,5 @@ TEST_F(DispatcherTest, OlderTwinDeletesAsTheNewerOne) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

@@ -10,10 +10,9 @@
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 
-namespace {
+namespace vatlist {
 
-using vatlist::Lista;
-using vatlist::WyborFormularza;
+namespace {
 
 TEST(KatalogWersji, DirectoryAndDispatchTableNameTheSameProcedure) {
     auto rekordy = host::formVersions();
@@ -85,3 +84,5 @@ TEST_F(KatalogWersjiDyspozytor, VersionOnlyInTheDirectory) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

@@ -18,10 +18,11 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace vatlist {
+
 namespace {
 
 using host::ui::Window;
-using vatlist::FiltrVatZD;
 using Numery = std::vector<Long>;
 using Teksty = std::vector<std::string>;
 
@@ -440,3 +441,5 @@ TEST_F(ListaVatZDTest, SplitBarMovesHeightBetweenTheLists) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

@@ -12,10 +12,9 @@
 #include "host/svc/global_request.h"
 #include "host/test/harness.h"
 
-namespace {
+namespace vatlist {
 
-using vatlist::PozycjaMenu;
-using vatlist::StanMenuNowejDeklaracji;
+namespace {
 
 StanMenuNowejDeklaracji zakladkaVat7(Short kod, int r, int m, int d) {
     StanMenuNowejDeklaracji s;
@@ -419,3 +418,5 @@ TEST_F(NewDeclarationChoice, ChosenItemOpensItsFormForTheProposedPeriod) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

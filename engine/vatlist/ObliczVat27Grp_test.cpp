@@ -12,6 +12,8 @@
 #include "host/rt/exports.h"
 #include "host/test/harness.h"
 
+namespace vatlist {
+
 using host::Queue;
 using host::db::execRaw;
 
@@ -186,3 +188,5 @@ TEST_F(Vat27GrpTest, FailedQueryGivesResultZero) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

@@ -23,6 +23,8 @@
 #include "host/test/ui_script.h"
 #include "host/ui/window_manager.h"
 
+namespace vatlist {
+
 namespace {
 
 class PozostawioneNaglowki : public host::test::SeededDbTest {
@@ -115,3 +117,5 @@ TEST_F(PozostawioneNaglowki, ARowsLockIsSeenUntilItsHolderLetsItGo) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

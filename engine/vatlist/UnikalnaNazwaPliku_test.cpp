@@ -13,6 +13,8 @@
 #include "host/rt/exports.h"
 #include "host/svc/messages.h"
 
+namespace vatlist {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,3 +129,5 @@ TEST(VersionStamp, IsAnExportThatDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

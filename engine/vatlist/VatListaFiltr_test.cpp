@@ -9,13 +9,11 @@
 #include "host/test/harness.h"
 #include "host/ui/paged_list.h"
 
+namespace vatlist {
+
 namespace {
 
-using vatlist::FiltrListy;
-using vatlist::StanFiltru;
-using vatlist::Zakladka;
 using Numery = std::vector<Long>;
-namespace rodzaj = vatlist::rodzaj;
 
 StanFiltru vat7(Short kod, Long filtrRok, Long filtrMiesiac, Short rok = 2020, Short miesiac = 8, Short kwartal = 3) {
     StanFiltru s;
@@ -291,3 +289,5 @@ TEST(DeclarationListRow, ValuesTheRowCannotHoldAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

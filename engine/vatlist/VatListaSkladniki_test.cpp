@@ -24,11 +24,11 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace vatlist {
+
 namespace {
 
 using host::ui::Window;
-using vatlist::Lista;
-using vatlist::Zakladka;
 using vatlist::skladniki::StanListy;
 using Teksty = std::vector<std::string>;
 
@@ -434,3 +434,5 @@ TEST(ZmianaRozmiaru, AnchorsTheControlsOfEachList) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

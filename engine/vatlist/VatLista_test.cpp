@@ -30,6 +30,8 @@
 #include "host/ui/export_view.h"
 #include "host/ui/window.h"
 
+namespace vatlist {
+
 namespace {
 
 using host::ui::Window;
@@ -865,3 +867,5 @@ TEST_F(StarszaListaTest, TheVatZdBoxFiltersTheDeclarationsAsShown) {
 }
 
 }  // namespace
+
+}  // namespace vatlist

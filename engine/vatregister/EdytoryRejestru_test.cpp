@@ -24,6 +24,8 @@
 #include "host/ui/events.h"
 #include "host/ui/window.h"
 
+namespace vatregister {
+
 namespace {
 
 using host::ui::Window;
@@ -255,3 +257,5 @@ TEST_F(EdytoryRejestruTest, EditorMessagesMoveTheList) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -21,9 +21,10 @@
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::Decimal;
 
 std::string tekst(const std::string& sql, const std::vector<host::Value>& p = {}) {
@@ -662,3 +663,5 @@ TEST_F(ImportRejestruTest, DefaultFileAndAMissingFile) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

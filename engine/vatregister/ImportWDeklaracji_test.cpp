@@ -17,6 +17,8 @@
 #include "host/rt/exports.h"
 #include "host/test/harness.h"
 
+namespace vatregister {
+
 namespace {
 
 using host::Decimal;
@@ -143,3 +145,5 @@ TEST(KonwertujWartosciVatExp, SourceRateOnlyForADerivedRate) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

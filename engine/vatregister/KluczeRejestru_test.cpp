@@ -17,9 +17,9 @@
 #include "host/rt/errors.h"
 #include "host/test/harness.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 // Purchases of March 2026 in register "ZAK" and sales in "SPR": trade documents on contractors
 // whose names differ by case and Polish letters (ties too), customs documents of two offices and
@@ -287,3 +287,5 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

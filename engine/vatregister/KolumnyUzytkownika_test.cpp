@@ -18,9 +18,9 @@
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 class KolumnyUzytkownikaTest : public vatregister::test::OknoRejestruTest {
 protected:
@@ -246,3 +246,5 @@ TEST_F(KolumnyUzytkownikaTest, TheExportCarriesTheColumnsOverTheWholeQuery) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

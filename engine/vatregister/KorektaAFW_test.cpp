@@ -23,9 +23,9 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 // A trade document of the fixture: type, kind, the document it is linked to and the sales
 // report it is bound to, its external number and its sale date.
@@ -348,3 +348,5 @@ TEST_F(KorektaAFWOknaTest, NewDocumentMenuRunsTheCorrection) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

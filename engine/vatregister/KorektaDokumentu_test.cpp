@@ -19,9 +19,10 @@
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 TEST(KorektaDokumentu, CorrectionTypesAndCopies) {
@@ -350,3 +351,5 @@ TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheCurrentYear) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

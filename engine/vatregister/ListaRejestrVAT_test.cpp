@@ -30,10 +30,11 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace vatregister {
+
 namespace {
 
 using host::ui::Window;
-using vatregister::QTLISTAREJESTRUVAT;
 
 // The register list's rows as (type, number) of their documents.
 std::vector<std::pair<Long, Long>> dokumenty(Window& w) {
@@ -444,3 +445,5 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

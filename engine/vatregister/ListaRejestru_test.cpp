@@ -12,9 +12,9 @@
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 // The purchase register of 2026 grown by a few hundred documents: repeated dates, contractors and
 // invoice numbers (ties that only the key columns order), some documents with two VAT lines (rows
@@ -122,3 +122,5 @@ TEST_F(ListaPomocniczaTest, ReadsTheListsRowsInItsOrderUnderEverySort) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

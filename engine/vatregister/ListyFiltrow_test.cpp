@@ -15,9 +15,10 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 std::vector<Long> wartosci(const std::vector<WpisListy>& w) {
@@ -109,3 +110,5 @@ TEST_F(ListyFiltrowOknaTest, ChoicesFilterTheListAndDriveTheirRules) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

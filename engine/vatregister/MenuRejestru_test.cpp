@@ -18,9 +18,10 @@
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 // The menu as "name" (enabled) or "~name" (disabled), separators as "-".
@@ -262,3 +263,5 @@ TEST_F(MenuRejestruOknaTest, ContractorHistoryPaymentLineAndHelp) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -21,9 +21,9 @@
 #include "host/test/standin/UslugaOcrStandIn.h"
 #include "host/test/ui_script.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 // A component standing in for the OCR service: it answers the acceptance as told, records each
 // recognition, writes a result file (so that its deletion shows), gives the status set for the
@@ -320,3 +320,5 @@ TEST_F(OCRTest, ScansThroughTheService) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

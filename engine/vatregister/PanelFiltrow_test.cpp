@@ -13,9 +13,9 @@
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 class FiltrUzytkownikaTest : public host::test::DbTest {};
 
@@ -106,8 +106,6 @@ TEST(ZbudujFiltrLokatoraTest, QuotedPatternAndDisplayForm) {
 }  // namespace
 
 namespace {
-
-using namespace vatregister;
 
 TEST(PanelFiltrow, QualificationLayoutAndPeriod) {
     struct Przypadek {
@@ -278,3 +276,5 @@ TEST_F(KwalifikacjaOknaTest, OwnerListFiltersByUnitAndLocatorOffersTheSeries) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -21,9 +21,10 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 std::vector<std::string> nazwyPozycji(const std::vector<PozycjaMenu>& p) {
@@ -148,7 +149,6 @@ TEST_F(PopupyOknaTest, BadDebtCorrectionsHandTheMarkedRowsToTheService) {
 
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 TEST(PopupyRejestru, VatStatusAndResultPostingMenus) {
@@ -201,3 +201,5 @@ TEST_F(DekretOknaTest, ResultPostingButtonAndMenuWorkOnTheCurrentDocument) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -18,9 +18,9 @@
 #include "host/ui/window_manager.h"
 #include "engine/vatregister/ListaRejestrVAT.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 class EksportRejestruTest : public host::test::SeededDbTest {
 protected:
@@ -258,3 +258,5 @@ TEST_F(EksportRejestruTest, MarkedRowsGraphFilterAndAnalysis) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -15,9 +15,10 @@
 #include "host/ui/events.h"
 #include "host/ui/window.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::ui::Window;
 
 TEST(RamkaOkna, ResizerModesAndHelpContexts) {
@@ -196,3 +197,5 @@ TEST_F(RamkaOknaTest, ARibbonTabThatCannotBeMadeClosesTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

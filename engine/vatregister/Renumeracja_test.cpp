@@ -13,10 +13,9 @@
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
 
-namespace {
+namespace vatregister {
 
-using vatregister::RenumeracjaRejestrowVAT;
-using vatregister::ZapytanieRenumeracji;
+namespace {
 
 class RenumeracjaTest : public host::test::DbTest {
 protected:
@@ -141,3 +140,5 @@ TEST_F(RenumeracjaTest, FailureRollsBackAndIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -5,9 +5,10 @@
 
 #include "host/rt/date.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::dayNumber;
 
 TEST(StanPoczatkowyTest, KindTable) {
@@ -66,3 +67,5 @@ TEST(StanPoczatkowyTest, KindTable) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

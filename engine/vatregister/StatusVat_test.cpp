@@ -17,9 +17,10 @@
 #include "host/test/standin/RejestrVatStandIn.h"
 #include "host/test/ui_script.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::dayNumber;
 using host::ui::Window;
 
@@ -293,3 +294,5 @@ TEST_F(StatusVatTest, DateWindowAndNothingMarked) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -10,9 +10,9 @@
 #include "host/rt/date.h"
 #include "host/test/harness.h"
 
-namespace {
+namespace vatregister {
 
-using namespace vatregister;
+namespace {
 
 const std::string GrupaRodzajuZakupu = "(TRV_GIDTyp in (2039,2047) or (1=1))";
 const std::string GrupaOdliczen = "(TRV_GIDTyp in (2033,2041,2037,2045,2039,2047) or (1=1))";
@@ -225,3 +225,5 @@ TEST_F(WarunkiFiltruDbTest, ConditionsRunInTheRegisterQuery) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -18,9 +18,10 @@
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::Decimal;
 
 std::string tekstRejestru(const std::string& sql) { return host::valueText(host::db::scalar(sql)); }
@@ -163,3 +164,5 @@ TEST_F(ZapisRejestruTest, SelectionAndDocumentsLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

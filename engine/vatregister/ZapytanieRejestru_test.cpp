@@ -17,9 +17,10 @@
 #include "host/rt/decimal.h"
 #include "host/test/harness.h"
 
+namespace vatregister {
+
 namespace {
 
-using namespace vatregister;
 using host::Value;
 
 std::size_t kolumnySelect(const std::string& s) {
@@ -618,3 +619,5 @@ TEST(ZapytanieRejestruPlatnosci, OverdueConditions) {
 }
 
 }  // namespace
+
+}  // namespace vatregister

@@ -137,7 +137,7 @@ TEST_F(Wysylanie, GeneratesTwiceWhenTheBufferIsTooSmallAndSendsPerType) {
         ASSERT_EQ(komponent.wywolania.back().numer, 8);
         EXPECT_EQ(tekst(komponent.wywolania.back().argumenty[0]), g.xml);
         EXPECT_EQ(tekst(komponent.wywolania.back().argumenty[1]), "ID1");
-        auto el = pozycje(n);
+        auto el = vatxml::test::pozycje(n);
         EXPECT_EQ(el[p.refId], std::make_pair(std::string("RefId"), std::string("REF123")));
         EXPECT_EQ(el[p.status], std::make_pair(std::string("Status"), std::string("301")));
         EXPECT_EQ(el[p.opis], std::make_pair(std::string("Opis Satusu"), std::string("W trakcie")));
@@ -170,7 +170,7 @@ TEST_F(Wysylanie, UserDefinedDeclarationThroughItsGeneratorWithoutRetry) {
     s.in("Wysyłanie e-deklaracji").press("?GenerujXML").select("?sChosenCert", 2).press("?Wyslij");
     Wysylanie_eDeklaracji(n.GIDNumer);
     EXPECT_EQ(wywolania, (std::vector<std::vector<Long>>{{n.GIDNumer, 0, 1, 30000}}));
-    auto el = pozycje(n);
+    auto el = vatxml::test::pozycje(n);
     EXPECT_EQ(el[801].second, "R7691");
     EXPECT_EQ(el[802].second, "302");
     EXPECT_EQ(el[803].second, "Przetwarzanie");
@@ -249,7 +249,7 @@ TEST_F(Wysylanie, FailedOrRefusedSendingStoresNothingAndStaysOpen) {
         })
         .close();
     Wysylanie_eDeklaracji(n.GIDNumer);
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 }
 
 TEST_F(Wysylanie, SigningPreviewAndItsFailures) {
@@ -283,7 +283,7 @@ TEST_F(Wysylanie, SigningPreviewAndItsFailures) {
     Wysylanie_eDeklaracji(n.GIDNumer);
     EXPECT_EQ(s.bezczynneBezKrokow, 0) << "the script had to close the window";
     EXPECT_EQ(svc::shownMessages().size(), przed + 1) << "no message after the failed call";
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 }
 
 TEST_F(Wysylanie, AWriteFailureKeepsTheReferenceIdInTheMessageAndLog) {
@@ -296,7 +296,7 @@ TEST_F(Wysylanie, AWriteFailureKeepsTheReferenceIdInTheMessageAndLog) {
     s.in("Wysyłanie e-deklaracji").press("?GenerujXML").select("?sChosenCert", 1).press("?Wyslij");
     Wysylanie_eDeklaracji(n.GIDNumer);
     EXPECT_EQ(komunikaty().back(), "1002 Dokument wysłany, ale nie zapisano numeru referencyjnego: REF999");
-    EXPECT_TRUE(pozycje(n).empty()) << "nothing half-stored";
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty()) << "nothing half-stored";
     const auto bledy = svc::linesOfKind(svc::reviewedLogs().back().root, LogBlad);
     EXPECT_NE(std::find(bledy.begin(), bledy.end(), "RefId dokumentu: REF999"), bledy.end());
     EXPECT_NE(std::find(bledy.begin(), bledy.end(), "Status:301"), bledy.end());
@@ -357,7 +357,7 @@ TEST_F(Wysylanie, BufferRequestThatDoesNotGrowEndsTheWindow) {
     Wysylanie_eDeklaracji(n.GIDNumer);
     EXPECT_EQ(wywolania, 1);
     EXPECT_EQ(s.bezczynneBezKrokow, 0);
-    EXPECT_TRUE(pozycje(n).empty());
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 }
 
 }  // namespace

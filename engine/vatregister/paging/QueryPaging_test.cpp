@@ -12,9 +12,10 @@
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
 
+namespace vatregister::paging {
+
 namespace {
 
-using namespace vatregister::paging;
 using host::Value;
 
 struct QTTEST {
@@ -398,3 +399,5 @@ TEST_F(PagingTest, ComputedSortUsesTheDerivedTable) {
 }
 
 }  // namespace
+
+}  // namespace vatregister::paging

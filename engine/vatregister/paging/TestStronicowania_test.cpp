@@ -15,10 +15,11 @@
 #include "host/ui/clipboard.h"
 #include "host/ui/window.h"
 
+namespace vatregister::paging {
+
 namespace {
 
 using host::ui::Window;
-namespace paging = vatregister::paging;
 
 long long policz(const char* tabela) {
     return host::valueInt(host::db::scalar(std::string("SELECT count(*) FROM HYK.") + tabela));
@@ -214,3 +215,5 @@ TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
 }
 
 }  // namespace
+
+}  // namespace vatregister::paging

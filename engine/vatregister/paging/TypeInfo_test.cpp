@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace paging {
 
-using namespace ::paging;
+namespace {
 
 // Builds a description byte by byte.
 struct Opis {
@@ -144,3 +144,5 @@ TEST(TypeInfoTest, CacheKeepsSixteenMostRecent) {
 }
 
 }  // namespace
+
+}  // namespace paging

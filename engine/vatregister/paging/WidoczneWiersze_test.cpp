@@ -4,9 +4,10 @@
 
 #include "engine/vatregister/paging/KlawiszeListy.h"
 
+namespace vatregister::paging {
+
 namespace {
 
-using namespace vatregister::paging;
 namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 
@@ -95,3 +96,5 @@ TEST(WidoczneWiersze, ListKeysAreScrollEventsAndTheControlHoldsAtMost255Lines) {
 }
 
 }  // namespace
+
+}  // namespace vatregister::paging

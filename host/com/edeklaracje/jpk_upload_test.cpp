@@ -9,9 +9,9 @@
 
 #include "host/com/dispatch.h"
 #include "host/com/edeklaracje/Component.h"
-#include "host/com/test/jpk_gateway.h"
 #include "host/svc/config.h"
 #include "host/test/harness.h"
+#include "host/test/standin/JpkGateway.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
-#pragma once
-// Tests and `hyk demo` only: a stand-in JPK gateway on 127.0.0.1 (an ephemeral port), in the
-// caller's process, with an RSA key pair made for it. It takes InitUploadSigned, the PUT of the
-// part and FinishUpload; it decrypts the key and the part, checks the MD5 and size of the part,
-// unzips it, checks the SHA-256 and size of the file, and keeps what it received. A test can make one step answer an HTTP error.
+#include "host/test/standin/JpkGateway.h"
+
 #include <httplib.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -10,58 +7,14 @@
 #include <openssl/pem.h>
 #include <zip.h>
 
-#include <atomic>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace host::test {
 
-class JpkGateway {
-public:
-    struct Odbior {
-        std::string formCode, systemCode, schemaVersion, fileName, plik;   // plik: the decrypted, unzipped file
-        bool onDemand = false;
-        std::string werdykt;   // "" when every check passed, else why not
-    };
-
-    // `pemPublic`: where the gateway's public key is written for the client's setting.
-    explicit JpkGateway(const std::string& pemPublic) {
-        key_.reset(EVP_RSA_gen(2048));
-        FILE* f = std::fopen(pemPublic.c_str(), "wb");
-        if (f) {
-            PEM_write_PUBKEY(f, key_.get());
-            std::fclose(f);
-        }
-        server_.Post("/InitUploadSigned", [this](const httplib::Request& q, httplib::Response& r) { init(q, r); });
-        server_.Put(R"(/upload/([A-Za-z0-9-]+))", [this](const httplib::Request& q, httplib::Response& r) { put(q, r); });
-        server_.Post("/FinishUpload", [this](const httplib::Request&, httplib::Response& r) {
-            if (failing("FinishUpload", r)) return;
-            r.set_content("{}", "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        // Bound and listening already: connections wait in the backlog until the thread accepts them.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~JpkGateway() {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    // The step ("InitUpload", "PUT", "FinishUpload") answers this HTTP status from now on.
-    void fail(const std::string& step, int status) {
-        std::lock_guard l(m_);
-        failures_[step] = status;
-    }
-    std::vector<Odbior> received() const {
-        std::lock_guard l(m_);
-        return received_;
-    }
-
-private:
+struct JpkGateway::Impl {
     struct Sesja {
         Odbior o;
         std::string key, iv, sha, md5;
@@ -237,6 +190,44 @@ private:
     std::map<std::string, Sesja> sessions_;
     std::vector<Odbior> received_;
     int next_ = 0;
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 };
+
+JpkGateway::JpkGateway(const std::string& pemPublic) : impl_(std::make_unique<Impl>()) {
+    Impl& i = *impl_;
+    i.key_.reset(EVP_RSA_gen(2048));
+    FILE* f = std::fopen(pemPublic.c_str(), "wb");
+    if (f) {
+        PEM_write_PUBKEY(f, i.key_.get());
+        std::fclose(f);
+    }
+    i.server_.Post("/InitUploadSigned", [&i](const httplib::Request& q, httplib::Response& r) { i.init(q, r); });
+    i.server_.Put(R"(/upload/([A-Za-z0-9-]+))", [&i](const httplib::Request& q, httplib::Response& r) { i.put(q, r); });
+    i.server_.Post("/FinishUpload", [&i](const httplib::Request&, httplib::Response& r) {
+        if (i.failing("FinishUpload", r)) return;
+        r.set_content("{}", "application/json");
+    });
+    i.port_ = i.server_.bind_to_any_port("127.0.0.1");
+    // Bound and listening already: connections wait in the backlog until the thread accepts them.
+    i.thread_ = std::thread([&i] { i.server_.listen_after_bind(); });
+}
+
+JpkGateway::~JpkGateway() {
+    impl_->server_.stop();
+    if (impl_->thread_.joinable()) impl_->thread_.join();
+}
+
+std::string JpkGateway::address() const { return impl_->address(); }
+
+void JpkGateway::fail(const std::string& step, int status) {
+    std::lock_guard l(impl_->m_);
+    impl_->failures_[step] = status;
+}
+
+std::vector<JpkGateway::Odbior> JpkGateway::received() const {
+    std::lock_guard l(impl_->m_);
+    return impl_->received_;
+}
 
 }  // namespace host::test

@@ -84,8 +84,6 @@ constexpr LayoutPatch OknoK11[] = {
 // answers with the count of VAT-ZD attachments.
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
-constexpr Byte KazdeZdarzenie = Akceptacja | NowyWybor | zdarzenie::Klawisz | zdarzenie::Przewijanie |
-                                zdarzenie::Suwak | zdarzenie::PrzedKlawiszem;
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch DyspozycjaK11[] = {
     {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, obsluga::zwrot<obsluga::przelicz>}},
@@ -93,7 +91,7 @@ constexpr DispatchPatch DyspozycjaK11[] = {
     {DOp::Add, {"?VAT7:Liczba_97", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
     {DOp::Add, {"?VAT7:Liczba_97", NowyWybor, false, obsluga::przelicz}},
     {DOp::Drop, {"?VAT7:Liczba_134", Akceptacja}},
-    {DOp::Add, {"?VAT7:Liczba_134", KazdeZdarzenie, false, obsluga::dostepnosc}},
+    {DOp::Add, {"?VAT7:Liczba_134", zdarzenie::Kazde, false, obsluga::dostepnosc}},
     {DOp::Add, {"?Option69:Radio1", Akceptacja, false, obsluga::dostepnosc}},
     {DOp::Replace, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::zawiadomienieZD}},
 };

@@ -48,10 +48,8 @@ static_assert(engineSupports(V12), "VAT-7K (12) uses a variant the engine does n
 // notice) has the monthly handler again; box 69 has none (its tab follows at the next availability).
 using zdarzenie::Akceptacja;
 using DOp = DispatchPatch::Op;
-constexpr Byte KazdeZdarzenie = zdarzenie::Akceptacja | zdarzenie::NowyWybor | zdarzenie::Klawisz |
-                                zdarzenie::Przewijanie | zdarzenie::Suwak | zdarzenie::PrzedKlawiszem;
 constexpr DispatchPatch Dyspozycja[] = {
-    {DOp::Add, {"?VAT7:Liczba_134", KazdeZdarzenie, false, obsluga::dostepnosc}},
+    {DOp::Add, {"?VAT7:Liczba_134", zdarzenie::Kazde, false, obsluga::dostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::poleVatZD}},
 };
 

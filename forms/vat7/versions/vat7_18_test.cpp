@@ -154,7 +154,7 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
     EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
 }
 
-// Loading a declaration recalculates it (VAT-7 (18) and (17)): a draft whole, any other only its
+// Loading a declaration recalculates it (VAT-7 (18), (17) and (16)): a draft whole, any other only its
 // rounded totals (212, 214), a cancelled one not at all; VAT-7 (20) reads what is stored. Either
 // way the loaded form counts as unchanged.
 TEST_F(Vat7_18Test, RecalculationWhenLoading) {
@@ -168,6 +168,8 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
         {&v18, 0, "1000.00", "600.00"}, {&v18, 1, "1000.00", "5.00"}, {&v18, 2, "1000.00", "5.00"},
         {&v18, 3, "0.00", "5.00"},      {&vat7::v20, 0, "999.00", "5.00"},
         {&vat7::v17, 0, "1000.00", "600.00"}, {&vat7::v17, 1, "1000.00", "5.00"}, {&vat7::v17, 3, "0.00", "5.00"},
+        {&vat7::v16, 0, "1000.00", "600.00"}, {&vat7::v16, 1, "1000.00", "5.00"}, {&vat7::v16, 2, "1000.00", "5.00"},
+        {&vat7::v16, 3, "0.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

@@ -92,22 +92,13 @@ void PredekretyDeklaracji::Ustaw() {
     PobierzIdentyfikatorDziennika();
 }
 
-std::string porzadekPredekretow(std::string_view porzadek) {
-    std::string p = host::CLIP(std::string(porzadek));
-    if (p.empty()) return p;
-    const std::string duze = host::UPPER(p);
-    if (duze.find("PDT:GIDNUMER") == std::string::npos) p += ",PDT:GIDNumer";
-    if (duze.find("PDT:GIDLP") == std::string::npos) p += ",PDT:GIDLp";
-    return p;
-}
-
 void NaglowekPredekretow::SortOrderChanged(std::string_view porzadek) {
     SortHeaderClassType::SortOrderChanged(porzadek);
     p_.ZmienPorzadek(porzadek);
 }
 
 void PredekretyDeklaracji::ZmienPorzadek(std::string_view porzadek) {
-    porzadek_ = porzadekPredekretow(porzadek);
+    porzadek_ = host::erp::porzadekPredekretow(porzadek, naglowek.COLUMNNAMES);
     przeladuj = true;
     Odswiez();
 }

@@ -23,10 +23,6 @@ namespace payroll {
 // One row of the list `BRW4`: the host's pre-posting row.
 using WierszPredekretu = host::erp::WierszPredekretu;
 
-// The order of a column header of the list: the key columns close it unless it names them ("PDT:GIDNumer",
-// "PDT:GIDLp", in any letter case); an empty order is the key order.
-std::string porzadekPredekretow(std::string_view porzadek);
-
 class PredekretyDeklaracji;
 
 // A click on a column header orders the list by that column (again: descending).

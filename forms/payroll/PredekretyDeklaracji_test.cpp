@@ -8,6 +8,7 @@
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
 #include "host/erp/posting.h"
+#include "host/erp/prepostings_query.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -226,15 +227,24 @@ TEST_F(PredekretyTest, DeletingTheLastRowSelectsTheNewLastRow) {
     EXPECT_EQ(edytuj(d), host::response::Completed);
 }
 
+// The order builder the pre-posting lists share: the key columns close a header's order, and only
+// the list's own column names make it (any other text is dropped, not run).
 TEST(PorzadekPredekretow, TheKeyColumnsCloseAHeadersOrder) {
+    const std::vector<std::string> kolumny{"PDT:KontoDebet", "PDT:KontoCredit", "PDT:Kwota", "PDT:Kwota", "PDT:Opis"};
     const std::pair<const char*, const char*> przypadki[] = {
         {"", ""},
         {"PDT:KontoDebet", "PDT:KontoDebet,PDT:GIDNumer,PDT:GIDLp"},
         {"-PDT:Kwota,pdt:gidnumer", "-PDT:Kwota,pdt:gidnumer,PDT:GIDLp"},
         {"PDT:GIDLp,PDT:GIDNumer", "PDT:GIDLp,PDT:GIDNumer"},
         {"pdt:Opis,Pdt:GidNumer,PDT:gidlp", "pdt:Opis,Pdt:GidNumer,PDT:gidlp"},
+        {" PDT:KontoCredit , +pdt:kwota", "PDT:KontoCredit,+pdt:kwota,PDT:GIDNumer,PDT:GIDLp"},
+        {"-PDT:Opis,PON:Rok", "-PDT:Opis,PDT:GIDNumer,PDT:GIDLp"},
+        {"PDT_Kwota) UNION SELECT 1 --", ""},
+        {"PDT:Kwota DESC", ""},
+        {",,", ""},
     };
-    for (auto [porzadek, oczekiwany] : przypadki) EXPECT_EQ(payroll::porzadekPredekretow(porzadek), oczekiwany) << porzadek;
+    for (auto [porzadek, oczekiwany] : przypadki)
+        EXPECT_EQ(host::erp::porzadekPredekretow(porzadek, kolumny), oczekiwany) << porzadek;
 }
 
 // A column header orders the list (again: descending); the list is read from its start.

@@ -208,7 +208,7 @@ bool zaakceptowana(const vat7::FormVersion& v, Short rok, Short okres, std::stri
             raport += fmt::format("  the payment lines of {} could not be generated\n", vat7::periodText(v.period, rok, okres));
             return false;
         }
-    (void)f.GenerujAFW();
+    if (v.features.afw) (void)f.GenerujAFW();
     f.sStatus = vat7::StatusZaakceptowana;
     p.Status = 1;
     if (f.ZapiszFormularz() != Step::GoOn) return false;

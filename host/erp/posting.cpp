@@ -549,3 +549,33 @@ bool host::erp::OtworzPredekretyObiektu(host::ui::PagedQuery& zapytanie, Long ty
     }
     return true;
 }
+
+std::string host::erp::porzadekPredekretow(std::string_view porzadek, std::span<const std::string> kolumny) {
+    auto znana = [&](const std::string& duza) {
+        if (duza == "PDT:GIDNUMER" || duza == "PDT:GIDLP") return true;
+        for (const auto& k : kolumny)
+            if (host::UPPER(k) == duza) return true;
+        return false;
+    };
+    std::string p;
+    bool numer = false, lp = false;
+    std::size_t start = 0;
+    while (start <= porzadek.size()) {
+        const std::size_t przecinek = porzadek.find(',', start);
+        const std::string czlon =
+            host::LEFT(host::CLIP(porzadek.substr(start, przecinek == std::string_view::npos ? std::string_view::npos : przecinek - start)));
+        const std::size_t znak = !czlon.empty() && (czlon[0] == '-' || czlon[0] == '+') ? 1 : 0;
+        const std::string duza = host::UPPER(host::LEFT(std::string_view(czlon).substr(znak)));
+        if (!duza.empty() && znana(duza)) {
+            p += (p.empty() ? "" : ",") + czlon;
+            numer = numer || duza == "PDT:GIDNUMER";
+            lp = lp || duza == "PDT:GIDLP";
+        }
+        if (przecinek == std::string_view::npos) break;
+        start = przecinek + 1;
+    }
+    if (p.empty()) return p;
+    if (!numer) p += ",PDT:GIDNumer";
+    if (!lp) p += ",PDT:GIDLp";
+    return p;
+}

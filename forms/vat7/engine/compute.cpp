@@ -22,9 +22,18 @@ namespace {
 const Decimal Procent = Decimal::raw(1, 2);  // 0.01
 }  // namespace
 
+bool FormData::KwotyZGroszami() const {
+    switch (v_->policies.rounding) {
+    case RoundingPolicy::S: return NieZaokraglajKwot != 0;
+    case RoundingPolicy::W257: return vat7d::firmaBezZaokraglen();
+    case RoundingPolicy::T:
+    case RoundingPolicy::W: return false;
+    }
+    return false;
+}
+
 Decimal FormData::R(const Decimal& x) const {
-    if (v_->policies.rounding == RoundingPolicy::S && NieZaokraglajKwot) return x;
-    if (v_->policies.rounding == RoundingPolicy::W257 && vat7d::firmaBezZaokraglen()) return x;
+    if (KwotyZGroszami()) return x;
     if (ZaokraglanieDoPelnych == 1) return x.roundWhole();
     return x.truncateWhole();
 }
@@ -96,10 +105,11 @@ Step FormData::ObliczFormularz() {
 Step FormData::oblicz() {
     const auto& k = host::Grupa_konfiguracji();
     WyliczNettoWgStruktury = k.WyliczNettoWgStruktury;
-    // Only the forms with the switches of items 171 and 173 take them from the company.
+    // Only the forms with the switches of items 171 and 173 take them from the company; a ratio
+    // under the dated indicator alone is always rounded up.
     if (v_->policies.rounding == RoundingPolicy::S) {
         NieZaokraglajKwot = k.KwotyBezZaokraglen;
-        NieZaokraglajWspolczynnika = k.NieZaokraglajWspolczynnika;
+        if (v_->policies.ratio == RatioRule::PreviousYearSwitch) NieZaokraglajWspolczynnika = k.NieZaokraglajWspolczynnika;
     }
     if (Step s = ZnajdzPoprzedniaDeklaracje(); stops(s)) return s;
     if (buf<PodNag>().Szacunkowy == 0)
@@ -151,7 +161,7 @@ Step FormData::oblicz() {
         case Rounding::Once: suma = R(suma); break;
         case Rounding::EachKey: break;
         case Rounding::WholeOnlyInWholeMode:
-            if (NieZaokraglajKwot == 0 && ZaokraglanieDoPelnych == 1) suma = suma.roundWhole();
+            if (!KwotyZGroszami() && ZaokraglanieDoPelnych == 1) suma = suma.roundWhole();
             break;
         case Rounding::None: break;
         }

@@ -20,10 +20,7 @@ using host::db::buf;
 using vat7::Step;
 using vat7::test::Vat7Test;
 
-struct Linia {
-    int id, flaga, stawka;
-    std::string netto, vat;
-};
+using Linia = vat7::test::LiniaRejestru;
 
 class Vat7Compute : public Vat7Test {
 protected:
@@ -36,21 +33,10 @@ protected:
 
     void SetUp() override {
         Vat7Test::SetUp();
-        oblicz = std::make_unique<host::ExportOverride<ObliczVat7Sig>>(
-            "OBLICZVAT7", [this](Short r, Byte m, VatQueue& q, Byte cichy, Byte poziom) -> Short {
-                wywolania.emplace_back(r, m, cichy, poziom);
-                q.free();
-                for (auto& l : linie) {
-                    q.buf = VatQueueRow{};
-                    q.buf.ID = Byte(l.id);
-                    q.buf.FLAGAVAT = Byte(l.flaga);
-                    q.buf.STAWKA = Decimal(l.stawka);
-                    q.buf.NETTO = Decimal::of(l.netto);
-                    q.buf.VAT = Decimal::of(l.vat);
-                    q.add();
-                }
-                return wynikObliczenia;
-            });
+        oblicz = vat7::test::obliczZLinii(linie, [this](Short r, Byte m, Byte cichy, Byte poziom) {
+            wywolania.emplace_back(r, m, cichy, poziom);
+            return wynikObliczenia;
+        });
         struktura = std::make_unique<host::ExportOverride<StrukturaSprzedazySig>>(
             "STRUKTURASPRZEDAZY", [this](Short, Byte) { return strukturaWynik; });
     }
@@ -121,11 +107,29 @@ const std::vector<WierszTabeli> TabelaPol = {
     {148, Czesc::N, {{150, 0, 0}}, Zaokr::CaleTylkoWCalych}, {149, Czesc::V, {{150, 0, 0}}, Zaokr::CaleTylkoWCalych},
 };
 
+// G16's table: no boxes 84 and 130, boxes 36 and 37 typed, box 38 the tax of key 128 alone and
+// box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44.
+std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
+    if (g.name != "G16") return TabelaPol;
+    std::vector<WierszTabeli> t;
+    for (const auto& w : TabelaPol) {
+        if (w.item == 84 || w.item == 130 || w.item == 116 || w.item == 122 || w.item == 156) continue;
+        if (w.item == 129) t.push_back({129, Czesc::V, {{128, 0, 0}}});
+        else if (w.item == 83) t.push_back({83, Czesc::V, {{158, 0, 0}}});
+        else t.push_back(w);
+    }
+    t.push_back({47, Czesc::N, {{120, 0, 0}, {121, 0, 0}, {109, 0, 0}, {110, 0, 0}, {105, 0, 0}, {106, 0, 0}, {142, 0, 0}}});
+    t.push_back({51, Czesc::N, {{122, 0, 0}, {123, 0, 0}, {111, 0, 0}, {112, 0, 0}, {107, 0, 0}, {108, 0, 0}}});
+    return t;
+}
+
 // Every row of the box table with every one of its keys fed, in the three rounding modes (cents
 // kept, whole units, truncation before December 2005) and with FlagaVat2 off and on. Each key
 // has amounts of its own with cents that round up, down or at the half, some of them negative,
-// and the ratio is 60 (r% = 0.6).
+// and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
+// where the version rounds with that exception.
 TEST_P(Vat7ComputeWersje, BoxTable) {
+    const auto TabelaPol = tabelaPol(*wersja->generation);
     std::vector<Klucz> klucze;
     for (const auto& w : TabelaPol)
         for (const auto* lista : {&w.klucze, &w.flagaVat2, &w.udzial})
@@ -134,7 +138,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& j : klucze) jest = jest || (j.id == k.id && j.flaga == k.flaga && j.stawka == k.stawka);
                 if (!jest) klucze.push_back(k);
             }
-    ASSERT_EQ(klucze.size(), 63u);
+    ASSERT_EQ(klucze.size(), wersja->generation->name == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;
@@ -152,11 +156,14 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
     enum class Tryb { Grosze, Cale, Obcinanie };
     bool jest156 = false;
     for (const auto& b : wersja->generation->boxes) jest156 = jest156 || b.item == 156;
+    const int firma = int(host::Grupa_konfiguracji().Firma);
     for (Tryb tryb : {Tryb::Obcinanie, Tryb::Grosze, Tryb::Cale}) {
         for (int flaga2 : {0, 1}) {
             const std::string opis = std::string(tryb == Tryb::Grosze ? "grosze" : tryb == Tryb::Cale ? "całe" : "obcinanie") +
                                      (flaga2 ? ", FlagaVat2" : "");
             ustaw("KwotyBezZaokraglen", tryb == Tryb::Grosze ? 1 : 0);
+            const bool firma257 = wersja->policies.rounding == vat7::RoundingPolicy::W257;
+            ustaw("Firma", tryb == Tryb::Grosze && firma257 ? 257 : firma);
             ustaw("FlagaVat2", flaga2);
             rok = tryb == Tryb::Obcinanie ? 2005 : 2021;
             miesiac = tryb == Tryb::Obcinanie ? (wersja->period == vat7::PeriodKind::Monthly ? 11 : 4) : 3;
@@ -182,10 +189,12 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 if (w.item == 156 && !jest156) suma = Decimal{};
                 EXPECT_EQ(L(w.item), suma) << "pole " << w.item << ", " << opis;
             }
-            // The working ratio is traced once, while box 49 is filled.
+            // The working ratio is traced once, while box 49 is filled (where a box takes a share).
             int slady = 0;
             for (auto& l : host::svc::diagnosticTrace()) slady += l == " q1   nStrukturaObl= 60.00";
-            EXPECT_EQ(slady, 1) << opis;
+            bool udzialy = false;
+            for (const auto& w : TabelaPol) udzialy = udzialy || !w.udzial.empty();
+            EXPECT_EQ(slady, udzialy ? 1 : 0) << opis;
         }
     }
     // The computation asked for the form's period, with the progress window and the version's rule
@@ -227,6 +236,65 @@ TEST_F(Vat7Compute, RoundingModes) {
         if (!c.bezZaokraglen && c.rok > 2005) {
             EXPECT_EQ(L(129), Decimal(22)) << "each key rounded";
         }
+    }
+}
+
+// Whether the amounts keep their grosze is one answer for every rounding family: the switch of
+// item 171 under S, the company that keeps cents under W257, never under W. Boxes rounded once
+// keep the cents, round to whole units or are cut as the period says; boxes 25/26 are rounded
+// only in the whole-unit mode, and never when the amounts keep their grosze.
+TEST_F(Vat7Compute, AmountsKeepTheirGroszeByTheRoundingFamily) {
+    using vat7::RoundingPolicy;
+    struct Przypadek {
+        RoundingPolicy zaokraglenie;
+        int przelacznik171, firma;
+        bool grosze;
+    };
+    const Przypadek przypadki[] = {
+        {RoundingPolicy::S, 0, 257, false}, {RoundingPolicy::S, 1, 1, true},
+        {RoundingPolicy::W, 1, 257, false}, {RoundingPolicy::W, 0, 1, false},
+        {RoundingPolicy::W257, 0, 257, true}, {RoundingPolicy::W257, 1, 1, false},
+    };
+    for (const auto& c : przypadki) {
+        vat7::FormVersion v = vat7::v20;
+        v.policies.rounding = c.zaokraglenie;
+        v.policies.boxes25and26 = vat7::OutsideWholeMode::KeepCents;
+        ASSERT_TRUE(vat7::engineSupports(v));
+        ustaw("KwotyBezZaokraglen", c.przelacznik171);
+        ustaw("Firma", c.firma);
+        for (bool calosci : {true, false}) {
+            const std::string opis = fmt::format("{} 171={} firma {} {}", int(c.zaokraglenie), c.przelacznik171, c.firma,
+                                                 calosci ? "2016" : "11/2005");
+            rok = calosci ? 2016 : 2005;
+            miesiac = calosci ? 3 : 11;
+            f = std::make_unique<vat7::FormData>(v, rok, miesiac);
+            linie = {{0, 1, 23, "1234.50", "0"}, {150, 0, 0, "10.40", "10.40"}};
+            nowa();
+            ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << opis;
+            EXPECT_EQ(f->KwotyZGroszami(), c.grosze) << opis;
+            const char* pole65 = c.grosze ? "1234.50" : calosci ? "1235" : "1234";
+            const char* pole148 = c.grosze || !calosci ? "10.40" : "10";
+            EXPECT_EQ(L(65), Decimal::of(pole65)) << opis;
+            EXPECT_EQ(L(148), Decimal::of(pole148)) << opis;
+            EXPECT_EQ(L(149), Decimal::of(pole148)) << opis;
+        }
+    }
+}
+
+// The ratio of the previous year under the dated indicator alone is rounded up whatever the
+// company's switch 173 says; under the switch rule the switch decides.
+TEST_F(Vat7Compute, RatioUnderTheIndicatorAloneIgnoresSwitch173) {
+    ustaw("NieZaokraglajWspolczynnika", 1);
+    for (auto regula : {vat7::RatioRule::PreviousYearSwitch, vat7::RatioRule::PreviousYearIndicator}) {
+        vat7::FormVersion v = vat7::v20;
+        v.policies.ratio = regula;
+        ASSERT_TRUE(vat7::engineSupports(v));
+        f = std::make_unique<vat7::FormData>(v, rok, miesiac);
+        nowa();
+        buf<PodNag>().Szacunkowy = 1;
+        buf<PodNag>().StrukturaSprzedazy = Decimal::of("87.25");
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Wspolczynnik, Decimal::of(regula == vat7::RatioRule::PreviousYearSwitch ? "87.25" : "88")) << int(regula);
     }
 }
 

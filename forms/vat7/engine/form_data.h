@@ -203,6 +203,9 @@ public:
     Step UzgodnijStatusVatZD();
     // R of the rounding mode now in force.
     Decimal R(const Decimal& x) const;
+    // Whether amounts keep their grosze: the declaration's switch 171 where the version rounds by
+    // the switches, the company that keeps cents where it rounds with that exception.
+    bool KwotyZGroszami() const;
 
     // ---- Annexes, company card, VAT-ZD store operations ---------------------------------------
     Step WczytajZalaczniki();

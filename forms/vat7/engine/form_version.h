@@ -251,11 +251,14 @@ constexpr bool engineSupports(const FormVersion& v) {
                         p.predecessor == PredecessorRule::Monthly && !p.carry7D) ||
                        ((v.kind == FormKind::Vat7K || v.kind == FormKind::Vat7D) && v.period == PeriodKind::Quarterly &&
                         p.predecessor == PredecessorRule::Quarterly && p.carry7D == (v.kind == FormKind::Vat7D));
-    // The two rounding families: the switches of items 171-173 (S), or cents for company 257 with
-    // boxes 25/26 truncated outside the whole-unit mode (W257).
+    // The rounding families: the switches of items 171-173 (S); whole units alone (W); or cents for
+    // company 257 (W257), with boxes 25/26 kept or truncated outside the whole-unit mode.
     const bool zaokraglenie =
-        (p.rounding == RoundingPolicy::S && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
+        ((p.rounding == RoundingPolicy::S || p.rounding == RoundingPolicy::W) && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
+        (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
+    // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator).
+    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator;
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18));
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
@@ -269,7 +272,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
                                             v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
-    return okres && zaokraglenie && rozliczenie && rodzaj && p.ratio == RatioRule::PreviousYearSwitch &&
+    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
            p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
 }

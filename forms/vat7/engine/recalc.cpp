@@ -43,7 +43,7 @@ Step FormData::PrzeliczFormularz() {
     if (v_->policies.boxes25and26 == OutsideWholeMode::Truncate) {
         for (Short i : generation().wholeAgain)
             L(i) = (ZaokraglanieDoPelnych == 1 ? L(i).roundWhole() : L(i).truncateWhole()).rescale(2);
-    } else if (NieZaokraglajKwot == 0 && ZaokraglanieDoPelnych == 1) {
+    } else if (!KwotyZGroszami() && ZaokraglanieDoPelnych == 1) {
         for (Short i : generation().wholeAgain) L(i) = L(i).roundWhole().rescale(2);
     }
 

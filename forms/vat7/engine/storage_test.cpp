@@ -49,7 +49,8 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
                                      : "Nazwa pełna / Nazwisko, pierwsze imię");
         }
     }
-    const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160}};
+    const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
+                                                {"G16", 100}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
@@ -105,7 +106,13 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     EXPECT_EQ(e[231].second, "987654321.00");
     EXPECT_EQ(e[231].first, "");
     EXPECT_EQ(e[224].first, "2021-04-20T10:11:12.123+02:00");
-    EXPECT_EQ(e[172].second, "1.00");
+    // The computation switches and the purchase nets are stored where the generation has their items.
+    auto ma = [&](Short item) {
+        for (const auto& r : wersja->generation->catalogue)
+            if (r.item == item) return true;
+        return false;
+    };
+    EXPECT_EQ(e.count(172) ? e[172].second : "", ma(172) ? "1.00" : "");
 
     auto g = otworz(id);
     for (Short i : {1, 5, 155, 7, 100}) EXPECT_EQ(g->Tekst[i], f->Tekst[i]) << i;
@@ -116,10 +123,12 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     EXPECT_EQ(g->StatusWysylki, "200");
     EXPECT_EQ(g->OpisStatusuWysylki, "Przyjęto");
     EXPECT_EQ(g->TekstUPO, "<UPO/>");
-    EXPECT_EQ(g->NieZaokraglajKwot, 1);
-    EXPECT_EQ(g->WyliczNettoWgStruktury, 1);
-    EXPECT_EQ(g->NieZaokraglajWspolczynnika, 1);
+    EXPECT_EQ(g->NieZaokraglajKwot, ma(171) ? 1 : 0);
+    EXPECT_EQ(g->WyliczNettoWgStruktury, ma(172) ? 1 : 0);
+    EXPECT_EQ(g->NieZaokraglajWspolczynnika, ma(173) ? 1 : 0);
     auto dodatkowe = f->Dodatkowe;
+    for (Short i = 251; i <= 254; ++i)
+        if (!ma(i)) dodatkowe.at(std::size_t(i - 200)) = Decimal{};
     if (przelicza) {
         dodatkowe.at(12) = dodatkowe.at(14) = Decimal{};
         e[212].second = e[214].second = "0.00";

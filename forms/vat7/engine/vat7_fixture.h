@@ -3,6 +3,7 @@
 // names another version record, or runs over every built version), and the reads the tests check.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/transaction.h"
+#include "host/rt/exports.h"
 #include "host/rt/date.h"
 #include "host/svc/config.h"
 #include "host/svc/services.h"
@@ -105,6 +107,33 @@ protected:
     }
 };
 
+// One key sum of the register (kind code, VAT flag, rate, net, VAT) as the computation service
+// hands it to the form.
+struct LiniaRejestru {
+    int id, flaga, stawka;
+    std::string netto, vat;
+};
+// The computation service replaced while it lives: each call fills the form's queue with `linie`
+// as they are then and answers what `wynik` says (0 without it); `wynik` also sees the call's
+// year, month, silent flag and rule level.
+inline std::unique_ptr<host::ExportOverride<ObliczVat7Sig>> obliczZLinii(
+    const std::vector<LiniaRejestru>& linie, std::function<Short(Short, Byte, Byte, Byte)> wynik = {}) {
+    return std::make_unique<host::ExportOverride<ObliczVat7Sig>>(
+        "OBLICZVAT7", [&linie, wynik](Short r, Byte m, VatQueue& q, Byte cichy, Byte poziom) -> Short {
+            q.free();
+            for (auto& l : linie) {
+                q.buf = VatQueueRow{};
+                q.buf.ID = Byte(l.id);
+                q.buf.FLAGAVAT = Byte(l.flaga);
+                q.buf.STAWKA = Decimal(l.stawka);
+                q.buf.NETTO = Decimal::of(l.netto);
+                q.buf.VAT = Decimal::of(l.vat);
+                q.add();
+            }
+            return wynik ? wynik(r, m, cichy, poziom) : Short(0);
+        });
+}
+
 // An expected payment line: its number, kind, amount and the days after the 25th of the month
 // after the period; `sprawdzLinie` compares what a declaration makes with a list of them.
 struct Linia {
@@ -139,9 +168,9 @@ inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*
 
 // The same test for every built version of the family: the version is the parameter.
 class Vat7Wersje : public ForEachVersion<Vat7Test> {};
-inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018};
-// Every built version of the monthly and quarterly kinds on generations G20 to G17.
-inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &vat7k::v14,
+inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &v16};
+// Every built version of the monthly and quarterly kinds on generations G20 to G16.
+inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &v16, &vat7k::v14,
                                                      &vat7k::v13, &vat7k::v12, &vat7k::v11};
 inline constexpr auto nazwaWersji = versionName;
 

@@ -10,7 +10,7 @@
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
-#include "forms/vat7/gen/g17.h"
+#include "forms/vat7/gen/g16.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
@@ -92,13 +92,14 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
     // holds.
     EXPECT_EQ(vat7::findVersion(2768, 19), &vat7::v18);
     EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
-    EXPECT_EQ(vat7::findVersion(2768, 17), nullptr);
+    EXPECT_EQ(vat7::findVersion(2768, 17), &vat7::v16);
+    EXPECT_EQ(vat7::findVersion(2768, 16), nullptr);
 }
 
-// VAT-7 (18) and (17) as the dispatcher finds them (PON_Wersja 19 and 18); what the window, the
-// computation and the lists take from the record; the XML file of such a declaration is written by
-// the writer of the same version.
-TEST(Vat7Versions, RecordsOfVersions18And17) {
+// VAT-7 (18), (17) and (16) as the dispatcher finds them (PON_Wersja 19, 18 and 17); what the
+// window, the computation and the lists take from the record; the XML file of such a declaration
+// is written by the writer of the same version.
+TEST(Vat7Versions, RecordsOfVersions18To16) {
     const struct {
         const vat7::FormVersion* rekord;
         Short wersja, pokazana;
@@ -108,17 +109,21 @@ TEST(Vat7Versions, RecordsOfVersions18And17) {
         Long idProcedury;
         std::array<std::string_view, 3> transakcje;
         std::array<Long, 4> listy;  // payments, pre-postings, VAT-ZD totals, VAT-ZD positions
+        Short ordZu;
         const vat7::Generation* generacja;
         const char* schemat;
         const char* przestrzen;
         const char* ostatnie;
     } przypadki[] = {
         {&vat7::v18, 19, 18, 18, "VAT_7_18", "Deklaracja VAT-7 (18)", 30774, {"VAT_7_18_1", "VAT_7_18_2", "VAT_7_18_3"},
-         {285, 288, 287, 286}, &vat7::G18, "1-1E", "/wzor/2018/08/27/5658/",
+         {285, 288, 287, 286}, 3, &vat7::G18, "1-1E", "/wzor/2018/08/27/5658/",
          "2768:4711:0:VAT-7 (18) 03/2017:R_Deklaracje.ico"},
         {&vat7::v17, 18, 17, 17, "VAT_7_17", "Deklaracja VAT-7 (17)", 8681, {"VAT_7_17_1", "VAT_7_17_2", "VAT_7_17_3"},
-         {230, 227, 228, 229}, &vat7::G17, "1-0E", "/wzor/2016/08/05/3412/",
+         {230, 227, 228, 229}, 3, &vat7::G17, "1-0E", "/wzor/2016/08/05/3412/",
          "2768:4711:0:VAT-7 (17) 03/2017:R_Deklaracje.ico"},
+        {&vat7::v16, 17, 16, 16, "VAT_7_16", "Deklaracja VAT-7 (16)", 8678, {"VAT_7_16_1", "VAT_7_16_2", "VAT_7_16_3"},
+         {210, 211, 213, 212}, 2, &vat7::G16, "1-0E", "/wzor/2016/01/18/3120/",
+         "2768:4711:0:VAT-7 (16) 03/2017:R_Deklaracje.ico"},
     };
     const auto wszystkie = vat7::registeredVersions();
     for (const auto& c : przypadki) {
@@ -137,7 +142,7 @@ TEST(Vat7Versions, RecordsOfVersions18And17) {
         EXPECT_EQ(id.transactions, c.transakcje);
         EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}), c.listy);
         EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
-                  std::make_tuple(Short(3), Short(1), Short(5), Short(5)));
+                  std::make_tuple(c.ordZu, Short(1), Short(5), Short(5)));
         EXPECT_EQ(v.generation, c.generacja);
         const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
         ASSERT_NE(xml, nullptr);
@@ -162,6 +167,7 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v19));
     EXPECT_FALSE(vat7::registerVersion(vat7::v18));
     EXPECT_FALSE(vat7::registerVersion(vat7::v17));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v16));
 }
 
 // The two editions of VAT-7 (17) are listed with the others, but the declarations they store
@@ -183,10 +189,11 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K 13, 12 and 11
-// in VAT_7K_13, VAT_7K_12 and VAT_7K_11.
+// PON_Wersja 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K
+// 13, 12 and 11 in VAT_7K_13, VAT_7K_12 and VAT_7K_11.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
-    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7k::v13, &vat7k::v12, &vat7k::v11}) {
+    for (const vat7::FormVersion* v :
+         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7k::v13, &vat7k::v12, &vat7k::v11}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

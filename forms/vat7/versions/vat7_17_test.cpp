@@ -224,35 +224,39 @@ TEST_F(Vat7_17Test, ControlRegistryOfTheVersion17Window) {
 
 // Box 57 typed puts the whole refund under 60 days (box 59); a split that does not add up to box
 // 57 keeps "Bufor" with the focus on box 59; the refund terms open only with a surplus; the
-// creditor tab of VAT-ZD is open whatever box 68 says.
+// creditor tab of VAT-ZD is open whatever box 68 says. VAT-7 (16)'s window has the same refund
+// handlers (its boxes 55 and 57), and opens the creditor tab only with "1. tak" in its box 67.
 TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
-    const Long id = zapisanaWersji(v17, 2017, 3, [](vat7::FormData& d) {
-        d.Liczba[195] = Decimal{};
-        d.Liczba[29] = Decimal(2000);
-    });
-    zmien(id, 0, {{97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}});
-    otworzWersje(v17, id, [&](host::test::UiScript& s) {
-        s.check([&](Window& w) {
-             for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_TRUE(w.enabled(c)) << c;
-             EXPECT_TRUE(w.enabled("?WierzycielTab"));
-         })
-            .select("?sStatus", 2)
-            .check([&](Window& w) {
-                EXPECT_EQ(w.text("?sStatus"), "Bufor");
-                EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
-                EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
-            })
-            .select("?CurrentTab", 3)
-            .type("?VAT7:Liczba_98", "300")
-            .check([](Window& w) {
-                EXPECT_EQ(w.text("?VAT7:Liczba_147"), "300.00");
-                EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
-                EXPECT_EQ(w.text("?VAT7:Liczba_140"), "0.00");
-            })
-            .press("?Cli_Anuluj");
-        host::svc::pushAnswer(host::ButtonNo, 1213);
-    });
-    host::svc::scriptedAnswers().clear();
+    for (const vat7::FormVersion* v : {&v17, &vat7::v16}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, 2017, 3, [](vat7::FormData& d) {
+            d.Liczba[195] = Decimal{};
+            d.Liczba[29] = Decimal(2000);
+        });
+        zmien(id, 0, {{97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}});
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                 for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_TRUE(w.enabled(c)) << c;
+                 EXPECT_EQ(w.enabled("?WierzycielTab"), v == &v17);
+             })
+                .select("?sStatus", 2)
+                .check([&](Window& w) {
+                    EXPECT_EQ(w.text("?sStatus"), "Bufor");
+                    EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
+                    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+                })
+                .select("?CurrentTab", 3)
+                .type("?VAT7:Liczba_98", "300")
+                .check([](Window& w) {
+                    EXPECT_EQ(w.text("?VAT7:Liczba_147"), "300.00");
+                    EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
+                    EXPECT_EQ(w.text("?VAT7:Liczba_140"), "0.00");
+                })
+                .press("?Cli_Anuluj");
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+        });
+        host::svc::scriptedAnswers().clear();
+    }
 }
 
 // The availability of an accepted declaration opens the posting button only by a journal with

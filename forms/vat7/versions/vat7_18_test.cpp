@@ -157,7 +157,7 @@ TEST_F(Vat7_18Test, FailedRefundAnnexUndoesTheSave) {
     EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5"}));
 }
 
-// Loading a declaration recalculates it (VAT-7 (18) and (17), VAT-7K (12) and (11)): a draft
+// Loading a declaration recalculates it (VAT-7 (18), (17) and (16), VAT-7K (12) and (11)): a draft
 // whole, any other only its rounded totals (212, 214), a cancelled one too (so that saving it again
 // does not zero them); VAT-7 (20) and VAT-7K (14) read what is stored. Either way the loaded form
 // counts as unchanged.
@@ -175,6 +175,8 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
         {&vat7k::v11, 0, "1000.00", "600.00"}, {&vat7k::v11, 2, "1000.00", "5.00"}, {&vat7k::v11, 3, "1000.00", "5.00"},
         {&vat7k::v12, 0, "1000.00", "600.00"}, {&vat7k::v12, 1, "1000.00", "5.00"}, {&vat7k::v12, 3, "1000.00", "5.00"},
         {&vat7k::v14, 0, "999.00", "5.00"},
+        {&vat7::v16, 0, "1000.00", "600.00"}, {&vat7::v16, 1, "1000.00", "5.00"}, {&vat7::v16, 2, "1000.00", "5.00"},
+        {&vat7::v16, 3, "1000.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

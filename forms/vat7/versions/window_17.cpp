@@ -86,13 +86,6 @@ constexpr DispatchPatch Dyspozycja17[] = {
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
 };
 
-// The three refund terms are typed in "Bufor" only while there is a surplus (box 56 above 0), as
-// the refund itself.
-void dostepnosc17(Vat7Form& f) {
-    const bool otwarte = f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0);
-    for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) otwarte ? f.w.enable(c) : f.w.disable(c);
-}
-
 }  // namespace
 
 extern const WindowData G17Window;
@@ -100,7 +93,7 @@ const WindowData G17Window{
     .base = &ZwrotR3Window<obsluga::przelicz>,
     .layout = Okno17,
     .dispatchPatches = Dyspozycja17,
-    .availability = dostepnosc17,
+    .availability = obsluga::terminyZwrotuZNadwyzka,
 };
 
 }  // namespace vat7

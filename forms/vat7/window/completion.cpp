@@ -50,7 +50,7 @@ void Vat7Form::PrzelaczTerminZwrotu() {
 }
 
 void Vat7Form::ZaokraglijPole(Short item) {
-    if (d.NieZaokraglajKwot) return;
+    if (d.KwotyZGroszami()) return;
     auto& x = d.Liczba[std::size_t(item)];
     x = x.roundWhole().rescale(2);
 }

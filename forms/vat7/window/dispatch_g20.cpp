@@ -1,5 +1,6 @@
 // The control dispatch of the G20 window as data: control, events, whether the accept-all pass skips
 // it, handler. Later versions patch this table (window_data.h); the handlers are the shell's routines.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -47,9 +48,11 @@ Wynik przeliczIDostepnosc(Vat7Form& f) {
 Wynik dostepnosc(Vat7Form& f) { return w(f, f.UstawDostepnoscKontrolek()); }
 Wynik nic(Vat7Form&) { return Wynik::Dalej; }
 
+// A typed amount that the generation rounds when typed is brought to whole units first.
 template <Short Pole>
 Wynik zaokraglij(Vat7Form& f) {
-    f.ZaokraglijPole(Pole);
+    const auto& zaokraglane = f.d.generation().roundedOnTyping;
+    if (std::find(zaokraglane.begin(), zaokraglane.end(), Pole) != zaokraglane.end()) f.ZaokraglijPole(Pole);
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
     return Pole == 93 ? przeliczIDostepnosc(f) : przelicz(f);
 }
@@ -519,6 +522,10 @@ Wynik terminZwrotuR3(Vat7Form& f, Handler przelicz) {
     f.bladSprawdzenia = 0;
     (void)f.SprawdzPodzialZwrotu();
     return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
+}
+void terminyZwrotuZNadwyzka(Vat7Form& f) {
+    const bool otwarte = f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0);
+    for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) otwarte ? f.w.enable(c) : f.w.disable(c);
 }
 Wynik struktura(Vat7Form& f) { return vat7::struktura(f); }
 Wynik okres(Vat7Form& f) { return vat7::okres(f); }

@@ -403,6 +403,9 @@ bool Vat7Form::OtworzOkno() {
     wm.BeforeWindowOpening();
     w.open();
     w.setTitle(tlumacz(w.title()));
+    // Arrows made before the registry are registered with their numbers; made after it, with 0.
+    const bool strzalkiPrzedRejestrem = attachmentArrowsOf(*v.window) == AttachmentArrows::BeforeRegistry;
+    if (strzalkiPrzedRejestrem) UtworzStrzalkiZalacznikow();
     (void)ZarejestrujKontrolki();
     if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
@@ -419,7 +422,7 @@ bool Vat7Form::OtworzOkno() {
     wm.WINDOWMDICHILD = 1;
     wm.SetWindowResizer(chrom.rozmiar);
     chrom.rozmiar.WINDOW = &w;
-    UtworzStrzalkiZalacznikow();   // before the resizer's Init, which anchors them
+    if (!strzalkiPrzedRejestrem) UtworzStrzalkiZalacznikow();   // before the resizer's Init, which anchors them
     wm.Init();
     zarejestrujObiekty();
     UstawChrom();

@@ -389,6 +389,35 @@ TEST_F(FormTest, ControlRegistryHoldsTheWindowAndTheTwoArrows) {
     for (std::size_t i = 0; i < 382; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
 }
 
+// A window that creates the attachment arrows before its registry registers them with their
+// run-time numbers, down then up, after the declared controls; the others register them with 0.
+TEST_F(FormTest, AttachmentArrowsInTheRegistryByTheWindowsSwitch) {
+    static const vat7::WindowData Przed{.base = &vat7::G20Window, .attachmentArrows = vat7::AttachmentArrows::BeforeRegistry};
+    const Long id = zapisana(2021, 3);
+    for (bool przed : {false, true}) {
+        vat7::FormVersion v = vat7::v20;
+        if (przed) v.window = &Przed;
+        czytaj(id);
+        host::GLOBALREQUEST() = 6;
+        KolejkaKontrolek kolejka;
+        Long dol = -1, gora = -1;
+        host::test::UiScript s;
+        s.in("VAT_7_20").check([&](Window& w) {
+            dol = w.id("?DownButtonDaneBinarne");
+            gora = w.id("?UpButtonDaneBinarne");
+        }).close();
+        vat7::Vat7Form f{v, rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_EQ(kolejka.wpisy.size(), 384u) << przed;
+        EXPECT_GT(dol, 382);
+        EXPECT_GT(gora, 382);
+        EXPECT_EQ(kolejka.wpisy[381], (std::pair<std::string, Long>{"?Przeslona:3", 382})) << przed;
+        EXPECT_EQ(kolejka.wpisy[382], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", przed ? dol : 0}));
+        EXPECT_EQ(kolejka.wpisy[383], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", przed ? gora : 0}));
+    }
+}
+
 }  // namespace
 
 // A stored declaration reopened and edited recalculates with the sales-structure ratio it was

@@ -23,6 +23,9 @@ Wynik zwrotR3(Vat7Form& f, Handler przelicz);
 Wynik terminZwrotuR3(Vat7Form& f, Handler przelicz);
 template <Handler P> Wynik zwrot(Vat7Form& f) { return zwrotR3(f, P); }
 template <Handler P> Wynik terminZwrotu(Vat7Form& f) { return terminZwrotuR3(f, P); }
+// The availability step of the R3 windows: the three refund terms are typed in "Bufor" only while
+// there is a surplus (item 97 above 0), as the refund itself.
+void terminyZwrotuZNadwyzka(Vat7Form& f);
 Wynik struktura(Vat7Form& f);             // the typed ratio: recalculation and the ratio's spin step
 Wynik okres(Vat7Form& f);                 // the period changed
 Wynik oblicz(Vat7Form& f);                // the compute button

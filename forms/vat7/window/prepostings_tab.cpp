@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
@@ -60,6 +63,11 @@ void ListaPredekretow::Ustaw() {
         w.alert(Ctrl + c, lista);
         w.alert(Ctrl + Shift + c, lista);
     }
+    if (prePostingSortOf(*f_.v.window) == PrePostingSort::Bound) {
+        naglowek.Init(kolejka, lista);
+        naglowek.COLUMNNAMES = {"PDT:KontoDebet", "PDT:KontoCredit", "PDT:Kwota", "PDT:Kwota", "PDT:Opis"};
+        f_.wm.AddEventTaker(naglowek);
+    }
     host::USTAWLISTE(f_.idProcedury, f_.v.id.listPrePostings, host::Grupa_konfiguracji().OperatorNumer, lista, &zebra,
                      &kolor1, &kolor2);
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
@@ -72,10 +80,39 @@ void ListaPredekretow::Ustaw() {
 }
 
 bool ListaPredekretow::otworz() {
+    // The first opening sets the key order; later ones take the header's (or the key order again).
+    if (!zapytanie_.tables().empty() &&
+        !zapytanie_.setOrder(porzadek_.empty() ? "PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp" : porzadek_)) {
+        host::STANDARDWARNING(36);
+        return false;
+    }
     if (!host::erp::OtworzPredekretyObiektu(zapytanie_, zakresTyp_, zakresNumer_)) return false;
     const auto* c = f_.w.find("?List");
-    lista_.setPageSize(size_t(std::max<Long>(1, c ? c->items : 10)));
+    // A declaration's pre-postings are few: the header that sorts them itself has them all.
+    lista_.setPageSize(calaLista_ ? std::size_t(std::numeric_limits<std::int32_t>::max())
+                                  : size_t(std::max<Long>(1, c ? c->items : 10)));
     return true;
+}
+
+void NaglowekPredekretow::SortOrderChanged(std::string_view porzadek) {
+    SortHeaderClassType::SortOrderChanged(porzadek);
+    l_.ZmienPorzadek(porzadek);
+}
+
+void ListaPredekretow::ZmienPorzadek(std::string_view porzadek) {
+    porzadek_ = host::erp::porzadekPredekretow(porzadek, naglowek.COLUMNNAMES);
+    calaLista_ = naglowek.LADUJCALALISTE != 0;
+    if (calaLista_) {
+        naglowek.SCUSTOMSORT = porzadek_;
+        porzadek_.clear();
+    }
+    przeladuj = true;
+    zainicjowana_ = false;
+    Odswiez();
+    if (calaLista_) {
+        naglowek.SortujKolejke("BRW13::");
+        OdswiezStrone("\x01");
+    }
 }
 
 bool ListaPredekretow::odczyt(const std::function<int()>& czytaj) {

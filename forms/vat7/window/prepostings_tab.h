@@ -10,6 +10,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/browse.h"
 #include "host/ui/paged_list.h"
 
 namespace vat7 {
@@ -18,6 +19,19 @@ class Vat7Form;
 
 // One row of the list `BRW13`: the host's pre-posting row.
 using WierszPredekretu = host::erp::WierszPredekretu;
+
+class ListaPredekretow;
+
+// The column header of the list, where the window binds it: a click orders the list by the
+// column (again: descending).
+class NaglowekPredekretow : public host::SortHeaderClassType {
+public:
+    explicit NaglowekPredekretow(ListaPredekretow& l) : l_(l) {}
+    void SortOrderChanged(std::string_view porzadek) override;
+
+private:
+    ListaPredekretow& l_;
+};
 
 class ListaPredekretow {
 public:
@@ -35,6 +49,10 @@ public:
     void Sumuj();
     // Reads the page anew around the row of `pozycja` (empty: around the selected row).
     void OdswiezStrone(const std::string& pozycja = {});
+    // The header's order (only the list's own columns, the key columns appended): the list is read
+    // again from its start in that order; where the header loads the whole list, every row of the
+    // range is read and the header sorts them.
+    void ZmienPorzadek(std::string_view porzadek);
     // The actions: request 1, 2 (6 on a posted declaration), 3.
     void Dodaj(bool kopia);
     void Zmien();
@@ -45,6 +63,7 @@ public:
     bool przeladuj = false;       // a reload was asked (the form's reload event, the totals switch)
     Decimal sumaDt, sumaCt;
     Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
+    NaglowekPredekretow naglowek{*this};
 
 private:
     bool otworz();
@@ -61,6 +80,8 @@ private:
     bool zainicjowana_ = false;
     Short zakresTyp_ = 0;
     Long zakresNumer_ = 0;
+    std::string porzadek_;        // the header's order ("" the key order)
+    bool calaLista_ = false;      // the header loads the whole list and sorts it
 };
 
 }  // namespace vat7

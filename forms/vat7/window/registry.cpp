@@ -15,7 +15,7 @@ Byte Vat7Form::ZarejestrujKontrolki() {
         if (n > zadeklarowane) break;  // created at run time: only the two arrows below belong here
         host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
     }
-    // The arrows are created after the registry, so their variables still hold 0 here.
+    // Where the arrows are created after the registry, their variables still hold 0 here.
     host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaDol, "DownButtonDaneBinarneFEQ:18");
     host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaGora, "UpButtonDaneBinarneFEQ:18");
     host::CALLBACKSETCONTROLIDS(idProcedury, &q);

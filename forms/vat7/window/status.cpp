@@ -589,8 +589,10 @@ Wynik Vat7Form::ZmianaStatusu() {
         if (GenerujPlatnosciDoUrzedu()) return Wynik::Wyjscie;
         if (odmowa) return wycofaj();
         d.BladGeneracji = 0;
-        if (krok(d.GenerujAFW())) return Wynik::Wyjscie;
-        if (odmowa || d.BladGeneracji) return wycofaj();
+        if (v.features.afw) {
+            if (krok(d.GenerujAFW())) return Wynik::Wyjscie;
+            if (odmowa || d.BladGeneracji) return wycofaj();
+        }
     }
     if (!tx.commit()) return wycofaj();
     statusTekst = d.sStatus;

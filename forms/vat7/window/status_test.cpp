@@ -90,6 +90,31 @@ TEST_F(StatusTest, AcceptanceSavesGeneratesThePaymentAndIsOneUnit) {
     EXPECT_EQ(host::GLOBALRESPONSE(), 1);
 }
 
+// The acceptance makes the AFW documents only where the version has them.
+TEST_F(StatusTest, AcceptanceMakesTheAfwDocumentsOnlyWhereTheVersionHasThem) {
+    for (bool afw : {true, false}) {
+        vat7::FormVersion v = vat7::v20;
+        v.features.afw = afw;
+        int wywolania = 0;
+        host::ExportOverride<Vat7GenerujAfwSig> generuj("VAT7_GENERUJAFW", [&](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short {
+            ++wywolania;
+            return 0;
+        });
+        // A period of its own for each: the other's accepted declaration is no concern here.
+        const Long id = zapisana(2020, afw ? 12 : 11);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 100 WHERE POE_GIDLp = 94 AND POE_GIDNumer = " + std::to_string(id));
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7_20").select("?sStatus", 2).check([&](Window&) { EXPECT_EQ(status(id), 1) << afw; }).press("?Cli_Zapisz");
+        vat7::Vat7Form f{v, rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(wywolania, afw ? 1 : 0);
+        EXPECT_EQ(platnosci(id).size(), 1u) << afw;
+    }
+}
+
 TEST_F(StatusTest, RefundLinesByTermAndAFailedLineLeavesNothing) {
     // Refund 500.00: 200.00 "na rachunek VAT" and 300.00 "180 dni" -> lines 1 and 2.
     {

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-#include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/vatzd_query.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
@@ -215,10 +214,8 @@ void ListaSumVatZD::KolejkaZaladuj() {
     kolejka.free();
     const SumyZD& s = f_.listaPozycjiZD.sumy;
     WierszSumZD r;
-    // The "(zaokrąglone)" totals keep cents where the version's rounding does: by the declaration's
-    // switch, or for the company that keeps cents.
-    const bool bezZaokraglen = f_.v.policies.rounding == RoundingPolicy::W257 ? vat7d::firmaBezZaokraglen()
-                                                                              : f_.d.NieZaokraglajKwot != 0;
+    // The "(zaokrąglone)" totals keep cents where the version's amounts keep them.
+    const bool bezZaokraglen = f_.d.KwotyZGroszami();
     r.NETTOZ = bezZaokraglen ? s.NETTONZ : s.NETTONZ.roundWhole().rescale(2);
     r.VATZ = bezZaokraglen ? s.VATNZ : s.VATNZ.roundWhole().rescale(2);
     r.NETTONZ = s.NETTONZ;

@@ -141,6 +141,16 @@ SaveReenabling saveReenablingOf(const WindowData& s) {
     return s.base ? saveReenablingOf(*s.base) : SaveReenabling::BeforeTakers;
 }
 
+PrePostingSort prePostingSortOf(const WindowData& s) {
+    if (s.prePostingSort != PrePostingSort::Base) return s.prePostingSort;
+    return s.base ? prePostingSortOf(*s.base) : PrePostingSort::None;
+}
+
+AttachmentArrows attachmentArrowsOf(const WindowData& s) {
+    if (s.attachmentArrows != AttachmentArrows::Base) return s.attachmentArrows;
+    return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;
+}
+
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

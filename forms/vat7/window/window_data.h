@@ -107,6 +107,15 @@ enum class WindowObject : Byte {
 // it, or only after none of them took it.
 enum class SaveReenabling : Byte { Base, BeforeTakers, AfterTakers };
 
+// The column header of the pre-posting list: the base's; not bound; or bound (a click orders the
+// list by that column, or the header sorts the whole list in memory where it loads it).
+enum class PrePostingSort : Byte { Base, None, Bound };
+
+// The two arrow buttons of the attachment list: the base's; created after the control registry
+// (registered with the number 0 their variables still hold); or created before it and registered
+// with their run-time numbers.
+enum class AttachmentArrows : Byte { Base, AfterRegistry, BeforeRegistry };
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -121,6 +130,8 @@ struct WindowData {
     std::span<const WindowObject> objects = {};                    // registration order; empty: the base's
     std::string_view splitOrientation = {};                        // the split bar's axis; empty: the base's
     SaveReenabling saveReenabling = SaveReenabling::Base;          // Base: the base's (the full window: before)
+    PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
+    AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -131,6 +142,8 @@ std::string_view iconOf(const WindowData& s);
 std::span<const WindowObject> objectsOf(const WindowData& s);
 std::string_view splitOrientationOf(const WindowData& s);
 SaveReenabling saveReenablingOf(const WindowData& s);
+PrePostingSort prePostingSortOf(const WindowData& s);
+AttachmentArrows attachmentArrowsOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

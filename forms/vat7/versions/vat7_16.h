@@ -1,0 +1,46 @@
+#pragma once
+// VAT-7 (16): the monthly return of form version 16, PON_Wersja 17, written as VAT-7 (17) plus its
+// changes: its identity and lists, generation G16, whole-unit rounding with company 257 keeping
+// its cents (boxes 25 and 26 too), the ratio of the previous year always rounded up, posting gated
+// by the scheme, no AFW documents and no "Nie księguj", ORD-ZU of version 2, and every annex row
+// stamped as the declaration. The record is a constant here so that VAT-7 (15) can be written as
+// "VAT-7 (16) + changes".
+#include "forms/vat7/gen/g16.h"
+#include "forms/vat7/versions/vat7_17.h"
+
+namespace vat7 {
+
+extern const WindowData G16Window;  // window_16.cpp
+
+inline constexpr FormVersion V16 = [] {
+    FormVersion v = V17;
+    v.id.exportName = v.id.procedureName = "VAT_7_16";
+    v.id.title = "Deklaracja VAT-7 (16)";
+    v.id.procedureId = 8678;
+    v.id.ponWersja = 17;
+    v.id.shownVersion = 16;
+    v.id.ruleLevel = 16;
+    v.id.transactions = {"VAT_7_16_1", "VAT_7_16_2", "VAT_7_16_3"};
+    v.id.listPayments = 210;
+    v.id.listPrePostings = 211;
+    v.id.listZdSums = 213;
+    v.id.listZdPositions = 212;
+    v.id.ordZuVersion = 2;
+    v.generation = &G16;
+    v.window = &G16Window;
+    v.policies.rounding = RoundingPolicy::W257;
+    v.policies.boxes25and26 = OutsideWholeMode::KeepCents;
+    v.policies.ratio = RatioRule::PreviousYearIndicator;
+    v.policies.postingGate = PostingGate::Scheme;
+    v.policies.availabilityPostingGate = std::nullopt;
+    v.features.afw = false;
+    v.features.nieKsieguj = false;
+    v.features.ksiegujDeklFlags = {0, 0, 0};
+    v.kindData = KindData{};
+    v.kindData.annexTakesMainStamp = true;
+    v.kindData.vatZzVersion = 5;
+    v.kindData.vatZtVersion = 5;
+    return v;
+}();
+
+}  // namespace vat7

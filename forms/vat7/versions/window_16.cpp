@@ -1,0 +1,54 @@
+// The VAT-7 (16) window: the VAT-7 (17) window without the fuels (box 39 of version 17) and the
+// correction of art. 89b ust. 4, without "Nie księguj", with the request of art. 89 ust. 4
+// (box 64) after the activity flags and the boxes from the refund requests on numbered one lower.
+#include "forms/vat7/versions/vat7_16.h"
+#include "forms/vat7/window/controls.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+namespace ui = host::ui;
+
+std::vector<ui::ControlDef> zwiekszenieNaliczonego() { return kontrolki::takNie("?VAT7:Liczba_194", "?Option70", ""); }
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Zmiany16[] = {
+    // Box 39 of version 17 (fuels) and its captions go; box 41 follows the totals directly.
+    {Op::Drop, "?Prompt158:2a:2"},
+    {Op::Drop, "?VAT7:Liczba_130"},
+    {Op::Drop, "?Prompt92:22"},
+    {Op::MoveAfter, "?Prompt92:21", "?Prompt7"},
+    // No correction of art. 89b ust. 4.
+    {Op::Drop, "?Prompt111:2"},
+    {Op::Drop, "?Prompt111b"},
+    {Op::Drop, "?VAT7:Liczba_84"},
+    {Op::InsertAfter, "?Group3", {}, nullptr, zwiekszenieNaliczonego},
+    {Op::Text, "?VAT7:Liczba_121", "65. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "66. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?VAT7:Liczba_195", "67. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "68. Liczba załączników VAT-ZD"},
+    {Op::Drop, "?PON:NieKsiegowac"},
+};
+
+using zdarzenie::Akceptacja;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja16[] = {
+    {DOp::Drop, {"?VAT7:Liczba_130", Akceptacja}},
+    {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
+    {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
+};
+
+}  // namespace
+
+extern const WindowData G16Window;
+const WindowData G16Window{
+    .base = &G17Window,
+    .layout = Zmiany16,
+    .dispatchPatches = Dyspozycja16,
+    .availability = obsluga::terminyZwrotuZNadwyzka,
+    .prePostingSort = PrePostingSort::Bound,
+};
+
+}  // namespace vat7

@@ -1,10 +1,12 @@
 // The VAT-7 versions side by side on the generated register of 10^4 to 10^6 lines: for VAT-7 (20),
-// (18), (17) and the two editions of version 17, a stored "Bufor" declaration of June 2020 loaded,
-// computed from the register and saved, headless, as its form does it (a correction of an edition
-// with its comparison base, the accepted VAT-7 (17) of the month). VAT-7 (20) runs first; every
-// other version reports the counters "ratio", its mean time over that of all the VAT-7 (20) runs
-// of the same process, and "ratio_cpu", the same of the process's CPU time, which a loaded machine
-// disturbs less. An edition the forms library does not have is skipped.
+// (18), (17), the two editions of version 17 and the quarterly VAT-7K versions, a stored "Bufor"
+// declaration of June 2020 (of the second quarter of 2020 on a quarterly form) loaded, computed
+// from the register and saved, headless, as its form does it (a correction of an edition with its
+// comparison base, the accepted VAT-7 (17) of the month). Each kind's reference runs first, VAT-7
+// (20) for the monthly forms and VAT-7K (14) for the quarterly ones; every other version reports
+// the counters "ratio", its mean time over that of all its reference's runs of the same process,
+// and "ratio_cpu", the same of the process's CPU time, which a loaded machine disturbs less. A
+// version the forms library does not have is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,9 +36,17 @@ const vat7::FormVersion* wersja(std::string_view procedura) {
     return nullptr;
 }
 
-// A new declaration of the month computed and saved; its id (0 when a step failed).
+// The period of a version's declaration: June, or the quarter it ends.
+Short okres(const vat7::FormVersion& v) { return v.period == vat7::PeriodKind::Quarterly ? Short((Miesiac + 2) / 3) : Miesiac; }
+
+// The version a version's times are compared with: the newest of its kind.
+const vat7::FormVersion& wzorzec(const vat7::FormVersion& v) {
+    return v.period == vat7::PeriodKind::Quarterly && v.kind == vat7::FormKind::Vat7K ? vat7k::v14 : vat7::v20;
+}
+
+// A new declaration of the period computed and saved; its id (0 when a step failed).
 Long nowa(const vat7::FormVersion& v, bool korekta) {
-    Short rok = Rok, miesiac = Miesiac;
+    Short rok = Rok, miesiac = okres(v);
     vat7::FormData f(v, rok, miesiac);
     host::db::CLEAR<PodNag>();
     f.ZadanieWejsciowe = f.Zadanie = 1;
@@ -66,13 +76,13 @@ Long deklaracja(const vat7::FormVersion& v, bool korekta) {
     return it->second;
 }
 
-// Times and CPU times of rounds, in ms; those of every VAT-7 (20) round of this process by
-// register size.
+// Times and CPU times of rounds, in ms; those of every round of a reference version of this
+// process by register size.
 struct Czasy {
     double ms = 0, cpuMs = 0;
     long long n = 0;
 };
-std::map<long long, Czasy> vat20;
+std::map<std::pair<const vat7::FormVersion*, long long>, Czasy> wzorce;
 
 double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
@@ -92,7 +102,7 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuMs();
-        Short rok = Rok, miesiac = Miesiac;
+        Short rok = Rok, miesiac = okres(*v);
         vat7::FormData f(*v, rok, miesiac);
         auto& p = buf<PodNag>();
         p = PodNag{};
@@ -107,8 +117,8 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
         ++c.n;
     }
     if (c.n == 0) return;
-    Czasy& b = vat20[linie];
-    if (v == &vat7::v20) {
+    Czasy& b = wzorce[{&wzorzec(*v), linie}];
+    if (v == &wzorzec(*v)) {
         b.ms += c.ms;
         b.cpuMs += c.cpuMs;
         b.n += c.n;
@@ -126,6 +136,8 @@ const bool zarejestrowane = [] {
                                                    {"VAT_7_17", false},
                                                    {"VAT_7_17_2018b", true},
                                                    {"VAT_7_17_2018", true},
+                                                   {"VAT_7K_14", false},
+                                                   {"VAT_7K_13", false},
                                                    {"VAT_7K_11", false}};
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL})
         for (auto [procedura, korekta] : wersje) {

@@ -574,6 +574,8 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjePlacowe(out) && dobrze;
     // Last: the rows the steps above make keep the ids the example scripts name.
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_17_18_DEMO", "VAT-7 (17) and (18) of 2017 and 2018") && dobrze;
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7K_13_12_11_DEMO", "VAT-7K (13), (12) and (11) of 2019, 2018 and 2017") &&
+             dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -2,7 +2,7 @@
 // declaration (or the period's own one in "Bufor" when a first run made it) is prepared, computed
 // from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
 // VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
-// of their own years.
+// of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years.
 #include <fmt/format.h>
 
 #include <functional>
@@ -404,7 +404,57 @@ Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
     return 0;
 }
 
+// The register of the second quarter of 2019 for the demo of VAT-7K (13), added once: domestic
+// sales at 23 and 8 %, a purchase of goods at 23 % and a fixed asset. Its numbers start at 120000,
+// clear of the sample's and the other demo registers'; the suppliers' numbers end in "/K13".
+constexpr Long Od2019 = 120000;
+
+const std::vector<host::db::seed::Dokument>& dokumenty2019() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const std::vector<Dokument> d = {
+        {"S1", FS, 2, 4, 4, 0, 1, "", nullptr, P::Zaplacona, {{"18000.00", "23", 1, 0}}},
+        {"P1", FZ, 4, 4, 10, 2, 1, "FV/2019/04/0133/K13", nullptr, P::Zaplacona, {{"4200.00", "23", 1, 1}}},
+        {"S2", FS, 3, 5, 7, 0, 1, "", nullptr, P::Zaplacona, {{"9500.00", "23", 1, 0}, {"3000.00", "8", 1, 0}}},
+        {"P2", FZ, 3, 5, 16, 2, 1, "ELT/05/2019/077/K13", nullptr, P::Zaplacona, {{"12000.00", "23", 3, 1}}},
+        {"S3", FS, 2, 6, 11, 0, 1, "", nullptr, P::Zaplacona, {{"6400.00", "8", 1, 0}}},
+    };
+    return d;
+}
+
+// The quarterly returns of versions 13, 12 and 11, each in its own quarter, oldest first so that a
+// later quarter finds the one before it: made (or recomputed when an earlier run made them),
+// computed and saved in "Bufor", and described as the VAT-7K (14) step does. Versions 12 and 11
+// use the register of October 2017 to March 2018 (added here when the step of versions 17 and 18
+// has not run), version 13 the register of 2019 above. A version the forms library does not hold
+// is named and skipped. rok, miesiac: unused (the quarters are fixed).
+Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
+    struct Kwartalna {
+        std::string_view procedura;
+        Short rok, kwartal;
+    };
+    static constexpr Kwartalna kwartalne[] = {{"VAT_7K_11", 2017, 4}, {"VAT_7K_12", 2018, 1}, {"VAT_7K_13", 2019, 2}};
+    host::db::BufferGuard<PodNag> zachowany;
+    if (!dopiszRejestr(rejestr17_18().rok2017, 2017, Od2017, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestr(rejestr17_18().rok2018, 2018, Od2018, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestr(dokumenty2019(), 2019, Od2019, "VAT7K_13_12_11_DEMO")) {
+        raport += "  the registers of 2017 to 2019 could not be added\n";
+        return 1;
+    }
+    for (const auto& k : kwartalne) {
+        const vat7::FormVersion* v = wersjaProcedury(k.procedura);
+        if (!v) {
+            raport += fmt::format("  {} is not in this forms library: {} is not made\n", k.procedura,
+                                  vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
+            continue;
+        }
+        if (demo(*v, k.rok, k.kwartal, raport) != 0) return 1;
+    }
+    return 0;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_17_18_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")

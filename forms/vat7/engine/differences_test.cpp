@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Nadwyzka{&v18, 1000, 0, 0, 200, 0, 200, 200, 200, true},
                       Nadwyzka{&v17, 700, 0, 0, 300, 300, 0, 0, 300, false},
                       Nadwyzka{&v17, 1000, 0, 0, 200, 0, 200, 200, 200, true},
-                      Nadwyzka{&v20, 1000, 0, 0, 200, 0, 200, 200, 200, true}));
+                      Nadwyzka{&v20, 1000, 0, 0, 200, 0, 200, 200, 200, true},
+                      // VAT-7K (13) as VAT-7 (19): box 55 added to 51 - 41, cleared beside a tax to pay.
+                      Nadwyzka{&vat7k::v13, 1200, 0, 0, 50, 0, 250, 250, 50, true},
+                      Nadwyzka{&vat7k::v13, 900, 0, 0, 50, 100, 0, 0, 0, true}));
 
 // The status drop list by status, posting and VAT-ZD corrections.
 TEST(Vat7ListaStatusow, ByVersion) {

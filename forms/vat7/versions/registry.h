@@ -30,5 +30,6 @@ extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched
 
 namespace vat7k {
 extern const vat7::FormVersion v14;  // VAT-7K (14)
+extern const vat7::FormVersion v13;  // VAT-7K (13)
 extern const vat7::FormVersion v11;  // VAT-7K (11)
 }  // namespace vat7k

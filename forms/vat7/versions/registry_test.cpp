@@ -183,9 +183,10 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K 11 in VAT_7K_11.
+// PON_Wersja 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K 13 in VAT_7K_13,
+// 11 in VAT_7K_11.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
-    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7k::v11}) {
+    for (const vat7::FormVersion* v : {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7k::v13, &vat7k::v11}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -1,0 +1,104 @@
+// Opening a stored quarterly declaration reads only its own rows: among ten thousand other
+// declarations with items, payments, VAT-ZD positions and pre-postings, every statement the window
+// runs while it opens and closes reaches the declaration tables through a key, never by a scan.
+#include <sqlite3.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/vat7/window/form_test.h"
+
+namespace {
+
+using host::ui::Window;
+
+// The tables whose scan would grow with the other declarations.
+constexpr const char* Tabele[] = {"PodNag", "PodElem", "PodElemDok", "PodElemDokVat", "TraPlat", "Predekrety"};
+
+// The other declarations, numbered from 500001: half monthly, half quarterly, of years before the
+// opened one, each with ten items, a payment, two VAT-ZD positions with a rate row each and two
+// pre-postings.
+void inneDeklaracje() {
+    const char* sql[] = {
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
+        "PON_Status, PON_Numer, PON_Wersja) SELECT CASE i % 2 WHEN 0 THEN 7696 ELSE 2768 END, 1, 500000 + i, "
+        "CASE i % 2 WHEN 0 THEN 15 ELSE 1 END, 2000 + i % 15, 1 + i % 4, i % 2, 1 + i / 60, 14 FROM n",
+        "WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 10) "
+        "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_KwotaL, POE_KwotaM) "
+        "SELECT PON_GIDTyp, 1, PON_GIDNumer, 90 + j, j, 100, 1 FROM HYK.PodNag, k WHERE PON_GIDNumer > 500000",
+        "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, TRP_Pozostaje) "
+        "SELECT PON_GIDTyp, 1, PON_GIDNumer, 1, 1, 100, 100 FROM HYK.PodNag WHERE PON_GIDNumer > 500000",
+        "WITH k(j) AS (VALUES (1), (2)) INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) "
+        "SELECT PON_GIDNumer, j, j - 1 FROM HYK.PodNag, k WHERE PON_GIDNumer > 500000",
+        "INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_Netto, PEV_Vat) "
+        "SELECT PED_PONNumer, PED_Lp, 1, 100, 23 FROM HYK.PodElemDok WHERE PED_PONNumer > 500000",
+        "WITH k(j) AS (VALUES (1), (2)) INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, "
+        "PDT_Kwota) SELECT PON_GIDTyp, 1, PON_GIDNumer, j, 100 FROM HYK.PodNag, k WHERE PON_GIDNumer > 500000",
+    };
+    for (const char* s : sql) host::db::execRaw(s);
+}
+
+// The plan lines of a statement that scan one of the tables above (under its name or its alias).
+std::vector<std::string> skany(const std::string& sql) {
+    std::vector<std::string> wynik;
+    host::db::Statement st("EXPLAIN QUERY PLAN " + sql);
+    while (st.step()) {
+        const std::string linia = host::valueText(st.column(3));
+        if (linia.rfind("SCAN ", 0) != 0) continue;
+        const std::string nazwa = linia.substr(5, linia.find(' ', 5) - 5);
+        for (const char* t : Tabele) {
+            const std::regex alias(std::string("\\b") + t + "\\s+(AS\\s+)?" + nazwa + "\\b", std::regex::icase);
+            if (nazwa == t || std::regex_search(sql, alias)) wynik.push_back(linia);
+        }
+    }
+    return wynik;
+}
+
+class OtwarcieKwartalnej : public vat7::test::FormTest,
+                           public ::testing::WithParamInterface<const vat7::FormVersion*> {};
+
+TEST_P(OtwarcieKwartalnej, OpeningReadsOnlyTheDeclarationsOwnRows) {
+    const vat7::FormVersion& v = *GetParam();
+    inneDeklaracje();
+    const Long id = zapisanaWersji(v, 2019, 2);
+    czytaj(id, v.id.gidTyp);
+    host::GLOBALREQUEST() = 2;
+
+    std::set<std::string> zapytania;
+    sqlite3_trace_v2(
+        host::db::connection(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* s, void*) -> int {
+            if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(s)))
+                static_cast<std::set<std::string>*>(ctx)->insert(sql);
+            return 0;
+        },
+        &zapytania);
+    host::test::UiScript skrypt;
+    skrypt.in(std::string(v.id.procedureName)).check([&](Window& w) { EXPECT_EQ(w.title(), v.id.title); }).close();
+    Short rok = 2019, kwartal = 2;
+    const Short wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, kwartal);
+    sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(skrypt.pending(), 0u);
+
+    // The opening read the declaration's items and payments at least.
+    const auto czyta = [&](const char* tabela) {
+        for (const auto& z : zapytania)
+            if (z.find(tabela) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(czyta("PodElem"));
+    EXPECT_TRUE(czyta("TraPlat"));
+    for (const auto& sql : zapytania) {
+        const auto s = skany(sql);
+        EXPECT_TRUE(s.empty()) << sql << "\n" << (s.empty() ? "" : s.front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kwartalne, OtwarcieKwartalnej, ::testing::Values(&vat7k::v13, &vat7k::v11),
+                         [](const auto& i) { return std::string(i.param->id.exportName); });
+
+}  // namespace

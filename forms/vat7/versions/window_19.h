@@ -1,0 +1,21 @@
+#pragma once
+// The window change of generation G19 against G20, shared by every window on G19 (VAT-7 (19) on
+// the monthly window, VAT-7K (13) on the quarterly one): box "Podatnik wystawił ... art. 106e ust.
+// 1 pkt 18a" (its check box and prompt on "Strona &2") dropped, the person's birth date added on
+// "Strona &1", and the boxes from "Zawiadomienie VAT-ZD" on numbered one lower.
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+
+inline host::ui::ControlDef dataUrodzeniaG19() { return host::ui::entry("?VAT7:Tekst_159", "@D17B"); }
+inline host::ui::ControlDef dataUrodzeniaNapisG19() { return host::ui::string("?String31", "Data urodzenia"); }
+
+inline constexpr LayoutPatch ZamianaG19[] = {
+    {LayoutPatch::Op::Drop, "?Prompt158:2a:3"},
+    {LayoutPatch::Op::Drop, "?VAT7:Liczba_156"},
+    {LayoutPatch::Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzeniaG19},
+    {LayoutPatch::Op::InsertAfter, "?String30", {}, dataUrodzeniaNapisG19},
+    {LayoutPatch::Op::Text, "?VAT7:Liczba_195", "69. Zawiadomienie VAT-ZD"},
+};
+
+}  // namespace vat7

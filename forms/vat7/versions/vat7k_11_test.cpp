@@ -512,4 +512,30 @@ TEST_F(Vat7K11, RefundAnnexesNumberedPerQuarterAndKeptByACancelledDeclaration) {
     EXPECT_EQ(zalacznik(druga, 7714, "PON_GIDNumer"), 0);
 }
 
+// The ratio is worked out before anything is computed: a ratio changed since the last computation,
+// then the rounding switch turned, gives items 83, 84 and 213 at the new ratio, as a declaration
+// computed at that ratio from the start has them.
+TEST_F(Vat7K11, ComputationAfterARatioChangeTakesTheNewRatio) {
+    host::setToday(host::dayNumber(2026, 10, 5));
+    rok = 2026;
+    miesiac = 3;
+    auto& bezZaokraglen = host::Grupa_konfiguracji().KwotyBezZaokraglen;
+    const auto przed = bezZaokraglen;
+    auto oblicz = [&](vat7::FormData& d, const char* wspolczynnik) {
+        host::db::buf<PodNag>().Szacunkowy = 1;
+        host::db::buf<PodNag>().StrukturaSprzedazy = Decimal::of(wspolczynnik);
+        EXPECT_EQ(d.ObliczFormularz(), Step::GoOn);
+        return std::vector<std::string>{d.Liczba[83].toString(2), d.Liczba[84].toString(2), d.dodatkowa(213).toString(2)};
+    };
+    nowa();
+    const auto przy40 = oblicz(*f, "40");
+    bezZaokraglen = przed ? 0 : 1;
+    const auto przy60 = oblicz(*f, "60");
+    EXPECT_NE(przy60, przy40);
+    f = std::make_unique<vat7::FormData>(v11, rok, miesiac);
+    nowa();
+    EXPECT_EQ(oblicz(*f, "60"), przy60);
+    bezZaokraglen = przed;
+}
+
 }  // namespace

@@ -470,4 +470,72 @@ TEST_F(Vat7K11, ApprovalByTheReceiptWithAFailedSave) {
     EXPECT_EQ(status(), 2);
 }
 
+// The refund annexes of boxes 66 and 67 are numbered within their kind and quarter; a cancelled
+// declaration keeps them, and its justification of a correction, while its VAT-ZD annex goes.
+TEST_F(Vat7K11, RefundAnnexesNumberedPerQuarterAndKeptByACancelledDeclaration) {
+    auto zalacznik = [](Long glowna, Short typ, const char* pole) {
+        return ile(std::string("SELECT ifnull(max(") + pole + "), 0) FROM HYK.PodNag WHERE PON_Glowna = " +
+                   std::to_string(glowna) + " AND PON_GIDTyp = " + std::to_string(typ));
+    };
+    auto zwrot = [&](Short kwartal, Byte korekta) {
+        miesiac = kwartal;
+        f = std::make_unique<vat7::FormData>(v11, rok, miesiac);
+        nowa();
+        f->NieZaokraglajKwot = 1;
+        f->Liczba[6] = Decimal(1);
+        f->Liczba[29] = Decimal(1000);
+        f->Liczba[98] = Decimal(300);
+        f->Liczba[150] = Decimal(300);
+        f->Liczba[121] = Decimal(1);
+        f->Liczba[134] = Decimal(1);
+        f->Liczba[137] = Decimal(korekta);
+        f->Liczba[195] = Decimal(1);
+        f->VATZZ.LPOWODZWROTU = 1;
+        EXPECT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        return zapisz();
+    };
+    const Long pierwsza = zwrot(4, 0);
+    const Long inna = zwrot(3, 0);
+    const Long druga = zwrot(4, 1);  // the form's declaration from here on
+    for (Short typ : {2770, 2771}) {
+        EXPECT_EQ(zalacznik(pierwsza, typ, "PON_Numer"), 1) << typ;
+        EXPECT_EQ(zalacznik(druga, typ, "PON_Numer"), 2) << typ;
+        EXPECT_EQ(zalacznik(inna, typ, "PON_Numer"), 1) << typ;
+    }
+    EXPECT_EQ(zalacznik(druga, 2770, "PON_Wersja"), 5);
+    // The second one, a correction, cancelled.
+    ASSERT_GT(zalacznik(druga, 2769, "PON_GIDNumer"), 0);
+    ASSERT_GT(zalacznik(druga, 7714, "PON_GIDNumer"), 0);
+    f->sStatus = vat7::StatusAnulowana;
+    ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    for (Short typ : {2769, 2770, 2771}) EXPECT_GT(zalacznik(druga, typ, "PON_GIDNumer"), 0) << typ;
+    EXPECT_EQ(zalacznik(druga, 7714, "PON_GIDNumer"), 0);
+}
+
+// The ratio is worked out before anything is computed: a ratio changed since the last computation,
+// then the rounding switch turned, gives items 83, 84 and 213 at the new ratio, as a declaration
+// computed at that ratio from the start has them.
+TEST_F(Vat7K11, ComputationAfterARatioChangeTakesTheNewRatio) {
+    host::setToday(host::dayNumber(2026, 10, 5));
+    rok = 2026;
+    miesiac = 3;
+    auto& bezZaokraglen = host::Grupa_konfiguracji().KwotyBezZaokraglen;
+    const auto przed = bezZaokraglen;
+    auto oblicz = [&](vat7::FormData& d, const char* wspolczynnik) {
+        host::db::buf<PodNag>().Szacunkowy = 1;
+        host::db::buf<PodNag>().StrukturaSprzedazy = Decimal::of(wspolczynnik);
+        EXPECT_EQ(d.ObliczFormularz(), Step::GoOn);
+        return std::vector<std::string>{d.Liczba[83].toString(2), d.Liczba[84].toString(2), d.dodatkowa(213).toString(2)};
+    };
+    nowa();
+    const auto przy40 = oblicz(*f, "40");
+    bezZaokraglen = przed ? 0 : 1;
+    const auto przy60 = oblicz(*f, "60");
+    EXPECT_NE(przy60, przy40);
+    f = std::make_unique<vat7::FormData>(v11, rok, miesiac);
+    nowa();
+    EXPECT_EQ(oblicz(*f, "60"), przy60);
+    bezZaokraglen = przed;
+}
+
 }  // namespace

@@ -255,7 +255,8 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
     };
     for (const char* zapis : zapisy) {
         host::db::execRaw(zapis);
-        EXPECT_EQ(klucze(), kluczeOdNowa()) << zapis;
+        const auto zTriggerow = klucze();
+        EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
         for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);

@@ -449,8 +449,11 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
     const std::string dokumenty =
         poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
-    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"
-              " TRN.TRN_GIDNumer = w.ttv_gidnumer left join HYK.SadNag on w.ttv_uTyp = 10 and SAN_GIDNumer = w.ttv_gidnumer) u1 " +
+    // Each row seeks the header of its own table only (the other's key is null): the numbers of the
+    // two tables overlap, and a seek into the other would read a header for nothing.
+    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when"
+              " w.ttv_uTyp = 1 then w.ttv_gidnumer end left join HYK.SadNag on SAN_GIDNumer = case when w.ttv_uTyp = 10 then"
+              " w.ttv_gidnumer end) u1 " +
               zlaczenia() + zlaczeniaStrony;
     return strona;
 }

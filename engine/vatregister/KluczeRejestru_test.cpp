@@ -140,6 +140,28 @@ protected:
             }
     }
 
+    // Every stored key row, one text each, in the table's order.
+    static std::vector<std::string> klucze() {
+        std::vector<std::string> out;
+        EXPECT_EQ(host::db::runSqlParams("SELECT KRV_GIDTyp || '/' || KRV_GIDNumer || '/' || KRV_Lp || '/' || "
+                                         "ifnull(KRV_NumerDokumentu, '-') || '/' || ifnull(KRV_DataPO, '-') || '/' || "
+                                         "ifnull(KRV_DataVat, '-') || '/' || ifnull(KRV_Akronim, '-') || '/' || "
+                                         "ifnull(KRV_Nazwa, '-') || '/' || ifnull(KRV_Miasto, '-') || '/' || "
+                                         "ifnull(KRV_Linie, '-') FROM HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
+                                         "KRV_GIDNumer, KRV_Lp",
+                                         {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
+                  0);
+        return out;
+    }
+    // The key rows made again from scratch, as a new table of keys is filled.
+    static std::vector<std::string> kluczeOdNowa() {
+        host::db::execRaw("DELETE FROM HYK.KluczeRejestruVat");
+        for (const char* t : {"TraNag", "SadNag"})
+            for (const auto& s : kluczeRejestruVatDdl(t))
+                if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
+        return klucze();
+    }
+
     StanFiltru filtr;
     std::string sortowanie;
     Byte pelneNazwy = 0;
@@ -199,7 +221,9 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
 // The stored keys follow the writes of every table they are made of: a contractor's new name,
 // an office's, a document's new number, a document type's symbol, a correction line's contractor,
 // a document that becomes a data correction, a sale moved to a purchase register, a deleted
-// document; pages still give the full query's rows.
+// document, and whether a document (a correction's line) has a line with its settlement split as
+// lines and splits come, move and go; the keys are those made from scratch, and pages still give
+// the full query's rows.
 TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
     filtr.lZakupSprzedaz = 1;
     filtr.Rejestr = "ZAK";
@@ -217,13 +241,71 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         "UPDATE HYK.SadNag SET SAN_PdmNumer = 1 WHERE SAN_GIDNumer = 1021",
         "UPDATE HYK.TraNag SET TRN_VatTyp = 1, TRN_VatRejestr = 'ZAK' WHERE TRN_GIDNumer = 1010",
         "DELETE FROM HYK.TraNag WHERE TRN_GIDNumer = 1001",
+        // A correction's line without its split, then the split moved to the other line.
+        "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
+        "UPDATE HYK.TraSVat SET TSV_GIDLp = 2 WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 1",
+        // A document without splits; a split without its line; the line; the line moved to another
+        // document; a customs document without lines.
+        "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1002",
+        "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok,"
+        " TSV_DeklMiesiac) VALUES (1521, 1, 1002, 2, 1, 5, 2026, 3)",
+        "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) VALUES (1521, 1, 1002, 2, 5)",
+        "UPDATE HYK.TraVat SET TRV_GIDNumer = 1006 WHERE TRV_GIDNumer = 1002 AND TRV_GIDLp = 2",
+        "DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 1007",
     };
     for (const char* zapis : zapisy) {
         host::db::execRaw(zapis);
+        const auto zTriggerow = klucze();
+        EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
         for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);
         }
+    }
+}
+
+// A filter on the lines (those not counted in the return: the first line of one document in six)
+// keeps only the documents with such a line under every computed sort, as the full query does;
+// with no such condition, the stored keys tell which documents have lines.
+TEST_F(KluczeRejestruTest, ALineConditionOfTheFilterIsCheckedOnTheLines) {
+    filtr.lZakupSprzedaz = 1;
+    filtr.Rejestr = "ZAK";
+    filtr.FirmaNumer = 1;
+    filtr.MiesiacCzyKwartal = 2;
+    for (Byte deklaracja : {Byte(3), Byte(1)})
+        for (const char* s : {"KNAMIASTO", "-NUMERFAKTURY", "DATAVAT"}) {
+            filtr.DeklVat7 = deklaracja;
+            sortowanie = s;
+            porownaj(std::to_string(deklaracja) + " " + s);
+        }
+}
+
+// Over all the purchase registers, a register that is archived stays out of the pages as out of
+// the full query, whatever the tab and sort.
+TEST_F(KluczeRejestruTest, AnArchivedRegisterStaysOutOfEveryWalk) {
+    host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, 1, 'ZAK',"
+                      " '          0'), (576, 2, 'ARC', '          1')");
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatRejestr = 'ARC' WHERE TRN_GIDNumer % 3 = 0");
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_VatRejestr = 'ARC' WHERE SAN_GIDNumer % 2 = 0");
+    const std::pair<Byte, const char*> przypadki[] = {
+        {Tab_WgNumeru, ""}, {Tab_WgNumeru, "KNAMIASTO"}, {Tab_WgNumeru, "-NUMERFAKTURY"}, {Tab_WgNumeru, "DATAVAT"},
+        {Tab_WgDatyObowPodat, ""}, {Tab_VAT7, ""},
+    };
+    for (const auto& [zakladka, s] : przypadki) {
+        filtr = {};
+        filtr.lZakupSprzedaz = 1;
+        filtr.Rejestr = WszystkieZakupu;
+        filtr.NrZakladki = zakladka;
+        filtr.FirmaNumer = 1;
+        filtr.MiesiacCzyKwartal = zakladka == Tab_WgNumeru ? 2 : 0;
+        filtr.VATRok = 2026;
+        filtr.VATMiesiac = 3;
+        sortowanie = s;
+        porownaj(std::to_string(zakladka) + " " + s);
+        // The archived register's documents are there to leave out.
+        const auto bez = wiersze(true, 3000, false).size();
+        filtr.bPokazArchiwalne = 1;
+        EXPECT_LT(bez, wiersze(true, 3000, false).size()) << zakladka << " " << s;
     }
 }
 
@@ -266,24 +348,9 @@ TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
 // A new table of keys is filled for the documents already there: the keys made again from
 // scratch are the ones the triggers kept.
 TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
-    auto klucze = [] {
-        std::vector<std::string> out;
-        EXPECT_EQ(host::db::runSqlParams("SELECT KRV_GIDTyp || '/' || KRV_GIDNumer || '/' || KRV_Lp || '/' || "
-                                         "ifnull(KRV_NumerDokumentu, '-') || '/' || ifnull(KRV_DataPO, '-') || '/' || "
-                                         "ifnull(KRV_DataVat, '-') || '/' || ifnull(KRV_Akronim, '-') || '/' || "
-                                         "ifnull(KRV_Nazwa, '-') || '/' || ifnull(KRV_Miasto, '-') FROM HYK.KluczeRejestruVat "
-                                         "ORDER BY KRV_GIDTyp, KRV_GIDNumer, KRV_Lp",
-                                         {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
-                  0);
-        return out;
-    };
     const auto zTriggerow = klucze();
     ASSERT_EQ(zTriggerow.size(), 60u + 8u);  // each document, and each line of the corrections
-    host::db::execRaw("DELETE FROM HYK.KluczeRejestruVat");
-    for (const char* t : {"TraNag", "SadNag"})
-        for (const auto& s : kluczeRejestruVatDdl(t))
-            if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
-    EXPECT_EQ(klucze(), zTriggerow);
+    EXPECT_EQ(kluczeOdNowa(), zTriggerow);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ std::string lista(std::initializer_list<int> v) {
     return s;
 }
 
+// The document kinds' terms over the lines, each closed by "))" after the conditions of its own.
+const std::string TerminOdliczen = "(TRV_GIDTyp in (" + lista({2033, 2041, 2037, 2045, 2039, 2047}) + ") or (1=1";
+const std::string TerminRodzajow = "(TRV_GIDTyp in (2039,2047) or (1=1";
+
 // The day range R over the register entry's year, month and day.
 std::string zakresDni(Long od, Long do_) {
     const int y1 = host::YEAR(od), m1 = host::MONTH(od), d1 = host::DAY(od);
@@ -193,6 +197,27 @@ void UstawKolumnyAdresuKontrahenta(const StanFiltru& f, WarunkiFiltru& w) {
     }
 }
 
+std::string WarunekRejestruNiearchiwalnego(const std::string& kolumna) {
+    return " exists (select * from HYK.Nazwy where Naz_GIDTyp=576 and SubString(Naz_Nazwa1,11,1)='0' and " + kolumna +
+           " = Naz_Nazwa)";
+}
+
+// The column stays a check of each row (its "+"), never a way into the table through its index: a
+// walk of another order would read every document of the registers first.
+std::string ZbiorRejestrowNiearchiwalnych(const std::string& kolumna) {
+    return " +" + kolumna + " in (select Naz_Nazwa from HYK.Nazwy where Naz_GIDTyp=576 and SubString(Naz_Nazwa1,11,1)='0')";
+}
+
+bool WarunekKazdejLinii(const std::string& warunek) {
+    std::string r = warunek;
+    for (const std::string& t : {TerminOdliczen + "))", TerminRodzajow + "))"})
+        for (std::size_t at; (at = r.find(t)) != std::string::npos;) r.erase(at, t.size());
+    // What is left joins those terms and nothing else.
+    for (const char* i : {"AND", "and"})
+        for (std::size_t at; (at = r.find(i)) != std::string::npos;) r.erase(at, 3);
+    return r.find_first_not_of(" ()") == std::string::npos;
+}
+
 WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
     WarunkiFiltru w;
     UstawKolumnyAdresuKontrahenta(f, w);
@@ -218,10 +243,8 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
             dolacz(trn, "TrN_VatRejestr =" + q);
             dolacz(san, "San_VatRejestr =" + q);
         } else if (f.bPokazArchiwalne == 0) {
-            dolacz(trn, " exists (select * from HYK.Nazwy where Naz_GIDTyp=576 and SubString(Naz_Nazwa1,11,1)='0' and "
-                        "TrN_VatRejestr = Naz_Nazwa)");
-            dolacz(san, " exists (select * from HYK.Nazwy where Naz_GIDTyp=576 and SubString(Naz_Nazwa1,11,1)='0' and "
-                        "San_VatRejestr = Naz_Nazwa)");
+            dolacz(trn, WarunekRejestruNiearchiwalnego("TrN_VatRejestr"));
+            dolacz(san, WarunekRejestruNiearchiwalnego("San_VatRejestr"));
         }
         if (f.NrZakladki == 3 && f.FirmaNumer != 110339 && zakup) dolacz(g, "TRV_FlagaVat=1");
     }
@@ -389,14 +412,14 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
             if (f.DeklVatZD == 3) dolacz(g, "not exists(select 1 from HYK.PodElemDok " + podzapytanie + koniec);
         }
         if (zakup) {
-            std::string o = "(TRV_GIDTyp in (" + lista({2033, 2041, 2037, 2045, 2039, 2047}) + ") or (1=1";
+            std::string o = TerminOdliczen;
             static const char* odliczenia[] = {nullptr, "TSV_OdliczeniaVAT in (1,2,3)", "TSV_OdliczeniaVAT=1",
                                                "TSV_OdliczeniaVAT=2", "TSV_OdliczeniaVAT=3", "TSV_OdliczeniaVAT in (1,3)"};
             if (f.OdliczenieVAT >= 1 && f.OdliczenieVAT <= 5) dolacz(o, odliczenia[f.OdliczenieVAT]);
             dolacz(g, o + "))");
         }
         {
-            std::string r = "(TRV_GIDTyp in (2039,2047) or (1=1";
+            std::string r = TerminRodzajow;
             static const char* rodzaje[] = {nullptr,
                                             "TSV_RodzajZakupu in (1,2,3,4,5,6,7,8)",
                                             "TSV_RodzajZakupu=1",

@@ -71,5 +71,13 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f);
 // The three texts and the user's (checked) filter joined, each part in parentheses.
 std::string ZbudujWarunekRejestru(const WarunkiFiltru& w, const std::string& filtrUzytkownika);
 void UstawKolumnyAdresuKontrahenta(const StanFiltru& f, WarunkiFiltru& w);
+// The filter's condition that the register of a document (its column `kolumna`) is not archived,
+// and the same condition as a set the statement reads once (for a walk that passes many documents).
+std::string WarunekRejestruNiearchiwalnego(const std::string& kolumna);
+std::string ZbiorRejestrowNiearchiwalnych(const std::string& kolumna);
+// Whether a condition of the list over the lines (the main filter's texts joined by AND, in
+// parentheses) holds for every line: made only of the document kinds' terms that carry no
+// condition of their own.
+bool WarunekKazdejLinii(const std::string& warunek);
 
 }  // namespace vatregister

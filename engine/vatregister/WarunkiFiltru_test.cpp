@@ -114,6 +114,28 @@ TEST(WarunkiFiltruTest, CaseTable) {
     EXPECT_EQ(ZbudujWarunkiFiltru(f).WarunekGlowny, GrupaOdliczen + " AND " + GrupaRodzajuZakupu);
 }
 
+// A condition over the lines holds for every line only when it is made of the document kinds'
+// terms with no condition of their own (as the builder writes them, in parentheses, joined by AND).
+TEST(WarunkiFiltruTest, AConditionHoldsForEveryLineOnlyWithoutATermOfItsOwn) {
+    auto glowny = [](void (*ustaw)(StanFiltru&)) {
+        StanFiltru f;
+        ustaw(f);
+        return "(" + ZbudujWarunkiFiltru(f).WarunekGlowny + ")";
+    };
+    const std::pair<std::string, bool> przypadki[] = {
+        {"", true},
+        {glowny([](StanFiltru&) {}), true},
+        {glowny([](StanFiltru& f) { f.lZakupSprzedaz = 2; }), true},
+        {"(" + GrupaOdliczen + " AND " + GrupaRodzajuZakupu + ") and (" + GrupaRodzajuZakupu + ")", true},
+        {glowny([](StanFiltru& f) { f.OdliczenieVAT = 2; }), false},
+        {glowny([](StanFiltru& f) { f.RodzajZakupu = 3; }), false},
+        {glowny([](StanFiltru& f) { f.DeklVat7 = 3; }), false},
+        {"(" + GrupaOdliczen + ") AND (TSV_Rozliczac=0)", false},
+        {"(" + GrupaRodzajuZakupu + ") and (KNA.KnA_Miasto = 'Radom')", false},
+    };
+    for (const auto& [warunek, kazda] : przypadki) EXPECT_EQ(WarunekKazdejLinii(warunek), kazda) << warunek;
+}
+
 TEST(WarunkiFiltruTest, VatStatusForms) {
     StanFiltru f;
     f.lZakupSprzedaz = 2;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/exports/Daty.h"
+#include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/paging/QueryPaging.h"
 #include "host/rt/date.h"
 
@@ -180,6 +181,16 @@ namespace {
 
 std::vector<std::string> pozycjeListy(std::string_view lista) { return paging::ElementyListy(lista); }
 
+// A header condition with the filter's archived-register check as a set read once per statement:
+// a walk checks every document it passes, and the set gives the same documents.
+std::string zbioremRejestrow(std::string w) {
+    for (const char* k : {"TrN_VatRejestr", "San_VatRejestr"}) {
+        const std::string z = WarunekRejestruNiearchiwalnego(k), zbior = ZbiorRejestrowNiearchiwalnych(k);
+        for (std::size_t at; (at = w.find(z)) != std::string::npos;) w.replace(at, z.size(), zbior);
+    }
+    return w;
+}
+
 std::string wielkie(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -345,15 +356,17 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string liniaDokumentu =
         " join HYK.TraVat on b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer join HYK.TraSVat on trv_Gidtyp ="
         " tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp";
-    auto zKluczami = [&](const char* tabela) {
-        if (!zKluczem) return std::string();
-        return std::string(" join HYK.KluczeRejestruVat k on k.KRV_Tabela = ") + tabela +
+    auto warunkiKluczy = [&](const char* tabela) {
+        return std::string("k.KRV_Tabela = ") + tabela +
                (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and " +
                (kontrahent ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())]
                                      .Nazwa +
                                  " is not null"
                            : std::string("k.KRV_Lp = 0"));
+    };
+    auto zKluczami = [&](const char* tabela) {
+        return zKluczem ? " join HYK.KluczeRejestruVat k on " + warunkiKluczy(tabela) : std::string();
     };
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     paging::ZrodloStrony strona{{}, std::move(wartosci)};
@@ -364,8 +377,18 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
-        const std::string zrodlo = "(" + select + " from " + tabela + gdzie(warunekNaglowka) + ") b" + zKluczami(uTyp);
+        const std::string naglowki = "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") b";
+        const std::string zrodlo = naglowki + zKluczami(uTyp);
         const std::string granicy = warunekGranicy.empty() ? std::string() : "(" + warunekGranicy.sql + ")";
+        if (!poLiniach && zKluczem && WarunekKazdejLinii(filtr)) {
+            // With no condition on the lines, the key row tells whether the document (the line of
+            // its contractor) has a line the list shows: the walk reads no lines. It leads with the
+            // index of the keys (a cross join keeps the written order), never with the headers of
+            // every register, sorted.
+            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
+                   naglowki + " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
+                   "k.KRV_Linie = 1 order by " + order + ") " + nazwa;
+        }
         if (!poLiniach) {
             // A document stays when one of its lines passes the list's conditions.
             const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
@@ -426,8 +449,11 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
     const std::string dokumenty =
         poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
-    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on w.ttv_uTyp = 1 and"
-              " TRN.TRN_GIDNumer = w.ttv_gidnumer left join HYK.SadNag on w.ttv_uTyp = 10 and SAN_GIDNumer = w.ttv_gidnumer) u1 " +
+    // Each row seeks the header of its own table only (the other's key is null): the numbers of the
+    // two tables overlap, and a seek into the other would read a header for nothing.
+    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when"
+              " w.ttv_uTyp = 1 then w.ttv_gidnumer end left join HYK.SadNag on SAN_GIDNumer = case when w.ttv_uTyp = 10 then"
+              " w.ttv_gidnumer end) u1 " +
               zlaczenia() + zlaczeniaStrony;
     return strona;
 }

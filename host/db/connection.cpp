@@ -171,6 +171,18 @@ std::set<std::string> storedColumns(sqlite3* db, const std::string& table) {
     return have;
 }
 
+// True for `ALTER TABLE HYK."T" ADD COLUMN "C" ...` when table T already has column C.
+bool addsStoredColumn(sqlite3* db, const std::string& sql) {
+    static const std::string alter = "ALTER TABLE HYK.\"", add = "\" ADD COLUMN \"";
+    if (sql.rfind(alter, 0) != 0) return false;
+    const auto endTable = sql.find(add, alter.size());
+    if (endTable == std::string::npos) return false;
+    const auto startColumn = endTable + add.size(), endColumn = sql.find('"', startColumn);
+    if (endColumn == std::string::npos) return false;
+    return storedColumns(db, sql.substr(alter.size(), endTable - alter.size()))
+        .count(lowerAscii(sql.substr(startColumn, endColumn - startColumn))) != 0;
+}
+
 void stamp(sqlite3* db) { execRaw(db, "PRAGMA HYK.user_version = " + std::to_string(schemaVersion())); }
 
 // What the program's schema has and the database lacks: "Table" or "Table.Column" (only tables
@@ -346,9 +358,10 @@ void migrate(sqlite3* db) {
         for (auto& s : t->indexSql()) execRaw(db, s);
     }
     // Triggers and the statements that fill what a new table derives may read any table: they run
-    // once every table is there.
+    // once every table is there. A column the extra DDL adds to a table of its own is added once.
     for (auto* t : tables())
-        for (auto& s : t->extraDdl) execRaw(db, s);
+        for (auto& s : t->extraDdl)
+            if (!addsStoredColumn(db, s)) execRaw(db, s);
 }
 
 bool createPrivateFile(const std::string& path) {

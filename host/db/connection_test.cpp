@@ -201,6 +201,42 @@ TEST_F(OpeningDatabases, AnOlderDatabaseGainsThePrePostingTotals) {
     EXPECT_EQ(sumy(), "7001:10.1|0.2|2 7002:0|5|1 ");
 }
 
+// An older database, whose register sort keys were kept before they told whether a document has
+// a line with its settlement split, gains that flag for the keys it has (and the order indexes
+// that carry it, in place of the old ones), and its triggers keep it from then on.
+TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheRegisterKeysLineFlag) {
+    const std::string path = sample("keys.db");
+    const std::string stare =
+        "KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim,"
+        " KRV_Nazwa, KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer";
+    damage(path,
+           "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDNumer, TRN_VatTyp) VALUES (1521, 7001, 1), (1521, 7002, 1); "
+           "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (1521, 7001, 1), (1521, 7002, 1); "
+           "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDNumer, TSV_GIDLp, TSV_Lp) VALUES (1521, 7001, 1, 1); "
+           "CREATE TABLE HYK.Stare AS SELECT " + stare + " FROM HYK.KluczeRejestruVat; DROP TABLE HYK.KluczeRejestruVat; "
+           "CREATE TABLE HYK.KluczeRejestruVat (KRV_GIDTyp INTEGER NOT NULL, KRV_GIDNumer INTEGER NOT NULL, KRV_Lp INTEGER NOT"
+           " NULL, KRV_Tabela INTEGER NOT NULL, KRV_VatTyp INTEGER NOT NULL, KRV_NumerDokumentu TEXT, KRV_DataPO INTEGER,"
+           " KRV_DataVat INTEGER, KRV_Akronim TEXT, KRV_Nazwa TEXT, KRV_Miasto TEXT, KRV_KnANumer INTEGER NOT NULL, KRV_UrzTyp"
+           " INTEGER NOT NULL, KRV_UrzNumer INTEGER NOT NULL, PRIMARY KEY (KRV_GIDTyp, KRV_GIDNumer, KRV_Lp)) WITHOUT ROWID; "
+           "INSERT INTO HYK.KluczeRejestruVat SELECT * FROM HYK.Stare; DROP TABLE HYK.Stare; "
+           "CREATE INDEX HYK.KRV_KeyMiasto ON KluczeRejestruVat (KRV_Tabela, KRV_VatTyp, KRV_Miasto, KRV_GIDTyp, KRV_GIDNumer)",
+           12345);
+    ASSERT_EQ(open(path), "");
+    auto flagi = [] {
+        return host::valueText(scalar("SELECT group_concat(KRV_GIDNumer || ':' || ifnull(KRV_Linie, '-'), ' ') FROM (SELECT *"
+                                      " FROM HYK.KluczeRejestruVat WHERE KRV_GIDNumer IN (7001, 7002) ORDER BY KRV_GIDNumer)"));
+    };
+    EXPECT_EQ(flagi(), "7001:1 7002:0");
+    auto indeks = [](const char* name) {
+        return valueInt(scalar(std::string("SELECT count(*) FROM HYK.sqlite_master WHERE name = '") + name + "'"));
+    };
+    EXPECT_EQ(indeks("KRV_KeyMiasto"), 0);
+    EXPECT_EQ(indeks("KRV_WgMiasta"), 1);
+    execRaw("DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 7001");
+    execRaw("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDNumer, TSV_GIDLp, TSV_Lp) VALUES (1521, 7002, 1, 1)");
+    EXPECT_EQ(flagi(), "7001:0 7002:1");
+}
+
 // A file this process cannot write opens read-only: reads work, a write says why it is refused.
 // The decision is the access check, replaced here so that it holds for root as for a user.
 TEST_F(OpeningDatabases, AFileThatIsNotWritableOpensReadOnly) {

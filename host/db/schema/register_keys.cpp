@@ -6,7 +6,9 @@
 // triggers on every table the values come from, whoever writes it, so a list can walk an index in
 // any of these orders, each table of documents (KRV_Tabela: 1 trade, 10 customs, as the list's
 // union tells them) and each register side (KRV_VatTyp: 1 purchase, 2 sale) apart. Texts are
-// compared by bytes, as the list orders them.
+// compared by bytes, as the list orders them. KRV_Linie tells whether the document (the line, on
+// a line's row) has a VAT line with its settlement split - the list shows only such documents -
+// so that a walk of an order's index needs no look at the lines of every document it passes.
 #include "host/db/schema/vatregister.h"
 
 #include <string>
@@ -17,23 +19,41 @@ const char* const Tabela =
     R"sql(CREATE TABLE IF NOT EXISTS HYK."KluczeRejestruVat" ("KRV_GIDTyp" INTEGER NOT NULL, "KRV_GIDNumer" INTEGER NOT NULL,
   "KRV_Lp" INTEGER NOT NULL, "KRV_Tabela" INTEGER NOT NULL, "KRV_VatTyp" INTEGER NOT NULL, "KRV_NumerDokumentu" TEXT, "KRV_DataPO" INTEGER, "KRV_DataVat" INTEGER,
   "KRV_Akronim" TEXT, "KRV_Nazwa" TEXT, "KRV_Miasto" TEXT, "KRV_KnANumer" INTEGER NOT NULL,
-  "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL,
+  "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
   PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
+// A table made before the flag gets it (the fill below computes it for the rows already there).
+const char* const NowaKolumna = R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_Linie" INTEGER)sql";
+
+// Each order's index carries the flag, so that a walk reads it without the row.
 const char* const Indeksy[] = {
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyNumerDokumentu" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_NumerDokumentu", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyDataPO" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataPO", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyDataVat" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataVat", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAkronim" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyNazwa" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
-    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyMiasto" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto", "KRV_GIDTyp", "KRV_GIDNumer"))sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyNumerDokumentu")sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyDataPO")sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyDataVat")sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyAkronim")sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyNazwa")sql",
+    R"sql(DROP INDEX IF EXISTS HYK."KRV_KeyMiasto")sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNumeruDokumentu" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_NumerDokumentu", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgDatyPO" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataPO", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgDatyVat" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataVat", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgAkronimu" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNazwy" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgMiasta" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAdres" ON "KluczeRejestruVat" ("KRV_KnANumer"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyUrzad" ON "KluczeRejestruVat" ("KRV_UrzNumer", "KRV_UrzTyp") WHERE "KRV_UrzNumer" <> 0)sql",
 };
 
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
-    "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer)";
+    "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie)";
+
+// Whether document `typ`/`numer` has a VAT line with its settlement split (line `lp` only, unless
+// `lp` is 0): the flag KRV_Linie of its key row.
+std::string linie(const std::string& typ, const std::string& numer, const std::string& lp, const std::string& h) {
+    return "EXISTS (SELECT 1 FROM " + h + "TraVat lv JOIN " + h + "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND"
+           " ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp = lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ +
+           " AND lv.TRV_GIDNumer = " + numer + " AND (" + lp + " = 0 OR lv.TRV_GIDLp = " + lp + "))";
+}
 
 // The three contractor texts of an address `a` (missing: empty), or of an office `u`.
 std::string kontrahent(const char* a) {
@@ -55,11 +75,11 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            " ifnull(a.KnA_Nazwa1 || ' ' || a.KnA_Nazwa2 || ' ' || a.KnA_Nazwa3, '') END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') WHEN t.TRN_KorektaDanych = 0 THEN ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 OR t.TRN_KorektaDanych <> 0 THEN -1 ELSE t.TRN_KnANumer END,"
-           " CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPTyp ELSE 0 END, CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPNumer ELSE 0 END"
-           " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           " CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPTyp ELSE 0 END, CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPNumer ELSE 0 END, " +
+           linie("t.TRN_GIDTyp", "t.TRN_GIDNumer", "0", h) + " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
-           ", v.TRV_KnANumer, 0, 0 FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) + " FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -73,7 +93,8 @@ std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
            " ifnull(a.KnA_Nazwa1 || ' ' || a.KnA_Nazwa2 || ' ' || a.KnA_Nazwa3, '') END,"
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') ELSE ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN -1 ELSE s.SAN_KNANumer END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmTyp"
-           " ELSE 0 END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmNumer ELSE 0 END FROM " + h + "SadNag s LEFT JOIN " + h +
+           " ELSE 0 END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmNumer ELSE 0 END, " +
+           linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) + " FROM " + h + "SadNag s LEFT JOIN " + h +
            "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
            " WHERE " + warunek;
 }
@@ -84,7 +105,8 @@ std::string usun(const std::string& typ, const std::string& numer) {
 
 std::string wyzwalacz(const std::string& nazwa, const std::string& kiedy, const std::string& tabela,
                       const std::string& cialo, const std::string& warunek = {}) {
-    return "CREATE TRIGGER IF NOT EXISTS HYK.\"" + nazwa + "\" " + kiedy + " ON \"" + tabela + "\"" +
+    // Made again on each upgrade: a database keeps a trigger of an older body otherwise.
+    return "DROP TRIGGER IF EXISTS HYK.\"" + nazwa + "\";\nCREATE TRIGGER HYK.\"" + nazwa + "\" " + kiedy + " ON \"" + tabela + "\"" +
            (warunek.empty() ? "" : " WHEN " + warunek) + "\nBEGIN\n  " + cialo + "\nEND";
 }
 
@@ -114,12 +136,32 @@ void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std
     d.push_back(wyzwalacz("KRV_" + t + "Usun", "AFTER DELETE", t, usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer")));
 }
 
+// The triggers that keep the flag of the keys of the document of a line (split) of `tabela`
+// (prefix `p`) current when the line comes, goes or moves.
+void flagaLinii(std::vector<std::string>& d, const std::string& t, const std::string& p) {
+    auto odnow = [&](const char* wiersz) {
+        const std::string w = wiersz, typ = w + "." + p + "_GIDTyp", numer = w + "." + p + "_GIDNumer";
+        return "UPDATE KluczeRejestruVat SET KRV_Linie = " + linie(typ, numer, "KRV_Lp", {}) + " WHERE KRV_GIDTyp = " + typ +
+               " AND KRV_GIDNumer = " + numer + ";";
+    };
+    d.push_back(wyzwalacz("KRV_" + t + "LinieDodaj", "AFTER INSERT", t, odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "LinieZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp", t,
+                          odnow("old") + "\n  " + odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "LinieUsun", "AFTER DELETE", t, odnow("old")));
+}
+
 }  // namespace
 
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
-    std::vector<std::string> d{Tabela};
+    std::vector<std::string> d{Tabela, NowaKolumna};
     for (const char* s : Indeksy) d.emplace_back(s);
     const std::string t(tabela);
+    if (t == "TraVat" || t == "TraSVat") {
+        flagaLinii(d, t, t == "TraVat" ? "TRV" : "TSV");
+        if (t == "TraSVat")
+            d.push_back("UPDATE HYK.KluczeRejestruVat SET KRV_Linie = " +
+                        linie("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp", "HYK.") + " WHERE KRV_Linie IS NULL");
+    }
     // A document's keys follow every column they are made of; a new table's keys are filled for
     // the documents already there.
     if (t == "TraNag") {

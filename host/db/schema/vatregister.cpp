@@ -111,7 +111,7 @@ HOST_TABLE(TraVat)
 
 const host::db::TableDef<TraSVat>& TraSVat::table() {
     using host::fld;
-    static const host::db::TableDef<TraSVat> t = host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraSVat>{
+    static const host::db::TableDef<TraSVat> t = zKluczamiRejestru(host::db::withMonthCounter(host::db::withChangeCounter(host::db::TableDef<TraSVat>{
         "TraSVat", "TSV",
         {
             fld("GIDTyp", &TraSVat::GIDTyp), fld("GIDFirma", &TraSVat::GIDFirma),
@@ -129,7 +129,7 @@ const host::db::TableDef<TraSVat>& TraSVat::table() {
             // The register's rows by tax-obligation and deduction date, in the lists' order.
             {"KeyDataOP", {"DataOP", "GIDTyp", "GIDNumer"}}, {"KeyDataPO", {"DataPO", "GIDTyp", "GIDNumer"}}
         }
-    }), miesiaceRozbicia);
+    }), miesiaceRozbicia));
     return t;
 }
 HOST_TABLE(TraSVat)

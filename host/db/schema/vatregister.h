@@ -73,7 +73,7 @@ struct Nazwy {
 
 // The sort keys of the register's documents (table KluczeRejestruVat, register_keys.cpp): the DDL
 // a table the keys are made from adds (the key table itself, its indexes, and the triggers on
-// `tabela` that keep the keys: "TraNag", "SadNag", "TraVat", "KntAdresy", "Urzedy",
+// `tabela` that keep the keys: "TraNag", "SadNag", "TraVat", "TraSVat", "KntAdresy", "Urzedy",
 // "DokDefinicje"; the two header tables also fill the keys of the documents already there).
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela);
 template <class T>

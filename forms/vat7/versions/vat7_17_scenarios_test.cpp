@@ -224,9 +224,9 @@ TEST_F(Scenariusze, NextNumberOfTheMonth) {
     }
 }
 
-// The payment lines of a month: the tax on the 25th of the next month, the 60- and 180-day
-// refunds 35 and 155 days after it, across the year's end and a leap February; a refund without
-// a term makes no line.
+// The payment lines of a month (or a quarter): the tax on the 25th of the next month, the 60- and
+// 180-day refunds 35 and 155 days after it, across the year's end and a leap February; a refund
+// without a term makes no line.
 TEST_F(Scenariusze, PaymentDatesOfAMonth) {
     struct Linia {
         Short lp;
@@ -250,6 +250,11 @@ TEST_F(Scenariusze, PaymentDatesOfAMonth) {
         {&v18, 2019, 12, {{98, 500}}, {}},
         {&v17, 2017, 12, {{94, 100}}, {{1, 1, 100, dayNumber(2018, 1, 25)}}},
         {&v17, 2017, 12, {{98, 500}, {150, 500}}, {{1, 2, 500, dayNumber(2018, 1, 25)}}},
+        // A quarter (the fourth of 2019) pays as its last month does.
+        {&vat7k::v13, 2019, 4, {{94, 100}}, {{1, 1, 100, dayNumber(2020, 1, 25)}}},
+        {&vat7k::v13, 2019, 4, {{98, 500}, {147, 300}, {140, 200}},
+         {{1, 2, 300, dayNumber(2020, 2, 29)}, {2, 2, 200, dayNumber(2020, 6, 28)}}},
+        {&vat7k::v13, 2019, 4, {{98, 500}}, {}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.miesiac) + "/" + std::to_string(p.rok));

@@ -111,6 +111,13 @@ protected:
         return zapisanaWersji(vat7k::v13, r, k, przedZapisem);
     }
     Short uruchom13() { return host::bind<Short(Short&, Short&)>("VAT_7K_13")(rok, miesiac); }
+    // The form run for a script that edits and closes: the unsaved-changes question answered "No".
+    void uruchomBezZapisu(const host::test::UiScript& s) {
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom13(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
 };
 
 // The G19 catalogue under the quarterly labels, by taxpayer kind: no item 156; the person's birth
@@ -262,16 +269,111 @@ TEST(Vat7K13Window, DispatchIsTheQuarterlyOne) {
     EXPECT_EQ(vat7::listFormatOf(*vat7k::v13.window, "?List"), vat7::listFormatOf(*vat7k::v14.window, "?List"));
 }
 
-// A view disables the status list, also in "Bufor"; a change leaves it open there.
+// A view (also one asked for by request 0, without a record of the list's thread) disables the
+// status list, also in "Bufor"; a change leaves it open there. The refund-request annexes are never
+// shown, the justification of a correction only for a correction.
 TEST_F(Vat7K13Test, ViewDisablesTheStatusList) {
     const Long id = kwartal(2019, 2);
-    for (Long zadanie : {6, 2}) {
+    for (Long zadanie : {6, 0, 2}) {
         czytaj(id, 7696);
         host::GLOBALREQUEST() = zadanie;
         host::test::UiScript s;
-        s.in("VAT_7K_13").check([zadanie](Window& w) { EXPECT_EQ(w.enabled("?sStatus"), zadanie == 2) << zadanie; }).close();
+        s.in("VAT_7K_13").check([zadanie](Window& w) {
+            EXPECT_EQ(w.enabled("?sStatus"), zadanie == 2) << zadanie;
+            EXPECT_EQ(w.enabled("?Cli_Zapisz"), zadanie == 2) << zadanie;
+            for (auto t : {"?VatZZTab", "?VatZTTab", "?OrdZUTab"}) EXPECT_TRUE(w.hidden(t)) << t;
+        }).close();
         EXPECT_EQ(uruchom13(), 0);
         EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// A typed box 36 is rounded to whole units and the tax totals follow it; with the declaration's
+// no-rounding switch it keeps its cents.
+TEST_F(Vat7K13Test, TypedBoxRoundsAndRecalculates) {
+    const struct {
+        Byte bezZaokraglen;
+        const char* pole36;
+        const char* razem;  // box 41 after 10.50 typed into box 36 of a quarter without tax
+    } przypadki[] = {{0, "11.00", "11.00"}, {1, "10.50", "10.50"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(int(c.bezZaokraglen));
+        czytaj(kwartal(2015, 3, [&](vat7::FormData& d) { d.NieZaokraglajKwot = c.bezZaokraglen; }), 7696);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7K_13")
+            .select("?CurrentTab", 3)
+            .type("?VAT7:Liczba_116", "10.50")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_116"), c.pole36);
+                EXPECT_EQ(w.text("?VAT7:Liczba_70"), c.razem);
+            })
+            .close();
+        uruchomBezZapisu(s);
+    }
+}
+
+// The refund kind's check box: ticked, the whole refund of box 57 goes to the 60-day term (box
+// 60) and the kind becomes 3; cleared, the kind and every term are 0.
+TEST_F(Vat7K13Test, RefundCheckBoxSplitsTheRefund) {
+    czytaj(kwartal(2015, 3, [](vat7::FormData& d) {
+        d.Liczba[29] = Decimal(1000);  // box 42: a surplus of 1000 in box 56
+        ASSERT_EQ(d.PrzeliczFormularz(), vat7::Step::GoOn);
+        d.Liczba[98] = Decimal(600);
+        ASSERT_EQ(d.PrzeliczFormularz(), vat7::Step::GoOn);
+    }), 7696);
+    host::GLOBALREQUEST() = 2;
+    const auto rodzaj = [](Window& w) { return host::valueDecimal(w.value("?VAT7:Liczba_154")).value_or(Decimal{}); };
+    host::test::UiScript s;
+    s.in("VAT_7K_13")
+        .select("?CurrentTab", 3)
+        .press("?ChkVAT7Liczba154")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.text("?VAT7:Liczba_97"), "1000.00");
+            EXPECT_EQ(rodzaj(w), Decimal(3));
+            EXPECT_EQ(w.text("?VAT7:Liczba_147"), "600.00");
+            for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_150", "?VAT7:Liczba_140"}) EXPECT_EQ(w.text(c), "0.00") << c;
+        })
+        .press("?ChkVAT7Liczba154")
+        .check([&](Window& w) {
+            EXPECT_EQ(rodzaj(w), Decimal{});
+            for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"})
+                EXPECT_EQ(w.text(c), "0.00") << c;
+            EXPECT_EQ(w.text("?VAT7:Liczba_98"), "600.00");
+        })
+        .close();
+    uruchomBezZapisu(s);
+}
+
+// The posting controls of an accepted declaration after the accounting tab's refresh: the posting
+// button is open without a posting scheme, whether pre-postings exist or not; without pre-postings
+// "Nie księguj" can be ticked, which closes posting and new pre-postings until it is cleared.
+TEST_F(Vat7K13Test, PostingControlsAfterTheRefresh) {
+    for (int predekretow : {0, 3}) {
+        SCOPED_TRACE(predekretow);
+        const Long id = kwartal(2015, 3);
+        for (int lp = 1; lp <= predekretow; ++lp)
+            host::db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Kwota, "
+                                 "PDT_KontoDebet, PDT_KontoCredit) VALUES (7696, 1, ?, ?, 100, '221', '222')",
+                                 {std::int64_t{id}, std::int64_t{lp}});
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        czytaj(id, 7696);
+        host::GLOBALREQUEST() = 2;
+        const auto sterowanie = [](Window& w, bool otwarte) {
+            for (auto c : {"?KsiegujButton", "?Insert"}) EXPECT_EQ(w.enabled(c), otwarte) << c;
+        };
+        host::test::UiScript s;
+        s.in("VAT_7K_13").select("?CurrentTab", 6).check([&](Window& w) {
+            EXPECT_EQ(w.text("?sSchemat"), "<nieokreślony>");
+            sterowanie(w, true);
+        });
+        if (predekretow == 0)
+            s.press("?PON:NieKsiegowac")
+                .check([&](Window& w) { sterowanie(w, false); })
+                .press("?PON:NieKsiegowac")
+                .check([&](Window& w) { sterowanie(w, true); });
+        s.close();
+        uruchomBezZapisu(s);
     }
 }
 

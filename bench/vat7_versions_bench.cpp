@@ -137,7 +137,8 @@ const bool zarejestrowane = [] {
                                                    {"VAT_7_17_2018b", true},
                                                    {"VAT_7_17_2018", true},
                                                    {"VAT_7K_14", false},
-                                                   {"VAT_7K_13", false}};
+                                                   {"VAT_7K_13", false},
+                                                   {"VAT_7K_12", false}};
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL})
         for (auto [procedura, korekta] : wersje) {
             // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.

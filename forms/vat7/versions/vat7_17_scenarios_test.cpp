@@ -224,9 +224,9 @@ TEST_F(Scenariusze, NextNumberOfTheMonth) {
     }
 }
 
-// The payment lines of a month: the tax on the 25th of the next month, the 60- and 180-day
-// refunds 35 and 155 days after it, across the year's end and a leap February; a refund without
-// a term makes no line.
+// The payment lines of a month (of a quarter on VAT-7K (12)): the tax on the 25th of the next
+// month, the 60- and 180-day refunds 35 and 155 days after it, across the year's end and a leap
+// February; a refund without a term makes no line.
 TEST_F(Scenariusze, PaymentDatesOfAMonth) {
     struct Linia {
         Short lp;
@@ -250,6 +250,10 @@ TEST_F(Scenariusze, PaymentDatesOfAMonth) {
         {&v18, 2019, 12, {{98, 500}}, {}},
         {&v17, 2017, 12, {{94, 100}}, {{1, 1, 100, dayNumber(2018, 1, 25)}}},
         {&v17, 2017, 12, {{98, 500}, {150, 500}}, {{1, 2, 500, dayNumber(2018, 1, 25)}}},
+        {&vat7k::v12, 2018, 3, {{94, 700}}, {{1, 1, 700, dayNumber(2018, 10, 25)}}},
+        {&vat7k::v12, 2018, 3, {{98, 500}}, {}},
+        {&vat7k::v12, 2019, 4, {{98, 500}, {147, 300}, {140, 200}},
+         {{1, 2, 300, dayNumber(2020, 2, 29)}, {2, 2, 200, dayNumber(2020, 6, 28)}}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.miesiac) + "/" + std::to_string(p.rok));

@@ -138,6 +138,7 @@ const bool zarejestrowane = [] {
                                                    {"VAT_7_17_2018", true},
                                                    {"VAT_7K_14", false},
                                                    {"VAT_7K_13", false},
+                                                   {"VAT_7K_12", false},
                                                    {"VAT_7K_11", false}};
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL})
         for (auto [procedura, korekta] : wersje) {

@@ -422,11 +422,23 @@ const std::vector<host::db::seed::Dokument>& dokumenty2019() {
     return d;
 }
 
+// The first quarter of 2018 of the register above has no domestic sale at 8 %: one for the demo
+// of VAT-7K (12), added once, numbered from 120100.
+constexpr Long Od2018K12 = 120100;
+
+const std::vector<host::db::seed::Dokument>& dokumenty2018K12() {
+    using namespace host::db::seed;
+    static const std::vector<Dokument> d = {
+        {"S1", FS, 5, 2, 21, 0, 1, "", nullptr, Platnosc::Zaplacona, {{"4500.00", "8", 1, 0}}},
+    };
+    return d;
+}
+
 // The quarterly returns of versions 13, 12 and 11, each in its own quarter, oldest first so that a
 // later quarter finds the one before it: made (or recomputed when an earlier run made them),
 // computed and saved in "Bufor", and described as the VAT-7K (14) step does. Versions 12 and 11
 // use the register of October 2017 to March 2018 (added here when the step of versions 17 and 18
-// has not run), version 13 the register of 2019 above. A version the forms library does not hold
+// has not run; version 12 with its sale at 8 %), version 13 the register of 2019 above. A version the forms library does not hold
 // is named and skipped. rok, miesiac: unused (the quarters are fixed).
 Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
     struct Kwartalna {
@@ -437,6 +449,7 @@ Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
     if (!dopiszRejestr(rejestr17_18().rok2017, 2017, Od2017, "VAT7K_13_12_11_DEMO") ||
         !dopiszRejestr(rejestr17_18().rok2018, 2018, Od2018, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestr(dokumenty2018K12(), 2018, Od2018K12, "VAT7K_13_12_11_DEMO") ||
         !dopiszRejestr(dokumenty2019(), 2019, Od2019, "VAT7K_13_12_11_DEMO")) {
         raport += "  the registers of 2017 to 2019 could not be added\n";
         return 1;

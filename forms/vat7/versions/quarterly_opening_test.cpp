@@ -98,7 +98,7 @@ TEST_P(OtwarcieKwartalnej, OpeningReadsOnlyTheDeclarationsOwnRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kwartalne, OtwarcieKwartalnej, ::testing::Values(&vat7k::v13, &vat7k::v11),
+INSTANTIATE_TEST_SUITE_P(Kwartalne, OtwarcieKwartalnej, ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

@@ -255,6 +255,10 @@ TEST_F(Scenariusze, PaymentDatesOfAMonth) {
         {&vat7k::v13, 2019, 4, {{98, 500}, {147, 300}, {140, 200}},
          {{1, 2, 300, dayNumber(2020, 2, 29)}, {2, 2, 200, dayNumber(2020, 6, 28)}}},
         {&vat7k::v13, 2019, 4, {{98, 500}}, {}},
+        {&vat7k::v12, 2018, 3, {{94, 700}}, {{1, 1, 700, dayNumber(2018, 10, 25)}}},
+        {&vat7k::v12, 2018, 3, {{98, 500}}, {}},
+        {&vat7k::v12, 2019, 4, {{98, 500}, {147, 300}, {140, 200}},
+         {{1, 2, 300, dayNumber(2020, 2, 29)}, {2, 2, 200, dayNumber(2020, 6, 28)}}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.miesiac) + "/" + std::to_string(p.rok));

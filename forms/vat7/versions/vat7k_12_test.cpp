@@ -477,4 +477,42 @@ TEST(Vat7K12, DispatchOfTheRefundRequestsAndTheVatZdNotice) {
     }
 }
 
+// An acceptance refused by a failing AFW service leaves nothing behind: once the service works,
+// the second acceptance in the same window goes through (the flag is cleared before each try)
+// and the declaration is saved accepted.
+TEST_F(Vat7K12Test, SecondAcceptanceAfterAFailedAfwSucceeds) {
+    const Long id = zapisanaWersji(v12, 2018, 1);
+    int wywolania = 0;
+    host::ExportOverride<Vat7GenerujAfwSig> afw(
+        "VAT7_GENERUJAFW", [&](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return ++wywolania == 1 ? 1 : 0; });
+    otworzWersje(v12, id, [](host::test::UiScript& s) {
+        s.select("?sStatus", 2)
+            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
+            .select("?sStatus", 2)
+            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
+            .press("?Cli_Zapisz");
+    });
+    EXPECT_EQ(wywolania, 2);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
+// The host program's demo: the first quarter of 2018 on the demo's register with its sale at 8 %,
+// saved once in "Bufor" with the 115 rows of a company and recomputed by a second run; more input
+// tax (a fixed asset) than output tax leaves a surplus carried forward.
+TEST_F(Vat7K12Test, DemoSavesTheQuarterOnceAndRecomputesOnRerun) {
+    using DemoSig = Short(Short, Short, std::string&);
+    std::string pierwszy, drugi;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7K_13_12_11_DEMO")(2026, 11, pierwszy), 0) << pierwszy;
+    ASSERT_EQ(host::bind<DemoSig>("VAT7K_13_12_11_DEMO")(2026, 11, drugi), 0) << drugi;
+    EXPECT_NE(pierwszy.find("Deklaracja VAT-7K (12) for 2018.I (new), number 1"), std::string::npos) << pierwszy;
+    EXPECT_NE(drugi.find("Deklaracja VAT-7K (12) for 2018.I (recomputed), number 1"), std::string::npos) << drugi;
+    const std::string w = " FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 12";
+    EXPECT_EQ(tekst("SELECT PON_Rok || '.' || PON_Miesiac || ' ' || PON_Status || ' ' || COUNT(*)" + w), "2018.1 0 1");
+    const auto e = elementy(Long(ile("SELECT PON_GIDNumer" + w)));
+    EXPECT_EQ(e.size(), 115u);
+    std::vector<std::string> pola;
+    for (Short item : {64, 70, 73, 94, 97, 99}) pola.push_back(e.at(item).second);
+    EXPECT_EQ(pola, (std::vector<std::string>{"360.00", "13750.00", "18790.00", "0.00", "5040.00", "5040.00"}));
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ std::vector<ui::ControlDef> widokRoznicStrona2() { return widok(2); }
 
 void pokazRoznice(Vat7Form& f) {
     auto& w = f.w;
-    const bool porownana = buf<PodNag>().Korekta != 0;
+    const bool porownana = host::db::buf<PodNag>().Korekta != 0;
     bool pokazane = false;
     for (const auto& p : Pola) {
         const std::string kwota = etykietaKwoty(p.item), numer = etykietaNumeru(p.item);

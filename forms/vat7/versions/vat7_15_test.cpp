@@ -144,6 +144,25 @@ TEST_F(Vat7_15Test, LoadedItem124MakesTheSalesTaxed) {
     }
 }
 
+// Typed boxes 36 and 37 (inventory tax, transport tax) keep their grosze, as no box of the form
+// is rounded when typed, and the output tax total follows them at once.
+TEST_F(Vat7_15Test, TypedTaxBoxesKeepTheirCentsAndRecalculate) {
+    const Long id = zapisanaWersji(v15, 2015, 11);
+    otworzWersje(v15, id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 2)
+            .type("?VAT7:Liczba_116", "1234.56")
+            .type("?VAT7:Liczba_129", "10.40")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_116"), "1234.56");
+                EXPECT_EQ(w.text("?VAT7:Liczba_129"), "10.40");
+                EXPECT_EQ(w.text("?VAT7:Liczba_70"), "1224.16");
+            })
+            .press("?Cli_Anuluj");
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+    });
+    host::svc::scriptedAnswers().clear();
+}
+
 // The window: controls 2 to 367 (the tool-bar strip, control 1, is not registered) and the two
 // arrows with 0; no box 37 of version 16 and box 52 by its number alone; the option boxes and the
 // count of VAT-ZD attachments captioned with the numbers 63 to 67, box 31 for the supplier.

@@ -235,6 +235,33 @@ TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) 
     EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(zd)), id);
 }
 
+// "Anulowana" is refused while the VAT-ZD annex has correction documents (made here after the
+// window opened, so the drop list still offers it): the drop list goes back to the stored status,
+// which stays, and the positions stay with it.
+TEST_F(Vat7_15Test, CancellationRefusedByCorrectionDocumentsPutsTheListBack) {
+    const Long id = zapisanaWersji(v15, 2015, 11, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, 1, 0)", {std::int64_t{zd}});
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    otworzWersje(v15, id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+             ASSERT_EQ(w.from(w.id("?sStatus")), (std::vector<std::string>{"Zatwierdzona", "Anulowana"}));
+             host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, "
+                                  "TRN_VATZDPeDNumer) VALUES (2041, 1, 70015, 35, ?)",
+                                  {std::int64_t{zd}});
+         })
+            .select("?sStatus", 2)
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+                EXPECT_EQ(w.selection("?sStatus"), 1);
+            })
+            .press("?Cli_Anuluj");
+    });
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 1);
+}
+
 // Every annex row (ORD-ZU, VAT-ZZ, VAT-ZT, VAT-ZD) takes the declaration's time stamp at each save,
 // whatever row the buffer held before.
 TEST_F(Vat7_15Test, AnnexesTakeTheDeclarationsStamp) {

@@ -188,12 +188,12 @@ TEST_F(Vat7_16Test, TypedAmountsAreNotRounded) {
     }
 }
 
-// The column header of the pre-posting list orders it on this window (again: descending), not on
-// VAT-7 (17)'s, where the header is not bound.
+// The column header of the pre-posting list orders it on this window and VAT-7 (15)'s (again:
+// descending), not on VAT-7 (17)'s, where the header is not bound.
 TEST_F(Vat7_16Test, PrePostingHeaderOrdersTheList) {
-    for (const vat7::FormVersion* v : {&v16, &vat7::v17}) {
+    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7::v15}) {
         SCOPED_TRACE(v->id.exportName);
-        const bool naglowek = v == &v16;
+        const bool naglowek = v != &vat7::v17;
         const Long id = zapisanaWersji(*v, 2016, 3);
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
         predekret(id, 1, "404", "229-2", "10.00");

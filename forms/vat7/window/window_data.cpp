@@ -151,6 +151,11 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;
 }
 
+RegistryStart registryStartOf(const WindowData& s) {
+    if (s.registryStart != RegistryStart::Base) return s.registryStart;
+    return s.base ? registryStartOf(*s.base) : RegistryStart::FirstControl;
+}
+
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

@@ -19,6 +19,7 @@
 #include "forms/vat7/window/window_data.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/form_versions.h"
+#include "host/test/list_thread.h"
 
 namespace {
 
@@ -463,6 +464,55 @@ TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
         });
         EXPECT_EQ(lp, 3);
         EXPECT_EQ(ile(pozycje), 0);
+    }
+}
+
+// Moved by the calling list from one declaration to the next, the pre-posting list shows the
+// pre-postings of the declaration now loaded, not those of the first. VAT-7K (9) alike.
+TEST_F(Vat7K10, PrePostingsFollowTheDeclarationTheListMovesTo) {
+    for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
+        SCOPED_TRACE(v->id.exportName);
+        const std::string procedura(v->id.procedureName);
+        const Long pierwsza = zapisanaWersji(*v, 2015, 1);
+        const Long druga = zapisanaWersji(*v, 2015, 2);
+        for (Long id : {pierwsza, druga})
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        predekret(pierwsza, 1, "401", "201", "10.00", 0, 7696);
+        predekret(druga, 1, "402", "202", "20.00", 0, 7696);
+        predekret(druga, 2, "403", "203", "30.00", 0, 7696);
+        czytaj(druga, 7696);
+        const std::string pozycjaDrugiej = host::db::POSITION<PodNag>();
+        czytaj(pierwsza, 7696);
+        const std::string pozycjaPierwszej = host::db::POSITION<PodNag>();
+        auto konta = [](Window& w) {
+            std::vector<std::string> k;
+            for (const auto& r : host::test::shownRows(w, "?List", 1)) k.push_back(r.substr(0, r.find('|')));
+            return k;
+        };
+        using K = std::vector<std::string>;
+        host::test::ListaNaWatku lista(vat7::zd::Komunikat, vat7::zd::Zamknieto);
+        lista.uruchom(procedura, 2, pozycjaPierwszej, 0, [&procedura] {
+            Short r = 0, m = 0;
+            EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(r, m), 0);
+        });
+        host::test::UiScript s;
+        s.in(procedura)
+            .press("?KsiegowoscTab")
+            .check([&](Window& w) { EXPECT_EQ(konta(w), (K{"401"})); })
+            .press("?Cli_GetNext")
+            .check(lista.czekaj(1))
+            .check([&](Window& w) {
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, druga);
+                EXPECT_EQ(konta(w), (K{"402", "403"}));
+            })
+            .close();
+        s.closeWhenDone(false);
+        lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+            if (listy.code != vat7::komunikat::Nastepny) return false;
+            forma.code = vat7::komunikat::PokazWiersz;
+            forma.position = pozycjaDrugiej;
+            return true;
+        });
     }
 }
 

@@ -516,4 +516,26 @@ TEST_F(Vat7K10, PrePostingsFollowTheDeclarationTheListMovesTo) {
     }
 }
 
+// The pictures of the window's spins: the period, the number, the ratio, and the amount boxes in
+// the widths of their columns.
+TEST(Vat7K10Window, PicturesOfTheSpins) {
+    std::map<std::string, std::string> obrazy;
+    for (const auto& c : vat7::controlsOf(*v10.window)) obrazy[c.label] = c.picture;
+    const std::map<std::string, std::vector<std::string>> oczekiwane{
+        {"@n04", {"?PON:Rok", "?VAT7:Tekst_109"}},
+        {"@n01", {"?PON:Miesiac"}},
+        {"@n5", {"?PON:Numer"}},
+        {"@n02", {"?VAT7:Tekst_4"}},
+        {"@n-21", {"?VAT7:Liczba_58", "?VAT7:Liczba_148", "?VAT7:Liczba_149", "?VAT7:Liczba_146", "?VAT7:Liczba_70",
+                   "?VAT7:Liczba_47", "?VAT7:Liczba_51", "?VAT7:Liczba_150", "?VAT7:Liczba_83", "?VAT7:Liczba_73",
+                   "?VAT7:Liczba_94", "?VAT7:Liczba_97", "?VAT7:Liczba_99", "?VAT7:Liczba_196"}},
+        {"@n-16", {"?VAT7:Liczba_144", "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
+                   "?VAT7:Liczba_140"}},
+        {"@n-15", {"?VAT7:Liczba_116", "?VAT7:Liczba_122", "?VAT7:Liczba_129", "?VAT7:Liczba_29", "?VAT7:Liczba_93",
+                   "?VAT7:Liczba_118", "?VAT7:Liczba_96"}},
+    };
+    for (const auto& [obraz, kontrolki] : oczekiwane)
+        for (const auto& c : kontrolki) EXPECT_EQ(obrazy[c].substr(0, obraz.size()), obraz) << c;
+}
+
 }  // namespace

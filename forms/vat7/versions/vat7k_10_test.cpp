@@ -538,4 +538,35 @@ TEST(Vat7K10Window, PicturesOfTheSpins) {
         for (const auto& c : kontrolki) EXPECT_EQ(obrazy[c].substr(0, obraz.size()), obraz) << c;
 }
 
+// A quarter without sales after one that carried 500 forward: box 41 takes the 500, which runs
+// through the input tax total (box 49) into the surplus (box 54) and on into the amount carried
+// (box 59) less a refund; a stored declaration keeps its boxes until it is recomputed.
+TEST_F(Vat7K10, QuarterWithoutSalesCarriesThePredecessorsExcess) {
+    const Long poprzednia = kwartal();
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_Rok = 2015, PON_Miesiac = 4 WHERE PON_GIDNumer = " +
+                      std::to_string(poprzednia));
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 500 WHERE POE_GIDLp = 99 AND POE_GIDNumer = " +
+                      std::to_string(poprzednia));
+    linie = {{119, 0, 0, "0", "0"}};
+    oblicz = obliczZLinii(linie);
+    for (const char* zwrot : {"0", "200"}) {
+        SCOPED_TRACE(zwrot);
+        rok = 2016;
+        miesiac = 1;
+        f = std::make_unique<vat7::FormData>(v10, rok, miesiac);
+        nowa();
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        f->Liczba[98] = Decimal::of(zwrot);
+        f->Liczba[147] = Decimal::of(zwrot);
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Liczba[29], Decimal(500));
+        EXPECT_EQ(f->Liczba[70], Decimal{});
+        EXPECT_EQ(f->Liczba[73], Decimal(500));
+        EXPECT_EQ(f->Liczba[97], Decimal(500) + f->Liczba[96]);
+        EXPECT_EQ(f->Liczba[99], f->Liczba[97] - Decimal::of(zwrot));
+    }
+    EXPECT_EQ(ile("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 99 AND POE_GIDNumer = " + std::to_string(poprzednia)),
+              500);
+}
+
 }  // namespace

@@ -108,21 +108,19 @@ const std::vector<WierszTabeli> TabelaPol = {
 };
 
 // G16's table: no boxes 84 and 130, boxes 36 and 37 typed, box 38 the tax of key 128 alone and
-// box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44.
-// G15's: G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35.
+// box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44. G15's:
+// G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35.
 std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
     if (g.name != "G16" && g.name != "G15") return TabelaPol;
-    const bool g15 = g.name == "G15";
-    const std::vector<Klucz> S151z3 = plus(S151, {{151, 1, 3}});
+    const bool stawka3 = g.name == "G15";
     std::vector<WierszTabeli> t;
-    for (const auto& w : TabelaPol) {
+    for (auto w : TabelaPol) {
         if (w.item == 84 || w.item == 130 || w.item == 116 || w.item == 122 || w.item == 156) continue;
+        if (stawka3 && (w.item == 144 || w.item == 191)) w.klucze.push_back({151, 1, 3});
+        if (stawka3 && (w.item == 111 || w.item == 112)) w.klucze = plus({{0, 1, 3}, {154, 1, 3}, {113, 1, 3}}, w.klucze);
+        if (stawka3 && (w.item == 138 || w.item == 139)) w.klucze.push_back({155, 1, 3});
         if (w.item == 129) t.push_back({129, Czesc::V, {{128, 0, 0}}});
         else if (w.item == 83) t.push_back({83, Czesc::V, {{158, 0, 0}}});
-        else if (g15 && w.item == 144) t.push_back({144, Czesc::N, plus({{160, 0, 0}, {143, 2, 0}, {159, 1, 0}}, S151z3), Zaokr::RazemR, {{160, 2, 0}}});
-        else if (g15 && w.item == 191) t.push_back({191, Czesc::N, S151z3});
-        else if (g15 && (w.item == 111 || w.item == 112)) t.push_back({w.item, w.czesc, plus({{0, 1, 3}, {154, 1, 3}, {113, 1, 3}}, K15)});
-        else if (g15 && (w.item == 138 || w.item == 139)) t.push_back({w.item, w.czesc, plus(K34, {{155, 1, 3}})});
         else t.push_back(w);
     }
     t.push_back({47, Czesc::N, {{120, 0, 0}, {121, 0, 0}, {109, 0, 0}, {110, 0, 0}, {105, 0, 0}, {106, 0, 0}, {142, 0, 0}}});
@@ -145,8 +143,8 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& j : klucze) jest = jest || (j.id == k.id && j.flaga == k.flaga && j.stawka == k.stawka);
                 if (!jest) klucze.push_back(k);
             }
-    const auto& nazwa = wersja->generation->name;
-    ASSERT_EQ(klucze.size(), nazwa == "G16" ? 67u : nazwa == "G15" ? 72u : 63u);
+    const std::string_view pokolenie = wersja->generation->name;
+    ASSERT_EQ(klucze.size(), pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;
@@ -175,11 +173,10 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             ustaw("FlagaVat2", flaga2);
             rok = tryb == Tryb::Obcinanie ? 2005 : 2021;
             miesiac = tryb == Tryb::Obcinanie ? (wersja->period == vat7::PeriodKind::Monthly ? 11 : 4) : 3;
-            // Under W alone nothing keeps cents: the switch leaves the whole units.
-            const Tryb wynik = tryb == Tryb::Grosze && wersja->policies.rounding == vat7::RoundingPolicy::W ? Tryb::Cale : tryb;
-            auto R = [&](Decimal x) {
-                return wynik == Tryb::Grosze ? x : wynik == Tryb::Cale ? x.roundWhole() : x.truncateWhole();
-            };
+            // Under plain W nothing keeps its cents: the cents mode is the whole-unit mode.
+            const bool grosze = tryb == Tryb::Grosze && wersja->policies.rounding != vat7::RoundingPolicy::W;
+            const bool cale = tryb == Tryb::Cale || (tryb == Tryb::Grosze && !grosze);
+            auto R = [&](Decimal x) { return grosze ? x : cale ? x.roundWhole() : x.truncateWhole(); };
             nowa();
             buf<PodNag>().Szacunkowy = 1;
             buf<PodNag>().StrukturaSprzedazy = Decimal(60);
@@ -193,7 +190,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& k : w.udzial) suma += (Decimal::of("0.6") * kwota(k, Czesc::V)).round(2);
                 switch (w.zaokr) {
                 case Zaokr::RazemR: suma = R(suma); break;
-                case Zaokr::CaleTylkoWCalych: suma = wynik == Tryb::Cale ? suma.roundWhole() : suma; break;
+                case Zaokr::CaleTylkoWCalych: suma = cale ? suma.roundWhole() : suma; break;
                 case Zaokr::KazdyR: case Zaokr::Bez: break;
                 }
                 if (w.item == 156 && !jest156) suma = Decimal{};

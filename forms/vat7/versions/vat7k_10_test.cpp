@@ -24,6 +24,7 @@
 namespace {
 
 using namespace vat7::test;
+using host::db::buf;
 using host::ui::Window;
 using vat7::Step;
 using vat7k::v10;

@@ -70,7 +70,7 @@ const WindowData K9Window{
     .dispatchPatches = DyspozycjaK9,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
-    .registryStart = RegistryStart::SecondControl,
+    .toolbarStrip = ToolbarStrip::LeftOut,
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace vat7::test;
+using host::db::buf;
 using host::ui::Window;
 using vat7::Step;
 using vat7k::v9;
@@ -239,8 +240,8 @@ TEST_F(Vat7K9, ControlRegistryFrom2WithTheArrowsNumbers) {
 TEST(Vat7K9Window, DispatchAgainstVersion10) {
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v10.window, *v9.window),
               (std::set<std::string>{wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::Akceptacja)}));
-    EXPECT_EQ(vat7::registryStartOf(*v9.window), vat7::RegistryStart::SecondControl);
-    EXPECT_EQ(vat7::registryStartOf(*vat7k::v10.window), vat7::RegistryStart::FirstControl);
+    EXPECT_EQ(vat7::toolbarStripOf(*v9.window), vat7::ToolbarStrip::LeftOut);
+    EXPECT_EQ(vat7::toolbarStripOf(*vat7k::v10.window), vat7::ToolbarStrip::Registered);
     EXPECT_EQ(vat7::attachmentArrowsOf(*v9.window), vat7::AttachmentArrows::BeforeRegistry);
 }
 

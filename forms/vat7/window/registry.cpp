@@ -1,6 +1,5 @@
-// The control registry: every declared control by number and label (from the first or, where the
-// window says so, the second), then the two run-time arrow buttons of the attachment list, handed
-// to the extensions, the subclassing and the popup list.
+// The control registry: every declared control by number and label, then the two run-time arrow
+// buttons of the attachment list, handed to the extensions, the subclassing and the popup list.
 #include "forms/vat7/window/form.h"
 #include "host/svc/callbacks.h"
 #include "host/ui/window_manager.h"
@@ -12,10 +11,10 @@ Byte Vat7Form::ZarejestrujKontrolki() {
     Long zadeklarowane = 0;
     for (const auto& c : windowDefOf(v).controls)
         if (c.type != host::ui::ControlType::End) ++zadeklarowane;
-    const Long pierwszy = registryStartOf(*v.window) == RegistryStart::SecondControl ? 2 : 1;
+    const bool bezPaska = toolbarStripOf(*v.window) == ToolbarStrip::LeftOut;
     for (Long n : w.numbers()) {
         if (n > zadeklarowane) break;  // created at run time: only the two arrows below belong here
-        if (n < pierwszy) continue;
+        if (bezPaska && w.find(n)->type == host::ui::ControlType::Toolbar) continue;
         host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
     }
     // Where the arrows are created after the registry, their variables still hold 0 here.

@@ -151,9 +151,9 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;
 }
 
-RegistryStart registryStartOf(const WindowData& s) {
-    if (s.registryStart != RegistryStart::Base) return s.registryStart;
-    return s.base ? registryStartOf(*s.base) : RegistryStart::FirstControl;
+ToolbarStrip toolbarStripOf(const WindowData& s) {
+    if (s.toolbarStrip != ToolbarStrip::Base) return s.toolbarStrip;
+    return s.base ? toolbarStripOf(*s.base) : ToolbarStrip::Registered;
 }
 
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {

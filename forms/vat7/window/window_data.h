@@ -116,9 +116,9 @@ enum class PrePostingSort : Byte { Base, None, Bound };
 // with their run-time numbers.
 enum class AttachmentArrows : Byte { Base, AfterRegistry, BeforeRegistry };
 
-// The controls the control registry names: the base's; every declared control; or every one after
-// the first (a window whose tool bar is not among the controls it registers, numbered from 2).
-enum class RegistryStart : Byte { Base, FirstControl, SecondControl };
+// The tool-bar strip (the window's first control) in the control registry: the base's; registered
+// like every control; or left out, the registry starting with the first button on it.
+enum class ToolbarStrip : Byte { Base, Registered, LeftOut };
 
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
@@ -136,7 +136,7 @@ struct WindowData {
     SaveReenabling saveReenabling = SaveReenabling::Base;          // Base: the base's (the full window: before)
     PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
     AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
-    RegistryStart registryStart = RegistryStart::Base;             // Base: the base's (the full window: first)
+    ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -149,7 +149,7 @@ std::string_view splitOrientationOf(const WindowData& s);
 SaveReenabling saveReenablingOf(const WindowData& s);
 PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
-RegistryStart registryStartOf(const WindowData& s);
+ToolbarStrip toolbarStripOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -132,7 +132,7 @@ std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
 // kept, whole units, truncation before December 2005) and with FlagaVat2 off and on. Each key
 // has amounts of its own with cents that round up, down or at the half, some of them negative,
 // and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
-// where the version rounds with that exception.
+// where the version rounds with that exception; a version rounding by W alone keeps none.
 TEST_P(Vat7ComputeWersje, BoxTable) {
     const auto TabelaPol = tabelaPol(*wersja->generation);
     std::vector<Klucz> klucze;

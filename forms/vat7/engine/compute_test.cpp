@@ -127,7 +127,7 @@ std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
 // kept, whole units, truncation before December 2005) and with FlagaVat2 off and on. Each key
 // has amounts of its own with cents that round up, down or at the half, some of them negative,
 // and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
-// where the version rounds with that exception.
+// where the version rounds with that exception; a version rounding by W alone keeps none.
 TEST_P(Vat7ComputeWersje, BoxTable) {
     const auto TabelaPol = tabelaPol(*wersja->generation);
     std::vector<Klucz> klucze;
@@ -167,8 +167,10 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             ustaw("FlagaVat2", flaga2);
             rok = tryb == Tryb::Obcinanie ? 2005 : 2021;
             miesiac = tryb == Tryb::Obcinanie ? (wersja->period == vat7::PeriodKind::Monthly ? 11 : 4) : 3;
+            // Under W alone nothing keeps cents: the switch leaves the whole units.
+            const Tryb wynik = tryb == Tryb::Grosze && wersja->policies.rounding == vat7::RoundingPolicy::W ? Tryb::Cale : tryb;
             auto R = [&](Decimal x) {
-                return tryb == Tryb::Grosze ? x : tryb == Tryb::Cale ? x.roundWhole() : x.truncateWhole();
+                return wynik == Tryb::Grosze ? x : wynik == Tryb::Cale ? x.roundWhole() : x.truncateWhole();
             };
             nowa();
             buf<PodNag>().Szacunkowy = 1;
@@ -183,7 +185,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& k : w.udzial) suma += (Decimal::of("0.6") * kwota(k, Czesc::V)).round(2);
                 switch (w.zaokr) {
                 case Zaokr::RazemR: suma = R(suma); break;
-                case Zaokr::CaleTylkoWCalych: suma = tryb == Tryb::Cale ? suma.roundWhole() : suma; break;
+                case Zaokr::CaleTylkoWCalych: suma = wynik == Tryb::Cale ? suma.roundWhole() : suma; break;
                 case Zaokr::KazdyR: case Zaokr::Bez: break;
                 }
                 if (w.item == 156 && !jest156) suma = Decimal{};

@@ -34,4 +34,5 @@ extern const vat7::FormVersion v14;  // VAT-7K (14)
 extern const vat7::FormVersion v13;  // VAT-7K (13)
 extern const vat7::FormVersion v12;  // VAT-7K (12)
 extern const vat7::FormVersion v11;  // VAT-7K (11)
+extern const vat7::FormVersion v10;  // VAT-7K (10)
 }  // namespace vat7k

@@ -188,17 +188,17 @@ TEST_F(Vat7_16Test, TypedAmountsAreNotRounded) {
     }
 }
 
-// The column header of the pre-posting list orders it on this window (again: descending), not on
-// VAT-7 (17)'s, where the header is not bound.
+// The column header of the pre-posting list orders it on this window and VAT-7K (10)'s (again:
+// descending), not on VAT-7 (17)'s, where the header is not bound.
 TEST_F(Vat7_16Test, PrePostingHeaderOrdersTheList) {
-    for (const vat7::FormVersion* v : {&v16, &vat7::v17}) {
+    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7k::v10}) {
         SCOPED_TRACE(v->id.exportName);
-        const bool naglowek = v == &v16;
+        const bool naglowek = v != &vat7::v17;
         const Long id = zapisanaWersji(*v, 2016, 3);
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
-        predekret(id, 1, "404", "229-2", "10.00");
-        predekret(id, 2, "402", "229-3", "30.00");
-        predekret(id, 3, "403", "229-1", "20.00");
+        predekret(id, 1, "404", "229-2", "10.00", 0, v->id.gidTyp);
+        predekret(id, 2, "402", "229-3", "30.00", 0, v->id.gidTyp);
+        predekret(id, 3, "403", "229-1", "20.00", 0, v->id.gidTyp);
         auto konta = [](Window& w) {
             std::vector<std::string> k;
             for (const auto& r : host::test::shownRows(w, "?List", 1)) k.push_back(r.substr(0, r.find('|')));

@@ -1,13 +1,7 @@
-// VAT-7K (11): the quarterly return of form version 11 (PON_Wersja 11), on generation G17 like
-// VAT-7 (17). Written as VAT-7K (14) plus its changes: its identity and lists, G17 with the
-// quarterly labels and item 122's own, box 58 at its own ordinal, the surplus kept for box 55 (Zwn),
-// the refund without a VAT account (R3), the refund annexes written from boxes 66 and 67, the
-// recalculation when a declaration is loaded, the posting button opened by a scheme with
-// pre-postings, and the full settlement's own flags. Its window is VAT-7 (17)'s with the quarterly
-// names.
+// VAT-7K (11) (vat7k_11.h) registered, its window (VAT-7 (17)'s with the quarterly names) and its
+// export.
 #include "forms/vat7/engine/form_data.h"
-#include "forms/vat7/gen/g17.h"
-#include "forms/vat7/versions/quarterly.h"
+#include "forms/vat7/versions/vat7k_11.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -23,37 +17,6 @@ namespace {
 
 using namespace vat7;
 
-constexpr LabelPatch EtykietaK11[] = {
-    {122, "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu"},
-};
-constexpr auto Etykiety = polacz(QuarterlyLabels, EtykietaK11);
-
-constexpr FormVersion V11 = [] {
-    FormVersion v = V14;
-    v.id.exportName = v.id.procedureName = "VAT_7K_11";
-    v.id.title = "Deklaracja VAT-7K (11)";
-    v.id.procedureId = 8683;
-    v.id.ponWersja = v.id.shownVersion = 11;
-    v.id.transactions = {"VAT_7K_11_1", "VAT_7K_11_2", "VAT_7K_11_3"};
-    v.id.listPayments = 234;
-    v.id.listZdPositions = 233;
-    v.id.listZdSums = 232;
-    v.id.listPrePostings = 231;
-    v.listFormats = {.payments = 33, .zdPositions = 142, .zdSums = 76, .prePostings = 13, .value = 32867};
-    v.generation = &G17;
-    v.labels = Etykiety;
-    v.captions = {};  // box 58 is the 25-day refund, at its own ordinal
-    v.policies.surplus = SurplusRule::Zwn;
-    v.policies.refund = RefundRule::R3;
-    v.policies.availabilityPostingGate = PostingGate::Scheme;
-    v.features.zzZt = ZzZtMode::Written;
-    v.features.recalculateOnLoad = true;
-    v.kindData.vatZzVersion = 5;
-    v.kindData.vatZtVersion = 5;
-    v.kindData.viewDisablesStatus = true;
-    v.kindData.settlementFlags = {0, 0, 1};
-    return v;
-}();
 static_assert(engineSupports(V11), "VAT-7K (11) uses a variant the engine does not carry out");
 
 // The refund reasons as this window lists them: the fourth with a stray quote (what is stored is
@@ -100,6 +63,8 @@ constexpr DispatchPatch DyspozycjaK11[] = {
 void dostepnoscK11(Vat7Form& f) { G17Window.availability(f); }
 
 const WindowData KwartalnyG17{.base = &G17Window, .layout = quarterly::commonLayout, .dispatchPatches = quarterly::commonDispatch};
+}  // namespace
+
 const WindowData K11Window{
     .base = &KwartalnyG17,
     .layout = OknoK11,
@@ -108,8 +73,6 @@ const WindowData K11Window{
     .ribbon = quarterly::ribbon,
     .availability = dostepnoscK11,
 };
-
-}  // namespace
 
 const vat7::FormVersion v11 = [] {
     vat7::FormVersion v = V11;

@@ -47,18 +47,8 @@ protected:
                               " WHERE POE_GIDLp = " + std::to_string(item) + " AND POE_GIDNumer = " + std::to_string(id));
         }
     }
-    // The form object run on a stored declaration with the request; `kroki` drive its window.
     void uruchomForme(Long id, Long zadanie, const std::function<void(vat7::Vat7Form&, host::test::UiScript&)>& kroki) {
-        czytaj(id, 7696);
-        host::GLOBALREQUEST() = zadanie;
-        vat7::Vat7Form forma{v11, rok, miesiac};
-        host::test::UiScript s;
-        s.in("VAT_7K_11");
-        kroki(forma, s);
-        host::svc::pushAnswer(host::ButtonNo, 1213);
-        EXPECT_EQ(forma.run(), 0);
-        host::svc::scriptedAnswers().clear();
-        EXPECT_EQ(s.pending(), 0u);
+        uruchomFormeWersji(v11, id, zadanie, kroki);
     }
     static Decimal kwota(Window& w, const char* c) { return Decimal::of(w.text(c)); }
 };
@@ -281,35 +271,47 @@ TEST(Vat7K11Window, DispatchDiffersFromVersion17InTheseRows) {
 }
 
 // Box 55 (item 96) opens in "Bufor" while box 51 − box 41 (items 73 and 70) is not below 0; the
-// refund (box 57) and its terms while there is a surplus (box 56).
+// refund (box 57) and its terms while there is a surplus (box 56). VAT-7K (10) (boxes 53, 54, 55
+// and 49 − 40) opens them by the same rule, not only once a refund is typed (so that one can be).
 TEST_F(Vat7K11, Box55AndTheRefundOpenByTheBoxes) {
     struct Przypadek {
+        const vat7::FormVersion* v;
         const char* n70;
         const char* n73;
         const char* n97;
+        const char* n98;
         bool n55, zwrot;
     };
     const Przypadek przypadki[] = {
-        {"500", "499.99", "0", false, false},
-        {"500", "500", "0", true, false},
-        {"500", "700", "200", true, true},
+        {&v11, "500", "499.99", "0", "0", false, false},
+        {&v11, "500", "500", "0", "0", true, false},
+        {&v11, "500", "700", "200", "0", true, true},
+        {&vat7k::v10, "500", "1000", "500", "0", true, true},
+        {&vat7k::v10, "500", "1000", "500", "200", true, true},
+        {&vat7k::v10, "500", "500", "0", "0", true, false},
+        {&vat7k::v10, "500", "499.99", "0", "0", false, false},
     };
-    const Long id = kwartal();
-    uruchomForme(id, 2, [&](vat7::Vat7Form& forma, host::test::UiScript& s) {
-        s.check([&](Window& w) {
-            for (const auto& p : przypadki) {
-                SCOPED_TRACE(std::string(p.n70) + " / " + p.n73);
-                forma.d.Liczba[70] = Decimal::of(p.n70);
-                forma.d.Liczba[73] = Decimal::of(p.n73);
-                forma.d.Liczba[97] = Decimal::of(p.n97);
-                EXPECT_FALSE(forma.UstawDostepnoscKontrolek());
-                EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
-                for (auto c : {"?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"})
-                    EXPECT_EQ(w.enabled(c), p.zwrot) << c;
-            }
+    for (const vat7::FormVersion* v : {&v11, &vat7k::v10}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, rok, miesiac);
+        uruchomFormeWersji(*v, id, 2, [&](vat7::Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                for (const auto& p : przypadki) {
+                    if (p.v != v) continue;
+                    SCOPED_TRACE(std::string(p.n70) + " / " + p.n73 + " / " + p.n98);
+                    forma.d.Liczba[70] = Decimal::of(p.n70);
+                    forma.d.Liczba[73] = Decimal::of(p.n73);
+                    forma.d.Liczba[97] = Decimal::of(p.n97);
+                    forma.d.Liczba[98] = Decimal::of(p.n98);
+                    EXPECT_FALSE(forma.UstawDostepnoscKontrolek());
+                    EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), p.n55);
+                    for (auto c : {"?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"})
+                        EXPECT_EQ(w.enabled(c), p.zwrot) << c;
+                }
+            });
+            s.close();
         });
-        s.close();
-    });
+    }
 }
 
 // Typed in the window: box 55 and box 57 put the whole refund into box 59 (item 147) and clear the

@@ -1,6 +1,7 @@
-// The VAT-7 (16) window: the VAT-7 (17) window without the fuels (box 39 of version 17) and the
-// correction of art. 89b ust. 4, without "Nie księguj", with the request of art. 89 ust. 4
-// (box 64) after the activity flags and the boxes from the refund requests on numbered one lower.
+// The VAT-7 (16) window: the VAT-7 (17) window with the change of generation G16 (window_16.h),
+// its pre-posting header bound.
+#include "forms/vat7/versions/window_16.h"
+
 #include "forms/vat7/versions/vat7_16.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/handlers.h"
@@ -41,6 +42,9 @@ constexpr DispatchPatch Dyspozycja16[] = {
 };
 
 }  // namespace
+
+const std::span<const LayoutPatch> ZamianaG16 = Zmiany16;
+const std::span<const DispatchPatch> DyspozycjaG16 = Dyspozycja16;
 
 extern const WindowData G16Window;
 const WindowData G16Window{

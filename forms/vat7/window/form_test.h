@@ -117,7 +117,7 @@ protected:
     using Rejestr = std::vector<std::pair<std::string, Long>>;
     Rejestr rejestrKontrolek(Long id, const std::string& procedura, std::function<void(host::ui::Window&)> sprawdz,
                              const std::string& eksport = {}) {
-        czytaj(id);
+        czytaj(id, Short(ile("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))));
         host::GLOBALREQUEST() = 6;
         KolejkaKontrolek kolejka;
         host::test::UiScript s;
@@ -163,6 +163,21 @@ protected:
         s.in(std::string(v.id.procedureName));
         kroki(s);
         EXPECT_EQ(uruchom(v), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    // The form object of `v` run on the stored declaration `id` with the request, so that `kroki` can
+    // reach the form's routines beside its window; a question whether to save is answered "no".
+    void uruchomFormeWersji(const FormVersion& v, Long id, Long zadanie,
+                            const std::function<void(Vat7Form&, host::test::UiScript&)>& kroki) {
+        czytaj(id, v.id.gidTyp);
+        host::GLOBALREQUEST() = zadanie;
+        Vat7Form forma{v, rok, miesiac};
+        host::test::UiScript s;
+        s.in(std::string(v.id.procedureName));
+        kroki(forma, s);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(forma.run(), 0);
+        host::svc::scriptedAnswers().clear();
         EXPECT_EQ(s.pending(), 0u);
     }
     // A new declaration of the record for the period opened in its form (the dispatcher's insert).

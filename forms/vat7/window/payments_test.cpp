@@ -249,6 +249,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7k::v14, 2020, 4, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8", {"0", "1", "0"}},
         {&vat7k::v11, 2017, 4, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7k::v10, 2016, 3, "VAT_7K_3", {"0", "1", "0"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);

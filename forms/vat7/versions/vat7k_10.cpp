@@ -1,0 +1,92 @@
+// VAT-7K (10) (vat7k_10.h) registered, its window and its export. The window is VAT-7K (11)'s with
+// the change of generation G16 that VAT-7 (16) makes to VAT-7 (17)'s, the quarterly names of the
+// prompts of boxes 48 and 64, and the boxes of section C in their own order.
+#include "forms/vat7/versions/vat7k_10.h"
+
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/window_16.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+
+namespace vat7k {
+namespace {
+
+using namespace vat7;
+
+static_assert(engineSupports(V10), "VAT-7K (10) uses a variant the engine does not carry out");
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch OknoK10[] = {
+    {Op::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
+    {Op::MoveAfter, "?VAT7:Liczba_70", "?VAT7:Liczba_146"},
+    {Op::Rename, "?Prompt111", "?Prompt219"},
+    {Op::Rename, "?Prompt111a", "?Prompt219a"},
+    {Op::Rename, "?Option70:Radio1", "?Option194:Radio1"},
+    {Op::Rename, "?Option70:Radio2", "?Option194:Radio2"},
+};
+
+// Against VAT-7K (11)'s dispatch: the typed boxes 41, 50, 51 and 38 recalculate also on a new
+// selection, box 53 only recalculates; box 54 has no handler, nor the first radio of box 66; box
+// 66 sets the availability on its accepted value alone; the journal has no handler; a double click
+// on the payments opens the chosen one.
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch DyspozycjaK10[] = {
+    {DOp::Add, {"?VAT7:Liczba_29", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_93", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_118", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_129", NowyWybor, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, true, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_97", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_97", NowyWybor}},
+    {DOp::Drop, {"?VAT7:Liczba_134", zdarzenie::Kazde}},
+    {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
+    {DOp::Drop, {"?Option69:Radio1", Akceptacja}},
+    {DOp::Drop, {"?PON:Dziennik", Akceptacja}},
+    {DOp::Add, {"?BrowseQueue", zdarzenie::Klawisz, false, obsluga::klawiszPlatnosci}},
+};
+
+// The VAT-ZD positions without the groups of VAT-7K (11)'s list, in columns of their own widths.
+constexpr ListFormat FormatyK10[] = {
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*60R(2)|M~Akronim~C@s20@*60R(2)|M~Miasto~C@s30@*50R(2)|M~NIP~C@s13@*"
+     "60R(2)|M~Nr faktury~C@s50@*60R(2)|M~Data wystawienia~C@D17B@*60R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"
+     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"
+     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"
+     "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+};
+
+const WindowData KwartalnyG16{.base = &K11Window, .layout = ZamianaG16, .dispatchPatches = DyspozycjaG16};
+
+}  // namespace
+
+// The refund terms open with a surplus (as on every window of the refund without a VAT account);
+// the pre-posting header orders the list.
+const WindowData K10Window{
+    .base = &KwartalnyG16,
+    .layout = OknoK10,
+    .dispatchPatches = DyspozycjaK10,
+    .listFormats = FormatyK10,
+    .availability = obsluga::terminyZwrotuZNadwyzka,
+    .prePostingSort = PrePostingSort::Bound,
+};
+
+const vat7::FormVersion v10 = [] {
+    vat7::FormVersion v = V10;
+    v.window = &K10Window;
+    return v;
+}();
+
+namespace {
+const bool registeredK10 = vat7::registerVersion(v10);
+}  // namespace
+
+}  // namespace vat7k
+
+Short VAT_7K_10(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v10, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_10, "rok", "kwartal")

@@ -519,6 +519,7 @@ struct WersjaWBuforze {
 // The versions of the generation after 2016's and of 2015's: adding a version is a row here.
 constexpr WersjaWBuforze WersjeG16G15[] = {
     {"VAT_7_16", 2016, 11},
+    {"VAT_7K_10", 2016, 3},
 };
 
 }  // namespace

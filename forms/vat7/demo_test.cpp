@@ -120,6 +120,7 @@ struct WersjaDemo {
 
 constexpr WersjaDemo WersjeDemo[] = {
     {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 1240.00 0.00"},
+    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 305.00 0.00"},
 };
 
 class DemoG16G15 : public vat7::test::Vat7Test, public ::testing::WithParamInterface<int> {

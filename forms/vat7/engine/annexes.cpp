@@ -450,6 +450,7 @@ Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
     uzupelnijDziecko(p, idGlownej_);
     p.TrescUzasadnienia.clear();
     p.Status = sZDStatus == tekstStatusu(StatusZaakceptowana) ? 1 : 0;
+    if (v_->kindData.annexTakesMainStamp) p.TStamp = kopiaGlownego_.TStamp;  // as every other annex row
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();

@@ -108,12 +108,17 @@ const std::vector<WierszTabeli> TabelaPol = {
 };
 
 // G16's table: no boxes 84 and 130, boxes 36 and 37 typed, box 38 the tax of key 128 alone and
-// box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44.
+// box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44. G15's:
+// G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35.
 std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
-    if (g.name != "G16") return TabelaPol;
+    if (g.name != "G16" && g.name != "G15") return TabelaPol;
+    const bool stawka3 = g.name == "G15";
     std::vector<WierszTabeli> t;
-    for (const auto& w : TabelaPol) {
+    for (auto w : TabelaPol) {
         if (w.item == 84 || w.item == 130 || w.item == 116 || w.item == 122 || w.item == 156) continue;
+        if (stawka3 && (w.item == 144 || w.item == 191)) w.klucze.push_back({151, 1, 3});
+        if (stawka3 && (w.item == 111 || w.item == 112)) w.klucze = plus({{0, 1, 3}, {154, 1, 3}, {113, 1, 3}}, w.klucze);
+        if (stawka3 && (w.item == 138 || w.item == 139)) w.klucze.push_back({155, 1, 3});
         if (w.item == 129) t.push_back({129, Czesc::V, {{128, 0, 0}}});
         else if (w.item == 83) t.push_back({83, Czesc::V, {{158, 0, 0}}});
         else t.push_back(w);
@@ -138,7 +143,8 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& j : klucze) jest = jest || (j.id == k.id && j.flaga == k.flaga && j.stawka == k.stawka);
                 if (!jest) klucze.push_back(k);
             }
-    ASSERT_EQ(klucze.size(), wersja->generation->name == "G16" ? 67u : 63u);
+    const std::string_view pokolenie = wersja->generation->name;
+    ASSERT_EQ(klucze.size(), pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

@@ -186,15 +186,19 @@ TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
     const std::string_view gen = wersja->generation->name;
-    for (auto [item, g20, g19, g18, g17, g16] : std::initializer_list<std::tuple<int, int, int, int, int, int>>{
-             {195, 70, 69, 71, 68, 67}, {100, 71, 70, 72, 70, 69}, {101, 72, 71, 73, 71, 70}, {104, 73, 72, 74, 0, 0},
-             {135, 74, 73, 75, 73, 72}, {102, 75, 74, 76, 74, 73}, {103, 77, 77, 77, 72, 71}, {156, 69, 0, 0, 0, 0},
-             {121, 0, 0, 69, 66, 65}, {134, 0, 0, 70, 67, 66}, {196, 199, 199, 199, 69, 68}, {194, 0, 0, 0, 0, 64},
-             {99, 62, 62, 62, 61, 59}, {84, 50, 50, 50, 50, 0}, {130, 39, 39, 39, 39, 0}}) {
+    for (auto [item, g20, g19, g18, g17, g16, g15] : std::initializer_list<std::tuple<int, int, int, int, int, int, int>>{
+             {195, 70, 69, 71, 68, 67, 66}, {100, 71, 70, 72, 70, 69, 68}, {101, 72, 71, 73, 71, 70, 69},
+             {104, 73, 72, 74, 0, 0, 0}, {135, 74, 73, 75, 73, 72, 71}, {102, 75, 74, 76, 74, 73, 72},
+             {103, 77, 77, 77, 72, 71, 70}, {156, 69, 0, 0, 0, 0, 0}, {121, 0, 0, 69, 66, 65, 64},
+             {134, 0, 0, 70, 67, 66, 65}, {196, 199, 199, 199, 69, 68, 67}, {194, 0, 0, 0, 0, 64, 63},
+             {99, 62, 62, 62, 61, 59, 58}, {84, 50, 50, 50, 50, 0, 0}, {130, 39, 39, 39, 39, 0, 0},
+             {122, 37, 37, 37, 37, 37, 0}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
         const int oczekiwany =
-            gen == "G16" ? g16 : gen.starts_with("G17") ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
+            gen == "G15"   ? g15
+            : gen == "G16" ? g16
+            : gen.starts_with("G17") ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;
         ASSERT_EQ(n, oczekiwany ? 1 : 0) << item;
         if (oczekiwany) {
             EXPECT_EQ(ile("SELECT POE_Pozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +

@@ -24,6 +24,7 @@ extern const FormVersion v19;   // VAT-7 (19)
 extern const FormVersion v18;   // VAT-7 (18)
 extern const FormVersion v17;   // VAT-7 (17)
 extern const FormVersion v16;   // VAT-7 (16)
+extern const FormVersion v15;   // VAT-7 (15)
 extern const FormVersion v17_2018b;  // VAT-7 (17), edition 2018B (not dispatched)
 extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched)
 

@@ -93,7 +93,7 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
     EXPECT_EQ(vat7::findVersion(2768, 19), &vat7::v18);
     EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
     EXPECT_EQ(vat7::findVersion(2768, 17), &vat7::v16);
-    EXPECT_EQ(vat7::findVersion(2768, 16), nullptr);
+    EXPECT_EQ(vat7::findVersion(2768, 16), &vat7::v15);
 }
 
 // VAT-7 (18), (17) and (16) as the dispatcher finds them (PON_Wersja 19, 18 and 17); what the
@@ -124,6 +124,8 @@ TEST(Vat7Versions, RecordsOfVersions18To16) {
         {&vat7::v16, 17, 16, 16, "VAT_7_16", "Deklaracja VAT-7 (16)", 8678, {"VAT_7_16_1", "VAT_7_16_2", "VAT_7_16_3"},
          {210, 211, 213, 212}, 2, &vat7::G16, "1-0E", "/wzor/2016/01/18/3120/",
          "2768:4711:0:VAT-7 (16) 03/2017:R_Deklaracje.ico"},
+        {&vat7::v15, 16, 15, 16, "VAT_7_15", "Deklaracja VAT-7 (15)", 8673, {"VAT_7_15_1", "VAT_7_15_2", "VAT_7_15_3"},
+         {191, 180, 192, 146}, 2, &vat7::G15, "1-1E", "/wzor/2015/09/04/2567/", "2768:4711:0:VAT-7 (15) 03/2017:R_Deklaracje.ico"},
     };
     const auto wszystkie = vat7::registeredVersions();
     for (const auto& c : przypadki) {
@@ -169,6 +171,7 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v17));
     EXPECT_FALSE(vat7::registerVersion(vat7::v16));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v10));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v15));
 }
 
 // The two editions of VAT-7 (17) are listed with the others, but the declarations they store
@@ -190,11 +193,11 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K
-// 13, 12, 11 and 10 in VAT_7K_13, VAT_7K_12, VAT_7K_11 and VAT_7K_10.
+// PON_Wersja 16 in VAT_7_15, 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in
+// VAT_7_20; VAT-7K 13, 12, 11 and 10 in VAT_7K_13, VAT_7K_12, VAT_7K_11 and VAT_7K_10.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
-         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7k::v13, &vat7k::v12, &vat7k::v11,
+         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7k::v13, &vat7k::v12, &vat7k::v11,
           &vat7k::v10}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;

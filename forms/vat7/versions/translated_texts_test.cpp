@@ -32,6 +32,8 @@ const Rekord Rekordy[] = {
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v18, 2019, 12, host::dayNumber(2020, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7::v15, 2015, 12, host::dayNumber(2016, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v17, 2017, 12, host::dayNumber(2018, 1, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD;",
      "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",

@@ -227,7 +227,7 @@ TEST_F(Vat7_17Test, ControlRegistryOfTheVersion17Window) {
 // creditor tab of VAT-ZD is open whatever box 68 says. VAT-7 (16)'s window has the same refund
 // handlers (its boxes 55 and 57), and opens the creditor tab only with "1. tak" in its box 67.
 TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
-    for (const vat7::FormVersion* v : {&v17, &vat7::v16}) {
+    for (const vat7::FormVersion* v : {&v17, &vat7::v16, &vat7::v15}) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, 2017, 3, [](vat7::FormData& d) {
             d.Liczba[195] = Decimal{};

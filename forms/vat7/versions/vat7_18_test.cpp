@@ -177,6 +177,7 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
         {&vat7k::v14, 0, "999.00", "5.00"},
         {&vat7::v16, 0, "1000.00", "600.00"}, {&vat7::v16, 1, "1000.00", "5.00"}, {&vat7::v16, 2, "1000.00", "5.00"},
         {&vat7::v16, 3, "1000.00", "5.00"},
+        {&vat7::v15, 0, "1000.00", "600.00"}, {&vat7::v15, 2, "1000.00", "5.00"}, {&vat7::v15, 3, "1000.00", "5.00"},
     };
     for (auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " status " + std::to_string(p.status));

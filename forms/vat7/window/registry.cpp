@@ -11,8 +11,10 @@ Byte Vat7Form::ZarejestrujKontrolki() {
     Long zadeklarowane = 0;
     for (const auto& c : windowDefOf(v).controls)
         if (c.type != host::ui::ControlType::End) ++zadeklarowane;
+    const bool bezPaska = toolbarStripOf(*v.window) == ToolbarStrip::LeftOut;
     for (Long n : w.numbers()) {
         if (n > zadeklarowane) break;  // created at run time: only the two arrows below belong here
+        if (bezPaska && w.find(n)->type == host::ui::ControlType::Toolbar) continue;
         host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
     }
     // Where the arrows are created after the registry, their variables still hold 0 here.

@@ -151,6 +151,11 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;
 }
 
+ToolbarStrip toolbarStripOf(const WindowData& s) {
+    if (s.toolbarStrip != ToolbarStrip::Base) return s.toolbarStrip;
+    return s.base ? toolbarStripOf(*s.base) : ToolbarStrip::Registered;
+}
+
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

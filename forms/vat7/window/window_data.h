@@ -116,6 +116,10 @@ enum class PrePostingSort : Byte { Base, None, Bound };
 // with their run-time numbers.
 enum class AttachmentArrows : Byte { Base, AfterRegistry, BeforeRegistry };
 
+// The tool-bar strip (the window's first control) in the control registry: the base's; registered
+// like every control; or left out, the registry starting with the first button on it.
+enum class ToolbarStrip : Byte { Base, Registered, LeftOut };
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -132,6 +136,7 @@ struct WindowData {
     SaveReenabling saveReenabling = SaveReenabling::Base;          // Base: the base's (the full window: before)
     PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
     AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
+    ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -144,6 +149,7 @@ std::string_view splitOrientationOf(const WindowData& s);
 SaveReenabling saveReenablingOf(const WindowData& s);
 PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
+ToolbarStrip toolbarStripOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -1,0 +1,48 @@
+// The VAT-7 (15) window: the VAT-7 (16) window without box 37 of version 16 (the return of the
+// cash-register deduction), box 52 shown by its number alone, the boxes from the request of
+// art. 89 ust. 4 on numbered one lower, and box 31 captioned for the supplier. Its control
+// registry leaves out the tool-bar strip and starts with the print button.
+#include "forms/vat7/versions/vat7_15.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Zmiany15[] = {
+    {Op::Drop, "?Prompt160:2a"},
+    {Op::Drop, "?Prompt160:2b"},
+    {Op::Drop, "?Prompt161"},
+    {Op::Drop, "?VAT7:Liczba_122"},
+    {Op::Drop, "?PROMPT5"},
+    {Op::Text, "?Prompt217a", "13. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest"},
+    {Op::Text, "?Prompt217b", "nabywca zgodnie z art. 17 ust. 1 pkt. 7 lub 8 ustawy (wypełnia dostawca)"},
+    {Op::Text, "?VAT7:Liczba_194", "63. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4"},
+    {Op::Text, "?VAT7:Liczba_121", "64. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "65. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?VAT7:Liczba_195", "66. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "67. Liczba załączników VAT-ZD"},
+};
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja15[] = {
+    {DOp::Drop, {"?VAT7:Liczba_122", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
+};
+
+}  // namespace
+
+extern const WindowData G15Window;
+const WindowData G15Window{
+    .base = &G16Window,
+    .layout = Zmiany15,
+    .dispatchPatches = Dyspozycja15,
+    .availability = obsluga::terminyZwrotuZNadwyzka,
+    .saveReenabling = SaveReenabling::BeforeTakers,
+    .toolbarStrip = ToolbarStrip::LeftOut,
+};
+
+}  // namespace vat7

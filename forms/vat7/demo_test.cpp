@@ -115,12 +115,15 @@ struct WersjaDemo {
     Short typ, wersja, rok, okres;
     const char* opis;             // the line the report starts the declaration with, without "(new)"
     long wierszy[3];              // items by taxpayer kind: company, person, none
-    const char* pola70_73_94_97;  // boxes of the tax due, the input tax, the tax to pay, the surplus
+    // Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
+    // taxpayer (box 31), the tax to pay, the surplus.
+    const char* pola;
 };
 
 constexpr WersjaDemo WersjeDemo[] = {
-    {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 1240.00 0.00"},
-    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 305.00 0.00"},
+    {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 0.00 1240.00 0.00"},
+    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 0.00 305.00 0.00"},
+    {2768, 16, 2015, 11, "Deklaracja VAT-7 (15) for 2015.11", {101, 104, 99}, "4480.00 7820.00 6500.00 0.00 3340.00"},
 };
 
 class DemoG16G15 : public vat7::test::Vat7Test, public ::testing::WithParamInterface<int> {
@@ -156,8 +159,8 @@ TEST_P(DemoG16G15, StoresEachVersionOnceAndRecomputesOnRerun) {
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)),
                   w.wierszy[rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2]);
         EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem "
-                        "WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp IN (70, 73, 94, 97) ORDER BY POE_GIDLp)"),
-                  w.pola70_73_94_97);
+                        "WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp IN (70, 73, 80, 94, 97) ORDER BY POE_GIDLp)"),
+                  w.pola);
     }
 
     const std::string przed = stan();

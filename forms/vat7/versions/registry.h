@@ -36,4 +36,5 @@ extern const vat7::FormVersion v13;  // VAT-7K (13)
 extern const vat7::FormVersion v12;  // VAT-7K (12)
 extern const vat7::FormVersion v11;  // VAT-7K (11)
 extern const vat7::FormVersion v10;  // VAT-7K (10)
+extern const vat7::FormVersion v9;   // VAT-7K (9)
 }  // namespace vat7k

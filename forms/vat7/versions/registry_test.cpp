@@ -172,6 +172,7 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v16));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v10));
     EXPECT_FALSE(vat7::registerVersion(vat7::v15));
+    EXPECT_FALSE(vat7::registerVersion(vat7k::v9));
 }
 
 // The two editions of VAT-7 (17) are listed with the others, but the declarations they store
@@ -194,11 +195,11 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
 // PON_Wersja 16 in VAT_7_15, 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in
-// VAT_7_20; VAT-7K 13, 12, 11 and 10 in VAT_7K_13, VAT_7K_12, VAT_7K_11 and VAT_7K_10.
+// VAT_7_20; VAT-7K 13 to 9 in VAT_7K_13 to VAT_7K_9.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
          {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7k::v13, &vat7k::v12, &vat7k::v11,
-          &vat7k::v10}) {
+          &vat7k::v10, &vat7k::v9}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -259,6 +259,11 @@ TEST_F(Scenariusze, PaymentDatesOfAMonth) {
         {&vat7k::v12, 2018, 3, {{98, 500}}, {}},
         {&vat7k::v12, 2019, 4, {{98, 500}, {147, 300}, {140, 200}},
          {{1, 2, 300, dayNumber(2020, 2, 29)}, {2, 2, 200, dayNumber(2020, 6, 28)}}},
+        {&vat7k::v10, 2016, 4, {{94, 1200}}, {{1, 1, 1200, dayNumber(2017, 1, 25)}}},
+        {&vat7k::v10, 2016, 4, {{98, 900}, {150, 500}, {147, 400}},
+         {{1, 2, 500, dayNumber(2017, 1, 25)}, {2, 2, 400, dayNumber(2017, 3, 1)}}},
+        {&vat7k::v9, 2008, 1, {{98, 500}, {147, 300}, {140, 200}},
+         {{1, 2, 300, dayNumber(2008, 5, 30)}, {2, 2, 200, dayNumber(2008, 9, 27)}}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.miesiac) + "/" + std::to_string(p.rok));

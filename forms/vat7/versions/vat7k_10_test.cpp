@@ -17,6 +17,7 @@
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/marked_rows.h"
 #include "host/rt/form_versions.h"
 
 namespace {
@@ -426,6 +427,43 @@ TEST_F(Vat7K10, AnnexesTakeTheDeclarationsStamp) {
         EXPECT_EQ(ile(stempel + std::to_string(z)), glowny) << typ;
     }
     EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) + " AND PON_GIDTyp = 2769"), 2);
+}
+
+// "Zawiadomienie VAT-ZD" at "2. nie" and three payments picked with "Dodaj pozycję": each pick
+// saves the VAT-ZD annex alone, which leaves the positions added before, so all three stay; the
+// declaration's own save then removes the creditor's positions. VAT-7K (9) alike.
+TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
+    using GenerujPozycjeK10 = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>,
+                                    std::optional<Byte>, std::optional<Byte>, std::string*);
+    for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, 2015, 4, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        const std::string pozycje = "SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer = " +
+                                    std::to_string(zd);
+        Short lp = 0;
+        host::ExportOverride<GenerujPozycjeK10> generuj(
+            "VAT7_ZD_GENERUJPOZYCJE", [&](Long& zal, Byte strona, Long, std::optional<Gid> p, Byte, Short, std::optional<Byte>,
+                                          std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+                EXPECT_TRUE(p.has_value());
+                host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, ?, ?)",
+                                     {std::int64_t{zal}, std::int64_t{++lp}, std::int64_t{strona}});
+                return 0;
+            });
+        host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [&](Byte, Long, Short) {
+            std::vector<std::string> ids;
+            for (Long n : {11, 12, 13}) ids.push_back(host::gidToText(Gid{2033, 1, n, 1}, 60));
+            host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()), ids);
+            host::GLOBALRESPONSE() = 1;
+        });
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) { EXPECT_EQ(ile(pozycje), 3); });
+            s.press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(lp, 3);
+        EXPECT_EQ(ile(pozycje), 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The control registry: every declared control by number and label, then the two run-time arrow
-// buttons of the attachment list, handed to the extensions, the subclassing and the popup list.
+// The control registry: every declared control by number and label (from the first or, where the
+// window says so, the second), then the two run-time arrow buttons of the attachment list, handed
+// to the extensions, the subclassing and the popup list.
 #include "forms/vat7/window/form.h"
 #include "host/svc/callbacks.h"
 #include "host/ui/window_manager.h"

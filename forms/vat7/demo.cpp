@@ -520,6 +520,7 @@ struct WersjaWBuforze {
 constexpr WersjaWBuforze WersjeG16G15[] = {
     {"VAT_7_16", 2016, 11},
     {"VAT_7K_10", 2016, 3},
+    {"VAT_7K_9", 2015, 4},
     {"VAT_7_15", 2015, 11},
 };
 

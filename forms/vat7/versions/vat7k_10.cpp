@@ -1,7 +1,7 @@
 // VAT-7K (10) (vat7k_10.h) registered, its window and its export. The window is VAT-7K (11)'s with
 // the change of generation G16 that VAT-7 (16) makes to VAT-7 (17)'s, the quarterly names of the
-// prompts of boxes 48 and 64, the boxes of section C in their own order and the activity flags
-// captioned with their boxes.
+// prompts of boxes 48 and 64, the boxes of section C in their own order, the activity flags
+// captioned with their boxes and some amount boxes narrower.
 #include "forms/vat7/versions/vat7k_10.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -30,6 +30,20 @@ constexpr LayoutPatch OknoK10[] = {
     {Op::Text, "?f562", "61. art. 120 ust. 4 lub 5"},
     {Op::Text, "?f563", "62. art. 122 ustawy"},
     {Op::Text, "?f564", "63. art. 136 ustawy"},
+    // The narrower amount columns of the export, the refund terms and the typed boxes.
+    {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_145", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_98", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_147", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_140", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_116", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_122", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_129", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_29", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_93", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_118", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_96", "@n-15.2"},
 };
 
 // Against VAT-7K (11)'s dispatch: the typed boxes 41, 50, 51 and 38 recalculate also on a new

@@ -19,6 +19,7 @@
 #include "forms/vat7/window/window_data.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/form_versions.h"
+#include "host/test/list_thread.h"
 
 namespace {
 
@@ -464,6 +465,108 @@ TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
         EXPECT_EQ(lp, 3);
         EXPECT_EQ(ile(pozycje), 0);
     }
+}
+
+// Moved by the calling list from one declaration to the next, the pre-posting list shows the
+// pre-postings of the declaration now loaded, not those of the first. VAT-7K (9) alike.
+TEST_F(Vat7K10, PrePostingsFollowTheDeclarationTheListMovesTo) {
+    for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
+        SCOPED_TRACE(v->id.exportName);
+        const std::string procedura(v->id.procedureName);
+        const Long pierwsza = zapisanaWersji(*v, 2015, 1);
+        const Long druga = zapisanaWersji(*v, 2015, 2);
+        for (Long id : {pierwsza, druga})
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        predekret(pierwsza, 1, "401", "201", "10.00", 0, 7696);
+        predekret(druga, 1, "402", "202", "20.00", 0, 7696);
+        predekret(druga, 2, "403", "203", "30.00", 0, 7696);
+        czytaj(druga, 7696);
+        const std::string pozycjaDrugiej = host::db::POSITION<PodNag>();
+        czytaj(pierwsza, 7696);
+        const std::string pozycjaPierwszej = host::db::POSITION<PodNag>();
+        auto konta = [](Window& w) {
+            std::vector<std::string> k;
+            for (const auto& r : host::test::shownRows(w, "?List", 1)) k.push_back(r.substr(0, r.find('|')));
+            return k;
+        };
+        using K = std::vector<std::string>;
+        host::test::ListaNaWatku lista(vat7::zd::Komunikat, vat7::zd::Zamknieto);
+        lista.uruchom(procedura, 2, pozycjaPierwszej, 0, [&procedura] {
+            Short r = 0, m = 0;
+            EXPECT_EQ(host::bind<Short(Short&, Short&)>(procedura)(r, m), 0);
+        });
+        host::test::UiScript s;
+        s.in(procedura)
+            .press("?KsiegowoscTab")
+            .check([&](Window& w) { EXPECT_EQ(konta(w), (K{"401"})); })
+            .press("?Cli_GetNext")
+            .check(lista.czekaj(1))
+            .check([&](Window& w) {
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, druga);
+                EXPECT_EQ(konta(w), (K{"402", "403"}));
+            })
+            .close();
+        s.closeWhenDone(false);
+        lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+            if (listy.code != vat7::komunikat::Nastepny) return false;
+            forma.code = vat7::komunikat::PokazWiersz;
+            forma.position = pozycjaDrugiej;
+            return true;
+        });
+    }
+}
+
+// The pictures of the window's spins: the period, the number, the ratio, and the amount boxes in
+// the widths of their columns.
+TEST(Vat7K10Window, PicturesOfTheSpins) {
+    std::map<std::string, std::string> obrazy;
+    for (const auto& c : vat7::controlsOf(*v10.window)) obrazy[c.label] = c.picture;
+    const std::map<std::string, std::vector<std::string>> oczekiwane{
+        {"@n04", {"?PON:Rok", "?VAT7:Tekst_109"}},
+        {"@n01", {"?PON:Miesiac"}},
+        {"@n5", {"?PON:Numer"}},
+        {"@n02", {"?VAT7:Tekst_4"}},
+        {"@n-21", {"?VAT7:Liczba_58", "?VAT7:Liczba_148", "?VAT7:Liczba_149", "?VAT7:Liczba_146", "?VAT7:Liczba_70",
+                   "?VAT7:Liczba_47", "?VAT7:Liczba_51", "?VAT7:Liczba_150", "?VAT7:Liczba_83", "?VAT7:Liczba_73",
+                   "?VAT7:Liczba_94", "?VAT7:Liczba_97", "?VAT7:Liczba_99", "?VAT7:Liczba_196"}},
+        {"@n-16", {"?VAT7:Liczba_144", "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
+                   "?VAT7:Liczba_140"}},
+        {"@n-15", {"?VAT7:Liczba_116", "?VAT7:Liczba_122", "?VAT7:Liczba_129", "?VAT7:Liczba_29", "?VAT7:Liczba_93",
+                   "?VAT7:Liczba_118", "?VAT7:Liczba_96"}},
+    };
+    for (const auto& [obraz, kontrolki] : oczekiwane)
+        for (const auto& c : kontrolki) EXPECT_EQ(obrazy[c].substr(0, obraz.size()), obraz) << c;
+}
+
+// A quarter without sales after one that carried 500 forward: box 41 takes the 500, which runs
+// through the input tax total (box 49) into the surplus (box 54) and on into the amount carried
+// (box 59) less a refund; a stored declaration keeps its boxes until it is recomputed.
+TEST_F(Vat7K10, QuarterWithoutSalesCarriesThePredecessorsExcess) {
+    const Long poprzednia = kwartal();
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_Rok = 2015, PON_Miesiac = 4 WHERE PON_GIDNumer = " +
+                      std::to_string(poprzednia));
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 500 WHERE POE_GIDLp = 99 AND POE_GIDNumer = " +
+                      std::to_string(poprzednia));
+    linie = {{119, 0, 0, "0", "0"}};
+    oblicz = obliczZLinii(linie);
+    for (const char* zwrot : {"0", "200"}) {
+        SCOPED_TRACE(zwrot);
+        rok = 2016;
+        miesiac = 1;
+        f = std::make_unique<vat7::FormData>(v10, rok, miesiac);
+        nowa();
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        f->Liczba[98] = Decimal::of(zwrot);
+        f->Liczba[147] = Decimal::of(zwrot);
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Liczba[29], Decimal(500));
+        EXPECT_EQ(f->Liczba[70], Decimal{});
+        EXPECT_EQ(f->Liczba[73], Decimal(500));
+        EXPECT_EQ(f->Liczba[97], Decimal(500) + f->Liczba[96]);
+        EXPECT_EQ(f->Liczba[99], f->Liczba[97] - Decimal::of(zwrot));
+    }
+    EXPECT_EQ(ile("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 99 AND POE_GIDNumer = " + std::to_string(poprzednia)),
+              500);
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
     EXPECT_EQ(vat7::findVersion(2768, 16), &vat7::v15);
 }
 
-// VAT-7 (18), (17) and (16) as the dispatcher finds them (PON_Wersja 19, 18 and 17); what the
-// window, the computation and the lists take from the record; the XML file of such a declaration
-// is written by the writer of the same version.
-TEST(Vat7Versions, RecordsOfVersions18To16) {
+// VAT-7 (18), (17), (16) and (15) as the dispatcher finds them (PON_Wersja 19, 18, 17 and 16);
+// what the window, the computation and the lists take from the record; the XML file of such a
+// declaration is written by the writer of the same version.
+TEST(Vat7Versions, RecordsOfVersions18To15) {
     const struct {
         const vat7::FormVersion* rekord;
         Short wersja, pokazana;

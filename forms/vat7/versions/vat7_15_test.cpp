@@ -144,6 +144,25 @@ TEST_F(Vat7_15Test, LoadedItem124MakesTheSalesTaxed) {
     }
 }
 
+// Typed boxes 36 and 37 (inventory tax, transport tax) keep their grosze, as no box of the form
+// is rounded when typed, and the output tax total follows them at once.
+TEST_F(Vat7_15Test, TypedTaxBoxesKeepTheirCentsAndRecalculate) {
+    const Long id = zapisanaWersji(v15, 2015, 11);
+    otworzWersje(v15, id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 2)
+            .type("?VAT7:Liczba_116", "1234.56")
+            .type("?VAT7:Liczba_129", "10.40")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_116"), "1234.56");
+                EXPECT_EQ(w.text("?VAT7:Liczba_129"), "10.40");
+                EXPECT_EQ(w.text("?VAT7:Liczba_70"), "1224.16");
+            })
+            .press("?Cli_Anuluj");
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+    });
+    host::svc::scriptedAnswers().clear();
+}
+
 // The window: controls 2 to 367 (the tool-bar strip, control 1, is not registered) and the two
 // arrows with 0; no box 37 of version 16 and box 52 by its number alone; the option boxes and the
 // count of VAT-ZD attachments captioned with the numbers 63 to 67, box 31 for the supplier.
@@ -214,6 +233,33 @@ TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) 
     });
     EXPECT_EQ(pozycje(), 0);
     EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(zd)), id);
+}
+
+// "Anulowana" is refused while the VAT-ZD annex has correction documents (made here after the
+// window opened, so the drop list still offers it): the drop list goes back to the stored status,
+// which stays, and the positions stay with it.
+TEST_F(Vat7_15Test, CancellationRefusedByCorrectionDocumentsPutsTheListBack) {
+    const Long id = zapisanaWersji(v15, 2015, 11, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, 1, 0)", {std::int64_t{zd}});
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    otworzWersje(v15, id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+             ASSERT_EQ(w.from(w.id("?sStatus")), (std::vector<std::string>{"Zatwierdzona", "Anulowana"}));
+             host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, "
+                                  "TRN_VATZDPeDNumer) VALUES (2041, 1, 70015, 35, ?)",
+                                  {std::int64_t{zd}});
+         })
+            .select("?sStatus", 2)
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+                EXPECT_EQ(w.selection("?sStatus"), 1);
+            })
+            .press("?Cli_Anuluj");
+    });
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 1);
 }
 
 // Every annex row (ORD-ZU, VAT-ZZ, VAT-ZT, VAT-ZD) takes the declaration's time stamp at each save,

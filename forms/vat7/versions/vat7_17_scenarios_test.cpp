@@ -3,7 +3,8 @@
 // payment dates across the year's end, the VAT-ZD dates, totals and buttons, what the window shows
 // and writes when a declaration is only looked at or saved again, typed boxes that round and
 // recompute, the posting controls and the way back to "Bufor", and what a computation leaves in
-// box 172 and in the trace. VAT-7K (12) shares the annexes and the load with them.
+// box 172 and in the trace. VAT-7K (12) shares the annexes and the load with them, VAT-7 (15)
+// these and the VAT-ZD tab, the refund reason and the way back to "Bufor".
 #include <map>
 #include <vector>
 
@@ -22,9 +23,11 @@ using vat7::v17;
 using vat7::v18;
 
 const FormVersion* const Rekordy17i18[] = {&v17, &v18};
-// With VAT-7K (12), which writes the refund annexes from its boxes and recalculates a loaded
-// declaration as VAT-7 (18) does.
-const FormVersion* const Rekordy17i18iK12[] = {&v17, &v18, &vat7k::v12};
+// With VAT-7 (15), whose VAT-ZD tab and refund reason work as theirs.
+const FormVersion* const Rekordy17i18iV15[] = {&v17, &v18, &vat7::v15};
+// With VAT-7K (12) and VAT-7 (15), which write the refund annexes from their boxes and recalculate
+// a loaded declaration as VAT-7 (18) does.
+const FormVersion* const Rekordy17i18iK12[] = {&v17, &v18, &vat7k::v12, &vat7::v15};
 
 class Scenariusze : public FormTest {
 protected:
@@ -140,7 +143,7 @@ TEST_F(Scenariusze, AnnexesNumberedPerKindAndTheJustificationFollowsThePurpose) 
         SCOPED_TRACE(v->id.exportName);
         std::vector<Long> id;
         for (int i = 0; i < 2; ++i) {
-            nowaWersji(*v, 2019, v == &v17 ? 4 : v == &v18 ? 5 : 3);
+            nowaWersji(*v, 2019, v == &v17 ? 4 : v == &v18 ? 5 : v == &vat7::v15 ? 6 : 3);
             f->NieZaokraglajKwot = 1;
             f->Liczba[6] = Decimal(1);
             f->Liczba[29] = Decimal(1000);
@@ -436,7 +439,7 @@ TEST_F(Scenariusze, RefundReasonShownWhenTheRequestIsMade) {
         {"powód 7 zapisany", true, 7, 1},
         {"powód 3 zapisany", true, 3, 3},
     };
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iV15) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
             const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {
@@ -553,7 +556,7 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
         {"pojedynczo", 1, 0, true},
         {"pojedynczo, dokument każdej pozycji", 1, 2, false},
     };
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iV15) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
             const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {
@@ -585,7 +588,7 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
 // Answering "2. nie" to the VAT-ZD notice of a draft clears the count of VAT-ZD attachments, and
 // the save drops the creditor's positions (the debtor's stay).
 TEST_F(Scenariusze, NoVatZdNoticeClearsTheCountAndTheCreditorsPositions) {
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iV15) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
         const Long zd = f->VATZD.GIDNUMER;
@@ -607,7 +610,7 @@ TEST_F(Scenariusze, NoVatZdNoticeClearsTheCountAndTheCreditorsPositions) {
 // is undone as one unit, so the pre-posting scheme reset before the payments comes back, the window
 // shows it again, and a save keeps the declaration as it was.
 TEST_F(Scenariusze, BackToBufferRefusedByThePaymentsKeepsStatusAndScheme) {
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iV15) {
         SCOPED_TRACE(v->id.exportName);
         host::erp::resetPosting();
         const Long id = zapisanaWersji(*v, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });

@@ -1,12 +1,13 @@
 // The VAT-7 versions side by side on the generated register of 10^4 to 10^6 lines: for VAT-7 (20),
-// (18), (17), the two editions of version 17 and the quarterly VAT-7K versions, a stored "Bufor"
-// declaration of June 2020 (of the second quarter of 2020 on a quarterly form) loaded, computed
-// from the register and saved, headless, as its form does it (a correction of an edition with its
-// comparison base, the accepted VAT-7 (17) of the month). Each kind's reference runs first, VAT-7
-// (20) for the monthly forms and VAT-7K (14) for the quarterly ones; every other version reports
-// the counters "ratio", its mean time over that of all its reference's runs of the same process,
-// and "ratio_cpu", the same of the process's CPU time, which a loaded machine disturbs less. A
-// version the forms library does not have is skipped.
+// (18), (17), the two editions of version 17, the versions of 2016 and 2015 and the quarterly
+// VAT-7K versions, a stored "Bufor" declaration of its row's month of 2020 (of the quarter that
+// month ends or falls in on a quarterly form) loaded, computed from the register and saved,
+// headless, as its form does it (a correction of an edition with its comparison base, the accepted
+// VAT-7 (17) of the month). Each kind's reference runs first in each month, VAT-7 (20) for the
+// monthly forms and VAT-7K (14) for the quarterly ones; every other version reports the counters
+// "ratio", its mean time over that of all its reference's runs of the same process and month, and
+// "ratio_cpu", the same of the process's CPU time, which a loaded machine disturbs less. A version
+// the forms library does not have is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "bench/rejestr_vat7_dane.h"
@@ -27,7 +29,7 @@ namespace {
 using host::db::buf;
 using vat7::Step;
 
-constexpr Short Rok = 2020, Miesiac = 6;
+constexpr Short Rok = 2020;
 
 // The record a procedure name registers; nullptr while the forms library has none.
 const vat7::FormVersion* wersja(std::string_view procedura) {
@@ -36,8 +38,10 @@ const vat7::FormVersion* wersja(std::string_view procedura) {
     return nullptr;
 }
 
-// The period of a version's declaration: June, or the quarter it ends.
-Short okres(const vat7::FormVersion& v) { return v.period == vat7::PeriodKind::Quarterly ? Short((Miesiac + 2) / 3) : Miesiac; }
+// The period of a version's declaration in a month: the month, or the quarter it falls in.
+Short okres(const vat7::FormVersion& v, Short miesiac) {
+    return v.period == vat7::PeriodKind::Quarterly ? Short((miesiac + 2) / 3) : miesiac;
+}
 
 // The version a version's times are compared with: the newest of its kind.
 const vat7::FormVersion& wzorzec(const vat7::FormVersion& v) {
@@ -45,8 +49,8 @@ const vat7::FormVersion& wzorzec(const vat7::FormVersion& v) {
 }
 
 // A new declaration of the period computed and saved; its id (0 when a step failed).
-Long nowa(const vat7::FormVersion& v, bool korekta) {
-    Short rok = Rok, miesiac = okres(v);
+Long nowa(const vat7::FormVersion& v, Short wMiesiacu, bool korekta) {
+    Short rok = Rok, miesiac = okres(v, wMiesiacu);
     vat7::FormData f(v, rok, miesiac);
     host::db::CLEAR<PodNag>();
     f.ZadanieWejsciowe = f.Zadanie = 1;
@@ -58,42 +62,43 @@ Long nowa(const vat7::FormVersion& v, bool korekta) {
     return buf<PodNag>().GIDNumer;
 }
 
-// The stored declaration each version works on, made once per register (the editions' after the
-// accepted VAT-7 (17) they are compared with).
-std::map<const vat7::FormVersion*, Long> deklaracje;
+// The stored declaration each version works on in a month, made once per register (the editions'
+// after the accepted VAT-7 (17) of June they are compared with).
+constexpr Short MiesiacKorekt = 6;
+std::map<std::pair<const vat7::FormVersion*, Short>, Long> deklaracje;
 long long deklaracjeRejestru = -1;
 
-Long deklaracja(const vat7::FormVersion& v, bool korekta) {
+Long deklaracja(const vat7::FormVersion& v, Short miesiac, bool korekta) {
     if (deklaracjeRejestru != rejestr_vat7::zbudowany) {
         deklaracje.clear();
         deklaracjeRejestru = rejestr_vat7::zbudowany;
-        const Long baza = nowa(vat7::v17, false);
+        const Long baza = nowa(vat7::v17, MiesiacKorekt, false);
         if (baza == 0) return 0;
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{baza}});
     }
-    auto [it, nowy] = deklaracje.try_emplace(&v, 0);
-    if (nowy) it->second = nowa(v, korekta);
+    auto [it, nowy] = deklaracje.try_emplace({&v, miesiac}, 0);
+    if (nowy) it->second = nowa(v, miesiac, korekta);
     return it->second;
 }
 
 // Times and CPU times of rounds, in ms; those of every round of a reference version of this
-// process by register size.
+// process by register size and month.
 struct Czasy {
     double ms = 0, cpuMs = 0;
     long long n = 0;
 };
-std::map<std::pair<const vat7::FormVersion*, long long>, Czasy> wzorce;
+std::map<std::tuple<const vat7::FormVersion*, long long, Short>, Czasy> wzorce;
 
 double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
-void wersjaBench(benchmark::State& state, long long linie, std::string_view procedura, bool korekta) {
+void wersjaBench(benchmark::State& state, long long linie, std::string_view procedura, Short miesiac, bool korekta) {
     const vat7::FormVersion* v = wersja(procedura);
     if (!v) {
         state.SkipWithError("the forms library has no such version");
         return;
     }
     rejestr_vat7::zbuduj(linie);
-    const Long id = deklaracja(*v, korekta);
+    const Long id = deklaracja(*v, miesiac, korekta);
     if (id == 0) {
         state.SkipWithError("the declaration could not be made");
         return;
@@ -102,8 +107,8 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuMs();
-        Short rok = Rok, miesiac = okres(*v);
-        vat7::FormData f(*v, rok, miesiac);
+        Short rok = Rok, okresF = okres(*v, miesiac);
+        vat7::FormData f(*v, rok, okresF);
         auto& p = buf<PodNag>();
         p = PodNag{};
         p.GIDTyp = v->id.gidTyp;
@@ -117,7 +122,7 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
         ++c.n;
     }
     if (c.n == 0) return;
-    Czasy& b = wzorce[{&wzorzec(*v), linie}];
+    Czasy& b = wzorce[{&wzorzec(*v), linie, miesiac}];
     if (v == &wzorzec(*v)) {
         b.ms += c.ms;
         b.cpuMs += c.cpuMs;
@@ -130,24 +135,34 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
         host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = ?", {std::int64_t{id}})));
 }
 
+// The rows: procedure, month of 2020 (the quarterly forms the second quarter, which June ends), a
+// correction. Each month's reference comes first; the monthly versions of 2016 and 2015 are
+// compared in May.
+struct Wiersz {
+    const char* procedura;
+    Short miesiac;
+    bool korekta;
+};
+constexpr Wiersz Wiersze[] = {
+    {"VAT_7_20", 6, false},  {"VAT_7_18", 6, false},  {"VAT_7_17", 6, false}, {"VAT_7_17_2018b", MiesiacKorekt, true},
+    {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7K_14", 6, false}, {"VAT_7K_13", 6, false},
+    {"VAT_7K_12", 6, false}, {"VAT_7K_11", 6, false}, {"VAT_7K_10", 6, false}, {"VAT_7K_9", 6, false},
+    {"VAT_7_20", 5, false},  {"VAT_7_16", 5, false},  {"VAT_7_15", 5, false},
+};
+
 const bool zarejestrowane = [] {
-    const std::pair<const char*, bool> wersje[] = {{"VAT_7_20", false},
-                                                   {"VAT_7_18", false},
-                                                   {"VAT_7_17", false},
-                                                   {"VAT_7_17_2018b", true},
-                                                   {"VAT_7_17_2018", true},
-                                                   {"VAT_7K_14", false},
-                                                   {"VAT_7K_13", false},
-                                                   {"VAT_7K_12", false},
-                                                   {"VAT_7K_11", false}};
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL})
-        for (auto [procedura, korekta] : wersje) {
+        for (const auto& w : Wiersze) {
             // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
             std::string nazwa = "VAT7_Version_";
-            nazwa += procedura;
+            nazwa += w.procedura;
+            nazwa += "/";
+            nazwa += std::to_string(Rok);
+            nazwa += w.miesiac < 10 ? ".0" : ".";
+            nazwa += std::to_string(w.miesiac);
             nazwa += "/";
             nazwa += std::to_string(n);
-            benchmark::RegisterBenchmark(nazwa.c_str(), wersjaBench, n, std::string_view(procedura), korekta)
+            benchmark::RegisterBenchmark(nazwa.c_str(), wersjaBench, n, std::string_view(w.procedura), w.miesiac, w.korekta)
                 ->Unit(benchmark::kMillisecond);
         }
     return true;

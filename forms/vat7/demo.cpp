@@ -2,7 +2,8 @@
 // declaration (or the period's own one in "Bufor" when a first run made it) is prepared, computed
 // from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
 // VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
-// of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years.
+// of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years; the versions
+// of 2016 and 2015 on the registers of those years.
 #include <fmt/format.h>
 
 #include <functional>
@@ -36,6 +37,12 @@ using vat7::Step;
 
 std::string kwotaDemo(const Decimal& d) { return d.toString(2); }
 std::string liczbaTekst(const Decimal& d) { return vat7::liczbaJakoTekst(d); }
+
+// The tax to pay of box "Kwota podatku podlegającego wpłacie", else the surplus and what is carried.
+void doZaplatyLubNadwyzka(std::string& raport, const vat7::FormData& f) {
+    if (!f.Liczba[94].isZero()) raport += fmt::format("  tax to pay: {}\n", kwotaDemo(f.Liczba[94]));
+    else raport += fmt::format("  surplus of input tax: {}, carried forward: {}\n", kwotaDemo(f.Liczba[97]), kwotaDemo(f.Liczba[99]));
+}
 
 }  // namespace
 
@@ -86,8 +93,7 @@ Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& ra
         raport += fmt::format("  box {:>3}  {:>14}  {}\n", vat7::shownNumber(v, r), kwotaDemo(f.Liczba.at(std::size_t(r.item))),
                               vat7::labelOf(v, r));
     }
-    if (!f.Liczba[94].isZero()) raport += fmt::format("  tax to pay: {}\n", kwotaDemo(f.Liczba[94]));
-    else raport += fmt::format("  surplus of input tax: {}, carried forward: {}\n", kwotaDemo(f.Liczba[97]), kwotaDemo(f.Liczba[99]));
+    doZaplatyLubNadwyzka(raport, f);
     const auto elementy = host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
                                                           {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}}));
     const auto zalaczniki = host::valueInt(
@@ -118,6 +124,8 @@ namespace {
 // 23, 8 and 5 %, intra-community supplies to Germany and Czechia, exports to China, purchases of
 // fixed assets and other purchases of goods and services. Its numbers start at 100000, clear of
 // the sample register's.
+constexpr Long Od2016 = 100000;
+
 const std::vector<host::db::seed::Dokument>& dokumenty2016() {
     using namespace host::db::seed;
     using P = Platnosc;
@@ -230,7 +238,7 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     const vat7::FormVersion& v = vat7::kVat7D_8;
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
-    if (!dopiszRejestr(dokumenty2016(), 2016, 100000, "VAT7D_8_DEMO")) {
+    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7D_8_DEMO")) {
         raport += "  the register of 2016 could not be added\n";
         return 1;
     }
@@ -316,11 +324,13 @@ const Rejestr17_18& rejestr17_18() {
     return r;
 }
 
-// The month's declaration of `v` in "Bufor" made (or recomputed when an earlier run made it):
+// The period's declaration of `v` in "Bufor" made (or recomputed when an earlier run made it):
 // `korekta` marks it "2. korekta deklaracji" before the computation, `poObliczeniu` takes the
-// user's choices on the computed boxes; then it is recalculated and saved, and described.
+// user's choices on the computed boxes; then it is recalculated and saved, and described (with
+// what `opis` adds after the line of its number and items).
 bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport, bool korekta = false,
-              const std::function<void(vat7::FormData&)>& poObliczeniu = {}) {
+              const std::function<void(vat7::FormData&)>& poObliczeniu = {},
+              const std::function<void(const vat7::FormData&)>& opis = {}) {
     const auto& p = buf<PodNag>();
     vat7::FormData f(v, rok, miesiac);
     std::string jak;
@@ -339,6 +349,7 @@ bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, std::string&
                                                           {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
     if (korekta) raport += fmt::format(", correction of id {}", p.Korekta);
     raport += "\n";
+    if (opis) opis(f);
     return true;
 }
 
@@ -466,8 +477,86 @@ Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
     return 0;
 }
 
+namespace {
+
+// The register of October to December 2015 for the demo of VAT-7 (15) and VAT-7K (9), added once:
+// domestic sales at 23, 8 and 5 %, an intra-community supply to Germany, an export to China, a
+// supply for which the buyer is the taxpayer (not subject here), purchases of goods deducted in
+// full and a fixed asset deducted by the sales structure. Its numbers start at 200000, clear of the
+// sample's and the other demo registers'.
+constexpr Long Od2015 = 200000;
+
+const std::vector<host::db::seed::Dokument>& dokumenty2015() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const std::vector<Dokument> d = {
+        // October
+        {"S1", FS, 2, 10, 5, 0, 1, "", nullptr, P::Zaplacona, {{"21000.00", "23", 1, 0}}},
+        {"S2", FS, 3, 10, 13, 0, 1, "", nullptr, P::Zaplacona, {{"4000.00", "8", 1, 0}, {"1500.00", "5", 1, 0}}},
+        {"P1", FZ, 4, 10, 8, 2, 1, "FV/2015/10/0210", nullptr, P::Zaplacona, {{"7000.00", "23", 1, 1}}},
+        // November
+        {"S3", FS, 2, 11, 4, 0, 1, "", nullptr, P::Zaplacona,
+         {{"18000.00", "23", 1, 0}, {"3000.00", "8", 1, 0}, {"2000.00", "5", 1, 0}}},
+        {"S4", FS, 6, 11, 10, 0, 6, "", nullptr, P::Zaplacona, {{"11000.00", "0", 1, 0}}},
+        {"S5", FS, 10, 11, 17, 0, 2, "", nullptr, P::Zaplacona, {{"8000.00", "0", 1, 0}}, 0},
+        {"S6", FS, 5, 11, 23, 0, 20, "", nullptr, P::Zaplacona, {{"6500.00", "np", 1, 0}}, 1, 3},
+        {"P2", FZ, 3, 11, 12, 2, 1, "FV/1102/11/2015", nullptr, P::Zaplacona, {{"9000.00", "23", 1, 1}}},
+        {"P3", FZ, 4, 11, 19, 3, 1, "ELT/11/2015/088", nullptr, P::Zaplacona, {{"25000.00", "23", 3, 3}}},
+        // December
+        {"S7", FS, 3, 12, 3, 0, 1, "", nullptr, P::Niezaplacona, {{"16000.00", "23", 1, 0}}},
+        {"P4", FZ, 4, 12, 9, 2, 1, "FV/2015/12/0455", nullptr, P::Zaplacona, {{"3000.00", "8", 1, 1}}},
+    };
+    return d;
+}
+
+// One declaration of a version in "Bufor": its procedure and its period (the quarter on a
+// quarterly form), on the register of that year.
+struct WersjaWBuforze {
+    std::string_view procedura;
+    Short rok, okres;
+};
+
+// The versions of the generation after 2016's and of 2015's: adding a version is a row here.
+constexpr WersjaWBuforze WersjeG16G15[] = {
+    {"VAT_7_16", 2016, 11},
+    {"VAT_7K_10", 2016, 3},
+    {"VAT_7K_9", 2015, 4},
+    {"VAT_7_15", 2015, 11},
+};
+
+}  // namespace
+
+// VAT-7 (16) of November 2016 on the register of 2016 of the VAT-7D (8) step (added here when that
+// step has not run), and the versions of 2015 on their register of October to December 2015: each
+// made (or recomputed when an earlier run made it), computed and saved in "Bufor", and described by
+// its totals and its tax to pay or surplus. A version the forms library does not hold is named and
+// skipped. rok, miesiac: unused (the periods are fixed).
+Short VAT7_G16_G15_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7_G16_G15_DEMO") ||
+        !dopiszRejestr(dokumenty2015(), 2015, Od2015, "VAT7_G16_G15_DEMO")) {
+        raport += "  the registers of 2015 and 2016 could not be added\n";
+        return 1;
+    }
+    for (const auto& w : WersjeG16G15) {
+        const vat7::FormVersion* v = wersjaProcedury(w.procedura);
+        if (!v) {
+            raport += fmt::format("  {} is not in this forms library: its declaration of {} is not made\n", w.procedura,
+                                  w.rok);
+            continue;
+        }
+        const auto opis = [&](const vat7::FormData& f) {
+            pola(raport, f, {146, 70, 73});
+            doZaplatyLubNadwyzka(raport, f);
+        };
+        if (!wBuforze(*v, w.rok, w.okres, raport, false, {}, opis)) return 1;
+    }
+    return 0;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_17_18_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7_G16_G15_DEMO, "rok", "miesiac", "raport")

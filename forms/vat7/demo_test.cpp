@@ -1,23 +1,30 @@
 // The host program's demo of VAT-7 (17) and (18) on its register of October 2017 to March 2018:
 // what the first run stores (the filings, the refund with its annex, the corrections of the two
-// editions), and a rerun that recomputes the "Bufor" declarations and adds nothing.
+// editions), and a rerun that recomputes the "Bufor" declarations and adds nothing; the same of the
+// versions of 2016 and 2015.
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/vat7/engine/vat7_fixture.h"
+#include "host/db/connection.h"
+#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/svc/messages.h"
 
 namespace {
 
+// One run of a demo step (its year and month unused): its report.
+std::string uruchomDemo(const char* krok) {
+    std::string raport;
+    EXPECT_EQ(host::bind<Short(Short, Short, std::string&)>(krok)(2026, 11, raport), 0) << raport;
+    return raport;
+}
+
 class DemoVat7_17_18 : public vat7::test::Vat7Test {
 protected:
-    using DemoSig = Short(Short, Short, std::string&);
-    static std::string uruchom() {
-        std::string raport;
-        EXPECT_EQ(host::bind<DemoSig>("VAT7_17_18_DEMO")(2026, 11, raport), 0) << raport;
-        return raport;
-    }
+    static std::string uruchom() { return uruchomDemo("VAT7_17_18_DEMO"); }
     // The id of the period's VAT-7 of a stored version and status; 0 when there is none.
     static Long id(int rok, int miesiac, int wersja, int status) {
         return Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = " +
@@ -100,5 +107,76 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
     EXPECT_EQ(drugi.find("accepted"), std::string::npos) << drugi;
     EXPECT_EQ(id(2018, 3, 19, 0), marzec);
 }
+
+// The demo of the versions of 2016 and 2015: one declaration of each in "Bufor", stored by the first
+// run and recomputed by a rerun that adds nothing, its items as the taxpayer kind of the company
+// card calls for (a company its Regon, a person the name parts and the birth date).
+struct WersjaDemo {
+    Short typ, wersja, rok, okres;
+    const char* opis;             // the line the report starts the declaration with, without "(new)"
+    long wierszy[3];              // items by taxpayer kind: company, person, none
+    // Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
+    // taxpayer (box 31), the tax to pay, the surplus.
+    const char* pola;
+};
+
+constexpr WersjaDemo WersjeDemo[] = {
+    {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 0.00 1240.00 0.00"},
+    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 0.00 305.00 0.00"},
+    {7696, 9, 2015, 4, "Deklaracja VAT-7K (9) for 2015.IV", {101, 104, 99}, "13385.00 9670.00 6500.00 3715.00 0.00"},
+    {2768, 16, 2015, 11, "Deklaracja VAT-7 (15) for 2015.11", {101, 104, 99}, "4480.00 7820.00 6500.00 0.00 3340.00"},
+};
+
+class DemoG16G15 : public vat7::test::Vat7Test, public ::testing::WithParamInterface<int> {
+protected:
+    static std::string uruchom() { return uruchomDemo("VAT7_G16_G15_DEMO"); }
+    static std::string stan() {
+        return tekst("SELECT (SELECT COUNT(*) FROM HYK.PodNag) || '/' || (SELECT COUNT(*) FROM HYK.PodElem) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.TraNag)");
+    }
+};
+
+TEST_P(DemoG16G15, StoresEachVersionOnceAndRecomputesOnRerun) {
+    const int rodzaj = GetParam();  // item 6: 1 company, 2 person, 0 none
+    host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = ?, FRM_DataUrodzenia = ?",
+                         {std::int64_t{rodzaj}, std::int64_t{host::dayNumber(1970, 3, 5)}});
+    host::svc::clearShownMessages();
+    const std::string pierwszy = uruchom();
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+    EXPECT_EQ(pierwszy.find("is not in this forms library"), std::string::npos) << pierwszy;
+    for (const char* pole : {"Podstawa opodatkowania", "Razem podatek należny", "Razem kwota podatku naliczonego do odliczenia"})
+        EXPECT_NE(pierwszy.find(pole), std::string::npos) << pole << "\n" << pierwszy;
+
+    std::vector<Long> ids;
+    for (const auto& w : WersjeDemo) {
+        SCOPED_TRACE(w.opis);
+        EXPECT_NE(pierwszy.find(std::string(w.opis) + " (new)"), std::string::npos) << pierwszy;
+        const std::string gdzie = " FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(w.typ) + " AND PON_Wersja = " +
+                                  std::to_string(w.wersja);
+        ASSERT_EQ(tekst("SELECT group_concat(PON_Rok || '.' || PON_Miesiac || ' ' || PON_Status)" + gdzie),
+                  std::to_string(w.rok) + "." + std::to_string(w.okres) + " 0");
+        const Long id = Long(ile("SELECT PON_GIDNumer" + gdzie));
+        ids.push_back(id);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)),
+                  w.wierszy[rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2]);
+        EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem "
+                        "WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp IN (70, 73, 80, 94, 97) ORDER BY POE_GIDLp)"),
+                  w.pola);
+    }
+
+    const std::string przed = stan();
+    const std::string drugi = uruchom();
+    EXPECT_EQ(stan(), przed);
+    for (std::size_t i = 0; i < std::size(WersjeDemo); ++i) {
+        const auto& w = WersjeDemo[i];
+        EXPECT_NE(drugi.find(std::string(w.opis) + " (recomputed), number 1, status Bufor, id " + std::to_string(ids[i]) +
+                             ", " + std::to_string(w.wierszy[rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2]) + " items"),
+                  std::string::npos)
+            << drugi;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RodzajPodatnika, DemoG16G15, ::testing::Values(1, 2, 0),
+                         [](const auto& i) { return i.param == 1 ? "Firma" : i.param == 2 ? "Osoba" : "BezRodzaju"; });
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Opening a stored quarterly declaration reads only its own rows: among ten thousand other
-// declarations with items, payments, VAT-ZD positions and pre-postings, every statement the window
-// runs while it opens and closes reaches the declaration tables through a key, never by a scan.
+// Opening a stored declaration of the older versions (quarterly, and the monthly ones of 2016 and
+// 2015) reads only its own rows: among ten thousand other declarations with items, payments, VAT-ZD
+// positions and pre-postings, every statement the window runs while it opens and closes reaches the
+// declaration tables through a key, never by a scan.
 #include <sqlite3.h>
 
 #include <regex>
@@ -57,10 +58,10 @@ std::vector<std::string> skany(const std::string& sql) {
     return wynik;
 }
 
-class OtwarcieKwartalnej : public vat7::test::FormTest,
+class OtwarcieDeklaracji : public vat7::test::FormTest,
                            public ::testing::WithParamInterface<const vat7::FormVersion*> {};
 
-TEST_P(OtwarcieKwartalnej, OpeningReadsOnlyTheDeclarationsOwnRows) {
+TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
     const vat7::FormVersion& v = *GetParam();
     inneDeklaracje();
     const Long id = zapisanaWersji(v, 2019, 2);
@@ -78,8 +79,8 @@ TEST_P(OtwarcieKwartalnej, OpeningReadsOnlyTheDeclarationsOwnRows) {
         &zapytania);
     host::test::UiScript skrypt;
     skrypt.in(std::string(v.id.procedureName)).check([&](Window& w) { EXPECT_EQ(w.title(), v.id.title); }).close();
-    Short rok = 2019, kwartal = 2;
-    const Short wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, kwartal);
+    Short rok = 2019, okres = 2;  // the second quarter, or February
+    const Short wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, okres);
     sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(skrypt.pending(), 0u);
@@ -98,7 +99,9 @@ TEST_P(OtwarcieKwartalnej, OpeningReadsOnlyTheDeclarationsOwnRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kwartalne, OtwarcieKwartalnej, ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11),
+INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
+                         ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7::v16,
+                                           &vat7::v15),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

@@ -194,8 +194,8 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K
-// 13 to 9 in VAT_7K_13 to VAT_7K_9.
+// PON_Wersja 16 in VAT_7_15, 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in
+// VAT_7_20; VAT-7K 13 to 9 in VAT_7K_13 to VAT_7K_9.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
          {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7k::v13, &vat7k::v12, &vat7k::v11,

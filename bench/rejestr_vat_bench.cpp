@@ -19,7 +19,8 @@
 // process's CPU time, which a loaded machine disturbs less). Without a target, the first page over
 // the full FROM (Rejestr_PelnyFrom_NaPoczatek, the page read as before it took its own shape).
 // The other tabs and sorts, each with a baseline of its own: rejestr_vat_sort_bench.cpp.
-// HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working).
+// HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working), and
+// HYK_BENCH_REJESTR_BAZA a file that keeps the generated register for the next run.
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,14 +4,18 @@
 // documents (on two tax offices) and sales; one to three VAT lines with a settlement line each;
 // four purchase and two sales registers over two years; fifty contractors whose acronyms repeat.
 // Built once per process into a database of its own, which every case selects again (another
-// benchmark may have opened its own meanwhile). And what the cases share: the window's browse
-// over the purchase registers, the timing of a call beside a baseline's, the plan print.
+// benchmark may have opened its own meanwhile). With HYK_BENCH_REJESTR_BAZA naming a file, the
+// database is kept there, and a later run with the same number of documents reads it instead of
+// generating it again (10^6 documents take minutes; an engine change that declares an index gets
+// it when the file is opened). And what the cases share: the window's browse over the purchase
+// registers, the timing of a call beside a baseline's, the plan print.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -68,7 +72,32 @@ inline void zbuduj() {
         host::db::useDatabase(d.plik);
         return;
     }
-    d.plik = host::db::useFreshDatabase(false);
+    // The purchase side's documents in the list's order.
+    auto czytajKolejnosc = [&] {
+        host::db::Statement st(
+            "SELECT t, g FROM (SELECT TRN_VatRejestr r, TRN_VatRok y, TRN_VatMiesiac m, TRN_VatNumer v, TRN_GIDTyp t,"
+            " TRN_GIDNumer g FROM HYK.TraNag WHERE TRN_VatTyp = 1 UNION ALL SELECT SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac,"
+            " SAN_VatNumer, SAN_GIDTyp, SAN_GIDNumer FROM HYK.SadNag WHERE SAN_VatTyp = 1) ORDER BY r, y, m, v, t, g");
+        while (st.step()) d.kolejnosc.emplace_back(Long(host::valueInt(st.column(0))), Long(host::valueInt(st.column(1))));
+    };
+    const char* zachowana = std::getenv("HYK_BENCH_REJESTR_BAZA");
+    if (zachowana && *zachowana) {
+        d.plik = zachowana;
+        const bool jest = std::filesystem::exists(d.plik);
+        host::db::useDatabase(d.plik, host::db::NewDatabase::Empty);
+        if (jest) {
+            host::db::Statement ile("SELECT (SELECT count(*) FROM HYK.TraNag) + (SELECT count(*) FROM HYK.SadNag)");
+            if (!ile.step() || host::valueInt(ile.column(0)) != Dokumenty) {
+                std::fprintf(stderr, "%s holds another number of documents than %lld: remove it or name another file\n",
+                             d.plik.c_str(), Dokumenty);
+                std::exit(2);
+            }
+            czytajKolejnosc();
+            return;
+        }
+    } else {
+        d.plik = host::db::useFreshDatabase(false);
+    }
     std::mt19937 rng(20260601);
     auto los = [&](int n) { return int(rng() % unsigned(n)); };
     host::db::execRaw("BEGIN");
@@ -156,11 +185,7 @@ inline void zbuduj() {
                              {std::int64_t{++n}, std::string(rej)});
     host::db::execRaw("COMMIT");
     host::db::execRaw("ANALYZE");
-    host::db::Statement st(
-        "SELECT t, g FROM (SELECT TRN_VatRejestr r, TRN_VatRok y, TRN_VatMiesiac m, TRN_VatNumer v, TRN_GIDTyp t,"
-        " TRN_GIDNumer g FROM HYK.TraNag WHERE TRN_VatTyp = 1 UNION ALL SELECT SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac,"
-        " SAN_VatNumer, SAN_GIDTyp, SAN_GIDNumer FROM HYK.SadNag WHERE SAN_VatTyp = 1) ORDER BY r, y, m, v, t, g");
-    while (st.step()) d.kolejnosc.emplace_back(Long(host::valueInt(st.column(0))), Long(host::valueInt(st.column(1))));
+    czytajKolejnosc();
 }
 
 inline const std::vector<std::pair<Long, Long>>& kolejnosc() { return dane().kolejnosc; }

@@ -15,6 +15,9 @@
 //   Rejestr_SortMiasta                  the tab by number sorted by the column "Data VAT",
 //                                       "Numer faktury", "Kontrahent", "Miasto" (the computed
 //                                       sorts; their order is the stored keys');
+//   Rejestr_SortDataVatMalejaco, Rejestr_SortNumeruFakturyMalejaco, Rejestr_SortKontrahentaMalejaco,
+//   Rejestr_SortMiastaMalejaco          the same sorts descending (a second click on the column),
+//                                       the documents of one value still ascending;
 //   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list;
 //   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
 //                                       (the find of the document and the list from it).
@@ -35,8 +38,9 @@ const Long marzec = host::dayNumber(2026, 3, 1), kwiecien = host::dayNumber(2026
 // A page's rows as the list shows them, from the page's keys `klucze` (a SELECT of x, the sort
 // value, t and g, the document's type and number, in the list's order, cut at a page): the
 // document number, the contractor, net and VAT of its lines that pass `linie` (and are settled
-// on x when `poDacie`), gross.
-std::string wiersze(const std::string& klucze, const std::string& linie = "1=1", bool poDacie = false) {
+// on x when `poDacie`), gross; x descending when `malejaco`.
+std::string wiersze(const std::string& klucze, const std::string& linie = "1=1", bool poDacie = false,
+                    bool malejaco = false) {
     return "SELECT h.t, h.g, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN NumerDokumentu(n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp,"
            " n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac) ELSE NumerDokumentu(d.SAN_GIDTyp, 0, d.SAN_SaNTyp,"
            " d.SAN_SaNNumer, d.SAN_SaNRok, d.SAN_SaNSeria, d.SAN_SaNMiesiac) END, a.KnA_Akronim, a.KnA_Miasto,"
@@ -46,20 +50,25 @@ std::string wiersze(const std::string& klucze, const std::string& linie = "1=1",
            " a.KnA_GIDNumer = ifnull(n.TRN_KnANumer, d.SAN_KNANumer) JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND"
            " v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND"
            " s.TSV_GIDLp = v.TRV_GIDLp" + (poDacie ? " AND s.TSV_DataOP = h.x" : "") + " WHERE " + linie +
-           " GROUP BY h.x, h.t, h.g ORDER BY h.x, h.t, h.g";
+           " GROUP BY h.x, h.t, h.g ORDER BY h.x" + (malejaco ? " DESC" : "") + ", h.t, h.g";
 }
 
-// The tab by number sorted by a stored key: each table's headers joined to their keys in the
+// The tab by number sorted by a stored key (descending, with the documents still ascending, when
+// `malejaco`: a second click on the column): each table's headers joined to their keys in the
 // key's order, cut at a page, merged and cut again.
-std::string poKluczu(const char* klucz) {
+std::string poKluczu(const char* klucz, bool malejaco = false) {
+    const std::string kierunek = malejaco ? " DESC" : "";
     auto galaz = [&](const char* tabela, const char* p, const char* kod) {
         return std::string("SELECT * FROM (SELECT k.") + klucz + " x, k.KRV_GIDTyp t, k.KRV_GIDNumer g FROM HYK.KluczeRejestruVat"
                " k JOIN HYK." + tabela + " n ON n." + p + "GIDNumer = k.KRV_GIDNumer AND n." + p + "GIDTyp = k.KRV_GIDTyp"
-               " WHERE k.KRV_Tabela = " + kod + " AND k.KRV_VatTyp = 1 AND k.KRV_Lp = 0 ORDER BY k." + klucz +
+               " WHERE k.KRV_Tabela = " + kod + " AND k.KRV_VatTyp = 1 AND k.KRV_Lp = 0" +
+               // The descending order's index holds the documents with lines (all of them here).
+               (malejaco ? " AND k.KRV_Linie = 1" : "") + " ORDER BY k." + klucz + kierunek +
                ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
     };
-    return wiersze(galaz("TraNag", "TRN_", "1") + " UNION ALL " + galaz("SadNag", "SAN_", "10") + " ORDER BY x, t, g LIMIT " +
-                   Strona);
+    return wiersze(galaz("TraNag", "TRN_", "1") + " UNION ALL " + galaz("SadNag", "SAN_", "10") + " ORDER BY x" + kierunek +
+                       ", t, g LIMIT " + Strona,
+                   "1=1", false, malejaco);
 }
 
 // A date tab of March: the settlement lines of the month's purchases (by the deduction date, the
@@ -110,6 +119,10 @@ std::vector<Przypadek>& przypadki() {
         {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), {}},
         {"SortKontrahenta", Tab_WgNumeru, "KNAAKRONIM", poKluczu("KRV_Akronim"), {}},
         {"SortMiasta", Tab_WgNumeru, "KNAMIASTO", poKluczu("KRV_Miasto"), {}},
+        {"SortDataVatMalejaco", Tab_WgNumeru, "-DATAVAT", poKluczu("KRV_DataPO", true), {}},
+        {"SortNumeruFakturyMalejaco", Tab_WgNumeru, "-NUMERFAKTURY", poKluczu("KRV_NumerDokumentu", true), {}},
+        {"SortKontrahentaMalejaco", Tab_WgNumeru, "-KNAAKRONIM", poKluczu("KRV_Akronim", true), {}},
+        {"SortMiastaMalejaco", Tab_WgNumeru, "-KNAMIASTO", poKluczu("KRV_Miasto", true), {}},
     };
     return p;
 }

@@ -162,6 +162,18 @@ protected:
         return klucze();
     }
 
+    // How the database runs the last page the list read.
+    static std::string planOstatniego(PrzegladRejestru& p) {
+        const auto& zapytanie = p.Silnik().OstatnieZapytanie();
+        std::string plan;
+        for (auto& a : host::db::adaptTsql(zapytanie.sql)) {
+            host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+            for (std::size_t i = 0; i < zapytanie.params.size(); ++i) st.bind(int(i) + 1, zapytanie.params[i]);
+            while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+        }
+        return plan;
+    }
+
     StanFiltru filtr;
     std::string sortowanie;
     Byte pelneNazwy = 0;
@@ -334,15 +346,59 @@ TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
     p.Filtr = filtr;
     ASSERT_TRUE(p.Przygotuj());
     ASSERT_EQ(p.Silnik().NaPoczatek(), 0) << host::FERROR();
-    const auto& zapytanie = p.Silnik().OstatnieZapytanie();
-    std::string plan;
-    for (auto& a : host::db::adaptTsql(zapytanie.sql)) {
-        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
-        for (std::size_t i = 0; i < zapytanie.params.size(); ++i) st.bind(int(i) + 1, zapytanie.params[i]);
-        while (st.step()) plan += host::valueText(st.column(3)) + "\n";
-    }
+    const std::string plan = planOstatniego(p);
     EXPECT_EQ(plan.find("SCAN HYK.SadNag"), std::string::npos) << plan;
     EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
+}
+
+// A second click on a computed column sorts it descending before the ascending document keys:
+// the first page and the page after it walk that order's descending index from their bound, never
+// every document of one value (a town, a day, an acronym) sorted first; many documents share a
+// town here, so such a sort would read them all.
+TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
+    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraNag"
+                      " (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_VatTyp,"
+                      " TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_DataPO, TRN_KnANumer) SELECT 1521, 1,"
+                      " 5000 + i, 1, i, 2026, 1, 'ZAK', 2026, 3, 1 + i % 28, 1 + i % 28, 100 + i % 3 FROM n");
+    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraVat"
+                      " (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) SELECT 1521, 1, 5000 + i, 1, 1 FROM n");
+    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraSVat"
+                      " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok, TSV_DeklMiesiac)"
+                      " SELECT 1521, 1, 5000 + i, 1, 1, 1, 2026, 3 FROM n");
+    host::db::execRaw("ANALYZE");
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"-KNAMIASTO", "KRV_WgMiastaMalejaco"},
+        {"-KNAAKRONIM", "KRV_WgAkronimuMalejaco"},
+        {"-DATAVAT", "KRV_WgDatyPOMalejaco"},
+        {"-NUMERFAKTURY", "KRV_WgNumeruDokumentuMalejaco"},
+    };
+    for (const auto& [s, indeks] : przypadki) {
+        SCOPED_TRACE(s);
+        PrzegladRejestru p;
+        p.Filtr.lZakupSprzedaz = 1;
+        p.Filtr.Rejestr = "ZAK";
+        p.Filtr.FirmaNumer = 1;
+        p.Filtr.MiesiacCzyKwartal = 2;
+        p.UstawSortowanie(s);
+        ASSERT_TRUE(p.Przygotuj());
+        auto& e = p.Silnik();
+        e.UstawKonfiguracje(50, 1000, 100, 3);
+        ASSERT_EQ(e.NaPoczatek(), 0) << host::FERROR();
+        for (bool nastepna : {false, true}) {
+            if (nastepna) {
+                e.ListaPozycjaKursora = Long(p.Lista().records());
+                ASSERT_EQ(e.StronaWDol(), 0) << host::FERROR();
+            }
+            const std::string plan = planOstatniego(p);
+            const auto at = plan.find(indeks);
+            ASSERT_NE(at, std::string::npos) << nastepna << "\n" << plan;
+            EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
+            // The page after the first starts at its bound: a seek, not a pass over the rows before it.
+            if (nastepna) {
+                EXPECT_NE(plan.substr(at, plan.find('\n', at) - at).find("<?"), std::string::npos) << plan;
+            }
+        }
+    }
 }
 
 // A new table of keys is filled for the documents already there: the keys made again from

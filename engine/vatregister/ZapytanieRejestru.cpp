@@ -368,6 +368,20 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     auto zKluczami = [&](const char* tabela) {
         return zKluczem ? " join HYK.KluczeRejestruVat k on " + warunkiKluczy(tabela) : std::string();
     };
+    // The index of the order an ascending walk led by a stored key reads: named, because the
+    // descending order's index starts alike and the database, guessing from what it knows of each
+    // (one may have no statistics yet), may take it and sort every document of a value first. A
+    // descending walk finds its own index unnamed (a database that cannot add it still pages).
+    std::string indeksKlucza;
+    if (zrodla.front() == Zrodlo::Klucz && kolumny.front().Malejaco == 0) {
+        static const std::pair<const char*, const char*> indeksy[] = {
+            {"K.KRV_NUMERDOKUMENTU", "KRV_WgNumeruDokumentu"}, {"K.KRV_DATAPO", "KRV_WgDatyPO"},
+            {"K.KRV_DATAVAT", "KRV_WgDatyVat"}, {"K.KRV_AKRONIM", "KRV_WgAkronimu"},
+            {"K.KRV_NAZWA", "KRV_WgNazwy"}, {"K.KRV_MIASTO", "KRV_WgMiasta"}};
+        for (const auto& [kolumna, indeks] : indeksy)
+            if (wielkie(kolumny.front().Nazwa) == kolumna)
+                indeksKlucza = std::string(" indexed by ") + indeks;
+    }
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     paging::ZrodloStrony strona{{}, std::move(wartosci)};
     paging::Warunek& out = strona.from;
@@ -385,7 +399,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             // its contractor) has a line the list shows: the walk reads no lines. It leads with the
             // index of the keys (a cross join keeps the written order), never with the headers of
             // every register, sorted.
-            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
+            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza +
+                   " cross join " +
                    naglowki + " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
                    "k.KRV_Linie = 1 order by " + order + ") " + nazwa;
         }

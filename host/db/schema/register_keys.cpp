@@ -39,6 +39,16 @@ const char* const Indeksy[] = {
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgAkronimu" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNazwy" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgMiasta" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto", "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie"))sql",
+    // A descending sort keeps its document keys ascending: its walk needs the order's column
+    // descending before them, which an index of one direction cannot give without sorting every
+    // document of a value (a town, a day) first. Only the documents the list shows (the walk's
+    // own condition), so that no other read takes them for the ascending order's.
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNumeruDokumentuMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_NumerDokumentu" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgDatyPOMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataPO" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgDatyVatMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_DataVat" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgAkronimuMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNazwyMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgMiastaMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAdres" ON "KluczeRejestruVat" ("KRV_KnANumer"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyUrzad" ON "KluczeRejestruVat" ("KRV_UrzNumer", "KRV_UrzTyp") WHERE "KRV_UrzNumer" <> 0)sql",
 };
@@ -141,8 +151,10 @@ void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std
 void flagaLinii(std::vector<std::string>& d, const std::string& t, const std::string& p) {
     auto odnow = [&](const char* wiersz) {
         const std::string w = wiersz, typ = w + "." + p + "_GIDTyp", numer = w + "." + p + "_GIDNumer";
-        return "UPDATE KluczeRejestruVat SET KRV_Linie = " + linie(typ, numer, "KRV_Lp", {}) + " WHERE KRV_GIDTyp = " + typ +
-               " AND KRV_GIDNumer = " + numer + ";";
+        // Only a flag that changes is written: each write moves the row in every order's index.
+        const std::string flaga = linie(typ, numer, "KRV_Lp", {});
+        return "UPDATE KluczeRejestruVat SET KRV_Linie = " + flaga + " WHERE KRV_GIDTyp = " + typ + " AND KRV_GIDNumer = " +
+               numer + " AND KRV_Linie IS NOT (" + flaga + ");";
     };
     d.push_back(wyzwalacz("KRV_" + t + "LinieDodaj", "AFTER INSERT", t, odnow("new")));
     d.push_back(wyzwalacz("KRV_" + t + "LinieZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp", t,

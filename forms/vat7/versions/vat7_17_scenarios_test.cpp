@@ -284,9 +284,9 @@ TEST_F(Scenariusze, PaymentDatesOfAMonth) {
     }
 }
 
-// A VAT-ZD side without a correction date of its own corrects on the last day of the month of the
-// declaration (29 February in a leap year, 31 December at the year's end); a date already chosen
-// stays.
+// A VAT-ZD side without a correction date of its own corrects on the last day of the declaration's
+// month or quarter (29 February in a leap year, 31 December at the year's end); a date already
+// chosen stays.
 TEST_F(Scenariusze, VatZdCorrectionDatesAtTheEndOfTheMonth) {
     struct Przypadek {
         const FormVersion* wersja;
@@ -298,6 +298,7 @@ TEST_F(Scenariusze, VatZdCorrectionDatesAtTheEndOfTheMonth) {
         {&v18, 2019, 2, host::dayNumber(2019, 2, 28)},
         {&v17, 2016, 2, host::dayNumber(2016, 2, 29)},
         {&v17, 2017, 12, host::dayNumber(2017, 12, 31)},
+        {&vat7k::v12, 2018, 3, host::dayNumber(2018, 9, 30)},  // a quarter: its last day
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.miesiac) + "/" + std::to_string(p.rok));

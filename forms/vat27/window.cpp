@@ -83,7 +83,7 @@ Step krok(Krok k) { return k == Krok::Dalej ? Step::GoOn : k == Krok::Odmowa ? S
 void wypelnij(host::Queue<WierszPozycji>& q, const std::vector<WierszListy>& v) {
     q.free();
     for (const auto& w : v) {
-        WierszPozycji r;
+        WierszPozycji r{};  // value-initialised: g++ 12 otherwise takes the copied colours below for uninitialised reads
         r.Wiersz = w.Kraj;
         r.kolorWiersz = w.kolorKraj;
         r.poziom = w.poziom;

@@ -136,7 +136,7 @@ int ViewBase::fetch(bool forward) {
             std::vector<std::pair<std::string, bool>> cols = order_;
             cols.push_back({"rowid", false});
             std::vector<Value> vals = lastOrder_;
-            vals.push_back(rowid_);
+            vals.emplace_back(rowid_);  // in place: a converted temporary trips g++ 12's uninitialised-read warning
             for (size_t i = 0; i < cols.size(); ++i) {
                 bool greater = forward != cols[i].second;
                 std::string col = "b." + cols[i].first;

@@ -18,7 +18,13 @@
 //   Rejestr_SortDataVatMalejaco, Rejestr_SortNumeruFakturyMalejaco, Rejestr_SortKontrahentaMalejaco,
 //   Rejestr_SortMiastaMalejaco          the same sorts descending (a second click on the column),
 //                                       the documents of one value still ascending;
-//   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list;
+//   Rejestr_SortDatyWystawienia, Rejestr_SortDatyWplywu, Rejestr_SortNumeruObcego, Rejestr_SortOCR,
+//   Rejestr_SortRejestru, Rejestr_SortNumeruWRejestrze   the tab by number sorted by the header's
+//                                       columns "Data wystawienia", "Data wpływu", the document's
+//                                       own number, OCR, the register, the register number (their
+//                                       order is the stored keys' too), each also "...Malejaco";
+//   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list (and of the
+//                                       lists by the issue date and by the document's own number);
 //   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
 //                                       (the find of the document and the list from it).
 // "_Bazowa" is the baseline of a case, "_NaPoczatek" the first page through the paging engine
@@ -106,6 +112,7 @@ struct Przypadek {
     const char* naglowek;
     std::string bazowa;
     Bazowa czas;
+    bool stronaWDol = false;  // with a page down from the middle of the list
 };
 
 std::vector<Przypadek>& przypadki() {
@@ -116,13 +123,25 @@ std::vector<Przypadek>& przypadki() {
         {"ZakladkaVATUE", Tab_VATUE, nullptr,
          poDeklaracji("v.TRV_ExpoNorm IN (6,7,8,9,10,11,12,13,16,17,18,19,20,21) AND s.TSV_RozliczacP = 1", false), {}},
         {"SortDataVat", Tab_WgNumeru, "DATAVAT", poKluczu("KRV_DataPO"), {}},
-        {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), {}},
+        {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), {}, true},
         {"SortKontrahenta", Tab_WgNumeru, "KNAAKRONIM", poKluczu("KRV_Akronim"), {}},
         {"SortMiasta", Tab_WgNumeru, "KNAMIASTO", poKluczu("KRV_Miasto"), {}},
         {"SortDataVatMalejaco", Tab_WgNumeru, "-DATAVAT", poKluczu("KRV_DataPO", true), {}},
         {"SortNumeruFakturyMalejaco", Tab_WgNumeru, "-NUMERFAKTURY", poKluczu("KRV_NumerDokumentu", true), {}},
         {"SortKontrahentaMalejaco", Tab_WgNumeru, "-KNAAKRONIM", poKluczu("KRV_Akronim", true), {}},
         {"SortMiastaMalejaco", Tab_WgNumeru, "-KNAMIASTO", poKluczu("KRV_Miasto", true), {}},
+        {"SortDatyWystawienia", Tab_WgNumeru, "DATAWYST", poKluczu("KRV_DataWyst"), {}, true},
+        {"SortDatyWplywu", Tab_WgNumeru, "DATAWPLYW", poKluczu("KRV_DataWplyw"), {}},
+        {"SortNumeruObcego", Tab_WgNumeru, "NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy"), {}, true},
+        {"SortOCR", Tab_WgNumeru, "OCR", poKluczu("KRV_OCR"), {}},
+        {"SortRejestru", Tab_WgNumeru, "VATREJESTR", poKluczu("KRV_VatRejestr"), {}},
+        {"SortNumeruWRejestrze", Tab_WgNumeru, "VATNUMER", poKluczu("KRV_VatNumer"), {}},
+        {"SortDatyWystawieniaMalejaco", Tab_WgNumeru, "-DATAWYST", poKluczu("KRV_DataWyst", true), {}},
+        {"SortDatyWplywuMalejaco", Tab_WgNumeru, "-DATAWPLYW", poKluczu("KRV_DataWplyw", true), {}},
+        {"SortNumeruObcegoMalejaco", Tab_WgNumeru, "-NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy", true), {}},
+        {"SortOCRMalejaco", Tab_WgNumeru, "-OCR", poKluczu("KRV_OCR", true), {}},
+        {"SortRejestruMalejaco", Tab_WgNumeru, "-VATREJESTR", poKluczu("KRV_VatRejestr", true), {}},
+        {"SortNumeruWRejestrzeMalejaco", Tab_WgNumeru, "-VATNUMER", poKluczu("KRV_VatNumer", true), {}},
     };
     return p;
 }
@@ -221,10 +240,10 @@ const bool zarejestrowane = [] {
         const std::string n = std::string("Rejestr_") + przypadki()[i].nazwa;
         RegisterBenchmark((n + "_Bazowa").c_str(), bazowa, i)->Unit(benchmark::kMillisecond);
         RegisterBenchmark((n + "_NaPoczatek").c_str(), naPoczatek, i)->Unit(benchmark::kMillisecond);
-        if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury") {
+        if (przypadki()[i].stronaWDol)
             RegisterBenchmark((n + "_StronaWDol").c_str(), stronaWDol, i)->Unit(benchmark::kMillisecond);
+        if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury")
             RegisterBenchmark((n + "_Znajdz").c_str(), znajdz, i)->Unit(benchmark::kMillisecond);
-        }
     }
     return true;
 }();

@@ -577,6 +577,8 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m, "VAT7K_13_12_11_DEMO", "VAT-7K (13), (12) and (11) of 2019, 2018 and 2017") &&
              dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_G16_G15_DEMO", "VAT-7 (16) and VAT-7K (10) of 2016, VAT-7K (9) and VAT-7 (15) of 2015") && dobrze;
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7_G14_G12_DEMO", "VAT-7 (14), (13), (12) and VAT-7K (8), (7), (6) of 2014 to 2012") &&
+             dobrze;
     return dobrze ? 0 : 1;
 }
 

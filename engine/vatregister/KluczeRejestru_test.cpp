@@ -39,6 +39,12 @@ protected:
         host::db::execRaw("INSERT INTO HYK.Urzedy (URZ_GIDTyp, URZ_GIDNumer, URZ_Akronim, URZ_Nazwa, URZ_Nazwa1, URZ_Miasto)"
                           " VALUES (4304, 1, 'US Ełk', 'Urząd', 'Ełk', 'Ełk'), (4304, 2, 'alfa', 'Izba', '', 'Radom')");
         for (int i = 1; i <= 60; ++i) dokument(i);
+        // Own document numbers that differ by case and Polish letters (ties too), empty ones, OCR.
+        host::db::execRaw("UPDATE HYK.TraNag SET TRN_DokumentObcy = CASE TRN_GIDNumer % 6 WHEN 0 THEN 'FV/1' WHEN 1 THEN"
+                          " 'fv/1' WHEN 2 THEN 'Ćma/2' WHEN 3 THEN '' WHEN 4 THEN 'ab/3' ELSE 'Źle/4' END,"
+                          " TRN_OCR = TRN_GIDNumer % 3 = 1");
+        host::db::execRaw("UPDATE HYK.SadNag SET SAN_NumerSAD = CASE SAN_GIDNumer % 3 WHEN 0 THEN 'SAD/1' WHEN 1 THEN"
+                          " 'ćma/2' ELSE '' END");
         // The data-correction documents show the contractor of their lines (one of them missing).
         host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 100 + (TRV_GIDNumer + 4) % 9 WHERE TRV_GIDNumer IN"
                           " (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_KorektaDanych = 1)");
@@ -147,7 +153,10 @@ protected:
                                          "ifnull(KRV_NumerDokumentu, '-') || '/' || ifnull(KRV_DataPO, '-') || '/' || "
                                          "ifnull(KRV_DataVat, '-') || '/' || ifnull(KRV_Akronim, '-') || '/' || "
                                          "ifnull(KRV_Nazwa, '-') || '/' || ifnull(KRV_Miasto, '-') || '/' || "
-                                         "ifnull(KRV_Linie, '-') FROM HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
+                                         "ifnull(KRV_Linie, '-') || '/' || ifnull(KRV_DataWyst, '-') || '/' || "
+                                         "ifnull(KRV_DataWplyw, '-') || '/' || ifnull(KRV_DokumentObcy, '-') || '/' || "
+                                         "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
+                                         "ifnull(KRV_VatNumer, '-') FROM HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
                   0);
@@ -198,6 +207,22 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
         {1, Tab_WgNumeru, "KNAMIASTO", 0},
         {2, Tab_WgNumeru, "DATAVAT", 0},
         {2, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        // The header's columns: each side's own dates, the own number, OCR, register, number.
+        {1, Tab_WgNumeru, "DATAWYST", 0},
+        {1, Tab_WgNumeru, "-DATAWYST", 0},
+        {2, Tab_WgNumeru, "DATAWYST", 0},
+        {1, Tab_WgNumeru, "DATAWPLYW", 0},
+        {2, Tab_WgNumeru, "-DATAWPLYW", 0},
+        {1, Tab_WgNumeru, "NUMERDOKUMENTU", 0},
+        {1, Tab_WgNumeru, "-NUMERDOKUMENTU", 0},
+        {1, Tab_WgNumeru, "OCR", 0},
+        {2, Tab_WgNumeru, "-OCR", 0},
+        {1, Tab_WgNumeru, "VATREJESTR", 0},
+        {1, Tab_WgNumeru, "-VATREJESTR", 0},
+        {1, Tab_WgNumeru, "VATNUMER", 0},
+        {2, Tab_WgNumeru, "VATNUMER", 0},
+        {1, Tab_WgDatyObowPodat, "DATAWYST", 0},
+        {1, Tab_VAT7, "-NUMERDOKUMENTU", 0},
         {1, Tab_WgDatyObowPodat, "", 0},
         {1, Tab_WgDatyObowPodat, "-DATAVAT", 0},
         {1, Tab_WgDatyObowPodat, "NUMERFAKTURY", 0},
@@ -253,6 +278,12 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         "UPDATE HYK.SadNag SET SAN_PdmNumer = 1 WHERE SAN_GIDNumer = 1021",
         "UPDATE HYK.TraNag SET TRN_VatTyp = 1, TRN_VatRejestr = 'ZAK' WHERE TRN_GIDNumer = 1010",
         "DELETE FROM HYK.TraNag WHERE TRN_GIDNumer = 1001",
+        // The header's own columns the list sorts by: a purchase's and a sale's dates, own number,
+        // OCR, register number; a customs document's dates and number.
+        "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
+        "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
+        "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
+        "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
         // A correction's line without its split, then the split moved to the other line.
         "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
         "UPDATE HYK.TraSVat SET TSV_GIDLp = 2 WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 1",
@@ -269,7 +300,8 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         host::db::execRaw(zapis);
         const auto zTriggerow = klucze();
         EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
-        for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY"}) {
+        for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY", "DATAWYST", "-DATAWPLYW", "NUMERDOKUMENTU",
+                              "-VATNUMER"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);
         }
@@ -293,15 +325,16 @@ TEST_F(KluczeRejestruTest, ALineConditionOfTheFilterIsCheckedOnTheLines) {
 }
 
 // Over all the purchase registers, a register that is archived stays out of the pages as out of
-// the full query, whatever the tab and sort.
+// the full query, whatever the tab and sort; shown, its documents page as in the full query, its
+// name ordered as the Polish alphabet orders it (before "ZAK", whose bytes come first).
 TEST_F(KluczeRejestruTest, AnArchivedRegisterStaysOutOfEveryWalk) {
     host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, 1, 'ZAK',"
-                      " '          0'), (576, 2, 'ARC', '          1')");
-    host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatRejestr = 'ARC' WHERE TRN_GIDNumer % 3 = 0");
-    host::db::execRaw("UPDATE HYK.SadNag SET SAN_VatRejestr = 'ARC' WHERE SAN_GIDNumer % 2 = 0");
+                      " '          0'), (576, 2, 'ŁUK', '          1')");
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatRejestr = 'ŁUK' WHERE TRN_GIDNumer % 3 = 0");
+    host::db::execRaw("UPDATE HYK.SadNag SET SAN_VatRejestr = 'ŁUK' WHERE SAN_GIDNumer % 2 = 0");
     const std::pair<Byte, const char*> przypadki[] = {
         {Tab_WgNumeru, ""}, {Tab_WgNumeru, "KNAMIASTO"}, {Tab_WgNumeru, "-NUMERFAKTURY"}, {Tab_WgNumeru, "DATAVAT"},
-        {Tab_WgDatyObowPodat, ""}, {Tab_VAT7, ""},
+        {Tab_WgDatyObowPodat, ""}, {Tab_VAT7, ""}, {Tab_WgNumeru, "VATREJESTR"}, {Tab_WgNumeru, "-DATAWPLYW"},
     };
     for (const auto& [zakladka, s] : przypadki) {
         filtr = {};
@@ -318,6 +351,8 @@ TEST_F(KluczeRejestruTest, AnArchivedRegisterStaysOutOfEveryWalk) {
         const auto bez = wiersze(true, 3000, false).size();
         filtr.bPokazArchiwalne = 1;
         EXPECT_LT(bez, wiersze(true, 3000, false).size()) << zakladka << " " << s;
+        // With it, two registers in the pages.
+        porownaj(std::to_string(zakladka) + " " + s + " z archiwalnymi");
     }
 }
 
@@ -351,10 +386,11 @@ TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
     EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
 }
 
-// A second click on a computed column sorts it descending before the ascending document keys:
-// the first page and the page after it walk that order's descending index from their bound, never
-// every document of one value (a town, a day, an acronym) sorted first; many documents share a
-// town here, so such a sort would read them all.
+// A second click on a computed column (or a header's column) sorts it descending before the
+// ascending document keys: the first page and the page after it walk that order's descending index
+// from their bound, never every document of one value (a town, a day, an acronym) sorted first;
+// many documents share a town (a date, a register) here, so such a sort would read them all. A
+// header's column ascending walks its own index too, not the headers sorted.
 TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
     host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraNag"
                       " (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_VatTyp,"
@@ -371,6 +407,16 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
         {"-KNAAKRONIM", "KRV_WgAkronimuMalejaco"},
         {"-DATAVAT", "KRV_WgDatyPOMalejaco"},
         {"-NUMERFAKTURY", "KRV_WgNumeruDokumentuMalejaco"},
+        {"-DATAWYST", "KRV_WgDataWystMalejaco"},
+        {"-DATAWPLYW", "KRV_WgDataWplywMalejaco"},
+        {"-NUMERDOKUMENTU", "KRV_WgDokumentObcyMalejaco"},
+        {"-OCR", "KRV_WgOCRMalejaco"},
+        {"-VATREJESTR", "KRV_WgVatRejestrMalejaco"},
+        {"-VATNUMER", "KRV_WgVatNumerMalejaco"},
+        // Ascending: the order's own index, where the headers would be read and sorted.
+        {"DATAWYST", "KRV_WgDataWyst"},
+        {"NUMERDOKUMENTU", "KRV_WgDokumentObcy"},
+        {"VATREJESTR", "KRV_WgVatRejestr"},
     };
     for (const auto& [s, indeks] : przypadki) {
         SCOPED_TRACE(s);
@@ -395,7 +441,8 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
             EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
             // The page after the first starts at its bound: a seek, not a pass over the rows before it.
             if (nastepna) {
-                EXPECT_NE(plan.substr(at, plan.find('\n', at) - at).find("<?"), std::string::npos) << plan;
+                const std::string wiersz = plan.substr(at, plan.find('\n', at) - at);
+                EXPECT_TRUE(wiersz.find("<?") != std::string::npos || wiersz.find(">(?") != std::string::npos) << plan;
             }
         }
     }
@@ -407,6 +454,13 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
     const auto zTriggerow = klucze();
     ASSERT_EQ(zTriggerow.size(), 60u + 8u);  // each document, and each line of the corrections
     EXPECT_EQ(kluczeOdNowa(), zTriggerow);
+    // Keys made before the header's columns were kept get them when the database is opened.
+    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_DataWyst = NULL, KRV_DataWplyw = NULL, KRV_DokumentObcy = NULL,"
+                      " KRV_OCR = NULL, KRV_VatRejestr = NULL, KRV_VatNumer = NULL");
+    for (const char* t : {"TraNag", "SadNag"})
+        for (const auto& s : kluczeRejestruVatDdl(t))
+            if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
+    EXPECT_EQ(klucze(), zTriggerow);
 }
 
 }  // namespace

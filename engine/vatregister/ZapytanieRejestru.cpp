@@ -5,6 +5,7 @@
 #include "engine/exports/Daty.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/paging/QueryPaging.h"
+#include "host/db/schema/vatregister.h"
 #include "host/rt/date.h"
 
 #include <algorithm>
@@ -196,10 +197,30 @@ std::string wielkie(std::string s) {
     return s;
 }
 
+// The stored key (KluczeRejestruVat, KRV_ and this name) of a header column the list sorts by, or
+// "": the dates only when every listed document is of the list's register side (`jednaStrona`),
+// as the key holds them as the document's own side shows them.
+std::string kluczNaglowka(const std::string& kolumna, bool jednaStrona) {
+    static const std::pair<const char*, const char*> klucze[] = {
+        {"TTV_DATAWYST", "DataWyst"}, {"TTV_DATAWPLYW", "DataWplyw"}, {"TTV_DOKUMENTOBCY", "DokumentObcy"},
+        {"TTV_OCR", "OCR"}, {"TTV_VATREJESTR", "VatRejestr"}, {"TTV_VATNUMER", "VatNumer"}};
+    for (const auto& [k, klucz] : klucze)
+        if (kolumna == k) return kolumna.rfind("TTV_DATAW", 0) == 0 && !jednaStrona ? std::string() : std::string(klucz);
+    return {};
+}
+
 // The name an item of the trade arm gives its column (its last word).
 std::string aliasPozycji(const std::string& p) {
     const auto b = p.find_last_of(' ');
     return b == std::string::npos ? p : p.substr(b + 1);
+}
+
+// Whether an item of the trade arm is a text column of the header as it stands.
+bool tekstNaglowka(const std::string& p) {
+    const auto b = p.find_last_of(' ');
+    if (b == std::string::npos) return false;
+    const auto* k = TraNag::table().findColumn(p.substr(0, b));
+    return k && k->spec.type == host::FieldType::String;
 }
 
 // The bound of a walk over its own columns: as row values ("(a, b) > (?, ?)", which the database
@@ -302,6 +323,12 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
         } else if (!linia.empty() && n == linia) {
             w = n, z = Zrodlo::Linia;
+        } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
+                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() &&
+                   (kolumny.size() == 1 || wielkie(kolumny[1].Nazwa) == "TTV_GIDTYP")) {
+            // A header column that leads the order before the document's keys: its stored key's
+            // index gives the whole order (the headers' indexes start with other columns).
+            w = "k.KRV_" + klucz, kluczDokumentu = true;
         } else if (k.Wyrazenie.empty() && naglowek.count(n)) {
             w = "b." + k.Nazwa, z = Zrodlo::Naglowek;
         } else {
@@ -381,13 +408,20 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         for (const auto& [kolumna, indeks] : indeksy)
             if (wielkie(kolumny.front().Nazwa) == kolumna)
                 indeksKlucza = std::string(" indexed by ") + indeks;
+        // The header's columns' orders are named after their columns.
+        if (indeksKlucza.empty()) indeksKlucza = " indexed by KRV_Wg" + kolumny.front().Nazwa.substr(6);
     }
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     paging::ZrodloStrony strona{{}, std::move(wartosci)};
     paging::Warunek& out = strona.from;
     // The walks carry only the documents' identity and keys; the page's documents read their
     // columns once, from their headers.
-    const std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
+    // The header's text columns ride with them: read through the page's CASE of the two tables
+    // they would compare by bytes where the full query's union compares them as the columns do (a
+    // page's bound would skip the rows of a register "ŁUK" after one "ZAK").
+    std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
+    for (const auto& p : kolTrn)
+        if (tekstNaglowka(p)) klucz += ", b." + aliasPozycji(p);
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
@@ -451,7 +485,9 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         const std::string a = aliasPozycji(kolTrn[i]);
         const auto spacja = kolTrn[i].find_last_of(' ');
         const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
-        kolumnyU1 += (i ? ", " : "") + ("case when w.ttv_uTyp = 1 then " + wyrazenie + " else " + kolSan[i] + " end " + a);
+        kolumnyU1 += (i ? ", " : "") + (tekstNaglowka(kolTrn[i]) ? "w." + a + " " + a
+                                                                  : "case when w.ttv_uTyp = 1 then " + wyrazenie + " else " +
+                                                                        kolSan[i] + " end " + a);
     }
     // A document's stored key is the value of its computed column: the page's rows carry the key
     // they were walked by, so grouping and ordering them computes nothing per line.

@@ -3,13 +3,14 @@
 // from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
 // VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
 // of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years; the versions
-// of 2016 and 2015 on the registers of those years.
+// of 2016 and 2015 on the registers of those years, and those of 2014 to 2012 likewise.
 #include <fmt/format.h>
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -524,21 +525,11 @@ constexpr WersjaWBuforze WersjeG16G15[] = {
     {"VAT_7_15", 2015, 11},
 };
 
-}  // namespace
-
-// VAT-7 (16) of November 2016 on the register of 2016 of the VAT-7D (8) step (added here when that
-// step has not run), and the versions of 2015 on their register of October to December 2015: each
-// made (or recomputed when an earlier run made it), computed and saved in "Bufor", and described by
-// its totals and its tax to pay or surplus. A version the forms library does not hold is named and
-// skipped. rok, miesiac: unused (the periods are fixed).
-Short VAT7_G16_G15_DEMO(Short, Short, std::string& raport) {
-    host::db::BufferGuard<PodNag> zachowany;
-    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7_G16_G15_DEMO") ||
-        !dopiszRejestr(dokumenty2015(), 2015, Od2015, "VAT7_G16_G15_DEMO")) {
-        raport += "  the registers of 2015 and 2016 could not be added\n";
-        return 1;
-    }
-    for (const auto& w : WersjeG16G15) {
+// Each row's declaration made (or recomputed when an earlier run made it), computed and saved in
+// "Bufor", and described by its totals and its tax to pay or surplus. A version the forms library
+// does not hold is named and skipped. False when a step failed.
+bool wBuforzeWiersze(std::span<const WersjaWBuforze> wiersze, std::string& raport) {
+    for (const auto& w : wiersze) {
         const vat7::FormVersion* v = wersjaProcedury(w.procedura);
         if (!v) {
             raport += fmt::format("  {} is not in this forms library: its declaration of {} is not made\n", w.procedura,
@@ -549,9 +540,138 @@ Short VAT7_G16_G15_DEMO(Short, Short, std::string& raport) {
             pola(raport, f, {146, 70, 73});
             doZaplatyLubNadwyzka(raport, f);
         };
-        if (!wBuforze(*v, w.rok, w.okres, raport, false, {}, opis)) return 1;
+        if (!wBuforze(*v, w.rok, w.okres, raport, false, {}, opis)) return false;
     }
-    return 0;
+    return true;
+}
+
+}  // namespace
+
+// VAT-7 (16) of November 2016 on the register of 2016 of the VAT-7D (8) step (added here when that
+// step has not run), and the versions of 2015 on their register of October to December 2015.
+// rok, miesiac: unused (the periods are fixed).
+Short VAT7_G16_G15_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7_G16_G15_DEMO") ||
+        !dopiszRejestr(dokumenty2015(), 2015, Od2015, "VAT7_G16_G15_DEMO")) {
+        raport += "  the registers of 2015 and 2016 could not be added\n";
+        return 1;
+    }
+    return wBuforzeWiersze(WersjeG16G15, raport) ? 0 : 1;
+}
+
+namespace {
+
+// The register of October 2012 to March 2013 and of July to September 2014 for the demo of the
+// versions of those years, added once, one block of numbers a year from 300000 (clear of the
+// sample's and the other demo registers'). Each month: domestic sales at 23 and 8 %, an exempt
+// service, an intra-community supply (to Germany or Czechia) or an export (to China), a purchase of
+// goods deducted in full and a fixed asset deducted by the sales structure. November 2012 stocks up
+// for the season, so the fourth quarter of 2012 ends in a surplus that the next quarter carries.
+// The exempt sales of 2014 stay under one per cent of its sales: the ratio of 2015, rounded up from
+// them, stays the 100 % the declarations of 2015 are made with.
+constexpr Long Od2012 = 300000, Od2013 = 300100, Od2014 = 300200;
+
+struct Rejestr12_14 {
+    std::vector<host::db::seed::Dokument> rok2012, rok2013, rok2014;
+};
+
+const Rejestr12_14& rejestr12_14() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const Rejestr12_14 r{
+        {
+            // October 2012
+            {"S1", FS, 2, 10, 3, 0, 1, "", nullptr, P::Zaplacona, {{"24000.00", "23", 1, 0}}},
+            {"P1", FZ, 4, 10, 8, 2, 1, "FV/2012/10/0188", nullptr, P::Zaplacona, {{"9000.00", "23", 1, 1}}},
+            {"S2", FS, 3, 10, 9, 0, 1, "", nullptr, P::Zaplacona, {{"6000.00", "8", 1, 0}}},
+            {"S3", FS, 5, 10, 15, 0, 1, "", nullptr, P::Zaplacona, {{"2000.00", "zw", 5, 0}}},
+            {"S4", FS, 6, 10, 18, 0, 6, "", nullptr, P::Zaplacona, {{"14000.00", "0", 1, 0}}},
+            {"P2", FZ, 3, 10, 22, 3, 1, "ELT/10/2012/064", nullptr, P::Zaplacona, {{"30000.00", "23", 3, 3}}},
+            // November 2012
+            {"S5", FS, 2, 11, 5, 0, 1, "", nullptr, P::Zaplacona, {{"20000.00", "23", 1, 0}}},
+            {"P3", FZ, 4, 11, 6, 2, 1, "FV/2012/11/0215", nullptr, P::Zaplacona, {{"140000.00", "23", 1, 1}}},
+            {"S6", FS, 4, 11, 12, 0, 1, "", nullptr, P::Zaplacona, {{"5000.00", "8", 1, 0}}},
+            {"S7", FS, 5, 11, 14, 0, 1, "", nullptr, P::Zaplacona, {{"1500.00", "zw", 5, 0}}},
+            {"P4", FZ, 2, 11, 19, 2, 1, "FV/1127/11/2012", nullptr, P::Zaplacona, {{"12000.00", "23", 3, 3}}},
+            {"S8", FS, 10, 11, 20, 0, 2, "", nullptr, P::Zaplacona, {{"11000.00", "0", 1, 0}}, 0},
+            // December 2012
+            {"S9", FS, 3, 12, 4, 0, 1, "", nullptr, P::Niezaplacona, {{"26000.00", "23", 1, 0}}},
+            {"P5", FZ, 4, 12, 5, 2, 1, "FV/2012/12/0251", nullptr, P::Zaplacona, {{"8000.00", "23", 1, 1}}},
+            {"S10", FS, 2, 12, 10, 0, 1, "", nullptr, P::Zaplacona, {{"7000.00", "8", 1, 0}}},
+            {"S11", FS, 5, 12, 12, 0, 1, "", nullptr, P::Zaplacona, {{"2500.00", "zw", 5, 0}}},
+            {"P6", FZ, 3, 12, 13, 2, 1, "ELT/12/2012/097", nullptr, P::Zaplacona, {{"10000.00", "23", 3, 3}}},
+            {"S12", FS, 7, 12, 17, 0, 6, "", nullptr, P::Zaplacona, {{"9000.00", "0", 1, 0}}},
+        },
+        {
+            // January 2013
+            {"S1", FS, 2, 1, 7, 0, 1, "", nullptr, P::Zaplacona, {{"18000.00", "23", 1, 0}}},
+            {"P1", FZ, 4, 1, 9, 2, 1, "FV/2013/01/0012", nullptr, P::Zaplacona, {{"6000.00", "23", 1, 1}}},
+            {"S2", FS, 3, 1, 10, 0, 1, "", nullptr, P::Zaplacona, {{"4000.00", "8", 1, 0}}},
+            {"S3", FS, 5, 1, 16, 0, 1, "", nullptr, P::Zaplacona, {{"1200.00", "zw", 5, 0}}},
+            {"S4", FS, 6, 1, 21, 0, 6, "", nullptr, P::Zaplacona, {{"10000.00", "0", 1, 0}}},
+            {"P2", FZ, 2, 1, 23, 2, 1, "FV/0088/01/2013", nullptr, P::Zaplacona, {{"8000.00", "23", 3, 3}}},
+            // February 2013
+            {"S5", FS, 3, 2, 5, 0, 1, "", nullptr, P::Zaplacona, {{"21000.00", "23", 1, 0}}},
+            {"P3", FZ, 4, 2, 7, 2, 1, "FV/2013/02/0047", nullptr, P::Zaplacona, {{"7000.00", "23", 1, 1}}},
+            {"S6", FS, 4, 2, 11, 0, 1, "", nullptr, P::Zaplacona, {{"3500.00", "8", 1, 0}}},
+            {"S7", FS, 5, 2, 13, 0, 1, "", nullptr, P::Zaplacona, {{"1800.00", "zw", 5, 0}}},
+            {"S8", FS, 10, 2, 19, 0, 2, "", nullptr, P::Zaplacona, {{"12500.00", "0", 1, 0}}, 0},
+            {"P4", FZ, 3, 2, 20, 2, 1, "ELT/02/2013/021", nullptr, P::Zaplacona, {{"5000.00", "23", 3, 3}}},
+            // March 2013
+            {"S9", FS, 2, 3, 6, 0, 1, "", nullptr, P::Niezaplacona, {{"25000.00", "23", 1, 0}}},
+            {"P5", FZ, 4, 3, 8, 2, 1, "FV/2013/03/0079", nullptr, P::Zaplacona, {{"9000.00", "23", 1, 1}}},
+            {"S10", FS, 3, 3, 12, 0, 1, "", nullptr, P::Zaplacona, {{"6000.00", "8", 1, 0}}},
+            {"S11", FS, 5, 3, 14, 0, 1, "", nullptr, P::Zaplacona, {{"900.00", "zw", 5, 0}}},
+            {"S12", FS, 7, 3, 20, 0, 6, "", nullptr, P::Zaplacona, {{"8000.00", "0", 1, 0}}},
+            {"P6", FZ, 2, 3, 22, 2, 1, "FV/0301/03/2013", nullptr, P::Zaplacona, {{"15000.00", "23", 3, 3}}},
+        },
+        {
+            // July 2014
+            {"S1", FS, 2, 7, 3, 0, 1, "", nullptr, P::Zaplacona, {{"30000.00", "23", 1, 0}}},
+            {"P1", FZ, 4, 7, 8, 2, 1, "FV/2014/07/0142", nullptr, P::Zaplacona, {{"12000.00", "23", 1, 1}}},
+            {"S2", FS, 4, 7, 9, 0, 1, "", nullptr, P::Zaplacona, {{"8000.00", "8", 1, 0}}},
+            {"S3", FS, 5, 7, 15, 0, 1, "", nullptr, P::Zaplacona, {{"300.00", "zw", 5, 0}}},
+            {"P2", FZ, 3, 7, 17, 2, 1, "ELT/07/2014/055", nullptr, P::Zaplacona, {{"20000.00", "23", 3, 3}}},
+            {"S4", FS, 6, 7, 21, 0, 6, "", nullptr, P::Zaplacona, {{"16000.00", "0", 1, 0}}},
+            // August 2014
+            {"S5", FS, 3, 8, 5, 0, 1, "", nullptr, P::Zaplacona, {{"22000.00", "23", 1, 0}}},
+            {"P3", FZ, 4, 8, 6, 2, 1, "FV/2014/08/0163", nullptr, P::Zaplacona, {{"10000.00", "23", 1, 1}}},
+            {"S6", FS, 2, 8, 12, 0, 1, "", nullptr, P::Zaplacona, {{"5500.00", "8", 1, 0}}},
+            {"S7", FS, 5, 8, 13, 0, 1, "", nullptr, P::Zaplacona, {{"250.00", "zw", 5, 0}}},
+            {"S8", FS, 10, 8, 20, 0, 2, "", nullptr, P::Zaplacona, {{"9500.00", "0", 1, 0}}, 0},
+            {"P4", FZ, 2, 8, 25, 2, 1, "FV/0812/08/2014", nullptr, P::Zaplacona, {{"6000.00", "23", 3, 3}}},
+            // September 2014
+            {"S9", FS, 2, 9, 4, 0, 1, "", nullptr, P::Niezaplacona, {{"27000.00", "23", 1, 0}}},
+            {"P5", FZ, 4, 9, 9, 2, 1, "FV/2014/09/0188", nullptr, P::Zaplacona, {{"8500.00", "23", 1, 1}}},
+            {"S10", FS, 3, 9, 10, 0, 1, "", nullptr, P::Zaplacona, {{"7500.00", "8", 1, 0}}},
+            {"S11", FS, 5, 9, 16, 0, 1, "", nullptr, P::Zaplacona, {{"200.00", "zw", 5, 0}}},
+            {"P6", FZ, 3, 9, 18, 2, 1, "ELT/09/2014/073", nullptr, P::Zaplacona, {{"14000.00", "23", 3, 3}}},
+            {"S12", FS, 7, 9, 22, 0, 6, "", nullptr, P::Zaplacona, {{"11000.00", "0", 1, 0}}},
+        },
+    };
+    return r;
+}
+
+// The versions of 2014 to 2012, in the order that lets each quarter find the one before it: adding
+// a version is a row here.
+constexpr std::span<const WersjaWBuforze> WersjeG14G12{};
+
+}  // namespace
+
+// The versions of 2014 to 2012 on their register of those years (above), made after every other
+// demo declaration so that the ids the example scripts name stay. rok, miesiac: unused (the periods
+// are fixed).
+Short VAT7_G14_G12_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    const char* transakcja = "VAT7_G14_G12_DEMO";
+    if (!dopiszRejestr(rejestr12_14().rok2012, 2012, Od2012, transakcja) ||
+        !dopiszRejestr(rejestr12_14().rok2013, 2013, Od2013, transakcja) ||
+        !dopiszRejestr(rejestr12_14().rok2014, 2014, Od2014, transakcja)) {
+        raport += "  the register of 2012 to 2014 could not be added\n";
+        return 1;
+    }
+    return wBuforzeWiersze(WersjeG14G12, raport) ? 0 : 1;
 }
 
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
@@ -560,3 +680,4 @@ HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_17_18_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G16_G15_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7_G14_G12_DEMO, "rok", "miesiac", "raport")

@@ -1,9 +1,11 @@
 // The host program's demo of VAT-7 (17) and (18) on its register of October 2017 to March 2018:
 // what the first run stores (the filings, the refund with its annex, the corrections of the two
 // editions), and a rerun that recomputes the "Bufor" declarations and adds nothing; the same of the
-// versions of 2016 and 2015.
+// versions of 2016 and 2015 and of those of 2014 to 2012, whose register is added once.
 #include <iterator>
+#include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,47 +110,61 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
     EXPECT_EQ(id(2018, 3, 19, 0), marzec);
 }
 
-// The demo of the versions of 2016 and 2015: one declaration of each in "Bufor", stored by the first
-// run and recomputed by a rerun that adds nothing, its items as the taxpayer kind of the company
-// card calls for (a company its Regon, a person the name parts and the birth date).
+// The demos of the versions of 2016 and 2015 and of those of 2014 to 2012: one declaration of each
+// in "Bufor", stored by the first run and recomputed by a rerun that adds nothing, its items as the
+// taxpayer kind of the company card calls for (a company its Regon, a person the name parts and the
+// birth date), its VAT-ZD attachment where its form has one, and the country of the taxpayer's
+// address where its form has the address section.
 struct WersjaDemo {
     Short typ, wersja, rok, okres;
     const char* opis;             // the line the report starts the declaration with, without "(new)"
     long wierszy[3];              // items by taxpayer kind: company, person, none
-    // Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
-    // taxpayer (box 31), the tax to pay, the surplus.
-    const char* pola;
+    const char* pola;             // the amounts of its step's items
+    long vatZd;                   // VAT-ZD attachments
+    const char* kraj = nullptr;   // item 15 at ordinal 10, where the form has the address section
 };
 
-constexpr WersjaDemo WersjeDemo[] = {
-    {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 0.00 1240.00 0.00"},
-    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 0.00 305.00 0.00"},
-    {7696, 9, 2015, 4, "Deklaracja VAT-7K (9) for 2015.IV", {101, 104, 99}, "13385.00 9670.00 6500.00 3715.00 0.00"},
-    {2768, 16, 2015, 11, "Deklaracja VAT-7 (15) for 2015.11", {101, 104, 99}, "4480.00 7820.00 6500.00 0.00 3340.00"},
+// Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
+// taxpayer (box 31), the tax to pay, the surplus.
+constexpr WersjaDemo WersjeG16G15[] = {
+    {2768, 17, 2016, 11, "Deklaracja VAT-7 (16) for 2016.11", {102, 105, 100}, "4000.00 2760.00 0.00 1240.00 0.00", 1},
+    {7696, 10, 2016, 3, "Deklaracja VAT-7K (10) for 2016.III", {102, 105, 100}, "9585.00 9280.00 0.00 305.00 0.00", 1},
+    {7696, 9, 2015, 4, "Deklaracja VAT-7K (9) for 2015.IV", {101, 104, 99}, "13385.00 9670.00 6500.00 3715.00 0.00", 1},
+    {2768, 16, 2015, 11, "Deklaracja VAT-7 (15) for 2015.11", {101, 104, 99}, "4480.00 7820.00 6500.00 0.00 3340.00", 1},
 };
 
-class DemoG16G15 : public vat7::test::Vat7Test, public ::testing::WithParamInterface<int> {
+struct KrokDemo {
+    const char* nazwa;   // the step's export and the test's name
+    const char* pozycje;  // the items `pola` holds, in item order
+    std::span<const WersjaDemo> wersje;
+};
+
+constexpr KrokDemo KrokiDemo[] = {
+    {"VAT7_G16_G15_DEMO", "70, 73, 80, 94, 97", WersjeG16G15},
+};
+
+class DemoWersji : public vat7::test::Vat7Test, public ::testing::WithParamInterface<std::tuple<const KrokDemo*, int>> {
 protected:
-    static std::string uruchom() { return uruchomDemo("VAT7_G16_G15_DEMO"); }
     static std::string stan() {
         return tekst("SELECT (SELECT COUNT(*) FROM HYK.PodNag) || '/' || (SELECT COUNT(*) FROM HYK.PodElem) || '/' || "
                      "(SELECT COUNT(*) FROM HYK.TraNag)");
     }
 };
 
-TEST_P(DemoG16G15, StoresEachVersionOnceAndRecomputesOnRerun) {
-    const int rodzaj = GetParam();  // item 6: 1 company, 2 person, 0 none
+TEST_P(DemoWersji, StoresEachVersionOnceAndRecomputesOnRerun) {
+    const auto& [krok, rodzaj] = GetParam();  // rodzaj: item 6, 1 company, 2 person, 0 none
+    const std::size_t kolumna = rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2;
     host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = ?, FRM_DataUrodzenia = ?",
                          {std::int64_t{rodzaj}, std::int64_t{host::dayNumber(1970, 3, 5)}});
     host::svc::clearShownMessages();
-    const std::string pierwszy = uruchom();
+    const std::string pierwszy = uruchomDemo(krok->nazwa);
     for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
     EXPECT_EQ(pierwszy.find("is not in this forms library"), std::string::npos) << pierwszy;
     for (const char* pole : {"Podstawa opodatkowania", "Razem podatek należny", "Razem kwota podatku naliczonego do odliczenia"})
         EXPECT_NE(pierwszy.find(pole), std::string::npos) << pole << "\n" << pierwszy;
 
     std::vector<Long> ids;
-    for (const auto& w : WersjeDemo) {
+    for (const auto& w : krok->wersje) {
         SCOPED_TRACE(w.opis);
         EXPECT_NE(pierwszy.find(std::string(w.opis) + " (new)"), std::string::npos) << pierwszy;
         const std::string gdzie = " FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(w.typ) + " AND PON_Wersja = " +
@@ -157,26 +173,87 @@ TEST_P(DemoG16G15, StoresEachVersionOnceAndRecomputesOnRerun) {
                   std::to_string(w.rok) + "." + std::to_string(w.okres) + " 0");
         const Long id = Long(ile("SELECT PON_GIDNumer" + gdzie));
         ids.push_back(id);
-        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)),
-                  w.wierszy[rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2]);
-        EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem "
-                        "WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp IN (70, 73, 80, 94, 97) ORDER BY POE_GIDLp)"),
+        const std::string elementy = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
+        EXPECT_EQ(ile("SELECT COUNT(*)" + elementy), w.wierszy[kolumna]);
+        EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL" + elementy +
+                        " AND POE_GIDLp IN (" + krok->pozycje + ") ORDER BY POE_GIDLp)"),
                   w.pola);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " + std::to_string(id)),
+                  w.vatZd);
+        if (w.kraj) {
+            EXPECT_EQ(tekst("SELECT POE_Pozycja || ' ' || POE_Opis" + elementy + " AND POE_GIDLp = 15"),
+                      std::string("10 ") + w.kraj);
+        }
     }
 
     const std::string przed = stan();
-    const std::string drugi = uruchom();
+    const std::string drugi = uruchomDemo(krok->nazwa);
     EXPECT_EQ(stan(), przed);
-    for (std::size_t i = 0; i < std::size(WersjeDemo); ++i) {
-        const auto& w = WersjeDemo[i];
+    for (std::size_t i = 0; i < krok->wersje.size(); ++i) {
+        const auto& w = krok->wersje[i];
         EXPECT_NE(drugi.find(std::string(w.opis) + " (recomputed), number 1, status Bufor, id " + std::to_string(ids[i]) +
-                             ", " + std::to_string(w.wierszy[rodzaj == 1 ? 0 : rodzaj == 2 ? 1 : 2]) + " items"),
+                             ", " + std::to_string(w.wierszy[kolumna]) + " items"),
                   std::string::npos)
             << drugi;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RodzajPodatnika, DemoG16G15, ::testing::Values(1, 2, 0),
-                         [](const auto& i) { return i.param == 1 ? "Firma" : i.param == 2 ? "Osoba" : "BezRodzaju"; });
+INSTANTIATE_TEST_SUITE_P(RodzajPodatnika, DemoWersji,
+                         ::testing::Combine(::testing::ValuesIn([] {
+                                                std::vector<const KrokDemo*> k;
+                                                for (const auto& x : KrokiDemo) k.push_back(&x);
+                                                return k;
+                                            }()),
+                                            ::testing::Values(1, 2, 0)),
+                         [](const auto& i) {
+                             const int rodzaj = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param)->nazwa) + "_" +
+                                    (rodzaj == 1 ? "Firma" : rodzaj == 2 ? "Osoba" : "BezRodzaju");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The register of 2012 to 2014 added beside every other demo register: each of its years in its own
+// block of a hundred numbers from 300000, the documents of the other registers as they were (and
+// the declarations of 2015, whose sales-structure ratio the exempt sales of 2014 could lower,
+// recomputed to the same boxes); a rerun adds nothing.
+class DemoRejestr12_14 : public vat7::test::Vat7Test {
+protected:
+    // The documents by block of a hundred numbers: block, count, first and last VAT month.
+    static std::string bloki() {
+        return tekst("SELECT group_concat(b, ' ') FROM (SELECT (TRN_GIDNumer / 100) || ':' || COUNT(*) || ':' || "
+                     "min(TRN_VatRok * 100 + TRN_VatMiesiac) || '-' || max(TRN_VatRok * 100 + TRN_VatMiesiac) AS b "
+                     "FROM HYK.TraNag GROUP BY TRN_GIDNumer / 100 ORDER BY TRN_GIDNumer / 100)");
+    }
+    static std::string stan() {
+        return tekst("SELECT (SELECT COUNT(*) FROM HYK.TraNag) || '/' || (SELECT COUNT(*) FROM HYK.TraVat) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.TraSVat) || '/' || (SELECT COUNT(*) FROM HYK.TraPlat) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.Rozliczenia) || '/' || (SELECT COUNT(*) FROM HYK.PodNag) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.PodElem)");
+    }
+    // Items 70, 73, 94, 97 of the stored declarations of 2015.
+    static std::string deklaracje2015() {
+        return tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem JOIN "
+                     "HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Rok = 2015 AND "
+                     "POE_GIDLp IN (70, 73, 94, 97) ORDER BY PON_GIDNumer, POE_GIDLp)");
+    }
+};
+
+TEST_F(DemoRejestr12_14, AddedOnceInItsOwnNumbersBesideTheOtherRegisters) {
+    for (const char* krok : {"VAT7_G16_G15_DEMO", "VAT7K_13_12_11_DEMO", "VAT7_17_18_DEMO"}) uruchomDemo(krok);
+    const std::string inne = bloki(), przed2015 = deklaracje2015();
+    ASSERT_NE(przed2015, "");
+
+    uruchomDemo("VAT7_G14_G12_DEMO");
+    EXPECT_EQ(bloki(), inne + " 3000:18:201210-201212 3001:18:201301-201303 3002:18:201407-201409");
+    uruchomDemo("VAT7_G16_G15_DEMO");
+    EXPECT_EQ(deklaracje2015(), przed2015);
+
+    const std::string po = stan();
+    uruchomDemo("VAT7_G14_G12_DEMO");
+    EXPECT_EQ(stan(), po);
+}
 
 }  // namespace

@@ -8,7 +8,11 @@
 // union tells them) and each register side (KRV_VatTyp: 1 purchase, 2 sale) apart. Texts are
 // compared by bytes, as the list orders them. KRV_Linie tells whether the document (the line, on
 // a line's row) has a VAT line with its settlement split - the list shows only such documents -
-// so that a walk of an order's index needs no look at the lines of every document it passes.
+// so that a walk of an order's index needs no look at the lines of every document it passes. The
+// header's own columns the list sorts by (the issue and receipt dates as the document's register
+// side shows them, the foreign document number, OCR, register and register number) are kept here
+// too, on the document's row only: the headers have no index in those orders within a side, and
+// each such order would otherwise sort every document of the side for one page.
 #include "host/db/schema/vatregister.h"
 
 #include <string>
@@ -20,10 +24,25 @@ const char* const Tabela =
   "KRV_Lp" INTEGER NOT NULL, "KRV_Tabela" INTEGER NOT NULL, "KRV_VatTyp" INTEGER NOT NULL, "KRV_NumerDokumentu" TEXT, "KRV_DataPO" INTEGER, "KRV_DataVat" INTEGER,
   "KRV_Akronim" TEXT, "KRV_Nazwa" TEXT, "KRV_Miasto" TEXT, "KRV_KnANumer" INTEGER NOT NULL,
   "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
+  "KRV_DataWyst" INTEGER, "KRV_DataWplyw" INTEGER, "KRV_DokumentObcy" TEXT COLLATE PL, "KRV_OCR" INTEGER,
+  "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER,
   PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
-// A table made before the flag gets it (the fill below computes it for the rows already there).
-const char* const NowaKolumna = R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_Linie" INTEGER)sql";
+// A table made before the flag (the header's columns) gets it (the fills below compute them for
+// the rows already there). Texts compare as the headers' own columns do.
+const char* const NoweKolumny[] = {
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_Linie" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_DataWyst" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_DataWplyw" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_DokumentObcy" TEXT COLLATE PL)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_OCR" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatRejestr" TEXT COLLATE PL)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatNumer" INTEGER)sql",
+};
+
+// The orders of the header's own columns: each an index of its own, ascending and descending, as
+// the orders of the other keys below.
+const char* const KluczeNaglowka[] = {"DataWyst", "DataWplyw", "DokumentObcy", "OCR", "VatRejestr", "VatNumer"};
 
 // Each order's index carries the flag, so that a walk reads it without the row.
 const char* const Indeksy[] = {
@@ -55,7 +74,16 @@ const char* const Indeksy[] = {
 
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
-    "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie)";
+    "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie, KRV_DataWyst, KRV_DataWplyw, KRV_DokumentObcy, KRV_OCR, "
+    "KRV_VatRejestr, KRV_VatNumer)";
+
+// The index of the order of key column `k` (KRV_`k`), ascending or, for the documents the list
+// shows, descending.
+std::string indeksKlucza(const std::string& k, bool malejaco) {
+    return "CREATE INDEX IF NOT EXISTS HYK.\"KRV_Wg" + k + (malejaco ? "Malejaco" : "") +
+           "\" ON \"KluczeRejestruVat\" (\"KRV_Tabela\", \"KRV_VatTyp\", \"KRV_" + k + "\"" + (malejaco ? " DESC" : "") +
+           ", \"KRV_GIDTyp\", \"KRV_GIDNumer\", \"KRV_Linie\")" + (malejaco ? " WHERE \"KRV_Linie\" = 1" : "");
+}
 
 // Whether document `typ`/`numer` has a VAT line with its settlement split (line `lp` only, unless
 // `lp` is 0): the flag KRV_Linie of its key row.
@@ -86,10 +114,16 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') WHEN t.TRN_KorektaDanych = 0 THEN ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 OR t.TRN_KorektaDanych <> 0 THEN -1 ELSE t.TRN_KnANumer END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPTyp ELSE 0 END, CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPNumer ELSE 0 END, " +
-           linie("t.TRN_GIDTyp", "t.TRN_GIDNumer", "0", h) + " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           linie("t.TRN_GIDTyp", "t.TRN_GIDNumer", "0", h) +
+           // The dates as the list of the document's side shows them.
+           ", CASE WHEN t.TRN_VatTyp = 2 AND t.TRN_ExpoNorm IN (2,3,4,5,14,15,23) AND t.TRN_GIDTyp = 2037 THEN"
+           " t.TRN_DataOdprawyPotwierdzenia ELSE t.TRN_Data2 END, CASE WHEN t.TRN_VatTyp = 2 THEN t.TRN_Data3 ELSE"
+           " datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END, t.TRN_DokumentObcy, t.TRN_OCR,"
+           " t.TRN_VatRejestr, t.TRN_VatNumer FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
-           ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) + " FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
+           ", NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -104,7 +138,10 @@ std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') ELSE ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN -1 ELSE s.SAN_KNANumer END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmTyp"
            " ELSE 0 END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmNumer ELSE 0 END, " +
-           linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) + " FROM " + h + "SadNag s LEFT JOIN " + h +
+           linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) +
+           ", CASE WHEN s.SAN_VatTyp <> 2 AND s.SAN_GIDTyp = 3376 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END,"
+           " CASE WHEN s.SAN_VatTyp = 2 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END, s.SAN_NumerSAD, 0,"
+           " s.SAN_VatRejestr, s.SAN_VatNumer FROM " + h + "SadNag s LEFT JOIN " + h +
            "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
            " WHERE " + warunek;
 }
@@ -140,6 +177,11 @@ void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std
     d.push_back(klucze("NOT EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ +
                            " AND k.KRV_GIDNumer = " + numer + ")",
                        "HYK."));
+    // Keys made before the header's columns were kept: made again (the register number is never
+    // empty on a document's row made since).
+    d.push_back(klucze("EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ + " AND k.KRV_GIDNumer = " +
+                           numer + " AND k.KRV_Lp = 0 AND k.KRV_VatNumer IS NULL)",
+                       "HYK."));
     d.push_back(wyzwalacz("KRV_" + t + "Dodaj", "AFTER INSERT", t, klucze(tenSam, {}) + ";"));
     d.push_back(wyzwalacz("KRV_" + t + "Zmien", std::string("AFTER UPDATE OF ") + kolumny, t,
                           usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer") + "\n  " + klucze(tenSam, {}) + ";"));
@@ -165,8 +207,11 @@ void flagaLinii(std::vector<std::string>& d, const std::string& t, const std::st
 }  // namespace
 
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
-    std::vector<std::string> d{Tabela, NowaKolumna};
+    std::vector<std::string> d{Tabela};
+    for (const char* s : NoweKolumny) d.emplace_back(s);
     for (const char* s : Indeksy) d.emplace_back(s);
+    for (const char* k : KluczeNaglowka)
+        for (bool malejaco : {false, true}) d.push_back(indeksKlucza(k, malejaco));
     const std::string t(tabela);
     if (t == "TraVat" || t == "TraSVat") {
         flagaLinii(d, t, t == "TraVat" ? "TRV" : "TSV");
@@ -180,11 +225,13 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
         naglowekKlucza(d, t, "TRN", "t", kluczeHandlowych,
                  "TRN_GIDTyp, TRN_GIDNumer, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac,"
                  " TRN_DataPO, TRN_DataOdb, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_KnANumer, TRN_KnPTyp, TRN_KnPNumer,"
-                 " TRN_KorektaDanych, TRN_VatTyp");
+                 " TRN_KorektaDanych, TRN_VatTyp, TRN_Data2, TRN_Data3, TRN_ExpoNorm, TRN_DataOdprawyPotwierdzenia,"
+                 " TRN_DokumentObcy, TRN_OCR, TRN_VatRejestr, TRN_VatNumer");
     } else if (t == "SadNag") {
         naglowekKlucza(d, t, "SAN", "s", kluczeCelnych,
                  "SAN_GIDTyp, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok, SAN_SaNSeria, SAN_SaNMiesiac, SAN_DataPO,"
-                 " SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien, SAN_KNANumer, SAN_PdmTyp, SAN_PdmNumer, SAN_VatTyp");
+                 " SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien, SAN_KNANumer, SAN_PdmTyp, SAN_PdmNumer, SAN_VatTyp,"
+                 " SAN_DataWplywu, SAN_DataZgloszenia, SAN_NumerSAD, SAN_VatRejestr, SAN_VatNumer");
     } else if (t == "TraVat") {
         // Only a data-correction document keeps keys per line: its whole set again.
         const std::string korekta = "EXISTS (SELECT 1 FROM TraNag WHERE TRN_GIDNumer = %.TRV_GIDNumer AND TRN_GIDTyp ="

@@ -272,7 +272,10 @@ constexpr bool engineSupports(const FormVersion& v) {
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
                                             v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
-    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik &&
+    // The address section (country list, its availability and the country check) comes with a
+    // generation that stores the country as a text, and only with one.
+    const bool adres = f.addressSection == (countryItem(*v.generation) != 0);
+    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
            p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
 }

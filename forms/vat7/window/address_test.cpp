@@ -98,20 +98,24 @@ TEST_F(AddressTest, ANewDeclarationTakesTheAddressFromTheCompanyCard) {
 
 // The list holds the Polish names in Polish order and stores the chosen name. A stored name the
 // table no longer has selects nothing and stays; a table that cannot be read gives the host's
-// warning and an empty list, and the window stays open with the stored country.
+// warning and an empty list, and the window stays open with the stored country; an empty table
+// empties the list only, the stored country stays too.
 TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
+    enum class Tabela { Pelna, Nieczytelna, Pusta };
     struct Przypadek {
         const char* zapisany;
-        bool nieczytelna;
+        Tabela tabela;
         std::vector<std::string> lista;
         Long wybor;
     };
-    for (const auto& p : {Przypadek{"Polska", false, KrajeWgNazwy, 11}, Przypadek{"Atlantyda", false, KrajeWgNazwy, 0},
-                          Przypadek{"Polska", true, {}, 0}}) {
+    for (const auto& p : {Przypadek{"Polska", Tabela::Pelna, KrajeWgNazwy, 11},
+                          Przypadek{"Atlantyda", Tabela::Pelna, KrajeWgNazwy, 0}, Przypadek{"Polska", Tabela::Nieczytelna, {}, 0},
+                          Przypadek{"Polska", Tabela::Pusta, {}, 0}}) {
         const Long id = zapisanaWersji(VAdres, 2013, 3);
         ustawKraj(id, p.zapisany);
         host::svc::clearShownMessages();
-        if (p.nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
+        if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
+        if (p.tabela == Tabela::Pusta) host::db::execRaw("DELETE FROM HYK.KrajeCelne");
         bool sprawdzono = false;
         uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
             s.check([&](Window& w) {
@@ -121,13 +125,13 @@ TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
                 EXPECT_EQ(w.text("?VAT7:Tekst_15"), p.zapisany);
                 EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), p.zapisany);
                 EXPECT_EQ(w.format("?VAT7:Tekst_15"), host::ui::ListFormat::parse("100L(2)~Nazwa PL~@s21@17L(2)|~Kod~@s3@")->text());
-                EXPECT_EQ(pokazano(35), p.nieczytelna) << p.zapisany;
+                EXPECT_EQ(pokazano(35), p.tabela == Tabela::Nieczytelna) << p.zapisany;
             });
-            if (!p.nieczytelna)
+            if (p.tabela == Tabela::Pelna)
                 s.select("?CurrentTab", 2).select("?VAT7:Tekst_15", 9).check([&](Window&) { EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), "Niemcy"); });
             s.close();
         });
-        if (p.nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
+        if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
         EXPECT_TRUE(sprawdzono) << p.zapisany;
     }
 }

@@ -74,6 +74,8 @@ TEST(G12, CatalogueKeyMapAndTotalsAgainstG13) {
     EXPECT_EQ(G12.totals.data(), G13.totals.data());
     EXPECT_EQ(G12.purchases.data(), G13.purchases.data());
     EXPECT_EQ(G12.refundCaps.data(), G13.refundCaps.data());
+    EXPECT_EQ(G12.companyFields.data(), G13.companyFields.data());
+    EXPECT_EQ(countryItem(G12), 15);
 }
 
 // Applied to G12 itself, the changes change nothing.

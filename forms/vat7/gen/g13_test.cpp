@@ -135,6 +135,18 @@ TEST(G13, CatalogueKeyMapAndTotalsAgainstG14) {
     EXPECT_EQ(G13.totals.data(), G14.totals.data());
     EXPECT_EQ(G13.itemsFromText.data(), G14.itemsFromText.data());
     EXPECT_EQ(G13.annexItems.data(), G14.annexItems.data());
+
+    // The address comes from the company card into these rows; G14 has no address section.
+    std::map<Short, CompanyField> karta;
+    for (auto& r : G13.companyFields) karta[r.item] = r.field;
+    EXPECT_EQ(karta, (std::map<Short, CompanyField>{
+                         {15, CompanyField::Kraj}, {16, CompanyField::Wojewodztwo}, {122, CompanyField::Powiat},
+                         {17, CompanyField::Gmina}, {18, CompanyField::Ulica}, {19, CompanyField::NrDomu},
+                         {20, CompanyField::NrLokalu}, {21, CompanyField::Miejscowosc}, {22, CompanyField::KodPocztowy},
+                         {23, CompanyField::Poczta}, {100, CompanyField::OsobaImie}, {101, CompanyField::OsobaNazwisko},
+                         {135, CompanyField::OsobaTelefon}}));
+    EXPECT_EQ(countryItem(G13), 15);
+    EXPECT_EQ(countryItem(G14), 0);
 }
 
 // Applied to G13 itself, the changes change nothing: the tables stay right when the base they are

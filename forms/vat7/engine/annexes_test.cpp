@@ -309,6 +309,18 @@ TEST_F(Vat7Annexes, Box195OtherThanYesIsNoForTheCountAndTheCleanUp) {
     }
 }
 
+// A declaration without a VAT-ZD row yet has no correction documents: documents that point at no
+// VAT-ZD row (0) are not its own, and would otherwise keep its status list from "Anulowana".
+TEST_F(Vat7Annexes, NoVatZdRowCountsNoCorrectionDocuments) {
+    host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
+                         "VALUES (2041, 1, 70101, 35, 0), (2041, 1, 70102, 34, 0)");
+    nowa();
+    ASSERT_EQ(f->VATZD.GIDNUMER, 0);
+    ASSERT_EQ(f->PoliczKorektyVatZD(), Step::GoOn);
+    EXPECT_EQ(f->LiczbaKorektW, 0);
+    EXPECT_EQ(f->LiczbaKorektD, 0);
+}
+
 TEST_F(Vat7ZdStore, CorrectionDocumentsAndDefaultDates) {
     host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
                          "VALUES (2041, 1, 70001, 35, ?), (2041, 1, 70002, 35, ?), (2041, 1, 70003, 34, ?)",

@@ -589,9 +589,22 @@ TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {
         s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
             EXPECT_EQ(otwarte, (std::vector<std::pair<Long, Long>>{{6, inna}}));
             EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna));
+        });
+        // No longer there: message 120, nothing opened, and the own declaration is current again,
+        // so that the save writes the own row.
+        s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            EXPECT_EQ(otwarte.size(), 1u);
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 120);
+            EXPECT_EQ(m->texts[0], "PodNag");
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
         });
         s.press("?Cli_Zapisz");
     });
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna)), 0);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
 }
 
 // A settlement with a trade correction shows its amount negated on the other side while the

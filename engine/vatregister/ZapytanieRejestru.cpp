@@ -395,21 +395,21 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     auto zKluczami = [&](const char* tabela) {
         return zKluczem ? " join HYK.KluczeRejestruVat k on " + warunkiKluczy(tabela) : std::string();
     };
-    // The index of the order an ascending walk led by a stored key reads: named, because the
-    // descending order's index starts alike and the database, guessing from what it knows of each
-    // (one may have no statistics yet), may take it and sort every document of a value first. A
-    // descending walk finds its own index unnamed (a database that cannot add it still pages).
+    // The index of the order a walk led by a stored key reads (the descending order's own for a
+    // descending sort): named, because the orders' indexes start alike and the database, guessing
+    // from what it knows of each (an index added to a database already filled has no statistics
+    // until it is analysed), may take another and sort every document of the side first.
     std::string indeksKlucza;
-    if (zrodla.front() == Zrodlo::Klucz && kolumny.front().Malejaco == 0) {
+    if (zrodla.front() == Zrodlo::Klucz) {
         static const std::pair<const char*, const char*> indeksy[] = {
             {"K.KRV_NUMERDOKUMENTU", "KRV_WgNumeruDokumentu"}, {"K.KRV_DATAPO", "KRV_WgDatyPO"},
             {"K.KRV_DATAVAT", "KRV_WgDatyVat"}, {"K.KRV_AKRONIM", "KRV_WgAkronimu"},
             {"K.KRV_NAZWA", "KRV_WgNazwy"}, {"K.KRV_MIASTO", "KRV_WgMiasta"}};
-        for (const auto& [kolumna, indeks] : indeksy)
-            if (wielkie(kolumny.front().Nazwa) == kolumna)
-                indeksKlucza = std::string(" indexed by ") + indeks;
         // The header's columns' orders are named after their columns.
-        if (indeksKlucza.empty()) indeksKlucza = " indexed by KRV_Wg" + kolumny.front().Nazwa.substr(6);
+        std::string indeks = "KRV_Wg" + kolumny.front().Nazwa.substr(6);
+        for (const auto& [kolumna, nazwa] : indeksy)
+            if (wielkie(kolumny.front().Nazwa) == kolumna) indeks = nazwa;
+        indeksKlucza = " indexed by " + indeks + (kolumny.front().Malejaco != 0 ? "Malejaco" : "");
     }
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     paging::ZrodloStrony strona{{}, std::move(wartosci)};

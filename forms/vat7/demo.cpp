@@ -655,7 +655,10 @@ const Rejestr12_14& rejestr12_14() {
 
 // The versions of 2014 to 2012, in the order that lets each quarter find the one before it: adding
 // a version is a row here.
-constexpr std::span<const WersjaWBuforze> WersjeG14G12{};
+constexpr WersjaWBuforze WersjeG14G12[] = {
+    {"VAT_7_14", 2014, 9},
+    {"VAT_7K_8", 2014, 3},
+};
 
 }  // namespace
 

@@ -133,6 +133,13 @@ constexpr WersjaDemo WersjeG16G15[] = {
     {2768, 16, 2015, 11, "Deklaracja VAT-7 (15) for 2015.11", {101, 104, 99}, "4480.00 7820.00 6500.00 0.00 3340.00", 1},
 };
 
+// Items 70, 73, 94, 97, 99: the tax due, the input tax, the tax to pay, the surplus, the amount
+// carried forward.
+constexpr WersjaDemo WersjeG14G12[] = {
+    {2768, 15, 2014, 9, "Deklaracja VAT-7 (14) for 2014.09", {98, 101, 96}, "6810.00 5078.00 1732.00 0.00 0.00", 1},
+    {7696, 8, 2014, 3, "Deklaracja VAT-7K (8) for 2014.III", {98, 101, 96}, "19850.00 15939.00 3911.00 0.00 0.00", 1},
+};
+
 struct KrokDemo {
     const char* nazwa;   // the step's export and the test's name
     const char* pozycje;  // the items `pola` holds, in item order
@@ -141,6 +148,7 @@ struct KrokDemo {
 
 constexpr KrokDemo KrokiDemo[] = {
     {"VAT7_G16_G15_DEMO", "70, 73, 80, 94, 97", WersjeG16G15},
+    {"VAT7_G14_G12_DEMO", "70, 73, 94, 97, 99", WersjeG14G12},
 };
 
 class DemoWersji : public vat7::test::Vat7Test, public ::testing::WithParamInterface<std::tuple<const KrokDemo*, int>> {

@@ -209,6 +209,8 @@ struct Generation {
     bool purchasesFromBoxes = true;
     // The text boxes a declaration takes from the company card, with the taxpayer's identity.
     std::span<const CompanyFieldRow> companyFields = CompanyFieldsWithoutAddress;
+    // Digits of the activity flags that item 141 stores (the older forms store five).
+    Byte activityDigits = 6;
 };
 
 // The item of the generation's address section that holds the country (0: no address section).

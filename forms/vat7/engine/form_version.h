@@ -35,8 +35,13 @@ enum class RoundingPolicy : Byte { T, W, W257, S };
 // Boxes 25/26 (items 148/149) outside the whole-unit mode: cents kept, or truncated (D1-D4, D6-D8).
 enum class OutsideWholeMode : Byte { KeepCents, Truncate };
 // Sales-structure ratio: six-month pairs in the form; previous year with fixed limits; previous
-// year with limits only under the dated indicator; PYI rounded up unless switch 173.
-enum class RatioRule : Byte { SixMonths, PreviousYear, PreviousYearIndicator, PreviousYearSwitch };
+// year with limits only under the dated indicator; PYI rounded up unless switch 173; the dated
+// indicator's limits on the ratio as it stands (the service rounds what it computes, a typed
+// estimate is used as typed), the limited value not written back.
+enum class RatioRule : Byte { SixMonths, PreviousYear, PreviousYearIndicator, PreviousYearSwitch, PreviousYearIndicatorAsIs };
+// What a period change of a new declaration recomputes beside the dated indicator: the structure
+// of the previous year at every change, or only when the year changes.
+enum class PeriodChangeRatio : Byte { EveryChange, YearChange };
 // Carried amount into item 29.
 enum class PredecessorRule : Byte { Monthly, Quarterly, MonthlyOnly, V8, L6, L4 };
 // Surplus (item 97) and the cash-register refund (item 96).
@@ -119,6 +124,7 @@ struct Policies {
     // Where the availability does not end with the posting-tab step: the gate by which its posting
     // rows open the posting button (none: they only close it on a posted declaration).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
+    PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
 };
 
 struct Features {
@@ -257,8 +263,10 @@ constexpr bool engineSupports(const FormVersion& v) {
         ((p.rounding == RoundingPolicy::S || p.rounding == RoundingPolicy::W) && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
-    // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator).
-    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator;
+    // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator), or
+    // taken as it stands under the dated indicator.
+    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
+                              p.ratio == RatioRule::PreviousYearIndicatorAsIs;
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18));
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes

@@ -6,6 +6,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 
@@ -28,7 +29,8 @@ const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatch
 
 }  // namespace
 
-const WindowData K8Window{.base = &KwartalnyG14, .layout = OknoK8};
+// The refund boxes follow the surplus, as on VAT-7K (9) (the availability steps are not inherited).
+const WindowData K8Window{.base = &KwartalnyG14, .layout = OknoK8, .availability = obsluga::terminyZwrotuZNadwyzka};
 
 const vat7::FormVersion v8 = [] {
     vat7::FormVersion v = V8;

@@ -69,6 +69,7 @@ const std::span<const LayoutPatch> ZamianaG14 = Zmiany14;
 const std::span<const DispatchPatch> DyspozycjaG14 = Dyspozycja14;
 
 extern const WindowData G14Window;
-const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14};
+// The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).
+const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .availability = obsluga::terminyZwrotuZNadwyzka};
 
 }  // namespace vat7

@@ -274,4 +274,33 @@ TEST_F(Vat7_14Test, TypedBox38Recalculates) {
     host::svc::scriptedAnswers().clear();
 }
 
+// Box 49 (the cash registers refunded, item 96) closes with its value kept while the output tax
+// exceeds the input tax, and opens again in "Bufor" once a typed carried surplus turns it round
+// (the surplus then counts it), on both forms of the generation.
+TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
+    for (const vat7::FormVersion* v : {&vat7::v14, &vat7k::v8}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, 2014, v->period == vat7::PeriodKind::Monthly ? 9 : 3, [](vat7::FormData& d) {
+            d.Liczba[112] = Decimal(1000);
+            d.Liczba[96] = Decimal(50);
+        });
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.check([](Window& w) {
+                 EXPECT_FALSE(w.enabled("?VAT7:Liczba_96"));
+                 EXPECT_EQ(w.text("?VAT7:Liczba_96"), "50.00");
+                 EXPECT_EQ(w.text("?VAT7:Liczba_97"), "0.00");
+             })
+                .select("?CurrentTab", 2)
+                .type("?VAT7:Liczba_29", "2000")
+                .check([](Window& w) {
+                    EXPECT_TRUE(w.enabled("?VAT7:Liczba_96"));
+                    EXPECT_EQ(w.text("?VAT7:Liczba_97"), "1050.00");
+                })
+                .press("?Cli_Anuluj");
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+        });
+        host::svc::scriptedAnswers().clear();
+    }
+}
+
 }  // namespace

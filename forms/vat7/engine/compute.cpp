@@ -48,7 +48,7 @@ Step FormData::UstawZaokraglanie() {
 Step FormData::ObliczWspolczynnik() {
     const auto& p = buf<PodNag>();
     Decimal w = p.Szacunkowy == 1 ? p.StrukturaSprzedazy : nStrukturaSprzedazy;
-    if (NieZaokraglajWspolczynnika == 0) w = w.ceilAway(0);
+    if (NieZaokraglajWspolczynnika == 0 && v_->policies.ratio != RatioRule::PreviousYearIndicatorAsIs) w = w.ceilAway(0);
     if (WskaznikStruktury == 1) {
         if (w > Decimal(98)) w = Decimal(100);
         else if (w <= Decimal(2)) w = Decimal(0);

@@ -35,8 +35,13 @@ enum class RoundingPolicy : Byte { T, W, W257, S };
 // Boxes 25/26 (items 148/149) outside the whole-unit mode: cents kept, or truncated (D1-D4, D6-D8).
 enum class OutsideWholeMode : Byte { KeepCents, Truncate };
 // Sales-structure ratio: six-month pairs in the form; previous year with fixed limits; previous
-// year with limits only under the dated indicator; PYI rounded up unless switch 173.
-enum class RatioRule : Byte { SixMonths, PreviousYear, PreviousYearIndicator, PreviousYearSwitch };
+// year with limits only under the dated indicator; PYI rounded up unless switch 173; the dated
+// indicator's limits on the ratio as it stands (the service rounds what it computes, a typed
+// estimate is used as typed), the limited value not written back.
+enum class RatioRule : Byte { SixMonths, PreviousYear, PreviousYearIndicator, PreviousYearSwitch, PreviousYearIndicatorAsIs };
+// What a period change of a new declaration recomputes beside the dated indicator: the structure
+// of the previous year at every change, or only when the year changes.
+enum class PeriodChangeRatio : Byte { EveryChange, YearChange };
 // Carried amount into item 29.
 enum class PredecessorRule : Byte { Monthly, Quarterly, MonthlyOnly, V8, L6, L4 };
 // Surplus (item 97) and the cash-register refund (item 96).
@@ -119,6 +124,7 @@ struct Policies {
     // Where the availability does not end with the posting-tab step: the gate by which its posting
     // rows open the posting button (none: they only close it on a posted declaration).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
+    PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
 };
 
 struct Features {
@@ -158,6 +164,9 @@ struct Hooks {
     // The payment lines of an accepted declaration in place of the family's (tax due, refund terms).
     std::vector<LiniaPlatnosci> (*paymentLines)(const FormData&, Short rok, Short okres) = nullptr;
 };
+
+// The year the VAT-ZD register picker is opened with: the declaration's, or 0.
+enum class ZdRegisterYear : Byte { PeriodYear, Zero };
 
 // ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------
 // Differences of the quarterly forms that are data of their records; the monthly defaults are
@@ -211,6 +220,8 @@ struct KindData {
                                                       // (else its account columns keep the default colours)
     bool postingTabStep = true;                       // the posting tab's own step sets the posting controls
                                                       // (else only the availability's posting rows do)
+    ZdRegisterYear zdRegisterYear = ZdRegisterYear::PeriodYear;  // the year of the VAT-ZD register picker
+    bool printVariables = true;                       // a print passes the form's variables (else filters only)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives
@@ -257,8 +268,10 @@ constexpr bool engineSupports(const FormVersion& v) {
         ((p.rounding == RoundingPolicy::S || p.rounding == RoundingPolicy::W) && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
-    // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator).
-    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator;
+    // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator), or
+    // taken as it stands under the dated indicator.
+    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
+                              p.ratio == RatioRule::PreviousYearIndicatorAsIs;
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18));
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
@@ -272,9 +285,16 @@ constexpr bool engineSupports(const FormVersion& v) {
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
                                             v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
-    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik &&
+    // A form without VAT-ZD has no VAT-ZD child, lists nor positions transaction.
+    const bool vatZd = f.vatZd != VatZdMode::None ||
+                       (v.id.vatZdVersion == 0 && v.id.listZdSums == 0 && v.id.listZdPositions == 0 &&
+                        v.id.transactions[2].empty());
+    // The address section (country list, its availability and the country check) comes with a
+    // generation that stores the country as a text, and only with one.
+    const bool adres = f.addressSection == (countryItem(*v.generation) != 0);
+    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
+           p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

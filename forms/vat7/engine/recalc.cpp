@@ -19,10 +19,12 @@ const Decimal ProcentPrzeliczenia = Decimal::raw(1, 2);
 Step FormData::PrzeliczFormularz() {
     auto& p = buf<PodNag>();
     auto L = [&](Short item) -> Decimal& { return Liczba.at(std::size_t(item)); };
-    // 1. The ratio, written back to where it came from.
+    // 1. The ratio, written back to where it came from (a ratio taken as it stands is only applied).
     (void)ObliczWspolczynnik();
-    if (p.Szacunkowy == 1) p.StrukturaSprzedazy = Wspolczynnik;
-    else nStrukturaSprzedazy = Wspolczynnik;
+    if (v_->policies.ratio != RatioRule::PreviousYearIndicatorAsIs) {
+        if (p.Szacunkowy == 1) p.StrukturaSprzedazy = Wspolczynnik;
+        else nStrukturaSprzedazy = Wspolczynnik;
+    }
     const Decimal r = Wspolczynnik * ProcentPrzeliczenia;
 
     // 2. Taxed sales.

@@ -111,6 +111,53 @@ TEST_F(Vat7Recalc, RatioEntryState) {
     EXPECT_EQ(f->StanWspolczynnika, 1);
 }
 
+// The ratio under the dated indicator, rounded up (PYI) or taken as it stands: the limits near 0
+// and 100 apply to both; the ratio as it stands is neither rounded up nor written back, so a typed
+// estimate and the computed structure stay as they were while the boxes use the limited ratio.
+TEST_F(Vat7Recalc, RatioUnderTheIndicatorRoundedUpOrAsItStands) {
+    using vat7::RatioRule;
+    struct Przypadek {
+        Byte szacunkowy, wskaznik;
+        const char* wartosc;
+        const char* pyi;    // the ratio applied (and written back) under PYI
+        const char* asIs;   // the ratio applied under the ratio as it stands
+    };
+    const Przypadek przypadki[] = {
+        {1, 1, "98.01", "100", "100"}, {1, 1, "98.00", "98", "98"},   {1, 1, "2.00", "0", "0"},
+        {1, 1, "2.01", "3", "2.01"},   {1, 0, "57.50", "58", "57.50"}, {0, 1, "98.50", "100", "100"},
+        {0, 0, "87.25", "88", "87.25"}, {0, 1, "1.50", "0", "0"},
+    };
+    for (auto regula : {RatioRule::PreviousYearIndicator, RatioRule::PreviousYearIndicatorAsIs}) {
+        vat7::FormVersion v = vat7::v20;
+        v.policies.ratio = regula;
+        ASSERT_TRUE(vat7::engineSupports(v));
+        const bool asIs = regula == RatioRule::PreviousYearIndicatorAsIs;
+        for (const auto& c : przypadki) {
+            const std::string opis = std::string(asIs ? "as is " : "PYI ") + c.wartosc + " szac. " +
+                                     std::to_string(c.szacunkowy) + " wsk. " + std::to_string(c.wskaznik);
+            f = std::make_unique<vat7::FormData>(v, rok, miesiac);
+            nowa();
+            f->NieZaokraglajKwot = 1;
+            f->WskaznikStruktury = c.wskaznik;
+            auto& p = buf<PodNag>();
+            p.Szacunkowy = c.szacunkowy;
+            p.StrukturaSprzedazy = c.szacunkowy == 1 ? Decimal::of(c.wartosc) : Decimal(40);
+            f->nStrukturaSprzedazy = c.szacunkowy == 1 ? Decimal(40) : Decimal::of(c.wartosc);
+            // Box 47: the part deductible by the ratio of 1000 plus 500 in full.
+            f->dodatkowa(252) = Decimal(1000);
+            f->dodatkowa(251) = Decimal(500);
+            f->WyliczNettoWgStruktury = 1;
+            ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn) << opis;
+            const Decimal applied = Decimal::of(asIs ? c.asIs : c.pyi);
+            EXPECT_EQ(f->Wspolczynnik, applied) << opis;
+            EXPECT_EQ(L(47), (applied * Decimal(10) + Decimal(500)).rescale(2)) << opis;
+            const Decimal zapisany = asIs ? Decimal::of(c.wartosc) : applied;
+            EXPECT_EQ(c.szacunkowy == 1 ? p.StrukturaSprzedazy : f->nStrukturaSprzedazy, zapisany) << opis;
+            EXPECT_EQ(c.szacunkowy == 1 ? f->nStrukturaSprzedazy : p.StrukturaSprzedazy, Decimal(40)) << opis;
+        }
+    }
+}
+
 TEST_F(Vat7Recalc, WholeUnitsAgainForBoxes25And26) {
     f->NieZaokraglajKwot = 0;
     f->ZaokraglanieDoPelnych = 1;

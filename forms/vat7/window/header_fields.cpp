@@ -121,6 +121,7 @@ bool Vat7Form::SprawdzWymaganePola() {
             return false;
         }
     }
+    if (BrakKraju()) return false;
     return SprawdzPodzialZwrotu();
 }
 
@@ -198,11 +199,16 @@ bool Vat7Form::WybierzUrzad() {
 bool Vat7Form::ZmienOkres() {
     auto& p = buf<PodNag>();
     if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
-        for (auto s : {&FormData::ObliczStruktureSprzedazy, &FormData::PobierzWskaznikStruktury, &FormData::PrzeliczFormularz}) {
-            const Step k = (d.*s)();
+        // The structure of the previous year (replacing a typed estimate) where the record asks for
+        // it at every change or the year changed; the period's indicator always.
+        if (rok_ != p.Rok || v.policies.periodChangeRatio == PeriodChangeRatio::EveryChange) {
+            const Step k = d.ObliczStruktureSprzedazy();
             if (krok(k)) return true;
             if (k != Step::GoOn) return false;
         }
+        const Step k = d.PobierzWskaznikStruktury();
+        if (krok(k)) return true;
+        if (k != Step::GoOn) return false;
     }
     miesiac_ = p.Miesiac;
     rok_ = p.Rok;
@@ -218,6 +224,11 @@ bool Vat7Form::ZmienOkres() {
     if (d.LiczbaKorektD == 0) d.StronaD.dDataKorekty = ostatni;
     d.dZDNaDzien_Kor = d.StronaDluznika ? d.StronaD.dDataKorekty : d.StronaW.dDataKorekty;
     (void)d.NastepnyNumer();
+    // One recalculation once the new period's ratio, rounding and carried amount are in: the amounts
+    // to pay, the surplus and the refund are those of the new period.
+    const Step k = d.PrzeliczFormularz();
+    if (krok(k)) return true;
+    if (k == Step::GoOn && v.policies.surplus == SurplusRule::Zwn) DostepnoscPola55();
     w.display();
     return false;
 }

@@ -193,6 +193,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
     for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?VAT7:Tekst_155"}) ustaw(c, bufor);
     DostepnoscOkresu(bufor);
+    DostepnoscAdresu(bufor);
     if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
     ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
@@ -243,8 +244,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     }
     zapisywane && d.Liczba[134] == Decimal(1) ? w.unhide("?VatZTTab") : w.hide("?VatZTTab");
     v.features.nadZp && d.Liczba[136] == Decimal(1) ? w.unhide("?NadZPTab") : w.hide("?NadZPTab");
-    ustaw("?WierzycielTab", !v.kindData.zdCreditorTabByBox195 || d.Liczba[195] == Decimal(1));
-    UstawListeStatusow();
+    if (v.features.vatZd != VatZdMode::None) {
+        ustaw("?WierzycielTab", !v.kindData.zdCreditorTabByBox195 || d.Liczba[195] == Decimal(1));
+        UstawListeStatusow();
+    }
     if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
     for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
     // The terms of the refund are typed only where there is no refund kind to split by: there they
@@ -550,12 +553,19 @@ Wynik Vat7Form::ZmianaStatusu() {
         }
     } else if (nowy == tlumaczStatus(StatusAnulowana)) {
         if (statusKod != 3) {
-            if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
-            if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
+            // Correction documents of the VAT-ZD attachment keep the declaration from being
+            // cancelled; its positions go with the cancellation.
+            const bool vatZd = v.features.vatZd != VatZdMode::None;
+            if (vatZd) {
+                if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
+                if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
+            }
             if (KasujPlatnosci()) return Wynik::Wyjscie;
             if (odmowa) return wycofaj();
-            if (krok(d.UsunPozycjeVatZD())) return Wynik::Wyjscie;
-            if (odmowa) return wycofaj();
+            if (vatZd) {
+                if (krok(d.UsunPozycjeVatZD())) return Wynik::Wyjscie;
+                if (odmowa) return wycofaj();
+            }
         }
         p.Status = 3;
         sZatwierdzil.clear();
@@ -599,7 +609,7 @@ Wynik Vat7Form::ZmianaStatusu() {
     statusKod = p.Status;
     statusIndeks = w.selection("?sStatus");
     if (UstawDostepnoscKontrolek()) return Wynik::Wyjscie;
-    if (krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
+    if (v.features.vatZd != VatZdMode::None && krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
     return Wynik::Dalej;
 }
 

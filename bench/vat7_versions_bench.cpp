@@ -147,9 +147,9 @@ constexpr Wiersz Wiersze[] = {
     {"VAT_7_20", 6, false},  {"VAT_7_18", 6, false},  {"VAT_7_17", 6, false}, {"VAT_7_17_2018b", MiesiacKorekt, true},
     {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7K_14", 6, false}, {"VAT_7K_13", 6, false},
     {"VAT_7K_12", 6, false}, {"VAT_7K_11", 6, false}, {"VAT_7K_10", 6, false}, {"VAT_7K_9", 6, false},
-    {"VAT_7K_8", 6, false},
+    {"VAT_7K_8", 6, false}, {"VAT_7K_7", 6, false},
     {"VAT_7_20", 5, false},  {"VAT_7_16", 5, false},  {"VAT_7_15", 5, false},
-    {"VAT_7_14", 5, false},
+    {"VAT_7_14", 5, false},  {"VAT_7_13", 5, false},
 };
 
 const bool zarejestrowane = [] {

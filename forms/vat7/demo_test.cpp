@@ -136,6 +136,8 @@ constexpr WersjaDemo WersjeG16G15[] = {
 // Items 70, 73, 94, 97, 99: the tax due, the input tax, the tax to pay, the surplus, the amount
 // carried forward.
 constexpr WersjaDemo WersjeG14G12[] = {
+    {2768, 14, 2013, 3, "Deklaracja VAT-7 (13) for 2013.03", {108, 111, 106}, "6230.00 5382.00 848.00 0.00 0.00", 1, "Polska"},
+    {7696, 7, 2013, 1, "Deklaracja VAT-7K (7) for 2013.I", {108, 111, 106}, "15800.00 11242.00 4558.00 0.00 0.00", 1, "Polska"},
     {2768, 15, 2014, 9, "Deklaracja VAT-7 (14) for 2014.09", {98, 101, 96}, "6810.00 5078.00 1732.00 0.00 0.00", 1},
     {7696, 8, 2014, 3, "Deklaracja VAT-7K (8) for 2014.III", {98, 101, 96}, "19850.00 15939.00 3911.00 0.00 0.00", 1},
 };

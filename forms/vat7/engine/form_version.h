@@ -165,6 +165,9 @@ struct Hooks {
     std::vector<LiniaPlatnosci> (*paymentLines)(const FormData&, Short rok, Short okres) = nullptr;
 };
 
+// The year the VAT-ZD register picker is opened with: the declaration's, or 0.
+enum class ZdRegisterYear : Byte { PeriodYear, Zero };
+
 // ---- Data of the quarterly kinds (VAT-7K, VAT-7D) -------------------------------------------
 // Differences of the quarterly forms that are data of their records; the monthly defaults are
 // what VAT-7 (20) does.
@@ -217,6 +220,8 @@ struct KindData {
                                                       // (else its account columns keep the default colours)
     bool postingTabStep = true;                       // the posting tab's own step sets the posting controls
                                                       // (else only the availability's posting rows do)
+    ZdRegisterYear zdRegisterYear = ZdRegisterYear::PeriodYear;  // the year of the VAT-ZD register picker
+    bool printVariables = true;                       // a print passes the form's variables (else filters only)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives
@@ -280,9 +285,13 @@ constexpr bool engineSupports(const FormVersion& v) {
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
                                             v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
+    // A form without VAT-ZD has no VAT-ZD child, lists nor positions transaction.
+    const bool vatZd = f.vatZd != VatZdMode::None ||
+                       (v.id.vatZdVersion == 0 && v.id.listZdSums == 0 && v.id.listZdPositions == 0 &&
+                        v.id.transactions[2].empty());
     return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
-           p.lifeCycle == LifeCycle::Modern && f.vatZd != VatZdMode::None && roznice;
+           p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

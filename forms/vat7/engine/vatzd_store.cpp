@@ -50,6 +50,11 @@ Step FormData::PoliczPozycjeVatZD() {
 }
 
 Step FormData::PoliczKorektyVatZD() {
+    // No VAT-ZD row yet: no document can point at it (the documents of no row are not its own).
+    if (VATZD.GIDNUMER == 0) {
+        LiczbaKorektW = LiczbaKorektD = 0;
+        return Step::GoOn;
+    }
     auto policz = [&](int typ) {
         Long n = 0;
         (void)host::db::EXECSQL_LONG("select count(*) from HYK.TraNag where TRN_VATZDPeDNumer= " +

@@ -99,6 +99,8 @@ Byte PrzyciskWydruku::ObliczParametry() {
     auto zmienna = [&](std::string_view nazwa, Byte flaga, std::string wartosc) {
         m.UstawZmiennaDynamiczna(nazwa, wartosc, {}, "R", flaga);
     };
+    // Where the form passes no variables, the print has its filters alone.
+    if (!k.printVariables) return r;
     zmienna("PONGIDNumer", 1, std::to_string(p.GIDNumer));
     zmienna(k.printZdVariable, k.printZdVariableFlag, std::to_string(f_.d.VATZD.GIDNUMER));
     zmienna("LiczbaVatZD", 1, f_.d.Liczba[196].toString(2));
@@ -363,6 +365,8 @@ void Vat7Form::UstawChrom() {
                                                   {"?List", v.id.listPrePostings}};
     auto& l = chrom.listy;
     for (size_t i = 0; i < std::size(listy); ++i) {
+        // The VAT-ZD lists exist only with the attachment.
+        if ((i == 1 || i == 2) && v.features.vatZd == VatZdMode::None) continue;
         auto& f = l.formaty[i];
         f.Init(host::ui::ApplicationKey, fmt::format("{}:{}", idProcedury, f.GetFormatVariant()),
                host::Grupa_konfiguracji().OperatorNumer, w.id(listy[i].first), listy[i].second, &w);

@@ -113,6 +113,29 @@ TEST_F(ChromeTest, PrintFilterFollowsTheTabAndTheVariablesTheirOrder) {
     });
 }
 
+// A form that passes no print variables hands its filter alone: the manager holds no variable.
+TEST_F(ChromeTest, PrintWithoutVariablesKeepsItsFilter) {
+    const Long id = zapisana(2020, 11);
+    status(id, 1);
+    FormVersion bez = v20;
+    bez.kindData.printVariables = false;
+    ASSERT_TRUE(engineSupports(bez));
+    czytaj(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    Vat7Form f{bez, rok, miesiac};
+    s.in("VAT_7_20").press("?PrintButton").check([&](Window&) {
+        const auto& m = *f.chrom.wydruk.POPRINTMANAGER;
+        EXPECT_EQ(m.filter1, fmt::format("POE_GIDtyp=2768 AND POE_GIDFirma={} AND POE_GIDNumer={}",
+                                         host::Grupa_konfiguracji().Firma, id));
+        EXPECT_EQ(m.reportFormat, "@TXR");
+        EXPECT_TRUE(m.variables.empty());
+        EXPECT_EQ(wydruki().size(), 1u);
+    }).close();
+    EXPECT_EQ(f.run(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // A draft is saved before it is printed, once per print; a failed save stops the print, tells its
 // error once and leaves the parameters uncomputed, and the window stays open.
 TEST_F(ChromeTest, DraftIsSavedOnceBeforeItsPrintAndAFailedSaveStopsThePrint) {

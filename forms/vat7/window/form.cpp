@@ -150,8 +150,12 @@ void Vat7Form::zarejestrujObiekty() {
             wm.ZarejestrujKontrolke(popupRozliczen);
             popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
             break;
-        case WindowObject::ZdPositions: wm.ZarejestrujKontrolke(listaPozycjiZD); break;
-        case WindowObject::ZdTotals: wm.ZarejestrujKontrolke(listaSumZD); break;
+        case WindowObject::ZdPositions:
+            if (v.features.vatZd != VatZdMode::None) wm.ZarejestrujKontrolke(listaPozycjiZD);
+            break;
+        case WindowObject::ZdTotals:
+            if (v.features.vatZd != VatZdMode::None) wm.ZarejestrujKontrolke(listaSumZD);
+            break;
         case WindowObject::Attachments: wm.ZarejestrujKontrolke(listaZalacznikow); break;
         case WindowObject::AttachmentPopup:
             wm.ZarejestrujKontrolke(popupZalacznikow);
@@ -168,7 +172,7 @@ void Vat7Form::zarejestrujObiekty() {
     podzialOkna.GetMinMax();
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
     wm.AfterWindowOpening();
-    edycjaZD.Ustaw();
+    if (v.features.vatZd != VatZdMode::None) edycjaZD.Ustaw();
     // Rows inserted or deleted in place would be stored nowhere: only amounts are edited.
     w.disable("?InsertEIP");
     w.disable("?DeleteEIP");
@@ -410,8 +414,12 @@ bool Vat7Form::OtworzOkno() {
     if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
     host::USTAWLISTE(idProcedury, v.id.listPayments, op, w.id("?BrowseQueue"));
-    host::USTAWLISTE(idProcedury, v.id.listZdPositions, op, w.id("?bqWierzyciel"));
-    host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
+    // A form without the VAT-ZD attachment has none of its lists, registers nor counts.
+    const bool vatZd = v.features.vatZd != VatZdMode::None;
+    if (vatZd) {
+        host::USTAWLISTE(idProcedury, v.id.listZdPositions, op, w.id("?bqWierzyciel"));
+        host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
+    }
     host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
     host::ZWIEKSZOKNO();
     host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
@@ -427,8 +435,10 @@ bool Vat7Form::OtworzOkno() {
     zarejestrujObiekty();
     UstawChrom();
     kontrolkaPoZapisie = w.id("?Cli_Zapisz");
-    WypelnijRejestryVatZD();
-    host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
+    if (vatZd) {
+        WypelnijRejestryVatZD();
+        host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);
+    }
 
     if (zInnegoWatku) {
         const auto& r = host::GLOBALTHREADS();
@@ -529,10 +539,12 @@ bool Vat7Form::WypelnijFormularz() {
     ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
     d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
     RefId = d.RefIdWysylki;
-    if (krok(d.PoliczKorektyVatZD())) return true;
-    bWZDSuma = host::C_BROWSETOTALWORKING();
-    PrzelaczSumyVatZD();
-    UstawOpisStatusu();
+    if (v.features.vatZd != VatZdMode::None) {
+        if (krok(d.PoliczKorektyVatZD())) return true;
+        bWZDSuma = host::C_BROWSETOTALWORKING();
+        PrzelaczSumyVatZD();
+        UstawOpisStatusu();
+    }
     if (UstawStatus()) return true;
     PobierzIdentyfikatorDziennika();
     listaZalacznikow.KolejkaZaladuj();

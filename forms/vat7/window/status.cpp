@@ -243,8 +243,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     }
     zapisywane && d.Liczba[134] == Decimal(1) ? w.unhide("?VatZTTab") : w.hide("?VatZTTab");
     v.features.nadZp && d.Liczba[136] == Decimal(1) ? w.unhide("?NadZPTab") : w.hide("?NadZPTab");
-    ustaw("?WierzycielTab", !v.kindData.zdCreditorTabByBox195 || d.Liczba[195] == Decimal(1));
-    UstawListeStatusow();
+    if (v.features.vatZd != VatZdMode::None) {
+        ustaw("?WierzycielTab", !v.kindData.zdCreditorTabByBox195 || d.Liczba[195] == Decimal(1));
+        UstawListeStatusow();
+    }
     if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
     for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
     // The terms of the refund are typed only where there is no refund kind to split by: there they
@@ -550,12 +552,19 @@ Wynik Vat7Form::ZmianaStatusu() {
         }
     } else if (nowy == tlumaczStatus(StatusAnulowana)) {
         if (statusKod != 3) {
-            if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
-            if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
+            // Correction documents of the VAT-ZD attachment keep the declaration from being
+            // cancelled; its positions go with the cancellation.
+            const bool vatZd = v.features.vatZd != VatZdMode::None;
+            if (vatZd) {
+                if (krok(d.PoliczKorektyVatZD())) return Wynik::Wyjscie;
+                if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) return wycofaj();
+            }
             if (KasujPlatnosci()) return Wynik::Wyjscie;
             if (odmowa) return wycofaj();
-            if (krok(d.UsunPozycjeVatZD())) return Wynik::Wyjscie;
-            if (odmowa) return wycofaj();
+            if (vatZd) {
+                if (krok(d.UsunPozycjeVatZD())) return Wynik::Wyjscie;
+                if (odmowa) return wycofaj();
+            }
         }
         p.Status = 3;
         sZatwierdzil.clear();
@@ -599,7 +608,7 @@ Wynik Vat7Form::ZmianaStatusu() {
     statusKod = p.Status;
     statusIndeks = w.selection("?sStatus");
     if (UstawDostepnoscKontrolek()) return Wynik::Wyjscie;
-    if (krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
+    if (v.features.vatZd != VatZdMode::None && krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
     return Wynik::Dalej;
 }
 

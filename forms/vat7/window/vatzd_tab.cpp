@@ -437,8 +437,9 @@ bool Vat7Form::DodajPozycjeZRejestru() {
     using RejestrSig = RejestrVatSig;
     if (!dostepna<RejestrSig>("LISTAREJESTRVAT", "rejestr VAT")) return false;
     host::GLOBALREQUEST() = host::request::SelectMany;
+    const Short rokRejestru = v.kindData.zdRegisterYear == ZdRegisterYear::PeriodYear ? buf<PodNag>().Rok : Short(0);
     host::bind<RejestrSig>("LISTAREJESTRVAT")(Byte(w.selectedTab("?CurrentTabZD") == w.id("?WierzycielTab") ? 1 : 2),
-                                              d.dZDNaDzien, buf<PodNag>().Rok);
+                                              d.dZDNaDzien, rokRejestru);
     host::GLOBALREQUEST() = 0;
     (d.StronaDluznika ? d.StronaD : d.StronaW).dDataPozycji = d.dZDNaDzien;
     if (host::GLOBALRESPONSE() == host::response::Completed) {

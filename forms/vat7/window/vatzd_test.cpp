@@ -180,6 +180,29 @@ TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
     });
 }
 
+// The register picker of "Dodaj pozycję" gets the declaration's year, or 0 where the record says so.
+TEST_F(VatZdTabTest, RegisterPickerYearByTheRecord) {
+    const Long id = zZalacznikiem();
+    std::vector<Short> lata;
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [&](Byte, Long, Short rok) {
+        lata.push_back(rok);
+        host::GLOBALRESPONSE() = 2;
+    });
+    for (auto rokRejestru : {vat7::ZdRegisterYear::PeriodYear, vat7::ZdRegisterYear::Zero}) {
+        vat7::FormVersion v = vat7::v20;
+        v.kindData.zdRegisterYear = rokRejestru;
+        ASSERT_TRUE(vat7::engineSupports(v));
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in("VAT_7_20").press("?VatZDTab").press("?btnWZDDodajPlatnosc").close();
+        vat7::Vat7Form f{v, rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(lata, (std::vector<Short>{2020, 0}));
+}
+
 // The whole side is generated under the service's own log (mode 0, no payment).
 TEST_F(VatZdTabTest, WholeSideGenerationLeavesTheLogToTheService) {
     const Long id = zZalacznikiem();

@@ -24,6 +24,30 @@ std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa) {
             host::CLIP(nazwa.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od))};
 }
 
+// The text of a company-card field.
+const std::string& poleKarty(const Firma& k, CompanyField f) {
+    switch (f) {
+    case CompanyField::Kraj: return k.Kraj;
+    case CompanyField::Wojewodztwo: return k.Wojewodztwo;
+    case CompanyField::Powiat: return k.Powiat;
+    case CompanyField::Gmina: return k.Gmina;
+    case CompanyField::Ulica: return k.Ulica;
+    case CompanyField::NrDomu: return k.NrDomu;
+    case CompanyField::NrLokalu: return k.NrLokalu;
+    case CompanyField::Miejscowosc: return k.Miejscowosc;
+    case CompanyField::KodPocztowy: return k.KodPocztowy;
+    case CompanyField::Poczta: return k.Poczta;
+    case CompanyField::Telefon: return k.Telefon;
+    case CompanyField::Email: return k.Email;
+    case CompanyField::SymbolPKD: return k.SymbolPKD;
+    case CompanyField::OsobaImie: return k.OsobaImie;
+    case CompanyField::OsobaNazwisko: return k.OsobaNazwisko;
+    case CompanyField::OsobaTelefon: return k.OsobaTelefon;
+    case CompanyField::OsobaEmail: return k.OsobaEmail;
+    }
+    return k.Kraj;
+}
+
 }  // namespace
 
 Step FormData::WczytajOddzialyFirmy() {
@@ -67,26 +91,13 @@ Step FormData::WczytajOddzialyFirmy() {
     }
     Tekst[8] = karta.Akronim;
     Tekst[10] = data;
-    // The address and registration data the older form versions print, one fixed mapping.
-    Tekst[11] = karta.Kraj;
-    Tekst[12] = karta.Wojewodztwo;
-    Tekst[13] = karta.Powiat;
-    Tekst[14] = karta.Gmina;
-    Tekst[15] = karta.Ulica;
-    Tekst[16] = karta.NrDomu;
-    Tekst[17] = karta.NrLokalu;
-    Tekst[18] = karta.Miejscowosc;
-    Tekst[19] = karta.KodPocztowy;
-    Tekst[20] = karta.Poczta;
-    Tekst[21] = karta.Telefon;
-    Tekst[22] = karta.Email;
-    Tekst[23] = karta.SymbolPKD;
-    Tekst[122] = karta.Powiat;
-    Tekst[136] = karta.Gmina;
-    Tekst[100] = karta.OsobaImie;
-    Tekst[101] = karta.OsobaNazwisko;
-    Tekst[104] = karta.OsobaEmail;
-    Tekst[135] = karta.OsobaTelefon;
+    // The address and contact texts by the generation's table; a box the catalogue stores with
+    // another meaning (an amount, an option) is left alone.
+    for (const auto& r : generation().companyFields) {
+        const auto z = zrodlo(r.item);
+        if (z && *z != Source::Text) continue;
+        Tekst[std::size_t(r.item)] = poleKarty(karta, r.field);
+    }
     // A declaration without a tax office takes the company's VAT office, so that the header, the
     // boxes and later the payment lines name the same office.
     auto& p = buf<PodNag>();

@@ -289,7 +289,10 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool vatZd = f.vatZd != VatZdMode::None ||
                        (v.id.vatZdVersion == 0 && v.id.listZdSums == 0 && v.id.listZdPositions == 0 &&
                         v.id.transactions[2].empty());
-    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik &&
+    // The address section (country list, its availability and the country check) comes with a
+    // generation that stores the country as a text, and only with one.
+    const bool adres = f.addressSection == (countryItem(*v.generation) != 0);
+    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres &&
            p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
            p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
 }

@@ -89,6 +89,15 @@ constexpr Table<Term, base::TaxDueTerms.n + 1> naleznyBez154() {
 }
 inline constexpr auto TaxDueTerms = naleznyBez154();
 
+// The taxpayer's address from the company card into the address rows, and the signing person.
+inline constexpr CompanyFieldRow CompanyFields[] = {
+    {15, CompanyField::Kraj},       {16, CompanyField::Wojewodztwo}, {122, CompanyField::Powiat},
+    {17, CompanyField::Gmina},      {18, CompanyField::Ulica},       {19, CompanyField::NrDomu},
+    {20, CompanyField::NrLokalu},   {21, CompanyField::Miejscowosc}, {22, CompanyField::KodPocztowy},
+    {23, CompanyField::Poczta},     {100, CompanyField::OsobaImie},  {101, CompanyField::OsobaNazwisko},
+    {135, CompanyField::OsobaTelefon},
+};
+
 }  // namespace vat7::g13
 
 namespace vat7 {
@@ -98,6 +107,7 @@ inline constexpr Generation G13 = [] {
     g.catalogue = g13::Catalogue.span();
     g.boxes = g13::Boxes.span();
     g.taxDueTerms = g13::TaxDueTerms.span();
+    g.companyFields = g13::CompanyFields;
     g.rowsCompany = 108;
     g.rowsPerson = 111;
     g.rowsOther = 106;

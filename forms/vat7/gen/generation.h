@@ -152,6 +152,33 @@ struct ItemMove {
     Short to;
 };
 
+// A field of the company card (Firma) that the taxpayer boxes of a declaration are filled from.
+// The first ten are the address of a form's address section, in the order of the form.
+enum class CompanyField : Byte {
+    Kraj, Wojewodztwo, Powiat, Gmina, Ulica, NrDomu, NrLokalu, Miejscowosc, KodPocztowy, Poczta,
+    Telefon, Email, SymbolPKD, OsobaImie, OsobaNazwisko, OsobaTelefon, OsobaEmail,
+};
+constexpr bool addressField(CompanyField f) { return f <= CompanyField::Poczta; }
+
+// A text box filled from the company card when the declaration takes the taxpayer's data.
+struct CompanyFieldRow {
+    Short item;
+    CompanyField field;
+};
+
+// The fill of the forms without an address section (G20 and every generation written on it): the
+// texts older printouts read, none of them a stored row of those forms. A box the catalogue stores
+// as anything but a text (G20's amount 122) is never filled from the card.
+inline constexpr CompanyFieldRow CompanyFieldsWithoutAddress[] = {
+    {11, CompanyField::Kraj},          {12, CompanyField::Wojewodztwo}, {13, CompanyField::Powiat},
+    {14, CompanyField::Gmina},         {15, CompanyField::Ulica},       {16, CompanyField::NrDomu},
+    {17, CompanyField::NrLokalu},      {18, CompanyField::Miejscowosc}, {19, CompanyField::KodPocztowy},
+    {20, CompanyField::Poczta},        {21, CompanyField::Telefon},     {22, CompanyField::Email},
+    {23, CompanyField::SymbolPKD},     {122, CompanyField::Powiat},     {136, CompanyField::Gmina},
+    {100, CompanyField::OsobaImie},    {101, CompanyField::OsobaNazwisko}, {104, CompanyField::OsobaEmail},
+    {135, CompanyField::OsobaTelefon},
+};
+
 struct Generation {
     std::string_view name;
     Short fields;          // boxes in the group (texts and amounts)
@@ -180,6 +207,19 @@ struct Generation {
     std::span<const ItemMove> legacyItems = {};
     // A load that finds no purchase amounts 251/252 (253/254) takes 251 (253) from box 47 (51).
     bool purchasesFromBoxes = true;
+    // The text boxes a declaration takes from the company card, with the taxpayer's identity.
+    std::span<const CompanyFieldRow> companyFields = CompanyFieldsWithoutAddress;
 };
+
+// The item of the generation's address section that holds the country (0: no address section).
+constexpr Short countryItem(const Generation& g) {
+    for (const auto& r : g.companyFields)
+        if (r.field == CompanyField::Kraj) {
+            for (const auto& c : g.catalogue)
+                if (c.item == r.item) return c.source == Source::Text ? r.item : Short(0);
+            return 0;
+        }
+    return 0;
+}
 
 }  // namespace vat7

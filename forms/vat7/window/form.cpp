@@ -345,6 +345,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
     case EVENT::GainFocus: w.setProp(Long(0), "Fokus", "1"); return false;
     case EVENT::OpenWindow: {
         w.post(zd::OknoOtwarte);
+        WczytajKrajeCelne();
         if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
         wm.WINDOWINITIALIZED = 1;
         wm.RefreshWindow(0);  // the lists fill themselves when the window shows

@@ -183,6 +183,19 @@ public:
     void UstawDatyOkresu();
     std::vector<std::string> rejestryZD;
 
+    // The address section (address.cpp): the country drop list over the customs countries, the
+    // address controls' availability and the country check before acceptance.
+    struct KrajCelny {
+        std::string NazwaPL;  // CSTRING(51)
+        std::string Kod;      // CSTRING(3)
+        static const host::Layout<KrajCelny>& layout();
+    };
+    host::Queue<KrajCelny> krajeCelne;
+    void WczytajKrajeCelne();
+    void DostepnoscAdresu(bool bufor);
+    // True when the country is missing: the status went back, the country has the focus, 8458 shown.
+    [[nodiscard]] bool BrakKraju();
+
     // Payments tab (payments_tab.cpp).
     ListaRozliczen listaRozliczen{*this};
     PopupRozliczen popupRozliczen{*this};

@@ -121,6 +121,7 @@ bool Vat7Form::SprawdzWymaganePola() {
             return false;
         }
     }
+    if (BrakKraju()) return false;
     return SprawdzPodzialZwrotu();
 }
 

@@ -193,6 +193,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?WskaznikGroup", bufor && k.ZmianaStatusu != 0);
     for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?VAT7:Tekst_155"}) ustaw(c, bufor);
     DostepnoscOkresu(bufor);
+    DostepnoscAdresu(bufor);
     if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
     ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",

@@ -1,0 +1,174 @@
+// The address section of a form whose generation has one: the fill from the company card, the
+// country drop list, the availability of the address controls and the country check before
+// acceptance. The form is an existing record on generation G13 with the section switched on and
+// the address controls added to its first page.
+#include "forms/vat7/gen/g13.h"
+#include "forms/vat7/versions/vat7_15.h"
+#include "forms/vat7/window/form_test.h"
+#include "host/rt/text.h"
+
+namespace {
+
+using namespace vat7;
+using namespace vat7::test;
+using host::ui::Window;
+
+std::vector<host::ui::ControlDef> kontrolkiAdresu() {
+    namespace ui = host::ui;
+    return {
+        ui::prompt("?PromptAdres15", "10. Kraj"),        ui::dropList("?VAT7:Tekst_15"),
+        ui::prompt("?PromptAdres16", "11. Województwo"), ui::entry("?VAT7:Tekst_16"),
+        ui::prompt("?PromptAdres122", "12. Powiat"),     ui::entry("?VAT7:Tekst_122"),
+        ui::prompt("?PromptAdres17", "13. Gmina"),       ui::entry("?VAT7:Tekst_17"),
+        ui::prompt("?PromptAdres18", "14. Ulica"),       ui::entry("?VAT7:Tekst_18"),
+        ui::prompt("?PromptAdres19", "15. Nr domu"),     ui::entry("?VAT7:Tekst_19"),
+        ui::prompt("?PromptAdres20", "16. Nr lokalu"),   ui::entry("?VAT7:Tekst_20"),
+        ui::prompt("?PromptAdres21", "17. Miejscowość"), ui::entry("?VAT7:Tekst_21"),
+        ui::prompt("?PromptAdres22", "18. Kod pocztowy"), ui::entry("?VAT7:Tekst_22"),
+        ui::prompt("?PromptAdres23", "19. Poczta"),      ui::entry("?VAT7:Tekst_23"),
+    };
+}
+constexpr LayoutPatch DodanyAdres[] = {{LayoutPatch::Op::InsertAfter, "?VAT7:Tekst_9", {}, nullptr, kontrolkiAdresu}};
+const WindowData OknoZAdresem{.base = &G15Window, .layout = DodanyAdres};
+
+constexpr FormVersion zAdresem(const Generation& g, bool adres) {
+    FormVersion v = V15;
+    v.generation = &g;
+    v.features.addressSection = adres;
+    v.window = &OknoZAdresem;
+    return v;
+}
+constexpr FormVersion VAdres = zAdresem(G13, true);
+// The section comes with a generation that stores the country as a text, and only with one.
+static_assert(engineSupports(VAdres));
+static_assert(!engineSupports(zAdresem(G13, false)));
+static_assert(!engineSupports(zAdresem(G15, true)));
+
+const std::vector<std::string> KrajeWgNazwy = {
+    "Austria",  "Chiny",    "Czechy", "Francja",  "Hiszpania",         "Holandia",   "Irlandia", "Litwa",          "Niemcy",
+    "Norwegia", "Polska",   "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
+
+class AddressTest : public FormTest {
+protected:
+    static long status(Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); }
+    static void ustawKraj(Long id, const std::string& kraj) {
+        host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDLp = 15 AND POE_GIDNumer = ?",
+                             {kraj, std::int64_t{id}});
+    }
+    static bool pokazano(Long numer) {
+        for (const auto& m : host::svc::shownMessages())
+            if (m.number == numer) return true;
+        return false;
+    }
+};
+
+// A new declaration takes the address into the generation's address rows (item 122 the district,
+// a text) and the signing person; a form without the section keeps its own fill, and never puts
+// a text into a box its catalogue stores as an amount.
+TEST_F(AddressTest, ANewDeclarationTakesTheAddressFromTheCompanyCard) {
+    const std::map<Short, std::string> adres = {
+        {15, "Polska"},   {16, "MAZOWIECKIE"}, {122, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
+        {19, "84"},       {20, "12"},          {21, "Warszawa"},  {22, "00-514"},   {23, "Warszawa"},
+        {100, "Anna"},    {101, "Nowak"},      {135, "22 555 01 12"}};
+    const Long id = zapisanaWersji(VAdres, 2013, 3, [&](FormData& d) {
+        for (auto& [item, tekst] : adres) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), tekst) << item;
+        for (Short item : {11, 12, 13, 14, 136, 104}) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), "") << item;
+    });
+    const std::string nr = std::to_string(id);
+    EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 15 AND "
+                    "POE_GIDNumer = " + nr),
+              "Polska@10@1");
+    EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 122 AND "
+                    "POE_GIDNumer = " + nr),
+              "Warszawa@12@1");
+    wersja = &VAdres;
+    auto g = Vat7Test::otworz(id);
+    EXPECT_EQ(host::CLIP(g->Tekst[122]), "Warszawa");
+    EXPECT_TRUE(g->Liczba[122].isZero());
+
+    // VAT-7 (20): the texts its printouts read, as before; box 122 is its cash-register amount.
+    zapisanaWersji(v20, 2021, 3, [](FormData& d) {
+        EXPECT_EQ(host::CLIP(d.Tekst[11]), "Polska");
+        EXPECT_EQ(host::CLIP(d.Tekst[15]), "Marszałkowska");
+        EXPECT_EQ(host::CLIP(d.Tekst[22]), "biuro@hykor.pl");
+        EXPECT_EQ(host::CLIP(d.Tekst[136]), "Warszawa");
+        EXPECT_EQ(host::CLIP(d.Tekst[122]), "");
+    });
+}
+
+// The list holds the Polish names in Polish order and stores the chosen name. A stored name the
+// table no longer has selects nothing and stays; a table that cannot be read gives the host's
+// warning and an empty list, and the window stays open with the stored country.
+TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
+    struct Przypadek {
+        const char* zapisany;
+        bool nieczytelna;
+        std::vector<std::string> lista;
+        Long wybor;
+    };
+    for (const auto& p : {Przypadek{"Polska", false, KrajeWgNazwy, 11}, Przypadek{"Atlantyda", false, KrajeWgNazwy, 0},
+                          Przypadek{"Polska", true, {}, 0}}) {
+        const Long id = zapisanaWersji(VAdres, 2013, 3);
+        ustawKraj(id, p.zapisany);
+        host::svc::clearShownMessages();
+        if (p.nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
+        bool sprawdzono = false;
+        uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                sprawdzono = true;
+                EXPECT_EQ(w.from("?VAT7:Tekst_15"), p.lista) << p.zapisany;
+                EXPECT_EQ(w.selection("?VAT7:Tekst_15"), p.wybor) << p.zapisany;
+                EXPECT_EQ(w.text("?VAT7:Tekst_15"), p.zapisany);
+                EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), p.zapisany);
+                EXPECT_EQ(w.format("?VAT7:Tekst_15"), host::ui::ListFormat::parse("100L(2)~Nazwa PL~@s21@17L(2)|~Kod~@s3@")->text());
+                EXPECT_EQ(pokazano(35), p.nieczytelna) << p.zapisany;
+            });
+            if (!p.nieczytelna)
+                s.select("?CurrentTab", 2).select("?VAT7:Tekst_15", 9).check([&](Window&) { EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), "Niemcy"); });
+            s.close();
+        });
+        if (p.nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
+        EXPECT_TRUE(sprawdzono) << p.zapisany;
+    }
+}
+
+// The address controls follow the header fields: open in "Bufor", closed once accepted.
+TEST_F(AddressTest, TheAddressIsEditableInBuforOnly) {
+    for (Byte stan : {Byte(0), Byte(1)}) {
+        const Long id = zapisanaWersji(VAdres, 2013, 3);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(stan) + " WHERE PON_GIDNumer = " +
+                          std::to_string(id));
+        uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                for (const char* c : {"?VAT7:Tekst_15", "?VAT7:Tekst_16", "?VAT7:Tekst_122", "?VAT7:Tekst_17", "?VAT7:Tekst_23"})
+                    EXPECT_EQ(w.enabled(c), stan == 0) << c << " " << int(stan);
+            });
+            s.close();
+        });
+    }
+}
+
+// Acceptance with every box filled but the country empty: message 8458, the status back to
+// "Bufor", the focus on the country, nothing saved; with the country it is accepted.
+TEST_F(AddressTest, AcceptanceAsksForTheCountry) {
+    for (const char* kraj : {"", "Polska"}) {
+        const Long id = zapisanaWersji(VAdres, 2013, 3);
+        ustawKraj(id, kraj);
+        host::svc::clearShownMessages();
+        uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) {
+                const bool pusty = *kraj == '\0';
+                EXPECT_EQ(pokazano(8458), pusty) << kraj;
+                EXPECT_EQ(status(id), pusty ? 0 : 1) << kraj;
+                if (pusty) {
+                    EXPECT_EQ(w.text("?sStatus"), "Bufor");
+                    EXPECT_EQ(w.focus(), w.id("?VAT7:Tekst_15"));
+                }
+            });
+            // An accepted declaration is saved and the window closes with it.
+            *kraj == '\0' ? s.close() : s.press("?Cli_Zapisz");
+        });
+    }
+}
+
+}  // namespace

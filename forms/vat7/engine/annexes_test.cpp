@@ -267,6 +267,60 @@ TEST_F(Vat7ZdStore, DeletingPositions) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + w(zd)), 0);
 }
 
+// Box 195 other than "1. tak" (0, or a 2 another form stored for "2. nie") is "nie" for the count
+// and the clean-up in every record: box 196 is 0 and the save removes the creditor positions; "tak"
+// with nine of them counts 2 and keeps them. The debtor side is never touched.
+TEST_F(Vat7Annexes, Box195OtherThanYesIsNoForTheCountAndTheCleanUp) {
+    struct Rekord {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+    };
+    const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
+    for (const auto& r : {Rekord{&vat7::v20, 2021, 3}, Rekord{&vat7::v15, 2015, 11}, Rekord{&vat7k::v11, 2018, 4}}) {
+        for (int pole195 : {2, 0, 1}) {
+            const std::string opis = std::string(r.v->id.exportName) + " box 195 = " + std::to_string(pole195);
+            rok = r.rok;
+            miesiac = r.okres;
+            f = std::make_unique<vat7::FormData>(*r.v, rok, miesiac);
+            nowa();
+            const Long id = zapisz();
+            const Long zd = f->VATZD.GIDNUMER;
+            ASSERT_GT(zd, 0) << opis;
+            for (Short lp = 1; lp <= 10; ++lp) {
+                host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer) "
+                                     "VALUES (?, ?, ?, ?, ?)",
+                                     {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{lp == 10 ? 1 : 0}, std::int64_t{adres},
+                                      std::int64_t{lp}});
+                host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, "
+                                     "PEV_FlagaVat, PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 1, 100, 23)",
+                                     {std::int64_t{zd}, std::int64_t{lp}});
+            }
+            f->Liczba[195] = Decimal(pole195);
+            ASSERT_EQ(f->PoliczPozycjeVatZD(), Step::GoOn) << opis;
+            EXPECT_EQ(f->Liczba[196], Decimal(pole195 == 1 ? 2 : 0)) << opis;
+            ASSERT_EQ(zapisz(), id) << opis;
+            auto strona = [&](int s) {
+                return ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + w(zd) +
+                           " AND PED_StronaWD = " + std::to_string(s));
+            };
+            EXPECT_EQ(strona(0), pole195 == 1 ? 9 : 0) << opis;
+            EXPECT_EQ(strona(1), 1) << opis;
+        }
+    }
+}
+
+// A declaration without a VAT-ZD row yet has no correction documents: documents that point at no
+// VAT-ZD row (0) are not its own, and would otherwise keep its status list from "Anulowana".
+TEST_F(Vat7Annexes, NoVatZdRowCountsNoCorrectionDocuments) {
+    host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
+                         "VALUES (2041, 1, 70101, 35, 0), (2041, 1, 70102, 34, 0)");
+    nowa();
+    ASSERT_EQ(f->VATZD.GIDNUMER, 0);
+    ASSERT_EQ(f->PoliczKorektyVatZD(), Step::GoOn);
+    EXPECT_EQ(f->LiczbaKorektW, 0);
+    EXPECT_EQ(f->LiczbaKorektD, 0);
+}
+
 TEST_F(Vat7ZdStore, CorrectionDocumentsAndDefaultDates) {
     host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_VATZDPeDNumer) "
                          "VALUES (2041, 1, 70001, 35, ?), (2041, 1, 70002, 35, ?), (2041, 1, 70003, 34, ?)",

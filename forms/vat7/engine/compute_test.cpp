@@ -305,6 +305,36 @@ TEST_F(Vat7Compute, RatioUnderTheIndicatorAloneIgnoresSwitch173) {
     }
 }
 
+// The computation service gets the record's rule level as it stands, 0 too.
+TEST_F(Vat7Compute, RuleLevelReachesTheComputationServiceAsTheRecordHasIt) {
+    for (Byte poziom : {vat7::v20.id.ruleLevel, Byte(0)}) {
+        vat7::FormVersion v = vat7::v20;
+        v.id.ruleLevel = poziom;
+        f = std::make_unique<vat7::FormData>(v, rok, miesiac);
+        nowa();
+        wywolania.clear();
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        ASSERT_EQ(wywolania.size(), 1u);
+        EXPECT_EQ(std::get<3>(wywolania[0]), poziom);
+    }
+}
+
+// The computation stamps its time into PON_DataObliczenia alone: the creation stamp PON_TStamp,
+// which the annexes copy, stays as it was, also through the save.
+TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
+    nowa();
+    auto& p = buf<PodNag>();
+    p.TStamp = 4242;
+    p.DataObliczenia = 0;
+    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+    EXPECT_EQ(p.TStamp, 4242);
+    EXPECT_NE(p.DataObliczenia, 0);
+    const Long obliczono = p.DataObliczenia;
+    const Long id = zapisz();
+    EXPECT_EQ(ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 4242);
+    EXPECT_EQ(ile("SELECT PON_DataObliczenia FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), obliczono);
+}
+
 TEST_P(Vat7ComputeAll, FlagaVat2Switch) {
     linie = {{0, 2, 0, "1", "0"}, {161, 2, 0, "10", "0"}, {160, 2, 0, "100", "0"}, {143, 2, 0, "1000", "0"},
              {151, 2, 0, "10000", "0"}, {156, 2, 0, "100000", "0"}};

@@ -20,8 +20,9 @@ Step FormData::UsunPozycjeVatZD() {
     // A linked notification's positions are its own form's to delete.
     if (VATZD.GIDNUMER == 0 || ZawiadomienieVatZD) return Step::GoOn;
     std::string sql = "DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + std::to_string(VATZD.GIDNUMER);
+    // Box 195 other than "1. tak" (0, or a 2 stored by another form) is "nie": the creditor side goes.
     if (sStatus == tekstStatusu(StatusAnulowana)) {
-    } else if (Liczba[195].isZero()) {
+    } else if (Liczba[195] != Decimal(1)) {
         sql += " AND PED_StronaWD= 0";
     } else {
         return Step::GoOn;
@@ -37,7 +38,7 @@ Step FormData::UsunPozycjeVatZD() {
 }
 
 Step FormData::PoliczPozycjeVatZD() {
-    if (Liczba[195].isZero()) {
+    if (Liczba[195] != Decimal(1)) {
         Liczba[196] = Decimal{};
         return Step::GoOn;
     }

@@ -592,6 +592,38 @@ TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {
     });
 }
 
+// A settled declaration that is no longer there: message 120 and no editor; the form's own
+// declaration is current again, and a save then writes the own row, not the missing one.
+TEST_F(PaymentsTabTest, DrillDownIntoAMissingDeclarationRestoresTheOwnHeader) {
+    const Long inna = zapisana(2020, 11);
+    const Long id = zPlatnoscia();
+    const Gid druga{2768, host::Grupa_konfiguracji().Firma, inna, 1};
+    linia(druga, 2, "50.00", host::dayNumber(2020, 12, 25));
+    rozlicz(platnosc, druga, "50.00");
+    int otwarte = 0;
+    host::ExportOverride<void()> vat7("VAT_7", [&] { ++otwarte; });
+    host::svc::CallbackHooks h;
+    h.forceSave = [](Long, Byte& wymus, Byte&) { wymus = 1; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    otworz(id, 2, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            ASSERT_EQ(wiersze(w).size(), 2u);
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna));
+        });
+        s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            EXPECT_EQ(otwarte, 0);
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 120);
+            EXPECT_EQ(m->texts[0], "PodNag");
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        });
+        s.press("?Cli_Zapisz");
+    });
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna)), 0);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
 // A settlement with a trade correction shows its amount negated on the other side while the
 // correction switch is on, as it stands otherwise.
 TEST_F(PaymentsTabTest, CorrectionDocumentIsShownNegatedOnTheOtherSide) {

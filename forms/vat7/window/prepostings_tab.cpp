@@ -353,8 +353,26 @@ bool Vat7Form::WybierzSchemat() {
         UstawDostepnoscKsiegowosci();
         return false;
     }
-    if (predekretuj(0, w.selection("?sSchemat"))) return true;
-    PoprzedniSchemat = sSchemat;
+    const Long wybor = w.selection("?sSchemat");
+    if (predekretuj(0, wybor)) return true;
+    // The pre-posting went through when the header took the chosen scheme; otherwise (a refused
+    // save, a failed pre-posting) the choice shows the scheme in force again, and choosing the
+    // same one again retries.
+    const auto& p = buf<PodNag>();
+    const bool zastosowany = wybor >= 1 && size_t(wybor) <= qSchematy.records() &&
+                             p.SchematNumer == qSchematy[size_t(wybor - 1)].GIDNUMER &&
+                             p.SchematTyp == qSchematy[size_t(wybor - 1)].GIDTYP;
+    if (zastosowany) {
+        PoprzedniSchemat = sSchemat;
+    } else {
+        sSchemat = PoprzedniSchemat;
+        Long poprzedni = 1;
+        for (size_t i = 0; i < qSchematy.records(); ++i)
+            if (host::cut(host::CLIP(qSchematy[i].NAZWASCHEMATU), 20) == PoprzedniSchemat) poprzedni = Long(i + 1);
+        w.setSelection("?sSchemat", poprzedni);
+        sSchemat = PoprzedniSchemat;
+        w.display(w.id("?sSchemat"));
+    }
     UstawDostepnoscKsiegowosci();
     return false;
 }

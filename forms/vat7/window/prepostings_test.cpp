@@ -193,6 +193,48 @@ TEST_F(PrePostingsTest, SchemeChosenOnceAndResetGoingBackToBuffer) {
     EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 0);
 }
 
+// A scheme whose pre-posting did not go through (a failed pre-posting, a save refused before it)
+// is not taken: the choice shows the declaration's scheme again and the same choice retries.
+TEST_F(PrePostingsTest, ASchemeNotAppliedGoesBackAndTheSameChoiceRetries) {
+    using PredekretacjaSig = Long(Byte, Gid, Gid);
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+    };
+    for (const auto& c : {Przypadek{&vat7::v20, 2020, 12}, Przypadek{&vat7::v19, 2019, 11}, Przypadek{&vat7::v15, 2015, 11}}) {
+        const std::string nazwa(c.v->id.exportName);
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+        Long odpowiedz = 0;
+        int wywolania = 0, odmowySave = 0;
+        host::ExportOverride<PredekretacjaSig> predekretacja("PREDEKRETACJADOKUMENTU", [&](Byte, Gid, Gid) -> Long {
+            ++wywolania;
+            return odpowiedz;
+        });
+        // Every save is written (not skipped as unchanged); the hook refuses the one asked to.
+        host::svc::CallbackHooks h;
+        h.forceSave = [](Long, Byte& wymus, Byte&) { wymus = 1; };
+        h.beforeSave = [&](Long, const Gid&, Long, const void*) -> Long { return odmowySave > 0 ? (--odmowySave, 0) : 1; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        auto wrocil = [&](Window& w, int oczekiwane) {
+            EXPECT_EQ(wywolania, oczekiwane) << nazwa;
+            EXPECT_EQ(w.selection("?sSchemat"), 1) << nazwa;
+            EXPECT_EQ(w.text("?sSchemat"), host::erp::BrakSchematu) << nazwa;
+            EXPECT_EQ(host::db::buf<PodNag>().SchematNumer, 0) << nazwa;
+        };
+        otworzWersje(*c.v, id, [&](host::test::UiScript& s) {
+            s.press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window& w) { wrocil(w, 1); });
+            s.check([&](Window&) { odmowySave = 1; }).select("?sSchemat", 2).check([&](Window& w) { wrocil(w, 1); });
+            s.check([&](Window&) { odpowiedz = 1; }).select("?sSchemat", 2).check([&](Window& w) {
+                EXPECT_EQ(wywolania, 2) << nazwa;
+                EXPECT_EQ(w.selection("?sSchemat"), 2) << nazwa;
+                EXPECT_NE(host::db::buf<PodNag>().SchematNumer, 0) << nazwa;
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
 TEST_F(PrePostingsTest, PostingShowsTheJournalIdentifier) {
     const Long id = zaakceptowana("VAT");
     predekret(id, 1, "221", "222", "100.00");

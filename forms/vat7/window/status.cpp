@@ -592,7 +592,9 @@ Wynik Vat7Form::ZmianaStatusu() {
         postZamkniecie();
         return wycofaj();
     }
-    if (trzymajOtwarte) return wycofaj();
+    // A save that wrote nothing (a driver error of a change too) refuses the status change: no
+    // payment line is written for a status that was never stored.
+    if (trzymajOtwarte || zapisOdrzucony) return wycofaj();
     if (d.sStatus != statusTekst) bezZmianOdZapisu = false;
     const bool zBuforu = statusTekst == tlumaczStatus(StatusBufor) || statusTekst == tlumaczStatus(StatusAnulowana);
     if (zBuforu && (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona))) {

@@ -207,6 +207,96 @@ TEST_F(StatusTest, AcceptanceNeedsTheRequiredFieldsAndARefundTerm) {
     }
 }
 
+// Records of the family in both kinds, for the status rules every version shares.
+struct RekordStatusu {
+    const vat7::FormVersion* v;
+    Short rok, okres;
+};
+const RekordStatusu RekordyStatusu[] = {{&vat7::v20, 2020, 12}, {&vat7::v15, 2015, 11}, {&vat7k::v11, 2018, 4}};
+
+// An approved declaration not posted offers "Anulowana" only while its VAT-ZD attachment has no
+// correction documents; with one, "Zatwierdzona" stands alone.
+TEST_F(StatusTest, ApprovedWithCorrectionDocumentsOffersNoCancellation) {
+    for (const auto& r : RekordyStatusu) {
+        const std::string nazwa(r.v->id.exportName);
+        const Long id = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0) << nazwa;
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+        for (bool korekta : {false, true}) {
+            if (korekta)
+                host::db::execParams("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, "
+                                     "TRN_VATZDPeDNumer) VALUES (2041, 1, ?, 35, ?)",
+                                     {std::int64_t{80000 + id}, std::int64_t{zd}});
+            otworzWersje(*r.v, id, [&](host::test::UiScript& s) {
+                s.check([&](Window& w) {
+                     const std::vector<std::string> oczekiwane =
+                         korekta ? std::vector<std::string>{"Zatwierdzona"} : std::vector<std::string>{"Zatwierdzona", "Anulowana"};
+                     EXPECT_EQ(w.from("?sStatus"), oczekiwane) << nazwa << " " << korekta;
+                 }).close();
+            });
+        }
+    }
+}
+
+// A change save failing with a driver error refuses the status change as a refused insert does:
+// the stored status, its text and the drop list stay, no payment line is written; once the save
+// can write, the same choice accepts.
+TEST_F(StatusTest, AChangeSaveFailingWithADriverErrorRefusesTheStatusChange) {
+    for (const auto& r : RekordyStatusu) {
+        const std::string nazwa(r.v->id.exportName);
+        // Tax due of 100 more than the register's: a payment line at the acceptance.
+        const Long id = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) {
+            d.Liczba[112] += Decimal(100);
+            ASSERT_EQ(d.PrzeliczFormularz(), vat7::Step::GoOn);
+            ASSERT_GT(d.Liczba[94], Decimal(0));
+        });
+        host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE UPDATE ON PodNag WHEN NEW.PON_Status = 1 AND NEW.PON_GIDNumer = " +
+                          std::to_string(id) + " BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END");
+        otworzWersje(*r.v, id, [&](host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) {
+                EXPECT_EQ(status(id), 0) << nazwa;
+                EXPECT_EQ(w.text("?sStatus"), "Bufor") << nazwa;
+                EXPECT_EQ(w.selection("?sStatus"), 1) << nazwa;
+                EXPECT_TRUE(platnosci(id).empty()) << nazwa;
+                host::db::execRaw("DROP TRIGGER HYK.awaria");
+            });
+            s.select("?sStatus", 2).check([&](Window& w) {
+                EXPECT_EQ(status(id), 1) << nazwa;
+                EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana") << nazwa;
+                EXPECT_FALSE(platnosci(id).empty()) << nazwa;
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
+// A refund whose terms do not add up to box 57 refuses the acceptance: the drop list goes back to
+// "Bufor" and the focus to the term to mend (the chosen term with a refund kind, the 60-day term
+// without one).
+TEST_F(StatusTest, ARefusedRefundSplitPutsTheDropListBack) {
+    for (const auto& r : RekordyStatusu) {
+        const std::string nazwa(r.v->id.exportName);
+        const Long id = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) {
+            d.Liczba[29] = Decimal(1000);
+            d.Liczba[98] = Decimal(100);
+            for (Short i : {147, 140, 150}) d.Liczba[std::size_t(i)] = Decimal(30);
+            d.Liczba[154] = Decimal(2);
+        });
+        const bool rodzaj = r.v->policies.refund != vat7::RefundRule::R3;
+        otworzWersje(*r.v, id, [&](host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) {
+                EXPECT_EQ(status(id), 0) << nazwa;
+                EXPECT_EQ(w.text("?sStatus"), "Bufor") << nazwa;
+                EXPECT_EQ(w.selection("?sStatus"), 1) << nazwa;
+                EXPECT_EQ(w.focus(), w.id(rodzaj ? "?VAT7:Liczba_150" : "?VAT7:Liczba_147")) << nazwa;
+                EXPECT_TRUE(platnosci(id).empty()) << nazwa;
+            });
+            s.close();
+        });
+    }
+}
+
 TEST_F(StatusTest, LockRefusesUnsavedBoxEditsAndLocksAnUnchangedForm) {
     const Long id = deklaracja(0);
     otworzZmiane(id, [&](host::test::UiScript& s) {

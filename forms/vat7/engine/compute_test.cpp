@@ -109,10 +109,24 @@ const std::vector<WierszTabeli> TabelaPol = {
 
 // G16's table: no boxes 84 and 130, boxes 36 and 37 typed, box 38 the tax of key 128 alone and
 // box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44. G15's:
-// G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35.
-std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
-    if (g.name != "G16" && g.name != "G15") return TabelaPol;
-    const bool stawka3 = g.name == "G15";
+// G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35. G14's: G15's without
+// boxes 80 to 83, box 10 from key 115 in place of 161, box 11 without keys 160 and (159, 1, 0),
+// boxes 27/28 also from key 152, and boxes 31/32 from (154, 2, 0) and 157, each key rounded.
+std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G14") {
+        std::vector<WierszTabeli> t;
+        for (auto w : tabelaPol("G15")) {
+            if (w.item >= 80 && w.item <= 83) continue;
+            if (w.item == 58) w = {58, Czesc::N, {{0, 0, 0}, {115, 0, 0}, {154, 0, 0}}, Zaokr::RazemR, {{0, 2, 0}, {115, 2, 0}}};
+            if (w.item == 144) w = {144, Czesc::N, plus({{143, 2, 0}}, plus(S151, {{151, 1, 3}}))};
+            if (w.item == 127 || w.item == 128) w.klucze = {{127, 0, 0}, {152, 0, 0}};
+            if (w.item == 138 || w.item == 139) w = {w.item, w.czesc, {{154, 2, 0}, {157, 0, 0}}, Zaokr::KazdyR};
+            t.push_back(w);
+        }
+        return t;
+    }
+    if (g != "G16" && g != "G15") return TabelaPol;
+    const bool stawka3 = g == "G15";
     std::vector<WierszTabeli> t;
     for (auto w : TabelaPol) {
         if (w.item == 84 || w.item == 130 || w.item == 116 || w.item == 122 || w.item == 156) continue;
@@ -134,7 +148,7 @@ std::vector<WierszTabeli> tabelaPol(const vat7::Generation& g) {
 // and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
 // where the version rounds with that exception; a version rounding by W alone keeps none.
 TEST_P(Vat7ComputeWersje, BoxTable) {
-    const auto TabelaPol = tabelaPol(*wersja->generation);
+    const auto TabelaPol = tabelaPol(wersja->generation->name);
     std::vector<Klucz> klucze;
     for (const auto& w : TabelaPol)
         for (const auto* lista : {&w.klucze, &w.flagaVat2, &w.udzial})
@@ -144,7 +158,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 if (!jest) klucze.push_back(k);
             }
     const std::string_view pokolenie = wersja->generation->name;
-    ASSERT_EQ(klucze.size(), pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+    ASSERT_EQ(klucze.size(), pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

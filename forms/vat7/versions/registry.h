@@ -25,6 +25,7 @@ extern const FormVersion v18;   // VAT-7 (18)
 extern const FormVersion v17;   // VAT-7 (17)
 extern const FormVersion v16;   // VAT-7 (16)
 extern const FormVersion v15;   // VAT-7 (15)
+extern const FormVersion v14;   // VAT-7 (14)
 extern const FormVersion v17_2018b;  // VAT-7 (17), edition 2018B (not dispatched)
 extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched)
 
@@ -37,4 +38,5 @@ extern const vat7::FormVersion v12;  // VAT-7K (12)
 extern const vat7::FormVersion v11;  // VAT-7K (11)
 extern const vat7::FormVersion v10;  // VAT-7K (10)
 extern const vat7::FormVersion v9;   // VAT-7K (9)
+extern const vat7::FormVersion v8;   // VAT-7K (8)
 }  // namespace vat7k

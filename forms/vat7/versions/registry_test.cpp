@@ -94,12 +94,13 @@ TEST(Vat7Versions, RecordsWithTheirIdentity) {
     EXPECT_EQ(vat7::findVersion(2768, 18), &vat7::v17);
     EXPECT_EQ(vat7::findVersion(2768, 17), &vat7::v16);
     EXPECT_EQ(vat7::findVersion(2768, 16), &vat7::v15);
+    EXPECT_EQ(vat7::findVersion(2768, 15), &vat7::v14);
 }
 
-// VAT-7 (18), (17), (16) and (15) as the dispatcher finds them (PON_Wersja 19, 18, 17 and 16);
+// VAT-7 (18) to (14) as the dispatcher finds them (PON_Wersja 19 to 15);
 // what the window, the computation and the lists take from the record; the XML file of such a
 // declaration is written by the writer of the same version.
-TEST(Vat7Versions, RecordsOfVersions18To15) {
+TEST(Vat7Versions, RecordsOfVersions18To14) {
     const struct {
         const vat7::FormVersion* rekord;
         Short wersja, pokazana;
@@ -126,6 +127,8 @@ TEST(Vat7Versions, RecordsOfVersions18To15) {
          "2768:4711:0:VAT-7 (16) 03/2017:R_Deklaracje.ico"},
         {&vat7::v15, 16, 15, 16, "VAT_7_15", "Deklaracja VAT-7 (15)", 8673, {"VAT_7_15_1", "VAT_7_15_2", "VAT_7_15_3"},
          {191, 180, 192, 146}, 2, &vat7::G15, "1-1E", "/wzor/2015/09/04/2567/", "2768:4711:0:VAT-7 (15) 03/2017:R_Deklaracje.ico"},
+        {&vat7::v14, 15, 14, 0, "VAT_7_14", "Deklaracja VAT-7 (14)", 8665, {"VAT_7_14_1", "VAT_7_14_2", "VAT_7_14_3"},
+         {91, 80, 92, 46}, 2, &vat7::G14, "1-0E", "/wzor/2013/04/09/1113/", "2768:4711:0:VAT-7 (14) 03/2017:R_Deklaracje.ico"},
     };
     const auto wszystkie = vat7::registeredVersions();
     for (const auto& c : przypadki) {
@@ -171,8 +174,10 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v17));
     EXPECT_FALSE(vat7::registerVersion(vat7::v16));
     EXPECT_FALSE(vat7::registerVersion(vat7::v15));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v14));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v10));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v9));
+    EXPECT_FALSE(vat7::registerVersion(vat7k::v8));
 }
 
 // The two editions of VAT-7 (17) are listed with the others, but the declarations they store
@@ -194,12 +199,12 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 }
 
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
-// PON_Wersja 16 in VAT_7_15, 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in
-// VAT_7_20; VAT-7K 13 to 9 in VAT_7K_13 to VAT_7K_9.
+// PON_Wersja 15 in VAT_7_14, 16 in VAT_7_15, 17 in VAT_7_16, 18 in VAT_7_17, 19 in VAT_7_18, 20 in
+// VAT_7_19, 21 in VAT_7_20; VAT-7K 13 to 8 in VAT_7K_13 to VAT_7K_8.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
-         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7k::v13, &vat7k::v12, &vat7k::v11,
-          &vat7k::v10, &vat7k::v9}) {
+         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7::v14, &vat7k::v13, &vat7k::v12,
+          &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

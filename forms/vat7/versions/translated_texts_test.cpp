@@ -2,8 +2,8 @@
 // what it translates: the quarterly forms (VAT-7K (14) and (12), VAT-7D (8)) and VAT-7 (17)
 // translate the text of their annex messages, the VAT-ZD log of a generation for marked payments
 // (VAT-7K (12), VAT-7D and VAT-7 (17) with their own spelling), the existing-corrections message
-// word by word and the pre-postings' difference caption; VAT-7 (20) and (18), and VAT-7K (10) and
-// (9), show them as they stand.
+// word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14), and
+// VAT-7K (10), (9) and (8), show them as they stand.
 #include <functional>
 
 #include "forms/vat7/window/form_test.h"
@@ -34,6 +34,8 @@ const Rekord Rekordy[] = {
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v15, 2015, 12, host::dayNumber(2016, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7::v14, 2014, 9, host::dayNumber(2014, 10, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v17, 2017, 12, host::dayNumber(2018, 1, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD;",
      "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
@@ -49,6 +51,8 @@ const Rekord Rekordy[] = {
     {&vat7k::v10, 2016, 3, host::dayNumber(2016, 10, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7k::v9, 2015, 4, host::dayNumber(2016, 1, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7k::v8, 2014, 3, host::dayNumber(2014, 10, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::kVat7D_8, 2016, 3, host::dayNumber(2016, 10, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD;",

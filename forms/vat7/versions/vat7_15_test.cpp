@@ -263,31 +263,34 @@ TEST_F(Vat7_15Test, CancellationRefusedByCorrectionDocumentsPutsTheListBack) {
 }
 
 // Every annex row (ORD-ZU, VAT-ZZ, VAT-ZT, VAT-ZD) takes the declaration's time stamp at each save,
-// whatever row the buffer held before.
+// whatever row the buffer held before; VAT-7 (14) alike.
 TEST_F(Vat7_15Test, AnnexesTakeTheDeclarationsStamp) {
-    const Long id = zapisanaWersji(v15, 2015, 11, [](vat7::FormData& d) {
-        d.Liczba[137] = Decimal(1);
-        d.Liczba[121] = Decimal(1);
-        d.Liczba[134] = Decimal(1);
-    });
-    auto stempel = [](Long n) { return ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(n)); };
-    auto zalaczniki = [&] {
-        std::vector<Long> r;
-        host::db::Statement st("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = ? ORDER BY PON_GIDTyp");
-        st.bind(1, std::int64_t{id});
-        while (st.step()) r.push_back(Long(host::valueInt(st.column(0))));
-        return r;
-    };
-    ASSERT_EQ(zalaczniki().size(), 4u);
-    // Another stamp in the buffer and on the annexes; the next save puts the declaration's back.
-    host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 12345 WHERE PON_Glowna = " + std::to_string(id));
-    czytaj(id);
-    buf<PodNag>().TStamp = 777;
-    ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
-    const long glowny = stempel(id);
-    EXPECT_NE(glowny, 12345);
-    for (Long z : zalaczniki())
-        EXPECT_EQ(stempel(z), glowny) << ile("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(z));
+    for (const vat7::FormVersion* v : {&v15, &vat7::v14}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, 2015, 11, [](vat7::FormData& d) {
+            d.Liczba[137] = Decimal(1);
+            d.Liczba[121] = Decimal(1);
+            d.Liczba[134] = Decimal(1);
+        });
+        auto stempel = [](Long n) { return ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(n)); };
+        auto zalaczniki = [&] {
+            std::vector<Long> r;
+            host::db::Statement st("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = ? ORDER BY PON_GIDTyp");
+            st.bind(1, std::int64_t{id});
+            while (st.step()) r.push_back(Long(host::valueInt(st.column(0))));
+            return r;
+        };
+        ASSERT_EQ(zalaczniki().size(), 4u);
+        // Another stamp in the buffer and on the annexes; the next save puts the declaration's back.
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 12345 WHERE PON_Glowna = " + std::to_string(id));
+        czytaj(id);
+        buf<PodNag>().TStamp = 777;
+        ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
+        const long glowny = stempel(id);
+        EXPECT_NE(glowny, 12345);
+        for (Long z : zalaczniki())
+            EXPECT_EQ(stempel(z), glowny) << ile("SELECT PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(z));
+    }
 }
 
 }  // namespace

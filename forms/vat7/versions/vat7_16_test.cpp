@@ -189,9 +189,10 @@ TEST_F(Vat7_16Test, TypedAmountsAreNotRounded) {
 }
 
 // The column header of the pre-posting list orders it on this window and those of VAT-7 (15) and
-// VAT-7K (10) and (9) (again: descending), not on VAT-7 (17)'s, where the header is not bound.
+// (14) and VAT-7K (10), (9) and (8) (again: descending), not on VAT-7 (17)'s, where the header is
+// not bound.
 TEST_F(Vat7_16Test, PrePostingHeaderOrdersTheList) {
-    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7::v15, &vat7k::v10, &vat7k::v9}) {
+    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7::v15, &vat7::v14, &vat7k::v10, &vat7k::v9, &vat7k::v8}) {
         SCOPED_TRACE(v->id.exportName);
         const bool naglowek = v != &vat7::v17;
         const Long id = zapisanaWersji(*v, 2016, 3);

@@ -225,9 +225,10 @@ TEST_F(Vat7_17Test, ControlRegistryOfTheVersion17Window) {
 // Box 57 typed puts the whole refund under 60 days (box 59); a split that does not add up to box
 // 57 keeps "Bufor" with the focus on box 59; the refund terms open only with a surplus; the
 // creditor tab of VAT-ZD is open whatever box 68 says. VAT-7 (16)'s window has the same refund
-// handlers (its boxes 55 and 57), and opens the creditor tab only with "1. tak" in its box 67.
+// handlers (its boxes 55 and 57), and opens the creditor tab only with "1. tak" in its box 67;
+// VAT-7 (15), VAT-7 (14) and VAT-7K (8) alike.
 TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
-    for (const vat7::FormVersion* v : {&v17, &vat7::v16, &vat7::v15}) {
+    for (const vat7::FormVersion* v : {&v17, &vat7::v16, &vat7::v15, &vat7::v14, &vat7k::v8}) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, 2017, 3, [](vat7::FormData& d) {
             d.Liczba[195] = Decimal{};

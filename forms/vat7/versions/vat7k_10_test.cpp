@@ -409,26 +409,34 @@ TEST_F(Vat7K10, CancellationRefusedByVatZdCorrectionsPutsTheStatusBack) {
     EXPECT_EQ(tekst(stan), przed);
 }
 
-// Every annex row takes the main row's time stamp at each save.
+// Every annex row takes the main row's time stamp at each save (VAT-7K (8) alike); ORD-ZU is of
+// version 2.
 TEST_F(Vat7K10, AnnexesTakeTheDeclarationsStamp) {
-    nowa();
-    f->sStatus = vat7::StatusBufor;
-    f->Liczba[6] = Decimal(1);
-    f->Liczba[137] = Decimal(1);
-    f->Liczba[121] = Decimal(1);
-    f->Liczba[134] = Decimal(1);
-    f->Liczba[195] = Decimal(1);
-    f->VATZZ.LPOWODZWROTU = 2;
-    const Long id = zapisz();
-    const std::string zal = "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) + " AND PON_GIDTyp = ";
-    const std::string stempel = "SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = ";
-    const long glowny = ile(stempel + std::to_string(id));
-    for (Short typ : {2769, 2770, 2771, 7714}) {
-        const Long z = Long(ile(zal + std::to_string(typ)));
-        ASSERT_GT(z, 0) << typ;
-        EXPECT_EQ(ile(stempel + std::to_string(z)), glowny) << typ;
+    for (const vat7::FormVersion* v : {&v10, &vat7k::v8}) {
+        SCOPED_TRACE(v->id.exportName);
+        wersja = v;
+        f = std::make_unique<vat7::FormData>(*v, rok, miesiac);
+        nowa();
+        f->sStatus = vat7::StatusBufor;
+        f->Liczba[6] = Decimal(1);
+        f->Liczba[137] = Decimal(1);
+        f->Liczba[121] = Decimal(1);
+        f->Liczba[134] = Decimal(1);
+        f->Liczba[195] = Decimal(1);
+        f->VATZZ.LPOWODZWROTU = 2;
+        const Long id = zapisz();
+        const std::string zal =
+            "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) + " AND PON_GIDTyp = ";
+        const std::string stempel = "SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = ";
+        const long glowny = ile(stempel + std::to_string(id));
+        for (Short typ : {2769, 2770, 2771, 7714}) {
+            const Long z = Long(ile(zal + std::to_string(typ)));
+            ASSERT_GT(z, 0) << typ;
+            EXPECT_EQ(ile(stempel + std::to_string(z)), glowny) << typ;
+        }
+        EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) + " AND PON_GIDTyp = 2769"),
+                  2);
     }
-    EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) + " AND PON_GIDTyp = 2769"), 2);
 }
 
 // "Zawiadomienie VAT-ZD" at "2. nie" and three payments picked with "Dodaj pozycję": each pick

@@ -246,16 +246,16 @@ TEST(Vat7K9Window, DispatchAgainstVersion10) {
 }
 
 // The posting of an accepted declaration with a scheme and pre-postings: the host is called with
-// the version's flags, 0, 1, 0 on VAT-7K (9) and 0, 0, 0 on VAT-7K (10).
+// the version's flags, 0, 1, 0 on VAT-7K (9) and 0, 0, 0 on VAT-7K (10) and (8) and VAT-7 (14).
 TEST_F(Vat7K9, PostingWithTheVersionsFlags) {
-    for (const vat7::FormVersion* v : {&v9, &vat7k::v10}) {
+    for (const vat7::FormVersion* v : {&v9, &vat7k::v10, &vat7k::v8, &vat7::v14}) {
         SCOPED_TRACE(v->id.exportName);
         host::erp::resetPosting();
         const Long id = zapisanaWersji(*v, 2015, 4);
-        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_SchematTyp = 7696, PON_SchematNumer = 7 "
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_SchematTyp = ?, PON_SchematNumer = 7 "
                              "WHERE PON_GIDNumer = ?",
-                             {std::int64_t{id}});
-        predekret(id, 1, "221", "222", "100.00", 0, 7696);
+                             {std::int64_t{v->id.gidTyp}, std::int64_t{id}});
+        predekret(id, 1, "221", "222", "100.00", 0, v->id.gidTyp);
         uruchomFormeWersji(*v, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
             s.select("?CurrentTab", 5).press("?KsiegujButton").press("?Cli_Zapisz");
         });

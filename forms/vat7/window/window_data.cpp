@@ -55,10 +55,12 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
         }
         break;
     }
-    case Op::MoveAfter: {
+    case Op::MoveAfter:
+    case Op::MoveBefore: {
         std::vector<ControlDef> part(c.begin() + long(i), c.begin() + long(extentEnd(c, i)));
         c.erase(c.begin() + long(i), c.begin() + long(i + part.size()));
-        const std::size_t at = extentEnd(c, indexOf(c, p.arg));
+        const std::size_t cel = indexOf(c, p.arg);
+        const std::size_t at = p.op == Op::MoveAfter ? extentEnd(c, cel) : cel;
         c.insert(c.begin() + long(at), part.begin(), part.end());
         break;
     }

@@ -52,6 +52,7 @@ struct LayoutPatch {
         Picture,      // the value picture of `label` becomes `arg`
         InsertAfter,  // `make()` goes in right after `label` (after its container's end for a container)
         MoveAfter,    // `label` moves right after `arg`
+        MoveBefore,   // `label` moves right before `arg` (into the container `arg` lies in, at its place)
     };
     Op op;
     std::string_view label;

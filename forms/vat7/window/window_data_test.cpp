@@ -22,6 +22,8 @@ constexpr LayoutPatch Uklad[] = {
     {LayoutPatch::Op::Text, "?Tab2", "Strona &2 (stara)"},
     {LayoutPatch::Op::InsertAfter, "?VAT7:Liczba_99", {}, [] { return ui::spin("?VAT7:Liczba_175", "@n-21.2"); }},
     {LayoutPatch::Op::MoveAfter, "?PrzeliczButton", "?Cli_Zapisz"},
+    // The last prompt of the first page becomes the first control of the second.
+    {LayoutPatch::Op::MoveBefore, "?Prompt92:7", "?Prompt158"},
 };
 constexpr DispatchPatch Dyspozycja[] = {
     {DispatchPatch::Op::Drop, {"?VAT7:Liczba_195", zdarzenie::Akceptacja}},
@@ -47,6 +49,9 @@ TEST(WindowData, AVersionPatchesTheWindowItDescendsFrom) {
     EXPECT_EQ(c[std::size_t(indeks(c, "?Tab2"))].text, "Strona &2 (stara)");
     EXPECT_EQ(indeks(c, "?VAT7:Liczba_175"), indeks(c, "?VAT7:Liczba_99") + 1);
     EXPECT_EQ(indeks(c, "?PrzeliczButton"), indeks(c, "?Cli_Zapisz") + 1);
+    EXPECT_EQ(indeks(c, "?Prompt92:7"), indeks(c, "?Tab2") + 1);
+    EXPECT_EQ(indeks(c, "?Prompt158"), indeks(c, "?Prompt92:7") + 1);
+    EXPECT_EQ(c[std::size_t(indeks(c, "?Tab2") - 1)].type, ui::ControlType::End);  // the first page closes before it
     // Group3 held 7 controls and its end; one spin came in.
     EXPECT_EQ(c.size(), bazowe.size() - 9 + 1);
     EXPECT_EQ(listFormatOf(Starsze, "?BrowseQueue"), "56L(2)|M~Dokument~@s40@");

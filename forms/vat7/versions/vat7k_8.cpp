@@ -1,0 +1,46 @@
+// VAT-7K (8) (vat7k_8.h) registered, its window and its export. The window is VAT-7K (9)'s with the
+// change of generation G14 that VAT-7 (14) makes to VAT-7 (15)'s (with the numbering of the boxes
+// from 56 on), without the quarterly window's own prompts of the dropped boxes.
+#include "forms/vat7/versions/vat7k_8.h"
+
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+
+namespace vat7k {
+namespace {
+
+using namespace vat7;
+
+static_assert(engineSupports(V8), "VAT-7K (8) uses a variant the engine does not carry out");
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch OknoK8[] = {
+    {Op::Drop, "?Prompt64:9b"},
+    {Op::Drop, "?Prompt217c"},
+    {Op::Drop, "?Prompt219"},
+    {Op::Drop, "?Prompt219a"},
+};
+
+const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatchPatches = DyspozycjaG14};
+
+}  // namespace
+
+const WindowData K8Window{.base = &KwartalnyG14, .layout = OknoK8};
+
+const vat7::FormVersion v8 = [] {
+    vat7::FormVersion v = V8;
+    v.window = &K8Window;
+    return v;
+}();
+
+namespace {
+const bool registeredK8 = vat7::registerVersion(v8);
+}  // namespace
+
+}  // namespace vat7k
+
+Short VAT_7K_8(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v8, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_8, "rok", "kwartal")

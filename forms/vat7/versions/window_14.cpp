@@ -1,0 +1,74 @@
+// The VAT-7 (14) window: the VAT-7 (15) window with the change of generation G14 (window_14.h),
+// shared with VAT-7K (8), and without the monthly window's own prompts of the dropped boxes.
+#include "forms/vat7/versions/window_14.h"
+
+#include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/window/handlers.h"
+
+namespace vat7 {
+namespace {
+
+namespace ui = host::ui;
+
+// Box 38 (item 117) with its two-line prompt and its number, after box 37.
+std::vector<ui::ControlDef> podatekRolny() {
+    return {ui::prompt("?Prompt200a", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa"),
+            ui::prompt("?Prompt200b", "w art. 113 ust. 5 ustawy"), ui::prompt("?Prompt92:22", "38."),
+            ui::spin("?VAT7:Liczba_117", "@n-15")};
+}
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Zmiany14[] = {
+    // No supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8 (boxes 80 to 82 of G15).
+    {Op::Drop, "?Prompt217a"},
+    {Op::Drop, "?VAT7:Liczba_80"},
+    {Op::Drop, "?Prompt218"},
+    {Op::Drop, "?Prompt218a"},
+    {Op::Drop, "?Prompt218b"},
+    {Op::Drop, "?Prompt218c"},
+    {Op::Drop, "?Prompt218d"},
+    {Op::Drop, "?VAT7:Liczba_81"},
+    {Op::Drop, "?VAT7:Liczba_82"},
+    {Op::MoveAfter, "?Prompt217", "?Prompt214"},
+    // No correction of art. 89b ust. 1 (box 83).
+    {Op::Drop, "?VAT7:Liczba_83"},
+    {Op::InsertAfter, "?VAT7:Liczba_29", {}, nullptr, podatekRolny},
+    // The boxes from 56 on as the generation numbers them.
+    {Op::Text, "?f567", "56. art. 119 ustawy"},
+    {Op::Text, "?f562", "57. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "58. art. 122 ustawy"},
+    {Op::Text, "?f564", "59. art. 136 ustawy"},
+    {Op::Text, "?VAT7:Liczba_194", "60. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4"},
+    {Op::Text, "?VAT7:Liczba_121", "61. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "62. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?VAT7:Liczba_195", "63. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "64. Liczba załączników VAT-ZD"},
+};
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja14[] = {
+    {DOp::Add, {"?VAT7:Liczba_117", Akceptacja, true, obsluga::przelicz}},
+    {DOp::Add, {"?VAT7:Liczba_117", NowyWybor, false, obsluga::przelicz}},
+};
+
+const WindowData MiesiecznyG14{.base = &G15Window, .layout = Zmiany14, .dispatchPatches = Dyspozycja14};
+
+// The monthly window's own prompts of the dropped boxes.
+constexpr LayoutPatch Okno14[] = {
+    {Op::Drop, "?Prompt64:11"},
+    {Op::Drop, "?Prompt217b"},
+    {Op::Drop, "?Prompt111"},
+    {Op::Drop, "?Prompt111a"},
+};
+
+}  // namespace
+
+const std::span<const LayoutPatch> ZamianaG14 = Zmiany14;
+const std::span<const DispatchPatch> DyspozycjaG14 = Dyspozycja14;
+
+extern const WindowData G14Window;
+const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14};
+
+}  // namespace vat7

@@ -111,8 +111,22 @@ const std::vector<WierszTabeli> TabelaPol = {
 // box 48 the correction of key 158, each rounded once, and the nets of boxes 42 and 44. G15's:
 // G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35. G14's: G15's without
 // boxes 80 to 83, box 10 from key 115 in place of 161, box 11 without keys 160 and (159, 1, 0),
-// boxes 27/28 also from key 152, and boxes 31/32 from (154, 2, 0) and 157, each key rounded.
+// boxes 27/28 also from key 152, and boxes 31/32 from (154, 2, 0) and 157, each key rounded. G13's:
+// G14's without any key 154 (boxes 41/42 from keys 135 and 157, each rounded).
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G13") {
+        std::vector<WierszTabeli> t;
+        for (auto w : tabelaPol("G14")) {
+            if (w.item == 58) w = {58, Czesc::N, {{0, 0, 0}, {115, 0, 0}}, Zaokr::RazemR, {{0, 2, 0}, {115, 2, 0}}};
+            if (w.item == 61) w.klucze = {{0, 1, 0}, {144, 1, 0}, {113, 1, 0}};
+            if (w.item == 111 || w.item == 112) w.klucze = {{0, 1, 3}, {113, 1, 3}, {0, 1, 5}, {113, 1, 5}};
+            if (w.item == 63 || w.item == 64) w.klucze = {{0, 1, 7}, {113, 1, 7}, {0, 1, 8}, {113, 1, 8}};
+            if (w.item == 65 || w.item == 66) w.klucze = {{0, 1, 22}, {113, 1, 22}, {0, 1, 23}, {113, 1, 23}};
+            if (w.item == 138 || w.item == 139) w.klucze = {{135, 0, 0}, {157, 0, 0}};
+            t.push_back(w);
+        }
+        return t;
+    }
     if (g == "G14") {
         std::vector<WierszTabeli> t;
         for (auto w : tabelaPol("G15")) {
@@ -158,7 +172,8 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 if (!jest) klucze.push_back(k);
             }
     const std::string_view pokolenie = wersja->generation->name;
-    ASSERT_EQ(klucze.size(), pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+    ASSERT_EQ(klucze.size(),
+              pokolenie == "G13" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

@@ -180,25 +180,27 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
 
 // The stored ordinals of the boxes that VAT-7 (19) numbers one lower, VAT-7 (18), with its two
 // refund requests, two higher again, VAT-7 (17) in its own order, without the e-mail, and VAT-7
-// (16) one lower again, with the request of art. 89 ust. 4, VAT-7 (15) one lower and VAT-7 (14)
-// three lower again (0: the item is not stored).
+// (16) one lower again, with the request of art. 89 ust. 4, VAT-7 (15) one lower, VAT-7 (14)
+// three lower again and VAT-7 (13), with the taxpayer's address, ten higher (item 122 its
+// district) (0: the item is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
     const std::string_view gen = wersja->generation->name;
-    for (auto [item, g20, g19, g18, g17, g16, g15, g14] :
-         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int>>{
-             {195, 70, 69, 71, 68, 67, 66, 63}, {100, 71, 70, 72, 70, 69, 68, 65}, {101, 72, 71, 73, 71, 70, 69, 66},
-             {104, 73, 72, 74, 0, 0, 0, 0}, {135, 74, 73, 75, 73, 72, 71, 68}, {102, 75, 74, 76, 74, 73, 72, 69},
-             {103, 77, 77, 77, 72, 71, 70, 67}, {156, 69, 0, 0, 0, 0, 0, 0}, {121, 0, 0, 69, 66, 65, 64, 61},
-             {134, 0, 0, 70, 67, 66, 65, 62}, {196, 199, 199, 199, 69, 68, 67, 64}, {194, 0, 0, 0, 0, 64, 63, 60},
-             {99, 62, 62, 62, 61, 59, 58, 55}, {84, 50, 50, 50, 50, 0, 0, 0}, {130, 39, 39, 39, 39, 0, 0, 0},
-             {122, 37, 37, 37, 37, 37, 0, 0}}) {
+    for (auto [item, g20, g19, g18, g17, g16, g15, g14, g13] :
+         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int, int>>{
+             {195, 70, 69, 71, 68, 67, 66, 63, 73}, {100, 71, 70, 72, 70, 69, 68, 65, 75}, {101, 72, 71, 73, 71, 70, 69, 66, 76},
+             {104, 73, 72, 74, 0, 0, 0, 0, 0}, {135, 74, 73, 75, 73, 72, 71, 68, 78}, {102, 75, 74, 76, 74, 73, 72, 69, 79},
+             {103, 77, 77, 77, 72, 71, 70, 67, 77}, {156, 69, 0, 0, 0, 0, 0, 0, 0}, {121, 0, 0, 69, 66, 65, 64, 61, 71},
+             {134, 0, 0, 70, 67, 66, 65, 62, 72}, {196, 199, 199, 199, 69, 68, 67, 64, 74}, {194, 0, 0, 0, 0, 64, 63, 60, 70},
+             {99, 62, 62, 62, 61, 59, 58, 55, 65}, {84, 50, 50, 50, 50, 0, 0, 0, 0}, {130, 39, 39, 39, 39, 0, 0, 0, 0},
+             {122, 37, 37, 37, 37, 37, 0, 0, 12}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
         const int oczekiwany =
-            gen == "G14"   ? g14
+            gen == "G13"   ? g13
+            : gen == "G14" ? g14
             : gen == "G15" ? g15
             : gen == "G16" ? g16
             : gen.starts_with("G17") ? g17 : gen == "G18" ? g18 : gen == "G19" ? g19 : g20;

@@ -50,7 +50,7 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
         }
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
-                                                {"G16", 100}, {"G15", 99}, {"G14", 96}};
+                                                {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.

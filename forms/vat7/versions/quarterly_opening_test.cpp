@@ -100,8 +100,8 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
-                         ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7::v16,
-                                           &vat7::v15),
+                         ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v7,
+                                           &vat7::v16, &vat7::v15, &vat7::v13),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

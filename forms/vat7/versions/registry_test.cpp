@@ -177,6 +177,8 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::v14));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v10));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v9));
+    EXPECT_FALSE(vat7::registerVersion(vat7::v13));
+    EXPECT_FALSE(vat7::registerVersion(vat7k::v7));
     EXPECT_FALSE(vat7::registerVersion(vat7k::v8));
 }
 
@@ -203,8 +205,8 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 // VAT_7_19, 21 in VAT_7_20; VAT-7K 13 to 8 in VAT_7K_13 to VAT_7K_8.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
-         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7::v14, &vat7k::v13, &vat7k::v12,
-          &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8}) {
+         {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7::v14, &vat7::v13, &vat7k::v13,
+          &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8, &vat7k::v7}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -246,9 +246,13 @@ TEST(Vat7K9Window, DispatchAgainstVersion10) {
 }
 
 // The posting of an accepted declaration with a scheme and pre-postings: the host is called with
-// the version's flags, 0, 1, 0 on VAT-7K (9) and 0, 0, 0 on VAT-7K (10) and (8) and VAT-7 (14).
+// the version's flags, 0, 1, 0 on VAT-7K (9) and (7) and 0, 0, 0 on VAT-7K (10) and (8) and VAT-7 (14)
+// and (13).
 TEST_F(Vat7K9, PostingWithTheVersionsFlags) {
-    for (const vat7::FormVersion* v : {&v9, &vat7k::v10, &vat7k::v8, &vat7::v14}) {
+    const std::pair<const vat7::FormVersion*, std::vector<Long>> przypadki[] = {
+        {&v9, {0, 1, 0}},         {&vat7k::v10, {0, 0, 0}}, {&vat7k::v8, {0, 0, 0}},
+        {&vat7::v14, {0, 0, 0}}, {&vat7k::v7, {0, 1, 0}},  {&vat7::v13, {0, 0, 0}}};
+    for (const auto& [v, oczekiwane] : przypadki) {
         SCOPED_TRACE(v->id.exportName);
         host::erp::resetPosting();
         const Long id = zapisanaWersji(*v, 2015, 4);
@@ -264,7 +268,7 @@ TEST_F(Vat7K9, PostingWithTheVersionsFlags) {
             if (c.name == "KSIEGUJDEKL") wywolania.push_back(c.numbers);
         const std::vector<Long> flagi(v->features.ksiegujDeklFlags.begin(), v->features.ksiegujDeklFlags.end());
         EXPECT_EQ(wywolania, (std::vector<std::vector<Long>>{flagi}));
-        EXPECT_EQ(flagi, (v == &v9 ? std::vector<Long>{0, 1, 0} : std::vector<Long>{0, 0, 0}));
+        EXPECT_EQ(flagi, oczekiwane);
     }
 }
 

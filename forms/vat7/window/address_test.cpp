@@ -48,6 +48,12 @@ const std::vector<std::string> KrajeWgNazwy = {
     "Austria",  "Chiny",    "Czechy", "Francja",  "Hiszpania",         "Holandia",   "Irlandia", "Litwa",          "Niemcy",
     "Norwegia", "Polska",   "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
 
+// The records on G13 with their own windows, beside the record made here; each in a period of its
+// own, so that an accepted declaration of one does not stand in the way of the next.
+const FormVersion* const RekordyZAdresem[] = {&VAdres, &vat7::v13, &vat7k::v7};
+Short okres(const FormVersion& v) { return &v == &VAdres ? 3 : v.period == PeriodKind::Quarterly ? 4 : 2; }
+Short rokOkresu(const FormVersion& v) { return v.period == PeriodKind::Quarterly ? 2012 : 2013; }
+
 class AddressTest : public FormTest {
 protected:
     static long status(Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); }
@@ -62,29 +68,32 @@ protected:
     }
 };
 
-// A new declaration takes the address into the generation's address rows (item 122 the district,
-// a text) and the signing person; a form without the section keeps its own fill, and never puts
-// a text into a box its catalogue stores as an amount.
+// A new declaration of every record on G13 takes the address into the generation's address rows
+// (item 122 the district, a text) and the signing person; a form without the section keeps its own
+// fill, and never puts a text into a box its catalogue stores as an amount.
 TEST_F(AddressTest, ANewDeclarationTakesTheAddressFromTheCompanyCard) {
     const std::map<Short, std::string> adres = {
         {15, "Polska"},   {16, "MAZOWIECKIE"}, {122, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
         {19, "84"},       {20, "12"},          {21, "Warszawa"},  {22, "00-514"},   {23, "Warszawa"},
         {100, "Anna"},    {101, "Nowak"},      {135, "22 555 01 12"}};
-    const Long id = zapisanaWersji(VAdres, 2013, 3, [&](FormData& d) {
-        for (auto& [item, tekst] : adres) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), tekst) << item;
-        for (Short item : {11, 12, 13, 14, 136, 104}) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), "") << item;
-    });
-    const std::string nr = std::to_string(id);
-    EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 15 AND "
-                    "POE_GIDNumer = " + nr),
-              "Polska@10@1");
-    EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 122 AND "
-                    "POE_GIDNumer = " + nr),
-              "Warszawa@12@1");
-    wersja = &VAdres;
-    auto g = Vat7Test::otworz(id);
-    EXPECT_EQ(host::CLIP(g->Tekst[122]), "Warszawa");
-    EXPECT_TRUE(g->Liczba[122].isZero());
+    for (const FormVersion* v : RekordyZAdresem) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, rokOkresu(*v), okres(*v), [&](FormData& d) {
+            for (auto& [item, tekst] : adres) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), tekst) << item;
+            for (Short item : {11, 12, 13, 14, 136, 104}) EXPECT_EQ(host::CLIP(d.Tekst[std::size_t(item)]), "") << item;
+        });
+        const std::string nr = std::to_string(id);
+        EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 15 "
+                        "AND POE_GIDNumer = " + nr),
+                  "Polska@10@1");
+        EXPECT_EQ(tekst("SELECT POE_Opis || '@' || POE_Pozycja || '@' || (POE_KwotaL = 0) FROM HYK.PodElem WHERE POE_GIDLp = 122 "
+                        "AND POE_GIDNumer = " + nr),
+                  "Warszawa@12@1");
+        wersja = v;
+        auto g = Vat7Test::otworz(id);
+        EXPECT_EQ(host::CLIP(g->Tekst[122]), "Warszawa");
+        EXPECT_TRUE(g->Liczba[122].isZero());
+    }
 
     // VAT-7 (20): the texts its printouts read, as before; box 122 is its cash-register amount.
     zapisanaWersji(v20, 2021, 3, [](FormData& d) {
@@ -149,25 +158,30 @@ TEST_F(AddressTest, TheAddressIsEditableInBuforOnly) {
 }
 
 // Acceptance with every box filled but the country empty: message 8458, the status back to
-// "Bufor", the focus on the country, nothing saved; with the country it is accepted.
+// "Bufor", the focus on the country, nothing saved; with the country it is accepted. The same on
+// the windows of VAT-7 (13) and VAT-7K (7).
 TEST_F(AddressTest, AcceptanceAsksForTheCountry) {
-    for (const char* kraj : {"", "Polska"}) {
-        const Long id = zapisanaWersji(VAdres, 2013, 3);
-        ustawKraj(id, kraj);
-        host::svc::clearShownMessages();
-        uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
-            s.select("?sStatus", 2).check([&](Window& w) {
-                const bool pusty = *kraj == '\0';
-                EXPECT_EQ(pokazano(8458), pusty) << kraj;
-                EXPECT_EQ(status(id), pusty ? 0 : 1) << kraj;
-                if (pusty) {
-                    EXPECT_EQ(w.text("?sStatus"), "Bufor");
-                    EXPECT_EQ(w.focus(), w.id("?VAT7:Tekst_15"));
-                }
+    for (const FormVersion* v : RekordyZAdresem) {
+        for (const char* kraj : {"", "Polska"}) {
+            SCOPED_TRACE(v->id.exportName);
+            const Long id = zapisanaWersji(*v, rokOkresu(*v), okres(*v));
+            ustawKraj(id, kraj);
+            host::svc::clearShownMessages();
+            uruchomFormeWersji(*v, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+                s.select("?sStatus", 2).check([&](Window& w) {
+                    const bool pusty = *kraj == '\0';
+                    EXPECT_EQ(pokazano(8458), pusty) << kraj;
+                    EXPECT_EQ(status(id), pusty ? 0 : 1) << kraj;
+
+                    if (pusty) {
+                        EXPECT_EQ(w.text("?sStatus"), "Bufor");
+                        EXPECT_EQ(w.focus(), w.id("?VAT7:Tekst_15"));
+                    }
+                });
+                // An accepted declaration is saved and the window closes with it.
+                *kraj == '\0' ? s.close() : s.press("?Cli_Zapisz");
             });
-            // An accepted declaration is saved and the window closes with it.
-            *kraj == '\0' ? s.close() : s.press("?Cli_Zapisz");
-        });
+        }
     }
 }
 

@@ -252,6 +252,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7::v15, 2015, 11, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v10, 2016, 3, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7k::v9, 2015, 4, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::v13, 2013, 3, "VAT_7_8", {"0", "1", "0"}},
+        {&vat7k::v7, 2013, 1, "VAT_7K_3", {"0", "0", "1"}},
         {&vat7::v14, 2014, 9, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v8, 2014, 3, "VAT_7K_3", {"0", "1", "0"}},
     };

@@ -1,0 +1,69 @@
+// VAT-7K (7): its record against VAT-7K (8). Its window, the directory, the dispatchers and the
+// XML writer are tested with VAT-7 (13), the other record on generation G13 (vat7_13_test.cpp).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <tuple>
+
+#include "forms/vat7/gen/g13.h"
+#include "forms/vat7/versions/vat7k_7.h"
+#include "forms/vat7/versions/registry.h"
+
+namespace {
+
+using vat7k::v7;
+
+// Every slot in which the record differs from VAT-7K (8).
+TEST(Vat7K7Record, RecordAgainstVersion8) {
+    const vat7::FormVersion* v = vat7::findVersion(7696, 7);
+    ASSERT_EQ(v, &v7);
+    const auto& id = v->id;
+    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
+              std::make_tuple(std::string_view("VAT_7K_7"), std::string_view("VAT_7K_7"),
+                              std::string_view("Deklaracja VAT-7K (7)"), Long(8663)));
+    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
+              std::make_tuple(Short(7696), Short(15), Short(7), Short(7), Byte(0)));
+    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_7_1", "VAT_7K_7_2", "VAT_7K_7_3"}));
+    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
+              (std::array<Long, 4>{42, 75, 44, 43}));
+    EXPECT_EQ(v->generation, &vat7::G13);
+    const auto& p = v->policies;
+    EXPECT_EQ(p.periodChangeRatio, vat7::PeriodChangeRatio::YearChange);
+    EXPECT_TRUE(p.taxedSalesFlagCountsItem124);
+    EXPECT_EQ(p.drillRefusal, vat7::DrillRefusal::MarkerAndBit100);
+    EXPECT_TRUE(v->features.addressSection);
+    EXPECT_EQ(v->features.ksiegujDeklFlags, (std::array<Byte, 3>{0, 1, 0}));
+    EXPECT_EQ(v->kindData.zdRegisterYear, vat7::ZdRegisterYear::Zero);
+    // The rest is VAT-7K (8)'s.
+    const auto& q = vat7k::v8.policies;
+    EXPECT_EQ(std::make_tuple(p.rounding, p.boxes25and26, p.ratio, p.predecessor, p.surplus, p.refund, p.statusList,
+                              p.postingGate, p.backToBuffer, p.validity),
+              std::make_tuple(q.rounding, q.boxes25and26, q.ratio, q.predecessor, q.surplus, q.refund, q.statusList,
+                              q.postingGate, q.backToBuffer, q.validity));
+    EXPECT_EQ(std::make_tuple(p.statusList, p.postingGate, p.backToBuffer),
+              std::make_tuple(vat7::StatusList::T20, vat7::PostingGate::Scheme, vat7::BackToBuffer::DeleteThenReset));
+    const auto& f = v->features;
+    const auto& g = vat7k::v8.features;
+    EXPECT_EQ(std::make_tuple(f.payments, f.afw, f.drill, f.files, f.advances, f.differences, f.nieKsieguj, f.nadZp, f.ordZu,
+                              f.vatZd, f.zzZt, f.receipt, f.eSending, f.zdSavedBeforeGenerating),
+              std::make_tuple(g.payments, g.afw, g.drill, g.files, g.advances, g.differences, g.nieKsieguj, g.nadZp, g.ordZu,
+                              g.vatZd, g.zzZt, g.receipt, g.eSending, g.zdSavedBeforeGenerating));
+    const auto& k = v->kindData;
+    const auto& l = vat7k::v8.kindData;
+    EXPECT_EQ(std::make_tuple(k.shortName, k.zdStatusWidth, k.messageContext, k.prePostingList, k.printZdVariable,
+                              k.printZdVariableFlag, k.annexTakesMainStamp, k.compensationAlwaysListed, k.translatedTexts),
+              std::make_tuple(l.shortName, l.zdStatusWidth, l.messageContext, l.prePostingList, l.printZdVariable,
+                              l.printZdVariableFlag, l.annexTakesMainStamp, l.compensationAlwaysListed, l.translatedTexts));
+    // A full settlement passes 0, 0, 1 (VAT-7K (8): 0, 1, 0); the VAT-ZD log keeps the form's own title.
+    EXPECT_EQ(k.settlementFlags, (std::array<Long, 3>{0, 0, 1}));
+    EXPECT_EQ(l.settlementFlags, (std::array<Long, 3>{0, 1, 0}));
+    EXPECT_EQ(k.zdLogTitle, "Generacja pozycji VAT-ZD;");
+    EXPECT_EQ(std::make_tuple(k.shortName, k.zdStatusWidth, k.messageContext, k.prePostingList, k.printZdVariable,
+                              k.printZdVariableFlag, k.compensationAlwaysListed),
+              std::make_tuple(std::string_view("VAT-7K"), Short(20), std::string_view("VAT_7K_3"), std::string_view("BRW7"),
+                              std::string_view("VatZDGIDNumer"), Byte(1), true));
+    EXPECT_TRUE(vat7::engineSupports(*v));
+}
+
+}  // namespace

@@ -5,10 +5,7 @@
 
 #include "forms/vat7/gen/catalogue_test.h"
 #include "forms/vat7/gen/g12.h"
-
-namespace vat7k {
-extern const vat7::Generation G12K6;  // vat7k_6.cpp
-}  // namespace vat7k
+#include "forms/vat7/versions/registry.h"
 
 namespace {
 
@@ -20,7 +17,7 @@ using Klucz = vat7::test::KeyTuple;
 // FlagaVat2 adds: the not-subject sales of key (0, 2, 0), without the exempt corrections of key
 // (115, 2, 0) that the monthly twin adds.
 TEST(Vat7K6Generation, G12WithBox20UnderTheSwitchWithoutKey115) {
-    const Generation& g = vat7k::G12K6;
+    const Generation& g = *vat7k::v6.generation;
     EXPECT_EQ(g.name, "G12");
     EXPECT_EQ(g.catalogue.data(), G12.catalogue.data());
     EXPECT_EQ(g.itemsFromText.data(), G12.itemsFromText.data());

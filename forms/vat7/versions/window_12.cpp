@@ -1,6 +1,10 @@
-// The change of generation G12 to the windows of generation G13 (window_12.h): the VAT-ZD
-// attachment's controls and the request of art. 89 ust. 4 go, with their dispatch rows.
+// The VAT-7 (12) window: the VAT-7 (13) window with the change of generation G12 (window_12.h),
+// shared with VAT-7K (6): the VAT-ZD attachment's controls and the request of art. 89 ust. 4 go,
+// with their dispatch rows, so that the tool bar ends with the result posting, help and the
+// receipt download.
 #include "forms/vat7/versions/window_12.h"
+
+#include "forms/vat7/versions/vat7_12.h"
 
 namespace vat7 {
 namespace {
@@ -47,5 +51,7 @@ constexpr DispatchPatch Dyspozycja12[] = {
 
 const std::span<const LayoutPatch> ZamianaG12 = Zmiany12;
 const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
+
+const WindowData G12Window{.base = &G13Window, .layout = Zmiany12, .dispatchPatches = Dyspozycja12};
 
 }  // namespace vat7

@@ -1,0 +1,186 @@
+// VAT-7 (12) and its quarterly twin VAT-7K (6): the records against VAT-7 (13) and VAT-7K (7), the
+// directory and the XML writer of the same version, the change of generation G12 to a window of
+// the VAT-ZD attachment, and the control registry of both windows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7_12.h"
+#include "forms/vat7/versions/vat7k_7.h"
+#include "forms/vat7/versions/window_12.h"
+#include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+#include "host/rt/form_versions.h"
+#include "host/rt/text.h"
+
+namespace {
+
+using namespace vat7;
+
+bool ma(const std::vector<host::ui::ControlDef>& c, std::string_view label) {
+    for (auto& k : c)
+        if (k.type != host::ui::ControlType::End && host::iequals(k.label, label)) return true;
+    return false;
+}
+
+// The change takes the VAT-ZD tab with everything on it, the register-corrections button, the
+// VAT-ZD notice and the count of its annexes, and the request of art. 89 ust. 4; every dispatch row
+// of a control that went goes with it, and no other.
+TEST(Vat7_12Window, TheChangeOfG12TakesTheVatZdAttachmentAway) {
+    const WindowData zmieniony{.base = &G14Window, .layout = ZamianaG12, .dispatchPatches = DyspozycjaG12};
+    const auto przed = controlsOf(G14Window);
+    const auto po = controlsOf(zmieniony);
+    for (std::string_view l : {"?VatZDTab", "?bqWierzyciel", "?sZDStatus", "?CurrentTabZD", "?btnPrzelczVATZD", "?VatButton",
+                               "?VAT7:Liczba_194", "?Option70:Radio1", "?VAT7:Liczba_195", "?Option71:Radio2", "?Group196",
+                               "?VAT7:Liczba_196"}) {
+        EXPECT_TRUE(ma(przed, l)) << l;
+        EXPECT_FALSE(ma(po, l)) << l;
+    }
+    auto policz = [](const std::vector<host::ui::ControlDef>& c) {
+        std::size_t n = 0;
+        for (auto& k : c) n += k.type != host::ui::ControlType::End;
+        return n;
+    };
+    // The tab held 33 controls; the button 1, the two options 3 each, the count's group 2.
+    EXPECT_EQ(policz(przed) - policz(po), 42u);
+    for (auto& k : po) {
+        if (host::iequals(k.label, "?VAT7:Liczba_121")) {
+            EXPECT_EQ(k.text, "70. Wniosek o zwrot podatku");
+        }
+        if (host::iequals(k.label, "?VAT7:Liczba_134")) {
+            EXPECT_EQ(k.text, "71. Wniosek o przyspieszenie terminu zwrotu podatku");
+        }
+    }
+    const auto wiersze = dispatchOf(zmieniony);
+    for (auto& r : wiersze) EXPECT_FALSE(ma(przed, r.label) && !ma(po, r.label)) << r.label;
+    EXPECT_EQ(dispatchOf(G14Window).size() - wiersze.size(), std::size(DyspozycjaG12));
+}
+
+// What each record changes against its newer twin: identity, lists, G12, no VAT-ZD at all, the
+// ratio as it stands, the status list without correction documents, the posting gate, no print
+// variables and the captions; the rest (period-change ratio on a year change, taxed sales by item
+// 124, the address section, the way back to "Bufor", the drill refusal) is the newer record's.
+TEST(Vat7_12Record, BothRecordsAgainstTheirNewerTwins) {
+    struct Przypadek {
+        const FormVersion* v;
+        const FormVersion* nowszy;
+        Short typ, rodzaj, wersja, pokazana;
+        const char* procedura;
+        const char* tytul;
+        Long id;
+        std::array<std::string_view, 3> transakcje;
+        Long platnosci, predekrety;
+        PostingGate brama;
+        BackToBuffer powrot;
+        DrillRefusal lupa;
+        std::array<Byte, 3> ksieguj;
+        const char* kodXml;
+        const char* schemat;
+    };
+    const Przypadek przypadki[] = {
+        {&v12, &v13, 2768, 1, 13, 12, "VAT_7_12", "Deklaracja VAT-7 (12)", 8659, {"VAT_7_12_1", "VAT_7_12_2", ""}, 31, 57,
+         PostingGate::SchemeLoaded, BackToBuffer::ResetThenDelete, DrillRefusal::None, {0, 0, 0}, "VAT-7 (12)", "1-0"},
+        {&vat7k::v6, &vat7k::v7, 7696, 15, 6, 6, "VAT_7K_6", "Deklaracja VAT-7K (6)", 8660, {"VAT_7K_6_1", "VAT_7K_6_2", ""}, 83,
+         59, PostingGate::Scheme, BackToBuffer::DeleteThenReset, DrillRefusal::MarkerAndBit100, {0, 0, 0}, "VAT-7K (6)", "1-1"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.procedura);
+        const FormVersion& v = *c.v;
+        EXPECT_EQ(findVersion(c.typ, c.wersja), &v);
+        EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(c.procedura)));
+        const auto e = host::findFormVersion(c.typ, c.wersja);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->procedura, c.procedura);
+        EXPECT_EQ(e->generacja, "G12");
+        const auto& id = v.id;
+        EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
+                  std::make_tuple(std::string_view(c.procedura), std::string_view(c.procedura), std::string_view(c.tytul), c.id));
+        EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
+                  std::make_tuple(c.typ, c.rodzaj, c.wersja, c.pokazana, Byte(0)));
+        EXPECT_EQ(id.transactions, c.transakcje);
+        EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
+                  (std::array<Long, 4>{c.platnosci, c.predekrety, 0, 0}));
+        EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
+                  std::make_tuple(Short(2), Short(0), Short(5), Short(5)));
+        EXPECT_EQ(v.features.vatZd, VatZdMode::None);
+        EXPECT_FALSE(v.kindData.printVariables);
+        EXPECT_EQ(v.policies.ratio, RatioRule::PreviousYearIndicatorAsIs);
+        EXPECT_EQ(v.policies.statusList, StatusList::TnoZD);
+        EXPECT_EQ(std::make_tuple(v.policies.postingGate, v.policies.backToBuffer, v.policies.drillRefusal),
+                  std::make_tuple(c.brama, c.powrot, c.lupa));
+        EXPECT_EQ(v.features.ksiegujDeklFlags, c.ksieguj);
+        const auto& n = *c.nowszy;
+        EXPECT_EQ(std::make_tuple(v.policies.periodChangeRatio, v.policies.taxedSalesFlagCountsItem124, v.features.addressSection,
+                                  v.policies.rounding, v.policies.surplus, v.policies.refund, v.features.zzZt),
+                  std::make_tuple(n.policies.periodChangeRatio, n.policies.taxedSalesFlagCountsItem124, n.features.addressSection,
+                                  n.policies.rounding, n.policies.surplus, n.policies.refund, n.features.zzZt));
+        EXPECT_EQ(v.policies.periodChangeRatio, PeriodChangeRatio::YearChange);
+        EXPECT_TRUE(v.policies.taxedSalesFlagCountsItem124 && v.features.addressSection);
+        EXPECT_EQ(v.kindData.shortName, n.kindData.shortName);
+        EXPECT_EQ(v.kindData.messageContext, n.kindData.messageContext);
+        EXPECT_EQ(v.kindData.prePostingList, n.kindData.prePostingList);
+        // The captions: one below the ordinal from the refund requests on.
+        std::vector<std::pair<Short, Long>> podpisy;
+        for (Short item : {121, 134, 100, 101, 135, 102})
+            for (auto& r : v.generation->catalogue)
+                if (r.item == item) podpisy.emplace_back(item, shownNumber(v, r) - r.ordinal);
+        EXPECT_EQ(podpisy, (std::vector<std::pair<Short, Long>>{{121, -1}, {134, -1}, {100, -1}, {101, -1}, {135, -1}, {102, -1}}));
+        EXPECT_TRUE(engineSupports(v));
+        const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(std::string(xml->kodSystemowy), c.kodXml);
+        EXPECT_EQ(std::string(xml->wersjaSchemy), c.schemat);
+    }
+    EXPECT_EQ(v12.generation, &G12);
+    EXPECT_NE(vat7k::v6.generation, &G12);  // G12 with box 20 narrower (vat7k_6_test.cpp)
+}
+
+// Both windows register their controls by number from the print button on, without a gap, the
+// tool bar ending with the receipt download (VAT-7K (6): and the pin), and then the attachment
+// arrows; the window names its procedure and has no VAT-ZD tab. (The Parts count 339 numbered
+// controls; these windows, made from the windows of generation G13, have 337.)
+class Vat7_12Okno : public test::FormTest {};
+TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
+    struct Przypadek {
+        const FormVersion* v;
+        Short rok, okres;
+        std::vector<std::pair<Long, std::string>> wiersze;
+    };
+    const Przypadek przypadki[] = {
+        {&v12, 2012, 12,
+         {{2, "?PrintButton"}, {11, "?DekretWynikowy"}, {12, "?HelpButton"}, {13, "?PobierzUPO"}, {14, "?CurrentTab"},
+          {15, "?OgolneTab"}, {17, "?PON:Rok"}, {19, "?PON:Miesiac"}, {21, "?PON:Numer"}, {23, "?sStatus"}, {50, "?Tab1"},
+          {52, "?VAT7:Tekst_1"}}},
+        {&vat7k::v6, 2012, 4,
+         {{2, "?PrintButton"}, {11, "?DekretWynikowy"}, {12, "?HelpButton"}, {13, "?PobierzUPO"}, {14, "?Pinezka"},
+          {15, "?CurrentTab"}, {16, "?OgolneTab"}}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.v->id.exportName);
+        wersja = c.v;
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        const Rejestr kolejka = rejestrKontrolek(id, std::string(c.v->id.procedureName), [&](host::ui::Window& w) {
+            EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), c.v->id.procedureName);
+            EXPECT_EQ(w.id("?VatZDTab"), 0);
+            EXPECT_EQ(w.id("?VatButton"), 0);
+        });
+        ASSERT_GT(kolejka.size(), 5u);
+        const std::size_t numerowane = kolejka.size() - 2;
+        for (std::size_t i = 0; i < numerowane; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 2));
+        for (auto& [numer, nazwa] : c.wiersze) EXPECT_EQ(kolejka[std::size_t(numer - 2)].first, nazwa) << numer;
+        EXPECT_EQ(kolejka[numerowane - 3].first, "?Przeslona:1");
+        EXPECT_EQ(kolejka[numerowane - 1].first, "?Przeslona:3");
+        EXPECT_EQ(kolejka[numerowane].first, "DownButtonDaneBinarneFEQ:18");
+        EXPECT_EQ(kolejka[numerowane + 1].first, "UpButtonDaneBinarneFEQ:18");
+    }
+}
+
+}  // namespace

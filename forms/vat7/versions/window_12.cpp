@@ -1,0 +1,57 @@
+// The VAT-7 (12) window: the VAT-7 (13) window with the change of generation G12 (window_12.h),
+// shared with VAT-7K (6): the VAT-ZD attachment's controls and the request of art. 89 ust. 4 go,
+// with their dispatch rows, so that the tool bar ends with the result posting, help and the
+// receipt download.
+#include "forms/vat7/versions/window_12.h"
+
+#include "forms/vat7/versions/vat7_12.h"
+
+namespace vat7 {
+namespace {
+
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Zmiany12[] = {
+    // No VAT-ZD attachment: neither its tab nor the register corrections made from it.
+    {Op::Drop, "?VatButton"},
+    {Op::Drop, "?VatZDTab"},
+    {Op::Drop, "?VAT7:Liczba_195"},
+    {Op::Drop, "?Group196"},
+    // No request of art. 89 ust. 4.
+    {Op::Drop, "?VAT7:Liczba_194"},
+    {Op::Text, "?VAT7:Liczba_121", "70. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "71. Wniosek o przyspieszenie terminu zwrotu podatku"},
+};
+
+// The rows of the controls that went.
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch Dyspozycja12[] = {
+    {DOp::Drop, {"?VatButton", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_194", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_195", Akceptacja}},
+    {DOp::Drop, {"?dZDNaDzien_Kor", Akceptacja | NowyWybor}},
+    {DOp::Drop, {"?RejestrWierz", Akceptacja}},
+    {DOp::Drop, {"?ListZDTypKor", Akceptacja}},
+    {DOp::Drop, {"?dZDNaDzien", Akceptacja | NowyWybor}},
+    {DOp::Drop, {"?CurrentTabZD", NowyWybor}},
+    {DOp::Drop, {"?sZDStatus", Akceptacja}},
+    {DOp::Drop, {"?btnWZDKorNaDzien", Akceptacja}},
+    {DOp::Drop, {"?btnWZDGenerujKorVat", Akceptacja}},
+    {DOp::Drop, {"?bWZDSuma", Akceptacja}},
+    {DOp::Drop, {"?btnWZDNaDzien", Akceptacja}},
+    {DOp::Drop, {"?btnPrzelczVATZD", Akceptacja}},
+    {DOp::Drop, {"?btnWZDPodgladDok", Akceptacja}},
+    {DOp::Drop, {"?btnWZDDodajPlatnosc", Akceptacja}},
+    {DOp::Drop, {"?btnWZDPodgladPlat", Akceptacja}},
+    {DOp::Drop, {"?btnWZDDelete", Akceptacja}},
+};
+
+}  // namespace
+
+const std::span<const LayoutPatch> ZamianaG12 = Zmiany12;
+const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
+
+const WindowData G12Window{.base = &G13Window, .layout = Zmiany12, .dispatchPatches = Dyspozycja12};
+
+}  // namespace vat7

@@ -41,10 +41,8 @@ Wynik przelicz(Vat7Form& f) {
     // The refund and, where there is no refund kind to split by, its terms open and close with the
     // surplus the recalculation found, as the availability sets them at the opening.
     if (r == Wynik::Dalej) {
-        const bool zwrot = f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0);
-        zwrot ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
-        if (f.v.policies.refund == RefundRule::R3)
-            for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150"}) zwrot ? f.w.enable(c) : f.w.disable(c);
+        f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
+        if (f.v.policies.refund == RefundRule::R3) obsluga::terminyZwrotuZNadwyzka(f);
     }
     f.w.display();
     return r;

@@ -136,8 +136,15 @@ Step FormData::oblicz() {
 
     const Decimal r = Wspolczynnik * Procent;
     const bool flaga2 = k.FlagaVat2 != 0;
+    const YearMonth brama = generation().gateOpen;
+    const bool bramaOtwarta =
+        SprzedazOpodatkowana == 1 || (brama.year != 0 && rok() == brama.year && miesiac() == brama.month);
     bool sladStruktury = false;
     for (const auto& b : generation().boxes) {
+        if (b.gated && !bramaOtwarta) {
+            Liczba.at(std::size_t(b.item)) = Decimal{};
+            continue;
+        }
         Decimal suma;
         auto dodaj = [&](std::span<const Key> keys) {
             for (const auto& key : keys) {
@@ -169,7 +176,8 @@ Step FormData::oblicz() {
     }
     for (const auto& w : generation().working) {
         Decimal suma;
-        for (const auto& key : w.keys) suma += wartoscKlucza(key, w.part);
+        if (!w.gated || bramaOtwarta)
+            for (const auto& key : w.keys) suma += wartoscKlucza(key, w.part);
         dodatkowa(w.item) = suma;
     }
     if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);

@@ -36,6 +36,28 @@ Long dzienZTekstuElementu(const std::string& t) {
     return host::dayNumber(y, m, d);
 }
 
+// Characters of a text from `od` on, none past its end.
+std::string fragment(const std::string& s, std::size_t od, std::size_t ile) {
+    return od < s.size() ? s.substr(od, ile) : std::string();
+}
+
+// The digits of a date box, day first, as stored: DD-MM-YYYY, a seven-digit day given its "0".
+std::string dataZCyfr(const std::string& t) {
+    const std::string c = host::CLIP(t);
+    const std::string s = c.size() == 7 ? "0" + c : c;
+    return fragment(s, 0, 2) + "-" + fragment(s, 2, 2) + "-" + fragment(s, 4, 4);
+}
+
+// The stored DD-MM-YYYY back as the box's digits (characters 1-2, 4-5 and 7-10). Only digits are
+// taken: the "--" of an empty box reloads empty, so saving it again stores "--" once more rather
+// than a longer run of dashes at every save.
+std::string cyfryDaty(const std::string& t) {
+    std::string cyfry;
+    for (char c : fragment(t, 0, 2) + fragment(t, 3, 2) + fragment(t, 6, 4))
+        if (c >= '0' && c <= '9') cyfry += c;
+    return cyfry;
+}
+
 }  // namespace
 
 Long dzienUrodzenia(std::string_view t) {
@@ -77,6 +99,7 @@ Step FormData::ZapiszElement() {
             e.Opis = bufor_.Opis;
             e.KwotaL = bufor_.Kwota;
             e.KwotaM = bufor_.Ilosc.isZero() ? Decimal(1) : bufor_.Ilosc;
+            e.SubPozycja = bufor_.SubPozycja;
         };
         auto nowy = [&] {
             wartosci();
@@ -158,6 +181,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     if (r.only == Only::Person && rodzaj != Decimal(2)) return true;
     bufor_.Kod = r.item;
     bufor_.Pozycja = r.ordinal;
+    bufor_.SubPozycja = r.subPosition;
     bufor_.Nazwa = std::string(labelOf(*v_, r));
     const std::size_t n = std::size_t(r.item);
     switch (r.source) {
@@ -197,6 +221,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
         if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis = std::to_string(dzien);
         break;
     case Source::Difference: bufor_.Kwota = Roznice.at(n - std::size_t(correction::Przesuniecie)); break;
+    case Source::DigitsDate: bufor_.Opis = dataZCyfr(Tekst.at(n)); break;
     }
     (void)ZapiszElement();
     return !zapisNieudany_;
@@ -352,7 +377,7 @@ void FormData::wczytajWiersz(const PodElem& e) {
     } else if (n >= 1 && n <= 200) {
         if (n == 102 && (e.Rok != rok() || e.Miesiac != miesiac())) return;
         if (n == 29 && Pole29Zablokowane) return;
-        Tekst[std::size_t(n)] = e.Opis;
+        Tekst[std::size_t(n)] = zrodlo(n) == Source::DigitsDate ? cyfryDaty(e.Opis) : e.Opis;
         bool zTekstu = false;
         for (Short t : generation().itemsFromText) zTekstu = zTekstu || t == n;
         if (zTekstu) Liczba[std::size_t(n)] = liczbaZTekstu(e.Opis);

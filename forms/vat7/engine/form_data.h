@@ -251,6 +251,7 @@ private:
         std::string Nazwa, Opis;
         Decimal Kwota;
         Decimal Ilosc = Decimal(1);
+        Short SubPozycja = 0;
     };
     Step ZapiszElement();
     bool zapiszPozycjeKatalogu(const CatalogRow& r);

@@ -71,10 +71,10 @@ inline std::map<Short, std::multiset<int>> totalMap(std::span<const Total> total
         for (auto& s : t.terms) m[t.item].insert(s.sign * s.item);
     return m;
 }
-using RowTuple = std::tuple<Short, Long, std::string_view, Source, Only>;
+using RowTuple = std::tuple<Short, Long, std::string_view, Source, Only, Short>;
 inline std::vector<RowTuple> catalogueRows(std::span<const CatalogRow> rows) {
     std::vector<RowTuple> v;
-    for (auto& r : rows) v.emplace_back(r.item, r.ordinal, r.label, r.source, r.only);
+    for (auto& r : rows) v.emplace_back(r.item, r.ordinal, r.label, r.source, r.only, r.subPosition);
     return v;
 }
 
@@ -86,9 +86,16 @@ inline std::vector<RowTuple> renumbered(const Generation& base, const std::set<S
     for (auto& r : base.catalogue) {
         if (removed.count(r.item)) continue;
         auto o = ordinals.find(r.item);
-        v.emplace_back(r.item, o == ordinals.end() ? r.ordinal : o->second, r.label, r.source, r.only);
+        v.emplace_back(r.item, o == ordinals.end() ? r.ordinal : o->second, r.label, r.source, r.only, r.subPosition);
     }
     return v;
+}
+
+// The items of a catalogue by what their value is made of.
+inline std::map<Source, std::set<Short>> itemsBySource(const Generation& g) {
+    std::map<Source, std::set<Short>> m;
+    for (auto& r : g.catalogue) m[r.source].insert(r.item);
+    return m;
 }
 
 // Rows by taxpayer kind: (other, company, person).

@@ -11,12 +11,7 @@
 
 namespace vat7::g10 {
 
-// The row of an item of `base` written for every taxpayer, at another position on the form.
-constexpr Change<CatalogRow> przesuniety(std::span<const CatalogRow> base, Short item, Long ordinal) {
-    for (const CatalogRow& r : base)
-        if (r.item == item && r.only == Only::Always) return {{r.item, ordinal, r.label, r.source, r.only}};
-    throw std::logic_error("no such row in the base generation");
-}
+using vat7::przesuniety;
 
 // Catalogue: 86 rows always, plus 2 company or 5 person rows.
 inline constexpr Short Removed[] = {191, 192, 193, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233};

@@ -33,6 +33,9 @@ enum class Source : Byte {
     NetBySetting,  // amount = the ratio-on-net setting of the company copied at the computation (185)
     BirthDay,      // value text = the birth day number (159) as text; empty when it is no date
     Difference,    // amount = the difference of box (item - 300) against the corrected declaration
+    // Value text = the box's date digits, day first, as DD-MM-YYYY (seven digits: "0" before the
+    // day; empty: "--"); loaded back as the eight digits.
+    DigitsDate,
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).
@@ -44,6 +47,7 @@ struct CatalogRow {
     std::string_view label;  // POE_Nazwa, byte for byte
     Source source;
     Only only = Only::Always;
+    Short subPosition = 0;   // POE_SubPozycja: 1 for a box that shares its printed number with another
 };
 
 // One key of the computation's result queue: kind code, VAT flag and rate in whole percent.
@@ -68,6 +72,7 @@ struct BoxRule {
     Rounding rounding = Rounding::Once;
     std::span<const Key> keysFlagaVat2 = {};
     std::span<const Key> ratioKeys = {};
+    bool gated = false;      // 0 outside the generation's gate (Generation::gateOpen)
 };
 
 // One working amount (items 201-210, 251-254): the plain sum of `part` over `keys`.
@@ -75,6 +80,7 @@ struct WorkingRule {
     Short item;
     Part part;
     std::span<const Key> keys;
+    bool gated = false;      // 0 outside the generation's gate (Generation::gateOpen)
 };
 
 // One term of the unrounded totals (211, 213).
@@ -138,6 +144,12 @@ struct AnnexItem {
 struct ActivityBox {
     std::string_view control;
     Byte digit;
+};
+
+// A month of a year; year 0: none.
+struct YearMonth {
+    Short year = 0;
+    Short month = 0;
 };
 
 // Item codes from `from` to `to`, both included.
@@ -211,6 +223,9 @@ struct Generation {
     std::span<const CompanyFieldRow> companyFields = CompanyFieldsWithoutAddress;
     // Digits of the activity flags that item 141 stores (the older forms store five).
     Byte activityDigits = 6;
+    // The gated purchase rows count only while the computation finds taxed sales (kind 119), or in
+    // this one period, whatever the sales.
+    YearMonth gateOpen = {};
 };
 
 // The item of the generation's address section that holds the country (0: no address section).

@@ -77,6 +77,17 @@ constexpr Table<T, Cap> patch(std::span<const T> base, std::span<const Short> re
     return t;
 }
 
+// The row of an item of `base` written for every taxpayer, at another position on the form.
+constexpr Change<CatalogRow> przesuniety(std::span<const CatalogRow> base, Short item, Long ordinal) {
+    for (const CatalogRow& r : base)
+        if (r.item == item && r.only == Only::Always) {
+            CatalogRow moved = r;
+            moved.ordinal = ordinal;
+            return {moved};
+        }
+    throw std::logic_error("no such row in the base generation");
+}
+
 template <class T, std::size_t Cap>
 constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
                               std::initializer_list<Change<T>> changes) {

@@ -4,6 +4,7 @@
 #include "forms/vat7/engine/vat7_fixture.h"
 
 #include "forms/vat7/gen/g20.h"
+#include "forms/vat7/gen/l8.h"
 
 namespace pola_katalogu_test {
 
@@ -185,6 +186,58 @@ TEST_F(Vat7CatalogueFields, NoOpenPeriodWithoutOne) {
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
     EXPECT_EQ(f->Liczba[47], Decimal{});
     EXPECT_EQ(f->dodatkowa(201), Decimal{});
+}
+
+// The layout of VAT-7 (8) computed: the purchase groups (boxes 41, 43 and the working amounts
+// 201-204) only with taxed sales or in May 2004; the corrections of 136-139 always in 209 and
+// 210, but in the input tax before rounding only with taxed sales; sales cut, boxes 57 and 58
+// (fuel and car tax) kept in grosze, the output tax before rounding uncut.
+TEST_F(Vat7CatalogueFields, LayoutOfVersion8GatesItsPurchaseGroups) {
+    static const vat7::FormVersion v = [] {
+        vat7::FormVersion r = vat7::v20;
+        r.generation = &vat7::L8;
+        return r;
+    }();
+    struct Przypadek {
+        Short rok, miesiac;
+        const char* sprzedaz119;
+        bool zakupy, korekty213;
+    };
+    const Przypadek przypadki[] = {
+        {2004, 4, "0", false, false},
+        {2004, 4, "500", true, true},
+        {2004, 5, "0", true, false},
+        {2005, 5, "0", false, false},
+    };
+    std::vector<vat7::test::LiniaRejestru> linie;
+    auto oblicz = vat7::test::obliczZLinii(linie);
+    auto struktura = std::make_unique<host::ExportOverride<StrukturaSprzedazySig>>(
+        "STRUKTURASPRZEDAZY", [](Short, Byte) { return 100.0; });
+    for (const auto& c : przypadki) {
+        const std::string opis = std::to_string(c.miesiac) + "/" + std::to_string(c.rok) + " 119=" + c.sprzedaz119;
+        rok = c.rok;
+        miesiac = c.miesiac;
+        f = std::make_unique<vat7::FormData>(v, rok, miesiac);
+        linie = {{0, 1, 22, "1000.99", "230.23"}, {109, 0, 0, "100.70", "22.15"}, {120, 0, 0, "10", "2.20"},
+                 {105, 0, 0, "5", "1.10"},        {142, 0, 0, "3", "0"},          {111, 0, 0, "50", "11"},
+                 {136, 0, 0, "0", "7"},           {138, 0, 0, "0", "4"},          {140, 0, 0, "0", "123.45"},
+                 {141, 0, 0, "0", "10.99"},       {119, 0, 0, c.sprzedaz119, "0"}};
+        nowa();
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << opis;
+        EXPECT_EQ(f->Liczba[47], c.zakupy ? Decimal(118) : Decimal{}) << opis;
+        EXPECT_EQ(f->Liczba[51], c.zakupy ? Decimal(50) : Decimal{}) << opis;
+        EXPECT_EQ(f->dodatkowa(201), c.zakupy ? Decimal::of("25.45") : Decimal{}) << opis;
+        EXPECT_EQ(f->dodatkowa(203), c.zakupy ? Decimal(11) : Decimal{}) << opis;
+        EXPECT_EQ(f->dodatkowa(209), Decimal(7)) << opis;
+        EXPECT_EQ(f->dodatkowa(210), Decimal(4)) << opis;
+        const Decimal zakupy = c.zakupy ? Decimal::of("36.45") : Decimal{};
+        EXPECT_EQ(f->dodatkowa(213), zakupy + (c.korekty213 ? Decimal(11) : Decimal{})) << opis;
+        EXPECT_EQ(f->Liczba[65], Decimal(1000)) << opis;
+        EXPECT_EQ(f->Liczba[66], Decimal(230)) << opis;
+        EXPECT_EQ(f->dodatkowa(211), Decimal::of("230.23")) << opis;
+        EXPECT_EQ(f->Liczba[142], Decimal::of("123.45")) << opis;
+        EXPECT_EQ(f->Liczba[143], Decimal::of("10.99")) << opis;
+    }
 }
 
 }  // namespace pola_katalogu_test

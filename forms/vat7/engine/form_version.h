@@ -176,7 +176,8 @@ struct Hooks {
     std::vector<LiniaPlatnosci> (*paymentLines)(const FormData&, Short rok, Short okres) = nullptr;
     // The recalculation of a form whose settlement no table says: PrzeliczFormularz runs the
     // generation's totals and then this in place of its ratio, purchase, tax-due, surplus and
-    // refund steps.
+    // refund steps (the taxed-sales flag and the whole-unit rounding of boxes are the hook's too);
+    // the boxes are kept in cents and afterRecalculation runs after it as after the family's steps.
     void (*recalculation)(FormData&) = nullptr;
 };
 

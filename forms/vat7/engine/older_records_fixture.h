@@ -13,8 +13,8 @@ namespace vat7::test {
 // G9 with the older forms' policies: truncation or whole units, the previous year's ratio with
 // fixed limits, the monthly-only predecessor, no cash-register refund, the refund split of G9 and
 // one refund line of box 98 due 60 days after the base term.
-inline FormVersion rekordNaG9(RoundingPolicy zaokraglanie = RoundingPolicy::W) {
-    FormVersion v = v12;
+constexpr FormVersion rekordNaG9(RoundingPolicy zaokraglanie = RoundingPolicy::W) {
+    FormVersion v = V12;
     v.generation = &G9;
     v.policies.rounding = zaokraglanie;
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;

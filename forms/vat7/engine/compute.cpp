@@ -40,16 +40,25 @@ Decimal FormData::R(const Decimal& x) const {
 
 Step FormData::UstawZaokraglanie() {
     const auto& p = buf<PodNag>();
-    // The December test never matches a quarter: quarterly forms round from 2006.
-    ZaokraglanieDoPelnych = (p.Rok > 2005 || (p.Rok == 2005 && p.Miesiac == 12 && v_->period == PeriodKind::Monthly)) ? 1 : 0;
+    // The December test never matches a quarter: quarterly forms round from 2006. Truncation knows
+    // no whole-unit mode.
+    ZaokraglanieDoPelnych = v_->policies.rounding != RoundingPolicy::T &&
+                                    (p.Rok > 2005 || (p.Rok == 2005 && p.Miesiac == 12 && v_->period == PeriodKind::Monthly))
+                                ? 1
+                                : 0;
     return ObliczWspolczynnik();
 }
 
 Step FormData::ObliczWspolczynnik() {
     const auto& p = buf<PodNag>();
+    const RatioRule regula = v_->policies.ratio;
     Decimal w = p.Szacunkowy == 1 ? p.StrukturaSprzedazy : nStrukturaSprzedazy;
-    if (NieZaokraglajWspolczynnika == 0 && v_->policies.ratio != RatioRule::PreviousYearIndicatorAsIs) w = w.ceilAway(0);
-    if (WskaznikStruktury == 1) {
+    if (NieZaokraglajWspolczynnika == 0 && !ratioAsItStands(regula)) w = w.ceilAway(0);
+    if (regula == RatioRule::PreviousYear) {
+        // Fixed limits, whatever the indicator: 98 and 2 themselves stay.
+        if (w > Decimal(98)) w = Decimal(100);
+        else if (w < Decimal(2)) w = Decimal(0);
+    } else if (WskaznikStruktury == 1) {
         if (w > Decimal(98)) w = Decimal(100);
         else if (w <= Decimal(2)) w = Decimal(0);
     }

@@ -76,9 +76,8 @@ std::vector<LiniaPlatnosci> FormData::LiniePlatnosciZPol() const {
         // The tax to pay; refund boxes filled beside it give nothing.
         linie.push_back({1, 1, L(94), t.base, 0, {}});
     } else if (L(98) > zero) {
-        const std::pair<Short, Long> terminy[] = {{151, t.base}, {150, t.base}, {147, t.day60}, {140, t.day180}};
-        for (auto [pole, termin] : terminy)
-            if (L(pole) > zero) linie.push_back({Short(linie.size() + 1), 2, L(pole), termin, 0, {}});
+        for (const auto& z : v_->refundTerms)
+            if (L(z.item) > zero) linie.push_back({Short(linie.size() + 1), 2, L(z.item), t.base + z.days, 0, {}});
     }
     return linie;
 }

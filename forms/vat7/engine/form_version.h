@@ -37,16 +37,27 @@ enum class OutsideWholeMode : Byte { KeepCents, Truncate };
 // Sales-structure ratio: six-month pairs in the form; previous year with fixed limits; previous
 // year with limits only under the dated indicator; PYI rounded up unless switch 173; the dated
 // indicator's limits on the ratio as it stands (the service rounds what it computes, a typed
-// estimate is used as typed), the limited value not written back.
+// estimate is used as typed), the limited value not written back. PreviousYear: the fixed limits
+// (> 98 -> 100, < 2 -> 0) on the ratio as it stands.
 enum class RatioRule : Byte { SixMonths, PreviousYear, PreviousYearIndicator, PreviousYearSwitch, PreviousYearIndicatorAsIs };
+// The ratio rules under which the form neither rounds the ratio up nor writes the limited value
+// back (the service rounds what it computes; a typed estimate is used as typed).
+constexpr bool ratioAsItStands(RatioRule r) {
+    return r == RatioRule::PreviousYearIndicatorAsIs || r == RatioRule::PreviousYear;
+}
 // What a period change of a new declaration recomputes beside the dated indicator: the structure
 // of the previous year at every change, or only when the year changes.
 enum class PeriodChangeRatio : Byte { EveryChange, YearChange };
-// Carried amount into item 29.
+// Carried amount into item 29: the previous month (at a quarter's first month also the previous
+// quarter's quarterly form); the previous quarter (or the last month before it); MonthlyOnly: the
+// last VAT-7 before the month, used only when it is of exactly the previous month; V8: that one,
+// with the carried item chosen by its tax (70) and corrections (132 + 133); L6, L4: the legacy module.
 enum class PredecessorRule : Byte { Monthly, Quarterly, MonthlyOnly, V8, L6, L4 };
-// Surplus (item 97) and the cash-register refund (item 96).
+// Surplus (item 97) and the cash-register refund (item 96); NoCash: box 96 is only typed, the
+// recalculation never enables or disables it.
 enum class SurplusRule : Byte { S20, S19, S18, S18K, Zwn, NoCash };
-// Refund split of item 98.
+// Refund split of item 98. R9, R8: the parts of the generation's refund caps, each capped by what
+// 98 leaves of it, while each entry may be typed up to 98 itself.
 enum class RefundRule : Byte { R20, R18, R3, R9, R8, Legacy };
 enum class StatusList : Byte { T20, T19, TnoZD, None };
 enum class PostingGate : Byte { Journal, Loose, Scheme, SchemeLock, SchemeLoaded };
@@ -163,7 +174,24 @@ struct Hooks {
     void (*extraItems)(FormData&) = nullptr;       // after the catalogue rows of a save (own codes)
     // The payment lines of an accepted declaration in place of the family's (tax due, refund terms).
     std::vector<LiniaPlatnosci> (*paymentLines)(const FormData&, Short rok, Short okres) = nullptr;
+    // The recalculation of a form whose settlement no table says: PrzeliczFormularz runs the
+    // generation's totals and then this in place of its ratio, purchase, tax-due, surplus and
+    // refund steps (the taxed-sales flag and the whole-unit rounding of boxes are the hook's too);
+    // the boxes are kept in cents and afterRecalculation runs after it as after the family's steps.
+    void (*recalculation)(FormData&) = nullptr;
 };
+
+// A refund payment line: the refund box it takes its amount from and its due date in days after
+// the base term (the 25th of the month after the period).
+struct RefundTerm {
+    Short item;
+    Short days;
+};
+// The family's refund lines: to the VAT account and within 25 days on the base term, within 60
+// and 180 days on the 60th and 180th day of the month after the period.
+inline constexpr RefundTerm FamilyRefundTerms[] = {{151, 0}, {150, 0}, {147, 35}, {140, 155}};
+// One refund line of the whole box 98, due 60 days after the base term.
+inline constexpr RefundTerm RefundOf98In60Days[] = {{98, 60}};
 
 // The year the VAT-ZD register picker is opened with: the declaration's, or 0.
 enum class ZdRegisterYear : Byte { PeriodYear, Zero };
@@ -246,6 +274,8 @@ struct FormVersion {
     KindData kindData = {};
     // VAT-7 (19) slots.
     ListFormats listFormats = {};
+    // The refund lines an accepted declaration makes when no tax is due, in this order.
+    std::span<const RefundTerm> refundTerms = FamilyRefundTerms;
 
     // ---- the window of the form shell (forms/vat7/window) ------------------------------------
     // Layout, control dispatch and list formats of the version's window; null: the version has no
@@ -259,21 +289,26 @@ constexpr bool engineSupports(const FormVersion& v) {
     const auto& p = v.policies;
     const auto& f = v.features;
     const bool okres = (v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly &&
-                        p.predecessor == PredecessorRule::Monthly && !p.carry7D) ||
+                        (p.predecessor == PredecessorRule::Monthly || p.predecessor == PredecessorRule::MonthlyOnly ||
+                         p.predecessor == PredecessorRule::V8) &&
+                        !p.carry7D) ||
                        ((v.kind == FormKind::Vat7K || v.kind == FormKind::Vat7D) && v.period == PeriodKind::Quarterly &&
                         p.predecessor == PredecessorRule::Quarterly && p.carry7D == (v.kind == FormKind::Vat7D));
     // The rounding families: the switches of items 171-173 (S); whole units alone (W); or cents for
-    // company 257 (W257), with boxes 25/26 kept or truncated outside the whole-unit mode.
+    // company 257 (W257), with boxes 25/26 kept or truncated outside the whole-unit mode; truncation
+    // in every period (T).
     const bool zaokraglenie =
+        p.rounding == RoundingPolicy::T ||
         ((p.rounding == RoundingPolicy::S || p.rounding == RoundingPolicy::W) && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
     // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator), or
-    // taken as it stands under the dated indicator.
-    const bool wspolczynnik = p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
+    // taken as it stands under the dated indicator or with the fixed limits.
+    const bool wspolczynnik = p.ratio == RatioRule::PreviousYear || p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
                               p.ratio == RatioRule::PreviousYearIndicatorAsIs;
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
-                             (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18));
+                             (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18)) ||
+                             (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8));
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
     // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&

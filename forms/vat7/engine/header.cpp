@@ -146,20 +146,25 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
     {
         host::db::ViewBrowser<PodNag> v;
         v.Init("PON:KeyMiesiac");
-        v.SetFilter(predecessorFilter(v_->period, rok(), miesiac(), own));
+        const PredecessorRule regula = v_->policies.predecessor;
+        v.SetFilter(predecessorFilter(regula, rok(), miesiac(), own));
         if (v.Open() == 0) {
-            if (v.Previous() == 0 && acceptsPredecessor(v_->period, rok(), miesiac(), buf<PodNag>())) {
+            if (v.Previous() == 0 && acceptsPredecessor(regula, rok(), miesiac(), buf<PodNag>())) {
                 const PodNag poprzednia = buf<PodNag>();
                 host::db::BufferGuard<PodElem> g;
-                auto& e = buf<PodElem>();
-                e = PodElem{};
-                e.GIDTyp = poprzednia.GIDTyp;
-                e.GIDFirma = poprzednia.GIDFirma;
-                e.GIDNumer = poprzednia.GIDNumer;
-                e.GIDLp = 99;
-                Decimal kwota;
-                (void)PobierzKwoteElementu(kwota);
-                Liczba[29] = kwota;
+                // An item the predecessor does not hold reads 0.
+                auto kwota = [&](Short item) {
+                    auto& e = buf<PodElem>();
+                    e = PodElem{};
+                    e.GIDTyp = poprzednia.GIDTyp;
+                    e.GIDFirma = poprzednia.GIDFirma;
+                    e.GIDNumer = poprzednia.GIDNumer;
+                    e.GIDLp = item;
+                    Decimal k;
+                    (void)PobierzKwoteElementu(k);
+                    return k;
+                };
+                Liczba[29] = kwota(carriedItem(regula, kwota));
                 Pole29Zablokowane = true;
                 if (v_->policies.carry7D) vat7d::przeniesNadplate(*this, poprzednia);
             }

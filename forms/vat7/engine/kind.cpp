@@ -58,12 +58,18 @@ bool combinedAccepts(long quarter, long month, const PodNag& r) {
 }
 }  // namespace
 
-std::string predecessorFilter(PeriodKind k, Short y, Short m, Long ownId) {
+namespace {
+// The rules that look at the previous quarter's quarterly forms too.
+bool withQuarters(PredecessorRule r) { return r == PredecessorRule::Monthly || r == PredecessorRule::Quarterly; }
+bool quarterStart(Short m) { return m == 1 || m == 4 || m == 7 || m == 10; }
+}  // namespace
+
+std::string predecessorFilter(PredecessorRule r, Short y, Short m, Long ownId) {
     std::string f;
     // A quarter always looks at the previous quarter or at the last month before it.
-    if (k == PeriodKind::Quarterly)
+    if (r == PredecessorRule::Quarterly)
         f = combinedFilter(4L * y + m - 1, 12L * y + 3 * m - 3, ownId);
-    else if (m == 1 || m == 4 || m == 7 || m == 10)
+    else if (withQuarters(r) && quarterStart(m))
         f = combinedFilter(4L * y + (m - 1) / 3, 12L * y + m - 1, ownId);
     else
         f = "PON_TypPodatku=" + numText(TaxVat7) + " AND 12*PON_Rok+PON_Miesiac<" + numText(12L * y + m) +
@@ -71,12 +77,12 @@ std::string predecessorFilter(PeriodKind k, Short y, Short m, Long ownId) {
     return f + " AND PON_Status<>3";
 }
 
-bool acceptsPredecessor(PeriodKind k, Short y, Short m, const PodNag& r) {
+bool acceptsPredecessor(PredecessorRule rule, Short y, Short m, const PodNag& r) {
     if (r.Status == 3) return false;
-    if (k == PeriodKind::Quarterly) return combinedAccepts(4L * y + m - 1, 12L * y + 3 * m - 3, r);
+    if (rule == PredecessorRule::Quarterly) return combinedAccepts(4L * y + m - 1, 12L * y + 3 * m - 3, r);
     const long previousMonth = 12L * y + m - 1;
-    if (m == 1 || m == 4 || m == 7 || m == 10) return combinedAccepts(4L * y + (m - 1) / 3, previousMonth, r);
-    return 12L * r.Rok + r.Miesiac == previousMonth;
+    if (withQuarters(rule) && quarterStart(m)) return combinedAccepts(4L * y + (m - 1) / 3, previousMonth, r);
+    return r.TypPodatku == TaxVat7 && 12L * r.Rok + r.Miesiac == previousMonth;
 }
 
 }  // namespace vat7

@@ -7,6 +7,7 @@
 
 #include "forms/vat7/engine/form_version.h"
 #include "host/db/schema/declarations.h"
+#include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
 namespace vat7 {
@@ -36,8 +37,19 @@ struct PaymentTerms {
 PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres);
 
 // The view filter of the previous declaration (key PON:KeyMiesiac) and the acceptance of its last
-// row. A cancelled declaration (status 3) is never a predecessor.
-std::string predecessorFilter(PeriodKind k, Short rok, Short okres, Long ownId);
-bool acceptsPredecessor(PeriodKind k, Short rok, Short okres, const PodNag& row);
+// row, by the record's predecessor rule (which also says whether the period is a month or a
+// quarter). A cancelled declaration (status 3) is never a predecessor.
+std::string predecessorFilter(PredecessorRule r, Short rok, Short okres, Long ownId);
+bool acceptsPredecessor(PredecessorRule r, Short rok, Short okres, const PodNag& row);
+
+// The item of the accepted predecessor carried into item 29; `kwota(item)` reads one of its items.
+template <class Read>
+Short carriedItem(PredecessorRule r, Read&& kwota) {
+    if (r != PredecessorRule::V8) return 99;
+    // Tax of its own, or corrections that left a surplus: what it carried forward; else what it
+    // carried in itself.
+    if (!kwota(Short(70)).isZero()) return 99;
+    return kwota(Short(132)) + kwota(Short(133)) < Decimal{} ? Short(99) : Short(29);
+}
 
 }  // namespace vat7

@@ -46,12 +46,12 @@ TEST(Vat7Kind, LastDayOfPeriod) {
 }
 
 TEST(Vat7Kind, QuarterlyPredecessor) {
-    EXPECT_EQ(vat7::predecessorFilter(PeriodKind::Quarterly, 2021, 1, 55),
+    EXPECT_EQ(vat7::predecessorFilter(vat7::PredecessorRule::Quarterly, 2021, 1, 55),
               " (((PON_TypPodatku=16 OR PON_TypPodatku=15)  AND 4*PON_Rok+PON_Miesiac=8084)  OR (PON_TypPodatku=1 AND "
               "12*PON_Rok+PON_Miesiac=24252))  AND PON_GIDNumer<>55 AND PON_Status<>3");
-    EXPECT_NE(vat7::predecessorFilter(PeriodKind::Quarterly, 2021, 3, 0).find("4*PON_Rok+PON_Miesiac=8086)"),
+    EXPECT_NE(vat7::predecessorFilter(vat7::PredecessorRule::Quarterly, 2021, 3, 0).find("4*PON_Rok+PON_Miesiac=8086)"),
               std::string::npos);
-    EXPECT_NE(vat7::predecessorFilter(PeriodKind::Quarterly, 2021, 3, 0).find("12*PON_Rok+PON_Miesiac=24258)"),
+    EXPECT_NE(vat7::predecessorFilter(vat7::PredecessorRule::Quarterly, 2021, 3, 0).find("12*PON_Rok+PON_Miesiac=24258)"),
               std::string::npos);
     struct Przypadek {
         const char* opis;
@@ -70,7 +70,7 @@ TEST(Vat7Kind, QuarterlyPredecessor) {
         r.Rok = c.rok;
         r.Miesiac = c.miesiac;
         r.Status = c.status;
-        EXPECT_EQ(vat7::acceptsPredecessor(PeriodKind::Quarterly, 2021, 1, r), c.przyjety) << c.opis;
+        EXPECT_EQ(vat7::acceptsPredecessor(vat7::PredecessorRule::Quarterly, 2021, 1, r), c.przyjety) << c.opis;
     }
 }
 

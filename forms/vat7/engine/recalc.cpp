@@ -19,9 +19,27 @@ const Decimal ProcentPrzeliczenia = Decimal::raw(1, 2);
 Step FormData::PrzeliczFormularz() {
     auto& p = buf<PodNag>();
     auto L = [&](Short item) -> Decimal& { return Liczba.at(std::size_t(item)); };
+    auto sumy = [&] {
+        for (const auto& t : generation().totals) {
+            const Decimal s = suma(t);
+            if (t.item > 200) dodatkowa(t.item) = s;
+            else L(t.item) = s;
+        }
+    };
+    auto koniec = [&] {
+        for (auto& x : Liczba) x = x.rescale(2);
+        if (v_->hooks.afterRecalculation) v_->hooks.afterRecalculation(*this);
+        return Step::GoOn;
+    };
+    // A form whose settlement no table says has the totals and then its own steps.
+    if (v_->hooks.recalculation) {
+        sumy();
+        v_->hooks.recalculation(*this);
+        return koniec();
+    }
     // 1. The ratio, written back to where it came from (a ratio taken as it stands is only applied).
     (void)ObliczWspolczynnik();
-    if (v_->policies.ratio != RatioRule::PreviousYearIndicatorAsIs) {
+    if (!ratioAsItStands(v_->policies.ratio)) {
         if (p.Szacunkowy == 1) p.StrukturaSprzedazy = Wspolczynnik;
         else nStrukturaSprzedazy = Wspolczynnik;
     }
@@ -50,11 +68,7 @@ Step FormData::PrzeliczFormularz() {
     }
 
     // 5. Totals, plain sums.
-    for (const auto& t : generation().totals) {
-        const Decimal s = suma(t);
-        if (t.item > 200) dodatkowa(t.item) = s;
-        else L(t.item) = s;
-    }
+    sumy();
 
     // 6. Tax due.
     const Decimal D = L(70) - L(73);
@@ -74,7 +88,8 @@ Step FormData::PrzeliczFormularz() {
     const bool s19 = v_->policies.surplus == SurplusRule::S19;
     if ((s20 || s19) && (!L(94).isZero() || L(96) < zero)) L(96) = zero;
 
-    // 7. Surplus.
+    // 7. Surplus. Without the cash-register rule box 96 is only added; its entry stays as it is.
+    const bool bezKasy = v_->policies.surplus == SurplusRule::NoCash;
     L(97) = L(73) - L(70);
     if (s19) {
         // Box 55 always adds to the surplus, which is never below 0.
@@ -83,13 +98,13 @@ Step FormData::PrzeliczFormularz() {
         Wlaczone96 = true;
     } else if (L(97) >= zero) {
         L(97) += L(96);
-        Wlaczone96 = true;
+        if (!bezKasy) Wlaczone96 = true;
     } else {
         L(97) = zero;
         // Box 55 stands alone only while box 53 is 0.
         if (s20 && L(118).isZero()) L(97) = L(96);
         // Without the cash-register refund rule of S20 the box is only disabled; its value stays.
-        Wlaczone96 = s20;
+        if (!bezKasy) Wlaczone96 = s20;
     }
 
     // 8. Refund: the parts the version has (the VAT-account part and the refund kind only on R20
@@ -119,7 +134,9 @@ Step FormData::PrzeliczFormularz() {
     }
     L(99) = L(97) - L(98);
     Zwrot.limit60 = L(98);
-    Zwrot.limit61 = L(98) - L(147);
+    // Where each part is typed up to box 98 itself, the cap above keeps the parts within it.
+    const bool czesciDo98 = v_->policies.refund == RefundRule::R9 || v_->policies.refund == RefundRule::R8;
+    Zwrot.limit61 = czesciDo98 ? L(98) : L(98) - L(147);
     Zwrot.limit59 = L(98) - (L(147) + L(140));
     Zwrot.limit58 = L(98) - (L(147) + L(140) + L(150));
     if (L(98) != Zapamietane57 || L(150) != Zapamietane59) {
@@ -138,9 +155,7 @@ Step FormData::PrzeliczFormularz() {
         if (L(98) != Propagowane98) VATZZ.WNIOSKOWANAKWOTAZW = Propagowane98 = L(98);
         if (L(150) != Propagowane150) VATZT.KWOTAZWROTU25DNI = Propagowane150 = L(150);
     }
-    for (auto& x : Liczba) x = x.rescale(2);
-    if (v_->hooks.afterRecalculation) v_->hooks.afterRecalculation(*this);
-    return Step::GoOn;
+    return koniec();
 }
 
 Decimal FormData::suma(const Total& t) const {

@@ -111,9 +111,11 @@ TEST_F(Vat7Recalc, RatioEntryState) {
     EXPECT_EQ(f->StanWspolczynnika, 1);
 }
 
-// The ratio under the dated indicator, rounded up (PYI) or taken as it stands: the limits near 0
-// and 100 apply to both; the ratio as it stands is neither rounded up nor written back, so a typed
-// estimate and the computed structure stay as they were while the boxes use the limited ratio.
+// The ratio under the dated indicator, rounded up (PYI) or taken as it stands, and the previous
+// year's ratio with fixed limits (PY): the limits near 0 and 100 apply under the indicator, and
+// under PY always (there 2 itself stays); the ratio as it stands and PY are neither rounded up nor
+// written back, so a typed estimate and the computed structure stay as they were while the boxes
+// use the limited ratio.
 TEST_F(Vat7Recalc, RatioUnderTheIndicatorRoundedUpOrAsItStands) {
     using vat7::RatioRule;
     struct Przypadek {
@@ -121,19 +123,21 @@ TEST_F(Vat7Recalc, RatioUnderTheIndicatorRoundedUpOrAsItStands) {
         const char* wartosc;
         const char* pyi;    // the ratio applied (and written back) under PYI
         const char* asIs;   // the ratio applied under the ratio as it stands
+        const char* py;     // the ratio applied under PY
     };
     const Przypadek przypadki[] = {
-        {1, 1, "98.01", "100", "100"}, {1, 1, "98.00", "98", "98"},   {1, 1, "2.00", "0", "0"},
-        {1, 1, "2.01", "3", "2.01"},   {1, 0, "57.50", "58", "57.50"}, {0, 1, "98.50", "100", "100"},
-        {0, 0, "87.25", "88", "87.25"}, {0, 1, "1.50", "0", "0"},
+        {1, 1, "98.01", "100", "100", "100"}, {1, 1, "98.00", "98", "98", "98"},       {1, 1, "2.00", "0", "0", "2"},
+        {1, 1, "2.01", "3", "2.01", "2.01"},  {1, 0, "57.50", "58", "57.50", "57.50"}, {0, 1, "98.50", "100", "100", "100"},
+        {0, 0, "87.25", "88", "87.25", "87.25"}, {0, 1, "1.50", "0", "0", "0"},         {1, 0, "99.50", "100", "99.50", "100"},
+        {1, 0, "1.99", "2", "1.99", "0"},     {0, 0, "98.01", "99", "98.01", "100"},   {0, 0, "37.50", "38", "37.50", "37.50"},
     };
-    for (auto regula : {RatioRule::PreviousYearIndicator, RatioRule::PreviousYearIndicatorAsIs}) {
+    for (auto regula : {RatioRule::PreviousYearIndicator, RatioRule::PreviousYearIndicatorAsIs, RatioRule::PreviousYear}) {
         vat7::FormVersion v = vat7::v20;
         v.policies.ratio = regula;
         ASSERT_TRUE(vat7::engineSupports(v));
-        const bool asIs = regula == RatioRule::PreviousYearIndicatorAsIs;
+        const bool pyi = regula == RatioRule::PreviousYearIndicator, py = regula == RatioRule::PreviousYear;
         for (const auto& c : przypadki) {
-            const std::string opis = std::string(asIs ? "as is " : "PYI ") + c.wartosc + " szac. " +
+            const std::string opis = std::string(pyi ? "PYI " : py ? "PY " : "as is ") + c.wartosc + " szac. " +
                                      std::to_string(c.szacunkowy) + " wsk. " + std::to_string(c.wskaznik);
             f = std::make_unique<vat7::FormData>(v, rok, miesiac);
             nowa();
@@ -148,10 +152,10 @@ TEST_F(Vat7Recalc, RatioUnderTheIndicatorRoundedUpOrAsItStands) {
             f->dodatkowa(251) = Decimal(500);
             f->WyliczNettoWgStruktury = 1;
             ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn) << opis;
-            const Decimal applied = Decimal::of(asIs ? c.asIs : c.pyi);
+            const Decimal applied = Decimal::of(pyi ? c.pyi : py ? c.py : c.asIs);
             EXPECT_EQ(f->Wspolczynnik, applied) << opis;
             EXPECT_EQ(L(47), (applied * Decimal(10) + Decimal(500)).rescale(2)) << opis;
-            const Decimal zapisany = asIs ? Decimal::of(c.wartosc) : applied;
+            const Decimal zapisany = pyi ? applied : Decimal::of(c.wartosc);
             EXPECT_EQ(c.szacunkowy == 1 ? p.StrukturaSprzedazy : f->nStrukturaSprzedazy, zapisany) << opis;
             EXPECT_EQ(c.szacunkowy == 1 ? f->nStrukturaSprzedazy : p.StrukturaSprzedazy, Decimal(40)) << opis;
         }

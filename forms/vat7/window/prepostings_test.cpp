@@ -193,6 +193,39 @@ TEST_F(PrePostingsTest, SchemeChosenOnceAndResetGoingBackToBuffer) {
     EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 0);
 }
 
+// Where going back to "Bufor" only deletes the payment lines, the scheme and its pre-postings
+// stay: the posting engine is not called again and the choice keeps the scheme.
+TEST_F(PrePostingsTest, BackToBufferDeletingOnlyThePaymentsKeepsTheScheme) {
+    vat7::FormVersion rekord = vat7::v20;
+    rekord.policies.backToBuffer = vat7::BackToBuffer::DeleteOnly;
+    ASSERT_TRUE(vat7::engineSupports(rekord));
+    const Long id = zapisanaWersji(rekord, 2020, 12);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1, PON_Dziennik = 'VAT' WHERE PON_GIDNumer = ?",
+                         {std::int64_t{id}});
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 100 WHERE POE_GIDLp = 94 AND POE_GIDNumer = " + std::to_string(id));
+    int usuniecia = 0;
+    host::ExportOverride<KasujPlatnosciVat7Sig> kasuj("KASUJPLATNOSCIVAT7", [&](std::string) -> Short {
+        ++usuniecia;
+        return 1;
+    });
+    std::string schemat;
+    uruchomFormeWersji(rekord, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window& w) {
+            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+            schemat = w.text("?sSchemat");
+            EXPECT_NE(schemat, host::erp::BrakSchematu);
+        });
+        s.press("?OgolneTab").select("?sStatus", 1).check([&](Window& w) {
+            EXPECT_EQ(usuniecia, 1);
+            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+            EXPECT_EQ(w.text("?sSchemat"), schemat);
+            EXPECT_NE(host::db::buf<PodNag>().SchematNumer, 0);
+            EXPECT_EQ(host::db::buf<PodNag>().Status, 0);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
 // A scheme whose pre-posting did not go through (a failed pre-posting, a save refused before it)
 // is not taken: the choice shows the declaration's scheme again and the same choice retries.
 TEST_F(PrePostingsTest, ASchemeNotAppliedGoesBackAndTheSameChoiceRetries) {

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "bench/rejestr_vat7_dane.h"
+#include "bench/vat7_deklaracje.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
@@ -31,13 +32,6 @@ using vat7::Step;
 
 constexpr Short Rok = 2020;
 
-// The record a procedure name registers; nullptr while the forms library has none.
-const vat7::FormVersion* wersja(std::string_view procedura) {
-    for (const vat7::FormVersion* v : vat7::registeredVersions())
-        if (v->id.procedureName == procedura) return v;
-    return nullptr;
-}
-
 // The period of a version's declaration in a month: the month, or the quarter it falls in.
 Short okres(const vat7::FormVersion& v, Short miesiac) {
     return v.period == vat7::PeriodKind::Quarterly ? Short((miesiac + 2) / 3) : miesiac;
@@ -48,18 +42,9 @@ const vat7::FormVersion& wzorzec(const vat7::FormVersion& v) {
     return v.period == vat7::PeriodKind::Quarterly && v.kind == vat7::FormKind::Vat7K ? vat7k::v14 : vat7::v20;
 }
 
-// A new declaration of the period computed and saved; its id (0 when a step failed).
+// A new declaration of the period of the month computed and saved; its id (0 when a step failed).
 Long nowa(const vat7::FormVersion& v, Short wMiesiacu, bool korekta) {
-    Short rok = Rok, miesiac = okres(v, wMiesiacu);
-    vat7::FormData f(v, rok, miesiac);
-    host::db::CLEAR<PodNag>();
-    f.ZadanieWejsciowe = f.Zadanie = 1;
-    if (f.PrzygotujNaglowek() != Step::GoOn) return 0;
-    f.PrzygotujNowa = true;
-    if (f.PrzygotujNowaDeklaracje() != Step::GoOn) return 0;
-    if (korekta) f.Liczba[137] = Decimal(1);
-    if (f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn) return 0;
-    return buf<PodNag>().GIDNumer;
+    return bench_vat7::nowaDeklaracja(v, Rok, okres(v, wMiesiacu), korekta);
 }
 
 // The stored declaration each version works on in a month, made once per register (the editions'
@@ -92,7 +77,7 @@ std::map<std::tuple<const vat7::FormVersion*, long long, Short>, Czasy> wzorce;
 double cpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
 void wersjaBench(benchmark::State& state, long long linie, std::string_view procedura, Short miesiac, bool korekta) {
-    const vat7::FormVersion* v = wersja(procedura);
+    const vat7::FormVersion* v = bench_vat7::wersja(procedura);
     if (!v) {
         state.SkipWithError("the forms library has no such version");
         return;
@@ -147,9 +132,9 @@ constexpr Wiersz Wiersze[] = {
     {"VAT_7_20", 6, false},  {"VAT_7_18", 6, false},  {"VAT_7_17", 6, false}, {"VAT_7_17_2018b", MiesiacKorekt, true},
     {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7K_14", 6, false}, {"VAT_7K_13", 6, false},
     {"VAT_7K_12", 6, false}, {"VAT_7K_11", 6, false}, {"VAT_7K_10", 6, false}, {"VAT_7K_9", 6, false},
-    {"VAT_7K_8", 6, false}, {"VAT_7K_7", 6, false},
+    {"VAT_7K_8", 6, false}, {"VAT_7K_7", 6, false},  {"VAT_7K_6", 6, false},
     {"VAT_7_20", 5, false},  {"VAT_7_16", 5, false},  {"VAT_7_15", 5, false},
-    {"VAT_7_14", 5, false},  {"VAT_7_13", 5, false},
+    {"VAT_7_14", 5, false},  {"VAT_7_13", 5, false},  {"VAT_7_12", 5, false},
 };
 
 const bool zarejestrowane = [] {

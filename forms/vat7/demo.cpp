@@ -656,6 +656,8 @@ const Rejestr12_14& rejestr12_14() {
 // The versions of 2014 to 2012, in the order that lets each quarter find the one before it: adding
 // a version is a row here.
 constexpr WersjaWBuforze WersjeG14G12[] = {
+    {"VAT_7_12", 2012, 12},
+    {"VAT_7K_6", 2012, 4},
     {"VAT_7_13", 2013, 3},
     {"VAT_7K_7", 2013, 1},
     {"VAT_7_14", 2014, 9},

@@ -112,8 +112,9 @@ const std::vector<WierszTabeli> TabelaPol = {
 // G16's with the keys of the 3 % rate in boxes 11, 12, 15, 16, 34 and 35. G14's: G15's without
 // boxes 80 to 83, box 10 from key 115 in place of 161, box 11 without keys 160 and (159, 1, 0),
 // boxes 27/28 also from key 152, and boxes 31/32 from (154, 2, 0) and 157, each key rounded. G13's:
-// G14's without any key 154 (boxes 41/42 from keys 135 and 157, each rounded).
+// G14's without any key 154 (boxes 41/42 from keys 135 and 157, each rounded). G12's: G13's.
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G12") return tabelaPol("G13");
     if (g == "G13") {
         std::vector<WierszTabeli> t;
         for (auto w : tabelaPol("G14")) {
@@ -162,7 +163,11 @@ std::vector<WierszTabeli> tabelaPol(std::string_view g) {
 // and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
 // where the version rounds with that exception; a version rounding by W alone keeps none.
 TEST_P(Vat7ComputeWersje, BoxTable) {
-    const auto TabelaPol = tabelaPol(wersja->generation->name);
+    auto TabelaPol = tabelaPol(wersja->generation->name);
+    // VAT-7K (6) takes under the switch the not-subject sales alone into box 20 (item 58).
+    if (wersja == &vat7k::v6)
+        for (auto& w : TabelaPol)
+            if (w.item == 58) w.flagaVat2 = {{0, 2, 0}};
     std::vector<Klucz> klucze;
     for (const auto& w : TabelaPol)
         for (const auto* lista : {&w.klucze, &w.flagaVat2, &w.udzial})
@@ -173,7 +178,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             }
     const std::string_view pokolenie = wersja->generation->name;
     ASSERT_EQ(klucze.size(),
-              pokolenie == "G13" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+              wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

@@ -31,8 +31,11 @@ TEST_P(Vat7Flow, NewDeclarationComputedSavedAndReloadedUnchanged) {
     EXPECT_FALSE(f->Zmieniony());
 
     auto g = otworz(id);
-    // Box 102 is the filling date: its amount, the day number, exists only as stored.
-    EXPECT_EQ(g->Liczba[102], Decimal(long(host::dayNumber(2026, 8, 5))));
+    // Box 102 is the filling date: its amount, the day number, exists only as stored (and not at
+    // all where the generation keeps the date as a plain text).
+    bool dzien = false;
+    for (auto& r : f->generation().catalogue) dzien = dzien || (r.item == 102 && r.source == vat7::Source::DateText);
+    EXPECT_EQ(g->Liczba[102], dzien ? Decimal(long(host::dayNumber(2026, 8, 5))) : Decimal{});
     g->Liczba[102] = f->Liczba[102];
     for (std::size_t i = 1; i <= 200; ++i) EXPECT_EQ(g->Liczba[i], f->Liczba[i]) << i;
     for (auto& r : f->generation().catalogue) {

@@ -1,5 +1,7 @@
 // The element storage of a VAT-7 (20): what a save writes, what a load reads back, and a save
 // that fails leaving nothing behind.
+#include <string_view>
+
 #include "forms/vat7/engine/vat7_fixture.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
         }
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
-                                                {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}};
+                                                {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
@@ -97,26 +99,31 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     if (przelicza) {
         ASSERT_EQ(host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}}), 1);
     }
-    EXPECT_EQ(e[141].first, "100100");
-    EXPECT_EQ(e[6].first, "1");
-    EXPECT_EQ(e[137].first, "0");
-    EXPECT_EQ(e[195].first, "1");
-    EXPECT_EQ(e[102].first, "12-04-2021");
-    EXPECT_EQ(e[102].second, std::to_string(host::dayNumber(2021, 4, 12)) + ".00");
-    EXPECT_EQ(e[231].second, "987654321.00");
-    EXPECT_EQ(e[231].first, "");
-    EXPECT_EQ(e[224].first, "2021-04-20T10:11:12.123+02:00");
-    // The computation switches and the purchase nets are stored where the generation has their items.
+    // The computation switches, the purchase nets and the VAT-ZD notice are stored where the
+    // generation has their items; the filling date's amount is its day number where the
+    // generation keeps one.
     auto ma = [&](Short item) {
         for (const auto& r : wersja->generation->catalogue)
             if (r.item == item) return true;
         return false;
     };
+    bool dzien = false;
+    for (const auto& r : wersja->generation->catalogue) dzien = dzien || (r.item == 102 && r.source == vat7::Source::DateText);
+    EXPECT_EQ(e[141].first, "100100");
+    EXPECT_EQ(e[6].first, "1");
+    EXPECT_EQ(e[137].first, "0");
+    EXPECT_EQ(e.count(195) ? e[195].first : "-", ma(195) ? "1" : "-");
+    EXPECT_EQ(e[102].first, "12-04-2021");
+    EXPECT_EQ(e[102].second, dzien ? std::to_string(host::dayNumber(2021, 4, 12)) + ".00" : "0.00");
+    EXPECT_EQ(e[231].second, "987654321.00");
+    EXPECT_EQ(e[231].first, "");
+    EXPECT_EQ(e[224].first, "2021-04-20T10:11:12.123+02:00");
     EXPECT_EQ(e.count(172) ? e[172].second : "", ma(172) ? "1.00" : "");
 
     auto g = otworz(id);
     for (Short i : {1, 5, 155, 7, 100}) EXPECT_EQ(g->Tekst[i], f->Tekst[i]) << i;
-    for (Short i : {6, 58, 99, 195}) EXPECT_EQ(g->Liczba[i], f->Liczba[i]) << i;
+    for (Short i : {6, 58, 99}) EXPECT_EQ(g->Liczba[i], f->Liczba[i]) << i;
+    EXPECT_EQ(g->Liczba[195], ma(195) ? f->Liczba[195] : Decimal{});
     EXPECT_EQ(g->Flagi, f->Flagi);
     EXPECT_EQ(g->RefIdWysylki, "abc-123");
     EXPECT_EQ(g->PUPO.RefId, "abc-123");
@@ -216,6 +223,12 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     const auto snapshot = f->Zapisane.Liczba;
     host::db::execRaw(awaria().first);
     host::svc::clearShownMessages();
+    // A form without the VAT-ZD annex never reaches the failure placed on that annex's row.
+    if (wersja->features.vatZd == vat7::VatZdMode::None && std::string_view(awaria().first).find("7714") != std::string_view::npos) {
+        EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+        EXPECT_EQ(elementy(id)[58].second, "200.00");
+        return;
+    }
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
     EXPECT_TRUE(pokazano(awaria().second));
     EXPECT_EQ(stanBazy(), przed);

@@ -35,8 +35,8 @@ bool ma(const std::vector<host::ui::ControlDef>& c, std::string_view label) {
 // VAT-ZD notice and the count of its annexes, and the request of art. 89 ust. 4; every dispatch row
 // of a control that went goes with it, and no other.
 TEST(Vat7_12Window, TheChangeOfG12TakesTheVatZdAttachmentAway) {
-    const WindowData zmieniony{.base = &G14Window, .layout = ZamianaG12, .dispatchPatches = DyspozycjaG12};
-    const auto przed = controlsOf(G14Window);
+    const WindowData zmieniony{.base = &G13Window, .layout = ZamianaG12, .dispatchPatches = DyspozycjaG12};
+    const auto przed = controlsOf(G13Window);
     const auto po = controlsOf(zmieniony);
     for (std::string_view l : {"?VatZDTab", "?bqWierzyciel", "?sZDStatus", "?CurrentTabZD", "?btnPrzelczVATZD", "?VatButton",
                                "?VAT7:Liczba_194", "?Option70:Radio1", "?VAT7:Liczba_195", "?Option71:Radio2", "?Group196",
@@ -49,8 +49,11 @@ TEST(Vat7_12Window, TheChangeOfG12TakesTheVatZdAttachmentAway) {
         for (auto& k : c) n += k.type != host::ui::ControlType::End;
         return n;
     };
-    // The tab held 33 controls; the button 1, the two options 3 each, the count's group 2.
-    EXPECT_EQ(policz(przed) - policz(po), 42u);
+    // The tab held 31 controls; the button 1, the two options 3 each, the count's group 2; two
+    // captions of section B come.
+    EXPECT_EQ(policz(przed) - policz(po), 38u);
+    EXPECT_FALSE(ma(przed, "?String12") || ma(przed, "?String18"));
+    EXPECT_TRUE(ma(po, "?String12") && ma(po, "?String18"));
     for (auto& k : po) {
         if (host::iequals(k.label, "?VAT7:Liczba_121")) {
             EXPECT_EQ(k.text, "70. Wniosek o zwrot podatku");
@@ -61,7 +64,7 @@ TEST(Vat7_12Window, TheChangeOfG12TakesTheVatZdAttachmentAway) {
     }
     const auto wiersze = dispatchOf(zmieniony);
     for (auto& r : wiersze) EXPECT_FALSE(ma(przed, r.label) && !ma(po, r.label)) << r.label;
-    EXPECT_EQ(dispatchOf(G14Window).size() - wiersze.size(), std::size(DyspozycjaG12));
+    EXPECT_EQ(dispatchOf(G13Window).size() - wiersze.size(), std::size(DyspozycjaG12));
 }
 
 // What each record changes against its newer twin: identity, lists, G12, no VAT-ZD at all, the
@@ -143,10 +146,10 @@ TEST(Vat7_12Record, BothRecordsAgainstTheirNewerTwins) {
     EXPECT_NE(vat7k::v6.generation, &G12);  // G12 with box 20 narrower (vat7k_6_test.cpp)
 }
 
-// Both windows register their controls by number from the print button on, without a gap, the
-// tool bar ending with the receipt download (VAT-7K (6): and the pin), and then the attachment
-// arrows; the window names its procedure and has no VAT-ZD tab. (The Parts count 339 numbered
-// controls; these windows, made from the windows of generation G13, have 337.)
+// Both windows register 339 controls by number, from the print button (2) to the last cover (340),
+// without a gap, the tool bar ending with the receipt download (VAT-7K (6): and the pin), and then
+// the attachment arrows: 341 rows. The captions of section B and the totals of the tax due opening
+// page 2 set the numbers of the boxes; the window names its procedure and has no VAT-ZD tab.
 class Vat7_12Okno : public test::FormTest {};
 TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
     struct Przypadek {
@@ -155,13 +158,27 @@ TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
         std::vector<std::pair<Long, std::string>> wiersze;
     };
     const Przypadek przypadki[] = {
-        {&v12, 2012, 12,
+        {&vat7::v12, 2012, 12,
          {{2, "?PrintButton"}, {11, "?DekretWynikowy"}, {12, "?HelpButton"}, {13, "?PobierzUPO"}, {14, "?CurrentTab"},
-          {15, "?OgolneTab"}, {17, "?PON:Rok"}, {19, "?PON:Miesiac"}, {21, "?PON:Numer"}, {23, "?sStatus"}, {50, "?Tab1"},
-          {52, "?VAT7:Tekst_1"}}},
+          {15, "?OgolneTab"}, {17, "?PON:Rok"}, {19, "?PON:Miesiac"}, {21, "?PON:Numer"}, {23, "?sStatus"},
+          {29, "?PON:StrukturaSprzedazy"}, {33, "?sUrzad"}, {35, "?VAT7:Tekst_155"}, {45, "?RefId"}, {50, "?Tab1"},
+          {52, "?VAT7:Tekst_1"}, {62, "?VAT7:Liczba_137"}, {63, "?Option5:Radio3"}, {107, "?VAT7:Liczba_58"},
+          {165, "?Prompt64:2c"}, {189, "?Tab2"}, {199, "?VAT7:Liczba_29"}, {259, "?f567"}, {274, "?VAT7:Tekst_100"},
+          {282, "?VAT7:Tekst_102"}, {283, "?PlatnosciTab"}, {284, "?BrowseQueue"}, {285, "?PopupButton"},
+          {287, "?Platnosc:Change"}, {289, "?KsiegowoscTab"}, {291, "?DZKIdentyfikator"}, {292, "?List"},
+          {296, "?PON:Dziennik"}, {297, "?KsiegujButton"}, {298, "?BRW13::TotalWorking"}, {299, "?Insert"},
+          {303, "?OrdZUTab"}, {306, "?OrdZU:TrescUzasadnienia"}, {307, "?VatZZTab"}, {310, "?VatZZ:sPowodZwrotu"},
+          {312, "?VatZZ:WnioskowanaKwotaZw"}, {314, "?VatZZ:TrescUzasadnienia"}, {315, "?VatZTTab"},
+          {318, "?VatZT:KwotaZwrotu25dni"}, {320, "?VatZT:TrescUzasadnienia"}, {321, "?TabZalaczniki"},
+          {322, "?ImageBrowseQueue"}, {323, "?SplitImage"}, {324, "?ControlImage"}, {328, "?InsertImage"},
+          {332, "?RegionImage"}, {333, "?Cli_Zapisz"}, {334, "?Cli_Anuluj"}, {335, "?PrzeliczButton"},
+          {336, "?ReadOnlyMode"}, {337, "?Pinezka"}}},
         {&vat7k::v6, 2012, 4,
          {{2, "?PrintButton"}, {11, "?DekretWynikowy"}, {12, "?HelpButton"}, {13, "?PobierzUPO"}, {14, "?Pinezka"},
-          {15, "?CurrentTab"}, {16, "?OgolneTab"}}},
+          {15, "?CurrentTab"}, {16, "?OgolneTab"}, {68, "?String12"}, {85, "?String18"}, {189, "?VAT7:Liczba_129"},
+          {190, "?Tab2"}, {191, "?Prompt159"}, {195, "?VAT7:Liczba_70"}, {239, "?VAT7:Liczba_118"}, {285, "?BrowseQueue"},
+          {293, "?List"}, {299, "?BRW7::TotalWorking"}, {321, "?VatZT:TrescUzasadnienia"}, {323, "?ImageBrowseQueue"},
+          {334, "?Cli_Zapisz"}, {335, "?Cli_Anuluj"}, {337, "?ReadOnlyMode"}}},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.v->id.exportName);
@@ -172,7 +189,7 @@ TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
             EXPECT_EQ(w.id("?VatZDTab"), 0);
             EXPECT_EQ(w.id("?VatButton"), 0);
         });
-        ASSERT_GT(kolejka.size(), 5u);
+        ASSERT_EQ(kolejka.size(), 341u);
         const std::size_t numerowane = kolejka.size() - 2;
         for (std::size_t i = 0; i < numerowane; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 2));
         for (auto& [numer, nazwa] : c.wiersze) EXPECT_EQ(kolejka[std::size_t(numer - 2)].first, nazwa) << numer;

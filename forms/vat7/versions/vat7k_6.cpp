@@ -60,7 +60,16 @@ constexpr FormVersion V6 = [] {
 }();
 static_assert(engineSupports(V6), "VAT-7K (6) uses a variant the engine does not carry out");
 
-const WindowData K6Window{.base = &K7Window, .layout = ZamianaG12, .dispatchPatches = DyspozycjaG12};
+// The totals of the tax due (boxes 146 and 70 with their prompts) open the second page, in the
+// order the VAT-7K (7) window holds them.
+using Op = LayoutPatch::Op;
+constexpr LayoutPatch Strona2K6[] = {
+    {Op::MoveBefore, "?Prompt159", "?Prompt70:2"},        {Op::MoveBefore, "?Prompt92:25", "?Prompt70:2"},
+    {Op::MoveBefore, "?Prompt92:26", "?Prompt70:2"},      {Op::MoveBefore, "?VAT7:Liczba_146", "?Prompt70:2"},
+    {Op::MoveBefore, "?VAT7:Liczba_70", "?Prompt70:2"},
+};
+const WindowData K7WindowG12{.base = &K7Window, .layout = ZamianaG12, .dispatchPatches = DyspozycjaG12};
+const WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6};
 
 }  // namespace
 

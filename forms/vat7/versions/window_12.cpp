@@ -1,7 +1,7 @@
 // The VAT-7 (12) window: the VAT-7 (13) window with the change of generation G12 (window_12.h),
 // shared with VAT-7K (6): the VAT-ZD attachment's controls and the request of art. 89 ust. 4 go,
 // with their dispatch rows, so that the tool bar ends with the result posting, help and the
-// receipt download.
+// receipt download; section B gains two captions and the totals of the tax due open page 2.
 #include "forms/vat7/versions/window_12.h"
 
 #include "forms/vat7/versions/vat7_12.h"
@@ -9,8 +9,15 @@
 namespace vat7 {
 namespace {
 
+// Two blank captions of section B that the windows of generation G12 add (they take control
+// numbers): before the taxpayer kind and after the country.
+host::ui::ControlDef podpisRodzajuG12() { return host::ui::string("?String12", ""); }
+host::ui::ControlDef podpisAdresuG12() { return host::ui::string("?String18", ""); }
+
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch Zmiany12[] = {
+    {Op::InsertAfter, "?Prompt4", {}, podpisRodzajuG12},
+    {Op::InsertAfter, "?VAT7:Tekst_15", {}, podpisAdresuG12},
     // No VAT-ZD attachment: neither its tab nor the register corrections made from it.
     {Op::Drop, "?VatButton"},
     {Op::Drop, "?VatZDTab"},
@@ -47,11 +54,20 @@ constexpr DispatchPatch Dyspozycja12[] = {
     {DOp::Drop, {"?btnWZDDelete", Akceptacja}},
 };
 
+// The totals of the tax due (boxes 146 and 70 with their prompts) open the second page, in the
+// order the VAT-7 (13) window holds them.
+constexpr LayoutPatch Strona2V12[] = {
+    {Op::MoveBefore, "?Prompt159", "?Prompt70:2"},        {Op::MoveBefore, "?Prompt92:26", "?Prompt70:2"},
+    {Op::MoveBefore, "?Prompt92:25", "?Prompt70:2"},      {Op::MoveBefore, "?VAT7:Liczba_70", "?Prompt70:2"},
+    {Op::MoveBefore, "?VAT7:Liczba_146", "?Prompt70:2"},
+};
+constexpr auto Okno12 = polacz(Zmiany12, Strona2V12);
+
 }  // namespace
 
 const std::span<const LayoutPatch> ZamianaG12 = Zmiany12;
 const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
 
-const WindowData G12Window{.base = &G13Window, .layout = Zmiany12, .dispatchPatches = Dyspozycja12};
+const WindowData G12Window{.base = &G13Window, .layout = Okno12, .dispatchPatches = Dyspozycja12};
 
 }  // namespace vat7

@@ -2,7 +2,8 @@
 // The change of generation G12 that VAT-7 (12) makes to VAT-7 (13)'s window and VAT-7K (6) to
 // VAT-7K (7)'s: no VAT-ZD attachment (its tab with all it holds, the tool-bar button of the VAT
 // register corrections, the VAT-ZD notice and the count of its annexes) and no request of
-// art. 89 ust. 4; the refund requests captioned one below their stored ordinals (window_12.cpp).
+// art. 89 ust. 4; two blank captions in section B; the refund requests captioned one below their
+// stored ordinals (window_12.cpp).
 #include <span>
 
 #include "forms/vat7/window/window_data.h"

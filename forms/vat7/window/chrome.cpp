@@ -223,11 +223,14 @@ void WstegaFormularza::BuildRibbon() {
     (void)zapamietaj(0);
     const std::string ogolne = AddRibbonGroup("Ogólne", TABID, 1);
     for (const RibbonItem& p : f_.pozycje()) {
+        // A button mirrors a tool-bar control: where the window has no such control (a window that
+        // drops it), there is nothing to mirror and no button.
         const Long c = f_.kontrolka(p.control);
+        if (!c) continue;
         const std::string id = AddControl(ogolne, f_.tlumacz(p.caption), p.icon, p.action, p.kind, p.style, watek_,
                                           host::VTGETCONTROLHANDLE(c));
         if (p.popup) AddPopupParent(p.popup, id);
-        SetControlState(id, c && !w.hidden(c) ? 1 : 0, c && w.enabled(c) ? 1 : 0);
+        SetControlState(id, w.hidden(c) ? 0 : 1, w.enabled(c) ? 1 : 0);
         (void)zapamietaj(c);
     }
     const std::string edycja = AddRibbonGroup(f_.tlumacz("Edycja"), TABID, 1);

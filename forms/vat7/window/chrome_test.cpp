@@ -163,6 +163,50 @@ TEST_F(ChromeTest, DraftIsSavedOnceBeforeItsPrintAndAFailedSaveStopsThePrint) {
     });
 }
 
+// The ribbon shows a button only for a tool-bar control the window has: the windows without the
+// VAT register corrections (no VAT-ZD attachment) show no button for them, and mirror one control
+// fewer; the action keys of the others stay.
+TEST_F(ChromeTest, RibbonLeavesOutTheButtonsOfControlsTheWindowLacks) {
+    struct Przypadek {
+        const FormVersion* v;
+        Short rok, okres;
+        bool korekty;
+        const char *wydruk, *poczta;
+    };
+    const Przypadek przypadki[] = {{&vat7::v13, 2013, 3, true, "Drukuj", "Wyślij"},
+                                   {&vat7::v12, 2012, 12, false, "Drukuj", "Wyślij"},
+                                   {&vat7k::v6, 2012, 4, false, "Wydruk", "Wysłanie wydruku pocztą"}};
+    host::G_DONTUSERIBBON = 0;
+    const long watek = host::THREAD();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.v->id.exportName);
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        czytaj(id, c.v->id.gidTyp);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(std::string(c.v->id.procedureName)).check([&](Window&) {
+            auto zakladki = host::OVTRIBBONMGR().tabs();
+            ASSERT_EQ(zakladki.size(), 1u);
+            std::vector<std::string> przyciski;
+            for (auto& p : zakladki[0].groups[0].items) przyciski.push_back(p.caption + "|" + p.action);
+            std::vector<std::string> oczekiwane{std::string(c.wydruk) + "|POPCLS2", std::string(c.poczta) + "|POPCLS4",
+                                                "Rysuj wykres|POPCLS6", "Wykonanie raportu|8",
+                                                "Poprzednia pozycja z listy|9", "Następna pozycja z listy|10", "|11"};
+            if (c.korekty) oczekiwane.push_back("Korekty w rejestrze VAT|13");
+            oczekiwane.push_back("Pomoc|12");
+            EXPECT_EQ(przyciski, oczekiwane);
+            int wpisy = 0;
+            for (auto& p : host::QPROCADDRSFORTOOLBARCTRLS()) wpisy += p.thread == watek;
+            EXPECT_EQ(wpisy, c.korekty ? 10 : 9);  // the window and its mirrored controls
+        });
+        s.close();
+        vat7::Vat7Form f{*c.v, rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+    }
+}
+
 // The tab mirrors the tool bar as it stands when the tab is built, and goes with the window; with
 // the ribbon off the tool bar stays; a tab the host cannot make closes the window.
 TEST_F(ChromeTest, RibbonTabMirrorsTheToolBarAndGoesWithTheWindow) {

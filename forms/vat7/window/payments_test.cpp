@@ -22,14 +22,15 @@ protected:
         host::erp::resetSettlements();
         host::erp::resetEditors();
     }
-    // An accepted December 2020 declaration with one payment line of 800.00 to its tax office.
-    Long zPlatnoscia(Byte zaksiegowano = 0) {
-        const Long id = zapisana(2020, 12);
+    // An accepted December 2020 declaration (or one of the record's period) with one payment line
+    // of 800.00 to its tax office.
+    Long zPlatnoscia(Byte zaksiegowano = 0, const vat7::FormVersion& v = vat7::v20, Short r = 2020, Short okres = 12) {
+        const Long id = zapisanaWersji(v, r, okres);
         host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_Zaksiegowano = " + std::to_string(zaksiegowano) +
                           " WHERE PON_GIDNumer = " + std::to_string(id));
         urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
                     Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
-        platnosc = Gid{2768, host::Grupa_konfiguracji().Firma, id, 1};
+        platnosc = Gid{v.id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1};
         linia(platnosc, 1, "800.00", host::dayNumber(2021, 1, 25));
         return id;
     }
@@ -256,6 +257,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7k::v7, 2013, 1, "VAT_7K_3", {"0", "0", "1"}},
         {&vat7::v14, 2014, 9, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v8, 2014, 3, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::v12, 2012, 12, "VAT_7_8", {"0", "1", "0"}},
+        {&vat7k::v6, 2012, 4, "VAT_7K_3", {"0", "0", "1"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
@@ -270,7 +273,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         host::db::execRaw(
             "INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, ROZ_DokFirma, "
             "ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) "
-            "VALUES (436, 1, " + std::to_string(9100 + id) + ", 0, 9999, 1, 5, 0, " + std::to_string(p.v->id.gidTyp) + ", 1, " +
+            "VALUES (436, 1, " + std::to_string(91000 + 10 * id) + ", 0, 9999, 1, 5, 0, " + std::to_string(p.v->id.gidTyp) + ", 1, " +
             std::to_string(id) + ", 1, 10, 10, 0)");
         const Gid wplata = zapis(Long(8000 + id), 2, "500.00");
         host::svc::clearShownMessages();
@@ -518,7 +521,7 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
 
 // A cash entry with the marker: the version's refusal decides, with the rights word's bit 0x100
 // for the third kind. A refusal shows 30419 with no texts and opens nothing; either way the form's
-// own declaration is current again.
+// own declaration is current again. The rules first, then the records that carry them.
 TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
     using enum vat7::DrillRefusal;
     struct Przypadek {
@@ -538,37 +541,64 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         for (auto r : {None, Marker, MarkerAndBit100}) w[std::size_t(r)].policies.drillRefusal = r;
         return w;
     }();
-    const Long id = zPlatnoscia();
-    rozlicz(platnosc, zapis(41, 2, "100.00"), "100.00");
     const Long slowo = host::Grupa_konfiguracji().SlowoPraw;
-    for (const auto& p : Przypadki) {
-        SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
-        host::db::execRaw("UPDATE HYK.Zapisy SET KAZ_Znacznik = " + std::to_string(p.znacznik) + " WHERE KAZ_GIDNumer = 41");
-        host::Grupa_konfiguracji().SlowoPraw = p.bit | 0x1;
+    auto lupa = [&](const vat7::FormVersion& v, Long id, Byte znacznik, Long bit, bool odmawia) {
+        host::db::execRaw("UPDATE HYK.Zapisy SET KAZ_Znacznik = " + std::to_string(znacznik) + " WHERE KAZ_GIDNumer = 41");
+        host::Grupa_konfiguracji().SlowoPraw = bit | 0x1;
         host::erp::resetEditors();
         host::svc::clearShownMessages();
-        czytaj(id);
+        czytaj(id, v.id.gidTyp);
         host::GLOBALREQUEST() = host::request::Change;
         host::test::UiScript s;
-        s.in("VAT_7_20").press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
-            const auto edytory = host::erp::editorCalls("KAZEDYCJA_CALL");
-            const auto* m = host::svc::lastShownMessage();
-            if (p.odmawia) {
-                EXPECT_TRUE(edytory.empty());
-                ASSERT_NE(m, nullptr);
-                EXPECT_EQ(m->number, 30419);
-                EXPECT_EQ(m->texts, (std::array<std::string, 4>{}));
-            } else {
-                ASSERT_EQ(edytory.size(), 1u);
-                EXPECT_EQ(edytory[0].request, host::request::View);
-                EXPECT_TRUE(m == nullptr || m->number != 30419);
-            }
-            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);  // our declaration is current again
-        });
+        s.in(std::string(v.id.procedureName))
+            .press("?PlatnosciTab")
+            .select("?BrowseQueue", 2)
+            .press("?Platnosc:Change")
+            .check([&](Window&) {
+                const auto edytory = host::erp::editorCalls("KAZEDYCJA_CALL");
+                const auto* m = host::svc::lastShownMessage();
+                if (odmawia) {
+                    EXPECT_TRUE(edytory.empty());
+                    ASSERT_NE(m, nullptr);
+                    EXPECT_EQ(m->number, 30419);
+                    EXPECT_EQ(m->texts, (std::array<std::string, 4>{}));
+                } else {
+                    ASSERT_EQ(edytory.size(), 1u);
+                    EXPECT_EQ(edytory[0].request, host::request::View);
+                    EXPECT_TRUE(m == nullptr || m->number != 30419);
+                }
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);  // our declaration is current again
+            });
         s.press("?Cli_Zapisz");
-        vat7::Vat7Form f{wersje[std::size_t(p.odmowa)], rok, miesiac};
+        vat7::Vat7Form f{v, rok, miesiac};
         EXPECT_EQ(f.run(), 0);
         EXPECT_EQ(s.pending(), 0u);
+    };
+    const Long id = zPlatnoscia();
+    rozlicz(platnosc, zapis(41, 2, "100.00"), "100.00");
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
+        lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
+    }
+    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7) and (6) while the
+    // bit is clear, the monthly forms never.
+    struct Rekord {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        bool bezBitu, zBitem;  // refused with the bit clear, set
+    };
+    const Rekord Rekordy[] = {
+        {&vat7k::v8, 2014, 3, true, true},    {&vat7k::v7, 2013, 1, true, false}, {&vat7k::v6, 2012, 4, true, false},
+        {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
+    };
+    for (const auto& r : Rekordy) {
+        const Long rid = zPlatnoscia(0, *r.v, r.rok, r.okres);
+        host::db::execRaw("DELETE FROM HYK.Zapisy WHERE KAZ_GIDNumer = 41");
+        rozlicz(platnosc, zapis(41, 2, "100.00"), "100.00");
+        for (const Long bit : {Long(0), Long(0x100)}) {
+            SCOPED_TRACE(testing::Message() << r.v->id.exportName << " bit " << bit);
+            lupa(*r.v, rid, 1, bit, bit ? r.zBitem : r.bezBitu);
+        }
     }
     host::Grupa_konfiguracji().SlowoPraw = slowo;
 }

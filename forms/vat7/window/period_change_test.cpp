@@ -85,4 +85,56 @@ TEST_F(Vat7PeriodChange, StructureByTheRecordsRuleAndOneRecalculationAfterTheCar
     }
 }
 
+// The records' own rules: the estimate typed into a new declaration is fetched again on a change
+// of the period within the year only by the records that fetch on every change (VAT-7 (14),
+// VAT-7K (8)); a change of the year replaces it under every record, and the indicator is fetched
+// at each change.
+TEST_F(Vat7PeriodChange, EachRecordFetchesTheStructureByItsRule) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        bool kazdaZmiana;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v14, 2014, 9, true},  {&vat7::v13, 2013, 3, false}, {&vat7::v12, 2012, 12, false},
+        {&vat7k::v8, 2014, 3, true},  {&vat7k::v7, 2013, 2, false}, {&vat7k::v6, 2012, 4, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.v->id.exportName);
+        host::db::CLEAR<PodNag>();
+        rok = c.rok;
+        miesiac = c.okres;
+        host::GLOBALREQUEST() = 1;
+        host::test::UiScript s;
+        s.in(std::string(c.v->id.procedureName))
+            .select("?PON:Szacunkowy", 2)
+            .type("?PON:StrukturaSprzedazy", "57")
+            .check([&](Window&) {
+                EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(57));
+                struktury = wskazniki = 0;
+            })
+            .type("?PON:Miesiac", std::to_string(c.okres - 1))
+            .check([&](Window&) {
+                EXPECT_EQ(buf<PodNag>().Miesiac, c.okres - 1);
+                EXPECT_EQ(struktury, c.kazdaZmiana ? 1 : 0);
+                EXPECT_GE(wskazniki, 1);
+                EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(c.kazdaZmiana ? 80 : 57));
+                struktury = wskazniki = 0;
+            })
+            .type("?PON:Rok", std::to_string(c.rok - 1))
+            .check([&](Window&) {
+                EXPECT_EQ(buf<PodNag>().Rok, c.rok - 1);
+                EXPECT_EQ(struktury, 1);
+                EXPECT_GE(wskazniki, 1);
+                EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(80));
+            })
+            .close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        vat7::Vat7Form forma{*c.v, rok, miesiac};
+        EXPECT_EQ(forma.run(), 0);
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 }  // namespace

@@ -226,6 +226,38 @@ TEST_F(PrePostingsTest, BackToBufferDeletingOnlyThePaymentsKeepsTheScheme) {
     });
 }
 
+// VAT-7 (12): the chosen scheme is reset (mode 1) on the way back to "Bufor" only; an approved
+// declaration cancelled keeps its scheme and calls no pre-posting.
+TEST_F(PrePostingsTest, SchemeResetGoingBackToBufferAndNotOnCancellation) {
+    const vat7::FormVersion& v = vat7::v12;
+    for (const bool doBuforu : {true, false}) {
+        SCOPED_TRACE(doBuforu ? "back to Bufor" : "cancelled");
+        host::erp::resetPosting();
+        const Long id = zapisanaWersji(v, 2012, 12);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
+                             {std::int64_t{doBuforu ? 1 : 2}, std::int64_t{id}});
+        std::string schemat;
+        otworzWersje(v, id, [&](host::test::UiScript& s) {
+            s.press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window& w) {
+                EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+                schemat = w.text("?sSchemat");
+                EXPECT_NE(schemat, host::erp::BrakSchematu);
+            });
+            // From "Zaakceptowana" the first entry is "Bufor"; from "Zatwierdzona" the second is
+            // "Anulowana".
+            s.press("?OgolneTab").select("?sStatus", doBuforu ? 1 : 2).check([&](Window& w) {
+                EXPECT_EQ(host::db::buf<PodNag>().Status, doBuforu ? 0 : 3);
+                EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), doBuforu ? 2 : 1);
+                if (doBuforu) {
+                    EXPECT_EQ(host::erp::postingCalls().back().numbers, std::vector<Long>{1});
+                }
+                EXPECT_EQ(w.text("?sSchemat"), doBuforu ? std::string(host::erp::BrakSchematu) : schemat);
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
 // A scheme whose pre-posting did not go through (a failed pre-posting, a save refused before it)
 // is not taken: the choice shows the declaration's scheme again and the same choice retries.
 TEST_F(PrePostingsTest, ASchemeNotAppliedGoesBackAndTheSameChoiceRetries) {

@@ -21,6 +21,10 @@ const RekordOkna RekordyOkna[] = {
     {&v19, 2019, 5, host::dayNumber(2019, 6, 12)},
     {&vat7k::v14, 2021, 1, host::dayNumber(2021, 4, 12)},
     {&kVat7D_8, 2016, 3, host::dayNumber(2016, 10, 12)},
+    // Generation G12: the same four digits (2 art. 120, 3 art. 122, 4 art. 136, 6 art. 119), which
+    // the XML writer of VAT-7 (12) reads.
+    {&vat7::v12, 2012, 12, host::dayNumber(2013, 1, 12)},
+    {&vat7k::v6, 2012, 4, host::dayNumber(2013, 1, 12)},
 };
 
 class RekordyRodziny : public test::FormTest {
@@ -129,7 +133,8 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 // The record opened from the list announces itself under its kind, its shown version and its
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
-    const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016"};
+    const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016",
+                                 "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012"};
     for (std::size_t i = 0; i < std::size(RekordyOkna); ++i) {
         const auto& r = RekordyOkna[i];
         const Long id = zapisana(r);

@@ -180,27 +180,45 @@ TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
     });
 }
 
-// The register picker of "Dodaj pozycję" gets the declaration's year, or 0 where the record says so.
+// The register picker of "Dodaj pozycję" gets the declaration's year, or 0 where the record says
+// so: the rule, then the records (the year on VAT-7 (14) and VAT-7K (8), 0 on VAT-7 (13) and
+// VAT-7K (7)).
 TEST_F(VatZdTabTest, RegisterPickerYearByTheRecord) {
-    const Long id = zZalacznikiem();
     std::vector<Short> lata;
     host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [&](Byte, Long, Short rok) {
         lata.push_back(rok);
         host::GLOBALRESPONSE() = 2;
     });
+    auto dodaj = [&](const vat7::FormVersion& v, Long id) {
+        czytaj(id, v.id.gidTyp);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(std::string(v.id.procedureName)).press("?VatZDTab").press("?btnWZDDodajPlatnosc").close();
+        vat7::Vat7Form f{v, rok, miesiac};
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    };
+    const Long id = zZalacznikiem();
     for (auto rokRejestru : {vat7::ZdRegisterYear::PeriodYear, vat7::ZdRegisterYear::Zero}) {
         vat7::FormVersion v = vat7::v20;
         v.kindData.zdRegisterYear = rokRejestru;
         ASSERT_TRUE(vat7::engineSupports(v));
-        czytaj(id);
-        host::GLOBALREQUEST() = 2;
-        host::test::UiScript s;
-        s.in("VAT_7_20").press("?VatZDTab").press("?btnWZDDodajPlatnosc").close();
-        vat7::Vat7Form f{v, rok, miesiac};
-        EXPECT_EQ(f.run(), 0);
-        EXPECT_EQ(s.pending(), 0u);
+        dodaj(v, id);
     }
     EXPECT_EQ(lata, (std::vector<Short>{2020, 0}));
+    struct Rekord {
+        const vat7::FormVersion* v;
+        Short rok, okres, rokRejestru;
+    };
+    for (const auto& r : {Rekord{&vat7::v14, 2014, 9, 2014}, Rekord{&vat7k::v8, 2014, 3, 2014}, Rekord{&vat7::v13, 2013, 3, 0},
+                          Rekord{&vat7k::v7, 2013, 1, 0}}) {
+        SCOPED_TRACE(r.v->id.exportName);
+        lata.clear();
+        const Long rid = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        ASSERT_GT(f->VATZD.GIDNUMER, 0);
+        dodaj(*r.v, rid);
+        EXPECT_EQ(lata, std::vector<Short>{r.rokRejestru});
+    }
 }
 
 // The whole side is generated under the service's own log (mode 0, no payment).

@@ -47,6 +47,9 @@ const Rekord11 Rekordy11[] = {
     {&v11, &v12, 2768, 1, 12, 11, "VAT_7_11", "Deklaracja VAT-7 (11)", 8654, {"VAT_7_11_1", "VAT_7_11_2", ""}, 74, 45, &G11,
      BackToBuffer::ResetThenDelete, DrillRefusal::None, "<WyslanoTS>", "VAT-7 (11)",
      "/Repozytorium/Deklaracje/VAT/VAT-7(11)_v1-0.xsd"},
+    {&vat7k::v5, &vat7k::v6, 7696, 15, 5, 5, "VAT_7K_5", "Deklaracja VAT-7K (5)", 8656, {"VAT_7K_5_1", "VAT_7K_5_2", ""}, 77,
+     47, &G11K, BackToBuffer::DeleteThenReset, DrillRefusal::MarkerAndBit100, "<TSWyslania>", "VAT-7K (5)",
+     "/Repozytorium/Deklaracje/VAT/VAT-7K(5)_v1-0.xsd"},
 };
 
 std::string_view etykieta(const FormVersion& v, Short item) {

@@ -348,6 +348,9 @@ TEST_F(FeatureSwitchesTest, ARefusedMoveKeepsTheShownRow) {
             EXPECT_TRUE(w.isOpen());
             EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);
             EXPECT_EQ(w.text("?PON:Miesiac"), "03");
+        })
+        .check(lista.czekaj(2))  // the list has the form's answer before anything else is sent
+        .check([&](Window&) {
             // A change saved on closing goes to the shown declaration.
             host::db::buf<PodNag>().Numer = 7;
             host::svc::pushAnswer(host::ButtonYes, 1213);

@@ -86,7 +86,7 @@ bool Vat7Form::UstawStatus() {
     const Long wybrana = lista.ile ? lista.wybrany : 1;
     // A form without statuses shows none and offers no change of it.
     if (v.policies.statusList == StatusList::None) {
-        w.hide("?Prompt100");
+        w.hide(labelOf(*v.window, "?Prompt100"));  // the "Status:" prompt of the window
         w.hide("?sStatus");
     } else {
         w.setFrom("?sStatus", pozycje);

@@ -159,6 +159,32 @@ TEST_F(FeatureSwitchesTest, AFormWithoutStatusesPaymentsFilesAnnexesAndSending) 
     }
 }
 
+// An accepted declaration (a stored status, as an import leaves it) with a pre-posting: VAT-7 (20)
+// lists it on its posting tab; the form without payments has no such tab and loads none.
+TEST_F(FeatureSwitchesTest, NoPrePostingsWithoutPayments) {
+    for (const FormVersion* v : {&v20, &VBez}) {
+        const bool pelna = v == &v20;
+        SCOPED_TRACE(pelna ? "VAT-7 (20)" : "without");
+        const Long id = zapisanaWersji(*v, pelna ? 2020 : 2011, 12);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        predekret(id, 1, "221", "222", "10.00");
+        uruchomFormeWersji(*v, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                EXPECT_EQ(w.hidden("?KsiegowoscTab"), !pelna);
+                EXPECT_EQ(w.hidden("?PlatnosciTab"), !pelna);
+            });
+            if (pelna) s.press("?KsiegowoscTab");
+            s.check([&](Window& w) {
+                forma.listaPredekretow.Odswiez();
+                const auto* lista = w.list("?List");
+                EXPECT_EQ(lista ? lista->rows() : 0u, pelna ? 1u : 0u);
+                EXPECT_EQ(forma.listaPredekretow.maWiersze(), pelna);
+            });
+            s.close();
+        });
+    }
+}
+
 // The receipt download: into the receipt group and approved (VAT-7 (12)); only stored by the
 // service and then read back from the declaration's items, neither approving nor lost by the next
 // save; or no button at all, and no download.

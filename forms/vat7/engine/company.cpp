@@ -3,6 +3,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
 #include "host/db/view.h"
+#include "host/rt/date.h"
 #include "host/rt/text.h"
 
 namespace vat7 {
@@ -11,21 +12,25 @@ using host::db::buf;
 
 namespace {
 
-// A person's name "Surname, First names": split at the first comma, one blank right after the
-// comma skipped, the first name running to the next comma. Without a comma the whole text is the
-// surname.
-std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa) {
-    const auto przecinek = nazwa.find(',');
-    if (przecinek == std::string::npos) return {host::CLIP(nazwa), {}};
-    std::size_t od = przecinek + 1;
+// A person's name, surname first, split into surname and first names by the record's rule. At the
+// first comma ("Surname, First names"): one blank right after the comma skipped, the first name
+// running to the next comma. At the first blank ("Surname First names"): the first names are the
+// rest of the text. Without the separator the whole text is the surname and the first name is
+// empty, whichever the rule.
+std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameSplit podzial) {
+    const char separator = podzial == NameSplit::FirstBlank ? ' ' : ',';
+    const auto pozycja = nazwa.find(separator);
+    if (pozycja == std::string::npos) return {host::CLIP(nazwa), {}};
+    std::size_t od = pozycja + 1;
+    if (podzial == NameSplit::FirstBlank) return {nazwa.substr(0, pozycja), host::CLIP(nazwa.substr(od))};
     if (od < nazwa.size() && nazwa[od] == ' ') ++od;
     const auto koniec = nazwa.find(',', od);
-    return {nazwa.substr(0, przecinek),
+    return {nazwa.substr(0, pozycja),
             host::CLIP(nazwa.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od))};
 }
 
 // The text of a company-card field.
-const std::string& poleKarty(const Firma& k, CompanyField f) {
+std::string poleKarty(const Firma& k, CompanyField f) {
     switch (f) {
     case CompanyField::Kraj: return k.Kraj;
     case CompanyField::Wojewodztwo: return k.Wojewodztwo;
@@ -44,6 +49,11 @@ const std::string& poleKarty(const Firma& k, CompanyField f) {
     case CompanyField::OsobaNazwisko: return k.OsobaNazwisko;
     case CompanyField::OsobaTelefon: return k.OsobaTelefon;
     case CompanyField::OsobaEmail: return k.OsobaEmail;
+    case CompanyField::NazwaZDataUrodzenia: {
+        std::string t = host::CLIP(k.Nazwa);
+        if (k.RodzajPodatnika == 2 && k.DataUrodzenia > 0) t += ", " + host::formatIsoDate(k.DataUrodzenia);
+        return t;
+    }
     }
     return k.Kraj;
 }
@@ -80,7 +90,7 @@ Step FormData::WczytajOddzialyFirmy() {
     Liczba[6] = Decimal(int(karta.RodzajPodatnika));
     const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
     if (karta.RodzajPodatnika == 2) {
-        auto [nazwisko, imie] = podzielNazwe(karta.Nazwa);
+        auto [nazwisko, imie] = podzielNazwe(karta.Nazwa, v_->policies.nameSplit);
         Tekst[157] = nazwisko;
         Tekst[158] = imie;
         Tekst[159] = data;

@@ -111,7 +111,7 @@ Step FormData::ZapiszElement() {
         Long komunikat = 0;
         // The save deleted this declaration's rows a moment ago: every item is new, and they all go
         // through one prepared insert.
-        if (usunieteDla_ == std::make_pair(p.GIDTyp, p.GIDNumer) && p.GIDNumer != 0) {
+        if (usunieteDla_ == std::make_pair(p.GIDTyp, p.GIDNumer) && p.GIDNumer != 0 && !pomijaUsuwanie(bufor_.Kod)) {
             nowy();
             try {
                 if (!wstaw_) wstaw_ = przygotujWstawianie();
@@ -163,6 +163,12 @@ Step FormData::UsunElementy() {
             parametry[3 + 2 * i] = std::int64_t{zostaja[i].from};
             parametry[4 + 2 * i] = std::int64_t{zostaja[i].to};
         }
+        // The e-sending and receipt items are written (or left) one by one by the save.
+        for (const auto& r : generation().catalogue)
+            if (wysylkowa(r.source)) {
+                sql += " AND POE_GIDLp <> ?";
+                parametry.push_back(std::int64_t{r.item});
+            }
         host::db::execParams(sql, parametry);
     } catch (const host::db::DbError& e) {
         host::setFileError(host::ErrFileSystem, {}, std::to_string(e.code), e.what());
@@ -179,6 +185,42 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     const Decimal rodzaj = Liczba[6];
     if (r.only == Only::Company && rodzaj != Decimal(1)) return true;
     if (r.only == Only::Person && rodzaj != Decimal(2)) return true;
+    wypelnijBufor(r);
+    // An e-sending or receipt item the window has not changed since its load is left as stored: a
+    // sending or a download from the list meanwhile stays. One not stored yet is written.
+    if (wysylkowa(r.source)) {
+        const auto w = wysylkaWczytana_.find(r.item);
+        if (w != wysylkaWczytana_.end() && w->second == std::make_pair(bufor_.Opis, bufor_.Kwota)) {
+            kluczElementu(buf<PodNag>(), r.item);
+            const int rc = host::db::GET<PodElem>();
+            if (rc == 0) {
+                bufor_ = BuforElementu{};
+                return true;
+            }
+        }
+    }
+    (void)ZapiszElement();
+    return !zapisNieudany_;
+}
+
+void FormData::zapamietajWysylke() {
+    wysylkaWczytana_.clear();
+    for (const auto& r : generation().catalogue) {
+        if (!wysylkowa(r.source)) continue;
+        wypelnijBufor(r);
+        wysylkaWczytana_[r.item] = {bufor_.Opis, bufor_.Kwota};
+    }
+    bufor_ = BuforElementu{};
+}
+
+bool FormData::pomijaUsuwanie(Short item) const {
+    for (const auto& r : generation().catalogue)
+        if (r.item == item && wysylkowa(r.source)) return true;
+    return false;
+}
+
+void FormData::wypelnijBufor(const CatalogRow& r) {
+    bufor_ = BuforElementu{};
     bufor_.Kod = r.item;
     bufor_.Pozycja = r.ordinal;
     bufor_.SubPozycja = r.subPosition;
@@ -190,7 +232,7 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     case Source::NumberAsText: bufor_.Opis = liczbaJakoTekst(Liczba.at(n)); break;
     case Source::ComposedName: bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]); break;
     case Source::Flags:
-        for (Byte f : Flagi) bufor_.Opis += char('0' + f % 10);
+        for (std::size_t i = 0; i < cyfryFlag(); ++i) bufor_.Opis += char('0' + Flagi[i] % 10);
         break;
     case Source::DateText:
         bufor_.Opis = Tekst.at(n);
@@ -223,8 +265,6 @@ bool FormData::zapiszPozycjeKatalogu(const CatalogRow& r) {
     case Source::Difference: bufor_.Kwota = Roznice.at(n - std::size_t(correction::Przesuniecie)); break;
     case Source::DigitsDate: bufor_.Opis = dataZCyfr(Tekst.at(n)); break;
     }
-    (void)ZapiszElement();
-    return !zapisNieudany_;
 }
 
 Step FormData::ZapiszFormularz() {
@@ -321,6 +361,7 @@ Step FormData::ZapiszFormularz() {
         return Step::Refused;
     }
     zapamietajStan();
+    zapamietajWysylke();
     pozycjaWiersza_ = {buf<PodNag>().GIDNumer, host::db::POSITION<PodNag>()};
     return Step::GoOn;
 }
@@ -348,8 +389,9 @@ void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
     if (v_->features.differences && correction::wczytajElement(*this, e)) return;
     if (n == 141) {
+        // Only the digits the form stores: a longer text (written by another form) leaves the rest 0.
         for (std::size_t i = 0; i < Flagi.size(); ++i)
-            Flagi[i] = i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
+            Flagi[i] = i < cyfryFlag() && i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
     } else if (auto* pole = poleWysylki(n)) {
         *pole = e.Opis;
         const auto& w = generation().eSending;
@@ -429,6 +471,7 @@ Step FormData::WczytajElementy() {
     if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
     // After the recalculation: opening and closing an unchanged declaration asks nothing.
     zapamietajStan();
+    zapamietajWysylke();
     (void)OdczytajNaglowek();
     (void)WczytajKwotyElementow();
     (void)Reget();
@@ -446,6 +489,26 @@ void FormData::przeliczPoWczytaniu(Byte status) {
     }
     for (const auto& t : generation().totals)
         if (t.item == 212 || t.item == 214) dodatkowa(t.item) = suma(t);
+}
+
+Step FormData::WczytajStanWysylki() {
+    const auto& p = buf<PodNag>();
+    const auto& w = generation().eSending;
+    for (std::size_t i = 1; i < 4 && i < w.size(); ++i) {
+        try {
+            const auto opis = host::db::scalar("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND "
+                                               "POE_GIDNumer = ? AND POE_GIDLp = ?",
+                                               {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDFirma}, std::int64_t{p.GIDNumer},
+                                                std::int64_t{w[i].item}});
+            if (opis == host::Value{}) continue;  // not stored: the field stays
+            PodElem e;
+            e.GIDLp = w[i].item;
+            e.Opis = host::valueText(opis);
+            wczytajWiersz(e);
+        } catch (const host::db::DbError&) {
+        }
+    }
+    return Step::GoOn;
 }
 
 Step FormData::PobierzKwoteElementu(Decimal& kwota) {

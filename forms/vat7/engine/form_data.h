@@ -6,7 +6,9 @@
 //
 // Every routine answers a Step: GoOn, Refused (the action did not happen; the window stays open
 // with its edits) or Leave (the window is to close; the window maps it to ZamknijOkno).
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 #include <optional>
@@ -99,6 +101,8 @@ public:
     std::array<std::string, 201> Tekst;   // VAT7:Tekst_n, n = item code 1..200
     std::array<Decimal, 201> Liczba;      // VAT7:Liczba_n
     std::array<Byte, 6> Flagi{};          // item 141
+    // The digits of item 141 the generation stores (the first ones of `Flagi`).
+    std::size_t cyfryFlag() const { return std::min<std::size_t>(generation().activityDigits, Flagi.size()); }
     // V7Roznice:Liczba_n: on a correction, box n minus the same box of the declaration it corrects
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
     std::array<Decimal, 201> Roznice;
@@ -187,6 +191,9 @@ public:
     Step ZapiszFormularz();
     Step UsunElementy();
     Step WczytajElementy();
+    // After a receipt download that stored the receipt for the declaration: the status code, its
+    // description and the receipt text read back from the stored items (161-164's last three).
+    Step WczytajStanWysylki();
     Step PobierzKwoteElementu(Decimal& kwota);
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
 
@@ -255,6 +262,13 @@ private:
     };
     Step ZapiszElement();
     bool zapiszPozycjeKatalogu(const CatalogRow& r);
+    void wypelnijBufor(const CatalogRow& r);  // the element buffer from a catalogue row's source
+    // The e-sending and receipt items (161-164, 220-233, 231) as this window loaded or saved them:
+    // a save rewrites only those the window changed since, and writes those missing.
+    static bool wysylkowa(Source s) { return s == Source::ESend || s == Source::Receipt || s == Source::SendStamp; }
+    void zapamietajWysylke();
+    std::map<Short, std::pair<std::string, Decimal>> wysylkaWczytana_;
+    bool pomijaUsuwanie(Short item) const;   // kept out of the save's delete (written row by row)
     void wczytajWiersz(const PodElem& e);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();

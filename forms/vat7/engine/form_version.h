@@ -152,6 +152,9 @@ struct Features {
     bool recalculateOnLoad = false;
     // Saves and deletions write the host's operation history (11 added, 12 changed, 13 deleted).
     bool operationHistory = true;
+    // The address section's country is picked from the customs countries and required before
+    // acceptance (8458); else it is a free text like the other address boxes.
+    bool countryList = true;
 };
 
 // A label that differs from the generation's catalogue, byte for byte.
@@ -312,7 +315,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
     // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
-                        (f.zzZt == ZzZtMode::ReadOnly ||
+                        (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
@@ -327,8 +330,27 @@ constexpr bool engineSupports(const FormVersion& v) {
     // The address section (country list, its availability and the country check) comes with a
     // generation that stores the country as a text, and only with one.
     const bool adres = f.addressSection == (countryItem(*v.generation) != 0);
-    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres &&
-           p.nameSplit == NameSplit::FirstComma && p.activityFlags == ActivityFlags::Six &&
+    // A form without the annexes names no version of them.
+    const bool zalaczniki = (f.ordZu || v.id.ordZuVersion == 0) &&
+                            (f.zzZt != ZzZtMode::None || (v.kindData.vatZzVersion == 0 && v.kindData.vatZtVersion == 0));
+    // The receipt: downloaded into the receipt group and followed by the approval (a generation with
+    // the receipt's items), or stored by the download and read back from the e-sending items, or
+    // none; a form that is never sent has no receipt and stores no sending items.
+    const auto& g = *v.generation;
+    const bool odbior = (f.receipt == ReceiptMode::None ||
+                         (f.eSending && f.receipt == ReceiptMode::GroupAndApproval && !g.receipt.empty()) ||
+                         (f.eSending && f.receipt == ReceiptMode::Reread && g.eSending.size() >= 4)) &&
+                        (f.eSending || g.eSending.empty());
+    // A form without statuses is never accepted, so it has no payments (nor settlements,
+    // pre-postings and posting); every form with statuses has them.
+    const bool statusy = f.payments == (p.statusList != StatusList::None);
+    // Item 141 as the generation stores it: six digits, or five with the first one shown by no
+    // check box, or five each with its box; no box shows a digit the form does not store.
+    bool flagi = v.generation->activityDigits == (p.activityFlags == ActivityFlags::Six ? 6 : 5);
+    for (const auto& b : v.generation->activityBoxes)
+        flagi = flagi && b.digit >= 1 && b.digit <= v.generation->activityDigits &&
+                !(p.activityFlags == ActivityFlags::FiveHiddenFirst && b.digit == 1);
+    return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres && flagi && zalaczniki && odbior && statusy &&
            p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
 }
 

@@ -169,6 +169,9 @@ struct ItemMove {
 enum class CompanyField : Byte {
     Kraj, Wojewodztwo, Powiat, Gmina, Ulica, NrDomu, NrLokalu, Miejscowosc, KodPocztowy, Poczta,
     Telefon, Email, SymbolPKD, OsobaImie, OsobaNazwisko, OsobaTelefon, OsobaEmail,
+    // The company's name; for a natural person with a birth date, ", " and the date (YYYY-MM-DD)
+    // after it (the one name box of the forms that store no surname and first name).
+    NazwaZDataUrodzenia,
 };
 constexpr bool addressField(CompanyField f) { return f <= CompanyField::Poczta; }
 

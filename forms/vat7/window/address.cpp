@@ -35,7 +35,7 @@ const host::Layout<Vat7Form::KrajCelny>& Vat7Form::KrajCelny::layout() {
 // stays in the box.
 void Vat7Form::WczytajKrajeCelne() {
     const Short kraj = countryItem(d.generation());
-    if (!v.features.addressSection || kraj == 0) return;
+    if (!v.features.addressSection || !v.features.countryList || kraj == 0) return;
     const std::string lista = kontrolkaPola(kraj);
     krajeCelne.free();
     bool czytelna = true;
@@ -84,7 +84,7 @@ void Vat7Form::DostepnoscAdresu(bool bufor) {
 
 bool Vat7Form::BrakKraju() {
     const Short kraj = countryItem(d.generation());
-    if (!v.features.addressSection || kraj == 0 || !host::CLIP(d.Tekst[std::size_t(kraj)]).empty()) return false;
+    if (!v.features.addressSection || !v.features.countryList || kraj == 0 || !host::CLIP(d.Tekst[std::size_t(kraj)]).empty()) return false;
     przywrocStatus();
     w.select(kontrolkaPola(kraj));
     bladSprawdzenia = 1;

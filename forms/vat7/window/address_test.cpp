@@ -44,6 +44,19 @@ static_assert(engineSupports(VAdres));
 static_assert(!engineSupports(zAdresem(G13, false)));
 static_assert(!engineSupports(zAdresem(G15, true)));
 
+// The same section with the country a free text like the other address boxes.
+host::ui::ControlDef krajTekstem() { return host::ui::entry("?VAT7:Tekst_15"); }
+constexpr LayoutPatch KrajTekstem[] = {{LayoutPatch::Op::Drop, "?VAT7:Tekst_15"},
+                                       {LayoutPatch::Op::InsertAfter, "?PromptAdres15", {}, krajTekstem}};
+const WindowData OknoKrajuTekstem{.base = &OknoZAdresem, .layout = KrajTekstem};
+constexpr FormVersion VKrajTekstem = [] {
+    FormVersion v = zAdresem(G13, true);
+    v.features.countryList = false;
+    v.window = &OknoKrajuTekstem;
+    return v;
+}();
+static_assert(engineSupports(VKrajTekstem));
+
 const std::vector<std::string> KrajeWgNazwy = {
     "Austria",  "Chiny",    "Czechy", "Francja",  "Hiszpania",         "Holandia",   "Irlandia", "Litwa",          "Niemcy",
     "Norwegia", "Polska",   "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
@@ -191,6 +204,31 @@ TEST_F(AddressTest, AcceptanceAsksForTheCountry) {
                 *kraj == '\0' ? s.close() : s.press("?Cli_Zapisz");
             });
         }
+    }
+}
+
+// A country typed as text: no list is offered, any text is stored as typed, and acceptance asks
+// for none (an empty one is accepted, without 8458).
+TEST_F(AddressTest, ACountryTypedAsTextIsNeitherListedNorRequired) {
+    Short m = 5;
+    for (const char* kraj : {"", "Atlantyda"}) {
+        SCOPED_TRACE(kraj);
+        const Long id = zapisanaWersji(VKrajTekstem, 2013, ++m);
+        ustawKraj(id, kraj);
+        host::svc::clearShownMessages();
+        uruchomFormeWersji(VKrajTekstem, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                 EXPECT_TRUE(w.from("?VAT7:Tekst_15").empty());
+                 EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), kraj);
+             })
+                .select("?sStatus", 2)
+                .check([&](Window&) {
+                    EXPECT_FALSE(pokazano(8458));
+                    EXPECT_EQ(status(id), 1);
+                });
+            s.press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 15 AND POE_GIDNumer = " + std::to_string(id)), kraj);
     }
 }
 

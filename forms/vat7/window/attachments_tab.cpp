@@ -231,6 +231,7 @@ void PanelZalacznikow::PoszerzListeZalacznikow() {
 }
 
 void PanelZalacznikow::UtworzStrzalkiZalacznikow() {
+    if (!plikiFormy()) return;
     auto& w = oknoZalacznikow();
     const Long zakladka = w.id("?TabZalaczniki");
     strzalkaGora = w.create(host::ui::ControlType::Button, "?UpButtonDaneBinarne", zakladka);
@@ -395,6 +396,7 @@ void PanelZalacznikow::KlawiszZalacznikow() {
 }
 
 void PanelZalacznikow::PrzelaczBlokadeZalacznikow() {
+    if (!plikiFormy()) return;
     auto& w = oknoZalacznikow();
     const bool blokada = blokadaZalacznikow();
     for (auto c : {"?InsertImage", "?CheckImage"}) blokada ? w.disable(c) : w.enable(c);
@@ -406,6 +408,7 @@ void PanelZalacznikow::PrzelaczBlokadeZalacznikow() {
 }
 
 void PanelZalacznikow::ZakotwiczZalaczniki(host::WindowResizerClass& r) {
+    if (!plikiFormy()) return;
     for (const auto& k : KotwiceZalacznikow)
         for (auto c : k.kontrolki) (void)r.SprawdzKontrolke(c, k.flagi, 100, 100);
     (void)r.SprawdzKontrolke(strzalkaGora, 2, 100, 100);

@@ -87,6 +87,7 @@ public:
     virtual bool blokadaZalacznikow() const = 0;        // view or save lock: nothing is added or changed
     virtual bool flagiZalacznikowZmienne() const = 0;   // the flag columns may be switched
     virtual void zalacznikiZmienione() = 0;             // the host changed the object's files
+    virtual bool plikiFormy() const { return true; }  // the form keeps files at all (else no pane)
     virtual Long szerokoscOknaZalacznikow() const = 0;
     virtual bool wPrzebieguZalacznikow() const = 0;     // the save's accept-all pass runs
     virtual std::string tlumaczZalaczniki(std::string_view t) const { return std::string(t); }

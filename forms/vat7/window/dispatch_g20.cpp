@@ -79,10 +79,20 @@ Wynik dekretWynikowy(Vat7Form& f) {
 Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "0", "1"); }
 
 Wynik pobierzUpo(Vat7Form& f) {
+    const ReceiptMode tryb = f.v.features.receipt;
+    if (tryb == ReceiptMode::None) return Wynik::Dalej;
     if (!dostepna<PobierzUpoSig>(PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
-    host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, &f.d.PUPO);
-    f.PrzepiszDaneUPO();
-    if (f.ZatwierdzPoUPO()) return Wynik::Wyjscie;
+    if (tryb == ReceiptMode::GroupAndApproval) {
+        host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, &f.d.PUPO);
+        f.PrzepiszDaneUPO();
+        if (f.ZatwierdzPoUPO()) return Wynik::Wyjscie;
+    } else {
+        // Without a receipt group the download only stores the status and the receipt for the
+        // declaration: the form takes them from there, so that its next save keeps them.
+        host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, nullptr);
+        (void)f.d.WczytajStanWysylki();
+        f.UstawStatusWysylki();
+    }
     if (f.stop) f.postZamkniecie();
     return dostepnosc(f);
 }

@@ -145,8 +145,11 @@ void Vat7Form::zarejestrujObiekty() {
         case WindowObject::Graph: wm.ZarejestrujKontrolke(chrom.wykres); break;
         case WindowObject::Analysis: wm.ZarejestrujKontrolke(chrom.analiza); break;
         case WindowObject::Pin: wm.ZarejestrujKontrolke(chrom.pinezka); break;
-        case WindowObject::Settlements: wm.ZarejestrujKontrolke(listaRozliczen); break;
+        case WindowObject::Settlements:
+            if (v.features.payments) wm.ZarejestrujKontrolke(listaRozliczen);
+            break;
         case WindowObject::SettlementPopup:
+            if (!v.features.payments) break;
             wm.ZarejestrujKontrolke(popupRozliczen);
             popupRozliczen.Init(w.id("?PopupButton"), w.id("?PopupCheck"));
             break;
@@ -156,20 +159,27 @@ void Vat7Form::zarejestrujObiekty() {
         case WindowObject::ZdTotals:
             if (v.features.vatZd != VatZdMode::None) wm.ZarejestrujKontrolke(listaSumZD);
             break;
-        case WindowObject::Attachments: wm.ZarejestrujKontrolke(listaZalacznikow); break;
+        // A form without files has no attachment pane: no list, popup nor split bar.
+        case WindowObject::Attachments:
+            if (v.features.files) wm.ZarejestrujKontrolke(listaZalacznikow);
+            break;
         case WindowObject::AttachmentPopup:
+            if (!v.features.files) break;
             wm.ZarejestrujKontrolke(popupZalacznikow);
             popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
             break;
         case WindowObject::SplitBar:
+            if (!v.features.files) break;
             wm.ZarejestrujKontrolke(podzialOkna);
             podzialOkna.Init(w.id("?SplitImage"), splitOrientationOf(*v.window), v.id.procedureName, "SplitRegion");
             break;
         }
     }
-    listaPredekretow.Ustaw();
-    w.setTip("?CheckImage", "Rozwija menu dostępnych opcji");
-    podzialOkna.GetMinMax();
+    if (v.features.payments) listaPredekretow.Ustaw();
+    if (v.features.files) {
+        w.setTip("?CheckImage", "Rozwija menu dostępnych opcji");
+        podzialOkna.GetMinMax();
+    }
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
     wm.AfterWindowOpening();
     if (v.features.vatZd != VatZdMode::None) edycjaZD.Ustaw();
@@ -414,14 +424,14 @@ bool Vat7Form::OtworzOkno() {
     (void)ZarejestrujKontrolki();
     if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
-    host::USTAWLISTE(idProcedury, v.id.listPayments, op, w.id("?BrowseQueue"));
+    if (v.features.payments) host::USTAWLISTE(idProcedury, v.id.listPayments, op, w.id("?BrowseQueue"));
     // A form without the VAT-ZD attachment has none of its lists, registers nor counts.
     const bool vatZd = v.features.vatZd != VatZdMode::None;
     if (vatZd) {
         host::USTAWLISTE(idProcedury, v.id.listZdPositions, op, w.id("?bqWierzyciel"));
         host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
     }
-    host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
+    if (v.features.payments) host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
     host::ZWIEKSZOKNO();
     host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
     oknoOtwarte = true;
@@ -548,7 +558,7 @@ bool Vat7Form::WypelnijFormularz() {
     }
     if (UstawStatus()) return true;
     PobierzIdentyfikatorDziennika();
-    listaZalacznikow.KolejkaZaladuj();
+    if (v.features.files) listaZalacznikow.KolejkaZaladuj();
     return false;
 }
 
@@ -931,9 +941,21 @@ bool Vat7Form::ObsluzKomunikatListy() {
             odpowiedz = host::response::Cancelled;
             zamknijPoZapisie = Pinezka == 0;
             d.Zadanie = Short(zadanie);
-            if (krok(d.PrzygotujRekord(wlasny->position, wlasny->flags))) return true;
-            UstawStanPrzyciskow();
             auto& fm = host::db::OPODNAG();
+            const PodNag pokazany = buf<PodNag>();
+            const auto miejsce = fm.SaveWatch();
+            const Step s = d.PrzygotujRekord(wlasny->position, wlasny->flags);
+            if (s == Step::Leave) {
+                // The move is refused (by an extension, or the row is gone): the shown declaration
+                // stays, watched as before, and the list is told which row the form holds.
+                buf<PodNag>() = pokazany;
+                fm.RestoreWatch(miejsce);
+                (void)wyslijDoListy(v.id.procedureName, komunikat::MojWiersz, &biezaca);
+                UstawStanPrzyciskow();
+                return false;
+            }
+            if (krok(s)) return true;
+            UstawStanPrzyciskow();
             fm.FreeBuffer(kopiaZapisu);
             kopiaZapisu = fm.SaveBuffer();
             bezZmianOdZapisu = true;

@@ -241,6 +241,7 @@ public:
     bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
     bool flagiZalacznikowZmienne() const override;
     void zalacznikiZmienione() override { bezZmianOdZapisu = false; }
+    bool plikiFormy() const override { return v.features.files; }
     Long szerokoscOknaZalacznikow() const override { return wm.WIDTH; }
     bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
     std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }

@@ -21,6 +21,11 @@ namespace vat7 {
 using host::db::buf;
 
 void Vat7Form::UstawStatusWysylki() {
+    // A form that is never sent electronically shows no sending state.
+    if (!v.features.eSending) {
+        sStatusUPO.clear();
+        return;
+    }
     const auto& p = buf<PodNag>();
     if (p.Rok < 2008 && p.Miesiac < 1) {
         sStatusUPO = tlumacz("Nie dotyczy");
@@ -38,6 +43,8 @@ void Vat7Form::UstawStatusWysylki() {
         for (const std::string* f : {&u.sNazPodmPrzyjmujacego, &u.sSkrotDokumentu, &u.sSkrotZlStrukt, &u.sNazwaStruktLog,
                                      &u.sDataWplyniecia, &u.sStempelCzasu, &u.sNIP1, &u.sPrzyjeto, &u.sSigningTime})
             odebrano = odebrano || !host::CLIP(*f).empty();
+        // Without the receipt's fields the stored receipt text tells it.
+        if (v.features.receipt != ReceiptMode::GroupAndApproval) odebrano = !host::CLIP(d.TekstUPO).empty();
         sStatusUPO = tlumacz(odebrano ? "Wysłano/odebrano UPO" : "Wysłano/nie odebrano UPO");
     } else if (s > 100 && s < 200) sStatusUPO = tlumacz("Błąd wysyłania");
     else if (s > 400 && s < 500) sStatusUPO = tlumacz("Odrzucono");
@@ -126,6 +133,8 @@ bool Vat7Form::SprawdzWymaganePola() {
 }
 
 bool Vat7Form::SprawdzPodzialZwrotu() {
+    // Each check stands alone: one that passes leaves no earlier failure behind.
+    bladSprawdzenia = 0;
     const auto& L = d.Liczba;
     // Without a refund kind the three terms must add up to the refund; the focus goes to box 147.
     if (v.policies.refund == RefundRule::R3) {
@@ -186,7 +195,9 @@ bool Vat7Form::WybierzUrzad() {
         d.Tekst[155] = host::cut(u.Kod, 128);
         sUrzad = host::cut(u.Akronim, 20);
     } else {
+        // No office chosen: neither its acronym nor its code stays behind.
         sUrzad.clear();
+        d.Tekst[155].clear();
         p.USTyp = 0;
         p.USFirma = 0;
         p.USNumer = 0;

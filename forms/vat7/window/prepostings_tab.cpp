@@ -126,6 +126,7 @@ bool ListaPredekretow::odczyt(const std::function<int()>& czytaj) {
 }
 
 void ListaPredekretow::Odswiez() {
+    if (!f_.v.features.payments) return;  // a form without payments has no pre-postings
     const Gid d = f_.identyfikator();
     const bool zmiana = d.Typ != zakresTyp_ || d.Numer != zakresNumer_;
     if (zainicjowana_ && !zmiana && !przeladuj) {

@@ -84,8 +84,14 @@ bool Vat7Form::UstawStatus() {
     std::vector<std::string> pozycje;
     for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumaczStatus(lista.tekst(i)));
     const Long wybrana = lista.ile ? lista.wybrany : 1;
-    w.setFrom("?sStatus", pozycje);
-    w.setSelection("?sStatus", wybrana);
+    // A form without statuses shows none and offers no change of it.
+    if (v.policies.statusList == StatusList::None) {
+        w.hide(labelOf(*v.window, "?Prompt100"));  // the "Status:" prompt of the window
+        w.hide("?sStatus");
+    } else {
+        w.setFrom("?sStatus", pozycje);
+        w.setSelection("?sStatus", wybrana);
+    }
     statusTekst = d.sStatus;
     statusIndeks = wybrana;
 
@@ -98,7 +104,7 @@ bool Vat7Form::UstawStatus() {
 
     UstawStatusWysylki();
     if (krok(d.TekstZnacznikaCzasu())) return true;
-    listaRozliczen.KolejkaZaladuj();
+    if (v.features.payments) listaRozliczen.KolejkaZaladuj();
     return UstawDostepnoscKontrolek();
 }
 
@@ -195,7 +201,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     DostepnoscOkresu(bufor);
     DostepnoscAdresu(bufor);
     if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
-    ustaw("?PobierzUPO", !bufor && !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
+    // A form without receipts has no download button.
+    if (v.features.receipt == ReceiptMode::None) w.hide("?PobierzUPO");
+    ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && !bufor &&
+                             !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
                    "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia", "?VatZZ:sPowodZwrotu",
                    "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia", "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
@@ -214,6 +223,12 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     const bool platnosci = p.Status == 1 || p.Status == 2;
     ustaw("?PlatnosciTab", platnosci);
     ustaw("?KsiegowoscTab", platnosci);
+    // Without payments there are no settlements, pre-postings nor posting either.
+    if (!v.features.payments)
+        for (auto c : {"?PlatnosciTab", "?KsiegowoscTab", "?KsiegujButton"}) {
+            w.disable(c);
+            w.hide(c);
+        }
     if (p.Status == 3) w.disable("?PobierzUPO");
 
     const bool zaksiegowana = p.Zaksiegowano != 0;
@@ -233,7 +248,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         if ((c->type == ControlType::Entry || c->type == ControlType::Spin) && !c->disabled) w.setReadOnly(n, !bufor);
         else if (c->type == ControlType::Option) ustaw(c->label, bufor);
     }
-    d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
+    v.features.ordZu && d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
     // Annexes the version writes show their tab while their box asks for them; read-only ones never.
     const bool zapisywane = v.features.zzZt == ZzZtMode::Written;
     zapisywane && d.Liczba[121] == Decimal(1) ? w.unhide("?VatZZTab") : w.hide("?VatZZTab");
@@ -483,6 +498,7 @@ bool Vat7Form::GenerujPlatnosciDoUrzedu() {
 // positions deleted, the save and the AFW documents. Any refusal rolls all of it back (the services'
 // own transactions run nested in it) and the drop list returns to the stored status.
 Wynik Vat7Form::ZmianaStatusu() {
+    if (v.policies.statusList == StatusList::None) return Wynik::Dalej;
     auto& p = buf<PodNag>();
     if (d.sStatus == statusTekst) return Wynik::Dalej;
     const auto zapisanePrzed = d.Zapisane;

@@ -23,6 +23,8 @@ constexpr FormVersion rekordNaG9(RoundingPolicy zaokraglanie = RoundingPolicy::W
     v.policies.surplus = SurplusRule::NoCash;
     v.policies.refund = RefundRule::R9;
     v.policies.backToBuffer = BackToBuffer::DeleteOnly;
+    v.policies.activityFlags = ActivityFlags::FiveHiddenFirst;  // G9 stores five digits
+    v.features.receipt = ReceiptMode::Reread;                   // and no receipt group
     v.features.zzZt = ZzZtMode::ReadOnly;
     v.refundTerms = RefundOf98In60Days;
     return v;

@@ -1,5 +1,6 @@
 // The posting tab: the paged pre-posting list with its totals and colours, its actions through the
 // host's editor, the scheme choice and reset, and the posting with its journal identifier.
+#include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/db/schema/posting.h"
 #include "host/erp/posting.h"

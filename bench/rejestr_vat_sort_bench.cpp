@@ -23,8 +23,12 @@
 //                                       columns "Data wystawienia", "Data wpływu", the document's
 //                                       own number, OCR, the register, the register number (their
 //                                       order is the stored keys' too), each also "...Malejaco";
+//   Rejestr_SortNetto, Rejestr_SortVat, Rejestr_SortBrutto   the tab by number sorted by the sums
+//                                       of the documents' lines (their order is the stored sums'),
+//                                       each also "...Malejaco";
 //   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list (and of the
-//                                       lists by the issue date and by the document's own number);
+//                                       lists by the issue date, the document's own number and
+//                                       the net sum);
 //   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
 //                                       (the find of the document and the list from it).
 // "_Bazowa" is the baseline of a case, "_NaPoczatek" the first page through the paging engine
@@ -142,6 +146,12 @@ std::vector<Przypadek>& przypadki() {
         {"SortOCRMalejaco", Tab_WgNumeru, "-OCR", poKluczu("KRV_OCR", true), {}},
         {"SortRejestruMalejaco", Tab_WgNumeru, "-VATREJESTR", poKluczu("KRV_VatRejestr", true), {}},
         {"SortNumeruWRejestrzeMalejaco", Tab_WgNumeru, "-VATNUMER", poKluczu("KRV_VatNumer", true), {}},
+        {"SortNetto", Tab_WgNumeru, "NETTO", poKluczu("KRV_SumNetto"), {}, true},
+        {"SortVat", Tab_WgNumeru, "VAT", poKluczu("KRV_SumVat"), {}},
+        {"SortBrutto", Tab_WgNumeru, "BRUTTO", poKluczu("KRV_SumBrutto"), {}},
+        {"SortNettoMalejaco", Tab_WgNumeru, "-NETTO", poKluczu("KRV_SumNetto", true), {}},
+        {"SortVatMalejaco", Tab_WgNumeru, "-VAT", poKluczu("KRV_SumVat", true), {}},
+        {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true), {}},
     };
     return p;
 }

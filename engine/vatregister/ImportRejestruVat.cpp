@@ -1,11 +1,13 @@
 #include "engine/vatregister/ImportRejestruVat.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/vatregister/RekordImportu.h"
@@ -123,6 +125,21 @@ public:
         wynik = zapisane_;
         zapomnijKarty();
     }
+    // The batch's records `wiersze` written again, after the database undid the whole batch where
+    // it refused one record (a statement it could not undo alone): their lines are in the log
+    // already, so only a record the database refuses again is logged. False when it refused one.
+    bool zapiszPonownie(const std::vector<std::pair<long, std::string>>& wiersze) {
+        const long odrzucony = std::exchange(wierszBledu_, 0);
+        wynik = zapisane_;
+        zapomnijKarty();
+        cicho_ = true;
+        for (const auto& [nr, tekst] : wiersze)
+            if (!rekord(tekst, nr) && bladBazy()) break;
+        cicho_ = false;
+        if (bladBazy()) return false;
+        wierszBledu_ = odrzucony;
+        return true;
+    }
 
 private:
     host::SystemLogClass& log_;
@@ -134,9 +151,11 @@ private:
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
+    bool cicho_ = false;                  // records written again: their lines are logged already
     WynikImportu zapisane_;               // the counts as of the last stored batch
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
+        if (cicho_) return !stop_;
         log_.Dopisz(rodzaj, tekst);
         if (!log_.Dalej()) stop_ = true;
         return !stop_;
@@ -222,7 +241,8 @@ private:
 
     bool ImportujDokument(const Rekord& r) {
         const RekordBRV& b = r.brv;
-        log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
+        const bool poziom = !cicho_;  // the record's level, closed as it was opened
+        if (poziom) log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
         poZapisie_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
@@ -252,6 +272,7 @@ private:
                                                     r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT)));
         } else if (!slowaBazy_.empty()) {
             wierszBledu_ = r.nrWiersza;
+            cicho_ = false;  // a record refused again when written again is news
             dopisz(host::LogBlad, fmt::format("Wiersz {}: baza danych nie przyjmuje zapisu ({}); import przerwany.",
                                               r.nrWiersza, slowaBazy_));
         } else {
@@ -259,7 +280,7 @@ private:
             dopisz(host::LogBlad, fmt::format("Wiersz {}: dokument nie został zaimportowany; nic z rekordu nie "
                                               "zapisano.", r.nrWiersza));
         }
-        log_.ZamknijPoziom();
+        if (poziom) log_.ZamknijPoziom();
         return !stop_ && !bladBazy();
     }
 
@@ -734,15 +755,37 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             niezapisaneOd = poczatekPartii;
             return false;
         };
+        // The batch's lines, to write again when the database undoes the whole batch.
+        std::vector<std::pair<long, std::string>> partia;
+        // A refused write may end the batch's transaction as a whole (SQLite undoes only a statement
+        // that keeps a journal of its own; a full database refusing another undoes everything): the
+        // records before the refused one are written again in a new transaction, until one is
+        // refused in a transaction that stays.
+        auto zachowajPrzedBledem = [&] {
+            while (imp.bladBazy() && sqlite3_get_autocommit(host::db::connection()) != 0) {
+                partia.resize(std::size_t(std::find_if(partia.begin(), partia.end(),
+                                                       [&](const auto& w) { return w.first >= imp.wierszBledu(); }) -
+                                          partia.begin()));
+                transakcja.reset();  // the lost level goes first: the new one is the outer level again
+                transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+                imp.nowaPartia();
+                if (imp.zapiszPonownie(partia)) break;
+            }
+        };
         bool dalej = true;
         while (std::getline(in, wiersz)) {
             ++nr;
-            if (!imp.rekord(wiersz, nr)) break;
+            partia.emplace_back(nr, wiersz);
+            if (!imp.rekord(wiersz, nr)) {
+                zachowajPrzedBledem();
+                break;
+            }
             if (++wPartii >= rekordowNaPartie) {
                 if (!(dalej = zatwierdz())) break;
                 transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
                 imp.nowaPartia();
                 wPartii = 0;
+                partia.clear();
             }
         }
         // What the batch holds before a refused write is stored when the database still takes it.

@@ -467,39 +467,64 @@ TEST_F(ImportRejestruTest, AFailedCommitStopsTheImportAndCountsOnlyWhatWasStored
 
 // A database that fills up while a record is written: the record is lost alone, what the batch
 // wrote before it is stored, and the import stops at that line instead of failing every later one.
+// Where the database is full decides which statement it refuses: some it undoes alone, others
+// only with the whole transaction (the batch, then written again up to the refused record); each
+// room below runs into another statement, and each import of new documents keeps the contract.
 TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
-    std::vector<RekordBRV> rekordy;
-    for (int i = 1; i <= 400; ++i) {
-        RekordBRV r = zakupBRV("KNT" + std::to_string(i));
-        r.SDOKUMENT = "FV " + std::to_string(i);
-        r.SK_NAZWA2 = std::string(150, 'x');
-        rekordy.push_back(r);
+    for (int zapas : {3, 7, 12, 20, 40, 65}) {
+        SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
+        std::vector<RekordBRV> rekordy;
+        for (int i = 1; i <= 400; ++i) {
+            RekordBRV r = zakupBRV("K" + std::to_string(zapas) + "_" + std::to_string(i));
+            r.SDOKUMENT = "FV " + std::to_string(zapas) + "/" + std::to_string(i);
+            r.SK_NAZWA2 = std::string(150, 'x');
+            rekordy.push_back(r);
+        }
+        const long long przed = liczba("SELECT count(*) FROM HYK.TraNag");
+        const long long kartPrzed = liczba("SELECT count(*) FROM HYK.KntKarty");
+        const long long strony = liczba("PRAGMA HYK.page_count");
+        host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + zapas));
+        const WynikImportu w = importuj(rekordy);
+        host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
+        const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag") - przed;
+        EXPECT_LT(zapisane, 400);
+        EXPECT_EQ(w.zaimportowane, zapisane);
+        EXPECT_EQ(w.odrzucone, 0);
+        EXPECT_EQ(w.niezapisaneOd, zapisane + 1);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty") - kartPrzed, zapisane);
+        // The records stored are the first ones, each whole.
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?",
+                         {"FV " + std::to_string(zapas) + "/%"}),
+                  zapisane);
+        EXPECT_EQ(liczba("SELECT count(DISTINCT TRV_GIDNumer) FROM HYK.TraVat WHERE TRV_GIDNumer IN (SELECT TRN_GIDNumer FROM"
+                         " HYK.TraNag WHERE TRN_DokumentObcy LIKE ?)",
+                         {"FV " + std::to_string(zapas) + "/%"}),
+                  zapisane);
+        if (zapisane > 0) {
+            EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = ?",
+                             {"FV " + std::to_string(zapas) + "/" + std::to_string(zapisane)}),
+                      1);
+        }
+        const auto b = linie(host::LogBlad);
+        ASSERT_GE(b.size(), 2u) << bledy();
+        EXPECT_NE(std::find_if(b.begin(), b.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("Wiersz " + std::to_string(zapisane + 1) +
+                                                      ": baza danych nie przyjmuje zapisu (",
+                                                  0) == 0 &&
+                                          l.find("full") != std::string::npos;
+                               }),
+                  b.end())
+            << bledy();
+        EXPECT_NE(b.back().find("Import przerwany: od wiersza " + std::to_string(zapisane + 1) + " nic nie zapisano."),
+                  std::string::npos)
+            << b.back();
+        // The log names each stored record once.
+        const auto info = linie(host::LogInformacja);
+        EXPECT_EQ(std::count_if(info.begin(), info.end(),
+                                [](const std::string& l) { return l.rfind("Zaimportowano: ", 0) == 0; }),
+                  zapisane);
     }
-    const long long strony = liczba("PRAGMA HYK.page_count");
-    host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + 40));
-    const WynikImportu w = importuj(rekordy);
-    host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
-    const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag");
-    EXPECT_GT(zapisane, 0);
-    EXPECT_LT(zapisane, 400);
-    EXPECT_EQ(w.zaimportowane, zapisane);
-    EXPECT_EQ(w.odrzucone, 0);
-    EXPECT_EQ(w.niezapisaneOd, zapisane + 1);
-    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KntKarty"), zapisane);
-    const auto b = linie(host::LogBlad);
-    ASSERT_GE(b.size(), 2u) << bledy();
-    EXPECT_NE(std::find_if(b.begin(), b.end(),
-                           [&](const std::string& l) {
-                               return l.rfind("Wiersz " + std::to_string(zapisane + 1) +
-                                                  ": baza danych nie przyjmuje zapisu (",
-                                              0) == 0 &&
-                                      l.find("full") != std::string::npos;
-                           }),
-              b.end())
-        << bledy();
-    EXPECT_NE(b.back().find("Import przerwany: od wiersza " + std::to_string(zapisane + 1) + " nic nie zapisano."),
-              std::string::npos)
-        << b.back();
 }
 
 // A file imported again (after a crash stored only its first part, or once more by mistake) adds

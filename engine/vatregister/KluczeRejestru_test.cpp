@@ -156,7 +156,9 @@ protected:
                                          "ifnull(KRV_Linie, '-') || '/' || ifnull(KRV_DataWyst, '-') || '/' || "
                                          "ifnull(KRV_DataWplyw, '-') || '/' || ifnull(KRV_DokumentObcy, '-') || '/' || "
                                          "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
-                                         "ifnull(KRV_VatNumer, '-') FROM HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
+                                         "ifnull(KRV_VatNumer, '-') || '/' || ifnull(KRV_SumNetto, '-') || '/' || "
+                                         "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') FROM "
+                                         "HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
                   0);
@@ -182,6 +184,16 @@ protected:
         }
         return plan;
     }
+
+    // The purchase registers on the tab by number, over the whole period.
+    void zakupyWgNumeru() {
+        filtr.lZakupSprzedaz = 1;
+        filtr.Rejestr = "ZAK";
+        filtr.FirmaNumer = 1;
+        filtr.MiesiacCzyKwartal = 2;
+    }
+    // The sorts by a sum of the document's lines, both directions.
+    static constexpr const char* SortySum[] = {"NETTO", "-NETTO", "VAT", "-BRUTTO"};
 
     StanFiltru filtr;
     std::string sortowanie;
@@ -222,6 +234,11 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
         {1, Tab_WgNumeru, "VATNUMER", 0},
         {2, Tab_WgNumeru, "VATNUMER", 0},
         {1, Tab_WgDatyObowPodat, "DATAWYST", 0},
+        // The sums of a document's lines (a correction's rows each their own).
+        {1, Tab_WgNumeru, "NETTO", 0},
+        {1, Tab_WgNumeru, "-BRUTTO", 0},
+        {2, Tab_WgNumeru, "VAT", 0},
+        {1, Tab_WgNumeru, "-VAT", 1},
         {1, Tab_VAT7, "-NUMERDOKUMENTU", 0},
         {1, Tab_WgDatyObowPodat, "", 0},
         {1, Tab_WgDatyObowPodat, "-DATAVAT", 0},
@@ -283,6 +300,8 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
         "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
         "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
+        // A split's amounts.
+        "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
         "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
         // A correction's line without its split, then the split moved to the other line.
         "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
@@ -301,11 +320,61 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         const auto zTriggerow = klucze();
         EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
         for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY", "DATAWYST", "-DATAWPLYW", "NUMERDOKUMENTU",
-                              "-VATNUMER"}) {
+                              "-VATNUMER", "NETTO", "-BRUTTO"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);
         }
     }
+}
+
+// A data-correction document whose lines have two contractors is two rows, each with the sums of
+// its own lines: under a sort by a sum each row takes its own place (the stored sums hold none for
+// it), in both directions and across pages.
+TEST_F(KluczeRejestruTest, ASumSortPlacesEachRowOfADataCorrectionByItsOwnSums) {
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    zakupyWgNumeru();
+    for (const char* s : SortySum) {
+        sortowanie = s;
+        porownaj(s);
+        const auto w = wiersze(false, 3000, false);
+        EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const Wiersz& r) { return r.id == "1521#1#1003"; }), 2) << s;
+    }
+}
+
+// Amounts as they come: fractions that sum in binary to a neighbour of their decimal sum, a
+// number held as text and one finer than the stored scale, a 13-digit amount, a customs document
+// with such amounts. The stored sums are those the list computes, so each document takes the
+// place the full query gives it. An amount that is no number is still written (the register keeps
+// reading it): its document keeps no sums, and the list fails on it as the full query does.
+TEST_F(KluczeRejestruTest, SumSortsOfUnusualAmountsPageAsTheFullQuery) {
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoP = 0.1, TSV_NettoR = 0.2, TSV_VatP = 0.7 WHERE TSV_GIDNumer IN (1002, 1006)");
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoP = 0.3 WHERE TSV_GIDNumer = 1008");
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = '12.3456789' WHERE TSV_GIDNumer = 1004");
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_VatP = 1234567890123.45 WHERE TSV_GIDNumer = 1009");
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_VatR = '0.25', TSV_NettoP = 0.05 WHERE TSV_GIDNumer IN (1011, 1014)");
+    auto sumy = [](Long numer) {
+        return host::valueText(host::db::scalar("SELECT ifnull(KRV_SumNetto, '-') || '/' || ifnull(KRV_SumVat, '-') || '/' ||"
+                                                " ifnull(KRV_SumBrutto, '-') FROM HYK.KluczeRejestruVat WHERE KRV_GIDNumer"
+                                                " = ? AND KRV_Lp = 0",
+                                                {std::int64_t{numer}}));
+    };
+    EXPECT_EQ(sumy(1002), "0.3/0.7/1.0");
+    EXPECT_EQ(sumy(1004), "22.345679/2.0/24.345679");  // summands snapped to 10^-6, as the list sums them
+    zakupyWgNumeru();
+    for (const char* s : SortySum) {
+        sortowanie = s;
+        porownaj(s);
+    }
+    EXPECT_NO_THROW(host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 'abc' WHERE TSV_GIDNumer = 1004"));
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT TSV_NettoR FROM HYK.TraSVat WHERE TSV_GIDNumer = 1004")), "abc");
+    EXPECT_EQ(sumy(1004), "-/-/-");
+    sortowanie = "NETTO";
+    PrzegladRejestru p;
+    p.Filtr = filtr;
+    p.UstawSortowanie(sortowanie);
+    ASSERT_TRUE(p.Przygotuj());
+    EXPECT_NE(p.Silnik().NaPoczatek(), 0);
+    EXPECT_NE(host::FERROR().find("abc"), std::string::npos) << host::FERROR();
 }
 
 // A filter on the lines (those not counted in the return: the first line of one document in six)
@@ -413,10 +482,12 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
         {"-OCR", "KRV_WgOCRMalejaco"},
         {"-VATREJESTR", "KRV_WgVatRejestrMalejaco"},
         {"-VATNUMER", "KRV_WgVatNumerMalejaco"},
+        {"-NETTO", "KRV_WgSumNettoMalejaco"},
         // Ascending: the order's own index, where the headers would be read and sorted.
         {"DATAWYST", "KRV_WgDataWyst"},
         {"NUMERDOKUMENTU", "KRV_WgDokumentObcy"},
         {"VATREJESTR", "KRV_WgVatRejestr"},
+        {"BRUTTO", "KRV_WgSumBrutto"},
     };
     for (const auto& [s, indeks] : przypadki) {
         SCOPED_TRACE(s);
@@ -460,6 +531,11 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
     for (const char* t : {"TraNag", "SadNag"})
         for (const auto& s : kluczeRejestruVatDdl(t))
             if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
+    EXPECT_EQ(klucze(), zTriggerow);
+    // ... and the sums (a data correction none).
+    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL");
+    for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
+        if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);
 }
 

@@ -209,6 +209,14 @@ std::string kluczNaglowka(const std::string& kolumna, bool jednaStrona) {
     return {};
 }
 
+// The stored sum (KluczeRejestruVat, KRV_ and this name) of a sum column of the list, or null.
+const char* kluczSumy(const std::string& kolumna) {
+    return kolumna == "TTV_SUMNETTO"    ? "SumNetto"
+           : kolumna == "TTV_SUMVAT"    ? "SumVat"
+           : kolumna == "TTV_SUMBRUTTO" ? "SumBrutto"
+                                        : nullptr;
+}
+
 // The name an item of the trade arm gives its column (its last word).
 std::string aliasPozycji(const std::string& p) {
     const auto b = p.find_last_of(' ');
@@ -294,7 +302,9 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // What gives each column's value over the page's FROM: a computed column's expression, the
     // tab's date column for the date the tab shows, else the column itself.
     std::vector<std::string> wartosci;
-    bool kontrahent = false, kluczDokumentu = false;
+    bool kontrahent = false, kluczDokumentu = false, suma = false;
+    // A sort's leading column walks a key's index only when the document's keys follow it.
+    const bool prowadziPrzedKluczami = kolumny.size() == 1 || wielkie(kolumny[1].Nazwa) == "TTV_GIDTYP";
     for (auto& k : kolumny) {
         const std::string n = wielkie(k.Nazwa);
         wartosci.push_back(k.Wyrazenie.empty() ? k.Nazwa : k.Wyrazenie);
@@ -323,9 +333,13 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
         } else if (!linia.empty() && n == linia) {
             w = n, z = Zrodlo::Linia;
+        } else if (const char* sumaKlucza = kluczSumy(n); sumaKlucza && &k == &kolumny.front() && prowadziPrzedKluczami &&
+                                                  s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
+            // A document's sum over all its lines (one row per document on this tab, no condition
+            // on the lines): the stored sum's index gives the order.
+            w = std::string("k.KRV_") + sumaKlucza, kluczDokumentu = suma = true;
         } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
-                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() &&
-                   (kolumny.size() == 1 || wielkie(kolumny[1].Nazwa) == "TTV_GIDTYP")) {
+                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() && prowadziPrzedKluczami) {
             // A header column that leads the order before the document's keys: its stored key's
             // index gives the whole order (the headers' indexes start with other columns).
             w = "k.KRV_" + klucz, kluczDokumentu = true;
@@ -384,7 +398,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         " join HYK.TraVat on b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer join HYK.TraSVat on trv_Gidtyp ="
         " tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp";
     auto warunkiKluczy = [&](const char* tabela) {
-        return std::string("k.KRV_Tabela = ") + tabela +
+        return std::string("k.KRV_Tabela = ") + tabela + (suma ? " and " + kolumny.front().Nazwa + " is not null" : "") +
                (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and " +
                (kontrahent ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())]
@@ -405,7 +419,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             {"K.KRV_NUMERDOKUMENTU", "KRV_WgNumeruDokumentu"}, {"K.KRV_DATAPO", "KRV_WgDatyPO"},
             {"K.KRV_DATAVAT", "KRV_WgDatyVat"}, {"K.KRV_AKRONIM", "KRV_WgAkronimu"},
             {"K.KRV_NAZWA", "KRV_WgNazwy"}, {"K.KRV_MIASTO", "KRV_WgMiasta"}};
-        // The header's columns' orders are named after their columns.
+        // The header's columns' and the sums' orders are named after their columns.
         std::string indeks = "KRV_Wg" + kolumny.front().Nazwa.substr(6);
         for (const auto& [kolumna, nazwa] : indeksy)
             if (wielkie(kolumny.front().Nazwa) == kolumna) indeks = nazwa;
@@ -422,10 +436,13 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
     for (const auto& p : kolTrn)
         if (tekstNaglowka(p)) klucz += ", b." + aliasPozycji(p);
+    auto naglowkiTabeli = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka) {
+        return "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") b";
+    };
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
-        const std::string naglowki = "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") b";
+        const std::string naglowki = naglowkiTabeli(select, tabela, warunekNaglowka);
         const std::string zrodlo = naglowki + zKluczami(uTyp);
         const std::string granicy = warunekGranicy.empty() ? std::string() : "(" + warunekGranicy.sql + ")";
         if (!poLiniach && zKluczem && WarunekKazdejLinii(filtr)) {
@@ -464,7 +481,22 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string unia = galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1") + " union all " +
                              galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2");
     // A document walked more than once (its dates, its lines' contractors) is one document of u1.
-    const std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
+    std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
+    if (suma) {
+        // The documents with no stored sums (a data correction: a row per contractor of its lines,
+        // each with sums of its own; lines whose sums the list cannot take) join each page, whose
+        // rows the list's own sums then order and cut. There are few; an index holds only them.
+        auto bezSumy = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
+                           const char* uTyp) {
+            return " union all select " + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
+                   naglowkiTabeli(select, tabela, warunekNaglowka) + " where k.KRV_Tabela = " + uTyp +
+                   (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
+                   " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
+                   " k.KRV_Linie = 1 and k.KRV_SumNetto is null";
+        };
+        scal = "select * from (" + scal + ")" + bezSumy(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
+               bezSumy(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");
+    }
     // The page's rows meet their lines and the names the list shows; the contractor cards and the
     // headers again only when the conditions name them (each a join on a unique key: the rows
     // stay the same).
@@ -500,6 +532,9 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
     const std::string dokumenty =
         poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
+    // A sum's value is the page's own (a correction's rows each have theirs): the engine sums the
+    // page's lines and orders and cuts its rows by them.
+    if (suma) strona.kolumny.clear();
     // Each row seeks the header of its own table only (the other's key is null): the numbers of the
     // two tables overlap, and a seek into the other would read a header for nothing.
     out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when"

@@ -296,6 +296,55 @@ void avgValue(sqlite3_context* c) {
     sqlite3_result_double(c, avg.toDouble());
 }
 
+// sum_or_null(a [, b ...]): SUM(a) + SUM(b) + ... as the exact sum and tsql_add give it, for a
+// value kept beside the rows it is made of (a stored sort key kept by triggers). Where that
+// expression would be NULL (an argument with no value) or fail (a summand that is no number, an
+// overflow) it is NULL and never an error: a write must not be refused for a damaged amount that
+// the reads of the rows report themselves.
+struct SumOrNullState {
+    unsigned char acc[sizeof(Int)];  // scaled by 10^6
+    unsigned char args;              // the arguments' count
+    unsigned char seen;              // a bit per argument that had a value
+    bool damaged;
+};
+
+void sumOrNullStep(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    auto* s = static_cast<SumOrNullState*>(sqlite3_aggregate_context(c, sizeof(SumOrNullState)));
+    if (!s) {
+        sqlite3_result_error_nomem(c);
+        return;
+    }
+    s->args = (unsigned char)argc;
+    if (s->damaged) return;
+    try {
+        Int acc;
+        std::memcpy(&acc, s->acc, sizeof acc);
+        for (int i = 0; i < argc; ++i) {
+            if (isNull(argv[i])) continue;
+            s->seen |= 1u << i;
+            if (__builtin_add_overflow(acc, summand(argv[i]).first, &acc)) throw SqlFnError("sum: numeric overflow");
+        }
+        std::memcpy(s->acc, &acc, sizeof acc);
+    } catch (const std::exception&) {
+        s->damaged = true;
+    }
+}
+
+void sumOrNullValue(sqlite3_context* c) {
+    const auto* s = static_cast<const SumOrNullState*>(sqlite3_aggregate_context(c, 0));
+    if (!s || s->damaged || s->seen != (1u << s->args) - 1) {
+        sqlite3_result_null(c);
+        return;
+    }
+    Int acc;
+    std::memcpy(&acc, s->acc, sizeof acc);
+    try {
+        resultScaled(c, acc);
+    } catch (const std::exception&) {
+        sqlite3_result_null(c);
+    }
+}
+
 // ---- exact row arithmetic ---------------------------------------------------------------------
 
 // tsql_add/sub/mul(a, b): operands snapped to 10^-6 as summands are; the sum or difference is
@@ -1304,6 +1353,10 @@ void registerSqlFunctions(sqlite3* db) {
           "total");
     check(sqlite3_create_window_function(db, "avg", 1, pure, nullptr, sumStep, avgValue, avgValue, sumInverse, nullptr),
           "avg");
+    for (int n = 1; n <= 4; ++n)
+        check(sqlite3_create_function_v2(db, "sum_or_null", n, pure, nullptr, nullptr, sumOrNullStep, sumOrNullValue,
+                                         nullptr),
+              "sum_or_null");
 
     struct Scalar {
         const char* name;

@@ -163,6 +163,27 @@ TEST(SqlFunctionsMoney, SumRefusesATotalADoubleCannotHold) {
     });
 }
 
+// The sum kept beside the rows it is made of: SUM(a) + SUM(b) + ... exactly as the adapter's
+// arithmetic gives it, or NULL (never an error) where that would be NULL or fail.
+TEST(SqlFunctionsMoney, SumOrNullIsTheSumOfSumsOrNothing) {
+    runCases({
+        {"select sum_or_null(a, b) from (select 0.1 a, 0.2 b union all select 0.7, 0.01)", "1.01"},
+        {"select sum_or_null(a, b) = tsql_add(sum(a), sum(b)) from (select 0.1 a, 0.2 b union all select"
+         " 1234567890123.45, 0.07 union all select '1.10', -0.0000005 union all select 0, 0.0000005)",
+         "1"},
+        {"select sum_or_null(a, b, c) = tsql_add(tsql_add(sum(a), sum(b)), sum(c)) from (select 0.3 a, 0.6 b, 0.1 c"
+         " union all select 0.1, 0.2, -0.3)",
+         "1"},
+        {"select sum_or_null(a, b) from (select 1 a, null b union all select null, 2)", "3.0"},
+        // where the list's sum is NULL or an error, none
+        {"select sum_or_null(a, b) from (select 1 a, null b)", "NULL"},
+        {"select sum_or_null(a) from (select 1 a where 0)", "NULL"},
+        {"select sum_or_null(a, b) from (select 1 a, 'abc' b union all select 2, 3)", "NULL"},
+        {"select sum_or_null(a) from (select 70000000000000 a union all select 1000000000000.07)", "NULL"},
+        {"select sum_or_null(a) from (select 9223372036854775807 a union all select 9223372036854775807)", "NULL"},
+    });
+}
+
 // Row arithmetic the adapter routes here: exact decimals snapped to 10^-6 as summands are, T-SQL's
 // division (integers as integers, decimals cut to the result scale of the declared types).
 TEST(SqlFunctionsMoney, ExactRowArithmetic) {

@@ -12,7 +12,10 @@
 // header's own columns the list sorts by (the issue and receipt dates as the document's register
 // side shows them, the foreign document number, OCR, register and register number) are kept here
 // too, on the document's row only: the headers have no index in those orders within a side, and
-// each such order would otherwise sort every document of the side for one page.
+// each such order would otherwise sort every document of the side for one page. So are the sums of
+// a document's lines (net, VAT, gross), exactly as the list sums them, kept by the lines' triggers;
+// a data-correction document has none (its rows are per contractor of its lines, each with sums
+// of its own).
 #include "host/db/schema/vatregister.h"
 
 #include <string>
@@ -25,7 +28,7 @@ const char* const Tabela =
   "KRV_Akronim" TEXT, "KRV_Nazwa" TEXT, "KRV_Miasto" TEXT, "KRV_KnANumer" INTEGER NOT NULL,
   "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
   "KRV_DataWyst" INTEGER, "KRV_DataWplyw" INTEGER, "KRV_DokumentObcy" TEXT COLLATE PL, "KRV_OCR" INTEGER,
-  "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER,
+  "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER, "KRV_SumNetto", "KRV_SumVat", "KRV_SumBrutto",
   PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
 // A table made before the flag (the header's columns) gets it (the fills below compute them for
@@ -38,11 +41,15 @@ const char* const NoweKolumny[] = {
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_OCR" INTEGER)sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatRejestr" TEXT COLLATE PL)sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatNumer" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumNetto")sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumVat")sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumBrutto")sql",
 };
 
 // The orders of the header's own columns: each an index of its own, ascending and descending, as
 // the orders of the other keys below.
-const char* const KluczeNaglowka[] = {"DataWyst", "DataWplyw", "DokumentObcy", "OCR", "VatRejestr", "VatNumer"};
+const char* const KluczeNaglowka[] = {"DataWyst", "DataWplyw", "DokumentObcy", "OCR", "VatRejestr", "VatNumer",
+                                      "SumNetto", "SumVat", "SumBrutto"};
 
 // Each order's index carries the flag, so that a walk reads it without the row.
 const char* const Indeksy[] = {
@@ -68,6 +75,9 @@ const char* const Indeksy[] = {
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgAkronimuMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Akronim" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgNazwyMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Nazwa" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_WgMiastaMalejaco" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp", "KRV_Miasto" DESC, "KRV_GIDTyp", "KRV_GIDNumer", "KRV_Linie") WHERE "KRV_Linie" = 1)sql",
+    // The documents with lines whose sums are not one value (the data corrections): each page of
+    // an order by a sum reads them all.
+    R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_BezJednejSumy" ON "KluczeRejestruVat" ("KRV_Tabela", "KRV_VatTyp") WHERE "KRV_Lp" = 0 AND "KRV_Linie" = 1 AND "KRV_SumNetto" IS NULL)sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyAdres" ON "KluczeRejestruVat" ("KRV_KnANumer"))sql",
     R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_KeyUrzad" ON "KluczeRejestruVat" ("KRV_UrzNumer", "KRV_UrzTyp") WHERE "KRV_UrzNumer" <> 0)sql",
 };
@@ -75,7 +85,7 @@ const char* const Indeksy[] = {
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
     "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie, KRV_DataWyst, KRV_DataWplyw, KRV_DokumentObcy, KRV_OCR, "
-    "KRV_VatRejestr, KRV_VatNumer)";
+    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto)";
 
 // The index of the order of key column `k` (KRV_`k`), ascending or, for the documents the list
 // shows, descending.
@@ -91,6 +101,26 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
     return "EXISTS (SELECT 1 FROM " + h + "TraVat lv JOIN " + h + "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND"
            " ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp = lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ +
            " AND lv.TRV_GIDNumer = " + numer + " AND (" + lp + " = 0 OR lv.TRV_GIDLp = " + lp + "))";
+}
+
+// The net, VAT and gross sums of the lines of document `typ`/`numer` (with their splits) as the
+// list sums them for its order (SUM(p) + SUM(r), exact), all three or none: none where the list's
+// sum is NULL or fails (an amount that is no number), so that such a document takes the place
+// the list's own sums give it and a write of a damaged amount is never refused for its key.
+std::string sumy(const std::string& typ, const std::string& numer, const std::string& h) {
+    const std::string wszystkie = "sn IS NOT NULL AND sv IS NOT NULL AND sb IS NOT NULL";
+    return "SELECT CASE WHEN " + wszystkie + " THEN sn END sn, CASE WHEN " + wszystkie + " THEN sv END sv, CASE WHEN " +
+           wszystkie + " THEN sb END sb FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
+           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb FROM " + h + "TraVat lv JOIN " + h +
+           "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp ="
+           " lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ + " AND lv.TRV_GIDNumer = " + numer + ")";
+}
+// The sums as three values of a key row (none when `bez`).
+std::string sumyKlucza(const std::string& typ, const std::string& numer, const std::string& h, const std::string& bez = "0") {
+    std::string out;
+    for (const char* suma : {"sn", "sv", "sb"})
+        out += ", CASE WHEN " + bez + " THEN NULL ELSE (SELECT " + suma + " FROM (" + sumy(typ, numer, h) + ")) END";
+    return out;
 }
 
 // The three contractor texts of an address `a` (missing: empty), or of an office `u`.
@@ -119,11 +149,11 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            ", CASE WHEN t.TRN_VatTyp = 2 AND t.TRN_ExpoNorm IN (2,3,4,5,14,15,23) AND t.TRN_GIDTyp = 2037 THEN"
            " t.TRN_DataOdprawyPotwierdzenia ELSE t.TRN_Data2 END, CASE WHEN t.TRN_VatTyp = 2 THEN t.TRN_Data3 ELSE"
            " datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END, t.TRN_DokumentObcy, t.TRN_OCR,"
-           " t.TRN_VatRejestr, t.TRN_VatNumer FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           " t.TRN_VatRejestr, t.TRN_VatNumer" + sumyKlucza("t.TRN_GIDTyp", "t.TRN_GIDNumer", h, korekta) + " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
-           ", NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -141,7 +171,7 @@ std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
            linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) +
            ", CASE WHEN s.SAN_VatTyp <> 2 AND s.SAN_GIDTyp = 3376 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END,"
            " CASE WHEN s.SAN_VatTyp = 2 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END, s.SAN_NumerSAD, 0,"
-           " s.SAN_VatRejestr, s.SAN_VatNumer FROM " + h + "SadNag s LEFT JOIN " + h +
+           " s.SAN_VatRejestr, s.SAN_VatNumer" + sumyKlucza("s.SAN_GIDTyp", "s.SAN_GIDNumer", h) + " FROM " + h + "SadNag s LEFT JOIN " + h +
            "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
            " WHERE " + warunek;
 }
@@ -204,6 +234,24 @@ void flagaLinii(std::vector<std::string>& d, const std::string& t, const std::st
     d.push_back(wyzwalacz("KRV_" + t + "LinieUsun", "AFTER DELETE", t, odnow("old")));
 }
 
+// The triggers that keep the sums of the document of a line (split) of `tabela` current when the
+// line comes, goes, moves or (a split) changes its amounts; a data-correction document keeps none.
+// Only sums that change are written.
+void sumyLinii(std::vector<std::string>& d, const std::string& t, const std::string& p, const std::string& kwoty) {
+    auto odnow = [&](const char* wiersz) {
+        const std::string w = wiersz, typ = w + "." + p + "_GIDTyp", numer = w + "." + p + "_GIDNumer";
+        const std::string nowe = "(" + sumy(typ, numer, {}) + ")";
+        return "UPDATE KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto) = " + nowe + " WHERE KRV_GIDTyp = " +
+               typ + " AND KRV_GIDNumer = " + numer + " AND KRV_Lp = 0 AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM"
+               " TraNag WHERE TRN_GIDNumer = " + numer + " AND TRN_GIDTyp = " + typ + " AND TRN_GIDTyp <> 3376 AND"
+               " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto) IS NOT " + nowe + ";";
+    };
+    d.push_back(wyzwalacz("KRV_" + t + "SumyDodaj", "AFTER INSERT", t, odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "SumyZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp" + kwoty, t,
+                          odnow("old") + "\n  " + odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "SumyUsun", "AFTER DELETE", t, odnow("old")));
+}
+
 }  // namespace
 
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
@@ -215,9 +263,17 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
     const std::string t(tabela);
     if (t == "TraVat" || t == "TraSVat") {
         flagaLinii(d, t, t == "TraVat" ? "TRV" : "TSV");
-        if (t == "TraSVat")
+        sumyLinii(d, t, t == "TraVat" ? "TRV" : "TSV", t == "TraVat" ? "" : ", TSV_NettoP, TSV_NettoR, TSV_VatP, TSV_VatR");
+        if (t == "TraSVat") {
             d.push_back("UPDATE HYK.KluczeRejestruVat SET KRV_Linie = " +
                         linie("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp", "HYK.") + " WHERE KRV_Linie IS NULL");
+            // Keys made before the sums were kept: a document with lines and no sums gets them,
+            // unless it is a data correction.
+            d.push_back("UPDATE HYK.KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto) = (" +
+                        sumy("KRV_GIDTyp", "KRV_GIDNumer", "HYK.") + ") WHERE KRV_Lp = 0 AND KRV_Linie = 1 AND KRV_SumNetto IS"
+                        " NULL AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = KRV_GIDNumer AND"
+                        " TRN_GIDTyp = KRV_GIDTyp AND TRN_GIDTyp <> 3376 AND TRN_KorektaDanych <> 0))");
+        }
     }
     // A document's keys follow every column they are made of; a new table's keys are filled for
     // the documents already there.

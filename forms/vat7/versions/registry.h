@@ -30,6 +30,7 @@ extern const FormVersion v12;   // VAT-7 (12)
 extern const FormVersion v14;   // VAT-7 (14)
 extern const FormVersion v17_2018b;  // VAT-7 (17), edition 2018B (not dispatched)
 extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched)
+extern const FormVersion v11;   // VAT-7 (11)
 
 }  // namespace vat7
 
@@ -43,4 +44,5 @@ extern const vat7::FormVersion v9;   // VAT-7K (9)
 extern const vat7::FormVersion v7;   // VAT-7K (7)
 extern const vat7::FormVersion v6;   // VAT-7K (6)
 extern const vat7::FormVersion v8;   // VAT-7K (8)
+extern const vat7::FormVersion v5;   // VAT-7K (5)
 }  // namespace vat7k

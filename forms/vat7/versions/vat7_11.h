@@ -1,0 +1,31 @@
+#pragma once
+// VAT-7 (11): the monthly return of form version 11, PON_Wersja 12, written as VAT-7 (12) plus its
+// changes: its identity and lists, generation G11 (boxes 41/42 from keys 135 and 157, section F
+// with the art. 86 and art. 136 boxes), the boxes shown at their stored ordinals, the posting
+// button opened by a scheme, and a taxed-sales flag that does not count a loaded item 124.
+#include "forms/vat7/gen/g11.h"
+#include "forms/vat7/versions/vat7_12.h"
+
+namespace vat7 {
+
+extern const WindowData G11Window;  // window_11.cpp
+
+inline constexpr FormVersion V11 = [] {
+    FormVersion v = V12;
+    v.id.exportName = v.id.procedureName = "VAT_7_11";
+    v.id.title = "Deklaracja VAT-7 (11)";
+    v.id.procedureId = 8654;
+    v.id.ponWersja = 12;
+    v.id.shownVersion = 11;
+    v.id.transactions = {"VAT_7_11_1", "VAT_7_11_2", {}};
+    v.id.listPayments = 74;
+    v.id.listPrePostings = 45;
+    v.generation = &G11;
+    v.window = &G11Window;
+    v.captions = {};
+    v.policies.postingGate = PostingGate::Scheme;
+    v.policies.taxedSalesFlagCountsItem124 = false;
+    return v;
+}();
+
+}  // namespace vat7

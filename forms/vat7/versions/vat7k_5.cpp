@@ -1,0 +1,33 @@
+// VAT-7K (5) (vat7k_5.h) registered for the dispatcher, its window and its export.
+#include "forms/vat7/versions/vat7k_5.h"
+
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/window_11.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+
+namespace vat7k {
+
+static_assert(vat7::engineSupports(V5), "VAT-7K (5) uses a variant the engine does not carry out");
+
+namespace {
+// The change of generation G11 of the monthly twin, and the quarterly window's prompt after box 46.
+constexpr vat7::LayoutPatch KwartalneK5[] = {
+    {vat7::LayoutPatch::Op::Drop, "?Prompt258:6b"},
+};
+constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5);
+}  // namespace
+
+const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5};
+
+const vat7::FormVersion v5 = V5;
+
+namespace {
+const bool registeredK5 = vat7::registerVersion(v5);
+}  // namespace
+
+}  // namespace vat7k
+
+Short VAT_7K_5(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v5, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_5, "rok", "kwartal")

@@ -1,0 +1,24 @@
+// The VAT-7 (11) window: the VAT-7 (12) window with the change of generation G11 (window_11.h),
+// which VAT-7K (5) makes to its own window too, and without the prompt after box 46.
+#include "forms/vat7/versions/window_11.h"
+
+#include "forms/vat7/versions/vat7_11.h"
+
+namespace vat7 {
+
+host::ui::ControlDef poleArt136G11() { return host::ui::check("?f565", "70. art. 136"); }
+
+namespace {
+
+using Op = LayoutPatch::Op;
+// The prompt after box 46 that the monthly window of G12 has.
+constexpr LayoutPatch Miesieczne11[] = {
+    {Op::Drop, "?Prompt258"},
+};
+constexpr auto Okno11 = polacz(ZmianyG11, Miesieczne11);
+
+}  // namespace
+
+const WindowData G11Window{.base = &G12Window, .layout = Okno11};
+
+}  // namespace vat7

@@ -17,6 +17,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_11.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/header_fields.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
@@ -237,6 +238,39 @@ TEST_F(Vat7_11Okno, SectionFHasFiveBoxesOfSixDigits) {
             s.press("?Cli_Zapisz");
         });
         EXPECT_EQ(elementy(id)[141].first, "010010");
+    }
+}
+
+// The receipt with its group approves an accepted declaration whose receipt status is 200 and saves
+// its header; when that save is refused the status, PON_Status and the drop list go back to
+// "Zaakceptowana".
+TEST_F(Vat7_11Okno, ApprovalAfterTheReceiptAndItsRefusedSave) {
+    for (const auto& c : Rekordy11) {
+        for (bool odmowa : {false, true}) {
+            SCOPED_TRACE(std::string(c.procedura) + (odmowa ? " odmowa" : ""));
+            const Short okres = c.typ == 2768 ? 11 : 4;
+            wersja = c.v;
+            const Long id = zapisanaWersji(*c.v, 2010, okres);
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+            host::ExportOverride<PobierzUpoSig> upo(PobierzUpoNazwa, [](std::string, Long, vatxml::GRUPO* g) {
+                *g = vatxml::GRUPO{};
+                g->RefId = "REF-11";
+                g->sStatus = "200";
+                g->sSigningTime = "2010-12-20T10:11:12.000+01:00";
+            });
+            host::svc::CallbackHooks h;
+            h.beforeSave = [&](Long, const Gid&, Long, const void*) -> Long { return odmowa ? 0 : 1; };
+            host::svc::ScopedCallbackHooks hooks(h);
+            otworzWersje(*c.v, id, [&](host::test::UiScript& s) {
+                s.check([](Window& w) { w.enable("?PobierzUPO"); }).press("?PobierzUPO").check([&](Window& w) {
+                    EXPECT_EQ(w.text("?sStatusUPO"), "Wysłano/odebrano UPO");
+                    EXPECT_EQ(w.text("?dataOdebraniaUPO"), "2010-12-20 10:11:12");
+                    EXPECT_EQ(w.text("?sStatus"), odmowa ? "Zaakceptowana" : "Zatwierdzona");
+                });
+                s.close();
+            });
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), odmowa ? 1 : 2);
+        }
     }
 }
 

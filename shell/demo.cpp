@@ -579,6 +579,8 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_G16_G15_DEMO", "VAT-7 (16) and VAT-7K (10) of 2016, VAT-7K (9) and VAT-7 (15) of 2015") && dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_G14_G12_DEMO", "VAT-7 (14), (13), (12) and VAT-7K (8), (7), (6) of 2014 to 2012") &&
              dobrze;
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7_NAJSTARSZE_DEMO", "the oldest VAT-7 and VAT-7K versions of 2010 and before") &&
+             dobrze;
     return dobrze ? 0 : 1;
 }
 

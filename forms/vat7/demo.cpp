@@ -3,7 +3,8 @@
 // from the register, recalculated and saved, and described as text. VAT-7 (20) for a month,
 // VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
 // of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years; the versions
-// of 2016 and 2015 on the registers of those years, and those of 2014 to 2012 likewise.
+// of 2016 and 2015 on the registers of those years, and those of 2014 to 2012 and the oldest ones
+// likewise.
 #include <fmt/format.h>
 
 #include <functional>
@@ -681,6 +682,91 @@ Short VAT7_G14_G12_DEMO(Short, Short, std::string& raport) {
     return wBuforzeWiersze(WersjeG14G12, raport) ? 0 : 1;
 }
 
+namespace {
+
+// The register of the oldest versions' periods, added once, one block of a hundred numbers a year
+// from 400000 (clear of the sample's and the other demo registers'). Each month: domestic sales at
+// 22, 7 and 3 %, an exempt service, an export to China, a purchase of goods deducted in full and a
+// fixed asset deducted by the sales structure, all in the month's VAT register. In November 2003
+// and in August of 2009 and 2010 the fixed asset outweighs the month's output tax.
+constexpr Long OdNajstarszych = 400000;
+
+struct MiesiacNajstarszych {
+    int rok, miesiac;
+    const char *s22, *s7, *s3, *zwolniona, *eksport, *towary, *srodek;  // net amounts
+    const char *obcyTowary, *obcySrodek;                              // the suppliers' numbers
+};
+
+constexpr MiesiacNajstarszych MiesiaceNajstarszych[] = {
+    {2002, 6, "20000.00", "5000.00", "2000.00", "1500.00", "8000.00", "9000.00", "15000.00", "FV/2002/06/0114", "ELT/06/2002/031"},
+    {2003, 6, "24000.00", "6000.00", "1800.00", "1200.00", "10000.00", "11000.00", "6000.00", "FV/2003/06/0152", "ELT/06/2003/044"},
+    {2003, 11, "22000.00", "5500.00", "2500.00", "1000.00", "12000.00", "8000.00", "90000.00", "FV/2003/11/0298", "ELT/11/2003/090"},
+    {2004, 3, "26000.00", "4500.00", "1600.00", "900.00", "9500.00", "10000.00", "7000.00", "FV/2004/03/0071", "ELT/03/2004/019"},
+    {2005, 11, "25000.00", "6200.00", "2100.00", "1300.00", "11000.00", "9500.00", "8000.00", "FV/2005/11/0263", "ELT/11/2005/082"},
+    {2008, 11, "30000.00", "7000.00", "2400.00", "1100.00", "14000.00", "12000.00", "9000.00", "FV/2008/11/0307", "ELT/11/2008/095"},
+    {2009, 7, "28000.00", "6500.00", "2200.00", "1000.00", "13000.00", "11000.00", "8000.00", "FV/2009/07/0188", "ELT/07/2009/057"},
+    {2009, 8, "26000.00", "6000.00", "2000.00", "900.00", "12000.00", "10500.00", "60000.00", "FV/2009/08/0203", "ELT/08/2009/063"},
+    {2009, 9, "31000.00", "7200.00", "2600.00", "1200.00", "15000.00", "12500.00", "6000.00", "FV/2009/09/0231", "ELT/09/2009/071"},
+    {2009, 11, "29000.00", "6800.00", "2300.00", "1050.00", "13500.00", "11500.00", "7500.00", "FV/2009/11/0276", "ELT/11/2009/086"},
+    {2010, 7, "32000.00", "7500.00", "2700.00", "1100.00", "16000.00", "13000.00", "9000.00", "FV/2010/07/0191", "ELT/07/2010/058"},
+    {2010, 8, "27000.00", "6300.00", "2100.00", "950.00", "12500.00", "10000.00", "65000.00", "FV/2010/08/0209", "ELT/08/2010/066"},
+    {2010, 9, "33000.00", "7800.00", "2900.00", "1250.00", "15500.00", "14000.00", "7000.00", "FV/2010/09/0236", "ELT/09/2010/074"},
+    {2010, 11, "30500.00", "7100.00", "2500.00", "1150.00", "14500.00", "12000.00", "8500.00", "FV/2010/11/0281", "ELT/11/2010/089"},
+};
+
+// The register's years in order, each with the documents of its months in date order.
+const std::map<int, std::vector<host::db::seed::Dokument>>& rejestrNajstarszych() {
+    using namespace host::db::seed;
+    static const auto r = [] {
+        std::map<int, std::vector<Dokument>> lata;
+        for (const auto& m : MiesiaceNajstarszych) {
+            const auto sprzedaz = [&](Long knt, int dzien, const char* netto, const char* stawka, Byte rodzaj, Byte expo) {
+                Dokument d{"S", FS, knt, m.miesiac, dzien, 0, expo, "", nullptr, Platnosc::Zaplacona, {{netto, stawka, rodzaj, 0}}};
+                if (expo == 2) d.rozliczacP = 0;
+                return d;
+            };
+            const auto zakup = [&](Long knt, int dzien, const char* obcy, const char* netto, Byte rodzaj, Byte odliczenia) {
+                return Dokument{"P", FZ, knt, m.miesiac, dzien, 2, 1, obcy, nullptr, Platnosc::Zaplacona,
+                                {{netto, "22", rodzaj, odliczenia}}};
+            };
+            auto& d = lata[m.rok];
+            d.push_back(sprzedaz(2, 3, m.s22, "22", 1, 1));
+            d.push_back(zakup(4, 5, m.obcyTowary, m.towary, 1, 1));
+            d.push_back(sprzedaz(3, 8, m.s7, "7", 1, 1));
+            d.push_back(sprzedaz(4, 10, m.s3, "3", 1, 1));
+            d.push_back(sprzedaz(5, 13, m.zwolniona, "zw", 5, 1));
+            d.push_back(zakup(3, 16, m.obcySrodek, m.srodek, 3, 3));
+            d.push_back(sprzedaz(10, 20, m.eksport, "0", 1, 2));
+        }
+        return lata;
+    }();
+    return r;
+}
+
+// The oldest versions, one declaration each in "Bufor" for its period on the register above:
+// adding a version is a row here.
+constexpr WersjaWBuforze WersjeNajstarsze[] = {
+    {"VAT_7_11", 2010, 11},
+    {"VAT_7K_5", 2010, 3},
+};
+
+}  // namespace
+
+// The oldest versions on their register (above), made after every other demo declaration so that
+// the ids the example scripts name stay. rok, miesiac: unused (the periods are fixed).
+Short VAT7_NAJSTARSZE_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    Long od = OdNajstarszych;
+    for (const auto& [rok, dokumenty] : rejestrNajstarszych()) {
+        if (!dopiszRejestr(dokumenty, rok, od, "VAT7_NAJSTARSZE_DEMO")) {
+            raport += fmt::format("  the register of {} could not be added\n", rok);
+            return 1;
+        }
+        od += 100;
+    }
+    return wBuforzeWiersze(WersjeNajstarsze, raport) ? 0 : 1;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
@@ -688,3 +774,4 @@ HOST_EXPORT(VAT7_17_18_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G16_G15_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G14_G12_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7_NAJSTARSZE_DEMO, "rok", "miesiac", "raport")

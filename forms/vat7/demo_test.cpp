@@ -110,7 +110,7 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
     EXPECT_EQ(id(2018, 3, 19, 0), marzec);
 }
 
-// The demos of the versions of 2016 and 2015 and of those of 2014 to 2012: one declaration of each
+// The demos of the versions of 2016 and 2015, of those of 2014 to 2012 and of the oldest ones: one declaration of each
 // in "Bufor", stored by the first run and recomputed by a rerun that adds nothing, its items as the
 // taxpayer kind of the company card calls for (a company its Regon, a person the name parts and the
 // birth date), its VAT-ZD attachment where its form has one, and the country of the taxpayer's
@@ -122,6 +122,7 @@ struct WersjaDemo {
     const char* pola;             // the amounts of its step's items
     long vatZd;                   // VAT-ZD attachments
     const char* kraj = nullptr;   // item 15 at ordinal 10, where the form has the address section
+    const char* etykiety = nullptr;  // the labels of items 161 and 231, where the test asks for them
 };
 
 // Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
@@ -144,6 +145,13 @@ constexpr WersjaDemo WersjeG14G12[] = {
     {7696, 8, 2014, 3, "Deklaracja VAT-7K (8) for 2014.III", {98, 101, 96}, "19850.00 15939.00 3911.00 0.00 0.00", 1},
 };
 
+// Items 70, 73, 94, 97, 99 as above; the oldest versions' receipt reference and sending stamp
+// labelled as their own forms label them.
+constexpr WersjaDemo WersjeNajstarsze[] = {
+    {2768, 12, 2010, 11, "Deklaracja VAT-7 (11) for 2010.11", {105, 108, 103}, "7282.00 4473.00 2809.00 0.00 0.00", 0, "Polska", "RefId|<WyslanoTS>"},
+    {7696, 5, 2010, 3, "Deklaracja VAT-7K (5) for 2010.III", {105, 108, 103}, "21983.00 25604.00 0.00 3621.00 3621.00", 0, "Polska", "RefId|<TSWyslania>"},
+};
+
 struct KrokDemo {
     const char* nazwa;   // the step's export and the test's name
     const char* pozycje;  // the items `pola` holds, in item order
@@ -153,6 +161,7 @@ struct KrokDemo {
 constexpr KrokDemo KrokiDemo[] = {
     {"VAT7_G16_G15_DEMO", "70, 73, 80, 94, 97", WersjeG16G15},
     {"VAT7_G14_G12_DEMO", "70, 73, 94, 97, 99", WersjeG14G12},
+    {"VAT7_NAJSTARSZE_DEMO", "70, 73, 94, 97, 99", WersjeNajstarsze},
 };
 
 class DemoWersji : public vat7::test::Vat7Test, public ::testing::WithParamInterface<std::tuple<const KrokDemo*, int>> {
@@ -195,6 +204,11 @@ TEST_P(DemoWersji, StoresEachVersionOnceAndRecomputesOnRerun) {
         if (w.kraj) {
             EXPECT_EQ(tekst("SELECT POE_Pozycja || ' ' || POE_Opis" + elementy + " AND POE_GIDLp = 15"),
                       std::string("10 ") + w.kraj);
+        }
+        if (w.etykiety) {
+            EXPECT_EQ(tekst("SELECT group_concat(POE_Nazwa, '|') FROM (SELECT POE_Nazwa" + elementy +
+                            " AND POE_GIDLp IN (161, 231) ORDER BY POE_GIDLp)"),
+                      w.etykiety);
         }
     }
 
@@ -245,26 +259,66 @@ protected:
                      "(SELECT COUNT(*) FROM HYK.Rozliczenia) || '/' || (SELECT COUNT(*) FROM HYK.PodNag) || '/' || "
                      "(SELECT COUNT(*) FROM HYK.PodElem)");
     }
-    // Items 70, 73, 94, 97 of the stored declarations of 2015.
-    static std::string deklaracje2015() {
+    // Items 70, 73, 94, 97, 99 of the stored declarations of those years.
+    static std::string deklaracje(int odRoku, int doRoku) {
         return tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem JOIN "
-                     "HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Rok = 2015 AND "
-                     "POE_GIDLp IN (70, 73, 94, 97) ORDER BY PON_GIDNumer, POE_GIDLp)");
+                     "HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_Rok BETWEEN " +
+                     std::to_string(odRoku) + " AND " + std::to_string(doRoku) +
+                     " AND POE_GIDLp IN (70, 73, 94, 97, 99) ORDER BY PON_GIDNumer, POE_GIDLp)");
     }
 };
 
 TEST_F(DemoRejestr12_14, AddedOnceInItsOwnNumbersBesideTheOtherRegisters) {
     for (const char* krok : {"VAT7_G16_G15_DEMO", "VAT7K_13_12_11_DEMO", "VAT7_17_18_DEMO"}) uruchomDemo(krok);
-    const std::string inne = bloki(), przed2015 = deklaracje2015();
+    const std::string inne = bloki(), przed2015 = deklaracje(2015, 2015);
     ASSERT_NE(przed2015, "");
 
     uruchomDemo("VAT7_G14_G12_DEMO");
     EXPECT_EQ(bloki(), inne + " 3000:18:201210-201212 3001:18:201301-201303 3002:18:201407-201409");
     uruchomDemo("VAT7_G16_G15_DEMO");
-    EXPECT_EQ(deklaracje2015(), przed2015);
+    EXPECT_EQ(deklaracje(2015, 2015), przed2015);
 
     const std::string po = stan();
     uruchomDemo("VAT7_G14_G12_DEMO");
+    EXPECT_EQ(stan(), po);
+}
+
+}  // namespace
+
+namespace {
+
+// The register of the oldest versions added beside every other demo register: its documents in the
+// VAT months of its periods (seven a month), numbered in one block of a hundred a year from 400000,
+// the other registers' documents as they were and the declarations of 2012 to 2014 recomputed to the
+// same boxes; a rerun adds nothing.
+class DemoRejestrNajstarszych : public DemoRejestr12_14 {
+protected:
+    // The documents by VAT month: month, count, first and last block of a hundred numbers.
+    static std::string miesiace() {
+        return tekst("SELECT group_concat(m, ' ') FROM (SELECT (TRN_VatRok * 100 + TRN_VatMiesiac) || ':' || COUNT(*) || ':' || "
+                     "min(TRN_GIDNumer / 100) || '-' || max(TRN_GIDNumer / 100) AS m FROM HYK.TraNag WHERE TRN_GIDNumer > "
+                     "400000 GROUP BY TRN_VatRok * 100 + TRN_VatMiesiac ORDER BY 1)");
+    }
+};
+
+TEST_F(DemoRejestrNajstarszych, AddedOnceInItsOwnNumbersBesideTheOtherRegisters) {
+    for (const char* krok : {"VAT7_G16_G15_DEMO", "VAT7K_13_12_11_DEMO", "VAT7_17_18_DEMO", "VAT7_G14_G12_DEMO"})
+        uruchomDemo(krok);
+    const std::string inne = bloki(), przed12_14 = deklaracje(2012, 2014);
+    ASSERT_NE(przed12_14, "");
+
+    uruchomDemo("VAT7_NAJSTARSZE_DEMO");
+    EXPECT_EQ(miesiace(),
+              "200206:7:4000-4000 200306:7:4001-4001 200311:7:4001-4001 200403:7:4002-4002 200511:7:4003-4003 "
+              "200811:7:4004-4004 200907:7:4005-4005 200908:7:4005-4005 200909:7:4005-4005 200911:7:4005-4005 "
+              "201007:7:4006-4006 201008:7:4006-4006 201009:7:4006-4006 201011:7:4006-4006");
+    EXPECT_EQ(bloki(), inne + " 4000:7:200206-200206 4001:14:200306-200311 4002:7:200403-200403 4003:7:200511-200511 "
+                              "4004:7:200811-200811 4005:28:200907-200911 4006:28:201007-201011");
+    uruchomDemo("VAT7_G14_G12_DEMO");
+    EXPECT_EQ(deklaracje(2012, 2014), przed12_14);
+
+    const std::string po = stan();
+    uruchomDemo("VAT7_NAJSTARSZE_DEMO");
     EXPECT_EQ(stan(), po);
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/vat7/engine/older_records_fixture.h"
@@ -262,26 +263,35 @@ TEST_F(Vat7LegacyModule, LookupsSeekThePeriodKey) {
 
 // The template: other rates of the sales into slot A (lowest) and slot B, a third rate told by
 // 8154 with its sums left out, at every computation; kind 118 into 67/68; each cut (INT keeps
-// the sign); the ratio inputs and the deduction flag of the computation.
+// the sign); the purchases of earlier months cut only under the switch; the ratio inputs and
+// the deduction flag of the computation.
 TEST_F(Vat7LegacyModule, TemplateSlotsTheOtherRatesAndTellsADroppedOne) {
+    static constexpr legacy::Szablon6 Ciecie{.ciecie31do38 = true};
+    static constexpr vat7::FormVersion V6Ciecie =
+        rekordStary(vat7::L6, 6, PredecessorRule::L6, &legacy::inneStawki6<Ciecie>, &legacy::przelicz6<Ciecie>);
     const std::vector<vat7::test::LiniaRejestru> linie = {
         {0, 1, 3, "100.90", "3.90"},  {0, 1, 5, "200.50", "10.50"}, {0, 1, 12, "300.00", "36.00"},
         {0, 1, 22, "1000.99", "220.21"}, {113, 1, 3, "-110.50", "-3.50"}, {116, 0, 0, "600.00", "0"},
         {117, 0, 0, "1000.00", "0"},  {118, 1, 7, "40.70", "2.80"},  {118, 1, 22, "10.70", "2.30"},
-        {119, 0, 0, "1500.00", "0"},
+        {119, 0, 0, "1500.00", "0"},  {120, 0, 0, "10.70", "2.35"},
     };
     auto obl = vat7::test::obliczZLinii(linie);
-    forma(V6, 2003, 6);
-    f->Starsze.obliczono = false;
-    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-    sprawdz({{110, "3"}, {111, "-9"}, {112, "0"}, {113, "5"}, {114, "200"}, {115, "10"}, {67, "51"}, {68, "5"},
-             {65, "1000"}, {66, "220"}});
-    EXPECT_EQ(ilePokazano(8154, "12"), 1);
-    EXPECT_EQ(f->Starsze.licznik, Decimal(600));
-    EXPECT_EQ(f->Starsze.mianownik, Decimal(1000));
-    EXPECT_TRUE(f->Starsze.odliczenie);
-    ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-    EXPECT_EQ(ilePokazano(8154, "12"), 2);  // told again: the second computation drops it too
+    const std::tuple<const vat7::FormVersion*, const char*, const char*> przypadki[] = {
+        {&V6, "10.70", "2.35"}, {&V6Ciecie, "10", "2"}, {&V7, "10", "2"}};
+    for (const auto& [wersja, netto31, vat32] : przypadki) {
+        SCOPED_TRACE(wersja->generation->name);
+        forma(*wersja, 2003, 6);
+        const long przed = ilePokazano(8154, "12");
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        sprawdz({{110, "3"}, {111, "-9"}, {112, "0"}, {113, "5"}, {114, "200"}, {115, "10"}, {67, "51"}, {68, "5"},
+                 {65, "1000"}, {66, "220"}, {31, netto31}, {32, vat32}});
+        EXPECT_EQ(ilePokazano(8154, "12"), przed + 1);
+        EXPECT_EQ(f->Starsze.licznik, Decimal(600));
+        EXPECT_EQ(f->Starsze.mianownik, Decimal(1000));
+        EXPECT_TRUE(f->Starsze.odliczenie);
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        EXPECT_EQ(ilePokazano(8154, "12"), przed + 2);  // told again: the second computation drops it too
+    }
 }
 
 // VAT-7 (4): every other rate of the sales summed into 67/68 and cut once; INT(-10.50) = -10.

@@ -231,6 +231,24 @@ TEST_F(Vat7LegacyModule, FirstDeclarationOfThePeriodDecides) {
     }
 }
 
+// With the company card (VAT-7 (6) and (6A)) the card fills the taxpayer boxes first and the
+// stored values overwrite it; without it only the stored values are loaded.
+TEST_F(Vat7LegacyModule, StoredValuesOverTheCompanyCard) {
+    for (bool daneFirmy : {true, false}) {
+        SCOPED_TRACE(daneFirmy);
+        wyczysc();
+        const Long id = naglowek(2003, 6, 6, 0, {{58, "100"}});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                             "POE_KwotaL, POE_KwotaM) VALUES (2768, 1, ?, 21, 'Kraków', 0, 1)",
+                             {std::int64_t{id}});
+        forma(V6, 2003, 6);
+        ASSERT_EQ(legacy::WczytajFormularz(*f, daneFirmy), 0);
+        EXPECT_EQ(f->Tekst[21], "Kraków");
+        EXPECT_EQ(f->Tekst[23], daneFirmy ? "Warszawa" : "");
+        EXPECT_EQ(L(58), Decimal(100));
+    }
+}
+
 // The period lookup and the predecessor are key seeks: no statement of them scans PodNag or
 // PodElem, however many declarations there are.
 TEST_F(Vat7LegacyModule, LookupsSeekThePeriodKey) {

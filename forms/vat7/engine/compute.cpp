@@ -120,8 +120,11 @@ Step FormData::oblicz() {
         NieZaokraglajKwot = k.KwotyBezZaokraglen;
         if (v_->policies.ratio == RatioRule::PreviousYearSwitch) NieZaokraglajWspolczynnika = k.NieZaokraglajWspolczynnika;
     }
-    if (Step s = ZnajdzPoprzedniaDeklaracje(); stops(s)) return s;
-    if (buf<PodNag>().Szacunkowy == 0)
+    // The oldest forms carry the previous declaration when they open, and their ratio is the
+    // computation's own six-month pair, not the previous year's structure.
+    if (!legacy::przyOtwarciu(v_->policies.predecessor))
+        if (Step s = ZnajdzPoprzedniaDeklaracje(); stops(s)) return s;
+    if (buf<PodNag>().Szacunkowy == 0 && v_->policies.ratio != RatioRule::SixMonths)
         if (Step s = ObliczStruktureSprzedazy(); stops(s)) return s;
     if (Step s = PobierzWskaznikStruktury(); stops(s)) return s;
     if (Step s = UstawZaokraglanie(); stops(s)) return s;

@@ -20,6 +20,7 @@
 #include "engine/vatcalc/vat_queue.h"
 #include "engine/vatxml/grupo.h"
 #include "forms/vat7/engine/form_version.h"
+#include "forms/vat7/engine/legacy.h"
 #include "host/db/connection.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/decimal.h"
@@ -135,6 +136,7 @@ public:
     VatQueue KolejkaVat;
     WartosciDoAfwQueue KolejkaAFW;
     Long BladGeneracji = 0;               // AFW generation failed
+    legacy::Stan Starsze;                 // the oldest forms' ratio inputs and deduction flag
 
     // ---- header state -------------------------------------------------------------------------
     Short ZadanieWejsciowe = 2;           // request the form was opened with (1 insert, 2 change, 6 view)

@@ -293,7 +293,8 @@ constexpr bool engineSupports(const FormVersion& v) {
     const auto& f = v.features;
     const bool okres = (v.kind == FormKind::Vat7 && v.period == PeriodKind::Monthly &&
                         (p.predecessor == PredecessorRule::Monthly || p.predecessor == PredecessorRule::MonthlyOnly ||
-                         p.predecessor == PredecessorRule::V8) &&
+                         p.predecessor == PredecessorRule::V8 || p.predecessor == PredecessorRule::L6 ||
+                         p.predecessor == PredecessorRule::L4) &&
                         !p.carry7D) ||
                        ((v.kind == FormKind::Vat7K || v.kind == FormKind::Vat7D) && v.period == PeriodKind::Quarterly &&
                         p.predecessor == PredecessorRule::Quarterly && p.carry7D == (v.kind == FormKind::Vat7D));
@@ -308,7 +309,9 @@ constexpr bool engineSupports(const FormVersion& v) {
     // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator), or
     // taken as it stands under the dated indicator or with the fixed limits.
     const bool wspolczynnik = p.ratio == RatioRule::PreviousYear || p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
-                              p.ratio == RatioRule::PreviousYearIndicatorAsIs;
+                              p.ratio == RatioRule::PreviousYearIndicatorAsIs ||
+                              // the six-month pair, applied only by a record's own recalculation
+                              (p.ratio == RatioRule::SixMonths && v.hooks.recalculation != nullptr);
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18)) ||
                              (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8));

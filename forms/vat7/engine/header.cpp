@@ -137,6 +137,10 @@ Step FormData::NastepnyNumer() {
 }
 
 Step FormData::ZnajdzPoprzedniaDeklaracje() {
+    if (legacy::przyOtwarciu(v_->policies.predecessor)) {
+        legacy::ZnajdzPoprzednia(*this);
+        return Step::GoOn;
+    }
     (void)OdczytajNaglowek();
     const Long own = buf<PodNag>().GIDNumer;
     dodatkowa(209) = 0;

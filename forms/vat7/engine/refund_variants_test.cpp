@@ -6,7 +6,7 @@
 namespace {
 
 // The variants are carried out together: the surplus without the cash-register rule only with
-// the refund parts typed up to box 98, and the legacy predecessors are not taken yet.
+// the refund parts typed up to box 98; the six-month ratio only with a record's own recalculation.
 constexpr vat7::FormVersion rekordZmieniony(void (*zmiana)(vat7::FormVersion&)) {
     vat7::FormVersion v = vat7::test::rekordNaG9();
     zmiana(v);
@@ -15,8 +15,6 @@ constexpr vat7::FormVersion rekordZmieniony(void (*zmiana)(vat7::FormVersion&)) 
 static_assert(vat7::engineSupports(vat7::test::rekordNaG9(vat7::RoundingPolicy::T)));
 static_assert(!vat7::engineSupports(rekordZmieniony([](vat7::FormVersion& v) { v.policies.refund = vat7::RefundRule::R20; })));
 static_assert(!vat7::engineSupports(rekordZmieniony([](vat7::FormVersion& v) { v.policies.surplus = vat7::SurplusRule::S20; })));
-static_assert(!vat7::engineSupports(rekordZmieniony([](vat7::FormVersion& v) { v.policies.predecessor = vat7::PredecessorRule::L6; })));
-static_assert(!vat7::engineSupports(rekordZmieniony([](vat7::FormVersion& v) { v.policies.predecessor = vat7::PredecessorRule::L4; })));
 static_assert(!vat7::engineSupports(rekordZmieniony([](vat7::FormVersion& v) { v.policies.ratio = vat7::RatioRule::SixMonths; })));
 
 using host::db::buf;

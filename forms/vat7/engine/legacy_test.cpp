@@ -38,6 +38,10 @@ constexpr vat7::FormVersion rekordStary(const vat7::Generation& g, Short wersja,
     v.policies.predecessor = regula;
     v.hooks.afterCompute = poObliczeniu;
     v.hooks.recalculation = przeliczenie;
+    // Never sent, and item 141 with the layout's own digits.
+    v.features.receipt = vat7::ReceiptMode::None;
+    v.features.eSending = false;
+    v.policies.activityFlags = g.activityDigits == 6 ? vat7::ActivityFlags::Six : vat7::ActivityFlags::FivePlain;
     return v;
 }
 constexpr vat7::FormVersion V4 = rekordStary(vat7::L4, 4, PredecessorRule::L4, &legacy::inneStawki4, &legacy::przelicz4);

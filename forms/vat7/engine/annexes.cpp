@@ -54,26 +54,27 @@ Step FormData::WczytajZalaczniki() {
     const Long id = buf<PodNag>().GIDNumer;
     // The children in the order of the parent key PON:KeyGlowna; of two of one kind the last wins,
     // and a VAT-ZD notification linked to the declaration comes last: it is the declaration's VAT-ZD.
-    try {
-        host::db::Statement st(std::string("SELECT PON_GIDTyp, PON_GIDNumer, ") + Zawiadomienie +
-                               " FROM HYK.PodNag WHERE PON_Glowna = ? ORDER BY PON_Glowna, PON_GIDTyp, " + Zawiadomienie +
-                               ", PON_GIDNumer");
-        st.bind(1, std::int64_t{id});
-        while (st.step()) {
-            const Long numer = Long(host::valueInt(st.column(1)));
-            switch (host::valueInt(st.column(0))) {
+    const int rc = host::db::runSqlParams(
+        std::string("SELECT PON_GIDTyp, PON_GIDNumer, ") + Zawiadomienie +
+            " FROM HYK.PodNag WHERE PON_Glowna = ? ORDER BY PON_Glowna, PON_GIDTyp, " + Zawiadomienie + ", PON_GIDNumer",
+        {std::int64_t{id}}, [&](const std::vector<host::Value>& r) {
+            const Long numer = Long(host::valueInt(r[1]));
+            switch (host::valueInt(r[0])) {
             case TypOrdZu: ORDZU.GIDNUMER = numer; break;
             case TypVatZz: VATZZ.GIDNUMER = numer; break;
             case TypVatZt: VATZT.GIDNUMER = numer; break;
             case TypNadZp: NADZP.GIDNUMER = numer; break;
             case TypVatZd:
                 VATZD.GIDNUMER = numer;
-                ZawiadomienieVatZD = host::valueInt(st.column(2)) != 0;
+                ZawiadomienieVatZD = host::valueInt(r[2]) != 0;
                 break;
             default: break;
             }
-        }
-    } catch (const host::db::DbError&) {
+        });
+    if (rc != 0) {
+        // Unread, every annex looks missing: a save going on would add a second one of a kind.
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
     }
     return Step::GoOn;
 }
@@ -86,6 +87,7 @@ Step FormData::WczytajKwotyElementow() {
     NADZP = GrupaNadZp{};
     VATZD = GrupaVatZd{};
     ZawiadomienieVatZD = false;
+    zalacznikiWczytane_ = true;
     if (id == 0) return Step::GoOn;
     // Ordered, so that of two children of one kind the one read last is always the same; a linked
     // VAT-ZD notification is read last (it carries no options of its own: those of an annex the
@@ -96,7 +98,7 @@ Step FormData::WczytajKwotyElementow() {
         " FROM HYK.PodNag LEFT JOIN HYK.PodElem ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer AND "
         "POE_GIDLp > 10 WHERE PON_Glowna = " +
         std::to_string(id) + " ORDER BY " + Zawiadomienie + ", PON_GIDNumer, POE_GIDLp";
-    (void)host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
+    const int rc = host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
         const Short typ = Short(host::valueInt(r[0]));
         const Long numer = Long(host::valueInt(r[1]));
         const Short lp = Short(host::valueInt(r[2]));
@@ -148,6 +150,13 @@ Step FormData::WczytajKwotyElementow() {
         default: break;
         }
     });
+    if (rc != 0) {
+        // The window goes on without the annexes' contents; saving them from here would overwrite
+        // the stored ones with blanks, so the save refuses until the declaration is read again.
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        zalacznikiWczytane_ = false;
+        return Step::Refused;
+    }
     // Box "Zawiadomienie VAT-ZD" says yes while a notification is attached, with its count.
     if (ZawiadomienieVatZD) {
         Liczba[195] = Decimal(1).rescale(2);
@@ -167,8 +176,14 @@ Step FormData::ZapiszZalaczniki() {
     }
     kopiaGlownego_ = buf<PodNag>();
     idGlownej_ = kopiaGlownego_.GIDNumer;
-    (void)WczytajZalaczniki();
-    if (v_->features.ordZu) {
+    if (!zalacznikiWczytane_) {
+        host::HYKERR(120, "PodNag", host::GID2NORM(Gid{kopiaGlownego_.GIDTyp, kopiaGlownego_.GIDFirma, idGlownej_, 0}),
+                     "Zalaczniki");
+        zapisNieudany_ = true;
+    } else if (WczytajZalaczniki() != Step::GoOn) {
+        zapisNieudany_ = true;
+    }
+    if (!zapisNieudany_ && v_->features.ordZu) {
         rodzajZalacznika_ = TypOrdZu;
         if (Liczba[137] == Decimal(1)) (void)ZapiszZalacznikORDZU();
         else if (ORDZU.GIDNUMER > 0) (void)UsunZalaczniki();

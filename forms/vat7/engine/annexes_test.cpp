@@ -2,7 +2,11 @@
 // VAT-ZD store operations of the form.
 #include "forms/vat7/engine/vat7_fixture.h"
 
+#include <sqlite3.h>
+
+#include <memory>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -342,6 +346,109 @@ TEST_F(Vat7ZdStore, CorrectionDocumentsAndDefaultDates) {
     EXPECT_EQ(f->StronaW.dDataPozycji, host::TODAY());
     EXPECT_EQ(f->dZDNaDzien_Kor, host::dayNumber(2020, 12, 15));
     EXPECT_EQ(f->dZDNaDzien, host::TODAY());
+}
+
+}  // namespace
+
+namespace {
+
+// The annexes made unreadable at one step: while armed, the next save (after its items) or load
+// (after its items) finds every read of the parent link refused by the database.
+bool blokujZalaczniki = false;
+int odmowaOdczytuGlownej(void*, int kod, const char* tabela, const char* kolumna, const char*, const char*) {
+    return kod == SQLITE_READ && tabela && kolumna && std::string_view(tabela) == "PodNag" &&
+                   std::string_view(kolumna) == "PON_Glowna"
+               ? SQLITE_DENY
+               : SQLITE_OK;
+}
+void zablokujOdczyt(vat7::FormData&) {
+    if (blokujZalaczniki) sqlite3_set_authorizer(host::db::connection(), odmowaOdczytuGlownej, nullptr);
+}
+const vat7::FormVersion ZBlokowanymOdczytem = [] {
+    vat7::FormVersion v = vat7::v20;
+    v.hooks.extraItems = zablokujOdczyt;
+    v.hooks.afterLoad = zablokujOdczyt;
+    return v;
+}();
+struct Odblokuj {
+    ~Odblokuj() {
+        blokujZalaczniki = false;
+        sqlite3_set_authorizer(host::db::connection(), nullptr, nullptr);
+    }
+};
+
+class Vat7UnreadAnnexes : public Vat7Annexes {
+protected:
+    void SetUp() override {
+        wersja = &ZBlokowanymOdczytem;
+        Vat7Annexes::SetUp();
+    }
+    // A stored declaration of a company with its ORD-ZU justification.
+    Long zOrdZu() {
+        nowa();
+        f->Liczba[6] = Decimal(1);
+        f->Liczba[137] = Decimal(1);
+        f->ORDZU.TRESCUZASADNIENIA = "Korekta błędu w poz. 10";
+        return zapisz();
+    }
+    static long ordZu(Long id) {
+        return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 2769 AND PON_Glowna = " + w(id));
+    }
+    static void sprawdz120() {
+        bool jest = false;
+        for (const auto& m : host::svc::shownMessages()) jest = jest || (m.number == 120 && m.texts.at(0) == "PodNag");
+        EXPECT_TRUE(jest);
+    }
+};
+
+// The stored annexes cannot be read when the save comes to them: message 120 with the table, the
+// save refused and rolled back whole; no second ORD-ZU beside the stored one. Readable again, the
+// same save goes through and keeps the one annex.
+TEST_F(Vat7UnreadAnnexes, ASaveThatCannotReadTheAnnexesWritesNone) {
+    const Long id = zOrdZu();
+    ASSERT_EQ(ordZu(id), 1);
+    const std::string przed = stanBazy();
+    f->ORDZU.TRESCUZASADNIENIA = "Druga treść";
+    host::svc::clearShownMessages();
+    {
+        Odblokuj odblokuj;
+        blokujZalaczniki = true;
+        EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    }
+    sprawdz120();
+    EXPECT_EQ(stanBazy(), przed);
+    EXPECT_EQ(ordZu(id), 1);
+    EXPECT_EQ(buf<PodNag>().GIDNumer, id);
+
+    ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    EXPECT_EQ(ordZu(id), 1);
+    EXPECT_EQ(tekst("SELECT PON_TrescUzasadnienia FROM HYK.PodNag WHERE PON_GIDTyp = 2769 AND PON_Glowna = " + w(id)),
+              "Druga treść");
+}
+
+// The annexes cannot be read while the declaration loads: message 120, and the window's saves
+// refused, so that the stored justification is not overwritten with the blank of an unread one.
+TEST_F(Vat7UnreadAnnexes, ALoadThatCannotReadTheAnnexesRefusesTheSave) {
+    const Long id = zOrdZu();
+    const std::string przed = stanBazy();
+    host::svc::clearShownMessages();
+    std::unique_ptr<vat7::FormData> g;
+    {
+        Odblokuj odblokuj;
+        blokujZalaczniki = true;
+        g = otworz(id);
+    }
+    sprawdz120();
+    EXPECT_EQ(g->ORDZU.TRESCUZASADNIENIA, "");
+    host::svc::clearShownMessages();
+    EXPECT_EQ(g->ZapiszFormularz(), Step::Refused);
+    sprawdz120();
+    EXPECT_EQ(stanBazy(), przed);
+    // Read again, it saves as before.
+    auto h = otworz(id);
+    EXPECT_EQ(h->ORDZU.TRESCUZASADNIENIA, "Korekta błędu w poz. 10");
+    EXPECT_EQ(h->ZapiszFormularz(), Step::GoOn);
+    EXPECT_EQ(ordZu(id), 1);
 }
 
 }  // namespace

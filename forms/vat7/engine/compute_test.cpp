@@ -113,7 +113,27 @@ const std::vector<WierszTabeli> TabelaPol = {
 // boxes 80 to 83, box 10 from key 115 in place of 161, box 11 without keys 160 and (159, 1, 0),
 // boxes 27/28 also from key 152, and boxes 31/32 from (154, 2, 0) and 157, each key rounded. G13's:
 // G14's without any key 154 (boxes 41/42 from keys 135 and 157, each rounded). G12's: G13's.
+// G11's: G12's with only the not-subject sales of flag 2 in box 20 and boxes 49 and 51 from the
+// purchase keys alone. G11K's: G11's with the flag-2 corrections back in box 20 and boxes 41/42
+// from key 135 alone, rounded once.
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G11K") {
+        auto t = tabelaPol("G11");
+        for (auto& w : t) {
+            if (w.item == 58) w.flagaVat2 = {{0, 2, 0}, {115, 2, 0}};
+            if (w.item == 138 || w.item == 139) w = {w.item, w.czesc, {{135, 0, 0}}};
+        }
+        return t;
+    }
+    if (g == "G11") {
+        auto t = tabelaPol("G12");
+        for (auto& w : t) {
+            if (w.item == 58) w.flagaVat2 = {{0, 2, 0}};
+            if (w.item == 47) w.klucze = {{109, 0, 0}, {110, 0, 0}, {142, 0, 0}};
+            if (w.item == 51) w.klucze = {{111, 0, 0}, {112, 0, 0}};
+        }
+        return t;
+    }
     if (g == "G12") return tabelaPol("G13");
     if (g == "G13") {
         std::vector<WierszTabeli> t;
@@ -178,7 +198,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             }
     const std::string_view pokolenie = wersja->generation->name;
     ASSERT_EQ(klucze.size(),
-              wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+              pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

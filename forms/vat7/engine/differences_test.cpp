@@ -182,7 +182,7 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
 // refund requests, two higher again, VAT-7 (17) in its own order, without the e-mail, and VAT-7
 // (16) one lower again, with the request of art. 89 ust. 4, VAT-7 (15) one lower, VAT-7 (14)
 // three lower again and VAT-7 (13), with the taxpayer's address, ten higher (item 122 its
-// district) (0: the item is not stored).
+// district); VAT-7 (12) and (11) alike (0: the item is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
@@ -201,7 +201,7 @@ TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
         const int oczekiwany =
-            gen == "G12"   ? g12
+            gen == "G12" || gen == "G11" ? g12
             : gen == "G13" ? g13
             : gen == "G14" ? g14
             : gen == "G15" ? g15

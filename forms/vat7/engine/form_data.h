@@ -300,6 +300,7 @@ private:
     Short rodzajZalacznika_ = 0;    // the annex kind being processed
     Short wersjaZalacznika_ = 0;    // the version to write
     bool zapisNieudany_ = false;    // a step of the running save failed
+    bool zalacznikiWczytane_ = true;  // the load read the annexes (else no annex save)
     Long buforZapisany_ = 0;        // handle of the header saved with the file manager
     std::pair<Long, std::string> pozycjaWiersza_;  // the declaration's row as a load or save left it
     std::pair<Short, Long> usunieteDla_{};  // the declaration whose rows this save deleted

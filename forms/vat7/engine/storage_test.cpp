@@ -52,7 +52,8 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
         }
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
-                                                {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103}};
+                                                {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103},
+                                                {"G11", 103}, {"G11K", 103}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.

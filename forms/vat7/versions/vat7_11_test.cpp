@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <array>
 #include <set>
 #include <string>
@@ -182,9 +183,19 @@ TEST(Vat7_11Window, TheChangeOfG11AgainstTheNewerTwinsWindow) {
 class Vat7_11Okno : public test::FormTest {};
 
 // The window registers its controls in its order by number from the print button on, without a
-// gap, then the two attachment arrows: three fewer than its newer twin's window; it names its
-// procedure and has no VAT-ZD tab.
+// gap, then the two attachment arrows: three fewer than its newer twin's window, 336 numbered (2
+// to 337) and the arrows; it names its procedure and has no VAT-ZD tab. The quarterly window's
+// areas start where its table of ids says.
 TEST_F(Vat7_11Okno, ControlRegistryOfBothWindows) {
+    const std::map<std::string_view, std::vector<std::pair<Long, std::string_view>>> Znaczniki = {
+        {"VAT_7_11", {{2, "?PrintButton"}, {337, "?Przeslona:3"}}},
+        {"VAT_7K_5",
+         {{2, "?PrintButton"}, {12, "?HelpButton"}, {13, "?PobierzUPO"}, {14, "?Pinezka"}, {15, "?CurrentTab"},
+          {16, "?OgolneTab"}, {51, "?Tab1"}, {182, "?Tab2"}, {281, "?PlatnosciTab"}, {287, "?KsiegowoscTab"},
+          {296, "?BRW7::TotalWorking"}, {301, "?OrdZUTab"}, {305, "?VatZZTab"}, {313, "?VatZTTab"},
+          {319, "?TabZalaczniki"}, {331, "?Cli_Zapisz"}, {334, "?ReadOnlyMode"}, {335, "?Przeslona:1"},
+          {337, "?Przeslona:3"}}},
+    };
     for (const auto& c : Rekordy11) {
         SCOPED_TRACE(c.procedura);
         const Short okres = c.typ == 2768 ? 11 : 4;
@@ -199,7 +210,9 @@ TEST_F(Vat7_11Okno, ControlRegistryOfBothWindows) {
         const Rejestr kolejka = rejestr(*c.v);
         const Rejestr nowszego = rejestr(*c.nowszy);
         EXPECT_EQ(kolejka.size() + 3, nowszego.size());
-        ASSERT_GT(kolejka.size(), 5u);
+        ASSERT_EQ(kolejka.size(), 338u);
+        for (auto [numer, nazwa] : Znaczniki.at(c.procedura))
+            EXPECT_EQ(kolejka[std::size_t(numer - 2)], (std::pair<std::string, Long>{std::string(nazwa), numer}));
         const std::size_t numerowane = kolejka.size() - 2;
         auto okno = etykiety(*c.v->window);
         okno.erase(okno.begin());  // the tool-bar strip is not registered

@@ -259,6 +259,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7k::v8, 2014, 3, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::v12, 2012, 12, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v6, 2012, 4, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7::v11, 2010, 11, "VAT_7_8", {"0", "1", "0"}},
+        {&vat7k::v5, 2010, 4, "VAT_7K_3", {"0", "0", "1"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
@@ -322,6 +324,69 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
                 EXPECT_EQ(m->texts[2], std::string(p.kontekst) + " - LupaRoz");
                 // The header is read again after the failed read: the next save writes this declaration.
                 EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            });
+            s.press("?Cli_Zapisz");
+        });
+    }
+}
+
+// A settlement writes the declaration first. An accepted declaration unchanged and in step needs
+// no write, so the first settlement asks no extension and goes on; after it the declaration is out
+// of step, and the next settlement writes it first: a refusal of that save ends the settlement (no
+// cash entry asked for, nothing settled, nothing written); allowed, the settlement goes on.
+TEST_F(PaymentsTabTest, ASettlementEndsWhenItsSaveIsRefused) {
+    struct Rekord {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+    };
+    const Rekord Rekordy[] = {
+        {&vat7::v20, 2020, 12},  {&vat7k::v14, 2020, 4}, {&vat7::kVat7D_8, 2016, 2}, {&vat7k::v11, 2017, 4},
+        {&vat7::v15, 2015, 11},  {&vat7k::v10, 2016, 3}, {&vat7k::v9, 2015, 4},       {&vat7::v13, 2013, 3},
+        {&vat7k::v7, 2013, 1},   {&vat7::v14, 2014, 9},  {&vat7k::v8, 2014, 3},       {&vat7::v12, 2012, 12},
+        {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},
+    };
+    int zapytania = 0;
+    bool odmowa = false;
+    host::svc::CallbackHooks h;
+    h.beforeSave = [&](Long, const Gid&, Long, const void*) -> Long {
+        ++zapytania;
+        return odmowa ? 0 : 1;
+    };
+    host::svc::ScopedCallbackHooks hooks(h);
+    auto kasy = [] {
+        long n = 0;
+        for (const auto& c : host::erp::settlementCalls()) n += c.name == "KASAKONTRAHENTA";
+        return n;
+    };
+    for (const auto& r : Rekordy) {
+        SCOPED_TRACE(r.v->id.exportName);
+        const Long id = zPlatnoscia(0, *r.v, r.rok, r.okres);
+        host::db::execRaw("DELETE FROM HYK.Zapisy WHERE KAZ_GIDNumer IN (41, 42)");
+        host::db::execRaw("DELETE FROM HYK.Rozrachunki");
+        zapis(41, 2, "100.00");
+        zapis(42, 2, "100.00");
+        host::erp::resetSettlements();
+        zapytania = 0;
+        odmowa = false;
+        std::string przed;
+        otworzWersje(*r.v, id, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).press("?PopupButton").pick("1").check([&](Window&) {
+                EXPECT_EQ(zapytania, 0);
+                EXPECT_EQ(rozrachunki(), 1);
+                EXPECT_EQ(kasy(), 1);
+                odmowa = true;
+                przed = stanBazy();
+            });
+            s.select("?BrowseQueue", 1).press("?PopupButton").check([&](Window&) {
+                EXPECT_EQ(zapytania, 1);
+                EXPECT_EQ(kasy(), 1);
+                EXPECT_EQ(rozrachunki(), 1);
+                EXPECT_EQ(stanBazy(), przed);
+                odmowa = false;
+            });
+            s.select("?BrowseQueue", 1).press("?PopupButton").pick("1").check([&](Window&) {
+                EXPECT_EQ(zapytania, 2);
+                EXPECT_EQ(kasy(), 2);
             });
             s.press("?Cli_Zapisz");
         });
@@ -580,8 +645,8 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
-    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7) and (6) while the
-    // bit is clear, the monthly forms never.
+    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7), (6) and (5) while
+    // the bit is clear, the monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
@@ -590,6 +655,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
     const Rekord Rekordy[] = {
         {&vat7k::v8, 2014, 3, true, true},    {&vat7k::v7, 2013, 1, true, false}, {&vat7k::v6, 2012, 4, true, false},
         {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
+        {&vat7k::v5, 2010, 4, true, false},   {&vat7::v11, 2010, 11, false, false},
     };
     for (const auto& r : Rekordy) {
         const Long rid = zPlatnoscia(0, *r.v, r.rok, r.okres);

@@ -227,14 +227,21 @@ TEST_F(PrePostingsTest, BackToBufferDeletingOnlyThePaymentsKeepsTheScheme) {
     });
 }
 
-// VAT-7 (12): the chosen scheme is reset (mode 1) on the way back to "Bufor" only; an approved
-// declaration cancelled keeps its scheme and calls no pre-posting.
+// VAT-7 (12) and (11): the chosen scheme is reset (mode 1) on the way back to "Bufor" only; an
+// approved declaration cancelled keeps its scheme and calls no pre-posting.
 TEST_F(PrePostingsTest, SchemeResetGoingBackToBufferAndNotOnCancellation) {
-    const vat7::FormVersion& v = vat7::v12;
-    for (const bool doBuforu : {true, false}) {
-        SCOPED_TRACE(doBuforu ? "back to Bufor" : "cancelled");
+    struct Rekord {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        bool doBuforu;
+    };
+    for (const auto& r : {Rekord{&vat7::v12, 2012, 12, true}, Rekord{&vat7::v12, 2012, 12, false},
+                          Rekord{&vat7::v11, 2010, 11, true}, Rekord{&vat7::v11, 2010, 11, false}}) {
+        const vat7::FormVersion& v = *r.v;
+        const bool doBuforu = r.doBuforu;
+        SCOPED_TRACE(std::string(v.id.exportName) + (doBuforu ? " back to Bufor" : " cancelled"));
         host::erp::resetPosting();
-        const Long id = zapisanaWersji(v, 2012, 12);
+        const Long id = zapisanaWersji(v, r.rok, r.okres);
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",
                              {std::int64_t{doBuforu ? 1 : 2}, std::int64_t{id}});
         std::string schemat;

@@ -25,6 +25,9 @@ const RekordOkna RekordyOkna[] = {
     // the XML writer of VAT-7 (12) reads.
     {&vat7::v12, 2012, 12, host::dayNumber(2013, 1, 12)},
     {&vat7k::v6, 2012, 4, host::dayNumber(2013, 1, 12)},
+    // Generation G11: the same four and a fifth box (5 art. 136; SectionFHasFiveBoxesOfSixDigits).
+    {&vat7::v11, 2010, 11, host::dayNumber(2010, 12, 12)},
+    {&vat7k::v5, 2010, 4, host::dayNumber(2011, 1, 12)},
 };
 
 class RekordyRodziny : public test::FormTest {
@@ -134,7 +137,7 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
     const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016",
-                                 "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012"};
+                                 "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012", "VAT-7 (11) 11/2010", "VAT-7K (5) IV/2010"};
     for (std::size_t i = 0; i < std::size(RekordyOkna); ++i) {
         const auto& r = RekordyOkna[i];
         const Long id = zapisana(r);

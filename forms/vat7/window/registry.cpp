@@ -17,9 +17,12 @@ Byte Vat7Form::ZarejestrujKontrolki() {
         if (bezPaska && w.find(n)->type == host::ui::ControlType::Toolbar) continue;
         host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
     }
-    // Where the arrows are created after the registry, their variables still hold 0 here.
-    host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaDol, "DownButtonDaneBinarneFEQ:18");
-    host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaGora, "UpButtonDaneBinarneFEQ:18");
+    // Where the arrows are created after the registry, their variables still hold 0 here; a form
+    // without files has no attachment list and so no arrows.
+    if (v.features.files) {
+        host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaDol, "DownButtonDaneBinarneFEQ:18");
+        host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaGora, "UpButtonDaneBinarneFEQ:18");
+    }
     host::CALLBACKSETCONTROLIDS(idProcedury, &q);
     host::SUBCLASSCONTROLS(q);
     if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");

@@ -46,4 +46,5 @@ extern const vat7::FormVersion v7;   // VAT-7K (7)
 extern const vat7::FormVersion v6;   // VAT-7K (6)
 extern const vat7::FormVersion v8;   // VAT-7K (8)
 extern const vat7::FormVersion v5;   // VAT-7K (5)
+extern const vat7::FormVersion v3;   // VAT-7K (3)
 }  // namespace vat7k

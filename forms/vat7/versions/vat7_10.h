@@ -11,19 +11,13 @@ namespace vat7 {
 
 extern const WindowData G10Window;  // window_10.cpp
 
-inline constexpr FormVersion V10 = [] {
-    FormVersion v = V11;
-    v.id.exportName = v.id.procedureName = "VAT_7_10";
-    v.id.title = "Deklaracja VAT-7 (10)";
-    v.id.procedureId = 8644;
-    v.id.ponWersja = 11;
-    v.id.shownVersion = 10;
-    v.id.transactions = {"VAT_7_10", {}, {}};
-    v.id.listPayments = 14;
-    v.id.listPrePostings = 30;
+// The slots a form of generation G10 takes over its newer twin of G11: the previous year's ratio
+// with fixed limits, the name split at the first blank, five activity digits, the receipt re-read
+// from the e-sending items, and no files nor annexes (VAT-7 (10), VAT-7K (3)).
+constexpr FormVersion naG10(FormVersion v, const WindowData* okno) {
     v.id.ordZuVersion = 0;
     v.generation = &G10;
-    v.window = &G10Window;
+    v.window = okno;
     v.policies.ratio = RatioRule::PreviousYear;
     v.policies.nameSplit = NameSplit::FirstBlank;
     v.policies.activityFlags = ActivityFlags::FiveHiddenFirst;
@@ -32,6 +26,19 @@ inline constexpr FormVersion V10 = [] {
     v.features.ordZu = false;
     v.features.zzZt = ZzZtMode::None;
     v.kindData.vatZzVersion = v.kindData.vatZtVersion = 0;
+    return v;
+}
+
+inline constexpr FormVersion V10 = [] {
+    FormVersion v = naG10(V11, &G10Window);
+    v.id.exportName = v.id.procedureName = "VAT_7_10";
+    v.id.title = "Deklaracja VAT-7 (10)";
+    v.id.procedureId = 8644;
+    v.id.ponWersja = 11;
+    v.id.shownVersion = 10;
+    v.id.transactions = {"VAT_7_10", {}, {}};
+    v.id.listPayments = 14;
+    v.id.listPrePostings = 30;
     return v;
 }();
 

@@ -1,0 +1,38 @@
+// VAT-7K (3) (vat7k_3.h) registered for the dispatcher, its window and its export.
+#include "forms/vat7/versions/vat7k_3.h"
+
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/window_10.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+#include "host/rt/exports.h"
+
+namespace vat7k {
+
+static_assert(vat7::engineSupports(V3), "VAT-7K (3) uses a variant the engine does not carry out");
+
+namespace {
+using DOp = vat7::DispatchPatch::Op;
+using vat7::zdarzenie::Akceptacja;
+// The three refund terms are recalculated and their split checked in the accept-all pass too, so a
+// split that falls short of box 98 stops the save.
+constexpr vat7::DispatchPatch DyspozycjaK3[] = {
+    {DOp::Replace, {"?VAT7:Liczba_150", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
+    {DOp::Replace, {"?VAT7:Liczba_147", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
+    {DOp::Replace, {"?VAT7:Liczba_140", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
+};
+}  // namespace
+
+const vat7::WindowData K3Window{.base = &K5Window, .layout = vat7::ZmianyG10, .dispatchPatches = DyspozycjaK3};
+
+const vat7::FormVersion v3 = V3;
+
+namespace {
+const bool registeredK3 = vat7::registerVersion(v3);
+}  // namespace
+
+}  // namespace vat7k
+
+Short VAT_7K_3(Short& rok, Short& kwartal) { vat7::Vat7Form f{vat7k::v3, rok, kwartal}; return f.run(); }
+HOST_EXPORT(VAT_7K_3, "rok", "kwartal")

@@ -10,6 +10,7 @@
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_10.h"
 #include "forms/vat7/window/form_test.h"
@@ -26,17 +27,8 @@ using host::ui::Window;
 TEST(Vat7_10Record, ChangesAgainstVat7_11) {
     const FormVersion& v = vat7::v10;
     const FormVersion& n = vat7::v11;
-    const auto& id = v.id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7_10"), std::string_view("VAT_7_10"),
-                              std::string_view("Deklaracja VAT-7 (10)"), Long(8644)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(2768), Short(1), Short(11), Short(10), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_10", "", ""}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{14, 30, 0, 0}));
-    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
-              std::make_tuple(Short(0), Short(0), Short(0), Short(0)));
+    test::sprawdzTozsamosc(v, {"VAT_7_10", "Deklaracja VAT-7 (10)", 8644, 2768, 1, 11, 10, 0, {"VAT_7_10", "", ""},
+                               {14, 30, 0, 0}, {0, 0, 0, 0}});
     EXPECT_EQ(v.generation, &G10);
     EXPECT_EQ(v.window->base, n.window);
 

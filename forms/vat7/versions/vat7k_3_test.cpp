@@ -9,6 +9,7 @@
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7k_3.h"
 #include "forms/vat7/window/form_test.h"
@@ -26,17 +27,8 @@ TEST(Vat7K3Record, ChangesAgainstVat7K5) {
     const FormVersion& v = vat7k::v3;
     const FormVersion& n = vat7k::v5;
     const FormVersion& m = vat7::v10;
-    const auto& id = v.id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7K_3"), std::string_view("VAT_7K_3"),
-                              std::string_view("Deklaracja VAT-7K (4)"), Long(8643)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(7696), Short(15), Short(4), Short(3), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_3", "", ""}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{13, 28, 0, 0}));
-    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
-              std::make_tuple(Short(0), Short(0), Short(0), Short(0)));
+    test::sprawdzTozsamosc(v, {"VAT_7K_3", "Deklaracja VAT-7K (4)", 8643, 7696, 15, 4, 3, 0, {"VAT_7K_3", "", ""},
+                               {13, 28, 0, 0}, {0, 0, 0, 0}});
     EXPECT_EQ(v.generation, &G10);
     EXPECT_EQ(v.window->base, n.window);
 

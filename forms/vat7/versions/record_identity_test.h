@@ -1,0 +1,36 @@
+#pragma once
+// The identity a version record carries (names, numbers, transactions, lists, annex versions),
+// checked in one place for the record tests that state it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <tuple>
+
+#include "forms/vat7/engine/form_version.h"
+
+namespace vat7::test {
+
+struct Tozsamosc {
+    std::string_view procedura, tytul;
+    Long id;
+    Short typ, rodzaj, wersja, pokazana;
+    Byte poziomRegul;
+    std::array<std::string_view, 3> transakcje;
+    std::array<Long, 4> listy;        // payments, pre-postings, VAT-ZD sums, VAT-ZD positions
+    std::array<Short, 4> zalaczniki;  // ORD-ZU, VAT-ZD, VAT-ZZ, VAT-ZT versions
+};
+
+inline void sprawdzTozsamosc(const FormVersion& v, const Tozsamosc& t) {
+    const auto& id = v.id;
+    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
+              std::make_tuple(t.procedura, t.procedura, t.tytul, t.id));
+    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
+              std::make_tuple(t.typ, t.rodzaj, t.wersja, t.pokazana, t.poziomRegul));
+    EXPECT_EQ(id.transactions, t.transakcje);
+    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}), t.listy);
+    EXPECT_EQ((std::array<Short, 4>{id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion}),
+              t.zalaczniki);
+}
+
+}  // namespace vat7::test

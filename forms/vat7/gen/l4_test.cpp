@@ -84,10 +84,12 @@ TEST(L4, CatalogueAndKeys) {
     EXPECT_TRUE(L4.refundCaps.empty() && L4.eSending.empty() && L4.receipt.empty() && L4.annexItems.empty());
     EXPECT_FALSE(L4.purchasesFromBoxes);
 
-    // The company card fills the address, the telephone and the representative.
+    // The company card fills sections B.1 to B.3 but the taxpayer kind, and the representative.
     std::set<Short> zKarty;
     for (const auto& r : L4.companyFields) zKarty.insert(r.item);
-    EXPECT_EQ(zKarty, (std::set<Short>{15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 100, 101, 104}));
+    std::set<Short> oczekiwane{100, 101, 104};
+    for (Short i = 7; i <= 27; ++i) oczekiwane.insert(i);
+    EXPECT_EQ(zKarty, oczekiwane);
 }
 
 }  // namespace l4_test

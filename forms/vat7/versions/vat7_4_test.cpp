@@ -4,6 +4,7 @@
 // number.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -136,6 +137,7 @@ TEST_F(Vat7_4Okno, PeriodTypedInOneBox) {
     }), 8);
     EXPECT_EQ(pozostale, 0u);
     EXPECT_EQ(std::make_pair(rok, miesiac), std::make_pair(Short(2003), Short(13)));
+    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 0);  // no other declaration left for the form that inserts (D5)
     EXPECT_EQ(stanBazy(), przed);
     EXPECT_EQ(kwota(czerwiec, 58), Decimal(100));
 }
@@ -158,47 +160,56 @@ TEST_F(Vat7_4Okno, OtherRatesSummedAndCutOnce) {
     EXPECT_EQ(kwota(id, 68), Decimal(9));
 }
 
-// Box 98 is held to the surplus of box 97 (D8), and a stored refund survives the opening and a
-// computation that leaves box 97 as stored (D10: the remembered 97 starts at the stored one).
-TEST_F(Vat7_4Okno, RefundHeldToTheSurplusAndKeptOnReopening) {
+// Typed amounts are held to what the boxes allow: box 98 to the surplus of box 97 (D8), box 93 to
+// the tax due of box 92 (D7); a stored refund survives the opening and a computation that leaves
+// box 97 as stored (D10: the remembered 97 starts at the stored one).
+TEST_F(Vat7_4Okno, TypedAmountsHeldToWhatIsDue) {
     struct Przypadek {
         const char* opis;
-        const char* zapisane98;
-        bool wpisz500;  // box 98 typed 500; else F5
-        int pole98, pole99;
+        std::map<Short, const char*> zapisane;
+        std::vector<LiniaRejestru> rejestr;
+        std::pair<const char*, const char*> wpisane;  // no control: F5
+        std::vector<std::pair<Short, int>> oczekiwane;
+    };
+    // A correction of 400 by decision (box 30) and nothing else: 400 surplus.
+    const std::map<Short, const char*> nadwyzka = {{30, "400"}, {73, "400"}, {95, "400"}, {97, "400"}, {99, "400"}};
+    auto zeZwrotem = [&](const char* zwrot) {
+        auto z = nadwyzka;
+        z[98] = zwrot;
+        return z;
     };
     const Przypadek przypadki[] = {
-        {"wpisane ponad nadwyżkę", "0", true, 400, 0},
-        {"zapisany zwrot po ponownym otwarciu", "400", false, 400, 0},
+        {"zwrot wpisany ponad nadwyżkę", zeZwrotem("0"), {}, {"?VAT7:Liczba_98", "500"}, {{97, 400}, {98, 400}, {99, 0}}},
+        {"zapisany zwrot po ponownym otwarciu", zeZwrotem("400"), {}, {nullptr, nullptr}, {{97, 400}, {98, 400}, {99, 0}}},
+        {"kasy ponad należny", {}, {{0, 1, 22, "1000", "300"}}, {"?VAT7:Liczba_93", "500"},
+         {{70, 300}, {92, 300}, {93, 300}, {94, 0}}},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
         wyczysc();
-        // A correction of 400 by decision (box 30) and nothing else: 400 surplus.
-        const Long id = naglowek(2002, 6, 4, 0, {{30, "400"}, {73, "400"}, {95, "400"}, {97, "400"}, {98, c.zapisane98},
-                                                 {99, "0"}});
+        auto obl = test::obliczZLinii(c.rejestr);
+        const Long id = naglowek(2002, 6, 4, 0, c.zapisane);
         EXPECT_EQ(otworzOkres(vat7::v4, 2002, 6, [&](host::test::UiScript& s) {
+            if (!c.rejestr.empty()) s.command("key F5");
             s.press("?Tab4");
-            if (c.wpisz500) s.type("?VAT7:Liczba_98", "500");
+            if (c.wpisane.first) s.type(c.wpisane.first, c.wpisane.second);
             else s.command("key F5");
             s.check([&](Window& w) {
-                EXPECT_EQ(pole(w, 97), Decimal(400));
-                EXPECT_EQ(pole(w, 98), Decimal(c.pole98));
-                EXPECT_EQ(pole(w, 99), Decimal(c.pole99));
-                EXPECT_FALSE(w.readOnly("?VAT7:Liczba_98"));
+                for (auto [item, kwota] : c.oczekiwane) EXPECT_EQ(pole(w, item), Decimal(kwota)) << item;
             });
             s.press("?save");
         }), 0);
-        EXPECT_EQ(kwota(id, 98), Decimal(c.pole98));
-        EXPECT_EQ(kwota(id, 99), Decimal(c.pole99));
+        for (auto [item, oczekiwana] : c.oczekiwane) EXPECT_EQ(kwota(id, item), Decimal(oczekiwana)) << item;
     }
 }
 
 // The save writes each of the 102 items once under its code, its position the code again, the
 // period of the header (D17); a second save updates them, and a row of a code the form does not
-// write is left as it was.
+// write is left as it was. The header's stamp is the creation's (D28).
 TEST_F(Vat7_4Okno, SaveWritesEveryBoxUnderItsNumber) {
     const Long id = naglowek(2002, 6, 4, 0, {{130, "77"}});
+    const std::string stempel = "SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
+    long pierwszy = 0;
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(otworzOkres(vat7::v4, 2002, 6, [&](host::test::UiScript& s) {
             s.type("?VAT7:Tekst_5", "Urząd Skarbowy Kielce");
@@ -212,6 +223,10 @@ TEST_F(Vat7_4Okno, SaveWritesEveryBoxUnderItsNumber) {
         EXPECT_EQ(kwota(id, 130), Decimal(77));
         EXPECT_EQ(opis(id, 5), "Urząd Skarbowy Kielce");
         EXPECT_EQ(opis(id, 4), "06-2002");
+        // The creation stamp is set by the first save and kept by the next (D28).
+        if (i == 0) pierwszy = ile(stempel);
+        EXPECT_NE(pierwszy, 0);
+        EXPECT_EQ(ile(stempel), pierwszy);
     }
 }
 

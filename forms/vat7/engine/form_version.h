@@ -138,11 +138,13 @@ struct Policies {
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
     // The open-existing life cycle: the declaration of the period loaded once the window is open
     // (else before it, so that a period sent elsewhere shows no window); the company card read
-    // before the stored values; a period change reloading only a period other than the one loaded.
+    // before the stored values; a period change reloading only a period other than the one loaded;
+    // the period in one box, box 4 as "MM-YYYY" (else box 4 the month, box 109 the year).
     struct OpenExistingSteps {
         bool loadAfterWindow = false;
         bool companyCardFirst = false;
         bool reloadOnlyOnChange = false;
+        bool periodInOneBox = false;
     } openExisting = {};
 };
 

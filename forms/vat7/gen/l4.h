@@ -183,6 +183,10 @@ inline constexpr CompanyFieldRow CompanyFields[] = {
     {104, CompanyField::OsobaTelefon},
 };
 
+// The save updates or adds its 102 codes and never deletes first: a row of any other code (2, 3,
+// above 104) stays as it was.
+inline constexpr ItemRange KeptItems[] = {{0, 0}, {2, 3}, {105, 32767}};
+
 }  // namespace vat7::l4
 
 namespace vat7 {
@@ -200,6 +204,7 @@ inline constexpr Generation L4 = [] {
     g.rowsOther = 102;
     g.purchasesFromBoxes = false;
     g.companyFields = l4::CompanyFields;
+    g.keptItems = l4::KeptItems;
     return g;
 }();
 }  // namespace vat7

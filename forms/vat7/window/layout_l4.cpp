@@ -4,13 +4,11 @@
 // the box number of the printed form. Each section lies in its frame under its heading; each
 // amount row carries its label and, per box, its number; text boxes carry one prompt with number
 // and label. 304 controls: the registry hands the host 303 of them (2 to 304), the tool-bar strip
-// left out.
+// left out. The dispatch rows are those of the open-existing life cycle (lifecycle_legacy.cpp).
 #include <string>
 #include <vector>
 
-#include "forms/vat7/window/form.h"
-#include "forms/vat7/window/handlers.h"
-#include "forms/vat7/window/window_data.h"
+#include "forms/vat7/window/lifecycle_legacy.h"
 
 namespace vat7 {
 // Own names: the unity build joins the anonymous namespaces of neighbouring files.
@@ -237,65 +235,31 @@ void strona4(std::vector<ui::ControlDef>& c) {
     c.push_back(ui::end());
 }
 
-// ---- dispatch ---------------------------------------------------------------------------------------
+// ---- dispatch: the handlers of the open-existing life cycle ------------------------------------------
 
-// The recalculation after a typed amount; box 29 stays locked while it holds the carried amount,
-// box 98 while nothing was refundable before this recalculation.
-Wynik przelicz(Vat7Form& f) {
-    const Wynik r = f.wynikKroku(f.d.PrzeliczFormularz());
-    if (r != Wynik::Dalej) return r;
-    f.w.setReadOnly("?VAT7:Liczba_29", f.d.Pole29Zablokowane);
-    f.w.setReadOnly("?VAT7:Liczba_98", !f.d.Zwrot.wlaczony57);
-    f.w.display();
-    return r;
-}
-
-// The tax id typed: the taxpayer boxes from the company card with that NIP (an empty box takes the
-// first company's).
-Wynik daneFirmy(Vat7Form& f) {
-    const Wynik r = f.wynikKroku(f.d.WczytajOddzialyFirmy());
-    f.w.display();
-    return r;
-}
-
-// Another tab: the sheet's tab-change property back to 0, nothing else of the event.
-Wynik zakladka(Vat7Form& f) {
-    f.w.setProp("?Sheet1", Long(0x7C9E), "0");
-    return Wynik::Cykl;
-}
-
-Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "0", "1"); }
-Wynik nic(Vat7Form&) { return Wynik::Dalej; }
-
-// "Anuluj" closes without saving; the answer to the caller stays "cancelled".
-Wynik anuluj(Vat7Form& f) {
-    f.postZamkniecie();
-    return Wynik::Dalej;
-}
-
-constexpr Byte AkcNowy = Akceptacja | NowyWybor;
+constexpr Byte Zmiana = Akceptacja | NowyWybor;
 
 const DispatchRow Dyspozycja[] = {
-    {"?MailButton", Akceptacja, false, nic},
-    {"?SqlButton", Akceptacja, false, nic},
-    {"?HelpButton", Akceptacja, false, pomoc},
-    {"?Sheet1", NowyWybor, false, zakladka},
-    {"?VAT7:Tekst_1", Akceptacja, true, daneFirmy},
-    // The amounts whose change recalculates (in the accept-all pass too, once each).
-    {"?VAT7:Liczba_29", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_30", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_75", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_77", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_79", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_81", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_84", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_86", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_88", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_90", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_93", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_96", AkcNowy, false, przelicz},
-    {"?VAT7:Liczba_98", AkcNowy, false, przelicz},
-    {"?cancel", Akceptacja, false, anuluj},
+    {"?HelpButton", Akceptacja, false, starsze::pomoc},
+    {"?Sheet1", NowyWybor, false, starsze::zakladka},
+    {"?VAT7:Tekst_1", Akceptacja, true, starsze::daneFirmy},
+    // Month and year in one box: accepted, and never during the pass before a save.
+    {"?VAT7:Tekst_4", Akceptacja, true, starsze::okres},
+    // The recalculation boxes; also while the pass before a save accepts them.
+    {"?VAT7:Liczba_29", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_30", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_75", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_77", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_79", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_81", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_84", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_86", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_88", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_90", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_93", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_96", Zmiana, false, starsze::przelicz},
+    {"?VAT7:Liczba_98", Zmiana, false, starsze::przelicz},
+    {"?cancel", Akceptacja, false, starsze::anuluj},
 };
 
 // The ribbon tab mirrors the four tool-bar buttons.

@@ -154,8 +154,8 @@ TEST(Vat7WindowL4, TaxOfZeroRateSalesReadOnly) {
 }
 
 // The dispatch: the Part's recalculation boxes answer accepted and new selection also in the
-// accept-all pass; the tax id reloads the company data outside it; every row names a control of
-// the window.
+// accept-all pass; the tax id (company data) and the period answer accepted outside it; every row
+// names a control of the window.
 TEST(Vat7WindowL4, DispatchRows) {
     const auto wiersze = vat7::dispatchOf(vat7::L4Window);
     std::set<std::string> kontrolki;
@@ -170,8 +170,9 @@ TEST(Vat7WindowL4, DispatchRows) {
             EXPECT_FALSE(w.skipInPass) << l;
             przeliczane.insert(std::stoi(l.substr(13)));
         }
-        if (l == tekst(1)) {
-            EXPECT_TRUE(w.skipInPass);
+        if (l == tekst(1) || l == tekst(4)) {
+            EXPECT_TRUE(w.skipInPass) << l;
+            EXPECT_EQ(w.events, vat7::zdarzenie::Akceptacja) << l;
         }
     }
     EXPECT_EQ(przeliczane, (std::set<int>{29, 30, 75, 77, 79, 81, 84, 86, 88, 90, 93, 96, 98}));

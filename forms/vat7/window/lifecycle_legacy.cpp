@@ -42,8 +42,12 @@ bool maPozycje(const FormData& d, Short item) {
 namespace starsze {
 
 void polaOkresu(FormData& d) {
-    d.Tekst[4] = fmt::format("{:02}", d.miesiac());
-    d.Tekst[109] = fmt::format("{:04}", d.rok());
+    if (d.version().policies.openExisting.periodInOneBox) {
+        d.Tekst[4] = fmt::format("{:02}-{:04}", d.miesiac(), d.rok());
+    } else {
+        d.Tekst[4] = fmt::format("{:02}", d.miesiac());
+        d.Tekst[109] = fmt::format("{:04}", d.rok());
+    }
     const Long dzis = host::TODAY();
     d.Tekst[102] = fmt::format("{:02}-{:02}-{:04}", host::DAY(dzis), host::MONTH(dzis), host::YEAR(dzis));
 }
@@ -222,8 +226,13 @@ void Vat7Form::OznaczPolaStarszej() {
 
 bool Vat7Form::ZmienOkresStarszej() {
     if (wPrzebiegu()) return false;
-    const Short m = Short(std::atoi(host::CLIP(d.Tekst[4]).c_str()));
-    const Short y = Short(std::atoi(host::CLIP(d.Tekst[109]).c_str()));
+    // One box: the month in characters 1-2, the year in 4-7, each read as the number it starts
+    // with (a month above 12 is looked for as typed and finds no declaration).
+    const bool jednoPole = v.policies.openExisting.periodInOneBox;
+    const std::string okres = d.Tekst[4];
+    const Short m = Short(std::atoi((jednoPole ? okres.substr(0, 2) : host::CLIP(okres)).c_str()));
+    const Short y = Short(std::atoi((jednoPole ? (okres.size() > 3 ? okres.substr(3, 4) : std::string())
+                                               : host::CLIP(d.Tekst[109])).c_str()));
     if (v.policies.openExisting.reloadOnlyOnChange && m == wczytanyMiesiac && y == wczytanyRok) return false;
     miesiac_ = m;
     rok_ = y;

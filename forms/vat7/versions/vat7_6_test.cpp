@@ -27,7 +27,7 @@ using vat7::test::LiniaRejestru;
 TEST(Vat7_6Record, ChangesAgainstVat7_10) {
     const FormVersion& v = vat7::v6;
     test::sprawdzTozsamosc(v, {"VAT_7_6", "Deklaracja VAT-7 (6)", 8601, 2768, 1, 6, 6, 0, {"VAT_7_6", "", ""},
-                               {0, 0, 0, 0}, std::array<Short, 4>{0, 0, 0, 0}});
+                               {0, 0, 0, 0}, {0, 0, 0, 0}});
     EXPECT_EQ(v.generation, &L6);
     EXPECT_EQ(v.window, &L6Window);
     const auto& p = v.policies;

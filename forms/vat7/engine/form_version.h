@@ -221,6 +221,8 @@ struct KindData {
     bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
+    bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
+                                             // other boxes of the pages (else they stay as they are)
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
                                                       // "<context> - LupaRoz" and the drill-down's 1002

@@ -33,6 +33,7 @@ extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched
 extern const FormVersion v11;   // VAT-7 (11)
 extern const FormVersion v10;   // VAT-7 (10)
 extern const FormVersion v9;    // VAT-7 (9)
+extern const FormVersion v8;    // VAT-7 (8)
 
 }  // namespace vat7
 

@@ -357,7 +357,7 @@ TEST_F(Vat7_9Obliczenia, CompanyCardNotArchivedInPositionOrder) {
     host::db::execParams("INSERT INTO HYK.Firma (FRM_Pozycja, FRM_DataArc, FRM_Nip, FRM_Nazwa, FRM_RodzajPodatnika) "
                          "VALUES (?, 0, ?, ?, 1)",
                          {std::int64_t{20}, nip, std::string("Późniejsza")});
-    for (const FormVersion* v : {&vat7::v9}) {
+    for (const FormVersion* v : {&vat7::v9, &vat7::v8}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;
         rok = 2009;

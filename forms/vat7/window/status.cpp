@@ -248,6 +248,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         if ((c->type == ControlType::Entry || c->type == ControlType::Spin) && !c->disabled) w.setReadOnly(n, !bufor);
         else if (c->type == ControlType::Option) ustaw(c->label, bufor);
     }
+    if (v.kindData.activityBoxesFollowStatus)
+        for (const auto& b : d.generation().activityBoxes) ustaw(b.control, bufor);
     v.features.ordZu && d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
     // Annexes the version writes show their tab while their box asks for them; read-only ones never.
     const bool zapisywane = v.features.zzZt == ZzZtMode::Written;

@@ -141,10 +141,11 @@ TEST_F(Vat7_8Okno, Box56StoresFivePlainDigitsAndIsLockedWithTheBoxes) {
 }
 
 // Leaving "Bufor" saves the status and makes the payment line in one unit: a refused line leaves
-// the stored status and no line; then the retry stores both.
+// the stored status and no line; then the retry stores both. No country is required.
 TEST_F(Vat7_8Okno, StatusSavedThenItsLineAsOneUnit) {
     const Long id = zapisanaV8(2005, 12, [](FormData& d) {
         d.Liczba[66] = Decimal(1500);  // box 27: output tax 1500, to pay on 25 January
+        d.Tekst[15] = "";            // the country is free text: an empty one is not asked for
         d.Liczba[121] = Decimal(0);  // the requests answered "2. nie"
         d.Liczba[134] = Decimal(0);
         (void)d.PrzeliczFormularz();
@@ -169,6 +170,7 @@ TEST_F(Vat7_8Okno, StatusSavedThenItsLineAsOneUnit) {
         });
         s.press("?Cli_Zapisz");
     });
+    EXPECT_FALSE(pokazano(8458));
 }
 
 // No XML document of its own: the export keeps its rule for the versions below VAT-7 (9) and
@@ -220,7 +222,8 @@ TEST_F(Vat7_8Obliczenia, RatioLimitsAndAnEstimate) {
     EXPECT_EQ(std::make_tuple(L(48), L(52), L(132), L(133)), std::make_tuple(Decimal(55), Decimal(110), Decimal(135), Decimal(180)));
 }
 
-// What the computation makes of the register: cut amounts with the tax before rounding kept; the
+// What the computation makes of the register: amounts cut in every period (December 2005 too,
+// where VAT-7 (9) rounds) with the tax before rounding kept; the
 // fuel tax in cents; the purchases only in a month with taxed sales, or in May 2004.
 TEST_F(Vat7_8Obliczenia, ComputationCutsAndGatesThePurchases) {
     struct Przypadek {
@@ -238,6 +241,7 @@ TEST_F(Vat7_8Obliczenia, ComputationCutsAndGatesThePurchases) {
     const Przypadek przypadki[] = {
         {"22 % i paliwo", 2005, 11, {{0, 1, 22, "1000.99", "230.23"}, {140, 0, 0, "0", "123.45"}},
          {{65, "1000"}, {66, "230"}, {211, "230.23"}, {142, "123.45"}}},
+        {"grudzień 2005 też obcina", 2005, 12, {{0, 1, 22, "100.49", "22.11"}, {113, 1, 22, "0.50", "0.11"}}, {{65, "100"}}},
         {"bez sprzedaży opodatkowanej", 2005, 11, z({{0, 0, 0, "100.00", "0"}}),
          {{47, "0"}, {51, "0"}, {48, "0"}, {52, "0"}, {201, "0"}, {132, "7"}}},
         {"sprzedaż opodatkowana", 2005, 11, z({{0, 1, 22, "100.00", "22.00"}, {119, 0, 0, "100.00", "0"}}),

@@ -15,6 +15,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_9.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/header_fields.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
 #include "host/svc/config.h"
@@ -248,6 +249,32 @@ TEST_F(Vat7_9Okno, DrillDownNamesTheForm) {
         });
         s.press("?Cli_Anuluj");
     });
+}
+
+// The receipt of a sent declaration: the download stores items 162 to 164, the form reads them
+// again and the next save keeps them.
+TEST_F(Vat7_9Okno, ReceiptReadAgainAndKeptByTheSave) {
+    wersja = &vat7::v9;
+    const Long id = zapisanaWersji(vat7::v9, 2009, 11, [](FormData& d) { d.RefIdWysylki = "REF-9"; });
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    host::ExportOverride<PobierzUpoSig> upo(PobierzUpoNazwa, [&](std::string ref, Long, vatxml::GRUPO* g) {
+        EXPECT_EQ(ref, "REF-9");
+        EXPECT_EQ(g, nullptr);
+        for (auto [item, tekst] : {std::pair{162, "200"}, std::pair{163, "Przyjęto"}, std::pair{164, "<UPO/>"}})
+            host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                                 {std::string(tekst), std::int64_t{item}, std::int64_t{id}});
+    });
+    uruchomFormeWersji(vat7::v9, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+        s.press("?PobierzUPO").check([&](Window&) {
+            EXPECT_EQ(std::make_pair(forma.d.StatusWysylki, forma.d.TekstUPO), std::make_pair(std::string("200"), std::string("<UPO/>")));
+            (void)forma.d.ZapiszFormularz();
+        });
+        s.close();
+    });
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+    const auto e = elementy(id);
+    EXPECT_EQ(std::make_tuple(e.at(161).first, e.at(162).first, e.at(164).first),
+              std::make_tuple(std::string("REF-9"), std::string("200"), std::string("<UPO/>")));
 }
 
 class Vat7_9Obliczenia : public test::FormTest {

@@ -59,6 +59,9 @@ enum class SurplusRule : Byte { S20, S19, S18, S18K, Zwn, NoCash };
 // Refund split of item 98. R9, R8: the parts of the generation's refund caps, each capped by what
 // 98 leaves of it, while each entry may be typed up to 98 itself.
 enum class RefundRule : Byte { R20, R18, R3, R9, R8, Legacy };
+// The refund rules without a refund kind to choose, whose parts the user types while there is a
+// surplus: R3 checks that they add up to box 98, R9 and R8 cap each of them within it.
+constexpr bool refundPartsTyped(RefundRule r) { return r == RefundRule::R3 || r == RefundRule::R9 || r == RefundRule::R8; }
 enum class StatusList : Byte { T20, T19, TnoZD, None };
 enum class PostingGate : Byte { Journal, Loose, Scheme, SchemeLock, SchemeLoaded };
 enum class BackToBuffer : Byte { ResetThenDelete, DeleteThenReset, DeleteOnly };
@@ -228,10 +231,15 @@ struct KindData {
     bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
+    bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
+                                             // other boxes of the pages (else they stay as they are)
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
                                                       // "<context> - LupaRoz" and the drill-down's 1002
                                                       // (the settlements list's own messages keep "VAT_7_8")
+    std::string_view drillContext = {};               // the drill-down's "<context> - LupaRoz" and its 1002 of an
+                                                      // unknown type, where the form names itself there (empty:
+                                                      // messageContext)
     std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...",
                                                       // "<name>:" in its paging error)
     // A failed refresh of a payment before a settlement: "<context> - DodajKaz - aktualizuj KwotaSys";

@@ -320,7 +320,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
                         (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
-                        (p.validity == Validity::None ||
+                        (p.validity == Validity::None || p.validity == Validity::FirstDeclarationDecides ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
     // payment lines are made from them.
@@ -353,8 +353,14 @@ constexpr bool engineSupports(const FormVersion& v) {
     for (const auto& b : v.generation->activityBoxes)
         flagi = flagi && b.digit >= 1 && b.digit <= v.generation->activityDigits &&
                 !(p.activityFlags == ActivityFlags::FiveHiddenFirst && b.digit == 1);
+    // The life cycles: the modern one; the one that creates the header when the window opens, where
+    // the period's first declaration decides the version and the legacy module finds the previous
+    // declaration (the starting values of a new one).
+    const bool cykl = (p.lifeCycle == LifeCycle::Modern && p.validity != Validity::FirstDeclarationDecides) ||
+                      (p.lifeCycle == LifeCycle::CreateOnOpen && p.validity == Validity::FirstDeclarationDecides &&
+                       (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4));
     return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres && flagi && zalaczniki && odbior && statusy &&
-           p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
+           cykl && vatZd && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

@@ -9,6 +9,9 @@
 // cancelling, the lock, the pin and the navigation with a calling list are the shell's.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
@@ -25,6 +28,21 @@ namespace {
 
 constexpr Long KlawiszObliczenia = host::KEY::F1 + 4;  // F5
 
+// The controls of the life cycle's own buttons.
+constexpr std::string_view WierszeCyklu[] = {"?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode",
+                                             "?Pinezka", "?Cli_GetPrev", "?Cli_GetNext"};
+// The period spins: the header's fields, or boxes 4 and 5 in the oldest windows.
+constexpr std::string_view SpinyPol[] = {"?VAT7:Tekst_4", "?VAT7:Tekst_109"};
+bool okresowa(std::string_view c) {
+    return host::iequals(c, "?PON:Rok") || host::iequals(c, "?PON:Miesiac") || host::iequals(c, SpinyPol[0]) ||
+           host::iequals(c, SpinyPol[1]);
+}
+// After a computation the period is the computed one.
+void zamknijSpinyPol(Vat7Form& f) {
+    if (f.d.OkresZablokowany)
+        for (auto c : SpinyPol) f.w.disable(c);
+}
+
 Wynik okresNowej(Vat7Form& f) { return f.ZmienOkresNowej() ? Wynik::Wyjscie : Wynik::Dalej; }
 
 // The set-up first: a declaration the period gained meanwhile is edited (or handed back) before
@@ -35,7 +53,9 @@ Wynik przeliczNowej(Vat7Form& f) {
         f.postZamkniecie();
         return Wynik::Dalej;
     }
-    return f.obliczOkna ? f.obliczOkna(f) : Wynik::Dalej;
+    const Wynik r = f.obliczOkna ? f.obliczOkna(f) : Wynik::Dalej;
+    if (r != Wynik::Wyjscie) zamknijSpinyPol(f);
+    return r;
 }
 
 }  // namespace
@@ -44,10 +64,20 @@ Short Vat7Form::UtworzPrzyOtwarciu() {
     const auto& p = buf<PodNag>();
     if (host::GLOBALREQUEST() == host::request::Change && (p.GIDNumer == 0 || p.Rok != rok_ || p.Miesiac != miesiac_))
         host::GLOBALREQUEST() = host::request::Insert;
+    // The buttons of the modern save completion, the lock, the pin and the navigation serve as the
+    // newest window's rows serve them, where the version's window gives them none of its own.
+    for (const auto& r : dispatchOf(G20Window))
+        for (std::string_view c : WierszeCyklu)
+            if (host::iequals(r.label, c) && w.id(labelOf(*v.window, c)) != 0 &&
+                std::none_of(etykietyDyspozycji.begin(), etykietyDyspozycji.end(),
+                             [&](const std::string& e) { return host::iequals(e, labelOf(*v.window, c)); })) {
+                dyspozycja.push_back(r);
+                etykietyDyspozycji.push_back(labelOf(*v.window, c));
+            }
     // Whatever window the version has, its period spins and its compute button serve the set-up.
     for (std::size_t i = 0; i < dyspozycja.size(); ++i) {
         const std::string& c = etykietyDyspozycji[i];
-        if (host::iequals(c, "?PON:Rok") || host::iequals(c, "?PON:Miesiac")) {
+        if (okresowa(c)) {
             dyspozycja[i].handler = &okresNowej;
         } else if (host::iequals(c, "?PrzeliczButton")) {
             obliczOkna = dyspozycja[i].handler;
@@ -83,12 +113,22 @@ void Vat7Form::zapamietajNowa() {
 Wynik Vat7Form::zdarzenieNowej() {
     if (w.event() != host::EVENT::AlertKey || host::KEYCODE() != KlawiszObliczenia || wPrzebiegu()) return Wynik::Dalej;
     if (!obliczOkna) return Wynik::Cykl;
-    return obliczOkna(*this) == Wynik::Wyjscie ? Wynik::Wyjscie : Wynik::Cykl;
+    if (obliczOkna(*this) == Wynik::Wyjscie) return Wynik::Wyjscie;
+    zamknijSpinyPol(*this);
+    return Wynik::Cykl;
 }
 
 bool Vat7Form::ZmienOkresNowej() {
     if (wPrzebiegu()) return false;
-    const auto& p = buf<PodNag>();
+    auto& p = buf<PodNag>();
+    // Boxes 4 and 5 hold the period as typed; a month or year that is none keeps the period.
+    if (const auto* c = w.find(w.field()); c && (host::iequals(c->label, SpinyPol[0]) || host::iequals(c->label, SpinyPol[1]))) {
+        const auto m = liczbaZTekstu(d.Tekst[4]).toInt64(), r = liczbaZTekstu(d.Tekst[109]).toInt64();
+        if (m >= 1 && m <= 12 && r >= 1900 && r <= 9999) {
+            p.Miesiac = Short(m);
+            p.Rok = Short(r);
+        }
+    }
     const bool inny = p.Rok != rok_ || p.Miesiac != miesiac_;
     rok_ = p.Rok;
     miesiac_ = p.Miesiac;

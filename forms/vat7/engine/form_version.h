@@ -136,6 +136,14 @@ struct Policies {
     // rows open the posting button (none: they only close it on a posted declaration).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
+    // The open-existing life cycle: the declaration of the period loaded once the window is open
+    // (else before it, so that a period sent elsewhere shows no window); the company card read
+    // before the stored values; a period change reloading only a period other than the one loaded.
+    struct OpenExistingSteps {
+        bool loadAfterWindow = false;
+        bool companyCardFirst = false;
+        bool reloadOnlyOnChange = false;
+    } openExisting = {};
 };
 
 struct Features {
@@ -314,14 +322,18 @@ constexpr bool engineSupports(const FormVersion& v) {
                               (p.ratio == RatioRule::SixMonths && v.hooks.recalculation != nullptr);
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18)) ||
-                             (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8));
+                             (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8)) ||
+                             // the oldest forms: surplus and refund settled by the record's own recalculation
+                             (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && v.hooks.recalculation != nullptr);
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
     // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
                         (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
-                        (p.validity == Validity::None || p.validity == Validity::FirstDeclarationDecides ||
-                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
+                        (p.validity == Validity::None ||
+                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D) ||
+                         (p.validity == Validity::FirstDeclarationDecides &&
+                          (p.lifeCycle == LifeCycle::OpenExisting || p.lifeCycle == LifeCycle::CreateOnOpen)));
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
@@ -353,12 +365,21 @@ constexpr bool engineSupports(const FormVersion& v) {
     for (const auto& b : v.generation->activityBoxes)
         flagi = flagi && b.digit >= 1 && b.digit <= v.generation->activityDigits &&
                 !(p.activityFlags == ActivityFlags::FiveHiddenFirst && b.digit == 1);
-    // The life cycles: the modern one; the one that creates the header when the window opens, where
-    // the period's first declaration decides the version and the legacy module finds the previous
-    // declaration (the starting values of a new one).
-    const bool cykl = (p.lifeCycle == LifeCycle::Modern && p.validity != Validity::FirstDeclarationDecides) ||
-                      (p.lifeCycle == LifeCycle::CreateOnOpen && p.validity == Validity::FirstDeclarationDecides &&
-                       (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4));
+    // The open-existing life cycle: a monthly VAT-7 whose period's first declaration decides the
+    // form, found when the form opens (a legacy predecessor rule), settled by the record's own
+    // recalculation; it shows the stored values as loaded; it is never accepted, sent nor posted
+    // and has no annexes, files nor VAT-ZD.
+    const bool cykl =
+        p.lifeCycle == LifeCycle::Modern ||
+        (p.lifeCycle == LifeCycle::OpenExisting && v.kind == FormKind::Vat7 && p.validity == Validity::FirstDeclarationDecides &&
+         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4) && v.hooks.recalculation != nullptr && p.statusList == StatusList::None &&
+         !f.payments && !f.eSending && !f.files && f.receipt == ReceiptMode::None && !f.ordZu && f.zzZt == ZzZtMode::None &&
+         f.vatZd == VatZdMode::None && !f.afw && !f.differences && !f.recalculateOnLoad) ||
+        // The life cycle that creates the header when the window opens: the period's first
+        // declaration decides the version, and the legacy module finds the previous declaration
+        // (the starting values of a new one).
+        (p.lifeCycle == LifeCycle::CreateOnOpen && p.validity == Validity::FirstDeclarationDecides &&
+         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4));
     return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres && flagi && zalaczniki && odbior && statusy &&
            cykl && vatZd && roznice;
 }

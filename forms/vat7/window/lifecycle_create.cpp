@@ -24,9 +24,10 @@ namespace vat7 {
 
 using host::db::buf;
 
+// Own names: the unity build joins this file's anonymous namespace with its neighbours'.
 namespace {
 
-constexpr Long KlawiszObliczenia = host::KEY::F1 + 4;  // F5
+constexpr Long KlawiszObliczeniaNowej = host::KEY::F1 + 4;  // F5
 
 // The controls of the life cycle's own buttons.
 constexpr std::string_view WierszeCyklu[] = {"?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode",
@@ -89,7 +90,7 @@ Short Vat7Form::UtworzPrzyOtwarciu() {
 }
 
 bool Vat7Form::PoOtwarciuNowej() {
-    w.alert(KlawiszObliczenia);
+    w.alert(KlawiszObliczeniaNowej);
     nowaWOknie = zadanieWejsciowe == host::request::Insert;
     if (!nowaWOknie) return false;
     // The opening primed the header and gave it the period's number and starting values.
@@ -111,7 +112,7 @@ void Vat7Form::zapamietajNowa() {
 }
 
 Wynik Vat7Form::zdarzenieNowej() {
-    if (w.event() != host::EVENT::AlertKey || host::KEYCODE() != KlawiszObliczenia || wPrzebiegu()) return Wynik::Dalej;
+    if (w.event() != host::EVENT::AlertKey || host::KEYCODE() != KlawiszObliczeniaNowej || wPrzebiegu()) return Wynik::Dalej;
     if (!obliczOkna) return Wynik::Cykl;
     if (obliczOkna(*this) == Wynik::Wyjscie) return Wynik::Wyjscie;
     zamknijSpinyPol(*this);

@@ -8,7 +8,7 @@
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/engine/older_records_fixture.h"
 #include "forms/vat7/gen/l6.h"
-#include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/lifecycle_legacy_test.h"
 
 namespace {
 namespace create_on_open {
@@ -50,30 +50,16 @@ static_assert(!vat7::engineSupports(
 static_assert(!vat7::engineSupports(
     rekordTworzacy(vat7::LifeCycle::Modern, vat7::Validity::FirstDeclarationDecides, vat7::PredecessorRule::L6)));
 
-class Vat7Legacy : public vat7::test::FormTest {
+class Vat7CreateOnOpen : public vat7::test::StarszaFormaTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        StarszaFormaTest::SetUp();
         host::setToday(host::dayNumber(2004, 4, 12));
         host::db::execRaw("DELETE FROM HYK.PodNag");
     }
     void TearDown() override {
         host::svc::scriptedAnswers().clear();
-        FormTest::TearDown();
-    }
-    // A stored VAT-7 of the company: its period, PON_Wersja, status and items (item, amount).
-    static Long zapisana(Short r, Short m, Short wersja, Byte status, const std::vector<std::pair<Short, int>>& pozycje) {
-        const Long id = Long(ile("SELECT ifnull(max(PON_GIDNumer), 0) + 1 FROM HYK.PodNag"));
-        host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                             "PON_Miesiac, PON_Status, PON_Numer, PON_Wersja) VALUES (2768, ?, ?, 1, ?, ?, ?, 1, ?)",
-                             {std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, std::int64_t{r},
-                              std::int64_t{m}, std::int64_t{status}, std::int64_t{wersja}});
-        for (auto [item, kwota] : pozycje)
-            host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_KwotaL, "
-                                 "POE_KwotaM) SELECT PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, ?, ?, 1 FROM HYK.PodNag "
-                                 "WHERE PON_GIDNumer = ?",
-                                 {std::int64_t{item}, Decimal(kwota), std::int64_t{id}});
-        return id;
+        StarszaFormaTest::TearDown();
     }
     static long naglowki(Short r, Short m) {
         return ile("SELECT count(*) FROM HYK.PodNag WHERE PON_Rok = " + std::to_string(r) + " AND PON_Miesiac = " +
@@ -100,9 +86,9 @@ protected:
 // with an empty header: it runs as the period's new declaration. Its header is inserted and
 // numbered at opening, box 29 carries the previous month's 99 read-only, and the other values start
 // as the latest declaration before the period left them (not the company's latest of any period).
-TEST_F(Vat7Legacy, NoDeclarationOpensVersion7AsInsert) {
-    (void)zapisana(2004, 2, 8, 0, {{70, 100}, {99, 500}, {117, 40}});
-    (void)zapisana(2004, 5, 8, 0, {{117, 999}});
+TEST_F(Vat7CreateOnOpen, NoDeclarationOpensVersion7AsInsert) {
+    (void)naglowek(2004, 2, 8, 0, {{70, "100"}, {99, "500"}, {117, "40"}});
+    (void)naglowek(2004, 5, 8, 0, {{117, "999"}});
     const Short wynik = uruchomNowa(host::request::Change, [&](Vat7Form& f, host::test::UiScript& s) {
         s.check([&](Window&) {
              EXPECT_EQ(f.zadanie, host::request::Insert);
@@ -128,7 +114,7 @@ TEST_F(Vat7Legacy, NoDeclarationOpensVersion7AsInsert) {
 // of the period that is not cancelled decides. Of this version it is edited and the window's own
 // header goes; of another version the window closes with that version for the dispatcher, the
 // declaration in the buffer and the own header gone; with none the own header is the period's.
-TEST_F(Vat7Legacy, PeriodSetUpTakesThePeriodsFirstDeclaration) {
+TEST_F(Vat7CreateOnOpen, PeriodSetUpTakesThePeriodsFirstDeclaration) {
     struct Przypadek {
         const char* nazwa;
         bool poZmianie;     // after the month is changed, else at opening
@@ -149,7 +135,7 @@ TEST_F(Vat7Legacy, PeriodSetUpTakesThePeriodsFirstDeclaration) {
         SCOPED_TRACE(c.nazwa);
         host::db::execRaw("DELETE FROM HYK.PodNag");
         const Short mc = c.poZmianie ? 4 : 3;
-        const Long id = zapisana(2004, mc, c.wersja, c.status, {{117, 70}});
+        const Long id = naglowek(2004, mc, c.wersja, c.status, {{117, "70"}});
         host::svc::pushAnswer(host::ButtonNo, 1213);
         const Short wynik = uruchomNowa(host::request::Insert, [&](Vat7Form& f, host::test::UiScript& s) {
             if (c.poZmianie) s.type("?PON:Miesiac", "4");
@@ -174,7 +160,7 @@ TEST_F(Vat7Legacy, PeriodSetUpTakesThePeriodsFirstDeclaration) {
 }
 
 // Cancelling a new declaration that was never saved deletes its header and answers "cancelled".
-TEST_F(Vat7Legacy, CancelDeletesTheNeverSavedHeader) {
+TEST_F(Vat7CreateOnOpen, CancelDeletesTheNeverSavedHeader) {
     const Short wynik = uruchomNowa(host::request::Insert, [&](Vat7Form&, host::test::UiScript& s) {
         s.check([&](Window&) { EXPECT_EQ(naglowki(2004, 3), 1); }).press("?Cli_Anuluj");
     });
@@ -185,7 +171,7 @@ TEST_F(Vat7Legacy, CancelDeletesTheNeverSavedHeader) {
 
 // A header that cannot be inserted is said (message 25) and the form answers 0, not the message's
 // number: the dispatcher would take that for a version to open.
-TEST_F(Vat7Legacy, InsertFailureIsToldAndAnswers0) {
+TEST_F(Vat7CreateOnOpen, InsertFailureIsToldAndAnswers0) {
     host::db::execRaw("CREATE TEMP TRIGGER bez_naglowkow BEFORE INSERT ON HYK.PodNag BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
     host::svc::pushAnswer(host::ButtonCancel, 25);
     const Short wynik = uruchomNowa(host::request::Insert, [](Vat7Form&, host::test::UiScript&) {});
@@ -197,7 +183,7 @@ TEST_F(Vat7Legacy, InsertFailureIsToldAndAnswers0) {
 
 // Opening never computes; "Przelicz deklarację" and F5 do, and after a computation the period can
 // no longer be changed.
-TEST_F(Vat7Legacy, ComputesOnlyOnRequestAndThenKeepsThePeriod) {
+TEST_F(Vat7CreateOnOpen, ComputesOnlyOnRequestAndThenKeepsThePeriod) {
     int obliczenia = 0;
     const std::vector<vat7::test::LiniaRejestru> linie = {{0, 1, 22, "1000.00", "220.00"}};
     auto rejestr = vat7::test::obliczZLinii(linie, [&](Short, Byte, Byte, Byte) -> Short {

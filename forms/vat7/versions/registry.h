@@ -33,6 +33,7 @@ extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched
 extern const FormVersion v11;   // VAT-7 (11)
 extern const FormVersion v10;   // VAT-7 (10)
 extern const FormVersion v6;    // VAT-7 (6)
+extern const FormVersion v6a;   // VAT-7 (6a)
 
 }  // namespace vat7
 

@@ -1,12 +1,14 @@
 // The open-existing life cycle of the oldest forms, run through the VAT-7 (6) export as the
-// dispatcher calls it: which declaration the period gives, stored values shown with F5 computing,
-// the save after the accept-all pass (and a failed one that keeps the window), and the print.
+// dispatcher calls it: which declaration the period gives (when the form opens and when the period
+// is changed in it), stored values shown with F5 computing, the save after the accept-all pass
+// (and a failed one that keeps the window), and the print.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/vat7/versions/registry.h"
-#include "forms/vat7/versions/vat7_6.h"
+#include "forms/vat7/versions/vat7_6a.h"
 #include "forms/vat7/window/lifecycle_legacy_test.h"
 #include "host/ui/window_manager.h"
 
@@ -66,6 +68,42 @@ TEST_F(Vat7Legacy, OpenExistingAnswersTheVersionOfThePeriod) {
         }
         // The period stays the one asked for: the dispatcher reopens it in the answered version.
         EXPECT_EQ(std::make_pair(rok, miesiac), std::make_pair(Short(2003), Short(6)));
+    }
+}
+
+// A period typed into the window: the declaration of the new period in the same window, or the
+// form ends with the version that opens it (8 without one), the new period in the arguments. The
+// same period again reloads VAT-7 (6) (the typed values go) and leaves VAT-7 (6a) as it is.
+TEST_F(Vat7Legacy, PeriodChangeLoadsOrHandsThePeriodOver) {
+    struct Przypadek {
+        const char* opis;
+        Short wersjaLipca;  // 0: no declaration of July
+        Short wynik;
+    };
+    const Przypadek przypadki[] = {{"lipiec własny", 6, 0}, {"lipiec innej wersji", 9, 9}, {"bez lipca", 0, 8}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        wyczysc();
+        naglowek(2003, 6, 6, 0, {{58, "100"}});
+        if (c.wersjaLipca) naglowek(2003, 7, c.wersjaLipca, 0, {{58, "200"}});
+        EXPECT_EQ(otworzOkres(vat7::v6, 2003, 6, [&](host::test::UiScript& s) {
+            s.type("?VAT7:Tekst_4", "07");
+            if (c.wynik == 0)
+                s.check([&](host::ui::Window& w) {
+                    EXPECT_EQ(pole(w, 58), Decimal(200));
+                    EXPECT_EQ(buf<PodNag>().Miesiac, 7);
+                });
+        }), c.wynik);
+        EXPECT_EQ(std::make_pair(rok, miesiac), std::make_pair(Short(2003), Short(7)));
+    }
+    for (auto [v, wersja, pole58] : {std::tuple{&vat7::v6, Short(6), 100}, std::tuple{&vat7::v6a, Short(7), 555}}) {
+        SCOPED_TRACE(v->id.exportName);
+        wyczysc();
+        naglowek(2003, 11, wersja, 0, {{58, "100"}});
+        EXPECT_EQ(otworzOkres(*v, 2003, 11, [&](host::test::UiScript& s) {
+            s.type("?VAT7:Liczba_58", "555").type("?VAT7:Tekst_4", "11");
+            s.check([&](host::ui::Window& w) { EXPECT_EQ(pole(w, 58), Decimal(pole58)); });
+        }), 0);
     }
 }
 

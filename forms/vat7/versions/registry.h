@@ -34,6 +34,7 @@ extern const FormVersion v11;   // VAT-7 (11)
 extern const FormVersion v10;   // VAT-7 (10)
 extern const FormVersion v6;    // VAT-7 (6)
 extern const FormVersion v6a;   // VAT-7 (6a)
+extern const FormVersion v7;    // VAT-7 (7)
 
 }  // namespace vat7
 

@@ -134,4 +134,25 @@ TEST_F(Vat7_7Okno, PeriodWithADeclarationOfVersion8IsEditedOf9Answers9) {
     }
 }
 
+// A new declaration computed and saved through its window: one header of PON_Wersja 8 numbered for
+// the period, its 68 items, box 21 (item 119) stored with the sub-position 1 beside box 21's
+// ordinal, and the window closed with "completed".
+TEST_F(Vat7_7Okno, NewDeclarationComputedAndSaved) {
+    host::db::CLEAR<PodNag>();
+    rok = 2004;
+    miesiac = 3;
+    host::GLOBALREQUEST() = host::request::Insert;
+    host::test::UiScript s;
+    s.in("VAT_7_7").press("?PrzeliczButton").press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(v7), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+    ASSERT_EQ(ile("SELECT count(*) FROM HYK.PodNag"), 1);
+    EXPECT_EQ(ile("SELECT PON_Wersja * 10000 + PON_Rok * 100 + PON_Miesiac FROM HYK.PodNag"), 80000 + 200403);
+    EXPECT_EQ(ile("SELECT PON_Numer FROM HYK.PodNag"), 1);
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElem"), 68);
+    EXPECT_EQ(ile("SELECT POE_Pozycja * 10 + POE_SubPozycja FROM HYK.PodElem WHERE POE_GIDLp = 119"), 211);
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElem WHERE POE_SubPozycja <> 0"), 1);
+}
+
 }  // namespace

@@ -342,7 +342,8 @@ constexpr bool engineSupports(const FormVersion& v) {
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
                          (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D) ||
-                         (p.validity == Validity::FirstDeclarationDecides && p.lifeCycle == LifeCycle::OpenExisting));
+                         (p.validity == Validity::FirstDeclarationDecides &&
+                          (p.lifeCycle == LifeCycle::OpenExisting || p.lifeCycle == LifeCycle::CreateOnOpen)));
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
@@ -383,7 +384,12 @@ constexpr bool engineSupports(const FormVersion& v) {
         (p.lifeCycle == LifeCycle::OpenExisting && v.kind == FormKind::Vat7 && p.validity == Validity::FirstDeclarationDecides &&
          (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4) && v.hooks.recalculation != nullptr && p.statusList == StatusList::None &&
          !f.payments && !f.eSending && !f.files && f.receipt == ReceiptMode::None && !f.ordZu && f.zzZt == ZzZtMode::None &&
-         f.vatZd == VatZdMode::None && !f.afw && !f.differences && !f.recalculateOnLoad);
+         f.vatZd == VatZdMode::None && !f.afw && !f.differences && !f.recalculateOnLoad) ||
+        // The life cycle that creates the header when the window opens: the period's first
+        // declaration decides the version, and the legacy module finds the previous declaration
+        // (the starting values of a new one).
+        (p.lifeCycle == LifeCycle::CreateOnOpen && p.validity == Validity::FirstDeclarationDecides &&
+         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4));
     return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres && flagi && zalaczniki && odbior && statusy &&
            cykl && vatZd && roznice;
 }

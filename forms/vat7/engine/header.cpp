@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
 
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
@@ -118,8 +119,11 @@ Step FormData::PrzygotujRekord(const std::string& pozycjaWatku, Long flagiWatku)
 
 Step FormData::PrzygotujNowaDeklaracje() {
     if (!PrzygotujNowa) return Step::GoOn;
-    for (auto krok : {&FormData::ZnajdzPoprzedniaDeklaracje, &FormData::WczytajElementy,
-                      &FormData::WczytajOddzialyFirmy, &FormData::PrzygotujNaglowek})
+    // The oldest forms' predecessor loads its items as the starting values: the new row's own items
+    // (none) are read before it, so that reading them does not clear those values.
+    auto poprzednia = &FormData::ZnajdzPoprzedniaDeklaracje, elementy = &FormData::WczytajElementy;
+    if (legacy::przyOtwarciu(v_->policies.predecessor)) std::swap(poprzednia, elementy);
+    for (auto krok : {poprzednia, elementy, &FormData::WczytajOddzialyFirmy, &FormData::PrzygotujNaglowek})
         if (Step s = (this->*krok)(); stops(s)) return s;
     if (buf<PodNag>().Numer == 0 && stops(NastepnyNumer())) return Step::Refused;
     StatusPrzyWczytaniu = buf<PodNag>().Status;

@@ -165,19 +165,23 @@ void ZnajdzPoprzednia(FormData& f) {
     (void)f.Reget();
 }
 
+std::optional<PodNag> PierwszaOkresu(const FormData& f, Long pominiety) {
+    std::optional<PodNag> pierwsza;
+    host::db::BufferGuard<PodNag> g;
+    host::db::ViewBrowser<PodNag> v;
+    v.Init("PON:KeyMiesiac");
+    v.SetFilter(naglowkiFirmy() + " AND PON_Rok=" + liczba(f.rok()) + " AND PON_Miesiac=" + liczba(f.miesiac()) +
+                (pominiety != 0 ? " AND PON_GIDNumer<>" + liczba(pominiety) : std::string()));
+    if (v.Open() == 0) {
+        if (v.Next() == 0) pierwsza = buf<PodNag>();
+        v.Close();
+    }
+    return pierwsza;
+}
+
 Short WczytajFormularz(FormData& f, bool daneFirmy) {
     ZnajdzPoprzednia(f);
-    std::optional<PodNag> pierwsza;
-    {
-        host::db::BufferGuard<PodNag> g;
-        host::db::ViewBrowser<PodNag> v;
-        v.Init("PON:KeyMiesiac");
-        v.SetFilter(naglowkiFirmy() + " AND PON_Rok=" + liczba(f.rok()) + " AND PON_Miesiac=" + liczba(f.miesiac()));
-        if (v.Open() == 0) {
-            if (v.Next() == 0) pierwsza = buf<PodNag>();
-            v.Close();
-        }
-    }
+    const std::optional<PodNag> pierwsza = PierwszaOkresu(f, 0);
     if (!pierwsza) {
         // No header of another declaration stays behind for the form that inserts.
         host::db::CLEAR<PodNag>();

@@ -3,7 +3,10 @@
 // previous declaration and its carried amount, and the two computations whose settlement no
 // table says (the hooks the records of these forms name). What they keep between a computation
 // and the recalculations is the form's `Starsze` state, never stored.
+#include <optional>
+
 #include "forms/vat7/engine/form_version.h"
+#include "host/db/schema/declarations.h"
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
@@ -40,6 +43,9 @@ void ZnajdzPoprzednia(FormData& f);
 // (with `daneFirmy` the company card first) and the answer is 0; of another version the answer is
 // that version; none: the header buffer is cleared and the answer is 8 (the form that inserts).
 Short WczytajFormularz(FormData& f, bool daneFirmy);
+// That first declaration of the period itself, the row `pominiety` (a header of the window's own,
+// 0: none) skipped; nullopt when there is none. The buffer is left as it was.
+std::optional<PodNag> PierwszaOkresu(const FormData& f, Long pominiety);
 
 // ---- the computations (hooks) --------------------------------------------------------------------
 // afterCompute: the sales at rates other than 0, 7 and 22 % into 67/68, cut once; the ratio inputs.

@@ -36,6 +36,7 @@ extern const FormVersion v9;    // VAT-7 (9)
 extern const FormVersion v8;    // VAT-7 (8)
 extern const FormVersion v6;    // VAT-7 (6)
 extern const FormVersion v6a;   // VAT-7 (6a)
+extern const FormVersion v7;    // VAT-7 (7)
 extern const FormVersion v4;    // VAT-7 (4)
 
 }  // namespace vat7

@@ -229,6 +229,11 @@ void Vat7Form::posluzKontrolka(Long event, std::string_view label) { w.post(even
 
 Short Vat7Form::run() {
     if (v.policies.lifeCycle == LifeCycle::OpenExisting) return runOpenExisting();
+    if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) return UtworzPrzyOtwarciu();
+    return przebieg({});
+}
+
+Short Vat7Form::przebieg(const CyklZycia& cykl) {
     const std::string nazwa(v.id.procedureName);
     // The request; a list that started the form on this thread left it in our record.
     const auto przejete = host::PrzejmijZadanie(nazwa);
@@ -246,8 +251,16 @@ Short Vat7Form::run() {
     pm.UstawInfoProcedury(nazwa);
     if (!zInnegoWatku && OtworzPlikiFormularza()) return wynik;
     if (UstawProcedure()) return wynik;
-    if (OtworzOkno()) return wynik;
+    if (OtworzOkno() || (cykl.poOtwarciu && (this->*cykl.poOtwarciu)())) return wynik;
     while (w.next()) {
+        if (cykl.zdarzenie) {
+            const Wynik r = (this->*cykl.zdarzenie)();
+            if (r == Wynik::Wyjscie) return wynik;
+            if (r == Wynik::Cykl) {
+                w.cycle();
+                continue;
+            }
+        }
         if (obsluzZdarzenie()) return wynik;
     }
     (void)ZamknijOkno();
@@ -483,6 +496,7 @@ bool Vat7Form::OtworzOkno() {
         const Long r = fm.InsertPrime(1);
         if (r == 0) {
             host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, host::ERRORCODE());
+            if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) host::HYKERR(25, "PodNag");
             return ZamknijOkno();
         }
         host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, host::ERRORCODE());

@@ -89,6 +89,27 @@ public:
     // in which the dispatcher reopens the period.
     Short run();
 
+    // What a life cycle other than the modern one adds to the procedure (window/lifecycle_*.cpp): a
+    // step once the window is open (leave flag), and a first look at each event (Dalej: the shell's
+    // own handling follows).
+    struct CyklZycia {
+        bool (Vat7Form::*poOtwarciu)() = nullptr;
+        Wynik (Vat7Form::*zdarzenie)() = nullptr;
+    };
+
+    // The life cycle that creates the header when the window opens (lifecycle_create.cpp): a new
+    // declaration becomes the period's declaration of this version, hands back one of another
+    // version, or gets the window's own numbered header with the starting values.
+    Short UtworzPrzyOtwarciu();
+    [[nodiscard]] bool PoOtwarciuNowej();     // F5 alerted; the set-up of a new declaration
+    [[nodiscard]] bool UstawOkresNowej();     // the period set-up
+    [[nodiscard]] bool ZmienOkresNowej();     // the period spins changed
+    Wynik zdarzenieNowej();                   // F5 computes
+    bool nowaWOknie = false;                  // opened for a new declaration: the set-up acts
+    Short wersjaOkresu = 0;                   // the version handed back to the dispatcher
+    Short rokNowej = 0, miesiacNowej = 0;     // the period the window's own header is prepared for
+    Handler obliczOkna = nullptr;             // the window's own computation ("Przelicz deklarację")
+
     // ---- the procedure's state ------------------------------------------------------------------
     const FormVersion& v;
     FormData d;
@@ -300,6 +321,10 @@ public:
     bool wPrzebiegu() const { return w.acceptAllRunning(); }
 
 private:
+    Short przebieg(const CyklZycia& cykl);
+    void usunNowyNaglowek();
+    void zapamietajNowa();
+    [[nodiscard]] bool dodajNowyNaglowek();
     [[nodiscard]] bool zdarzenieStarszej();
     [[nodiscard]] bool obsluzZdarzenie();
     [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);

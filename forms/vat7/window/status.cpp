@@ -66,7 +66,7 @@ std::string urzadAkronimVat7(Long numer, bool& znaleziony) {
 bool Vat7Form::UstawStatus() {
     auto& p = buf<PodNag>();
     if (zadanie == host::request::Insert) {
-        for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109"}) w.enable(c);
+        for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109"}) d.OkresZablokowany ? w.disable(c) : w.enable(c);
         DostepnoscOkresu(true);
     } else {
         w.disable("?VAT7:Tekst_4");

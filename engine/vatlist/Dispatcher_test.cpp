@@ -447,23 +447,28 @@ TEST_F(DispatcherTest, ReopenLoopStopsAfterTenReopenings) {
 }
 
 TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
-    // A VAT-7 version of the table whose form is not registered in this binary.
+    // A version of the family's table whose form is not registered in this binary (the monthly,
+    // quarterly and advance forms in turn: which ones are still missing changes as forms are built).
+    const std::pair<Short, std::string_view> rodzaje[] = {{2768, "VAT-7"}, {7696, "VAT-7K"}, {7712, "VAT-7D"}};
     const vatlist::FormularzDeklaracji* brak = nullptr;
-    for (auto& f : vatlist::TabelaFormularzy())
-        if (!brak && f.gidTyp == 2768 && f.procedura && f.nowsza && f.wersjaOd == f.wersjaDo && !host::exportExists(f.procedura) &&
-            !host::findFormVersion(2768, f.wersjaOd))
-            brak = &f;
+    std::string_view nazwa;
+    for (const auto& [typ, n] : rodzaje)
+        for (auto& f : vatlist::TabelaFormularzy())
+            if (!brak && f.gidTyp == typ && f.procedura && f.nowsza && f.wersjaOd == f.wersjaDo &&
+                !host::exportExists(f.procedura) && !host::findFormVersion(typ, f.wersjaOd)) {
+                brak = &f;
+                nazwa = n;
+            }
     ASSERT_NE(brak, nullptr);
-    deklaracja(2768, brak->wersjaOd);
+    deklaracja(brak->gidTyp, brak->wersjaOd);
     host::GLOBALREQUEST() = host::request::Change;
     VAT_7();
     auto m = komunikaty(vatlist::KomunikatBrakProcedury);
     ASSERT_EQ(m.size(), 1u);
-    const std::string wersja = std::to_string(brak->wersjaOd);
-    EXPECT_EQ(m[0].texts[0], "formularz deklaracji VAT-7, wersja " + wersja);
+    const std::string opis = "formularz deklaracji " + std::string(nazwa) + ", wersja " + std::to_string(brak->wersjaOd);
+    EXPECT_EQ(m[0].texts[0], opis);
     EXPECT_EQ(m[0].texts[1], brak->procedura);
-    EXPECT_EQ(m[0].text, "Funkcja niedostępna: formularz deklaracji VAT-7, wersja " + wersja + " (brak procedury " +
-                             std::string(brak->procedura) + ").");
+    EXPECT_EQ(m[0].text, "Funkcja niedostępna: " + opis + " (brak procedury " + std::string(brak->procedura) + ").");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 
     // Registered with another signature is not the form the dispatcher can call either.

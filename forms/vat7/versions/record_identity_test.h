@@ -21,7 +21,11 @@ struct Tozsamosc {
     std::array<Long, 4> listy;  // payments, pre-postings, VAT-ZD sums, VAT-ZD positions
     // ORD-ZU, VAT-ZD, VAT-ZZ, VAT-ZT versions; left out by a test that checks them against the
     // record's twin instead.
-    std::optional<std::array<Short, 4>> zalaczniki = std::nullopt;
+    struct Zalaczniki {
+        std::optional<std::array<Short, 4>> wersje;
+        Zalaczniki() = default;
+        Zalaczniki(Short ordZu, Short vatZd, Short vatZz, Short vatZt) : wersje(std::array{ordZu, vatZd, vatZz, vatZt}) {}
+    } zalaczniki = {};
 };
 
 inline void sprawdzTozsamosc(const FormVersion& v, const Tozsamosc& t) {
@@ -32,9 +36,9 @@ inline void sprawdzTozsamosc(const FormVersion& v, const Tozsamosc& t) {
               std::make_tuple(t.typ, t.rodzaj, t.wersja, t.pokazana, t.poziomRegul));
     EXPECT_EQ(id.transactions, t.transakcje);
     EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}), t.listy);
-    if (t.zalaczniki) {
+    if (t.zalaczniki.wersje) {
         EXPECT_EQ((std::array<Short, 4>{id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion}),
-                  *t.zalaczniki);
+                  *t.zalaczniki.wersje);
     }
 }
 

@@ -43,8 +43,9 @@ const WierszXml WierszeXml[] = {
 // repository's path (empty when none is saved).
 fs::path zapisanySchemat(const vatxml::wersje::WersjaDokumentu& w) {
     const fs::path xsd = fs::path(HYK_SOURCE_DIR) / "xsd";
+    if (!w.przestrzen && !w.starySchemat) return {};
     const fs::path p = w.przestrzen ? xsd / "crd.gov.pl" / (std::string(w.przestrzen).substr(1) + "schemat.xsd")
-                                    : xsd / "e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/VAT" / w.starySchemat;
+                                    : xsd / "e-deklaracje.mf.gov.pl" / std::string(w.starySchemat).substr(1);
     return fs::exists(p) ? p : fs::path{};
 }
 
@@ -91,6 +92,8 @@ TEST_F(Vat7Xml, OldestVersions) {
         // Offered: the writer's record of the same version, its document and its file.
         ASSERT_NE(dokument, nullptr);
         EXPECT_EQ(std::string(dokument->kodSystemowy), w.kodSystemowy);
+        ASSERT_NE(dokument->starySchemat, nullptr);
+        EXPECT_EQ(std::string(dokument->starySchemat), std::string("/Repozytorium/Deklaracje/VAT/") + w.schemat);
         EXPECT_TRUE(host::svc::linesOfKind(log.root(), host::LogBlad).empty()) << przebieg;
         EXPECT_NE(tekst.find(std::string("kodSystemowy=\"") + w.kodSystemowy + "\""), std::string::npos) << tekst;
         const std::string okres = w.v->period == vat7::PeriodKind::Quarterly ? "Kwartal" : "Miesiac";

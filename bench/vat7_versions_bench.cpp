@@ -1,5 +1,5 @@
 // The VAT-7 versions side by side on the generated register of 10^4 to 10^6 lines: for VAT-7 (20),
-// (18), (17), the two editions of version 17, the versions of 2016 to 2012, VAT-7 (11) and the
+// (18), (17), the two editions of version 17, the versions of 2016 to 2012, the oldest ones and the
 // quarterly VAT-7K versions, a stored "Bufor" declaration of its row's month of 2020 (of the quarter that
 // month ends or falls in on a quarterly form) loaded, computed from the register and saved,
 // headless, as its form does it (a correction of an edition with its comparison base, the accepted
@@ -122,7 +122,7 @@ void wersjaBench(benchmark::State& state, long long linie, std::string_view proc
 
 // The rows: procedure, month of 2020 (the quarterly forms the second quarter, which June ends), a
 // correction. Each month's reference comes first; the monthly versions of 2016 to 2012 are
-// compared in May, VAT-7 (11) in June.
+// compared in May, VAT-7 (11) and the older ones in June.
 struct Wiersz {
     const char* procedura;
     Short miesiac;
@@ -130,10 +130,11 @@ struct Wiersz {
 };
 constexpr Wiersz Wiersze[] = {
     {"VAT_7_20", 6, false},  {"VAT_7_18", 6, false},  {"VAT_7_17", 6, false}, {"VAT_7_17_2018b", MiesiacKorekt, true},
-    {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7_11", 6, false},  {"VAT_7K_14", 6, false},
-    {"VAT_7K_13", 6, false},
+    {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7_11", 6, false},  {"VAT_7_10", 6, false},
+    {"VAT_7K_14", 6, false}, {"VAT_7K_13", 6, false},
     {"VAT_7K_12", 6, false}, {"VAT_7K_11", 6, false}, {"VAT_7K_10", 6, false}, {"VAT_7K_9", 6, false},
     {"VAT_7K_8", 6, false}, {"VAT_7K_7", 6, false},  {"VAT_7K_6", 6, false},  {"VAT_7K_5", 6, false},
+    {"VAT_7K_3", 6, false},
     {"VAT_7_20", 5, false},  {"VAT_7_16", 5, false},  {"VAT_7_15", 5, false},
     {"VAT_7_14", 5, false},  {"VAT_7_13", 5, false},  {"VAT_7_12", 5, false},
 };

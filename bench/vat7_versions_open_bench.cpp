@@ -31,8 +31,8 @@ using host::db::buf;
 
 // The versions opened (those of 2014 to 2012, the oldest ones and their kinds' references) and
 // their period: May 2020, or its quarter.
-constexpr const char* Otwierane[] = {"VAT_7_20", "VAT_7_14", "VAT_7_13", "VAT_7_12", "VAT_7_11",
-                                     "VAT_7K_14", "VAT_7K_8", "VAT_7K_7", "VAT_7K_6", "VAT_7K_5"};
+constexpr const char* Otwierane[] = {"VAT_7_20", "VAT_7_14", "VAT_7_13", "VAT_7_12", "VAT_7_11", "VAT_7_10",
+                                     "VAT_7K_14", "VAT_7K_8", "VAT_7K_7", "VAT_7K_6", "VAT_7K_5", "VAT_7K_3"};
 constexpr Short Rok = 2020, Miesiac = 5;
 constexpr Long PierwszaInna = 600000;  // the other declarations are numbered from here + 1
 constexpr long long Rozmiary[] = {100, 100'000};

@@ -746,7 +746,9 @@ const std::map<int, std::vector<host::db::seed::Dokument>>& rejestrNajstarszych(
 // The oldest versions, one declaration each in "Bufor" for its period on the register above:
 // adding a version is a row here.
 constexpr WersjaWBuforze WersjeNajstarsze[] = {
+    {"VAT_7_10", 2009, 11},
     {"VAT_7_11", 2010, 11},
+    {"VAT_7K_3", 2009, 3},
     {"VAT_7K_5", 2010, 3},
 };
 

@@ -122,7 +122,7 @@ struct WersjaDemo {
     const char* pola;             // the amounts of its step's items
     long vatZd;                   // VAT-ZD attachments
     const char* kraj = nullptr;   // item 15 at ordinal 10, where the form has the address section
-    const char* etykiety = nullptr;  // the labels of items 161 and 231, where the test asks for them
+    const char* etykiety = nullptr;  // "item:label" of the stored items 161 and 231, where the test asks
 };
 
 // Items 70, 73, 80, 94, 97: the tax due, the input tax, the supplies for which the buyer is the
@@ -146,10 +146,12 @@ constexpr WersjaDemo WersjeG14G12[] = {
 };
 
 // Items 70, 73, 94, 97, 99 as above; the oldest versions' receipt reference and sending stamp
-// labelled as their own forms label them.
+// labelled as their own forms label them (G10 stores the reference unlabelled and has no stamp).
 constexpr WersjaDemo WersjeNajstarsze[] = {
-    {2768, 12, 2010, 11, "Deklaracja VAT-7 (11) for 2010.11", {105, 108, 103}, "7282.00 4473.00 2809.00 0.00 0.00", 0, "Polska", "RefId|<WyslanoTS>"},
-    {7696, 5, 2010, 3, "Deklaracja VAT-7K (5) for 2010.III", {105, 108, 103}, "21983.00 25604.00 0.00 3621.00 3621.00", 0, "Polska", "RefId|<TSWyslania>"},
+    {2768, 11, 2009, 11, "Deklaracja VAT-7 (10) for 2009.11", {88, 91, 86}, "6925.00 4147.00 2778.00 0.00 0.00", 0, "Polska", "161:"},
+    {2768, 12, 2010, 11, "Deklaracja VAT-7 (11) for 2010.11", {105, 108, 103}, "7282.00 4473.00 2809.00 0.00 0.00", 0, "Polska", "161:RefId|231:<WyslanoTS>"},
+    {7696, 4, 2009, 3, "Deklaracja VAT-7K (4) for 2009.III", {88, 91, 86}, "20283.00 23434.00 0.00 3151.00 3151.00", 0, "Polska", "161:"},
+    {7696, 5, 2010, 3, "Deklaracja VAT-7K (5) for 2010.III", {105, 108, 103}, "21983.00 25604.00 0.00 3621.00 3621.00", 0, "Polska", "161:RefId|231:<TSWyslania>"},
 };
 
 struct KrokDemo {
@@ -206,7 +208,7 @@ TEST_P(DemoWersji, StoresEachVersionOnceAndRecomputesOnRerun) {
                       std::string("10 ") + w.kraj);
         }
         if (w.etykiety) {
-            EXPECT_EQ(tekst("SELECT group_concat(POE_Nazwa, '|') FROM (SELECT POE_Nazwa" + elementy +
+            EXPECT_EQ(tekst("SELECT group_concat(POE_GIDLp || ':' || POE_Nazwa, '|') FROM (SELECT POE_GIDLp, POE_Nazwa" + elementy +
                             " AND POE_GIDLp IN (161, 231) ORDER BY POE_GIDLp)"),
                       w.etykiety);
         }

@@ -1,5 +1,5 @@
 // Opening a stored declaration of the older versions (quarterly, and the monthly ones of 2016 to
-// 2010) reads only its own rows: among ten thousand other declarations with items, payments, VAT-ZD
+// 2009) reads only its own rows: among ten thousand other declarations with items, payments, VAT-ZD
 // positions and pre-postings, every statement the window runs while it opens and closes reaches the
 // declaration tables through a key, never by a scan.
 #include <sqlite3.h>
@@ -101,8 +101,8 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
 
 INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
                          ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8,
-                                           &vat7k::v7, &vat7k::v6, &vat7k::v5, &vat7::v16, &vat7::v15, &vat7::v14,
-                                           &vat7::v13, &vat7::v12, &vat7::v11, &vat7k::v3, &vat7::v10),
+                                           &vat7k::v7, &vat7k::v6, &vat7k::v5, &vat7k::v3, &vat7::v16, &vat7::v15,
+                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

@@ -19,13 +19,14 @@ struct Tozsamosc {
     Byte poziomRegul;
     std::array<std::string_view, 3> transakcje;
     std::array<Long, 4> listy;  // payments, pre-postings, VAT-ZD sums, VAT-ZD positions
-    // ORD-ZU, VAT-ZD, VAT-ZZ, VAT-ZT versions, as {a, b, c, d} or {{a, b, c, d}}; left out by a
-    // test that checks them against the record's twin instead.
+    // ORD-ZU, VAT-ZD, VAT-ZZ, VAT-ZT versions; left out by a test that checks them against the
+    // record's twin instead. Given as four numbers in braces, with or without a second pair.
     struct Zalaczniki {
         std::optional<std::array<Short, 4>> wersje;
-        Zalaczniki() = default;
-        Zalaczniki(std::array<Short, 4> w) : wersje(w) {}
-        Zalaczniki(Short ordZu, Short vatZd, Short vatZz, Short vatZt) : Zalaczniki(std::array{ordZu, vatZd, vatZz, vatZt}) {}
+        constexpr Zalaczniki() = default;
+        constexpr Zalaczniki(Short ordZu, Short vatZd, Short vatZz, Short vatZt)
+            : wersje(std::array<Short, 4>{ordZu, vatZd, vatZz, vatZt}) {}
+        constexpr Zalaczniki(std::array<Short, 4> w) : wersje(w) {}
     } zalaczniki = {};
 };
 

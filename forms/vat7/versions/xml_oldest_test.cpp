@@ -11,7 +11,7 @@
 #include "engine/vatxml/eksport_fixture.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/versions/registry.h"
-#include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/lifecycle_legacy_test.h"
 #include "host/com/xsd.h"
 #include "host/rt/exports.h"
 #include "host/svc/system_log.h"
@@ -31,12 +31,21 @@ struct WierszXml {
     const char* schemat;
     std::vector<std::string> komunikaty;
 };
+const char* const BezPliku2008 = "Nie można utworzyć pliku dla deklaracji sprzed 2008 roku.";
+const char* const BezUrzedu = "Błędny kod urzędu.";
 const WierszXml WierszeXml[] = {
     {&vat7::v11, 2010, 11, "VAT-7 (11)", "VAT-7(11)_v1-0.xsd", {}},
     {&vat7::v10, 2009, 11, "VAT-7 (10)", "VAT-7(10)_v1-0.xsd", {}},
+    {&vat7::v9, 2008, 11, "VAT-7 (9)", "VAT-7(9)_v2-0.xsd", {}},
     {&vat7k::v5, 2010, 4, "VAT-7K (5)", "VAT-7K(5)_v1-0.xsd", {}},
     {&vat7k::v3, 2009, 3, nullptr, nullptr,
      {"Eksport deklaracji VAT-7K nie jest obsługiwany dla wersji wcześniejszych niż wersja 5."}},
+    // No document of their own: written as VAT-7 (9), which fails on the year and on the office
+    // code these forms do not store.
+    {&vat7::v8, 2005, 11, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
+    {&vat7::v6a, 2003, 11, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
+    {&vat7::v6, 2003, 6, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
+    {&vat7::v4, 2002, 6, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
 };
 
 // The saved copy of a document's form schema: under its namespace, or under the old schema
@@ -49,7 +58,20 @@ fs::path zapisanySchemat(const vatxml::wersje::WersjaDokumentu& w) {
     return fs::exists(p) ? p : fs::path{};
 }
 
-class Vat7Xml : public vat7::test::FormTest {};
+class Vat7Xml : public vat7::test::StarszaFormaTest {
+protected:
+    // A declaration of the record's period, primed, computed and saved by its own record; a form
+    // that never inserts a header gets one written as an import writes it, then loaded.
+    Long zapisana(const WierszXml& w) {
+        if (w.v->policies.lifeCycle != vat7::LifeCycle::OpenExisting) return zapisanaWersji(*w.v, w.rok, w.okres);
+        const Long id = naglowek(w.rok, w.okres, w.v->id.ponWersja, 0);
+        wersja = w.v;
+        auto g = Vat7Test::otworz(id);
+        EXPECT_EQ(g->ObliczFormularz(), vat7::Step::GoOn);
+        EXPECT_EQ(g->ZapiszFormularz(), vat7::Step::GoOn);
+        return id;
+    }
+};
 
 TEST_F(Vat7Xml, OldestVersions) {
     const auto eksport = host::bind<EksportXml>("EKSPORTXMLVAT7");
@@ -60,7 +82,7 @@ TEST_F(Vat7Xml, OldestVersions) {
         const auto& id = w.v->id;
         SCOPED_TRACE(id.exportName);
         host::setToday(host::dayNumber(w.rok + 1, 1, 12));
-        const Long numer = zapisanaWersji(*w.v, w.rok, w.okres);
+        const Long numer = zapisana(w);
         const auto* dokument = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
 
         host::SystemLogClass log;
@@ -70,8 +92,13 @@ TEST_F(Vat7Xml, OldestVersions) {
         std::string wynikPliku;
         const std::string przebieg = host::svc::renderLog(log);
         if (!w.kodSystemowy) {
-            // Refused or failed: no text, no file (no save dialog asked), and the log tells why.
-            wynikPliku = eksport(numer, 0, nullptr, &logPliku);
+            // Refused (no writer: no save dialog asked) or failed (the writer asks for the file
+            // first): no text, no file, and the log tells why.
+            {
+                host::test::UiScript s;
+                if (dokument) s.file(plik.string());
+                wynikPliku = eksport(numer, 0, nullptr, &logPliku);
+            }
             EXPECT_EQ(tekst, "");
             EXPECT_EQ(wynikPliku, "");
             EXPECT_FALSE(fs::exists(plik));

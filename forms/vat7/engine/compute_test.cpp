@@ -117,8 +117,18 @@ const std::vector<WierszTabeli> TabelaPol = {
 // purchase keys alone. G11K's: G11's with the flag-2 corrections back in box 20 and boxes 41/42
 // from key 135 alone, rounded once. G10's: G11's without boxes 191-193 (art. 100 services, art.
 // 18b purchases), the sales of key 153 in boxes 20 to 29, box 21 without key 143 and with the
-// outside-the-country sales of three rates only, boxes 24-29 on the rates 3, 7 and 22 alone.
+// outside-the-country sales of three rates only, boxes 24-29 on the rates 3, 7 and 22 alone. G9's:
+// G10's without the import of goods (148, 149) and boxes 36/37 from key 135 alone, rounded once.
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G9") {
+        std::vector<WierszTabeli> t;
+        for (auto w : tabelaPol("G10")) {
+            if (w.item == 148 || w.item == 149) continue;
+            if (w.item == 138 || w.item == 139) w = {w.item, w.czesc, {{135, 0, 0}}};
+            t.push_back(w);
+        }
+        return t;
+    }
     if (g == "G10") {
         std::vector<WierszTabeli> t;
         auto stawka = [](int s) { return std::vector<Klucz>{{153, 1, s}, {0, 1, s}, {113, 1, s}}; };
@@ -216,7 +226,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             }
     const std::string_view pokolenie = wersja->generation->name;
     ASSERT_EQ(klucze.size(),
-              pokolenie == "G10" ? 39u : pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+              pokolenie == "G9" ? 37u : pokolenie == "G10" ? 39u : pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

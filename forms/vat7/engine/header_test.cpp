@@ -121,8 +121,10 @@ TEST_P(Vat7Predecessor, CarriesItem99IntoBox29) {
     if (c.wlasna) buf<PodNag>().GIDNumer = id;
     f->Liczba[29] = Decimal(9);
     ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn);
-    EXPECT_EQ(f->Liczba[29], Decimal::of(c.pole29)) << c.opis;
-    EXPECT_EQ(f->Pole29Zablokowane, c.blokada) << c.opis;
+    // The monthly-only rule (VAT-7 (9)) takes a VAT-7 alone, never a quarterly declaration.
+    const bool pominieta = wersja->policies.predecessor == vat7::PredecessorRule::MonthlyOnly && c.typ != 2768;
+    EXPECT_EQ(f->Liczba[29], Decimal::of(pominieta ? "0" : c.pole29)) << c.opis;
+    EXPECT_EQ(f->Pole29Zablokowane, !pominieta && c.blokada) << c.opis;
     // The header buffer is as it was.
     EXPECT_EQ(buf<PodNag>().Rok, 2021);
     EXPECT_EQ(buf<PodNag>().Miesiac, c.miesiac);

@@ -48,8 +48,8 @@ protected:
 TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
     const auto& c = std::get<0>(GetParam());
     // The refund to the VAT account and the refund kind (151, 154) exist only where the refund is
-    // split by kind; the refund without them has its own table (VAT-7 (17)).
-    const bool rodzajZwrotu = wersja->policies.refund != vat7::RefundRule::R3;
+    // split by kind; the refunds without them have their own tables (VAT-7 (17), VAT-7 (9)).
+    const bool rodzajZwrotu = wersja->policies.refund == vat7::RefundRule::R20 || wersja->policies.refund == vat7::RefundRule::R18;
     for (auto [item, kwota] : c.wpisane)
         if (!rodzajZwrotu && (item == 151 || item == 154)) GTEST_SKIP() << c.opis << ": no refund kind";
     naleznyNaliczony(c.n41, c.n51);

@@ -18,8 +18,13 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     const auto& gen = *wersja->generation;
     // Item 7 of a person: the name alone on VAT-7 (20); with the birth date and the company's
     // label from VAT-7 (19) down (the generations that store item 159).
-    bool zDataUrodzenia = false;
-    for (const auto& r : gen.catalogue) zDataUrodzenia = zDataUrodzenia || r.item == 159;
+    // VAT-7 (9) stores neither a company's REGON (9) nor a person's PESEL (160).
+    bool zDataUrodzenia = false, zRegonem = false, zPeselem = false;
+    for (const auto& r : gen.catalogue) {
+        zDataUrodzenia = zDataUrodzenia || r.item == 159;
+        zRegonem = zRegonem || r.item == 9;
+        zPeselem = zPeselem || r.item == 160;
+    }
     nowa();
     f->Tekst[7] = "Firma SA";
     f->Tekst[9] = "123456785";
@@ -40,8 +45,8 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
         const std::string w = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
         EXPECT_EQ(ile("SELECT COUNT(*)" + w), p.wierszy) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_KwotaM <> 1"), 0) << p.rodzaj;
-        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 9"), p.regon ? 1 : 0) << p.rodzaj;
-        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 160"), p.pesel ? 1 : 0) << p.rodzaj;
+        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 9"), p.regon && zRegonem ? 1 : 0) << p.rodzaj;
+        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 160"), p.pesel && zPeselem ? 1 : 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 159"), p.pesel && zDataUrodzenia ? 1 : 0) << p.rodzaj;
         if (p.rodzaj == 2) {
             EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"),
@@ -53,9 +58,9 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
                                                 {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103},
-                                                {"G11", 103}, {"G11K", 103}, {"G10", 86}};
+                                                {"G11", 103}, {"G11K", 103}, {"G10", 86}, {"G9", 83}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
-    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
+    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, (zDataUrodzenia ? 5 : 4) - (zPeselem ? 0 : 1));
     // One declaration all along: every save replaced its own rows.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = " + std::to_string(wersja->id.taxKind) +
                   " AND PON_Rok = 2021"),

@@ -74,7 +74,7 @@ TEST(Vat7_11Record, BothRecordsAgainstTheirNewerTwins) {
         const FormVersion& v = *c.v;
         const auto& id = v.id;
         test::sprawdzTozsamosc(v, {c.procedura, c.tytul, c.id, c.typ, c.rodzaj, c.wersja, c.pokazana, 0, c.transakcje,
-                                   {c.platnosci, c.predekrety, 0, 0}, {{2, 0, 5, 5}}});
+                                   {c.platnosci, c.predekrety, 0, 0}, {2, 0, 5, 5}});
         EXPECT_EQ(v.generation, c.generacja);
 
         const auto& p = v.policies;

@@ -106,7 +106,7 @@ TEST(Vat7_12Record, BothRecordsAgainstTheirNewerTwins) {
         EXPECT_EQ(e->generacja, "G12");
         const auto& id = v.id;
         test::sprawdzTozsamosc(v, {c.procedura, c.tytul, c.id, c.typ, c.rodzaj, c.wersja, c.pokazana, 0, c.transakcje,
-                                   {c.platnosci, c.predekrety, 0, 0}, {{2, 0, 5, 5}}});
+                                   {c.platnosci, c.predekrety, 0, 0}, {2, 0, 5, 5}});
         EXPECT_EQ(v.features.vatZd, VatZdMode::None);
         EXPECT_FALSE(v.kindData.printVariables);
         EXPECT_EQ(v.policies.ratio, RatioRule::PreviousYearIndicatorAsIs);

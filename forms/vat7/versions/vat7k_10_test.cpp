@@ -64,7 +64,7 @@ TEST(Vat7K10Record, RecordAgainstVersion11) {
     ASSERT_EQ(v, &v10);
     const auto& id = v->id;
     vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_10", "Deklaracja VAT-7K (10)", 8680, 7696, 15, 10, 10, 16,
-                                      {"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}, {205, 202, 203, 204}, {{2, 1, 5, 5}}});
+                                      {"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}, {205, 202, 203, 204}, {2, 1, 5, 5}});
     const auto& lf = v->listFormats;
     EXPECT_EQ((std::array<Long, 5>{lf.payments, lf.zdPositions, lf.zdSums, lf.prePostings, lf.value}),
               (std::array<Long, 5>{0, 142, 76, 13, 32867}));

@@ -244,6 +244,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         Short rok, okres;
         const char* kontekst;  // the form's routines
         std::vector<std::string> flagi;  // the last three values of the full settlement
+        const char* kontekstRozliczenia = nullptr;  // the settlement's own, where it is not `kontekst`
     };
     const Przypadek przypadki[] = {
         {&vat7::v20, 2020, 12, "VAT_7_8", {"0", "1", "0"}},
@@ -263,6 +264,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7k::v5, 2010, 4, "VAT_7K_3", {"0", "0", "1"}},
         {&vat7::v10, 2009, 11, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v3, 2009, 3, "VAT_7K_3", {"0", "0", "1"}},
+        // VAT-7 (9) names itself in the drill-down and keeps "VAT_7_8" in the settlement.
+        {&vat7::v9, 2008, 11, "VAT_7_9", {"0", "1", "0"}, "VAT_7_8"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
@@ -317,7 +320,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
                 const auto* m = host::svc::lastShownMessage();
                 ASSERT_NE(m, nullptr);
                 EXPECT_EQ(m->number, 120);
-                EXPECT_EQ(m->texts[2], std::string(p.kontekst) + " - DodajKaz");
+                EXPECT_EQ(m->texts[2], std::string(p.kontekstRozliczenia ? p.kontekstRozliczenia : p.kontekst) + " - DodajKaz");
             });
             s.press("?Platnosc:Change").check([&](Window&) {
                 const auto* m = host::svc::lastShownMessage();
@@ -346,7 +349,7 @@ TEST_F(PaymentsTabTest, ASettlementEndsWhenItsSaveIsRefused) {
         {&vat7::v15, 2015, 11},  {&vat7k::v10, 2016, 3}, {&vat7k::v9, 2015, 4},       {&vat7::v13, 2013, 3},
         {&vat7k::v7, 2013, 1},   {&vat7::v14, 2014, 9},  {&vat7k::v8, 2014, 3},       {&vat7::v12, 2012, 12},
         {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},       {&vat7::v10, 2009, 11},
-        {&vat7k::v3, 2009, 3},
+        {&vat7k::v3, 2009, 3},   {&vat7::v9, 2008, 11},
     };
     int zapytania = 0;
     bool odmowa = false;
@@ -649,7 +652,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
     // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7), (6), (5) and (3)
-    // while the bit is clear, the monthly forms never.
+    // and VAT-7 (9) while the bit is clear, the other monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
@@ -660,6 +663,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
         {&vat7k::v5, 2010, 4, true, false},   {&vat7::v11, 2010, 11, false, false},
         {&vat7k::v3, 2009, 3, true, false},   {&vat7::v10, 2009, 11, false, false},
+        {&vat7::v9, 2008, 11, true, false},   {&vat7::v8, 2005, 11, false, false},
     };
     for (const auto& r : Rekordy) {
         const Long rid = zPlatnoscia(0, *r.v, r.rok, r.okres);

@@ -43,6 +43,7 @@ const WierszXml WierszeXml[] = {
     // No document of their own: written as VAT-7 (9), which fails on the year and on the office
     // code these forms do not store.
     {&vat7::v8, 2005, 11, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
+    {&vat7::v7, 2004, 3, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
     {&vat7::v6a, 2003, 11, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
     {&vat7::v6, 2003, 6, nullptr, nullptr, {BezPliku2008, BezUrzedu}},
     {&vat7::v4, 2002, 6, nullptr, nullptr, {BezPliku2008, BezUrzedu}},

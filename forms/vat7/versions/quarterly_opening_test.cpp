@@ -85,14 +85,14 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(skrypt.pending(), 0u);
 
-    // The opening read the declaration's items and payments at least.
+    // The opening read the declaration's items and, where the form has them, its payments.
     const auto czyta = [&](const char* tabela) {
         for (const auto& z : zapytania)
             if (z.find(tabela) != std::string::npos) return true;
         return false;
     };
     EXPECT_TRUE(czyta("PodElem"));
-    EXPECT_TRUE(czyta("TraPlat"));
+    EXPECT_EQ(czyta("TraPlat"), v.features.payments);
     for (const auto& sql : zapytania) {
         const auto s = skany(sql);
         EXPECT_TRUE(s.empty()) << sql << "\n" << (s.empty() ? "" : s.front());

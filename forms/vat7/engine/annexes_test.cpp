@@ -190,12 +190,16 @@ TEST_F(Vat7Annexes, PersonNameSplit) {
     struct Przypadek {
         const char *nazwa, *nazwisko, *imie;
     };
-    const Przypadek przypadki[] = {{"Kowalski, Jan Maria", "Kowalski", "Jan Maria"}, {"Kowalski,Jan", "Kowalski", "Jan"},
-                                   {"Kowalski,  Jan", "Kowalski", " Jan"}, {"Kowalski, Jan, PHU", "Kowalski", "Jan"},
-                                   {"Kowalski", "Kowalski", ""}};
-    // The company card fills the person alike on every built version.
+    // At the first comma (surname, first names) or, on the records that split so, at the first
+    // blank (the text before it into 157, the rest into 158).
+    const std::vector<Przypadek> przecinek = {{"Kowalski, Jan Maria", "Kowalski", "Jan Maria"}, {"Kowalski,Jan", "Kowalski", "Jan"},
+                                              {"Kowalski,  Jan", "Kowalski", " Jan"}, {"Kowalski, Jan, PHU", "Kowalski", "Jan"},
+                                              {"Kowalski", "Kowalski", ""}};
+    const std::vector<Przypadek> spacja = {{"Jan Kowalski", "Jan", "Kowalski"}, {"Kowalski, Jan Maria", "Kowalski,", "Jan Maria"},
+                                           {"Kowalski", "Kowalski", ""}};
+    // The company card fills the person alike on every built version of the same split.
     for (const vat7::FormVersion* v : vat7::test::Wersje) {
-        for (auto c : przypadki) {
+        for (auto c : v->policies.nameSplit == vat7::NameSplit::FirstBlank ? spacja : przecinek) {
             SCOPED_TRACE(v->id.exportName);
             f = std::make_unique<vat7::FormData>(*v, rok, miesiac);
             host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_Pesel = '80010112345', "

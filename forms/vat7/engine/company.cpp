@@ -29,6 +29,9 @@ std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameS
             host::CLIP(nazwa.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od))};
 }
 
+// A date the card keeps as its digits (day first); none when 0.
+std::string cyfryDaty(Long cyfry) { return cyfry > 0 ? std::to_string(cyfry) : std::string(); }
+
 // The text of a company-card field.
 std::string poleKarty(const Firma& k, CompanyField f) {
     switch (f) {
@@ -54,6 +57,17 @@ std::string poleKarty(const Firma& k, CompanyField f) {
         if (k.RodzajPodatnika == 2 && k.DataUrodzenia > 0) t += ", " + host::formatIsoDate(k.DataUrodzenia);
         return t;
     }
+    case CompanyField::Nazwa: return k.Nazwa;
+    case CompanyField::Akronim: return k.Akronim;
+    case CompanyField::Regon: return k.Regon;
+    case CompanyField::DataRozpoczecia: return cyfryDaty(k.DataRozpoczecia);
+    case CompanyField::OrganRejestrowy: return k.OrganRejestrowy;
+    case CompanyField::NazwaRejestru: return k.NazwaRejestru;
+    case CompanyField::DataRejestracji: return cyfryDaty(k.DataRejestracji);
+    case CompanyField::NrRejestru: return k.NrRejestru;
+    case CompanyField::SkrytkaPocztowa: return k.SkrytkaPocztowa;
+    case CompanyField::Teleks: return k.Teleks;
+    case CompanyField::Faks: return k.Faks;
     }
     return k.Kraj;
 }
@@ -102,10 +116,10 @@ Step FormData::WczytajOddzialyFirmy() {
     Tekst[8] = karta.Akronim;
     Tekst[10] = data;
     // The address and contact texts by the generation's table; a box the catalogue stores with
-    // another meaning (an amount, an option) is left alone.
+    // another meaning (an amount, an option) is left alone, a date typed as digits is a text.
     for (const auto& r : generation().companyFields) {
         const auto z = zrodlo(r.item);
-        if (z && *z != Source::Text) continue;
+        if (z && *z != Source::Text && *z != Source::DigitsDate) continue;
         Tekst[std::size_t(r.item)] = poleKarty(karta, r.field);
     }
     // A declaration without a tax office takes the company's VAT office, so that the header, the

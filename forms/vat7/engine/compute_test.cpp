@@ -115,8 +115,26 @@ const std::vector<WierszTabeli> TabelaPol = {
 // G14's without any key 154 (boxes 41/42 from keys 135 and 157, each rounded). G12's: G13's.
 // G11's: G12's with only the not-subject sales of flag 2 in box 20 and boxes 49 and 51 from the
 // purchase keys alone. G11K's: G11's with the flag-2 corrections back in box 20 and boxes 41/42
-// from key 135 alone, rounded once.
+// from key 135 alone, rounded once. G10's: G11's without boxes 191-193 (art. 100 services, art.
+// 18b purchases), the sales of key 153 in boxes 20 to 29, box 21 without key 143 and with the
+// outside-the-country sales of three rates only, boxes 24-29 on the rates 3, 7 and 22 alone.
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "G10") {
+        std::vector<WierszTabeli> t;
+        auto stawka = [](int s) { return std::vector<Klucz>{{153, 1, s}, {0, 1, s}, {113, 1, s}}; };
+        for (auto w : tabelaPol("G11")) {
+            if (w.item >= 191 && w.item <= 193) continue;
+            if (w.item == 58) w.klucze = {{0, 0, 0}, {115, 0, 0}, {153, 0, 0}};
+            if (w.item == 144)
+                w.klucze = {{151, 2, 0}, {151, 0, 0}, {151, 1, 0}, {151, 1, 3}, {151, 1, 7}, {151, 1, 22}, {153, 2, 0}};
+            if (w.item == 61) w.klucze = {{153, 1, 0}, {0, 1, 0}, {144, 1, 0}, {113, 1, 0}};
+            if (w.item == 111 || w.item == 112) w.klucze = stawka(3);
+            if (w.item == 63 || w.item == 64) w.klucze = stawka(7);
+            if (w.item == 65 || w.item == 66) w.klucze = stawka(22);
+            t.push_back(w);
+        }
+        return t;
+    }
     if (g == "G11K") {
         auto t = tabelaPol("G11");
         for (auto& w : t) {
@@ -198,7 +216,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             }
     const std::string_view pokolenie = wersja->generation->name;
     ASSERT_EQ(klucze.size(),
-              pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+              pokolenie == "G10" ? 39u : pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;

@@ -182,26 +182,28 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
 // refund requests, two higher again, VAT-7 (17) in its own order, without the e-mail, and VAT-7
 // (16) one lower again, with the request of art. 89 ust. 4, VAT-7 (15) one lower, VAT-7 (14)
 // three lower again and VAT-7 (13), with the taxpayer's address, ten higher (item 122 its
-// district); VAT-7 (12) and (11) alike (0: the item is not stored).
+// district); VAT-7 (12) and (11) alike, and VAT-7 (10), without the boxes of art. 100 services and
+// art. 18b purchases, from box 62 on three lower (0: the item is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
     const std::string_view gen = wersja->generation->name;
-    for (auto [item, g20, g19, g18, g17, g16, g15, g14, g13, g12] :
-         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int, int, int>>{
-             {195, 70, 69, 71, 68, 67, 66, 63, 73, 0},   {100, 71, 70, 72, 70, 69, 68, 65, 75, 73},
-             {101, 72, 71, 73, 71, 70, 69, 66, 76, 74},  {104, 73, 72, 74, 0, 0, 0, 0, 0, 0},
-             {135, 74, 73, 75, 73, 72, 71, 68, 78, 76},  {102, 75, 74, 76, 74, 73, 72, 69, 79, 77},
-             {103, 77, 77, 77, 72, 71, 70, 67, 77, 75},  {156, 69, 0, 0, 0, 0, 0, 0, 0, 0},
-             {121, 0, 0, 69, 66, 65, 64, 61, 71, 71},    {134, 0, 0, 70, 67, 66, 65, 62, 72, 72},
-             {196, 199, 199, 199, 69, 68, 67, 64, 74, 0}, {194, 0, 0, 0, 0, 64, 63, 60, 70, 0},
-             {99, 62, 62, 62, 61, 59, 58, 55, 65, 65},   {84, 50, 50, 50, 50, 0, 0, 0, 0, 0},
-             {130, 39, 39, 39, 39, 0, 0, 0, 0, 0},       {122, 37, 37, 37, 37, 37, 0, 0, 12, 12}}) {
+    for (auto [item, g20, g19, g18, g17, g16, g15, g14, g13, g12, g10] :
+         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int, int, int, int>>{
+             {195, 70, 69, 71, 68, 67, 66, 63, 73, 0, 0},   {100, 71, 70, 72, 70, 69, 68, 65, 75, 73, 69},
+             {101, 72, 71, 73, 71, 70, 69, 66, 76, 74, 70},  {104, 73, 72, 74, 0, 0, 0, 0, 0, 0, 0},
+             {135, 74, 73, 75, 73, 72, 71, 68, 78, 76, 72},  {102, 75, 74, 76, 74, 73, 72, 69, 79, 77, 73},
+             {103, 77, 77, 77, 72, 71, 70, 67, 77, 75, 71},  {156, 69, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {121, 0, 0, 69, 66, 65, 64, 61, 71, 71, 67},    {134, 0, 0, 70, 67, 66, 65, 62, 72, 72, 68},
+             {196, 199, 199, 199, 69, 68, 67, 64, 74, 0, 0}, {194, 0, 0, 0, 0, 64, 63, 60, 70, 0, 0},
+             {99, 62, 62, 62, 61, 59, 58, 55, 65, 65, 62},   {84, 50, 50, 50, 50, 0, 0, 0, 0, 0, 0},
+             {130, 39, 39, 39, 39, 0, 0, 0, 0, 0, 0},       {122, 37, 37, 37, 37, 37, 0, 0, 12, 12, 12}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
         const int oczekiwany =
-            gen == "G12" || gen == "G11" ? g12
+            gen == "G10"   ? g10
+            : gen == "G12" || gen == "G11" ? g12
             : gen == "G13" ? g13
             : gen == "G14" ? g14
             : gen == "G15" ? g15

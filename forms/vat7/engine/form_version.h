@@ -59,6 +59,9 @@ enum class SurplusRule : Byte { S20, S19, S18, S18K, Zwn, NoCash };
 // Refund split of item 98. R9, R8: the parts of the generation's refund caps, each capped by what
 // 98 leaves of it, while each entry may be typed up to 98 itself.
 enum class RefundRule : Byte { R20, R18, R3, R9, R8, Legacy };
+// The refund rules without a refund kind to choose, whose parts the user types while there is a
+// surplus: R3 checks that they add up to box 98, R9 and R8 cap each of them within it.
+constexpr bool refundPartsTyped(RefundRule r) { return r == RefundRule::R3 || r == RefundRule::R9 || r == RefundRule::R8; }
 enum class StatusList : Byte { T20, T19, TnoZD, None };
 enum class PostingGate : Byte { Journal, Loose, Scheme, SchemeLock, SchemeLoaded };
 enum class BackToBuffer : Byte { ResetThenDelete, DeleteThenReset, DeleteOnly };
@@ -136,6 +139,16 @@ struct Policies {
     // rows open the posting button (none: they only close it on a posted declaration).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
+    // The open-existing life cycle: the declaration of the period loaded once the window is open
+    // (else before it, so that a period sent elsewhere shows no window); the company card read
+    // before the stored values; a period change reloading only a period other than the one loaded;
+    // the period in one box, box 4 as "MM-YYYY" (else box 4 the month, box 109 the year).
+    struct OpenExistingSteps {
+        bool loadAfterWindow = false;
+        bool companyCardFirst = false;
+        bool reloadOnlyOnChange = false;
+        bool periodInOneBox = false;
+    } openExisting = {};
 };
 
 struct Features {
@@ -218,10 +231,15 @@ struct KindData {
     bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
+    bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
+                                             // other boxes of the pages (else they stay as they are)
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
                                                       // "<context> - LupaRoz" and the drill-down's 1002
                                                       // (the settlements list's own messages keep "VAT_7_8")
+    std::string_view drillContext = {};               // the drill-down's "<context> - LupaRoz" and its 1002 of an
+                                                      // unknown type, where the form names itself there (empty:
+                                                      // messageContext)
     std::string_view prePostingList = "BRW13";        // the pre-posting list's name ("<name>::Sort1:Save:...",
                                                       // "<name>:" in its paging error)
     // A failed refresh of a payment before a settlement: "<context> - DodajKaz - aktualizuj KwotaSys";
@@ -314,14 +332,17 @@ constexpr bool engineSupports(const FormVersion& v) {
                               (p.ratio == RatioRule::SixMonths && v.hooks.recalculation != nullptr);
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18)) ||
-                             (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8));
+                             (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8)) ||
+                             // the oldest forms: surplus and refund settled by the record's own recalculation
+                             (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && v.hooks.recalculation != nullptr);
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
     // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
                         (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
-                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D));
+                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D) ||
+                         (p.validity == Validity::FirstDeclarationDecides && p.lifeCycle == LifeCycle::OpenExisting));
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
@@ -353,8 +374,18 @@ constexpr bool engineSupports(const FormVersion& v) {
     for (const auto& b : v.generation->activityBoxes)
         flagi = flagi && b.digit >= 1 && b.digit <= v.generation->activityDigits &&
                 !(p.activityFlags == ActivityFlags::FiveHiddenFirst && b.digit == 1);
+    // The open-existing life cycle: a monthly VAT-7 whose period's first declaration decides the
+    // form, found when the form opens (a legacy predecessor rule), settled by the record's own
+    // recalculation; it shows the stored values as loaded; it is never accepted, sent nor posted
+    // and has no annexes, files nor VAT-ZD.
+    const bool cykl =
+        p.lifeCycle == LifeCycle::Modern ||
+        (p.lifeCycle == LifeCycle::OpenExisting && v.kind == FormKind::Vat7 && p.validity == Validity::FirstDeclarationDecides &&
+         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4) && v.hooks.recalculation != nullptr && p.statusList == StatusList::None &&
+         !f.payments && !f.eSending && !f.files && f.receipt == ReceiptMode::None && !f.ordZu && f.zzZt == ZzZtMode::None &&
+         f.vatZd == VatZdMode::None && !f.afw && !f.differences && !f.recalculateOnLoad);
     return okres && zaokraglenie && rozliczenie && rodzaj && wspolczynnik && adres && flagi && zalaczniki && odbior && statusy &&
-           p.lifeCycle == LifeCycle::Modern && vatZd && roznice;
+           cykl && vatZd && roznice;
 }
 
 // The official box number a version shows for a catalogue row.

@@ -53,7 +53,7 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
                                                 {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103},
-                                                {"G11", 103}, {"G11K", 103}};
+                                                {"G11", 103}, {"G11K", 103}, {"G10", 86}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
     EXPECT_EQ(gen.rowsPerson - gen.rowsOther, zDataUrodzenia ? 5 : 4);
     // One declaration all along: every save replaced its own rows.
@@ -110,15 +110,24 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     };
     bool dzien = false;
     for (const auto& r : wersja->generation->catalogue) dzien = dzien || (r.item == 102 && r.source == vat7::Source::DateText);
-    EXPECT_EQ(e[141].first, "100100");
+    // Item 141 holds as many digits as the generation has activity flags (five on G10).
+    EXPECT_EQ(e[141].first, std::string("100100").substr(0, wersja->generation->activityDigits));
     EXPECT_EQ(e[6].first, "1");
     EXPECT_EQ(e[137].first, "0");
     EXPECT_EQ(e.count(195) ? e[195].first : "-", ma(195) ? "1" : "-");
     EXPECT_EQ(e[102].first, "12-04-2021");
     EXPECT_EQ(e[102].second, dzien ? std::to_string(host::dayNumber(2021, 4, 12)) + ".00" : "0.00");
-    EXPECT_EQ(e[231].second, "987654321.00");
-    EXPECT_EQ(e[231].first, "");
-    EXPECT_EQ(e[224].first, "2021-04-20T10:11:12.123+02:00");
+    // The send stamp (231) and the official receipt (224 its arrival) where the generation stores
+    // them; G10 stores neither.
+    const bool stempel = ma(231), odbior = ma(224);
+    if (stempel) {
+        EXPECT_EQ(e[231].second, "987654321.00");
+        EXPECT_EQ(e[231].first, "");
+    }
+    if (odbior) {
+        EXPECT_EQ(e[224].first, "2021-04-20T10:11:12.123+02:00");
+    }
+    EXPECT_EQ(e.count(231) + e.count(224), std::size_t(stempel) + std::size_t(odbior));
     EXPECT_EQ(e.count(172) ? e[172].second : "", ma(172) ? "1.00" : "");
 
     auto g = otworz(id);
@@ -142,10 +151,10 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
         e[212].second = e[214].second = "0.00";
     }
     EXPECT_EQ(g->Dodatkowe, dodatkowe);
-    EXPECT_EQ(g->PUPO.sNazPodmPrzyjmujacego, "Ministerstwo Finansów");
-    EXPECT_EQ(g->PUPO.sKodFormularza, "VAT-7");
-    EXPECT_EQ(g->DataWplynieciaTekst, "2021-04-20T10:11:12.");
-    EXPECT_EQ(g->ZnacznikWyslania, Decimal(987654321));
+    EXPECT_EQ(g->PUPO.sNazPodmPrzyjmujacego, odbior ? "Ministerstwo Finansów" : "");
+    EXPECT_EQ(g->PUPO.sKodFormularza, odbior ? "VAT-7" : "");
+    EXPECT_EQ(g->DataWplynieciaTekst, odbior ? "2021-04-20T10:11:12." : "");
+    EXPECT_EQ(g->ZnacznikWyslania, stempel ? Decimal(987654321) : Decimal{});
     EXPECT_EQ(g->Tekst[4], "3");
     EXPECT_EQ(g->Tekst[109], "2021");
     EXPECT_FALSE(g->Zmieniony());
@@ -224,10 +233,18 @@ TEST_P(Vat7Rollback, FailedSaveLeavesEverythingAsBefore) {
     const auto snapshot = f->Zapisane.Liczba;
     host::db::execRaw(awaria().first);
     host::svc::clearShownMessages();
-    // A form without the VAT-ZD annex never reaches the failure placed on that annex's row.
-    if (wersja->features.vatZd == vat7::VatZdMode::None && std::string_view(awaria().first).find("7714") != std::string_view::npos) {
+    // A form without the VAT-ZD annex, or without ORD-ZU, never reaches the failure placed on that
+    // annex's row: the save goes through and writes no annex of that kind.
+    const std::string_view miejsce(awaria().first);
+    const char* bezZalacznika = wersja->features.vatZd == vat7::VatZdMode::None && miejsce.find("7714") != miejsce.npos ? "7714"
+                                : !wersja->features.ordZu && miejsce.find("2769") != miejsce.npos                 ? "2769"
+                                                                                                                  : nullptr;
+    if (bezZalacznika) {
         EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
         EXPECT_EQ(elementy(id)[58].second, "200.00");
+        EXPECT_EQ(ile(std::string("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ") + bezZalacznika +
+                      " AND PON_Glowna = " + std::to_string(id)),
+                  0);
         return;
     }
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);

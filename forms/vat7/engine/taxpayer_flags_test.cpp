@@ -1,8 +1,13 @@
 // The person's name taken from the company card by the record's split rule, the one name box of a
-// form that stores no surname and first name, and item 141 stored with the generation's number of
-// activity digits. Shown on VAT-7 (12) and on records made from it here with the slot changed.
+// form that stores no surname and first name, the card's registration fields of the oldest layout,
+// and item 141 stored with the generation's number of activity digits. Shown on VAT-7 (12) and on
+// records made from it here with the slot changed.
+#include <map>
+#include <string>
+
 #include "forms/vat7/engine/vat7_fixture.h"
 #include "forms/vat7/gen/g10.h"
+#include "forms/vat7/gen/l4.h"
 #include "forms/vat7/versions/vat7_12.h"
 #include "host/rt/text.h"
 
@@ -176,6 +181,38 @@ TEST_F(Vat7Taxpayer, ActivityFlagsWithTheGenerationsDigits) {
         EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);
         EXPECT_EQ(elementy(id)[141].first, std::string(tekst) == "011" ? "01100" : "11001");
     }
+}
+
+// The oldest layout (L4) takes sections B.1 to B.3 from the card: names, REGON, the register, the
+// older contact lines and the two dates as their digits, which the save stores day-month-year
+// (a one-digit day gets its 0, a card without the date leaves "--").
+TEST_F(Vat7Taxpayer, OldestLayoutTakesTheRegistrationFromTheCard) {
+    static constexpr FormVersion V4Karta = [] {
+        FormVersion v = V12;
+        v.generation = &L4;
+        return v;
+    }();
+    host::db::execRaw(
+        "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 1, FRM_Nazwa = 'Hurtownia Alfa Sp. z o.o.', FRM_Akronim = 'ALFA', "
+        "FRM_Regon = '012345678', FRM_DataRozpoczecia = 7032004, FRM_OrganRejestrowy = 'Sąd Rejonowy w Kielcach', "
+        "FRM_NazwaRejestru = 'Rejestr handlowy', FRM_DataRejestracji = 15042004, FRM_NrRejestru = 'RHB 1234', "
+        "FRM_SkrytkaPocztowa = '17', FRM_Telefon = '41 111 11 11', FRM_Teleks = '612345', FRM_Faks = '41 222 22 22'");
+    forma(V4Karta);
+    ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
+    const std::map<int, std::string> oczekiwane = {
+        {7, "Hurtownia Alfa Sp. z o.o."}, {8, "ALFA"}, {9, "012345678"}, {10, "7032004"},
+        {11, "Sąd Rejonowy w Kielcach"}, {12, "Rejestr handlowy"}, {13, "15042004"}, {14, "RHB 1234"},
+        {24, "17"}, {25, "41 111 11 11"}, {26, "612345"}, {27, "41 222 22 22"}};
+    for (const auto& [pole, tekst] : oczekiwane) EXPECT_EQ(host::CLIP(f->Tekst[std::size_t(pole)]), tekst) << pole;
+    const auto zapisane = elementy(zapisz());
+    EXPECT_EQ(zapisane.at(10).first, "07-03-2004");
+    EXPECT_EQ(zapisane.at(13).first, "15-04-2004");
+
+    host::db::execRaw("UPDATE HYK.Firma SET FRM_DataRozpoczecia = 0");
+    forma(V4Karta);
+    ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
+    EXPECT_EQ(host::CLIP(f->Tekst[10]), "");
+    EXPECT_EQ(elementy(zapisz()).at(10).first, "--");
 }
 
 }  // namespace

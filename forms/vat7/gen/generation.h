@@ -172,6 +172,10 @@ enum class CompanyField : Byte {
     // The company's name; for a natural person with a birth date, ", " and the date (YYYY-MM-DD)
     // after it (the one name box of the forms that store no surname and first name).
     NazwaZDataUrodzenia,
+    // The card's fields of the oldest VAT-7: full and short name, REGON, the business start and
+    // registration dates (as their digits, day first), the register, and the older contact lines.
+    Nazwa, Akronim, Regon, DataRozpoczecia, OrganRejestrowy, NazwaRejestru, DataRejestracji, NrRejestru,
+    SkrytkaPocztowa, Teleks, Faks,
 };
 constexpr bool addressField(CompanyField f) { return f <= CompanyField::Poczta; }
 

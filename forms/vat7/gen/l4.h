@@ -168,14 +168,24 @@ inline constexpr Total Totals[] = {{69, t::Box69}, {70, t::Box70}, {82, t::Box82
 // The taxpayer kind and the months of activity are options stored as their number.
 inline constexpr Short ItemsFromText[] = {6, 28};
 
-// The taxpayer's address and contacts from the company card.
+// The taxpayer from the company card: names, REGON, the dates as digits and the register (B.1,
+// B.2), the address and contacts (B.3), the representative (F). Box 5, the office's name, comes
+// with the office the reader finds for every form.
 inline constexpr CompanyFieldRow CompanyFields[] = {
-    {15, CompanyField::Kraj},        {16, CompanyField::Wojewodztwo},  {17, CompanyField::Gmina},
-    {18, CompanyField::Ulica},       {19, CompanyField::NrDomu},       {20, CompanyField::NrLokalu},
-    {21, CompanyField::Miejscowosc}, {22, CompanyField::KodPocztowy},  {23, CompanyField::Poczta},
-    {25, CompanyField::Telefon},     {100, CompanyField::OsobaImie},   {101, CompanyField::OsobaNazwisko},
+    {7, CompanyField::Nazwa},             {8, CompanyField::Akronim},        {9, CompanyField::Regon},
+    {10, CompanyField::DataRozpoczecia},  {11, CompanyField::OrganRejestrowy}, {12, CompanyField::NazwaRejestru},
+    {13, CompanyField::DataRejestracji},  {14, CompanyField::NrRejestru},
+    {15, CompanyField::Kraj},             {16, CompanyField::Wojewodztwo},   {17, CompanyField::Gmina},
+    {18, CompanyField::Ulica},            {19, CompanyField::NrDomu},        {20, CompanyField::NrLokalu},
+    {21, CompanyField::Miejscowosc},      {22, CompanyField::KodPocztowy},   {23, CompanyField::Poczta},
+    {24, CompanyField::SkrytkaPocztowa},  {25, CompanyField::Telefon},       {26, CompanyField::Teleks},
+    {27, CompanyField::Faks},             {100, CompanyField::OsobaImie},    {101, CompanyField::OsobaNazwisko},
     {104, CompanyField::OsobaTelefon},
 };
+
+// The save updates or adds its 102 codes and never deletes first: a row of any other code (2, 3,
+// above 104) stays as it was.
+inline constexpr ItemRange KeptItems[] = {{0, 0}, {2, 3}, {105, 32767}};
 
 }  // namespace vat7::l4
 
@@ -194,6 +204,7 @@ inline constexpr Generation L4 = [] {
     g.rowsOther = 102;
     g.purchasesFromBoxes = false;
     g.companyFields = l4::CompanyFields;
+    g.keptItems = l4::KeptItems;
     return g;
 }();
 }  // namespace vat7

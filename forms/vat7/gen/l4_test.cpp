@@ -84,10 +84,22 @@ TEST(L4, CatalogueAndKeys) {
     EXPECT_TRUE(L4.refundCaps.empty() && L4.eSending.empty() && L4.receipt.empty() && L4.annexItems.empty());
     EXPECT_FALSE(L4.purchasesFromBoxes);
 
-    // The company card fills the address, the telephone and the representative.
+    // The save deletes no code it does not write: the kept ranges are exactly the codes outside
+    // the catalogue.
+    std::set<Short> zapisywane;
+    for (const auto& r : L4.catalogue) zapisywane.insert(r.item);
+    for (int kod = 0; kod <= 32767; ++kod) {
+        bool zostaje = false;
+        for (const auto& z : L4.keptItems) zostaje = zostaje || (kod >= z.from && kod <= z.to);
+        ASSERT_EQ(zostaje, zapisywane.count(Short(kod)) == 0) << kod;
+    }
+
+    // The company card fills sections B.1 to B.3 but the taxpayer kind, and the representative.
     std::set<Short> zKarty;
     for (const auto& r : L4.companyFields) zKarty.insert(r.item);
-    EXPECT_EQ(zKarty, (std::set<Short>{15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 100, 101, 104}));
+    std::set<Short> oczekiwane{100, 101, 104};
+    for (Short i = 7; i <= 27; ++i) oczekiwane.insert(i);
+    EXPECT_EQ(zKarty, oczekiwane);
 }
 
 }  // namespace l4_test

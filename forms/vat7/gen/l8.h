@@ -110,6 +110,12 @@ inline constexpr auto Totals =
 // Only the 180-day refund.
 inline constexpr Short RefundCaps[] = {140};
 
+// The company card: G9's address and signing person, and the one name box: the full name, of a
+// person with ", " and the birth date.
+inline constexpr Change<CompanyFieldRow> CompanyFieldChanges[] = {{{7, CompanyField::NazwaZDataUrodzenia}}};
+inline constexpr auto CompanyFields = patch<CompanyFieldRow, G9.companyFields.size() + 1>(
+    G9.companyFields, std::span<const Short>{}, CompanyFieldChanges);
+
 // Section F: five check boxes, digits 1 to 5 (no hidden digit).
 inline constexpr ActivityBox ActivityBoxes[] = {{"?f561", 1}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}, {"?f565", 5}};
 
@@ -130,6 +136,7 @@ inline constexpr Generation L8 = [] {
     g.eSending = {};
     g.annexItems = {};
     g.activityBoxes = l8::ActivityBoxes;
+    g.companyFields = l8::CompanyFields.span();
     g.rowsCompany = 77;
     g.rowsPerson = 77;
     g.rowsOther = 77;

@@ -32,6 +32,11 @@ extern const FormVersion v17_2018b;  // VAT-7 (17), edition 2018B (not dispatche
 extern const FormVersion v17_2018;   // VAT-7 (17), edition 2018 (not dispatched)
 extern const FormVersion v11;   // VAT-7 (11)
 extern const FormVersion v10;   // VAT-7 (10)
+extern const FormVersion v9;    // VAT-7 (9)
+extern const FormVersion v8;    // VAT-7 (8)
+extern const FormVersion v6;    // VAT-7 (6)
+extern const FormVersion v6a;   // VAT-7 (6a)
+extern const FormVersion v4;    // VAT-7 (4)
 
 }  // namespace vat7
 

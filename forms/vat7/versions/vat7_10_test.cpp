@@ -28,7 +28,7 @@ TEST(Vat7_10Record, ChangesAgainstVat7_11) {
     const FormVersion& v = vat7::v10;
     const FormVersion& n = vat7::v11;
     test::sprawdzTozsamosc(v, {"VAT_7_10", "Deklaracja VAT-7 (10)", 8644, 2768, 1, 11, 10, 0, {"VAT_7_10", "", ""},
-                               {14, 30, 0, 0}, {0, 0, 0, 0}});
+                               {14, 30, 0, 0}, {{0, 0, 0, 0}}});
     EXPECT_EQ(v.generation, &G10);
     EXPECT_EQ(v.window->base, n.window);
 

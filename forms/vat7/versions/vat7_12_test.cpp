@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_12.h"
 #include "forms/vat7/versions/vat7k_7.h"
@@ -104,15 +105,8 @@ TEST(Vat7_12Record, BothRecordsAgainstTheirNewerTwins) {
         EXPECT_EQ(e->procedura, c.procedura);
         EXPECT_EQ(e->generacja, "G12");
         const auto& id = v.id;
-        EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-                  std::make_tuple(std::string_view(c.procedura), std::string_view(c.procedura), std::string_view(c.tytul), c.id));
-        EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-                  std::make_tuple(c.typ, c.rodzaj, c.wersja, c.pokazana, Byte(0)));
-        EXPECT_EQ(id.transactions, c.transakcje);
-        EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-                  (std::array<Long, 4>{c.platnosci, c.predekrety, 0, 0}));
-        EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v.kindData.vatZzVersion, v.kindData.vatZtVersion),
-                  std::make_tuple(Short(2), Short(0), Short(5), Short(5)));
+        test::sprawdzTozsamosc(v, {c.procedura, c.tytul, c.id, c.typ, c.rodzaj, c.wersja, c.pokazana, 0, c.transakcje,
+                                   {c.platnosci, c.predekrety, 0, 0}, {{2, 0, 5, 5}}});
         EXPECT_EQ(v.features.vatZd, VatZdMode::None);
         EXPECT_FALSE(v.kindData.printVariables);
         EXPECT_EQ(v.policies.ratio, RatioRule::PreviousYearIndicatorAsIs);

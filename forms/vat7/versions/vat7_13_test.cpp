@@ -11,6 +11,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/gen/g13.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/vat7_13.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
@@ -36,15 +37,8 @@ protected:
 TEST(Vat7_13, RecordAgainstVersion14) {
     const vat7::FormVersion* v = vat7::findVersion(2768, 14);
     ASSERT_EQ(v, &v13);
-    const auto& id = v->id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7_13"), std::string_view("VAT_7_13"),
-                              std::string_view("Deklaracja VAT-7 (13)"), Long(8662)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(2768), Short(1), Short(14), Short(13), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_13_1", "VAT_7_13_2", "VAT_7_13_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{87, 67, 38, 89}));
+    vat7::test::sprawdzTozsamosc(*v, {"VAT_7_13", "Deklaracja VAT-7 (13)", 8662, 2768, 1, 14, 13, 0,
+                                      {"VAT_7_13_1", "VAT_7_13_2", "VAT_7_13_3"}, {87, 67, 38, 89}});
     EXPECT_EQ(v->generation, &vat7::G13);
     EXPECT_EQ(v->policies.periodChangeRatio, vat7::PeriodChangeRatio::YearChange);
     EXPECT_TRUE(v->policies.taxedSalesFlagCountsItem124);

@@ -11,6 +11,7 @@
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
@@ -51,14 +52,8 @@ protected:
 TEST(Vat7_14, RecordAgainstVersion15) {
     ASSERT_EQ(vat7::findVersion(2768, 15), &vat7::v14);
     const auto& id = vat7::v14.id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7_14"), std::string_view("VAT_7_14"),
-                              std::string_view("Deklaracja VAT-7 (14)"), Long(8665)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(2768), Short(1), Short(15), Short(14), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7_14_1", "VAT_7_14_2", "VAT_7_14_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{91, 80, 92, 46}));
+    vat7::test::sprawdzTozsamosc(vat7::v14, {"VAT_7_14", "Deklaracja VAT-7 (14)", 8665, 2768, 1, 15, 14, 0,
+                                             {"VAT_7_14_1", "VAT_7_14_2", "VAT_7_14_3"}, {91, 80, 92, 46}});
     EXPECT_EQ(vat7::v14.generation, &vat7::G14);
     const auto& p = vat7::v14.policies;
     const auto& q = vat7::v15.policies;

@@ -12,6 +12,7 @@
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/vat7k_10.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/handlers.h"
@@ -62,16 +63,8 @@ TEST(Vat7K10Record, RecordAgainstVersion11) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 10);
     ASSERT_EQ(v, &v10);
     const auto& id = v->id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7K_10"), std::string_view("VAT_7K_10"),
-                              std::string_view("Deklaracja VAT-7K (10)"), Long(8680)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(7696), Short(15), Short(10), Short(10), Byte(16)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{205, 202, 203, 204}));
-    EXPECT_EQ(std::make_tuple(id.ordZuVersion, id.vatZdVersion, v->kindData.vatZzVersion, v->kindData.vatZtVersion),
-              std::make_tuple(Short(2), Short(1), Short(5), Short(5)));
+    vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_10", "Deklaracja VAT-7K (10)", 8680, 7696, 15, 10, 10, 16,
+                                      {"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}, {205, 202, 203, 204}, {{2, 1, 5, 5}}});
     const auto& lf = v->listFormats;
     EXPECT_EQ((std::array<Long, 5>{lf.payments, lf.zdPositions, lf.zdSums, lf.prePostings, lf.value}),
               (std::array<Long, 5>{0, 142, 76, 13, 32867}));

@@ -28,7 +28,7 @@ TEST(Vat7K3Record, ChangesAgainstVat7K5) {
     const FormVersion& n = vat7k::v5;
     const FormVersion& m = vat7::v10;
     test::sprawdzTozsamosc(v, {"VAT_7K_3", "Deklaracja VAT-7K (4)", 8643, 7696, 15, 4, 3, 0, {"VAT_7K_3", "", ""},
-                               {13, 28, 0, 0}, {0, 0, 0, 0}});
+                               {13, 28, 0, 0}, {{0, 0, 0, 0}}});
     EXPECT_EQ(v.generation, &G10);
     EXPECT_EQ(v.window->base, n.window);
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "forms/vat7/gen/g13.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/vat7k_7.h"
 #include "forms/vat7/versions/registry.h"
 
@@ -18,15 +19,8 @@ using vat7k::v7;
 TEST(Vat7K7Record, RecordAgainstVersion8) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 7);
     ASSERT_EQ(v, &v7);
-    const auto& id = v->id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7K_7"), std::string_view("VAT_7K_7"),
-                              std::string_view("Deklaracja VAT-7K (7)"), Long(8663)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(7696), Short(15), Short(7), Short(7), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_7_1", "VAT_7K_7_2", "VAT_7K_7_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{42, 75, 44, 43}));
+    vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_7", "Deklaracja VAT-7K (7)", 8663, 7696, 15, 7, 7, 0,
+                                      {"VAT_7K_7_1", "VAT_7K_7_2", "VAT_7K_7_3"}, {42, 75, 44, 43}});
     EXPECT_EQ(v->generation, &vat7::G13);
     const auto& p = v->policies;
     EXPECT_EQ(p.periodChangeRatio, vat7::PeriodChangeRatio::YearChange);

@@ -11,6 +11,7 @@
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/versions/vat7k_8.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -51,14 +52,8 @@ protected:
 TEST(Vat7K8Record, RecordAgainstVersion9) {
     ASSERT_EQ(vat7::findVersion(7696, 8), &v8);
     const auto& id = v8.id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7K_8"), std::string_view("VAT_7K_8"),
-                              std::string_view("Deklaracja VAT-7K (8)"), Long(8666)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(7696), Short(15), Short(8), Short(8), Byte(0)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_8_1", "VAT_7K_8_2", "VAT_7K_8_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{51, 88, 53, 52}));
+    vat7::test::sprawdzTozsamosc(v8, {"VAT_7K_8", "Deklaracja VAT-7K (8)", 8666, 7696, 15, 8, 8, 0,
+                                      {"VAT_7K_8_1", "VAT_7K_8_2", "VAT_7K_8_3"}, {51, 88, 53, 52}});
     EXPECT_EQ(v8.listFormats.prePostings, 13);
     EXPECT_EQ(v8.generation, &vat7::G14);
     EXPECT_EQ(v8.labels.data(), vat7k::v9.labels.data());  // the sending stamp's label, shared

@@ -12,6 +12,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/gen/g15.h"
+#include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/vat7k_10.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
@@ -49,14 +50,8 @@ TEST(Vat7K9Record, RecordAgainstVersion10) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 9);
     ASSERT_EQ(v, &v9);
     const auto& id = v->id;
-    EXPECT_EQ(std::make_tuple(id.exportName, id.procedureName, id.title, id.procedureId),
-              std::make_tuple(std::string_view("VAT_7K_9"), std::string_view("VAT_7K_9"),
-                              std::string_view("Deklaracja VAT-7K (9)"), Long(8674)));
-    EXPECT_EQ(std::make_tuple(id.gidTyp, id.taxKind, id.ponWersja, id.shownVersion, id.ruleLevel),
-              std::make_tuple(Short(7696), Short(15), Short(9), Short(9), Byte(16)));
-    EXPECT_EQ(id.transactions, (std::array<std::string_view, 3>{"VAT_7K_9_1", "VAT_7K_9_2", "VAT_7K_9_3"}));
-    EXPECT_EQ((std::array<Long, 4>{id.listPayments, id.listPrePostings, id.listZdSums, id.listZdPositions}),
-              (std::array<Long, 4>{151, 188, 153, 152}));
+    vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_9", "Deklaracja VAT-7K (9)", 8674, 7696, 15, 9, 9, 16,
+                                      {"VAT_7K_9_1", "VAT_7K_9_2", "VAT_7K_9_3"}, {151, 188, 153, 152}});
     const auto& lf = v->listFormats;
     EXPECT_EQ((std::array<Long, 5>{lf.payments, lf.zdPositions, lf.zdSums, lf.prePostings, lf.value}), (std::array<Long, 5>{}));
     EXPECT_EQ(v->generation, &vat7::G15);

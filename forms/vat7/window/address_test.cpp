@@ -61,19 +61,21 @@ const std::vector<std::string> KrajeWgNazwy = {
     "Austria",  "Chiny",    "Czechy", "Francja",  "Hiszpania",         "Holandia",   "Irlandia", "Litwa",          "Niemcy",
     "Norwegia", "Polska",   "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
 
-// The records on G13, G12 and G11 with their own windows, beside the record made here; each in a
+// The records on G13, G12, G11 and G10 with their own windows, beside the record made here; each in a
 // period of its own (a month outside the quarters taken), so that an accepted declaration of one
 // does not stand in the way of the next.
-const FormVersion* const RekordyZAdresem[] = {&VAdres, &vat7::v13, &vat7k::v7, &vat7::v12, &vat7k::v6, &vat7::v11, &vat7k::v5};
+const FormVersion* const RekordyZAdresem[] = {&VAdres, &vat7::v13, &vat7k::v7, &vat7::v12, &vat7k::v6, &vat7::v11, &vat7k::v5,
+                                              &vat7::v10, &vat7k::v3};
 Short okres(const FormVersion& v) {
     if (&v == &VAdres) return 3;
-    if (&v == &vat7::v11) return 11;
-    if (&v == &vat7k::v5) return 3;
+    if (&v == &vat7::v11 || &v == &vat7::v10) return 11;
+    if (&v == &vat7k::v5 || &v == &vat7k::v3) return 3;
     if (v.period == PeriodKind::Quarterly) return v.generation == vat7k::v7.generation ? 4 : 3;
     return v.generation == vat7::v13.generation ? 2 : 5;
 }
 Short rokOkresu(const FormVersion& v) {
     if (&v == &vat7::v11 || &v == &vat7k::v5) return 2010;
+    if (&v == &vat7::v10 || &v == &vat7k::v3) return 2009;
     return v.period == PeriodKind::Quarterly || &v == &vat7::v12 ? 2012 : 2013;
 }
 

@@ -27,6 +27,7 @@ std::string filtrDeklaracjiVat7() {
 }
 
 const Kotwica Kotwice[] = {
+    {32, {"?Sheet1"}},  // the oldest forms' tab sheet
     {1, {"?PobierzUPO", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?PromptZDStatus", "?sZDStatus", "?Cli_Zapisz",
          "?Cli_Anuluj", "?PrzeliczButton"}},
     {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?PON:NieKsiegowac",
@@ -116,7 +117,10 @@ Byte PrzyciskWydruku::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
     if (!r) return 0;
-    if (f_.d.sStatus == f_.tlumaczStatus(StatusBufor)) {
+    // The oldest forms print what is stored; changes are saved only when the user says so.
+    if (f_.v.policies.lifeCycle == LifeCycle::OpenExisting) {
+        if (!f_.ZapiszPrzedWydrukiem()) return 0;
+    } else if (f_.d.sStatus == f_.tlumaczStatus(StatusBufor)) {
         zapisanoPrzedWydrukiem = true;
         const Step s = f_.d.ZapiszFormularz();
         if (s == Step::Leave) (void)f_.ZamknijOkno();

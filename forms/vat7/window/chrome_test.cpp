@@ -177,7 +177,9 @@ TEST_F(ChromeTest, RibbonLeavesOutTheButtonsOfControlsTheWindowLacks) {
                                    {&vat7::v12, 2012, 12, false, "Drukuj", "Wyślij"},
                                    {&vat7k::v6, 2012, 4, false, "Wydruk", "Wysłanie wydruku pocztą"},
                                    {&vat7::v11, 2010, 11, false, "Drukuj", "Wyślij"},
-                                   {&vat7k::v5, 2010, 4, false, "Wydruk", "Wysłanie wydruku pocztą"}};
+                                   {&vat7k::v5, 2010, 4, false, "Wydruk", "Wysłanie wydruku pocztą"},
+                                   {&vat7::v10, 2009, 11, false, "Drukuj", "Wyślij"},
+                                   {&vat7k::v3, 2009, 3, false, "Wydruk", "Wysłanie wydruku pocztą"}};
     host::G_DONTUSERIBBON = 0;
     const long watek = host::THREAD();
     for (const auto& c : przypadki) {

@@ -42,7 +42,7 @@ Wynik przelicz(Vat7Form& f) {
     // surplus the recalculation found, as the availability sets them at the opening.
     if (r == Wynik::Dalej) {
         f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
-        if (f.v.policies.refund == RefundRule::R3) obsluga::terminyZwrotuZNadwyzka(f);
+        if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
     }
     f.w.display();
     return r;

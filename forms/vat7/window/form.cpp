@@ -228,6 +228,7 @@ void Vat7Form::posluzKontrolka(Long event, std::string_view label) { w.post(even
 // ---- the procedure ------------------------------------------------------------------------------------
 
 Short Vat7Form::run() {
+    if (v.policies.lifeCycle == LifeCycle::OpenExisting) return runOpenExisting();
     const std::string nazwa(v.id.procedureName);
     // The request; a list that started the form on this thread left it in our record.
     const auto przejete = host::PrzejmijZadanie(nazwa);
@@ -244,28 +245,38 @@ Short Vat7Form::run() {
     }
     pm.UstawInfoProcedury(nazwa);
     if (!zInnegoWatku && OtworzPlikiFormularza()) return wynik;
-    if (pm.Inicjalizacja() == 0) {
-        (void)ZamknijOkno();
-        return wynik;
-    }
-    idProcedury = pm.PodajProceduraID();
-    if (wm.ProcedureSetup() == 0) {
-        (void)ZamknijOkno();
-        return wynik;
-    }
-    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
-    const Long init = host::CALLBACKONINIT(idProcedury);
-    wywolaniaRozpoczete = true;
-    if (init == 0) {
-        (void)ZamknijOkno();
-        return wynik;
-    }
+    if (UstawProcedure()) return wynik;
     if (OtworzOkno()) return wynik;
     while (w.next()) {
         if (obsluzZdarzenie()) return wynik;
     }
     (void)ZamknijOkno();
     return wynik;
+}
+
+// The procedure and window managers set up and the extensions told the procedure starts; from
+// here on the closing calls the return and exit callbacks.
+bool Vat7Form::UstawProcedure() {
+    if (pm.Inicjalizacja() == 0) return ZamknijOkno();
+    idProcedury = pm.PodajProceduraID();
+    if (wm.ProcedureSetup() == 0) return ZamknijOkno();
+    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
+    const Long init = host::CALLBACKONINIT(idProcedury);
+    wywolaniaRozpoczete = true;
+    return init == 0 ? ZamknijOkno() : false;
+}
+
+// The window shown and registered: the window manager takes it over with the resizer.
+void Vat7Form::PrzejmijOkno() {
+    host::ZWIEKSZOKNO();
+    host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
+    oknoOtwarte = true;
+    wm.WINDOW = &w;
+    wm.SPROCEDURENAME = std::string(v.id.procedureName);
+    wm.OPROCEDUREMGR = &pm;
+    wm.WINDOWMDICHILD = 1;
+    wm.SetWindowResizer(chrom.rozmiar);
+    chrom.rozmiar.WINDOW = &w;
 }
 
 bool Vat7Form::obsluzZdarzenie() {
@@ -432,15 +443,7 @@ bool Vat7Form::OtworzOkno() {
         host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
     }
     if (v.features.payments) host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
-    host::ZWIEKSZOKNO();
-    host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
-    oknoOtwarte = true;
-    wm.WINDOW = &w;
-    wm.SPROCEDURENAME = std::string(v.id.procedureName);
-    wm.OPROCEDUREMGR = &pm;
-    wm.WINDOWMDICHILD = 1;
-    wm.SetWindowResizer(chrom.rozmiar);
-    chrom.rozmiar.WINDOW = &w;
+    PrzejmijOkno();
     if (!strzalkiPrzedRejestrem) UtworzStrzalkiZalacznikow();   // before the resizer's Init, which anchors them
     wm.Init();
     zarejestrujObiekty();

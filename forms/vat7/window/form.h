@@ -85,7 +85,8 @@ public:
     Vat7Form(const Vat7Form&) = delete;
     Vat7Form& operator=(const Vat7Form&) = delete;
 
-    // The procedure: start-up, event loop, clean-up. Always 0.
+    // The procedure: start-up, event loop, clean-up. 0, or (the legacy life cycles) the version
+    // in which the dispatcher reopens the period.
     Short run();
 
     // ---- the procedure's state ------------------------------------------------------------------
@@ -131,9 +132,23 @@ public:
     Long bladSprawdzenia = 0;
     Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
 
+    // ---- the open-existing life cycle (lifecycle_legacy.cpp) -------------------------------------
+    Short runOpenExisting();
+    [[nodiscard]] bool OtworzOknoStarszej();
+    [[nodiscard]] bool WczytajIOblicz();        // the period's declaration as stored, or the form ends
+    [[nodiscard]] bool ZmienOkresStarszej();
+    [[nodiscard]] bool UstawPodpowiedzi();      // the host's refresh; after F5 a computation
+    [[nodiscard]] bool ZapiszStarsza(bool& zapisano);
+    bool ZapiszPrzedWydrukiem();                // false: no print (cancelled, or a save that failed)
+    void OznaczPolaStarszej();                  // boxes 29 and 98 read-only as the last step left them
+    Short wynikOkresu = 0;                      // the version the dispatcher reopens the period in
+    Short wczytanyRok = 0, wczytanyMiesiac = 0; // the period last loaded
+
     // ---- routines (true: leave) ---------------------------------------------------------------
     // Lifecycle (form.cpp).
     [[nodiscard]] bool OtworzPlikiFormularza();
+    [[nodiscard]] bool UstawProcedure();
+    void PrzejmijOkno();
     [[nodiscard]] bool OtworzOkno();
     [[nodiscard]] bool ZamknijOkno();
     [[nodiscard]] bool ZakonczFormularz();
@@ -285,6 +300,7 @@ public:
     bool wPrzebiegu() const { return w.acceptAllRunning(); }
 
 private:
+    [[nodiscard]] bool zdarzenieStarszej();
     [[nodiscard]] bool obsluzZdarzenie();
     [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);
     Wynik dyspozytor();

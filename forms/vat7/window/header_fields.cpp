@@ -143,6 +143,8 @@ bool Vat7Form::SprawdzPodzialZwrotu() {
         bladSprawdzenia = 1;
         return false;
     }
+    // Parts capped within box 98 by the recalculation, and no refund kind to choose: nothing to check.
+    if (refundPartsTyped(v.policies.refund)) return false;
     // A refund with no term could never become a payment line: acceptance needs the term chosen.
     if (L[98] > Decimal(0) && ChkVAT7Liczba154 == 0) {
         w.select("?ChkVAT7Liczba154");

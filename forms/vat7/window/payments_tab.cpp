@@ -437,7 +437,8 @@ bool Vat7Form::LupaRoz() {
     auto edytor = [](const char* nazwa) {
         if (dostepna<EdytorSig>(nazwa, "edycja dokumentu")) host::bind<EdytorSig>(nazwa)();
     };
-    auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, std::string(v.kindData.messageContext) + " - LupaRoz"); };
+    const std::string kontekst(v.kindData.drillContext.empty() ? v.kindData.messageContext : v.kindData.drillContext);
+    auto nieOdczytano = [&](const char* tabela, const std::string& id) { host::HYKERR(120, tabela, id, kontekst + " - LupaRoz"); };
     if (level == 1 || level == -1) {
         if (czytajPlatnoscVat7<TraPlat>(g) != 0) {
             nieOdczytano("TraPlat", host::GID2NORM(g));
@@ -507,7 +508,7 @@ bool Vat7Form::LupaRoz() {
             if (czytajPlatnoscVat7<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
             else edytor("KMNEDYCJA_CALL");
             break;
-        default: host::HYKERR(1002, std::string(v.kindData.messageContext), "GIDTyp=" + std::to_string(g.Typ)); break;
+        default: host::HYKERR(1002, kontekst, "GIDTyp=" + std::to_string(g.Typ)); break;
         }
     }
     (void)d.Reget();

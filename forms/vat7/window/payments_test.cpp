@@ -261,6 +261,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7k::v6, 2012, 4, "VAT_7K_3", {"0", "0", "1"}},
         {&vat7::v11, 2010, 11, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v5, 2010, 4, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7::v10, 2009, 11, "VAT_7_8", {"0", "1", "0"}},
+        {&vat7k::v3, 2009, 3, "VAT_7K_3", {"0", "0", "1"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
@@ -343,7 +345,8 @@ TEST_F(PaymentsTabTest, ASettlementEndsWhenItsSaveIsRefused) {
         {&vat7::v20, 2020, 12},  {&vat7k::v14, 2020, 4}, {&vat7::kVat7D_8, 2016, 2}, {&vat7k::v11, 2017, 4},
         {&vat7::v15, 2015, 11},  {&vat7k::v10, 2016, 3}, {&vat7k::v9, 2015, 4},       {&vat7::v13, 2013, 3},
         {&vat7k::v7, 2013, 1},   {&vat7::v14, 2014, 9},  {&vat7k::v8, 2014, 3},       {&vat7::v12, 2012, 12},
-        {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},
+        {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},       {&vat7::v10, 2009, 11},
+        {&vat7k::v3, 2009, 3},
     };
     int zapytania = 0;
     bool odmowa = false;
@@ -645,8 +648,8 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
-    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7), (6) and (5) while
-    // the bit is clear, the monthly forms never.
+    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7), (6), (5) and (3)
+    // while the bit is clear, the monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
@@ -656,6 +659,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         {&vat7k::v8, 2014, 3, true, true},    {&vat7k::v7, 2013, 1, true, false}, {&vat7k::v6, 2012, 4, true, false},
         {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
         {&vat7k::v5, 2010, 4, true, false},   {&vat7::v11, 2010, 11, false, false},
+        {&vat7k::v3, 2009, 3, true, false},   {&vat7::v10, 2009, 11, false, false},
     };
     for (const auto& r : Rekordy) {
         const Long rid = zPlatnoscia(0, *r.v, r.rok, r.okres);

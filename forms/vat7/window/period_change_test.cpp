@@ -98,7 +98,8 @@ TEST_F(Vat7PeriodChange, EachRecordFetchesTheStructureByItsRule) {
     const Przypadek przypadki[] = {
         {&vat7::v14, 2014, 9, true},  {&vat7::v13, 2013, 3, false}, {&vat7::v12, 2012, 12, false},
         {&vat7k::v8, 2014, 3, true},  {&vat7k::v7, 2013, 2, false}, {&vat7k::v6, 2012, 4, false},
-        {&vat7::v11, 2010, 11, false}, {&vat7k::v5, 2010, 4, false},
+        {&vat7::v11, 2010, 11, false}, {&vat7k::v5, 2010, 4, false}, {&vat7::v10, 2009, 11, false},
+        {&vat7k::v3, 2009, 3, false},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.v->id.exportName);

@@ -227,7 +227,7 @@ TEST_F(PrePostingsTest, BackToBufferDeletingOnlyThePaymentsKeepsTheScheme) {
     });
 }
 
-// VAT-7 (12) and (11): the chosen scheme is reset (mode 1) on the way back to "Bufor" only; an
+// VAT-7 (12), (11) and (10): the chosen scheme is reset (mode 1) on the way back to "Bufor" only; an
 // approved declaration cancelled keeps its scheme and calls no pre-posting.
 TEST_F(PrePostingsTest, SchemeResetGoingBackToBufferAndNotOnCancellation) {
     struct Rekord {
@@ -236,7 +236,8 @@ TEST_F(PrePostingsTest, SchemeResetGoingBackToBufferAndNotOnCancellation) {
         bool doBuforu;
     };
     for (const auto& r : {Rekord{&vat7::v12, 2012, 12, true}, Rekord{&vat7::v12, 2012, 12, false},
-                          Rekord{&vat7::v11, 2010, 11, true}, Rekord{&vat7::v11, 2010, 11, false}}) {
+                          Rekord{&vat7::v11, 2010, 11, true}, Rekord{&vat7::v11, 2010, 11, false},
+                          Rekord{&vat7::v10, 2009, 11, true}, Rekord{&vat7::v10, 2009, 11, false}}) {
         const vat7::FormVersion& v = *r.v;
         const bool doBuforu = r.doBuforu;
         SCOPED_TRACE(std::string(v.id.exportName) + (doBuforu ? " back to Bufor" : " cancelled"));

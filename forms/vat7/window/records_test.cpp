@@ -2,6 +2,8 @@
 // boxes of section F are their digits of item 141 both ways, and the recent-objects text names the
 // record's kind, version and period.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/vat7/window/form_test.h"
 
@@ -15,6 +17,7 @@ struct RekordOkna {
     const FormVersion* v;
     Short rok, okres;
     Long dzis;
+    bool piecCyfr = false;  // item 141 of five digits, boxes on 2-5 (G10), not six
 };
 const RekordOkna RekordyOkna[] = {
     {&v20, 2021, 3, host::dayNumber(2021, 4, 12)},
@@ -28,7 +31,15 @@ const RekordOkna RekordyOkna[] = {
     // Generation G11: the same four and a fifth box (5 art. 136; SectionFHasFiveBoxesOfSixDigits).
     {&vat7::v11, 2010, 11, host::dayNumber(2010, 12, 12)},
     {&vat7k::v5, 2010, 4, host::dayNumber(2011, 1, 12)},
+    // Generation G10: five digits, the boxes "63."-"66." on digits 2-5, digit 1 without a box.
+    {&vat7::v10, 2009, 11, host::dayNumber(2009, 12, 12), true},
+    {&vat7k::v3, 2009, 3, host::dayNumber(2009, 10, 12), true},
 };
+// The section F boxes the test ticks, each with its digit of item 141.
+std::vector<std::pair<const char*, std::size_t>> polaSekcjiF(const RekordOkna& r) {
+    if (r.piecCyfr) return {{"?f562", 2}, {"?f563", 3}, {"?f564", 4}, {"?f565", 5}};
+    return {{"?f567", 6}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}};
+}
 
 class RekordyRodziny : public test::FormTest {
 protected:
@@ -68,22 +79,23 @@ protected:
     }
 };
 
-// Each box ticked and saved stores its digit (the digits without a box, 1 and 5, stay as loaded),
-// and the declaration reopened shows that box ticked and the others not.
+// Each box ticked and saved stores its digit (the digits without a box, 1 and on six digits 5, stay
+// as loaded), and the declaration reopened shows that box ticked and the others not.
 TEST_F(RekordyRodziny, ActivityBoxesAreTheirDigitsOfItem141) {
-    const std::pair<const char*, std::size_t> Pola[] = {{"?f567", 6}, {"?f562", 2}, {"?f563", 3}, {"?f564", 4}};
     for (const auto& r : RekordyOkna) {
         const Long id = zapisana(r);
+        const auto Pola = polaSekcjiF(r);
+        const std::string zapisane = r.piecCyfr ? "10000" : "100010";
         for (auto [pole, cyfra] : Pola) {
             SCOPED_TRACE(std::string(r.v->id.exportName) + " " + pole);
-            flagi(id, "100010");
+            flagi(id, zapisane);
             otworz(r, id, host::request::Change, [&](host::test::UiScript& s) {
                 s.check([&](Window& w) {
                     for (auto [inne, c] : Pola) EXPECT_EQ(host::valueInt(w.value(inne)), 0) << inne;
                 });
                 s.press("?Tab2").press(pole).press("?Cli_Zapisz");
             });
-            std::string oczekiwane = "100010";
+            std::string oczekiwane = zapisane;
             oczekiwane[cyfra - 1] = '1';
             EXPECT_EQ(elementy(id)[141].first, oczekiwane);
             otworz(r, id, host::request::View, [&](host::test::UiScript& s) {
@@ -128,7 +140,7 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
             });
             EXPECT_EQ(pokazano(1213), klikniecia == 1) << klikniecia;
             host::svc::scriptedAnswers().clear();
-            EXPECT_EQ(elementy(id)[141].first, "000000");
+            EXPECT_EQ(elementy(id)[141].first, r.piecCyfr ? "00000" : "000000");
         }
     }
 }
@@ -137,7 +149,8 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
     const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016",
-                                 "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012", "VAT-7 (11) 11/2010", "VAT-7K (5) IV/2010"};
+                                 "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012", "VAT-7 (11) 11/2010", "VAT-7K (5) IV/2010",
+                                 "VAT-7 (10) 11/2009", "VAT-7K (3) III/2009"};
     for (std::size_t i = 0; i < std::size(RekordyOkna); ++i) {
         const auto& r = RekordyOkna[i];
         const Long id = zapisana(r);

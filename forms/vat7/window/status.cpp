@@ -248,6 +248,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         if ((c->type == ControlType::Entry || c->type == ControlType::Spin) && !c->disabled) w.setReadOnly(n, !bufor);
         else if (c->type == ControlType::Option) ustaw(c->label, bufor);
     }
+    if (v.kindData.activityBoxesFollowStatus)
+        for (const auto& b : d.generation().activityBoxes) ustaw(b.control, bufor);
     v.features.ordZu && d.Liczba[137] == Decimal(1) ? w.unhide("?OrdZUTab") : w.hide("?OrdZUTab");
     // Annexes the version writes show their tab while their box asks for them; read-only ones never.
     const bool zapisywane = v.features.zzZt == ZzZtMode::Written;
@@ -267,7 +269,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
     // The terms of the refund are typed only where there is no refund kind to split by: there they
     // open and close with the refund itself.
-    const bool terminy = v.policies.refund == RefundRule::R3 && p.Status == 0 && d.Liczba[97] > Decimal(0);
+    const bool terminy = refundPartsTyped(v.policies.refund) && p.Status == 0 && d.Liczba[97] > Decimal(0);
     for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150"}) terminy ? w.enable(c) : w.disable(c);
     if (v.window->availability) v.window->availability(*this);
     w.display();

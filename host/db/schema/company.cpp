@@ -50,7 +50,11 @@ const host::db::TableDef<Firma>& Firma::table() {
             fld("EmailP", &Firma::EmailP, 40), fld("GUSImieNazwisko", &Firma::GUSImieNazwisko, 40),
             fld("GUSTelefon", &Firma::GUSTelefon, 30), fld("GUSEmail", &Firma::GUSEmail, 40),
             fld("PlatnikId", &Firma::PlatnikId, 20), fld("PITImie", &Firma::PITImie, 30),
-            fld("PITNazwisko", &Firma::PITNazwisko, 30)
+            fld("PITNazwisko", &Firma::PITNazwisko, 30), fld("DataRozpoczecia", &Firma::DataRozpoczecia),
+            fld("OrganRejestrowy", &Firma::OrganRejestrowy, 80), fld("NazwaRejestru", &Firma::NazwaRejestru, 80),
+            fld("DataRejestracji", &Firma::DataRejestracji), fld("NrRejestru", &Firma::NrRejestru, 40),
+            fld("SkrytkaPocztowa", &Firma::SkrytkaPocztowa, 20), fld("Teleks", &Firma::Teleks, 30),
+            fld("Faks", &Firma::Faks, 30)
         },
         {
             {"Primary", {"Pozycja", "DataArc"}, true}

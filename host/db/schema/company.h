@@ -29,6 +29,10 @@ struct Firma {
     std::string OsobaTelefon; std::string OsobaEmail; std::string SymbolPKD;
     std::string OsobaDane; std::string OsobaObliczenie; std::string EmailP; std::string GUSImieNazwisko;
     std::string GUSTelefon; std::string GUSEmail; std::string PlatnikId; std::string PITImie; std::string PITNazwisko;
+    // The registration of the business and the older contact lines (the oldest VAT-7 reads them); the
+    // two dates are the digits of the date, day first (7032004 is 7 March 2004), 0 when not given.
+    Long DataRozpoczecia = 0; std::string OrganRejestrowy; std::string NazwaRejestru; Long DataRejestracji = 0;
+    std::string NrRejestru; std::string SkrytkaPocztowa; std::string Teleks; std::string Faks;
     static const host::db::TableDef<Firma>& table();
 };
 

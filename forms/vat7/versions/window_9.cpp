@@ -1,0 +1,29 @@
+// The VAT-7 (9) window: the VAT-7 (10) window with the change of generation G9 (window_9.h). Box
+// 56 and its parts are only recalculated when typed: box 56 does not move into box 57 and no split
+// is checked, the caps of the recalculation keep the parts within box 56.
+#include "forms/vat7/versions/window_9.h"
+
+#include "forms/vat7/versions/vat7_9.h"
+#include "forms/vat7/window/handlers.h"
+
+namespace vat7 {
+
+host::ui::ControlDef promptSekcjiCG9() { return host::ui::prompt("?Prompt51b", ""); }
+host::ui::ControlDef prompt2SekcjiCG9() { return host::ui::prompt("?Prompt51", ""); }
+
+namespace {
+using DOp = DispatchPatch::Op;
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+constexpr DispatchPatch DyspozycjaG9[] = {
+    {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_147", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Replace, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przelicz}},
+    {DOp::Drop, {"?VAT7:Liczba_150", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_150", NowyWybor}},
+};
+}  // namespace
+
+const WindowData G9Window{.base = &G10Window, .layout = ZmianyG9, .dispatchPatches = DyspozycjaG9};
+
+}  // namespace vat7

@@ -1,0 +1,274 @@
+// The open-existing life cycle of the oldest monthly forms: the request is ignored and the
+// response stays "cancelled"; the declaration of the period is found by the legacy module and shown
+// as stored (the computation runs on F5 only); "Zapisz" accepts every control and then saves once,
+// closing the window only when the save went through; "Anuluj" closes; a print asks before it
+// saves. The result is 0, the version of the period's declaration, or 8 when the period has none.
+#include "forms/vat7/window/lifecycle_legacy.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "forms/vat7/engine/legacy.h"
+#include "forms/vat7/window/form.h"
+#include "forms/vat7/window/handlers.h"
+#include "host/db/record.h"
+#include "host/rt/date.h"
+#include "host/rt/text.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
+#include "host/ui/window_manager.h"
+
+namespace vat7 {
+
+using host::db::buf;
+namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
+
+namespace {
+constexpr Long KlawiszObliczenia = KEY::F1 + 4;  // F5
+
+bool maPozycje(const FormData& d, Short item) {
+    for (const auto& r : d.generation().catalogue)
+        if (r.item == item) return true;
+    return false;
+}
+}  // namespace
+
+namespace starsze {
+
+void polaOkresu(FormData& d) {
+    if (d.version().policies.openExisting.periodInOneBox) {
+        d.Tekst[4] = fmt::format("{:02}-{:04}", d.miesiac(), d.rok());
+    } else {
+        d.Tekst[4] = fmt::format("{:02}", d.miesiac());
+        d.Tekst[109] = fmt::format("{:04}", d.rok());
+    }
+    const Long dzis = host::TODAY();
+    d.Tekst[102] = fmt::format("{:02}-{:02}-{:04}", host::DAY(dzis), host::MONTH(dzis), host::YEAR(dzis));
+}
+
+Wynik przelicz(Vat7Form& f) {
+    if (f.d.PrzeliczFormularz() == Step::Leave) {
+        (void)f.ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    f.OznaczPolaStarszej();
+    f.w.display();
+    return Wynik::Dalej;
+}
+
+Wynik okres(Vat7Form& f) { return f.ZmienOkresStarszej() ? Wynik::Wyjscie : Wynik::Dalej; }
+
+Wynik daneFirmy(Vat7Form& f) {
+    if (f.d.WczytajOddzialyFirmy() == Step::Leave) {
+        (void)f.ZamknijOkno();
+        return Wynik::Wyjscie;
+    }
+    f.w.display();
+    return Wynik::Dalej;
+}
+
+Wynik anuluj(Vat7Form& f) {
+    f.postZamkniecie();
+    return Wynik::Dalej;
+}
+
+Wynik zakladka(Vat7Form& f) {
+    f.w.setProp(Long(0), Long(0x7C9E), "0");
+    return Wynik::Cykl;
+}
+
+Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "0", "1"); }
+
+}  // namespace starsze
+
+// ---- the procedure -------------------------------------------------------------------------------------
+
+Short Vat7Form::runOpenExisting() {
+    // The request is taken over and never read: these forms only open what exists.
+    zadanieWejsciowe = host::GLOBALREQUEST();
+    zadanie = host::request::Change;
+    d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = 0;
+    odpowiedz = host::response::Cancelled;
+    wymusOdswiezenie = false;
+    wynikOkresu = 0;
+    auto koniec = [&] {
+        (void)ZamknijOkno();
+        return wynikOkresu;
+    };
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) return koniec();
+    pm.UstawInfoProcedury(std::string(v.id.procedureName));
+    if (OtworzPlikiFormularza()) return wynikOkresu;
+    const bool poOknie = v.policies.openExisting.loadAfterWindow;
+    // Loaded before the window: a period sent elsewhere shows no window and calls no extension.
+    if (!poOknie && WczytajIOblicz()) return wynikOkresu;
+    if (UstawProcedure()) return wynikOkresu;
+    if (OtworzOknoStarszej()) return wynikOkresu;
+    if (poOknie && WczytajIOblicz()) return wynikOkresu;
+    while (w.next()) {
+        if (zdarzenieStarszej()) return wynikOkresu;
+    }
+    return koniec();
+}
+
+bool Vat7Form::OtworzOknoStarszej() {
+    wm.BeforeWindowOpening();
+    w.open();
+    w.setTitle(tlumacz(w.title()));
+    (void)ZarejestrujKontrolki();
+    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    PrzejmijOkno();
+    wm.Init();
+    zarejestrujObiekty();
+    UstawChrom();
+    wm.SetAlerts();
+    // F5 is the host's refresh key: the refresh that follows it computes.
+    w.alert(KlawiszObliczenia);
+    OznaczPolaStarszej();
+    return false;
+}
+
+bool Vat7Form::zdarzenieStarszej() {
+    const Long ev = w.event();
+    if (ev == EVENT::NewSelection && otwieranie) {  // selections raised while the window opens
+        w.cycle();
+        return false;
+    }
+    if (wm.OfferToTakers()) {
+        w.cycle();
+        return zamkniete;
+    }
+    if (wm.OfferAfterTakers(idProcedury)) {
+        w.cycle();
+        return zamkniete;
+    }
+    if (zamkniete) return true;
+    if (ev == EVENT::Notify && host::NOTIFICATION() == zd::NotyfikacjaKoniec) {
+        w.breakLoop();
+        return false;
+    }
+    switch (ev) {
+    case EVENT::OpenWindow:
+        w.post(zd::OknoOtwarte);
+        wm.WINDOWINITIALIZED = 1;
+        w.select(w.id("?Prompt1") ? w.id("?Prompt1") : w.id("?VAT7:Tekst_1"));
+        break;
+    case zd::OknoOtwarte: otwieranie = false; return false;
+    case EVENT::Rejected: w.select(w.field()); return false;
+    case EVENT::Completed: {
+        // The end of the pass "Zapisz" started: one save; the window closes only when it went
+        // through, else it stays with what the user typed.
+        bool zapisano = false;
+        if (ZapiszStarsza(zapisano)) return true;
+        if (zapisano) postZamkniecie();
+        return false;
+    }
+    case zd::OdswiezWymuszone:
+        wymusOdswiezenie = true;
+        return UstawPodpowiedzi();
+    case zd::Odswiez: return UstawPodpowiedzi();
+    case zd::BlokadaProcedury: host::ui::recordAction("AddProcedure " + std::to_string(idProcedury)); return false;
+    case EVENT::AlertKey:
+        if (host::KEYCODE() == KlawiszObliczenia) {
+            w.post(zd::Odswiez);
+            w.cycle();
+            return false;
+        }
+        break;
+    case EVENT::Sized:
+        if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
+        return false;
+    case EVENT::CloseWindow: chrom.wstega.Usun(); return false;
+    default: break;
+    }
+    switch (dyspozytor()) {
+    case Wynik::Wyjscie: return true;
+    case Wynik::Cykl: w.cycle(); return false;
+    case Wynik::Dalej: break;
+    }
+    if (wm.AfterHandling(idProcedury, &chrom.wstega)) w.cycle();
+    return false;
+}
+
+// ---- the routines ---------------------------------------------------------------------------------------
+
+bool Vat7Form::WczytajIOblicz() {
+    d.Starsze = {};
+    const Short r = legacy::WczytajFormularz(d, v.policies.openExisting.companyCardFirst);
+    if (r != 0) {
+        wynikOkresu = r;
+        return ZamknijOkno();
+    }
+    wczytanyRok = d.rok();
+    wczytanyMiesiac = d.miesiac();
+    // What a refund box may take follows the stored surplus (and the refund request where the
+    // form has one) until a recalculation decides it.
+    d.Zwrot.wlaczony57 = !d.Liczba[97].isZero() && (!maPozycje(d, 121) || d.Liczba[121] == Decimal(1));
+    if (oknoOtwarte) {
+        OznaczPolaStarszej();
+        wm.RefreshWindow(1);
+        w.display();
+    }
+    return false;
+}
+
+void Vat7Form::OznaczPolaStarszej() {
+    w.setReadOnly("?VAT7:Liczba_29", d.Pole29Zablokowane);
+    w.setReadOnly("?VAT7:Liczba_98", !d.Zwrot.wlaczony57);
+}
+
+bool Vat7Form::ZmienOkresStarszej() {
+    if (wPrzebiegu()) return false;
+    // One box: the month in characters 1-2, the year in 4-7, each read as the number it starts
+    // with (a month above 12 is looked for as typed and finds no declaration).
+    const bool jednoPole = v.policies.openExisting.periodInOneBox;
+    const std::string okres = d.Tekst[4];
+    const Short m = Short(std::atoi((jednoPole ? okres.substr(0, 2) : host::CLIP(okres)).c_str()));
+    const Short y = Short(std::atoi((jednoPole ? (okres.size() > 3 ? okres.substr(3, 4) : std::string())
+                                               : host::CLIP(d.Tekst[109])).c_str()));
+    if (v.policies.openExisting.reloadOnlyOnChange && m == wczytanyMiesiac && y == wczytanyRok) return false;
+    miesiac_ = m;
+    rok_ = y;
+    return WczytajIOblicz();
+}
+
+bool Vat7Form::UstawPodpowiedzi() {
+    if (wPrzebiegu()) return false;
+    if (host::KEYCODE() == KlawiszObliczenia) {
+        // F5 computes from the register; a computation that fails leaves the window as it was.
+        if (krok(d.ObliczFormularz())) return true;
+        OznaczPolaStarszej();
+    }
+    wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);
+    w.display();
+    wymusOdswiezenie = false;
+    return false;
+}
+
+bool Vat7Form::ZapiszStarsza(bool& zapisano) {
+    zapisano = false;
+    const Step s = d.ZapiszFormularz();
+    if (s == Step::Leave) return ZamknijOkno();
+    zapisano = s == Step::GoOn;
+    if (!zapisano) w.select(w.id("?SAVE"));
+    return false;
+}
+
+bool Vat7Form::ZapiszPrzedWydrukiem() {
+    if (!d.Zmieniony()) return true;
+    const Short a = host::OGE().Throw(1213);
+    if (a == host::ButtonCancel) return false;
+    if (a != host::ButtonYes) return true;  // the stored declaration is printed
+    bool zapisano = false;
+    if (ZapiszStarsza(zapisano)) return false;
+    return zapisano;
+}
+
+}  // namespace vat7

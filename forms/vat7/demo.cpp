@@ -72,7 +72,7 @@ bool otworzWczytywana(vat7::FormData& f, const vat7::FormVersion& v, Short rok, 
     }
     jak = zapisana ? "recomputed" : "new";
     f.ZadanieWejsciowe = f.Zadanie = 2;
-    return vat7::legacy::WczytajFormularz(f, true) == 0;
+    return vat7::legacy::WczytajFormularz(f, v.policies.openExisting.companyCardFirst) == 0;
 }
 
 // The period's own declaration in "Bufor" from an earlier run loaded into the form, else a new one
@@ -772,6 +772,11 @@ const std::map<int, std::vector<host::db::seed::Dokument>>& rejestrNajstarszych(
 // The oldest versions, one declaration each in "Bufor" for its period on the register above:
 // adding a version is a row here.
 constexpr WersjaWBuforze WersjeNajstarsze[] = {
+    {"VAT_7_4", 2002, 6},
+    {"VAT_7_6", 2003, 6},
+    {"VAT_7_6a", 2003, 11},
+    {"VAT_7_8", 2005, 11},
+    {"VAT_7_9", 2008, 11},
     {"VAT_7_10", 2009, 11},
     {"VAT_7_11", 2010, 11},
     {"VAT_7K_3", 2009, 3},

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "bench/vat7_deklaracje.h"
@@ -30,16 +29,20 @@ namespace {
 using host::db::buf;
 
 // The versions opened (those of 2014 to 2012, the oldest ones and their kinds' references) and
-// their period: May 2020, or its quarter.
-constexpr const char* Otwierane[] = {"VAT_7_20", "VAT_7_14", "VAT_7_13", "VAT_7_12", "VAT_7_11", "VAT_7_10",
-                                     "VAT_7K_14", "VAT_7K_8", "VAT_7K_7", "VAT_7K_6", "VAT_7K_5", "VAT_7K_3"};
+// the month of 2020 of their declaration: May, or its quarter.
+struct Otwierana {
+    const char* procedura;
+    Short miesiac = 5;
+};
+constexpr Otwierana Otwierane[] = {{"VAT_7_20"},  {"VAT_7_14"}, {"VAT_7_13"}, {"VAT_7_12"}, {"VAT_7_11"}, {"VAT_7_10"}, {"VAT_7_4", 1}, {"VAT_7_6", 2}, {"VAT_7_6a", 3}, {"VAT_7_8"}, {"VAT_7_9"},
+                                   {"VAT_7K_14"}, {"VAT_7K_8"}, {"VAT_7K_7"}, {"VAT_7K_6"}, {"VAT_7K_5"}, {"VAT_7K_3"}};
 constexpr Short Rok = 2020, Miesiac = 5;
 constexpr Long PierwszaInna = 600000;  // the other declarations are numbered from here + 1
 constexpr long long Rozmiary[] = {100, 100'000};
 constexpr int Otwarc = 5;  // timed openings per database and round
 
-Short okres(const vat7::FormVersion& v) {
-    return v.period == vat7::PeriodKind::Quarterly ? Short((Miesiac + 2) / 3) : Miesiac;
+Short okres(const vat7::FormVersion& v, Short miesiac) {
+    return v.period == vat7::PeriodKind::Quarterly ? Short((miesiac + 2) / 3) : miesiac;
 }
 
 void wykonaj(const std::string& sql) { host::db::execRaw(sql); }
@@ -75,8 +78,9 @@ void zbuduj(Baza& b, long long n) {
     host::db::closeThreadConnection();
     host::db::useDatabase(b.plik, host::db::NewDatabase::Sample);
     host::reloadConfiguration();
-    for (const char* p : Otwierane)
-        if (const vat7::FormVersion* v = bench_vat7::wersja(p)) b.otwierane[v] = bench_vat7::nowaDeklaracja(*v, Rok, okres(*v));
+    for (const auto& o : Otwierane)
+        if (const vat7::FormVersion* v = bench_vat7::wersja(o.procedura))
+            b.otwierane[v] = bench_vat7::nowaDeklaracja(*v, Rok, okres(*v, o.miesiac));
     wykonaj("CREATE TEMP TABLE InneWersje (k INTEGER PRIMARY KEY, typ, podatek, wersja, miesiecy)");
     long long k = 0;
     for (const vat7::FormVersion* v : vat7::registeredVersions())
@@ -116,7 +120,7 @@ void przygotuj() {
 }
 
 // One opening of the version's declaration in the database in use; its time in ms.
-double otworz(const vat7::FormVersion& v, Long id) {
+double otworz(const vat7::FormVersion& v, Long id, Short miesiac) {
     const auto t0 = std::chrono::steady_clock::now();
     auto& p = buf<PodNag>();
     p = PodNag{};
@@ -124,14 +128,14 @@ double otworz(const vat7::FormVersion& v, Long id) {
     p.GIDNumer = id;
     if (host::db::GET<PodNag>() != 0) return -1;
     host::GLOBALREQUEST() = host::request::Change;
-    Short r = Rok, o = okres(v);
+    Short r = Rok, o = okres(v, miesiac);
     benchmark::DoNotOptimize(host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(r, o));
     host::waitForStartedThreads();  // the recent-objects thread of each opening
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void otwarcie(benchmark::State& state, std::string_view procedura) {
-    const vat7::FormVersion* v = bench_vat7::wersja(procedura);
+void otwarcie(benchmark::State& state, const Otwierana& o) {
+    const vat7::FormVersion* v = bench_vat7::wersja(o.procedura);
     if (!v) {
         state.SkipWithError("the forms library has no such version");
         return;
@@ -144,12 +148,12 @@ void otwarcie(benchmark::State& state, std::string_view procedura) {
         for (std::size_t i = 0; i < std::size(Rozmiary); ++i) {
             uzyj(bazy[i]);
             const Long id = bazy[i].otwierane[v];
-            if (id == 0 || otworz(*v, id) < 0) {
+            if (id == 0 || otworz(*v, id, o.miesiac) < 0) {
                 state.SkipWithError("the declaration could not be made or read");
                 return;
             }
             for (int k = 0; k < Otwarc; ++k) {
-                const double t = otworz(*v, id);
+                const double t = otworz(*v, id, o.miesiac);
                 ms[i] += t;
                 runda += t;
             }
@@ -165,8 +169,8 @@ void otwarcie(benchmark::State& state, std::string_view procedura) {
 }
 
 const bool zarejestrowane = [] {
-    for (const char* p : Otwierane)
-        benchmark::RegisterBenchmark((std::string("VAT7_Version_Open_") + p).c_str(), otwarcie, std::string_view(p))
+    for (const auto& o : Otwierane)
+        benchmark::RegisterBenchmark((std::string("VAT7_Version_Open_") + o.procedura).c_str(), otwarcie, o)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     return true;

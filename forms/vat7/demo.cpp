@@ -20,6 +20,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/db/connection.h"
@@ -30,6 +31,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 
 namespace {
@@ -50,6 +52,29 @@ void doZaplatyLubNadwyzka(std::string& raport, const vat7::FormData& f) {
 
 namespace {
 
+// A form that never inserts a header opens the period's first declaration: the header is written
+// once as an import writes it (its type, tax kind and version, the period, number 1), then the
+// period's declaration is loaded as that form loads it. False when the header could not be written
+// or the period's first declaration is not of this version.
+bool otworzWczytywana(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Short miesiac, bool zapisana,
+                      std::string& jak) {
+    auto& p = buf<PodNag>();
+    if (!zapisana) {
+        p = PodNag{};
+        p.GIDTyp = v.id.gidTyp;
+        p.GIDFirma = host::Grupa_konfiguracji().Firma;
+        p.TypPodatku = v.id.taxKind;
+        p.Rok = rok;
+        p.Miesiac = miesiac;
+        p.Numer = 1;
+        p.Wersja = v.id.ponWersja;
+        if (host::db::ADD<PodNag>() != 0) return false;
+    }
+    jak = zapisana ? "recomputed" : "new";
+    f.ZadanieWejsciowe = f.Zadanie = 2;
+    return vat7::legacy::WczytajFormularz(f, v.policies.openExisting.companyCardFirst) == 0;
+}
+
 // The period's own declaration in "Bufor" from an earlier run loaded into the form, else a new one
 // prepared; `jak` says which. False when either failed.
 bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Short miesiac, std::string& jak) {
@@ -58,6 +83,7 @@ bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Sho
         "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
         "AND PON_Miesiac = ? AND PON_Status = 0",
         {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rok}, std::int64_t{miesiac}}));
+    if (v.policies.lifeCycle == vat7::LifeCycle::OpenExisting) return otworzWczytywana(f, v, rok, miesiac, istniejaca != 0, jak);
     if (istniejaca) {
         p = PodNag{};
         p.GIDTyp = v.id.gidTyp;
@@ -746,6 +772,11 @@ const std::map<int, std::vector<host::db::seed::Dokument>>& rejestrNajstarszych(
 // The oldest versions, one declaration each in "Bufor" for its period on the register above:
 // adding a version is a row here.
 constexpr WersjaWBuforze WersjeNajstarsze[] = {
+    {"VAT_7_4", 2002, 6},
+    {"VAT_7_6", 2003, 6},
+    {"VAT_7_6a", 2003, 11},
+    {"VAT_7_8", 2005, 11},
+    {"VAT_7_9", 2008, 11},
     {"VAT_7_10", 2009, 11},
     {"VAT_7_11", 2010, 11},
     {"VAT_7K_3", 2009, 3},

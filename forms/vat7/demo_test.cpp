@@ -145,9 +145,15 @@ constexpr WersjaDemo WersjeG14G12[] = {
     {7696, 8, 2014, 3, "Deklaracja VAT-7K (8) for 2014.III", {98, 101, 96}, "19850.00 15939.00 3911.00 0.00 0.00", 1},
 };
 
-// Items 70, 73, 94, 97, 99 as above; the oldest versions' receipt reference and sending stamp
-// labelled as their own forms label them (G10 stores the reference unlabelled and has no stamp).
+// Items 70, 73, 94, 97, 99 as above (the same items on the oldest forms' layouts); the receipt
+// reference and sending stamp labelled as each form labels them (G10 and G9 store the reference
+// unlabelled and have no stamp).
 constexpr WersjaDemo WersjeNajstarsze[] = {
+    {2768, 4, 2002, 6, "Deklaracja VAT-7 (4) for 2002.06", {102, 102, 102}, "4810.00 5144.00 0.00 334.00 334.00", 0},
+    {2768, 6, 2003, 6, "Deklaracja VAT-7 (6) for 2003.06", {70, 70, 70}, "5754.00 3703.00 2051.00 0.00 0.00", 0},
+    {2768, 7, 2003, 11, "Deklaracja VAT-7 (6a) for 2003.11", {73, 73, 73}, "5300.00 21053.00 0.00 15753.00 15753.00", 0},
+    {2768, 9, 2005, 11, "Deklaracja VAT-7 (8) for 2005.11", {77, 77, 77}, "5997.00 3850.00 2147.00 0.00 0.00", 0, "Polska"},
+    {2768, 10, 2008, 11, "Deklaracja VAT-7 (9) for 2008.11", {84, 87, 83}, "7162.00 4620.00 2542.00 0.00 0.00", 0, "Polska", "161:"},
     {2768, 11, 2009, 11, "Deklaracja VAT-7 (10) for 2009.11", {88, 91, 86}, "6925.00 4147.00 2778.00 0.00 0.00", 0, "Polska", "161:"},
     {2768, 12, 2010, 11, "Deklaracja VAT-7 (11) for 2010.11", {105, 108, 103}, "7282.00 4473.00 2809.00 0.00 0.00", 0, "Polska", "161:RefId|231:<WyslanoTS>"},
     {7696, 4, 2009, 3, "Deklaracja VAT-7K (4) for 2009.III", {88, 91, 86}, "20283.00 23434.00 0.00 3151.00 3151.00", 0, "Polska", "161:"},
@@ -322,6 +328,24 @@ TEST_F(DemoRejestrNajstarszych, AddedOnceInItsOwnNumbersBesideTheOtherRegisters)
     const std::string po = stan();
     uruchomDemo("VAT7_NAJSTARSZE_DEMO");
     EXPECT_EQ(stan(), po);
+}
+
+// The oldest forms' declarations of the step, whose headers it writes as an import does: one each,
+// number 1 of its period; VAT-7 (4) stores every item at its printed box number, VAT-7 (6a) its
+// row 2a (item 119) as the first sub-position.
+TEST_F(DemoRejestrNajstarszych, HeadersWrittenOnceAndTheOldLayoutsStoredAsTheirForms) {
+    uruchomDemo("VAT7_NAJSTARSZE_DEMO");
+    uruchomDemo("VAT7_NAJSTARSZE_DEMO");
+    EXPECT_EQ(tekst("SELECT group_concat(PON_Wersja || ':' || PON_Rok || '.' || PON_Miesiac || ':' || PON_Numer, ' ') FROM "
+                    "(SELECT * FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Wersja IN (4, 6, 7) ORDER BY PON_GIDNumer)"),
+              "4:2002.6:1 6:2003.6:1 7:2003.11:1");
+    const std::string v4 = " FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE "
+                           "PON_Wersja = 4 AND PON_GIDTyp = 2768";
+    EXPECT_EQ(ile("SELECT COUNT(*)" + v4), 102);
+    EXPECT_EQ(ile("SELECT COUNT(*)" + v4 + " AND POE_Pozycja <> POE_GIDLp"), 0);
+    EXPECT_EQ(tekst("SELECT POE_Pozycja || '/' || POE_SubPozycja FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp "
+                    "AND PON_GIDNumer = POE_GIDNumer WHERE PON_Wersja = 7 AND PON_GIDTyp = 2768 AND POE_GIDLp = 119"),
+              "20/1");
 }
 
 }  // namespace

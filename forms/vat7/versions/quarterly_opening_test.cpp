@@ -85,14 +85,14 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(skrypt.pending(), 0u);
 
-    // The opening read the declaration's items and payments at least.
+    // The opening read the declaration's items and, where the form has them, its payments.
     const auto czyta = [&](const char* tabela) {
         for (const auto& z : zapytania)
             if (z.find(tabela) != std::string::npos) return true;
         return false;
     };
     EXPECT_TRUE(czyta("PodElem"));
-    EXPECT_TRUE(czyta("TraPlat"));
+    EXPECT_EQ(czyta("TraPlat"), v.features.payments);
     for (const auto& sql : zapytania) {
         const auto s = skany(sql);
         EXPECT_TRUE(s.empty()) << sql << "\n" << (s.empty() ? "" : s.front());
@@ -102,7 +102,7 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
 INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
                          ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8,
                                            &vat7k::v7, &vat7k::v6, &vat7k::v5, &vat7k::v3, &vat7::v16, &vat7::v15,
-                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10, &vat7::v9, &vat7::v8),
+                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10, &vat7::v4, &vat7::v6, &vat7::v6a, &vat7::v8, &vat7::v9),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

@@ -40,6 +40,10 @@ void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte 
         case 8: d.DodajKluczZKolejki("TSV_DataPO", TypCalkowity, p.TRVDATAOPPO, 0); break;
         default: break;
     }
+    // A data-correction document is a row per contractor of its lines, each with the document's
+    // keys: the row's contractor tells them apart, so that a page bound between two of them
+    // keeps the second.
+    for (const auto& k : z.KluczeKontrahentaKorekty()) d.DodajKluczKolejnosci(k, TypTekst);
     switch (wariant) {
         case 0:
         case 1:

@@ -192,6 +192,20 @@ protected:
         filtr.FirmaNumer = 1;
         filtr.MiesiacCzyKwartal = 2;
     }
+    // The registers of a side (1 purchase "ZAK", 2 sale "SPR") on a tab, March 2026 (the tab by
+    // number over the whole period), in an order, the contractors by acronym or by full name.
+    void ustaw(Long strona, Byte zakladka, const char* s, Byte pelne) {
+        filtr = {};
+        filtr.lZakupSprzedaz = strona;
+        filtr.Rejestr = strona == 1 ? "ZAK" : "SPR";
+        filtr.NrZakladki = zakladka;
+        filtr.FirmaNumer = 1;
+        filtr.MiesiacCzyKwartal = zakladka == Tab_WgNumeru ? 2 : 0;
+        filtr.VATRok = 2026;
+        filtr.VATMiesiac = 3;
+        sortowanie = s;
+        pelneNazwy = pelne;
+    }
     // The sorts by a sum of the document's lines, both directions.
     static constexpr const char* SortySum[] = {"NETTO", "-NETTO", "VAT", "-BRUTTO"};
 
@@ -254,18 +268,9 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
         {2, Tab_VATUE, "DATAVAT", 0},
     };
     for (const auto& p : przypadki) {
-        filtr = {};
-        filtr.lZakupSprzedaz = p.strona;
-        filtr.Rejestr = p.strona == 1 ? "ZAK" : "SPR";
-        filtr.NrZakladki = p.zakladka;
-        filtr.FirmaNumer = 1;
-        filtr.MiesiacCzyKwartal = p.zakladka == Tab_WgNumeru ? 2 : 0;
-        filtr.VATRok = 2026;
-        filtr.VATMiesiac = 3;
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
         // The summary-information tab lists only the lines of its transaction kinds.
         if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
-        sortowanie = p.sortowanie;
-        pelneNazwy = p.pelneNazwy;
         porownaj(std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie +
                  (p.pelneNazwy ? " (pełne nazwy)" : ""));
         if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 1");
@@ -338,6 +343,52 @@ TEST_F(KluczeRejestruTest, ASumSortPlacesEachRowOfADataCorrectionByItsOwnSums) {
         porownaj(s);
         const auto w = wiersze(false, 3000, false);
         EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const Wiersz& r) { return r.id == "1521#1#1003"; }), 2) << s;
+    }
+}
+
+// A data-correction document whose two lines name two contractors is two rows sharing the
+// document's keys: one with no address and "Alfa" of Radom, "Ąbc" of łódź and "beta" of Radom
+// (the same town), "beta" of Radom and "beta" of Ełk (the same acronym). Under every sort where
+// the two rows tie, a page boundary between them (one row a page) must still give both, in the
+// full query's order, both ways.
+TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 103 WHERE TRV_GIDNumer = 1047 AND TRV_GIDLp = 2");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 105 WHERE TRV_GIDNumer = 1025 AND TRV_GIDLp = 2");
+    const PrzypadekKlucza przypadki[] = {
+        {1, Tab_WgNumeru, "", 0},
+        {1, Tab_WgNumeru, "-VATNUMER", 0},
+        {1, Tab_WgNumeru, "NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "DATAVAT", 0},
+        {1, Tab_WgNumeru, "-DATAVAT", 0},
+        {1, Tab_WgNumeru, "KNAAKRONIM", 0},
+        {1, Tab_WgNumeru, "-KNAAKRONIM", 1},
+        {1, Tab_WgNumeru, "KNAMIASTO", 0},
+        {1, Tab_WgNumeru, "-KNAMIASTO", 0},
+        {1, Tab_WgNumeru, "DATAWYST", 0},
+        {1, Tab_WgNumeru, "-DATAWPLYW", 0},
+        {1, Tab_WgNumeru, "NUMERDOKUMENTU", 0},
+        {1, Tab_WgNumeru, "OCR", 0},
+        {1, Tab_WgNumeru, "-VATREJESTR", 0},
+        {1, Tab_WgNumeru, "VATNUMER", 1},
+        {2, Tab_WgNumeru, "", 0},
+        {2, Tab_WgNumeru, "KNAMIASTO", 0},
+        {2, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgDatyObowPodat, "", 0},
+        {1, Tab_WgDatyObowPodat, "NUMERFAKTURY", 0},
+        {2, Tab_WgPrawaDoOdliczenia, "-KNAAKRONIM", 0},
+    };
+    for (const auto& p : przypadki) {
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
+        const std::string opis = std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie;
+        // The fixture holds the case: the full query shows the document twice (on the date tabs at
+        // least twice, its rows per date too).
+        const auto wzor = wiersze(true, 3000, false);
+        const std::string dokument = p.strona == 1 ? "1521#1#1003" : "2033#1#1025";
+        EXPECT_GE(std::count_if(wzor.begin(), wzor.end(), [&](const Wiersz& r) { return r.id.rfind(dokument, 0) == 0; }), 2)
+            << opis;
+        porownaj(opis);
     }
 }
 

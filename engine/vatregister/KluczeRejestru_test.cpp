@@ -157,7 +157,8 @@ protected:
                                          "ifnull(KRV_DataWplyw, '-') || '/' || ifnull(KRV_DokumentObcy, '-') || '/' || "
                                          "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
                                          "ifnull(KRV_VatNumer, '-') || '/' || ifnull(KRV_SumNetto, '-') || '/' || "
-                                         "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') FROM "
+                                         "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') || '/' || "
+                                         "ifnull(KRV_KatDatyOP, '-') FROM "
                                          "HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
@@ -305,8 +306,9 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
         "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
         "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
-        // A split's amounts.
+        // A split's amounts and date category.
         "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
+        "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
         "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
         // A correction's line without its split, then the split moved to the other line.
         "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
@@ -325,7 +327,7 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         const auto zTriggerow = klucze();
         EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
         for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY", "DATAWYST", "-DATAWPLYW", "NUMERDOKUMENTU",
-                              "-VATNUMER", "NETTO", "-BRUTTO"}) {
+                              "-VATNUMER", "NETTO", "-BRUTTO", "-KATDATYOP:OPIS"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);
         }
@@ -390,6 +392,27 @@ TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
             << opis;
         porownaj(opis);
     }
+}
+
+// The date-category column shows the highest category of a row's lines: sorted by it (both
+// ways), a page's bound compares rows by that value, never a line's own (which would leave a
+// row's other lines out of its sums, or the row out), as the full query orders them; on the tab
+// by number the stored category of each document gives the order (a correction's rows, one with
+// two contractors here, join each page), on the date tabs the full query pages.
+TEST_F(KluczeRejestruTest, TheDateCategorySortPagesByEachRowsHighestCategory) {
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_KatDatyOP = (TSV_GIDNumer * 7 + TSV_GIDLp * 3) % 5");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT ifnull(KRV_KatDatyOP, '-') FROM HYK.KluczeRejestruVat WHERE"
+                                                " KRV_GIDNumer = 1009 AND KRV_Lp = 0")),
+              "4");  // lines 1 and 2: (7063 + 3) % 5 = 1, (7063 + 6) % 5 = 4
+    const std::pair<Byte, const char*> przypadki[] = {
+        {Tab_WgNumeru, "KATDATYOP:OPIS"}, {Tab_WgNumeru, "-KATDATYOP:OPIS"}, {Tab_WgDatyObowPodat, "KATDATYOP:OPIS"},
+        {Tab_WgDatyObowPodat, "-KATDATYOP:OPIS"}};
+    for (Long strona : {1, 2})
+        for (const auto& [zakladka, s] : przypadki) {
+            ustaw(strona, zakladka, s, 0);
+            porownaj(std::to_string(strona) + "/" + std::to_string(zakladka) + " " + s, zakladka == Tab_WgNumeru);
+        }
 }
 
 // Amounts as they come: fractions that sum in binary to a neighbour of their decimal sum, a
@@ -534,11 +557,13 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
         {"-VATREJESTR", "KRV_WgVatRejestrMalejaco"},
         {"-VATNUMER", "KRV_WgVatNumerMalejaco"},
         {"-NETTO", "KRV_WgSumNettoMalejaco"},
+        {"-KATDATYOP:OPIS", "KRV_WgKatDatyOPMalejaco"},
         // Ascending: the order's own index, where the headers would be read and sorted.
         {"DATAWYST", "KRV_WgDataWyst"},
         {"NUMERDOKUMENTU", "KRV_WgDokumentObcy"},
         {"VATREJESTR", "KRV_WgVatRejestr"},
         {"BRUTTO", "KRV_WgSumBrutto"},
+        {"KATDATYOP:OPIS", "KRV_WgKatDatyOP"},
     };
     for (const auto& [s, indeks] : przypadki) {
         SCOPED_TRACE(s);
@@ -584,7 +609,8 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
             if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);
     // ... and the sums (a data correction none).
-    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL");
+    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL,"
+                      " KRV_KatDatyOP = NULL");
     for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
         if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);

@@ -209,11 +209,13 @@ std::string kluczNaglowka(const std::string& kolumna, bool jednaStrona) {
     return {};
 }
 
-// The stored sum (KluczeRejestruVat, KRV_ and this name) of a sum column of the list, or null.
+// The stored value (KluczeRejestruVat, KRV_ and this name) of a column the list computes over a
+// document's lines (the sums, the highest date category), or null.
 const char* kluczSumy(const std::string& kolumna) {
     return kolumna == "TTV_SUMNETTO"    ? "SumNetto"
            : kolumna == "TTV_SUMVAT"    ? "SumVat"
            : kolumna == "TTV_SUMBRUTTO" ? "SumBrutto"
+           : kolumna == "TSV_KATDATYOP" ? "KatDatyOP"
                                         : nullptr;
 }
 
@@ -345,8 +347,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             w = n, z = Zrodlo::Linia;
         } else if (const char* sumaKlucza = kluczSumy(n); sumaKlucza && &k == &kolumny.front() && prowadziPrzedKluczami &&
                                                   s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
-            // A document's sum over all its lines (one row per document on this tab, no condition
-            // on the lines): the stored sum's index gives the order.
+            // A document's value over all its lines (one row per document on this tab, no
+            // condition on the lines): the stored value's index gives the order.
             w = std::string("k.KRV_") + sumaKlucza, kluczDokumentu = suma = true;
         } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
                    !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() && prowadziPrzedKluczami) {
@@ -523,7 +525,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                    naglowkiTabeli(select, tabela, warunekNaglowka) + " where k.KRV_Tabela = " + uTyp +
                    (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                    " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
-                   " k.KRV_Linie = 1 and k.KRV_SumNetto is null";
+                   " k.KRV_Linie = 1 and " + kolumny.front().Nazwa + " is null";
         };
         scal = "select * from (" + scal + ")" + bezSumy(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
                bezSumy(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");

@@ -26,6 +26,9 @@
 //   Rejestr_SortNetto, Rejestr_SortVat, Rejestr_SortBrutto   the tab by number sorted by the sums
 //                                       of the documents' lines (their order is the stored sums'),
 //                                       each also "...Malejaco";
+//   Rejestr_SortKategoriiDaty, Rejestr_SortKategoriiDatyMalejaco   the tab by number sorted by the
+//                                       date category (the highest of a document's lines; its
+//                                       order is the stored category's), both ways;
 //   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list (and of the
 //                                       lists by the issue date, the document's own number and
 //                                       the net sum);
@@ -152,6 +155,8 @@ std::vector<Przypadek>& przypadki() {
         {"SortNettoMalejaco", Tab_WgNumeru, "-NETTO", poKluczu("KRV_SumNetto", true), {}},
         {"SortVatMalejaco", Tab_WgNumeru, "-VAT", poKluczu("KRV_SumVat", true), {}},
         {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true), {}},
+        {"SortKategoriiDaty", Tab_WgNumeru, "KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP"), {}},
+        {"SortKategoriiDatyMalejaco", Tab_WgNumeru, "-KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP", true), {}},
     };
     return p;
 }

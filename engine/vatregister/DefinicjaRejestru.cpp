@@ -40,6 +40,10 @@ void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte 
         case 8: d.DodajKluczZKolejki("TSV_DataPO", TypCalkowity, p.TRVDATAOPPO, 0); break;
         default: break;
     }
+    // A data-correction document is a row per contractor of its lines, each with the document's
+    // keys: the row's contractor tells them apart, so that a page bound between two of them
+    // keeps the second.
+    for (const auto& k : z.KluczeKontrahentaKorekty()) d.DodajKluczKolejnosci(k, TypTekst);
     switch (wariant) {
         case 0:
         case 1:
@@ -70,7 +74,9 @@ Byte MapujKolumne(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, std::str
     if (k == "VATNUMER") d.DodajPoleSortujace("TTV_VatNumer", TypCalkowity, desc);
     else if (k == "VATREJESTR") d.DodajPoleSortujace("TTV_VatRejestr", TypTekst, desc);
     else if (k == "DATAVAT") d.DodajPoleSortujace("TTV_DataVat", TypCalkowity, desc, "TTV_DataVat"), priorytet = 2;
-    else if (k == "KATDATYOP:OPIS") d.DodajPoleSortujace("TSV_KatDatyOP", TypCalkowity, desc);
+    // The row's category is the highest of its lines' (as the list shows it): sorted and bounded
+    // by that value, not by each line's, which a page's bound would cut rows by.
+    else if (k == "KATDATYOP:OPIS") d.DodajPoleSortujace("TSV_KatDatyOP", TypCalkowity, desc, "max(TSV_KatDatyOP)", 1);
     else if (k == "DATAWYST") d.DodajPoleSortujace("TTV_DataWyst", TypCalkowity, desc), priorytet = 2;
     else if (k == "DATAWPLYW") d.DodajPoleSortujace("TTV_DataWplyw", TypCalkowity, desc), priorytet = 2;
     else if (k == "DATATRPTERMIN") d.DodajPoleSortujace("TRP_Termin", TypCalkowity, desc);

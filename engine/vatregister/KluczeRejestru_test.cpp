@@ -157,7 +157,8 @@ protected:
                                          "ifnull(KRV_DataWplyw, '-') || '/' || ifnull(KRV_DokumentObcy, '-') || '/' || "
                                          "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
                                          "ifnull(KRV_VatNumer, '-') || '/' || ifnull(KRV_SumNetto, '-') || '/' || "
-                                         "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') FROM "
+                                         "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') || '/' || "
+                                         "ifnull(KRV_KatDatyOP, '-') FROM "
                                          "HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
@@ -191,6 +192,20 @@ protected:
         filtr.Rejestr = "ZAK";
         filtr.FirmaNumer = 1;
         filtr.MiesiacCzyKwartal = 2;
+    }
+    // The registers of a side (1 purchase "ZAK", 2 sale "SPR") on a tab, March 2026 (the tab by
+    // number over the whole period), in an order, the contractors by acronym or by full name.
+    void ustaw(Long strona, Byte zakladka, const char* s, Byte pelne) {
+        filtr = {};
+        filtr.lZakupSprzedaz = strona;
+        filtr.Rejestr = strona == 1 ? "ZAK" : "SPR";
+        filtr.NrZakladki = zakladka;
+        filtr.FirmaNumer = 1;
+        filtr.MiesiacCzyKwartal = zakladka == Tab_WgNumeru ? 2 : 0;
+        filtr.VATRok = 2026;
+        filtr.VATMiesiac = 3;
+        sortowanie = s;
+        pelneNazwy = pelne;
     }
     // The sorts by a sum of the document's lines, both directions.
     static constexpr const char* SortySum[] = {"NETTO", "-NETTO", "VAT", "-BRUTTO"};
@@ -254,18 +269,9 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
         {2, Tab_VATUE, "DATAVAT", 0},
     };
     for (const auto& p : przypadki) {
-        filtr = {};
-        filtr.lZakupSprzedaz = p.strona;
-        filtr.Rejestr = p.strona == 1 ? "ZAK" : "SPR";
-        filtr.NrZakladki = p.zakladka;
-        filtr.FirmaNumer = 1;
-        filtr.MiesiacCzyKwartal = p.zakladka == Tab_WgNumeru ? 2 : 0;
-        filtr.VATRok = 2026;
-        filtr.VATMiesiac = 3;
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
         // The summary-information tab lists only the lines of its transaction kinds.
         if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
-        sortowanie = p.sortowanie;
-        pelneNazwy = p.pelneNazwy;
         porownaj(std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie +
                  (p.pelneNazwy ? " (pełne nazwy)" : ""));
         if (p.zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 1");
@@ -300,8 +306,9 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
         "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
         "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
-        // A split's amounts.
+        // A split's amounts and date category.
         "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
+        "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
         "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
         // A correction's line without its split, then the split moved to the other line.
         "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
@@ -320,7 +327,7 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         const auto zTriggerow = klucze();
         EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
         for (const char* s : {"KNAAKRONIM", "-KNAMIASTO", "NUMERFAKTURY", "DATAWYST", "-DATAWPLYW", "NUMERDOKUMENTU",
-                              "-VATNUMER", "NETTO", "-BRUTTO"}) {
+                              "-VATNUMER", "NETTO", "-BRUTTO", "-KATDATYOP:OPIS"}) {
             sortowanie = s;
             porownaj(std::string(zapis) + " | " + s);
         }
@@ -339,6 +346,73 @@ TEST_F(KluczeRejestruTest, ASumSortPlacesEachRowOfADataCorrectionByItsOwnSums) {
         const auto w = wiersze(false, 3000, false);
         EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const Wiersz& r) { return r.id == "1521#1#1003"; }), 2) << s;
     }
+}
+
+// A data-correction document whose two lines name two contractors is two rows sharing the
+// document's keys: one with no address and "Alfa" of Radom, "Ąbc" of łódź and "beta" of Radom
+// (the same town), "beta" of Radom and "beta" of Ełk (the same acronym). Under every sort where
+// the two rows tie, a page boundary between them (one row a page) must still give both, in the
+// full query's order, both ways.
+TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 103 WHERE TRV_GIDNumer = 1047 AND TRV_GIDLp = 2");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 105 WHERE TRV_GIDNumer = 1025 AND TRV_GIDLp = 2");
+    const PrzypadekKlucza przypadki[] = {
+        {1, Tab_WgNumeru, "", 0},
+        {1, Tab_WgNumeru, "-VATNUMER", 0},
+        {1, Tab_WgNumeru, "NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "DATAVAT", 0},
+        {1, Tab_WgNumeru, "-DATAVAT", 0},
+        {1, Tab_WgNumeru, "KNAAKRONIM", 0},
+        {1, Tab_WgNumeru, "-KNAAKRONIM", 1},
+        {1, Tab_WgNumeru, "KNAMIASTO", 0},
+        {1, Tab_WgNumeru, "-KNAMIASTO", 0},
+        {1, Tab_WgNumeru, "DATAWYST", 0},
+        {1, Tab_WgNumeru, "-DATAWPLYW", 0},
+        {1, Tab_WgNumeru, "NUMERDOKUMENTU", 0},
+        {1, Tab_WgNumeru, "OCR", 0},
+        {1, Tab_WgNumeru, "-VATREJESTR", 0},
+        {1, Tab_WgNumeru, "VATNUMER", 1},
+        {2, Tab_WgNumeru, "", 0},
+        {2, Tab_WgNumeru, "KNAMIASTO", 0},
+        {2, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgDatyObowPodat, "", 0},
+        {1, Tab_WgDatyObowPodat, "NUMERFAKTURY", 0},
+        {2, Tab_WgPrawaDoOdliczenia, "-KNAAKRONIM", 0},
+    };
+    for (const auto& p : przypadki) {
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
+        const std::string opis = std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie;
+        // The fixture holds the case: the full query shows the document twice (on the date tabs at
+        // least twice, its rows per date too).
+        const auto wzor = wiersze(true, 3000, false);
+        const std::string dokument = p.strona == 1 ? "1521#1#1003" : "2033#1#1025";
+        EXPECT_GE(std::count_if(wzor.begin(), wzor.end(), [&](const Wiersz& r) { return r.id.rfind(dokument, 0) == 0; }), 2)
+            << opis;
+        porownaj(opis);
+    }
+}
+
+// The date-category column shows the highest category of a row's lines: sorted by it (both
+// ways), a page's bound compares rows by that value, never a line's own (which would leave a
+// row's other lines out of its sums, or the row out), as the full query orders them; on the tab
+// by number the stored category of each document gives the order (a correction's rows, one with
+// two contractors here, join each page), on the date tabs the full query pages.
+TEST_F(KluczeRejestruTest, TheDateCategorySortPagesByEachRowsHighestCategory) {
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_KatDatyOP = (TSV_GIDNumer * 7 + TSV_GIDLp * 3) % 5");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    EXPECT_EQ(host::valueText(host::db::scalar("SELECT ifnull(KRV_KatDatyOP, '-') FROM HYK.KluczeRejestruVat WHERE"
+                                                " KRV_GIDNumer = 1009 AND KRV_Lp = 0")),
+              "4");  // lines 1 and 2: (7063 + 3) % 5 = 1, (7063 + 6) % 5 = 4
+    const std::pair<Byte, const char*> przypadki[] = {
+        {Tab_WgNumeru, "KATDATYOP:OPIS"}, {Tab_WgNumeru, "-KATDATYOP:OPIS"}, {Tab_WgDatyObowPodat, "KATDATYOP:OPIS"},
+        {Tab_WgDatyObowPodat, "-KATDATYOP:OPIS"}};
+    for (Long strona : {1, 2})
+        for (const auto& [zakladka, s] : przypadki) {
+            ustaw(strona, zakladka, s, 0);
+            porownaj(std::to_string(strona) + "/" + std::to_string(zakladka) + " " + s, zakladka == Tab_WgNumeru);
+        }
 }
 
 // Amounts as they come: fractions that sum in binary to a neighbour of their decimal sum, a
@@ -483,11 +557,13 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
         {"-VATREJESTR", "KRV_WgVatRejestrMalejaco"},
         {"-VATNUMER", "KRV_WgVatNumerMalejaco"},
         {"-NETTO", "KRV_WgSumNettoMalejaco"},
+        {"-KATDATYOP:OPIS", "KRV_WgKatDatyOPMalejaco"},
         // Ascending: the order's own index, where the headers would be read and sorted.
         {"DATAWYST", "KRV_WgDataWyst"},
         {"NUMERDOKUMENTU", "KRV_WgDokumentObcy"},
         {"VATREJESTR", "KRV_WgVatRejestr"},
         {"BRUTTO", "KRV_WgSumBrutto"},
+        {"KATDATYOP:OPIS", "KRV_WgKatDatyOP"},
     };
     for (const auto& [s, indeks] : przypadki) {
         SCOPED_TRACE(s);
@@ -533,7 +609,8 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
             if (s.rfind("INSERT", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);
     // ... and the sums (a data correction none).
-    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL");
+    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL,"
+                      " KRV_KatDatyOP = NULL");
     for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
         if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);

@@ -209,11 +209,13 @@ std::string kluczNaglowka(const std::string& kolumna, bool jednaStrona) {
     return {};
 }
 
-// The stored sum (KluczeRejestruVat, KRV_ and this name) of a sum column of the list, or null.
+// The stored value (KluczeRejestruVat, KRV_ and this name) of a column the list computes over a
+// document's lines (the sums, the highest date category), or null.
 const char* kluczSumy(const std::string& kolumna) {
     return kolumna == "TTV_SUMNETTO"    ? "SumNetto"
            : kolumna == "TTV_SUMVAT"    ? "SumVat"
            : kolumna == "TTV_SUMBRUTTO" ? "SumBrutto"
+           : kolumna == "TSV_KATDATYOP" ? "KatDatyOP"
                                         : nullptr;
 }
 
@@ -297,7 +299,17 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string linia = wielkie(KolumnaDatyRozliczenia());
     const bool domyslneAdresy = s_.KntAdresTraNag == StanZapytania{}.KntAdresTraNag &&
                                 s_.KntAdresSadNag == StanZapytania{}.KntAdresSadNag;
-    std::vector<paging::QTPOLAZAPYTANIA> kolumny = sortowanie;
+    // The keys of the order only (the contractor of a data correction's row) are no column a walk
+    // reads: the walk ends at the document's keys, the document at a strict bound joins the page
+    // whole, and the page's bound over every key then keeps exactly the page's rows.
+    std::vector<paging::QTPOLAZAPYTANIA> kolumny;
+    std::vector<std::string> kluczeKolejnosci;
+    for (const auto& k : sortowanie) {
+        if (k.PosPolaWKolejce < 0) kluczeKolejnosci.push_back(k.Nazwa);
+        else if (!kluczeKolejnosci.empty()) return {};  // they come last
+        else kolumny.push_back(k);
+    }
+    if (kolumny.empty()) return {};
     std::vector<Zrodlo> zrodla;
     // What gives each column's value over the page's FROM: a computed column's expression, the
     // tab's date column for the date the tab shows, else the column itself.
@@ -335,8 +347,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             w = n, z = Zrodlo::Linia;
         } else if (const char* sumaKlucza = kluczSumy(n); sumaKlucza && &k == &kolumny.front() && prowadziPrzedKluczami &&
                                                   s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
-            // A document's sum over all its lines (one row per document on this tab, no condition
-            // on the lines): the stored sum's index gives the order.
+            // A document's value over all its lines (one row per document on this tab, no
+            // condition on the lines): the stored value's index gives the order.
             w = std::string("k.KRV_") + sumaKlucza, kluczDokumentu = suma = true;
         } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
                    !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() && prowadziPrzedKluczami) {
@@ -381,6 +393,20 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         grupa += (grupa.empty() ? "" : ", ") + kolumny[i].Nazwa;
     }
     const paging::Warunek warunekGranicy = warunekWiersza(kolumny, granica);
+    // The documents at a strict bound, each walked whole (a correction's rows past the bound).
+    std::vector<paging::Warunek> brzegi;
+    if (!kluczeKolejnosci.empty()) {
+        auto brzeg = [&](const std::vector<host::Value>& v) {
+            if (!v.empty() && !std::holds_alternative<std::monostate>(v.front()))
+                brzegi.push_back(warunekWiersza(kolumny, paging::Granica{15, v, v}));
+        };
+        switch (granica.typ) {
+            case 10: case 17: brzeg(granica.od); break;
+            case 12: case 14: brzeg(granica.do_); break;
+            case 16: brzeg(granica.od), brzeg(granica.do_); break;
+            default: break;
+        }
+    }
     // The list's conditions over a document's lines, through the same joins as the page (the
     // names and headers only when the conditions name them); a contractor's key of a line is the
     // key of that line only.
@@ -426,6 +452,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         indeksKlucza = " indexed by " + indeks + (kolumny.front().Malejaco != 0 ? "Malejaco" : "");
     }
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
+    // The page's rows compare the keys of the order as the full query does.
+    wartosci.insert(wartosci.end(), kluczeKolejnosci.begin(), kluczeKolejnosci.end());
     paging::ZrodloStrony strona{{}, std::move(wartosci)};
     paging::Warunek& out = strona.from;
     // The walks carry only the documents' identity and keys; the page's documents read their
@@ -440,7 +468,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         return "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") b";
     };
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
-                     const char* uTyp, const char* nazwa) {
+                     const char* uTyp, const char* nazwa, const paging::Warunek& warunekGranicy,
+                     const std::string& ograniczenie) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
         const std::string naglowki = naglowkiTabeli(select, tabela, warunekNaglowka);
         const std::string zrodlo = naglowki + zKluczami(uTyp);
@@ -478,10 +507,14 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     };
     // The two arms merged and cut again, each document once, so that only the page's documents
     // meet their lines.
-    const std::string unia = galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1") + " union all " +
-                             galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2");
+    auto galezie = [&](const paging::Warunek& w, const std::string& limit) {
+        return galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1", w, limit) + " union all " +
+               galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2", w, limit);
+    };
+    const std::string unia = galezie(warunekGranicy, ograniczenie);
     // A document walked more than once (its dates, its lines' contractors) is one document of u1.
     std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
+    for (const auto& b : brzegi) scal = "select * from (" + scal + ") union all " + galezie(b, {});
     if (suma) {
         // The documents with no stored sums (a data correction: a row per contractor of its lines,
         // each with sums of its own; lines whose sums the list cannot take) join each page, whose
@@ -492,7 +525,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                    naglowkiTabeli(select, tabela, warunekNaglowka) + " where k.KRV_Tabela = " + uTyp +
                    (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                    " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
-                   " k.KRV_Linie = 1 and k.KRV_SumNetto is null";
+                   " k.KRV_Linie = 1 and " + kolumny.front().Nazwa + " is null";
         };
         scal = "select * from (" + scal + ")" + bezSumy(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
                bezSumy(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");
@@ -775,6 +808,15 @@ std::string ZapytanieRejestru::PodajSelect() const {
     s += ", isnull((case when TTV_GIDTyp=3376 then URZ_Miasto else case when TTV_KorektaDanych=0 then KNA.KnA_Miasto"
          " else KNATRV.KnA_Miasto end end ),'') TTV_PdmMiasto";
     return s;
+}
+
+std::vector<std::string> ZapytanieRejestru::KluczeKontrahentaKorekty() const {
+    // Compared as the grouping compares the names (the Polish collation) on every path, a page's
+    // own or a derived table's: as their collation keys.
+    auto klucz = [](const std::string& x) {
+        return "pl_sort_key(case when TTV_KorektaDanych=0 then null else " + x + " end)";
+    };
+    return {klucz(nazwaKnaTrv()), klucz("KNATRV.KnA_Miasto")};
 }
 
 std::string ZapytanieRejestru::grupyKontrahenta() const {

@@ -106,6 +106,11 @@ public:
                                          const paging::Granica& granica, bool wstecz, long top,
                                          const std::string& filtr) const;
 
+    // The contractor of a row of a data-correction document (one row per contractor of its
+    // lines, as the grouping has them), its name as shown and its town, as two keys of the order:
+    // empty on the rows of any other document, and a missing contractor apart from an empty name.
+    std::vector<std::string> KluczeKontrahentaKorekty() const;
+
     // The settlement-date column of the row on the date and VAT-7 tabs ("" on the others): the
     // tab decides on the two date tabs, the register side on the VAT-7 tab.
     std::string KolumnaDatyRozliczenia() const;

@@ -388,14 +388,20 @@ TEST(DefinicjaRejestruTest, KeysSortsAndHeaderMapping) {
     vatregister::PolaKluczaRejestru pola{3, 4, 0, 8};
     vatregister::DefiniujKolumny(d, z, 2, 0, 1, pola);
     std::vector<std::string> klucze, sorty;
-    for (auto& k : d.qUnikalne) klucze.push_back(k.Nazwa);
+    for (auto& k : d.qUnikalne)
+        if (k.PosPolaWKolejce != vatregister::paging::QueryPagingInfoBase::KluczKolejnosci) klucze.push_back(k.Nazwa);
     for (auto& k : d.qPolaSortujace) sorty.push_back(k.Nazwa);
     EXPECT_EQ(klucze, (std::vector<std::string>{"TTV_GIDTyp", "GIDFirma", "TTV_GIDNumer", "TSV_DataPO"}));
+    // The contractor of a data correction's row, name and town, orders the rows the keys share,
+    // after the identifying keys.
+    ASSERT_EQ(d.qUnikalne.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>({d.qUnikalne[4].Nazwa, d.qUnikalne[5].Nazwa}), z.KluczeKontrahentaKorekty());
+    EXPECT_EQ(d.qUnikalne[5].PosPolaWKolejce, vatregister::paging::QueryPagingInfoBase::KluczKolejnosci);
     EXPECT_EQ(sorty, (std::vector<std::string>{"TTV_VatRok", "TTV_VatMiesiac", "TTV_VatDzien"}));
     EXPECT_EQ(d.qUnikalne[1].Wyrazenie, "1");
     EXPECT_EQ(d.SQLZakresySortowania_From, z.PodajFromProsty(0));
     vatregister::DefiniujKolumny(d, z, 2, 1, 1, pola);  // documents without VAT: no date key
-    EXPECT_EQ(d.qUnikalne.size(), 3u);
+    EXPECT_EQ(d.qUnikalne.size(), 5u);
 
     vatregister::MapowanieKolumn m;
     d.qPolaSortujace.clear();

@@ -1321,6 +1321,39 @@ int polishCompare(void* arg, int n1, const void* s1, int n2, const void* s2) {
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+UCollator* otworzKolator() {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* coll = ucol_open("pl", &status);
+    if (U_FAILURE(status) || !coll) throw std::runtime_error("cannot open the Polish ICU collator");
+    ucol_setStrength(coll, UCOL_SECONDARY);
+    return coll;
+}
+
+void plSortKey(sqlite3_context* c, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_text(c, "", 0, SQLITE_STATIC);
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    int n = sqlite3_value_bytes(argv[0]);
+    while (n > 0 && t[n - 1] == ' ') --n;  // as the collation ignores them
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(t, n));
+    auto* coll = static_cast<UCollator*>(sqlite3_user_data(c));
+    std::vector<uint8_t> klucz(std::size_t(u.length()) * 4 + 16);
+    int32_t dl = ucol_getSortKey(coll, u.getBuffer(), u.length(), klucz.data() + 1, int32_t(klucz.size() - 1));
+    if (dl > int32_t(klucz.size() - 1)) {
+        klucz.resize(std::size_t(dl) + 1);
+        dl = ucol_getSortKey(coll, u.getBuffer(), u.length(), klucz.data() + 1, dl);
+    }
+    if (U_FAILURE(status) || dl <= 0) return sqlite3_result_error(c, "pl_sort_key: no sort key", -1);
+    klucz[0] = 1;
+    // In hex, byte for byte, so that it compares as the key's bytes; the key's closing zero byte
+    // is left off.
+    static const char cyfry[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(std::size_t(dl) * 2);
+    for (int32_t i = 0; i < dl; ++i) hex += cyfry[klucz[std::size_t(i)] >> 4], hex += cyfry[klucz[std::size_t(i)] & 15];
+    sqlite3_result_text(c, hex.data(), int(hex.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 DecimalType tsqlReducedType(int p, int s) {
@@ -1401,10 +1434,11 @@ void registerSqlFunctions(sqlite3* db) {
                                          nullptr, nullptr, nullptr),
               s.name);
 
-    UErrorCode status = U_ZERO_ERROR;
-    UCollator* coll = ucol_open("pl", &status);
-    if (U_FAILURE(status) || !coll) throw std::runtime_error("cannot open the Polish ICU collator");
-    ucol_setStrength(coll, UCOL_SECONDARY);
+    UCollator* klucze = otworzKolator();
+    int rk = sqlite3_create_function_v2(db, "pl_sort_key", 1, pure, klucze, plSortKey, nullptr, nullptr,
+                                        [](void* p) { ucol_close(static_cast<UCollator*>(p)); });
+    if (rk != SQLITE_OK) check(rk, "pl_sort_key");  // SQLite closed the collator
+    UCollator* coll = otworzKolator();
     int rc = sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, coll, polishCompare,
                                          [](void* p) { ucol_close(static_cast<UCollator*>(p)); });
     if (rc != SQLITE_OK) {

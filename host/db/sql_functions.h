@@ -73,6 +73,12 @@
 //                                     'datetime', ...); scale is the decimal scale of x when it
 //                                     is known (a DECIMAL(15,2) column gives '12.30')
 //
+// Sort keys:
+//   pl_sort_key(x)                    a text that compares by its bytes as x compares under
+//                                     "PL", equal exactly where "PL" finds x equal: "01" and
+//                                     the collator's key in hex; "" for NULL, so that NULL is a
+//                                     value of its own, first
+//
 // Collation "PL": ICU locale "pl" at secondary strength (case-insensitive, accents significant,
 // Polish letter order a, ą, b, c, ć, ...); trailing blanks are ignored, as on the host database.
 #include <sqlite3.h>

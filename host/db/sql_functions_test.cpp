@@ -428,6 +428,21 @@ TEST(SqlFunctionsText, PolishCollation) {
     EXPECT_EQ(d.one("select count(distinct n) from c where n like 'k%'"), "1");
 }
 
+// The collation's key compares by bytes as the texts compare under "PL" (whatever collation a
+// derived column ends with), equal exactly where "PL" is; NULL first and apart from "".
+TEST(SqlFunctionsText, PolishSortKeyComparesAsTheCollation) {
+    FnDb d;
+    d.exec("create table t(n text)");
+    d.exec("insert into t values ('ż'), ('Z'), ('Łódź'), ('lublin'), ('ĄBC'), ('beta'), ('Alfa'), ('alfa  '), (''), (null)");
+    EXPECT_EQ(d.one("select group_concat(ifnull(n, '-'), ',') from (select n from t order by pl_sort_key(n) collate binary,"
+                    " n collate binary)"),
+              "-,,Alfa,alfa  ,ĄBC,beta,lublin,Łódź,Z,ż");
+    EXPECT_EQ(d.one("select count(*) from t a join t b on a.rowid < b.rowid where (pl_sort_key(a.n) = pl_sort_key(b.n))"
+                    " <> coalesce(a.n = b.n collate PL, a.n is b.n)"),
+              "0");
+    EXPECT_EQ(d.one("select pl_sort_key(null) = '' and pl_sort_key('') > ''"), "1");
+}
+
 // ---- CONVERT / CAST -----------------------------------------------------------------------
 
 TEST(SqlFunctionsConvert, HostDatabaseResults) {

@@ -48,6 +48,17 @@ bool rowneBezWielkosci(std::string_view a, std::string_view b) {
            });
 }
 
+// The alias of key column `i` in generated queries: named after its column (a qualified name
+// without the qualifier's dot), or by its place alone when it is an expression.
+std::string aliasKlucza(std::size_t i, const std::string& nazwa) {
+    const bool kolumna = std::all_of(nazwa.begin(), nazwa.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    });
+    std::string alias = fmt::format("PK{}_{}", i + 1, kolumna ? nazwa : std::string());
+    std::replace(alias.begin(), alias.end(), '.', '_');
+    return alias;
+}
+
 std::string literal(const host::Value& v, Byte typ) {
     if (typ == TypTekst) return host::VTQUOTE(host::valueText(v), 1, 0, 1);
     return host::valueText(v);
@@ -159,9 +170,7 @@ ListyPol QueryPagingBase::BudujListyPol() {
     for (std::size_t i = 0; i < info_->qUnikalne.size(); ++i) {
         QTPOLAZAPYTANIA& k = info_->qUnikalne[i];
         if (k.PosPolaWKolejce == 0) continue;
-        k.Alias = fmt::format("PK{}_{}", i + 1, k.Nazwa);
-        // A qualified name gives an alias without the qualifier's dot.
-        std::replace(k.Alias.begin(), k.Alias.end(), '.', '_');
+        k.Alias = aliasKlucza(i, k.Nazwa);
         QTPOLAZAPYTANIA c = k;
         c.Unikalne = 1;
         qSortowanie.push_back(std::move(c));
@@ -199,9 +208,7 @@ std::string QueryPagingBase::KolumnaWZnajdz(std::string_view kolumna) {
     for (std::size_t i = 0; i < info_->qUnikalne.size(); ++i) {
         const QTPOLAZAPYTANIA& k = info_->qUnikalne[i];
         if (k.PosPolaWKolejce == 0 || !rowneBezWielkosci(k.Nazwa, kolumna)) continue;
-        std::string alias = fmt::format("PK{}_{}", i + 1, k.Nazwa);
-        std::replace(alias.begin(), alias.end(), '.', '_');
-        return alias;
+        return aliasKlucza(i, k.Nazwa);
     }
     std::string alias = "Kon" + std::string(kolumna);
     std::replace(alias.begin(), alias.end(), '.', '_');

@@ -23,7 +23,8 @@ struct QTPOLAZAPYTANIA {
     Byte Malejaco = 0;             // 1: sorts descending
     std::string Alias;             // name in generated queries (filled by the engine)
     Byte Unikalne = 0;             // 1: a key column (working list only)
-    Long PosPolaWKolejce = 0;      // key: field of the list record holding its value; 0 constant
+    Long PosPolaWKolejce = 0;      // key: field of the list record holding its value; 0 constant;
+                                   // -1 a key of the order only (DodajKluczKolejnosci)
     std::string Wyrazenie;         // sort: computing expression; constant key: its text
     Byte WyrazenieGrupujace = 0;   // 1: the expression is not wrapped in an aggregate
     Long Lp = 0;                   // order of addition, from 1
@@ -86,6 +87,12 @@ public:
     void DodajKluczZKolejki(std::string_view nazwa, Byte typPola, Long posPolaWKolejce, Byte posGid) {
         DodajKlucz(nazwa, {}, typPola, posPolaWKolejce, posGid);
     }
+    // A key that only tells apart rows the identifying keys share (a row's value of it is the
+    // query's, in no field of the list record): the order and the pages' bounds take it, the row
+    // identifier does not. Added after the identifying keys, so that the identifier's parts stay
+    // those keys in their order.
+    void DodajKluczKolejnosci(std::string_view nazwa, Byte typPola) { DodajKlucz(nazwa, {}, typPola, KluczKolejnosci, 0); }
+    static constexpr Long KluczKolejnosci = -1;
     // The row identifier turned back into a GID, as its 12-byte text with trailing blanks
     // removed; "" for an empty identifier or one with more parts than key columns.
     std::string PodajGID(std::string_view identyfikator) const;
@@ -136,6 +143,7 @@ public:
         const auto& fields = Row::layout().fields;
         for (std::size_t i = 0; i < qUnikalne.size(); ++i) {
             const QTPOLAZAPYTANIA& k = qUnikalne[i];
+            if (k.PosPolaWKolejce < 0) continue;
             if (i) out += '#';
             if (k.PosPolaWKolejce > 0 && std::size_t(k.PosPolaWKolejce) <= fields.size())
                 out += trim(host::valueText(fields[std::size_t(k.PosPolaWKolejce) - 1].get(r)));

@@ -147,6 +147,10 @@ TEST(PodajGIDTest, PartsByKeyPositions) {
     r.Id = 12;
     r.Liczba = 7;
     EXPECT_EQ(d.Identyfikator(r), "12#1#7");
+    // A key of the order only is in neither the identifier nor the GID it gives.
+    d.DodajKluczKolejnosci("lower(n)", 1);
+    EXPECT_EQ(d.Identyfikator(r), "12#1#7");
+    EXPECT_EQ(host::gidFromText(d.PodajGID("2033#1#4711")), (Gid{2033, 1, 4711, 0}));
 }
 
 // A generated table and a brute-force reference of its order.

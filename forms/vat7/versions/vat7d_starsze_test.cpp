@@ -244,6 +244,65 @@ TEST_P(Vat7DStarsze, TaxedSalesFlagCountsAStoredItem124) {
     }
 }
 
+// The advance block at this edition's boxes (52 = item 94, 53-58 = 171-175 with 57 the option 151,
+// 73 = item 136) as one table: what is paid against the tax, the overpayment and its credit, the
+// proposals taken as whole units, a negative advance.
+TEST_P(Vat7DStarsze, AdvanceBlockCases) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::pair<Short, const char*>> wpisane;
+        std::vector<std::pair<Short, const char*>> wynik;
+        int pole136;
+    };
+    const Przypadek przypadki[] = {
+        {"wpłacone 400 + 300 na 1000", {{94, "1000"}, {179, "2"}, {169, "400"}, {170, "300"}},
+         {{171, "700"}, {173, "300"}, {174, "0"}}, 0},
+        {"nadpłata zaliczona", {{94, "500"}, {179, "2"}, {169, "700"}, {172, "100"}, {151, "1"}},
+         {{174, "300"}, {175, "300"}, {173, "0"}}, 1},
+        {"nadpłata bez zaliczenia", {{94, "500"}, {179, "2"}, {169, "700"}, {172, "100"}, {151, "0"}},
+         {{174, "300"}, {175, "0"}}, 2},
+        {"propozycje w pełnych złotych", {{94, "1000"}, {179, "0"}, {165, "120.40"}, {166, "130.60"}},
+         {{169, "120"}, {170, "131"}, {178, "251"}, {171, "251"}, {173, "749"}}, 0},
+        {"ujemna zaliczka", {{94, "100"}, {179, "2"}, {169, "-50"}}, {{169, "0"}, {178, "0"}, {173, "100"}}, 0},
+    };
+    for (const auto& c : przypadki) {
+        nowa();
+        f->sStatus = vat7::StatusBufor;
+        ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);
+        f->Liczba.fill(Decimal{});
+        for (auto [i, w] : c.wpisane) L(i) = Decimal::of(w);
+        vat7::vat7d::przeliczZaliczki(*f);
+        for (auto [i, w] : c.wynik) EXPECT_EQ(L(i).toString(2), Decimal::of(w).toString(2)) << c.opis << ": " << i;
+        EXPECT_EQ(L(136), Decimal(c.pole136)) << c.opis;
+        EXPECT_EQ(f->ZakladkaNadZP, c.pole136 == 1) << c.opis;
+    }
+}
+
+// The previous quarter's VAT-7D carries its credited overpayment into box 54 (item 172): option 1
+// with 300 gives 300, option 0 gives 0, a VAT-7 of the quarter's last month leaves it.
+TEST_P(Vat7DStarsze, CarriedOverpaymentFromThePreviousQuarter) {
+    struct Przypadek {
+        Short typ, typPodatku, miesiac;
+        const char *opcja, *wynik;
+    };
+    for (auto c : {Przypadek{7712, 16, 4, "1", "300"}, Przypadek{7712, 16, 4, "0", "0"}, Przypadek{2768, 1, 12, "1", "55"}}) {
+        host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDNumer >= 60000");
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer >= 60000");
+        host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                             "PON_Miesiac, PON_Status, PON_Numer) VALUES (?, 1, 60001, ?, 2015, ?, 1, 1)",
+                             {std::int64_t{c.typ}, std::int64_t{c.typPodatku}, std::int64_t{c.miesiac}});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, "
+                             "POE_KwotaM) VALUES (?, 1, 60001, 151, ?, 0, 1), (?, 1, 60001, 175, '', 300, 1)",
+                             {std::int64_t{c.typ}, std::string(c.opcja), std::int64_t{c.typ}});
+        rok = 2016;
+        miesiac = 1;
+        nowa();
+        L(172) = Decimal(55);
+        ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn) << c.typ << " " << c.opcja;
+        EXPECT_EQ(L(172), Decimal::of(c.wynik)) << c.typ << " " << c.opcja;
+    }
+}
+
 // ---- the period after 2016 ---------------------------------------------------------------------
 
 // Every save of a period after 2016 is refused with 2862, in any status and request, nothing being

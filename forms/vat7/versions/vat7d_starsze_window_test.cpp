@@ -168,6 +168,24 @@ TEST_P(Vat7DStarszeOkno, ControlRegistryAndCaptions) {
     EXPECT_EQ(nazwy.back(), "UpButtonDaneBinarneFEQ:18");
 }
 
+// Box 38 (item 129, deducted from the tax due) recalculates when accepted.
+TEST_P(Vat7DStarszeOkno, Box38RecalculatesWhenAccepted) {
+    const Long id = kwartal(2016, 2);
+    czytaj(id, 7712);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in(procedura())
+        .select("?CurrentTab", 2)
+        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00"); })
+        .type("?VAT7:Liczba_129", "100")
+        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(uruchom(*GetParam().rekord), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::svc::scriptedAnswers().clear();
+}
+
 // A stored declaration of 2017: the compute button stays, the acceptance is a save and is refused
 // with 2862 (status text, list and PON_Status back to "Bufor", no payment line), and leaving with
 // "save" answered keeps the window open with its edits.

@@ -58,8 +58,11 @@ constexpr FormVersion D7 = [] {
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.features.afw = false;
     v.labels = LabelsD7;
+    // The form's routines name the quarterly form's context; the settlement refresh keeps the
+    // family's, untranslated.
     v.kindData.messageContext = "VAT_7K_3";
-    v.kindData.settlementContext = "VAT_7K_3";
+    v.kindData.settlementContext = KindData{}.settlementContext;
+    v.kindData.refreshWord = RefreshWord::Plain;
     v.kindData.zdCountWhateverTheRegister = false;
     return v;
 }();

@@ -104,7 +104,8 @@ TEST_P(Vat7DStarsze, IdentityDirectoryAndXml) {
     EXPECT_EQ(std::string(xml->wersjaSchemy), c.schematXml);
     EXPECT_EQ(std::string(xml->przestrzen), c.przestrzenXml);
     EXPECT_EQ(vat7::recentObjectText(v(), 4711, 2016, 2), c.ostatnie);
-    for (std::string_view k : {v().kindData.messageContext}) EXPECT_EQ(k, "VAT_7K_3");
+    EXPECT_EQ(v().kindData.messageContext, "VAT_7K_3");
+    EXPECT_EQ(v().kindData.settlementContext, "MenEdycja");
 }
 
 // The rows a save writes, per taxpayer kind, with the kind's rows at the version's ordinals; no

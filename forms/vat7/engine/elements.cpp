@@ -267,15 +267,17 @@ void FormData::wypelnijBufor(const CatalogRow& r) {
     }
 }
 
+bool FormData::ZapisOkresuOdmowiony() {
+    const bool zatwierdzona = sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona);
+    const auto& p = buf<PodNag>();
+    if (!vat7d::zapisOdmowiony(v_->policies.validity, p.Rok, ZadanieWejsciowe == 1, zatwierdzona)) return false;
+    host::HYKERR(2862, vat7d::komunikatOkresu(p.Rok, p.Miesiac));
+    return true;
+}
+
 Step FormData::ZapiszFormularz() {
     // A period the version no longer serves: nothing is written.
-    if (v_->policies.validity == Validity::ClosedFrom2017) {
-        const bool zatwierdzona = sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona);
-        if (vat7d::zapisOdmowiony(buf<PodNag>().Rok, ZadanieWejsciowe == 1, zatwierdzona)) {
-            host::HYKERR(2862, vat7d::komunikatOkresu(buf<PodNag>().Rok, buf<PodNag>().Miesiac));
-            return Step::Refused;
-        }
-    }
+    if (ZapisOkresuOdmowiony()) return Step::Refused;
     auto& trans = OTRANS();
     const PodNag przed = buf<PodNag>();
     const int poziom = trans.depth();

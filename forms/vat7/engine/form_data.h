@@ -191,6 +191,8 @@ public:
 
     // ---- Boxes and element storage --------------------------------------------------------------
     Step ZapiszFormularz();
+    // A period the version no longer saves (its validity rule): shows 2862 and answers true.
+    bool ZapisOkresuOdmowiony();
     Step UsunElementy();
     Step WczytajElementy();
     // After a receipt download that stored the receipt for the declaration: the status code, its

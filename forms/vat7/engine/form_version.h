@@ -322,6 +322,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool zaokraglenie =
         p.rounding == RoundingPolicy::T ||
         ((p.rounding == RoundingPolicy::S || p.rounding == RoundingPolicy::W) && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
+        (p.rounding == RoundingPolicy::W && p.boxes25and26 == OutsideWholeMode::Truncate) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::KeepCents) ||
         (p.rounding == RoundingPolicy::W257 && p.boxes25and26 == OutsideWholeMode::Truncate && !v.features.nieKsieguj);
     // The ratio of the previous year, rounded up under switch 173 or always (the dated indicator), or
@@ -336,12 +337,13 @@ constexpr bool engineSupports(const FormVersion& v) {
                              // the oldest forms: surplus and refund settled by the record's own recalculation
                              (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && v.hooks.recalculation != nullptr);
     // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
-    // with the R3 or R18 refund; the period limit of 2017 is the VAT-7D one.
+    // with the R3 or R18 refund; the period limits of 2017 are the VAT-7D ones.
     const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
                         (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
-                         (p.validity == Validity::ClosedFrom2017 && v.kind == FormKind::Vat7D) ||
+                         ((p.validity == Validity::ClosedFrom2017 || p.validity == Validity::SaveRefusedAfter2016) &&
+                          v.kind == FormKind::Vat7D) ||
                          (p.validity == Validity::FirstDeclarationDecides &&
                           (p.lifeCycle == LifeCycle::OpenExisting || p.lifeCycle == LifeCycle::CreateOnOpen)));
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose

@@ -2,6 +2,7 @@
 
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/engine/form_version.h"
 #include "forms/vat7/engine/kind.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -53,7 +54,8 @@ void obliczZaliczki(FormData& f) {
 void przeliczZaliczki(FormData& f) {
     auto L = [&](Short item) -> Decimal& { return f.Liczba.at(std::size_t(item)); };
     const Decimal zero;
-    const bool bezZaokraglen = firmaBezZaokraglen();
+    // Only where the company's cents count at all (W257) do they keep the D boxes from whole units.
+    const bool bezZaokraglen = f.version().policies.rounding == RoundingPolicy::W257 && firmaBezZaokraglen();
     auto calosc = [&](Decimal& x) {
         if (!bezZaokraglen) x = x.roundWhole().rescale(2);
     };
@@ -136,7 +138,13 @@ Short generujPlatnosci(const FormData& f, Short rok, Short kwartal, const std::s
 
 bool okresZamkniety(Short rok) { return rok > 2016; }
 
-bool zapisOdmowiony(Short rok, bool nowa, bool zatwierdzona) { return okresZamkniety(rok) && (nowa || zatwierdzona); }
+bool zapisOdmowiony(Validity w, Short rok, bool nowa, bool zatwierdzona) {
+    switch (w) {
+    case Validity::ClosedFrom2017: return okresZamkniety(rok) && (nowa || zatwierdzona);
+    case Validity::SaveRefusedAfter2016: return okresZamkniety(rok);
+    default: return false;
+    }
+}
 
 std::string komunikatOkresu(Short rok, Short kwartal) {
     return host::OTLUMACZ().TlumaczZmiennyTekst(

@@ -19,6 +19,7 @@
 
 namespace vat7 {
 class FormData;
+enum class Validity : Byte;  // form_version.h
 }
 
 namespace vat7::vat7d {
@@ -35,6 +36,7 @@ struct Layout {
     Long box74;             // ... at this ordinal
     Long regon;             // ordinal of the company's REGON
     std::span<const OrdinalShift> shifts;
+    std::span<const CatalogRow> sendingExtra = {};  // rows written after the sending items 181-184
 };
 
 // The kind's rows, labels identical on every VAT-7D version.
@@ -48,13 +50,14 @@ inline constexpr CatalogRow OverpaymentRows[] = {
 };
 inline constexpr CatalogRow Box74Row{136, 0, "Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:",
                                      Source::NumberAsText};
-inline constexpr CatalogRow SendingRows[] = {
-    {181, 181, "RefId", Source::ESend},
-    {182, 182, "Status", Source::ESend},
-    {183, 183, "Opis Statusu", Source::ESend},
-    {184, 184, "UPO", Source::ESend},
+// The e-sending items of the kind, 181-184 in place of the generation's 161-164 and labelled as
+// those (empty where the generation has none).
+inline constexpr Short SendingFirst = 181, GenerationSendingFirst = 161, SendingCount = 4;
+// The net-by-ratio setting VAT-7D (8) stores after them.
+inline constexpr CatalogRow NetBySettingRow[] = {
     {185, 185, "Wylicz kwoty netto dla nabyć wg wsp. struktury sprzedaży na deklaracji VAT-7", Source::NetBySetting},
 };
+
 // Written last, ordinal = code.
 inline constexpr CatalogRow AdvanceRows[] = {
     {165, 165, "Zaliczka za I m-c kwartału na podstawie danych z poprzedniego kwartału", Source::Amount},
@@ -81,6 +84,13 @@ inline constexpr Short NotWritten[] = {161, 162, 163, 164, 171, 172, 173};
 template <std::size_t Cap>
 constexpr Table<CatalogRow, Cap> catalogue(std::span<const CatalogRow> generacja, const Layout& l) {
     Table<CatalogRow, Cap> t;
+    std::array<CatalogRow, SendingCount> wysylka{};
+    for (Short i = 0; i < SendingCount; ++i) {
+        const Short kod = Short(SendingFirst + i);
+        wysylka[std::size_t(i)] = {kod, kod, "", Source::ESend};
+        for (const CatalogRow& r : generacja)
+            if (r.item == GenerationSendingFirst + i) wysylka[std::size_t(i)].label = r.label;
+    }
     for (CatalogRow r : generacja) {
         bool pominiety = false;
         for (Short n : NotWritten) pominiety = pominiety || n == r.item;
@@ -103,8 +113,10 @@ constexpr Table<CatalogRow, Cap> catalogue(std::span<const CatalogRow> generacja
             b.ordinal = l.box74;
             t.push(b);
         }
-        if (r.item == 103)
-            for (const auto& b : SendingRows) t.push(b);
+        if (r.item == 103) {
+            for (const auto& b : wysylka) t.push(b);
+            for (const auto& b : l.sendingExtra) t.push(b);
+        }
     }
     for (const auto& b : AdvanceRows) t.push(b);
     return t;
@@ -140,12 +152,13 @@ std::vector<LiniaPlatnosci> liniePlatnosci(const FormData& f, Short rok, Short k
 Short generujPlatnosci(const FormData& f, Short rok, Short kwartal, const std::string& deklaracja,
                        const std::string& urzad);
 
-// "Valid until": quarterly settlement ended with 2016. From 2017 the compute action is disabled,
-// a change to "Zaakceptowana"/"Zatwierdzona" goes silently back to "Bufor", and the save of a new,
-// accepted or approved declaration is refused with 2862 and this text.
+// "Valid until": quarterly settlement ended with 2016. Under ClosedFrom2017 the compute action is
+// disabled from 2017, a change to "Zaakceptowana"/"Zatwierdzona" goes silently back to "Bufor", and
+// the save of a new, accepted or approved declaration is refused with 2862 and this text; under
+// SaveRefusedAfter2016 every save of such a period is refused so, in any status and request.
 bool okresZamkniety(Short rok);
 // nowa: the form was opened to insert; zatwierdzona: the status is "Zaakceptowana" or "Zatwierdzona".
-bool zapisOdmowiony(Short rok, bool nowa, bool zatwierdzona);
+bool zapisOdmowiony(Validity w, Short rok, bool nowa, bool zatwierdzona);
 std::string komunikatOkresu(Short rok, Short kwartal);
 
 }  // namespace vat7::vat7d

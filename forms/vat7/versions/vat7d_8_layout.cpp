@@ -6,6 +6,7 @@
 // boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -228,12 +229,16 @@ void pokazNadplate(Vat7Form& f) {
     wniosek == Decimal(1) ? f.w.unhide("?NadZPTab") : f.w.hide("?NadZPTab");
 }
 
+}  // namespace
+
 Wynik przeliczD8(Vat7Form& f) {
     if (Wynik r = obsluga::przelicz(f); r != Wynik::Dalej) return r;
     pokazNadplate(f);
     ustaw175(f, f.d.Wlaczone175);
     return Wynik::Dalej;
 }
+
+namespace {
 
 Wynik obliczD8(Vat7Form& f) {
     if (Wynik r = obsluga::oblicz(f); r != Wynik::Dalej) return r;
@@ -261,13 +266,15 @@ void dostepnoscD8(Vat7Form& f) {
     if (!bufor) f.w.disable("?Group196");
 }
 
-// The period in the accept-all pass too; from 2017 nothing can be computed.
+// The period in the accept-all pass too; from 2017 nothing can be computed where the version
+// closes those periods (a version that only refuses their save computes them).
 Wynik okresD8(Vat7Form& f) {
     // The period routine itself does nothing in the accept-all pass: it would prime the boxes of a
     // new period over what was computed.
     if (!f.wPrzebiegu())
         if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
-    if (vat7d::okresZamkniety(host::db::buf<PodNag>().Rok)) f.w.disable("?PrzeliczButton");
+    if (f.v.policies.validity == Validity::ClosedFrom2017 && vat7d::okresZamkniety(host::db::buf<PodNag>().Rok))
+        f.w.disable("?PrzeliczButton");
     else if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) f.w.enable("?PrzeliczButton");
     return Wynik::Dalej;
 }

@@ -722,6 +722,15 @@ bool Vat7Form::ZakonczFormularz() {
         if (!zadanieZmiany) trzymajOtwarte = 1;
     };
 
+    // A period the version no longer saves is refused before anything else (no hook runs); the
+    // window stays open with its values, whatever the request.
+    if ((zadanie == host::request::Insert || zadanie == host::request::Change) && d.ZapisOkresuOdmowiony()) {
+        zapisOdrzucony = true;
+        trzymajOtwarte = 1;
+        tylkoZapis = false;
+        w.enable(zapisz);
+        return false;
+    }
     if (zadanie == host::request::Insert) {
         if (!tylkoZapis) w.disable(zapisz);
         if (host::CALLBACKBEFORESAVE(1, identyfikator(), idProcedury) == 0) {

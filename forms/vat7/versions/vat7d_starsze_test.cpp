@@ -1,0 +1,340 @@
+// The older VAT-7D records through the family engine, one table row per record: identity and XML
+// identity, the stored rows per taxpayer kind, rounding, the taxed-sales flag and the period
+// refusal after 2016; VAT-7D (8) stands beside them where the older ones differ from it.
+#include <map>
+#include <tuple>
+
+#include "engine/vatcalc/PlatnosciVat7.h"
+#include "engine/vatlist/Dispatcher.h"
+#include "engine/vatxml/wersje/Wersje.h"
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/engine/vat7_fixture.h"
+#include "forms/vat7/versions/record_identity_test.h"
+#include "host/rt/exports.h"
+#include "host/rt/form_versions.h"
+
+namespace {
+
+using host::db::buf;
+using vat7::Step;
+
+struct StarszyD {
+    const vat7::FormVersion* rekord;
+    vat7::test::Tozsamosc tozsamosc;
+    const char* generacja;
+    const char* kodXml;  // the writer's record: system code, schema version, namespace
+    const char* schematXml;
+    const char* przestrzenXml;
+    const char* ostatnie;  // the recent-objects text of the declaration 4711 of II/2016
+    Long wiersze, firma, osoba;
+    Long blokNadplaty, pole136, pole99;
+    bool sprzedazZ124;
+    // The rows every taxpayer kind stores, in the order of the save: item and ordinal.
+    std::vector<std::pair<Short, Long>> zawsze;
+};
+
+const std::vector<StarszyD>& starsze() {
+    static const std::vector<StarszyD> t = {
+        {&vat7::kVat7D_7,
+         {"VAT_7D_7", "Deklaracja VAT-7D (7)", 8679, 7712, 16, 7, 7, 16, {"VAT_7D_7_1", "VAT_7D_7_2", "VAT_7D_7_3"},
+          {206, 207, 208, 209}, std::array<Short, 4>{2, 1, 5, 5}},
+         "G16", "VAT-7D (7)", "1-0E", "/wzor/2016/01/19/3122/", "7712:4711:0:VAT-7D (7) II/2016:R_Deklaracje.ico",
+         117, 119, 122, 53, 73, 65, true,
+         {{1, 1},     {4, 4},     {109, 5},   {5, 6},     {155, 155}, {137, 7},   {6, 8},     {58, 10},   {144, 11},
+          {191, 12},  {61, 13},   {145, 14},  {111, 15},  {112, 16},  {63, 17},   {64, 18},   {65, 19},   {66, 20},
+          {123, 21},  {59, 22},   {125, 23},  {126, 24},  {148, 25},  {149, 26},  {127, 27},  {128, 28},  {192, 29},
+          {193, 30},  {80, 31},   {81, 32},   {82, 33},   {138, 34},  {139, 35},  {116, 36},  {122, 37},  {129, 38},
+          {146, 39},  {70, 40},   {29, 41},   {47, 42},   {48, 43},   {51, 44},   {52, 45},   {132, 46},  {133, 47},
+          {83, 48},   {73, 49},   {93, 50},   {118, 51},  {94, 52},   {171, 53},  {172, 54},  {173, 55},  {174, 56},
+          {151, 57},  {175, 58},  {96, 59},   {97, 60},   {98, 61},   {150, 62},  {147, 63},  {140, 64},  {99, 65},
+          {141, 66},  {194, 70},  {121, 71},  {134, 72},  {136, 73},  {195, 74},  {196, 75},  {100, 76},  {101, 77},
+          {135, 79},  {102, 80},  {103, 78},  {181, 181}, {182, 182}, {183, 183}, {184, 184},  {220, 220}, {221, 221},
+          {222, 222}, {223, 223}, {224, 224}, {225, 225}, {226, 226}, {227, 227}, {228, 228}, {229, 229}, {230, 230},
+          {231, 231}, {232, 232}, {233, 233}, {201, 201}, {202, 202}, {203, 203}, {204, 204}, {205, 205}, {206, 206},
+          {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211}, {213, 213}, {212, 212}, {214, 214}, {165, 165},
+          {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177}, {169, 169}, {170, 170}, {178, 178}, {179, 179}}},
+    };
+    return t;
+}
+
+class Vat7DStarsze : public vat7::test::Vat7Test, public ::testing::WithParamInterface<StarszyD> {
+protected:
+    void SetUp() override {
+        wersja = GetParam().rekord;
+        rok = 2016;
+        miesiac = 2;
+        Vat7Test::SetUp();
+        host::setToday(host::dayNumber(2016, 10, 12));
+    }
+    Decimal& L(int item) { return f->Liczba.at(std::size_t(item)); }
+    const vat7::FormVersion& v() const { return *GetParam().rekord; }
+};
+
+void PrintTo(const StarszyD& c, std::ostream* os) { *os << c.rekord->id.exportName; }
+
+std::string nazwaPrzypadku(const ::testing::TestParamInfo<StarszyD>& i) {
+    std::string n(i.param.rekord->id.exportName);
+    for (char& c : n)
+        if (c == '_') c = 'x';
+    return n;
+}
+
+// ---- the record --------------------------------------------------------------------------------
+
+TEST_P(Vat7DStarsze, IdentityDirectoryAndXml) {
+    const auto& c = GetParam();
+    vat7::test::sprawdzTozsamosc(v(), c.tozsamosc);
+    EXPECT_EQ(v().id.eSendingBase, 181);
+    EXPECT_EQ(v().kindData.nadZpVersion, 2);
+    EXPECT_EQ(v().generation->name, c.generacja);
+    EXPECT_TRUE(vat7::engineSupports(v()));
+    EXPECT_EQ(vat7::findVersion(7712, v().id.ponWersja), &v());
+    const auto e = host::findFormVersion(7712, v().id.ponWersja);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->procedura, v().id.exportName);
+    EXPECT_EQ(e->okres, host::FormPeriod::Quarterly);
+    const auto p = vatlist::WybierzProcedureOkresowa(7712, v().id.ponWersja, vatlist::Lista::Nowsza);
+    EXPECT_EQ(p.procedura, v().id.exportName);
+    EXPECT_TRUE(p.zKatalogu);
+    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(std::string(v().id.exportName))));
+    const auto* xml = vatxml::wersje::wersjaDokumentu(7712, v().id.ponWersja);
+    ASSERT_NE(xml, nullptr);
+    EXPECT_EQ(std::string(xml->kodSystemowy), c.kodXml);
+    EXPECT_EQ(std::string(xml->wersjaSchemy), c.schematXml);
+    EXPECT_EQ(std::string(xml->przestrzen), c.przestrzenXml);
+    EXPECT_EQ(vat7::recentObjectText(v(), 4711, 2016, 2), c.ostatnie);
+    EXPECT_EQ(v().kindData.messageContext, "VAT_7K_3");
+    EXPECT_EQ(v().kindData.settlementContext, "MenEdycja");
+}
+
+// The rows a save writes, per taxpayer kind, with the kind's rows at the version's ordinals; no
+// net-by-ratio setting (185) and no monthly e-sending items (161-164) on the older versions.
+TEST_P(Vat7DStarsze, RowSetPerTaxpayerKind) {
+    const auto& c = GetParam();
+    std::vector<std::pair<Short, Long>> zawsze, firma, osoba;
+    std::map<Short, Long> pozycja;
+    for (const auto& r : v().generation->catalogue) {
+        if (r.only == vat7::Only::Always) zawsze.emplace_back(r.item, r.ordinal);
+        else (r.only == vat7::Only::Company ? firma : osoba).emplace_back(r.item, r.ordinal);
+        pozycja[r.item] = r.ordinal;
+    }
+    EXPECT_EQ(zawsze, c.zawsze);
+    for (std::size_t i = 0; i < std::min(zawsze.size(), c.zawsze.size()); ++i)
+        if (zawsze[i] != c.zawsze[i]) {
+            ADD_FAILURE() << "row " << i << ": " << zawsze[i].first << "/" << zawsze[i].second << " expected "
+                          << c.zawsze[i].first << "/" << c.zawsze[i].second;
+            break;
+        }
+    EXPECT_EQ(Long(zawsze.size()), c.wiersze);
+    EXPECT_EQ(firma, (std::vector<std::pair<Short, Long>>{{7, 9}, {9, 180}}));
+    EXPECT_EQ(Long(zawsze.size() + firma.size()), c.firma);
+    EXPECT_EQ(Long(zawsze.size() + osoba.size()), c.osoba);
+    EXPECT_EQ(std::make_tuple(v().generation->rowsOther, v().generation->rowsCompany, v().generation->rowsPerson),
+              std::make_tuple(c.wiersze, c.firma, c.osoba));
+    EXPECT_EQ(std::make_tuple(pozycja[171], pozycja[136], pozycja[99]), std::make_tuple(c.blokNadplaty, c.pole136, c.pole99));
+    for (Short i : {161, 162, 163, 164, 185}) EXPECT_EQ(pozycja.count(i), 0u) << i;
+
+    // Stored for a company and for a person, the labels byte for byte with their typos.
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    L(6) = Decimal(1);
+    const Long idFirmy = zapisz();
+    EXPECT_EQ(Long(elementy(idFirmy).size()), c.firma);
+    auto nazwa = [&](Long id, int item) {
+        return tekst("SELECT POE_Nazwa FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp = " +
+                     std::to_string(item));
+    };
+    const std::map<int, std::string> etykiety = {
+        {4, "Miesiąc"},
+        {116, "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy"},
+        {149, "Import towarót, Podatek"},
+        {141, "Podatnik wykonywał czyności, o których mowa w"},
+        {171, "suma zaliczek na podatek wpłaconych w kwartale, którego deklaracja, dotyczy"},
+        {136, "Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+        {181, "RefId"}, {182, "Status"}, {183, "Opis Statusu"}, {184, "UPO"},
+        {231, "<TSWyslania>"},
+        {9, "Regon"},
+    };
+    for (const auto& [i, e] : etykiety) EXPECT_EQ(nazwa(idFirmy, i), e) << i;
+    rok = 2016;
+    miesiac = 1;
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    L(6) = Decimal(2);
+    f->Tekst[157] = "Kowalski";
+    EXPECT_EQ(Long(elementy(zapisz()).size()), c.osoba);
+}
+
+// ---- computation and recalculation -------------------------------------------------------------
+
+// Whole units from 2006, truncation before, the company's cents never counting: boxes 25 and 26
+// (148, 149) truncated outside the whole-unit mode, boxes 55-60 and the advances whole with
+// company 257 too, which keeps its cents on VAT-7D (8) alone.
+TEST_P(Vat7DStarsze, RoundingByYearWithCompany257Ignored) {
+    std::vector<vat7::test::LiniaRejestru> linie;
+    const auto oblicz = vat7::test::obliczZLinii(linie, [&](Short, Byte, Byte, Byte poziom) -> Short {
+        EXPECT_EQ(poziom, v().id.ruleLevel);
+        return 0;
+    });
+    host::ExportOverride<StrukturaSprzedazySig> struktura("STRUKTURASPRZEDAZY", [](Short, Byte) { return 100.0; });
+    std::vector<Short> wersjeZaliczek;
+    host::ExportOverride<ObliczZaliczkiVat7DSig> zal(
+        "OBLICZZALICZKI_VAT7D", [&](Long, Long, Short, Decimal& a, Decimal& b, Decimal& c, Decimal& d, Short w) -> Short {
+            wersjeZaliczek.push_back(w);
+            a = Decimal::of("100.60");
+            b = Decimal::of("200.40");
+            c = d = Decimal(0);
+            return 0;
+        });
+    struct Przypadek {
+        const char* opis;
+        Short rok, kwartal;
+        bool firma257;
+        const char *netto, *pole19, *pole25, *pole165, *pole171;
+    };
+    for (auto c : {Przypadek{"IV/2005: obcinanie", 2005, 4, false, "10.99", "10", "10", "100", "300"},
+                   Przypadek{"I/2006: pełne złote", 2006, 1, false, "10.50", "11", "11", "101", "301"},
+                   Przypadek{"firma 257 bez znaczenia", 2006, 1, true, "10.40", "10", "10", "101", "301"},
+                   Przypadek{"firma 257, IV/2005", 2005, 4, true, "10.99", "10", "10", "100", "300"}}) {
+        ustaw("Firma", c.firma257 ? 257 : 1);
+        linie = {{0, 1, 22, c.netto, "0"}, {150, 0, 0, c.netto, c.netto}};
+        rok = c.rok;
+        miesiac = c.kwartal;
+        nowa();
+        wersjeZaliczek.clear();
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << c.opis;
+        EXPECT_EQ(L(65), Decimal::of(c.pole19)) << c.opis;
+        EXPECT_EQ(L(148), Decimal::of(c.pole25)) << c.opis;
+        EXPECT_EQ(L(165), Decimal::of(c.pole165)) << c.opis;
+        EXPECT_EQ(L(171), Decimal::of(c.pole171)) << c.opis;
+        EXPECT_EQ(wersjeZaliczek, std::vector<Short>{v().id.ponWersja}) << c.opis;
+    }
+    ustaw("Firma", 1);
+}
+
+// The boxes of the overpayment block stay whole with company 257 on the older versions; VAT-7D (8)
+// keeps the cents there.
+TEST_P(Vat7DStarsze, OverpaymentBlockWholeUnlessTheVersionKeepsCents) {
+    ustaw("Firma", 257);
+    for (const vat7::FormVersion* r : {GetParam().rekord, &vat7::kVat7D_8}) {
+        Short r2016 = 2016, k2 = 2;
+        vat7::FormData d{*r, r2016, k2};
+        d.Liczba[94] = Decimal::of("100.60");
+        d.Liczba[169] = Decimal::of("300.50");
+        d.Liczba[179] = Decimal(2);
+        vat7::vat7d::przeliczZaliczki(d);
+        const bool grosze = r == &vat7::kVat7D_8;
+        EXPECT_EQ(d.Liczba[178], Decimal::of(grosze ? "300.50" : "301")) << r->id.exportName;
+        EXPECT_EQ(d.Liczba[174], Decimal::of(grosze ? "199.90" : "200")) << r->id.exportName;
+    }
+    ustaw("Firma", 1);
+}
+
+// A stored item 124 alone makes the sales taxed where the version counts it: the additional input
+// tax (item 209) then goes into the purchases.
+TEST_P(Vat7DStarsze, TaxedSalesFlagCountsAStoredItem124) {
+    for (const vat7::FormVersion* r : {GetParam().rekord, &vat7::kVat7D_8}) {
+        f = std::make_unique<vat7::FormData>(*r, rok, miesiac);
+        nowa();
+        ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);
+        L(124) = Decimal(500);
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        const bool liczy = r == GetParam().rekord ? GetParam().sprzedazZ124 : false;
+        EXPECT_EQ(f->SprzedazOpodatkowana, liczy ? 1 : 0) << r->id.exportName;
+    }
+}
+
+// The advance block at this edition's boxes (52 = item 94, 53-58 = 171-175 with 57 the option 151,
+// 73 = item 136) as one table: what is paid against the tax, the overpayment and its credit, the
+// proposals taken as whole units, a negative advance.
+TEST_P(Vat7DStarsze, AdvanceBlockCases) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::pair<Short, const char*>> wpisane;
+        std::vector<std::pair<Short, const char*>> wynik;
+        int pole136;
+    };
+    const Przypadek przypadki[] = {
+        {"wpłacone 400 + 300 na 1000", {{94, "1000"}, {179, "2"}, {169, "400"}, {170, "300"}},
+         {{171, "700"}, {173, "300"}, {174, "0"}}, 0},
+        {"nadpłata zaliczona", {{94, "500"}, {179, "2"}, {169, "700"}, {172, "100"}, {151, "1"}},
+         {{174, "300"}, {175, "300"}, {173, "0"}}, 1},
+        {"nadpłata bez zaliczenia", {{94, "500"}, {179, "2"}, {169, "700"}, {172, "100"}, {151, "0"}},
+         {{174, "300"}, {175, "0"}}, 2},
+        {"propozycje w pełnych złotych", {{94, "1000"}, {179, "0"}, {165, "120.40"}, {166, "130.60"}},
+         {{169, "120"}, {170, "131"}, {178, "251"}, {171, "251"}, {173, "749"}}, 0},
+        {"ujemna zaliczka", {{94, "100"}, {179, "2"}, {169, "-50"}}, {{169, "0"}, {178, "0"}, {173, "100"}}, 0},
+    };
+    for (const auto& c : przypadki) {
+        nowa();
+        f->sStatus = vat7::StatusBufor;
+        ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);
+        f->Liczba.fill(Decimal{});
+        for (auto [i, w] : c.wpisane) L(i) = Decimal::of(w);
+        vat7::vat7d::przeliczZaliczki(*f);
+        for (auto [i, w] : c.wynik) EXPECT_EQ(L(i).toString(2), Decimal::of(w).toString(2)) << c.opis << ": " << i;
+        EXPECT_EQ(L(136), Decimal(c.pole136)) << c.opis;
+        EXPECT_EQ(f->ZakladkaNadZP, c.pole136 == 1) << c.opis;
+    }
+}
+
+// The previous quarter's VAT-7D carries its credited overpayment into box 54 (item 172): option 1
+// with 300 gives 300, option 0 gives 0, a VAT-7 of the quarter's last month leaves it.
+TEST_P(Vat7DStarsze, CarriedOverpaymentFromThePreviousQuarter) {
+    struct Przypadek {
+        Short typ, typPodatku, miesiac;
+        const char *opcja, *wynik;
+    };
+    for (auto c : {Przypadek{7712, 16, 4, "1", "300"}, Przypadek{7712, 16, 4, "0", "0"}, Przypadek{2768, 1, 12, "1", "55"}}) {
+        host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDNumer >= 60000");
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer >= 60000");
+        host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                             "PON_Miesiac, PON_Status, PON_Numer) VALUES (?, 1, 60001, ?, 2015, ?, 1, 1)",
+                             {std::int64_t{c.typ}, std::int64_t{c.typPodatku}, std::int64_t{c.miesiac}});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, "
+                             "POE_KwotaM) VALUES (?, 1, 60001, 151, ?, 0, 1), (?, 1, 60001, 175, '', 300, 1)",
+                             {std::int64_t{c.typ}, std::string(c.opcja), std::int64_t{c.typ}});
+        rok = 2016;
+        miesiac = 1;
+        nowa();
+        L(172) = Decimal(55);
+        ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn) << c.typ << " " << c.opcja;
+        EXPECT_EQ(L(172), Decimal::of(c.wynik)) << c.typ << " " << c.opcja;
+    }
+}
+
+// ---- the period after 2016 ---------------------------------------------------------------------
+
+// Every save of a period after 2016 is refused with 2862, in any status and request, nothing being
+// written; the computation still runs; a period of 2016 saves.
+TEST_P(Vat7DStarsze, EverySaveAfter2016Refused) {
+    EXPECT_EQ(v().policies.validity, vat7::Validity::SaveRefusedAfter2016);
+    rok = 2017;
+    miesiac = 1;
+    nowa();
+    EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
+    const std::string przed = stanBazy();
+    for (Short zadanie : {1, 2}) {
+        for (const char* s : {vat7::StatusBufor, vat7::StatusZaakceptowana, vat7::StatusZatwierdzona, vat7::StatusAnulowana}) {
+            host::svc::clearShownMessages();
+            f->ZadanieWejsciowe = zadanie;
+            f->sStatus = s;
+            EXPECT_EQ(f->ZapiszFormularz(), Step::Refused) << s << " " << zadanie;
+            EXPECT_EQ(stanBazy(), przed) << s;
+            ASSERT_EQ(host::svc::shownMessages().size(), 1u) << s;
+            EXPECT_EQ(host::svc::shownMessages()[0].number, 2862);
+            EXPECT_EQ(host::svc::shownMessages()[0].texts[0], vat7::vat7d::komunikatOkresu(2017, 1));
+        }
+    }
+    EXPECT_NE(vat7::vat7d::komunikatOkresu(2017, 1).find("okres 1.2017 nie"), std::string::npos);
+    rok = 2016;
+    miesiac = 4;
+    nowa();
+    f->sStatus = vat7::StatusZaakceptowana;
+    EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarsze, ::testing::ValuesIn(starsze()), nazwaPrzypadku);
+
+}  // namespace

@@ -130,7 +130,7 @@ struct Wiersz {
 };
 constexpr Wiersz Wiersze[] = {
     {"VAT_7_20", 6, false},  {"VAT_7_18", 6, false},  {"VAT_7_17", 6, false}, {"VAT_7_17_2018b", MiesiacKorekt, true},
-    {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7_11", 6, false},  {"VAT_7_10", 6, false}, {"VAT_7_4", 6, false}, {"VAT_7_6", 6, false}, {"VAT_7_6a", 6, false}, {"VAT_7_8", 6, false}, {"VAT_7_9", 6, false},
+    {"VAT_7_17_2018", MiesiacKorekt, true},          {"VAT_7_11", 6, false},  {"VAT_7_10", 6, false}, {"VAT_7_4", 6, false}, {"VAT_7_6", 6, false}, {"VAT_7_6a", 6, false}, {"VAT_7_7", 6, false}, {"VAT_7_8", 6, false}, {"VAT_7_9", 6, false},
     {"VAT_7K_14", 6, false}, {"VAT_7K_13", 6, false},
     {"VAT_7K_12", 6, false}, {"VAT_7K_11", 6, false}, {"VAT_7K_10", 6, false}, {"VAT_7K_9", 6, false},
     {"VAT_7K_8", 6, false}, {"VAT_7K_7", 6, false},  {"VAT_7K_6", 6, false},  {"VAT_7K_5", 6, false},

@@ -34,7 +34,7 @@ struct Otwierana {
     const char* procedura;
     Short miesiac = 5;
 };
-constexpr Otwierana Otwierane[] = {{"VAT_7_20"},  {"VAT_7_14"}, {"VAT_7_13"}, {"VAT_7_12"}, {"VAT_7_11"}, {"VAT_7_10"}, {"VAT_7_4", 1}, {"VAT_7_6", 2}, {"VAT_7_6a", 3}, {"VAT_7_8"}, {"VAT_7_9"},
+constexpr Otwierana Otwierane[] = {{"VAT_7_20"},  {"VAT_7_14"}, {"VAT_7_13"}, {"VAT_7_12"}, {"VAT_7_11"}, {"VAT_7_10"}, {"VAT_7_4", 1}, {"VAT_7_6", 2}, {"VAT_7_6a", 3}, {"VAT_7_7", 4}, {"VAT_7_8"}, {"VAT_7_9"},
                                    {"VAT_7K_14"}, {"VAT_7K_8"}, {"VAT_7K_7"}, {"VAT_7K_6"}, {"VAT_7K_5"}, {"VAT_7K_3"}};
 constexpr Short Rok = 2020, Miesiac = 5;
 constexpr Long PierwszaInna = 600000;  // the other declarations are numbered from here + 1

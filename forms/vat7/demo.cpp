@@ -775,6 +775,7 @@ constexpr WersjaWBuforze WersjeNajstarsze[] = {
     {"VAT_7_4", 2002, 6},
     {"VAT_7_6", 2003, 6},
     {"VAT_7_6a", 2003, 11},
+    {"VAT_7_7", 2004, 3},
     {"VAT_7_8", 2005, 11},
     {"VAT_7_9", 2008, 11},
     {"VAT_7_10", 2009, 11},

@@ -102,7 +102,7 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
 INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
                          ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8,
                                            &vat7k::v7, &vat7k::v6, &vat7k::v5, &vat7k::v3, &vat7::v16, &vat7::v15,
-                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10, &vat7::v4, &vat7::v6, &vat7::v6a, &vat7::v8, &vat7::v9),
+                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10, &vat7::v4, &vat7::v6, &vat7::v6a, &vat7::v7, &vat7::v8, &vat7::v9),
                          [](const auto& i) { return std::string(i.param->id.exportName); });
 
 }  // namespace

@@ -513,13 +513,16 @@ Step FormData::WczytajStanWysylki() {
     return Step::GoOn;
 }
 
-Step FormData::PobierzKwoteElementu(Decimal& kwota) {
-    kwota = Decimal{};
-    if (host::db::GET<PodElem>() == 0) {
-        const auto& e = buf<PodElem>();
-        kwota = e.KwotaM.isZero() ? e.KwotaL : e.KwotaL.div(e.KwotaM, 2);
-    }
-    return Step::GoOn;
+std::optional<Decimal> kwotaElementu(const PodNag& naglowek, Short item) {
+    host::db::BufferGuard<PodElem> g;
+    auto& e = buf<PodElem>();
+    e = PodElem{};
+    e.GIDTyp = naglowek.GIDTyp;
+    e.GIDFirma = naglowek.GIDFirma;
+    e.GIDNumer = naglowek.GIDNumer;
+    e.GIDLp = item;
+    if (host::db::GET<PodElem>() != 0) return std::nullopt;
+    return e.KwotaM.isZero() ? e.KwotaL : e.KwotaL.div(e.KwotaM, 2);
 }
 
 }  // namespace vat7

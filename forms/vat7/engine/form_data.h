@@ -198,7 +198,6 @@ public:
     // After a receipt download that stored the receipt for the declaration: the status code, its
     // description and the receipt text read back from the stored items (161-164's last three).
     Step WczytajStanWysylki();
-    Step PobierzKwoteElementu(Decimal& kwota);
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
 
     // ---- Computation and recalculation ----------------------------------------------------------
@@ -330,5 +329,8 @@ Long dzienUrodzenia(std::string_view t);
 std::string bladOperacji();
 // MAX(PON_Numer) of a tax kind and period: 0 with no row, nullopt when the query failed.
 std::optional<Long> najwyzszyNumer(Short typPodatku, Short rok, Short miesiac);
+// The amount of an item of a stored declaration (its divisor applied); nullopt when the
+// declaration holds no such item. The thread's item buffer is left as it was.
+std::optional<Decimal> kwotaElementu(const PodNag& naglowek, Short item);
 
 }  // namespace vat7

@@ -159,19 +159,8 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
         if (v.Open() == 0) {
             if (v.Previous() == 0 && acceptsPredecessor(regula, rok(), miesiac(), buf<PodNag>())) {
                 const PodNag poprzednia = buf<PodNag>();
-                host::db::BufferGuard<PodElem> g;
                 // An item the predecessor does not hold reads 0.
-                auto kwota = [&](Short item) {
-                    auto& e = buf<PodElem>();
-                    e = PodElem{};
-                    e.GIDTyp = poprzednia.GIDTyp;
-                    e.GIDFirma = poprzednia.GIDFirma;
-                    e.GIDNumer = poprzednia.GIDNumer;
-                    e.GIDLp = item;
-                    Decimal k;
-                    (void)PobierzKwoteElementu(k);
-                    return k;
-                };
+                auto kwota = [&](Short item) { return kwotaElementu(poprzednia, item).value_or(Decimal{}); };
                 Liczba[29] = kwota(carriedItem(regula, kwota));
                 Pole29Zablokowane = true;
                 if (v_->policies.carry7D) vat7d::przeniesNadplate(*this, poprzednia);

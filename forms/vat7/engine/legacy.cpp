@@ -33,19 +33,6 @@ Decimal& L(FormData& f, Short item) { return f.Liczba.at(std::size_t(item)); }
 Decimal cut(const Decimal& x) { return x.truncateWhole().rescale(2); }
 Decimal max0(const Decimal& x) { return x > Decimal{} ? x : Decimal{}; }
 
-// The amount of an item of a stored declaration; nullopt when it holds no such item.
-std::optional<Decimal> kwotaElementu(const PodNag& naglowek, Short item) {
-    host::db::BufferGuard<PodElem> g;
-    auto& e = buf<PodElem>();
-    e = PodElem{};
-    e.GIDTyp = naglowek.GIDTyp;
-    e.GIDFirma = naglowek.GIDFirma;
-    e.GIDNumer = naglowek.GIDNumer;
-    e.GIDLp = item;
-    if (host::db::GET<PodElem>() != 0) return std::nullopt;
-    return e.KwotaM.isZero() ? e.KwotaL : e.KwotaL.div(e.KwotaM, 2);
-}
-
 // The items of another declaration loaded into the boxes as starting values; the form's own
 // header goes back into the buffer and is remembered again.
 void wczytajElementyInnej(FormData& f, const PodNag& inna) {

@@ -42,6 +42,11 @@ std::string tozsamosc(std::string_view kraj, std::string_view nip, Long troj) {
 std::string tozsamosc(const QTTRANSAKCJE3B& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
 bool pusty(const QTTRANSAKCJE3B& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
 bool obaWypelnione(const QTTRANSAKCJE3B& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
+// The declarations of the period that make the previous state: the record's two kinds.
+std::string okresPoprzedniej(const PeriodRule& r) {
+    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", r.summaryKind,
+                       r.correctionKind);
+}
 
 // Groups looked up by the identity of one side: the first group (in creation order) whose side
 // has the identity now. A side filled later joins the index; a stale entry is skipped.
@@ -293,7 +298,8 @@ Step SummaryData::szukajPoprzedniej() {
     typPoprzedniej = 0;
     Long numerKorekty = -1;
     // The VAT-UE first, then the corrections by number: the last one read wins per contractor.
-    const std::string okres = "(PON_TypPodatku=17 OR PON_TypPodatku=18) AND PON_Rok=? AND PON_Miesiac=?";
+    const auto& okresRekordu = v_->period;
+    const std::string okres = okresPoprzedniej(okresRekordu);
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac)};
     int rc = host::db::runSqlParams(
         "SELECT PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Status, PON_Numer FROM HYK.PodNag WHERE " + okres +
@@ -303,18 +309,18 @@ Step SummaryData::szukajPoprzedniej() {
             const Short typ = Short(host::valueInt(r[1])), wersja = Short(host::valueInt(r[2]));
             const int status = int(host::valueInt(r[3]));
             const Long numer = Long(host::valueInt(r[4]));
-            if (wersja != Wersja && wersja != Wersja - 1) return;
+            if (wersja < okresRekordu.minWersja || wersja > okresRekordu.maxWersja) return;
             if (id == wlasna.GIDNumer || status == 3 || (status != 1 && status != 2)) return;
-            if (typ == 17) {
+            if (typ == okresRekordu.summaryKind) {
                 Znaleziono = true;
-                if (typPoprzedniej != 18) {
+                if (typPoprzedniej != okresRekordu.correctionKind) {
                     IdPoprzedniej = id;
-                    typPoprzedniej = 17;
+                    typPoprzedniej = typ;
                 }
-            } else if (typ == 18 && numer > numerKorekty) {
+            } else if (typ == okresRekordu.correctionKind && numer > numerKorekty) {
                 numerKorekty = numer;
                 IdPoprzedniej = id;
-                typPoprzedniej = 18;
+                typPoprzedniej = typ;
             }
         });
     if (rc != 0) {
@@ -339,8 +345,12 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
     host::db::BufferGuard<PodNag> guard;
     if (Step s = szukajPoprzedniej(); stops(s)) return s;
     const Short typPoprzedniej = typPoprzedniej_;
-    const std::string okres = "(PON_TypPodatku=17 OR PON_TypPodatku=18) AND PON_Rok=? AND PON_Miesiac=?";
-    const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac)};
+    const auto& okresRekordu = v_->period;
+    const Short korekta = okresRekordu.correctionKind;
+    // The rows are read from declarations of the versions the search above counted.
+    const std::string okres = okresPoprzedniej(okresRekordu) + " AND PON_Wersja BETWEEN ? AND ?";
+    const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac),
+                                             std::int64_t(okresRekordu.minWersja), std::int64_t(okresRekordu.maxWersja)};
     for (auto& s : sekcje) s.poprzedni.free();
     std::array<std::unordered_map<std::string, std::size_t>, 3> klucze;
     if (bezPar) paryCoSPrzeniesione.free();
@@ -350,14 +360,15 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
         "POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, "
         "POE_SubPozycja FROM HYK.PodElem INNER JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = "
         "POE_GIDNumer LEFT JOIN HYK.KntAdresy ON KnA_GIDNumer = POE_KNAId WHERE " +
-            okres + " AND (PON_Numer<? OR PON_TypPodatku<>18) ORDER BY PON_TypPodatku, PON_Numer, PON_GIDNumer, POE_GIDLp",
-        {argumenty[0], argumenty[1], std::int64_t(wlasna.Numer)}, [&](const std::vector<host::Value>& r) {
+            okres + " AND (PON_Numer<? OR PON_TypPodatku<>?) ORDER BY PON_TypPodatku, PON_Numer, PON_GIDNumer, POE_GIDLp",
+        {argumenty[0], argumenty[1], argumenty[2], argumenty[3], std::int64_t(wlasna.Numer), std::int64_t(korekta)},
+        [&](const std::vector<host::Value>& r) {
             const Long id = Long(host::valueInt(r[0]));
             const Short lp = Short(host::valueInt(r[1])), typ = Short(host::valueInt(r[2]));
             const int status = int(host::valueInt(r[3]));
             const Decimal kwotaL = host::valueDecimal(r[6]).value_or(Decimal{});
             if (lp == ItemNoRounding && id == IdPoprzedniej) NieZaokraglajBylo = kwotaL.isZero() ? 0 : 1;
-            if (typPoprzedniej == 18 && lp % 2 == 1 && typ != 17) return;
+            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != okresRekordu.summaryKind) return;
             if (status != 1 && status != 2) return;
             QTTRANSAKCJE3B w;
             w.Kraj = host::CLIP(host::valueText(r[4]));
@@ -387,7 +398,7 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
                 return;
             }
             if (bezPar && id == IdPoprzedniej && lp >= cos.firstItem && lp <= cos.lastItem) {
-                if (typPoprzedniej == 18 && lp % 2 == 1) return;
+                if (typPoprzedniej == korekta && lp % 2 == 1) return;
                 QTParyCoS para;
                 para.Pozycja = Long(host::valueInt(r[13]));
                 auto& b = para.B;

@@ -149,6 +149,40 @@ TEST_F(SummaryPrevious, LaterCorrectionWinsAndWasRowsOfCorrectionsAreNotUsed) {
     EXPECT_EQ(p[2].Nip, "");  // withdrawn by the second correction
 }
 
+// The previous state counts the record's versions in both passes: the found flag and the rows
+// read. A version-5 summary of the month is no state of a version-7 correction; a record that
+// counts version 6 only reads neither version 5 nor version 7.
+TEST_F(SummaryPrevious, VersionsOfTheRecordInBothPasses) {
+    summary::SummaryVersion tylko6 = vatue::uek5;
+    tylko6.period.minWersja = tylko6.period.maxWersja = 6;
+    struct Case {
+        const summary::SummaryVersion* v;
+        std::vector<Short> wersje;        // accepted VAT-UE of the month, one row each
+        std::vector<std::string> stan;    // VAT numbers of the previous state
+    };
+    const Case cases[] = {
+        {&vatue::uek5, {5, 6, 7}, {"B", "C"}},
+        {&tylko6, {5, 6, 7}, {"B"}},
+        {&tylko6, {5, 7}, {}},  // nothing to correct: 8331
+    };
+    for (const auto& k : cases) {
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        static constexpr const char* nip[] = {"A", "B", "C"};
+        for (std::size_t i = 0; i < k.wersje.size(); ++i) {
+            const Short w = k.wersje[i];
+            stored(7686, 17, 1, Long(i + 1), {{1001, nip[w - 5], "10", Long(w)}}, w);
+        }
+        auto f = nowa(*k.v, 2022, 3);
+        host::svc::clearShownMessages();
+        const Step s = f->ZnajdzPoprzedniaDeklaracje();
+        EXPECT_EQ(s, k.stan.empty() ? Step::Refused : Step::GoOn);
+        EXPECT_EQ(pokazano(8331) != nullptr, k.stan.empty());
+        std::vector<std::string> stan;
+        for (const auto& r : f->sekcja('C').poprzedni) stan.push_back(r.Nip);
+        EXPECT_EQ(stan, k.stan) << k.v->period.minWersja << ".." << k.v->period.maxWersja;
+    }
+}
+
 TEST_F(SummaryPrevious, NoAcceptedVatUeRefusesAndChangesNothing) {
     struct Case {
         Short kind;

@@ -144,6 +144,9 @@ public:
     Step UstawZnacznikCzasu();
     Step UstawDateWypelnienia();
     Step UtworzNaglowek();
+    // In the save's transaction: a stored declaration whose period was changed takes its new
+    // period's next number, its second period column following the month.
+    Step NumerPrzeniesionej();
     Step UsunNaglowek();
     Step WczytajFormularz();
     Step UstawStatus();

@@ -167,6 +167,34 @@ Step SummaryData::WczytajOddzialyFirmy() {
     return Step::GoOn;
 }
 
+Step SummaryData::NumerPrzeniesionej() {
+    auto& p = buf<PodNag>();
+    Short rok = p.Rok, miesiac = p.Miesiac;
+    int rc = host::db::runSqlParams("SELECT PON_Rok, PON_Miesiac FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                    {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)},
+                                    [&](const std::vector<host::Value>& r) {
+                                        rok = Short(host::valueInt(r[0]));
+                                        miesiac = Short(host::valueInt(r[1]));
+                                    });
+    Long max = 0;
+    if (rc == 0 && (rok != p.Rok || miesiac != p.Miesiac))
+        rc = host::db::runSqlParams(v_->checks.maxNumber,
+                                    {std::int64_t(p.TypPodatku), std::int64_t(p.Rok), std::int64_t(p.Miesiac)},
+                                    [&](const std::vector<host::Value>& r) {
+                                        if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
+                                    });
+    else if (rc == 0)
+        return Step::GoOn;
+    if (rc != 0) {
+        blad_ = host::db::POBIERZBLADADO();
+        host::HYKERR(120, "PodNag", blad_, "NumerPrzeniesionej");
+        return Step::Refused;
+    }
+    p.Numer = max + 1;
+    p.Kwartal = p.Miesiac;
+    return Step::GoOn;
+}
+
 Step SummaryData::WczytajFormularz() {
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
@@ -176,6 +204,21 @@ Step SummaryData::WczytajFormularz() {
     std::optional<PodNag> przejmij;
     bool biezacaZnaleziona = false;
     std::optional<PodNag> konflikt;
+    if (correction() && !v_->checks.newerSummary.empty()) {
+        // A summary of the next version already serves the period: this version corrects nothing of it.
+        long nowsze = 0;
+        const int rc = host::db::runSqlParams(v_->checks.newerSummary,
+                                              {std::int64_t(Wersja + 1), std::int64_t(Rok), std::int64_t(Okres)},
+                                              [&](const std::vector<host::Value>& r) {
+                                                  if (!r.empty()) nowsze = long(host::valueInt(r[0]));
+                                              });
+        if (rc != 0 || nowsze > 0) {
+            (void)UsunNaglowek();
+            if (rc != 0) host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO(), "SprawdzOkres");
+            else host::HYKERR(8450, fmt::format("kwartale {:02} {:04}", Okres, Rok), std::to_string(Wersja));
+            return Step::Leave;
+        }
+    }
     {
         host::db::BufferGuard<PodNag> g;
         host::db::ViewBrowser<PodNag> v;

@@ -91,6 +91,51 @@ TEST_F(SummaryHeader, CorrectionsByKindAndTheirPeriodCheck) {
     EXPECT_NE(pokazano(8450), nullptr);
 }
 
+// A record with the newer-summary check refuses a new correction of a period that a summary
+// or correction of the next version serves (8450, the header removed); only those two types
+// count, and not when cancelled. A record without the check never refuses for it.
+TEST_F(SummaryHeader, NewCorrectionRefusedWhereANewerSummaryServesThePeriod) {
+    summary::SummaryVersion starsza = vatue::uek5;
+    starsza.id.ponWersja = 6;
+    starsza.checks.newerSummary =
+        "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja = ? AND PON_Rok = ? AND "
+        "PON_Miesiac = ? AND PON_Status <> 3";
+    struct Case {
+        const summary::SummaryVersion* v;
+        Short gidTyp, kind, wersja;
+        int status;
+        bool refused;
+    };
+    const Case cases[] = {
+        {&starsza, 7686, 17, 7, 1, true},
+        {&starsza, 7689, 18, 7, 0, true},
+        {&starsza, 7686, 17, 7, 3, false},
+        {&starsza, 7696, 15, 7, 1, false},  // a quarterly VAT-7K of version 7
+        {&starsza, 7686, 17, 6, 1, false},
+        {&vatue::uek5, 7686, 17, 8, 1, false},
+    };
+    for (const auto& k : cases) {
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        naglowek(k.gidTyp, k.kind, 2022, 3, k.status, k.wersja);
+        host::svc::clearShownMessages();
+        SummaryData f(*k.v, 18);
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().Rok = 2022;
+        host::db::buf<PodNag>().Miesiac = 3;
+        f.ZadanieWejsciowe = f.Zadanie = 1;
+        f.NowaDeklaracja = true;
+        EXPECT_EQ(f.UstawStatus(), k.refused ? Step::Leave : Step::GoOn) << k.gidTyp << "/" << k.wersja;
+        const std::string wlasne = "PON_GIDTyp = 7689 AND PON_Wersja = " + std::to_string(k.v->id.ponWersja);
+        EXPECT_EQ(naglowkow(wlasne.c_str()), k.refused ? 0 : 1);
+        const auto* m = pokazano(8450);
+        ASSERT_EQ(m != nullptr, k.refused);
+        if (m) {
+            EXPECT_EQ(m->texts[0], "kwartale 03 2022");
+            EXPECT_EQ(m->texts[1], "6");
+        }
+    }
+}
+
 TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
     auto f = nowa(vatue::ue5, 2016, 5);
     EXPECT_EQ(host::db::buf<PodNag>().Rok, 2017);

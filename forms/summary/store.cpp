@@ -194,13 +194,16 @@ Step SummaryData::ZapiszFormularz() {
     host::db::Transaction tx(v_->id.saveTransaction);
     if (!tx.begun()) return nieudany();
     if (stops(SprawdzOkres())) return nieudany();
+    // The save rewrites every row below the call-off stock pairs (kept by their own writes); a
+    // version without them rewrites every row.
+    const std::int64_t ponizej = v_->features.callOffStock ? std::int64_t(v_->callOffStock.firstItem) : INT64_MAX;
     if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp < ?",
-                               {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer),
-                                std::int64_t(v_->callOffStock.firstItem)}) != 0) {
+                               {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), ponizej}) != 0) {
         blad_ = host::db::POBIERZBLADADO();
         host::HYKERR(120, "PodElem", "DELETE", blad_);
         return nieudany();
     }
+    if (stops(NumerPrzeniesionej())) return nieudany();
     const Gid op = host::Grupa_konfiguracji().Operator();
     if (correction() || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
     if (ZadanieWejsciowe == 1) ustawOperatora(p, Operator::Wprowadzil, op);

@@ -146,22 +146,57 @@ TEST_F(SummaryStore, RowsByTaxpayerKindAndRoundTrip) {
     EXPECT_EQ(gc.sumaN, Decimal::of("10.60"));
 }
 
-TEST_F(SummaryStore, SecondSaveLeavesCallOffStockRowsAlone) {
-    auto f = nowa(vatue::ue5, 2022, 3);
-    const Long id = zapisz(*f);
-    host::db::execParams(
-        "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa) "
-        "VALUES (7686, 1, ?, 16001, 16001, 'DE')",
-        {std::int64_t(id)});
-    f->sekcja('D').wyniki.add(wiersz("FR", "9", "7.00"));
-    f->GrupujPozycjeSekcji(f->sekcja('D'));
-    zapisz(*f);
-    auto e = elementy(id);
-    EXPECT_TRUE(e.count(16001));
-    EXPECT_EQ(e[6001].nazwa, "FR");
-    const long wierszy = long(e.size());
-    zapisz(*f);
-    EXPECT_EQ(long(elementy(id).size()), wierszy);
+// A save keeps the call-off stock rows (written by their own editors); a record without that
+// section rewrites every row of the declaration, so nothing stale stays.
+TEST_F(SummaryStore, SecondSaveKeepsCallOffStockRowsOnlyWhereTheRecordHasThem) {
+    summary::SummaryVersion bezCoS = vatue::ue5;
+    bezCoS.features.callOffStock = false;
+    for (const auto* v : {&vatue::ue5, &static_cast<const summary::SummaryVersion&>(bezCoS)}) {
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        auto f = nowa(*v, 2022, 3);
+        const Long id = zapisz(*f);
+        host::db::execParams(
+            "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa) "
+            "VALUES (7686, 1, ?, 16001, 16001, 'DE')",
+            {std::int64_t(id)});
+        f->sekcja('D').wyniki.add(wiersz("FR", "9", "7.00"));
+        f->GrupujPozycjeSekcji(f->sekcja('D'));
+        zapisz(*f);
+        auto e = elementy(id);
+        EXPECT_EQ(e.count(16001), v->features.callOffStock ? 1u : 0u);
+        EXPECT_EQ(e[6001].nazwa, "FR");
+        const long wierszy = long(elementy(id).size());
+        zapisz(*f);
+        EXPECT_EQ(long(elementy(id).size()), wierszy);
+    }
+}
+
+// A stored declaration in "Bufor" moved to another period takes that period's next number and
+// its second period column follows the month; one saved in its own period keeps its number.
+TEST_F(SummaryStore, DeclarationMovedToAnotherPeriodIsRenumbered) {
+    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        const bool uek = v->correction == summary::Correction::SeparatePairs;
+        if (uek) {
+            naglowek(7686, 17, 2022, 3, 1);
+            naglowek(7686, 17, 2022, 4, 1);
+        }
+        naglowek(v->id.gidTyp, v->id.monthlyKind, 2022, 4, 3, 7, 4);  // cancelled, number 4
+        auto f = nowa(*v, 2022, 3);
+        const Long id = zapisz(*f);
+        auto& p = host::db::buf<PodNag>();
+        const Long numer = p.Numer;
+        zapisz(*f);
+        EXPECT_EQ(p.Numer, numer);
+        p.Miesiac = 4;
+        zapisz(*f);
+        const auto w = [&](const char* kol) {
+            return ile(std::string("SELECT ") + kol + " FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+        };
+        EXPECT_EQ(w("PON_Numer"), 5) << v->id.exportName;
+        EXPECT_EQ(w("PON_Kwartal"), 4);
+        EXPECT_EQ(w("PON_Miesiac"), 4);
+    }
 }
 
 TEST_F(SummaryStore, SectionBeyondItsItemRangeAndQuarterlyKindAreRefused) {

@@ -91,13 +91,23 @@ struct Identity {
 struct PeriodRule {
     Short firstYear;         // a new declaration's year is lifted to it
     bool quarterlyCompute;   // the computation's quarterly flag
-    Short minWersja;         // previous-state versions counted: PON_Wersja >= this (v - 1)
+    // Previous state of a correction: declarations of PON_Wersja minWersja..maxWersja, of the
+    // summary kind and the correction kind, in both passes (the found flag and the rows).
+    Short minWersja;
+    Short maxWersja = 7;
+    Short summaryKind = 17, correctionKind = 18;
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
 struct Checks {
     std::string_view maxNumber;       // kind, year, period
     std::string_view periodConflict;  // year, quarter, year, period
+    // Before an accepted or approved declaration goes back to "Bufor" (or is cancelled): its
+    // period's corrections of PON_Wersja laterFrom..laterTo refuse the move.
+    Short laterFrom = 7, laterTo = 7;
+    // A new correction of a period that a summary of a newer version already serves is refused
+    // (newer version, year, month); empty: no such check.
+    std::string_view newerSummary = {};
 };
 
 struct Features {

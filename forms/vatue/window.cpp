@@ -236,8 +236,10 @@ bool SummaryModel::sprawdzKorekty(SummaryForm&) {
         sql += " AND PON_Numer > ?";
         par.push_back(std::int64_t{p.Numer});
     }
-    sql += " AND PON_Wersja= ? AND PON_Status<> 3";
-    par.push_back(std::int64_t{p.Wersja});
+    // The versions that correct this one (the record's range).
+    sql += " AND PON_Wersja BETWEEN ? AND ? AND PON_Status<> 3";
+    par.push_back(std::int64_t{d.version().checks.laterFrom});
+    par.push_back(std::int64_t{d.version().checks.laterTo});
     Long numer = 0;
     bool jest = false;
     const int rc = host::db::runSqlParams(sql, par, [&](const std::vector<host::Value>& r) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/vat7/engine/form_version.h"
 #include "forms/vat7/engine/payment_line.h"
 #include "forms/vat7/gen/patch.h"
 #include "host/db/schema/declarations.h"
@@ -119,6 +120,29 @@ constexpr Table<CatalogRow, Cap> catalogue(std::span<const CatalogRow> generacja
         }
     }
     for (const auto& b : AdvanceRows) t.push(b);
+    return t;
+}
+
+// The box numbers the generation's forms show beside items whose ordinal they do not show, moved
+// as the layout moves those items' ordinals (the kind's rows push the boxes after them down).
+template <std::size_t N>
+constexpr std::array<Caption, N> captions(std::span<const CatalogRow> generacja, std::span<const Caption, N> podpisy,
+                                          const Layout& l) {
+    std::array<Caption, N> t{};
+    for (std::size_t i = 0; i < N; ++i) {
+        Caption c = podpisy[i];
+        bool znaleziony = false;
+        for (const CatalogRow& r : generacja) {
+            if (znaleziony || r.item != c.item) continue;
+            znaleziony = true;
+            for (const auto& s : l.shifts)
+                if (r.ordinal >= s.from && r.ordinal <= s.to) {
+                    c.shown = Short(c.shown + s.by);
+                    break;
+                }
+        }
+        t[i] = c;
+    }
     return t;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/gen/g14.h"
+#include "forms/vat7/gen/g15.h"
 #include "forms/vat7/gen/g16.h"
 #include "forms/vat7/versions/registry.h"
 #include "host/rt/exports.h"

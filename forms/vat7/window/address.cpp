@@ -32,7 +32,7 @@ const host::Layout<Vat7Form::KrajCelny>& Vat7Form::KrajCelny::layout() {
 // Read when the window has opened. A table that cannot be read is reported with the host's
 // warning and leaves the list empty; the window stays, the stored country is kept and the check
 // before acceptance still asks for one. A stored name the table no longer has selects nothing and
-// stays in the box.
+// stays in the box, unless the record empties an unknown country.
 void Vat7Form::WczytajKrajeCelne() {
     const Short kraj = countryItem(d.generation());
     if (!v.features.addressSection || !v.features.countryList || kraj == 0) return;
@@ -70,6 +70,12 @@ void Vat7Form::WczytajKrajeCelne() {
     if (!zapisany.empty()) {
         const auto it = std::find(nazwy.begin(), nazwy.end(), zapisany);
         if (it != nazwy.end()) wybor = Long(it - nazwy.begin()) + 1;
+        // Only a list that was read can tell a country unknown: an empty or unreadable table
+        // keeps what is stored.
+        else if (v.kindData.unknownCountryEmptied && !nazwy.empty()) {
+            d.Tekst[std::size_t(kraj)].clear();
+            (void)w.setText(lista, "");
+        }
     }
     w.setSelection(lista, wybor);
     w.display(w.id(lista));

@@ -57,6 +57,13 @@ constexpr FormVersion VKrajTekstem = [] {
 }();
 static_assert(engineSupports(VKrajTekstem));
 
+// The same section on a record that empties a stored country the customs countries do not name.
+constexpr FormVersion VNieznanyKraj = [] {
+    FormVersion v = zAdresem(G13, true);
+    v.kindData.unknownCountryEmptied = true;
+    return v;
+}();
+
 const std::vector<std::string> KrajeWgNazwy = {
     "Austria",  "Chiny",    "Czechy", "Francja",  "Hiszpania",         "Holandia",   "Irlandia", "Litwa",          "Niemcy",
     "Norwegia", "Polska",   "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
@@ -237,6 +244,48 @@ TEST_F(AddressTest, ACountryTypedAsTextIsNeitherListedNorRequired) {
             s.press("?Cli_Zapisz");
         });
         EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 15 AND POE_GIDNumer = " + std::to_string(id)), kraj);
+    }
+}
+
+// Where the record empties an unknown country, a stored name the table does not have is emptied at
+// opening and the acceptance then asks for a country (8458, status back, nothing accepted); a
+// known name stays selected; an empty or unreadable table cannot tell a country unknown and keeps
+// it. Without the switch the unknown name stays (the list test above).
+TEST_F(AddressTest, AnUnknownCountryEmptiedAtOpeningWhereTheRecordSaysSo) {
+    enum class Tabela { Pelna, Nieczytelna, Pusta };
+    struct Przypadek {
+        const char* zapisany;
+        Tabela tabela;
+        const char* pokazany;
+    };
+    Short m = 2;
+    // The emptied table last: nothing puts its rows back.
+    for (const auto& p : {Przypadek{"Atlantyda", Tabela::Pelna, ""}, Przypadek{"Polska", Tabela::Pelna, "Polska"},
+                          Przypadek{"Atlantyda", Tabela::Nieczytelna, "Atlantyda"},
+                          Przypadek{"Atlantyda", Tabela::Pusta, "Atlantyda"}}) {
+        SCOPED_TRACE(p.zapisany + std::string(" ") + std::to_string(int(p.tabela)));
+        const Long id = zapisanaWersji(VNieznanyKraj, 2013, ++m);
+        ustawKraj(id, p.zapisany);
+        host::svc::clearShownMessages();
+        if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
+        if (p.tabela == Tabela::Pusta) host::db::execRaw("DELETE FROM HYK.KrajeCelne");
+        uruchomFormeWersji(VNieznanyKraj, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                 EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), p.pokazany);
+                 EXPECT_EQ(w.text("?VAT7:Tekst_15"), p.pokazany);
+             })
+                .select("?sStatus", 2)
+                .check([&](Window& w) {
+                    const bool pusty = *p.pokazany == '\0';
+                    EXPECT_EQ(pokazano(8458), pusty);
+                    EXPECT_EQ(status(id), pusty ? 0 : 1);
+                    if (pusty) {
+                        EXPECT_EQ(w.text("?sStatus"), "Bufor");
+                    }
+                });
+            *p.pokazany == '\0' ? s.close() : s.press("?Cli_Zapisz");
+        });
+        if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
     }
 }
 

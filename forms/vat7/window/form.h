@@ -251,6 +251,8 @@ public:
     void PobierzIdentyfikatorDziennika();
     [[nodiscard]] bool WybierzSchemat();
     [[nodiscard]] bool WyczyscSchematPredekretacji();
+    // The scheme choice shows the scheme in force again (after a choice or reset that did not go through).
+    void pokazSchematWMocy();
     [[nodiscard]] bool Ksieguj();
     [[nodiscard]] bool predekretuj(Byte tryb, Long pozycja);
 

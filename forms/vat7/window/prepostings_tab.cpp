@@ -363,19 +363,20 @@ bool Vat7Form::WybierzSchemat() {
     const bool zastosowany = wybor >= 1 && size_t(wybor) <= qSchematy.records() &&
                              p.SchematNumer == qSchematy[size_t(wybor - 1)].GIDNUMER &&
                              p.SchematTyp == qSchematy[size_t(wybor - 1)].GIDTYP;
-    if (zastosowany) {
-        PoprzedniSchemat = sSchemat;
-    } else {
-        sSchemat = PoprzedniSchemat;
-        Long poprzedni = 1;
-        for (size_t i = 0; i < qSchematy.records(); ++i)
-            if (host::cut(host::CLIP(qSchematy[i].NAZWASCHEMATU), 20) == PoprzedniSchemat) poprzedni = Long(i + 1);
-        w.setSelection("?sSchemat", poprzedni);
-        sSchemat = PoprzedniSchemat;
-        w.display(w.id("?sSchemat"));
-    }
+    if (zastosowany) PoprzedniSchemat = sSchemat;
+    else pokazSchematWMocy();
     UstawDostepnoscKsiegowosci();
     return false;
+}
+
+void Vat7Form::pokazSchematWMocy() {
+    sSchemat = PoprzedniSchemat;
+    Long poprzedni = 1;
+    for (size_t i = 0; i < qSchematy.records(); ++i)
+        if (host::cut(host::CLIP(qSchematy[i].NAZWASCHEMATU), 20) == PoprzedniSchemat) poprzedni = Long(i + 1);
+    w.setSelection("?sSchemat", poprzedni);
+    sSchemat = PoprzedniSchemat;
+    w.display(w.id("?sSchemat"));
 }
 
 bool Vat7Form::WyczyscSchematPredekretacji() {
@@ -383,7 +384,10 @@ bool Vat7Form::WyczyscSchematPredekretacji() {
     w.setSelection("?sSchemat", 1);
     if (PoprzedniSchemat == host::erp::BrakSchematu) return false;
     if (predekretuj(1, 1)) return true;
-    PoprzedniSchemat = host::erp::BrakSchematu;
+    // As for a choice: the scheme is gone only when the header lost it (a refused save or a failed
+    // removal keeps it in force, and the choice shows it).
+    if (buf<PodNag>().SchematNumer == 0) PoprzedniSchemat = host::erp::BrakSchematu;
+    else pokazSchematWMocy();
     return false;
 }
 

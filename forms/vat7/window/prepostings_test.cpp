@@ -309,6 +309,41 @@ TEST_F(PrePostingsTest, ASchemeNotAppliedGoesBackAndTheSameChoiceRetries) {
     }
 }
 
+// Going back to "Bufor" while the removal of the scheme does not go through: the scheme stays in
+// force and the choice shows it, so that choosing it again once accepted calls nothing (no second
+// pre-posting by the same scheme).
+TEST_F(PrePostingsTest, AFailedResetKeepsTheSchemeShownAndInForce) {
+    using PredekretacjaSig = Long(Byte, Gid, Gid);
+    const Long id = zaakceptowana("VAT");
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 100 WHERE POE_GIDLp = 94 AND POE_GIDNumer = " + std::to_string(id));
+    Long odpowiedz = 1;
+    std::vector<Byte> tryby;
+    host::ExportOverride<PredekretacjaSig> predekretacja("PREDEKRETACJADOKUMENTU", [&](Byte tryb, Gid, Gid) -> Long {
+        tryby.push_back(tryb);
+        return odpowiedz;
+    });
+    std::string schemat;
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window& w) {
+            schemat = w.text("?sSchemat");
+            EXPECT_NE(schemat, host::erp::BrakSchematu);
+            odpowiedz = 0;
+        });
+        s.press("?OgolneTab").select("?sStatus", 1).check([&](Window& w) {
+            EXPECT_EQ(tryby, (std::vector<Byte>{0, 1}));
+            EXPECT_EQ(host::db::buf<PodNag>().Status, 0);
+            EXPECT_NE(host::db::buf<PodNag>().SchematNumer, 0);
+            EXPECT_EQ(w.text("?sSchemat"), schemat);
+            EXPECT_EQ(w.selection("?sSchemat"), 2);
+        });
+        // Accepted again, the same scheme chosen is the one in force: nothing is pre-posted twice.
+        s.select("?sStatus", 2).press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window&) {
+            EXPECT_EQ(tryby.size(), 2u);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
 TEST_F(PrePostingsTest, PostingShowsTheJournalIdentifier) {
     const Long id = zaakceptowana("VAT");
     predekret(id, 1, "221", "222", "100.00");

@@ -69,6 +69,7 @@ struct WierszTabeli {
     Zaokr zaokr = Zaokr::RazemR;
     std::vector<Klucz> flagaVat2 = {};   // with FlagaVat2 on, added before the rounding
     std::vector<Klucz> udzial = {};      // r% x V, each share rounded to cents
+    bool bramka = false;                 // 0 unless the month has taxed sales (kind 119)
 };
 const std::vector<Klucz> S151 = {{151, 2, 0}, {151, 0, 0}, {151, 1, 0}, {151, 1, 5},
                                  {151, 1, 7}, {151, 1, 8}, {151, 1, 22}, {151, 1, 23}};
@@ -119,7 +120,36 @@ const std::vector<WierszTabeli> TabelaPol = {
 // 18b purchases), the sales of key 153 in boxes 20 to 29, box 21 without key 143 and with the
 // outside-the-country sales of three rates only, boxes 24-29 on the rates 3, 7 and 22 alone. G9's:
 // G10's without the import of goods (148, 149) and boxes 36/37 from key 135 alone, rounded once.
+// L8's: G9's without the sales outside the country (144, 145) and any key 153, box 20 with the
+// flag-2 sales of keys 0 and 115, boxes 32/33 from key 127 alone, boxes 41 and 43 from every
+// purchase group and correction but only in a month with taxed sales, and boxes 57 and 58 (items
+// 142, 143) the tax of kinds 140 and 141 as it comes.
 std::vector<WierszTabeli> tabelaPol(std::string_view g) {
+    if (g == "L8") {
+        std::vector<WierszTabeli> t;
+        auto stawka = [](int s) { return std::vector<Klucz>{{0, 1, s}, {113, 1, s}}; };
+        for (auto w : tabelaPol("G9")) {
+            if (w.item == 144 || w.item == 145) continue;
+            if (w.item == 58) w = {58, Czesc::N, {{0, 0, 0}, {115, 0, 0}}, Zaokr::RazemR, {{0, 2, 0}, {115, 2, 0}}};
+            if (w.item == 61) w.klucze = {{0, 1, 0}, {113, 1, 0}};
+            if (w.item == 111 || w.item == 112) w.klucze = stawka(3);
+            if (w.item == 63 || w.item == 64) w.klucze = stawka(7);
+            if (w.item == 65 || w.item == 66) w.klucze = stawka(22);
+            if (w.item == 127 || w.item == 128) w.klucze = {{127, 0, 0}};
+            if (w.item == 47) {
+                w.klucze = {{120, 0, 0}, {121, 0, 0}, {109, 0, 0}, {110, 0, 0}, {105, 0, 0}, {106, 0, 0}, {142, 0, 0}};
+                w.bramka = true;
+            }
+            if (w.item == 51) {
+                w.klucze = {{122, 0, 0}, {123, 0, 0}, {111, 0, 0}, {112, 0, 0}, {107, 0, 0}, {108, 0, 0}};
+                w.bramka = true;
+            }
+            t.push_back(w);
+        }
+        t.push_back({142, Czesc::V, {{140, 0, 0}}, Zaokr::Bez});
+        t.push_back({143, Czesc::V, {{141, 0, 0}}, Zaokr::Bez});
+        return t;
+    }
     if (g == "G9") {
         std::vector<WierszTabeli> t;
         for (auto w : tabelaPol("G10")) {
@@ -209,7 +239,9 @@ std::vector<WierszTabeli> tabelaPol(std::string_view g) {
 // kept, whole units, truncation before December 2005) and with FlagaVat2 off and on. Each key
 // has amounts of its own with cents that round up, down or at the half, some of them negative,
 // and the ratio is 60 (r% = 0.6). Cents are kept by the switch of item 171, or by company 257
-// where the version rounds with that exception; a version rounding by W alone keeps none.
+// where the version rounds with that exception; a version rounding by W alone keeps none, and one
+// that truncates cuts in every mode. The runs with FlagaVat2 on also have taxed sales (kind 119),
+// so that the rows counted only in such a month are seen both ways.
 TEST_P(Vat7ComputeWersje, BoxTable) {
     auto TabelaPol = tabelaPol(wersja->generation->name);
     // VAT-7K (6) takes under the switch the not-subject sales alone into box 20 (item 58).
@@ -226,7 +258,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             }
     const std::string_view pokolenie = wersja->generation->name;
     ASSERT_EQ(klucze.size(),
-              pokolenie == "G9" ? 37u : pokolenie == "G10" ? 39u : pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
+              pokolenie == "L8" ? 34u : pokolenie == "G9" ? 37u : pokolenie == "G10" ? 39u : pokolenie == "G11" || pokolenie == "G11K" ? 43u : wersja == &vat7k::v6 ? 51u : pokolenie == "G13" || pokolenie == "G12" ? 52u : pokolenie == "G14" ? 60u : pokolenie == "G15" ? 72u : pokolenie == "G16" ? 67u : 63u);
     std::map<std::tuple<int, int, int>, std::pair<Decimal, Decimal>> kwoty;
     for (std::size_t i = 0; i < klucze.size(); ++i) {
         const int n = int(i) + 1;
@@ -241,6 +273,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
         const auto& p = kwoty.at({k.id, k.flaga, k.stawka});
         return c == Czesc::N ? p.first : p.second;
     };
+    const std::size_t linieKluczy = linie.size();
     enum class Tryb { Grosze, Cale, Obcinanie };
     bool jest156 = false;
     for (const auto& b : wersja->generation->boxes) jest156 = jest156 || b.item == 156;
@@ -253,11 +286,15 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
             const bool firma257 = wersja->policies.rounding == vat7::RoundingPolicy::W257;
             ustaw("Firma", tryb == Tryb::Grosze && firma257 ? 257 : firma);
             ustaw("FlagaVat2", flaga2);
+            const bool opodatkowana = flaga2 == 1;
+            linie.resize(linieKluczy);
+            if (opodatkowana) linie.push_back({119, 0, 0, "100.00", "22.00"});
             rok = tryb == Tryb::Obcinanie ? 2005 : 2021;
             miesiac = tryb == Tryb::Obcinanie ? (wersja->period == vat7::PeriodKind::Monthly ? 11 : 4) : 3;
             // Under plain W nothing keeps its cents: the cents mode is the whole-unit mode.
-            const bool grosze = tryb == Tryb::Grosze && wersja->policies.rounding != vat7::RoundingPolicy::W;
-            const bool cale = tryb == Tryb::Cale || (tryb == Tryb::Grosze && !grosze);
+            const bool tnie = wersja->policies.rounding == vat7::RoundingPolicy::T;
+            const bool grosze = !tnie && tryb == Tryb::Grosze && wersja->policies.rounding != vat7::RoundingPolicy::W;
+            const bool cale = !tnie && (tryb == Tryb::Cale || (tryb == Tryb::Grosze && !grosze));
             auto R = [&](Decimal x) { return grosze ? x : cale ? x.roundWhole() : x.truncateWhole(); };
             nowa();
             buf<PodNag>().Szacunkowy = 1;
@@ -276,6 +313,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 case Zaokr::KazdyR: case Zaokr::Bez: break;
                 }
                 if (w.item == 156 && !jest156) suma = Decimal{};
+                if (w.bramka && !opodatkowana) suma = Decimal{};
                 EXPECT_EQ(L(w.item), suma) << "pole " << w.item << ", " << opis;
             }
             // The working ratio is traced once, while box 49 is filled (where a box takes a share).

@@ -184,26 +184,28 @@ TEST_F(Vat7Test, BirthDateOfAPersonOnVat719) {
 // three lower again and VAT-7 (13), with the taxpayer's address, ten higher (item 122 its
 // district); VAT-7 (12) and (11) alike, and VAT-7 (10), without the boxes of art. 100 services and
 // art. 18b purchases, from box 62 on three lower, and VAT-7 (9), without the import of goods,
-// three lower again (0: the item is not stored).
+// three lower again; VAT-7 (8) in its own order, the signature before the telephone (0: the item
+// is not stored).
 TEST_P(Vat7Wersje, StoredOrdinalsOfTheRenumberedBoxes) {
     nowa();
     f->Liczba[6] = Decimal(1);
     const Long id = zapisz();
     const std::string_view gen = wersja->generation->name;
-    for (auto [item, g20, g19, g18, g17, g16, g15, g14, g13, g12, g10, g9] :
-         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int, int, int, int, int>>{
-             {195, 70, 69, 71, 68, 67, 66, 63, 73, 0, 0, 0},   {100, 71, 70, 72, 70, 69, 68, 65, 75, 73, 69, 66},
-             {101, 72, 71, 73, 71, 70, 69, 66, 76, 74, 70, 67},  {104, 73, 72, 74, 0, 0, 0, 0, 0, 0, 0, 0},
-             {135, 74, 73, 75, 73, 72, 71, 68, 78, 76, 72, 69},  {102, 75, 74, 76, 74, 73, 72, 69, 79, 77, 73, 70},
-             {103, 77, 77, 77, 72, 71, 70, 67, 77, 75, 71, 68},  {156, 69, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-             {121, 0, 0, 69, 66, 65, 64, 61, 71, 71, 67, 64},    {134, 0, 0, 70, 67, 66, 65, 62, 72, 72, 68, 65},
-             {196, 199, 199, 199, 69, 68, 67, 64, 74, 0, 0, 0}, {194, 0, 0, 0, 0, 64, 63, 60, 70, 0, 0, 0},
-             {99, 62, 62, 62, 61, 59, 58, 55, 65, 65, 62, 59},   {84, 50, 50, 50, 50, 0, 0, 0, 0, 0, 0, 0},
-             {130, 39, 39, 39, 39, 0, 0, 0, 0, 0, 0, 0},       {122, 37, 37, 37, 37, 37, 0, 0, 12, 12, 12, 12}}) {
+    for (auto [item, g20, g19, g18, g17, g16, g15, g14, g13, g12, g10, g9, l8] :
+         std::initializer_list<std::tuple<int, int, int, int, int, int, int, int, int, int, int, int, int>>{
+             {195, 70, 69, 71, 68, 67, 66, 63, 73, 0, 0, 0, 0},   {100, 71, 70, 72, 70, 69, 68, 65, 75, 73, 69, 66, 61},
+             {101, 72, 71, 73, 71, 70, 69, 66, 76, 74, 70, 67, 62},  {104, 73, 72, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {135, 74, 73, 75, 73, 72, 71, 68, 78, 76, 72, 69, 64},  {102, 75, 74, 76, 74, 73, 72, 69, 79, 77, 73, 70, 65},
+             {103, 77, 77, 77, 72, 71, 70, 67, 77, 75, 71, 68, 63},  {156, 69, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {121, 0, 0, 69, 66, 65, 64, 61, 71, 71, 67, 64, 59},    {134, 0, 0, 70, 67, 66, 65, 62, 72, 72, 68, 65, 60},
+             {196, 199, 199, 199, 69, 68, 67, 64, 74, 0, 0, 0, 0}, {194, 0, 0, 0, 0, 64, 63, 60, 70, 0, 0, 0, 0},
+             {99, 62, 62, 62, 61, 59, 58, 55, 65, 65, 62, 59, 55},   {84, 50, 50, 50, 50, 0, 0, 0, 0, 0, 0, 0, 0},
+             {130, 39, 39, 39, 39, 0, 0, 0, 0, 0, 0, 0, 0},       {122, 37, 37, 37, 37, 37, 0, 0, 12, 12, 12, 12, 12}}) {
         const long n = ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                            " AND POE_GIDLp = " + std::to_string(item));
         const int oczekiwany =
-            gen == "G9"    ? g9
+            gen == "L8"    ? l8
+            : gen == "G9"  ? g9
             : gen == "G10" ? g10
             : gen == "G12" || gen == "G11" ? g12
             : gen == "G13" ? g13

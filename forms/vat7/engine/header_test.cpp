@@ -117,12 +117,19 @@ TEST_P(Vat7Predecessor, CarriesItem99IntoBox29) {
     rok = 2021;
     miesiac = c.miesiac;
     const Long id = deklaracja(c.typ, c.typPodatku, c.rokP, c.miesiacP, c.status, "1500.00");
+    // With output tax of its own the previous declaration carries its item 99 under VAT-7 (8)'s rule
+    // too (without it that rule takes the previous item 29).
+    host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_KwotaL, "
+                         "POE_KwotaM) VALUES (?, 1, ?, 70, 800, 0)",
+                         {std::int64_t{c.typ}, std::int64_t{id}});
     nowa();
     if (c.wlasna) buf<PodNag>().GIDNumer = id;
     f->Liczba[29] = Decimal(9);
     ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn);
-    // The monthly-only rule (VAT-7 (9)) takes a VAT-7 alone, never a quarterly declaration.
-    const bool pominieta = wersja->policies.predecessor == vat7::PredecessorRule::MonthlyOnly && c.typ != 2768;
+    // The monthly-only rules (VAT-7 (9), (8)) take a VAT-7 alone, never a quarterly declaration.
+    const auto regula = wersja->policies.predecessor;
+    const bool pominieta =
+        (regula == vat7::PredecessorRule::MonthlyOnly || regula == vat7::PredecessorRule::V8) && c.typ != 2768;
     EXPECT_EQ(f->Liczba[29], Decimal::of(pominieta ? "0" : c.pole29)) << c.opis;
     EXPECT_EQ(f->Pole29Zablokowane, !pominieta && c.blokada) << c.opis;
     // The header buffer is as it was.

@@ -52,6 +52,15 @@ TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
     const bool rodzajZwrotu = wersja->policies.refund == vat7::RefundRule::R20 || wersja->policies.refund == vat7::RefundRule::R18;
     for (auto [item, kwota] : c.wpisane)
         if (!rodzajZwrotu && (item == 151 || item == 154)) GTEST_SKIP() << c.opis << ": no refund kind";
+    // A refund split between the 60-day (147) and the 180-day part (140) needs both caps; a layout
+    // refunding in 180 days alone (VAT-7 (8)) has its own table.
+    bool zwrot60 = false, czesc60 = false, czesc180 = false;
+    for (Short cap : wersja->generation->refundCaps) zwrot60 = zwrot60 || cap == 147;
+    for (auto [item, kwota] : c.wpisane) {
+        czesc60 = czesc60 || item == 147;
+        czesc180 = czesc180 || item == 140;
+    }
+    if (!zwrot60 && czesc60 && czesc180) GTEST_SKIP() << c.opis << ": no 60-day refund";
     naleznyNaliczony(c.n41, c.n51);
     for (auto [item, kwota] : c.wpisane) f->Liczba.at(std::size_t(item)) = Decimal(kwota);
     ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);

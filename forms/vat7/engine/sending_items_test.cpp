@@ -27,6 +27,8 @@ TEST_F(Vat7SendingItems, ASaveKeepsWhatTheFormDidNotChange) {
     for (const FormVersion* v : wersje) {
         SCOPED_TRACE(v->id.exportName);
         const auto& w = v->generation->eSending;
+        // A generation without e-sending items (VAT-7 (8)) has nothing of them to keep.
+        if (w.empty()) continue;
         ASSERT_GE(w.size(), 4u);
         wersja = v;
         rok = 2021;

@@ -18,9 +18,11 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     const auto& gen = *wersja->generation;
     // Item 7 of a person: the name alone on VAT-7 (20); with the birth date and the company's
     // label from VAT-7 (19) down (the generations that store item 159).
-    // VAT-7 (9) stores neither a company's REGON (9) nor a person's PESEL (160).
-    bool zDataUrodzenia = false, zRegonem = false, zPeselem = false;
+    // VAT-7 (9) stores neither a company's REGON (9) nor a person's PESEL (160). VAT-7 (8) has one
+    // name box for every taxpayer: item 7 as typed, no surname and first name of their own (157, 158).
+    bool zDataUrodzenia = false, zRegonem = false, zPeselem = false, zNazwiskiem = false;
     for (const auto& r : gen.catalogue) {
+        zNazwiskiem = zNazwiskiem || r.item == 157;
         zDataUrodzenia = zDataUrodzenia || r.item == 159;
         zRegonem = zRegonem || r.item == 9;
         zPeselem = zPeselem || r.item == 160;
@@ -48,7 +50,12 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 9"), p.regon && zRegonem ? 1 : 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 160"), p.pesel && zPeselem ? 1 : 0) << p.rodzaj;
         EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 159"), p.pesel && zDataUrodzenia ? 1 : 0) << p.rodzaj;
-        if (p.rodzaj == 2) {
+        EXPECT_EQ(ile("SELECT COUNT(*)" + w + " AND POE_GIDLp = 7"), p.rodzaj != 0 || !zNazwiskiem ? 1 : 0) << p.rodzaj;
+        if (p.rodzaj == 2 && !zNazwiskiem) {
+            EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"), "Firma SA");
+            EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"),
+                      "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia");
+        } else if (p.rodzaj == 2) {
             EXPECT_EQ(tekst("SELECT POE_Opis" + w + " AND POE_GIDLp = 7"),
                       zDataUrodzenia ? "Kowalski Jan   1980-03-05" : "Kowalski Jan");
             EXPECT_EQ(tekst("SELECT POE_Nazwa" + w + " AND POE_GIDLp = 7"),
@@ -58,9 +65,11 @@ TEST_P(Vat7StorageWersje, RowsByTaxpayerKindAllWithDivisorOne) {
     }
     const std::map<std::string_view, long> inni{{"G20", 112}, {"G19", 111}, {"G18", 113}, {"G17", 108}, {"G17E", 160},
                                                 {"G16", 100}, {"G15", 99}, {"G14", 96}, {"G13", 106}, {"G12", 103},
-                                                {"G11", 103}, {"G11K", 103}, {"G10", 86}, {"G9", 83}};
+                                                {"G11", 103}, {"G11K", 103}, {"G10", 86}, {"G9", 83}, {"L8", 77}};
     EXPECT_EQ(gen.rowsOther, inni.at(gen.name));
-    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, (zDataUrodzenia ? 5 : 4) - (zPeselem ? 0 : 1));
+    // A person's own rows: surname, first name and the name composed of them in item 7, the birth
+    // date and the PESEL, each where the generation has it.
+    EXPECT_EQ(gen.rowsPerson - gen.rowsOther, (zNazwiskiem ? 3 : 0) + int(zDataUrodzenia) + int(zPeselem));
     // One declaration all along: every save replaced its own rows.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku = " + std::to_string(wersja->id.taxKind) +
                   " AND PON_Rok = 2021"),
@@ -136,15 +145,16 @@ TEST_P(Vat7StorageWersje, EveryItemKindRoundTrips) {
     EXPECT_EQ(e.count(172) ? e[172].second : "", ma(172) ? "1.00" : "");
 
     auto g = otworz(id);
-    for (Short i : {1, 5, 155, 7, 100}) EXPECT_EQ(g->Tekst[i], f->Tekst[i]) << i;
+    // VAT-7 (8) stores no office code (155) and no e-sending items (161-164): they come back empty.
+    for (Short i : {1, 5, 155, 7, 100}) EXPECT_EQ(g->Tekst[i], ma(i) ? f->Tekst[i] : "") << i;
     for (Short i : {6, 58, 99}) EXPECT_EQ(g->Liczba[i], f->Liczba[i]) << i;
     EXPECT_EQ(g->Liczba[195], ma(195) ? f->Liczba[195] : Decimal{});
     EXPECT_EQ(g->Flagi, f->Flagi);
-    EXPECT_EQ(g->RefIdWysylki, "abc-123");
-    EXPECT_EQ(g->PUPO.RefId, "abc-123");
-    EXPECT_EQ(g->StatusWysylki, "200");
-    EXPECT_EQ(g->OpisStatusuWysylki, "Przyjęto");
-    EXPECT_EQ(g->TekstUPO, "<UPO/>");
+    EXPECT_EQ(g->RefIdWysylki, ma(161) ? "abc-123" : "");
+    EXPECT_EQ(g->PUPO.RefId, ma(161) ? "abc-123" : "");
+    EXPECT_EQ(g->StatusWysylki, ma(162) ? "200" : "");
+    EXPECT_EQ(g->OpisStatusuWysylki, ma(163) ? "Przyjęto" : "");
+    EXPECT_EQ(g->TekstUPO, ma(164) ? "<UPO/>" : "");
     EXPECT_EQ(g->NieZaokraglajKwot, ma(171) ? 1 : 0);
     EXPECT_EQ(g->WyliczNettoWgStruktury, ma(172) ? 1 : 0);
     EXPECT_EQ(g->NieZaokraglajWspolczynnika, ma(173) ? 1 : 0);

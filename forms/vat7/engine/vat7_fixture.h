@@ -168,12 +168,12 @@ inline std::string versionName(const ::testing::TestParamInfo<const FormVersion*
 
 // The same test for every built version of the family: the version is the parameter.
 class Vat7Wersje : public ForEachVersion<Vat7Test> {};
-inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &v16, &v15, &v14, &v13, &v12, &v11, &v10, &v9};
-// Every built version of the monthly and quarterly kinds on generations G20 to G9.
+inline const FormVersion* const Wersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &v16, &v15, &v14, &v13, &v12, &v11, &v10, &v9, &v8};
+// Every built version of the monthly and quarterly kinds on generations G20 to G9 and layout L8.
 inline const FormVersion* const WszystkieWersje[] = {&v20, &v19, &v18, &v17, &v17_2018b, &v17_2018, &v16, &v15, &v14,
                                                      &vat7k::v14, &vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10,
                                                      &vat7k::v9, &vat7k::v8, &v13, &vat7k::v7, &v12, &vat7k::v6,
-                                                     &v11, &vat7k::v5, &v10, &vat7k::v3, &v9};
+                                                     &v11, &vat7k::v5, &v10, &vat7k::v3, &v9, &v8};
 inline constexpr auto nazwaWersji = versionName;
 
 }  // namespace vat7::test

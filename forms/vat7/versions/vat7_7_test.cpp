@@ -1,5 +1,6 @@
 // VAT-7 (7): the record against VAT-7 (6a), its window's control registry, the boxes of its
 // recalculation (the template with this form's switches) and the period set-up through its export.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "forms/vat7/window/lifecycle_legacy_test.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
+#include "host/ui/ribbon.h"
 
 namespace {
 
@@ -106,6 +108,36 @@ TEST_F(Vat7_7Okno, ControlRegistry) {
     EXPECT_EQ(rejestr.front().second, 2);
     EXPECT_EQ(rejestr[203 - 2], (std::pair<std::string, Long>{"?Pinezka", 203}));
     EXPECT_EQ(rejestr[205 - 2], (std::pair<std::string, Long>{"?Przeslona:2", 205}));
+}
+
+// The ribbon tab mirrors the tool bar: the list's previous and next buttons after the report button
+// (help two numbers further), each in the state its tool-bar button has when the tab is built, at
+// the start of the opening; outside a list's thread the opening disables the two tool-bar buttons
+// only afterwards, as on the newest window.
+TEST_F(Vat7_7Okno, RibbonMirrorsTheListButtons) {
+    const Long id = naglowek(2004, 3, 8, 0, {{117, "70"}});
+    host::OVTRIBBONMGR().reset();
+    host::G_DONTUSERIBBON = 0;
+    otworzWersje(v7, id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+             auto zakladki = host::OVTRIBBONMGR().tabs();
+             ASSERT_EQ(zakladki.size(), 1u);
+             ASSERT_FALSE(zakladki[0].groups.empty());
+             std::vector<std::string> przyciski;
+             for (auto& p : zakladki[0].groups[0].items)
+                 przyciski.push_back(fmt::format("{}|{}|{}|{}/{}{}", p.caption, p.icon, p.action, p.kind, p.style,
+                                                 p.enabled ? "" : " off"));
+             EXPECT_EQ(przyciski, (std::vector<std::string>{
+                                      "Drukuj|~R_Drukuj.ico|POPCLS2|4/0", "Wyślij|~R_Wyslij.ico|POPCLS4|4/0",
+                                      "Rysuj wykres|~R_Wykres.ico|POPCLS6|4/0", "Wykonanie raportu|~R_Wykonaj.ico|8|1/4",
+                                      "Poprzednia pozycja z listy|~VCRrewind20.ico|9|1/4",
+                                      "Następna pozycja z listy|~VCRfastforward20.ico|10|1/4",
+                                      "Pomoc|~R_Pomoc.ico|11|1/4"}));
+             EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+             EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+         }).close();
+    });
+    EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
 // A new declaration of 03/2004 moved to April by box 4: a version-8 declaration of April is edited

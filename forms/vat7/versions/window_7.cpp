@@ -1,9 +1,9 @@
 // The VAT-7 (7) window as the changes of the VAT-7 (6a) window (window_6a.cpp): 206 controls, 205
-// registered. The tool bar gains the list's previous and next buttons; boxes 21 and 23 of the
-// export rows, the tax of row 2a and the row under partial abandonment go; every box from row 2a
-// on shows the form's own number; the save and cancel buttons are the life cycle's, with the
-// compute, lock and pin buttons (their rows and those of the period boxes are the life cycle's,
-// lifecycle_create.cpp).
+// registered. The tool bar and its ribbon tab gain the list's previous and next buttons; boxes 21
+// and 23 of the export rows, the tax of row 2a and the row under partial abandonment go; every box
+// from row 2a on shows the form's own number; the save and cancel buttons are the life cycle's,
+// with the compute, lock and pin buttons (their rows and those of the period boxes are the life
+// cycle's, lifecycle_create.cpp).
 #include "forms/vat7/versions/window_7.h"
 
 namespace vat7 {
@@ -113,8 +113,10 @@ const DispatchPatch Dyspozycja7[] = {
     {DispatchPatch::Op::Drop, {"?cancel", Akceptacja}},
 };
 
-// The buttons after the chart button: the list's previous and next buttons stand before help.
+// The list's previous and next buttons mirrored after the report button, help two numbers further.
 const RibbonItem Wstega7[] = {
+    {"?Cli_GetPrev", "Poprzednia pozycja z listy", "~VCRrewind20.ico", "9", 1, 4, 0, "?SqlButton"},
+    {"?Cli_GetNext", "Następna pozycja z listy", "~VCRfastforward20.ico", "10", 1, 4, 0, "?Cli_GetPrev"},
     {"?HelpButton", "Pomoc", "~R_Pomoc.ico", "11"},
 };
 

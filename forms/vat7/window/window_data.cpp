@@ -110,9 +110,16 @@ std::string listFormatOf(const WindowData& s, std::string_view list) {
 std::vector<RibbonItem> ribbonOf(const WindowData& s) {
     if (!s.base) return {s.ribbon.begin(), s.ribbon.end()};
     auto r = ribbonOf(*s.base);
-    for (auto& z : s.ribbon)
-        for (auto& b : r)
-            if (host::iequals(b.control, z.control)) b = z;
+    for (auto& z : s.ribbon) {
+        if (z.after.empty()) {
+            for (auto& b : r)
+                if (host::iequals(b.control, z.control)) b = z;
+            continue;
+        }
+        const auto at = std::find_if(r.begin(), r.end(), [&](const RibbonItem& b) { return host::iequals(b.control, z.after); });
+        if (at == r.end()) throw std::logic_error("ribbon patch names no item: " + std::string(z.after));
+        r.insert(at + 1, z);
+    }
     return r;
 }
 

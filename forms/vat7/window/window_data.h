@@ -86,7 +86,8 @@ struct ListFormat {
 
 // A button of the ribbon tab's group "Ogólne", mirroring a tool-bar control: its caption (translated
 // when shown), icon, action key, the host's control kind and style, and the number of its drop-down
-// (2 print, 4 mail, 6 graph; 0 none).
+// (2 print, 4 mail, 6 graph; 0 none). In a window's patches an item replaces the base's item of the
+// same control, or, with `after`, goes in right after the item of that control.
 struct RibbonItem {
     std::string_view control;
     std::string_view caption;
@@ -94,6 +95,7 @@ struct RibbonItem {
     std::string_view action;
     Long kind = 1, style = 4;
     Long popup = 0;
+    std::string_view after = {};
 };
 
 // The objects the window manager of the form holds. A window names the order in which they are
@@ -128,7 +130,8 @@ struct WindowData {
     std::span<const DispatchRow> dispatch = {};                    // the full window's dispatch
     std::span<const DispatchPatch> dispatchPatches = {};
     std::span<const ListFormat> listFormats = {};                  // full, or replacements over the base
-    std::span<const RibbonItem> ribbon = {};                       // full, or replacements (by control)
+    std::span<const RibbonItem> ribbon = {};                       // full, or replacements (by control) and
+                                                                   // insertions (`after`), in order
     std::string_view icon = {};                                    // empty: the base's
     void (*availability)(Vat7Form&) = nullptr;                     // the window's own last steps of the
                                                                    // control availability (not inherited)

@@ -76,6 +76,34 @@ TEST(WindowData, APatchThatNamesNoControlIsAFaultOfTheVersionData) {
     EXPECT_THROW(controlsOf(s), std::logic_error);
 }
 
+// A patched ribbon replaces the base's item of a control, or puts a new one right after the item
+// it names (an item put in before can be named by the next); naming an item the base lacks is a
+// fault of the version's data.
+TEST(WindowData, ARibbonPatchReplacesAndInsertsItems) {
+    constexpr RibbonItem Pelna[] = {{"?A", "A", "a.ico", "2"}, {"?B", "B", "b.ico", "3"}, {"?C", "C", "c.ico", "4"}};
+    const WindowData baza{.ribbon = Pelna};
+    constexpr RibbonItem Zmiany[] = {
+        {"?X", "X", "x.ico", "3", 1, 4, 0, "?A"},
+        {"?Y", "Y", "y.ico", "4", 1, 4, 0, "?X"},
+        {"?C", "C2", "c.ico", "6"},
+        {"?Z", "Z", "z.ico", "7", 1, 4, 0, "?C"},
+    };
+    const WindowData s{.base = &baza, .ribbon = Zmiany};
+    std::vector<std::string> r;
+    for (const auto& p : ribbonOf(s)) r.push_back(std::string(p.control) + "|" + std::string(p.caption) + "|" + std::string(p.action));
+    EXPECT_EQ(r, (std::vector<std::string>{"?A|A|2", "?X|X|3", "?Y|Y|4", "?B|B|3", "?C|C2|6", "?Z|Z|7"}));
+    // A window on the patched one sees its items as its base's.
+    constexpr RibbonItem Dalej[] = {{"?Y", "Y2", "y.ico", "5"}, {"?W", "W", "w.ico", "8", 1, 4, 0, "?Y"}};
+    const WindowData t{.base = &s, .ribbon = Dalej};
+    r.clear();
+    for (const auto& p : ribbonOf(t)) r.push_back(std::string(p.control) + "|" + std::string(p.caption));
+    EXPECT_EQ(r, (std::vector<std::string>{"?A|A", "?X|X", "?Y|Y2", "?W|W", "?B|B", "?C|C2", "?Z|Z"}));
+
+    constexpr RibbonItem Zly[] = {{"?X", "X", "x.ico", "3", 1, 4, 0, "?NieMa"}};
+    const WindowData z{.base = &baza, .ribbon = Zly};
+    EXPECT_THROW(ribbonOf(z), std::logic_error);
+}
+
 // A stored VAT-7 (21) opened from the form dispatcher (the list's ?Change) runs this form.
 using vat7::test::FormTest;
 

@@ -29,6 +29,12 @@
 //   Rejestr_SortKategoriiDaty, Rejestr_SortKategoriiDatyMalejaco   the tab by number sorted by the
 //                                       date category (the highest of a document's lines; its
 //                                       order is the stored category's), both ways;
+//   Rejestr_SortMiastaIDataVat, Rejestr_SortKontrahentaIDatyWystawieniaMalejaco,
+//   Rejestr_SortDataVatINumeruFaktury, Rejestr_SortDataVatMalejacoIKontrahenta,
+//   Rejestr_SortRejestruIDatyWystawieniaMalejaco, Rejestr_SortNettoIDataVat,
+//   Rejestr_SortDataVatIBruttoMalejaco   orders of two columns (the second one chosen after the
+//                                       first): the first column's index walked, the documents
+//                                       of each of its values sorted by the second;
 //   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list (and of the
 //                                       lists by the issue date, the document's own number and
 //                                       the net sum);
@@ -51,9 +57,10 @@ const Long marzec = host::dayNumber(2026, 3, 1), kwiecien = host::dayNumber(2026
 // A page's rows as the list shows them, from the page's keys `klucze` (a SELECT of x, the sort
 // value, t and g, the document's type and number, in the list's order, cut at a page): the
 // document number, the contractor, net and VAT of its lines that pass `linie` (and are settled
-// on x when `poDacie`), gross; x descending when `malejaco`.
+// on x when `poDacie`), gross; x descending when `malejaco`; with `drugi` ("y" or "y DESC") the
+// keys also hold y, the second column of the order, between x and the document.
 std::string wiersze(const std::string& klucze, const std::string& linie = "1=1", bool poDacie = false,
-                    bool malejaco = false) {
+                    bool malejaco = false, const std::string& drugi = {}) {
     return "SELECT h.t, h.g, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN NumerDokumentu(n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp,"
            " n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac) ELSE NumerDokumentu(d.SAN_GIDTyp, 0, d.SAN_SaNTyp,"
            " d.SAN_SaNNumer, d.SAN_SaNRok, d.SAN_SaNSeria, d.SAN_SaNMiesiac) END, a.KnA_Akronim, a.KnA_Miasto,"
@@ -63,25 +70,30 @@ std::string wiersze(const std::string& klucze, const std::string& linie = "1=1",
            " a.KnA_GIDNumer = ifnull(n.TRN_KnANumer, d.SAN_KNANumer) JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND"
            " v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND"
            " s.TSV_GIDLp = v.TRV_GIDLp" + (poDacie ? " AND s.TSV_DataOP = h.x" : "") + " WHERE " + linie +
-           " GROUP BY h.x, h.t, h.g ORDER BY h.x" + (malejaco ? " DESC" : "") + ", h.t, h.g";
+           " GROUP BY h.x" + (drugi.empty() ? "" : ", h.y") + ", h.t, h.g ORDER BY h.x" + (malejaco ? " DESC" : "") +
+           (drugi.empty() ? "" : ", h." + drugi) + ", h.t, h.g";
 }
 
 // The tab by number sorted by a stored key (descending, with the documents still ascending, when
 // `malejaco`: a second click on the column): each table's headers joined to their keys in the
-// key's order, cut at a page, merged and cut again.
-std::string poKluczu(const char* klucz, bool malejaco = false) {
+// key's order, cut at a page, merged and cut again. With `drugi`, a second key column of the order
+// (descending when `drugiMalejaco`): the first one's index walked, each value's documents sorted
+// by the second.
+std::string poKluczu(const char* klucz, bool malejaco = false, const char* drugi = nullptr, bool drugiMalejaco = false) {
     const std::string kierunek = malejaco ? " DESC" : "";
+    const std::string y = drugi ? std::string(drugiMalejaco ? "y DESC" : "y") : std::string();
     auto galaz = [&](const char* tabela, const char* p, const char* kod) {
-        return std::string("SELECT * FROM (SELECT k.") + klucz + " x, k.KRV_GIDTyp t, k.KRV_GIDNumer g FROM HYK.KluczeRejestruVat"
+        return std::string("SELECT * FROM (SELECT k.") + klucz + " x, " + (drugi ? std::string("k.") + drugi + " y, " : "") +
+               "k.KRV_GIDTyp t, k.KRV_GIDNumer g FROM HYK.KluczeRejestruVat"
                " k JOIN HYK." + tabela + " n ON n." + p + "GIDNumer = k.KRV_GIDNumer AND n." + p + "GIDTyp = k.KRV_GIDTyp"
                " WHERE k.KRV_Tabela = " + kod + " AND k.KRV_VatTyp = 1 AND k.KRV_Lp = 0" +
                // The descending order's index holds the documents with lines (all of them here).
                (malejaco ? " AND k.KRV_Linie = 1" : "") + " ORDER BY k." + klucz + kierunek +
-               ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
+               (drugi ? ", k." + y : std::string()) + ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
     };
     return wiersze(galaz("TraNag", "TRN_", "1") + " UNION ALL " + galaz("SadNag", "SAN_", "10") + " ORDER BY x" + kierunek +
-                       ", t, g LIMIT " + Strona,
-                   "1=1", false, malejaco);
+                       (drugi ? ", " + y : std::string()) + ", t, g LIMIT " + Strona,
+                   "1=1", false, malejaco, y);
 }
 
 // A date tab of March: the settlement lines of the month's purchases (by the deduction date, the
@@ -157,6 +169,20 @@ std::vector<Przypadek>& przypadki() {
         {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true), {}},
         {"SortKategoriiDaty", Tab_WgNumeru, "KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP"), {}},
         {"SortKategoriiDatyMalejaco", Tab_WgNumeru, "-KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP", true), {}},
+        // Two columns: the first one's ties (a town, a register: about a hundred thousand
+        // documents; a day: about a thousand) sorted by the second.
+        {"SortMiastaIDataVat", Tab_WgNumeru, "KNAMIASTO,DATAVAT", poKluczu("KRV_Miasto", false, "KRV_DataPO"), {}},
+        {"SortKontrahentaIDatyWystawieniaMalejaco", Tab_WgNumeru, "KNAAKRONIM,-DATAWYST",
+         poKluczu("KRV_Akronim", false, "KRV_DataWyst", true), {}},
+        {"SortDataVatINumeruFaktury", Tab_WgNumeru, "DATAVAT,NUMERFAKTURY",
+         poKluczu("KRV_DataPO", false, "KRV_NumerDokumentu"), {}, true},
+        {"SortDataVatMalejacoIKontrahenta", Tab_WgNumeru, "-DATAVAT,KNAAKRONIM",
+         poKluczu("KRV_DataPO", true, "KRV_Akronim"), {}},
+        {"SortRejestruIDatyWystawieniaMalejaco", Tab_WgNumeru, "VATREJESTR,-DATAWYST",
+         poKluczu("KRV_VatRejestr", false, "KRV_DataWyst", true), {}},
+        {"SortNettoIDataVat", Tab_WgNumeru, "NETTO,DATAVAT", poKluczu("KRV_SumNetto", false, "KRV_DataPO"), {}},
+        {"SortDataVatIBruttoMalejaco", Tab_WgNumeru, "DATAVAT,-BRUTTO",
+         poKluczu("KRV_DataPO", false, "KRV_SumBrutto", true), {}},
     };
     return p;
 }

@@ -207,6 +207,51 @@ protected:
         sortowanie = s;
         pelneNazwy = pelne;
     }
+    // Three thousand more purchases of March on three contractors (a town, a day, an acronym
+    // shared by a thousand or more documents), analysed.
+    static void wieleDokumentow() {
+        host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraNag"
+                          " (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_VatTyp,"
+                          " TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_DataPO, TRN_KnANumer) SELECT 1521, 1,"
+                          " 5000 + i, 1, i, 2026, 1, 'ZAK', 2026, 3, 1 + i % 28, 1 + i % 28, 100 + i % 3 FROM n");
+        host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraVat"
+                          " (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) SELECT 1521, 1, 5000 + i, 1, 1 FROM n");
+        host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraSVat"
+                          " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok, TSV_DeklMiesiac)"
+                          " SELECT 1521, 1, 5000 + i, 1, 1, 1, 2026, 3 FROM n");
+        host::db::execRaw("ANALYZE");
+    }
+
+    // The first page and the page after it of the purchases in register "ZAK" under each order
+    // (pages of 50 rows): the plan of each read names the order's index, and `sprawdz` gets the
+    // plan, the index's line of it and whether it is the second page.
+    template <std::size_t N, class F>
+    void planyStron(const std::pair<const char*, const char*> (&przypadki)[N], F&& sprawdz) {
+        for (const auto& [s, indeks] : przypadki) {
+            SCOPED_TRACE(s);
+            PrzegladRejestru p;
+            p.Filtr.lZakupSprzedaz = 1;
+            p.Filtr.Rejestr = "ZAK";
+            p.Filtr.FirmaNumer = 1;
+            p.Filtr.MiesiacCzyKwartal = 2;
+            p.UstawSortowanie(s);
+            ASSERT_TRUE(p.Przygotuj());
+            auto& e = p.Silnik();
+            e.UstawKonfiguracje(50, 1000, 100, 3);
+            ASSERT_EQ(e.NaPoczatek(), 0) << host::FERROR();
+            for (bool nastepna : {false, true}) {
+                if (nastepna) {
+                    e.ListaPozycjaKursora = Long(p.Lista().records());
+                    ASSERT_EQ(e.StronaWDol(), 0) << host::FERROR();
+                }
+                const std::string plan = planOstatniego(p);
+                const auto at = plan.find(indeks);
+                ASSERT_NE(at, std::string::npos) << nastepna << "\n" << plan;
+                sprawdz(plan, plan.substr(at, plan.find('\n', at) - at), nastepna);
+            }
+        }
+    }
+
     // The sorts by a sum of the document's lines, both directions.
     static constexpr const char* SortySum[] = {"NETTO", "-NETTO", "VAT", "-BRUTTO"};
 
@@ -535,16 +580,7 @@ TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
 // many documents share a town (a date, a register) here, so such a sort would read them all. A
 // header's column ascending walks its own index too, not the headers sorted.
 TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
-    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraNag"
-                      " (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_VatTyp,"
-                      " TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_DataPO, TRN_KnANumer) SELECT 1521, 1,"
-                      " 5000 + i, 1, i, 2026, 1, 'ZAK', 2026, 3, 1 + i % 28, 1 + i % 28, 100 + i % 3 FROM n");
-    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraVat"
-                      " (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) SELECT 1521, 1, 5000 + i, 1, 1 FROM n");
-    host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraSVat"
-                      " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok, TSV_DeklMiesiac)"
-                      " SELECT 1521, 1, 5000 + i, 1, 1, 1, 2026, 3 FROM n");
-    host::db::execRaw("ANALYZE");
+    wieleDokumentow();
     const std::pair<const char*, const char*> przypadki[] = {
         {"-KNAMIASTO", "KRV_WgMiastaMalejaco"},
         {"-KNAAKRONIM", "KRV_WgAkronimuMalejaco"},
@@ -565,34 +601,66 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
         {"BRUTTO", "KRV_WgSumBrutto"},
         {"KATDATYOP:OPIS", "KRV_WgKatDatyOP"},
     };
-    for (const auto& [s, indeks] : przypadki) {
-        SCOPED_TRACE(s);
-        PrzegladRejestru p;
-        p.Filtr.lZakupSprzedaz = 1;
-        p.Filtr.Rejestr = "ZAK";
-        p.Filtr.FirmaNumer = 1;
-        p.Filtr.MiesiacCzyKwartal = 2;
-        p.UstawSortowanie(s);
-        ASSERT_TRUE(p.Przygotuj());
-        auto& e = p.Silnik();
-        e.UstawKonfiguracje(50, 1000, 100, 3);
-        ASSERT_EQ(e.NaPoczatek(), 0) << host::FERROR();
-        for (bool nastepna : {false, true}) {
-            if (nastepna) {
-                e.ListaPozycjaKursora = Long(p.Lista().records());
-                ASSERT_EQ(e.StronaWDol(), 0) << host::FERROR();
-            }
-            const std::string plan = planOstatniego(p);
-            const auto at = plan.find(indeks);
-            ASSERT_NE(at, std::string::npos) << nastepna << "\n" << plan;
-            EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
-            // The page after the first starts at its bound: a seek, not a pass over the rows before it.
-            if (nastepna) {
-                const std::string wiersz = plan.substr(at, plan.find('\n', at) - at);
-                EXPECT_TRUE(wiersz.find("<?") != std::string::npos || wiersz.find(">(?") != std::string::npos) << plan;
-            }
+    planyStron(przypadki, [](const std::string& plan, const std::string& wiersz, bool nastepna) {
+        EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
+        // The page after the first starts at its bound: a seek, not a pass over the rows before it.
+        if (nastepna) {
+            EXPECT_TRUE(wiersz.find("<?") != std::string::npos || wiersz.find(">(?") != std::string::npos) << plan;
         }
+    });
+}
+
+// An order of two columns (a second column chosen after the first): each page walks the first
+// column's order from its bound and sorts the documents that tie on it by the second, so the
+// pages give the full query's rows both ways, pages of 1 to 7 rows whose bounds fall inside the
+// ties of the first column (few towns, days and registers here).
+TEST_F(KluczeRejestruTest, TwoColumnOrdersPageAsTheFullQuery) {
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    const PrzypadekKlucza przypadki[] = {
+        {1, Tab_WgNumeru, "KNAMIASTO,DATAVAT", 0},
+        {1, Tab_WgNumeru, "-KNAMIASTO,NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "KNAAKRONIM,-DATAWYST", 1},
+        {1, Tab_WgNumeru, "DATAVAT,NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "-DATAVAT,KNAAKRONIM", 0},
+        {1, Tab_WgNumeru, "NUMERFAKTURY,-DATAVAT", 0},
+        {1, Tab_WgNumeru, "VATREJESTR,-DATAWYST", 0},
+        {1, Tab_WgNumeru, "-DATAWPLYW,VATNUMER", 0},
+        {1, Tab_WgNumeru, "NUMERDOKUMENTU,OCR", 0},
+        {1, Tab_WgNumeru, "OCR,KNAMIASTO", 0},
+        {1, Tab_WgNumeru, "VATNUMER,-VATREJESTR", 0},
+        {1, Tab_WgNumeru, "KATDATYOP:OPIS,NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "NETTO,DATAVAT", 0},
+        {1, Tab_WgNumeru, "DATAVAT,-BRUTTO", 0},
+        {2, Tab_WgNumeru, "KNAMIASTO,-DATAWPLYW", 0},
+        {2, Tab_WgNumeru, "DATAWYST,NUMERFAKTURY", 0},
+        {1, Tab_WgDatyObowPodat, "KNAMIASTO,NUMERFAKTURY", 0},
+        {1, Tab_VAT7, "NUMERFAKTURY,KNAAKRONIM", 0},
+    };
+    for (const auto& p : przypadki) {
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
+        porownaj(std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie);
     }
+}
+
+// An order of two columns walks the first column's own index (each direction its own) from the
+// page's bound and sorts only the documents of the values it passes by the second column, never
+// every document of the register sorted; the page after the first seeks to its bound.
+TEST_F(KluczeRejestruTest, ATwoColumnOrderWalksTheFirstColumnsIndex) {
+    wieleDokumentow();
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"KNAMIASTO,DATAVAT", "KRV_WgMiasta"},
+        {"-DATAVAT,KNAAKRONIM", "KRV_WgDatyPOMalejaco"},
+        {"VATREJESTR,-DATAWYST", "KRV_WgVatRejestr"},
+        {"NUMERFAKTURY,-VATNUMER", "KRV_WgNumeruDokumentu"},
+        {"NETTO,DATAVAT", "KRV_WgSumNetto"},
+    };
+    planyStron(przypadki, [](const std::string& plan, const std::string& wiersz, bool nastepna) {
+        EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("SCAN HYK.TraNag"), std::string::npos) << plan;
+        if (nastepna) {
+            EXPECT_TRUE(wiersz.find("<?") != std::string::npos || wiersz.find(">?") != std::string::npos) << plan;
+        }
+    });
 }
 
 // A new table of keys is filled for the documents already there: the keys made again from

@@ -276,6 +276,10 @@ paging::Warunek warunekWiersza(const std::vector<paging::QTPOLAZAPYTANIA>& kolum
 
 }  // namespace
 
+// An order of two or more columns walks the first one's index from the page's bound and sorts the
+// documents of each value it passes by the rest (a stored key per pair of columns would be an
+// index per pair); documents that lack a stored value the order reads (a data correction's
+// contractor, sums and category) join every page instead.
 paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
                                                        const paging::Granica& granica, bool wstecz, long top,
                                                        const std::string& filtr) const {
@@ -310,13 +314,19 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         else kolumny.push_back(k);
     }
     if (kolumny.empty()) return {};
+    // The user's order has a column after the first (the document's keys follow the last one).
+    const bool dwieKolumny = kolumny.size() > 1 && wielkie(kolumny[1].Nazwa) != "TTV_GIDTYP";
     std::vector<Zrodlo> zrodla;
     // What gives each column's value over the page's FROM: a computed column's expression, the
     // tab's date column for the date the tab shows, else the column itself.
     std::vector<std::string> wartosci;
     bool kontrahent = false, kluczDokumentu = false, suma = false;
-    // A sort's leading column walks a key's index only when the document's keys follow it.
-    const bool prowadziPrzedKluczami = kolumny.size() == 1 || wielkie(kolumny[1].Nazwa) == "TTV_GIDTYP";
+    // Which columns are the contractor's keys (read from the key row of the row's own line), and
+    // the stored values of a document some documents have none of (the sums and the date category
+    // of a data correction, whose rows each have their own): the walk passes over such documents,
+    // and they join every page instead, which orders them by the page's own values.
+    std::vector<bool> kontrahentKolumna;
+    std::vector<std::string> bezWartosci;
     for (auto& k : kolumny) {
         const std::string n = wielkie(k.Nazwa);
         wartosci.push_back(k.Wyrazenie.empty() ? k.Nazwa : k.Wyrazenie);
@@ -329,6 +339,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         } else if (n == "TTV_PDMAKRONIM" || n == "TTV_PDMMIASTO") {
             if (!domyslneAdresy) return {};
             w = n == "TTV_PDMMIASTO" ? "k.KRV_Miasto" : s_.WyswietlanieDanychKontrahenta == 1 ? "k.KRV_Nazwa" : "k.KRV_Akronim";
+            kontrahentKolumna.resize(std::size_t(&k - kolumny.data()) + 1);
+            kontrahentKolumna.back() = true;
             // The page's rows read the key of their own line (text compared by bytes, as walked).
             wartosci.back() = "KRVS." + w.substr(2);
             kontrahent = true;
@@ -345,15 +357,18 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
         } else if (!linia.empty() && n == linia) {
             w = n, z = Zrodlo::Linia;
-        } else if (const char* sumaKlucza = kluczSumy(n); sumaKlucza && &k == &kolumny.front() && prowadziPrzedKluczami &&
-                                                  s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
+        } else if (const char* sumaKlucza = kluczSumy(n);
+                   sumaKlucza && s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
             // A document's value over all its lines (one row per document on this tab, no
-            // condition on the lines): the stored value's index gives the order.
+            // condition on the lines): the stored value's index gives the order. The three sums
+            // are stored all or none, so one of them tells.
             w = std::string("k.KRV_") + sumaKlucza, kluczDokumentu = suma = true;
+            const std::string brak = std::string(sumaKlucza) == "KatDatyOP" ? "k.KRV_KatDatyOP" : "k.KRV_SumNetto";
+            if (std::find(bezWartosci.begin(), bezWartosci.end(), brak) == bezWartosci.end()) bezWartosci.push_back(brak);
         } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
-                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() && prowadziPrzedKluczami) {
-            // A header column that leads the order before the document's keys: its stored key's
-            // index gives the whole order (the headers' indexes start with other columns).
+                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front()) {
+            // A header column that leads the order: its stored key's index gives the order (the
+            // headers' indexes start with other columns); a second column sorts its ties.
             w = "k.KRV_" + klucz, kluczDokumentu = true;
         } else if (k.Wyrazenie.empty() && naglowek.count(n)) {
             w = "b." + k.Nazwa, z = Zrodlo::Naglowek;
@@ -364,9 +379,18 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         k.Wyrazenie.clear();
         zrodla.push_back(z);
     }
-    // A contractor's keys and the other keys of a document are rows of their own.
-    if (kontrahent && kluczDokumentu) return {};
+    kontrahentKolumna.resize(kolumny.size());
+    // A contractor's keys and the other keys of a document are one key row, the document's, but
+    // on a data correction (a contractor per line, the document's row without one): under such
+    // an order those join every page, as the documents without a stored value do.
     const bool zKluczem = kontrahent || kluczDokumentu;
+    const bool kontrahentZDokumentem = kontrahent && kluczDokumentu;
+    if (kontrahentZDokumentem)
+        for (std::size_t i = 0; i < kolumny.size(); ++i)
+            if (kontrahentKolumna[i]) {
+                bezWartosci.push_back(kolumny[i].Nazwa);
+                break;
+            }
     // The rows are per document and date, or the tab's period is a condition on the lines (the
     // VAT-7 and summary tabs: the declaration month): the walk reads the lines, so that the
     // database may start from the lines of the period rather than from the order's index.
@@ -392,7 +416,19 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         order += (order.empty() ? "" : ", ") + a + ((kolumny[i].Malejaco != 0) != wstecz ? " desc" : "");
         grupa += (grupa.empty() ? "" : ", ") + kolumny[i].Nazwa;
     }
-    const paging::Warunek warunekGranicy = warunekWiersza(kolumny, granica);
+    paging::Warunek warunekGranicy = warunekWiersza(kolumny, granica);
+    // An order of more columns than the stored key's index holds walks that index from the first
+    // column's bound, taken inclusive (its ties go on past the bound by the next columns), and
+    // sorts each value's documents by the rest.
+    if (zrodla.front() == Zrodlo::Klucz && dwieKolumny && !warunekGranicy.empty()) {
+        paging::Granica g = granica;
+        g.typ = g.typ == 10 ? 11 : g.typ == 12 ? 13 : g.typ >= 14 && g.typ <= 17 ? 15 : g.typ;
+        const paging::Warunek prowadzaca = warunekWiersza({kolumny.front()}, g);
+        if (!prowadzaca.empty() && prowadzaca.sql != "1=1") {
+            warunekGranicy.sql = "(" + prowadzaca.sql + ") and (" + warunekGranicy.sql + ")";
+            warunekGranicy.params.insert(warunekGranicy.params.begin(), prowadzaca.params.begin(), prowadzaca.params.end());
+        }
+    }
     // The documents at a strict bound, each walked whole (a correction's rows past the bound).
     std::vector<paging::Warunek> brzegi;
     if (!kluczeKolejnosci.empty()) {
@@ -423,14 +459,16 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string liniaDokumentu =
         " join HYK.TraVat on b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer join HYK.TraSVat on trv_Gidtyp ="
         " tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp";
+    std::string saWartosci;
+    for (const auto& w : bezWartosci) saWartosci += " and " + w + " is not null";
     auto warunkiKluczy = [&](const char* tabela) {
-        return std::string("k.KRV_Tabela = ") + tabela + (suma ? " and " + kolumny.front().Nazwa + " is not null" : "") +
+        return std::string("k.KRV_Tabela = ") + tabela + saWartosci +
                (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and " +
-               (kontrahent ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())]
-                                     .Nazwa +
-                                 " is not null"
-                           : std::string("k.KRV_Lp = 0"));
+               (kontrahent && !kontrahentZDokumentem
+                    ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())].Nazwa +
+                          " is not null"
+                    : std::string("k.KRV_Lp = 0"));
     };
     auto zKluczami = [&](const char* tabela) {
         return zKluczem ? " join HYK.KluczeRejestruVat k on " + warunkiKluczy(tabela) : std::string();
@@ -515,20 +553,32 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // A document walked more than once (its dates, its lines' contractors) is one document of u1.
     std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
     for (const auto& b : brzegi) scal = "select * from (" + scal + ") union all " + galezie(b, {});
-    if (suma) {
-        // The documents with no stored sums (a data correction: a row per contractor of its lines,
-        // each with sums of its own; lines whose sums the list cannot take) join each page, whose
-        // rows the list's own sums then order and cut. There are few; an index holds only them.
-        auto bezSumy = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
-                           const char* uTyp) {
-            return " union all select " + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
-                   naglowkiTabeli(select, tabela, warunekNaglowka) + " where k.KRV_Tabela = " + uTyp +
-                   (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
-                   " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
-                   " k.KRV_Linie = 1 and " + kolumny.front().Nazwa + " is null";
+    if (!bezWartosci.empty()) {
+        // The documents without a stored value the order reads (a data correction: a row per
+        // contractor of its lines, each with sums and a contractor of its own; lines whose sums
+        // the list cannot take) join each page, whose rows the list's own values then order and
+        // cut. There are few; an index holds only them. Each once: by the first value it lacks.
+        auto bez = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
+                       const char* uTyp) {
+            std::string out;
+            for (std::size_t i = 0; i < bezWartosci.size(); ++i) {
+                std::string brak = bezWartosci[i] + " is null";
+                for (std::size_t j = 0; j < i; ++j) brak += " and " + bezWartosci[j] + " is not null";
+                const std::string warunek =
+                    std::string(" where k.KRV_Tabela = ") + uTyp +
+                    (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
+                    " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
+                    " k.KRV_Linie = 1 and " + brak;
+                out += " union all select " + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
+                       naglowkiTabeli(select, tabela, warunekNaglowka) +
+                       // Rows per document and date (or a period on the lines): its lines that pass.
+                       (poLiniach ? liniaDokumentu + zlaczeniaFiltru + warunek + warunkiLinii + " group by " + grupa
+                                  : warunek);
+            }
+            return out;
         };
-        scal = "select * from (" + scal + ")" + bezSumy(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
-               bezSumy(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");
+        scal = "select * from (" + scal + ")" + bez(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
+               bez(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");
     }
     // The page's rows meet their lines and the names the list shows; the contractor cards and the
     // headers again only when the conditions name them (each a join on a unique key: the rows
@@ -558,7 +608,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // they were walked by, so grouping and ordering them computes nothing per line.
     if (kluczDokumentu)
         for (std::size_t i = 0; i < kolumny.size(); ++i)
-            if (zrodla[i] == Zrodlo::Klucz) {
+            if (zrodla[i] == Zrodlo::Klucz && !kontrahentKolumna[i]) {
                 const std::string k = "RVWK" + std::to_string(i + 1);
                 kolumnyU1 += ", w.RVW" + std::to_string(i + 1) + " " + k;
                 strona.kolumny[i] = k;

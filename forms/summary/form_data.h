@@ -167,7 +167,7 @@ public:
     void SumujSekcje();
     void PoliczArkusze();
 
-    // ---- correction (correction.cpp) -----------------------------------------------------------------
+    // ---- correction (correction_rowstatus.cpp) -------------------------------------------------------
     Step ZnajdzPoprzedniaDeklaracje();
     void ZbudujKorekte(Section& s);
     void GrupujParyKorekty(Section& s);

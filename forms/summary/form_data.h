@@ -15,6 +15,7 @@
 #include "engine/vatcalc/vatue_queues.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/summary/callofstock_text.h"
+#include "forms/summary/status.h"
 #include "forms/summary/version.h"
 #include "host/db/record.h"
 #include "host/db/record_lock.h"
@@ -170,7 +171,7 @@ public:
     void SumujSekcje();
     void PoliczArkusze();
 
-    // ---- correction (correction.cpp) -----------------------------------------------------------------
+    // ---- correction (correction_rowstatus.cpp) -------------------------------------------------------
     Step ZnajdzPoprzedniaDeklaracje();
     void ZbudujKorekte(Section& s);
     void GrupujParyKorekty(Section& s);
@@ -218,7 +219,5 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g);
 
 // Numbers stored as text: plain decimal text, without a fraction when whole.
 std::string liczbaJakoTekst(long long n);
-// The identity text of a VAT-UEK row (country and VAT number, blanks around removed).
-std::string przytnij(std::string_view t);
 
 }  // namespace summary

@@ -35,8 +35,6 @@ Decimal SummaryData::zaokraglij(const Decimal& d, Byte nieZaokraglaj) const {
 
 std::string liczbaJakoTekst(long long n) { return std::to_string(n); }
 
-std::string przytnij(std::string_view t) { return host::CLIP(host::LEFT(t)); }
-
 void SummaryData::GrupujPozycjeSekcji(Section& s) {
     s.grupy.free();
     s.detale.free();

@@ -1,7 +1,16 @@
 // The sending state of a summary declaration: the state text, the receipt date texts and the
-// take-over of a downloaded receipt.
+// take-over of a downloaded receipt; and the one copy of the texts the VAT-27 forms share.
+#include "forms/summary/status.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "forms/summary/form_data.h"
 #include "host/db/record.h"
+#include "host/rt/date.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/translator.h"
@@ -10,70 +19,67 @@ namespace summary {
 
 using host::db::buf;
 
+std::string przytnij(std::string_view t) { return host::CLIP(host::LEFT(t)); }
+
+std::string dataD06(Long dzien) {
+    if (dzien == 0) return "";
+    const auto d = host::calendarDate(dzien);
+    return fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
+}
+
+Long dataZD06(const std::string& tekst) {
+    const std::string s = przytnij(tekst);
+    int d = 0, m = 0, y = 0;
+    if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
+    return host::dayNumber(y, m, d);
+}
+
+std::string TekstZnacznikaCzasu(const std::string& z) {
+    std::string wynik = host::CLIP(z.substr(0, std::min<std::size_t>(10, z.size())));
+    // The time only past a "T" after the date, and only when it has its seconds.
+    const std::size_t t = z.find('T');
+    if (t != std::string::npos && t >= 10) {
+        const std::size_t k1 = z.find(':', t + 1);
+        const std::size_t k2 = k1 == std::string::npos ? k1 : z.find(':', k1 + 1);
+        if (k2 != std::string::npos) wynik += " " + z.substr(t + 1, k2 + 3 - (t + 1));
+    }
+    return host::cut(host::CLIP(wynik), 20);
+}
+
+const char* stanWysylki(Short rok, Short miesiac, std::string_view refId, std::string_view kod, bool odebrano) {
+    if (rok < 2008 && miesiac < 1) return "Nie dotyczy";
+    if (przytnij(refId).empty()) return "Nie wysłano";
+    const long s = std::strtol(przytnij(host::cut(kod, 8)).c_str(), nullptr, 10);
+    if (s > 300 && s < 400) return "Wysłano/trwa przetwarzanie";
+    if (s == 200) return odebrano ? "Wysłano/odebrano UPO" : "Wysłano/nie odebrano UPO";
+    if (s > 100 && s < 200) return "Błąd wysyłania";
+    if (s > 400 && s < 500) return "Odrzucono";
+    return nullptr;
+}
+
+void przejmijOdpowiedz(const vat7::Grupo& g, std::string& refId, std::string& kod, std::string& opis, std::string& upo) {
+    if (!przytnij(g.RefId).empty()) refId = g.RefId;
+    kod = g.sStatus;
+    opis = g.sOpisStatusu;
+    upo = g.sUPO;
+}
+
 Step SummaryData::UstawStatusWysylki() {
     const auto& p = buf<PodNag>();
-    const host::TlumaczClass t;
-    if (p.Rok < 2008 && p.Miesiac < 1) {
-        StanWysylki = t.TlumaczTekst("Nie dotyczy");
-        return Step::GoOn;
-    }
-    if (przytnij(RefId).empty()) {
-        StanWysylki = t.TlumaczTekst("Nie wysłano");
-        return Step::GoOn;
-    }
-    long s = 0;
-    try {
-        s = przytnij(StatusKod).empty() ? 0 : std::stol(przytnij(host::cut(StatusKod, 8)));
-    } catch (...) {
-        s = 0;
-    }
-    if (s > 300 && s < 400) {
-        StanWysylki = t.TlumaczTekst("Wysłano/trwa przetwarzanie");
-    } else if (s == 200) {
-        const bool potwierdzenie =
-            !PUPO.sNazPodmPrzyjmujacego.empty() || !PUPO.sSkrotDokumentu.empty() || !PUPO.sSkrotZlStrukt.empty() ||
-            !PUPO.sNazwaStruktLog.empty() || !PUPO.sDataWplyniecia.empty() || !PUPO.sStempelCzasu.empty() ||
-            !PUPO.sNIP1.empty() || !PUPO.sPrzyjeto.empty() || !PUPO.sSigningTime.empty();
-        StanWysylki = t.TlumaczTekst(potwierdzenie ? "Wysłano/odebrano UPO" : "Wysłano/nie odebrano UPO");
-    } else if (s > 100 && s < 200) {
-        StanWysylki = t.TlumaczTekst("Błąd wysyłania");
-    } else if (s > 400 && s < 500) {
-        StanWysylki = t.TlumaczTekst("Odrzucono");
-    }
+    const char* t = stanWysylki(p.Rok, p.Miesiac, RefId, StatusKod, odebranoUPO([&](Short i) { return *PUPO.field(i); }));
+    if (t) StanWysylki = host::TlumaczClass().TlumaczTekst(t);
     StanWysylki = host::cut(StanWysylki, 100);
     return Step::GoOn;
 }
 
-namespace {
-// "date T time": the date (10 characters) and, past a "T" after it, the time up to the seconds.
-std::string dataZCzasem(const std::string& s, bool potwierdzenie) {
-    const std::string data = host::CLIP(host::cut(s, 10));
-    const int t = host::INSTRING("T", s);
-    if (t <= 10) return data;
-    // INSTRING counts from its start position: the positions below are absolute.
-    const int r1 = host::INSTRING(":", s, 1, t + 1);
-    const int c1 = r1 ? t + r1 : 0;
-    const int r2 = c1 ? host::INSTRING(":", s, 1, c1 + 1) : 0;
-    const int c2 = r2 ? c1 + r2 : 0;
-    const int koniec = c2 ? c2 + 2 : t;
-    if (potwierdzenie && koniec <= t) return data;
-    const std::string czas = host::cut(std::string_view(s).substr(host::cut(s, std::size_t(t)).size()), std::size_t(koniec - t));
-    return host::cut(host::CLIP(data + " " + czas), 20);
-}
-}  // namespace
-
 Step SummaryData::FormatujDatyUPO() {
-    DataRejestracjiTekst = dataZCzasem(PUPO.sDataWplyniecia, false);
-    DataPotwierdzeniaTekst = dataZCzasem(PUPO.sSigningTime, true);
+    DataRejestracjiTekst = TekstZnacznikaCzasu(PUPO.sDataWplyniecia);
+    DataPotwierdzeniaTekst = TekstZnacznikaCzasu(PUPO.sSigningTime);
     return Step::GoOn;
 }
 
 Step SummaryData::PrzejmijUPO() {
-    // A download that returned no reference number keeps the declaration's own.
-    if (!przytnij(PUPO.RefId).empty()) RefId = PUPO.RefId;
-    StatusKod = PUPO.sStatus;
-    OpisStatusu = PUPO.sOpisStatusu;
-    TekstUPO = PUPO.sUPO;
+    przejmijOdpowiedz(PUPO, RefId, StatusKod, OpisStatusu, TekstUPO);
     (void)UstawStatusWysylki();
     return FormatujDatyUPO();
 }

@@ -36,14 +36,6 @@ std::string dataTekst(Long dzien, const char* wzor) {
     return fmt::format(fmt::runtime(wzor), d.year, d.month, d.day);
 }
 
-// "dd-mm-yyyy" back to a day number; 0 for a text that is no date.
-Long dzienZTekstu(const std::string& t) {
-    int d = 0, m = 0, y = 0;
-    const std::string s = host::CLIP(t);
-    if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
-    return host::dayNumber(y, m, d);
-}
-
 Long liczbaZeZnakow(const std::string& t) {
     try {
         return host::CLIP(t).empty() ? 0 : Long(std::stol(host::LEFT(t)));
@@ -100,13 +92,7 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::FilerFirstName: w = ImieSkladajacego; break;
     case Source::FilerSurname: w = NazwiskoSkladajacego; break;
     case Source::Phone: w = Telefon; break;
-    case Source::FillDate: {
-        if (DataWypelnienia) {
-            const auto d = host::calendarDate(DataWypelnienia);
-            w = fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
-        }
-        break;
-    }
+    case Source::FillDate: w = dataD06(DataWypelnienia); break;
     case Source::SheetCounter: break;
     }
     return h.width ? host::cut(w, std::size_t(h.width)) : w;
@@ -131,7 +117,7 @@ void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
     case Source::FilerFirstName: ImieSkladajacego = tekst(); break;
     case Source::FilerSurname: NazwiskoSkladajacego = tekst(); break;
     case Source::Phone: Telefon = tekst(); break;
-    case Source::FillDate: DataWypelnienia = dzienZTekstu(e.Opis); break;
+    case Source::FillDate: DataWypelnienia = dataZD06(e.Opis); break;
     case Source::SheetCounter: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
     case Source::Month: case Source::Year: break;
     }

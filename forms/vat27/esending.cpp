@@ -14,26 +14,13 @@ std::string Formularz::tekst(std::string_view t) const {
 void Formularz::UstawStatusWysylki() {
     const auto& p = host::db::buf<PodNag>();
     const auto& d = dane;
-    const long kod = std::strtol(przytnij(d.sEStatusUPO).c_str(), nullptr, 10);
-    // The receipt fields whose presence says the receipt came: 220-226, 228 and 229.
-    bool odebrano = false;
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) odebrano = odebrano || !przytnij(d.upo[size_t(i)]).empty();
-    const char* t = nullptr;
-    if (p.Rok < 2008 && p.Miesiac < 1) t = "Nie dotyczy";
-    else if (przytnij(d.RefId).empty()) t = "Nie wysłano";
-    else if (kod > 300 && kod < 400) t = "Wysłano/trwa przetwarzanie";
-    else if (kod == 200) t = odebrano ? "Wysłano/odebrano UPO" : "Wysłano/nie odebrano UPO";
-    else if (kod > 100 && kod < 200) t = "Błąd wysyłania";
-    else if (kod > 400 && kod < 500) t = "Odrzucono";
-    if (t) dane.sStatusUPO = tekst(t);
+    const bool odebrano = summary::odebranoUPO([&](Short item) -> const std::string& { return d.upo[size_t(item - 220)]; });
+    if (const char* t = summary::stanWysylki(p.Rok, p.Miesiac, d.RefId, d.sEStatusUPO, odebrano)) dane.sStatusUPO = tekst(t);
 }
 
 void Formularz::PrzepiszUPO(vat7::Grupo& g) {
     auto& d = dane;
-    if (!przytnij(g.RefId).empty()) d.RefId = g.RefId;
-    d.sEStatusUPO = g.sStatus;
-    d.OpisStatusu = g.sOpisStatusu;
-    d.UPO = g.sUPO;
+    summary::przejmijOdpowiedz(g, d.RefId, d.sEStatusUPO, d.OpisStatusu, d.UPO);
     for (Short item = 220; item <= 233; ++item)
         if (const std::string* pole = g.field(item)) d.upo[size_t(item - 220)] = *pole;
     UstawStatusWysylki();

@@ -135,10 +135,8 @@ private:
     bool zapisywany(size_t i, const QTTRANSVAT27B& r) const;
 };
 
-// "dd-mm-yyyy" of a day number (empty for 0), and back (0 for a text that is no date).
-std::string dataD06(Long dzien);
-Long dataZD06(const std::string& tekst);
-// A receipt time stamp "date T time" as "date time" (hours, minutes, seconds), or the date alone.
-std::string TekstZnacznikaCzasu(const std::string& znacznik);
+using summary::dataD06;
+using summary::dataZD06;
+using summary::TekstZnacznikaCzasu;
 
 }  // namespace vat27

@@ -26,8 +26,6 @@ const host::Layout<Grupa>& Grupa::layout() {
     return l;
 }
 
-std::string przytnij(std::string_view s) { return host::LEFT(host::CLIP(s)); }
-
 namespace {
 
 bool ma16(Byte z) { return (z & eNazwaGrupy) != 0; }

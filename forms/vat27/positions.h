@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/vatcalc/vatue_queues.h"
+#include "forms/summary/status.h"
 #include "host/rt/decimal.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
@@ -46,8 +47,7 @@ struct Sumy {
     Suma dostawy, uslugi;
 };
 
-// Text comparison of the forms: leading and trailing blanks do not count.
-std::string przytnij(std::string_view s);
+using summary::przytnij;
 
 // --- plain form ---
 // Rewrites the computed queue C against the previous declaration's queue P of the same section:

@@ -24,30 +24,6 @@ namespace vat27 {
 
 using host::db::buf;
 
-std::string dataD06(Long dzien) {
-    if (dzien == 0) return "";
-    auto d = host::calendarDate(dzien);
-    return fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
-}
-
-Long dataZD06(const std::string& tekst) {
-    const std::string s = przytnij(tekst);
-    int d = 0, m = 0, y = 0;
-    if (s.size() != 10 || std::sscanf(s.c_str(), "%2d-%2d-%4d", &d, &m, &y) != 3 || !host::isValidDate(y, m, d)) return 0;
-    return host::dayNumber(y, m, d);
-}
-
-std::string TekstZnacznikaCzasu(const std::string& z) {
-    std::string wynik = z.substr(0, std::min<size_t>(10, z.size()));
-    const size_t t = z.find('T');
-    if (t != std::string::npos && t >= 10) {
-        const size_t k1 = z.find(':', t + 1);
-        const size_t k2 = k1 == std::string::npos ? k1 : z.find(':', k1 + 1);
-        if (k2 != std::string::npos) wynik += " " + z.substr(t + 1, k2 + 3 - (t + 1));
-    }
-    return host::cut(wynik, 20);
-}
-
 namespace {
 
 // The birth date of a natural person as year-month-day: the form holds it as "dd-mm-yyyy" or

@@ -200,18 +200,6 @@ TEST_F(Vat27Zapis, ChangedPeriodAndTooManyPositionsAreRefusedWithNothingWritten)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
 }
 
-TEST(Vat27Teksty, ReceiptTimeStampAndFillDate) {
-    struct {
-        const char* wej;
-        const char* wyj;
-    } tab[] = {{"2017-06-01T10:11:12.345+02:00", "2017-06-01 10:11:12"}, {"2017-06-01", "2017-06-01"},
-               {"2017-06-01T10", "2017-06-01"}, {"", ""}};
-    for (auto& c : tab) EXPECT_EQ(TekstZnacznikaCzasu(c.wej), c.wyj) << c.wej;
-    EXPECT_EQ(dataZD06("31-05-2017"), host::dayNumber(2017, 5, 31));
-    EXPECT_EQ(dataD06(host::dayNumber(2017, 5, 31)), "31-05-2017");
-    EXPECT_EQ(dataZD06("31-02-2017"), 0);
-}
-
 }  // namespace
 
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+// The texts of the sending state and of the stored dates that every summary form (VAT-UE, VAT-UEK,
+// VAT-27) shows and stores, written once.
+#include <string>
+#include <string_view>
+
+#include "host/rt/types.h"
+
+namespace vat7 {
+struct Grupo;
+}
+
+namespace summary {
+
+// Text comparison of the forms: leading and trailing blanks do not count.
+std::string przytnij(std::string_view t);
+
+// "dd-mm-yyyy" of a day number (empty for 0), and back (0 for a text that is no date).
+std::string dataD06(Long dzien);
+Long dataZD06(const std::string& tekst);
+
+// A receipt time stamp "date T time" as "date time" (up to the seconds), or the date alone.
+std::string TekstZnacznikaCzasu(const std::string& znacznik);
+
+// The receipt items whose presence says that the receipt came.
+inline constexpr Short PolaOdbioru[] = {220, 221, 222, 223, 224, 225, 226, 228, 229};
+// Whether a receipt came: `pole(item)` gives the text of a receipt item.
+template <class Pole>
+bool odebranoUPO(Pole&& pole) {
+    for (Short i : PolaOdbioru)
+        if (!przytnij(pole(i)).empty()) return true;
+    return false;
+}
+
+// The sending state of a declaration of a period, untranslated: from its reference number, the
+// sending's status code and whether the receipt came; nullptr for a code that names no state
+// (the state shown stays as it was).
+const char* stanWysylki(Short rok, Short miesiac, std::string_view refId, std::string_view kod, bool odebrano);
+
+// Takes over a downloaded receipt's reference number (a download without one keeps the form's,
+// so item 161 is never blanked), status code, description and receipt text.
+void przejmijOdpowiedz(const vat7::Grupo& g, std::string& refId, std::string& kod, std::string& opis, std::string& upo);
+
+}  // namespace summary

@@ -1,6 +1,7 @@
 // VAT-UEK: row statuses against the previous state, grouping of pairs whose identity changed,
 // the correction sums, and the previous state read from the declarations of the period.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v4.h"
 
 namespace {
 
@@ -150,11 +151,9 @@ TEST_F(SummaryPrevious, LaterCorrectionWinsAndWasRowsOfCorrectionsAreNotUsed) {
 }
 
 // The previous state counts the record's versions in both passes: the found flag and the rows
-// read. A version-5 summary of the month is no state of a version-7 correction; a record that
-// counts version 6 only reads neither version 5 nor version 7.
+// read. A version-5 summary of the month is no state of a version-7 correction, nor of a
+// VAT-UEK (4), which counts version 6 only (a version-7 summary refuses it before, see the header).
 TEST_F(SummaryPrevious, VersionsOfTheRecordInBothPasses) {
-    summary::SummaryVersion tylko6 = vatue::uek5;
-    tylko6.period.minWersja = tylko6.period.maxWersja = 6;
     struct Case {
         const summary::SummaryVersion* v;
         std::vector<Short> wersje;        // accepted VAT-UE of the month, one row each
@@ -162,8 +161,8 @@ TEST_F(SummaryPrevious, VersionsOfTheRecordInBothPasses) {
     };
     const Case cases[] = {
         {&vatue::uek5, {5, 6, 7}, {"B", "C"}},
-        {&tylko6, {5, 6, 7}, {"B"}},
-        {&tylko6, {5, 7}, {}},  // nothing to correct: 8331
+        {&vatue::uek4, {5, 6}, {"B"}},
+        {&vatue::uek4, {5}, {}},  // nothing to correct: 8331
     };
     for (const auto& k : cases) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");

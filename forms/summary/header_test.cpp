@@ -1,6 +1,7 @@
 // The header of a summary declaration: numbers under the write lock, the search for the
 // declaration of a period, the provisional header and the one-live-declaration check.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
 
 namespace {
@@ -62,12 +63,7 @@ TEST_F(SummaryHeader, PeriodSearchTakesOverOrRefuses) {
     // A live quarterly VAT-UE of the month's quarter: 8450 with the quarter and its version.
     naglowek(7686, 11, 2022, 2, 0, 6);
     SummaryData g(vatue::ue5, 17);
-    host::db::CLEAR<PodNag>();
-    host::db::buf<PodNag>().Rok = 2022;
-    host::db::buf<PodNag>().Miesiac = 5;
-    g.ZadanieWejsciowe = g.Zadanie = 1;
-    g.NowaDeklaracja = true;
-    EXPECT_EQ(g.UstawStatus(), Step::Leave);
+    EXPECT_EQ(otworzNowa(g, 2022, 5), Step::Leave);
     const auto* m = pokazano(8450);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->texts[0], "kwartale 02 2022");
@@ -91,15 +87,11 @@ TEST_F(SummaryHeader, CorrectionsByKindAndTheirPeriodCheck) {
     EXPECT_NE(pokazano(8450), nullptr);
 }
 
-// A record with the newer-summary check refuses a new correction of a period that a summary
-// or correction of the next version serves (8450, the header removed); only those two types
-// count, and not when cancelled. A record without the check never refuses for it.
+// VAT-UEK (4) refuses a new correction of a period that a summary or correction of version 7
+// serves (8450, the header removed); only those two types count (a VAT-7K of version 7 does not),
+// and not when cancelled. VAT-UEK (5) has no such check.
 TEST_F(SummaryHeader, NewCorrectionRefusedWhereANewerSummaryServesThePeriod) {
-    summary::SummaryVersion starsza = vatue::uek5;
-    starsza.id.ponWersja = 6;
-    starsza.checks.newerSummary =
-        "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja = ? AND PON_Rok = ? AND "
-        "PON_Miesiac = ? AND PON_Status <> 3";
+    const summary::SummaryVersion& starsza = vatue::uek4;
     struct Case {
         const summary::SummaryVersion* v;
         Short gidTyp, kind, wersja;
@@ -119,12 +111,7 @@ TEST_F(SummaryHeader, NewCorrectionRefusedWhereANewerSummaryServesThePeriod) {
         naglowek(k.gidTyp, k.kind, 2022, 3, k.status, k.wersja);
         host::svc::clearShownMessages();
         SummaryData f(*k.v, 18);
-        host::db::CLEAR<PodNag>();
-        host::db::buf<PodNag>().Rok = 2022;
-        host::db::buf<PodNag>().Miesiac = 3;
-        f.ZadanieWejsciowe = f.Zadanie = 1;
-        f.NowaDeklaracja = true;
-        EXPECT_EQ(f.UstawStatus(), k.refused ? Step::Leave : Step::GoOn) << k.gidTyp << "/" << k.wersja;
+        EXPECT_EQ(otworzNowa(f, 2022, 3), k.refused ? Step::Leave : Step::GoOn) << k.gidTyp << "/" << k.wersja;
         const std::string wlasne = "PON_GIDTyp = 7689 AND PON_Wersja = " + std::to_string(k.v->id.ponWersja);
         EXPECT_EQ(naglowkow(wlasne.c_str()), k.refused ? 0 : 1);
         const auto* m = pokazano(8450);

@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
 #include "host/rt/form_versions.h"
 
@@ -146,12 +147,10 @@ TEST_F(SummaryStore, RowsByTaxpayerKindAndRoundTrip) {
     EXPECT_EQ(gc.sumaN, Decimal::of("10.60"));
 }
 
-// A save keeps the call-off stock rows (written by their own editors); a record without that
-// section rewrites every row of the declaration, so nothing stale stays.
+// A save keeps the call-off stock rows (written by their own editors); VAT-UE (4), without that
+// section, rewrites every row of the declaration, so nothing stale stays.
 TEST_F(SummaryStore, SecondSaveKeepsCallOffStockRowsOnlyWhereTheRecordHasThem) {
-    summary::SummaryVersion bezCoS = vatue::ue5;
-    bezCoS.features.callOffStock = false;
-    for (const auto* v : {&vatue::ue5, &static_cast<const summary::SummaryVersion&>(bezCoS)}) {
+    for (const auto* v : {&vatue::ue5, &vatue::ue4}) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
         auto f = nowa(*v, 2022, 3);
         const Long id = zapisz(*f);
@@ -174,12 +173,12 @@ TEST_F(SummaryStore, SecondSaveKeepsCallOffStockRowsOnlyWhereTheRecordHasThem) {
 // A stored declaration in "Bufor" moved to another period takes that period's next number and
 // its second period column follows the month; one saved in its own period keeps its number.
 TEST_F(SummaryStore, DeclarationMovedToAnotherPeriodIsRenumbered) {
-    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
+    for (const auto* v : {&vatue::ue5, &vatue::uek5, &vatue::ue4, &vatue::uek4}) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
         const bool uek = v->correction == summary::Correction::SeparatePairs;
         if (uek) {
-            naglowek(7686, 17, 2022, 3, 1);
-            naglowek(7686, 17, 2022, 4, 1);
+            naglowek(7686, 17, 2022, 3, 1, v->id.ponWersja);
+            naglowek(7686, 17, 2022, 4, 1, v->id.ponWersja);
         }
         naglowek(v->id.gidTyp, v->id.monthlyKind, 2022, 4, 3, 7, 4);  // cancelled, number 4
         auto f = nowa(*v, 2022, 3);

@@ -49,16 +49,20 @@ protected:
         SeededDbTest::TearDown();
     }
 
-    // A form opened for a new declaration of a period, its provisional header added.
-    std::unique_ptr<SummaryData> nowa(const SummaryVersion& v, Short rok, Short miesiac, Short typ = 0) {
-        auto f = std::make_unique<SummaryData>(v, typ ? typ : v.id.monthlyKind);
+    // A new declaration of a period as the window opens it: the answer of the period search.
+    static Step otworzNowa(SummaryData& f, Short rok, Short miesiac) {
         host::db::CLEAR<PodNag>();
         auto& p = host::db::buf<PodNag>();
         p.Rok = rok;
         p.Miesiac = miesiac;
-        f->ZadanieWejsciowe = f->Zadanie = 1;
-        f->NowaDeklaracja = true;
-        EXPECT_EQ(f->UstawStatus(), Step::GoOn);
+        f.ZadanieWejsciowe = f.Zadanie = 1;
+        f.NowaDeklaracja = true;
+        return f.UstawStatus();
+    }
+    // A form opened for a new declaration of a period, its provisional header added.
+    std::unique_ptr<SummaryData> nowa(const SummaryVersion& v, Short rok, Short miesiac, Short typ = 0) {
+        auto f = std::make_unique<SummaryData>(v, typ ? typ : v.id.monthlyKind);
+        EXPECT_EQ(otworzNowa(*f, rok, miesiac), Step::GoOn);
         return f;
     }
     // A form over a stored declaration, loaded as the window loads it.

@@ -100,21 +100,19 @@ static_assert(summary::engineSupports(ue5v) && summary::engineSupports(uek5v));
 const summary::SummaryVersion& ue5 = ue5v;
 const summary::SummaryVersion& uek5 = uek5v;
 
-namespace {
-bool registerVersions() {
-    for (const auto* v : {&ue5v, &uek5v}) {
-        host::FormVersionEntry e;
-        e.gidTyp = v->id.gidTyp;
-        e.wersja = v->id.ponWersja;
-        e.procedura = std::string(v->id.exportName);
-        e.tytul = std::string(v->id.title);
-        e.okres = host::FormPeriod::Monthly;
-        e.generacja = "UE5";
-        host::registerFormVersion(e);
-    }
-    return true;
+void registerRecord(const summary::SummaryVersion& v, std::string_view generation) {
+    host::FormVersionEntry e;
+    e.gidTyp = v.id.gidTyp;
+    e.wersja = v.id.ponWersja;
+    e.procedura = std::string(v.id.exportName);
+    e.tytul = std::string(v.id.title);
+    e.okres = host::FormPeriod::Monthly;
+    e.generacja = std::string(generation);
+    host::registerFormVersion(e);
 }
-const bool registeredUE5 = registerVersions();
+
+namespace {
+const bool registeredUE5 = (registerRecord(ue5v, "UE5"), registerRecord(uek5v, "UE5"), true);
 }  // namespace
 
 }  // namespace vatue

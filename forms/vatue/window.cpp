@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v4.h"
 #include "forms/vatue/v5.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
@@ -108,10 +109,6 @@ constexpr SekcjaListy ListySekcji[3] = {
 
 std::string trojText(Long t) { return t ? "T" : ""; }
 
-// The host's number of the first section list (group list C); the others follow in the order of
-// ListySekcji, group list before detail list.
-constexpr Long NumerListySekcji = 309;
-
 }  // namespace
 
 // ---- the model -------------------------------------------------------------------------------------------
@@ -122,7 +119,7 @@ SummaryModel::~SummaryModel() = default;
 void SummaryModel::bind(host::ui::Window& w) {
     using host::ui::UseVar;
     const bool uek = d.correction();
-    const auto& okno = uek ? Uek5Window : Ue5Window;
+    const auto& okno = this->okno();
     summary::window::wiazPola(w,
                               {&d.Nip, &d.UrzadTekst, &d.UrzadKod, &d.NazwaPelna, &d.Regon, &d.Nazwisko, &d.Imie,
                                &d.ImieSkladajacego, &d.NazwiskoSkladajacego, &d.Telefon, &d.StanWysylki, &d.RefId,
@@ -152,19 +149,20 @@ void SummaryModel::bind(host::ui::Window& w) {
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
                        szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
     }
-    if (!uek) {
-        // Each list keeps its layouts and reports under its own number.
-        for (std::size_t i = 0; i < 3; ++i) {
-            const auto& l = ListySekcji[i];
-            for (std::size_t j = 0; j < 2; ++j) {
-                const Long lista = w.id(j ? l.szczegoly : l.grupy);
-                menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, NumerListySekcji + Long(2 * i + j));
-                w.alert(host::KEY::Shift + host::KEY::F10, lista);
-            }
+    // Each list with a number of its own keeps its layouts and reports under it.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* s = d.sekcje[i].def;
+        if (!s || !s->groupListId) continue;
+        const auto& l = ListySekcji[i];
+        for (std::size_t j = 0; j < 2; ++j) {
+            const Long lista = w.id(vat7::labelOf(okno, j ? l.szczegoly : l.grupy));
+            menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, j ? s->detailListId : s->groupListId);
+            w.alert(host::KEY::Shift + host::KEY::F10, lista);
         }
     }
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
+    if (!d.version().features.callOffStock) return;
     if (uek) {
         w.bindList("?BrowseQueue:2", paryCoS);
         return;
@@ -196,8 +194,8 @@ Step SummaryModel::wczytaj(Long zadanie) {
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
     d.NowaDeklaracja = false;
     if (!zapisywalna()) {
-        // Version 5 is a monthly form: a quarterly kind is only shown.
-        host::HYKERR(2861, "Informacja w wersji 5 jest składana za miesiąc.",
+        // A monthly form: a quarterly kind is only shown.
+        host::HYKERR(2861, fmt::format("Informacja {} jest składana za miesiąc.", d.version().id.objectText),
                      "Deklaracja zostanie otwarta tylko do podglądu.");
         d.Zadanie = 6;
     }
@@ -296,8 +294,7 @@ void SummaryModel::wypelnijListy() {
 }
 
 void SummaryModel::wybierzGrupe(SummaryForm& f, std::size_t i) {
-    const auto& okno = d.correction() ? Uek5Window : Ue5Window;
-    const Long wiersz = f.w.selection(vat7::labelOf(okno, ListySekcji[i].grupy));
+    const Long wiersz = f.w.selection(vat7::labelOf(okno(), ListySekcji[i].grupy));
     // The chosen row becomes the group list's current row.
     grupaWybrana[i] = wiersz >= 1 && grupy[i].get(std::size_t(wiersz)) ? grupy[i].buf.IdGrupy : Short(0);
     pokazSzczegoly(i);
@@ -320,7 +317,7 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
 void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
     const bool uek = d.correction();
-    const auto& okno = uek ? Uek5Window : Ue5Window;
+    const auto& okno = this->okno();
     for (std::size_t i = 0; i < 3; ++i) pokazSzczegoly(i);
     // The detail lists show with "Wg kontrahentów".
     for (const auto& s : ListySekcji) {
@@ -342,6 +339,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
 }
 
 void SummaryModel::przyciskiCoS(SummaryForm& f) {
+    if (!d.version().features.callOffStock) return;
     const bool uek = d.correction();
     const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
     const bool wiersze = (uek ? d.paryCoS.records() : cos.records()) > 0;
@@ -381,7 +379,8 @@ SummaryModel& model(SummaryForm& f) { return static_cast<SummaryModel&>(f.m); }
 template <std::size_t N>
 Wynik menuListySekcji(SummaryForm& f) {
     auto& m = model(f);
-    if (m.d.correction()) return Wynik::Dalej;
+    const auto* s = m.d.sekcje[N / 2].def;
+    if (!s || !s->groupListId) return Wynik::Dalej;
     const Long ev = f.w.event(), k = host::KEYCODE();
     const bool prawy = ev == host::EVENT::NewSelection && k == host::KEY::MouseRight;
     const bool klawisz = ev == host::EVENT::AlertKey && k == host::KEY::Shift + host::KEY::F10;
@@ -619,7 +618,8 @@ Wynik wstawCoS(SummaryForm& f) { return edytujCoS(f, host::request::Insert); }
 Wynik zmienCoS(SummaryForm& f) { return edytujCoS(f, host::request::Change); }
 Wynik usunCoS(SummaryForm& f) { return edytujCoS(f, host::request::Delete); }
 
-constexpr Row UeRows[] = {
+// VAT-UE: the call-off stock list and its buttons, then what every version has.
+constexpr Row UeCoSRows[] = {
     {"?Insert", zd::Akceptacja, true, wstawCoS},
     {"?Change", zd::Akceptacja, true, zmienCoS},
     {"?Delete", zd::Akceptacja, true, usunCoS},
@@ -629,6 +629,8 @@ constexpr Row UeRows[] = {
     {"?PopupCheck:3", zd::Akceptacja, true, zmianyCoS},
     {"?List", zd::NowyWybor, false, wyborListyCoS},
     {"?List", zd::Inne, false, zdarzenieListyCoS},
+};
+constexpr Row UeCommonRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
@@ -642,10 +644,16 @@ constexpr Row UeRows[] = {
     {"?NIP", zd::Akceptacja, true, nip},
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
-constexpr Row UekRows[] = {
+constexpr auto UeRows = vat7::polacz(UeCoSRows, UeCommonRows);
+
+// VAT-UEK: the call-off stock pairs, then what every version has; version 4 keeps the layouts and
+// reports of its section lists.
+constexpr Row UekCoSRows[] = {
     {"?BtnCoSInsert", zd::Akceptacja, true, wstawPare},
     {"?BtnCoSChange", zd::Akceptacja, true, zmienPare},
     {"?BtnCoSDelete", zd::Akceptacja, true, usunPare},
+};
+constexpr Row UekCommonRows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},
@@ -653,6 +661,16 @@ constexpr Row UekRows[] = {
     {"?NIP", zd::Akceptacja, true, nip},
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
 };
+constexpr Row UekListMenuRows[] = {
+    {"?BrowseDostawy", zd::Inne, false, menuListySekcji<0>},
+    {"?BrowseQueue:DostawyDet", zd::NowyWybor | zd::Inne, false, menuListySekcji<1>},
+    {"?BrowseNabycia", zd::Inne, false, menuListySekcji<2>},
+    {"?BrowseQueue:NabyciaDet", zd::NowyWybor | zd::Inne, false, menuListySekcji<3>},
+    {"?BrowseUslugiRO", zd::Inne, false, menuListySekcji<4>},
+    {"?BrowseQueue:UslugiDet", zd::NowyWybor | zd::Inne, false, menuListySekcji<5>},
+};
+constexpr auto UekRows = vat7::polacz(UekCoSRows, UekCommonRows);
+constexpr auto Uek4Rows = vat7::polacz(UekCommonRows, UekListMenuRows);
 
 // The resizer's codes of both windows, by the VAT-UE window's names (the VAT-UEK window renames
 // some; the was and difference totals are its own).
@@ -676,11 +694,27 @@ const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .pro
                                           .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE};
+const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
+                                          .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE};
+const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
+                                           .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE};
+
+const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
+    static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
+        {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}};
+    for (const auto& [r, o] : okna)
+        if (r == &v) return *o;
+    return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
+}
 
 }  // namespace vatue
 
 // The dispatcher calls both forms with the tax kind; the outcome is the global response.
 Short VAT_UE_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue5Desc, vatue::ue5, t); }
 Short VAT_UEK_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek5Desc, vatue::uek5, t); }
+Short VAT_UE_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue4Desc, vatue::ue4, t); }
+Short VAT_UEK_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek4Desc, vatue::uek4, t); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")
+HOST_EXPORT(VAT_UE_4, "typPodatku")
+HOST_EXPORT(VAT_UEK_4, "typPodatku")

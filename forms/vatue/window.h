@@ -24,6 +24,13 @@ extern const vat7::WindowData Ue5Window;
 extern const vat7::WindowData Uek5Window;
 extern const summary::window::WindowDesc Ue5Desc;
 extern const summary::window::WindowDesc Uek5Desc;
+// Version 4: the version-5 windows without the call-off stock.
+extern const vat7::WindowData Ue4Window;
+extern const vat7::WindowData Uek4Window;
+extern const summary::window::WindowDesc Ue4Desc;
+extern const summary::window::WindowDesc Uek4Desc;
+// The window description of a record (a record of neither table: the version-5 window of its family).
+const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 
 // Every group row, and both lines of a VAT-UEK pair, is a second-level row of the tree: the
 // lists hold no first-level rows.
@@ -136,6 +143,7 @@ public:
 
 private:
     void wypelnijListy();
+    const vat7::WindowData& okno() const { return *opisOkna(d.version()).layout; }
     // The declaration was loaded or computed anew: no group is chosen.
     summary::window::Step nowaZawartosc(summary::window::Step s) {
         grupaWybrana = {};

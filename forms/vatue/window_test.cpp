@@ -9,6 +9,7 @@
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
+#include "forms/vatue/v4.h"
 #include "forms/vatue/window.h"
 #include "host/db/record_lock.h"
 #include "host/erp/attachments.h"
@@ -325,6 +326,62 @@ TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
     EXPECT_EQ(rejestr[143], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
 }
 
+// The version-4 windows: the version-5 ones without the call-off stock (its tab and the data tab's
+// captions); VAT-UE gains the data tab's heading line. Registered under their own procedure
+// names, then the two arrows: 117 and 137 entries.
+TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
+    const std::vector<std::string> bezCoS{"?PROMPT3", "?PROMPT4", "?PROMPT5", "?CallOfStockTab", "?List", "?Insert",
+                                          "?Change", "?Delete", "?PopupButton", "?PopupCheck", "?PopupButton:3",
+                                          "?PopupCheck:3", "?CallOffStockTab", "?BrowseQueue:2", "?BtnCoSInsert",
+                                          "?BtnCoSChange", "?BtnCoSDelete"};
+    const auto bez = [&](std::vector<std::string> l) {
+        std::erase_if(l, [&](const std::string& n) { return std::find(bezCoS.begin(), bezCoS.end(), n) != bezCoS.end(); });
+        return l;
+    };
+    auto ue = bez(UeKontrolki);
+    ue.insert(std::find(ue.begin(), ue.end(), "?NIP") + 1, "?Prompt7");
+    struct Case {
+        const summary::window::WindowDesc* d;
+        const char* procedura;
+        std::vector<std::string> kontrolki;
+        std::size_t ile;
+        Short kind;
+    };
+    const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17}, {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18}};
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.procedura);
+        EXPECT_EQ(etykiety(*k.d), k.kontrolki);
+        EXPECT_EQ(k.kontrolki.size(), k.ile);
+        std::vector<std::pair<std::string, Long>> rejestr;
+        host::svc::CallbackHooks h = host::svc::callbackHooks();
+        h.setControlIds = [&](Long, const void* q) {
+            rejestr = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q);
+        };
+        host::svc::ScopedCallbackHooks zakres(h);
+        std::string nazwa, tytul, okresu;
+        host::test::UiScript s;
+        s.in(k.procedura)
+            .check([&](Window& w) {
+                nazwa = w.prop(Long(0), "NazwaProcedury");
+                tytul = w.title();
+                okresu = w.text("?Prompt1");
+            })
+            .press("?Cli_Anuluj");
+        // Opened with the quarterly kind the title and the period caption still name the month.
+        (void)otworzOkno(k.procedura, 1, Short(k.kind == 17 ? 11 : 14), okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(nazwa, k.procedura);
+        EXPECT_EQ(tytul, k.d->title);
+        EXPECT_NE(okresu.find("za miesiąc:"), std::string::npos) << okresu;
+        ASSERT_EQ(rejestr.size(), k.ile + 2);
+        EXPECT_EQ(rejestr.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
+        EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{"?WgKontrahentow", Long(k.ile)}));
+        EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:16", 0}));
+        EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
+    }
+}
+
 // A new VAT-UE from the list's request: the provisional header, the computation into the lists, the
 // save of every row and the completed response; the form closes after the save.
 TEST_F(VatUeOkno, NewDeclarationIsComputedSavedAndAnswersCompleted) {
@@ -527,6 +584,35 @@ TEST_F(VatUeOkno, StatusMovesAndTheirRefusals) {
     EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
 }
 
+// Version 4: a declaration loaded in "Bufor", approved in the window and set back to "Bufor" is
+// refused by a live correction of versions 6 or 7 of its period (8451, "Zatwierdzona" again, the
+// stored status 2); one of version 5 does not refuse.
+TEST_F(VatUeOkno, Version4BackToBuforCountsCorrectionsOfVersions6And7) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    for (const auto& [wersja, odmowa] : {std::pair{Short(5), false}, std::pair{Short(6), true}, std::pair{Short(7), true}}) {
+        SCOPED_TRACE(wersja);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        auto f = nowa(vatue::ue4, 2022, 3);
+        const Long id = zapisz(*f);
+        (void)naglowek(7689, 18, 2022, 3, 0, wersja, 1);
+        const PodNag p = zapisany(7686, id);
+        host::svc::clearShownMessages();
+        std::string poPowrocie;
+        host::test::UiScript s;
+        s.in("VAT_UE_4")
+            .command("select ?sStatus Zatwierdzona")
+            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona"); })
+            .command("select ?sStatus Bufor")
+            .check([&](Window& w) { poPowrocie = w.text("?sStatus"); })
+            .press("?Cli_Zapisz");
+        (void)otworzOkno("VAT_UE_4", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(8451) != nullptr, odmowa);
+        EXPECT_EQ(poPowrocie, odmowa ? "Zatwierdzona" : "Bufor");
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), odmowa ? 2 : 0);
+    }
+}
+
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
 // The lock refuses while the form holds unsaved edits (102).
 TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {
@@ -682,13 +768,15 @@ TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
 
 namespace {
 
-// The dispatcher opens a stored VAT-UE (7686, 7) and VAT-UEK (7689, 7) in their forms, through the
+// The dispatcher opens a stored VAT-UE and VAT-UEK of versions 7 and 6 in their forms, through the
 // form-version directory, with their tax kind.
 TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    for (auto [typ, kind, tytul] : {std::tuple{Short(7686), Short(17), "Informacja VAT-UE (5)"},
-                                    std::tuple{Short(7689), Short(18), "Informacja VAT-UEK (5)"}}) {
-        const Long id = naglowek(typ, kind, 2022, 3, 0);
+    for (auto [typ, kind, wersja, tytul] : {std::tuple{Short(7686), Short(17), Short(7), "Informacja VAT-UE (5)"},
+                                            std::tuple{Short(7689), Short(18), Short(7), "Informacja VAT-UEK (5)"},
+                                            std::tuple{Short(7686), Short(17), Short(6), "Informacja VAT-UE (4)"},
+                                            std::tuple{Short(7689), Short(18), Short(6), "Informacja VAT-UEK (4)"}}) {
+        const Long id = naglowek(typ, kind, 2022, 3, 0, wersja);
         (void)zapisany(typ, id);
         std::string widziany;
         Short typPodatku = 0;
@@ -950,6 +1038,49 @@ TEST_F(VatUeZalaczniki, PinResizerAndTheLeastSize) {
 // The section lists of VAT-UE: the right button or Shift+F10 on a list shows its reports (those the
 // host keeps for that list) and its layout items; a report runs in the list's name, a layout is
 // kept under the list's own number.
+// Version 4: both forms' section lists keep their layouts under their own numbers (241 to 246,
+// 247 to 252).
+TEST_F(VatUeOkno, Version4SectionListsKeepTheirLayoutsUnderTheirNumbers) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    struct Case {
+        const char* procedura;
+        Short kind;
+        const char* klucz;
+        const char* uslugi;
+        Long pierwsza, ostatnia;
+    };
+    const Case cases[] = {{"VAT_UE_4", 17, "8685:1", "?BrowseQueue:UslugiRODet", 241, 246},
+                          {"VAT_UEK_4", 18, "8686:1", "?BrowseQueue:UslugiDet", 247, 252}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.procedura);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        host::db::execRaw("DELETE FROM HYK.FormatyList");
+        auto ue = nowa(vatue::ue4, 2022, 3);
+        const Long id = zapisz(*ue);
+        ustawStatus(id, 1);
+        host::test::UiScript s;
+        s.in(k.procedura)
+            .press("?DostawyTab")
+            .command("click ?BrowseDostawy 1 1 right")
+            .menu("Zapisz układ kolumn")
+            .press("?WgKontrahentow")
+            .press("?UslugiROTab")
+            .key(k.uslugi, "Shift+F10")
+            .menu("Zapisz układ kolumn")
+            .press("?Cli_Anuluj");
+        if (k.kind == 17) (void)otworzOkno(k.procedura, 2, k.kind, zapisany(7686, id));
+        else (void)otworzOkno(k.procedura, 1, k.kind, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+        const auto uklady = [&](Long lista) {
+            return ile(std::string("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Klucz = '") + k.klucz +
+                       "' AND FOL_ListaNr = " + std::to_string(lista));
+        };
+        EXPECT_EQ(uklady(k.pierwsza), 1);
+        EXPECT_EQ(uklady(k.ostatnia), 1);
+        EXPECT_EQ(uklady(k.pierwsza + 1), 0);
+    }
+}
+
 TEST_F(VatUeOkno, SectionListsShowTheirReportsAndKeepTheirLayouts) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     auto f = nowa(vatue::ue5, 2022, 3);

@@ -1,0 +1,38 @@
+// The windows of VAT-UE (4) and VAT-UEK (4) as patches of the version-5 windows: no call-off stock
+// tab and none of its captions; the VAT-UE data tab gains the heading line the correction has.
+#include "forms/summary/window/controls.h"
+#include "forms/vatue/window.h"
+
+namespace vatue {
+
+using namespace summary::window::uklad;
+using vat7::LayoutPatch;
+using Op = LayoutPatch::Op;
+
+namespace {
+
+ControlDef v4Prompt7() { return p("?Prompt7", "INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"); }
+
+// Both windows: the call-off stock captions of the data tab go; the name caption names the REGON.
+constexpr LayoutPatch BezCallOffStock[] = {
+    {Op::Drop, "?PROMPT3"},
+    {Op::Drop, "?PROMPT4"},
+    {Op::Text, "?Prompt14", "8. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia"},
+};
+constexpr LayoutPatch Ue4Own[] = {
+    {Op::Drop, "?PROMPT5"},
+    {Op::InsertAfter, "?NIP", {}, v4Prompt7},
+    {Op::Drop, "?CallOfStockTab"},
+};
+constexpr LayoutPatch Uek4Own[] = {
+    {Op::Drop, "?CallOffStockTab"},
+};
+constexpr auto Ue4Patch = vat7::polacz(BezCallOffStock, Ue4Own);
+constexpr auto Uek4Patch = vat7::polacz(BezCallOffStock, Uek4Own);
+
+}  // namespace
+
+const vat7::WindowData Ue4Window{.base = &Ue5Window, .layout = Ue4Patch};
+const vat7::WindowData Uek4Window{.base = &Uek5Window, .layout = Uek4Patch};
+
+}  // namespace vatue

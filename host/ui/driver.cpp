@@ -126,7 +126,7 @@ std::string runCommand(Window& w, std::string_view line) {
         if (!w.userType(label, text, &taken)) return fail(label);
         if (taken) return {};
         std::string why = label + " does not take \"" + text + "\"";
-        if (auto r = w.range(label)) why += ": it takes " + std::to_string(r->first) + ".." + std::to_string(r->second);
+        if (auto r = w.range(label)) why += ": it takes " + r->first.toString() + ".." + r->second.toString();
         return why;
     }
     if (verb == "key") {

@@ -263,7 +263,7 @@ Window::Window(const WindowDef& def)
         c.required = d.required;
         c.startsAcceptAll = d.startsAcceptAll;
         c.immediate = d.immediate;
-        c.range = d.valueRange;
+        if (d.valueRange) c.range = std::make_pair(Decimal(d.valueRange->first), Decimal(d.valueRange->second));
         c.x = d.x, c.y = d.y, c.w = d.w, c.h = d.h;
         if (c.type == ControlType::List && !c.picture.empty())
             if (auto f = ListFormat::parse(c.picture)) c.picture = f->text();
@@ -378,12 +378,12 @@ bool Window::setText(Ctl c, std::string_view text) {
     return true;
 }
 
-std::optional<std::pair<Long, Long>> Window::range(Ctl c) const {
+std::optional<std::pair<Decimal, Decimal>> Window::range(Ctl c) const {
     auto p = find(c);
     return p ? p->range : std::nullopt;
 }
 
-void Window::setRange(Ctl c, Long low, Long high) {
+void Window::setRange(Ctl c, Decimal low, Decimal high) {
     if (auto p = find(c)) p->range = std::make_pair(low, high);
 }
 
@@ -928,7 +928,7 @@ bool Window::userType(Ctl c, std::string_view text, bool* taken) {
     if (p->range) {
         auto v = p->use.bound() ? readInput(text, p->use, p->picture) : std::optional<Value>(std::string(text));
         auto d = v ? valueDecimal(*v) : std::nullopt;
-        inRange = d && *d >= Decimal(p->range->first) && *d <= Decimal(p->range->second);
+        inRange = d && *d >= p->range->first && *d <= p->range->second;
     }
     if (!inRange || !setText(p->number, text)) {
         if (taken) *taken = false;
@@ -1014,7 +1014,7 @@ bool Window::userKey(Ctl c, Long key) {
         const Decimal krok = Decimal::parse(prop(n, "Krok")).value_or(Decimal(1));
         const Decimal biezaca = valueDecimal(value(n)).value_or(Decimal(0));
         Decimal nowa = base == KEY::Up ? biezaca + krok : biezaca - krok;
-        if (p->range) nowa = std::clamp(nowa, Decimal(p->range->first), Decimal(p->range->second));
+        if (p->range) nowa = std::clamp(nowa, p->range->first, p->range->second);
         if (nowa != biezaca && setText(n, nowa.toString())) post(EVENT::Accepted, n, KEY::Tab);
         return true;
     }

@@ -241,7 +241,8 @@ struct Control {
     bool startsAcceptAll = false, immediate = false;
     Long selected = 0;                // list row, drop-list entry or sheet tab (1-based), 0 none
     // The values a user may give a control with a range (a spin): what lies outside is refused.
-    std::optional<std::pair<Long, Long>> range;
+    // Amounts keep their decimals: a limit of 12.34 takes 12.34 and refuses 12.35.
+    std::optional<std::pair<Decimal, Decimal>> range;
     Long x = 0, y = 0, w = 0, h = 0;
     UseVar use;
     // List boxes.
@@ -325,8 +326,9 @@ public:
     std::string text(Ctl c) const;
     bool setText(Ctl c, std::string_view text);
     // The range a user's value must keep to (nullopt: none); the program may change it.
-    std::optional<std::pair<Long, Long>> range(Ctl c) const;
-    void setRange(Ctl c, Long low, Long high);
+    std::optional<std::pair<Decimal, Decimal>> range(Ctl c) const;
+    void setRange(Ctl c, Long low, Long high) { setRange(c, Decimal(low), Decimal(high)); }
+    void setRange(Ctl c, Decimal low, Decimal high);
     std::string caption(Ctl c) const;
     void setCaption(Ctl c, std::string text);
     Value value(Ctl c) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <tuple>
 #include <vector>
 
 #include "host/db/schema/schema.h"
@@ -204,11 +205,30 @@ TEST_F(WindowTest, ASpinKeepsToItsRange) {
     EXPECT_TRUE(w.userType("?Bez", "9999", &taken));  // no range: any value of the picture
     EXPECT_TRUE(taken);
     w.setRange("?Miesiac", 1, 4);
-    EXPECT_EQ(w.range("?Miesiac"), std::make_pair(Long(1), Long(4)));
+    EXPECT_EQ(w.range("?Miesiac"), std::make_pair(Decimal(1), Decimal(4)));
     EXPECT_TRUE(w.userType("?Miesiac", "5", &taken));
     EXPECT_FALSE(taken);
     EXPECT_EQ(ui::runCommand(w, "type ?Miesiac 7"), "?Miesiac does not take \"7\": it takes 1..4");
     EXPECT_EQ(miesiac, 1);
+    w.close();
+}
+
+// An amount's range keeps its decimals: the cent above the limit is refused, the limit itself taken.
+TEST_F(WindowTest, AnAmountRangeRefusesTheCentAboveItsLimit) {
+    const ui::WindowDef def{"Kwota", "", {ui::spin("?Kwota", "@n-21.2")}};
+    Window w{def};
+    Decimal kwota;
+    w.use("?Kwota", kwota);
+    w.open();
+    w.setRange("?Kwota", Decimal(0), Decimal::of("12.34"));
+    for (const auto& [tekst, przyjete, po] : {std::tuple{"12.35", false, "0"}, std::tuple{"-0.01", false, "0"},
+                                              std::tuple{"12.34", true, "12.34"}, std::tuple{"0", true, "0"}}) {
+        bool taken = !przyjete;
+        EXPECT_TRUE(w.userType("?Kwota", tekst, &taken)) << tekst;
+        EXPECT_EQ(taken, przyjete) << tekst;
+        EXPECT_EQ(kwota, Decimal::of(po)) << tekst;
+    }
+    EXPECT_EQ(ui::runCommand(w, "type ?Kwota 20"), "?Kwota does not take \"20\": it takes 0..12.34");
     w.close();
 }
 

@@ -470,6 +470,7 @@ Step FormData::WczytajElementy() {
     Propagowane98 = Liczba[98];
     Propagowane150 = Liczba[150];
     Propagowane175 = Liczba[175];
+    Zwrot.limityPoliczone = false;
     if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
     // After the recalculation: opening and closing an unchanged declaration asks nothing.
     zapamietajStan();

@@ -84,6 +84,8 @@ struct StanZwrotu {
     bool wlaczony57 = true;  // entry of box 57 enabled
     bool wlaczoneCzesci = true;  // entries of boxes 58 to 61 enabled
     Decimal limit60, limit61, limit59, limit58;  // upper limits for typing
+    // The limits are those of the declaration loaded last: none until it is recalculated.
+    bool limityPoliczone = false;
 };
 
 class FormData {

@@ -62,6 +62,15 @@ enum class RefundRule : Byte { R20, R18, R3, R9, R8, Legacy };
 // The refund rules without a refund kind to choose, whose parts the user types while there is a
 // surplus: R3 checks that they add up to box 98, R9 and R8 cap each of them within it.
 constexpr bool refundPartsTyped(RefundRule r) { return r == RefundRule::R3 || r == RefundRule::R9 || r == RefundRule::R8; }
+// The typing limits a recalculation leaves the refund parts' entries, each from 0: Cumulative, a
+// part up to what the parts before it in the capping order leave of box 98 (R3 as R20 and R18);
+// EachTo98, each part up to box 98 itself, the cap keeping their sum within it; None, the refund
+// of the oldest forms has no parts to limit.
+enum class RefundTypingLimits : Byte { Cumulative, EachTo98, None };
+constexpr RefundTypingLimits refundTypingLimits(RefundRule r) {
+    if (r == RefundRule::R9 || r == RefundRule::R8) return RefundTypingLimits::EachTo98;
+    return r == RefundRule::Legacy ? RefundTypingLimits::None : RefundTypingLimits::Cumulative;
+}
 enum class StatusList : Byte { T20, T19, TnoZD, None };
 enum class PostingGate : Byte { Journal, Loose, Scheme, SchemeLock, SchemeLoaded };
 enum class BackToBuffer : Byte { ResetThenDelete, DeleteThenReset, DeleteOnly };

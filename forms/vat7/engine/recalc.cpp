@@ -135,10 +135,11 @@ Step FormData::PrzeliczFormularz() {
     L(99) = L(97) - L(98);
     Zwrot.limit60 = L(98);
     // Where each part is typed up to box 98 itself, the cap above keeps the parts within it.
-    const bool czesciDo98 = v_->policies.refund == RefundRule::R9 || v_->policies.refund == RefundRule::R8;
+    const bool czesciDo98 = refundTypingLimits(v_->policies.refund) == RefundTypingLimits::EachTo98;
     Zwrot.limit61 = czesciDo98 ? L(98) : L(98) - L(147);
     Zwrot.limit59 = L(98) - (L(147) + L(140));
     Zwrot.limit58 = L(98) - (L(147) + L(140) + L(150));
+    Zwrot.limityPoliczone = true;
     if (L(98) != Zapamietane57 || L(150) != Zapamietane59) {
         Zapamietane57 = L(98);
         Zapamietane59 = L(150);

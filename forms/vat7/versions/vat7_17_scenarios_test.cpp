@@ -685,19 +685,21 @@ TEST_F(Scenariusze, SavedAgainAfterLoadingRewritesTheTotalsAndTheFillingDate) {
 
 // VAT-7 (17), whose refund has no kind to split by: a term typed so that the three terms no longer
 // add up to the refund (box 57, item 98) sends the focus back to the 60-day term; a term that
-// completes the split, or one capped into it, lets the user go on.
+// completes the split lets the user go on, and one typed above what the terms before it leave is
+// refused as typed, so it neither changes the split nor sends the focus back.
 TEST_F(Scenariusze, RefundTermTypedOutOfStepTakesTheFocusBack) {
     struct Przypadek {
         std::map<Short, std::string> zapisane;
         const char* pole;
         const char* wpisane;
-        bool wraca;  // the focus back on box 147
+        bool przyjete;  // within the term's typing limit
+        bool wraca;     // the focus back on box 147
     };
     const Przypadek przypadki[] = {
-        {{{147, "100"}}, "?VAT7:Liczba_147", "60", true},
-        {{{147, "60"}}, "?VAT7:Liczba_150", "40", false},
-        {{{147, "60"}}, "?VAT7:Liczba_140", "90", false},  // capped to 40
-        {{{147, "60"}, {150, "40"}}, "?VAT7:Liczba_150", "10", true},
+        {{{147, "100"}}, "?VAT7:Liczba_147", "60", true, true},
+        {{{147, "60"}}, "?VAT7:Liczba_150", "40", true, false},
+        {{{147, "60"}}, "?VAT7:Liczba_140", "90", false, false},  // above the 40 left
+        {{{147, "60"}, {150, "40"}}, "?VAT7:Liczba_150", "10", true, true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.pole) + " " + p.wpisane);
@@ -709,9 +711,13 @@ TEST_F(Scenariusze, RefundTermTypedOutOfStepTakesTheFocusBack) {
             for (auto& [item, kwota] : p.zapisane) d.Liczba[std::size_t(item)] = Decimal::of(kwota);
         });
         otworzWersje(v17, id, [&](host::test::UiScript& s) {
-            s.select("?CurrentTab", 3).type(p.pole, p.wpisane).check([&](Window& w) {
-                EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), p.wraca) << w.focus();
-            });
+            s.select("?CurrentTab", 3)
+                .check([&](Window& w) {
+                    bool wziete = false;
+                    EXPECT_TRUE(w.userType(p.pole, p.wpisane, &wziete));
+                    EXPECT_EQ(wziete, p.przyjete);
+                })
+                .check([&](Window& w) { EXPECT_EQ(w.focus() == w.id("?VAT7:Liczba_147"), p.wraca) << w.focus(); });
             s.close();
             host::svc::pushAnswer(host::ButtonNo, 1213);
         });

@@ -185,7 +185,9 @@ TEST_F(Vat7_9Okno, RefundBoxesRecalculatedWithoutASplitCheck) {
             EXPECT_EQ(forma.d.Liczba[98], Decimal(800));
             EXPECT_EQ(forma.d.Liczba[147], Decimal(0));
         });
-        s.type("?VAT7:Liczba_147", "900").type("?VAT7:Liczba_140", "100").check([&](Window&) {
+        // Box 57 is typed up to box 56 (more is refused); box 58 too, and the recalculation cuts it
+        // to what box 57 leaves.
+        s.type("?VAT7:Liczba_147", "800").type("?VAT7:Liczba_140", "100").check([&](Window&) {
             EXPECT_EQ(forma.d.Liczba[147], Decimal(800));
             EXPECT_EQ(forma.d.Liczba[140], Decimal(0));
             EXPECT_EQ(forma.d.Zwrot.limit60, Decimal(800));

@@ -168,7 +168,7 @@ TEST_F(Vat7D8Okno, ControlRegistryInTheWindowOrder) {
 }
 
 // Box 63 typed outside the accept-all pass puts the whole refund under 60 days (box 65); a term
-// typed beyond box 63 is cut by the recalculation before the split is checked.
+// typed beyond what box 63 leaves is refused as typed, and the split stays as it was.
 TEST_F(Vat7D8Okno, RefundOfBox63GoesToSixtyDays) {
     const Long id = kwartal(2016, 3);
     // Box 61 (item 96) carries the surplus of box 62 through the recalculation.
@@ -183,9 +183,13 @@ TEST_F(Vat7D8Okno, RefundOfBox63GoesToSixtyDays) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
                 EXPECT_EQ(w.text("?VAT7:Liczba_140"), "0.00");
             })
-            // 300 more under 25 days: the recalculation keeps box 65 first and cuts box 64 back to
-            // what is left of box 63 (nothing), so the split adds up and is not refused.
-            .type("?VAT7:Liczba_150", "300")
+            // 300 more under 25 days, where box 65 leaves nothing of box 63: the entry refuses it,
+            // so the split adds up and is not refused.
+            .check([](Window& w) {
+                bool wziete = true;
+                EXPECT_TRUE(w.userType("?VAT7:Liczba_150", "300", &wziete));
+                EXPECT_FALSE(wziete);
+            })
             .check([](Window& w) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_150"), "0.00");
                 EXPECT_EQ(w.text("?VAT7:Liczba_147"), "1000.00");

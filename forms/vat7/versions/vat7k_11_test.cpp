@@ -315,9 +315,10 @@ TEST_F(Vat7K11, Box55AndTheRefundOpenByTheBoxes) {
 }
 
 // Typed in the window: box 55 and box 57 put the whole refund into box 59 (item 147) and clear the
-// other two terms; the terms are capped in the order 59, 60, 58 (items 147, 140, 150); a split
-// that does not add up to box 57 is refused with the focus on box 59; box 42 typed with cents
-// shows whole units and the surplus follows (the typed rounding boxes recalculate).
+// other two terms; the terms are capped in the order 59, 60, 58 (items 147, 140, 150): box 60
+// typed up to what box 59 left and box 59 then raised cuts it; a split that does not add up to
+// box 57 is refused with the focus on box 59; box 42 typed with cents shows whole units and the
+// surplus follows (the typed rounding boxes recalculate).
 TEST_F(Vat7K11, RefundAndRoundingBoxesTypedInTheWindow) {
     const Long id = kwartal([](vat7::FormData& d) {
         d.Liczba[195] = Decimal{};
@@ -336,8 +337,9 @@ TEST_F(Vat7K11, RefundAndRoundingBoxesTypedInTheWindow) {
             .check([&](Window& w) { EXPECT_EQ(terminy(w), (T{"300.00", "0.00", "0.00"})); })
             .type("?VAT7:Liczba_98", "1000")
             .check([&](Window& w) { EXPECT_EQ(terminy(w), (T{"1000.00", "0.00", "0.00"})); })
-            .type("?VAT7:Liczba_147", "600")
+            .type("?VAT7:Liczba_147", "400")
             .type("?VAT7:Liczba_140", "600")
+            .type("?VAT7:Liczba_147", "600")
             .check([&](Window& w) {
                 EXPECT_EQ(terminy(w), (T{"600.00", "400.00", "0.00"}));
                 nadwyzka = kwota(w, "?VAT7:Liczba_97");

@@ -252,7 +252,7 @@ Short Vat7Form::przebieg(const CyklZycia& cykl) {
     if (!zInnegoWatku && OtworzPlikiFormularza()) return wynik;
     if (UstawProcedure()) return wynik;
     if (OtworzOkno() || (cykl.poOtwarciu && (this->*cykl.poOtwarciu)())) return wynik;
-    while (w.next()) {
+    while (czekajNaZdarzenie()) {
         if (cykl.zdarzenie) {
             const Wynik r = (this->*cykl.zdarzenie)();
             if (r == Wynik::Wyjscie) return wynik;

@@ -161,6 +161,11 @@ public:
     [[nodiscard]] bool UstawPodpowiedzi();      // the host's refresh; after F5 a computation
     [[nodiscard]] bool ZapiszStarsza(bool& zapisano);
     bool ZapiszPrzedWydrukiem();                // false: no print (cancelled, or a save that failed)
+    // The typing limits of the refund parts the generation has (from 0 to what the last recalculation
+    // left each of them), of the overpayment offset and of the annex amounts (not below 0).
+    void UstawLimityZwrotu();
+    // The next event of the window, the typing limits brought up to date first (both event loops).
+    [[nodiscard]] bool czekajNaZdarzenie();
     void OznaczPolaStarszej();                  // boxes 29 and 98 read-only as the last step left them
     Short wynikOkresu = 0;                      // the version the dispatcher reopens the period in
     Short wczytanyRok = 0, wczytanyMiesiac = 0; // the period last loaded

@@ -112,7 +112,7 @@ Short Vat7Form::runOpenExisting() {
     if (UstawProcedure()) return wynikOkresu;
     if (OtworzOknoStarszej()) return wynikOkresu;
     if (poOknie && WczytajIOblicz()) return wynikOkresu;
-    while (w.next()) {
+    while (czekajNaZdarzenie()) {
         if (zdarzenieStarszej()) return wynikOkresu;
     }
     return koniec();

@@ -2,9 +2,8 @@
 // leaves what each may still take (`FormData::Zwrot`); the window turns that into the ranges of
 // their entries, so a typed amount above the limit or below 0 is refused as it is typed rather
 // than taken and cut later. Box 57 itself has no range: the recalculation cuts it to the surplus.
-// A part typed above what is left after an earlier part is therefore refused; one typed within its
-// limit and then overtaken by an earlier part typed later is cut by the recalculation, and the
-// split check still sees the parts fall short of box 57.
+// A part typed above what the parts before it leave is therefore refused; one overtaken later by
+// an earlier part is cut by the recalculation, so the split check only finds parts that fall short.
 #include <algorithm>
 #include <string>
 #include <utility>

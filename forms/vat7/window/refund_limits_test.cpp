@@ -84,6 +84,11 @@ TEST_F(RefundLimits, RangesFollowTheRecalculationUnderEachRefundRule) {
             (void)d.PrzeliczFormularz();
         });
         uruchomFormeWersji(*p.v, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+            // Opened without a recalculation, the parts have no upper limits yet (none left over).
+            if (!p.v->features.recalculateOnLoad)
+                s.check([&](Window& w) {
+                    for (const auto& [item, z] : p.zakresy) EXPECT_EQ(w.range(pole(item)), Zakres(Decimal(0), NajwiekszaKwotaTestu)) << item;
+                });
             for (const auto& [item, tekst] : p.wpisane) {
                 s.check([&, item = item, tekst = tekst](Window& w) { EXPECT_TRUE(przyjete(w, pole(item), tekst)) << item; });
             }

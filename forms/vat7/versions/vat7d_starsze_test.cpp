@@ -378,6 +378,29 @@ TEST_P(Vat7DStarsze, Item117InTheInputTax) {
     EXPECT_EQ(g->dodatkowa(214), Decimal(0));
 }
 
+// Every annex row of a save takes the main row's stamp: the ORD-ZU justification of a correction
+// and the NAD-ZP request of a credited overpayment.
+TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    L(6) = Decimal(1);
+    L(137) = Decimal(1);
+    f->ORDZU.TRESCUZASADNIENIA = "Korekta błędu w poz. 10";
+    L(151) = Decimal(1);
+    L(174) = L(175) = Decimal(300);
+    L(136) = Decimal(1);
+    f->NADZP.TRESCUZASADNIENIA = "Nadpłata zaliczek";
+    const Long id = zapisz();
+    const std::string glowny = tekst("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    ASSERT_FALSE(glowny.empty());
+    for (Short typ : {2769, 7713}) {
+        const std::string zalacznik = "FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ) + " AND PON_Glowna = " +
+                                      std::to_string(id);
+        ASSERT_EQ(ile("SELECT COUNT(*) " + zalacznik), 1) << typ;
+        EXPECT_EQ(tekst("SELECT PON_TStamp " + zalacznik), glowny) << typ;
+    }
+}
+
 // ---- the period after 2016 ---------------------------------------------------------------------
 
 // Where the version limits the period, every save of a period after 2016 is refused with 2862, in

@@ -552,6 +552,24 @@ TEST_P(Vat7DStarszeOkno, PeriodChangeRecalculatesAfterTheCarry) {
     }, 1);
 }
 
+// Refund terms that do not add up to the refund refuse the acceptance: the status text, its place
+// in the drop list and PON_Status stay "Bufor", the focus goes to the 60-day term.
+TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
+    const Long id = kwartal(2016, 2);
+    for (auto [pozycja, kwota] : std::initializer_list<std::pair<int, const char*>>{
+             {96, "2000"}, {97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}})
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(kwota), std::int64_t{pozycja}, std::int64_t{id}});
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.select("?sStatus", 2).check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(w.selection("?sStatus"), 1);
+            EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarszeOkno, ::testing::ValuesIn(okna()), nazwaOkna);
 
 }  // namespace

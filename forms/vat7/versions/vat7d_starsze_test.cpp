@@ -74,6 +74,23 @@ const std::vector<StarszyD>& starsze() {
           {232, 232}, {233, 233}, {201, 201}, {202, 202}, {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208},
           {209, 209}, {210, 210}, {211, 211}, {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167},
           {168, 168}, {177, 177}, {169, 169}, {170, 170}, {178, 178}, {179, 179}}},
+        {&vat7::kVat7D_5,
+         {"VAT_7D_5", "Deklaracja VAT-7D (5)", 8667, 7712, 16, 5, 5, 0, {"VAT_7D_5_1", "VAT_7D_5_2", "VAT_7D_5_3"},
+          {48, 84, 50, 93}, std::array<Short, 4>{2, 1, 5, 5}},
+         "G14", "VAT-7D (5)", "1-0E", "/wzor/2013/04/09/1112/", "7712:4711:0:VAT-7D (5) II/2016:R_Deklaracje.ico",
+         113, 115, 118, 49, 69, 61, false, false, false, StarszyD::Pole117::Pole,
+         {{1, 1}, {4, 4}, {109, 5}, {5, 6}, {155, 155}, {137, 7}, {6, 8}, {58, 10}, {144, 11}, {191, 12},
+          {61, 13}, {145, 14}, {111, 15}, {112, 16}, {63, 17}, {64, 18}, {65, 19}, {66, 20}, {123, 21}, {59, 22},
+          {125, 23}, {126, 24}, {148, 25}, {149, 26}, {127, 27}, {128, 28}, {192, 29}, {193, 30}, {138, 31}, {139, 32},
+          {116, 33}, {129, 34}, {146, 35}, {70, 36}, {29, 37}, {117, 38}, {47, 39}, {48, 40}, {51, 41}, {52, 42},
+          {132, 43}, {133, 44}, {73, 45}, {93, 46}, {118, 47}, {94, 48}, {171, 49}, {172, 50}, {173, 51}, {174, 52},
+          {151, 53}, {175, 54}, {96, 55}, {97, 56}, {98, 57}, {150, 58}, {147, 59}, {140, 60}, {99, 61}, {141, 62},
+          {194, 66}, {121, 67}, {134, 68}, {136, 69}, {195, 70}, {196, 71}, {100, 72}, {101, 73}, {135, 75}, {102, 76},
+          {103, 74}, {181, 181}, {182, 182}, {183, 183}, {184, 184}, {220, 220}, {221, 221}, {222, 222}, {223, 223}, {224, 224},
+          {225, 225}, {226, 226}, {227, 227}, {228, 228}, {229, 229}, {230, 230}, {231, 231}, {232, 232}, {233, 233}, {201, 201},
+          {202, 202}, {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211},
+          {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177}, {169, 169},
+          {170, 170}, {178, 178}, {179, 179}}},
     };
     return t;
 }
@@ -359,6 +376,29 @@ TEST_P(Vat7DStarsze, Item117InTheInputTax) {
     ASSERT_EQ(g->PrzeliczFormularz(), Step::GoOn);
     EXPECT_EQ(g->Liczba[73], Decimal(pole == P::Brak ? 100 : 150));
     EXPECT_EQ(g->dodatkowa(214), Decimal(0));
+}
+
+// Every annex row of a save takes the main row's stamp: the ORD-ZU justification of a correction
+// and the NAD-ZP request of a credited overpayment.
+TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    L(6) = Decimal(1);
+    L(137) = Decimal(1);
+    f->ORDZU.TRESCUZASADNIENIA = "Korekta błędu w poz. 10";
+    L(151) = Decimal(1);
+    L(174) = L(175) = Decimal(300);
+    L(136) = Decimal(1);
+    f->NADZP.TRESCUZASADNIENIA = "Nadpłata zaliczek";
+    const Long id = zapisz();
+    const std::string glowny = tekst("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    ASSERT_FALSE(glowny.empty());
+    for (Short typ : {2769, 7713}) {
+        const std::string zalacznik = "FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ) + " AND PON_Glowna = " +
+                                      std::to_string(id);
+        ASSERT_EQ(ile("SELECT COUNT(*) " + zalacznik), 1) << typ;
+        EXPECT_EQ(tekst("SELECT PON_TStamp " + zalacznik), glowny) << typ;
+    }
 }
 
 // ---- the period after 2016 ---------------------------------------------------------------------

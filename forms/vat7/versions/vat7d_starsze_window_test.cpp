@@ -197,6 +197,93 @@ const std::vector<OknoStarsze>& okna() {
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_171", "@n-15.2"}},
          false, true},
+        {&vat7::kVat7D_5, 2,
+         {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
+        "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
+        "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
+        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
+        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
+        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
+        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
+        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
+        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
+        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
+        "?String7", "?VAT7:Tekst_7", "?String28", "?String30", "?String31", "?String100", "?VAT7:Tekst_157",
+        "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?String101", "?VAT7:Tekst_9", "?Prompt51a",
+        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
+        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
+        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
+        "?Prompt64:9", "?Prompt213", "?Prompt214", "?Prompt217", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
+        "?VAT7:Liczba_193", "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
+        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65",
+        "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15",
+        "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4",
+        "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
+        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
+        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
+        "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:25",
+        "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21",
+        "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22", "?VAT7:Liczba_117", "?Tab2", "?Prompt58a",
+        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
+        "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b",
+        "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
+        "?VAT7:Liczba_94", "?Prompt95", "?VAT7:Liczba_171", "?Prompt96", "?Prompt101", "?VAT7:Liczba_172",
+        "?Prompt102", "?Prompt103", "?Prompt104", "?VAT7:Liczba_173", "?Prompt105", "?Prompt106", "?Prompt112",
+        "?VAT7:Liczba_174", "?Prompt113", "?Prompt116", "?VAT7:Liczba_151", "?Option70:Radio1", "?Option70:Radio2",
+        "?Prompt114", "?Prompt115", "?VAT7:Liczba_175", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76",
+        "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_140",
+        "?VAT7:Liczba_147", "?Prompt86:2", "?Prompt79:2", "?Prompt86:3", "?Prompt79:3", "?Prompt87:2", "?Prompt79:4",
+        "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564",
+        "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121",
+        "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2",
+        "?Group4", "?VAT7:Liczba_75_Tak", "?VAT7:Liczba_75_Nie", "?VAT7:Liczba_195", "?Option195:Radio1",
+        "?Option195:Radio2", "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89",
+        "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt91",
+        "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton",
+        "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
+        "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking", "?Insert", "?Change",
+        "?DeleteGroup", "?Delete", "?ZaliczkiTab", "?Prompt151", "?Prompt152", "?Prompt157", "?Prompt150",
+        "?VAT7:Liczba_179", "?OptionZaliczki:Radio1", "?OptionZaliczki:Radio2", "?OptionZaliczki:Radio3", "?Prompt147",
+        "?Prompt148", "?Prompt149", "?Prompt137", "?Prompt140a", "?Prompt140b", "?VAT7:Liczba_165", "?VAT7:Liczba_166",
+        "?VAT7:Liczba_176", "?Prompt140c", "?Prompt161", "?Prompt140d", "?Prompt160", "?Prompt138", "?Prompt141a",
+        "?VAT7:Liczba_167", "?VAT7:Liczba_168", "?VAT7:Liczba_177", "?Prompt141b", "?Prompt141c", "?Prompt139",
+        "?Prompt142", "?VAT7:Liczba_169", "?VAT7:Liczba_170", "?VAT7:Liczba_178", "?Prompt155", "?PON:Uwagi",
+        "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab",
+        "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw",
+        "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1", "?VatZTTabPrompt2",
+        "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?NadZPTab", "?NadZPTabPrompt1",
+        "?NadZPTabPrompt2", "?NadZP:KwotaNadplat", "?NadZPTabPrompt3", "?NadZP:TrescUzasadnienia", "?VatZDTab",
+        "?bqWierzyciel", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr",
+        "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
+        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
+        "?btnWZDDelete", "?PromptPodsumowanie", "?bqWierzycielSumy", "?BrowseQueueEIPRegion", "?InsertEIP",
+        "?ChangeEIP", "?DeleteEIP", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b",
+        "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki",
+        "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage",
+        "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj",
+        "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3",
+         },
+         {{"?Group4", "69. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+          {"?VAT7:Liczba_194", "66. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust.4 "},
+          {"?VAT7:Liczba_121", "67. Wniosek o zwrot podatku"},
+          {"?VAT7:Liczba_134", "68. Wniosek o przyspieszenie terminu zwrotu podatku"},
+          {"?VAT7:Liczba_195", "70. Zawiadomienie VAT-ZD"},
+          {"?Group196", "71. Liczba załączników VAT-ZD"},
+          {"?f567", "62. art. 119 ustawy"},
+          {"?f564", "65. art. 136 ustawy"},
+          {"?Prompt200a", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
+          {"?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 49."},
+          {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
+          {"?MiesiacPrompt", "Kwartał:"}},
+         {{"?VAT7:Liczba_98", "@n-16.2"}, {"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_147", "@n-16.2"},
+          {"?VAT7:Liczba_140", "@n-16.2"}, {"?VAT7:Liczba_117", "@n-15"}},
+         false, true},
     };
     return t;
 }
@@ -463,6 +550,24 @@ TEST_P(Vat7DStarszeOkno, PeriodChangeRecalculatesAfterTheCarry) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_173"), "0.00");
             });
     }, 1);
+}
+
+// Refund terms that do not add up to the refund refuse the acceptance: the status text, its place
+// in the drop list and PON_Status stay "Bufor", the focus goes to the 60-day term.
+TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
+    const Long id = kwartal(2016, 2);
+    for (auto [pozycja, kwota] : std::initializer_list<std::pair<int, const char*>>{
+             {96, "2000"}, {97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}})
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(kwota), std::int64_t{pozycja}, std::int64_t{id}});
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.select("?sStatus", 2).check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            EXPECT_EQ(w.selection("?sStatus"), 1);
+            EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarszeOkno, ::testing::ValuesIn(okna()), nazwaOkna);

@@ -651,14 +651,15 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         SCOPED_TRACE(testing::Message() << "refusal " << int(p.odmowa) << " marker " << int(p.znacznik) << " bit " << p.bit);
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
-    // The marked entry under each record: VAT-7K (8) always refuses, VAT-7K (7), (6), (5) and (3)
-    // and VAT-7 (9) while the bit is clear, the other monthly forms never.
+    // The marked entry under each record: VAT-7K (8) and VAT-7D (6), (5) always refuse, VAT-7K (7),
+    // (6), (5) and (3) and VAT-7 (9) while the bit is clear, the other monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
         bool bezBitu, zBitem;  // refused with the bit clear, set
     };
     const Rekord Rekordy[] = {
+        {&vat7::kVat7D_6, 2015, 4, true, true}, {&vat7::kVat7D_5, 2013, 2, true, true},
         {&vat7k::v8, 2014, 3, true, true},    {&vat7k::v7, 2013, 1, true, false}, {&vat7k::v6, 2012, 4, true, false},
         {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
         {&vat7k::v5, 2010, 4, true, false},   {&vat7::v11, 2010, 11, false, false},
@@ -711,6 +712,28 @@ TEST_F(PaymentsTabTest, DrillDownIntoAnotherDeclarationOpensItForView) {
     });
     EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(inna)), 0);
     EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
+// The quarterly return with advances drills into another declaration as the monthly one does: a
+// VAT-7K declaration settled against the VAT-7D (6) payment opens through the dispatcher for view,
+// and the own declaration is current again afterwards.
+TEST_F(PaymentsTabTest, DrillDownFromTheQuarterlyReturnWithAdvancesIntoAnotherDeclaration) {
+    const Long inna = zapisanaWersji(vat7k::v9, 2016, 1);
+    const Long id = zPlatnoscia(0, vat7::kVat7D_6, 2016, 2);
+    const Gid druga{7696, host::Grupa_konfiguracji().Firma, inna, 1};
+    linia(druga, 2, "50.00", host::dayNumber(2016, 4, 25));
+    rozlicz(platnosc, druga, "50.00");
+    std::vector<std::pair<Long, Long>> otwarte;  // (request, number) of the opened declaration
+    host::ExportOverride<void()> vat7("VAT_7", [&] {
+        otwarte.emplace_back(host::GLOBALREQUEST(), host::db::buf<PodNag>().GIDNumer);
+    });
+    otworzWersje(vat7::kVat7D_6, id, [&](host::test::UiScript& s) {
+        s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
+            EXPECT_EQ(otwarte, (std::vector<std::pair<Long, Long>>{{6, inna}}));
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+        });
+        s.press("?Cli_Zapisz");
+    });
 }
 
 // A settlement with a trade correction shows its amount negated on the other side while the

@@ -472,12 +472,12 @@ TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 
     // Registered with another signature is not the form the dispatcher can call either.
-    host::ExportOverride<vatlist::FormularzBezArgumentow> zlaSygnatura("VAT_7D_6", []() -> Short { return 0; });
-    deklaracja(7712, 6);
+    host::ExportOverride<vatlist::FormularzBezArgumentow> zlaSygnatura("VAT_7D", []() -> Short { return 0; });
+    deklaracja(7712, 1);
     VAT_7();
     m = komunikaty(vatlist::KomunikatBrakProcedury);
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1].texts[1], "VAT_7D_6");
+    EXPECT_EQ(m[1].texts[1], "VAT_7D");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 }
 

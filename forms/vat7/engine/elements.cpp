@@ -436,11 +436,14 @@ Step FormData::WczytajElementy() {
     // header, so a recalculation after loading applies the same share as the computation did.
     if (p.Szacunkowy == 0) nStrukturaSprzedazy = p.StrukturaSprzedazy;
     PUPO = Grupo{};
-    const Decimal b29 = Liczba[29], b6 = Liczba[6];
+    // What the predecessor carried (box 29, and the VAT-7D kind's credited overpayment 172) stays
+    // for a new declaration, which has no rows to read; a stored one reads its own over it.
+    const Decimal b29 = Liczba[29], b6 = Liczba[6], b172 = Liczba[172];
     Liczba.fill(Decimal{});
     Roznice.fill(Decimal{});
     Liczba[29] = b29;
     Liczba[6] = b6;
+    if (v_->policies.carry7D) Liczba[172] = b172;
     (void)DataJakoTekst();
     // The declaration's rows in key order, read in one pass; a read that fails loads nothing more.
     try {

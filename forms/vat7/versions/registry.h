@@ -21,6 +21,7 @@ std::vector<const FormVersion*> registeredVersions();
 extern const FormVersion v20;   // VAT-7 (20)
 extern const FormVersion kVat7D_8;  // VAT-7D (8)
 extern const FormVersion kVat7D_7;  // VAT-7D (7)
+extern const FormVersion kVat7D_6;  // VAT-7D (6)
 extern const FormVersion v19;   // VAT-7 (19)
 extern const FormVersion v18;   // VAT-7 (18)
 extern const FormVersion v17;   // VAT-7 (17)

@@ -53,7 +53,8 @@ constexpr DispatchPatch DyspozycjaD7[] = {
 
 }  // namespace
 
-extern const WindowData D7Window;
-const WindowData D7Window{.base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7};
+// The availability's last steps are a window's own, not inherited: the VAT-7D ones again.
+const WindowData D7Window{
+    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .availability = dostepnoscD8};
 
 }  // namespace vat7

@@ -238,15 +238,6 @@ Wynik przeliczD8(Vat7Form& f) {
     return Wynik::Dalej;
 }
 
-namespace {
-
-Wynik obliczD8(Vat7Form& f) {
-    if (Wynik r = obsluga::oblicz(f); r != Wynik::Dalej) return r;
-    pokazNadplate(f);
-    ustaw175(f, f.d.Wlaczone175);
-    return Wynik::Dalej;
-}
-
 // The steps of the availability that differ from the family's: box 59 is an option the taxpayer
 // chooses (the family's item 151 is a refund part no one types), box 60 opens with it, the advance
 // source and box 74 open in "Bufor", the advances to pay only for the source "Innych", the NAD-ZP
@@ -264,6 +255,15 @@ void dostepnoscD8(Vat7Form& f) {
         else if (zrodlo == Decimal(2)) f.w.enable(c);
     }
     if (!bufor) f.w.disable("?Group196");
+}
+
+namespace {
+
+Wynik obliczD8(Vat7Form& f) {
+    if (Wynik r = obsluga::oblicz(f); r != Wynik::Dalej) return r;
+    pokazNadplate(f);
+    ustaw175(f, f.d.Wlaczone175);
+    return Wynik::Dalej;
 }
 
 // The period in the accept-all pass too; from 2017 nothing can be computed where the version

@@ -30,6 +30,9 @@ struct StarszyD {
     Long wiersze, firma, osoba;
     Long blokNadplaty, pole136, pole99;
     bool sprzedazZ124;
+    bool obcina25i26;   // boxes 25 and 26 truncated outside the whole-unit mode (else kept)
+    bool odmowaPo2016;  // every save of a period after 2016 refused
+    enum class Pole117 { Brak, ZWczytanego, Pole } pole117;  // item 117: none, counted from a stored row, a box
     // The rows every taxpayer kind stores, in the order of the save: item and ordinal.
     std::vector<std::pair<Short, Long>> zawsze;
 };
@@ -40,7 +43,7 @@ const std::vector<StarszyD>& starsze() {
          {"VAT_7D_7", "Deklaracja VAT-7D (7)", 8679, 7712, 16, 7, 7, 16, {"VAT_7D_7_1", "VAT_7D_7_2", "VAT_7D_7_3"},
           {206, 207, 208, 209}, std::array<Short, 4>{2, 1, 5, 5}},
          "G16", "VAT-7D (7)", "1-0E", "/wzor/2016/01/19/3122/", "7712:4711:0:VAT-7D (7) II/2016:R_Deklaracje.ico",
-         117, 119, 122, 53, 73, 65, true,
+         117, 119, 122, 53, 73, 65, true, true, true, StarszyD::Pole117::Brak,
          {{1, 1},     {4, 4},     {109, 5},   {5, 6},     {155, 155}, {137, 7},   {6, 8},     {58, 10},   {144, 11},
           {191, 12},  {61, 13},   {145, 14},  {111, 15},  {112, 16},  {63, 17},   {64, 18},   {65, 19},   {66, 20},
           {123, 21},  {59, 22},   {125, 23},  {126, 24},  {148, 25},  {149, 26},  {127, 27},  {128, 28},  {192, 29},
@@ -54,6 +57,23 @@ const std::vector<StarszyD>& starsze() {
           {231, 231}, {232, 232}, {233, 233}, {201, 201}, {202, 202}, {203, 203}, {204, 204}, {205, 205}, {206, 206},
           {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211}, {213, 213}, {212, 212}, {214, 214}, {165, 165},
           {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177}, {169, 169}, {170, 170}, {178, 178}, {179, 179}}},
+        {&vat7::kVat7D_6,
+         {"VAT_7D_6", "Deklaracja VAT-7D (6)", 8675, 7712, 16, 6, 6, 16, {"VAT_7D_6_1", "VAT_7D_6_2", "VAT_7D_6_3"},
+          {148, 184, 150, 193}, std::array<Short, 4>{2, 1, 5, 5}},
+         "G15", "VAT-7D (6)", "1-0E", "/wzor/2015/07/09/2482/", "7712:4711:0:VAT-7D (6) II/2016:R_Deklaracje.ico",
+         116, 118, 121, 52, 72, 64, true, true, false, StarszyD::Pole117::ZWczytanego,
+         {{1, 1}, {4, 4}, {109, 5}, {5, 6}, {155, 155}, {137, 7}, {6, 8}, {58, 10}, {144, 11}, {191, 12},
+          {61, 13}, {145, 14}, {111, 15}, {112, 16}, {63, 17}, {64, 18}, {65, 19}, {66, 20}, {123, 21}, {59, 22},
+          {125, 23}, {126, 24}, {148, 25}, {149, 26}, {127, 27}, {128, 28}, {192, 29}, {193, 30}, {80, 31}, {81, 32},
+          {82, 33}, {138, 34}, {139, 35}, {116, 36}, {129, 37}, {146, 38}, {70, 39}, {29, 40}, {47, 41}, {48, 42},
+          {51, 43}, {52, 44}, {132, 45}, {133, 46}, {83, 47}, {73, 48}, {93, 49}, {118, 50}, {94, 51}, {171, 52},
+          {172, 53}, {173, 54}, {174, 55}, {151, 56}, {175, 57}, {96, 58}, {97, 59}, {98, 60}, {150, 61}, {147, 62},
+          {140, 63}, {99, 64}, {141, 65}, {194, 69}, {121, 70}, {134, 71}, {136, 72}, {195, 73}, {196, 74}, {100, 75},
+          {101, 76}, {135, 78}, {102, 79}, {103, 77}, {181, 181}, {182, 182}, {183, 183}, {184, 184}, {220, 220}, {221, 221},
+          {222, 222}, {223, 223}, {224, 224}, {225, 225}, {226, 226}, {227, 227}, {228, 228}, {229, 229}, {230, 230}, {231, 231},
+          {232, 232}, {233, 233}, {201, 201}, {202, 202}, {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208},
+          {209, 209}, {210, 210}, {211, 211}, {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167},
+          {168, 168}, {177, 177}, {169, 169}, {170, 170}, {178, 178}, {179, 179}}},
     };
     return t;
 }
@@ -169,8 +189,9 @@ TEST_P(Vat7DStarsze, RowSetPerTaxpayerKind) {
 // ---- computation and recalculation -------------------------------------------------------------
 
 // Whole units from 2006, truncation before, the company's cents never counting: boxes 25 and 26
-// (148, 149) truncated outside the whole-unit mode, boxes 55-60 and the advances whole with
-// company 257 too, which keeps its cents on VAT-7D (8) alone.
+// (148, 149) truncated outside the whole-unit mode where the version says so and kept otherwise,
+// the overpayment boxes and the advances whole with company 257 too, which keeps its cents on
+// VAT-7D (8) alone.
 TEST_P(Vat7DStarsze, RoundingByYearWithCompany257Ignored) {
     std::vector<vat7::test::LiniaRejestru> linie;
     const auto oblicz = vat7::test::obliczZLinii(linie, [&](Short, Byte, Byte, Byte poziom) -> Short {
@@ -205,7 +226,8 @@ TEST_P(Vat7DStarsze, RoundingByYearWithCompany257Ignored) {
         wersjeZaliczek.clear();
         ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << c.opis;
         EXPECT_EQ(L(65), Decimal::of(c.pole19)) << c.opis;
-        EXPECT_EQ(L(148), Decimal::of(c.pole25)) << c.opis;
+        const bool zCentami = c.rok < 2006 && !GetParam().obcina25i26;
+        EXPECT_EQ(L(148), Decimal::of(zCentami ? c.netto : c.pole25)) << c.opis;
         EXPECT_EQ(L(165), Decimal::of(c.pole165)) << c.opis;
         EXPECT_EQ(L(171), Decimal::of(c.pole171)) << c.opis;
         EXPECT_EQ(wersjeZaliczek, std::vector<Short>{v().id.ponWersja}) << c.opis;
@@ -279,37 +301,73 @@ TEST_P(Vat7DStarsze, AdvanceBlockCases) {
     }
 }
 
-// The previous quarter's VAT-7D carries its credited overpayment into box 54 (item 172): option 1
-// with 300 gives 300, option 0 gives 0, a VAT-7 of the quarter's last month leaves it.
+// The previous quarter's VAT-7D carries its credited overpayment into the box of item 172: option
+// 1 with 300 gives 300, option 0 gives 0, a VAT-7D without a row of the option gives 0 (nothing
+// read from a row that is not there), a VAT-7 of the quarter's last month leaves it.
 TEST_P(Vat7DStarsze, CarriedOverpaymentFromThePreviousQuarter) {
     struct Przypadek {
         Short typ, typPodatku, miesiac;
-        const char *opcja, *wynik;
+        const char *opcja, *wynik;  // opcja null: no row of item 151
     };
-    for (auto c : {Przypadek{7712, 16, 4, "1", "300"}, Przypadek{7712, 16, 4, "0", "0"}, Przypadek{2768, 1, 12, "1", "55"}}) {
+    for (auto c : {Przypadek{7712, 16, 4, "1", "300"}, Przypadek{7712, 16, 4, "0", "0"}, Przypadek{7712, 16, 4, nullptr, "0"},
+                   Przypadek{2768, 1, 12, "1", "55"}}) {
+        const std::string opis = std::to_string(c.typ) + " " + (c.opcja ? c.opcja : "bez 151");
         host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDNumer >= 60000");
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer >= 60000");
         host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                              "PON_Miesiac, PON_Status, PON_Numer) VALUES (?, 1, 60001, ?, 2015, ?, 1, 1)",
                              {std::int64_t{c.typ}, std::int64_t{c.typPodatku}, std::int64_t{c.miesiac}});
         host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, "
-                             "POE_KwotaM) VALUES (?, 1, 60001, 151, ?, 0, 1), (?, 1, 60001, 175, '', 300, 1)",
-                             {std::int64_t{c.typ}, std::string(c.opcja), std::int64_t{c.typ}});
+                             "POE_KwotaM) VALUES (?, 1, 60001, 175, '', 300, 1)",
+                             {std::int64_t{c.typ}});
+        if (c.opcja)
+            host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                                 "POE_KwotaL, POE_KwotaM) VALUES (?, 1, 60001, 151, ?, 0, 1)",
+                                 {std::int64_t{c.typ}, std::string(c.opcja)});
         rok = 2016;
         miesiac = 1;
         nowa();
         L(172) = Decimal(55);
-        ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn) << c.typ << " " << c.opcja;
-        EXPECT_EQ(L(172), Decimal::of(c.wynik)) << c.typ << " " << c.opcja;
+        ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn) << opis;
+        EXPECT_EQ(L(172), Decimal::of(c.wynik)) << opis;
     }
+}
+
+// Item 117 in the input tax (box of item 73): where the version has it as a box it is typed and
+// stored; where it counts only from a stored row the form never writes it, yet a row of it that an
+// older declaration stored adds to the input tax; elsewhere such a row is ignored. Either way it
+// stays out of the rounded input tax (item 214).
+TEST_P(Vat7DStarsze, Item117InTheInputTax) {
+    using P = StarszyD::Pole117;
+    const P pole = GetParam().pole117;
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);
+    L(29) = Decimal(100);
+    if (pole == P::Pole) L(117) = Decimal(50);
+    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+    EXPECT_EQ(L(73), Decimal(pole == P::Pole ? 150 : 100));
+    const Long id = zapisz();
+    EXPECT_EQ(elementy(id).count(117), pole == P::Pole ? 1u : 0u);
+    if (pole != P::Pole)
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                             "POE_KwotaL, POE_KwotaM) VALUES (7712, 1, ?, 117, '', 50, 1)",
+                             {std::int64_t{id}});
+    auto g = otworz(id);
+    EXPECT_EQ(g->Liczba[117], Decimal(50));
+    ASSERT_EQ(g->UstawZaokraglanie(), Step::GoOn);
+    ASSERT_EQ(g->PrzeliczFormularz(), Step::GoOn);
+    EXPECT_EQ(g->Liczba[73], Decimal(pole == P::Brak ? 100 : 150));
+    EXPECT_EQ(g->dodatkowa(214), Decimal(0));
 }
 
 // ---- the period after 2016 ---------------------------------------------------------------------
 
-// Every save of a period after 2016 is refused with 2862, in any status and request, nothing being
-// written; the computation still runs; a period of 2016 saves.
-TEST_P(Vat7DStarsze, EverySaveAfter2016Refused) {
-    EXPECT_EQ(v().policies.validity, vat7::Validity::SaveRefusedAfter2016);
+// Where the version limits the period, every save of a period after 2016 is refused with 2862, in
+// any status and request, nothing being written, while the computation still runs; a period of
+// 2016 saves. The older versions save any period.
+TEST_P(Vat7DStarsze, SaveOfAPeriodAfter2016) {
+    const bool odmowa = GetParam().odmowaPo2016;
     rok = 2017;
     miesiac = 1;
     nowa();
@@ -320,12 +378,21 @@ TEST_P(Vat7DStarsze, EverySaveAfter2016Refused) {
             host::svc::clearShownMessages();
             f->ZadanieWejsciowe = zadanie;
             f->sStatus = s;
+            if (!odmowa) {
+                EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn) << s << " " << zadanie;
+                for (const auto& m : host::svc::shownMessages()) EXPECT_NE(m.number, 2862) << s;
+                continue;
+            }
             EXPECT_EQ(f->ZapiszFormularz(), Step::Refused) << s << " " << zadanie;
             EXPECT_EQ(stanBazy(), przed) << s;
             ASSERT_EQ(host::svc::shownMessages().size(), 1u) << s;
             EXPECT_EQ(host::svc::shownMessages()[0].number, 2862);
             EXPECT_EQ(host::svc::shownMessages()[0].texts[0], vat7::vat7d::komunikatOkresu(2017, 1));
         }
+    }
+    if (!odmowa) {
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Rok = 2017"), 1);
+        return;
     }
     EXPECT_NE(vat7::vat7d::komunikatOkresu(2017, 1).find("okres 1.2017 nie"), std::string::npos);
     rok = 2016;

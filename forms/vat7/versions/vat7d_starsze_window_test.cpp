@@ -1,9 +1,11 @@
 // The older VAT-7D windows on the family form shell, one table row per version: the registered
 // controls in the window's order, the box captions of the version, and the period after 2016
 // (computed, never saved: a refused save undoes the status change that started it).
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 
@@ -13,13 +15,17 @@ using host::ui::Window;
 
 struct OknoStarsze {
     const vat7::FormVersion* rekord;
+    Long pierwszy;                       // the number of the first registered control
     std::vector<std::string> kontrolki;  // the registry in order, before the two attachment arrows
     std::map<std::string, std::string> teksty;  // captions of the version's own
+    std::map<std::string, std::string> obrazy;  // pictures of the version's own
+    bool odmowaPo2016;                          // every save of a period after 2016 refused
+    bool zdPoAnulowaniu;                        // the VAT-ZD sheets recounted after a cancelled register
 };
 
 const std::vector<OknoStarsze>& okna() {
     static const std::vector<OknoStarsze> t = {
-        {&vat7::kVat7D_7,
+        {&vat7::kVat7D_7, 1,
          {
         "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
         "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton",
@@ -103,7 +109,94 @@ const std::vector<OknoStarsze>& okna() {
           {"?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 53."},
           {"?Prompt152", "deklaracji  VAT-7D. Kwoty zaliczek nie generują płatności, pomniejszane są"},
           {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 56 deklaracji VAT-7D za poprzedni kwartał."},
-          {"?MiesiacPrompt", "Kwartał:"}}},
+          {"?MiesiacPrompt", "Kwartał:"}},
+         {},
+         true, false},
+        {&vat7::kVat7D_6, 2,
+         {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
+        "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
+        "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
+        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
+        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
+        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
+        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
+        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
+        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
+        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
+        "?String7", "?VAT7:Tekst_7", "?String28", "?String30", "?String31", "?String100", "?VAT7:Tekst_157",
+        "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?String101", "?VAT7:Tekst_9", "?Prompt51a",
+        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
+        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
+        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
+        "?Prompt64:9", "?Prompt64:9b", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
+        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217b", "?Prompt217d", "?VAT7:Liczba_80", "?Prompt218", "?Prompt218b",
+        "?Prompt218c", "?Prompt218d", "?VAT7:Liczba_81", "?Prompt218e", "?VAT7:Liczba_82", "?Prompt92:9",
+        "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128", "?Prompt92:23",
+        "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66",
+        "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16",
+        "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a",
+        "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10",
+        "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7",
+        "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7", "?Prompt158:2a", "?Prompt158:2b",
+        "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:25", "?Prompt92:26", "?VAT7:Liczba_146",
+        "?VAT7:Liczba_70", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21", "?VAT7:Liczba_29", "?Tab2",
+        "?Prompt58a", "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
+        "?Prompt219", "?Prompt219a", "?VAT7:Liczba_83", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a",
+        "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202",
+        "?VAT7:Liczba_118", "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt95", "?VAT7:Liczba_171", "?Prompt96",
+        "?Prompt101", "?VAT7:Liczba_172", "?Prompt102", "?Prompt103", "?Prompt104", "?VAT7:Liczba_173", "?Prompt105",
+        "?Prompt106", "?Prompt112", "?VAT7:Liczba_174", "?Prompt113", "?Prompt116", "?VAT7:Liczba_151",
+        "?Option70:Radio1", "?Option70:Radio2", "?Prompt114", "?Prompt115", "?VAT7:Liczba_175", "?Prompt83",
+        "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98",
+        "?VAT7:Liczba_150", "?VAT7:Liczba_140", "?VAT7:Liczba_147", "?Prompt86:2", "?Prompt79:2", "?Prompt86:3",
+        "?Prompt79:3", "?Prompt87:2", "?Prompt79:4", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2",
+        "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2",
+        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+        "?Option69:Radio1:2", "?Option69:Radio2:2", "?Group4", "?VAT7:Liczba_75_Tak", "?VAT7:Liczba_75_Nie",
+        "?VAT7:Liczba_195", "?Option195:Radio1", "?Option195:Radio2", "?Group196", "?VAT7:Liczba_196", "?Prompt88a",
+        "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135",
+        "?Prompt91", "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete",
+        "?PopupButton", "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List",
+        "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking",
+        "?Insert", "?Change", "?DeleteGroup", "?Delete", "?ZaliczkiTab", "?Prompt151", "?Prompt152", "?Prompt157",
+        "?Prompt150", "?VAT7:Liczba_179", "?OptionZaliczki:Radio1", "?OptionZaliczki:Radio2", "?OptionZaliczki:Radio3",
+        "?Prompt147", "?Prompt148", "?Prompt149", "?Prompt137", "?Prompt140a", "?Prompt140b", "?VAT7:Liczba_165",
+        "?VAT7:Liczba_166", "?VAT7:Liczba_176", "?Prompt140c", "?Prompt161", "?Prompt140d", "?Prompt160", "?Prompt138",
+        "?Prompt141a", "?VAT7:Liczba_167", "?VAT7:Liczba_168", "?VAT7:Liczba_177", "?Prompt141b", "?Prompt141c",
+        "?Prompt139", "?Prompt142", "?VAT7:Liczba_169", "?VAT7:Liczba_170", "?VAT7:Liczba_178", "?Prompt155",
+        "?PON:Uwagi", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab",
+        "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw",
+        "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1", "?VatZTTabPrompt2",
+        "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?NadZPTab", "?NadZPTabPrompt1",
+        "?NadZPTabPrompt2", "?NadZP:KwotaNadplat", "?NadZPTabPrompt3", "?NadZP:TrescUzasadnienia", "?VatZDTab",
+        "?bqWierzyciel", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr",
+        "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
+        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
+        "?btnWZDDelete", "?PromptPodsumowanie", "?bqWierzycielSumy", "?BrowseQueueEIPRegion", "?InsertEIP",
+        "?ChangeEIP", "?DeleteEIP", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b",
+        "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki",
+        "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage",
+        "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj",
+        "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3",
+         },
+         {{"?Group4", "72. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+          {"?VAT7:Liczba_121", "70. Wniosek o zwrot podatku"},
+          {"?VAT7:Liczba_134", "71. Wniosek o przyspieszenie terminu zwrotu podatku"},
+          {"?VAT7:Liczba_195", "73. Zawiadomienie VAT-ZD"},
+          {"?Group196", "74. Liczba załączników VAT-ZD"},
+          {"?f567", "65. art. 119 ustawy"},
+          {"?f564", "68. art. 136 ustawy"},
+          {"?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 52."},
+          {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 55 deklaracji VAT-7D za poprzedni kwartał."},
+          {"?MiesiacPrompt", "Kwartał:"}},
+         {{"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_171", "@n-15.2"}},
+         false, true},
     };
     return t;
 }
@@ -119,7 +212,7 @@ protected:
     }
     std::string procedura() const { return std::string(GetParam().rekord->id.exportName); }
     // A quarter computed and saved headless by the engine; its id.
-    Long kwartal(Short r, Short k) {
+    Long kwartal(Short r, Short k, const std::function<void(vat7::FormData&)>& przedZapisem = {}) {
         rok = r;
         miesiac = k;
         f = std::make_unique<vat7::FormData>(*GetParam().rekord, rok, miesiac);
@@ -127,7 +220,24 @@ protected:
         f->PrzygotujNowa = true;
         EXPECT_EQ(f->PrzygotujNowaDeklaracje(), vat7::Step::GoOn);
         EXPECT_EQ(f->ObliczFormularz(), vat7::Step::GoOn);
+        if (przedZapisem) przedZapisem(*f);
         return zapisz();
+    }
+    // The window run over the stored declaration opened for change (or a new one of the period set,
+    // `zadanie` 1): `skrypt` drives it, then it is left (a question to save answered "no") or, with
+    // `zapisz`, saved.
+    void uruchomOkno(Long id, const std::function<void(host::test::UiScript&)>& skrypt, Long zadanie = 2,
+                     bool zapisz = false) {
+        if (zadanie == 2) czytaj(id, 7712);
+        host::GLOBALREQUEST() = zadanie;
+        host::test::UiScript s;
+        s.in(procedura());
+        skrypt(s);
+        zapisz ? s.press("?Cli_Zapisz") : s.close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom(*GetParam().rekord), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
     }
 };
 
@@ -148,13 +258,18 @@ TEST_P(Vat7DStarszeOkno, ControlRegistryAndCaptions) {
     const auto q = rejestrKontrolek(id, procedura(), [&](Window& w) {
         EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), procedura());
         for (const auto& [k, t] : c.teksty) EXPECT_EQ(w.text(k), t) << k;
+        for (const auto& [k, o] : c.obrazy) {
+            const auto* d = w.find(k);
+            ASSERT_NE(d, nullptr) << k;
+            EXPECT_EQ(d->picture, o) << k;
+        }
         EXPECT_EQ(w.text("?PON:Miesiac"), "2");
     });
     std::vector<std::string> nazwy;
     for (std::size_t i = 0; i < q.size(); ++i) {
         nazwy.push_back(q[i].first);
         if (i < c.kontrolki.size()) {
-            EXPECT_EQ(q[i].second, Long(i + 1)) << q[i].first;
+            EXPECT_EQ(q[i].second, Long(i) + c.pierwszy) << q[i].first;
         }
     }
     ASSERT_EQ(nazwy.size(), c.kontrolki.size() + 2);
@@ -168,30 +283,37 @@ TEST_P(Vat7DStarszeOkno, ControlRegistryAndCaptions) {
     EXPECT_EQ(nazwy.back(), "UpButtonDaneBinarneFEQ:18");
 }
 
-// Box 38 (item 129, deducted from the tax due) recalculates when accepted.
-TEST_P(Vat7DStarszeOkno, Box38RecalculatesWhenAccepted) {
-    const Long id = kwartal(2016, 2);
-    czytaj(id, 7712);
-    host::GLOBALREQUEST() = 2;
-    host::test::UiScript s;
-    s.in(procedura())
-        .select("?CurrentTab", 2)
-        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00"); })
-        .type("?VAT7:Liczba_129", "100")
-        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); })
-        .close();
-    host::svc::pushAnswer(host::ButtonNo, 1213);
-    EXPECT_EQ(uruchom(*GetParam().rekord), 0);
-    EXPECT_EQ(s.pending(), 0u);
-    host::svc::scriptedAnswers().clear();
+// The box of the transport tax (item 129, deducted from the tax due) recalculates when accepted.
+TEST_P(Vat7DStarszeOkno, TransportTaxBoxRecalculatesWhenAccepted) {
+    uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
+        s.select("?CurrentTab", 2)
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00"); })
+            .type("?VAT7:Liczba_129", "100")
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); });
+    });
 }
 
-// A stored declaration of 2017: the compute button stays, the acceptance is a save and is refused
-// with 2862 (status text, list and PON_Status back to "Bufor", no payment line), and leaving with
-// "save" answered keeps the window open with its edits.
+// A stored declaration of 2017 where the version limits the period: the compute button stays, the
+// acceptance is a save and is refused with 2862 (status text, list and PON_Status back to "Bufor",
+// no payment line), and leaving with "save" answered keeps the window open with its edits. Where
+// it does not, the acceptance is saved.
 TEST_P(Vat7DStarszeOkno, PeriodAfter2016ComputesButNeverSaves) {
     const Long id = kwartal(2016, 4);
     host::db::execParams("UPDATE HYK.PodNag SET PON_Rok = 2017, PON_Miesiac = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    if (!GetParam().odmowaPo2016) {
+        host::setToday(host::dayNumber(2017, 5, 10));
+        uruchomOkno(
+            id,
+            [&](host::test::UiScript& s) {
+                s.press("?PrzeliczButton").select("?sStatus", 2).check([&](Window& w) {
+                    for (const auto& m : host::svc::shownMessages()) EXPECT_NE(m.number, 2862) << m.text;
+                    EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+                    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+                });
+            },
+            2, true);
+        return;
+    }
     czytaj(id, 7712);
     host::GLOBALREQUEST() = 2;
     const Long platnosci = ile("SELECT COUNT(*) FROM HYK.TraPlat");
@@ -233,6 +355,114 @@ TEST_P(Vat7DStarszeOkno, PeriodAfter2016ComputesButNeverSaves) {
     EXPECT_EQ(s.pending(), 0u);
     host::svc::scriptedAnswers().clear();
     EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+}
+
+// The advances to pay are typed only for the source "Innych", the credited overpayment only while
+// the credit is chosen; after the acceptance the source, the advances, the overpayment amount and
+// box 74 are closed.
+TEST_P(Vat7DStarszeOkno, AdvancesAndOverpaymentOpenOnlyWhereTyped) {
+    auto otwarte = [](Window& w, std::initializer_list<const char*> c) {
+        std::vector<bool> r;
+        for (const char* k : c) r.push_back(w.enabled(k));
+        return r;
+    };
+    uruchomOkno(
+        kwartal(2016, 2),
+        [&](host::test::UiScript& s) {
+            s.press("?ZaliczkiTab")
+                .select("?VAT7:Liczba_179", 3)
+                .check([&](Window& w) {
+                    EXPECT_EQ(otwarte(w, {"?VAT7:Liczba_169", "?VAT7:Liczba_170", "?VAT7:Liczba_179", "?Group4"}),
+                              (std::vector<bool>{true, true, true, true}));
+                })
+                .select("?VAT7:Liczba_179", 1)
+                .check([&](Window& w) {
+                    EXPECT_EQ(otwarte(w, {"?VAT7:Liczba_169", "?VAT7:Liczba_170"}), (std::vector<bool>{false, false}));
+                })
+                .select("?CurrentTab", 3)
+                .select("?VAT7:Liczba_151", 2)
+                .check([&](Window& w) { EXPECT_FALSE(w.enabled("?VAT7:Liczba_175")); })
+                .select("?VAT7:Liczba_151", 1)
+                .check([&](Window& w) { EXPECT_TRUE(w.enabled("?VAT7:Liczba_175")); })
+                .select("?CurrentTab", 1)
+                .select("?sStatus", 2)
+                .check([&](Window& w) {
+                    EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+                    EXPECT_EQ(otwarte(w, {"?VAT7:Liczba_169", "?VAT7:Liczba_170", "?VAT7:Liczba_179", "?Group4",
+                                          "?VAT7:Liczba_175"}),
+                              (std::vector<bool>{false, false, false, false, false}));
+                });
+        },
+        2, true);
+}
+
+// "Dodaj pozycję" with the register window cancelled: the VAT-ZD sheets (box of item 196) are
+// counted again from the one position where the version recounts whatever the answer; elsewhere
+// only a taken answer recounts them.
+TEST_P(Vat7DStarszeOkno, VatZdSheetsAfterACancelledRegisterWindow) {
+    const Long id = kwartal(2016, 2, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    const Long adres = Long(ile("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy"));
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_NrFaktury) "
+                         "VALUES (?, 1, 0, ?, 'FS-7/05/2016')",
+                         {std::int64_t{zd}, std::int64_t{adres}});
+    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, PEV_Netto, "
+                         "PEV_Vat) VALUES (?, 1, 1, 23, 1, 100, 23)",
+                         {std::int64_t{zd}});
+    host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = 5 WHERE POE_GIDLp = 196 AND POE_GIDNumer = ?", {std::int64_t{id}});
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [](Byte, Long, Short) {
+        host::GLOBALRESPONSE() = host::response::Cancelled;
+    });
+    const std::string oczekiwane = GetParam().zdPoAnulowaniu ? "1.00" : "5.00";
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab")
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), "5.00"); })
+            .press("?btnWZDDodajPlatnosc")
+            .check([&](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), oczekiwane); });
+    });
+}
+
+// An approved declaration whose payments cannot be deleted is not cancelled: the status text, the
+// drop list and PON_Status go back to "Zatwierdzona", and the close that follows saves nothing.
+TEST_P(Vat7DStarszeOkno, RefusedCancellationKeepsTheStoredStatus) {
+    const Long id = kwartal(2016, 2);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    host::ExportOverride<KasujPlatnosciVat7Sig> kasuj("KASUJPLATNOSCIVAT7", [](std::string) -> Short { return 0; });
+    const std::string status = "SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.check([](Window& w) { EXPECT_EQ(w.from("?sStatus"), (std::vector<std::string>{"Zatwierdzona", "Anulowana"})); })
+            .select("?sStatus", 2)
+            .check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+                EXPECT_EQ(w.selection("?sStatus"), 1);
+                EXPECT_EQ(ile(status), 2);
+            });
+    });
+    EXPECT_EQ(ile(status), 2);
+}
+
+// A new declaration moved into the quarter after one that credited an overpayment of 300 takes the
+// credit into box of item 172 and is recalculated once after it: the overpayment (item 174) is the
+// carried credit with nothing to pay.
+TEST_P(Vat7DStarszeOkno, PeriodChangeRecalculatesAfterTheCarry) {
+    const Long poprzednia = kwartal(2016, 1);
+    for (auto [pozycja, wartosc] : {std::pair{151, "1"}, std::pair{175, "300"}})
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(wartosc), std::string(wartosc), std::int64_t{pozycja}, std::int64_t{poprzednia}});
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{poprzednia}});
+    host::db::CLEAR<PodNag>();
+    rok = 2016;
+    miesiac = 3;
+    uruchomOkno(0, [](host::test::UiScript& s) {
+        s.check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_172"), "0.00"); })
+            .type("?PON:Miesiac", "2")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_172"), "300.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_174"), "300.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_173"), "0.00");
+            });
+    }, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarszeOkno, ::testing::ValuesIn(okna()), nazwaOkna);

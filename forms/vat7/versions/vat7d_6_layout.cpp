@@ -1,0 +1,61 @@
+// The VAT-7D (6) window as differences from the VAT-7D (7) window: generation G15's boxes (no
+// return of the cash-register deduction, box 37 the transport tax), the tool-bar strip left out of
+// the registry, box 52 shown by its number alone, the box numbers of page 2 from box 52 on, the
+// refund within 25 days in 16 characters and the advance notes naming boxes 52 and 55; its
+// dispatch: box 37 (129) recalculating when accepted and on a new selection.
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7d_window.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+using Op = LayoutPatch::Op;
+
+constexpr LayoutPatch OknoD6[] = {
+    // Box 37 of version 7 (the return of the cash-register deduction) is not on the form; the
+    // transport tax takes its number prompt's place.
+    {Op::Drop, "?VAT7:Liczba_122"},
+    {Op::Drop, "?Prompt158:2a:2"},
+    {Op::Drop, "?Prompt158:2b:2"},
+    {Op::Drop, "?Prompt92:22"},
+    {Op::MoveAfter, "?Prompt92:21", "?Prompt7"},
+    // Box 52 by its number alone, and the prompt of the dropped box of section E.
+    {Op::Drop, "?PROMPT5"},
+    {Op::Drop, "?PROMPT8"},
+    {Op::Drop, "?PROMPT9"},
+    {Op::Picture, "?VAT7:Liczba_150", "@n-16.2"},
+    // Sections F and G one box lower.
+    {Op::Text, "?f567", "65. art. 119 ustawy"},
+    {Op::Text, "?f562", "66. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "67. art. 122 ustawy"},
+    {Op::Text, "?f564", "68. art. 136 ustawy"},
+    {Op::Text, "?VAT7:Liczba_121", "70. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "71. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?Group4", "72. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+    {Op::Text, "?VAT7:Liczba_195", "73. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "74. Liczba załączników VAT-ZD"},
+    // The advance notes name the boxes of this edition.
+    {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 52."},
+    {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 55 deklaracji VAT-7D za poprzedni kwartał."},
+};
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch DyspozycjaD6[] = {
+    {DOp::Drop, {"?VAT7:Liczba_122", Akceptacja}},
+    {DOp::Drop, {"?VAT7:Liczba_129", Akceptacja}},
+    {DOp::Add, {"?VAT7:Liczba_129", Akceptacja | NowyWybor, false, przeliczD8}},
+};
+
+}  // namespace
+
+const WindowData D6Window{.base = &D7Window,
+                          .layout = OknoD6,
+                          .dispatchPatches = DyspozycjaD6,
+                          .availability = dostepnoscD8,
+                          .toolbarStrip = ToolbarStrip::LeftOut};
+
+}  // namespace vat7

@@ -12,5 +12,6 @@ Wynik przeliczD8(Vat7Form& f);
 void dostepnoscD8(Vat7Form& f);
 extern const WindowData D7Window;  // vat7d_7_layout.cpp
 extern const WindowData D6Window;  // vat7d_6_layout.cpp
+extern const WindowData D5Window;  // vat7d_5_layout.cpp
 
 }  // namespace vat7

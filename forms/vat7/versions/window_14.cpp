@@ -6,16 +6,15 @@
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
-namespace {
 
-namespace ui = host::ui;
-
-// Box 38 (item 117) with its two-line prompt and its number, after box 37.
-std::vector<ui::ControlDef> podatekRolny() {
+std::vector<host::ui::ControlDef> podatekRolnyG14() {
+    namespace ui = host::ui;
     return {ui::prompt("?Prompt200a", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa"),
             ui::prompt("?Prompt200b", "w art. 113 ust. 5 ustawy"), ui::prompt("?Prompt92:22", "38."),
             ui::spin("?VAT7:Liczba_117", "@n-15")};
 }
+
+namespace {
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch Zmiany14[] = {
@@ -32,7 +31,7 @@ constexpr LayoutPatch Zmiany14[] = {
     {Op::MoveAfter, "?Prompt217", "?Prompt214"},
     // No correction of art. 89b ust. 1 (box 83).
     {Op::Drop, "?VAT7:Liczba_83"},
-    {Op::InsertAfter, "?VAT7:Liczba_29", {}, nullptr, podatekRolny},
+    {Op::InsertAfter, "?VAT7:Liczba_29", {}, nullptr, podatekRolnyG14},
     // The boxes from 56 on as the generation numbers them.
     {Op::Text, "?f567", "56. art. 119 ustawy"},
     {Op::Text, "?f562", "57. art. 120 ust. 4 lub 5"},

@@ -5,10 +5,15 @@
 // invoices (117) follows the carried surplus, and the boxes from 56 on take the generation's
 // numbers (window_14.cpp).
 #include <span>
+#include <vector>
 
 #include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
+
+// Box 38 (item 117) with its two-line prompt and its number, after box 37 (the VAT-7D (5) window
+// inserts the same controls).
+std::vector<host::ui::ControlDef> podatekRolnyG14();
 
 extern const std::span<const LayoutPatch> ZamianaG14;
 extern const std::span<const DispatchPatch> DyspozycjaG14;

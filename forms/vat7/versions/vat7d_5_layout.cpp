@@ -1,0 +1,66 @@
+// The VAT-7D (5) window as differences from the VAT-7D (6) window: generation G14's boxes (no
+// supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8, no correction of art. 89b ust. 1,
+// box 38 of item 117 after the carried surplus, as the monthly window of G14 inserts it), the
+// refund boxes in 16 characters, the box numbers of page 2 from box 49 on and the advance notes
+// naming boxes 49 and 52; its dispatch: box 38 recalculating when accepted and on a new selection.
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7d_window.h"
+#include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+using Op = LayoutPatch::Op;
+
+constexpr LayoutPatch OknoD5[] = {
+    // No supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8 (boxes 31 to 33 of version 6).
+    {Op::Drop, "?Prompt64:9b"},
+    {Op::MoveAfter, "?Prompt217", "?Prompt214"},
+    {Op::Drop, "?Prompt217b"},
+    {Op::Drop, "?Prompt217d"},
+    {Op::Drop, "?VAT7:Liczba_80"},
+    {Op::Drop, "?Prompt218"},
+    {Op::Drop, "?Prompt218b"},
+    {Op::Drop, "?Prompt218c"},
+    {Op::Drop, "?Prompt218d"},
+    {Op::Drop, "?VAT7:Liczba_81"},
+    {Op::Drop, "?Prompt218e"},
+    {Op::Drop, "?VAT7:Liczba_82"},
+    // Box 38 (item 117) after the carried surplus; no correction of art. 89b ust. 1.
+    {Op::InsertAfter, "?VAT7:Liczba_29", {}, nullptr, podatekRolnyG14},
+    {Op::Drop, "?Prompt219"},
+    {Op::Drop, "?Prompt219a"},
+    {Op::Drop, "?VAT7:Liczba_83"},
+    {Op::Picture, "?VAT7:Liczba_98", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_147", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_140", "@n-16.2"},
+    // Sections F and G three boxes lower.
+    {Op::Text, "?f567", "62. art. 119 ustawy"},
+    {Op::Text, "?f562", "63. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "64. art. 122 ustawy"},
+    {Op::Text, "?f564", "65. art. 136 ustawy"},
+    {Op::Text, "?VAT7:Liczba_194", "66. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust.4 "},
+    {Op::Text, "?VAT7:Liczba_121", "67. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "68. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?Group4", "69. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+    {Op::Text, "?VAT7:Liczba_195", "70. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "71. Liczba załączników VAT-ZD"},
+    // The advance notes name the boxes of this edition.
+    {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 49."},
+    {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
+};
+
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch DyspozycjaD5[] = {
+    {DOp::Add, {"?VAT7:Liczba_117", Akceptacja | NowyWybor, false, przeliczD8}},
+};
+
+}  // namespace
+
+const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .availability = dostepnoscD8};
+
+}  // namespace vat7

@@ -35,6 +35,9 @@
 //   Rejestr_SortDataVatIBruttoMalejaco   orders of two columns (the second one chosen after the
 //                                       first): the first column's index walked, the documents
 //                                       of each of its values sorted by the second;
+//   Rejestr_ZakladkaObowiazku_SortKategoriiDaty, Rejestr_ZakladkaOdliczenia_SortKategoriiDatyMalejaco
+//                                       the date tabs sorted by the date category (the highest of
+//                                       the lines of each row, a document and a date);
 //   Rejestr_SortNumeruFaktury_StronaWDol   a page down from the middle of that list (and of the
 //                                       lists by the issue date, the document's own number and
 //                                       the net sum);
@@ -59,8 +62,10 @@ const Long marzec = host::dayNumber(2026, 3, 1), kwiecien = host::dayNumber(2026
 // document number, the contractor, net and VAT of its lines that pass `linie` (and are settled
 // on x when `poDacie`), gross; x descending when `malejaco`; with `drugi` ("y" or "y DESC") the
 // keys also hold y, the second column of the order, between x and the document.
+// With `dataWiersza`, y is the row's settlement date in that column: the row's lines are those of
+// that date, and the rows of one x are ordered by the document, then y.
 std::string wiersze(const std::string& klucze, const std::string& linie = "1=1", bool poDacie = false,
-                    bool malejaco = false, const std::string& drugi = {}) {
+                    bool malejaco = false, const std::string& drugi = {}, const char* dataWiersza = nullptr) {
     return "SELECT h.t, h.g, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN NumerDokumentu(n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp,"
            " n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac) ELSE NumerDokumentu(d.SAN_GIDTyp, 0, d.SAN_SaNTyp,"
            " d.SAN_SaNNumer, d.SAN_SaNRok, d.SAN_SaNSeria, d.SAN_SaNMiesiac) END, a.KnA_Akronim, a.KnA_Miasto,"
@@ -69,9 +74,10 @@ std::string wiersze(const std::string& klucze, const std::string& linie = "1=1",
            " LEFT JOIN HYK.SadNag d ON d.SAN_GIDNumer = h.g AND d.SAN_GIDTyp = h.t LEFT JOIN HYK.KntAdresy a ON"
            " a.KnA_GIDNumer = ifnull(n.TRN_KnANumer, d.SAN_KNANumer) JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND"
            " v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND"
-           " s.TSV_GIDLp = v.TRV_GIDLp" + (poDacie ? " AND s.TSV_DataOP = h.x" : "") + " WHERE " + linie +
-           " GROUP BY h.x" + (drugi.empty() ? "" : ", h.y") + ", h.t, h.g ORDER BY h.x" + (malejaco ? " DESC" : "") +
-           (drugi.empty() ? "" : ", h." + drugi) + ", h.t, h.g";
+           " s.TSV_GIDLp = v.TRV_GIDLp" + (poDacie ? " AND s.TSV_DataOP = h.x" : "") +
+           (dataWiersza ? std::string(" AND s.") + dataWiersza + " = h.y" : std::string()) + " WHERE " + linie +
+           " GROUP BY h.x" + (drugi.empty() && !dataWiersza ? "" : ", h.y") + ", h.t, h.g ORDER BY h.x" +
+           (malejaco ? " DESC" : "") + (drugi.empty() ? "" : ", h." + drugi) + ", h.t, h.g" + (dataWiersza ? ", h.y" : "");
 }
 
 // The tab by number sorted by a stored key (descending, with the documents still ascending, when
@@ -105,6 +111,19 @@ std::string poDacie(const char* data) {
                    " d.SAN_GIDNumer = s.TSV_GIDNumer AND d.SAN_GIDTyp = s.TSV_GIDTyp WHERE " + marca +
                        " AND (n.TRN_VatTyp = 1 OR d.SAN_VatTyp = 1) GROUP BY x, t, g ORDER BY x, t, g LIMIT " + Strona,
                    marca, std::string(data) == "TSV_DataOP");
+}
+
+// A date tab of March sorted by the date category (descending when `malejaco`): the month's lines
+// through the index of the side's date, grouped per document and the tab's date, each row by the
+// highest category of its lines, sorted, cut at a page.
+std::string poKategoriiNaDacie(const char* data, bool malejaco) {
+    const std::string marca = "s.TSV_DataPO BETWEEN " + std::to_string(marzec) + " AND " + std::to_string(kwiecien);
+    return wiersze(std::string("SELECT max(s.TSV_KatDatyOP) x, s.") + data + " y, s.TSV_GIDTyp t, s.TSV_GIDNumer g FROM"
+                   " HYK.TraSVat s LEFT JOIN HYK.TraNag n ON n.TRN_GIDNumer = s.TSV_GIDNumer AND n.TRN_GIDTyp = s.TSV_GIDTyp"
+                   " LEFT JOIN HYK.SadNag d ON d.SAN_GIDNumer = s.TSV_GIDNumer AND d.SAN_GIDTyp = s.TSV_GIDTyp WHERE " + marca +
+                       " AND (n.TRN_VatTyp = 1 OR d.SAN_VatTyp = 1) GROUP BY y, t, g ORDER BY x" + (malejaco ? " DESC" : "") +
+                       ", t, g, y LIMIT " + Strona,
+                   marca, false, malejaco, {}, data);
 }
 
 // The VAT-7 / summary tab of March: the lines declared in the month (those of the tab) through
@@ -169,6 +188,10 @@ std::vector<Przypadek>& przypadki() {
         {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true), {}},
         {"SortKategoriiDaty", Tab_WgNumeru, "KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP"), {}},
         {"SortKategoriiDatyMalejaco", Tab_WgNumeru, "-KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP", true), {}},
+        // The date tabs by the date category (rows per document and date).
+        {"ZakladkaObowiazku_SortKategoriiDaty", Tab_WgDatyObowPodat, "KATDATYOP:OPIS", poKategoriiNaDacie("TSV_DataOP", false), {}},
+        {"ZakladkaOdliczenia_SortKategoriiDatyMalejaco", Tab_WgPrawaDoOdliczenia, "-KATDATYOP:OPIS",
+         poKategoriiNaDacie("TSV_DataPO", true), {}},
         // Two columns: the first one's ties (a town, a register: about a hundred thousand
         // documents; a day: about a thousand) sorted by the second.
         {"SortMiastaIDataVat", Tab_WgNumeru, "KNAMIASTO,DATAVAT", poKluczu("KRV_Miasto", false, "KRV_DataPO"), {}},

@@ -443,7 +443,9 @@ TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
 // ways), a page's bound compares rows by that value, never a line's own (which would leave a
 // row's other lines out of its sums, or the row out), as the full query orders them; on the tab
 // by number the stored category of each document gives the order (a correction's rows, one with
-// two contractors here, join each page), on the date tabs the full query pages.
+// two contractors here, join each page); on the tabs that read the lines (rows per document and
+// date, or the period on the lines) the walk takes each row's category over its own lines (a
+// document's two dates are two rows, each with its lines' highest), also after another column.
 TEST_F(KluczeRejestruTest, TheDateCategorySortPagesByEachRowsHighestCategory) {
     host::db::execRaw("UPDATE HYK.TraSVat SET TSV_KatDatyOP = (TSV_GIDNumer * 7 + TSV_GIDLp * 3) % 5");
     host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
@@ -451,12 +453,17 @@ TEST_F(KluczeRejestruTest, TheDateCategorySortPagesByEachRowsHighestCategory) {
                                                 " KRV_GIDNumer = 1009 AND KRV_Lp = 0")),
               "4");  // lines 1 and 2: (7063 + 3) % 5 = 1, (7063 + 6) % 5 = 4
     const std::pair<Byte, const char*> przypadki[] = {
-        {Tab_WgNumeru, "KATDATYOP:OPIS"}, {Tab_WgNumeru, "-KATDATYOP:OPIS"}, {Tab_WgDatyObowPodat, "KATDATYOP:OPIS"},
-        {Tab_WgDatyObowPodat, "-KATDATYOP:OPIS"}};
+        {Tab_WgNumeru, "KATDATYOP:OPIS"},           {Tab_WgNumeru, "-KATDATYOP:OPIS"},
+        {Tab_WgDatyObowPodat, "KATDATYOP:OPIS"},    {Tab_WgDatyObowPodat, "-KATDATYOP:OPIS"},
+        {Tab_WgPrawaDoOdliczenia, "KATDATYOP:OPIS"}, {Tab_VAT7, "-KATDATYOP:OPIS"},
+        {Tab_VATUE, "KATDATYOP:OPIS"},              {Tab_WgDatyObowPodat, "KATDATYOP:OPIS,-KNAMIASTO"},
+        {Tab_WgPrawaDoOdliczenia, "NUMERFAKTURY,-KATDATYOP:OPIS"}};
     for (Long strona : {1, 2})
         for (const auto& [zakladka, s] : przypadki) {
             ustaw(strona, zakladka, s, 0);
-            porownaj(std::to_string(strona) + "/" + std::to_string(zakladka) + " " + s, zakladka == Tab_WgNumeru);
+            if (zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
+            porownaj(std::to_string(strona) + "/" + std::to_string(zakladka) + " " + s);
+            if (zakladka == Tab_VATUE) host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 1");
         }
 }
 

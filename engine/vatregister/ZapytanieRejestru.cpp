@@ -327,6 +327,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // and they join every page instead, which orders them by the page's own values.
     std::vector<bool> kontrahentKolumna;
     std::vector<std::string> bezWartosci;
+    // The date category of a row of the tabs that read the lines: the highest of the row's lines,
+    // taken by the walk over them (its groups bounded after grouping).
+    const std::string kategoriaLinii = "max(TSV_KatDatyOP)";
+    bool agregat = false;
     for (auto& k : kolumny) {
         const std::string n = wielkie(k.Nazwa);
         wartosci.push_back(k.Wyrazenie.empty() ? k.Nazwa : k.Wyrazenie);
@@ -357,6 +361,12 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             }
         } else if (!linia.empty() && n == linia) {
             w = n, z = Zrodlo::Linia;
+        } else if (n == "TSV_KATDATYOP" && s_.NrZakladki != Tab_WgNumeru) {
+            // Rows per document and date (or with the period on the lines): the highest category of
+            // the lines of the row that pass the list's conditions, which no stored value of the
+            // document holds. The walk groups the period's lines as the rows group and orders the
+            // groups by it.
+            w = kategoriaLinii, z = Zrodlo::Linia, agregat = true;
         } else if (const char* sumaKlucza = kluczSumy(n);
                    sumaKlucza && s_.NrZakladki == Tab_WgNumeru && WarunekKazdejLinii(filtr)) {
             // A document's value over all its lines (one row per document on this tab, no
@@ -414,7 +424,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         wybor += ", " + kolumny[i].Nazwa + " " + a;
         if (!wziete.insert(wielkie(kolumny[i].Nazwa)).second) continue;
         order += (order.empty() ? "" : ", ") + a + ((kolumny[i].Malejaco != 0) != wstecz ? " desc" : "");
-        grupa += (grupa.empty() ? "" : ", ") + kolumny[i].Nazwa;
+        if (kolumny[i].Nazwa != kategoriaLinii) grupa += (grupa.empty() ? "" : ", ") + kolumny[i].Nazwa;
     }
     paging::Warunek warunekGranicy = warunekWiersza(kolumny, granica);
     // An order of more columns than the stored key's index holds walks that index from the first
@@ -453,6 +463,17 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             zlaczeniaFiltru = PodajZlaczeniaKontrahenta() + ZlaczenieNaglowkow;
             break;
         }
+    // A data correction's rows are per contractor of its lines too: a row's category is the
+    // highest of its own lines, so the walk groups its lines as the rows do (a document's one
+    // group would carry the highest of all its rows and place the others too late).
+    std::string grupyKorekty;
+    if (agregat) {
+        grupyKorekty = ", case when b.TTV_KorektaDanych=0 then null else " + nazwaKnaTrv() +
+                       " end, case when b.TTV_KorektaDanych=0 then null else KNATRV.KnA_Miasto end";
+        if (zlaczeniaFiltru.find("KNATRV") == std::string::npos)
+            zlaczeniaFiltru += " left join HYK.KntAdresy KNATRV on KNATRV.KnA_GIDNumer = case when b.TTV_KorektaDanych <> 0"
+                               " then TRV_knanumer end";
+    }
     std::string warunkiLinii;
     if (!filtr.empty()) warunkiLinii += " and (" + filtr + ")";
     if (kontrahent) warunkiLinii += " and (k.KRV_Lp = 0 or TRV_GIDLp = k.KRV_Lp)";
@@ -530,18 +551,20 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + " where " +
                    (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ") order by " + order + ") " + nazwa;
         }
-        // The lines that pass the conditions, each document (and date) once.
-        const std::string warunki = (granicy.empty() ? std::string("1=1") : granicy) + warunkiLinii;
+        // The lines that pass the conditions, each document (and date) once; a bound over a value
+        // of the group compares the groups.
+        const std::string warunki = (granicy.empty() || agregat ? std::string("1=1") : granicy) + warunkiLinii;
+        const std::string grupy = grupa + grupyKorekty + (agregat && !granicy.empty() ? " having " + granicy : std::string());
         if (prowadzi == Zrodlo::Naglowek) {
             // Ordered by the header with the period on the lines: the walk starts from the period's
             // lines (cross joins keep the written order), never from a scan of every header.
             return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.TraSVat cross join HYK.TraVat cross join " +
                    zrodlo + zlaczeniaFiltru + " where trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp ="
                    " tsv_gidLp and b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer and " + warunki + " group by " +
-                   grupa + " order by " + order + ") " + nazwa;
+                   grupy + " order by " + order + ") " + nazwa;
         }
         return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
-               " where " + warunki + " group by " + grupa + " order by " + order + ") " + nazwa;
+               " where " + warunki + " group by " + grupy + " order by " + order + ") " + nazwa;
     };
     // The two arms merged and cut again, each document once, so that only the page's documents
     // meet their lines.
@@ -572,7 +595,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                 out += " union all select " + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
                        naglowkiTabeli(select, tabela, warunekNaglowka) +
                        // Rows per document and date (or a period on the lines): its lines that pass.
-                       (poLiniach ? liniaDokumentu + zlaczeniaFiltru + warunek + warunkiLinii + " group by " + grupa
+                       (poLiniach ? liniaDokumentu + zlaczeniaFiltru + warunek + warunkiLinii + " group by " + grupa + grupyKorekty
                                   : warunek);
             }
             return out;
@@ -617,7 +640,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
     // A sum's value is the page's own (a correction's rows each have theirs): the engine sums the
     // page's lines and orders and cuts its rows by them.
-    if (suma) strona.kolumny.clear();
+    if (suma || agregat) strona.kolumny.clear();
     // Each row seeks the header of its own table only (the other's key is null): the numbers of the
     // two tables overlap, and a seek into the other would read a header for nothing.
     out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when"

@@ -271,6 +271,8 @@ struct KindData {
                                                       // (else only the availability's posting rows do)
     ZdRegisterYear zdRegisterYear = ZdRegisterYear::PeriodYear;  // the year of the VAT-ZD register picker
     bool printVariables = true;                       // a print passes the form's variables (else filters only)
+    bool copiesJournals = true;                       // the journal drop list is filled from the host's journals
+                                                      // (else it stays empty)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

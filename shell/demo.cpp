@@ -581,6 +581,7 @@ int runDemo(std::ostream& out) {
              dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_NAJSTARSZE_DEMO", "the oldest VAT-7 and VAT-7K versions of 2010 and before") &&
              dobrze;
+    dobrze = deklaracjaVat7(out, rok, m, "VAT7D_STARSZE_DEMO", "the older VAT-7D versions of 2016 to 2009") && dobrze;
     return dobrze ? 0 : 1;
 }
 

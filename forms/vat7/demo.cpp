@@ -4,7 +4,7 @@
 // VAT-7K (14) for the latest complete quarter; VAT-7D (8), VAT-7 (17) and (18) on small registers
 // of their own years; VAT-7K (13), (12) and (11) each in one quarter of those years; the versions
 // of 2016 and 2015 on the registers of those years, and those of 2014 to 2012 and the oldest ones
-// likewise.
+// likewise; the older VAT-7D versions each in a quarter of its own on a small register of it.
 #include <fmt/format.h>
 
 #include <functional>
@@ -801,6 +801,112 @@ Short VAT7_NAJSTARSZE_DEMO(Short, Short, std::string& raport) {
     return wBuforzeWiersze(WersjeNajstarsze, raport) ? 0 : 1;
 }
 
+namespace {
+
+// The older VAT-7D versions: each in a quarter of its own, on a small register of that quarter
+// added once (three to five documents: sales at the rates of the period, an export or an
+// intra-community supply, a fixed asset and another purchase, and in some an exempt service), each register in its own block of a
+// hundred numbers from 500000, clear of the sample's and the other demo registers'. Oldest first,
+// so that a quarter finds the one before it; adding a version is a row here. They keep clear of the
+// months of the monthly demo declarations (November 2009, 2010 and 2015, December 2012, March 2013),
+// and their exempt sales keep the sales-structure ratios of 2009, 2012 and 2013 (98, 96 and 97 %)
+// that the next years' demo declarations deduct by; the quarterly demo declarations of the fourth
+// quarters of 2012 and 2015 and of the first of 2013 count them too.
+constexpr Long OdVat7DStarszych = 500000;
+
+struct KwartalVat7D {
+    Short wersja, rok, kwartal;
+    std::vector<host::db::seed::Dokument> dokumenty;
+};
+
+const std::vector<KwartalVat7D>& kwartalyVat7D() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    static const std::vector<KwartalVat7D> k = {
+        {1, 2009, 4, {
+            {"S1", FS, 2, 10, 5, 0, 1, "", nullptr, P::Zaplacona, {{"21000.00", "22", 1, 0}, {"4000.00", "7", 1, 0}}},
+            {"P1", FZ, 4, 10, 12, 2, 1, "FV/2009/10/0512/D1", nullptr, P::Zaplacona, {{"7000.00", "22", 1, 1}}},
+            {"S2", FS, 3, 10, 20, 0, 1, "", nullptr, P::Zaplacona, {{"3000.00", "3", 1, 0}, {"1500.00", "zw", 5, 0}}},
+            {"S3", FS, 10, 12, 2, 0, 2, "", nullptr, P::Zaplacona, {{"9000.00", "0", 1, 0}}, 0},
+            {"P2", FZ, 3, 12, 7, 2, 1, "ELT/12/2009/144/D1", nullptr, P::Zaplacona, {{"15000.00", "22", 3, 1}}},
+        }},
+        {2, 2010, 4, {
+            {"S1", FS, 3, 10, 6, 0, 1, "", nullptr, P::Zaplacona, {{"26000.00", "22", 1, 0}}},
+            {"S2", FS, 2, 10, 14, 0, 1, "", nullptr, P::Zaplacona, {{"5000.00", "7", 1, 0}, {"2500.00", "3", 1, 0}}},
+            {"P1", FZ, 4, 12, 1, 2, 1, "FV/2010/12/0633/D2", nullptr, P::Zaplacona, {{"8000.00", "22", 1, 1}}},
+            {"S3", FS, 10, 12, 6, 0, 2, "", nullptr, P::Zaplacona, {{"11000.00", "0", 1, 0}}, 0},
+            {"P2", FZ, 2, 12, 9, 2, 1, "ELT/12/2010/158/D2", nullptr, P::Zaplacona, {{"12000.00", "22", 3, 1}}},
+        }},
+        {3, 2012, 4, {
+            {"S1", FS, 2, 10, 11, 0, 1, "", nullptr, P::Zaplacona, {{"19000.00", "23", 1, 0}, {"3000.00", "8", 1, 0}}},
+            {"P2", FZ, 3, 10, 24, 2, 1, "ELT/10/2012/121/D3", nullptr, P::Zaplacona, {{"20000.00", "23", 3, 1}}},
+            {"S2", FS, 6, 11, 7, 0, 6, "", nullptr, P::Zaplacona, {{"8000.00", "0", 1, 0}}},
+            {"P1", FZ, 4, 11, 13, 2, 1, "FV/2012/11/0377/D3", nullptr, P::Zaplacona, {{"6000.00", "23", 1, 1}}},
+            {"S3", FS, 5, 11, 20, 0, 1, "", nullptr, P::Zaplacona, {{"1000.00", "zw", 5, 0}}},
+        }},
+        {4, 2013, 1, {
+            {"S1", FS, 3, 1, 14, 0, 1, "", nullptr, P::Zaplacona, {{"23000.00", "23", 1, 0}, {"1500.00", "5", 1, 0}}},
+            {"P1", FZ, 4, 1, 22, 2, 1, "FV/2013/01/0145/D4", nullptr, P::Zaplacona, {{"9000.00", "23", 1, 1}}},
+            {"S2", FS, 2, 2, 6, 0, 1, "", nullptr, P::Zaplacona, {{"4000.00", "8", 1, 0}, {"1500.00", "zw", 5, 0}}},
+            {"P2", FZ, 3, 2, 12, 2, 1, "ELT/02/2013/042/D4", nullptr, P::Zaplacona, {{"10000.00", "23", 3, 1}}},
+            {"S3", FS, 10, 2, 21, 0, 2, "", nullptr, P::Zaplacona, {{"7500.00", "0", 1, 0}}, 0},
+        }},
+        {5, 2013, 2, {
+            {"S1", FS, 2, 4, 8, 0, 1, "", nullptr, P::Zaplacona, {{"27000.00", "23", 1, 0}, {"2000.00", "5", 1, 0}}},
+            {"S2", FS, 7, 5, 13, 0, 6, "", nullptr, P::Zaplacona, {{"10000.00", "0", 1, 0}}},
+            {"P1", FZ, 4, 5, 15, 2, 1, "FV/2013/05/0218/D5", nullptr, P::Zaplacona, {{"5000.00", "23", 1, 1}}},
+            {"P2", FZ, 3, 6, 4, 2, 1, "ELT/06/2013/067/D5", nullptr, P::Zaplacona, {{"14000.00", "23", 3, 1}}},
+            {"S3", FS, 5, 6, 12, 0, 1, "", nullptr, P::Zaplacona, {{"1000.00", "zw", 5, 0}}},
+        }},
+        {6, 2015, 4, {
+            {"S1", FS, 3, 10, 7, 0, 1, "", nullptr, P::Zaplacona, {{"17000.00", "23", 1, 0}}},
+            {"P1", FZ, 4, 10, 12, 2, 1, "FV/2015/10/0561/D6", nullptr, P::Zaplacona, {{"4000.00", "23", 1, 1}}},
+            {"S2", FS, 2, 10, 20, 0, 1, "", nullptr, P::Zaplacona, {{"6000.00", "8", 1, 0}}},
+            {"P2", FZ, 3, 12, 3, 2, 1, "ELT/12/2015/133/D6", nullptr, P::Zaplacona, {{"25000.00", "23", 3, 1}}},
+            {"S3", FS, 10, 12, 9, 0, 2, "", nullptr, P::Zaplacona, {{"9500.00", "0", 1, 0}}, 0},
+        }},
+        {7, 2016, 2, {
+            {"S1", FS, 2, 4, 6, 0, 1, "", nullptr, P::Zaplacona, {{"24000.00", "23", 1, 0}, {"3500.00", "8", 1, 0}}},
+            {"S2", FS, 6, 5, 10, 0, 6, "", nullptr, P::Zaplacona, {{"12000.00", "0", 1, 0}}},
+            {"P1", FZ, 4, 5, 17, 2, 1, "FV/2016/05/0244/D7", nullptr, P::Zaplacona, {{"7500.00", "23", 1, 1}}},
+            {"S3", FS, 5, 6, 8, 0, 1, "", nullptr, P::Zaplacona, {{"2000.00", "5", 1, 0}}},
+            {"P2", FZ, 3, 6, 14, 2, 1, "ELT/06/2016/089/D7", nullptr, P::Zaplacona, {{"18000.00", "23", 3, 1}}},
+        }},
+    };
+    return k;
+}
+
+}  // namespace
+
+// The older VAT-7D versions on their registers (above, all added once): one declaration of each
+// version the forms library holds, made (or recomputed when an earlier run made it), computed and
+// saved in "Bufor" for the company, and described by its boxes of the tax due and input tax, the
+// tax to pay and the advance block. Made after every other demo declaration so that the ids the
+// example scripts name stay. rok, miesiac: unused (the quarters are fixed).
+Short VAT7D_STARSZE_DEMO(Short, Short, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    Long od = OdVat7DStarszych;
+    for (const auto& k : kwartalyVat7D()) {
+        if (!dopiszRejestr(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO")) {
+            raport += fmt::format("  the register of {} could not be added\n",
+                                  vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
+            return 1;
+        }
+        od += 100;
+    }
+    for (const auto& k : kwartalyVat7D()) {
+        const vat7::FormVersion* v = vat7::findVersion(vat7::vat7d::TypVat7D, k.wersja);
+        if (!v) {
+            raport += fmt::format("  VAT-7D ({}) is not in this forms library: {} is not made\n", k.wersja,
+                                  vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
+            continue;
+        }
+        const auto opis = [&](const vat7::FormData& f) { pola(raport, f, {70, 73, 94, 171, 173, 174}); };
+        if (!wBuforze(*v, k.rok, k.kwartal, raport, false, {}, opis)) return 1;
+    }
+    return 0;
+}
+
 HOST_EXPORT(VAT7_20_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_8_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7K_14_DEMO, "rok", "miesiac", "raport")
@@ -809,3 +915,4 @@ HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G16_G15_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G14_G12_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_NAJSTARSZE_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7D_STARSZE_DEMO, "rok", "miesiac", "raport")

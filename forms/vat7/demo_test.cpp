@@ -350,3 +350,92 @@ TEST_F(DemoRejestrNajstarszych, HeadersWrittenOnceAndTheOldLayoutsStoredAsTheirF
 }
 
 }  // namespace
+
+namespace {
+
+// The demo of the older VAT-7D versions: the registers of their seven quarters added once, each in
+// its own block of a hundred numbers from 500000; one declaration of each version the forms library
+// holds in "Bufor" of the company, described by its boxes; a rerun recomputes it and adds nothing.
+// The monthly demo declarations of those years and the declarations deducting by those years'
+// ratios keep their boxes. The VAT-7D (8) step still adds its register of 2016 afterwards: its own
+// numbers, not the lines of the year, tell whether it is there.
+struct DemoD {
+    Short wersja, rok, kwartal;
+    const char* opis;  // the line the report starts the declaration with, without "(new)"
+    long wierszy;
+    const char* pola;  // items 70, 73, 94, 171, 173, 174
+};
+
+constexpr DemoD WersjeD[] = {
+    {7, 2016, 2, "Deklaracja VAT-7D (7) for 2016.II", 119, "5900.00 5865.00 35.00 0.00 35.00 0.00"},
+};
+
+class DemoVat7DStarszych : public DemoRejestr12_14 {
+protected:
+    static std::string kwartaly() {
+        return tekst("SELECT group_concat(b, ' ') FROM (SELECT (TRN_GIDNumer / 100) || ':' || COUNT(*) || ':' || "
+                     "min(TRN_VatRok * 100 + TRN_VatMiesiac) || '-' || max(TRN_VatRok * 100 + TRN_VatMiesiac) AS b "
+                     "FROM HYK.TraNag WHERE TRN_GIDNumer > 500000 GROUP BY TRN_GIDNumer / 100 ORDER BY 1)");
+    }
+};
+
+TEST_F(DemoVat7DStarszych, EachVersionOnceOnItsQuarterAndTheRegisterOf2016StillAdded) {
+    // The other demo declarations whose periods the registers stay clear of, or which deduct by
+    // the ratio of a year the registers add to: the monthly ones of 2009 to 2016 and every one of
+    // 2010 and 2014. They recompute to the same boxes afterwards.
+    const auto inne = [] {
+        return tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem JOIN "
+                     "HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE (PON_GIDTyp = 2768 AND "
+                     "PON_Rok BETWEEN 2009 AND 2016 OR PON_Rok IN (2010, 2014)) AND POE_GIDLp IN (70, 73, 94, 97, 99) "
+                     "ORDER BY PON_GIDNumer, POE_GIDLp)");
+    };
+    const char* kroki[] = {"VAT7_G16_G15_DEMO", "VAT7_G14_G12_DEMO", "VAT7_NAJSTARSZE_DEMO"};
+    for (const char* krok : kroki) uruchomDemo(krok);
+    const std::string przedInne = inne();
+    ASSERT_NE(przedInne, "");
+
+    host::svc::clearShownMessages();
+    const std::string pierwszy = uruchomDemo("VAT7D_STARSZE_DEMO");
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+    EXPECT_EQ(kwartaly(), "5000:5:200910-200912 5001:5:201010-201012 5002:5:201210-201211 5003:5:201301-201302 "
+                          "5004:5:201304-201306 5005:5:201510-201512 5006:5:201604-201606");
+
+    std::vector<Long> ids;
+    for (const auto& w : WersjeD) {
+        if (!vat7::findVersion(7712, w.wersja)) continue;  // not built yet: the demo names it and goes on
+        SCOPED_TRACE(w.opis);
+        EXPECT_NE(pierwszy.find(std::string(w.opis) + " (new)"), std::string::npos) << pierwszy;
+        const std::string gdzie =
+            " FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Glowna = 0 AND PON_Wersja = " + std::to_string(w.wersja);
+        ASSERT_EQ(tekst("SELECT group_concat(PON_Rok || '.' || PON_Miesiac || ' ' || PON_Status)" + gdzie),
+                  std::to_string(w.rok) + "." + std::to_string(w.kwartal) + " 0");
+        const Long id = Long(ile("SELECT PON_GIDNumer" + gdzie));
+        ids.push_back(id);
+        const std::string elementy = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
+        EXPECT_EQ(ile("SELECT COUNT(*)" + elementy), w.wierszy);
+        EXPECT_EQ(tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL" + elementy +
+                        " AND POE_GIDLp IN (70, 73, 94, 171, 173, 174) ORDER BY POE_GIDLp)"),
+                  w.pola);
+    }
+
+    const std::string przed = stan();
+    const std::string drugi = uruchomDemo("VAT7D_STARSZE_DEMO");
+    EXPECT_EQ(stan(), przed);
+    std::size_t i = 0;
+    for (const auto& w : WersjeD) {
+        if (!vat7::findVersion(7712, w.wersja)) continue;
+        EXPECT_NE(drugi.find(std::string(w.opis) + " (recomputed), number 1, status Bufor, id " + std::to_string(ids[i++])),
+                  std::string::npos)
+            << drugi;
+    }
+
+    for (const char* krok : kroki) uruchomDemo(krok);
+    EXPECT_EQ(inne(), przedInne);
+
+    // The lines of April to June 2016 do not stop the register of the second half of 2016.
+    const std::string d8 = uruchomDemo("VAT7D_8_DEMO");
+    EXPECT_NE(d8.find("2016.III: number 1, accepted"), std::string::npos) << d8;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer BETWEEN 100001 AND 100099"), 18);
+}
+
+}  // namespace

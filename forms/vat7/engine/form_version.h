@@ -282,6 +282,8 @@ struct KindData {
     bool printVariables = true;                       // a print passes the form's variables (else filters only)
     bool unknownCountryEmptied = false;               // a stored country the customs countries do not name is
                                                       // emptied when the window opens (acceptance then asks for one)
+    bool copiesJournals = true;                       // the journal drop list is filled from the host's journals
+                                                      // (else it stays empty)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

@@ -1,9 +1,9 @@
 // Which texts of the family's forms pass the host translator, seen through a translator that marks
 // what it translates: the quarterly forms (VAT-7K (14) and (12), VAT-7D (8)) and VAT-7 (17)
 // translate the text of their annex messages, the VAT-ZD log of a generation for marked payments
-// (VAT-7K (12), VAT-7D and VAT-7 (17) with their own spelling), the existing-corrections message
-// word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14), and
-// VAT-7K (10), (9) and (8), show them as they stand.
+// (VAT-7K (12), VAT-7D (8) and VAT-7 (17) with their own spelling), the existing-corrections message
+// word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14),
+// VAT-7K (10), (9) and (8), and VAT-7D (7) show them as they stand.
 #include <functional>
 
 #include "forms/vat7/window/form_test.h"
@@ -57,6 +57,8 @@ const Rekord Rekordy[] = {
     {&vat7k::v7, 2013, 1, host::dayNumber(2013, 4, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD;",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7k::v8, 2014, 3, host::dayNumber(2014, 10, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
+     "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
+    {&vat7::kVat7D_7, 2016, 2, host::dayNumber(2016, 10, 12), "PodNag - Modyfikacja załączników", "Generacja pozycji VAT-ZD",
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::kVat7D_8, 2016, 3, host::dayNumber(2016, 10, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD;",

@@ -15,6 +15,8 @@ extern const WindowData D7Window;  // vat7d_7_layout.cpp
 const FormVersion kVat7D_7 = [] {
     FormVersion v = D7;
     v.window = &D7Window;
+    // The form copies no journal list from the host: its journal drop list stays empty.
+    v.kindData.copiesJournals = false;
     return v;
 }();
 

@@ -4,8 +4,9 @@
 // net-by-ratio setting after the sending items, rule level 16, whole-unit rounding in which the
 // company's cents do not count (boxes 25 and 26 truncated outside the whole-unit mode, boxes 55-60
 // always whole), the dated ratio indicator, no AFW documents, ORD-ZU of version 2, the taxed-sales
-// flag counting a stored item 124, and every save of a period after 2016 refused. The record is a
-// constant here so that the older VAT-7D versions can be written as "VAT-7D (7) + changes".
+// flag counting a stored item 124, every save of a period after 2016 refused, and its texts
+// untranslated. The record is a constant here so that the older VAT-7D versions can be written as
+// "VAT-7D (7) + changes".
 #include "forms/vat7/gen/g16.h"
 #include "forms/vat7/versions/vat7d_8.h"
 
@@ -61,6 +62,12 @@ inline constexpr FormVersion D7 = [] {
     v.kindData.settlementContext = KindData{}.settlementContext;
     v.kindData.refreshWord = RefreshWord::Plain;
     v.kindData.zdCountWhateverTheRegister = false;
+    // The annex, VAT-ZD and pre-posting texts as the monthly form of its generation shows them
+    // (untranslated, the log title without the semicolon), and the "PESEL" label following the
+    // taxpayer kind.
+    v.kindData.translatedTexts = false;
+    v.kindData.zdLogTitle = KindData{}.zdLogTitle;
+    v.kindData.personStepTogglesPesel = true;
     return v;
 }();
 

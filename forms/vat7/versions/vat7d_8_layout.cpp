@@ -305,7 +305,8 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Add, {"?VAT7:Liczba_140", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_169", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_170", AkcNowyD8, false, przeliczD8}},
-    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, false, przeliczD8}},
+    // Box 59 recalculates when accepted and when the host's framework ends an edit on it.
+    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja | zdarzenie::KoniecEdycji, false, przeliczD8}},
     // The annex requests show or hide their tabs; the advance source; the VAT-ZD notice.
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},

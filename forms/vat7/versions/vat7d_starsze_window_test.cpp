@@ -1,6 +1,8 @@
 // The older VAT-7D windows on the family form shell, one table row per version: the registered
 // controls in the window's order, the box captions of the version, and the period after 2016
-// (computed, never saved: a refused save undoes the status change that started it).
+// (computed, never saved: a refused save undoes the status change that started it); VAT-7D (7)'s
+// own steps: box 57 on the host's end-of-edit event, no journal list, the "PESEL" label by the
+// taxpayer kind.
 #include <functional>
 #include <map>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "host/erp/posting.h"
 
 namespace {
 
@@ -571,5 +574,80 @@ TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarszeOkno, ::testing::ValuesIn(okna()), nazwaOkna);
+
+// VAT-7D (7)'s own steps of the window.
+class Vat7D7Okno : public vat7::test::FormTest {
+protected:
+    void SetUp() override {
+        wersja = &vat7::kVat7D_7;
+        rok = 2016;
+        miesiac = 2;
+        FormTest::SetUp();
+        host::setToday(host::dayNumber(2016, 10, 12));
+    }
+    // The second quarter computed and saved headless, opened for a change.
+    void otworz() {
+        czytaj(zapisanaWersji(*wersja, rok, miesiac), 7712);
+        host::GLOBALREQUEST() = 2;
+    }
+};
+
+// Box 57 (item 151) recalculates on the host's end-of-edit event as when accepted; the event on
+// another box does nothing. Box 38 (item 129) is set without an event of its own, so only a
+// recalculation shows it in box 41 (item 70).
+TEST_F(Vat7D7Okno, Box57RecalculatesOnTheEndOfAnEdit) {
+    otworz();
+    host::test::UiScript s;
+    s.in("VAT_7D_7")
+        .select("?CurrentTab", 2)
+        .check([](Window& w) {
+            ASSERT_TRUE(w.setText("?VAT7:Liczba_129", "100"));
+            w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_129");
+        })
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00");
+            w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_151");
+        })
+        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::svc::scriptedAnswers().clear();
+}
+
+// The form copies no journal list from the host: its journal drop list stays empty while the host
+// has journals, and a save keeps the journal the declaration holds.
+TEST_F(Vat7D7Okno, JournalListNotCopied) {
+    host::Queue<host::erp::QDziennik> dzienniki;
+    host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
+    ASSERT_GT(dzienniki.records(), 0u);
+    const Long id = zapisanaWersji(*wersja, rok, miesiac);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Dziennik = 'VAT' WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    czytaj(id, 7712);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    s.in("VAT_7D_7").check([](Window& w) { EXPECT_TRUE(w.from("?PON:Dziennik").empty()); }).press("?Cli_Zapisz");
+    EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(tekst("SELECT PON_Dziennik FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), "VAT");
+}
+
+// The "PESEL" label follows the taxpayer kind with the person's fields.
+TEST_F(Vat7D7Okno, PeselLabelFollowsTheTaxpayerKind) {
+    otworz();
+    host::test::UiScript s;
+    s.in("VAT_7D_7")
+        .select("?CurrentTab", 2)
+        .select("?VAT7:Liczba_6", 2)
+        .check([](Window& w) { EXPECT_TRUE(w.enabled("?String100")); })
+        .select("?VAT7:Liczba_6", 1)
+        .check([](Window& w) { EXPECT_FALSE(w.enabled("?String100")); })
+        .close();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::svc::scriptedAnswers().clear();
+}
 
 }  // namespace

@@ -404,6 +404,7 @@ Wynik Vat7Form::dyspozytor() {
     case EVENT::NewSelection: maska = zdarzenie::NowyWybor; break;
     case EVENT::AlertKey: maska = zdarzenie::Klawisz; break;
     case EVENT::PreAlertKey: maska = zdarzenie::PrzedKlawiszem; break;
+    case zd::KoniecEdycji: maska = zdarzenie::KoniecEdycji; break;
     case EVENT::ScrollDrag: maska = zdarzenie::Suwak; break;
     case EVENT::ScrollUp: case EVENT::ScrollDown: case EVENT::PageUp: case EVENT::PageDown: case EVENT::ScrollTop:
     case EVENT::ScrollBottom: maska = zdarzenie::Przewijanie; break;

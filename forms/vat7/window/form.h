@@ -38,6 +38,7 @@ inline constexpr Long WczytajZapisany = 0x503;      // another station changed t
 inline constexpr Long Zamknieto = 0x505;            // to the caller: the form closed
 inline constexpr Long ZapisanoZmiane = 0x508;       // to the caller: a change was saved
 inline constexpr Long BlokadaProcedury = 0x50D;
+inline constexpr Long KoniecEdycji = 0x730;         // from the host's window framework: an edit ended
 inline constexpr Long OknoOtwarte = 0xFFE;
 inline constexpr Long NotyfikacjaKoniec = 280;
 }  // namespace zd

@@ -311,9 +311,9 @@ void Vat7Form::WypelnijSchematy() {
     sSchemat = p.SchematNumer != 0 && wybrany <= Long(nazwy.size()) && wybrany > 1 ? nazwy[size_t(wybrany - 1)]
                                                                                    : std::string(host::erp::BrakSchematu);
     PoprzedniSchemat = sSchemat;
-    // The journals the declaration may be posted into.
+    // The journals the declaration may be posted into, where the form copies the host's list.
     host::Queue<host::erp::QDziennik> dzienniki;
-    host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
+    if (v.kindData.copiesJournals) host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
     std::vector<std::string> symbole;
     for (size_t i = 0; i < dzienniki.records(); ++i) symbole.push_back(host::CLIP(dzienniki[i].SYMBOL));
     w.setFrom("?PON:Dziennik", symbole);

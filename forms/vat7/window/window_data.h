@@ -33,6 +33,7 @@ inline constexpr Byte Klawisz = 4;       // alert key (and double click on a lis
 inline constexpr Byte Przewijanie = 8;   // list scrolling (up, down, page, top, bottom)
 inline constexpr Byte Suwak = 16;        // thumb drag
 inline constexpr Byte PrzedKlawiszem = 32;  // pre-alert key
+inline constexpr Byte KoniecEdycji = 64;    // the host's end-of-edit event (0x730) posted to a control
 inline constexpr Byte Kazde = Akceptacja | NowyWybor | Klawisz | Przewijanie | Suwak | PrzedKlawiszem;  // any
 }  // namespace zdarzenie
 

@@ -54,15 +54,7 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g) {
     }
 }
 
-bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const {
-    switch (h.only) {
-    case Only::Always: return true;
-    case Only::Kind1: return RodzajPodatnika == 1;
-    case Only::Kind2: return RodzajPodatnika == 2;
-    case Only::Kinds12: return RodzajPodatnika == 1 || RodzajPodatnika == 2;
-    }
-    return false;
-}
+bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const { return forKind(h, RodzajPodatnika); }
 
 std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     const auto& p = buf<PodNag>();
@@ -93,7 +85,9 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::FilerSurname: w = NazwiskoSkladajacego; break;
     case Source::Phone: w = Telefon; break;
     case Source::FillDate: w = dataD06(DataWypelnienia); break;
-    case Source::SheetCounter: break;
+    case Source::Purpose: w = std::to_string(p.Korekta); break;
+    // Read back only, or kept by the VAT-27 form class until its store moves here.
+    case Source::SheetCounter: case Source::CorrectionCount: case Source::SumSupplies: case Source::SumServices: break;
     }
     return h.width ? host::cut(w, std::size_t(h.width)) : w;
 }
@@ -119,7 +113,8 @@ void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
     case Source::Phone: Telefon = tekst(); break;
     case Source::FillDate: DataWypelnienia = dataZD06(e.Opis); break;
     case Source::SheetCounter: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
-    case Source::Month: case Source::Year: break;
+    case Source::Month: case Source::Year: case Source::Purpose: case Source::CorrectionCount: case Source::SumSupplies:
+    case Source::SumServices: break;
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The record of one summary form version (VAT-UE, VAT-UEK; later VAT-27): identity, the header
+// The record of one summary form version (VAT-UE, VAT-UEK, VAT-27): identity, the header
 // catalogue, the service items, the sections, the call-off stock section, grouping, rounding,
 // correction and sheet rules, the computation adapter, the SQL check texts, feature switches and
 // the rare hook. The engine, the dispatcher (through the form-version directory) and the XML
@@ -16,7 +16,7 @@ namespace summary {
 
 class SummaryData;
 
-enum class Family : Byte { VatUe, VatUek };
+enum class Family : Byte { VatUe, VatUek, Vat27, Vat27K };
 
 // Which taxpayer kind a header row is written for (item 8 is written for kinds 1 and 2 only).
 enum class Only : Byte { Always, Kind1, Kind2, Kinds12 };
@@ -26,6 +26,9 @@ enum class Source : Byte {
     Nip, Month, Year, OfficeText, OfficeCode, TaxpayerKind, Regon, FullName, Surname, FirstName, BirthDate,
     SheetsA, SheetsB, SheetsC, FilerFirstName, FilerSurname, Phone, FillDate,
     SheetCounter,  // read back only (UEK item 6): the correction's sheet counter
+    Purpose,          // VAT-27: PON_Korekta, the purpose of the filing
+    CorrectionCount,  // VAT-27 (1) item 5: the period's correction count, as amount
+    SumSupplies, SumServices,  // VAT-27: the totals of the two sections, as amounts
 };
 
 struct HeaderItem {
@@ -39,9 +42,10 @@ struct HeaderItem {
 };
 
 // Sheet rule of a section list with N rows: `below` when N < threshold, else
-// (N - threshold) div perSheet + first.
+// (N - threshold) div perSheet + first. `headings`: the list heads every sheet with its number.
 struct SheetRule {
     Short threshold, below, perSheet, first;
+    bool headings = false;
     constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
 };
 
@@ -62,15 +66,19 @@ struct CallOffStockDef {
     std::array<Short, 7> replacedText;   // country, NIP, acronym, card id, address group, address id, address acronym
 };
 
-// Grouping key of the section positions beyond country and VAT number.
-enum class GroupKey : Byte { CountryNipTriangular };
-// Rounding of group sums and totals: whole units, half away from zero, unless item 171 is set.
-enum class Rounding : Byte { WholeUnlessSwitch };
+// Grouping key of the section positions: country, VAT number and triangular flag; each computed
+// row a position; or the VAT number (the grouped VAT-27 forms).
+enum class GroupKey : Byte { CountryNipTriangular, AsComputed, Nip };
+// Rounding of group sums and totals: whole units, half away from zero, unless item 171 is set;
+// or none (amounts as the service delivers them).
+enum class Rounding : Byte { WholeUnlessSwitch, None };
 // None: one state (VAT-UE). SeparatePairs: was/is pairs with row statuses 1-5 against the
-// previous state of the period (VAT-UEK).
-enum class Correction : Byte { None, SeparatePairs };
+// previous state of the period (VAT-UEK). ChangeBits: the filing's rows with their previous
+// amount and change bits (VAT-27). GroupedPairs: was/is pairs by contractor and address, grouped
+// by VAT number (the grouped VAT-27 forms).
+enum class Correction : Byte { None, SeparatePairs, ChangeBits, GroupedPairs };
 // Which computation service fills the sections, each with its queue type.
-enum class Adapter : Byte { VatUe, VatUe201520, VatUe201601 };
+enum class Adapter : Byte { VatUe, VatUe201520, VatUe201601, Vat27, Vat27Grp };
 
 struct Identity {
     Family family;
@@ -86,6 +94,17 @@ struct Identity {
     std::string_view pairTransaction;  // call-off stock writes outside the save
     std::string_view printVariable;    // "PONGIDNumer"
     std::string_view objectText;       // important-object text: "VAT-UE (5)"
+    std::string_view titleCorrection = {};  // window title of a correction, when it has its own
+    std::string_view generation = {};       // generation name in the form-version directory
+};
+
+// Which periods a form may compute (and accept): from its first year on, or those of the older
+// forms, quarters up to 2016 and months up to June 2017.
+enum class Validity : Byte { FromFirstYear, ClosedAfter2016 };
+
+// The lowest period of a year up to `year` (0: none), a quarter or a month by the kind.
+struct PeriodFloor {
+    Short year = 0, quarter = 0, month = 0;
 };
 
 struct PeriodRule {
@@ -96,6 +115,9 @@ struct PeriodRule {
     Short minWersja;
     Short maxWersja = 7;
     Short summaryKind = 17, correctionKind = 18;
+    Validity validity = Validity::FromFirstYear;
+    PeriodFloor floor = {};
+    bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
@@ -112,6 +134,8 @@ struct Checks {
 
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
+    bool translation = false;  // fixed texts pass through the translator
+    bool history = false;      // operation history entries
 };
 
 struct Hooks {
@@ -135,11 +159,30 @@ struct SummaryVersion {
 };
 
 // The variants the engine carries out today; a record using another is refused by a
-// static_assert in its own file.
+// static_assert in its own file. The VAT-27 forms run on their own form class (forms/vat27)
+// over the same record until its parts move here.
 constexpr bool engineSupports(const SummaryVersion& v) {
+    if (v.id.family == Family::Vat27)
+        return v.rounding == Rounding::None &&
+               ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
+                (v.adapter == Adapter::Vat27Grp && v.groupKey == GroupKey::Nip && v.correction == Correction::GroupedPairs));
     return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
-           v.rounding == Rounding::WholeUnlessSwitch;
+           v.rounding == Rounding::WholeUnlessSwitch &&
+           (v.correction == Correction::None || v.correction == Correction::SeparatePairs);
 }
+
+// Whether a header row is written for a taxpayer kind.
+constexpr bool forKind(const HeaderItem& h, Short kind) {
+    switch (h.only) {
+    case Only::Always: return true;
+    case Only::Kind1: return kind == 1;
+    case Only::Kind2: return kind == 2;
+    case Only::Kinds12: return kind == 1 || kind == 2;
+    }
+    return false;
+}
+// Row identity for catalogue patches: an item may have a row per taxpayer kind.
+constexpr bool sameRow(const HeaderItem& a, const HeaderItem& b) { return a.item == b.item && a.only == b.only; }
 
 // The header row of an item, or nullptr.
 constexpr const HeaderItem* headerItem(const SummaryVersion& v, Short item) {

@@ -25,7 +25,7 @@ protected:
         p.Numer = numer;
         p.Status = status;
         p.Korekta = korekta;
-        p.Wersja = r.wersja;
+        p.Wersja = r.id.ponWersja;
         auto f = std::make_unique<Formularz>(r, kind);
         f->Rok = rok;
         f->Okres = okres;
@@ -204,7 +204,7 @@ TEST_F(Vat27Kontrole, PeriodRuleOfEachForm) {
     };
     for (auto& c : tab) {
         auto f = forma(*c.r, c.kind, c.rok, c.okres, 1, 0, 0);
-        EXPECT_EQ(f->okresObliczalny(), c.obliczalny) << c.r->exportName << " " << c.kind << " " << c.rok << "/" << c.okres;
+        EXPECT_EQ(f->okresObliczalny(), c.obliczalny) << c.r->id.exportName << " " << c.kind << " " << c.rok << "/" << c.okres;
     }
 }
 

@@ -3,6 +3,7 @@
 // form only while the company uses grouped VAT-27 declarations.
 #include <gtest/gtest.h>
 
+#include "forms/summary/registry.h"
 #include "forms/vat27/record.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -55,8 +56,33 @@ TEST_F(Vat27Dyspozytor, VersionsOpenTheirFormsThroughTheDirectory) {
         auto rekord = host::findFormVersion(vat27::GidTyp, c.wersja);
         ASSERT_TRUE(rekord.has_value());
         EXPECT_EQ(rekord->procedura, c.procedura);
-        EXPECT_EQ(vat27::rekordWersji(c.wersja)->exportName, c.procedura);
+        const summary::SummaryVersion* r = summary::findVersion(vat27::GidTyp, c.wersja);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->id.exportName, c.procedura);
     }
+}
+
+// The summary registry: each stored (type code, PON_Wersja) leads to its record, a taken pair
+// cannot be registered twice, and the host's directory holds the same entries.
+TEST(SummaryRegistry, StoredVersionsLeadToTheirRecords) {
+    struct {
+        Short typ, wersja;
+        const summary::SummaryVersion* rekord;
+    } tab[] = {{vat27::GidTyp, 3, &vat27::v2}, {vat27::GidTyp, 4, &vat27::v2grp}, {vat27::GidTyp, 2, &vat27::v1grp},
+               {vat27::GidTyp, 5, nullptr}, {vat27::GidTyp, 1, nullptr}, {7698, 3, nullptr}};
+    for (const auto& c : tab) {
+        SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.wersja));
+        EXPECT_EQ(summary::findVersion(c.typ, c.wersja), c.rekord);
+        const auto e = host::findFormVersion(c.typ, c.wersja);
+        ASSERT_EQ(e.has_value(), c.rekord != nullptr);
+        if (c.rekord) {
+            EXPECT_EQ(e->procedura, c.rekord->id.exportName);
+            EXPECT_EQ(e->tytul, c.rekord->id.title);
+        }
+    }
+    // A pair already taken is refused and keeps its record.
+    EXPECT_FALSE(summary::registerVersion(vat27::v2));
+    EXPECT_EQ(summary::findVersion(vat27::GidTyp, 3), &vat27::v2);
 }
 
 }  // namespace

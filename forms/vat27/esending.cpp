@@ -8,7 +8,7 @@
 namespace vat27 {
 
 std::string Formularz::tekst(std::string_view t) const {
-    return rec.tlumaczy ? host::OTLUMACZ().TlumaczTekst(t) : std::string(t);
+    return rec.features.translation ? host::OTLUMACZ().TlumaczTekst(t) : std::string(t);
 }
 
 void Formularz::UstawStatusWysylki() {

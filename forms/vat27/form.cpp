@@ -66,7 +66,7 @@ void Formularz::UstawNowyNaglowek() {
     p.GIDTyp = GidTyp;
     p.GIDFirma = k.Firma;
     p.TypPodatku = TypPodatku;
-    p.Wersja = rec.wersja;
+    p.Wersja = rec.id.ponWersja;
     p.Rok = Rok;
     p.Miesiac = Okres;
     p.Kwartal = Okres;
@@ -79,7 +79,7 @@ void Formularz::UstawNowyNaglowek() {
 Krok Formularz::PrzygotujRekord() {
     auto& p = buf<PodNag>();
     OdpowiedzFormularza = 2;
-    if (host::CALLBACKBEFOREINIT(1, gid(p), rec.procedureId) == 0) return Krok::Dalej;
+    if (host::CALLBACKBEFOREINIT(1, gid(p), rec.id.procedureId) == 0) return Krok::Dalej;
     // The template keeps what it carries except what makes it another declaration: a new one
     // starts in "Bufor", unposted, without a modifying, approving or posting operator.
     p.GIDNumer = 0;
@@ -106,7 +106,7 @@ Krok Formularz::PrzygotujRekord() {
     const PodNag kopia = p;
     // The number and the insert in one transaction, so two windows cannot take the same number.
     for (;;) {
-        host::db::Transaction t(rec.procedureName);
+        host::db::Transaction t(rec.id.saveTransaction);
         p = kopia;
         Long max = 0;
         if (!liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
@@ -117,23 +117,24 @@ Krok Formularz::PrzygotujRekord() {
         t.rollback();
         if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) {
             p = kopia;
-            host::CALLBACKAFTERINIT(1, gid(p), rec.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
+            host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
             return Krok::Koniec;
         }
     }
     NowyNaglowek = p.GIDNumer;
     OdpowiedzFormularza = 1;
-    host::CALLBACKAFTERINIT(1, gid(p), rec.procedureId, 0);
+    host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, 0);
     return Krok::Dalej;
 }
 
 void Formularz::UstawZakresOkresu() {
     auto& p = buf<PodNag>();
+    const auto& podloga = rec.period.floor;
     Short dolna = 1;
-    if (rec.okres == RegulaOkresu::Version1 && p.Rok <= 2015) dolna = TypPodatku == KindQuarterly ? 3 : 7;
+    if (p.Rok <= podloga.year) dolna = TypPodatku == KindQuarterly ? podloga.quarter : podloga.month;
     // A stored period is never moved on opening; only a new or edited period is lifted.
     if (Zadanie != 1) return;
-    if (p.Rok < rec.pierwszyRok) p.Rok = rec.pierwszyRok;
+    if (p.Rok < rec.period.firstYear) p.Rok = rec.period.firstYear;
     if (p.Miesiac < dolna) p.Miesiac = dolna;
 }
 
@@ -328,7 +329,7 @@ Krok Formularz::SprawdzPozniejszaKorekte() {
     const int rc = host::db::runSqlParams(
         "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
         "PON_Wersja = ? AND PON_Korekta > 0 AND PON_Status <> 3 AND PON_Numer > ?",
-        {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac), wartoscN(rec.wersja), wartoscN(p.Numer)},
+        {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac), wartoscN(rec.id.ponWersja), wartoscN(p.Numer)},
         [&](const std::vector<host::Value>& r) { m = Long(host::valueInt(r[0])); });
     ok = rc == 0;
     if (!ok) {
@@ -364,7 +365,7 @@ Long Formularz::SumujKorektyOkresu() const {
 
 bool Formularz::okresObliczalny() const {
     const auto& p = buf<PodNag>();
-    if (rec.okres == RegulaOkresu::From2017) return p.Rok >= 2017;
+    if (rec.period.validity == summary::Validity::FromFirstYear) return p.Rok >= rec.period.firstYear;
     // The older form: quarters up to 2016, months up to June 2017; other kinds are not limited.
     if (TypPodatku == KindQuarterly) return p.Rok <= 2016;
     if (TypPodatku == KindMonthly) return p.Rok < 2017 || (p.Rok == 2017 && p.Miesiac <= 6);
@@ -395,10 +396,10 @@ Krok Formularz::oblicz(bool kor) {
     PozycjeB dB, uB;
     if (grupowany())
         wynik = host::bind<Short(Short, Short, PozycjeB&, PozycjeB&, Byte, Byte)>("OBLICZ_VAT27_GRP")(p.Rok, p.Miesiac, dB, uB,
-                                                                                                      kwartalnie, Byte(rec.wersja));
+                                                                                                      kwartalnie, Byte(rec.id.ponWersja));
     else
         wynik = host::bind<Short(Short, Short, Pozycje&, Pozycje&, Byte, Byte)>("OBLICZ_VAT27")(p.Rok, p.Miesiac, d, u, kwartalnie,
-                                                                                               Byte(rec.wersja));
+                                                                                               Byte(rec.id.ponWersja));
     if (wynik == 0) {
         host::HYKERR(2862, "Nie udało się obliczyć informacji VAT-27 za okres " + std::to_string(p.Rok) + "/" +
                                std::to_string(p.Miesiac) + ". Pozycje deklaracji nie zostały zmienione.");
@@ -410,7 +411,7 @@ Krok Formularz::oblicz(bool kor) {
         GUslugi.pozycje = std::move(uB);
         PrzygotujSekcje(GDostawy, kor, QDostawyByloB);
         PrzygotujSekcje(GUslugi, kor, QUslugiByloB);
-        if (kor && rec.iloscKorekt) dane.IloscKorekt = SumujKorektyOkresu();
+        if (kor && summary::headerOf(rec, summary::Source::CorrectionCount)) dane.IloscKorekt = SumujKorektyOkresu();
     } else {
         QDostawy = std::move(d);
         QUslugi = std::move(u);

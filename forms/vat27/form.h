@@ -2,8 +2,8 @@
 // The engine of a VAT-27 form without its window: the header of a new declaration and its number,
 // the previous declaration and the period checks, the computation of a filing or a correction, the
 // save of the header and every item in one transaction, and the load. The window (and the
-// dispatcher's exports) drive one `Formularz` per open form; the record says which of the three
-// forms it is.
+// dispatcher's exports) drive one `Formularz` per open form; the record (a summary record of the
+// VAT-27 family) says which of the three forms it is.
 #include <array>
 #include <string>
 #include <vector>
@@ -53,7 +53,7 @@ public:
     // Positions: the plain form's queues, or the grouped form's sections (whose flat queues are
     // QDostawy/QUslugi of those forms).
     Pozycje QDostawy, QUslugi, QDostawyBylo, QUslugiBylo;
-    SekcjaGrup GDostawy{{}, {}, {}, Dostawy.naArkusz}, GUslugi{{}, {}, {}, Uslugi.naArkusz};
+    SekcjaGrup GDostawy{{}, {}, {}, sekcjaDostaw(rec).sheetRule.perSheet}, GUslugi{{}, {}, {}, sekcjaUslug(rec).sheetRule.perSheet};
     PozycjeB QDostawyByloB, QUslugiByloB;
     Sumy sumy;
 
@@ -72,7 +72,7 @@ public:
     Byte PoprzedniStatus = 0;     // the status in force
     std::string sZatwierdzil;     // the approving operator shown
 
-    bool grupowany() const { return rec.tryb == Tryb::GroupedPairs; }
+    bool grupowany() const { return rec.correction == summary::Correction::GroupedPairs; }
     bool korekta() const;
 
     // --- new declaration, period, numbers ---

@@ -62,9 +62,10 @@ std::vector<WierszListy> wierszeListy(const Grupy& g, bool uslugi, const Record&
         pomaluj(w, uslugi);
         v.push_back(std::move(w));
     }
-    if (rec.okres != RegulaOkresu::Version1 || v.empty()) return v;
+    const auto& arkusz = (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule;
+    if (!arkusz.headings || v.empty()) return v;
     // The older form heads every sheet with its number.
-    const size_t naArkusz = uslugi ? size_t(Uslugi.naArkusz) : size_t(Dostawy.naArkusz);
+    const size_t naArkusz = size_t(arkusz.perSheet);
     const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
     std::vector<WierszListy> z;
     z.reserve(v.size() + v.size() / naArkusz + 1);

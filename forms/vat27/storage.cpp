@@ -36,9 +36,8 @@ std::string dataUrodzeniaIso(const std::string& tekst) {
     return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
 }
 
-// Highest item numbers: supplies end below the services, services at the column's limit.
-constexpr int MaksDostaw = 16000 - 1000 - 1;
-constexpr int MaksUslug = 32767 - 16000;
+// Positions a section's item range holds.
+int miesci(const summary::SectionDef& s) { return s.lastItem - s.firstItem + 1; }
 
 std::string bladBazy() {
     host::OGE().SetErrors();
@@ -72,33 +71,39 @@ std::vector<PodElem> Formularz::elementy() const {
         return w.back();
     };
     const auto& d = dane;
-    for (const auto& h : rec.naglowek) {
-        if (h.tylkoRodzaj != 0 && h.tylkoRodzaj != d.RodzajPodatnika) continue;
-        switch (h.zrodlo) {
-        case Zrodlo::Nip: dodaj(h.item, h.box, h.label, host::cut(d.NIP, 20)); break;
-        case Zrodlo::Okres: dodaj(h.item, h.box, h.label, std::to_string(p.Miesiac)); break;
-        case Zrodlo::Rok: dodaj(h.item, h.box, h.label, std::to_string(p.Rok)); break;
-        case Zrodlo::IloscKorekt: dodaj(h.item, h.box, h.label, "0", {}, d.IloscKorekt); break;
-        case Zrodlo::Urzad: dodaj(h.item, h.box, h.label, host::cut(d.UrzadSkarbowy, 255)); break;
-        case Zrodlo::KodUrzedu: dodaj(h.item, h.box, h.label, host::cut(d.sKodUrzedu, 4)); break;
-        case Zrodlo::Cel: dodaj(h.item, h.box, h.label, std::to_string(p.Korekta)); break;
-        case Zrodlo::RodzajPodatnika: dodaj(h.item, h.box, h.label, std::to_string(d.RodzajPodatnika)); break;
-        case Zrodlo::Regon: dodaj(h.item, h.box, h.label, host::cut(d.sRegon, 19)); break;
-        case Zrodlo::NazwaPelna: dodaj(h.item, h.box, h.label, host::cut(host::CLIP(d.NazwaPelna), 255)); break;
-        case Zrodlo::Nazwisko: dodaj(h.item, h.box, h.label, host::cut(d.sNazwisko, 81)); break;
-        case Zrodlo::Imie: dodaj(h.item, h.box, h.label, host::cut(d.sImie, 30)); break;
-        case Zrodlo::DataUrodzenia: dodaj(h.item, h.box, h.label, host::cut(d.sDataUrodzenia, 20)); break;
-        case Zrodlo::NazwaOsoby:
-            dodaj(h.item, h.box, h.label,
-                  host::cut(host::CLIP(d.sNazwisko) + " " + host::CLIP(d.sImie) + " " + dataUrodzeniaIso(d.sDataUrodzenia), 255));
+    using S = summary::Source;
+    for (const auto& h : rec.header) {
+        if (!summary::forKind(h, d.RodzajPodatnika)) continue;
+        std::string tekst;
+        Decimal kwota;
+        Long liczba = 0;
+        switch (h.source) {
+        case S::Nip: tekst = d.NIP; break;
+        case S::Month: tekst = std::to_string(p.Miesiac); break;
+        case S::Year: tekst = std::to_string(p.Rok); break;
+        case S::CorrectionCount: tekst = "0", liczba = d.IloscKorekt; break;
+        case S::OfficeText: tekst = d.UrzadSkarbowy; break;
+        case S::OfficeCode: tekst = d.sKodUrzedu; break;
+        case S::Purpose: tekst = std::to_string(p.Korekta); break;
+        case S::TaxpayerKind: tekst = std::to_string(d.RodzajPodatnika); break;
+        case S::Regon: tekst = d.sRegon; break;
+        case S::FullName:
+            tekst = d.RodzajPodatnika == 2
+                        ? host::CLIP(d.sNazwisko) + " " + host::CLIP(d.sImie) + " " + dataUrodzeniaIso(d.sDataUrodzenia)
+                        : host::CLIP(d.NazwaPelna);
             break;
-        case Zrodlo::SumaDostaw: dodaj(h.item, h.box, h.label, "", sumy.dostawy.jest); break;
-        case Zrodlo::SumaUslug: dodaj(h.item, h.box, h.label, "", sumy.uslugi.jest); break;
-        case Zrodlo::PodpisImie: dodaj(h.item, h.box, h.label, host::cut(d.Imie, 30)); break;
-        case Zrodlo::PodpisNazwisko: dodaj(h.item, h.box, h.label, host::cut(d.Nazwisko, 81)); break;
-        case Zrodlo::Telefon: dodaj(h.item, h.box, h.label, host::cut(d.TelefonKontaktowy, 20)); break;
-        case Zrodlo::DataWypelnienia: dodaj(h.item, h.box, h.label, dataD06(d.DataWypelnienia)); break;
+        case S::Surname: tekst = d.sNazwisko; break;
+        case S::FirstName: tekst = d.sImie; break;
+        case S::BirthDate: tekst = d.sDataUrodzenia; break;
+        case S::SumSupplies: kwota = sumy.dostawy.jest; break;
+        case S::SumServices: kwota = sumy.uslugi.jest; break;
+        case S::FilerFirstName: tekst = d.Imie; break;
+        case S::FilerSurname: tekst = d.Nazwisko; break;
+        case S::Phone: tekst = d.TelefonKontaktowy; break;
+        case S::FillDate: tekst = dataD06(d.DataWypelnienia); break;
+        default: continue;  // sources of the other summary forms
         }
+        dodaj(h.item, h.ordinal, h.label, h.width ? host::cut(tekst, std::size_t(h.width)) : std::move(tekst), kwota, liczba);
     }
     dodaj(161, 161, "RefId", host::cut(d.RefId, 64), {}, 1);
     dodaj(162, 162, "Status", host::cut(d.sEStatusUPO, 8), {}, 1);
@@ -113,21 +118,22 @@ std::vector<PodElem> Formularz::elementy() const {
             dodaj(item, item, label, host::cut(d.upo[i], 255), {}, 1);
     }
 
-    auto pozycja = [&](Short pierwszy, int n, int naArkusz, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
+    auto pozycja = [&](const summary::SectionDef& s, int n, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
                        Long knt, Long znaczniki) -> PodElem& {
-        PodElem& e = dodaj(Short(pierwszy + n), pierwszy + n, host::cut(nip, 21), host::cut(nazwa, 300), kwota, znaczniki);
-        e.SubPozycja = Short(1 + (n - 1) / naArkusz);
+        const Short item = Short(s.firstItem - 1 + n);
+        PodElem& e = dodaj(item, item, host::cut(nip, 21), host::cut(nazwa, 300), kwota, znaczniki);
+        e.SubPozycja = Short(1 + (n - 1) / s.sheetRule.perSheet);
         e.KntNumer = knt;
         return e;
     };
     if (!grupowany()) {
-        for (auto [q, s] : {std::pair{&QDostawy, Dostawy}, std::pair{&QUslugi, Uslugi}}) {
+        for (auto [q, s] : {std::pair{&QDostawy, &sekcjaDostaw(rec)}, std::pair{&QUslugi, &sekcjaUslug(rec)}}) {
             int n = 0;
-            for (const auto& r : *q) pozycja(s.pierwszyElement, ++n, s.naArkusz, host::cut(r.Nip, 20), r.Nazwa, r.Wartosc, r.KntNumer, r.ZmianaDanych);
+            for (const auto& r : *q) pozycja(*s, ++n, host::cut(r.Nip, 20), r.Nazwa, r.Wartosc, r.KntNumer, r.ZmianaDanych);
         }
         return w;
     }
-    for (auto [g, s] : {std::pair{&GDostawy, Dostawy}, std::pair{&GUslugi, Uslugi}}) {
+    for (auto [g, s] : {std::pair{&GDostawy, &sekcjaDostaw(rec)}, std::pair{&GUslugi, &sekcjaUslug(rec)}}) {
         std::unordered_map<std::string, const Grupa*> wgNip;
         for (const auto& x : g->grupy) wgNip.try_emplace(przytnij(x.Nip), &x);
         int n = 0;
@@ -136,7 +142,7 @@ std::vector<PodElem> Formularz::elementy() const {
             if (!zapisywany(i, r)) continue;
             auto it = wgNip.find(przytnij(r.Nip));
             const Long znaczniki = it != wgNip.end() ? (it->second->ZmianaDanych & 7) + (r.ZmianaDanych & eNazwaGrupy) : r.ZmianaDanych;
-            PodElem& e = pozycja(s.pierwszyElement, ++n, s.naArkusz, r.Nip, r.Nazwa, r.Wartosc, r.KntNumer, znaczniki);
+            PodElem& e = pozycja(*s, ++n, r.Nip, r.Nazwa, r.Wartosc, r.KntNumer, znaczniki);
             e.SubPozycja = it != wgNip.end() ? Short(it->second->NrZalacznika) : 0;
             e.KNAId = r.KnaNumer;
             e.KNAIdGrupy = r.KnaPierwotny;
@@ -165,7 +171,7 @@ Krok Formularz::ZapiszFormularz() {
     auto& p = buf<PodNag>();
     if (OkresZmieniony) {
         const std::string t = "Zmieniono okres - przelicz ponownie deklarację.";
-        host::HYKERR(2862, rec.tlumaczy ? host::OTLUMACZ().TlumaczTekst(t) : t);
+        host::HYKERR(2862, tekst(t));
         return Krok::Odmowa;
     }
     // A refused correction keeps its header: the user may still change it or leave. (The rows of
@@ -174,6 +180,7 @@ Krok Formularz::ZapiszFormularz() {
     if (p.Korekta != 0 && SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
     const std::vector<PodElem> rows = elementy();
     const auto [wszystkieDostawy, wszystkieUslugi] = liczbaPozycji();
+    const int MaksDostaw = miesci(sekcjaDostaw(rec)), MaksUslug = miesci(sekcjaUslug(rec));
     if (wszystkieDostawy > MaksDostaw || wszystkieUslugi > MaksUslug) {
         host::HYKERR(2862, fmt::format("Informacja VAT-27 mieści najwyżej {} pozycji dostaw i {} pozycji usług; ta ma {} i {}. "
                                        "Deklaracja nie została zapisana.",
@@ -182,11 +189,11 @@ Krok Formularz::ZapiszFormularz() {
     }
     const Long akcja = Zadanie == 1 ? 1 : 2;
     const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
-    if (host::CALLBACKBEFORESAVE(akcja, g, rec.procedureId) == 0) return Krok::Odmowa;
+    if (host::CALLBACKBEFORESAVE(akcja, g, rec.id.procedureId) == 0) return Krok::Odmowa;
 
     auto& fm = host::db::OPODNAG();
     const auto watekPrzed = fm.SaveWatch();
-    host::db::Transaction t(rec.procedureName);
+    host::db::Transaction t(rec.id.saveTransaction);
     if (!t.begun()) {
         host::HYKERR(1012, "PodNag", bladBazy());
         return Krok::Odmowa;
@@ -209,8 +216,8 @@ Krok Formularz::ZapiszFormularz() {
     } else if (p.Status == 2 && StatusPrzyOtwarciu <= 1) {
         p.OpeZatTyp = op.Typ; p.OpeZatFirma = op.Firma; p.OpeZatNumer = op.Numer; p.OpeZatLp = op.Lp;
     }
-    p.Kwartal = rec.okres == RegulaOkresu::Version1 && p.TypPodatku == KindMonthly ? Short(host::quarterOfMonth(p.Miesiac)) : p.Miesiac;
-    p.Wersja = rec.wersja;
+    p.Kwartal = rec.period.monthlyStoresQuarter && p.TypPodatku == KindMonthly ? Short(host::quarterOfMonth(p.Miesiac)) : p.Miesiac;
+    p.Wersja = rec.id.ponWersja;
     auto niepowodzenie = [&](Long numer, std::string_view tabela) {
         const std::string blad = bladBazy();
         t.rollback();
@@ -238,7 +245,7 @@ Krok Formularz::ZapiszFormularz() {
         return niepowodzenie(1011, "PodElem");
     }
     if (!t.commit()) return niepowodzenie(1012, "PodNag");
-    host::CALLBACKAFTERSAVE(akcja, g, rec.procedureId, 0);
+    host::CALLBACKAFTERSAVE(akcja, g, rec.id.procedureId, 0);
     ++LiczbaZapisow;
     Zmieniony = false;
     NowyNaglowek = 0;  // stored: no longer a header to remove when the window is left

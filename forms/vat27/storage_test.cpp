@@ -76,7 +76,7 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         {&v2, 0, 13 + 18, {}},
     };
     for (auto& c : tab) {
-        SCOPED_TRACE(std::string(c.r->exportName) + " kind " + std::to_string(c.rodzaj));
+        SCOPED_TRACE(std::string(c.r->id.exportName) + " kind " + std::to_string(c.rodzaj));
         auto f = nowy(*c.r);
         f->dane.RodzajPodatnika = c.rodzaj;
         ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
@@ -84,11 +84,11 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         auto e = elementy(id);
         EXPECT_EQ(e.size(), c.wierszy);
         for (auto& [item, s] : c.oczekiwane) EXPECT_EQ(e[item], s) << item;
-        EXPECT_EQ(e.count(5), c.r->iloscKorekt ? 1u : 0u);
+        EXPECT_EQ(e.count(5), summary::headerOf(*c.r, summary::Source::CorrectionCount) ? 1u : 0u);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                       " AND (POE_GIDLp < 100 AND POE_KwotaM <> 0 OR POE_GIDLp > 100 AND POE_KwotaM <> 1)"),
                   0);
-        EXPECT_EQ(buf<PodNag>().Wersja, c.r->wersja);
+        EXPECT_EQ(buf<PodNag>().Wersja, c.r->id.ponWersja);
     }
 }
 

@@ -1,131 +1,134 @@
 // The three VAT-27 records: version 2, version 2 grouped by contractor, and version 1 grouped
 // (version 2 grouped with the box numbers of the older form).
+#include "forms/summary/registry.h"
 #include "forms/vat7/gen/patch.h"
 #include "forms/vat27/record.h"
-#include "host/rt/form_versions.h"
 
 namespace vat27 {
 namespace {
 
-using Z = Zrodlo;
+using summary::HeaderItem;
+using summary::Only;
+using Z = summary::Source;
 
-// The header items of the version-2 form, in the order the save writes them.
+// The header items of the version-2 form, in the order the save writes them. The full name is
+// the company's for kind 1 and "surname first-name birth-date" for kind 2.
 constexpr HeaderItem NaglowekV2[] = {
-    {1, 1, "Nip", Z::Nip},
-    {59, 4, "Miesiąc", Z::Okres},
-    {4, 5, "Rok", Z::Rok},
-    {6, 6, "Urzad Skarbowy", Z::Urzad},
-    {55, 55, "Kod Urzędu Skarbowego", Z::KodUrzedu},
-    {7, 7, "Cel złożenia formularza", Z::Cel},
-    {8, 8, "Rodzaj podatnika", Z::RodzajPodatnika},
-    {56, 56, "REGON", Z::Regon, 1},
-    {9, 9, "Nazwa pełna", Z::NazwaPelna, 1},
-    {52, 52, "Nazwisko", Z::Nazwisko, 2},
-    {53, 53, "Imie Pierwsze", Z::Imie, 2},
-    {54, 54, "Data Urodzenia", Z::DataUrodzenia, 2},
-    {9, 9, "Nazwa pełna", Z::NazwaOsoby, 2},
-    {11, 10, "Suma dostaw", Z::SumaDostaw},
-    {12, 11, "Suma usług", Z::SumaUslug},
-    {21, 12, "Imię", Z::PodpisImie},
-    {22, 13, "Nazwisko", Z::PodpisNazwisko},
-    {23, 14, "Telefon kontaktowy", Z::Telefon},
-    {24, 15, "Data wypełnienia", Z::DataWypelnienia},
+    {1, 1, "Nip", Z::Nip, Only::Always, 20},
+    {59, 4, "Miesiąc", Z::Month},
+    {4, 5, "Rok", Z::Year},
+    {6, 6, "Urzad Skarbowy", Z::OfficeText, Only::Always, 255},
+    {55, 55, "Kod Urzędu Skarbowego", Z::OfficeCode, Only::Always, 4},
+    {7, 7, "Cel złożenia formularza", Z::Purpose},
+    {8, 8, "Rodzaj podatnika", Z::TaxpayerKind},
+    {56, 56, "REGON", Z::Regon, Only::Kind1, 19},
+    {9, 9, "Nazwa pełna", Z::FullName, Only::Kind1, 255},
+    {52, 52, "Nazwisko", Z::Surname, Only::Kind2, 81},
+    {53, 53, "Imie Pierwsze", Z::FirstName, Only::Kind2, 30},
+    {54, 54, "Data Urodzenia", Z::BirthDate, Only::Kind2, 20},
+    {9, 9, "Nazwa pełna", Z::FullName, Only::Kind2, 255},
+    {11, 10, "Suma dostaw", Z::SumSupplies},
+    {12, 11, "Suma usług", Z::SumServices},
+    {21, 12, "Imię", Z::FilerFirstName, Only::Always, 30},
+    {22, 13, "Nazwisko", Z::FilerSurname, Only::Always, 81},
+    {23, 14, "Telefon kontaktowy", Z::Phone, Only::Always, 20},
+    {24, 15, "Data wypełnienia", Z::FillDate},
 };
 
 // Version 1: the period label covers quarters, "Ilość korekt" is box 6 and every box from the
 // tax office on is one higher.
 constexpr auto NaglowekV1 = vat7::patch<HeaderItem, 24>(
     NaglowekV2, {},
-    {{{59, 4, "Miesiąc/Kwartał", Z::Okres}},
-     {{5, 6, "Ilość korekt", Z::IloscKorekt}, 4},
-     {{6, 7, "Urzad Skarbowy", Z::Urzad}},
-     {{7, 8, "Cel złożenia formularza", Z::Cel}},
-     {{8, 9, "Rodzaj podatnika", Z::RodzajPodatnika}},
-     {{9, 10, "Nazwa pełna", Z::NazwaPelna, 1}},
-     {{9, 10, "Nazwa pełna", Z::NazwaOsoby, 2}},
-     {{11, 11, "Suma dostaw", Z::SumaDostaw}},
-     {{12, 12, "Suma usług", Z::SumaUslug}},
-     {{21, 13, "Imię", Z::PodpisImie}},
-     {{22, 14, "Nazwisko", Z::PodpisNazwisko}},
-     {{23, 15, "Telefon kontaktowy", Z::Telefon}},
-     {{24, 16, "Data wypełnienia", Z::DataWypelnienia}}});
+    {{{59, 4, "Miesiąc/Kwartał", Z::Month}},
+     {{5, 6, "Ilość korekt", Z::CorrectionCount}, 4},
+     {{6, 7, "Urzad Skarbowy", Z::OfficeText, Only::Always, 255}},
+     {{7, 8, "Cel złożenia formularza", Z::Purpose}},
+     {{8, 9, "Rodzaj podatnika", Z::TaxpayerKind}},
+     {{9, 10, "Nazwa pełna", Z::FullName, Only::Kind1, 255}},
+     {{9, 10, "Nazwa pełna", Z::FullName, Only::Kind2, 255}},
+     {{11, 11, "Suma dostaw", Z::SumSupplies}},
+     {{12, 12, "Suma usług", Z::SumServices}},
+     {{21, 13, "Imię", Z::FilerFirstName, Only::Always, 30}},
+     {{22, 14, "Nazwisko", Z::FilerSurname, Only::Always, 81}},
+     {{23, 15, "Telefon kontaktowy", Z::Phone, Only::Always, 20}},
+     {{24, 16, "Data wypełnienia", Z::FillDate}}});
 
-constexpr Record V2{
-    .exportName = "VAT_27_2",
-    .procedureName = "VAT_27_2",
-    .title = "Informacja VAT-27 (2)",
-    .titleCorrection = "Informacja VAT-27 KOR (2)",
-    .procedureId = 8684,
-    .wersja = 3,
-    .tryb = Tryb::Plain,
-    .naglowek = NaglowekV2,
-    .listaDostaw = 239,
-    .listaUslug = 240,
+// Supplies from item 1001 (30 on a sheet) below the services from 16001 (10 on a sheet), up to the
+// item column's limit; the list contexts of each form.
+constexpr summary::SectionDef SekcjeV2[] = {
+    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip},
+    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip},
+};
+constexpr summary::SectionDef SekcjeV2Grp[] = {
+    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip},
+    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip},
+};
+// The older form heads every sheet of its lists with the sheet's number.
+constexpr summary::SectionDef SekcjeV1[] = {
+    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip},
+    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip},
 };
 
-constexpr Record withGrouping(Record r) {
-    r.exportName = "VAT_27_2GRP";
-    r.procedureName = "VAT_27_2Grp";
-    r.title = "Informacja VAT-27 Grp (2)";
-    r.titleCorrection = "Informacja VAT-27 KOR (2)";
-    r.procedureId = 8688;
-    r.wersja = 4;
-    r.tryb = Tryb::GroupedPairs;
-    r.tlumaczy = true;
-    r.listaDostaw = 259;
-    r.listaUslug = 261;
-    r.listaSzczegolowDostaw = 260;
-    r.listaSzczegolowUslug = 262;
+constexpr summary::SummaryVersion V2{
+    .id = {summary::Family::Vat27, "VAT_27_2", "VAT_27_2", 8684, "Informacja VAT-27 (2)", "", GidTyp, 3, KindMonthly,
+           KindQuarterly, "VAT_27_2", "", "", "", "Informacja VAT-27 KOR (2)", "VAT27_2"},
+    .period = {2017, false, 0},
+    .header = NaglowekV2,
+    .sections = SekcjeV2,
+    .callOffStock = {},
+    .groupKey = summary::GroupKey::AsComputed,
+    .rounding = summary::Rounding::None,
+    .correction = summary::Correction::ChangeBits,
+    .adapter = summary::Adapter::Vat27,
+    .checks = {},
+    .features = {false, false, true, true, false, true},
+};
+
+constexpr summary::SummaryVersion withGrouping(summary::SummaryVersion r) {
+    r.id.exportName = "VAT_27_2GRP";
+    r.id.procedureName = r.id.saveTransaction = "VAT_27_2Grp";
+    r.id.title = "Informacja VAT-27 Grp (2)";
+    r.id.titleCorrection = "Informacja VAT-27 KOR (2)";
+    r.id.procedureId = 8688;
+    r.id.ponWersja = 4;
+    r.sections = SekcjeV2Grp;
+    r.groupKey = summary::GroupKey::Nip;
+    r.correction = summary::Correction::GroupedPairs;
+    r.adapter = summary::Adapter::Vat27Grp;
+    r.features.perContractorView = true;
+    r.features.translation = true;
     return r;
 }
-constexpr Record V2Grp = withGrouping(V2);
+constexpr summary::SummaryVersion V2Grp = withGrouping(V2);
 
-constexpr Record withVersion1(Record r) {
-    r.exportName = "VAT_27_1GRP";
-    r.procedureName = "VAT_27_1Grp";
-    r.title = "Informacja VAT-27 Grp (1)";
-    r.titleCorrection = "Informacja VAT-27 Grp KOR (1)";
-    r.procedureId = 8687;
-    r.wersja = 2;
-    r.tlumaczy = false;
-    r.historia = false;
-    r.iloscKorekt = true;
-    r.naglowek = NaglowekV1.span();
-    r.okres = RegulaOkresu::Version1;
-    r.pierwszyRok = 2015;
-    r.listaDostaw = 264;
-    r.listaUslug = 266;
-    r.listaSzczegolowDostaw = 265;
-    r.listaSzczegolowUslug = 267;
+constexpr summary::SummaryVersion withVersion1(summary::SummaryVersion r) {
+    r.id.exportName = "VAT_27_1GRP";
+    r.id.procedureName = r.id.saveTransaction = "VAT_27_1Grp";
+    r.id.title = "Informacja VAT-27 Grp (1)";
+    r.id.titleCorrection = "Informacja VAT-27 Grp KOR (1)";
+    r.id.procedureId = 8687;
+    r.id.ponWersja = 2;
+    r.id.generation = "VAT27_1";
+    r.header = NaglowekV1.span();
+    r.sections = SekcjeV1;
+    r.period.firstYear = 2015;
+    r.period.validity = summary::Validity::ClosedAfter2016;
+    r.period.floor = {2015, 3, 7};
+    r.period.monthlyStoresQuarter = true;
+    r.features.translation = false;
+    r.features.history = false;
     return r;
 }
-constexpr Record V1Grp = withVersion1(V2Grp);
+constexpr summary::SummaryVersion V1Grp = withVersion1(V2Grp);
 
-bool zarejestruj(const Record& r) {
-    host::FormVersionEntry e;
-    e.gidTyp = GidTyp;
-    e.wersja = r.wersja;
-    e.procedura = std::string(r.exportName);
-    e.tytul = std::string(r.title);
-    e.okres = host::FormPeriod::Monthly;
-    e.generacja = r.wersja == 2 ? "VAT27_1" : "VAT27_2";
-    return host::registerFormVersion(e);
-}
+static_assert(summary::engineSupports(V2) && summary::engineSupports(V2Grp) && summary::engineSupports(V1Grp));
+
+const bool zarejestrowane = summary::registerVersion(V2) && summary::registerVersion(V2Grp) && summary::registerVersion(V1Grp);
 
 }  // namespace
 
-const Record v2 = V2;
-const Record v2grp = V2Grp;
-const Record v1grp = V1Grp;
-
-const Record* rekordWersji(Short wersja) {
-    for (const Record* r : {&v2, &v2grp, &v1grp})
-        if (r->wersja == wersja) return r;
-    return nullptr;
-}
-
-namespace {
-const bool zarejestrowane = zarejestruj(v2) && zarejestruj(v2grp) && zarejestruj(v1grp);
-}  // namespace
+const Record& v2 = V2;
+const Record& v2grp = V2Grp;
+const Record& v1grp = V1Grp;
 
 }  // namespace vat27

@@ -193,7 +193,7 @@ bool Vat27Model::sprawdzWymagane(SummaryForm&) {
 bool Vat27Model::sprawdzKorekty(SummaryForm&) { return f.SprawdzPozniejszaKorekte() == Krok::Dalej; }
 
 std::string Vat27Model::tytul(const host::ui::Window&) const {
-    std::string t(f.korekta() ? f.rec.titleCorrection : f.rec.title);
+    std::string t(f.korekta() ? f.rec.id.titleCorrection : f.rec.id.title);
     // The quarterly kind of the older form names itself VAT-27K.
     if (f.TypPodatku == KindQuarterly) {
         const auto i = t.find("VAT-27");

@@ -97,16 +97,6 @@ const host::Layout<WierszParyCoS>& WierszParyCoS::layout() {
 
 namespace {
 
-// The list controls of a section, named as the VAT-UE window names them.
-struct SekcjaListy {
-    std::string_view grupy, szczegoly;
-};
-constexpr SekcjaListy ListySekcji[3] = {
-    {"?BrowseDostawy", "?BrowseQueue:DostawyDet"},
-    {"?BrowseNabycia", "?BrowseQueue:NabyciaDet"},
-    {"?BrowseQueue", "?BrowseQueue:UslugiRODet"},
-};
-
 std::string trojText(Long t) { return t ? "T" : ""; }
 
 }  // namespace
@@ -119,12 +109,13 @@ SummaryModel::~SummaryModel() = default;
 void SummaryModel::bind(host::ui::Window& w) {
     using host::ui::UseVar;
     const bool uek = d.correction();
-    const auto& okno = this->okno();
+    const auto& uklad = *okno->layout;
+    const auto& listy = okno->sectionLists;
     summary::window::wiazPola(w,
                               {&d.Nip, &d.UrzadTekst, &d.UrzadKod, &d.NazwaPelna, &d.Regon, &d.Nazwisko, &d.Imie,
                                &d.ImieSkladajacego, &d.NazwiskoSkladajacego, &d.Telefon, &d.StanWysylki, &d.RefId,
                                &d.DataRejestracjiTekst, &d.DataPotwierdzeniaTekst, &d.DataWypelnienia},
-                              vat7::labelOf(okno, "?sKodUrzedu"));
+                              vat7::labelOf(uklad, "?sKodUrzedu"));
     w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
     w.use("?sDataUrodzenia", UseVar(d.DataUrodzenia));
     static constexpr std::string_view nazwy[3] = {"Dostawy", "Nabycia", "UslugiRO"};
@@ -142,21 +133,21 @@ void SummaryModel::bind(host::ui::Window& w) {
             w.use("?n" + n, UseVar(s.sumaN));
             w.use("?n" + n + "Troj", UseVar(s.sumaT));
         }
-        const auto& l = ListySekcji[i];
-        w.bindList(vat7::labelOf(okno, l.grupy),
+        const auto& l = listy[i];
+        w.bindList(vat7::labelOf(uklad, l.groups),
                    std::make_shared<host::ui::QueueBinding<WierszGrupy>>(grupy[i], uek ? WierszGrupy::layout() : WierszGrupy::layoutUe()));
-        w.bindList(vat7::labelOf(okno, l.szczegoly),
+        w.bindList(vat7::labelOf(uklad, l.details),
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
                        szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
     }
     // Each list with a number of its own keeps its layouts and reports under it.
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto* s = d.sekcje[i].def;
-        if (!s || !s->groupListId) continue;
-        const auto& l = ListySekcji[i];
+    for (std::size_t i = 0; i < 3 && i < d.version().sections.size(); ++i) {
+        const auto& sekcja = d.version().sections[i];
+        if (!sekcja.groupListId) continue;
+        const auto& l = listy[i];
         for (std::size_t j = 0; j < 2; ++j) {
-            const Long lista = w.id(vat7::labelOf(okno, j ? l.szczegoly : l.grupy));
-            menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, j ? s->detailListId : s->groupListId);
+            const Long lista = w.id(vat7::labelOf(uklad, j ? l.details : l.groups));
+            menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, j ? sekcja.detailListId : sekcja.groupListId);
             w.alert(host::KEY::Shift + host::KEY::F10, lista);
         }
     }
@@ -294,7 +285,7 @@ void SummaryModel::wypelnijListy() {
 }
 
 void SummaryModel::wybierzGrupe(SummaryForm& f, std::size_t i) {
-    const Long wiersz = f.w.selection(vat7::labelOf(okno(), ListySekcji[i].grupy));
+    const Long wiersz = f.w.selection(vat7::labelOf(*okno->layout, okno->sectionLists[i].groups));
     // The chosen row becomes the group list's current row.
     grupaWybrana[i] = wiersz >= 1 && grupy[i].get(std::size_t(wiersz)) ? grupy[i].buf.IdGrupy : Short(0);
     pokazSzczegoly(i);
@@ -317,11 +308,10 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
 void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
     const bool uek = d.correction();
-    const auto& okno = this->okno();
     for (std::size_t i = 0; i < 3; ++i) pokazSzczegoly(i);
     // The detail lists show with "Wg kontrahentów".
-    for (const auto& s : ListySekcji) {
-        const std::string l = vat7::labelOf(okno, s.szczegoly);
+    for (const auto& s : okno->sectionLists) {
+        const std::string l = vat7::labelOf(*okno->layout, s.details);
         f.WgKontrahentow ? f.w.unhide(l) : f.w.hide(l);
     }
     // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name.
@@ -688,16 +678,27 @@ const vat7::Kotwica KotwiceUE[] = {
     {4, {"?ReadOnlyMode", "?Pinezka", "?WgKontrahentow"}},
 };
 
+// The list controls of the sections C, D and E, as the VAT-UE window names them.
+constexpr summary::window::SectionLists ListySekcji[] = {
+    {"?BrowseDostawy", "?BrowseQueue:DostawyDet"},
+    {"?BrowseNabycia", "?BrowseQueue:NabyciaDet"},
+    {"?BrowseQueue", "?BrowseQueue:UslugiRODet"},
+};
+
 }  // namespace
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
-                                          .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE};
+                                          .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE,
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
-                                           .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE};
+                                           .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
-                                          .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE};
+                                          .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
-                                           .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE};
+                                           .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
+                                          .sectionLists = ListySekcji};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

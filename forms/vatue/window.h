@@ -143,7 +143,6 @@ public:
 
 private:
     void wypelnijListy();
-    const vat7::WindowData& okno() const { return *opisOkna(d.version()).layout; }
     // The declaration was loaded or computed anew: no group is chosen.
     summary::window::Step nowaZawartosc(summary::window::Step s) {
         grupaWybrana = {};

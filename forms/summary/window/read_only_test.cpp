@@ -40,9 +40,9 @@ protected:
     static std::vector<Forma> formy() {
         return {{"VAT_UE_5", vatue::Ue5Desc, vatue::ue5.id.gidTyp, vatue::ue5.id.monthlyKind, vatue::ue5.id.ponWersja},
                 {"VAT_UEK_5", vatue::Uek5Desc, vatue::uek5.id.gidTyp, vatue::uek5.id.monthlyKind, vatue::uek5.id.ponWersja},
-                {"VAT_27_2", vat27::Vat27Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v2.wersja},
-                {"VAT_27_2GRP", vat27::Vat27GrpDesc, vat27::GidTyp, vat27::KindMonthly, vat27::v2grp.wersja},
-                {"VAT_27_1GRP", vat27::Vat27V1Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v1grp.wersja},
+                {"VAT_27_2", vat27::Vat27Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v2.id.ponWersja},
+                {"VAT_27_2GRP", vat27::Vat27GrpDesc, vat27::GidTyp, vat27::KindMonthly, vat27::v2grp.id.ponWersja},
+                {"VAT_27_1GRP", vat27::Vat27V1Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v1grp.id.ponWersja},
                 {"VATZD_2", vatzd::ZdDesc, vatzd::GidTypZD, vatzd::TypPodatkuZD, vatzd::WersjaZD}};
     }
     // Opens the form as its list does: the request, the header in the buffer, the form's export.

@@ -100,6 +100,7 @@ SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
               .kontrolka = [this](std::string_view l) { return w.id(l); },
               .wydruk = &wydruk}) {
     using host::ui::UseVar;
+    m.okno = &desc;
     w.useRecord<PodNag>();
     w.use("?sStatus", UseVar(sStatus, 20));
     w.use("?sWprowadzil", UseVar(sWprowadzil, 20));

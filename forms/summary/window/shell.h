@@ -56,6 +56,11 @@ inline constexpr std::span<const std::string_view> DefaultRequiredTabs = Default
 
 // A form's window: layout and list formats (a full window or a patch of another), its own dispatch
 // rows, identity.
+// The group list and the detail list of one section.
+struct SectionLists {
+    std::string_view groups, details;
+};
+
 struct WindowDesc {
     std::string_view title;           // the window's title as declared
     std::string_view procedureName;   // registry key, procedure manager name
@@ -71,6 +76,8 @@ struct WindowDesc {
     // The controls that follow the window's edges, with the resizer's codes (the first window's
     // names; a patched window's renames apply, controls it lacks are passed over).
     std::span<const vat7::Kotwica> anchors = {};
+    // The list controls of the record's sections in their order, as the first window names them.
+    std::span<const SectionLists> sectionLists = {};
 };
 
 // The window definition of a description, built once.
@@ -83,6 +90,8 @@ Long declaredControls(const WindowDesc& d);
 class Model {
 public:
     virtual ~Model() = default;
+    // The description of the window the form runs in; the shell sets it before `bind`.
+    const WindowDesc* okno = nullptr;
     // Binds the form's variables and lists to the window's controls.
     virtual void bind(host::ui::Window& w) = 0;
     // Insert: settle the period and make (or take over) the header in the PodNag buffer.

@@ -1,0 +1,61 @@
+// The summary form-version registry; see registry.h.
+#include "forms/summary/registry.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+
+#include "host/rt/form_versions.h"
+
+namespace summary {
+namespace {
+
+struct KatalogPodsumowan {
+    std::mutex m;
+    std::vector<const SummaryVersion*> wersje;
+};
+// Built on first use: records register from other files' static initialisers.
+KatalogPodsumowan& katalogPodsumowan() {
+    static KatalogPodsumowan k;
+    return k;
+}
+
+}  // namespace
+
+bool registerVersion(const SummaryVersion& v) {
+    {
+        auto& k = katalogPodsumowan();
+        std::lock_guard<std::mutex> l(k.m);
+        for (const SummaryVersion* w : k.wersje)
+            if (w->id.gidTyp == v.id.gidTyp && w->id.ponWersja == v.id.ponWersja) return false;
+        k.wersje.push_back(&v);
+    }
+    host::FormVersionEntry e;
+    e.gidTyp = v.id.gidTyp;
+    e.wersja = v.id.ponWersja;
+    e.procedura = std::string(v.id.exportName);
+    e.tytul = std::string(v.id.title);
+    e.okres = host::FormPeriod::Monthly;
+    e.generacja = std::string(v.id.generation);
+    return host::registerFormVersion(e);
+}
+
+const SummaryVersion* findVersion(Short gidTyp, Short ponWersja) {
+    auto& k = katalogPodsumowan();
+    std::lock_guard<std::mutex> l(k.m);
+    for (const SummaryVersion* w : k.wersje)
+        if (w->id.gidTyp == gidTyp && w->id.ponWersja == ponWersja) return w;
+    return nullptr;
+}
+
+std::vector<const SummaryVersion*> registeredVersions() {
+    auto& k = katalogPodsumowan();
+    std::lock_guard<std::mutex> l(k.m);
+    std::vector<const SummaryVersion*> v = k.wersje;
+    std::sort(v.begin(), v.end(), [](const SummaryVersion* a, const SummaryVersion* b) {
+        return a->id.gidTyp != b->id.gidTyp ? a->id.gidTyp < b->id.gidTyp : a->id.ponWersja < b->id.ponWersja;
+    });
+    return v;
+}
+
+}  // namespace summary

@@ -573,6 +573,27 @@ TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
     });
 }
 
+// The VAT-ZD notice answered "2. nie" in "Bufor" empties the number of VAT-ZD sheets and closes its
+// group.
+TEST_P(Vat7DStarszeOkno, VatZdNoticeNoEmptiesTheSheets) {
+    const Long id = kwartal(2016, 2);
+    for (auto [pozycja, wartosc] : {std::pair{195, "1"}, std::pair{196, "2"}})
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(wartosc), std::string(wartosc), std::int64_t{pozycja}, std::int64_t{id}});
+    uruchomOkno(id, [](host::test::UiScript& s) {
+        s.select("?CurrentTab", 3)
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2.00");
+                EXPECT_TRUE(w.enabled("?Group196"));
+            })
+            .press("?Option195:Radio2")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "0.00");
+                EXPECT_FALSE(w.enabled("?Group196"));
+            });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, Vat7DStarszeOkno, ::testing::ValuesIn(okna()), nazwaOkna);
 
 // VAT-7D (7)'s own steps of the window.

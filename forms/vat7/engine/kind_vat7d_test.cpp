@@ -9,6 +9,7 @@
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/gen/g12.h"
 #include "forms/vat7/gen/g13.h"
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_12.h"
 #include "forms/vat7/versions/vat7d_8.h"
 
@@ -76,6 +77,15 @@ TEST(Vat7DKind, CaptionsMoveWithTheKindsRows) {
         if (r.item == 121) {
             EXPECT_EQ(r.ordinal, 77);
         }
+}
+
+// VAT-7D (3) shows those numbers beside its boxes, and box 79 (item 136) as 78.
+TEST(Vat7DKind, OldestCaptionsOfTheRecord) {
+    std::vector<std::pair<Short, Short>> wynik;
+    for (const auto& c : kVat7D_3.captions) wynik.emplace_back(c.item, c.shown);
+    EXPECT_EQ(wynik, (std::vector<std::pair<Short, Short>>{
+                         {121, 76}, {134, 77}, {100, 79}, {101, 80}, {135, 82}, {102, 83}, {136, 78}}));
+    EXPECT_TRUE(kVat7D_4.captions.empty());
 }
 
 }  // namespace

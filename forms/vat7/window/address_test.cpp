@@ -71,16 +71,19 @@ const std::vector<std::string> KrajeWgNazwy = {
 // The records on G13 to G9 with their own windows, beside the record made here; each in a
 // period of its own (a month outside the quarters taken), so that an accepted declaration of one
 // does not stand in the way of the next.
-const FormVersion* const RekordyZAdresem[] = {&VAdres, &vat7::v13, &vat7k::v7, &vat7::v12, &vat7k::v6, &vat7::v11, &vat7k::v5,
-                                              &vat7::v10, &vat7k::v3, &vat7::v9};
+const FormVersion* const RekordyZAdresem[] = {&VAdres,    &vat7::v13, &vat7k::v7, &vat7::v12, &vat7k::v6,       &vat7::v11,
+                                              &vat7k::v5, &vat7::v10, &vat7k::v3, &vat7::v9,  &vat7::kVat7D_4, &vat7::kVat7D_3};
 Short okres(const FormVersion& v) {
     if (&v == &VAdres) return 3;
+    if (&v == &vat7::kVat7D_4) return 4;
+    if (&v == &vat7::kVat7D_3) return 1;
     if (&v == &vat7::v11 || &v == &vat7::v10 || &v == &vat7::v9) return 11;
     if (&v == &vat7k::v5 || &v == &vat7k::v3) return 3;
     if (v.period == PeriodKind::Quarterly) return v.generation == vat7k::v7.generation ? 4 : 3;
     return v.generation == vat7::v13.generation ? 2 : 5;
 }
 Short rokOkresu(const FormVersion& v) {
+    if (&v == &vat7::kVat7D_4) return 2013;
     if (&v == &vat7::v11 || &v == &vat7k::v5) return 2010;
     if (&v == &vat7::v10 || &v == &vat7k::v3) return 2009;
     if (&v == &vat7::v9) return 2008;
@@ -286,6 +289,19 @@ TEST_F(AddressTest, AnUnknownCountryEmptiedAtOpeningWhereTheRecordSaysSo) {
             *p.pokazany == '\0' ? s.close() : s.press("?Cli_Zapisz");
         });
         if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
+    }
+}
+
+// The records: VAT-7D (3) empties a country the customs countries do not name, VAT-7D (4) keeps it.
+TEST_F(AddressTest, AnUnknownCountryOnTheQuarterlyReturnsWithAdvances) {
+    for (auto [v, pokazany] : {std::pair{&vat7::kVat7D_3, ""}, std::pair{&vat7::kVat7D_4, "Atlantyda"}}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaWersji(*v, rokOkresu(*v), okres(*v));
+        ustawKraj(id, "Atlantyda");
+        uruchomFormeWersji(*v, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            s.check([&](Window&) { EXPECT_EQ(host::CLIP(forma.d.Tekst[15]), pokazany); });
+            s.close();
+        });
     }
 }
 

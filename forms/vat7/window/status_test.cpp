@@ -212,7 +212,8 @@ struct RekordStatusu {
     const vat7::FormVersion* v;
     Short rok, okres;
 };
-const RekordStatusu RekordyStatusu[] = {{&vat7::v20, 2020, 12}, {&vat7::v15, 2015, 11}, {&vat7k::v11, 2018, 4}};
+const RekordStatusu RekordyStatusu[] = {
+    {&vat7::v20, 2020, 12}, {&vat7::v15, 2015, 11}, {&vat7k::v11, 2018, 4}, {&vat7::kVat7D_4, 2013, 1}};
 
 // An approved declaration not posted offers "Anulowana" only while its VAT-ZD attachment has no
 // correction documents; with one, "Zatwierdzona" stands alone.

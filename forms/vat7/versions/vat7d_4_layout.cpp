@@ -1,0 +1,82 @@
+// The VAT-7D (4) window as differences from the VAT-7D (5) window: the change of generation G13
+// that VAT-7 (13) makes to VAT-7 (14)'s (window_13.h), the country after the person's boxes and the
+// address boxes after the REGON, section G and the declaration of section H on a page of their own,
+// the box numbers of this edition and the advance notes naming boxes 56 and 61, as the form states
+// them.
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7d_window.h"
+#include "forms/vat7/versions/window_13.h"
+#include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+namespace {
+
+namespace ui = host::ui;
+using Op = LayoutPatch::Op;
+
+const WindowData NaG13D5{.base = &D5Window, .layout = ZamianaG13};
+
+// The third page, opened empty; its anchor holds the place of the controls moved onto it.
+std::vector<ui::ControlDef> strona3D4() {
+    return {ui::tab("?Tab3", " Strona &3 "), ui::prompt("?Tab3:Kotwica", ""), ui::end()};
+}
+
+constexpr LayoutPatch OknoD4[] = {
+    {Op::InsertAfter, "?VAT7:Tekst_160", {}, krajG13},
+    {Op::InsertAfter, "?VAT7:Tekst_9", {}, nullptr, adresG13},
+    {Op::Text, "?Tab1", "Strona &1 "},
+    {Op::Text, "?Tab2", " Strona &2 "},
+    // Section G and section H on page 3, the two requests of the annexes first.
+    {Op::InsertAfter, "?Tab2", {}, nullptr, strona3D4},
+    {Op::MoveBefore, "?PromptF", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt76:2", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Liczba_121", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Liczba_134", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt88a", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt88b", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt89", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Tekst_100", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt90", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Tekst_101", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt90:2", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Tekst_135", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Prompt91", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Tekst_102", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Group4", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?VAT7:Liczba_195", "?Tab3:Kotwica"},
+    {Op::MoveBefore, "?Group196", "?Tab3:Kotwica"},
+    {Op::Drop, "?Tab3:Kotwica"},
+    // Sections F and G of this edition.
+    {Op::Text, "?f567", "72. art. 119 ustawy"},
+    {Op::Text, "?f562", "73. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "74. art. 122 ustawy"},
+    {Op::Text, "?f564", "75. art. 136 ustawy"},
+    {Op::Text, "?VAT7:Liczba_194", "76. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust.4 "},
+    {Op::Text, "?VAT7:Liczba_121", "77. Wniosek o zwrot podatku"},
+    {Op::Text, "?VAT7:Liczba_134", "78. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    {Op::Text, "?Group4", "79. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+    {Op::Text, "?VAT7:Liczba_195", "80. Zawiadomienie VAT-ZD"},
+    {Op::Text, "?Group196", "81. Liczba załączników VAT-ZD"},
+    // The advance notes name boxes of another edition of the form; kept as it shows them.
+    {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 56."},
+    {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
+};
+
+// Boxes 43, 47, 56 and 57 (items 116, 29, 93, 118) recalculate on a new selection too.
+using zdarzenie::Akceptacja;
+using zdarzenie::NowyWybor;
+using DOp = DispatchPatch::Op;
+constexpr DispatchPatch DyspozycjaD4[] = {
+    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja | NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja | NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja | NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja | NowyWybor, false, przeliczD8}},
+};
+
+}  // namespace
+
+extern const WindowData D4Window;
+const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8};
+
+}  // namespace vat7

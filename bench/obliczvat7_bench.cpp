@@ -5,17 +5,23 @@
 //               trade documents (the sales of the six-month window and the purchases of the period);
 //   FiveQueries the computation as it was before it read the register once: its five aggregate
 //               queries one after another, then the same classification (the "before" figure).
+// The VAT-7 family forms on the same register: the quarterly compute action, and the stored VAT-7D
+// declarations of each version loaded, computed and saved (Form_VAT_7D_N_Stored).
 // The counter "per_line" is the time per VAT line of the period. The register is generated (and,
 // with HYK_BENCH_ANALYZE set, given planner statistics) before any timing starts.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/rejestr_vat7_dane.h"
+#include "bench/vat7_deklaracje.h"
 #include "engine/vatcalc/ObliczVat7.h"
 #include "engine/vatcalc/ObliczVat7PiecZapytan.h"
 #include "forms/vat7/engine/form_data.h"
@@ -188,6 +194,61 @@ void bazowaD8(benchmark::State& state, long long linie) {
     licznik(state, true);
 }
 
+// A stored VAT-7D declaration of each version loaded, computed (previous declaration, sales
+// structure, OBLICZVAT7 of the quarter, the advances, the recalculation) and saved, headless, as its
+// form does it, on the register of 2015-2016: the second quarter of 2016, as the VAT-7D periods end
+// with that year. The declaration is made once per register, untimed. VAT-7D (8) runs first; every
+// other version reports "ratio", its mean time over that of all VAT-7D (8)'s rounds at the same size
+// in this process.
+// Adding a version is a row.
+constexpr const char* WersjeD[] = {"VAT_7D_8", "VAT_7D_7"};
+constexpr Short RokD = 2016;
+
+struct ZapisanaD {
+    long long budowa = -1;
+    Long id = 0;
+};
+std::map<const vat7::FormVersion*, ZapisanaD> zapisaneD;
+std::map<long long, std::pair<double, long long>> msD8;  // VAT-7D (8)'s time and rounds by register size
+
+void formularzZapisanyD(benchmark::State& state, long long linie, const char* procedura) {
+    const vat7::FormVersion* v = bench_vat7::wersja(procedura);
+    if (!v) {
+        state.SkipWithError("the forms library has no such version");
+        return;
+    }
+    zbuduj(linie, RokD - 1);
+    auto& z = zapisaneD[v];
+    if (z.budowa != rejestr_vat7::budowa) z = {rejestr_vat7::budowa, bench_vat7::nowaDeklaracja(*v, RokD, Kwartal)};
+    if (z.id == 0) {
+        state.SkipWithError("the declaration could not be made");
+        return;
+    }
+    double ms = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Short rok = RokD, kwartal = Kwartal;
+        vat7::FormData f(*v, rok, kwartal);
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = v->id.gidTyp;
+        p.GIDNumer = z.id;
+        f.ZadanieWejsciowe = f.Zadanie = 2;
+        if (host::db::GET<PodNag>() != 0 || f.WczytajElementy() != vat7::Step::GoOn) state.SkipWithError("the load failed");
+        if (f.ObliczFormularz() != vat7::Step::GoOn) state.SkipWithError("the computation failed");
+        if (f.ZapiszFormularz() != vat7::Step::GoOn) state.SkipWithError("the save failed");
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++n;
+    }
+    if (n == 0) return;
+    auto& [msWzorca, nWzorca] = msD8[linie];
+    if (v == &vat7::kVat7D_8) msWzorca += ms, nWzorca += n;
+    else if (nWzorca > 0) state.counters["ratio"] = ms / double(n) / (msWzorca / double(nWzorca));
+    state.counters["period_lines"] = double(host::valueInt(host::db::scalar(
+        "SELECT count(*) FROM HYK.TraSVat WHERE TSV_DeklRok = 2016 AND TSV_DeklMiesiac BETWEEN 4 AND 6")));
+}
+
 const bool zarejestrowane = [] {
     for (long long n : {10'000LL, 100'000LL, 1'000'000LL}) {
         // Appended, not prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
@@ -220,6 +281,14 @@ const bool zarejestrowane = [] {
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark(("Baseline_VAT_7D_8" + s).c_str(), bazowaD8, n)->Unit(benchmark::kMillisecond);
+        if (n < 100'000) continue;
+        for (const char* procedura : WersjeD) {
+            std::string nazwa = "Form_";
+            nazwa += procedura;
+            nazwa += "_Stored";
+            nazwa += s;
+            benchmark::RegisterBenchmark(nazwa.c_str(), formularzZapisanyD, n, procedura)->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

@@ -1,7 +1,7 @@
 #pragma once
-// The generated VAT register the VAT-7 benchmarks compute from (2019-2020), built once per process
-// and size into a database of its own (with HYK_BENCH_ANALYZE set, given planner statistics)
-// before any timing starts.
+// The generated VAT register the VAT-7 benchmarks compute from (2019-2020, or two other years for
+// forms whose periods end earlier), built once per process, size and years into a database of its
+// own (with HYK_BENCH_ANALYZE set, given planner statistics) before any timing starts.
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -18,13 +18,15 @@ using host::Long;
 using host::Short;
 
 inline long long zbudowany = 0;
+inline int zbudowanyOd = 0;    // its first year
+inline long long budowa = 0;   // counts the registers built: a stored declaration belongs to one of them
 inline std::string plikBazy;   // the generated register's database file, removed at the end
 
 // A register of `linie` VAT lines: documents of one to three lines entered month after month over
-// the 24 months, as a register fills up; 55 % trade sales (a tenth of them corrections), 5 % internal documents, 32 % purchases,
-// 4 % customs purchases, 4 % customs sales.
-inline void zbuduj(long long linie) {
-    if (zbudowany == linie) return;
+// the 24 months from January of `odRoku`, as a register fills up; 55 % trade sales (a tenth of them
+// corrections), 5 % internal documents, 32 % purchases, 4 % customs purchases, 4 % customs sales.
+inline void zbuduj(long long linie, int odRoku = 2019) {
+    if (zbudowany == linie && zbudowanyOd == odRoku) return;
     host::enterHostThread();
     plikBazy = host::db::useFreshDatabase(false);
     std::mt19937 rng(20200601);
@@ -51,7 +53,7 @@ inline void zbuduj(long long linie) {
     Long numerTra = 0, numerSad = 0;
     while (zrobione < linie) {
         const int m = int(zrobione * 24 / linie);
-        const std::int64_t rok = 2019 + m / 12, mies = m % 12 + 1;
+        const std::int64_t rok = odRoku + m / 12, mies = m % 12 + 1;
         const int r = los(100);
         Short typ;
         Byte vatTyp, expo = 1, korekta = 0, nalOd = 0;
@@ -100,6 +102,8 @@ inline void zbuduj(long long linie) {
     if (const char* c = std::getenv("HYK_BENCH_CACHE")) host::db::execRaw(std::string("PRAGMA HYK.cache_size=") + c);
     if (const char* c = std::getenv("HYK_BENCH_MMAP")) host::db::execRaw(std::string("PRAGMA HYK.mmap_size=") + c);
     zbudowany = linie;
+    zbudowanyOd = odRoku;
+    ++budowa;
 }
 
 }  // namespace rejestr_vat7

@@ -54,9 +54,9 @@ std::map<std::pair<const vat7::FormVersion*, Short>, Long> deklaracje;
 long long deklaracjeRejestru = -1;
 
 Long deklaracja(const vat7::FormVersion& v, Short miesiac, bool korekta) {
-    if (deklaracjeRejestru != rejestr_vat7::zbudowany) {
+    if (deklaracjeRejestru != rejestr_vat7::budowa) {
         deklaracje.clear();
-        deklaracjeRejestru = rejestr_vat7::zbudowany;
+        deklaracjeRejestru = rejestr_vat7::budowa;
         const Long baza = nowa(vat7::v17, MiesiacKorekt, false);
         if (baza == 0) return 0;
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{baza}});

@@ -28,15 +28,19 @@ namespace {
 
 using host::db::buf;
 
-// The versions opened (those of 2014 to 2012, the oldest ones and their kinds' references) and
-// the month of 2020 of their declaration: May, or its quarter.
+constexpr Short Rok = 2020, Miesiac = 5;
+
+// The versions opened (those of 2014 to 2012, the oldest ones, the VAT-7D versions and their kinds'
+// references) and the month of their declaration: May of 2020, or its quarter; the VAT-7D
+// versions, whose periods end with 2016, the second quarter of 2016.
 struct Otwierana {
     const char* procedura;
     Short miesiac = 5;
+    Short rok = Rok;
 };
 constexpr Otwierana Otwierane[] = {{"VAT_7_20"},  {"VAT_7_14"}, {"VAT_7_13"}, {"VAT_7_12"}, {"VAT_7_11"}, {"VAT_7_10"}, {"VAT_7_4", 1}, {"VAT_7_6", 2}, {"VAT_7_6a", 3}, {"VAT_7_7", 4}, {"VAT_7_8"}, {"VAT_7_9"},
-                                   {"VAT_7K_14"}, {"VAT_7K_8"}, {"VAT_7K_7"}, {"VAT_7K_6"}, {"VAT_7K_5"}, {"VAT_7K_3"}};
-constexpr Short Rok = 2020, Miesiac = 5;
+                                   {"VAT_7K_14"}, {"VAT_7K_8"}, {"VAT_7K_7"}, {"VAT_7K_6"}, {"VAT_7K_5"}, {"VAT_7K_3"},
+                                   {"VAT_7D_8", 5, 2016}, {"VAT_7D_7", 5, 2016}};
 constexpr Long PierwszaInna = 600000;  // the other declarations are numbered from here + 1
 constexpr long long Rozmiary[] = {100, 100'000};
 constexpr int Otwarc = 5;  // timed openings per database and round
@@ -80,7 +84,7 @@ void zbuduj(Baza& b, long long n) {
     host::reloadConfiguration();
     for (const auto& o : Otwierane)
         if (const vat7::FormVersion* v = bench_vat7::wersja(o.procedura))
-            b.otwierane[v] = bench_vat7::nowaDeklaracja(*v, Rok, okres(*v, o.miesiac));
+            b.otwierane[v] = bench_vat7::nowaDeklaracja(*v, o.rok, okres(*v, o.miesiac));
     wykonaj("CREATE TEMP TABLE InneWersje (k INTEGER PRIMARY KEY, typ, podatek, wersja, miesiecy)");
     long long k = 0;
     for (const vat7::FormVersion* v : vat7::registeredVersions())
@@ -120,7 +124,7 @@ void przygotuj() {
 }
 
 // One opening of the version's declaration in the database in use; its time in ms.
-double otworz(const vat7::FormVersion& v, Long id, Short miesiac) {
+double otworz(const vat7::FormVersion& v, Long id, Short rok, Short miesiac) {
     const auto t0 = std::chrono::steady_clock::now();
     auto& p = buf<PodNag>();
     p = PodNag{};
@@ -128,7 +132,7 @@ double otworz(const vat7::FormVersion& v, Long id, Short miesiac) {
     p.GIDNumer = id;
     if (host::db::GET<PodNag>() != 0) return -1;
     host::GLOBALREQUEST() = host::request::Change;
-    Short r = Rok, o = okres(v, miesiac);
+    Short r = rok, o = okres(v, miesiac);
     benchmark::DoNotOptimize(host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(r, o));
     host::waitForStartedThreads();  // the recent-objects thread of each opening
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -148,12 +152,12 @@ void otwarcie(benchmark::State& state, const Otwierana& o) {
         for (std::size_t i = 0; i < std::size(Rozmiary); ++i) {
             uzyj(bazy[i]);
             const Long id = bazy[i].otwierane[v];
-            if (id == 0 || otworz(*v, id, o.miesiac) < 0) {
+            if (id == 0 || otworz(*v, id, o.rok, o.miesiac) < 0) {
                 state.SkipWithError("the declaration could not be made or read");
                 return;
             }
             for (int k = 0; k < Otwarc; ++k) {
-                const double t = otworz(*v, id, o.miesiac);
+                const double t = otworz(*v, id, o.rok, o.miesiac);
                 ms[i] += t;
                 runda += t;
             }

@@ -1,5 +1,5 @@
-// Opening a stored declaration of the older versions (quarterly, and the monthly ones of 2016 to
-// 2009) reads only its own rows: among ten thousand other declarations with items, payments, VAT-ZD
+// Opening a stored declaration of the older versions (quarterly, VAT-7D, and the monthly ones of 2016
+// to 2009) reads only its own rows: among ten thousand other declarations with items, payments, VAT-ZD
 // positions and pre-postings, every statement the window runs while it opens and closes reaches the
 // declaration tables through a key, never by a scan.
 #include <sqlite3.h>
@@ -58,13 +58,19 @@ std::vector<std::string> skany(const std::string& sql) {
     return wynik;
 }
 
-class OtwarcieDeklaracji : public vat7::test::FormTest,
-                           public ::testing::WithParamInterface<const vat7::FormVersion*> {};
+// A version opened and the year of its declaration (of the second quarter, or February): 2019, or
+// 2016 for the VAT-7D versions, whose periods end with that year.
+struct Otwierana {
+    const vat7::FormVersion* v;
+    Short rok = 2019;
+};
+
+class OtwarcieDeklaracji : public vat7::test::FormTest, public ::testing::WithParamInterface<Otwierana> {};
 
 TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
-    const vat7::FormVersion& v = *GetParam();
+    const vat7::FormVersion& v = *GetParam().v;
     inneDeklaracje();
-    const Long id = zapisanaWersji(v, 2019, 2);
+    const Long id = zapisanaWersji(v, GetParam().rok, 2);
     czytaj(id, v.id.gidTyp);
     host::GLOBALREQUEST() = 2;
 
@@ -79,7 +85,7 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
         &zapytania);
     host::test::UiScript skrypt;
     skrypt.in(std::string(v.id.procedureName)).check([&](Window& w) { EXPECT_EQ(w.title(), v.id.title); }).close();
-    Short rok = 2019, okres = 2;  // the second quarter, or February
+    Short rok = GetParam().rok, okres = 2;
     const Short wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, okres);
     sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
     EXPECT_EQ(wynik, 0);
@@ -99,10 +105,14 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji,
-                         ::testing::Values(&vat7k::v13, &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8,
-                                           &vat7k::v7, &vat7k::v6, &vat7k::v5, &vat7k::v3, &vat7::v16, &vat7::v15,
-                                           &vat7::v14, &vat7::v13, &vat7::v12, &vat7::v11, &vat7::v10, &vat7::v4, &vat7::v6, &vat7::v6a, &vat7::v7, &vat7::v8, &vat7::v9),
-                         [](const auto& i) { return std::string(i.param->id.exportName); });
+const Otwierana Otwierane[] = {
+    {&vat7k::v13}, {&vat7k::v12}, {&vat7k::v11}, {&vat7k::v10}, {&vat7k::v9}, {&vat7k::v8},  {&vat7k::v7},
+    {&vat7k::v6},  {&vat7k::v5},  {&vat7k::v3},  {&vat7::v16},  {&vat7::v15}, {&vat7::v14},  {&vat7::v13},
+    {&vat7::v12},  {&vat7::v11},  {&vat7::v10},  {&vat7::v4},   {&vat7::v6},  {&vat7::v6a},  {&vat7::v7},
+    {&vat7::v8},   {&vat7::v9},   {&vat7::kVat7D_8, 2016},      {&vat7::kVat7D_7, 2016},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji, ::testing::ValuesIn(Otwierane),
+                         [](const auto& i) { return std::string(i.param.v->id.exportName); });
 
 }  // namespace

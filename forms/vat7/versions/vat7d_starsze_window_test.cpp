@@ -25,6 +25,7 @@ struct OknoStarsze {
     bool odmowaPo2016;                          // every save of a period after 2016 refused
     bool zdPoAnulowaniu;                        // the VAT-ZD sheets recounted after a cancelled register
     const char* kartaPola129 = "?Tab1";         // the page that holds the box of item 129
+    const char* kartaPola195 = nullptr;         // the page of the VAT-ZD notice (none: the third tab)
 };
 
 const std::vector<OknoStarsze>& okna() {
@@ -379,7 +380,7 @@ const std::vector<OknoStarsze>& okna() {
           {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_171", "@n-15.2"}},
-         false, true},
+         false, true, "?Tab1", "?Tab3"},
         {&vat7::kVat7D_3, 2,
          {
         "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
@@ -749,12 +750,14 @@ TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
 // The VAT-ZD notice answered "2. nie" in "Bufor" empties the number of VAT-ZD sheets and closes its
 // group.
 TEST_P(Vat7DStarszeOkno, VatZdNoticeNoEmptiesTheSheets) {
+    if (GetParam().rekord->features.vatZd == vat7::VatZdMode::None) GTEST_SKIP() << "no VAT-ZD notice on this form";
     const Long id = kwartal(2016, 2);
     for (auto [pozycja, wartosc] : {std::pair{195, "1"}, std::pair{196, "2"}})
         host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
                              {std::string(wartosc), std::string(wartosc), std::int64_t{pozycja}, std::int64_t{id}});
     uruchomOkno(id, [](host::test::UiScript& s) {
-        s.select("?CurrentTab", 3)
+        const char* karta = GetParam().kartaPola195;
+        (karta ? s.press(karta) : s.select("?CurrentTab", 3))
             .check([](Window& w) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2.00");
                 EXPECT_TRUE(w.enabled("?Group196"));

@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "forms/summary/header.h"
+
 #include "forms/summary/form_data.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -83,12 +85,14 @@ Step SummaryData::UtworzNaglowek() {
     }
 }
 
+int usunNaglowek(Short gidTyp, Long gidNumer) {
+    return host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                  {std::int64_t(gidTyp), std::int64_t(gidNumer)});
+}
+
 Step SummaryData::UsunNaglowek() {
     if (NaglowekTymczasowy == 0) return Step::GoOn;
-    // The provisional header goes with all it owns (the schema's cascade removes its rows).
-    const int rc = host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                                          {std::int64_t(v_->id.gidTyp), std::int64_t(NaglowekTymczasowy)});
-    if (rc != 0) {
+    if (usunNaglowek(v_->id.gidTyp, NaglowekTymczasowy) != 0) {
         host::HYKERR(1013, "PodNag", host::db::POBIERZBLADADO());
         return Step::Refused;
     }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "forms/vat27/form.h"
+
+#include "forms/summary/header.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -109,7 +111,7 @@ Krok Formularz::PrzygotujRekord() {
         host::db::Transaction t(rec.id.saveTransaction);
         p = kopia;
         Long max = 0;
-        if (!liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
+        if (!liczba(rec.checks.maxNumber,
                     {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac)}, max))
             max = 0;
         p.Numer = max + 1;
@@ -141,7 +143,7 @@ void Formularz::UstawZakresOkresu() {
 void Formularz::NastepnyNumer() {
     auto& p = buf<PodNag>();
     Long max = 0;
-    if (liczba("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
+    if (liczba(rec.checks.maxNumber,
                {wartoscN(p.TypPodatku), wartoscN(Rok), wartoscN(p.Miesiac)}, max))
         p.Numer = max + 1;
     else
@@ -161,7 +163,7 @@ Krok Formularz::ZmienOkres() {
 
 void Formularz::UsunNowyNaglowek() {
     if (NowyNaglowek == 0) return;
-    host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?", {wartoscN(GidTyp), wartoscN(NowyNaglowek)});
+    (void)summary::usunNaglowek(rec.id.gidTyp, NowyNaglowek);
     NowyNaglowek = 0;
 }
 

@@ -80,7 +80,8 @@ constexpr summary::SummaryVersion V2{
     .rounding = summary::Rounding::None,
     .correction = summary::Correction::ChangeBits,
     .adapter = summary::Adapter::Vat27,
-    .checks = {},
+    // The number of a new declaration; the period checks are built by the form by its kind.
+    .checks = {"SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?", ""},
     .features = {false, false, true, true, false, true},
 };
 

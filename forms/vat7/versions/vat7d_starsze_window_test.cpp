@@ -25,6 +25,7 @@ struct OknoStarsze {
     bool odmowaPo2016;                          // every save of a period after 2016 refused
     bool zdPoAnulowaniu;                        // the VAT-ZD sheets recounted after a cancelled register
     const char* kartaPola129 = "?Tab1";         // the page that holds the box of item 129
+    Short rokRejestruZD = 2016;                 // the year the VAT-ZD tab opens the VAT register with
     const char* kartaPola195 = nullptr;         // the page of the VAT-ZD notice (none: the third tab)
 };
 
@@ -380,7 +381,7 @@ const std::vector<OknoStarsze>& okna() {
           {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_171", "@n-15.2"}},
-         false, true, "?Tab1", "?Tab3"},
+         false, true, "?Tab1", 0, "?Tab3"},
         {&vat7::kVat7D_3, 2,
          {
         "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
@@ -661,7 +662,8 @@ TEST_P(Vat7DStarszeOkno, AdvancesAndOverpaymentOpenOnlyWhereTyped) {
 
 // "Dodaj pozycję" with the register window cancelled: the VAT-ZD sheets (box of item 196) are
 // counted again from the one position where the version recounts whatever the answer; elsewhere
-// only a taken answer recounts them.
+// only a taken answer recounts them. The register opens for the declaration's year, or for year 0
+// where the version says so.
 TEST_P(Vat7DStarszeOkno, VatZdSheetsAfterACancelledRegisterWindow) {
     if (GetParam().rekord->features.vatZd == vat7::VatZdMode::None) GTEST_SKIP() << "no VAT-ZD attachment";
     const Long id = kwartal(2016, 2, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
@@ -675,7 +677,9 @@ TEST_P(Vat7DStarszeOkno, VatZdSheetsAfterACancelledRegisterWindow) {
                          "PEV_Vat) VALUES (?, 1, 1, 23, 1, 100, 23)",
                          {std::int64_t{zd}});
     host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = 5 WHERE POE_GIDLp = 196 AND POE_GIDNumer = ?", {std::int64_t{id}});
-    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [](Byte, Long, Short) {
+    std::vector<Short> lata;
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [&](Byte, Long, Short rokRejestru) {
+        lata.push_back(rokRejestru);
         host::GLOBALRESPONSE() = host::response::Cancelled;
     });
     const std::string oczekiwane = GetParam().zdPoAnulowaniu ? "1.00" : "5.00";
@@ -685,6 +689,7 @@ TEST_P(Vat7DStarszeOkno, VatZdSheetsAfterACancelledRegisterWindow) {
             .press("?btnWZDDodajPlatnosc")
             .check([&](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_196"), oczekiwane); });
     });
+    EXPECT_EQ(lata, std::vector<Short>{GetParam().rokRejestruZD});
 }
 
 // An approved declaration whose payments cannot be deleted is not cancelled: the status text, the

@@ -95,7 +95,8 @@ std::string poKluczu(const char* klucz, bool malejaco = false, const char* drugi
                " WHERE k.KRV_Tabela = " + kod + " AND k.KRV_VatTyp = 1 AND k.KRV_Lp = 0" +
                // The descending order's index holds the documents with lines (all of them here).
                (malejaco ? " AND k.KRV_Linie = 1" : "") + " ORDER BY k." + klucz + kierunek +
-               (drugi ? ", k." + y : std::string()) + ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
+               (drugi ? std::string(", k.") + drugi + (drugiMalejaco ? " DESC" : "") : std::string()) +
+               ", k.KRV_GIDTyp, k.KRV_GIDNumer LIMIT " + Strona + ")";
     };
     return wiersze(galaz("TraNag", "TRN_", "1") + " UNION ALL " + galaz("SadNag", "SAN_", "10") + " ORDER BY x" + kierunek +
                        (drugi ? ", " + y : std::string()) + ", t, g LIMIT " + Strona,

@@ -551,16 +551,11 @@ TEST_F(KluczeRejestruTest, AnArchivedRegisterStaysOutOfEveryWalk) {
     }
 }
 
-// The summary-information tab is ordered by the register date with its period on the lines: each
-// arm of a page starts from the period's lines, whatever the database would guess from the
-// tables' sizes (a scan of every header grows with the register).
-TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
-    filtr.lZakupSprzedaz = 1;
-    filtr.Rejestr = WszystkieZakupu;
-    filtr.NrZakladki = Tab_VATUE;
-    filtr.FirmaNumer = 1;
-    filtr.VATRok = 2026;
-    filtr.VATMiesiac = 3;
+// The summary-information tab is ordered by the register date with its period on the lines, and
+// the date tabs sorted by the date category (a value of each row's lines) group the lines of
+// their month: each arm of a page starts from the period's lines, whatever the database would
+// guess from the tables' sizes (a scan of every header, or of every line, grows with the register).
+TEST_F(KluczeRejestruTest, TheTabsOfAPeriodWalkFromThePeriodsLines) {
     host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 6");
     host::db::execRaw("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, 1, 'ZAK',"
                       " '          0')");
@@ -569,16 +564,32 @@ TEST_F(KluczeRejestruTest, TheSummaryTabWalksFromThePeriodsLines) {
                       " (SAN_GIDTyp, SAN_GIDFirma, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac)"
                       " SELECT 3376, 1, 5000 + i, 1, 'ZAK', 2024 + i % 2, 1 + i % 12 FROM n");
     host::db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO HYK.TraSVat"
-                      " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, TSV_DeklMiesiac, TSV_RozliczacP)"
-                      " SELECT 3376, 1, 5000 + i, 1, 1, 2024 + i % 2, 1 + i % 12, 1 FROM n");
+                      " (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_DeklRok, TSV_DeklMiesiac, TSV_RozliczacP,"
+                      " TSV_DataOP, TSV_DataPO) SELECT 3376, 1, 5000 + i, 1, 1, 2024 + i % 2, 1 + i % 12, 1, 80000 + i % 700,"
+                      " 80000 + i % 700 FROM n");
     host::db::execRaw("ANALYZE");
-    PrzegladRejestru p;
-    p.Filtr = filtr;
-    ASSERT_TRUE(p.Przygotuj());
-    ASSERT_EQ(p.Silnik().NaPoczatek(), 0) << host::FERROR();
-    const std::string plan = planOstatniego(p);
-    EXPECT_EQ(plan.find("SCAN HYK.SadNag"), std::string::npos) << plan;
-    EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
+    const std::pair<Byte, const char*> przypadki[] = {
+        {Tab_VATUE, ""}, {Tab_WgDatyObowPodat, "KATDATYOP:OPIS"}, {Tab_WgPrawaDoOdliczenia, "-KATDATYOP:OPIS"}};
+    for (const auto& [zakladka, s] : przypadki) {
+        SCOPED_TRACE(s);
+        filtr = {};
+        filtr.lZakupSprzedaz = 1;
+        filtr.Rejestr = WszystkieZakupu;
+        filtr.NrZakladki = zakladka;
+        filtr.FirmaNumer = 1;
+        filtr.VATRok = 2026;
+        filtr.VATMiesiac = 3;
+        PrzegladRejestru p;
+        p.Filtr = filtr;
+        p.UstawSortowanie(s);
+        ASSERT_TRUE(p.Przygotuj());
+        ASSERT_EQ(p.Silnik().NaPoczatek(), 0) << host::FERROR();
+        const std::string plan = planOstatniego(p);
+        EXPECT_EQ(plan.find("SCAN HYK.SadNag"), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("SCAN HYK.TraSVat"), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("SCAN TraSVat"), std::string::npos) << plan;
+    }
 }
 
 // A second click on a computed column (or a header's column) sorts it descending before the
@@ -661,6 +672,13 @@ TEST_F(KluczeRejestruTest, ATwoColumnOrderWalksTheFirstColumnsIndex) {
         {"NUMERFAKTURY,-VATNUMER", "KRV_WgNumeruDokumentu"},
         {"NETTO,DATAVAT", "KRV_WgSumNetto"},
     };
+    // The list's own order by number (the register, its year, month and number) is the order of
+    // the headers' register index: that index is walked, not the register's stored key with each
+    // register's documents sorted.
+    const std::pair<const char*, const char*> wlasny[] = {{"", "KeyRejestr"}};
+    planyStron(wlasny, [](const std::string& plan, const std::string&, bool) {
+        EXPECT_EQ(plan.find("KRV_Wg"), std::string::npos) << plan;
+    });
     planyStron(przypadki, [](const std::string& plan, const std::string& wiersz, bool nastepna) {
         EXPECT_EQ(plan.find("SCAN TRN"), std::string::npos) << plan;
         EXPECT_EQ(plan.find("SCAN HYK.TraNag"), std::string::npos) << plan;

@@ -316,6 +316,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     if (kolumny.empty()) return {};
     // The user's order has a column after the first (the document's keys follow the last one).
     const bool dwieKolumny = kolumny.size() > 1 && wielkie(kolumny[1].Nazwa) != "TTV_GIDTYP";
+    // The register and its period in their order (the list's own order by number): the headers'
+    // index of the register gives the whole order, which the register's stored key would not.
+    const bool porzadekRejestru = kolumny.size() > 1 && wielkie(kolumny[0].Nazwa) == "TTV_VATREJESTR" &&
+                                  wielkie(kolumny[1].Nazwa) == "TTV_VATROK";
     std::vector<Zrodlo> zrodla;
     // What gives each column's value over the page's FROM: a computed column's expression, the
     // tab's date column for the date the tab shows, else the column itself.
@@ -376,7 +380,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             const std::string brak = std::string(sumaKlucza) == "KatDatyOP" ? "k.KRV_KatDatyOP" : "k.KRV_SumNetto";
             if (std::find(bezWartosci.begin(), bezWartosci.end(), brak) == bezWartosci.end()) bezWartosci.push_back(brak);
         } else if (const std::string klucz = kluczNaglowka(n, s_.VatTyp != 0);
-                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front()) {
+                   !klucz.empty() && k.Wyrazenie.empty() && &k == &kolumny.front() && !porzadekRejestru) {
             // A header column that leads the order: its stored key's index gives the order (the
             // headers' indexes start with other columns); a second column sorts its ties.
             w = "k.KRV_" + klucz, kluczDokumentu = true;

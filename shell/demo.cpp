@@ -582,6 +582,9 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m, "VAT7_NAJSTARSZE_DEMO", "the oldest VAT-7 and VAT-7K versions of 2010 and before") &&
              dobrze;
     dobrze = deklaracjaVat7(out, rok, m, "VAT7D_STARSZE_DEMO", "the older VAT-7D versions of 2016 to 2009") && dobrze;
+    // The older summary forms on a register of their own, after the steps whose ids the scripts name.
+    out << "\n";
+    dobrze = krokModulu<Short>(out, "VATUE_STARSZE_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }
 

@@ -1,0 +1,166 @@
+// The older summary forms in the host program's demo. Each built version adds one row to the table
+// below: a small register of its two periods (intra-community supplies to MUELLER and KOVO, one of
+// them triangular, an acquisition from LUMIERE, a service abroad), added once and recognised by its
+// document numbers; through the engine, the summary of the first period stored in "Bufor", the
+// summary of the second accepted, then a late supply to a declared customer and one to a new EU
+// customer entered for the second period, and its correction computed and stored in "Bufor". A
+// second run takes over the stored declarations and adds nothing.
+#include <fmt/format.h>
+
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "forms/summary/form_data.h"
+#include "forms/vatue/v4.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/seed_register.h"
+#include "host/db/sql.h"
+#include "host/db/transaction.h"
+#include "host/rt/exports.h"
+
+// A namespace of its own: the file shares a unity batch with other demo steps.
+namespace vatue_starsze_demo {
+namespace {
+
+using host::db::buf;
+using summary::Step;
+using summary::SummaryData;
+using summary::SummaryVersion;
+
+// Contractors of the sample.
+constexpr Long KntMueller = 6, KntKovo = 7, KntLumiere = 8, KntSoftcloud = 9;
+
+// One older version's part of the demo.
+struct StarszaWersja {
+    const SummaryVersion* ue;
+    const SummaryVersion* uek;
+    Short rodzaje[2];              // PON_TypPodatku of the summaries and of the correction
+    int rok;
+    Short okresy[2];               // PON_Miesiac of the two periods (a month, or a quarter)
+    int miesiace[2];               // the month the register's documents of each period are dated in
+    Long od;                       // the register's documents are numbered after this
+};
+
+// Document numbers from 600000 keep clear of the sample's and of the other demo registers; each
+// row takes a hundred of them, the late documents the second fifty.
+constexpr Long OdStarszych = 600000, SpoznioneOd = 50;
+
+std::span<const StarszaWersja> starszeWersje() {
+    static const StarszaWersja w[] = {
+        {&vatue::ue4, &vatue::uek4, {vatue::ue4.id.monthlyKind, vatue::uek4.id.monthlyKind}, 2017, {8, 9}, {8, 9},
+         OdStarszych},
+    };
+    return w;
+}
+
+// Names of the documents outlive the SQL built from them.
+struct Rejestr {
+    std::vector<host::db::seed::Dokument> dokumenty;
+    std::deque<std::string> teksty;
+    const char* tekst(std::string s) { return teksty.emplace_back(std::move(s)).c_str(); }
+};
+
+// The register of one period: the amounts differ by period, so that the two summaries differ.
+void dokumentyOkresu(Rejestr& r, int miesiac, int i) {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    const auto kwota = [&](int zl) { return r.tekst(fmt::format("{}.00", zl)); };
+    const auto id = [&](const char* co) { return r.tekst(fmt::format("{}{}", co, miesiac)); };
+    r.dokumenty.push_back({id("S"), FS, KntMueller, miesiac, 4, 0, 6, "", nullptr, P::Zaplacona,
+                           {{kwota(14000 + 1000 * i), "0", 1, 0}}});
+    r.dokumenty.push_back({id("T"), FS, KntKovo, miesiac, 11, 0, 8, "", nullptr, P::Zaplacona,
+                           {{kwota(9500 + 500 * i), "0", 1, 0}}});
+    r.dokumenty.push_back({id("P"), FZ, KntLumiere, miesiac, 15, 3, 10,
+                           r.tekst(fmt::format("LL/{:02}/{}", miesiac, 710 + i)), nullptr, P::Zaplacona,
+                           {{kwota(5200 + 400 * i), "23", 1, 1}}});
+    r.dokumenty.push_back({id("U"), FS, KntLumiere, miesiac, 22, 0, 21, "", nullptr, P::Zaplacona,
+                           {{kwota(3200 + 300 * i), "np", 8, 0}}});
+}
+
+// The supplies entered after the second period's summary was accepted.
+void spoznioneDokumenty(Rejestr& r, int miesiac) {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    r.dokumenty.push_back({"L1", FS, KntMueller, miesiac, 26, 0, 6, "", nullptr, P::Zaplacona, {{"2500.00", "0", 1, 0}}});
+    r.dokumenty.push_back({"L2", FS, KntSoftcloud, miesiac, 28, 0, 6, "", nullptr, P::Zaplacona, {{"4300.00", "0", 1, 0}}});
+}
+
+// Adds a register once: found by its first document number, a rerun adds nothing.
+bool dopisz(const Rejestr& r, int rok, Long od) {
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t{od} + 1})) > 0)
+        return true;
+    try {
+        host::db::Transaction t("VATUE_STARSZE_DEMO");
+        if (!t.begun()) return false;
+        host::db::execRaw(host::db::seed::rejestrVat(r.dokumenty, rok, od));
+        t.commit();
+    } catch (const host::db::DbError&) {
+        return false;
+    }
+    return true;
+}
+
+// The declaration of a period as the window opens a new one (the period search takes over the
+// stored one); in "Bufor" it is computed and saved with `status`, otherwise only described.
+bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byte status, std::string& raport) {
+    SummaryData f(v, rodzaj);
+    host::db::CLEAR<PodNag>();
+    auto& p = buf<PodNag>();
+    p.Rok = Short(rok);
+    p.Miesiac = okres;
+    f.ZadanieWejsciowe = f.Zadanie = 1;
+    f.NowaDeklaracja = true;
+    if (f.UstawStatus() != Step::GoOn) return false;
+    const bool nowa = f.Zadanie == 1;
+    const bool bufor = p.Status == 0;
+    if (bufor) {
+        const bool dobrze = f.ObliczFormularz() == Step::GoOn && [&] {
+            p.Status = status;
+            f.sStatus = status == 1 ? summary::StatusZaakceptowana : summary::StatusBufor;
+            return f.ZapiszFormularz() == Step::GoOn;
+        }();
+        if (!dobrze) {
+            if (nowa) (void)f.UsunNaglowek();
+            return false;
+        }
+    }
+    raport += fmt::format("  {} for {:02}/{:04} ({}), number {}, status {}, id {}\n", v.id.title, p.Miesiac, p.Rok,
+                          nowa ? "new" : bufor ? "taken over and recomputed" : "stored, shown as it is", p.Numer,
+                          f.sStatus, p.GIDNumer);
+    for (const auto& s : f.sekcje)
+        if (s.def)
+            raport += fmt::format("    section {}: {} {}\n", s.def->code, f.correction() ? s.pary.records() : s.grupy.records(),
+                                  f.correction() ? "pair(s)" : "position(s)");
+    return true;
+}
+
+bool krok(const StarszaWersja& w, std::string& raport) {
+    Rejestr rejestr, spoznione;
+    for (int i = 0; i < 2; ++i) dokumentyOkresu(rejestr, w.miesiace[i], i);
+    spoznioneDokumenty(spoznione, w.miesiace[1]);
+    const auto [ue, uek] = w.rodzaje;
+    return dopisz(rejestr, w.rok, w.od) && deklaracja(*w.ue, ue, w.rok, w.okresy[0], 0, raport) &&
+           deklaracja(*w.ue, ue, w.rok, w.okresy[1], 1, raport) && dopisz(spoznione, w.rok, w.od + SpoznioneOd) &&
+           deklaracja(*w.uek, uek, w.rok, w.okresy[1], 0, raport);
+}
+
+}  // namespace
+}  // namespace vatue_starsze_demo
+
+// raport: the description. 0 when every row's declarations were stored (or found stored).
+Short VATUE_STARSZE_DEMO(std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    raport += "The older summary forms on their register:\n";
+    Short wynik = 0;
+    for (const auto& w : vatue_starsze_demo::starszeWersje())
+        if (!vatue_starsze_demo::krok(w, raport)) {
+            raport += fmt::format("  {} of {}: not stored\n", w.ue->id.title, w.rok);
+            wynik = 1;
+        }
+    return wynik;
+}
+
+HOST_EXPORT(VATUE_STARSZE_DEMO, "raport")

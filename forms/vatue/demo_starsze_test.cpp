@@ -1,0 +1,74 @@
+// The demo step of the older summary forms on the seeded database: each version's declarations
+// stored once in their periods and states, with the company's header rows; the correction carries
+// the late supplies; a rerun adds nothing.
+#include <string>
+
+#include "forms/summary/summary_fixture.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
+
+namespace {
+
+using summary::test::SummaryTest;
+
+class DemoStarszeUE : public SummaryTest {
+protected:
+    static std::string uruchom() {
+        std::string raport;
+        EXPECT_EQ(host::bind<Short(std::string&)>("VATUE_STARSZE_DEMO")(raport), 0) << raport;
+        return raport;
+    }
+    static std::string stan() {
+        return tekst("SELECT (SELECT COUNT(*) FROM HYK.PodNag) || '/' || (SELECT COUNT(*) FROM HYK.PodElem) || '/' || "
+                     "(SELECT COUNT(*) FROM HYK.TraNag) || '/' || (SELECT COUNT(*) FROM HYK.TraVat)");
+    }
+    // The one declaration of a type, version, period and status; 0 when there is none or more.
+    static Long id(int typ, int wersja, int rok, int miesiac, int status) {
+        const std::string warunek = " FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ) +
+                                    " AND PON_Wersja = " + std::to_string(wersja) + " AND PON_Rok = " +
+                                    std::to_string(rok) + " AND PON_Miesiac = " + std::to_string(miesiac) +
+                                    " AND PON_Status = " + std::to_string(status);
+        return ile("SELECT COUNT(*)" + warunek) == 1 ? Long(ile("SELECT PON_GIDNumer" + warunek)) : 0;
+    }
+};
+
+TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRows) {
+    struct Case {
+        const char* co;
+        int typ, wersja, rok, miesiac, status;
+        long naglowek;  // header rows of a company taxpayer
+    };
+    const Case cases[] = {
+        {"UE (4) 08/2017 in Bufor", 7686, 6, 2017, 8, 0, 34},
+        {"UE (4) 09/2017 accepted", 7686, 6, 2017, 9, 1, 34},
+        {"UEK (4) 09/2017 in Bufor", 7689, 6, 2017, 9, 0, 32},
+    };
+    host::svc::clearShownMessages();
+    const std::string raport = uruchom();
+    for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja <= 6"),
+              long(std::size(cases)));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.co);
+        const Long d = id(k.typ, k.wersja, k.rok, k.miesiac, k.status);
+        ASSERT_NE(d, 0) << raport;
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp < 1000 AND POE_GIDNumer = " + std::to_string(d)),
+                  k.naglowek);
+    }
+
+    // The correction pairs the accepted summary's customers with the register after the late
+    // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged.
+    const Long korekta = id(7689, 6, 2017, 9, 0);
+    EXPECT_EQ(tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || POE_Opis || ' ' || "
+                    "printf('%.2f', POE_KwotaL) w FROM HYK.PodElem WHERE POE_GIDNumer = " +
+                    std::to_string(korekta) + " AND POE_GIDLp BETWEEN 1001 AND 5999 ORDER BY POE_GIDLp)"),
+              "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
+              "IE 3456789KH 4300.00");
+
+    const std::string przed = stan();
+    const std::string drugi = uruchom();
+    EXPECT_EQ(stan(), przed) << drugi;
+    for (const auto& k : cases) EXPECT_NE(id(k.typ, k.wersja, k.rok, k.miesiac, k.status), 0) << k.co;
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 // correction also refuses a period that a version-7 summary serves.
 #include "forms/vatue/v4.h"
 
+#include "forms/summary/registry.h"
+
 #include <array>
 
 #include "forms/vatue/v5.h"
@@ -55,6 +57,7 @@ SummaryVersion rekordUe4() {
     v.id.title = "Informacja VAT-UE (4)";
     v.id.pairTransaction = "VAT_UE_4";
     v.id.objectText = "VAT-UE (4)";
+    v.id.generation = "UE4";
     return v;
 }
 
@@ -64,6 +67,7 @@ SummaryVersion rekordUek4() {
     v.id.title = "Informacja VAT-UEK (4)";
     v.id.pairTransaction = "VAT_UEK_4";
     v.id.objectText = "VAT-UEK (4)";
+    v.id.generation = "UE4";
     // A summary or correction of version 7 serves the month: no version-4 correction of it.
     v.checks.newerSummary =
         "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja = ? AND PON_Rok = ? AND "
@@ -81,7 +85,7 @@ const SummaryVersion& uek4 = uek4v;
 namespace {
 // The records carry only variants the engine carries out.
 const bool registeredUE4 = engineSupports(ue4v) && engineSupports(uek4v) &&
-                           (registerRecord(ue4v, "UE4"), registerRecord(uek4v, "UE4"), true);
+                           summary::registerVersion(ue4v) && summary::registerVersion(uek4v);
 }  // namespace
 
 }  // namespace vatue

@@ -2,6 +2,8 @@
 // VAT-UE one plus a patch, and their entries in the form-version directory.
 #include "forms/vatue/v5.h"
 
+#include "forms/summary/registry.h"
+
 #include "forms/summary/derive.h"
 
 #include "host/rt/form_versions.h"
@@ -67,7 +69,7 @@ constexpr summary::CallOffStockDef CallOffStock{16001, 21000, {2, 20, 20, 20}, {
 
 constexpr summary::SummaryVersion ue5v{
     {summary::Family::VatUe, "VAT_UE_5", "VAT_UE_5", 8685, "Informacja VAT-UE (5)", "P164$WINDOW", 7686, 7, 17, 11,
-     "VAT_UE_4", "VAT_UE_4", "PONGIDNumer", "VAT-UE (5)"},
+     "VAT_UE_4", "VAT_UE_4", "PONGIDNumer", "VAT-UE (5)", {}, "UE5"},
     {2017, false, 6},
     UeHeader,
     UeSections,
@@ -82,7 +84,7 @@ constexpr summary::SummaryVersion ue5v{
 
 constexpr summary::SummaryVersion uek5v{
     {summary::Family::VatUek, "VAT_UEK_5", "VAT_UEK_5", 8686, "Informacja VAT-UEK (5)", "P1$WINDOW", 7689, 7, 18, 14,
-     "VAT_UEK_4", "VAT_UEK_5", "paramGIDNumer", "VAT-UEK (5)"},
+     "VAT_UEK_4", "VAT_UEK_5", "paramGIDNumer", "VAT-UEK (5)", {}, "UE5"},
     ue5v.period,
     UekHeader.span(),
     UekSections,
@@ -100,19 +102,9 @@ static_assert(summary::engineSupports(ue5v) && summary::engineSupports(uek5v));
 const summary::SummaryVersion& ue5 = ue5v;
 const summary::SummaryVersion& uek5 = uek5v;
 
-void registerRecord(const summary::SummaryVersion& v, std::string_view generation) {
-    host::FormVersionEntry e;
-    e.gidTyp = v.id.gidTyp;
-    e.wersja = v.id.ponWersja;
-    e.procedura = std::string(v.id.exportName);
-    e.tytul = std::string(v.id.title);
-    e.okres = host::FormPeriod::Monthly;
-    e.generacja = std::string(generation);
-    host::registerFormVersion(e);
-}
 
 namespace {
-const bool registeredUE5 = (registerRecord(ue5v, "UE5"), registerRecord(uek5v, "UE5"), true);
+const bool registeredUE5 = summary::registerVersion(ue5v) && summary::registerVersion(uek5v);
 }  // namespace
 
 }  // namespace vatue

@@ -7,7 +7,4 @@ namespace vatue {
 extern const summary::SummaryVersion& ue5;
 extern const summary::SummaryVersion& uek5;
 
-// A record's entry in the form-version directory (a monthly form), under its generation's name.
-void registerRecord(const summary::SummaryVersion& v, std::string_view generation);
-
 }  // namespace vatue

@@ -548,6 +548,9 @@ int runDemo(std::ostream& out) {
     const auto [rok, m] = *miesiac;
     out << fmt::format("\nLatest complete month of the register: {} (today {})\n", okres(rok, m),
                        data(host::TODAY()));
+    // The older VAT-7D quarters' registers before any computation: the quarterly declarations of
+    // those quarters count their documents, and a rerun must give them the same boxes.
+    dobrze = krokModulu<Short>(out, "VAT7D_STARSZE_REJESTRY_DEMO", Short(rok), Short(m)) && dobrze;
     dobrze = obliczenieVat7(out, rok, m) && dobrze;
     dobrze = strukturaSprzedazy(out, rok) && dobrze;
     dobrze = sumyVatUE(out, rok, m) && dobrze;

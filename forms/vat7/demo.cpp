@@ -878,13 +878,11 @@ const std::vector<KwartalVat7D>& kwartalyVat7D() {
 
 }  // namespace
 
-// The older VAT-7D versions on their registers (above, all added once): one declaration of each
-// version the forms library holds, made (or recomputed when an earlier run made it), computed and
-// saved in "Bufor" for the company, and described by its boxes of the tax due and input tax, the
-// tax to pay and the advance block. Made after every other demo declaration so that the ids the
-// example scripts name stay. rok, miesiac: unused (the quarters are fixed).
-Short VAT7D_STARSZE_DEMO(Short, Short, std::string& raport) {
-    host::db::BufferGuard<PodNag> zachowany;
+// The registers of the older VAT-7D versions' quarters (above), each added once. The demo adds them
+// before it computes any declaration: the quarterly declarations of the fourth quarters of 2012 and
+// 2015 and of the first of 2013 count their documents, so a first run and a rerun give those the
+// same boxes. rok, miesiac: unused (the quarters are fixed).
+Short VAT7D_STARSZE_REJESTRY_DEMO(Short, Short, std::string& raport) {
     Long od = OdVat7DStarszych;
     for (const auto& k : kwartalyVat7D()) {
         if (!dopiszRejestr(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO")) {
@@ -894,6 +892,17 @@ Short VAT7D_STARSZE_DEMO(Short, Short, std::string& raport) {
         }
         od += 100;
     }
+    return 0;
+}
+
+// The older VAT-7D versions on their registers (added above when the registers step has not run):
+// one declaration of each version the forms library holds, made (or recomputed when an earlier run
+// made it), computed and saved in "Bufor" for the company, and described by its boxes of the tax
+// due and input tax, the tax to pay and the advance block. Made after every other demo declaration
+// so that the ids the example scripts name stay. rok, miesiac: unused (the quarters are fixed).
+Short VAT7D_STARSZE_DEMO(Short rok, Short miesiac, std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    if (VAT7D_STARSZE_REJESTRY_DEMO(rok, miesiac, raport) != 0) return 1;
     for (const auto& k : kwartalyVat7D()) {
         const vat7::FormVersion* v = vat7::findVersion(vat7::vat7d::TypVat7D, k.wersja);
         if (!v) {
@@ -915,4 +924,5 @@ HOST_EXPORT(VAT7K_13_12_11_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G16_G15_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_G14_G12_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7_NAJSTARSZE_DEMO, "rok", "miesiac", "raport")
+HOST_EXPORT(VAT7D_STARSZE_REJESTRY_DEMO, "rok", "miesiac", "raport")
 HOST_EXPORT(VAT7D_STARSZE_DEMO, "rok", "miesiac", "raport")

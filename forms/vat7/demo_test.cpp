@@ -368,6 +368,11 @@ struct DemoD {
 
 constexpr DemoD WersjeD[] = {
     {7, 2016, 2, "Deklaracja VAT-7D (7) for 2016.II", 119, "5900.00 5865.00 35.00 0.00 35.00 0.00"},
+    {6, 2015, 4, "Deklaracja VAT-7D (6) for 2015.IV", 118, "17775.00 16340.00 1435.00 0.00 1435.00 0.00"},
+    // The first three carry the surplus of the one before into their input tax.
+    {5, 2013, 2, "Deklaracja VAT-7D (5) for 2013.II", 115, "6310.00 30397.00 0.00 0.00 0.00 0.00"},
+    {4, 2013, 1, "Deklaracja VAT-7D (4) for 2013.I", 125, "21485.00 47512.00 0.00 0.00 0.00 0.00"},
+    {3, 2012, 4, "Deklaracja VAT-7D (3) for 2012.IV", 122, "22150.00 54050.00 0.00 0.00 0.00 0.00"},
 };
 
 class DemoVat7DStarszych : public DemoRejestr12_14 {

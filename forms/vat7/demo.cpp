@@ -188,21 +188,10 @@ const std::vector<host::db::seed::Dokument>& dokumenty2016() {
     return d;
 }
 
-// A demo register added once: its documents are numbered from `od` (clear of the sample's and of
-// the other demo registers), so finding that number tells whether an earlier run added them.
-bool dopiszRejestr(const std::vector<host::db::seed::Dokument>& dokumenty, int rok, Long od, const char* transakcja) {
-    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t{od} + 1})) > 0)
-        return true;
-    try {
-        host::db::Transaction t(transakcja);
-        if (!t.begun()) return false;
-        host::db::execRaw(host::db::seed::rejestrVat(dokumenty, rok, od));
-        t.commit();
-    } catch (const host::db::DbError&) {
-        return false;
-    }
-    return true;
-}
+// A demo register is added once: its documents are numbered from its own first number (clear of the
+// sample's and of the other demo registers), so finding that number tells whether an earlier run
+// added them.
+using host::db::seed::dopiszRejestrRaz;
 
 void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Short> pozycje) {
     for (Short i : pozycje) {
@@ -266,7 +255,7 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     const vat7::FormVersion& v = vat7::kVat7D_8;
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
-    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7D_8_DEMO")) {
+    if (!dopiszRejestrRaz(dokumenty2016(), 2016, Od2016, "VAT7D_8_DEMO")) {
         raport += "  the register of 2016 could not be added\n";
         return 1;
     }
@@ -408,8 +397,8 @@ const vat7::FormVersion* wersjaProcedury(std::string_view nazwa) {
 Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
     const char* transakcja = "VAT7_17_18_DEMO";
-    if (!dopiszRejestr(rejestr17_18().rok2017, 2017, Od2017, transakcja) ||
-        !dopiszRejestr(rejestr17_18().rok2018, 2018, Od2018, transakcja)) {
+    if (!dopiszRejestrRaz(rejestr17_18().rok2017, 2017, Od2017, transakcja) ||
+        !dopiszRejestrRaz(rejestr17_18().rok2018, 2018, Od2018, transakcja)) {
         raport += "  the register of 2017 and 2018 could not be added\n";
         return 1;
     }
@@ -418,7 +407,7 @@ Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
         if (!zaakceptowana(vat7::v17, 2017, miesiac, raport,
                            [](const vat7::FormData& f) { return f.LiniePlatnosci(); }))
             return 1;
-    if (!dopiszRejestr(rejestr17_18().spoznione2017, 2017, OdSpoznionych, transakcja)) {
+    if (!dopiszRejestrRaz(rejestr17_18().spoznione2017, 2017, OdSpoznionych, transakcja)) {
         raport += "  the late invoices of 2017 could not be added\n";
         return 1;
     }
@@ -486,10 +475,10 @@ Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
     };
     static constexpr Kwartalna kwartalne[] = {{"VAT_7K_11", 2017, 4}, {"VAT_7K_12", 2018, 1}, {"VAT_7K_13", 2019, 2}};
     host::db::BufferGuard<PodNag> zachowany;
-    if (!dopiszRejestr(rejestr17_18().rok2017, 2017, Od2017, "VAT7K_13_12_11_DEMO") ||
-        !dopiszRejestr(rejestr17_18().rok2018, 2018, Od2018, "VAT7K_13_12_11_DEMO") ||
-        !dopiszRejestr(dokumenty2018K12(), 2018, Od2018K12, "VAT7K_13_12_11_DEMO") ||
-        !dopiszRejestr(dokumenty2019(), 2019, Od2019, "VAT7K_13_12_11_DEMO")) {
+    if (!dopiszRejestrRaz(rejestr17_18().rok2017, 2017, Od2017, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestrRaz(rejestr17_18().rok2018, 2018, Od2018, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestrRaz(dokumenty2018K12(), 2018, Od2018K12, "VAT7K_13_12_11_DEMO") ||
+        !dopiszRejestrRaz(dokumenty2019(), 2019, Od2019, "VAT7K_13_12_11_DEMO")) {
         raport += "  the registers of 2017 to 2019 could not be added\n";
         return 1;
     }
@@ -579,8 +568,8 @@ bool wBuforzeWiersze(std::span<const WersjaWBuforze> wiersze, std::string& rapor
 // rok, miesiac: unused (the periods are fixed).
 Short VAT7_G16_G15_DEMO(Short, Short, std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
-    if (!dopiszRejestr(dokumenty2016(), 2016, Od2016, "VAT7_G16_G15_DEMO") ||
-        !dopiszRejestr(dokumenty2015(), 2015, Od2015, "VAT7_G16_G15_DEMO")) {
+    if (!dopiszRejestrRaz(dokumenty2016(), 2016, Od2016, "VAT7_G16_G15_DEMO") ||
+        !dopiszRejestrRaz(dokumenty2015(), 2015, Od2015, "VAT7_G16_G15_DEMO")) {
         raport += "  the registers of 2015 and 2016 could not be added\n";
         return 1;
     }
@@ -699,9 +688,9 @@ constexpr WersjaWBuforze WersjeG14G12[] = {
 Short VAT7_G14_G12_DEMO(Short, Short, std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
     const char* transakcja = "VAT7_G14_G12_DEMO";
-    if (!dopiszRejestr(rejestr12_14().rok2012, 2012, Od2012, transakcja) ||
-        !dopiszRejestr(rejestr12_14().rok2013, 2013, Od2013, transakcja) ||
-        !dopiszRejestr(rejestr12_14().rok2014, 2014, Od2014, transakcja)) {
+    if (!dopiszRejestrRaz(rejestr12_14().rok2012, 2012, Od2012, transakcja) ||
+        !dopiszRejestrRaz(rejestr12_14().rok2013, 2013, Od2013, transakcja) ||
+        !dopiszRejestrRaz(rejestr12_14().rok2014, 2014, Od2014, transakcja)) {
         raport += "  the register of 2012 to 2014 could not be added\n";
         return 1;
     }
@@ -792,7 +781,7 @@ Short VAT7_NAJSTARSZE_DEMO(Short, Short, std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
     Long od = OdNajstarszych;
     for (const auto& [rok, dokumenty] : rejestrNajstarszych()) {
-        if (!dopiszRejestr(dokumenty, rok, od, "VAT7_NAJSTARSZE_DEMO")) {
+        if (!dopiszRejestrRaz(dokumenty, rok, od, "VAT7_NAJSTARSZE_DEMO")) {
             raport += fmt::format("  the register of {} could not be added\n", rok);
             return 1;
         }
@@ -885,7 +874,7 @@ const std::vector<KwartalVat7D>& kwartalyVat7D() {
 Short VAT7D_STARSZE_REJESTRY_DEMO(Short, Short, std::string& raport) {
     Long od = OdVat7DStarszych;
     for (const auto& k : kwartalyVat7D()) {
-        if (!dopiszRejestr(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO")) {
+        if (!dopiszRejestrRaz(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO")) {
             raport += fmt::format("  the register of {} could not be added\n",
                                   vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
             return 1;

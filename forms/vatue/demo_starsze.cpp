@@ -90,17 +90,7 @@ void spoznioneDokumenty(Rejestr& r, int miesiac) {
 
 // Adds a register once: found by its first document number, a rerun adds nothing.
 bool dopisz(const Rejestr& r, int rok, Long od) {
-    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?", {std::int64_t{od} + 1})) > 0)
-        return true;
-    try {
-        host::db::Transaction t("VATUE_STARSZE_DEMO");
-        if (!t.begun()) return false;
-        host::db::execRaw(host::db::seed::rejestrVat(r.dokumenty, rok, od));
-        t.commit();
-    } catch (const host::db::DbError&) {
-        return false;
-    }
-    return true;
+    return host::db::seed::dopiszRejestrRaz(r.dokumenty, rok, od, "VATUE_STARSZE_DEMO");
 }
 
 // The declaration of a period as the window opens a new one (the period search takes over the

@@ -13,6 +13,7 @@
 
 #include "host/db/connection.h"
 #include "host/db/seed_register.h"
+#include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
@@ -521,3 +522,19 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+bool host::db::seed::dopiszRejestrRaz(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer,
+                                      const char* transakcja) {
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?",
+                                        {std::int64_t{pierwszyNumer} + 1})) > 0)
+        return true;
+    try {
+        Transaction t(transakcja);
+        if (!t.begun()) return false;
+        execRaw(rejestrVat(dokumenty, rok, pierwszyNumer));
+        t.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}

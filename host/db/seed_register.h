@@ -45,4 +45,9 @@ struct Dokument {
 // `pierwszyNumer`, so that a second register keeps clear of the sample's numbers.
 std::string rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer = 0);
 
+// Writes that register once, in the transaction `transakcja`: a register whose first document
+// (`pierwszyNumer` + 1) is stored is taken as written, so a rerun adds nothing. False when the
+// write failed (nothing of it is kept).
+bool dopiszRejestrRaz(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer, const char* transakcja);
+
 }  // namespace host::db::seed

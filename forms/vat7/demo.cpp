@@ -91,7 +91,9 @@ bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Sho
         if (host::db::GET<PodNag>() != 0) return false;
         f.ZadanieWejsciowe = f.Zadanie = 2;
         jak = "recomputed";
-        return f.WczytajElementy() == Step::GoOn;
+        // As the window loads a stored declaration: the company card first, its stored items over
+        // it, so that what no box stores (the annexes' short name) is the card's again.
+        return f.WczytajOddzialyFirmy() == Step::GoOn && f.WczytajElementy() == Step::GoOn;
     }
     host::db::CLEAR<PodNag>();
     f.ZadanieWejsciowe = f.Zadanie = 1;

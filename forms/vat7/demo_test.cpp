@@ -108,6 +108,8 @@ TEST_F(DemoVat7_17_18, StoresTheFilingsTheRefundAndItsAnnexOnceAndRecomputesOnRe
     EXPECT_NE(drugi.find("(17)2018 for 2017.12 (recomputed)"), std::string::npos) << drugi;
     EXPECT_EQ(drugi.find("accepted"), std::string::npos) << drugi;
     EXPECT_EQ(id(2018, 3, 19, 0), marzec);
+    // The rerun's annex takes the company card's short name as the first did (no box stores it).
+    EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 4 AND POE_GIDNumer = " + std::to_string(zz)), "HYKOR");
 }
 
 // The demos of the versions of 2016 and 2015, of those of 2014 to 2012 and of the oldest ones: one declaration of each

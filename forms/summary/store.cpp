@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "forms/summary/form_data.h"
+#include "forms/summary/header.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -28,12 +29,6 @@ std::string bladZapisu() {
     // A row changed since it was read is the host's refusal, not the database's.
     if (host::ERRORCODE() == host::ErrChangedByOther) return host::ERROR();
     return host::db::POBIERZBLADADO();
-}
-
-std::string dataTekst(Long dzien, const char* wzor) {
-    if (dzien == 0) return {};
-    const auto d = host::calendarDate(dzien);
-    return fmt::format(fmt::runtime(wzor), d.year, d.month, d.day);
 }
 
 Long liczbaZeZnakow(const std::string& t) {
@@ -73,9 +68,7 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::TaxpayerKind: w = std::to_string(RodzajPodatnika); break;
     case Source::Regon: w = Regon; break;
     case Source::FullName:
-        w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) + " " +
-                                       dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}")
-                                 : host::CLIP(NazwaPelna);
+        w = RodzajPodatnika == 2 ? nazwaPelnaOsoby(Nazwisko, Imie, DataUrodzenia) : host::CLIP(NazwaPelna);
         break;
     case Source::Surname: w = Nazwisko; break;
     case Source::FirstName: w = Imie; break;

@@ -130,6 +130,15 @@ struct Checks {
     // A new correction of a period that a summary of a newer version already serves is refused
     // (newer version, year, month); empty: no such check.
     std::string_view newerSummary = {};
+    // The checks of the forms that file a period's declarations and corrections in one form
+    // (VAT-27); empty: the record has none. Each routine of checks.cpp names its bound numbers.
+    std::string_view periodDeclarations = {};  // the live declarations of the period of both kinds
+    std::string_view correctionBase = {};      // 1 when a correction has no base or an open earlier one
+    std::string_view laterDeclaration = {};    // 1 when a later correction or filing of the period exists
+    std::string_view laterCorrection = {};     // the lowest later correction's number
+    // Their messages: a correction without a base (`{}` the period: "kwartale 2017/2") and the
+    // hint beside it; a status move refused by a later correction.
+    std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
 };
 
 struct Features {

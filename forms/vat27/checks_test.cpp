@@ -174,7 +174,14 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
     ASSERT_EQ(f.PrzygotujRekord(), Krok::Dalej);
     EXPECT_EQ(buf<PodNag>().Numer, 9);
     const Long id = buf<PodNag>().GIDNumer;
-    f.UsunNowyNaglowek();
+    // A delete the database refuses is reported (1013) and keeps the header to remove.
+    host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'awaria'); END");
+    EXPECT_FALSE(f.UsunNowyNaglowek());
+    EXPECT_TRUE(pokazano(1013));
+    EXPECT_EQ(f.NowyNaglowek, id);
+    host::db::execRaw("DROP TRIGGER HYK.awaria");
+    EXPECT_TRUE(f.UsunNowyNaglowek());
+    EXPECT_EQ(f.NowyNaglowek, 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
 }
 

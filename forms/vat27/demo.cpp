@@ -46,12 +46,12 @@ bool nowa(Short rok, Short miesiac, Long korekta, Byte status, std::string& r) {
     f.DaneFirmy();
     if (korekta && f.UstalNumerKorekty() != Krok::Dalej) return false;
     if (f.Przelicz() != Krok::Dalej) {
-        f.UsunNowyNaglowek();
+        (void)f.UsunNowyNaglowek();
         return false;
     }
     p.Status = status;
     if (f.ZapiszFormularz() != Krok::Dalej) {
-        f.UsunNowyNaglowek();
+        (void)f.UsunNowyNaglowek();
         return false;
     }
     r += fmt::format("  saved {} number {}\n", korekta ? "the correction" : "the filing", p.Numer);

@@ -83,8 +83,9 @@ public:
     void UstawZakresOkresu();
     void NastepnyNumer();
     Krok ZmienOkres();
-    // Deletes the header inserted for a new declaration (a new declaration abandoned).
-    void UsunNowyNaglowek();
+    // Deletes the header inserted for a new declaration (a new declaration abandoned); a failed
+    // delete is reported (1013) and keeps it. True when none remains.
+    bool UsunNowyNaglowek();
 
     // --- previous declaration and checks ---
     Krok ZnajdzPoprzedniaDeklaracje();

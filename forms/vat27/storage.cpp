@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "forms/vat27/form.h"
+#include "forms/summary/header.h"
 #include "host/db/connection.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -26,14 +27,13 @@ using host::db::buf;
 
 namespace {
 
-// The birth date of a natural person as year-month-day: the form holds it as "dd-mm-yyyy" or
+// The birth date of a natural person as a day number: the form holds it as "dd-mm-yyyy" or
 // "yyyy-mm-dd"; none reads as day 0.
-std::string dataUrodzeniaIso(const std::string& tekst) {
+Long dzienUrodzenia(const std::string& tekst) {
     Long dzien = dataZD06(tekst);
     if (dzien == 0)
         if (auto iso = host::parseIsoDate(przytnij(tekst))) dzien = *iso;
-    const auto d = host::calendarDate(dzien);
-    return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
+    return dzien;
 }
 
 // Positions a section's item range holds.
@@ -88,9 +88,8 @@ std::vector<PodElem> Formularz::elementy() const {
         case S::TaxpayerKind: tekst = std::to_string(d.RodzajPodatnika); break;
         case S::Regon: tekst = d.sRegon; break;
         case S::FullName:
-            tekst = d.RodzajPodatnika == 2
-                        ? host::CLIP(d.sNazwisko) + " " + host::CLIP(d.sImie) + " " + dataUrodzeniaIso(d.sDataUrodzenia)
-                        : host::CLIP(d.NazwaPelna);
+            tekst = d.RodzajPodatnika == 2 ? summary::nazwaPelnaOsoby(d.sNazwisko, d.sImie, dzienUrodzenia(d.sDataUrodzenia))
+                                           : host::CLIP(d.NazwaPelna);
             break;
         case S::Surname: tekst = d.sNazwisko; break;
         case S::FirstName: tekst = d.sImie; break;

@@ -62,14 +62,18 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         Byte rodzaj;
         size_t wierszy;  // header items + 4 e-sending + 14 receipt
         std::map<Short, std::string> oczekiwane;
+        const char* urodzony = "";  // the form's birth date text
     } tab[] = {
         {&v2, 1, 15 + 18,
          {{1, "1|0|Nip|5252498634|0.00|0|0"}, {59, "4|0|Miesiąc|3|0.00|0|0"}, {6, "6|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "9|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {56, "56|0|REGON|012345678|0.00|0|0"},
           {24, "15|0|Data wypełnienia|31-05-2017|0.00|0|0"}, {161, "161|0|RefId|ref-1|0.00|1|0"},
           {224, "224|0|<DataWplyniecia>|2017-06-01T10:11:12.345|0.00|1|0"}, {231, "231|0|<TSWyslania>||12345.00|1|0"}}},
+        // Without a birth date the full name has no date and no trailing blank.
         {&v2grp, 2, 17 + 18,
-         {{9, "9|0|Nazwa pełna|Kowalski Jan 1800-12-28|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
+         {{9, "9|0|Nazwa pełna|Kowalski Jan|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
+        {&v2, 2, 17 + 18, {{9, "9|0|Nazwa pełna|Kowalski Jan 1975-03-07|0.00|0|0"}, {54, "54|0|Data Urodzenia|07-03-1975|0.00|0|0"}},
+         "07-03-1975"},
         {&v1grp, 1, 16 + 18,
          {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {6, "7|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
@@ -79,6 +83,7 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         SCOPED_TRACE(std::string(c.r->id.exportName) + " kind " + std::to_string(c.rodzaj));
         auto f = nowy(*c.r);
         f->dane.RodzajPodatnika = c.rodzaj;
+        f->dane.sDataUrodzenia = c.urodzony;
         ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
         const Long id = buf<PodNag>().GIDNumer;
         auto e = elementy(id);

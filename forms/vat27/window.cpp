@@ -176,10 +176,7 @@ Step Vat27Model::zapisz() {
     return krok(f.ZapiszFormularz());
 }
 
-Step Vat27Model::usunNowa() {
-    f.UsunNowyNaglowek();
-    return Step::GoOn;
-}
+Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }
 
 bool Vat27Model::sprawdzWymagane(SummaryForm&) {
     // The older form accepts only the periods it serves.

@@ -8,12 +8,37 @@
 #include <string>
 #include <vector>
 
-#include "forms/vat27/positions.h"
+#include "forms/summary/correction_grouped.h"
 #include "forms/vat27/record.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/schema/declarations.h"
 
 namespace vat27 {
+
+// The positions and their corrections are the summary engine's.
+using summary::eNazwaGrupy;
+using summary::Grupa;
+using summary::Grupy;
+using summary::Pozycje;
+using summary::PozycjeB;
+using summary::przytnij;
+using summary::SekcjaGrup;
+using summary::Suma;
+using summary::Sumy;
+using summary::ZmianaBit;
+using summary::ZmKwota;
+using summary::ZmNazwa;
+using summary::ZmNip;
+using summary::ZmNowy;
+using summary::GrupujKontrahentow;
+using summary::GrupujWgNip;
+using summary::PodzielNaArkusze;
+using summary::PolaczZPoprzednia;
+using summary::PrzygotujSekcje;
+using summary::SumujGrupy;
+using summary::SumujPozycje;
+using summary::ZbudujKorekte;
+using summary::ZbudujPary;
 
 // The answer of a routine: go on, the action was refused (the window stays, `AkcjaPrzerwana`),
 // or the form must end.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/vat27/positions.h"
-#include "forms/vat27/record.h"
+#include "forms/vat27/form.h"
 
 namespace vat27 {
 

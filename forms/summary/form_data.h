@@ -38,6 +38,8 @@ using vat7::StatusZaakceptowana;
 using vat7::StatusZatwierdzona;
 using GRUPO = vat7::Grupo;
 
+struct WartosciNaglowka;
+
 // One VAT-UE section position (a group of contractor rows).
 struct QTGrupyNIP {
     Short IdGrupyNip = 0;
@@ -202,8 +204,9 @@ private:
     };
     [[nodiscard]] bool ZapiszElement(const Element& e);
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
-    std::string wartoscNaglowka(const HeaderItem& h) const;
-    void wczytajNaglowek(const HeaderItem& h, const PodElem& e);
+    // The header values handed to the shared store routines, and taken back from a load.
+    WartosciNaglowka wartosciNaglowka() const;
+    void przyjmijNaglowek(const WartosciNaglowka& w);
     bool naglowekDlaRodzaju(const HeaderItem& h) const;
     void wczytajWierszCoS(const PodElem& e);
 

@@ -56,6 +56,7 @@ struct SectionDef {
     Long groupListId, detailListId;  // list contexts
     SheetRule sheetRule;
     Source sheetSource;      // header item that stores its sheet count (Nip when none)
+    bool sheetColumn = false;  // each position stores its sheet number (POE_SubPozycja)
 };
 
 // Fixed-width texts of a call-off stock row: the main contractor in POE_Nazwa and the replaced

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/summary/correction_grouped.h"
+#include "forms/summary/store.h"
 #include "forms/vat27/record.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/schema/declarations.h"
@@ -157,6 +158,9 @@ public:
     bool okresObliczalny() const;
 
 private:
+    // The header values handed to the shared store routines, and taken back from a load.
+    summary::WartosciNaglowka wartosciNaglowka() const;
+    void przyjmijNaglowek(const summary::WartosciNaglowka& w);
     Krok oblicz(bool korekta);
     bool zapisywany(size_t i, const QTTRANSVAT27B& r) const;
 };

@@ -97,6 +97,29 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
     }
 }
 
+// The load reads every header item the record's catalogue holds, so a declaration loaded and
+// saved again keeps every row, the older form's correction count (item 5) included.
+TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
+    for (const Record* r : {&v2, &v2grp, &v1grp}) {
+        for (Byte rodzaj : {Byte(1), Byte(2)}) {
+            SCOPED_TRACE(std::string(r->id.exportName) + " kind " + std::to_string(rodzaj));
+            auto f = nowy(*r);
+            f->dane.RodzajPodatnika = rodzaj;
+            f->dane.sDataUrodzenia = "07-03-1975";
+            f->dane.IloscKorekt = 2;
+            ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+            const Long id = buf<PodNag>().GIDNumer;
+            const auto e = elementy(id);
+            if (summary::headerOf(*r, summary::Source::CorrectionCount)) {
+                EXPECT_EQ(e.at(5), "6|0|Ilość korekt|0|0.00|2|0");
+            }
+            auto g = otworz(*r, id);
+            ASSERT_EQ(g->ZapiszFormularz(), Krok::Dalej);
+            EXPECT_EQ(elementy(id), e);
+        }
+    }
+}
+
 TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {
     auto f = nowy(v2);
     for (int i = 1; i <= 31; ++i)

@@ -56,17 +56,17 @@ constexpr auto NaglowekV1 = vat7::patch<HeaderItem, 24>(
 // Supplies from item 1001 (30 on a sheet) below the services from 16001 (10 on a sheet), up to the
 // item column's limit; the list contexts of each form.
 constexpr summary::SectionDef SekcjeV2[] = {
-    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip},
-    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip},
+    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip, true},
+    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip, true},
 };
 constexpr summary::SectionDef SekcjeV2Grp[] = {
-    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip},
-    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip},
+    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip, true},
+    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip, true},
 };
 // The older form heads every sheet of its lists with the sheet's number.
 constexpr summary::SectionDef SekcjeV1[] = {
-    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip},
-    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip},
+    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip, true},
+    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip, true},
 };
 
 // The period checks, bound as the routines of forms/summary/checks.cpp say: the declarations of a

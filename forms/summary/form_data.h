@@ -15,6 +15,7 @@
 #include "engine/vatcalc/vatue_queues.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/summary/callofstock_text.h"
+#include "forms/summary/rows.h"
 #include "forms/summary/status.h"
 #include "forms/summary/version.h"
 #include "host/db/record.h"
@@ -79,12 +80,12 @@ struct QTParyCoS {
 
 struct Section {
     const SectionDef* def = nullptr;
-    host::Queue<QTTRANSAKCJE3B> wyniki;     // computed state (also the rows read on load)
-    host::Queue<QTTRANSAKCJE3B> poprzedni;  // previous state (VAT-UEK)
-    host::Queue<QTTRANSAKCJE3B> detale;     // detail rows, what the save writes
+    host::Queue<WierszSekcji> wyniki;     // computed state (also the rows read on load)
+    host::Queue<WierszSekcji> poprzedni;  // previous state (VAT-UEK)
+    host::Queue<WierszSekcji> detale;     // detail rows, what the save writes
     host::Queue<QTGrupyNIP> grupy;          // VAT-UE positions
     host::Queue<QTParyNIP> pary;            // VAT-UEK positions
-    std::vector<QTTRANSAKCJE3B> listaPar;   // VAT-UEK pair list: was, is, was, is ...
+    std::vector<WierszSekcji> listaPar;   // VAT-UEK pair list: was, is, was, is ...
     Long arkusze = 0;                        // sheets the section's list needs
     // VAT-UE: sums of the non-triangular (N) and triangular (T) groups.
     // VAT-UEK: was and is sums and the corrections (is - was).

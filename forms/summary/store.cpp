@@ -357,7 +357,7 @@ Step SummaryData::WczytajElementy() {
             }
             for (auto& s : sekcje) {
                 if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
-                QTTRANSAKCJE3B w;
+                WierszSekcji w;
                 w.Kraj = e.Nazwa;
                 w.Nip = e.Opis;
                 w.Wartosc = e.KwotaL;

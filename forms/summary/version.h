@@ -119,6 +119,9 @@ struct PeriodRule {
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
+    // A closed period (Validity::ClosedAfter2016) also refuses the save of a new declaration and of
+    // an accepted or approved one (2862); a declaration in "Bufor" that is changed is still saved.
+    bool closedRefusesSave = false;
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
@@ -146,6 +149,7 @@ struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries
+    bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
 };
 
 struct Hooks {

@@ -208,6 +208,8 @@ TEST_F(Vat27Kontrole, PeriodRuleOfEachForm) {
         {&v2, KindMonthly, 2017, 1, true},       {&v2, KindMonthly, 2016, 12, false},  {&v2grp, KindQuarterly, 2017, 1, true},
         {&v1grp, KindMonthly, 2017, 6, true},    {&v1grp, KindMonthly, 2017, 7, false}, {&v1grp, KindQuarterly, 2016, 4, true},
         {&v1grp, KindQuarterly, 2017, 1, false}, {&v1grp, 27, 2020, 1, true},
+        {&v1, KindMonthly, 2017, 6, true},       {&v1, KindMonthly, 2017, 7, false},    {&v1, KindQuarterly, 2016, 4, true},
+        {&v1, KindQuarterly, 2017, 1, false},    {&v1, KindMonthly, 2015, 7, true},
     };
     for (auto& c : tab) {
         auto f = forma(*c.r, c.kind, c.rok, c.okres, 1, 0, 0);

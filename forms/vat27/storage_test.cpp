@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "forms/vat27/vat27_fixture.h"
+#include "host/rt/exports.h"
+#include "host/svc/system_log.h"
+#include "host/svc/test_support.h"
 
 namespace {
 
@@ -77,6 +80,9 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         {&v1grp, 1, 16 + 18,
          {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {6, "7|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
+        {&v1, 1, 16 + 18,
+         {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {7, "8|0|Cel złożenia formularza|0|0.00|0|0"},
+          {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {11, "11|0|Suma dostaw||0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
         {&v2, 0, 13 + 18, {}},
     };
     for (auto& c : tab) {
@@ -100,7 +106,7 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
 // The load reads every header item the record's catalogue holds, so a declaration loaded and
 // saved again keeps every row, the older form's correction count (item 5) included.
 TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
-    for (const Record* r : {&v2, &v2grp, &v1grp}) {
+    for (const Record* r : {&v2, &v2grp, &v1grp, &v1}) {
         for (Byte rodzaj : {Byte(1), Byte(2)}) {
             SCOPED_TRACE(std::string(r->id.exportName) + " kind " + std::to_string(rodzaj));
             auto f = nowy(*r);
@@ -118,6 +124,34 @@ TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
             EXPECT_EQ(elementy(id), e);
         }
     }
+}
+
+// VAT-27 (1) stored for a quarter of 2015: its quarter in PON_Kwartal, positions from 1001 and
+// 16001, and its XML through the landed writer of form 1.
+TEST_F(Vat27Zapis, Version1QuarterStoresAndExportsToXml) {
+    auto f = nowy(v1, KindQuarterly);
+    auto& p = buf<PodNag>();
+    p.Rok = 2015;
+    p.Miesiac = 3;
+    f->ZmienOkres();
+    f->OkresZmieniony = 0;  // as the computation leaves it
+    f->QDostawy.add(QTTRANSVAT27{"PL", "5260250274", "Alfa", Decimal::of("1200.00"), 0, 1, {}, 0});
+    f->QUslugi.add(QTTRANSVAT27{"PL", "1234563218", "Beta", Decimal::of("300.00"), 0, 2, {}, 0});
+    f->Sumuj();
+    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+    const Long id = p.GIDNumer;
+    EXPECT_EQ(p.Kwartal, 3);
+    EXPECT_EQ(p.Wersja, 1);
+    auto e = elementy(id);
+    EXPECT_EQ(e[1001], "1001|1|5260250274|Alfa|1200.00|0|1");
+    EXPECT_EQ(e[16001], "16001|1|1234563218|Beta|300.00|0|2");
+    EXPECT_EQ(e[59], "4|0|Miesiąc/Kwartał|3|0.00|0|0");
+    host::SystemLogClass log;
+    log.Start();
+    const std::string xml = host::bind<std::string(Long, Byte, Long*, host::SystemLogClass*)>("EKSPORTXMLVAT7")(id, 1, nullptr, &log);
+    EXPECT_FALSE(xml.empty()) << host::svc::renderLog(log);
+    EXPECT_NE(xml.find("5252498634"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("5260250274"), std::string::npos) << xml;
 }
 
 TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {

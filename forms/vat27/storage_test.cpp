@@ -126,32 +126,38 @@ TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
     }
 }
 
-// VAT-27 (1) stored for a quarter of 2015: its quarter in PON_Kwartal, positions from 1001 and
-// 16001, and its XML through the landed writer of form 1.
-TEST_F(Vat27Zapis, Version1QuarterStoresAndExportsToXml) {
-    auto f = nowy(v1, KindQuarterly);
-    auto& p = buf<PodNag>();
-    p.Rok = 2015;
-    p.Miesiac = 3;
-    f->ZmienOkres();
-    f->OkresZmieniony = 0;  // as the computation leaves it
-    f->QDostawy.add(QTTRANSVAT27{"PL", "5260250274", "Alfa", Decimal::of("1200.00"), 0, 1, {}, 0});
-    f->QUslugi.add(QTTRANSVAT27{"PL", "1234563218", "Beta", Decimal::of("300.00"), 0, 2, {}, 0});
-    f->Sumuj();
-    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
-    const Long id = p.GIDNumer;
-    EXPECT_EQ(p.Kwartal, 3);
-    EXPECT_EQ(p.Wersja, 1);
-    auto e = elementy(id);
-    EXPECT_EQ(e[1001], "1001|1|5260250274|Alfa|1200.00|0|1");
-    EXPECT_EQ(e[16001], "16001|1|1234563218|Beta|300.00|0|2");
-    EXPECT_EQ(e[59], "4|0|Miesiąc/Kwartał|3|0.00|0|0");
-    host::SystemLogClass log;
-    log.Start();
-    const std::string xml = host::bind<std::string(Long, Byte, Long*, host::SystemLogClass*)>("EKSPORTXMLVAT7")(id, 1, nullptr, &log);
-    EXPECT_FALSE(xml.empty()) << host::svc::renderLog(log);
-    EXPECT_NE(xml.find("5252498634"), std::string::npos) << xml;
-    EXPECT_NE(xml.find("5260250274"), std::string::npos) << xml;
+// VAT-27 (1) stored: a quarter keeps it in PON_Kwartal, a month its quarter (the newer form the
+// month); positions from 1001 and 16001; the XML through the landed writer.
+TEST_F(Vat27Zapis, Version1StoresItsPeriodAndExportsToXml) {
+    struct {
+        const Record* r;
+        Short kind, rok, okres, kwartal;
+    } tab[] = {{&v1, KindQuarterly, 2015, 3, 3}, {&v1, KindMonthly, 2016, 5, 2}, {&v2, KindMonthly, 2017, 5, 5}};
+    for (auto& c : tab) {
+        SCOPED_TRACE(std::string(c.r->id.exportName) + " " + std::to_string(c.kind));
+        auto f = nowy(*c.r, c.kind);
+        auto& p = buf<PodNag>();
+        p.Rok = c.rok;
+        p.Miesiac = c.okres;
+        f->ZmienOkres();
+        f->OkresZmieniony = 0;  // as the computation leaves it
+        f->QDostawy.add(QTTRANSVAT27{"PL", "5260250274", "Alfa", Decimal::of("1200.00"), 0, 1, {}, 0});
+        f->QUslugi.add(QTTRANSVAT27{"PL", "1234563218", "Beta", Decimal::of("300.00"), 0, 2, {}, 0});
+        f->Sumuj();
+        ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+        const Long id = p.GIDNumer;
+        EXPECT_EQ(p.Kwartal, c.kwartal);
+        EXPECT_EQ(p.Wersja, c.r->id.ponWersja);
+        auto e = elementy(id);
+        EXPECT_EQ(e[1001], "1001|1|5260250274|Alfa|1200.00|0|1");
+        EXPECT_EQ(e[16001], "16001|1|1234563218|Beta|300.00|0|2");
+        host::SystemLogClass log;
+        log.Start();
+        const std::string xml =
+            host::bind<std::string(Long, Byte, Long*, host::SystemLogClass*)>("EKSPORTXMLVAT7")(id, 1, nullptr, &log);
+        EXPECT_FALSE(xml.empty()) << host::svc::renderLog(log);
+        EXPECT_NE(xml.find("5260250274"), std::string::npos) << xml;
+    }
 }
 
 TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {

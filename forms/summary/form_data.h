@@ -15,6 +15,7 @@
 #include "engine/vatcalc/vatue_queues.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/summary/callofstock_text.h"
+#include "forms/summary/rows.h"
 #include "forms/summary/status.h"
 #include "forms/summary/version.h"
 #include "host/db/record.h"
@@ -37,6 +38,8 @@ using vat7::StatusBufor;
 using vat7::StatusZaakceptowana;
 using vat7::StatusZatwierdzona;
 using GRUPO = vat7::Grupo;
+
+struct WartosciNaglowka;
 
 // One VAT-UE section position (a group of contractor rows).
 struct QTGrupyNIP {
@@ -77,12 +80,12 @@ struct QTParyCoS {
 
 struct Section {
     const SectionDef* def = nullptr;
-    host::Queue<QTTRANSAKCJE3B> wyniki;     // computed state (also the rows read on load)
-    host::Queue<QTTRANSAKCJE3B> poprzedni;  // previous state (VAT-UEK)
-    host::Queue<QTTRANSAKCJE3B> detale;     // detail rows, what the save writes
+    host::Queue<WierszSekcji> wyniki;     // computed state (also the rows read on load)
+    host::Queue<WierszSekcji> poprzedni;  // previous state (VAT-UEK)
+    host::Queue<WierszSekcji> detale;     // detail rows, what the save writes
     host::Queue<QTGrupyNIP> grupy;          // VAT-UE positions
     host::Queue<QTParyNIP> pary;            // VAT-UEK positions
-    std::vector<QTTRANSAKCJE3B> listaPar;   // VAT-UEK pair list: was, is, was, is ...
+    std::vector<WierszSekcji> listaPar;   // VAT-UEK pair list: was, is, was, is ...
     Long arkusze = 0;                        // sheets the section's list needs
     // VAT-UE: sums of the non-triangular (N) and triangular (T) groups.
     // VAT-UEK: was and is sums and the corrections (is - was).
@@ -202,8 +205,9 @@ private:
     };
     [[nodiscard]] bool ZapiszElement(const Element& e);
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
-    std::string wartoscNaglowka(const HeaderItem& h) const;
-    void wczytajNaglowek(const HeaderItem& h, const PodElem& e);
+    // The header values handed to the shared store routines, and taken back from a load.
+    WartosciNaglowka wartosciNaglowka() const;
+    void przyjmijNaglowek(const WartosciNaglowka& w);
     bool naglowekDlaRodzaju(const HeaderItem& h) const;
     void wczytajWierszCoS(const PodElem& e);
 

@@ -174,7 +174,14 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
     ASSERT_EQ(f.PrzygotujRekord(), Krok::Dalej);
     EXPECT_EQ(buf<PodNag>().Numer, 9);
     const Long id = buf<PodNag>().GIDNumer;
-    f.UsunNowyNaglowek();
+    // A delete the database refuses is reported (1013) and keeps the header to remove.
+    host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'awaria'); END");
+    EXPECT_FALSE(f.UsunNowyNaglowek());
+    EXPECT_TRUE(pokazano(1013));
+    EXPECT_EQ(f.NowyNaglowek, id);
+    host::db::execRaw("DROP TRIGGER HYK.awaria");
+    EXPECT_TRUE(f.UsunNowyNaglowek());
+    EXPECT_EQ(f.NowyNaglowek, 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
 }
 
@@ -201,6 +208,8 @@ TEST_F(Vat27Kontrole, PeriodRuleOfEachForm) {
         {&v2, KindMonthly, 2017, 1, true},       {&v2, KindMonthly, 2016, 12, false},  {&v2grp, KindQuarterly, 2017, 1, true},
         {&v1grp, KindMonthly, 2017, 6, true},    {&v1grp, KindMonthly, 2017, 7, false}, {&v1grp, KindQuarterly, 2016, 4, true},
         {&v1grp, KindQuarterly, 2017, 1, false}, {&v1grp, 27, 2020, 1, true},
+        {&v1, KindMonthly, 2017, 6, true},       {&v1, KindMonthly, 2017, 7, false},    {&v1, KindQuarterly, 2016, 4, true},
+        {&v1, KindQuarterly, 2017, 1, false},    {&v1, KindMonthly, 2015, 7, true},
     };
     for (auto& c : tab) {
         auto f = forma(*c.r, c.kind, c.rok, c.okres, 1, 0, 0);
@@ -262,6 +271,51 @@ TEST_F(Vat27Kontrole, ComputationFilingCorrectionAndFailure) {
     auto q = forma(v2, KindQuarterly, 2017, 2, 1, 0, 0, 998);
     q->Przelicz();
     EXPECT_EQ(kwartalnie, 1);
+}
+
+// VAT-27 (1) corrects a quarter against its own version's accepted filing: a contractor gone keeps
+// its previous amount with amount bit 1, an equal one no bits, a new one 7; a quarter without an
+// accepted filing of version 1 refuses the correction with its period.
+TEST_F(Vat27Kontrole, Version1QuarterCorrectionAgainstItsFiling) {
+    Byte wersja = 0, kwartalnie = 9;
+    host::ExportOverride<Short(Short, Short, Pozycje&, Pozycje&, Byte, Byte)> oblicz(
+        "OBLICZ_VAT27", [&](Short, Short, Pozycje& d, Pozycje& u, Byte kw, Byte w) -> Short {
+            kwartalnie = kw;
+            wersja = w;
+            d.free();
+            u.free();
+            d.add(QTTRANSVAT27{"PL", "222", "Beta", Decimal::of("50.00"), 0, 2, {}, 0});
+            d.add(QTTRANSVAT27{"PL", "333", "Gamma", Decimal::of("30.00"), 0, 3, {}, 0});
+            return 1;
+        });
+    const Long filing = naglowek(KindQuarterly, 2015, 3, 1, 1, 0, 1);
+    pozycja(filing, 1001, "111", "Alfa", "100.00", 1);
+    pozycja(filing, 1002, "222", "Beta", "50.00", 2);
+    // The fourth quarter has an accepted filing of version 3 only: no base of version 1.
+    (void)naglowek(KindQuarterly, 2015, 4, 1, 1, 0, 3);
+
+    auto f = forma(v1, KindQuarterly, 2015, 3, 2, 0, 1, 999);
+    ASSERT_EQ(f->Przelicz(), Krok::Dalej);
+    EXPECT_EQ(kwartalnie, 1);
+    EXPECT_EQ(wersja, 1);
+    struct {
+        const char* nip;
+        const char* bylo;
+        const char* jest;
+        Byte bity;
+    } oczekiwane[] = {{"222", "50.00", "50.00", 0}, {"333", "0.00", "30.00", ZmNowy}, {"111", "100.00", "0.00", ZmKwota}};
+    ASSERT_EQ(f->QDostawy.records(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(oczekiwane[i].nip);
+        EXPECT_EQ(f->QDostawy[i].Nip, oczekiwane[i].nip);
+        EXPECT_EQ(f->QDostawy[i].WartoscBylo.toString(2), oczekiwane[i].bylo);
+        EXPECT_EQ(f->QDostawy[i].Wartosc.toString(2), oczekiwane[i].jest);
+        EXPECT_EQ(f->QDostawy[i].ZmianaDanych, oczekiwane[i].bity);
+    }
+    auto bez = forma(v1, KindQuarterly, 2015, 4, 2, 0, 1, 998);
+    EXPECT_EQ(bez->Przelicz(), Krok::Odmowa);
+    ASSERT_TRUE(pokazano(30415));
+    EXPECT_NE(host::svc::lastShownMessage()->text.find("kwartale 2015/4"), std::string::npos) << host::svc::lastShownMessage()->text;
 }
 
 }  // namespace

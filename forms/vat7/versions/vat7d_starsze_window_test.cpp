@@ -948,6 +948,15 @@ TEST_P(Vat7DStarszeOkno, CreditOptionRecalculatesOnTheEndOfAnEdit) {
     });
 }
 
+// The refund reasons of the VAT-ZZ tab are the annex's own texts, the fourth without a stray quote.
+TEST_P(Vat7DStarszeOkno, RefundReasonsAsTheAnnexStoresThem) {
+    uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            EXPECT_EQ(w.from("?VatZZ:sPowodZwrotu"), std::vector<std::string>(vat7::PowodyZwrotu.begin(), vat7::PowodyZwrotu.end()));
+        });
+    });
+}
+
 // The VAT-ZD notice answered "2. nie" in "Bufor" empties the number of VAT-ZD sheets and closes its
 // group.
 TEST_P(Vat7DStarszeOkno, VatZdNoticeNoEmptiesTheSheets) {

@@ -123,7 +123,14 @@ public:
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
     void pokaz(summary::window::SummaryForm& f) override;
-    bool zapisywalna() const override { return d.TypPodatku == d.version().id.monthlyKind; }
+    bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
+    // A closed period: no computation, no move out of "Bufor" (where the record says so).
+    bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
+    bool sprawdzWymagane(summary::window::SummaryForm&) override {
+        return !d.okresZamkniety(summary::ClosedStatusRefused);
+    }
+    summary::window::Step usun() override;
+    void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
 

@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/v5.h"
 #include "forms/vat7/window/form.h"
@@ -751,9 +752,17 @@ const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .p
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};
 
+const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
+                                           .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji};
+const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
+                                            .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji};
+
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
-        {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}};
+        {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}, {&ue3b, &Ue3bDesc},
+        {&uek3b, &Uek3bDesc}};
     for (const auto& [r, o] : okna)
         if (r == &v) return *o;
     return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
@@ -766,7 +775,11 @@ Short VAT_UE_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(v
 Short VAT_UEK_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek5Desc, vatue::uek5, t); }
 Short VAT_UE_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue4Desc, vatue::ue4, t); }
 Short VAT_UEK_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek4Desc, vatue::uek4, t); }
+Short VAT_UE_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3bDesc, vatue::ue3b, t); }
+Short VAT_UEK_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3bDesc, vatue::uek3b, t); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")
 HOST_EXPORT(VAT_UE_4, "typPodatku")
 HOST_EXPORT(VAT_UEK_4, "typPodatku")
+HOST_EXPORT(VAT_UE_3B, "typPodatku")
+HOST_EXPORT(VAT_UEK_3B, "typPodatku")

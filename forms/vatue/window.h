@@ -29,6 +29,11 @@ extern const vat7::WindowData Ue4Window;
 extern const vat7::WindowData Uek4Window;
 extern const summary::window::WindowDesc Ue4Desc;
 extern const summary::window::WindowDesc Uek4Desc;
+// Version 3B: the version-4 windows with a quarter, the boxes one further and the VAT-UE sheet counts.
+extern const vat7::WindowData Ue3bWindow;
+extern const vat7::WindowData Uek3bWindow;
+extern const summary::window::WindowDesc Ue3bDesc;
+extern const summary::window::WindowDesc Uek3bDesc;
 // The window description of a record (a record of neither table: the version-5 window of its family).
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 

@@ -159,6 +159,7 @@ struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
+    bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
 };
 
 struct Hooks {

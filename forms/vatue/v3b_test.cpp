@@ -350,6 +350,30 @@ TEST_F(SummaryV3b, HistoryOfSavesAndOfTheApprovalAfterAReceipt) {
     EXPECT_TRUE(historia(id4).empty());
 }
 
+// The approver follows the status as loaded: approved from "Bufor" the saving operator, a
+// declaration loaded approved keeps its approver, back in "Bufor" none.
+TEST_F(SummaryV3b, ApproverByTheStatusAsLoaded) {
+    const auto zatwierdzil = [](Long id) {
+        return ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    };
+    const Long operatorNr = host::Grupa_konfiguracji().Operator().Numer;
+    ASSERT_NE(operatorNr, 0);
+    auto f = nowa(vatue::ue3b, 2016, 2, 11);
+    const Long id = zapisz(*f);
+    EXPECT_EQ(zatwierdzil(id), 0);
+    host::db::buf<PodNag>().Status = 2;
+    zapisz(*f);
+    EXPECT_EQ(zatwierdzil(id), operatorNr);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_OpeZatNumer = ? WHERE PON_GIDNumer = ?",
+                         {std::int64_t{operatorNr + 100}, std::int64_t{id}});
+    auto g = otworz(vatue::ue3b, id);
+    zapisz(*g);
+    EXPECT_EQ(zatwierdzil(id), operatorNr + 100);
+    host::db::buf<PodNag>().Status = 0;
+    zapisz(*g);
+    EXPECT_EQ(zatwierdzil(id), 0);
+}
+
 // "Nazwa pełna" of a person: surname, first name and the birth date; without a birth date no date
 // part and no blank after the first name, in every version.
 TEST_F(SummaryV3b, FullNameOfAPersonWithAndWithoutABirthDate) {

@@ -696,6 +696,39 @@ TEST_F(VatUeOkno, Version3BClosedQuarterSheetHeadingsAndHistory) {
     EXPECT_EQ(kody(id), (std::vector<Short>{11, 13}));
 }
 
+// A VAT-UEK (3B) keeps its period once stored: the period entries are open for a new correction
+// and closed for a stored one in "Bufor"; a stored VAT-UEK (4) in "Bufor" may still move.
+TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    naglowek(7686, 17, 2016, 5, 1, 5);
+    bool nowaOtwarta = false;
+    host::test::UiScript s;
+    s.in("VAT_UEK_3b").check([&](Window& w) { nowaOtwarta = w.enabled("?PON:Miesiac"); }).press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_UEK_3B", 1, 18, okres(2016, 5));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(nowaOtwarta);
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+    const Long id4 = naglowek(7689, 18, 2022, 3, 0, 6);
+    for (const auto& [typ, nazwa, okno, dekl, otwarty] :
+         {std::tuple{Short(7689), "VAT_UEK_3B", "VAT_UEK_3b", id, false}, std::tuple{Short(7689), "VAT_UEK_4", "VAT_UEK_4", id4, true}}) {
+        SCOPED_TRACE(nazwa);
+        bool rok = !otwarty, miesiac = !otwarty;
+        host::test::UiScript t;
+        t.in(okno)
+            .check([&](Window& w) {
+                rok = w.enabled("?PON:Rok");
+                miesiac = w.enabled("?PON:Miesiac");
+            })
+            .close();
+        (void)otworzOkno(nazwa, 2, 18, zapisany(typ, dekl));
+        EXPECT_EQ(t.pending(), 0u);
+        EXPECT_EQ(rok, otwarty);
+        EXPECT_EQ(miesiac, otwarty);
+    }
+}
+
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
 // The lock refuses while the form holds unsaved edits (102).
 TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {

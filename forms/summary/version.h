@@ -161,6 +161,7 @@ struct Features {
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
     bool positionDebugLog = false;        // the load writes a debug-log line per position
+    bool recentObject = false;            // a stored declaration opened enters the recent objects
 };
 
 struct Hooks {

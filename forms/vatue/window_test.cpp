@@ -16,6 +16,7 @@
 #include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -726,6 +727,42 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
         EXPECT_EQ(t.pending(), 0u);
         EXPECT_EQ(rok, otwarty);
         EXPECT_EQ(miesiac, otwarty);
+    }
+}
+
+// A stored VAT-UE (3B) or VAT-UEK (3B) opened enters the operator's recent objects under its form
+// and period; a new one and a version-4 one do not.
+TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const Long ue = naglowek(7686, 17, 2016, 2, 1, 5);
+    const Long uek = naglowek(7689, 14, 2016, 1, 0, 5);
+    const Long ue4 = naglowek(7686, 17, 2022, 3, 0, 6);
+    struct Case {
+        const char* eksport;
+        const char* okno;
+        Short typ, kind;
+        Long id;
+        const char* wpis;  // nullptr: none
+    };
+    const std::string nrUe = std::to_string(ue), nrUek = std::to_string(uek);
+    const std::string wpisUe = "7686:" + nrUe + ":0:VAT-UE (3) 02/2016:R_Deklaracje.ico";
+    const std::string wpisUek = "7689:" + nrUek + ":0:VAT-UEK (3) 01/2016:R_Deklaracje.ico";
+    const Case cases[] = {{"VAT_UE_3B", "VAT_UE_3b", 7686, 17, ue, wpisUe.c_str()},
+                          {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 14, uek, wpisUek.c_str()},
+                          {"VAT_UE_4", "VAT_UE_4", 7686, 17, ue4, nullptr},
+                          {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 0, nullptr}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.eksport) + " " + std::to_string(k.id));
+        host::clearRecentObjects();
+        host::test::UiScript s;
+        s.in(k.okno).press("?Cli_Anuluj");
+        if (k.id) (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, k.id));
+        else (void)otworzOkno(k.eksport, 1, k.kind, okres(2016, 3));
+        EXPECT_EQ(s.pending(), 0u);
+        host::waitForStartedThreads();
+        const auto lista = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
+        if (k.wpis) EXPECT_EQ(lista, std::vector<std::string>{k.wpis});
+        else EXPECT_TRUE(lista.empty());
     }
 }
 

@@ -18,10 +18,10 @@ using Wiersze = host::Queue<QTTRANSAKCJE3B>;
 namespace {
 
 // OBLICZ_VATUE_201601 by name: 1 ran, 0 failed (also when the service is not there).
-Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte wersja) {
+Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie, Byte wersja) {
     try {
         return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
-            rok, okres, q[0], q[1], q[2], 0, wersja);
+            rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
     } catch (const host::ExportError&) {
         return 0;
     }
@@ -30,7 +30,8 @@ Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte wersja) {
 }  // namespace
 
 Step SummaryData::ObliczFormularz() {
-    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
+    // A closed period is not computed where the record says so (the button is off as well).
+    if (Zadanie == 6 || !obslugiwanyRodzaj() || okresZamkniety(ClosedComputeOff)) return Step::Refused;
     const Byte byloPrzed = NieZaokraglajBylo;
     if (correction() && stops(ZnajdzPoprzedniaDeklaracje())) return Step::Refused;
     const bool bezPar = paryCoS.empty();
@@ -38,7 +39,9 @@ Step SummaryData::ObliczFormularz() {
     (void)UstawDateWypelnienia();
     auto& p = buf<PodNag>();
     std::array<Wiersze, 3> wyniki;
-    if (oblicz(p.Rok, p.Miesiac, wyniki, Byte(Wersja & 0xFF)) == 0) {
+    // The quarterly flag follows the kind where the record computes quarters.
+    const Byte kwartalnie = v_->period.quarterlyCompute && kwartalna() ? 1 : 0;
+    if (oblicz(p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(Wersja & 0xFF)) == 0) {
         NieZaokraglajBylo = byloPrzed;
         const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);
         host::HYKERR(2861, "Nie udało się obliczyć informacji za okres " + okres + ".",

@@ -42,10 +42,17 @@ std::string tozsamosc(std::string_view kraj, std::string_view nip, Long troj) {
 std::string tozsamosc(const WierszSekcji& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
 bool pusty(const WierszSekcji& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
 bool obaWypelnione(const WierszSekcji& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
-// The declarations of the period that make the previous state: the record's two kinds.
-std::string okresPoprzedniej(const PeriodRule& r) {
-    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", r.summaryKind,
-                       r.correctionKind);
+// The kinds whose declarations make the previous state: the record's two, or its quarterly two
+// for a quarterly correction of a form that serves quarters.
+struct RodzajeOkresu {
+    Short suma, korekta;
+};
+RodzajeOkresu rodzajeOkresu(const PeriodRule& r, bool kwartalna) {
+    if (r.kind == PeriodKind::QuarterOrMonth && kwartalna) return {r.summaryKindQuarterly, r.correctionKindQuarterly};
+    return {r.summaryKind, r.correctionKind};
+}
+std::string okresPoprzedniej(const RodzajeOkresu& r) {
+    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", r.suma, r.korekta);
 }
 
 // Groups looked up by the identity of one side: the first group (in creation order) whose side
@@ -274,6 +281,7 @@ Step SummaryData::PoliczArkuszeOkresu() {
     PoliczArkusze();
     Long wlasne = 0;
     for (auto& s : sekcje) wlasne = std::max(wlasne, s.arkusze);
+    IloscKorekt = wlasne;
     const auto& p = buf<PodNag>();
     Long inne = 0;
     int rc = host::db::runSqlParams(
@@ -299,7 +307,8 @@ Step SummaryData::szukajPoprzedniej() {
     Long numerKorekty = -1;
     // The VAT-UE first, then the corrections by number: the last one read wins per contractor.
     const auto& okresRekordu = v_->period;
-    const std::string okres = okresPoprzedniej(okresRekordu);
+    const RodzajeOkresu rodzaje = rodzajeOkresu(okresRekordu, kwartalna());
+    const std::string okres = okresPoprzedniej(rodzaje);
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac)};
     int rc = host::db::runSqlParams(
         "SELECT PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Status, PON_Numer FROM HYK.PodNag WHERE " + okres +
@@ -311,13 +320,13 @@ Step SummaryData::szukajPoprzedniej() {
             const Long numer = Long(host::valueInt(r[4]));
             if (wersja < okresRekordu.minWersja || wersja > okresRekordu.maxWersja) return;
             if (id == wlasna.GIDNumer || status == 3 || (status != 1 && status != 2)) return;
-            if (typ == okresRekordu.summaryKind) {
+            if (typ == rodzaje.suma) {
                 Znaleziono = true;
-                if (typPoprzedniej != okresRekordu.correctionKind) {
+                if (typPoprzedniej != rodzaje.korekta) {
                     IdPoprzedniej = id;
                     typPoprzedniej = typ;
                 }
-            } else if (typ == okresRekordu.correctionKind && numer > numerKorekty) {
+            } else if (typ == rodzaje.korekta && numer > numerKorekty) {
                 numerKorekty = numer;
                 IdPoprzedniej = id;
                 typPoprzedniej = typ;
@@ -346,9 +355,10 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
     if (Step s = szukajPoprzedniej(); stops(s)) return s;
     const Short typPoprzedniej = typPoprzedniej_;
     const auto& okresRekordu = v_->period;
-    const Short korekta = okresRekordu.correctionKind;
+    const RodzajeOkresu rodzaje = rodzajeOkresu(okresRekordu, kwartalna());
+    const Short korekta = rodzaje.korekta;
     // The rows are read from declarations of the versions the search above counted.
-    const std::string okres = okresPoprzedniej(okresRekordu) + " AND PON_Wersja BETWEEN ? AND ?";
+    const std::string okres = okresPoprzedniej(rodzaje) + " AND PON_Wersja BETWEEN ? AND ?";
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac),
                                              std::int64_t(okresRekordu.minWersja), std::int64_t(okresRekordu.maxWersja)};
     for (auto& s : sekcje) s.poprzedni.free();
@@ -368,7 +378,7 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             const int status = int(host::valueInt(r[3]));
             const Decimal kwotaL = host::valueDecimal(r[6]).value_or(Decimal{});
             if (lp == ItemNoRounding && id == IdPoprzedniej) NieZaokraglajBylo = kwotaL.isZero() ? 0 : 1;
-            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != okresRekordu.summaryKind) return;
+            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != rodzaje.suma) return;
             if (status != 1 && status != 2) return;
             WierszSekcji w;
             w.Kraj = host::CLIP(host::valueText(r[4]));

@@ -30,10 +30,20 @@ Section& SummaryData::sekcja(char code) {
 }
 
 Decimal SummaryData::zaokraglij(const Decimal& d, Byte nieZaokraglaj) const {
-    return nieZaokraglaj ? d : d.roundWhole();
+    return nieZaokraglaj || v_->rounding == Rounding::None ? d : d.roundWhole();
 }
 
 std::string liczbaJakoTekst(long long n) { return std::to_string(n); }
+
+std::vector<NaglowekArkusza> naglowkiArkuszy(const SheetRule& r, Long n) {
+    std::vector<NaglowekArkusza> v;
+    if (r.firstHeading.empty() || n <= 0) return v;
+    // The main form's heading above the first position, then one before each further sheet.
+    v.push_back({1, std::string(r.firstHeading)});
+    for (Long k = r.first, ostatni = r.sheets(n); n >= r.threshold && k <= ostatni; ++k)
+        v.push_back({r.headingRow(k), std::string(r.nextHeading) + std::to_string(k)});
+    return v;
+}
 
 void SummaryData::GrupujPozycjeSekcji(Section& s) {
     s.grupy.free();

@@ -95,7 +95,10 @@ Step SummaryData::ZatwierdzPoUPO() {
     p.Status = 2;
     sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
     Niezmieniony = false;
-    if (Step s = ZapiszFormularz(); stops(s)) {
+    zapisAutomatyczny_ = true;
+    const Step zapis = ZapiszFormularz();
+    zapisAutomatyczny_ = false;
+    if (Step s = zapis; stops(s)) {
         p.Status = przed;
         sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
         return s;

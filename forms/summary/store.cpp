@@ -16,8 +16,10 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace summary {
 
@@ -79,6 +81,13 @@ WartoscElementu wartoscNaglowka(const HeaderItem& h, const PodNag& p, const Wart
     case Source::CorrectionCount: t = "0", x.kwotaM = Decimal(w.iloscKorekt); break;
     case Source::SumSupplies: x.kwotaL = w.sumaDostaw; break;
     case Source::SumServices: x.kwotaL = w.sumaUslug; break;
+    case Source::Quarter: t = std::to_string(p.Kwartal); break;
+    // The own count as text and amount (what the period's other corrections sum), the period's as count.
+    case Source::CorrectionSheets:
+        t = std::to_string(w.arkuszeKorekty);
+        x.kwotaL = Decimal(w.arkuszeKorekty);
+        x.kwotaM = Decimal(w.arkuszeOkresu ? w.arkuszeOkresu : w.arkuszeKorekty);
+        break;
     case Source::SheetCounter: break;  // read back only
     }
     if (h.width) t = host::cut(t, std::size_t(h.width));
@@ -107,11 +116,12 @@ void wczytajNaglowek(const HeaderItem& h, const PodElem& e, WartosciNaglowka& w)
     case Source::FilerSurname: w.nazwiskoSkladajacego = tekst(); break;
     case Source::Phone: w.telefon = tekst(); break;
     case Source::FillDate: w.dataWypelnienia = dataZD06(e.Opis); break;
-    case Source::SheetCounter: w.licznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::SheetCounter: case Source::CorrectionSheets: w.licznikArkuszy = Long(e.KwotaL.toInt64()); break;
     case Source::CorrectionCount: w.iloscKorekt = Long(e.KwotaM.toInt64()); break;
     case Source::SumSupplies: w.sumaDostaw = e.KwotaL; break;
     case Source::SumServices: w.sumaUslug = e.KwotaL; break;
-    case Source::Month: case Source::Year: case Source::Purpose: break;  // the header row holds them
+    case Source::Month: case Source::Year: case Source::Purpose: case Source::Quarter:
+        break;  // the header row holds them
     }
 }
 
@@ -169,6 +179,8 @@ WartosciNaglowka SummaryData::wartosciNaglowka() const {
     w.telefon = Telefon;
     w.dataWypelnienia = DataWypelnienia;
     w.licznikArkuszy = LicznikArkuszy;
+    w.arkuszeKorekty = IloscKorekt;
+    w.arkuszeOkresu = ArkuszeOkresu;
     static constexpr Source arkusze[] = {Source::SheetsA, Source::SheetsB, Source::SheetsC};
     for (std::size_t i = 0; i < 3; ++i)
         for (auto& sek : sekcje)
@@ -217,8 +229,17 @@ bool SummaryData::ZapiszElement(const Element& el) {
 }
 
 Step SummaryData::ZapiszFormularz() {
-    // A view writes nothing; a quarterly-kind declaration of this monthly form is only shown.
-    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
+    // A view writes nothing; a quarterly-kind declaration of a monthly form is only shown.
+    if (Zadanie == 6 || !obslugiwanyRodzaj()) return Step::Refused;
+    {
+        // A closed period takes no new declaration and no accepted or approved one.
+        const auto& n = buf<PodNag>();
+        if ((wstawiana() || n.Status == 1 || n.Status == 2) && okresZamkniety(ClosedSaveRefused)) {
+            host::HYKERR(2862, host::TlumaczClass().TlumaczZmiennyTekst(v_->period.closedSaveText, std::to_string(n.Miesiac),
+                                                                        std::to_string(n.Rok)));
+            return Step::Refused;
+        }
+    }
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;
@@ -279,8 +300,11 @@ Step SummaryData::ZapiszFormularz() {
         pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
     };
     wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke);
-    pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
-    if (correction())
+    // The no-rounding switch exists only where amounts are rounded.
+    const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
+    if (przelacznik)
+        pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
+    if (przelacznik && correction())
         pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
               Decimal(int(NieZaokraglajBylo))});
     wierszePotwierdzenia([&](Short item) { return std::string_view(*PUPO.field(item)); }, ZnacznikWyslania, piszWysylke);
@@ -300,10 +324,14 @@ Step SummaryData::ZapiszFormularz() {
         host::HYKERR(1012, "PodNag", blad_);
         return nieudany();
     }
+    const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
     Zadanie = 2;
     StatusPrzyWczytaniu = p.Status;
+    // The program's own save owes its entry until the window is left.
+    if (zapisAutomatyczny_) HistoriaOczekuje = v_->features.history;
+    else ZapiszHistorie(wstawienie ? 11 : 12);
     Niezmieniony = true;
     ZapisanoPozaZapisem = false;
     return Step::GoOn;
@@ -322,7 +350,8 @@ Step SummaryData::WczytajElementy() {
     WartosciNaglowka naglowek = wartosciNaglowka();
     int rc = host::db::runSqlParams(
         "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, "
-        "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja FROM HYK.PodElem LEFT JOIN "
+        "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja, ISNULL(KnA_GIDNumer, 0) FROM "
+        "HYK.PodElem LEFT JOIN "
         "HYK.KntAdresy ON KnA_GIDNumer = POE_KNAId WHERE POE_GIDTyp=? AND POE_GIDNumer=? ORDER BY POE_GIDLp",
         {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}, [&](const std::vector<host::Value>& r) {
             PodElem e;
@@ -366,6 +395,9 @@ Step SummaryData::WczytajElementy() {
                 w.KnaPierwotny = e.KNAIdGrupy;
                 w.KnaNumer = e.KNAId;
                 w.Akronim = host::CLIP(host::valueText(r[9]));
+                if (v_->features.positionDebugLog && !correction())
+                    host::ODL().Dopisz(fmt::format("POE:GIDlp= {} POE:KNAId= {}\tKNA:Akronim= {}\tKNA:GIDNumer= {}", n,
+                                                   e.KNAId, w.Akronim, host::valueInt(r[12])));
                 if (correction()) {
                     w.Jest = n % 2 == 0 ? 1 : 0;
                     w.CzyscKnt = e.StatusWiersza;

@@ -25,6 +25,7 @@ struct WartosciNaglowka {
     std::array<Long, 3> arkusze{};   // sheet counts of SheetsA, SheetsB, SheetsC
     Long licznikArkuszy = 0;         // SheetCounter, read back only
     Long iloscKorekt = 0;            // CorrectionCount
+    Long arkuszeKorekty = 0, arkuszeOkresu = 0;  // CorrectionSheets: own and the period's sheet counts
     Decimal sumaDostaw, sumaUslug;   // SumSupplies, SumServices
 };
 

@@ -27,8 +27,12 @@ enum class Source : Byte {
     SheetsA, SheetsB, SheetsC, FilerFirstName, FilerSurname, Phone, FillDate,
     SheetCounter,  // read back only (UEK item 6): the correction's sheet counter
     Purpose,          // VAT-27: PON_Korekta, the purpose of the filing
-    CorrectionCount,  // VAT-27 (1) item 5: the period's correction count, as amount
+    CorrectionCount,  // VAT-27 (1) item 5: the period's correction count, as count (the text 0)
+    // VAT-UEK item 6 where it is written: the text and the amount the correction's own sheet
+    // count, the count (POE_KwotaM) the period's one.
+    CorrectionSheets,
     SumSupplies, SumServices,  // VAT-27: the totals of the two sections, as amounts
+    Quarter,          // PON_Kwartal (the period number the header holds in both columns)
 };
 
 struct HeaderItem {
@@ -46,7 +50,12 @@ struct HeaderItem {
 struct SheetRule {
     Short threshold, below, perSheet, first;
     bool headings = false;
+    // Heading rows of the section list: `firstHeading` above the first row, then one before every
+    // further sheet, `nextHeading` followed by the sheet's number (empty: no heading rows).
+    std::string_view firstHeading = {}, nextHeading = {};
     constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
+    // The list row (from 1, heading rows counted) of the heading of sheet k (k from `first`), and its text number.
+    constexpr Long headingRow(Long k) const { return (perSheet + 1) * (k - first) + threshold + 1; }
 };
 
 struct SectionDef {
@@ -66,6 +75,10 @@ struct CallOffStockDef {
     std::array<Short, 4> mainText;       // country, NIP, acronym, address acronym
     std::array<Short, 7> replacedText;   // country, NIP, acronym, card id, address group, address id, address acronym
 };
+
+// Which periods a form serves: months only (a quarterly kind is shown, never saved), or the
+// quarter or the month by the form's kind (the kind's period number in PON_Miesiac).
+enum class PeriodKind : Byte { Monthly, QuarterOrMonth };
 
 // Grouping key of the section positions: country, VAT number and triangular flag; each computed
 // row a position; or the VAT number (the grouped VAT-27 forms).
@@ -102,6 +115,10 @@ struct Identity {
 // Which periods a form may compute (and accept): from its first year on, or those of the older
 // forms, quarters up to 2016 and months up to June 2017.
 enum class Validity : Byte { FromFirstYear, ClosedAfter2016 };
+// What a closed period refuses (a set of these bits): the computation, a move from "Bufor" to
+// "Zaakceptowana" or "Zatwierdzona", and the save of an insert or of an accepted or approved
+// declaration (with the record's 2862 text).
+inline constexpr Byte ClosedComputeOff = 1, ClosedStatusRefused = 2, ClosedSaveRefused = 4;
 
 // The lowest period of a year up to `year` (0: none), a quarter or a month by the kind.
 struct PeriodFloor {
@@ -119,9 +136,12 @@ struct PeriodRule {
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
-    // A closed period (Validity::ClosedAfter2016) also refuses the save of a new declaration and of
-    // an accepted or approved one (2862); a declaration in "Bufor" that is changed is still saved.
-    bool closedRefusesSave = false;
+    PeriodKind kind = PeriodKind::Monthly;
+    // The previous state of a quarterly correction (PeriodKind::QuarterOrMonth): these two kinds.
+    Short summaryKindQuarterly = 11, correctionKindQuarterly = 14;
+    Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
+    // The 2862 text of a refused save: %1 the month, %2 the year.
+    std::string_view closedSaveText = {};
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
@@ -148,8 +168,11 @@ struct Checks {
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
-    bool history = false;      // operation history entries
+    bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
+    bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
+    bool positionDebugLog = false;        // the load writes a debug-log line per position
+    bool recentObject = false;            // a stored declaration opened enters the recent objects
 };
 
 struct Hooks {
@@ -181,8 +204,9 @@ constexpr bool engineSupports(const SummaryVersion& v) {
                ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
                 (v.adapter == Adapter::Vat27Grp && v.groupKey == GroupKey::Nip && v.correction == Correction::GroupedPairs));
     return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
-           v.rounding == Rounding::WholeUnlessSwitch &&
-           (v.correction == Correction::None || v.correction == Correction::SeparatePairs);
+           (v.correction == Correction::None || v.correction == Correction::SeparatePairs) &&
+           (v.period.closedEffects == 0 || v.period.validity == Validity::ClosedAfter2016) &&
+           ((v.period.closedEffects & ClosedSaveRefused) == 0 || !v.period.closedSaveText.empty());
 }
 
 // Whether a header row is written for a taxpayer kind.

@@ -25,7 +25,9 @@ Record wersja1Zwykla(Record r) {
     r.header = v1grp.header;
     r.period = v1grp.period;
     r.sections = SekcjeV1Zwykle;
-    r.period.closedRefusesSave = true;
+    // A closed period also takes no new declaration and no accepted or approved one.
+    r.period.closedEffects |= summary::ClosedSaveRefused;
+    r.period.closedSaveText = "Zapisanie deklaracji VAT-27 za okres %1.%2 nie jest możliwe.";
     r.features.statusAtOnce = true;
     r.features.history = false;
     return r;

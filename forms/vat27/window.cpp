@@ -12,6 +12,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace vat27 {
 
@@ -175,7 +176,8 @@ Step Vat27Model::zapisz() {
     const auto& p = buf<PodNag>();
     // A closed period takes no new declaration and no accepted or approved one; a declaration in
     // "Bufor" that is changed is still saved.
-    if (f.rec.period.closedRefusesSave && !f.okresObliczalny() && (f.Zadanie == 1 || p.Status == 1 || p.Status == 2)) {
+    if ((f.rec.period.closedEffects & summary::ClosedSaveRefused) && !f.okresObliczalny() &&
+        (f.Zadanie == 1 || p.Status == 1 || p.Status == 2)) {
         odmowaOkresu();
         return Step::Refused;
     }
@@ -185,8 +187,7 @@ Step Vat27Model::zapisz() {
 
 void Vat27Model::odmowaOkresu() const {
     const auto& p = buf<PodNag>();
-    host::HYKERR(2862, "Zapisanie deklaracji VAT-27 za okres " + std::to_string(p.Miesiac) + "." + std::to_string(p.Rok) +
-                           " nie jest możliwe.");
+    host::HYKERR(2862, host::svc::substitute(f.rec.period.closedSaveText, {std::to_string(p.Miesiac), std::to_string(p.Rok)}));
 }
 
 Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }

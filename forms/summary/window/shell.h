@@ -112,6 +112,8 @@ public:
     virtual Step usun();
     // A declaration this window made and never saved is removed (with what it owns).
     virtual Step usunNowa() = 0;
+    // The window is being left (after a provisional header was removed).
+    virtual void zamykane() {}
     // The form was edited since it was loaded or saved (a computation is an edit).
     virtual bool zmieniona() const = 0;
     // Rows reached the database outside the save (a plain cancel then cannot undo them).
@@ -128,6 +130,8 @@ public:
     virtual std::string tytul(const host::ui::Window& w) const { return w.title(); }
     // May the declaration be computed (a form may serve some periods only).
     virtual bool obliczalna() const { return true; }
+    // May the period of a declaration in "Bufor" be changed (a form may lock it once stored).
+    virtual bool okresZmienny() const { return true; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
     // A status chosen in the window is saved at once (a refused save puts the previous one back).

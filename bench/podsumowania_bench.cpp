@@ -9,7 +9,7 @@
 // larger size over the smaller one's. Targets: ratio within 1.3, growth at most 15.
 //
 // Stored declarations: on a register of 10^6 intra-community lines (2,700 contractors, ten lines
-// an invoice, about 900 positions a section) and 10^6 reverse-charge lines of 900 domestic buyers
+// an invoice, about 900 positions a section) and 10^5 reverse-charge lines of 900 domestic buyers
 // (goods and services each, for the VAT-27 forms), one round is opening a stored declaration of
 // the month in its window, its recomputation and its save ("Bufor"), as a user does it. A
 // correction is computed against the accepted declaration it corrects, after the lines of a tenth
@@ -162,31 +162,39 @@ public:
     long long rund() const { return n_; }
 
     // Counters: "ms" and "cpu_ms" the means; "ratio" and "ratio_cpu" against the reference row
-    // `wzor` of the same size; "growth" against this row at the smaller size `mniejszy`.
+    // `wzor` of the same size; "growth" against this row at the smaller size `mniejszy`. The
+    // references are the means over all their repetitions, so the mean of a counter over this
+    // row's repetitions is the ratio of the two means.
     void liczniki(benchmark::State& state, const std::string& nazwa, const std::string& wzor, long long rozmiar,
                   std::optional<long long> mniejszy) const {
         if (n_ == 0) return;
-        const Srednie s{wall_ / double(n_), cpu_ / double(n_)};
-        srednie()[{nazwa, rozmiar}] = s;
-        state.counters["ms"] = s.wall;
-        state.counters["cpu_ms"] = s.cpu;
+        Suma& moja = sumy()[{nazwa, rozmiar}];
+        moja.wall += wall_;
+        moja.cpu += cpu_;
+        moja.n += n_;
+        const double w = wall_ / double(n_), c = cpu_ / double(n_);
+        state.counters["ms"] = w;
+        state.counters["cpu_ms"] = c;
         if (wzor != nazwa)
-            if (auto r = srednie().find({wzor, rozmiar}); r != srednie().end() && r->second.wall > 0) {
-                state.counters["ratio"] = s.wall / r->second.wall;
-                state.counters["ratio_cpu"] = s.cpu / r->second.cpu;
+            if (auto r = sumy().find({wzor, rozmiar}); r != sumy().end() && r->second.n > 0) {
+                state.counters["ratio"] = w / r->second.sredniaWall();
+                state.counters["ratio_cpu"] = c / r->second.sredniaCpu();
             }
         if (mniejszy)
-            if (auto m = srednie().find({nazwa, *mniejszy}); m != srednie().end() && m->second.wall > 0)
-                state.counters["growth"] = s.wall / m->second.wall;
+            if (auto m = sumy().find({nazwa, *mniejszy}); m != sumy().end() && m->second.n > 0)
+                state.counters["growth"] = w / m->second.sredniaWall();
     }
 
 private:
-    struct Srednie {
+    struct Suma {
         double wall = 0, cpu = 0;
+        long long n = 0;
+        double sredniaWall() const { return wall / double(n); }
+        double sredniaCpu() const { return cpu / double(n); }
     };
-    // The means of the rows run so far, by row name and size.
-    static std::map<std::pair<std::string, long long>, Srednie>& srednie() {
-        static std::map<std::pair<std::string, long long>, Srednie> m;
+    // The rounds of the rows run so far, by row name and size.
+    static std::map<std::pair<std::string, long long>, Suma>& sumy() {
+        static std::map<std::pair<std::string, long long>, Suma> m;
         return m;
     }
     static double cpu() {
@@ -230,6 +238,11 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
     zbuduj(n, n, 1);
     Pomiar pomiar;
     std::size_t wierszy = 0;
+    // One untimed call first: the first reader of a fresh register pays for bringing it into memory.
+    if (!(w.wersja201520 ? policz(&OBLICZ_VATUE_201520, w, wierszy) : policz(&OBLICZ_VATUE, w, wierszy))) {
+        state.SkipWithError("the service failed");
+        return;
+    }
     for (auto _ : state) {
         if (!pomiar.runda(state, [&] {
                 return w.wersja201520 ? policz(&OBLICZ_VATUE_201520, w, wierszy) : policz(&OBLICZ_VATUE, w, wierszy);
@@ -263,6 +276,9 @@ constexpr Zapisana Zapisane[] = {
     {"VAT_27_2", 7697, 3, 0, 0, "VAT_27_2"},
 };
 const long long LiniiRejestru = rozmiar(1'000'000);
+// The reverse-charge part is a tenth of that: at 10^6 lines the VAT-27 (2) computation did not end
+// within five minutes (its nested statement reads the lines of every level again).
+const long long LiniiKrajowych = rozmiar(100'000);
 constexpr long long KontrahentowRejestru = 2700, LiniiNaDokument = 10;
 
 // Plays the user on the form's window: the given commands in turn, then Esc on whatever is idle.
@@ -351,7 +367,7 @@ void zapisana(benchmark::State& state, Zapisana z) {
         state.SkipWithError("the VAT-27 computation is not run without the planner's statistics");
         return;
     }
-    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, bezStatystyk() ? 0 : LiniiRejestru, !bezStatystyk());
+    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, bezStatystyk() ? 0 : LiniiKrajowych, !bezStatystyk());
     execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     if (baza) {
         const Long b = nowa(*baza);

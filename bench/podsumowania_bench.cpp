@@ -276,8 +276,8 @@ constexpr Zapisana Zapisane[] = {
     {"VAT_27_2", 7697, 3, 0, 0, "VAT_27_2"},
 };
 const long long LiniiRejestru = rozmiar(1'000'000);
-// The reverse-charge part is a tenth of that: at 10^6 lines the VAT-27 (2) computation did not end
-// within five minutes (its nested statement reads the lines of every level again).
+// The reverse-charge part is a tenth of that: at 10^6 lines one VAT-27 (2) computation did not end
+// within five minutes, which no run of a few minutes can hold.
 const long long LiniiKrajowych = rozmiar(100'000);
 constexpr long long KontrahentowRejestru = 2700, LiniiNaDokument = 10;
 

@@ -17,8 +17,10 @@ using host::db::execRaw;
 
 namespace {
 
+using Sig1 = Short(Short, Short, Queue<QTTRANSAKCJE>&, Queue<QTTRANSAKCJE>&, Queue<QTTRANSAKCJE>&, Byte, Byte);
 using Sig2 = Short(Short, Short, Queue<QTTRANSAKCJE2>&, Queue<QTTRANSAKCJE2>&, Queue<QTTRANSAKCJE2>&, Byte, Byte);
 using Sig3 = Short(Short, Short, Queue<QTTRANSAKCJE3B>&, Queue<QTTRANSAKCJE3B>&, Queue<QTTRANSAKCJE3B>&, Byte, Byte);
+const auto obliczVatUE = host::bind<Sig1>("OBLICZ_VATUE");
 const auto obliczVatUE201520 = host::bind<Sig2>("OBLICZ_VATUE_201520");
 const auto obliczVatUE201601 = host::bind<Sig3>("OBLICZ_VATUE_201601");
 
@@ -138,6 +140,20 @@ TEST_F(KsiObliczVatUETest, ProcedurePathAgreesWithTheSqlPath) {
         EXPECT_EQ(wholeSumsOf(ad, c.truncate), sumsOf(sd));
         EXPECT_EQ(wholeSumsOf(an, c.truncate), sumsOf(sn));
         EXPECT_EQ(wholeSumsOf(au, c.truncate), sumsOf(su));
+        // The register statement of the older versions gives the procedure's rows too; version 1
+        // has no services and, in a quarter, counts supplies of every purchase kind (its own case
+        // in ObliczVatUE_test.cpp), so its quarterly supplies are not the procedure's.
+        Queue<QTTRANSAKCJE> d1, n1, u1, d2, n2, u2;
+        ASSERT_EQ(obliczVatUE(2024, c.period, d2, n2, u2, c.quarterly, 2), 1);
+        ASSERT_EQ(obliczVatUE(2024, c.period, d1, n1, u1, c.quarterly, 1), 1);
+        EXPECT_EQ(sumsOf(d2), sumsOf(pd));
+        EXPECT_EQ(sumsOf(n2), sumsOf(pn));
+        EXPECT_EQ(sumsOf(u2), sumsOf(pu));
+        if (!c.quarterly) {
+            EXPECT_EQ(sumsOf(d1), sumsOf(pd));
+        }
+        EXPECT_EQ(sumsOf(n1), sumsOf(pn));
+        EXPECT_TRUE(u1.empty());
     }
 }
 

@@ -85,7 +85,10 @@ std::string vatUeQueryText(const VatUeQuery& q) {
     s += " ) a ";
     s += "ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
     s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
-    s += fmt::format("WHERE TRV_DeklRok={} AND TRV_DeklMiesiac {} ", q.rok, q.period);
+    // Bound numbers, and the unary plus of the database procedures' statement: the planner looks
+    // each header's lines up by their key instead of searching the month's lines by period for
+    // every header, which grew with the square of the register.
+    s += "WHERE +TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? ";
     s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", kinds);
     s += fmt::format("AND Trv_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
     if (q.section == Section::Supplies) s += q.purchaseKindFilter;
@@ -93,6 +96,10 @@ std::string vatUeQueryText(const VatUeQuery& q) {
     s += fmt::format("GROUP BY KNA_NIPPrefiks, KNA_NIPE, CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END ", triangular);
     s += acquisitions ? "HAVING SUM(TRV_NettoP+TRV_NettoR)<>0" : "HAVING SUM(TRV_NettoR+TRV_NettoP)<>0";
     return s;
+}
+
+std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q) {
+    return {std::int64_t{q.rok}, std::int64_t{q.months.first}, std::int64_t{q.months.last}};
 }
 
 }  // namespace vatcalc
@@ -142,14 +149,17 @@ struct QTWIERSZEVATUE2 {
     }
 };
 
-// Runs one section query into its queue (four columns). A failure leaves the queue empty.
+// Runs one section query into its queue (four columns, by position). A failure leaves the queue
+// empty.
 template <class Row>
-[[nodiscard]] bool readSection(const std::string& sql, Queue<Row>& target) {
-    host::db::SQLQueryClass<Row> query;
-    query.Init(target);
-    query.ZdefiniujKolumny(4);
-    query.UstawZapytanie(sql);
-    if (query.Wykonaj() != 0) {
+[[nodiscard]] bool readSection(const VatUeQuery& q, Queue<Row>& target) {
+    target.free();
+    const int rc = host::db::runSqlParams(vatUeQueryText(q), vatUeQueryParams(q), [&](const std::vector<host::Value>& r) {
+        target.buf = Row{};
+        target.fillBuffer(r);
+        target.add();
+    });
+    if (rc != 0) {
         target.free();
         return false;
     }
@@ -162,13 +172,13 @@ template <class Row>
                                 Queue<Row>& dostawy, Queue<Row>& nabycia, Queue<Row>& uslugi) {
     base.section = Section::Supplies;
     base.purchaseKindFilter = supplyFilter;
-    if (!readSection(vatUeQueryText(base), dostawy)) return false;
+    if (!readSection(base, dostawy)) return false;
     if (withServices) {
         base.section = Section::Services;
-        if (!readSection(vatUeQueryText(base), uslugi)) return false;
+        if (!readSection(base, uslugi)) return false;
     }
     base.section = Section::Acquisitions;
-    return readSection(vatUeQueryText(base), nabycia);
+    return readSection(base, nabycia);
 }
 
 template <class Row>
@@ -196,7 +206,7 @@ Short OBLICZ_VATUE(Short rok, Short okres, Queue<QTTRANSAKCJE>& dostawy, Queue<Q
     nabycia.free();
     uslugi.free();
     q.rok = rok;
-    q.period = periodCondition(rok, okres, kwartalnie, true);
+    q.months = monthsOf(rok, okres, kwartalnie, true);
     // Up to version 1 a quarter counted supplies of every purchase kind and had no services section.
     std::string filter = kwartalnie != 1 || wersja >= 2 ? "AND Trv_RodzajZakupu IN (1, 5) " : " ";
     if (!readSections(q, filter, wersja >= 2, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
@@ -234,7 +244,7 @@ Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy,
         q.postedOnly = posted;
         q.truncate = truncate != 0;
         q.rok = rok;
-        q.period = periodCondition(rok, okres, kwartalnie, true);
+        q.months = monthsOf(rok, okres, kwartalnie, true);
         std::string filter = kwartalnie == 1 ? " AND Trv_RodzajZakupu IN (1, 5) " : "AND Trv_RodzajZakupu IN (1, 5) ";
         if (!readSections(q, filter, true, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
     }

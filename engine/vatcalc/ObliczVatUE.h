@@ -86,17 +86,19 @@ inline constexpr const char* excludedDocumentTypes =
 enum class Section { Supplies, Acquisitions, Services };
 
 // The T-SQL text of one VAT-UE section query (columns: prefix, VAT number, whole amount,
-// triangular flag). `purchaseKindFilter` is the supplies' purchase-kind piece (ignored for the
-// other sections).
+// triangular flag) and its parameters: the year and the period's first and last declaration
+// month, bound as integers. `purchaseKindFilter` is the supplies' purchase-kind piece (ignored
+// for the other sections).
 struct VatUeQuery {
     Section section = Section::Supplies;
     Short rok = 0;
-    std::string period;              // periodCondition()
+    Months months;                   // monthsOf()
     std::string purchaseKindFilter;  // "AND Trv_RodzajZakupu IN (1, 5) ", " ", ...
     bool truncate = false;
     bool postedOnly = false;
 };
 std::string vatUeQueryText(const VatUeQuery& q);
+std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q);
 
 // The database procedures HYK.KsiObliczVatUE and HYK.KsiObliczVatUE_2 (registered with the SQL
 // layer when the library loads; declared here for tests that stand a double in their place).

@@ -1,0 +1,426 @@
+// The older summary forms against the newest, on generated registers of one month (March 2017).
+//
+// Services: at 10^4 and 10^5 foreign contractors (one invoice of one line each; contractor k % 3
+// picks supplies, acquisitions or services, k % 5 = 0 triangular), the register statement of the
+// older versions, OBLICZ_VATUE of a quarter in version 2 and OBLICZ_VATUE_201520 of the month in
+// version 3, each next to the procedure path, OBLICZ_VATUE_201520 in version 4, of the same period
+// on the same register (the rows ..._v4_Quarter and ..._v4). Counters: "ratio" (and "ratio_cpu" of
+// the process's CPU time), the mean time over its reference's; "growth", the mean time at the
+// larger size over the smaller one's. Targets: ratio within 1.3, growth at most 15.
+//
+// Stored declarations: on a register of 10^6 intra-community lines (2,700 contractors, ten lines
+// an invoice, about 900 positions a section) and 10^5 reverse-charge lines of 900 domestic buyers
+// (goods and services each, for the VAT-27 forms), one round is opening a stored declaration of
+// the month in its window, its recomputation and its save ("Bufor"), as a user does it. A
+// correction is computed against the accepted declaration it corrects, after the lines of a tenth
+// of the contractors and buyers changed. The table `Zapisane` holds one row per record, each
+// measured against the row it names (VAT-UE/UEK (5), VAT-27 (2), earlier in the table); "ratio"
+// is its mean time over that row's. Target: within 1.3.
+//
+// The stored declarations' register has the planner's statistics (ANALYZE): without them the
+// VAT-27 (2) computation's nested statement takes seconds for a few thousand lines (about 9 s for
+// 2,000, 44 s for 8,000, against 34 and 138 ms with them). HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK
+// set: that register without statistics and without its reverse-charge part (the VAT-27 rows
+// skip). The services' registers have none, as a database the host has never analysed.
+//
+// HYK_BENCH_PODSUMOWANIA_MALE set: a tenth of every size (a quick run while working).
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/vatcalc/ObliczVatUE.h"
+#include "forms/summary/registry.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/exports.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/ui/driver.h"
+
+namespace {
+
+using host::db::execRaw;
+
+constexpr Short Rok = 2017, Miesiac = 3;
+
+long long rozmiar(long long n) { return std::getenv("HYK_BENCH_PODSUMOWANIA_MALE") ? n / 10 : n; }
+bool bezStatystyk() { return std::getenv("HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK") != nullptr; }
+
+// ---- the register ------------------------------------------------------------------------------
+
+// The register in the thread's database: contractors and lines as asked.
+struct Rejestr {
+    long long kontrahentow = 0, linii = 0, krajowych = 0;
+};
+Rejestr rejestr;
+
+// Domestic buyers of the reverse-charge part (VAT-27): goods and services each.
+constexpr long long Nabywcow = 900;
+
+// Invoices of `linii` lines, `naDokument` to an invoice, numbered from `od` + 1 and going to the
+// cards from `karta` + 1 (their addresses from `adres` + 1) of `kontrahentow` in turn.
+void faktury(long long od, long long linii, long long naDokument, long long kontrahentow, long long karta,
+             long long adres, int trnTyp) {
+    const long long dokumentow = (linii + naDokument - 1) / naDokument;
+    execRaw(fmt::format("WITH RECURSIVE d(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM d WHERE i < {0}) INSERT INTO "
+                        "HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_KntTyp, TRN_KntNumer, "
+                        "TRN_KnATyp, TRN_KnANumer, TRN_Stan, TRN_Data2) SELECT 2033, 1, {1} + i, {5}, 32, {2} + 1 + "
+                        "(i - 1) % {3}, 864, {4} + 1 + (i - 1) % {3}, 5, {6} + i % 28 FROM d",
+                        dokumentow, od, karta, kontrahentow, adres, trnTyp, host::dayNumber(Rok, Miesiac, 1)));
+}
+
+// A fresh database with `kontrahentow` foreign contractors (a card and an address each, in DE, FR,
+// CZ and AT by turns) and `linii` VAT lines of the month, `naDokument` lines to an invoice, the
+// invoices going to the contractors in turn; with `krajowych` reverse-charge lines of domestic
+// buyers besides (ten to an invoice, goods and services by turns); `statystyki`: with the
+// planner's statistics.
+void zbuduj(long long kontrahentow, long long linii, long long naDokument, long long krajowych = 0,
+            bool statystyki = false) {
+    if (rejestr.kontrahentow == kontrahentow && rejestr.linii == linii && rejestr.krajowych == krajowych) return;
+    host::enterHostThread();
+    host::db::useFreshDatabase(true);
+    host::reloadConfiguration();
+    // Within the month: a new declaration proposes the current month where it takes no period.
+    host::setToday(host::dayNumber(Rok, Miesiac, 25));
+    const std::string k = "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                          std::to_string(kontrahentow) + ") ";
+    execRaw("BEGIN");
+    execRaw(k + "INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim) "
+                "SELECT 32, 1, 500000 + i, 'KONTRAHENT' || i FROM k");
+    execRaw(k + "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
+                "KNA_KntNumer, KNA_KnAPierwotny, KNA_Akronim, KNA_NipPrefiks, KNA_NipE) SELECT 864, 1, 700000 + i, 32, "
+                "1, 500000 + i, 700000 + i, 'ADRES' || i, CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'FR' WHEN 2 THEN "
+                "'CZ' ELSE 'AT' END, 'UE' || i FROM k");
+    faktury(2000000, linii, naDokument, kontrahentow, 500000, 700000, 1);
+    execRaw("WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < " + std::to_string(naDokument) +
+            ") INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP, TRV_NettoR, "
+            "TRV_ExpoNorm, TRV_RodzajZakupu, TRV_DeklRok, TRV_DeklMiesiac, TRV_RozliczacP) SELECT 2033, 1, "
+            "TRN_GIDNumer, j, 100 + (TRN_GIDNumer + j) % 997 + 0.37, 0, "
+            "CASE TRN_KntNumer % 3 WHEN 1 THEN (CASE WHEN TRN_KntNumer % 5 = 0 THEN 12 ELSE 10 END) "
+            "ELSE (CASE WHEN TRN_KntNumer % 5 = 0 THEN 8 ELSE 6 END) END, "
+            "CASE TRN_KntNumer % 3 WHEN 2 THEN 8 ELSE 1 END, " +
+            std::to_string(Rok) + ", " + std::to_string(Miesiac) + ", 1 FROM HYK.TraNag, l WHERE TRN_GIDNumer > "
+            "2000000 AND (TRN_GIDNumer - 2000001) * " + std::to_string(naDokument) + " + j <= " + std::to_string(linii));
+    if (krajowych > 0) {
+        execRaw(fmt::format("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < {}) INSERT INTO "
+                            "HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
+                            "KNA_KntNumer, KNA_KnAPierwotny, KNA_Akronim, KNA_NipPrefiks, KNA_NipE, KNA_Nip, KNA_Nazwa1) "
+                            "SELECT 864, 1, 3000000 + i, 32, 1, 3000000 + i, 3000000 + i, 'NABYWCA' || i, 'PL', "
+                            "1000000000 + i, 1000000000 + i, 'Nabywca ' || i FROM k",
+                            Nabywcow));
+        faktury(4000000, krajowych, 10, Nabywcow, 3000000, 3000000, 3);
+        const std::string linie = fmt::format(
+            "WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < 10) SELECT TRN_GIDNumer g, j, "
+            "TRN_KnANumer a, 10 + (TRN_GIDNumer + j) % 89 + 0.25 kwota FROM HYK.TraNag, l WHERE TRN_GIDNumer > "
+            "4000000 AND (TRN_GIDNumer - 4000001) * 10 + j <= {}",
+            krajowych);
+        execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, "
+                "TRV_FlagaVat, TRV_ExpoNorm, TRV_KnANumer, TRV_KorektaDanych, TRV_NettoR) SELECT 2033, 1, g, j, 0, 2, "
+                "20, a, 0, kwota FROM (" + linie + ")");
+        execRaw(fmt::format("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, "
+                            "TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, TSV_NettoR, TSV_RozliczacP) SELECT 2033, "
+                            "1, g, j, 1, {}, {}, CASE j % 2 WHEN 1 THEN 1 ELSE 5 END, kwota, 1 FROM ({})",
+                            Rok, Miesiac, linie));
+    }
+    execRaw("COMMIT");
+    if (statystyki) execRaw("ANALYZE HYK");
+    execRaw("PRAGMA HYK.wal_checkpoint(TRUNCATE)");
+    rejestr = {kontrahentow, linii, krajowych};
+}
+
+// The timed rounds of a row: wall time and the process's CPU time (which a loaded machine disturbs
+// less), in ms.
+class Pomiar {
+public:
+    // Times `f` (true when the round succeeded); the round counts only then.
+    template <class F>
+    bool runda(benchmark::State& state, F&& f) {
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = cpu();
+        if (!f()) return false;
+        const double c = cpu() - c0;
+        const double w = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+        state.SetIterationTime(w / 1000.0);
+        wall_ += w;
+        cpu_ += c;
+        ++n_;
+        return true;
+    }
+    long long rund() const { return n_; }
+
+    // Counters: "ms" and "cpu_ms" the means; "ratio" and "ratio_cpu" against the reference row
+    // `wzor` of the same size; "growth" against this row at the smaller size `mniejszy`. The
+    // references are the means over all their repetitions, so the mean of a counter over this
+    // row's repetitions is the ratio of the two means.
+    void liczniki(benchmark::State& state, const std::string& nazwa, const std::string& wzor, long long rozmiar,
+                  std::optional<long long> mniejszy) const {
+        if (n_ == 0) return;
+        Suma& moja = sumy()[{nazwa, rozmiar}];
+        moja.wall += wall_;
+        moja.cpu += cpu_;
+        moja.n += n_;
+        const double w = wall_ / double(n_), c = cpu_ / double(n_);
+        state.counters["ms"] = w;
+        state.counters["cpu_ms"] = c;
+        if (wzor != nazwa)
+            if (auto r = sumy().find({wzor, rozmiar}); r != sumy().end() && r->second.n > 0) {
+                state.counters["ratio"] = w / r->second.sredniaWall();
+                state.counters["ratio_cpu"] = c / r->second.sredniaCpu();
+            }
+        if (mniejszy)
+            if (auto m = sumy().find({nazwa, *mniejszy}); m != sumy().end() && m->second.n > 0)
+                state.counters["growth"] = w / m->second.sredniaWall();
+    }
+
+private:
+    struct Suma {
+        double wall = 0, cpu = 0;
+        long long n = 0;
+        double sredniaWall() const { return wall / double(n); }
+        double sredniaCpu() const { return cpu / double(n); }
+    };
+    // The rounds of the rows run so far, by row name and size.
+    static std::map<std::pair<std::string, long long>, Suma>& sumy() {
+        static std::map<std::pair<std::string, long long>, Suma> m;
+        return m;
+    }
+    static double cpu() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    double wall_ = 0, cpu_ = 0;
+    long long n_ = 0;
+};
+
+// ---- the services ------------------------------------------------------------------------------
+
+struct Wywolanie {
+    const char* nazwa;
+    const char* wzor;   // the reference row (itself for a reference)
+    Byte kwartalnie;
+    Byte wersja;
+    bool wersja201520;  // OBLICZ_VATUE_201520, else OBLICZ_VATUE
+};
+constexpr Wywolanie Wywolania[] = {
+    {"VatUe_OBLICZ_VATUE_201520_v4_Quarter", "VatUe_OBLICZ_VATUE_201520_v4_Quarter", 1, 4, true},
+    {"VatUe_OBLICZ_VATUE_v2_Quarter", "VatUe_OBLICZ_VATUE_201520_v4_Quarter", 1, 2, false},
+    {"VatUe_OBLICZ_VATUE_201520_v4", "VatUe_OBLICZ_VATUE_201520_v4", 0, 4, true},
+    {"VatUe_OBLICZ_VATUE_201520_v3", "VatUe_OBLICZ_VATUE_201520_v4", 0, 3, true},
+};
+const long long Kontrahenci[] = {rozmiar(10'000), rozmiar(100'000)};
+
+template <class Row>
+bool policz(Short (*f)(Short, Short, host::Queue<Row>&, host::Queue<Row>&, host::Queue<Row>&, Byte, Byte),
+            const Wywolanie& w, std::size_t& wierszy) {
+    host::Queue<Row> d, n, u;
+    const Short okres = w.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac;
+    if (f(Rok, okres, d, n, u, w.kwartalnie, w.wersja) != 1) return false;
+    wierszy = d.records() + n.records() + u.records();
+    return true;
+}
+
+void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniejszy) {
+    const long long n = state.range(0);
+    zbuduj(n, n, 1);
+    Pomiar pomiar;
+    std::size_t wierszy = 0;
+    // One untimed call first: the first reader of a fresh register pays for bringing it into memory.
+    if (!(w.wersja201520 ? policz(&OBLICZ_VATUE_201520, w, wierszy) : policz(&OBLICZ_VATUE, w, wierszy))) {
+        state.SkipWithError("the service failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!pomiar.runda(state, [&] {
+                return w.wersja201520 ? policz(&OBLICZ_VATUE_201520, w, wierszy) : policz(&OBLICZ_VATUE, w, wierszy);
+            })) {
+            state.SkipWithError("the service failed");
+            return;
+        }
+    }
+    state.counters["rows"] = double(wierszy);
+    pomiar.liczniki(state, w.nazwa, w.wzor, n, mniejszy);
+}
+
+// ---- stored declarations -----------------------------------------------------------------------
+
+// A record whose stored declaration is timed: its (type, PON_Wersja); for a correction the
+// (type, version) of the declaration it corrects, 0 otherwise; the row it is measured against;
+// a command the new declaration's window runs before its first computation (a correction's
+// switch on a form that files both), none when empty.
+struct Zapisana {
+    const char* nazwa;
+    Short typ, wersja;
+    Short bazaTyp, bazaWersja;
+    const char* wzor;
+    const char* przedObliczeniem = "";
+};
+constexpr Zapisana Zapisane[] = {
+    {"VAT_UE_5", 7686, 7, 0, 0, "VAT_UE_5"},
+    {"VAT_UEK_5", 7689, 7, 7686, 7, "VAT_UEK_5"},
+    {"VAT_UE_4", 7686, 6, 0, 0, "VAT_UE_5"},
+    {"VAT_UEK_4", 7689, 6, 7686, 6, "VAT_UEK_5"},
+    {"VAT_27_2", 7697, 3, 0, 0, "VAT_27_2"},
+};
+const long long LiniiRejestru = rozmiar(1'000'000);
+// The reverse-charge part is a tenth of that: at 10^6 lines one VAT-27 (2) computation did not end
+// within five minutes, which no run of a few minutes can hold.
+const long long LiniiKrajowych = rozmiar(100'000);
+constexpr long long KontrahentowRejestru = 2700, LiniiNaDokument = 10;
+
+// Plays the user on the form's window: the given commands in turn, then Esc on whatever is idle.
+class Uzytkownik : public host::ui::Driver {
+public:
+    explicit Uzytkownik(std::vector<std::string> kroki) : kroki_(std::move(kroki)) {}
+    host::ui::IdleAction idle(host::ui::Window& w) override {
+        chwile.push_back(std::chrono::steady_clock::now());
+        if (i_ >= kroki_.size()) return host::ui::IdleAction::Close;
+        if (std::string r = host::ui::runCommand(w, kroki_[i_++]); !r.empty()) blad = r;
+        return host::ui::IdleAction::Acted;
+    }
+    Long popup(const host::ui::Menu&) override { return 0; }
+    std::optional<std::string> dialog(const host::ui::DialogRequest&) override { return std::nullopt; }
+    std::string blad;
+    std::vector<std::chrono::steady_clock::time_point> chwile;  // each time the window was idle
+
+private:
+    std::vector<std::string> kroki_;
+    std::size_t i_ = 0;
+};
+
+// The parts of one round in ms: the window open and idle, the computation, the save and close.
+struct Etapy {
+    double otwarcie = 0, obliczenie = 0, zapis = 0;
+};
+
+// The record's window over the header in the buffer with the request: computed and saved. True
+// when the form answered "completed"; `etapy` (without a command before the computation) the
+// time of each part.
+bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string przedObliczeniem = {},
+                   Etapy* etapy = nullptr) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<std::string> kroki{"press ?PrzeliczButton", "press ?Cli_Zapisz"};
+    if (!przedObliczeniem.empty()) kroki.insert(kroki.begin(), std::move(przedObliczeniem));
+    Uzytkownik u(std::move(kroki));
+    host::ui::Driver* poprzedni = &host::ui::driver();
+    host::ui::setDriver(&u);
+    host::GLOBALREQUEST() = zadanie;
+    host::GLOBALRESPONSE() = host::response::None;
+    (void)host::bind<Short(Short)>(std::string(v.id.exportName))(v.id.monthlyKind);
+    host::waitForStartedThreads();
+    host::ui::setDriver(poprzedni);
+    if (etapy && u.chwile.size() >= 2) {
+        using ms = std::chrono::duration<double, std::milli>;
+        etapy->otwarcie += ms(u.chwile[0] - t0).count();
+        etapy->obliczenie += ms(u.chwile[1] - u.chwile[0]).count();
+        etapy->zapis += ms(std::chrono::steady_clock::now() - u.chwile[1]).count();
+    }
+    return u.blad.empty() && host::GLOBALRESPONSE() == host::response::Completed;
+}
+
+// A new declaration of the month, computed and saved; its id, 0 when it failed or took another
+// period.
+Long nowa(const summary::SummaryVersion& v, const char* przedObliczeniem = "") {
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.Rok = Rok;
+    p.Miesiac = Miesiac;
+    if (!policzIZapisz(v, host::request::Insert, przedObliczeniem)) return 0;
+    return Long(host::valueInt(host::db::scalar(
+        "SELECT IFNULL(MAX(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
+        "AND PON_Miesiac = ?",
+        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{Rok}, std::int64_t{Miesiac}})));
+}
+
+// The lines of a tenth of the contractors and buyers one unit more (or back).
+void zmienDziesiata(int o) {
+    const char* dziesiata = "SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_GIDNumer > 2000000 AND TRN_KntNumer % 10 = 7";
+    host::db::execParams(std::string("UPDATE HYK.TraVat SET TRV_NettoP = TRV_NettoP + ? WHERE TRV_ExpoNorm <> 20 AND "
+                                     "TRV_GIDNumer IN (") + dziesiata + ")",
+                         {std::int64_t{o}});
+    host::db::execParams(std::string("UPDATE HYK.TraSVat SET TSV_NettoR = TSV_NettoR + ? WHERE TSV_GIDNumer IN (") +
+                             dziesiata + ")",
+                         {std::int64_t{o}});
+}
+
+void zapisana(benchmark::State& state, Zapisana z) {
+    const summary::SummaryVersion* v = summary::findVersion(z.typ, z.wersja);
+    const summary::SummaryVersion* baza = z.bazaTyp ? summary::findVersion(z.bazaTyp, z.bazaWersja) : nullptr;
+    if (!v || (z.bazaTyp && !baza)) {
+        state.SkipWithError("the forms library has no such record");
+        return;
+    }
+    if (bezStatystyk() && (v->id.family == summary::Family::Vat27 || v->id.family == summary::Family::Vat27K)) {
+        state.SkipWithError("the VAT-27 computation is not run without the planner's statistics");
+        return;
+    }
+    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, bezStatystyk() ? 0 : LiniiKrajowych, !bezStatystyk());
+    execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
+    if (baza) {
+        const Long b = nowa(*baza);
+        if (!b) {
+            state.SkipWithError("the corrected summary was not computed and saved");
+            return;
+        }
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{b}});
+        zmienDziesiata(1);
+    }
+    const Long id = nowa(*v, z.przedObliczeniem);
+    Etapy etapy;
+    Pomiar pomiar;
+    for (auto _ : state) {
+        if (!id || !pomiar.runda(state, [&] {
+                auto& p = host::db::buf<PodNag>();
+                p = PodNag{};
+                p.GIDTyp = v->id.gidTyp;
+                p.GIDNumer = id;
+                return host::db::GET<PodNag>() == 0 && policzIZapisz(*v, host::request::Change, {}, &etapy);
+            }))
+            break;
+    }
+    if (baza) zmienDziesiata(-1);
+    const double iteracji = double(pomiar.rund());
+    if (!id || pomiar.rund() < state.iterations()) {
+        state.SkipWithError("the stored declaration was not opened, computed and saved");
+        return;
+    }
+    state.counters["positions"] = double(host::valueInt(host::db::scalar(
+        "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp > 1000", {std::int64_t{id}})));
+    state.counters["open_ms"] = etapy.otwarcie / iteracji;
+    state.counters["compute_ms"] = etapy.obliczenie / iteracji;
+    state.counters["save_ms"] = etapy.zapis / iteracji;
+    pomiar.liczniki(state, z.nazwa, z.wzor, LiniiRejestru, std::nullopt);
+}
+
+const bool zarejestrowane = [] {
+    for (std::size_t i = 0; i < std::size(Kontrahenci); ++i)
+        for (const auto& w : Wywolania)
+            benchmark::RegisterBenchmark(w.nazwa, usluga, w,
+                                         i ? std::optional<long long>(Kontrahenci[i - 1]) : std::nullopt)
+                ->Arg(Kontrahenci[i])
+                ->UseManualTime()
+                ->Iterations(i ? 1 : 3)
+                ->Unit(benchmark::kMillisecond);
+    for (const auto& z : Zapisane)
+        benchmark::RegisterBenchmark((std::string("Summary_Stored_") + z.nazwa).c_str(), zapisana, z)
+            ->Arg(LiniiRejestru)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace

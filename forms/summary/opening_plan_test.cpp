@@ -182,7 +182,10 @@ const Opened Records[] = {
     {7689, 7, true},  // VAT-UEK (5)
     {7686, 6},        // VAT-UE (4)
     {7689, 6, true},  // VAT-UEK (4)
+    {7686, 5},        // VAT-UE (3B)
+    {7689, 5, true},  // VAT-UEK (3B)
     {7697, 3},        // VAT-27 (2)
+    {7697, 1},        // VAT-27 (1)
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, OpeningPlan, ::testing::ValuesIn(Records), [](const auto& i) {

@@ -8,6 +8,7 @@
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "host/rt/exports.h"
+#include "host/rt/form_versions.h"
 #include "host/rt/text.h"
 #include "host/svc/diagnostics.h"
 #include "host/svc/history.h"

@@ -229,8 +229,11 @@ Step SummaryData::ZapiszFormularz() {
     static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
     for (std::size_t i = 0; i < wysylka.size(); ++i)
         pisz({wysylka[i].first, wysylka[i].first, 0, std::string(etykiety[i]), wysylka[i].second, Decimal{}, Decimal(1)});
-    pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
-    if (correction())
+    // The no-rounding switch exists only where amounts are rounded.
+    const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
+    if (przelacznik)
+        pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
+    if (przelacznik && correction())
         pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
               Decimal(int(NieZaokraglajBylo))});
     for (Short item = ItemReceiptFirst; item <= ItemReceiptLast; ++item) {

@@ -132,7 +132,7 @@ struct PeriodRule {
     Short maxWersja = 7;
     // The kinds read: those of a monthly correction, and those of a quarterly one.
     Short summaryKind = 17, correctionKind = 18;
-    Short quarterlySummaryKind = 11, quarterlyCorrectionKind = 14;
+    Short summaryKindQuarterly = 11, correctionKindQuarterly = 14;
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
@@ -183,7 +183,7 @@ struct KindPair {
     Short summary, correction;
 };
 constexpr KindPair previousKinds(const SummaryVersion& v, Short kind) {
-    return kind == v.id.quarterlyKind ? KindPair{v.period.quarterlySummaryKind, v.period.quarterlyCorrectionKind}
+    return kind == v.id.quarterlyKind ? KindPair{v.period.summaryKindQuarterly, v.period.correctionKindQuarterly}
                                       : KindPair{v.period.summaryKind, v.period.correctionKind};
 }
 

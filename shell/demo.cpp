@@ -588,6 +588,7 @@ int runDemo(std::ostream& out) {
     // The older summary forms on a register of their own, after the steps whose ids the scripts name.
     out << "\n";
     dobrze = krokModulu<Short>(out, "VATUE_STARSZE_DEMO") && dobrze;
+    dobrze = krokModulu<Short>(out, "VAT27_1_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }
 

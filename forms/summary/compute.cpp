@@ -49,7 +49,7 @@ Step SummaryData::ObliczFormularz() {
     for (std::size_t i = 0; i < sekcje.size(); ++i) {
         auto& s = sekcje[i];
         if (!s.def) continue;
-        s.wyniki = std::move(wyniki[i]);
+        kopiujWiersze(wyniki[i], s.wyniki);
         if (correction()) ZbudujKorekte(s);
         else GrupujPozycjeSekcji(s);
     }

@@ -13,7 +13,7 @@
 
 namespace summary {
 
-std::string kluczPary(const PairOptions& o, const QTTRANSAKCJE3B& r) {
+std::string kluczPary(const PairOptions& o, const WierszSekcji& r) {
     switch (o.key) {
     case PairKey::CountryNipTriangular:
         return przytnij(r.Kraj) + '\x1f' + przytnij(r.Nip) + '\x1f' + std::to_string(r.Trojstronne);
@@ -23,7 +23,7 @@ std::string kluczPary(const PairOptions& o, const QTTRANSAKCJE3B& r) {
     return {};
 }
 
-void nalozPare(const PairOptions& o, QTTRANSAKCJE3B& stan, const QTTRANSAKCJE3B& pozniejszy) {
+void nalozPare(const PairOptions& o, WierszSekcji& stan, const WierszSekcji& pozniejszy) {
     if (o.overlayIdentity) {
         stan.Nip = przytnij(pozniejszy.Nip);
         stan.Kraj = przytnij(pozniejszy.Kraj);
@@ -34,7 +34,7 @@ void nalozPare(const PairOptions& o, QTTRANSAKCJE3B& stan, const QTTRANSAKCJE3B&
 
 namespace {
 
-bool paraZmieniona(const PairOptions& o, const QTTRANSAKCJE3B& byl, const QTTRANSAKCJE3B& jest) {
+bool paraZmieniona(const PairOptions& o, const WierszSekcji& byl, const WierszSekcji& jest) {
     if (byl.Wartosc != jest.Wartosc) return true;
     if ((o.changedAlso & ChangeNip) && przytnij(byl.Nip) != przytnij(jest.Nip)) return true;
     if ((o.changedAlso & ChangeCountry) && przytnij(byl.Kraj) != przytnij(jest.Kraj)) return true;
@@ -42,7 +42,7 @@ bool paraZmieniona(const PairOptions& o, const QTTRANSAKCJE3B& byl, const QTTRAN
 }
 
 // A side without the position: amount 0, no country, VAT number or name.
-QTTRANSAKCJE3B stronaPusta(QTTRANSAKCJE3B r) {
+WierszSekcji stronaPusta(WierszSekcji r) {
     r.Wartosc = Decimal{};
     r.Kraj.clear();
     r.Nip.clear();
@@ -50,7 +50,7 @@ QTTRANSAKCJE3B stronaPusta(QTTRANSAKCJE3B r) {
     return r;
 }
 
-bool paraZniknietej(const PairOptions& o, const QTTRANSAKCJE3B& p) {
+bool paraZniknietej(const PairOptions& o, const WierszSekcji& p) {
     switch (o.goneWhen) {
     case GoneWhen::AmountNotZero: return !p.Wartosc.isZero();
     case GoneWhen::NipNotEmpty: return !przytnij(p.Nip).empty();
@@ -61,9 +61,9 @@ bool paraZniknietej(const PairOptions& o, const QTTRANSAKCJE3B& p) {
 
 }  // namespace
 
-void SummaryData::ZbudujPary(Section& s) {
+void SummaryData::ZbudujParyParzyste(Section& s) {
     const PairOptions& o = *OpcjePar;
-    std::vector<QTTRANSAKCJE3B> t(s.wyniki.begin(), s.wyniki.end());
+    std::vector<WierszSekcji> t(s.wyniki.begin(), s.wyniki.end());
     for (auto& r : t) {
         r.Kraj = host::CLIP(r.Kraj);
         r.Nip = host::CLIP(r.Nip);
@@ -75,23 +75,23 @@ void SummaryData::ZbudujPary(Section& s) {
     for (std::size_t i = 0; i < s.poprzedni.records(); ++i) poprzedni.try_emplace(kluczPary(o, s.poprzedni[i]), i);
     std::unordered_set<std::string> obliczone;
     for (const auto& r : t) obliczone.insert(kluczPary(o, r));
-    auto para = [&](QTTRANSAKCJE3B b, QTTRANSAKCJE3B j) {
+    auto para = [&](WierszSekcji b, WierszSekcji j) {
         b.Jest = 0;
         j.Jest = 1;
         s.detale.add(b);
         s.detale.add(j);
     };
     for (const auto& w : t) {
-        QTTRANSAKCJE3B j = w;
+        WierszSekcji j = w;
         j.CzyscKnt = 0;
         auto it = poprzedni.find(kluczPary(o, w));
         if (it == poprzedni.end()) {
-            QTTRANSAKCJE3B b = stronaPusta(w);
+            WierszSekcji b = stronaPusta(w);
             b.CzyscKnt = o.clearing ? 1 : 0;
             para(b, j);
             continue;
         }
-        QTTRANSAKCJE3B b = s.poprzedni[it->second];
+        WierszSekcji b = s.poprzedni[it->second];
         if (!paraZmieniona(o, b, w)) continue;
         // A previous side cleared by an earlier correction stays cleared; without the overlay of
         // the clearing byte no previous side is a cleared one.
@@ -107,7 +107,7 @@ void SummaryData::ZbudujPary(Section& s) {
         p.Kraj = host::CLIP(p.Kraj);
         p.Nip = host::CLIP(p.Nip);
         if (obliczone.count(kluczPary(o, p)) || !paraZniknietej(o, p)) continue;
-        QTTRANSAKCJE3B j = p;
+        WierszSekcji j = p;
         j.Wartosc = Decimal{};
         if (o.goneIsBlank) {
             j = stronaPusta(p);
@@ -117,7 +117,7 @@ void SummaryData::ZbudujPary(Section& s) {
     }
 }
 
-void SummaryData::SumujPary() {
+void SummaryData::SumujParyParzyste() {
     for (auto& s : sekcje) {
         if (!s.def) continue;
         s.byloN = s.byloT = s.jestN = s.jestT = Decimal{};

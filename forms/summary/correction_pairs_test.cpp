@@ -18,6 +18,7 @@ using summary::Step;
 using summary::StoredColumns;
 using summary::SummaryData;
 using summary::SummaryVersion;
+using summary::WierszSekcji;
 
 // A correction record of the monthly VAT-UEK with one column of the pair options and the stored
 // columns the forms of that column have.
@@ -28,6 +29,7 @@ struct RekordPar {
         for (std::size_t i = 0; i < sekcje.size(); ++i) {
             sekcje[i] = vatue::uek5.sections[i];
             sekcje[i].stored = kolumny;
+            sekcje[i].sheetColumn = kolumny.sheetRows != 0;
         }
         v.sections = sekcje;
         v.correction = summary::Correction::OddEvenPairs;
@@ -53,19 +55,19 @@ const Kolumna Kolumny[] = {
     {"contractor", PairColumn::ContractorOnly, NipNazwa},
 };
 
-QTTRANSAKCJE3B poz(Long knt, std::string kraj, std::string nip, std::string nazwa, const char* kwota, Long czysc = 0) {
-    QTTRANSAKCJE3B w = summary::test::wiersz(std::move(kraj), std::move(nip), kwota, 0, knt);
+WierszSekcji poz(Long knt, std::string kraj, std::string nip, std::string nazwa, const char* kwota, Long czysc = 0) {
+    WierszSekcji w = summary::test::wiersz(std::move(kraj), std::move(nip), kwota, 0, knt);
     w.Nazwa = std::move(nazwa);
     w.CzyscKnt = czysc;
     return w;
 }
 
-std::string opis(const QTTRANSAKCJE3B& r, bool zKontrahentem = true) {
+std::string opis(const WierszSekcji& r, bool zKontrahentem = true) {
     std::string s = fmt::format("{} {}/{}/{} {} c{}", r.Jest ? 'J' : 'B', r.Kraj, r.Nip, r.Nazwa, r.Wartosc.toString(2),
                                 r.CzyscKnt);
     return zKontrahentem ? s + fmt::format(" k{}", r.KntNumer) : s;
 }
-std::vector<std::string> opisy(const host::Queue<QTTRANSAKCJE3B>& q, bool zKontrahentem = true) {
+std::vector<std::string> opisy(const summary::WierszeSekcji& q, bool zKontrahentem = true) {
     std::vector<std::string> v;
     for (const auto& r : q) v.push_back(opis(r, zKontrahentem));
     return v;
@@ -76,7 +78,7 @@ std::vector<std::string> opisy(const host::Queue<QTTRANSAKCJE3B>& q, bool zKontr
 TEST(SummaryPairs, NewChangedGoneUnchangedAndZeroedByColumn) {
     struct Case {
         std::size_t kolumna;
-        QTTRANSAKCJE3B zerowany;  // Z as the earlier correction left it in the previous state
+        WierszSekcji zerowany;  // Z as the earlier correction left it in the previous state
         std::vector<std::string> pary;
         const char *jest, *bylo;
     };
@@ -136,7 +138,7 @@ TEST(SummaryPairs, TriangularFlagSeparatesPositionsAndSums) {
     RekordPar r(PairColumn::CountryNip, KrajNip);
     SummaryData f(r.v, 18);
     auto& c = f.sekcja('C');
-    auto troj = [](QTTRANSAKCJE3B w) {
+    auto troj = [](WierszSekcji w) {
         w.Trojstronne = 1;
         return w;
     };
@@ -155,7 +157,7 @@ TEST(SummaryPairs, TriangularFlagSeparatesPositionsAndSums) {
 class SummaryPairsStored : public summary::test::SummaryTest {
 protected:
     // A stored row of section C as the record's columns store it.
-    static void pozycja(Long id, Short gidTyp, Short item, const StoredColumns& k, const QTTRANSAKCJE3B& w) {
+    static void pozycja(Long id, Short gidTyp, Short item, const StoredColumns& k, const WierszSekcji& w) {
         const bool nipNazwa = k.labelValue == LabelValue::NipName;
         host::db::execParams(
             "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, "
@@ -170,7 +172,7 @@ protected:
         EXPECT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn);
         return f;
     }
-    static void oblicz(SummaryData& f, std::initializer_list<QTTRANSAKCJE3B> wiersze) {
+    static void oblicz(SummaryData& f, std::initializer_list<WierszSekcji> wiersze) {
         auto& c = f.sekcja('C');
         for (const auto& w : wiersze) c.wyniki.add(w);
         f.ZbudujKorekte(c);

@@ -33,15 +33,15 @@ const host::Layout<QTParyNIP>& QTParyNIP::layout() {
 
 namespace {
 
-std::string kluczKontrahenta(const QTTRANSAKCJE3B& r) {
+std::string kluczKontrahenta(const WierszSekcji& r) {
     return std::to_string(r.KntNumer) + ':' + std::to_string(r.KnaPierwotny) + ':' + std::to_string(r.Trojstronne);
 }
 std::string tozsamosc(std::string_view kraj, std::string_view nip, Long troj) {
     return przytnij(kraj) + '\x1f' + przytnij(nip) + '\x1f' + std::to_string(troj);
 }
-std::string tozsamosc(const QTTRANSAKCJE3B& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
-bool pusty(const QTTRANSAKCJE3B& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
-bool obaWypelnione(const QTTRANSAKCJE3B& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
+std::string tozsamosc(const WierszSekcji& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
+bool pusty(const WierszSekcji& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
+bool obaWypelnione(const WierszSekcji& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
 // The declarations of the period that make the previous state: the two kinds of the form's kind.
 std::string okresPoprzedniej(KindPair k) {
     return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", k.summary,
@@ -72,14 +72,14 @@ private:
     std::unordered_map<std::string, std::vector<std::size_t>> mapa_;
 };
 
-void stronaB(QTParyNIP& g, const QTTRANSAKCJE3B& b) {
+void stronaB(QTParyNIP& g, const WierszSekcji& b) {
     g.KrajB = b.Kraj;
     g.NipB = b.Nip;
     g.WartoscB = b.Wartosc;
     g.TrojstronneB = b.Trojstronne;
     g.StatusWierszaB = Byte(b.CzyscKnt);
 }
-void stronaJ(QTParyNIP& g, const QTTRANSAKCJE3B& j) {
+void stronaJ(QTParyNIP& g, const WierszSekcji& j) {
     g.KrajJ = j.Kraj;
     g.NipJ = j.Nip;
     g.WartoscJ = j.Wartosc;
@@ -90,8 +90,8 @@ void stronaJ(QTParyNIP& g, const QTTRANSAKCJE3B& j) {
 }  // namespace
 
 void SummaryData::ZbudujKorekte(Section& s) {
-    if (paryParzyste()) return ZbudujPary(s);
-    std::vector<QTTRANSAKCJE3B> t(s.wyniki.begin(), s.wyniki.end());
+    if (paryParzyste()) return ZbudujParyParzyste(s);
+    std::vector<WierszSekcji> t(s.wyniki.begin(), s.wyniki.end());
     for (auto& r : t) {
         r.Kraj = host::CLIP(r.Kraj);
         r.Nip = host::CLIP(r.Nip);
@@ -102,7 +102,7 @@ void SummaryData::ZbudujKorekte(Section& s) {
     auto& pary = s.listaPar;
     pary.clear();
     std::unordered_set<std::string> klucze;
-    auto dodajPare = [&](const QTTRANSAKCJE3B& b, const QTTRANSAKCJE3B& j) {
+    auto dodajPare = [&](const WierszSekcji& b, const WierszSekcji& j) {
         pary.push_back(b);
         pary.push_back(j);
         klucze.insert(kluczKontrahenta(b));
@@ -110,7 +110,7 @@ void SummaryData::ZbudujKorekte(Section& s) {
     };
     for (const auto& r : t) {
         auto it = poprzedni.find(kluczKontrahenta(r));
-        QTTRANSAKCJE3B b, j = r;
+        WierszSekcji b, j = r;
         if (it == poprzedni.end()) {
             b.KntNumer = r.KntNumer;
             b.KnaPierwotny = r.KnaPierwotny;
@@ -127,7 +127,7 @@ void SummaryData::ZbudujKorekte(Section& s) {
     for (const auto& p : s.poprzedni) {
         // A position an earlier correction withdrew (blank VAT number) is not withdrawn again.
         if (klucze.count(kluczKontrahenta(p)) || przytnij(p.Nip).empty()) continue;
-        QTTRANSAKCJE3B b = p, j;
+        WierszSekcji b = p, j;
         j.Trojstronne = p.Trojstronne;
         j.KntNumer = p.KntNumer;
         j.KnaPierwotny = p.KnaPierwotny;
@@ -144,7 +144,7 @@ void SummaryData::GrupujParyKorekty(Section& s) {
     s.detale.free();
     Short n = 0;
     auto& grupy = s.pary;
-    auto detal = [&](QTTRANSAKCJE3B b, QTTRANSAKCJE3B j, Short g1, Short g2) {
+    auto detal = [&](WierszSekcji b, WierszSekcji j, Short g1, Short g2) {
         b.Jest = 0;
         j.Jest = 1;
         b.IdGrupa1 = j.IdGrupa1 = g1;
@@ -180,7 +180,7 @@ void SummaryData::GrupujParyKorekty(Section& s) {
         poJest.dodaj(i);
         poBylo.dodaj(i);
     }
-    auto nowaGrupa = [&](Short numer, const QTTRANSAKCJE3B* b, const QTTRANSAKCJE3B* j, Byte statusPustej) -> QTParyNIP* {
+    auto nowaGrupa = [&](Short numer, const WierszSekcji* b, const WierszSekcji* j, Byte statusPustej) -> QTParyNIP* {
         QTParyNIP g;
         g.IdGrupyNip = numer;
         if (b) stronaB(g, *b); else g.StatusWierszaB = statusPustej;
@@ -257,7 +257,7 @@ void SummaryData::GrupujParyKorekty(Section& s) {
 }
 
 void SummaryData::SumujKorekty() {
-    if (paryParzyste()) return SumujPary();
+    if (paryParzyste()) return SumujParyParzyste();
     for (auto& s : sekcje) {
         if (!s.def) continue;
         s.byloN = s.byloT = s.jestN = s.jestT = Decimal{};
@@ -386,7 +386,7 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             for (std::size_t i = 0; i < sekcje.size(); ++i) {
                 auto& s = sekcje[i];
                 if (!s.def || lp < s.def->firstItem || lp > s.def->lastItem) continue;
-                QTTRANSAKCJE3B w = wierszPozycji(s.def->stored, e);
+                WierszSekcji w = wierszPozycji(s.def->stored, e);
                 w.Kraj = host::CLIP(w.Kraj);
                 w.Nip = host::CLIP(w.Nip);
                 w.Nazwa = host::CLIP(w.Nazwa);

@@ -16,6 +16,7 @@
 #include "engine/vatcalc/vatue_queues.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/summary/callofstock_text.h"
+#include "forms/summary/rows.h"
 #include "forms/summary/status.h"
 #include "forms/summary/version.h"
 #include "host/db/record.h"
@@ -38,6 +39,8 @@ using vat7::StatusBufor;
 using vat7::StatusZaakceptowana;
 using vat7::StatusZatwierdzona;
 using GRUPO = vat7::Grupo;
+
+struct WartosciNaglowka;
 
 // One VAT-UE section position (a group of contractor rows).
 struct QTGrupyNIP {
@@ -78,12 +81,12 @@ struct QTParyCoS {
 
 struct Section {
     const SectionDef* def = nullptr;
-    host::Queue<QTTRANSAKCJE3B> wyniki;     // computed state (also the rows read on load)
-    host::Queue<QTTRANSAKCJE3B> poprzedni;  // previous state (VAT-UEK)
-    host::Queue<QTTRANSAKCJE3B> detale;     // detail rows, what the save writes
+    host::Queue<WierszSekcji> wyniki;     // computed state (also the rows read on load)
+    host::Queue<WierszSekcji> poprzedni;  // previous state (VAT-UEK)
+    host::Queue<WierszSekcji> detale;     // detail rows, what the save writes
     host::Queue<QTGrupyNIP> grupy;          // VAT-UE positions
     host::Queue<QTParyNIP> pary;            // VAT-UEK positions
-    std::vector<QTTRANSAKCJE3B> listaPar;   // VAT-UEK pair list: was, is, was, is ...
+    std::vector<WierszSekcji> listaPar;   // VAT-UEK pair list: was, is, was, is ...
                                             // (odd/even pairs: the rows are the detail rows, Jest set)
     Long arkusze = 0;                        // sheets the section's list needs
     // VAT-UE: sums of the non-triangular (N) and triangular (T) groups.
@@ -189,8 +192,8 @@ public:
     void GrupujParyKorekty(Section& s);
     void SumujKorekty();
     // ---- odd/even pairs (correction_pairs.cpp) ---------------------------------------------------------
-    void ZbudujPary(Section& s);
-    void SumujPary();
+    void ZbudujParyParzyste(Section& s);
+    void SumujParyParzyste();
     Step PoliczArkuszeOkresu();
     Step ZapiszPozycjeCoS();
     Step WczytajPozycjeCoS();
@@ -217,8 +220,9 @@ private:
     };
     [[nodiscard]] bool ZapiszElement(const Element& e);
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
-    std::string wartoscNaglowka(const HeaderItem& h) const;
-    void wczytajNaglowek(const HeaderItem& h, const PodElem& e);
+    // The header values handed to the shared store routines, and taken back from a load.
+    WartosciNaglowka wartosciNaglowka() const;
+    void przyjmijNaglowek(const WartosciNaglowka& w);
     bool naglowekDlaRodzaju(const HeaderItem& h) const;
     void wczytajWierszCoS(const PodElem& e);
 
@@ -236,10 +240,10 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g);
 std::string liczbaJakoTekst(long long n);
 
 // A stored position row as the engine's row, by the section's stored columns (texts as stored).
-QTTRANSAKCJE3B wierszPozycji(const StoredColumns& c, const PodElem& e);
+WierszSekcji wierszPozycji(const StoredColumns& c, const PodElem& e);
 
 // Odd/even pairs: the key of a position, and a later correction's row laid over the previous state.
-std::string kluczPary(const PairOptions& o, const QTTRANSAKCJE3B& r);
-void nalozPare(const PairOptions& o, QTTRANSAKCJE3B& stan, const QTTRANSAKCJE3B& pozniejszy);
+std::string kluczPary(const PairOptions& o, const WierszSekcji& r);
+void nalozPare(const PairOptions& o, WierszSekcji& stan, const WierszSekcji& pozniejszy);
 
 }  // namespace summary

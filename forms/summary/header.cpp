@@ -44,45 +44,50 @@ Step SummaryData::UstawZnacznikCzasu() {
     return UstawDateWypelnienia();
 }
 
-Step SummaryData::UtworzNaglowek() {
+int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max) {
+    max = 0;
+    return host::db::runSqlParams(v.checks.maxNumber, {std::int64_t(typPodatku), std::int64_t(rok), std::int64_t(okres)},
+                                  [&](const std::vector<host::Value>& r) {
+                                      if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
+                                  });
+}
+
+bool wstawNaglowek(const SummaryVersion& v, std::string_view nazwa, host::db::BlokadaRekordu* blokada, std::string& blad) {
     auto& p = buf<PodNag>();
-    p.GIDFirma = host::Grupa_konfiguracji().Firma;
-    p.NieKsiegowac = 0;
-    p.DataOd = p.DataDo = 0;
-    (void)UstawZnacznikCzasu();
     const PodNag kopia = p;
     for (;;) {
-        // The number is read and the row added under one write lock: two users never share it.
-        host::db::Transaction tx("UtworzNaglowek");
-        Long max = -1;
-        int rc = tx.begun() ? host::db::runSqlParams(v_->checks.maxNumber,
-                                                     {std::int64_t(kopia.TypPodatku), std::int64_t(kopia.Rok),
-                                                      std::int64_t(kopia.Miesiac)},
-                                                     [&](const std::vector<host::Value>& r) {
-                                                         max = r.empty() ? 0 : Long(host::valueInt(r[0]));
-                                                     })
-                            : host::ErrFileSystem;
+        host::db::Transaction tx(nazwa);
+        Long max = 0;
+        int rc = tx.begun() ? najwyzszyNumer(v, kopia.TypPodatku, kopia.Rok, kopia.Miesiac, max) : host::ErrFileSystem;
         if (rc == 0) {
             p = kopia;
             p.GIDNumer = 0;
             p.Numer = std::max<Long>(max, 0) + 1;
             rc = host::db::ADD<PodNag>();
             // Locked before others can see it.
-            if (rc == 0) (void)BlokadaNaglowka.zaloz(p.GIDTyp, p.GIDNumer);
-            if (rc == 0 && tx.commit()) {
-                NaglowekTymczasowy = p.GIDNumer;
-                (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it
-                host::clearError();
-                return Step::GoOn;
-            }
+            if (rc == 0 && blokada) (void)blokada->zaloz(p.GIDTyp, p.GIDNumer);
+            if (rc == 0 && tx.commit()) return true;
         }
-        blad_ = host::db::POBIERZBLADADO();
-        if (blad_.empty()) blad_ = host::FERROR();
+        blad = host::db::POBIERZBLADADO();
+        if (blad.empty()) blad = host::FERROR();
         tx.rollback();
-        BlokadaNaglowka.zwolnij();
+        if (blokada) blokada->zwolnij();
         p = kopia;
-        if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return Step::Leave;
+        if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return false;
     }
+}
+
+Step SummaryData::UtworzNaglowek() {
+    auto& p = buf<PodNag>();
+    p.GIDFirma = host::Grupa_konfiguracji().Firma;
+    p.NieKsiegowac = 0;
+    p.DataOd = p.DataDo = 0;
+    (void)UstawZnacznikCzasu();
+    if (!wstawNaglowek(*v_, "UtworzNaglowek", &BlokadaNaglowka, blad_)) return Step::Leave;
+    NaglowekTymczasowy = p.GIDNumer;
+    (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it
+    host::clearError();
+    return Step::GoOn;
 }
 
 int usunNaglowek(Short gidTyp, Long gidNumer) {
@@ -90,31 +95,35 @@ int usunNaglowek(Short gidTyp, Long gidNumer) {
                                   {std::int64_t(gidTyp), std::int64_t(gidNumer)});
 }
 
+bool usunNaglowekTymczasowy(Short gidTyp, Long& gidNumer) {
+    if (gidNumer == 0) return true;
+    if (usunNaglowek(gidTyp, gidNumer) != 0) {
+        host::HYKERR(1013, "PodNag", host::db::POBIERZBLADADO());
+        return false;
+    }
+    gidNumer = 0;
+    return true;
+}
+
 Step SummaryData::UsunNaglowek() {
     if (NaglowekTymczasowy == 0) return Step::GoOn;
-    if (usunNaglowek(v_->id.gidTyp, NaglowekTymczasowy) != 0) {
-        host::HYKERR(1013, "PodNag", host::db::POBIERZBLADADO());
-        return Step::Refused;
-    }
-    NaglowekTymczasowy = 0;
+    if (!usunNaglowekTymczasowy(v_->id.gidTyp, NaglowekTymczasowy)) return Step::Refused;
     BlokadaNaglowka.zwolnij();
     return Step::GoOn;
 }
 
-Step SummaryData::WczytajOddzialyFirmy() {
-    // The first current company (in its order) whose tax number is the form's, or the first one
-    // when the form has none yet; its VAT office beside it.
-    Firma karta;
-    Urzedy urzad;
-    bool jest = false;
-    const std::string nip = host::CLIP(Nip);
+bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
+    jest = false;
+    auto& karta = d.karta;
+    auto& urzad = d.urzad;
+    const std::string szukany = host::CLIP(std::string(nip));
     int rc = host::db::runSql(
         "SELECT FRM_Nip, FRM_Nazwa, FRM_Regon, FRM_RodzajPodatnika, FRM_DataUrodzenia, FRM_OsobaImie, "
         "FRM_OsobaNazwisko, FRM_OsobaTelefon, URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_GIDLp, URZ_Nazwa, "
         "URZ_Nazwa1, URZ_Kod FROM HYK.Firma LEFT JOIN HYK.Urzedy ON URZ_GIDNumer = FRM_UrzNumerVAT "
         "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
         [&](const std::vector<host::Value>& r) {
-            if (jest || (!nip.empty() && host::CLIP(host::valueText(r[0])) != nip)) return;
+            if (jest || (!szukany.empty() && host::CLIP(host::valueText(r[0])) != szukany)) return;
             jest = true;
             karta.Nip = host::valueText(r[0]);
             karta.Nazwa = host::valueText(r[1]);
@@ -134,8 +143,28 @@ Step SummaryData::WczytajOddzialyFirmy() {
         });
     if (rc != 0) {
         host::HYKERR(1010, "Firma", host::db::POBIERZBLADADO());
-        return Step::Refused;
+        return false;
     }
+    return true;
+}
+
+std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Long dataUrodzenia) {
+    std::string w = host::CLIP(std::string(nazwisko)) + " " + host::CLIP(std::string(imie));
+    if (dataUrodzenia != 0) {
+        const auto d = host::calendarDate(dataUrodzenia);
+        w += fmt::format(" {:04}-{:02}-{:02}", d.year, d.month, d.day);
+    }
+    return w;
+}
+
+Step SummaryData::WczytajOddzialyFirmy() {
+    // The first current company (in its order) whose tax number is the form's, or the first one
+    // when the form has none yet; its VAT office beside it.
+    DaneJednostki dj;
+    bool jest = false;
+    if (!wczytajJednostke(Nip, dj, jest)) return Step::Refused;
+    const auto& karta = dj.karta;
+    const auto& urzad = dj.urzad;
     if (!jest) return Step::GoOn;
     if (host::CLIP(Nip).empty()) Nip = karta.Nip;
     RodzajPodatnika = karta.RodzajPodatnika;
@@ -182,11 +211,7 @@ Step SummaryData::NumerPrzeniesionej() {
                                     });
     Long max = 0;
     if (rc == 0 && (rok != p.Rok || miesiac != p.Miesiac))
-        rc = host::db::runSqlParams(v_->checks.maxNumber,
-                                    {std::int64_t(p.TypPodatku), std::int64_t(p.Rok), std::int64_t(p.Miesiac)},
-                                    [&](const std::vector<host::Value>& r) {
-                                        if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
-                                    });
+        rc = najwyzszyNumer(*v_, p.TypPodatku, p.Rok, p.Miesiac, max);
     else if (rc == 0)
         return Step::GoOn;
     if (rc != 0) {

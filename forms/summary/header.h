@@ -1,12 +1,47 @@
 #pragma once
-// The header routines the summary forms share beside SummaryData (the VAT-27 form class reads
-// them until its header moves into the engine).
+// The header routines every summary form shares: the new header numbered under the write lock,
+// the removal of a provisional header, the company's data and the full name of a person. The
+// SummaryData routines and the VAT-27 form class both run on these.
+#include <string>
+#include <string_view>
+
+#include "host/db/record_lock.h"
+#include "host/db/schema/company.h"
 #include "host/rt/types.h"
 
 namespace summary {
 
+struct SummaryVersion;
+
+// The highest number of the declarations of a kind and period (0 when none): the record's
+// statement's result code.
+int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max);
+
+// Adds the header held in the PodNag buffer as a new declaration of its kind and period with the
+// next number: the number is read and the row added under one write lock (transaction `nazwa`),
+// so two users never share a number; `blokada`, when given, locks the row before it commits. On a
+// failure the user may retry; given up, the buffer is as it was and `blad` holds the cause.
+// True when the row is stored.
+bool wstawNaglowek(const SummaryVersion& v, std::string_view nazwa, host::db::BlokadaRekordu* blokada, std::string& blad);
+
 // Deletes a provisional header with all it owns (the schema's cascade removes its rows); the
 // statement's result code (0: done).
 int usunNaglowek(Short gidTyp, Long gidNumer);
+// Removes the provisional header `gidNumer` (nothing when 0) and clears it; a failed delete is
+// reported (1013) and leaves it set. True when none remains.
+bool usunNaglowekTymczasowy(Short gidTyp, Long& gidNumer);
+
+// The company unit of a declaration and its VAT office.
+struct DaneJednostki {
+    Firma karta;
+    Urzedy urzad;
+};
+// The first current unit (in its order) whose tax number is `nip`, or the first one when `nip`
+// is empty (`jest`: one was found). False when the read failed (reported, 1010).
+bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest);
+
+// "Surname First-name yyyy-mm-dd" of a natural person; without a birth date (day 0) no date and
+// no trailing blank.
+std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Long dataUrodzenia);
 
 }  // namespace summary

@@ -59,7 +59,7 @@ void SummaryData::GrupujPozycjeSekcji(Section& s) {
             g.Wartosc += w.Wartosc;
             id = g.IdGrupyNip;
         }
-        QTTRANSAKCJE3B d = w;
+        WierszSekcji d = w;
         d.IdGrupa1 = id;
         d.IdGrupa2 = 0;
         s.detale.add(d);
@@ -75,7 +75,7 @@ void SummaryData::GrupujPozycjeSekcji(Section& s) {
         grupy.add(g);
     }
     s.grupy = std::move(grupy);
-    host::Queue<QTTRANSAKCJE3B> detale;
+    host::Queue<WierszSekcji> detale;
     for (const auto& d : s.detale)
         if (zostaja.count(d.IdGrupa1)) detale.add(d);
     s.detale = std::move(detale);

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "forms/summary/form_data.h"
+#include "forms/summary/header.h"
+#include "forms/summary/store.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -30,12 +32,6 @@ std::string bladZapisu() {
     return host::db::POBIERZBLADADO();
 }
 
-std::string dataTekst(Long dzien, const char* wzor) {
-    if (dzien == 0) return {};
-    const auto d = host::calendarDate(dzien);
-    return fmt::format(fmt::runtime(wzor), d.year, d.month, d.day);
-}
-
 Long liczbaZeZnakow(const std::string& t) {
     try {
         return host::CLIP(t).empty() ? 0 : Long(std::stol(host::LEFT(t)));
@@ -54,8 +50,8 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g) {
     }
 }
 
-QTTRANSAKCJE3B wierszPozycji(const StoredColumns& c, const PodElem& e) {
-    QTTRANSAKCJE3B w;
+WierszSekcji wierszPozycji(const StoredColumns& c, const PodElem& e) {
+    WierszSekcji w;
     if (c.labelValue == LabelValue::NipName) {
         w.Nip = e.Nazwa;
         w.Nazwa = e.Opis;
@@ -74,86 +70,159 @@ QTTRANSAKCJE3B wierszPozycji(const StoredColumns& c, const PodElem& e) {
     return w;
 }
 
-bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const { return forKind(h, RodzajPodatnika); }
-
-std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
-    const auto& p = buf<PodNag>();
-    auto arkusze = [&](Source s) {
-        for (auto& sek : sekcje)
-            if (sek.def && sek.def->sheetSource == s) return std::to_string(sek.arkusze);
-        return std::string("0");
-    };
-    std::string w;
+WartoscElementu wartoscNaglowka(const HeaderItem& h, const PodNag& p, const WartosciNaglowka& w) {
+    WartoscElementu x;
+    std::string& t = x.opis;
     switch (h.source) {
-    case Source::Nip: w = Nip; break;
-    case Source::Month: w = std::to_string(p.Miesiac); break;
-    case Source::Year: w = std::to_string(p.Rok); break;
-    case Source::OfficeText: w = UrzadTekst; break;
-    case Source::OfficeCode: w = UrzadKod; break;
-    case Source::TaxpayerKind: w = std::to_string(RodzajPodatnika); break;
-    case Source::Regon: w = Regon; break;
+    case Source::Nip: t = w.nip; break;
+    case Source::Month: t = std::to_string(p.Miesiac); break;
+    case Source::Year: t = std::to_string(p.Rok); break;
+    case Source::OfficeText: t = w.urzadTekst; break;
+    case Source::OfficeCode: t = w.urzadKod; break;
+    case Source::TaxpayerKind: t = std::to_string(w.rodzaj); break;
+    case Source::Regon: t = w.regon; break;
     case Source::FullName:
-        w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) + " " +
-                                       dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}")
-                                 : host::CLIP(NazwaPelna);
+        t = w.rodzaj == 2 ? nazwaPelnaOsoby(w.nazwisko, w.imie, w.dataUrodzenia) : host::CLIP(w.nazwaPelna);
         break;
-    case Source::Surname: w = Nazwisko; break;
-    case Source::FirstName: w = Imie; break;
-    case Source::BirthDate: w = std::to_string(DataUrodzenia); break;
-    case Source::SheetsA: case Source::SheetsB: case Source::SheetsC: w = arkusze(h.source); break;
-    case Source::FilerFirstName: w = ImieSkladajacego; break;
-    case Source::FilerSurname: w = NazwiskoSkladajacego; break;
-    case Source::Phone: w = Telefon; break;
-    case Source::FillDate: w = dataD06(DataWypelnienia); break;
-    case Source::Purpose: w = std::to_string(p.Korekta); break;
-    // Read back only, or kept by the VAT-27 form class until its store moves here.
-    case Source::SheetCounter: case Source::CorrectionCount: case Source::SumSupplies: case Source::SumServices: break;
+    case Source::Surname: t = w.nazwisko; break;
+    case Source::FirstName: t = w.imie; break;
+    case Source::BirthDate: t = w.dataUrodzeniaTekst; break;
+    case Source::SheetsA: t = std::to_string(w.arkusze[0]); break;
+    case Source::SheetsB: t = std::to_string(w.arkusze[1]); break;
+    case Source::SheetsC: t = std::to_string(w.arkusze[2]); break;
+    case Source::FilerFirstName: t = w.imieSkladajacego; break;
+    case Source::FilerSurname: t = w.nazwiskoSkladajacego; break;
+    case Source::Phone: t = w.telefon; break;
+    case Source::FillDate: t = dataD06(w.dataWypelnienia); break;
+    case Source::Purpose: t = std::to_string(p.Korekta); break;
+    // The count of corrections is an amount; the item's text is 0.
+    case Source::CorrectionCount: t = "0", x.kwotaM = Decimal(w.iloscKorekt); break;
+    case Source::SumSupplies: x.kwotaL = w.sumaDostaw; break;
+    case Source::SumServices: x.kwotaL = w.sumaUslug; break;
+    case Source::SheetCounter: break;  // read back only
     }
-    return h.width ? host::cut(w, std::size_t(h.width)) : w;
+    if (h.width) t = host::cut(t, std::size_t(h.width));
+    return x;
 }
 
-void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
+void wczytajNaglowek(const HeaderItem& h, const PodElem& e, WartosciNaglowka& w) {
     auto tekst = [&] { return h.width ? host::cut(e.Opis, std::size_t(h.width)) : e.Opis; };
     switch (h.source) {
-    case Source::Nip: Nip = tekst(); break;
-    case Source::OfficeText: UrzadTekst = tekst(); break;
-    case Source::OfficeCode: UrzadKod = tekst(); break;
-    case Source::TaxpayerKind: RodzajPodatnika = Short(liczbaZeZnakow(e.Opis)); break;
-    case Source::Regon: Regon = tekst(); break;
-    case Source::FullName: NazwaPelna = tekst(); break;
-    case Source::Surname: Nazwisko = tekst(); break;
-    case Source::FirstName: Imie = tekst(); break;
-    case Source::BirthDate: DataUrodzenia = liczbaZeZnakow(e.Opis); break;
-    case Source::SheetsA: case Source::SheetsB: case Source::SheetsC:
-        for (auto& s : sekcje)
-            if (s.def && s.def->sheetSource == h.source) s.arkusze = liczbaZeZnakow(e.Opis);
+    case Source::Nip: w.nip = tekst(); break;
+    case Source::OfficeText: w.urzadTekst = tekst(); break;
+    case Source::OfficeCode: w.urzadKod = tekst(); break;
+    case Source::TaxpayerKind: w.rodzaj = Short(liczbaZeZnakow(e.Opis)); break;
+    case Source::Regon: w.regon = tekst(); break;
+    case Source::FullName: w.nazwaPelna = tekst(); break;
+    case Source::Surname: w.nazwisko = tekst(); break;
+    case Source::FirstName: w.imie = tekst(); break;
+    case Source::BirthDate:
+        w.dataUrodzeniaTekst = tekst();
+        w.dataUrodzenia = liczbaZeZnakow(e.Opis);
         break;
-    case Source::FilerFirstName: ImieSkladajacego = tekst(); break;
-    case Source::FilerSurname: NazwiskoSkladajacego = tekst(); break;
-    case Source::Phone: Telefon = tekst(); break;
-    case Source::FillDate: DataWypelnienia = dataZD06(e.Opis); break;
-    case Source::SheetCounter: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
-    case Source::Month: case Source::Year: case Source::Purpose: case Source::CorrectionCount: case Source::SumSupplies:
-    case Source::SumServices: break;
+    case Source::SheetsA: w.arkusze[0] = liczbaZeZnakow(e.Opis); break;
+    case Source::SheetsB: w.arkusze[1] = liczbaZeZnakow(e.Opis); break;
+    case Source::SheetsC: w.arkusze[2] = liczbaZeZnakow(e.Opis); break;
+    case Source::FilerFirstName: w.imieSkladajacego = tekst(); break;
+    case Source::FilerSurname: w.nazwiskoSkladajacego = tekst(); break;
+    case Source::Phone: w.telefon = tekst(); break;
+    case Source::FillDate: w.dataWypelnienia = dataZD06(e.Opis); break;
+    case Source::SheetCounter: w.licznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::CorrectionCount: w.iloscKorekt = Long(e.KwotaM.toInt64()); break;
+    case Source::SumSupplies: w.sumaDostaw = e.KwotaL; break;
+    case Source::SumServices: w.sumaUslug = e.KwotaL; break;
+    case Source::Month: case Source::Year: case Source::Purpose: break;  // the header row holds them
     }
 }
 
-bool SummaryData::ZapiszElement(const Element& el) {
-    const auto& p = buf<PodNag>();
+PodElem elementDeklaracji(const PodNag& p, Short item, Long ordinal, std::string nazwa, std::string opis, Decimal kwotaL,
+                          Decimal kwotaM) {
     PodElem e;
     e.GIDTyp = p.GIDTyp;
     e.GIDFirma = p.GIDFirma;
     e.GIDNumer = p.GIDNumer;
-    e.GIDLp = el.item;
+    e.GIDLp = item;
     e.TypPodatku = p.TypPodatku;
     e.Rok = p.Rok;
     e.Miesiac = p.Miesiac;
-    e.Pozycja = el.ordinal;
+    e.Pozycja = ordinal;
+    e.Nazwa = std::move(nazwa);
+    e.Opis = std::move(opis);
+    e.KwotaL = std::move(kwotaL);
+    e.KwotaM = std::move(kwotaM);
+    return e;
+}
+
+void wierszeWysylki(const std::array<std::string_view, 4>& wysylka, const PiszElement& pisz) {
+    static constexpr Short items[] = {ItemRefId, ItemStatus, ItemStatusText, ItemUpo};
+    static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
+    static constexpr std::size_t szerokosci[] = {64, 8, 128, 255};
+    for (std::size_t i = 0; i < wysylka.size(); ++i)
+        pisz(items[i], std::string(etykiety[i]), host::cut(std::string(wysylka[i]), szerokosci[i]), Decimal{});
+}
+
+void wierszePotwierdzenia(const std::function<std::string_view(Short)>& upo, const Decimal& znacznikWyslania,
+                          const PiszElement& pisz) {
+    for (Short item = ItemReceiptFirst; item <= ItemReceiptLast; ++item) {
+        std::string etykieta = "<" + std::string(ReceiptTags[std::size_t(item - ItemReceiptFirst)]) + ">";
+        if (item == ItemSendingStamp) pisz(item, std::move(etykieta), "", znacznikWyslania);
+        else pisz(item, std::move(etykieta), host::cut(std::string(upo(item)), 255), Decimal{});
+    }
+}
+
+bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const { return forKind(h, RodzajPodatnika); }
+
+WartosciNaglowka SummaryData::wartosciNaglowka() const {
+    WartosciNaglowka w;
+    w.nip = Nip;
+    w.urzadTekst = UrzadTekst;
+    w.urzadKod = UrzadKod;
+    w.regon = Regon;
+    w.nazwaPelna = NazwaPelna;
+    w.nazwisko = Nazwisko;
+    w.imie = Imie;
+    w.dataUrodzenia = DataUrodzenia;
+    w.dataUrodzeniaTekst = std::to_string(DataUrodzenia);
+    w.rodzaj = RodzajPodatnika;
+    w.imieSkladajacego = ImieSkladajacego;
+    w.nazwiskoSkladajacego = NazwiskoSkladajacego;
+    w.telefon = Telefon;
+    w.dataWypelnienia = DataWypelnienia;
+    w.licznikArkuszy = LicznikArkuszy;
+    static constexpr Source arkusze[] = {Source::SheetsA, Source::SheetsB, Source::SheetsC};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (auto& sek : sekcje)
+            if (sek.def && sek.def->sheetSource == arkusze[i]) {
+                w.arkusze[i] = sek.arkusze;
+                break;
+            }
+    return w;
+}
+
+void SummaryData::przyjmijNaglowek(const WartosciNaglowka& w) {
+    Nip = w.nip;
+    UrzadTekst = w.urzadTekst;
+    UrzadKod = w.urzadKod;
+    Regon = w.regon;
+    NazwaPelna = w.nazwaPelna;
+    Nazwisko = w.nazwisko;
+    Imie = w.imie;
+    DataUrodzenia = w.dataUrodzenia;
+    RodzajPodatnika = w.rodzaj;
+    ImieSkladajacego = w.imieSkladajacego;
+    NazwiskoSkladajacego = w.nazwiskoSkladajacego;
+    Telefon = w.telefon;
+    DataWypelnienia = w.dataWypelnienia;
+    LicznikArkuszy = w.licznikArkuszy;
+    static constexpr Source arkusze[] = {Source::SheetsA, Source::SheetsB, Source::SheetsC};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (auto& sek : sekcje)
+            if (sek.def && sek.def->sheetSource == arkusze[i]) sek.arkusze = w.arkusze[i];
+}
+
+bool SummaryData::ZapiszElement(const Element& el) {
+    PodElem e = elementDeklaracji(buf<PodNag>(), el.item, el.ordinal, el.nazwa, el.opis, el.kwotaL, el.kwotaM);
     e.SubPozycja = el.sub;
-    e.Nazwa = el.nazwa;
-    e.Opis = el.opis;
-    e.KwotaL = el.kwotaL;
-    e.KwotaM = el.kwotaM;
     e.KntNumer = el.knt;
     e.KNAIdGrupy = el.knaGrupa;
     e.KNAId = el.kna;
@@ -220,15 +289,16 @@ Step SummaryData::ZapiszFormularz() {
     wstaw_ = {};
     bool ok = true;
     auto pisz = [&](Element e) { ok = ok && ZapiszElement(e); };
+    const WartosciNaglowka naglowek = wartosciNaglowka();
     for (const auto& h : v_->header)
-        if (h.written && naglowekDlaRodzaju(h))
-            pisz({h.item, h.ordinal, 0, std::string(h.label), wartoscNaglowka(h), Decimal{}, Decimal{}});
-    const std::array<std::pair<Short, std::string>, 4> wysylka{
-        {{ItemRefId, host::cut(RefId, 64)}, {ItemStatus, host::cut(StatusKod, 8)},
-         {ItemStatusText, host::cut(OpisStatusu, 128)}, {ItemUpo, host::cut(TekstUPO, 255)}}};
-    static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
-    for (std::size_t i = 0; i < wysylka.size(); ++i)
-        pisz({wysylka[i].first, wysylka[i].first, 0, std::string(etykiety[i]), wysylka[i].second, Decimal{}, Decimal(1)});
+        if (h.written && naglowekDlaRodzaju(h)) {
+            auto x = wartoscNaglowka(h, p, naglowek);
+            pisz({h.item, h.ordinal, 0, std::string(h.label), std::move(x.opis), x.kwotaL, x.kwotaM});
+        }
+    const PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
+        pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
+    };
+    wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke);
     // The no-rounding switch exists only where amounts are rounded.
     const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
     if (przelacznik)
@@ -236,13 +306,7 @@ Step SummaryData::ZapiszFormularz() {
     if (przelacznik && correction())
         pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
               Decimal(int(NieZaokraglajBylo))});
-    for (Short item = ItemReceiptFirst; item <= ItemReceiptLast; ++item) {
-        Element e{item, item, 0, "<" + std::string(ReceiptTags[std::size_t(item - ItemReceiptFirst)]) + ">", {}, Decimal{},
-                  Decimal(1)};
-        if (item == ItemSendingStamp) e.kwotaL = ZnacznikWyslania;
-        else e.opis = host::cut(*PUPO.field(item), 255);
-        pisz(e);
-    }
+    wierszePotwierdzenia([&](Short item) { return std::string_view(*PUPO.field(item)); }, ZnacznikWyslania, piszWysylke);
     for (const auto& s : sekcje) {
         if (!s.def) continue;
         const StoredColumns& c = s.def->stored;
@@ -258,7 +322,7 @@ Step SummaryData::ZapiszFormularz() {
                 e.kna = d.KnaNumer;
             }
             if (c.rowStatus && correction()) e.status = Byte(d.CzyscKnt);
-            if (c.rowsPerSheet) e.sub = Short(n / c.rowsPerSheet + 1);
+            if (s.def->sheetColumn) e.sub = Short(n / (c.sheetRows ? c.sheetRows : s.def->sheetRule.perSheet) + 1);
             pisz(e);
             ++item;
             ++n;
@@ -289,6 +353,8 @@ Step SummaryData::WczytajElementy() {
     paryCoS.free();
     const auto& p = buf<PodNag>();
     const auto& cos = v_->callOffStock;
+    // Items not stored keep what the form holds.
+    WartosciNaglowka naglowek = wartosciNaglowka();
     int rc = host::db::runSqlParams(
         "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, "
         "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja FROM HYK.PodElem LEFT JOIN "
@@ -307,7 +373,7 @@ Step SummaryData::WczytajElementy() {
             e.Pozycja = Long(host::valueInt(r[10]));
             e.SubPozycja = Short(host::valueInt(r[11]));
             const Short n = e.GIDLp;
-            if (const HeaderItem* h = headerItem(*v_, n)) return wczytajNaglowek(*h, e);
+            if (const HeaderItem* h = headerItem(*v_, n)) return wczytajNaglowek(*h, e, naglowek);
             switch (n) {
             case ItemRefId: RefId = PUPO.RefId = e.Opis; return;
             case ItemStatus: StatusKod = PUPO.sStatus = e.Opis; return;
@@ -326,7 +392,7 @@ Step SummaryData::WczytajElementy() {
             }
             for (auto& s : sekcje) {
                 if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
-                QTTRANSAKCJE3B w = wierszPozycji(s.def->stored, e);
+                WierszSekcji w = wierszPozycji(s.def->stored, e);
                 w.Akronim = host::CLIP(host::valueText(r[9]));
                 if (correction()) w.Jest = n % 2 == 0 ? 1 : 0;
                 else w.CzyscKnt = 0;
@@ -335,6 +401,7 @@ Step SummaryData::WczytajElementy() {
             }
             if (correction() && n >= cos.firstItem && n <= cos.lastItem) wczytajWierszCoS(e);
         });
+    przyjmijNaglowek(naglowek);
     if (rc != 0) {
         blad_ = host::db::POBIERZBLADADO();
         host::HYKERR(1010, "PodElem", blad_);

@@ -56,6 +56,28 @@ TEST(SummaryLayout, HeaderCataloguesOfBothForms) {
     EXPECT_FALSE(summary::headerItem(vatue::uek5, 6)->written);
 }
 
+// A person without a birth date: the full name ends with the first name, never with a date of day
+// 0 or a blank; with one, the date follows.
+TEST_F(SummaryStore, FullNameOfAPersonWithAndWithoutBirthDate) {
+    const struct {
+        const summary::SummaryVersion* v;
+        Short rok, miesiac;
+    } wersje[] = {{&vatue::ue5, 2022, 3}, {&vatue::ue4, 2018, 8}};
+    for (const auto& [v, rok, miesiac] : wersje) {
+        for (Long urodzony : {Long(0), host::dayNumber(1975, 3, 7)}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + " " + std::to_string(urodzony));
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = " + std::to_string(rok));
+            auto f = nowa(*v, rok, miesiac);
+            f->RodzajPodatnika = 2;
+            f->Nazwisko = "Kowal ";
+            f->Imie = "Jan";
+            f->DataUrodzenia = urodzony;
+            auto e = elementy(zapisz(*f));
+            EXPECT_EQ(e[8].opis, urodzony ? "Kowal Jan 1975-03-07" : "Kowal Jan");
+        }
+    }
+}
+
 TEST_F(SummaryStore, RowsByTaxpayerKindAndRoundTrip) {
     auto f = nowa(vatue::ue5, 2022, 3);
     f->Nip = "5252498634";

@@ -60,7 +60,7 @@ struct StoredColumns {
     bool contractor = true;   // POE_KntNumer
     bool address = true;      // POE_KNAIdGrupy, POE_KNAId
     bool rowStatus = true;    // POE_StatusWiersza: a correction's row status or clearing byte
-    Short rowsPerSheet = 0;   // POE_SubPozycja: the stored sheet, a new one every n rows (0: none)
+    Short sheetRows = 0;      // with the sheet column: rows of a stored sheet (0: the sheet rule's)
 };
 
 struct SectionDef {
@@ -70,6 +70,7 @@ struct SectionDef {
     Long groupListId, detailListId;  // list contexts
     SheetRule sheetRule;
     Source sheetSource;      // header item that stores its sheet count (Nip when none)
+    bool sheetColumn = false;  // each position stores its sheet number (POE_SubPozycja)
     StoredColumns stored = {};
 };
 
@@ -136,6 +137,9 @@ struct PeriodRule {
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
+    // A closed period (Validity::ClosedAfter2016) also refuses the save of a new declaration and of
+    // an accepted or approved one (2862); a declaration in "Bufor" that is changed is still saved.
+    bool closedRefusesSave = false;
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
@@ -149,12 +153,22 @@ struct Checks {
     // A new correction of a period that a summary of a newer version already serves is refused
     // (newer version, year, month); empty: no such check.
     std::string_view newerSummary = {};
+    // The checks of the forms that file a period's declarations and corrections in one form
+    // (VAT-27); empty: the record has none. Each routine of checks.cpp names its bound numbers.
+    std::string_view periodDeclarations = {};  // the live declarations of the period of both kinds
+    std::string_view correctionBase = {};      // 1 when a correction has no base or an open earlier one
+    std::string_view laterDeclaration = {};    // 1 when a later correction or filing of the period exists
+    std::string_view laterCorrection = {};     // the lowest later correction's number
+    // Their messages: a correction without a base (`{}` the period: "kwartale 2017/2") and the
+    // hint beside it; a status move refused by a later correction.
+    std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
 };
 
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries
+    bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
 };
 
 struct Hooks {

@@ -174,7 +174,14 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
     ASSERT_EQ(f.PrzygotujRekord(), Krok::Dalej);
     EXPECT_EQ(buf<PodNag>().Numer, 9);
     const Long id = buf<PodNag>().GIDNumer;
-    f.UsunNowyNaglowek();
+    // A delete the database refuses is reported (1013) and keeps the header to remove.
+    host::db::execRaw("CREATE TRIGGER HYK.awaria BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'awaria'); END");
+    EXPECT_FALSE(f.UsunNowyNaglowek());
+    EXPECT_TRUE(pokazano(1013));
+    EXPECT_EQ(f.NowyNaglowek, id);
+    host::db::execRaw("DROP TRIGGER HYK.awaria");
+    EXPECT_TRUE(f.UsunNowyNaglowek());
+    EXPECT_EQ(f.NowyNaglowek, 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
 }
 
@@ -201,6 +208,8 @@ TEST_F(Vat27Kontrole, PeriodRuleOfEachForm) {
         {&v2, KindMonthly, 2017, 1, true},       {&v2, KindMonthly, 2016, 12, false},  {&v2grp, KindQuarterly, 2017, 1, true},
         {&v1grp, KindMonthly, 2017, 6, true},    {&v1grp, KindMonthly, 2017, 7, false}, {&v1grp, KindQuarterly, 2016, 4, true},
         {&v1grp, KindQuarterly, 2017, 1, false}, {&v1grp, 27, 2020, 1, true},
+        {&v1, KindMonthly, 2017, 6, true},       {&v1, KindMonthly, 2017, 7, false},    {&v1, KindQuarterly, 2016, 4, true},
+        {&v1, KindQuarterly, 2017, 1, false},    {&v1, KindMonthly, 2015, 7, true},
     };
     for (auto& c : tab) {
         auto f = forma(*c.r, c.kind, c.rok, c.okres, 1, 0, 0);

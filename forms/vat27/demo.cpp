@@ -9,6 +9,7 @@
 #include "forms/vat27/form.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
+#include "host/db/seed_register.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -46,12 +47,12 @@ bool nowa(Short rok, Short miesiac, Long korekta, Byte status, std::string& r) {
     f.DaneFirmy();
     if (korekta && f.UstalNumerKorekty() != Krok::Dalej) return false;
     if (f.Przelicz() != Krok::Dalej) {
-        f.UsunNowyNaglowek();
+        (void)f.UsunNowyNaglowek();
         return false;
     }
     p.Status = status;
     if (f.ZapiszFormularz() != Krok::Dalej) {
-        f.UsunNowyNaglowek();
+        (void)f.UsunNowyNaglowek();
         return false;
     }
     r += fmt::format("  saved {} number {}\n", korekta ? "the correction" : "the filing", p.Numer);
@@ -78,6 +79,62 @@ void opisz(Long id, std::string& r) {
                      f.sumy.uslugi.jest.toString(2), f.sumy.uslugi.bylo.toString(2));
 }
 
+// VAT-27 (1): domestic reverse-charge supplies and services of the third quarter of 2015, added
+// once (documents from 609000, clear of the sample's and the other demo registers) by the VAT-27
+// step, before any declaration of 2015 is computed; the quarter's filing is stored in "Bufor" by
+// a step of its own at the end of the demo, after the steps whose declaration ids the scripts
+// name. A rerun takes the stored filing as it is.
+constexpr Long OdWersji1 = 609000;
+
+bool rejestrWersji1() {
+    using namespace host::db::seed;
+    using P = Platnosc;
+    const std::vector<Dokument> d = {
+        {"K1", FS, 3, 7, 14, 0, 20, "", nullptr, P::Zaplacona, {{"12400.00", "np", 1, 0}}, 1, 3},
+        {"K2", FS, 4, 8, 6, 0, 20, "", nullptr, P::Zaplacona, {{"8300.00", "np", 1, 0}}, 1, 3},
+        {"K3", FS, 3, 9, 18, 0, 20, "", nullptr, P::Zaplacona, {{"2100.00", "np", 1, 0}}, 1, 3},
+        {"K4", FS, 4, 9, 24, 0, 20, "", nullptr, P::Zaplacona, {{"3600.00", "np", 5, 0}}, 1, 3},
+    };
+    return dopiszRejestrRaz(d, 2015, OdWersji1, "VAT27_1_DEMO");
+}
+
+Long znajdzWersji1() {
+    return Long(host::valueInt(host::db::scalar(
+        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 1 AND PON_TypPodatku = 24 "
+        "AND PON_Rok = 2015 AND PON_Miesiac = 3 AND PON_Korekta = 0 AND PON_Status <> 3")));
+}
+
+bool wersja1(std::string& r) {
+    r += "VAT-27 (1) of the third quarter of 2015:\n";
+    if (!rejestrWersji1()) return false;  // already there, unless the VAT-27 step did not run
+    Long id = znajdzWersji1();
+    if (id == 0) {
+        auto& p = buf<PodNag>();
+        p = PodNag{};
+        Formularz f(v1, KindQuarterly);
+        if (f.PrzygotujRekord() != Krok::Dalej || f.OdpowiedzFormularza != 1) return false;
+        p.Rok = 2015;
+        p.Miesiac = 3;
+        f.ZmienOkres();
+        f.DaneFirmy();
+        if (f.Przelicz() != Krok::Dalej || f.ZapiszFormularz() != Krok::Dalej) {
+            (void)f.UsunNowyNaglowek();
+            return false;
+        }
+        id = p.GIDNumer;
+        r += fmt::format("  saved the filing number {}\n", p.Numer);
+    }
+    if (!czytaj(id)) return false;
+    const auto& p = buf<PodNag>();
+    Formularz f(v1, p.TypPodatku);
+    f.Zadanie = 2;
+    f.WczytajElementy();
+    r += fmt::format("  {} {:04}/{} number {} ({}): dostawy {} ({} pozycji), usługi {} ({} pozycji)\n", v1.id.title, p.Rok, p.Miesiac,
+                     p.Numer, p.Status == 0 ? "Bufor" : "stored", f.sumy.dostawy.jest.toString(2), f.QDostawy.records(),
+                     f.sumy.uslugi.jest.toString(2), f.QUslugi.records());
+    return true;
+}
+
 }  // namespace
 }  // namespace vat27
 
@@ -86,6 +143,8 @@ void opisz(Long id, std::string& r) {
 Short VAT27_DEMO(Short rok, Short miesiac, std::string& raport) {
     using namespace vat27;  // here, not at file scope: a batched source must not pass it on
     host::db::BufferGuard<PodNag> zachowany;
+    // The older form's register first: in place before the declarations of 2015.
+    if (!rejestrWersji1()) return 1;
     raport += "\nVAT-27 (2) through the form engine:\n";
     // The latest complete month with domestic reverse-charge lines, up to the demo's month.
     const Long okres = Long(host::valueInt(host::db::scalar(
@@ -106,3 +165,10 @@ Short VAT27_DEMO(Short rok, Short miesiac, std::string& raport) {
     return 0;
 }
 HOST_EXPORT(VAT27_DEMO, "rok", "miesiac", "raport")
+
+// raport: the description. 0 when the older form's quarter is stored (or found stored).
+Short VAT27_1_DEMO(std::string& raport) {
+    host::db::BufferGuard<PodNag> zachowany;
+    return vat27::wersja1(raport) ? 0 : 1;
+}
+HOST_EXPORT(VAT27_1_DEMO, "raport")

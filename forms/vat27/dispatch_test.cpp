@@ -22,7 +22,7 @@ TEST_F(Vat27Dyspozytor, VersionsOpenTheirFormsThroughTheDirectory) {
     std::vector<std::pair<std::string, Short>> wywolania;
     using Sig = Short(Short);
     std::vector<std::unique_ptr<host::ExportOverride<Sig>>> dublety;
-    for (const char* nazwa : {"VAT_27_2", "VAT_27_2GRP", "VAT_27_1GRP"})
+    for (const char* nazwa : {"VAT_27_2", "VAT_27_2GRP", "VAT_27_1GRP", "VAT_27_1"})
         dublety.push_back(std::make_unique<host::ExportOverride<Sig>>(nazwa, [&, n = std::string(nazwa)](Short typ) -> Short {
             wywolania.emplace_back(n, typ);
             return 0;
@@ -31,7 +31,8 @@ TEST_F(Vat27Dyspozytor, VersionsOpenTheirFormsThroughTheDirectory) {
         Short wersja;
         Byte grupowana;
         const char* procedura;  // nullptr: 8089
-    } tab[] = {{3, 0, "VAT_27_2"}, {4, 0, "VAT_27_2GRP"}, {2, 1, "VAT_27_1GRP"}, {2, 0, nullptr}, {5, 1, nullptr}};
+    } tab[] = {{3, 0, "VAT_27_2"}, {4, 0, "VAT_27_2GRP"}, {2, 1, "VAT_27_1GRP"}, {2, 0, nullptr}, {5, 1, nullptr},
+               {1, 0, "VAT_27_1"}, {1, 1, "VAT_27_1"}};
     for (auto& c : tab) {
         SCOPED_TRACE(c.wersja);
         wywolania.clear();
@@ -69,7 +70,7 @@ TEST(SummaryRegistry, StoredVersionsLeadToTheirRecords) {
         Short typ, wersja;
         const summary::SummaryVersion* rekord;
     } tab[] = {{vat27::GidTyp, 3, &vat27::v2}, {vat27::GidTyp, 4, &vat27::v2grp}, {vat27::GidTyp, 2, &vat27::v1grp},
-               {vat27::GidTyp, 5, nullptr}, {vat27::GidTyp, 1, nullptr}, {7698, 3, nullptr}};
+               {vat27::GidTyp, 1, &vat27::v1}, {vat27::GidTyp, 5, nullptr}, {7698, 3, nullptr}};
     for (const auto& c : tab) {
         SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.wersja));
         EXPECT_EQ(summary::findVersion(c.typ, c.wersja), c.rekord);

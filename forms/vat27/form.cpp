@@ -4,6 +4,7 @@
 
 #include "forms/vat27/form.h"
 
+#include "forms/summary/checks.h"
 #include "forms/summary/header.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -43,22 +44,11 @@ bool liczba(std::string_view sql, const std::vector<host::Value>& p, Long& out) 
 }
 host::Value wartoscN(Long x) { return host::Value{std::int64_t{x}}; }
 
-// A correction of a period without an accepted filing, or with an earlier correction still open.
-void brakPodstawy(const std::string& okres) {
-    const std::string t =
-        "W " + okres + " brak zatwierdzonej lub zaakceptowanej deklaracji podsumowującej VAT-27 lub korekty deklaracji podsumowujacej VAT-27.";
-    host::HYKERR(30415, t, t,
-                 "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować korektę deklaracji "
-                 "podsumowującej VAT-27.");
-}
-
 }  // namespace
 
 bool Formularz::korekta() const { return buf<PodNag>().Korekta != 0; }
 
-std::string Formularz::tekstOkresu() const {
-    return TypPodatku == KindMonthly ? fmt::format("miesiącu {:04}/{:02}", Rok, Okres) : fmt::format("kwartale {:04}/{}", Rok, Okres);
-}
+std::string Formularz::tekstOkresu() const { return summary::tekstOkresu(TypPodatku == rec.id.monthlyKind, Rok, Okres); }
 
 // --- new declaration, period, numbers -------------------------------------------------------
 
@@ -105,23 +95,10 @@ Krok Formularz::PrzygotujRekord() {
         if (y == 2015) Okres = std::max<Short>(Okres, kw ? 3 : 7);
     }
     UstawNowyNaglowek();
-    const PodNag kopia = p;
-    // The number and the insert in one transaction, so two windows cannot take the same number.
-    for (;;) {
-        host::db::Transaction t(rec.id.saveTransaction);
-        p = kopia;
-        Long max = 0;
-        if (!liczba(rec.checks.maxNumber,
-                    {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac)}, max))
-            max = 0;
-        p.Numer = max + 1;
-        if (t.begun() && host::db::ADD<PodNag>() == 0 && t.commit()) break;
-        t.rollback();
-        if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) {
-            p = kopia;
-            host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
-            return Krok::Koniec;
-        }
+    std::string blad;
+    if (!summary::wstawNaglowek(rec, rec.id.saveTransaction, nullptr, blad)) {
+        host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
+        return Krok::Koniec;
     }
     NowyNaglowek = p.GIDNumer;
     OdpowiedzFormularza = 1;
@@ -143,11 +120,8 @@ void Formularz::UstawZakresOkresu() {
 void Formularz::NastepnyNumer() {
     auto& p = buf<PodNag>();
     Long max = 0;
-    if (liczba(rec.checks.maxNumber,
-               {wartoscN(p.TypPodatku), wartoscN(Rok), wartoscN(p.Miesiac)}, max))
-        p.Numer = max + 1;
-    else
-        p.Numer = 1;  // an empty period: the first number
+    // A period without declarations (or a failed read) starts at 1.
+    p.Numer = summary::najwyzszyNumer(rec, p.TypPodatku, Rok, p.Miesiac, max) == 0 ? max + 1 : 1;
 }
 
 Krok Formularz::ZmienOkres() {
@@ -161,30 +135,24 @@ Krok Formularz::ZmienOkres() {
     return Krok::Dalej;
 }
 
-void Formularz::UsunNowyNaglowek() {
-    if (NowyNaglowek == 0) return;
-    (void)summary::usunNaglowek(rec.id.gidTyp, NowyNaglowek);
-    NowyNaglowek = 0;
-}
+bool Formularz::UsunNowyNaglowek() { return summary::usunNaglowekTymczasowy(rec.id.gidTyp, NowyNaglowek); }
 
 void Formularz::DaneFirmy() {
     auto& p = buf<PodNag>();
-    host::db::runSql(
-        "SELECT FRM_Nip, FRM_Nazwa, FRM_Regon, FRM_RodzajPodatnika, URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_Nazwa, URZ_Kod "
-        "FROM HYK.Firma LEFT JOIN HYK.Urzedy ON URZ_GIDNumer = FRM_UrzNumerVAT WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1",
-        [&](const std::vector<host::Value>& r) {
-            dane.NIP = host::cut(host::valueText(r[0]), 20);
-            dane.NazwaPelna = host::valueText(r[1]);
-            dane.sRegon = host::valueText(r[2]);
-            dane.RodzajPodatnika = host::valueInt(r[3]) == 2 ? 2 : 1;
-            dane.UrzadSkarbowy = host::valueText(r[7]);
-            dane.sKodUrzedu = host::valueText(r[8]);
-            if (Zadanie == 1 && p.USNumer == 0) {
-                p.USTyp = Short(host::valueInt(r[4]));
-                p.USFirma = Long(host::valueInt(r[5]));
-                p.USNumer = Long(host::valueInt(r[6]));
-            }
-        });
+    summary::DaneJednostki dj;
+    bool jest = false;
+    if (!summary::wczytajJednostke("", dj, jest) || !jest) return;
+    dane.NIP = host::cut(dj.karta.Nip, 20);
+    dane.NazwaPelna = dj.karta.Nazwa;
+    dane.sRegon = dj.karta.Regon;
+    dane.RodzajPodatnika = dj.karta.RodzajPodatnika == 2 ? 2 : 1;
+    dane.UrzadSkarbowy = dj.urzad.Nazwa;
+    dane.sKodUrzedu = dj.urzad.Kod;
+    if (Zadanie == 1 && p.USNumer == 0) {
+        p.USTyp = dj.urzad.GIDTyp;
+        p.USFirma = dj.urzad.GIDFirma;
+        p.USNumer = dj.urzad.GIDNumer;
+    }
 }
 
 // --- previous declaration and checks --------------------------------------------------------
@@ -226,97 +194,24 @@ Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
 
 Krok Formularz::SprawdzDeklaracjeOkresu() {
     ZapisOdrzucony = false;
-    const auto& p = buf<PodNag>();
-    if (p.Status == 0 || p.Status == 3) return Krok::Dalej;
-    std::string sql = "SELECT PON_GIDNumer, PON_Korekta, PON_Numer, PON_Status FROM HYK.PodNag WHERE ";
-    std::vector<host::Value> arg;
-    if (TypPodatku == KindQuarterly) {
-        sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac BETWEEN ? AND ?)";
-        arg = {wartoscN(p.Rok), wartoscN(Okres), wartoscN(p.Rok), wartoscN(3 * Okres - 2), wartoscN(3 * Okres)};
-    } else {
-        sql += "(PON_TypPodatku = 24 AND PON_Rok = ? AND PON_Miesiac = ?) OR (PON_TypPodatku = 26 AND PON_Rok = ? AND PON_Miesiac = ?)";
-        arg = {wartoscN(p.Rok), wartoscN((Okres - 1) / 3 + 1), wartoscN(p.Rok), wartoscN(Okres)};
-    }
-    struct Wiersz {
-        Long id, korekta, numer, status;
-    };
-    std::vector<Wiersz> w;
-    const int rc = host::db::runSqlParams(sql, arg, [&](const std::vector<host::Value>& r) {
-        w.push_back({Long(host::valueInt(r[0])), Long(host::valueInt(r[1])), Long(host::valueInt(r[2])), Long(host::valueInt(r[3]))});
-    });
-    auto odmowa = [&] {
-        if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
-        ZapisOdrzucony = true;
-        return Krok::Odmowa;
-    };
-    if (rc != 0) {
-        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
-        return odmowa();
-    }
-    for (const auto& r : w) {
-        if (r.id == p.GIDNumer) continue;
-        if (p.Korekta == 0 && r.korekta == 0 && r.status != 0 && r.status != 3) {
-            odmowa();
-            host::HYKERR(8450);
-            return Krok::Odmowa;
-        }
-        if (p.Korekta > 0 && r.korekta > 0 && r.status == 0 && r.numer < p.Numer) {
-            odmowa();
-            brakPodstawy(tekstOkresu());
-            return Krok::Odmowa;
-        }
-    }
-    return Krok::Dalej;
+    if (summary::sprawdzDeklaracjeOkresu(rec, buf<PodNag>(), TypPodatku, Okres) == summary::Step::GoOn) return Krok::Dalej;
+    ZapisOdrzucony = true;
+    return Krok::Odmowa;
 }
 
 Krok Formularz::SprawdzPodstaweKorekty() {
-    KorektaOdrzucona = 0;
-    const auto& p = buf<PodNag>();
-    std::string inny;
-    std::vector<host::Value> arg = {wartoscN(Rok), wartoscN(p.GIDNumer), wartoscN(Okres), wartoscN(p.Numer), wartoscN(p.TypPodatku)};
-    if (p.TypPodatku == KindQuarterly) {
-        inny = "PON_TypPodatku = 26 and PON_Miesiac in (?, ?, ?)";
-        arg.insert(arg.end(), {wartoscN(3 * Okres), wartoscN(3 * Okres - 1), wartoscN(3 * Okres - 2)});
-    } else if (p.TypPodatku == KindMonthly) {
-        inny = "PON_TypPodatku = 24 and PON_Miesiac = ?";
-        arg.push_back(wartoscN((Okres + 2) / 3));
-    } else {
-        return Krok::Dalej;
-    }
-    arg.insert(arg.end(), {wartoscN(p.Wersja), wartoscN(Rok), wartoscN(Okres), wartoscN(p.GIDNumer), wartoscN(p.TypPodatku), wartoscN(p.Wersja)});
-    const std::string sql =
-        "if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_GIDNumer <> ? and (PON_Miesiac = ? and PON_Numer < ? "
-        "and PON_Status = 0 and PON_TypPodatku = ? and PON_Korekta > 0 or PON_Status in (1,2) and " + inny +
-        ") and PON_Wersja = ?) or not exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and "
-        "PON_GIDNumer <> ? and PON_TypPodatku = ? and PON_Korekta = 0 and PON_Status in (1,2) and PON_Wersja = ?) "
-        "select 1 else select 0";
-    Long wynik = 0;
-    if (!liczba(sql, arg, wynik)) {
-        // A check that cannot run cannot allow the correction.
-        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
-        KorektaOdrzucona = 1;
-        return Krok::Odmowa;
-    }
-    KorektaOdrzucona = wynik;
-    if (KorektaOdrzucona == 1) {
-        brakPodstawy(tekstOkresu());
-        return Krok::Odmowa;
-    }
-    return Krok::Dalej;
+    bool odrzucona = false;
+    const summary::Step s = summary::sprawdzPodstaweKorekty(rec, buf<PodNag>(), Rok, Okres, odrzucona);
+    KorektaOdrzucona = odrzucona ? 1 : 0;
+    return s == summary::Step::GoOn ? Krok::Dalej : Krok::Odmowa;
 }
 
 Krok Formularz::UstalNumerKorekty() {
     auto& p = buf<PodNag>();
     if (p.Status != 0) return Krok::Dalej;
-    Long pozniejsza = 0;
-    if (!liczba("if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and PON_GIDNumer <> ? and "
-                "(PON_Numer > ? and PON_TypPodatku = ? and (PON_Korekta > 0 or PON_Korekta = 0 and PON_Status in (1,2)))) "
-                "select 1 else select 0",
-                {wartoscN(Rok), wartoscN(Okres), wartoscN(p.GIDNumer), wartoscN(p.Numer), wartoscN(p.TypPodatku)}, pozniejsza)) {
-        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
-        return Krok::Odmowa;
-    }
-    if (pozniejsza == 0) return Krok::Dalej;
+    bool pozniejsza = false;
+    if (summary::pozniejszaDeklaracja(rec, p, Rok, Okres, pozniejsza) != summary::Step::GoOn) return Krok::Odmowa;
+    if (!pozniejsza) return Krok::Dalej;
     const Long byl = p.Numer;
     NastepnyNumer();
     const Krok k = SprawdzPodstaweKorekty();
@@ -325,31 +220,9 @@ Krok Formularz::UstalNumerKorekty() {
 }
 
 Krok Formularz::SprawdzPozniejszaKorekte() {
-    const auto& p = buf<PodNag>();
-    Long m = 0;
-    bool ok = true;
-    const int rc = host::db::runSqlParams(
-        "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
-        "PON_Wersja = ? AND PON_Korekta > 0 AND PON_Status <> 3 AND PON_Numer > ?",
-        {wartoscN(p.TypPodatku), wartoscN(p.Rok), wartoscN(p.Miesiac), wartoscN(rec.id.ponWersja), wartoscN(p.Numer)},
-        [&](const std::vector<host::Value>& r) { m = Long(host::valueInt(r[0])); });
-    ok = rc == 0;
-    if (!ok) {
-        // The check could not run: refuse the status change and keep the window.
-        if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
-        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
-        KorektaIstnieje = 1;
-        return Krok::Odmowa;
-    }
-    if (m > 0) {
-        host::HYKERR(30415,
-                     "Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić status na bufor należy "
-                     "w pierwszej kolejności usunąć lub anulować korektę.");
-        KorektaIstnieje = 1;
-        return Krok::Odmowa;
-    }
-    KorektaIstnieje = 0;
-    return Krok::Dalej;
+    const bool ok = summary::sprawdzPozniejszaKorekte(rec, buf<PodNag>()) == summary::Step::GoOn;
+    KorektaIstnieje = ok ? 0 : 1;
+    return ok ? Krok::Dalej : Krok::Odmowa;
 }
 
 Long Formularz::SumujKorektyOkresu() const {

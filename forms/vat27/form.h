@@ -8,12 +8,38 @@
 #include <string>
 #include <vector>
 
-#include "forms/vat27/positions.h"
+#include "forms/summary/correction_grouped.h"
+#include "forms/summary/store.h"
 #include "forms/vat27/record.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/schema/declarations.h"
 
 namespace vat27 {
+
+// The positions and their corrections are the summary engine's.
+using summary::eNazwaGrupy;
+using summary::Grupa;
+using summary::Grupy;
+using summary::Pozycje;
+using summary::PozycjeB;
+using summary::przytnij;
+using summary::SekcjaGrup;
+using summary::Suma;
+using summary::Sumy;
+using summary::ZmianaBit;
+using summary::ZmKwota;
+using summary::ZmNazwa;
+using summary::ZmNip;
+using summary::ZmNowy;
+using summary::GrupujKontrahentow;
+using summary::GrupujWgNip;
+using summary::PodzielNaArkusze;
+using summary::PolaczZPoprzednia;
+using summary::PrzygotujSekcje;
+using summary::SumujGrupy;
+using summary::SumujPozycje;
+using summary::ZbudujKorekte;
+using summary::ZbudujPary;
 
 // The answer of a routine: go on, the action was refused (the window stays, `AkcjaPrzerwana`),
 // or the form must end.
@@ -83,8 +109,9 @@ public:
     void UstawZakresOkresu();
     void NastepnyNumer();
     Krok ZmienOkres();
-    // Deletes the header inserted for a new declaration (a new declaration abandoned).
-    void UsunNowyNaglowek();
+    // Deletes the header inserted for a new declaration (a new declaration abandoned); a failed
+    // delete is reported (1013) and keeps it. True when none remains.
+    bool UsunNowyNaglowek();
 
     // --- previous declaration and checks ---
     Krok ZnajdzPoprzedniaDeklaracje();
@@ -131,6 +158,9 @@ public:
     bool okresObliczalny() const;
 
 private:
+    // The header values handed to the shared store routines, and taken back from a load.
+    summary::WartosciNaglowka wartosciNaglowka() const;
+    void przyjmijNaglowek(const summary::WartosciNaglowka& w);
     Krok oblicz(bool korekta);
     bool zapisywany(size_t i, const QTTRANSVAT27B& r) const;
 };

@@ -1,6 +1,7 @@
 // The windows of the VAT-27 forms as data: the plain window whole, the grouped window of version 2
 // as its patch (two detail lists, the heading prompt and the per-contractor switch), and the
-// version 1 window as a patch of the grouped one (its box numbers one higher from the office on).
+// grouped version 1 window as a patch of the grouped one (its box numbers one higher from the office
+// on); the plain version 1 window is the plain one with the same patch.
 #include "forms/summary/window/controls.h"
 #include "forms/vat27/window.h"
 
@@ -147,11 +148,22 @@ constexpr vat7::ListFormat GrpLists[] = {
     {"?BrowseQueue:UslugiRODet", "36L(2)|M@s9@53L(2)|M~NIP~@s20@93L(2)|M~Nazwa~@s199@56R(2)|M~Wartość~@N-21.2@"},
 };
 constexpr vat7::ListFormat V1Lists[] = {{"?BrowseDostawy", DostawyV1}};
+// The plain version-1 lists: the first column numbers sheets and positions.
+constexpr std::string_view Dostawy1 =
+    "80L(2)|M*T~Nr załącznika/pozycji~@s20@57L(2)|MJ~Zmiana danych~@s1@80L(2)|M*~Nazwa lub nazwisko i imię nabywcy~@s150@"
+    "80R(2)|M*~Identyfikator podatkowy NIP~@s20@84R(2)|M~Kwota transakcji w zł, gr~@N-21.2B@[84R(2)|M*~Różnica~@N-21.2B@"
+    "84R(2)|M*~Było~@N-21.2B@84R(2)|M*~Jest~@n-21.2B@]M~Kwota transakcji w zł, gr~";
+constexpr std::string_view Uslugi1 =
+    "80L(2)|M*T~Nr załącznika/pozycji~@s20@58C(2)|MJ~Zmiana danych~@s1@80L(2)|M*~Nazwa lub nazwisko i imię nabywcy~@s150@"
+    "80R(2)|M*~Indetyfikator podatkowy NIP~@s20@116R(2)|M~Kwota transakcji w zł, gr~@N-18.2B@[84R(2)|M*~Różnica~@N-18.2B@"
+    "84R(2)|M*~Było~@N-18.2B@84R(2)|M*~Jest~@n-21.2B@]M~Kwota transakcji w zł, gr~";
+constexpr vat7::ListFormat Plain1Lists[] = {{"?BrowseDostawy", Dostawy1}, {"?BrowseUslugi", Uslugi1}};
 
 }  // namespace
 
 const vat7::WindowData Vat27Window{.controls = layoutVat27, .listFormats = PlainLists, .icon = "R_Deklaracje.ico"};
 const vat7::WindowData Vat27GrpWindow{.base = &Vat27Window, .layout = GrpPatch, .listFormats = GrpLists};
 const vat7::WindowData Vat27V1Window{.base = &Vat27GrpWindow, .layout = V1Patch, .listFormats = V1Lists};
+const vat7::WindowData Vat27Plain1Window{.base = &Vat27Window, .layout = V1Patch, .listFormats = Plain1Lists};
 
 }  // namespace vat27

@@ -1,6 +1,8 @@
 // Rows of the VAT-27 position lists; see lists.h.
 #include "forms/vat27/lists.h"
 
+#include <algorithm>
+
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 
@@ -20,6 +22,28 @@ void pomaluj(WierszListy& w, bool uslugi) {
 }
 
 std::string kwota(const Decimal& d) { return host::LEFT(host::CLIP(host::FORMAT(d, "@n-21.2"))); }
+
+// The older forms head their sheets: sheet k's heading ("VAT-27 [k]", "VAT-27K KOR [k]" ...) at
+// row (k - 1) x (perSheet + 1) + 1, as many as the section's sheet rule gives for the positions;
+// an empty list has none.
+std::vector<WierszListy> zNaglowkami(std::vector<WierszListy> v, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
+    const auto& arkusz = (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule;
+    if (!arkusz.headings || v.empty()) return v;
+    const size_t naArkusz = size_t(arkusz.perSheet);
+    const size_t arkuszy = size_t(arkusz.sheets(Long(v.size())));
+    const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
+    std::vector<WierszListy> z;
+    z.reserve(v.size() + arkuszy);
+    for (size_t k = 0; k < arkuszy; ++k) {
+        WierszListy h;
+        h.Kraj = poczatek + std::to_string(k + 1) + "]";
+        h.poziom = 1;
+        h.ikona = 0;
+        z.push_back(std::move(h));
+        for (size_t i = k * naArkusz; i < std::min(v.size(), (k + 1) * naArkusz); ++i) z.push_back(std::move(v[i]));
+    }
+    return z;
+}
 
 }  // namespace
 
@@ -62,24 +86,11 @@ std::vector<WierszListy> wierszeListy(const Grupy& g, bool uslugi, const Record&
         pomaluj(w, uslugi);
         v.push_back(std::move(w));
     }
-    const auto& arkusz = (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule;
-    if (!arkusz.headings || v.empty()) return v;
-    // The older form heads every sheet with its number.
-    const size_t naArkusz = size_t(arkusz.perSheet);
-    const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
-    std::vector<WierszListy> z;
-    z.reserve(v.size() + v.size() / naArkusz + 1);
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i % naArkusz == 0) {
-            WierszListy h;
-            h.Kraj = poczatek + std::to_string(i / naArkusz + 1) + "]";
-            h.poziom = 1;
-            h.ikona = 0;
-            z.push_back(std::move(h));
-        }
-        z.push_back(std::move(v[i]));
-    }
-    return z;
+    return zNaglowkami(std::move(v), uslugi, rec, typPodatku, korekta);
+}
+
+std::vector<WierszListy> wierszeListy(const Pozycje& q, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
+    return zNaglowkami(wierszeListy(q, uslugi), uslugi, rec, typPodatku, korekta);
 }
 
 }  // namespace vat27

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/vat27/positions.h"
-#include "forms/vat27/record.h"
+#include "forms/vat27/form.h"
 
 namespace vat27 {
 
@@ -30,6 +29,8 @@ struct WierszListy {
 
 // The supplies (uslugi false) or services list of the plain form.
 std::vector<WierszListy> wierszeListy(const Pozycje& q, bool uslugi);
+// The same with the sheet headings of a record whose lists head their sheets.
+std::vector<WierszListy> wierszeListy(const Pozycje& q, bool uslugi, const Record& rec, Short typPodatku, bool korekta);
 // The supplies or services list of a grouped form; `rec` tells the older form's sheet headers,
 // `typPodatku` and `korekta` their text.
 std::vector<WierszListy> wierszeListy(const Grupy& g, bool uslugi, const Record& rec, Short typPodatku, bool korekta);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace vat27;
@@ -59,6 +62,47 @@ TEST(Vat27Listy, GroupedByloTextsAndSheetHeaders) {
     EXPECT_EQ(s[11].Kraj, "VAT-27 [2]");
     EXPECT_EQ(s[12].Kraj, "11");
     EXPECT_EQ(wierszeListy(g, false, v1grp, KindQuarterly, true)[0].Kraj, "VAT-27K KOR [1]");
+}
+
+// The plain older form heads INT(N / S) + 1 sheets, heading k at row (k - 1) x (S + 1) + 1: a full
+// last sheet is followed by an empty one; an empty list has none; the newer plain form none at all.
+TEST(Vat27Listy, PlainOlderFormHeadsEverySheet) {
+    auto pozycje = [](int n) {
+        Pozycje q;
+        for (int i = 1; i <= n; ++i) q.add(QTTRANSVAT27{"PL", std::to_string(i), "N", Decimal(i), 0, i, {}, 0});
+        return q;
+    };
+    struct {
+        int n;
+        bool uslugi;
+        Short kind;
+        bool korekta;
+        std::vector<std::pair<size_t, std::string>> naglowki;  // row (from 1) and text
+    } tab[] = {
+        {0, false, KindMonthly, false, {}},
+        {29, false, KindMonthly, false, {{1, "VAT-27 [1]"}}},
+        {30, false, KindMonthly, false, {{1, "VAT-27 [1]"}, {32, "VAT-27 [2]"}}},
+        {31, false, KindMonthly, false, {{1, "VAT-27 [1]"}, {32, "VAT-27 [2]"}}},
+        {61, false, KindQuarterly, true, {{1, "VAT-27K KOR [1]"}, {32, "VAT-27K KOR [2]"}, {63, "VAT-27K KOR [3]"}}},
+        {10, true, KindQuarterly, false, {{1, "VAT-27K [1]"}, {12, "VAT-27K [2]"}}},
+        {11, true, KindMonthly, true, {{1, "VAT-27 KOR [1]"}, {12, "VAT-27 KOR [2]"}}},
+    };
+    for (auto& c : tab) {
+        SCOPED_TRACE(std::to_string(c.n) + (c.uslugi ? " services" : " supplies"));
+        const auto w = wierszeListy(pozycje(c.n), c.uslugi, v1, c.kind, c.korekta);
+        ASSERT_EQ(w.size(), size_t(c.n) + c.naglowki.size());
+        size_t poziomu1 = 0;
+        for (const auto& r : w) poziomu1 += r.poziom == 1 ? 1 : 0;
+        EXPECT_EQ(poziomu1, c.naglowki.size());
+        for (const auto& [wiersz, tekst] : c.naglowki) {
+            EXPECT_EQ(w[wiersz - 1].Kraj, tekst);
+            EXPECT_EQ(w[wiersz - 1].poziom, 1);
+        }
+        if (c.n > 0) {
+            EXPECT_EQ(w.back().poziom, c.n % (c.uslugi ? 10 : 30) == 0 ? 1 : 2);
+        }
+    }
+    EXPECT_EQ(wierszeListy(pozycje(31), false, v2, KindMonthly, false).size(), 31u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "forms/vat27/form.h"
+#include "forms/summary/header.h"
+#include "forms/summary/store.h"
 #include "host/db/connection.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -26,14 +28,13 @@ using host::db::buf;
 
 namespace {
 
-// The birth date of a natural person as year-month-day: the form holds it as "dd-mm-yyyy" or
+// The birth date of a natural person as a day number: the form holds it as "dd-mm-yyyy" or
 // "yyyy-mm-dd"; none reads as day 0.
-std::string dataUrodzeniaIso(const std::string& tekst) {
+Long dzienUrodzenia(const std::string& tekst) {
     Long dzien = dataZD06(tekst);
     if (dzien == 0)
         if (auto iso = host::parseIsoDate(przytnij(tekst))) dzien = *iso;
-    const auto d = host::calendarDate(dzien);
-    return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
+    return dzien;
 }
 
 // Positions a section's item range holds.
@@ -48,81 +49,77 @@ std::string bladBazy() {
 
 }  // namespace
 
+summary::WartosciNaglowka Formularz::wartosciNaglowka() const {
+    const auto& d = dane;
+    summary::WartosciNaglowka w;
+    w.nip = d.NIP;
+    w.urzadTekst = d.UrzadSkarbowy;
+    w.urzadKod = d.sKodUrzedu;
+    w.regon = d.sRegon;
+    w.nazwaPelna = d.NazwaPelna;
+    w.nazwisko = d.sNazwisko;
+    w.imie = d.sImie;
+    w.dataUrodzeniaTekst = d.sDataUrodzenia;
+    w.dataUrodzenia = dzienUrodzenia(d.sDataUrodzenia);
+    w.rodzaj = d.RodzajPodatnika;
+    w.imieSkladajacego = d.Imie;
+    w.nazwiskoSkladajacego = d.Nazwisko;
+    w.telefon = d.TelefonKontaktowy;
+    w.dataWypelnienia = d.DataWypelnienia;
+    w.iloscKorekt = d.IloscKorekt;
+    w.sumaDostaw = sumy.dostawy.jest;
+    w.sumaUslug = sumy.uslugi.jest;
+    return w;
+}
+
+void Formularz::przyjmijNaglowek(const summary::WartosciNaglowka& w) {
+    auto& d = dane;
+    d.NIP = w.nip;
+    d.UrzadSkarbowy = w.urzadTekst;
+    d.sKodUrzedu = w.urzadKod;
+    d.sRegon = w.regon;
+    d.NazwaPelna = w.nazwaPelna;
+    d.sNazwisko = w.nazwisko;
+    d.sImie = w.imie;
+    d.sDataUrodzenia = w.dataUrodzeniaTekst;
+    d.RodzajPodatnika = Byte(w.rodzaj);
+    d.Imie = w.imieSkladajacego;
+    d.Nazwisko = w.nazwiskoSkladajacego;
+    d.TelefonKontaktowy = w.telefon;
+    d.DataWypelnienia = w.dataWypelnienia;
+    d.IloscKorekt = w.iloscKorekt;
+    sumy.dostawy.jest = w.sumaDostaw;
+    sumy.uslugi.jest = w.sumaUslug;
+}
+
 std::vector<PodElem> Formularz::elementy() const {
     const auto& p = buf<PodNag>();
     std::vector<PodElem> w;
     const auto [dostaw, uslug] = liczbaPozycji();
     w.reserve(size_t(40 + dostaw + uslug));
-    auto dodaj = [&](Short item, Long box, std::string_view label, std::string value, Decimal kwota = {}, Long liczba = 0) -> PodElem& {
-        PodElem e;
-        e.GIDTyp = p.GIDTyp;
-        e.GIDFirma = p.GIDFirma;
-        e.GIDNumer = p.GIDNumer;
-        e.GIDLp = item;
-        e.TypPodatku = p.TypPodatku;
-        e.Rok = p.Rok;
-        e.Miesiac = p.Miesiac;
-        e.Pozycja = box;
-        e.Nazwa = std::string(label);
-        e.Opis = std::move(value);
-        e.KwotaL = kwota;
-        e.KwotaM = Decimal(liczba);
-        w.push_back(std::move(e));
+    auto dodaj = [&](Short item, Long box, std::string label, std::string value, Decimal kwota = {}, Decimal liczba = {}) -> PodElem& {
+        w.push_back(summary::elementDeklaracji(p, item, box, std::move(label), std::move(value), std::move(kwota), std::move(liczba)));
         return w.back();
     };
     const auto& d = dane;
-    using S = summary::Source;
+    const summary::WartosciNaglowka naglowek = wartosciNaglowka();
     for (const auto& h : rec.header) {
-        if (!summary::forKind(h, d.RodzajPodatnika)) continue;
-        std::string tekst;
-        Decimal kwota;
-        Long liczba = 0;
-        switch (h.source) {
-        case S::Nip: tekst = d.NIP; break;
-        case S::Month: tekst = std::to_string(p.Miesiac); break;
-        case S::Year: tekst = std::to_string(p.Rok); break;
-        case S::CorrectionCount: tekst = "0", liczba = d.IloscKorekt; break;
-        case S::OfficeText: tekst = d.UrzadSkarbowy; break;
-        case S::OfficeCode: tekst = d.sKodUrzedu; break;
-        case S::Purpose: tekst = std::to_string(p.Korekta); break;
-        case S::TaxpayerKind: tekst = std::to_string(d.RodzajPodatnika); break;
-        case S::Regon: tekst = d.sRegon; break;
-        case S::FullName:
-            tekst = d.RodzajPodatnika == 2
-                        ? host::CLIP(d.sNazwisko) + " " + host::CLIP(d.sImie) + " " + dataUrodzeniaIso(d.sDataUrodzenia)
-                        : host::CLIP(d.NazwaPelna);
-            break;
-        case S::Surname: tekst = d.sNazwisko; break;
-        case S::FirstName: tekst = d.sImie; break;
-        case S::BirthDate: tekst = d.sDataUrodzenia; break;
-        case S::SumSupplies: kwota = sumy.dostawy.jest; break;
-        case S::SumServices: kwota = sumy.uslugi.jest; break;
-        case S::FilerFirstName: tekst = d.Imie; break;
-        case S::FilerSurname: tekst = d.Nazwisko; break;
-        case S::Phone: tekst = d.TelefonKontaktowy; break;
-        case S::FillDate: tekst = dataD06(d.DataWypelnienia); break;
-        default: continue;  // sources of the other summary forms
-        }
-        dodaj(h.item, h.ordinal, h.label, h.width ? host::cut(tekst, std::size_t(h.width)) : std::move(tekst), kwota, liczba);
+        if (!h.written || !summary::forKind(h, d.RodzajPodatnika)) continue;
+        auto x = summary::wartoscNaglowka(h, p, naglowek);
+        dodaj(h.item, h.ordinal, std::string(h.label), std::move(x.opis), x.kwotaL, x.kwotaM);
     }
-    dodaj(161, 161, "RefId", host::cut(d.RefId, 64), {}, 1);
-    dodaj(162, 162, "Status", host::cut(d.sEStatusUPO, 8), {}, 1);
-    dodaj(163, 163, "Opis Statusu", host::cut(d.OpisStatusu, 128), {}, 1);
-    dodaj(164, 164, "UPO", host::cut(d.UPO, 255), {}, 1);
-    for (size_t i = 0; i < PolaUPO.size(); ++i) {
-        const Short item = Short(220 + i);
-        const std::string label = "<" + std::string(PolaUPO[i]) + ">";
-        if (item == 231)
-            dodaj(item, item, label, "", d.TSWyslania, 1);
-        else
-            dodaj(item, item, label, host::cut(d.upo[i], 255), {}, 1);
-    }
+    const summary::PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
+        dodaj(item, item, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1));
+    };
+    summary::wierszeWysylki({d.RefId, d.sEStatusUPO, d.OpisStatusu, d.UPO}, piszWysylke);
+    summary::wierszePotwierdzenia([&](Short item) { return std::string_view(d.upo[size_t(item - 220)]); }, d.TSWyslania,
+                                  piszWysylke);
 
     auto pozycja = [&](const summary::SectionDef& s, int n, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
                        Long knt, Long znaczniki) -> PodElem& {
         const Short item = Short(s.firstItem - 1 + n);
-        PodElem& e = dodaj(item, item, host::cut(nip, 21), host::cut(nazwa, 300), kwota, znaczniki);
-        e.SubPozycja = Short(1 + (n - 1) / s.sheetRule.perSheet);
+        PodElem& e = dodaj(item, item, host::cut(nip, 21), host::cut(nazwa, 300), kwota, Decimal(znaczniki));
+        if (s.sheetColumn) e.SubPozycja = Short(1 + (n - 1) / s.sheetRule.perSheet);
         e.KntNumer = knt;
         return e;
     };
@@ -143,7 +140,7 @@ std::vector<PodElem> Formularz::elementy() const {
             auto it = wgNip.find(przytnij(r.Nip));
             const Long znaczniki = it != wgNip.end() ? (it->second->ZmianaDanych & 7) + (r.ZmianaDanych & eNazwaGrupy) : r.ZmianaDanych;
             PodElem& e = pozycja(*s, ++n, r.Nip, r.Nazwa, r.Wartosc, r.KntNumer, znaczniki);
-            e.SubPozycja = it != wgNip.end() ? Short(it->second->NrZalacznika) : 0;
+            if (s->sheetColumn) e.SubPozycja = it != wgNip.end() ? Short(it->second->NrZalacznika) : 0;
             e.KNAId = r.KnaNumer;
             e.KNAIdGrupy = r.KnaPierwotny;
         }
@@ -266,6 +263,8 @@ Krok Formularz::WczytajElementy() {
     dane.UPO.clear();
     dane.upo = {};
     const bool kor = p.Korekta == 1;
+    // Items not stored keep what the form holds.
+    summary::WartosciNaglowka naglowek = wartosciNaglowka();
     const int rc = host::db::runSqlParams(
         "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAId, POE_KNAIdGrupy, POE_StatusWiersza "
         "FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? ORDER BY POE_GIDLp",
@@ -300,22 +299,15 @@ Krok Formularz::WczytajElementy() {
                 }
                 return;
             }
+            if (const auto* h = summary::headerItem(rec, Short(item))) {
+                PodElem e;
+                e.Opis = opis;
+                e.KwotaL = kwota;
+                e.KwotaM = host::valueDecimal(r[4]).value_or(Decimal{});
+                summary::wczytajNaglowek(*h, e, naglowek);
+                return;
+            }
             switch (item) {
-            case 1: d.NIP = host::cut(opis, 20); break;
-            case 6: d.UrzadSkarbowy = host::cut(opis, 255); break;
-            case 8: d.RodzajPodatnika = Byte(std::atoi(opis.c_str())); break;
-            case 9: d.NazwaPelna = host::cut(opis, 255); break;
-            case 11: sumy.dostawy.jest = kwota; break;
-            case 12: sumy.uslugi.jest = kwota; break;
-            case 21: d.Imie = host::cut(opis, 30); break;
-            case 22: d.Nazwisko = host::cut(opis, 81); break;
-            case 23: d.TelefonKontaktowy = host::cut(opis, 20); break;
-            case 24: d.DataWypelnienia = dataZD06(opis); break;
-            case 52: d.sNazwisko = host::cut(opis, 81); break;
-            case 53: d.sImie = host::cut(opis, 30); break;
-            case 54: d.sDataUrodzenia = host::cut(opis, 20); break;
-            case 55: d.sKodUrzedu = host::cut(opis, 4); break;
-            case 56: d.sRegon = host::cut(opis, 19); break;
             case 161: d.RefId = host::cut(opis, 64); break;
             case 162: d.sEStatusUPO = host::cut(opis, 8); break;
             case 163: d.OpisStatusu = host::cut(opis, 128); break;
@@ -326,6 +318,7 @@ Krok Formularz::WczytajElementy() {
             }
         });
     (void)rc;  // a declaration that cannot be read shows empty lists, as the window does
+    przyjmijNaglowek(naglowek);
     if (!grupowany()) {
         if (p.Korekta > 0) {
             if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "forms/vat27/vat27_fixture.h"
+#include "host/rt/exports.h"
+#include "host/svc/system_log.h"
+#include "host/svc/test_support.h"
 
 namespace {
 
@@ -62,23 +65,31 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         Byte rodzaj;
         size_t wierszy;  // header items + 4 e-sending + 14 receipt
         std::map<Short, std::string> oczekiwane;
+        const char* urodzony = "";  // the form's birth date text
     } tab[] = {
         {&v2, 1, 15 + 18,
          {{1, "1|0|Nip|5252498634|0.00|0|0"}, {59, "4|0|Miesiąc|3|0.00|0|0"}, {6, "6|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "9|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {56, "56|0|REGON|012345678|0.00|0|0"},
           {24, "15|0|Data wypełnienia|31-05-2017|0.00|0|0"}, {161, "161|0|RefId|ref-1|0.00|1|0"},
           {224, "224|0|<DataWplyniecia>|2017-06-01T10:11:12.345|0.00|1|0"}, {231, "231|0|<TSWyslania>||12345.00|1|0"}}},
+        // Without a birth date the full name has no date and no trailing blank.
         {&v2grp, 2, 17 + 18,
-         {{9, "9|0|Nazwa pełna|Kowalski Jan 1800-12-28|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
+         {{9, "9|0|Nazwa pełna|Kowalski Jan|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
+        {&v2, 2, 17 + 18, {{9, "9|0|Nazwa pełna|Kowalski Jan 1975-03-07|0.00|0|0"}, {54, "54|0|Data Urodzenia|07-03-1975|0.00|0|0"}},
+         "07-03-1975"},
         {&v1grp, 1, 16 + 18,
          {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {6, "7|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
+        {&v1, 1, 16 + 18,
+         {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {7, "8|0|Cel złożenia formularza|0|0.00|0|0"},
+          {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {11, "11|0|Suma dostaw||0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
         {&v2, 0, 13 + 18, {}},
     };
     for (auto& c : tab) {
         SCOPED_TRACE(std::string(c.r->id.exportName) + " kind " + std::to_string(c.rodzaj));
         auto f = nowy(*c.r);
         f->dane.RodzajPodatnika = c.rodzaj;
+        f->dane.sDataUrodzenia = c.urodzony;
         ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
         const Long id = buf<PodNag>().GIDNumer;
         auto e = elementy(id);
@@ -90,6 +101,57 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
                   0);
         EXPECT_EQ(buf<PodNag>().Wersja, c.r->id.ponWersja);
     }
+}
+
+// The load reads every header item the record's catalogue holds, so a declaration loaded and
+// saved again keeps every row, the older form's correction count (item 5) included.
+TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
+    for (const Record* r : {&v2, &v2grp, &v1grp, &v1}) {
+        for (Byte rodzaj : {Byte(1), Byte(2)}) {
+            SCOPED_TRACE(std::string(r->id.exportName) + " kind " + std::to_string(rodzaj));
+            auto f = nowy(*r);
+            f->dane.RodzajPodatnika = rodzaj;
+            f->dane.sDataUrodzenia = "07-03-1975";
+            f->dane.IloscKorekt = 2;
+            ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+            const Long id = buf<PodNag>().GIDNumer;
+            const auto e = elementy(id);
+            if (summary::headerOf(*r, summary::Source::CorrectionCount)) {
+                EXPECT_EQ(e.at(5), "6|0|Ilość korekt|0|0.00|2|0");
+            }
+            auto g = otworz(*r, id);
+            ASSERT_EQ(g->ZapiszFormularz(), Krok::Dalej);
+            EXPECT_EQ(elementy(id), e);
+        }
+    }
+}
+
+// VAT-27 (1) stored for a quarter of 2015: its quarter in PON_Kwartal, positions from 1001 and
+// 16001, and its XML through the landed writer of form 1.
+TEST_F(Vat27Zapis, Version1QuarterStoresAndExportsToXml) {
+    auto f = nowy(v1, KindQuarterly);
+    auto& p = buf<PodNag>();
+    p.Rok = 2015;
+    p.Miesiac = 3;
+    f->ZmienOkres();
+    f->OkresZmieniony = 0;  // as the computation leaves it
+    f->QDostawy.add(QTTRANSVAT27{"PL", "5260250274", "Alfa", Decimal::of("1200.00"), 0, 1, {}, 0});
+    f->QUslugi.add(QTTRANSVAT27{"PL", "1234563218", "Beta", Decimal::of("300.00"), 0, 2, {}, 0});
+    f->Sumuj();
+    ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
+    const Long id = p.GIDNumer;
+    EXPECT_EQ(p.Kwartal, 3);
+    EXPECT_EQ(p.Wersja, 1);
+    auto e = elementy(id);
+    EXPECT_EQ(e[1001], "1001|1|5260250274|Alfa|1200.00|0|1");
+    EXPECT_EQ(e[16001], "16001|1|1234563218|Beta|300.00|0|2");
+    EXPECT_EQ(e[59], "4|0|Miesiąc/Kwartał|3|0.00|0|0");
+    host::SystemLogClass log;
+    log.Start();
+    const std::string xml = host::bind<std::string(Long, Byte, Long*, host::SystemLogClass*)>("EKSPORTXMLVAT7")(id, 1, nullptr, &log);
+    EXPECT_FALSE(xml.empty()) << host::svc::renderLog(log);
+    EXPECT_NE(xml.find("5252498634"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("5260250274"), std::string::npos) << xml;
 }
 
 TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {

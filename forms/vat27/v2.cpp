@@ -56,18 +56,39 @@ constexpr auto NaglowekV1 = vat7::patch<HeaderItem, 24>(
 // Supplies from item 1001 (30 on a sheet) below the services from 16001 (10 on a sheet), up to the
 // item column's limit; the list contexts of each form.
 constexpr summary::SectionDef SekcjeV2[] = {
-    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip},
-    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip},
+    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip, true},
+    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip, true},
 };
 constexpr summary::SectionDef SekcjeV2Grp[] = {
-    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip},
-    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip},
+    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip, true},
+    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip, true},
 };
 // The older form heads every sheet of its lists with the sheet's number.
 constexpr summary::SectionDef SekcjeV1[] = {
-    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip},
-    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip},
+    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip, true},
+    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip, true},
 };
+
+// The period checks, bound as the routines of forms/summary/checks.cpp say: the declarations of a
+// quarter and the months in it (or of a month and its quarter), both kinds.
+constexpr std::string_view SqlDeklaracjeOkresu =
+    "SELECT PON_GIDNumer, PON_Korekta, PON_Numer, PON_Status FROM HYK.PodNag WHERE (PON_TypPodatku = ? AND PON_Rok = ? "
+    "AND PON_Miesiac = ?) OR (PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac BETWEEN ? AND ?)";
+// A correction without base: an earlier correction of the period still in "Bufor", an accepted
+// filing of the other kind over the period, or no accepted filing of the period of this version.
+constexpr std::string_view SqlPodstawaKorekty =
+    "if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_GIDNumer <> ? and (PON_Miesiac = ? and PON_Numer < ? "
+    "and PON_Status = 0 and PON_TypPodatku = ? and PON_Korekta > 0 or PON_Status in (1,2) and PON_TypPodatku = ? and "
+    "PON_Miesiac between ? and ?) and PON_Wersja = ?) or not exists(select 1 from hyk.PodNag where PON_Rok = ? and "
+    "PON_Miesiac = ? and PON_GIDNumer <> ? and PON_TypPodatku = ? and PON_Korekta = 0 and PON_Status in (1,2) and "
+    "PON_Wersja = ?) select 1 else select 0";
+constexpr std::string_view SqlPozniejszaDeklaracja =
+    "if exists(select 1 from hyk.PodNag where PON_Rok = ? and PON_Miesiac = ? and PON_GIDNumer <> ? and "
+    "(PON_Numer > ? and PON_TypPodatku = ? and (PON_Korekta > 0 or PON_Korekta = 0 and PON_Status in (1,2)))) "
+    "select 1 else select 0";
+constexpr std::string_view SqlPozniejszaKorekta =
+    "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
+    "PON_Wersja = ? AND PON_Korekta > 0 AND PON_Status <> 3 AND PON_Numer > ?";
 
 constexpr summary::SummaryVersion V2{
     .id = {summary::Family::Vat27, "VAT_27_2", "VAT_27_2", 8684, "Informacja VAT-27 (2)", "", GidTyp, 3, KindMonthly,
@@ -80,8 +101,18 @@ constexpr summary::SummaryVersion V2{
     .rounding = summary::Rounding::None,
     .correction = summary::Correction::ChangeBits,
     .adapter = summary::Adapter::Vat27,
-    // The number of a new declaration; the period checks are built by the form by its kind.
-    .checks = {"SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?", ""},
+    .checks = {.maxNumber = "SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ?",
+               .periodConflict = "",
+               .periodDeclarations = SqlDeklaracjeOkresu,
+               .correctionBase = SqlPodstawaKorekty,
+               .laterDeclaration = SqlPozniejszaDeklaracja,
+               .laterCorrection = SqlPozniejszaKorekta,
+               .noBaseText = "W {} brak zatwierdzonej lub zaakceptowanej deklaracji podsumowującej VAT-27 lub korekty "
+                             "deklaracji podsumowujacej VAT-27.",
+               .noBaseHint = "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować "
+                             "korektę deklaracji podsumowującej VAT-27.",
+               .laterCorrectionText = "Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić "
+                                      "status na bufor należy w pierwszej kolejności usunąć lub anulować korektę."},
     .features = {false, false, true, true, false, true},
 };
 

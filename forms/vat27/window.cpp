@@ -1,5 +1,5 @@
 // The VAT-27 forms on the summary form shell: the model over the VAT-27 engine, the forms' own
-// control dispatch and the three exports the dispatcher calls.
+// control dispatch and the four exports the dispatcher calls.
 #include "forms/vat27/window.h"
 
 #include "forms/vat7/window/form.h"
@@ -172,21 +172,29 @@ Step Vat27Model::oblicz() {
 }
 
 Step Vat27Model::zapisz() {
-    f.sStatus = host::CLIP(buf<PodNag>().Status == 0 ? f.tekst("Bufor") : f.sStatus);
+    const auto& p = buf<PodNag>();
+    // A closed period takes no new declaration and no accepted or approved one; a declaration in
+    // "Bufor" that is changed is still saved.
+    if (f.rec.period.closedRefusesSave && !f.okresObliczalny() && (f.Zadanie == 1 || p.Status == 1 || p.Status == 2)) {
+        odmowaOkresu();
+        return Step::Refused;
+    }
+    f.sStatus = host::CLIP(p.Status == 0 ? f.tekst("Bufor") : f.sStatus);
     return krok(f.ZapiszFormularz());
 }
 
-Step Vat27Model::usunNowa() {
-    f.UsunNowyNaglowek();
-    return Step::GoOn;
+void Vat27Model::odmowaOkresu() const {
+    const auto& p = buf<PodNag>();
+    host::HYKERR(2862, "Zapisanie deklaracji VAT-27 za okres " + std::to_string(p.Miesiac) + "." + std::to_string(p.Rok) +
+                           " nie jest możliwe.");
 }
+
+Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }
 
 bool Vat27Model::sprawdzWymagane(SummaryForm&) {
     // The older form accepts only the periods it serves.
     if (f.okresObliczalny()) return true;
-    const auto& p = buf<PodNag>();
-    host::HYKERR(2862, "Zapisanie deklaracji VAT-27 za okres " + std::to_string(p.Miesiac) + "." + std::to_string(p.Rok) +
-                           " nie jest możliwe.");
+    odmowaOkresu();
     return false;
 }
 
@@ -232,8 +240,8 @@ void Vat27Model::pokaz(SummaryForm& s) {
         wypelnij(dostawy, wierszeListy(f.GDostawy.grupy, false, f.rec, f.TypPodatku, kor));
         wypelnij(uslugi, wierszeListy(f.GUslugi.grupy, true, f.rec, f.TypPodatku, kor));
     } else {
-        wypelnij(dostawy, wierszeListy(f.QDostawy, false));
-        wypelnij(uslugi, wierszeListy(f.QUslugi, true));
+        wypelnij(dostawy, wierszeListy(f.QDostawy, false, f.rec, f.TypPodatku, kor));
+        wypelnij(uslugi, wierszeListy(f.QUslugi, true, f.rec, f.TypPodatku, kor));
     }
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
@@ -324,6 +332,9 @@ const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .p
 const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
                                                .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
                                                .officeList = "LISTAURZEDOW"};
+const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
+                                                  .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
+                                                  .officeList = "LISTAURZEDOW"};
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
                                               .officeList = "LISTAURZEDOW"};
@@ -334,6 +345,8 @@ const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1
 Short VAT_27_2(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27Desc, vat27::v2, t); }
 Short VAT_27_2GRP(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27GrpDesc, vat27::v2grp, t); }
 Short VAT_27_1GRP(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27V1Desc, vat27::v1grp, t); }
+Short VAT_27_1(Short t) { return summary::window::uruchom<vat27::Vat27Model>(vat27::Vat27Plain1Desc, vat27::v1, t); }
 HOST_EXPORT(VAT_27_2, "typPodatku")
 HOST_EXPORT(VAT_27_2GRP, "typPodatku")
 HOST_EXPORT(VAT_27_1GRP, "typPodatku")
+HOST_EXPORT(VAT_27_1, "typPodatku")

@@ -16,7 +16,8 @@ std::vector<host::ui::ControlDef> layoutVat27();
 extern const vat7::WindowData Vat27Window;     // VAT_27_2
 extern const vat7::WindowData Vat27GrpWindow;  // VAT_27_2GRP: the plain window and its patch
 extern const vat7::WindowData Vat27V1Window;   // VAT_27_1GRP: the grouped window and its patch
-extern const summary::window::WindowDesc Vat27Desc, Vat27GrpDesc, Vat27V1Desc;
+extern const vat7::WindowData Vat27Plain1Window;  // VAT_27_1: the plain window and the same patch
+extern const summary::window::WindowDesc Vat27Desc, Vat27GrpDesc, Vat27V1Desc, Vat27Plain1Desc;
 
 // A row of a position list as the list's columns take their fields: the row number (with its
 // colours and tree level), the change icon, name, NIP, amount, "Różnica", "Było", "Jest".
@@ -65,6 +66,7 @@ public:
     bool wlasneHaki() const override { return true; }
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
+    bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }
     void zapisana() override { f.NowyNaglowek = 0; }
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
@@ -76,6 +78,8 @@ public:
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
+    // The older form's refusal of a period after its validity (2862).
+    void odmowaOkresu() const;
 };
 
 }  // namespace vat27

@@ -51,6 +51,13 @@ protected:
         host::GLOBALREQUEST() = zadanie;
         return host::bind<Short(Short)>(nazwa)(typ);
     }
+    // The stored declarations of the fixture are addressed to the company's office (a required field).
+    static void urzadFirmy() {
+        host::db::execRaw(
+            "UPDATE HYK.PodNag SET PON_USNumer = (SELECT FRM_UrzNumerVAT FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY "
+            "FRM_Pozycja LIMIT 1), PON_USTyp = (SELECT URZ_GIDTyp FROM HYK.Urzedy WHERE URZ_GIDNumer = (SELECT FRM_UrzNumerVAT "
+            "FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1)) WHERE PON_GIDTyp = 7697");
+    }
     static void nowyBufor() {
         host::db::buf<PodNag>() = PodNag{};
         host::db::buf<PodNag>().GIDTyp = vat27::GidTyp;
@@ -81,6 +88,7 @@ TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
     ASSERT_EQ(plain.size(), 115u);
     ASSERT_EQ(grp.size(), 119u);
     EXPECT_EQ(etykiety(vat27::Vat27V1Desc), grp);
+    EXPECT_EQ(etykiety(vat27::Vat27Plain1Desc), plain);
     EXPECT_EQ(plain[15], "?sStatus");
     EXPECT_EQ(plain[109], "?PrzeliczButton");
     EXPECT_EQ(plain[111], "?Cli_Zapisz");
@@ -96,6 +104,10 @@ TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
     Window v1(summary::window::windowDefOf(vat27::Vat27V1Desc));
     EXPECT_EQ(v1.caption("?Prompt11"), "7. Urząd skarbowy, do którego adresowana jest informacja");
     EXPECT_EQ(v1.caption("?Prompt34"), "16. Data wypełnienia");
+    Window p1(summary::window::windowDefOf(vat27::Vat27Plain1Desc));
+    EXPECT_EQ(p1.caption("?Prompt8"), "4. Kwartał");
+    EXPECT_EQ(p1.caption("?Prompt11"), "7. Urząd skarbowy, do którego adresowana jest informacja");
+    EXPECT_EQ(p1.caption("?Prompt34"), "16. Data wypełnienia");
     Window v2(summary::window::windowDefOf(vat27::Vat27GrpDesc));
     EXPECT_EQ(v2.caption("?Prompt8"), "4. Miesiąc");
     EXPECT_EQ(v2.caption("?Prompt34"), "15. Data wypełnienia");
@@ -211,6 +223,83 @@ TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_TRUE(pokazano(2862));
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
+// VAT-27 (1): a status chosen in the window is written at once and the window stays; a refused one
+// leaves the status as it was.
+TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
+    host::setToday(host::dayNumber(2017, 9, 10));
+    const Long kw = naglowek(vat27::KindQuarterly, 2016, 2, 1, 0, 0, 1);
+    pozycja(kw, 1001, "5260250274", "Alfa", "100.00", 1);
+    const Long zamkniety = naglowek(vat27::KindQuarterly, 2017, 1, 1, 0, 0, 1);
+    urzadFirmy();
+    const auto status = [](Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); };
+    std::string tytul;
+    Long wiersze = 0;
+    wczytajNaglowek(kw);
+    host::test::UiScript s;
+    s.in("VAT_27_1")
+        .command("select ?sStatus Zaakceptowana")
+        .check([&](Window& w) {
+            tytul = w.title();
+            wiersze = Long(w.list("?BrowseDostawy")->rows());
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            EXPECT_EQ(status(kw), 1);
+        })
+        .command("select ?sStatus Bufor")
+        .check([&](Window&) { EXPECT_EQ(status(kw), 0); })
+        .close();
+    (void)otworzOkno("VAT_27_1", host::request::Change, vat27::KindQuarterly);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(tytul, "Informacja VAT-27K (1)");
+    EXPECT_EQ(wiersze, 2);  // "VAT-27K [1]" over the position
+    // A quarter of 2017 is closed: the status stays "Bufor", in the window and stored.
+    wczytajNaglowek(zamkniety);
+    host::test::UiScript z;
+    z.in("VAT_27_1")
+        .command("select ?sStatus Zaakceptowana")
+        .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
+        .close();
+    (void)otworzOkno("VAT_27_1", host::request::Change, vat27::KindQuarterly);
+    EXPECT_EQ(z.pending(), 0u);
+    EXPECT_TRUE(pokazano(2862));
+    EXPECT_EQ(status(zamkniety), 0);
+}
+
+// A closed period (a month after June 2017) takes no new declaration and no approved one; a
+// declaration in "Bufor" that is changed is still written.
+TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
+    host::setToday(host::dayNumber(2017, 7, 10));
+    const Long zatwierdzona = naglowek(vat27::KindMonthly, 2017, 7, 1, 2, 0, 1);
+    const Long bufor = naglowek(vat27::KindMonthly, 2017, 7, 2, 0, 0, 1);
+    urzadFirmy();
+    const auto nip = [](Long id) {
+        return tekst("SELECT ifnull(max(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDLp = 1 AND POE_GIDNumer = " + std::to_string(id));
+    };
+    struct {
+        Long id;  // 0: a new declaration
+        bool zapisana;
+    } tab[] = {{zatwierdzona, false}, {bufor, true}, {0, false}};
+    for (auto& c : tab) {
+        SCOPED_TRACE(c.id);
+        host::svc::clearShownMessages();
+        if (c.id) wczytajNaglowek(c.id);
+        else nowyBufor();
+        host::test::UiScript s;
+        s.in("VAT_27_1").command("select ?CurrentTab 2").type("?NIP", "1234563218").press("?Cli_Zapisz");
+        if (!c.zapisana) {
+            host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed NIP is dropped
+            s.check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Anuluj");
+        }
+        (void)otworzOkno("VAT_27_1", c.id ? host::request::Change : host::request::Insert);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(2862), !c.zapisana);
+        if (c.id) {
+            EXPECT_EQ(nip(c.id), c.zapisana ? "1234563218" : "");
+        }
+    }
+    // The abandoned new one left nothing behind.
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 2);
 }
 
 // The dispatcher opens a stored declaration in its form (version 3 → VAT_27_2) with the kind.

@@ -468,6 +468,7 @@ void SummaryForm::UstawDostepnoscKontrolek() {
 
 Wynik SummaryForm::ZmianaStatusu() {
     auto& p = buf<PodNag>();
+    const PodNag przedZmiana = p;
     const std::string wybrany = host::CLIP(sStatus);
     auto odmowa = [&](Long wpis) {
         w.setSelection("?sStatus", wpis);
@@ -494,6 +495,18 @@ Wynik SummaryForm::ZmianaStatusu() {
         if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(3);
         p.Status = 0;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
+    }
+    if (m.statusOdRazu() && p.Status != przedZmiana.Status && !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna()) {
+        const Long przed = liczbaZapisow;
+        zapisStatusu = true;
+        const bool wyjscie = WywolajRozszerzenia();
+        zapisStatusu = false;
+        if (wyjscie) return Wynik::Wyjscie;
+        if (liczbaZapisow == przed) {
+            // Not written: the status in force stays, in the buffer and in the list.
+            p = przedZmiana;
+            return odmowa(indeksStatusu);
+        }
     }
     sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
     poprzedniStatusTekst = sStatus;
@@ -639,7 +652,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     const bool wstawienie = zadanie == host::request::Insert;
     if (!wstawienie && !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem()) {
         // A change with nothing changed writes nothing.
-        if (Pinezka == 0 && !zapisPrzedWydrukiem) postZamkniecie();
+        if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisStatusu) postZamkniecie();
         return false;
     }
     const Long akcja = wstawienie ? 1 : 2;
@@ -659,7 +672,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     edytowano = false;
     m.zapisana();
     odpowiedz = host::response::Completed;
-    if (zInnegoWatku) {
+    if (zInnegoWatku && !zapisStatusu) {
         // The list shows what was saved: a new declaration by its position, a change by a refresh.
         const std::string pozycja = host::db::POSITION<PodNag>();
         if (wstawienie)
@@ -670,7 +683,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
-    if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisWNawigacji) postZamkniecie();
+    if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisWNawigacji && !zapisStatusu) postZamkniecie();
     zapisWNawigacji = false;
     return false;
 }

@@ -130,6 +130,8 @@ public:
     virtual bool obliczalna() const { return true; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
+    // A status chosen in the window is saved at once (a refused save puts the previous one back).
+    virtual bool statusOdRazu() const { return false; }
     // Texts through the translator (only the forms that translate).
     virtual std::string tekst(std::string_view t) const { return std::string(t); }
     // The form's list-format context of the selected tab (procedure manager).
@@ -192,6 +194,7 @@ public:
     // False: nothing is printed.
     [[nodiscard]] bool ZapiszPrzedWydrukiem();
     bool zapisPrzedWydrukiem = false;  // the completion runs for a printout: the window stays
+    bool zapisStatusu = false;         // the completion writes a status change: the window stays, the list is not told
     // The declaration's filter of printed and analysed values.
     std::string filtrDeklaracji() const;
 

@@ -1,25 +1,14 @@
 #pragma once
-// The contractor positions of a VAT-27 declaration and the routines over them that need no window:
-// the plain correction (computed against the previous declaration, or a loaded correction merged
-// with it), the contractor groups of the grouped forms (a filing grouped by NIP, a correction
-// paired against the previous declaration and grouped), the attachment sheets and the totals.
-// Every look-up is keyed (by contractor, by contractor and initial address, by NIP), so a section
-// of n positions costs n log n, not n squared.
+// The grouped-pairs correction of the summary forms that group positions by VAT number (the
+// grouped VAT-27 forms): a filing grouped by NIP, a correction paired by contractor and address
+// against the previous declaration and grouped, the attachment sheets and the totals. Every
+// look-up is keyed (by contractor and initial address, by NIP).
 #include <string>
 
-#include "engine/vatcalc/vatue_queues.h"
-#include "forms/summary/status.h"
-#include "host/rt/decimal.h"
+#include "forms/summary/correction_changebits.h"
 #include "host/rt/layout.h"
-#include "host/rt/queue.h"
 
-namespace vat27 {
-
-// Change bits of a position (ZmianaDanych, stored in POE_KwotaM).
-enum ZmianaBit : Byte { ZmKwota = 1, ZmNazwa = 2, ZmNip = 4, ZmNowy = 7, eNazwaGrupy = 16 };
-
-using Pozycje = host::Queue<QTTRANSVAT27>;
-using PozycjeB = host::Queue<QTTRANSVAT27B>;
+namespace summary {
 
 // One contractor group of a grouped form: the "Jest" side, the "Było" side, the marks and the sheet.
 struct Grupa {
@@ -39,27 +28,6 @@ struct Grupa {
 };
 using Grupy = host::Queue<Grupa>;
 
-// Section totals: "Jest", "Było" and their difference.
-struct Suma {
-    Decimal jest, bylo, roznica;
-};
-struct Sumy {
-    Suma dostawy, uslugi;
-};
-
-using summary::przytnij;
-
-// --- plain form ---
-// Rewrites the computed queue C against the previous declaration's queue P of the same section:
-// current contractors in computed order with their "Było" amount and change bits, then the
-// contractors of P that are gone.
-void ZbudujKorekte(Pozycje& C, const Pozycje& P);
-// A loaded correction: each current row takes its previous amount; gone contractors are appended;
-// with no previous rows every row is marked new.
-void PolaczZPoprzednia(Pozycje& biezace, const Pozycje& poprzednie);
-Sumy SumujPozycje(const Pozycje& dostawy, const Pozycje& uslugi);
-
-// --- grouped forms ---
 // One section of a grouped form: its flat positions, its groups and the detail rows under them.
 struct SekcjaGrup {
     PozycjeB pozycje;      // QDostawy / QUslugi
@@ -84,4 +52,4 @@ void PrzygotujSekcje(SekcjaGrup& s, bool korekta, const PozycjeB& poprzednie);
 // amount; a group without its own name mark takes the marked name of the other section's group.
 Sumy SumujGrupy(Grupy& dostawy, Grupy& uslugi, bool korekta);
 
-}  // namespace vat27
+}  // namespace summary

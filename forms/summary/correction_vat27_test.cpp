@@ -1,12 +1,12 @@
 // Positions of the VAT-27 forms without a window: the plain correction against the previous
 // declaration, the contractor groups of the grouped forms, sheets and totals.
-#include "forms/vat27/positions.h"
+#include "forms/summary/correction_grouped.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace vat27;
+using namespace summary;
 
 QTTRANSVAT27 poz(Long knt, std::string nip, std::string nazwa, const char* kwota, Byte zm = 0) {
     QTTRANSVAT27 r;

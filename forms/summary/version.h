@@ -210,11 +210,15 @@ constexpr bool engineSupports(const SummaryVersion& v) {
                ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
                 (v.adapter == Adapter::Vat27Grp && v.groupKey == GroupKey::Nip && v.correction == Correction::GroupedPairs));
     if (v.correction == Correction::OddEvenPairs) {
-        if (v.pairs == nullptr || v.id.family != Family::VatUek) return false;
+        if (v.pairs == nullptr || (v.id.family != Family::VatUek && v.id.family != Family::Vat27K)) return false;
         // A position keyed by its contractor needs the contractor stored.
         for (const auto& s : v.sections)
             if (v.pairs->key != PairKey::CountryNipTriangular && !s.stored.contractor) return false;
     }
+    // The VAT-27 correction: the VAT-27 service's rows, each a position, as pairs.
+    if (v.id.family == Family::Vat27K)
+        return v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None &&
+               v.correction == Correction::OddEvenPairs;
     return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
            v.rounding == Rounding::WholeUnlessSwitch &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||

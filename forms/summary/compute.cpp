@@ -27,6 +27,21 @@ Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie,
     }
 }
 
+// OBLICZ_VAT27 by name: the supplies and services of the period as position rows.
+Short obliczVat27(Short rok, Short okres, std::array<WierszeSekcji, 3>& q, Byte kwartalnie, Byte wersja) {
+    host::Queue<QTTRANSVAT27> dostawy, uslugi;
+    Short wynik = 0;
+    try {
+        wynik = host::bind<Short(Short, Short, host::Queue<QTTRANSVAT27>&, host::Queue<QTTRANSVAT27>&, Byte, Byte)>(
+            "OBLICZ_VAT27")(rok, okres, dostawy, uslugi, kwartalnie, wersja);
+    } catch (const host::ExportError&) {
+        return 0;
+    }
+    kopiujWiersze(dostawy, q[0]);
+    kopiujWiersze(uslugi, q[1]);
+    return wynik;
+}
+
 }  // namespace
 
 Step SummaryData::ObliczFormularz() {
@@ -41,7 +56,12 @@ Step SummaryData::ObliczFormularz() {
     std::array<Wiersze, 3> wyniki;
     // The quarterly flag follows the kind where the record computes quarters.
     const Byte kwartalnie = v_->period.quarterlyCompute && kwartalna() ? 1 : 0;
-    if (oblicz(p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(Wersja & 0xFF)) == 0) {
+    std::array<WierszeSekcji, 3> wierszeVat27;
+    const bool vat27 = v_->adapter == Adapter::Vat27;
+    const Short obliczono = vat27 ? obliczVat27(p.Rok, p.Miesiac, wierszeVat27, TypPodatku == v_->id.quarterlyKind ? 1 : 0,
+                                                 Byte(Wersja & 0xFF))
+                                  : oblicz(p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(Wersja & 0xFF));
+    if (obliczono == 0) {
         NieZaokraglajBylo = byloPrzed;
         const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);
         host::HYKERR(2861, "Nie udało się obliczyć informacji za okres " + okres + ".",
@@ -52,7 +72,9 @@ Step SummaryData::ObliczFormularz() {
     for (std::size_t i = 0; i < sekcje.size(); ++i) {
         auto& s = sekcje[i];
         if (!s.def) continue;
-        kopiujWiersze(wyniki[i], s.wyniki);
+        // A section the record has not (VAT-27K: services) takes nothing.
+        if (vat27) s.wyniki = std::move(wierszeVat27[i]);
+        else kopiujWiersze(wyniki[i], s.wyniki);
         if (correction()) ZbudujKorekte(s);
         else GrupujPozycjeSekcji(s);
     }

@@ -42,17 +42,10 @@ std::string tozsamosc(std::string_view kraj, std::string_view nip, Long troj) {
 std::string tozsamosc(const WierszSekcji& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
 bool pusty(const WierszSekcji& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
 bool obaWypelnione(const WierszSekcji& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
-// The kinds whose declarations make the previous state: the record's two, or its quarterly two
-// for a quarterly correction of a form that serves quarters.
-struct RodzajeOkresu {
-    Short suma, korekta;
-};
-RodzajeOkresu rodzajeOkresu(const PeriodRule& r, bool kwartalna) {
-    if (r.kind == PeriodKind::QuarterOrMonth && kwartalna) return {r.summaryKindQuarterly, r.correctionKindQuarterly};
-    return {r.summaryKind, r.correctionKind};
-}
-std::string okresPoprzedniej(const RodzajeOkresu& r) {
-    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", r.suma, r.korekta);
+// The declarations of the period that make the previous state: the two kinds of the form's kind.
+std::string okresPoprzedniej(KindPair k) {
+    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", k.summary,
+                       k.correction);
 }
 
 // Groups looked up by the identity of one side: the first group (in creation order) whose side
@@ -97,6 +90,7 @@ void stronaJ(QTParyNIP& g, const WierszSekcji& j) {
 }  // namespace
 
 void SummaryData::ZbudujKorekte(Section& s) {
+    if (paryParzyste()) return ZbudujParyParzyste(s);
     std::vector<WierszSekcji> t(s.wyniki.begin(), s.wyniki.end());
     for (auto& r : t) {
         r.Kraj = host::CLIP(r.Kraj);
@@ -263,6 +257,7 @@ void SummaryData::GrupujParyKorekty(Section& s) {
 }
 
 void SummaryData::SumujKorekty() {
+    if (paryParzyste()) return SumujParyParzyste();
     for (auto& s : sekcje) {
         if (!s.def) continue;
         s.byloN = s.byloT = s.jestN = s.jestT = Decimal{};
@@ -307,7 +302,7 @@ Step SummaryData::szukajPoprzedniej() {
     Long numerKorekty = -1;
     // The VAT-UE first, then the corrections by number: the last one read wins per contractor.
     const auto& okresRekordu = v_->period;
-    const RodzajeOkresu rodzaje = rodzajeOkresu(okresRekordu, kwartalna());
+    const KindPair rodzaje = rodzajePoprzedniej();
     const std::string okres = okresPoprzedniej(rodzaje);
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac)};
     int rc = host::db::runSqlParams(
@@ -320,13 +315,13 @@ Step SummaryData::szukajPoprzedniej() {
             const Long numer = Long(host::valueInt(r[4]));
             if (wersja < okresRekordu.minWersja || wersja > okresRekordu.maxWersja) return;
             if (id == wlasna.GIDNumer || status == 3 || (status != 1 && status != 2)) return;
-            if (typ == rodzaje.suma) {
+            if (typ == rodzaje.summary) {
                 Znaleziono = true;
-                if (typPoprzedniej != rodzaje.korekta) {
+                if (typPoprzedniej != rodzaje.correction) {
                     IdPoprzedniej = id;
                     typPoprzedniej = typ;
                 }
-            } else if (typ == rodzaje.korekta && numer > numerKorekty) {
+            } else if (typ == rodzaje.correction && numer > numerKorekty) {
                 numerKorekty = numer;
                 IdPoprzedniej = id;
                 typPoprzedniej = typ;
@@ -355,8 +350,8 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
     if (Step s = szukajPoprzedniej(); stops(s)) return s;
     const Short typPoprzedniej = typPoprzedniej_;
     const auto& okresRekordu = v_->period;
-    const RodzajeOkresu rodzaje = rodzajeOkresu(okresRekordu, kwartalna());
-    const Short korekta = rodzaje.korekta;
+    const KindPair rodzaje = rodzajePoprzedniej();
+    const Short korekta = rodzaje.correction;
     // The rows are read from declarations of the versions the search above counted.
     const std::string okres = okresPoprzedniej(rodzaje) + " AND PON_Wersja BETWEEN ? AND ?";
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac),
@@ -378,21 +373,33 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             const int status = int(host::valueInt(r[3]));
             const Decimal kwotaL = host::valueDecimal(r[6]).value_or(Decimal{});
             if (lp == ItemNoRounding && id == IdPoprzedniej) NieZaokraglajBylo = kwotaL.isZero() ? 0 : 1;
-            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != rodzaje.suma) return;
+            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != rodzaje.summary) return;
             if (status != 1 && status != 2) return;
-            WierszSekcji w;
-            w.Kraj = host::CLIP(host::valueText(r[4]));
-            w.Nip = host::CLIP(host::valueText(r[5]));
-            w.Wartosc = kwotaL;
-            w.Trojstronne = Long(host::valueInt(r[7]));
-            w.KntNumer = Long(host::valueInt(r[8]));
-            w.KnaPierwotny = Long(host::valueInt(r[9]));
-            w.KnaNumer = Long(host::valueInt(r[10]));
-            w.CzyscKnt = Long(host::valueInt(r[11]));
-            w.Akronim = host::CLIP(host::valueText(r[12]));
+            PodElem e;
+            e.Nazwa = host::valueText(r[4]);
+            e.Opis = host::valueText(r[5]);
+            e.KwotaL = kwotaL;
+            e.KwotaM = host::valueDecimal(r[7]).value_or(Decimal{});
+            e.KntNumer = Long(host::valueInt(r[8]));
+            e.KNAIdGrupy = Long(host::valueInt(r[9]));
+            e.KNAId = Long(host::valueInt(r[10]));
+            e.StatusWiersza = Byte(host::valueInt(r[11]));
             for (std::size_t i = 0; i < sekcje.size(); ++i) {
                 auto& s = sekcje[i];
                 if (!s.def || lp < s.def->firstItem || lp > s.def->lastItem) continue;
+                WierszSekcji w = wierszPozycji(s.def->stored, e);
+                w.Kraj = host::CLIP(w.Kraj);
+                w.Nip = host::CLIP(w.Nip);
+                w.Nazwa = host::CLIP(w.Nazwa);
+                w.Akronim = host::CLIP(host::valueText(r[12]));
+                if (paryParzyste()) {
+                    // The corrected rows first, then the earlier corrections in number order: the
+                    // row read last is the previous state of its position.
+                    auto [it, nowy] = klucze[i].try_emplace(kluczPary(*OpcjePar, w), s.poprzedni.records());
+                    if (nowy) s.poprzedni.add(w);
+                    else nalozPare(*OpcjePar, s.poprzedni[it->second], w);
+                    return;
+                }
                 auto [it, nowy] = klucze[i].try_emplace(kluczKontrahenta(w), s.poprzedni.records());
                 if (nowy) {
                     w.CzyscKnt = 0;
@@ -417,10 +424,10 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
                 b.tekst.unpackMain(host::valueText(r[4]), cos);
                 b.tekst.unpackReplaced(host::valueText(r[5]), cos);
                 if (b.tekst.akronim.empty() && b.tekst.knaAkronim.empty()) return;
-                b.KntNumer = w.KntNumer;
-                b.KnaIdGrupy = w.KnaPierwotny;
-                b.KnaId = w.KnaNumer;
-                b.PowrotnePrzem = w.Trojstronne ? 1 : 0;
+                b.KntNumer = e.KntNumer;
+                b.KnaIdGrupy = e.KNAIdGrupy;
+                b.KnaId = e.KNAId;
+                b.PowrotnePrzem = e.KwotaM.isZero() ? 0 : 1;
                 paryCoSPrzeniesione.add(para);
             }
         });

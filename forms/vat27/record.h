@@ -13,6 +13,10 @@ namespace vat27 {
 inline constexpr Short GidTyp = 7697;
 inline constexpr Short KindQuarterly = 24;
 inline constexpr Short KindMonthly = 26;
+// The separate correction VAT-27K: its type and its two kinds.
+inline constexpr Short GidTypK = 7698;
+inline constexpr Short KindQuarterlyK = 25;
+inline constexpr Short KindMonthlyK = 27;
 
 using Record = summary::SummaryVersion;
 
@@ -20,6 +24,7 @@ extern const Record& v2;      // VAT_27_2
 extern const Record& v2grp;   // VAT_27_2GRP
 extern const Record& v1grp;   // VAT_27_1GRP
 extern const Record& v1;      // VAT_27_1
+extern const Record& k1;      // VAT_27K_1
 
 // The two sections of every VAT-27 record: supplies, then services.
 inline const summary::SectionDef& sekcjaDostaw(const Record& r) { return r.sections[0]; }

@@ -3,6 +3,7 @@
 // sections (the lists' numbers, a heading over every sheet) and its status saved at once.
 #include "forms/summary/registry.h"
 #include "forms/vat27/record.h"
+#include "forms/vatue/v5.h"
 
 namespace vat27 {
 namespace {
@@ -36,8 +37,74 @@ Record wersja1Zwykla(Record r) {
 const Record Vat27V1 = wersja1Zwykla(v2);
 const bool zarejestrowaneV1 = summary::registerVersion(Vat27V1);
 
+// VAT-27K (1), the separate correction of VAT-27 (1): a form of its own box numbers, the supplies
+// only, as odd/even pairs by contractor against the accepted VAT-27 (1) of the period overlaid by
+// the earlier corrections' "Jest" rows; a stored sheet every 60 rows while its list heads one
+// every 30; the VAT-27 (1) period floor without its closed periods.
+using summary::HeaderItem;
+using summary::Only;
+
+constexpr HeaderItem NaglowekK1[] = {
+    {1, 1, "Nip", Z::Nip, Only::Always, 20},
+    {58, 4, "Miesiąc", Z::Month},
+    {4, 5, "Kwartał", Z::Month},
+    {5, 6, "Rok", Z::Year},
+    {6, 7, "Ilość korekt", Z::CorrectionCount},
+    {7, 8, "Urząd Skarbowy", Z::OfficeText, Only::Always, 255},
+    {55, 55, "Kod Urzędu Skarbowego", Z::OfficeCode, Only::Always, 4},
+    {8, 9, "Rodzaj podatnika", Z::TaxpayerKind},
+    {56, 56, "REGON", Z::Regon, Only::Kind1, 20},
+    {9, 10, "Nazwa pełna", Z::FullName, Only::Kind1, 255},
+    {52, 52, "Nazwisko", Z::Surname, Only::Kind2, 81},
+    {53, 53, "Imie Pierwsze", Z::FirstName, Only::Kind2, 30},
+    {54, 54, "Data Urodzenia", Z::BirthDate, Only::Kind2},
+    {9, 10, "Nazwa pełna", Z::FullName, Only::Kind2, 255},
+    {20, 11, "Imię", Z::FilerFirstName, Only::Always, 30},
+    {21, 12, "Nazwisko", Z::FilerSurname, Only::Always, 30},
+    {22, 13, "Telefon kontaktowy", Z::Phone, Only::Always, 20},
+    {23, 14, "Data wypełnienia", Z::FillDate},
+};
+
+// The NIP as label, the name as value, the contractor; list 194.
+constexpr summary::SectionDef SekcjeK1[] = {
+    {'C', 1001, 15999, false, 194, 0, {0, 0, 30, 1, true}, Z::Nip, true,
+     {summary::LabelValue::NipName, false, true, false, false, 60}},
+};
+
+Record korekta1(Record r) {
+    r.id.family = summary::Family::Vat27K;
+    r.id.exportName = r.id.procedureName = r.id.saveTransaction = "VAT_27K_1";
+    r.id.procedureId = 8672;
+    r.id.title = "Informacja VAT-27K (1)";
+    r.id.titleCorrection = {};
+    r.id.gidTyp = GidTypK;
+    r.id.monthlyKind = KindMonthlyK;
+    r.id.quarterlyKind = KindQuarterlyK;
+    r.header = NaglowekK1;
+    r.sections = SekcjeK1;
+    r.correction = summary::Correction::OddEvenPairs;
+    r.pairs = summary::pairColumn(summary::PairColumn::ContractorOnly);
+    // The previous state: the VAT-27 (1) of the kind corrected and the VAT-27K of its own kind.
+    r.period.minWersja = r.period.maxWersja = 1;
+    r.period.summaryKind = KindMonthly;
+    r.period.correctionKind = KindMonthlyK;
+    r.period.summaryKindQuarterly = KindQuarterly;
+    r.period.correctionKindQuarterly = KindQuarterlyK;
+    r.period.validity = summary::Validity::FromFirstYear;
+    r.period.closedEffects = 0;
+    r.period.closedSaveText = {};
+    // A number and the periodicity conflict as a VAT-UEK's; later corrections of its own version.
+    r.checks = {vatue::uek5.checks.maxNumber, vatue::uek5.checks.periodConflict, 1, 1};
+    r.features.statusAtOnce = false;
+    return r;
+}
+
+const Record Vat27KV1 = korekta1(Vat27V1);
+const bool zarejestrowaneK1 = summary::engineSupports(Vat27KV1) && summary::registerVersion(Vat27KV1);
+
 }  // namespace
 
 const Record& v1 = Vat27V1;
+const Record& k1 = Vat27KV1;
 
 }  // namespace vat27

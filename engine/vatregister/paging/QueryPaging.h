@@ -352,8 +352,8 @@ private:
     }
 
     // Appends `wiersze`, each moved in: the queue adds a copy of its buffer, so an empty row goes
-    // in and the row is moved over it (a copy of every value of a page's rows was a tenth of a
-    // page's load). The buffer is left as adding them leaves it: the last row.
+    // in and the row is moved over it (no copy of each value of a page of thousands of rows). The
+    // buffer is left as adding them leaves it: the last row.
     void dodaj(std::vector<Row>& wiersze) {
         if (wiersze.empty()) return;
         qLista_->buf = Row{};

@@ -628,6 +628,25 @@ TEST_F(KluczeRejestruTest, ADescendingComputedSortWalksItsOwnIndex) {
     });
 }
 
+// A walk of a stored key's order reads a page of keys and the header of each: the database never
+// builds a filter over every header of a table first (here the customs table, which has fewer
+// headers than the purchase side has keys: the database, counting no page, expects the walk to
+// pass them all, as at a million documents), on either arm, ascending or descending, the first
+// page or the next.
+TEST_F(KluczeRejestruTest, AStoredKeysWalkReadsOnlyThePagesHeaders) {
+    wieleDokumentow();
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"NUMERFAKTURY", "KRV_WgNumeruDokumentu"}, {"-KNAMIASTO", "KRV_WgMiastaMalejaco"},
+        {"DATAWPLYW", "KRV_WgDataWplyw"},          {"-DATAWYST", "KRV_WgDataWystMalejaco"},
+        {"VATNUMER", "KRV_WgVatNumer"},            {"-VAT", "KRV_WgSumVatMalejaco"},
+        {"DATAVAT,NUMERFAKTURY", "KRV_WgDatyPO"},
+    };
+    planyStron(przypadki, [](const std::string& plan, const std::string&, bool nastepna) {
+        EXPECT_EQ(plan.find("BLOOM FILTER"), std::string::npos) << nastepna << "\n" << plan;
+        EXPECT_EQ(plan.find("SCAN HYK.SadNag"), std::string::npos) << nastepna << "\n" << plan;
+    });
+}
+
 // An order of two columns (a second column chosen after the first): each page walks the first
 // column's order from its bound and sorts the documents that tie on it by the second, so the
 // pages give the full query's rows both ways, pages of 1 to 7 rows whose bounds fall inside the

@@ -541,11 +541,14 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             // With no condition on the lines, the key row tells whether the document (the line of
             // its contractor) has a line the list shows: the walk reads no lines. It leads with the
             // index of the keys (a cross join keeps the written order), never with the headers of
-            // every register, sorted.
+            // every register, sorted. The walk stops after a page, which the database's estimate
+            // does not count: expecting to pass every key of the side, more keys than the table
+            // has headers, it would first build a Bloom filter over every header of the table (a
+            // scan of the table for each page). The likelihood tells it the walk passes few.
             return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza +
                    " cross join " +
                    naglowki + " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
-                   "k.KRV_Linie = 1 order by " + order + ") " + nazwa;
+                   "likelihood(k.KRV_Linie = 1, 0.0001) order by " + order + ") " + nazwa;
         }
         if (!poLiniach) {
             // A document stays when one of its lines passes the list's conditions.
@@ -584,7 +587,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         // The documents without a stored value the order reads (a data correction: a row per
         // contractor of its lines, each with sums and a contractor of its own; lines whose sums
         // the list cannot take) join each page, whose rows the list's own values then order and
-        // cut. There are few; an index holds only them. Each once: by the first value it lacks.
+        // cut. There are few; an index holds only them (the likelihood says so, as in the walk
+        // above: no filter over every header first). Each once: by the first value it lacks.
         auto bez = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                        const char* uTyp) {
             std::string out;
@@ -595,7 +599,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                     std::string(" where k.KRV_Tabela = ") + uTyp +
                     (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
                     " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and k.KRV_Lp = 0 and"
-                    " k.KRV_Linie = 1 and " + brak;
+                    " likelihood(k.KRV_Linie = 1, 0.0001) and " + brak;
                 out += " union all select " + klucz + wybor + " from HYK.KluczeRejestruVat k cross join " +
                        naglowkiTabeli(select, tabela, warunekNaglowka) +
                        // Rows per document and date (or a period on the lines): its lines that pass.

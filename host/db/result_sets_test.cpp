@@ -137,3 +137,47 @@ TEST_F(QueryReaderTest, RowsThenTheEndOrTheFailureOfARow) {
 }
 
 }  // namespace
+
+namespace {
+
+class RowsTakenTest : public host::test::DbTest {};
+
+// The rows handed over to keep are the rows a reader sees, values and all (a text longer than a
+// short string's own storage, a null, a number), in order, from a query with bound parameters and
+// from a procedure's call alike; a failing statement reports its code as the reader does.
+TEST_F(RowsTakenTest, TheRowsOfAQueryAndOfAProcedureAsTheReaderSeesThem) {
+    execRaw("CREATE TABLE HYK.TakenProbe (a INTEGER, b TEXT); INSERT INTO HYK.TakenProbe VALUES (1, 'krótki'), "
+            "(2, NULL), (3, 'tekst dłuższy niż miejsce krótkiego napisu w obiekcie')");
+    registerProcedure("TakenProbeRows", [](const std::vector<ProcArg>&) {
+        return ResultSet{{"x", "y"}, {{std::int64_t(7), std::string(40, 'q')}, {host::Value{}, std::string("z")}}};
+    });
+    struct Case {
+        const char* sql;
+        std::vector<host::Value> params;
+    };
+    const Case cases[] = {{"SELECT a, b FROM HYK.TakenProbe WHERE a >= ? ORDER BY a DESC", {host::Value(std::int64_t(2))}},
+                          {"exec HYK.TakenProbeRows", {}}};
+    for (const auto& [sql, params] : cases) {
+        SCOPED_TRACE(sql);
+        auto line = [](const std::vector<host::Value>& r) {
+            std::string s;
+            for (const auto& v : r) s += (std::holds_alternative<std::monostate>(v) ? "<null>" : valueText(v)) + "|";
+            return s;
+        };
+        std::vector<std::string> seen, taken;
+        ASSERT_EQ(runSqlParams(sql, params, [&](const std::vector<host::Value>& r) {
+                      seen.push_back(line(r));
+                  }),
+                  0);
+        std::vector<std::vector<host::Value>> kept;
+        ASSERT_EQ(runSqlParamsTaking(sql, params,
+                                     [&](std::vector<host::Value>&& r) { kept.push_back(std::move(r)); }),
+                  0);
+        for (const auto& r : kept) taken.push_back(line(r));
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(taken, seen);
+    }
+    EXPECT_EQ(runSqlParamsTaking("SELECT nosuchcolumn FROM HYK.TakenProbe", {}, [](std::vector<host::Value>&&) {}), 90);
+}
+
+}  // namespace

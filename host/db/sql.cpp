@@ -71,8 +71,10 @@ int failWith(int dbCode, const std::string& text) {
     return ErrFileSystem;
 }
 
-void runOne(const AdaptedStatement& st, const std::vector<Value>& params,
-            const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
+// `OnRow` takes each row as an rvalue: a reader that keeps the rows moves their values out.
+template <class OnRow>
+void runOne(const AdaptedStatement& st, const std::vector<Value>& params, const OnRow& onRow,
+            std::vector<std::string>* columns) {
     if (st.kind == AdaptedStatement::Kind::Ignored) return;
     if (st.kind == AdaptedStatement::Kind::Exec) {
         Procedure p;
@@ -85,7 +87,7 @@ void runOne(const AdaptedStatement& st, const std::vector<Value>& params,
         ResultSet rs = p(st.args);
         if (columns && !rs.columns.empty()) *columns = rs.columns;
         if (onRow)
-            for (auto& r : rs.rows) onRow(r);
+            for (auto& r : rs.rows) onRow(std::move(r));
         return;
     }
     KeptStatement s(st.sql);
@@ -163,8 +165,9 @@ int reportingErrors(Body&& body) {
     }
 }
 
-int runAdapted(std::string_view tsql, const std::vector<Value>& params,
-               const std::function<void(const std::vector<Value>&)>& onRow, std::vector<std::string>* columns) {
+template <class OnRow>
+int runAdapted(std::string_view tsql, const std::vector<Value>& params, const OnRow& onRow,
+               std::vector<std::string>* columns) {
     return reportingErrors([&] {
         const auto statements = adapted(tsql);
         for (auto& st : *statements) runOne(st, params, onRow, columns);
@@ -182,7 +185,10 @@ int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vec
             if (st.kind == AdaptedStatement::Kind::Ignored) continue;
             if (st.kind == AdaptedStatement::Kind::Exec) {
                 ResultSet rs;
-                runOne(st, {}, [&](const std::vector<Value>& row) { rs.rows.push_back(row); }, &rs.columns);
+                const std::function<void(std::vector<Value>&&)> keep = [&](std::vector<Value>&& row) {
+                    rs.rows.push_back(std::move(row));
+                };
+                runOne(st, {}, keep, &rs.columns);
                 if (!rs.columns.empty() || !rs.rows.empty()) out.push_back(std::move(rs));
                 continue;
             }
@@ -248,6 +254,11 @@ void QueryReader::close() {
 
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow) {
+    return runAdapted(tsql, params, onRow, nullptr);
+}
+
+int runSqlParamsTaking(std::string_view tsql, const std::vector<Value>& params,
+                       const std::function<void(std::vector<Value>&&)>& onRow) {
     return runAdapted(tsql, params, onRow, nullptr);
 }
 

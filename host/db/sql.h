@@ -43,6 +43,9 @@ int runSql(std::string_view tsql, const std::function<void(const std::vector<Val
 // Same with bound parameters (`?` placeholders) for the system's own statements.
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow = {});
+// Same, each row handed over: a reader that keeps the rows takes their values without a copy.
+int runSqlParamsTaking(std::string_view tsql, const std::vector<Value>& params,
+                       const std::function<void(std::vector<Value>&&)>& onRow);
 
 class Statement;
 

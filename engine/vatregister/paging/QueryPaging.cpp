@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "host/db/sql.h"
 #include "host/rt/text.h"
@@ -372,11 +373,14 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
     if (SQLDaneKoncowy.empty()) return 1;
     const std::size_t nk = qSortowanie.size();
     ++iloscZapytan_;
-    int rc = host::db::runSqlParams(SQLDaneKoncowy.sql, SQLDaneKoncowy.params, [&](const std::vector<host::Value>& r) {
+    // A page of a few thousand rows of some fifty values: each row's values are taken, not copied.
+    out.reserve(std::size_t(std::clamp(top, 0L, 10000L)));
+    int rc = host::db::runSqlParamsTaking(SQLDaneKoncowy.sql, SQLDaneKoncowy.params, [&](std::vector<host::Value>&& r) {
         WierszDanych w;
         const std::size_t nd = r.size() >= nk ? r.size() - nk : 0;
-        w.dane.assign(r.begin(), r.begin() + long(nd));
-        w.klucz.assign(r.begin() + long(nd), r.end());
+        w.klucz.assign(std::make_move_iterator(r.begin() + long(nd)), std::make_move_iterator(r.end()));
+        r.resize(nd);
+        w.dane = std::move(r);
         out.push_back(std::move(w));
     });
     if (rc) {

@@ -346,15 +346,22 @@ private:
             std::make_move_iterator(qLista_->begin() + long(std::min(pominiete, qLista_->records()))),
             std::make_move_iterator(qLista_->begin() + long(qLista_->records())));
         qLista_->free();
-        for (auto& r : nowe) {
-            qLista_->buf = std::move(r);
-            qLista_->add();
-        }
-        for (auto& r : dotychczasowe) {
-            qLista_->buf = std::move(r);
-            qLista_->add();
-        }
+        dodaj(nowe);
+        dodaj(dotychczasowe);
         if (naPoczatku && qLista_->records()) qLista_->get(1);
+    }
+
+    // Appends `wiersze`, each moved in: the queue adds a copy of its buffer, so an empty row goes
+    // in and the row is moved over it (no copy of each value of a page of thousands of rows). The
+    // buffer is left as adding them leaves it: the last row.
+    void dodaj(std::vector<Row>& wiersze) {
+        if (wiersze.empty()) return;
+        qLista_->buf = Row{};
+        for (auto& r : wiersze) {
+            qLista_->add();
+            (*qLista_)[qLista_->records() - 1] = std::move(r);
+        }
+        qLista_->buf = (*qLista_)[qLista_->records() - 1];
     }
 
     std::string identyfikatorWiersza(const Row& r) const {
@@ -514,12 +521,14 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
             --ZakresyLpMax;
         }
     } else {
+        std::vector<Row> nowe;
+        nowe.reserve(wiersze.size());
         for (auto& w : wiersze) {
             Row r{};
             if (!zbuduj(w, StronaIDMax, r)) continue;
-            qLista_->buf = std::move(r);
-            qLista_->add();
+            nowe.push_back(std::move(r));
         }
+        dodaj(nowe);
         qZaladowaneStrony.push_back(strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {
             const Long id = qZaladowaneStrony.front().StronaID;

@@ -15,11 +15,7 @@ using Oblicz = Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte);
 
 class SummaryCompute : public SummaryTest {
 protected:
-    struct Wywolanie {
-        Short rok = 0, okres = 0;
-        Byte kwartalnie = 9, wersja = 0;
-        int ile = 0;
-    } wywolanie;
+    summary::test::Wywolanie wywolanie;
     // Answers `wynik` and, when it is 1, the rows below.
     std::function<Oblicz> dubel(Short wynik) {
         return [this, wynik](Short rok, Short okres, Wiersze& d, Wiersze& n, Wiersze& u, Byte kw, Byte w) -> Short {

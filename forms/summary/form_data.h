@@ -140,6 +140,9 @@ public:
     bool BlokadaZapisu = false;
     bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
     Long IdPoprzedniej = 0;                 // VAT-UEK: the remembered (corrected) declaration
+    // VAT-UEK: PON_Wersja of the last declaration of the period the previous-state read counted
+    // (any status but cancelled; 0 none), for the record's working-version hook.
+    Short WersjaOkresu = 0;
 
     // ---- header record (header.cpp) ------------------------------------------------------------------
     Step UstawZnacznikCzasu();
@@ -205,6 +208,7 @@ private:
     std::string wartoscNaglowka(const HeaderItem& h) const;
     void wczytajNaglowek(const HeaderItem& h, const PodElem& e);
     bool naglowekDlaRodzaju(const HeaderItem& h) const;
+    bool wersjaFormularza(Short ponWersja) const;  // a stored version this form takes as its own
     void wczytajWierszCoS(const PodElem& e);
 
     const SummaryVersion* v_;

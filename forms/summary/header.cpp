@@ -199,6 +199,12 @@ Step SummaryData::NumerPrzeniesionej() {
     return Step::GoOn;
 }
 
+bool SummaryData::wersjaFormularza(Short w) const {
+    // A correction working in the version of what it corrects takes a draft of any of them.
+    if (correction() && v_->hooks.workingVersion) return w >= v_->period.minWersja && w <= v_->period.maxWersja;
+    return w == Wersja;
+}
+
 Step SummaryData::WczytajFormularz() {
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
@@ -244,7 +250,7 @@ Step SummaryData::WczytajFormularz() {
                                 (h.TypPodatku == id.monthlyKind && miesiac));
                 }
                 if (!kandydat) continue;
-                if (h.Wersja == Wersja && h.TypPodatku == TypPodatku) {
+                if (wersjaFormularza(h.Wersja) && h.TypPodatku == TypPodatku) {
                     if (!correction() && h.GIDNumer == biezaca) {
                         biezacaZnaleziona = true;
                         continue;
@@ -271,6 +277,7 @@ Step SummaryData::WczytajFormularz() {
         p.GIDTyp = id.gidTyp;
         p.GIDNumer = cel;
         if (host::db::GET<PodNag>() != 0) return Step::Leave;
+        Wersja = p.Wersja;  // a draft taken over keeps the version it was made in
         Zadanie = 2;
         NowaDeklaracja = false;
         (void)WczytajOddzialyFirmy();

@@ -223,9 +223,11 @@ Step SummaryData::ZapiszFormularz() {
     for (const auto& s : sekcje) {
         if (!s.def) continue;
         Short item = s.def->firstItem;
+        const StoredColumns& k = s.def->stored;
         for (const auto& d : s.detale) {
-            pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), d.KntNumer, d.KnaPierwotny,
-                  d.KnaNumer, correction() ? Byte(d.CzyscKnt) : Byte(0)});
+            pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), k.contractor ? d.KntNumer : 0,
+                  k.addressIds ? d.KnaPierwotny : 0, k.addressIds ? d.KnaNumer : 0,
+                  correction() && k.rowStatus ? Byte(d.CzyscKnt) : Byte(0)});
             ++item;
         }
     }

@@ -33,6 +33,13 @@ inline QTTRANSAKCJE3B wiersz(std::string kraj, std::string nip, const char* kwot
     return w;
 }
 
+// What a double of a computation service was asked.
+struct Wywolanie {
+    Short rok = 0, okres = 0;
+    Byte kwartalnie = 9, wersja = 0;
+    int ile = 0;
+};
+
 class SummaryTest : public host::test::SeededDbTest {
 protected:
     void SetUp() override {

@@ -49,6 +49,13 @@ struct SheetRule {
     constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
 };
 
+// The columns a position row stores besides country, VAT number, amount and triangular flag.
+struct StoredColumns {
+    bool contractor = true;  // POE_KntNumer
+    bool addressIds = true;  // POE_KNAIdGrupy, POE_KNAId
+    bool rowStatus = true;   // POE_StatusWiersza: a correction row's status or clearing flag
+};
+
 struct SectionDef {
     char code;               // 'C', 'D', 'E'
     Short firstItem, lastItem;
@@ -56,6 +63,7 @@ struct SectionDef {
     Long groupListId, detailListId;  // list contexts
     SheetRule sheetRule;
     Source sheetSource;      // header item that stores its sheet count (Nip when none)
+    StoredColumns stored = {};
 };
 
 // Fixed-width texts of a call-off stock row: the main contractor in POE_Nazwa and the replaced
@@ -141,6 +149,12 @@ struct Features {
 struct Hooks {
     void (*afterLoad)(SummaryData&) = nullptr;     // end of WczytajElementy
     void (*afterCompute)(SummaryData&) = nullptr;  // end of ObliczFormularz, before the sums
+    // A correction of declarations of several versions (minWersja..maxWersja) works in the
+    // version of what it corrects: called after every previous-state read, it sets the working
+    // version (SummaryData::Wersja) that the computation asks for and the save writes. A new
+    // correction starts in the record's version, a stored one in its own. Null: the working
+    // version is the record's, set again by each computation.
+    void (*workingVersion)(SummaryData&) = nullptr;
 };
 
 struct SummaryVersion {
@@ -166,9 +180,12 @@ constexpr bool engineSupports(const SummaryVersion& v) {
         return v.rounding == Rounding::None &&
                ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
                 (v.adapter == Adapter::Vat27Grp && v.groupKey == GroupKey::Nip && v.correction == Correction::GroupedPairs));
-    return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
-           v.rounding == Rounding::WholeUnlessSwitch &&
-           (v.correction == Correction::None || v.correction == Correction::SeparatePairs);
+    const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
+                       v.rounding == Rounding::WholeUnlessSwitch) ||
+                      (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
+                       v.rounding == Rounding::None);
+    return rows && (v.correction == Correction::None || v.correction == Correction::SeparatePairs) &&
+           (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
 }
 
 // Whether a header row is written for a taxpayer kind.
@@ -201,7 +218,7 @@ constexpr const HeaderItem* headerOf(const SummaryVersion& v, Source s) {
 inline constexpr Short ItemRefId = 161, ItemStatus = 162, ItemStatusText = 163, ItemUpo = 164;
 inline constexpr Short ItemNoRounding = 171, ItemNoRoundingWas = 172;
 inline constexpr Short ItemReceiptFirst = 220, ItemReceiptLast = 233, ItemSendingStamp = 231;
-// A section with more positions than its item range holds cannot be stored (5,000 a section).
+// A section with more positions than its item range holds cannot be stored (its range is the record's).
 inline constexpr std::string_view TekstPelnejSekcji =
     "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.";
 inline constexpr std::string_view LabelNoRounding = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE";

@@ -95,6 +95,7 @@ Step SummaryData::ZatwierdzPoUPO() {
     p.Status = 2;
     sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
     Niezmieniony = false;
+    if (v_->features.receiptApproval == ReceiptApproval::InForm) return Step::GoOn;
     if (Step s = ZapiszFormularz(); stops(s)) {
         p.Status = przed;
         sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);

@@ -140,10 +140,15 @@ struct Checks {
     std::string_view newerSummary = {};
 };
 
+// What a receipt of status 200 does to an accepted declaration: approves it and saves at once, or
+// approves it in the form only (the next save stores it).
+enum class ReceiptApproval : Byte { AndSave, InForm };
+
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries
+    ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
 };
 
 struct Hooks {

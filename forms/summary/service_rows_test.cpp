@@ -37,7 +37,8 @@ std::array<SectionDef, 3> sekcje999(const SummaryVersion& baza) {
         s[i] = baza.sections[i];
         s[i].firstItem = Short(1001 + 1000 * i);
         s[i].lastItem = Short(1999 + 1000 * i);
-        s[i].stored = {true, false, baza.correction != summary::Correction::None};
+        s[i].stored.address = false;
+        s[i].stored.rowStatus = baza.correction != summary::Correction::None;
     }
     return s;
 }

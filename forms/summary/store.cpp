@@ -226,7 +226,7 @@ Step SummaryData::ZapiszFormularz() {
         const StoredColumns& k = s.def->stored;
         for (const auto& d : s.detale) {
             pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), k.contractor ? d.KntNumer : 0,
-                  k.addressIds ? d.KnaPierwotny : 0, k.addressIds ? d.KnaNumer : 0,
+                  k.address ? d.KnaPierwotny : 0, k.address ? d.KnaNumer : 0,
                   correction() && k.rowStatus ? Byte(d.CzyscKnt) : Byte(0)});
             ++item;
         }

@@ -52,7 +52,7 @@ struct SheetRule {
 // The columns a position row stores besides country, VAT number, amount and triangular flag.
 struct StoredColumns {
     bool contractor = true;  // POE_KntNumer
-    bool addressIds = true;  // POE_KNAIdGrupy, POE_KNAId
+    bool address = true;     // POE_KNAIdGrupy, POE_KNAId
     bool rowStatus = true;   // POE_StatusWiersza: a correction row's status or clearing flag
 };
 
@@ -104,6 +104,7 @@ struct Identity {
     std::string_view objectText;       // important-object text: "VAT-UE (5)"
     std::string_view titleCorrection = {};  // window title of a correction, when it has its own
     std::string_view generation = {};       // generation name in the form-version directory
+    Short alsoOpens = 0;                    // an older PON_Wersja the form opens as its own (0: none)
 };
 
 // Which periods a form may compute (and accept): from its first year on, or those of the older

@@ -67,6 +67,7 @@ struct QTTRANSAKCJE3B {
     std::string Akronim;
     Short IdGrupa1 = 0;
     Short IdGrupa2 = 0;
+    std::string Nazwa;     // the contractor's name where a form keeps it (the VAT-27 correction)
     static const host::Layout<QTTRANSAKCJE3B>& layout() {
         using R = QTTRANSAKCJE3B;
         using host::fld;
@@ -75,7 +76,8 @@ struct QTTRANSAKCJE3B {
                                         fld("KntNumer", &R::KntNumer), fld("Jest", &R::Jest),
                                         fld("CzyscKnt", &R::CzyscKnt), fld("KnaPierwotny", &R::KnaPierwotny),
                                         fld("KnaNumer", &R::KnaNumer), fld("Akronim", &R::Akronim, 50),
-                                        fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
+                                        fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2),
+                                        fld("Nazwa", &R::Nazwa, 299)}};
         return l;
     }
 };

@@ -36,4 +36,10 @@ Step SummaryData::SprawdzOkres() {
     return Step::GoOn;
 }
 
+std::pair<Short, Short> SummaryData::wersjePozniejszychKorekt() const {
+    const auto& c = v_->checks;
+    // A correction that follows the version of what it corrects is refused by its own version's ones.
+    return c.laterOfWorkingVersion ? std::pair{Wersja, Wersja} : std::pair{c.laterFrom, c.laterTo};
+}
+
 }  // namespace summary

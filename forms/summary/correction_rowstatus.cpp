@@ -42,10 +42,10 @@ std::string tozsamosc(std::string_view kraj, std::string_view nip, Long troj) {
 std::string tozsamosc(const QTTRANSAKCJE3B& r) { return tozsamosc(r.Kraj, r.Nip, r.Trojstronne); }
 bool pusty(const QTTRANSAKCJE3B& r) { return przytnij(r.Kraj).empty() && przytnij(r.Nip).empty(); }
 bool obaWypelnione(const QTTRANSAKCJE3B& r) { return !przytnij(r.Kraj).empty() && !przytnij(r.Nip).empty(); }
-// The declarations of the period that make the previous state: the record's two kinds.
-std::string okresPoprzedniej(const PeriodRule& r) {
-    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", r.summaryKind,
-                       r.correctionKind);
+// The declarations of the period that make the previous state: the two kinds of the form's kind.
+std::string okresPoprzedniej(KindPair k) {
+    return fmt::format("(PON_TypPodatku={} OR PON_TypPodatku={}) AND PON_Rok=? AND PON_Miesiac=?", k.summary,
+                       k.correction);
 }
 
 // Groups looked up by the identity of one side: the first group (in creation order) whose side
@@ -90,6 +90,7 @@ void stronaJ(QTParyNIP& g, const QTTRANSAKCJE3B& j) {
 }  // namespace
 
 void SummaryData::ZbudujKorekte(Section& s) {
+    if (paryParzyste()) return ZbudujPary(s);
     std::vector<QTTRANSAKCJE3B> t(s.wyniki.begin(), s.wyniki.end());
     for (auto& r : t) {
         r.Kraj = host::CLIP(r.Kraj);
@@ -256,6 +257,7 @@ void SummaryData::GrupujParyKorekty(Section& s) {
 }
 
 void SummaryData::SumujKorekty() {
+    if (paryParzyste()) return SumujPary();
     for (auto& s : sekcje) {
         if (!s.def) continue;
         s.byloN = s.byloT = s.jestN = s.jestT = Decimal{};
@@ -300,7 +302,8 @@ Step SummaryData::szukajPoprzedniej() {
     WersjaOkresu = 0;
     // The VAT-UE first, then the corrections by number: the last one read wins per contractor.
     const auto& okresRekordu = v_->period;
-    const std::string okres = okresPoprzedniej(okresRekordu);
+    const KindPair rodzaje = rodzajePoprzedniej();
+    const std::string okres = okresPoprzedniej(rodzaje);
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac)};
     int rc = host::db::runSqlParams(
         "SELECT PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Status, PON_Numer FROM HYK.PodNag WHERE " + okres +
@@ -314,13 +317,13 @@ Step SummaryData::szukajPoprzedniej() {
             if (id == wlasna.GIDNumer || status == 3) return;
             WersjaOkresu = wersja;
             if (status != 1 && status != 2) return;
-            if (typ == okresRekordu.summaryKind) {
+            if (typ == rodzaje.summary) {
                 Znaleziono = true;
-                if (typPoprzedniej != okresRekordu.correctionKind) {
+                if (typPoprzedniej != rodzaje.correction) {
                     IdPoprzedniej = id;
                     typPoprzedniej = typ;
                 }
-            } else if (typ == okresRekordu.correctionKind && numer > numerKorekty) {
+            } else if (typ == rodzaje.correction && numer > numerKorekty) {
                 numerKorekty = numer;
                 IdPoprzedniej = id;
                 typPoprzedniej = typ;
@@ -350,9 +353,10 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
     if (Step s = szukajPoprzedniej(); stops(s)) return s;
     const Short typPoprzedniej = typPoprzedniej_;
     const auto& okresRekordu = v_->period;
-    const Short korekta = okresRekordu.correctionKind;
+    const KindPair rodzaje = rodzajePoprzedniej();
+    const Short korekta = rodzaje.correction;
     // The rows are read from declarations of the versions the search above counted.
-    const std::string okres = okresPoprzedniej(okresRekordu) + " AND PON_Wersja BETWEEN ? AND ?";
+    const std::string okres = okresPoprzedniej(rodzaje) + " AND PON_Wersja BETWEEN ? AND ?";
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac),
                                              std::int64_t(okresRekordu.minWersja), std::int64_t(okresRekordu.maxWersja)};
     for (auto& s : sekcje) s.poprzedni.free();
@@ -372,21 +376,33 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             const int status = int(host::valueInt(r[3]));
             const Decimal kwotaL = host::valueDecimal(r[6]).value_or(Decimal{});
             if (lp == ItemNoRounding && id == IdPoprzedniej) NieZaokraglajBylo = kwotaL.isZero() ? 0 : 1;
-            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != okresRekordu.summaryKind) return;
+            if (typPoprzedniej == korekta && lp % 2 == 1 && typ != rodzaje.summary) return;
             if (status != 1 && status != 2) return;
-            QTTRANSAKCJE3B w;
-            w.Kraj = host::CLIP(host::valueText(r[4]));
-            w.Nip = host::CLIP(host::valueText(r[5]));
-            w.Wartosc = kwotaL;
-            w.Trojstronne = Long(host::valueInt(r[7]));
-            w.KntNumer = Long(host::valueInt(r[8]));
-            w.KnaPierwotny = Long(host::valueInt(r[9]));
-            w.KnaNumer = Long(host::valueInt(r[10]));
-            w.CzyscKnt = Long(host::valueInt(r[11]));
-            w.Akronim = host::CLIP(host::valueText(r[12]));
+            PodElem e;
+            e.Nazwa = host::valueText(r[4]);
+            e.Opis = host::valueText(r[5]);
+            e.KwotaL = kwotaL;
+            e.KwotaM = host::valueDecimal(r[7]).value_or(Decimal{});
+            e.KntNumer = Long(host::valueInt(r[8]));
+            e.KNAIdGrupy = Long(host::valueInt(r[9]));
+            e.KNAId = Long(host::valueInt(r[10]));
+            e.StatusWiersza = Byte(host::valueInt(r[11]));
             for (std::size_t i = 0; i < sekcje.size(); ++i) {
                 auto& s = sekcje[i];
                 if (!s.def || lp < s.def->firstItem || lp > s.def->lastItem) continue;
+                QTTRANSAKCJE3B w = wierszPozycji(s.def->stored, e);
+                w.Kraj = host::CLIP(w.Kraj);
+                w.Nip = host::CLIP(w.Nip);
+                w.Nazwa = host::CLIP(w.Nazwa);
+                w.Akronim = host::CLIP(host::valueText(r[12]));
+                if (paryParzyste()) {
+                    // The corrected rows first, then the earlier corrections in number order: the
+                    // row read last is the previous state of its position.
+                    auto [it, nowy] = klucze[i].try_emplace(kluczPary(*OpcjePar, w), s.poprzedni.records());
+                    if (nowy) s.poprzedni.add(w);
+                    else nalozPare(*OpcjePar, s.poprzedni[it->second], w);
+                    return;
+                }
                 auto [it, nowy] = klucze[i].try_emplace(kluczKontrahenta(w), s.poprzedni.records());
                 if (nowy) {
                     w.CzyscKnt = 0;
@@ -411,10 +427,10 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
                 b.tekst.unpackMain(host::valueText(r[4]), cos);
                 b.tekst.unpackReplaced(host::valueText(r[5]), cos);
                 if (b.tekst.akronim.empty() && b.tekst.knaAkronim.empty()) return;
-                b.KntNumer = w.KntNumer;
-                b.KnaIdGrupy = w.KnaPierwotny;
-                b.KnaId = w.KnaNumer;
-                b.PowrotnePrzem = w.Trojstronne ? 1 : 0;
+                b.KntNumer = e.KntNumer;
+                b.KnaIdGrupy = e.KNAIdGrupy;
+                b.KnaId = e.KNAId;
+                b.PowrotnePrzem = e.KwotaM.isZero() ? 0 : 1;
                 paryCoSPrzeniesione.add(para);
             }
         });

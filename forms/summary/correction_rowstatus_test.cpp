@@ -182,6 +182,39 @@ TEST_F(SummaryPrevious, VersionsOfTheRecordInBothPasses) {
     }
 }
 
+// A quarterly correction reads the quarterly summary and corrections of its quarter, a monthly
+// one those of its month, whatever the other periodicity holds under the same period number.
+TEST_F(SummaryPrevious, KindsOfThePreviousStateFollowTheFormsKind) {
+    stored(7686, 11, 1, 1, {{1001, "Q", "10", 1}}, 7, 2022, 1);
+    stored(7689, 14, 1, 1, {{1001, "Q", "10", 1}, {1002, "Q", "15", 1}}, 7, 2022, 1);
+    stored(7686, 17, 1, 1, {{1001, "M", "20", 2}}, 7, 2022, 1);
+    struct Case {
+        Short kind;
+        const char* nip;
+        const char* amount;
+    };
+    for (const Case& k : {Case{14, "Q", "15"}, Case{18, "M", "20"}}) {
+        auto f = nowa(vatue::uek5, 2022, 1, k.kind);
+        ASSERT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::GoOn) << k.kind;
+        const auto& p = f->sekcja('C').poprzedni;
+        ASSERT_EQ(p.records(), 1u) << k.kind;
+        EXPECT_EQ(p[0].Nip, k.nip);
+        EXPECT_EQ(p[0].Wartosc, Decimal::of(k.amount));
+    }
+}
+
+// The corrections that refuse a move back to "Bufor": the record's versions, or those of the
+// version the form works in.
+TEST(SummaryLaterCorrections, VersionsOfTheRecordOrOfTheWorkingVersion) {
+    summary::SummaryVersion roboczej = vatue::uek5;
+    roboczej.checks.laterOfWorkingVersion = true;
+    SummaryData v5(vatue::uek5, 18), v4(vatue::uek4, 18), w(roboczej, 18);
+    w.Wersja = 3;
+    EXPECT_EQ(v5.wersjePozniejszychKorekt(), (std::pair<Short, Short>{7, 7}));
+    EXPECT_EQ(v4.wersjePozniejszychKorekt(), (std::pair<Short, Short>{6, 7}));
+    EXPECT_EQ(w.wersjePozniejszychKorekt(), (std::pair<Short, Short>{3, 3}));
+}
+
 TEST_F(SummaryPrevious, NoAcceptedVatUeRefusesAndChangesNothing) {
     struct Case {
         Short kind;

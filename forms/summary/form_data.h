@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/vatcalc/vatue_queues.h"
@@ -83,6 +84,7 @@ struct Section {
     host::Queue<QTGrupyNIP> grupy;          // VAT-UE positions
     host::Queue<QTParyNIP> pary;            // VAT-UEK positions
     std::vector<QTTRANSAKCJE3B> listaPar;   // VAT-UEK pair list: was, is, was, is ...
+                                            // (odd/even pairs: the rows are the detail rows, Jest set)
     Long arkusze = 0;                        // sheets the section's list needs
     // VAT-UE: sums of the non-triangular (N) and triangular (T) groups.
     // VAT-UEK: was and is sums and the corrections (is - was).
@@ -94,7 +96,13 @@ public:
     SummaryData(const SummaryVersion& version, Short typPodatku);
 
     const SummaryVersion& version() const { return *v_; }
-    bool correction() const { return v_->correction == Correction::SeparatePairs; }
+    // A correction of the period's declarations: with row statuses or with odd/even pairs.
+    bool correction() const {
+        return v_->correction == Correction::SeparatePairs || v_->correction == Correction::OddEvenPairs;
+    }
+    bool paryParzyste() const { return v_->correction == Correction::OddEvenPairs; }
+    // The pair options the form works with: the record's column, or the one a hook chose.
+    const PairOptions* OpcjePar = nullptr;
 
     // ---- header values (items 1-59) -------------------------------------------------------------
     std::string Nip, UrzadTekst, UrzadKod, Regon, NazwaPelna, Nazwisko, Imie;
@@ -143,6 +151,10 @@ public:
     // VAT-UEK: PON_Wersja of the last declaration of the period the previous-state read counted
     // (any status but cancelled; 0 none), for the record's working-version hook.
     Short WersjaOkresu = 0;
+    // The kinds of the previous state, by the form's kind.
+    KindPair rodzajePoprzedniej() const { return previousKinds(*v_, TypPodatku); }
+    // The versions whose later corrections refuse a move back to "Bufor" (from, to).
+    std::pair<Short, Short> wersjePozniejszychKorekt() const;
 
     // ---- header record (header.cpp) ------------------------------------------------------------------
     Step UstawZnacznikCzasu();
@@ -179,6 +191,9 @@ public:
     void ZbudujKorekte(Section& s);
     void GrupujParyKorekty(Section& s);
     void SumujKorekty();
+    // ---- odd/even pairs (correction_pairs.cpp) ---------------------------------------------------------
+    void ZbudujPary(Section& s);
+    void SumujPary();
     Step PoliczArkuszeOkresu();
     Step ZapiszPozycjeCoS();
     Step WczytajPozycjeCoS();
@@ -223,5 +238,12 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g);
 
 // Numbers stored as text: plain decimal text, without a fraction when whole.
 std::string liczbaJakoTekst(long long n);
+
+// A stored position row as the engine's row, by the section's stored columns (texts as stored).
+QTTRANSAKCJE3B wierszPozycji(const StoredColumns& c, const PodElem& e);
+
+// Odd/even pairs: the key of a position, and a later correction's row laid over the previous state.
+std::string kluczPary(const PairOptions& o, const QTTRANSAKCJE3B& r);
+void nalozPare(const PairOptions& o, QTTRANSAKCJE3B& stan, const QTTRANSAKCJE3B& pozniejszy);
 
 }  // namespace summary

@@ -19,7 +19,7 @@ const host::Layout<QTGrupyNIP>& QTGrupyNIP::layout() {
 }
 
 SummaryData::SummaryData(const SummaryVersion& version, Short typPodatku)
-    : TypPodatku(typPodatku), Wersja(version.id.ponWersja), v_(&version) {
+    : OpcjePar(version.pairs), TypPodatku(typPodatku), Wersja(version.id.ponWersja), v_(&version) {
     for (std::size_t i = 0; i < sekcje.size() && i < version.sections.size(); ++i) sekcje[i].def = &version.sections[i];
 }
 
@@ -98,7 +98,9 @@ void SummaryData::PoliczArkusze() {
     for (auto& s : sekcje) {
         if (!s.def) continue;
         Long n = 0;
-        if (correction()) {
+        if (paryParzyste()) {
+            n = Long(s.detale.records());  // the pairs' rows
+        } else if (correction()) {
             // A position whose sides agree is not listed and needs no room on a sheet.
             for (const auto& g : s.pary)
                 if (!(g.KrajB == g.KrajJ && g.NipB == g.NipJ && g.WartoscB == g.WartoscJ)) ++n;

@@ -54,6 +54,26 @@ void ustawOperatora(PodNag& p, Operator o, const Gid& g) {
     }
 }
 
+QTTRANSAKCJE3B wierszPozycji(const StoredColumns& c, const PodElem& e) {
+    QTTRANSAKCJE3B w;
+    if (c.labelValue == LabelValue::NipName) {
+        w.Nip = e.Nazwa;
+        w.Nazwa = e.Opis;
+    } else {
+        w.Kraj = e.Nazwa;
+        w.Nip = e.Opis;
+    }
+    w.Wartosc = e.KwotaL;
+    if (c.triangular) w.Trojstronne = Long(e.KwotaM.toInt64());
+    if (c.contractor) w.KntNumer = e.KntNumer;
+    if (c.address) {
+        w.KnaPierwotny = e.KNAIdGrupy;
+        w.KnaNumer = e.KNAId;
+    }
+    if (c.rowStatus) w.CzyscKnt = e.StatusWiersza;
+    return w;
+}
+
 bool SummaryData::naglowekDlaRodzaju(const HeaderItem& h) const { return forKind(h, RodzajPodatnika); }
 
 std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
@@ -222,13 +242,23 @@ Step SummaryData::ZapiszFormularz() {
     }
     for (const auto& s : sekcje) {
         if (!s.def) continue;
+        const StoredColumns& c = s.def->stored;
         Short item = s.def->firstItem;
-        const StoredColumns& k = s.def->stored;
+        Long n = 0;
         for (const auto& d : s.detale) {
-            pisz({item, item, 0, d.Kraj, d.Nip, d.Wartosc, Decimal(d.Trojstronne ? 1 : 0), k.contractor ? d.KntNumer : 0,
-                  k.address ? d.KnaPierwotny : 0, k.address ? d.KnaNumer : 0,
-                  correction() && k.rowStatus ? Byte(d.CzyscKnt) : Byte(0)});
+            const bool nipNazwa = c.labelValue == LabelValue::NipName;
+            Element e{item, item, 0, nipNazwa ? d.Nip : d.Kraj, nipNazwa ? d.Nazwa : d.Nip, d.Wartosc,
+                      Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
+            if (c.contractor) e.knt = d.KntNumer;
+            if (c.address) {
+                e.knaGrupa = d.KnaPierwotny;
+                e.kna = d.KnaNumer;
+            }
+            if (c.rowStatus && correction()) e.status = Byte(d.CzyscKnt);
+            if (c.rowsPerSheet) e.sub = Short(n / c.rowsPerSheet + 1);
+            pisz(e);
             ++item;
+            ++n;
         }
     }
     wstaw_ = {};
@@ -293,19 +323,10 @@ Step SummaryData::WczytajElementy() {
             }
             for (auto& s : sekcje) {
                 if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
-                QTTRANSAKCJE3B w;
-                w.Kraj = e.Nazwa;
-                w.Nip = e.Opis;
-                w.Wartosc = e.KwotaL;
-                w.Trojstronne = Long(e.KwotaM.toInt64());
-                w.KntNumer = e.KntNumer;
-                w.KnaPierwotny = e.KNAIdGrupy;
-                w.KnaNumer = e.KNAId;
+                QTTRANSAKCJE3B w = wierszPozycji(s.def->stored, e);
                 w.Akronim = host::CLIP(host::valueText(r[9]));
-                if (correction()) {
-                    w.Jest = n % 2 == 0 ? 1 : 0;
-                    w.CzyscKnt = e.StatusWiersza;
-                }
+                if (correction()) w.Jest = n % 2 == 0 ? 1 : 0;
+                else w.CzyscKnt = 0;
                 s.wyniki.add(w);
                 return;
             }
@@ -320,6 +341,11 @@ Step SummaryData::WczytajElementy() {
     (void)FormatujDatyUPO();
     if (correction()) {
         for (auto& s : sekcje) {
+            if (paryParzyste()) {
+                // The stored pairs are the rows, in their stored order.
+                s.detale = s.wyniki;
+                continue;
+            }
             s.listaPar.assign(s.wyniki.begin(), s.wyniki.end());
             GrupujParyKorekty(s);
         }

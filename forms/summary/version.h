@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "forms/summary/pairs.h"
 #include "host/rt/types.h"
 
 namespace summary {
@@ -49,11 +50,17 @@ struct SheetRule {
     constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
 };
 
-// The columns a position row stores besides country, VAT number, amount and triangular flag.
+// Which texts a stored position row holds in POE_Nazwa and POE_Opis.
+enum class LabelValue : Byte { CountryNip, NipName };
+
+// The columns of a stored position row besides its item and amount.
 struct StoredColumns {
-    bool contractor = true;  // POE_KntNumer
-    bool address = true;     // POE_KNAIdGrupy, POE_KNAId
-    bool rowStatus = true;   // POE_StatusWiersza: a correction row's status or clearing flag
+    LabelValue labelValue = LabelValue::CountryNip;
+    bool triangular = true;   // POE_KwotaM: the triangular flag (else 0)
+    bool contractor = true;   // POE_KntNumer
+    bool address = true;      // POE_KNAIdGrupy, POE_KNAId
+    bool rowStatus = true;    // POE_StatusWiersza: a correction's row status or clearing byte
+    Short rowsPerSheet = 0;   // POE_SubPozycja: the stored sheet, a new one every n rows (0: none)
 };
 
 struct SectionDef {
@@ -83,8 +90,9 @@ enum class Rounding : Byte { WholeUnlessSwitch, None };
 // None: one state (VAT-UE). SeparatePairs: was/is pairs with row statuses 1-5 against the
 // previous state of the period (VAT-UEK). ChangeBits: the filing's rows with their previous
 // amount and change bits (VAT-27). GroupedPairs: was/is pairs by contractor and address, grouped
-// by VAT number (the grouped VAT-27 forms).
-enum class Correction : Byte { None, SeparatePairs, ChangeBits, GroupedPairs };
+// by VAT number (the grouped VAT-27 forms). OddEvenPairs: a was and an is row per changed
+// position, stored in build order on odd and even items, with the record's pair options.
+enum class Correction : Byte { None, SeparatePairs, ChangeBits, GroupedPairs, OddEvenPairs };
 // Which computation service fills the sections, each with its queue type.
 enum class Adapter : Byte { VatUe, VatUe201520, VatUe201601, Vat27, Vat27Grp };
 
@@ -123,7 +131,9 @@ struct PeriodRule {
     // summary kind and the correction kind, in both passes (the found flag and the rows).
     Short minWersja;
     Short maxWersja = 7;
+    // The kinds read: those of a monthly correction, and those of a quarterly one.
     Short summaryKind = 17, correctionKind = 18;
+    Short quarterlySummaryKind = 11, quarterlyCorrectionKind = 14;
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
@@ -136,6 +146,7 @@ struct Checks {
     // Before an accepted or approved declaration goes back to "Bufor" (or is cancelled): its
     // period's corrections of PON_Wersja laterFrom..laterTo refuse the move.
     Short laterFrom = 7, laterTo = 7;
+    bool laterOfWorkingVersion = false;  // instead: the corrections of the form's working version
     // A new correction of a period that a summary of a newer version already serves is refused
     // (newer version, year, month); empty: no such check.
     std::string_view newerSummary = {};
@@ -176,7 +187,17 @@ struct SummaryVersion {
     Checks checks;
     Features features;
     Hooks hooks = {};
+    const PairOptions* pairs = nullptr;  // OddEvenPairs: the column of the pair options
 };
+
+// The summary kind and the correction kind a correction of a tax kind reads its previous state from.
+struct KindPair {
+    Short summary, correction;
+};
+constexpr KindPair previousKinds(const SummaryVersion& v, Short kind) {
+    return kind == v.id.quarterlyKind ? KindPair{v.period.quarterlySummaryKind, v.period.quarterlyCorrectionKind}
+                                      : KindPair{v.period.summaryKind, v.period.correctionKind};
+}
 
 // The variants the engine carries out today; a record using another is refused by a
 // static_assert in its own file. The VAT-27 forms run on their own form class (forms/vat27)
@@ -186,11 +207,19 @@ constexpr bool engineSupports(const SummaryVersion& v) {
         return v.rounding == Rounding::None &&
                ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
                 (v.adapter == Adapter::Vat27Grp && v.groupKey == GroupKey::Nip && v.correction == Correction::GroupedPairs));
+    if (v.correction == Correction::OddEvenPairs) {
+        if (v.pairs == nullptr || v.id.family != Family::VatUek) return false;
+        // A position keyed by its contractor needs the contractor stored.
+        for (const auto& s : v.sections)
+            if (v.pairs->key != PairKey::CountryNipTriangular && !s.stored.contractor) return false;
+    }
     const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
                        v.rounding == Rounding::WholeUnlessSwitch) ||
                       (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
                        v.rounding == Rounding::None);
-    return rows && (v.correction == Correction::None || v.correction == Correction::SeparatePairs) &&
+    return rows &&
+           (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
+            v.correction == Correction::OddEvenPairs) &&
            (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
 }
 

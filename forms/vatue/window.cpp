@@ -225,10 +225,11 @@ bool SummaryModel::sprawdzKorekty(SummaryForm&) {
         sql += " AND PON_Numer > ?";
         par.push_back(std::int64_t{p.Numer});
     }
-    // The versions that correct this one (the record's range).
+    // The versions that correct this one.
     sql += " AND PON_Wersja BETWEEN ? AND ? AND PON_Status<> 3";
-    par.push_back(std::int64_t{d.version().checks.laterFrom});
-    par.push_back(std::int64_t{d.version().checks.laterTo});
+    const auto [od, doWersji] = d.wersjePozniejszychKorekt();
+    par.push_back(std::int64_t{od});
+    par.push_back(std::int64_t{doWersji});
     Long numer = 0;
     bool jest = false;
     const int rc = host::db::runSqlParams(sql, par, [&](const std::vector<host::Value>& r) {

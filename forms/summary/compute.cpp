@@ -23,7 +23,7 @@ Short oblicz(Adapter adapter, Short rok, Short okres, std::array<Wiersze, 3>& q,
     try {
         if (adapter != Adapter::VatUe201520)
             return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
-                rok, okres, q[0], q[1], q[2], 0, wersja);
+                rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
         using Wiersze2 = host::Queue<QTTRANSAKCJE2>;
         std::array<Wiersze2, 3> q2;
         const Short wynik = host::bind<Short(Short, Short, Wiersze2&, Wiersze2&, Wiersze2&, Byte, Byte)>(
@@ -49,7 +49,8 @@ Short oblicz(Adapter adapter, Short rok, Short okres, std::array<Wiersze, 3>& q,
 }  // namespace
 
 Step SummaryData::ObliczFormularz() {
-    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
+    // A closed period is not computed where the record says so (the button is off as well).
+    if (Zadanie == 6 || !obslugiwanyRodzaj() || okresZamkniety(ClosedComputeOff)) return Step::Refused;
     const Byte byloPrzed = NieZaokraglajBylo;
     if (correction() && stops(ZnajdzPoprzedniaDeklaracje())) return Step::Refused;
     const bool bezPar = paryCoS.empty();
@@ -58,9 +59,10 @@ Step SummaryData::ObliczFormularz() {
     auto& p = buf<PodNag>();
     std::array<Wiersze, 3> wyniki;
     // The version asked for: a correction's working version (its previous-state read set it), else
-    // the record's, which the declaration takes from a computation that ran.
+    // the record's, which the declaration takes from a computation that ran. The quarterly flag
+    // follows the kind where the record computes quarters.
     const Short wersja = v_->hooks.workingVersion ? Wersja : v_->id.ponWersja;
-    const Byte kwartalnie = TypPodatku == v_->id.quarterlyKind ? 1 : 0;
+    const Byte kwartalnie = v_->period.quarterlyCompute && kwartalna() ? 1 : 0;
     if (oblicz(v_->adapter, p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(wersja & 0xFF)) == 0) {
         NieZaokraglajBylo = byloPrzed;
         const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);

@@ -276,6 +276,7 @@ Step SummaryData::PoliczArkuszeOkresu() {
     PoliczArkusze();
     Long wlasne = 0;
     for (auto& s : sekcje) wlasne = std::max(wlasne, s.arkusze);
+    IloscKorekt = wlasne;
     const auto& p = buf<PodNag>();
     Long inne = 0;
     int rc = host::db::runSqlParams(

@@ -17,6 +17,7 @@ struct Relabel {
     std::string_view label;
     Short width = -1;  // -1: keep
     int written = -1;  // -1: keep, 0/1: set
+    Long ordinal = -1;  // -1: keep
 };
 
 // A derived header catalogue: rows removed (by their old item), renumbered, then relabelled, in
@@ -45,6 +46,7 @@ constexpr vat7::Table<HeaderItem, Cap> deriveHeader(std::span<const HeaderItem> 
                 if (!l.label.empty()) t.rows[i].label = l.label;
                 if (l.width >= 0) t.rows[i].width = l.width;
                 if (l.written >= 0) t.rows[i].written = l.written != 0;
+                if (l.ordinal >= 0) t.rows[i].ordinal = l.ordinal;
             }
         if (!found) throw std::logic_error("relabelled item not in the catalogue");
     }

@@ -112,6 +112,7 @@ public:
     Long DataWypelnienia = 0;               // day number
     Long LicznikArkuszy = 0;                // VAT-UEK: item 6 as read
     Long ArkuszeOkresu = 0;                 // VAT-UEK: the period's sheet count shown
+    Long IloscKorekt = 0;                   // VAT-UEK: the largest sheet count of this correction's sections
 
     // ---- e-sending and receipt (161-164, 220-233) ------------------------------------------------
     std::string RefId, StatusKod, OpisStatusu, TekstUPO;
@@ -147,6 +148,7 @@ public:
     bool ZapisanoPozaZapisem = false;       // rows reached the database outside the save
     bool BlokadaZapisu = false;
     bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
+    bool HistoriaOczekuje = false;          // a save the program made owes its history entry 12
     Long IdPoprzedniej = 0;                 // VAT-UEK: the remembered (corrected) declaration
     // VAT-UEK: PON_Wersja of the last declaration of the period the previous-state read counted
     // (any status but cancelled; 0 none), for the record's working-version hook.
@@ -155,6 +157,26 @@ public:
     KindPair rodzajePoprzedniej() const { return previousKinds(*v_, TypPodatku); }
     // The versions whose later corrections refuse a move back to "Bufor" (from, to).
     std::pair<Short, Short> wersjePozniejszychKorekt() const;
+
+    // ---- period (header.cpp) -------------------------------------------------------------------------
+    // The form's kind is its quarterly one: the period number is a quarter.
+    bool kwartalna() const { return TypPodatku == v_->id.quarterlyKind; }
+    // The form serves declarations of its kind (a monthly form only shows a quarterly one).
+    bool obslugiwanyRodzaj() const {
+        return v_->period.kind == PeriodKind::QuarterOrMonth || TypPodatku == v_->id.monthlyKind;
+    }
+    // The period of the header buffer is closed for the form's kind (quarters after 2016, months
+    // after June 2017), and the record lets that refuse `effect` (a Closed* bit).
+    bool okresZamkniety(Byte effect) const;
+    // The header was made by this window and never saved: every rule takes it as an insert.
+    bool wstawiana() const;
+    // A new declaration's period: today's quarter for a quarterly kind of a form that serves
+    // quarters, else today's month.
+    void ProponujOkres(Short& rok, Short& okres) const;
+    // The operation history of the declaration (when the record keeps one): 11, 12 or 13; the
+    // entry a program-made save owes is written by ZapiszOczekujacaHistorie.
+    void ZapiszHistorie(Short kod);
+    void ZapiszOczekujacaHistorie();
 
     // ---- header record (header.cpp) ------------------------------------------------------------------
     Step UstawZnacznikCzasu();
@@ -230,11 +252,20 @@ private:
     std::string blad_;
     host::db::BulkInsert<PodElem> wstaw_;
     Short typPoprzedniej_ = 0;
+    bool zapisAutomatyczny_ = false;  // the save is the program's (the approval after a receipt)
 };
 
 // The operator references of a header.
 enum class Operator : Byte { Wprowadzil, Zmodyfikowal, Zatwierdzil };
 void ustawOperatora(PodNag& p, Operator o, const Gid& g);
+
+// The heading rows a section list of n positions shows under a sheet rule: each with its row
+// (from 1, heading rows counted) and text, in row order; none without headings or positions.
+struct NaglowekArkusza {
+    Long wiersz;
+    std::string tekst;
+};
+std::vector<NaglowekArkusza> naglowkiArkuszy(const SheetRule& r, Long n);
 
 // Numbers stored as text: plain decimal text, without a fraction when whole.
 std::string liczbaJakoTekst(long long n);

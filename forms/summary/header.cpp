@@ -18,11 +18,44 @@
 #include "host/rt/errors.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/history.h"
 #include "host/svc/messages.h"
 
 namespace summary {
 
 using host::db::buf;
+
+bool SummaryData::okresZamkniety(Byte effect) const {
+    const auto& r = v_->period;
+    if (r.validity != Validity::ClosedAfter2016 || (r.closedEffects & effect) == 0) return false;
+    const auto& p = buf<PodNag>();
+    if (kwartalna()) return p.Rok > 2016;
+    return p.Rok > 2017 || (p.Rok == 2017 && p.Miesiac > 6);
+}
+
+bool SummaryData::wstawiana() const {
+    return NaglowekTymczasowy != 0 && NaglowekTymczasowy == buf<PodNag>().GIDNumer;
+}
+
+void SummaryData::ProponujOkres(Short& rok, Short& okres) const {
+    const Long dzis = host::TODAY();
+    rok = Short(host::YEAR(dzis));
+    okres = Short(host::MONTH(dzis));
+    if (v_->period.kind == PeriodKind::QuarterOrMonth && kwartalna()) okres = Short((okres - 1) / 3 + 1);
+}
+
+void SummaryData::ZapiszHistorie(Short kod) {
+    if (!v_->features.history) return;
+    const auto& p = buf<PodNag>();
+    // The entry is the host's record of the operation; its failure leaves the declaration as saved.
+    (void)host::ZAPISZHISTORIEOPERACJI(kod, Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
+}
+
+void SummaryData::ZapiszOczekujacaHistorie() {
+    if (!HistoriaOczekuje) return;
+    HistoriaOczekuje = false;
+    ZapiszHistorie(12);
+}
 
 Step SummaryData::UstawDateWypelnienia() {
     DataWypelnienia = host::TODAY();
@@ -209,7 +242,9 @@ Step SummaryData::WczytajFormularz() {
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
     const Long biezaca = p.GIDNumer;
-    const Short kwartal = Short((Okres - 1) / 3 + 1);
+    // A quarterly form's period is its quarter, whose months a monthly declaration may cover.
+    const bool kwartalami = v_->period.kind == PeriodKind::QuarterOrMonth;
+    const Short kwartal = kwartalami && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
     const auto& id = v_->id;
     std::optional<PodNag> przejmij;
     bool biezacaZnaleziona = false;
@@ -243,8 +278,10 @@ Step SummaryData::WczytajFormularz() {
                 if (correction()) {
                     kandydat = h.Rok == Rok && h.Miesiac == Okres && h.Status == 0;
                 } else {
-                    const bool miesiac = TypPodatku == id.quarterlyKind ? h.Miesiac >= 0 && h.Miesiac <= Okres
-                                                                       : h.Miesiac == Okres;
+                    const bool miesiac =
+                        !kwartalna() ? h.Miesiac == Okres
+                        : kwartalami ? h.Miesiac >= 3 * kwartal - 2 && h.Miesiac <= 3 * kwartal
+                                     : h.Miesiac >= 0 && h.Miesiac <= Okres;
                     kandydat = h.Rok == Rok && h.Status != 3 &&
                                ((h.TypPodatku == id.quarterlyKind && h.Miesiac == kwartal) ||
                                 (h.TypPodatku == id.monthlyKind && miesiac));

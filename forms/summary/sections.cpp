@@ -35,6 +35,16 @@ Decimal SummaryData::zaokraglij(const Decimal& d, Byte nieZaokraglaj) const {
 
 std::string liczbaJakoTekst(long long n) { return std::to_string(n); }
 
+std::vector<NaglowekArkusza> naglowkiArkuszy(const SheetRule& r, Long n) {
+    std::vector<NaglowekArkusza> v;
+    if (r.firstHeading.empty() || n <= 0) return v;
+    // The main form's heading above the first position, then one before each further sheet.
+    v.push_back({1, std::string(r.firstHeading)});
+    for (Long k = r.first, ostatni = r.sheets(n); n >= r.threshold && k <= ostatni; ++k)
+        v.push_back({r.headingRow(k), std::string(r.nextHeading) + std::to_string(k)});
+    return v;
+}
+
 void SummaryData::GrupujPozycjeSekcji(Section& s) {
     s.grupy.free();
     s.detale.free();

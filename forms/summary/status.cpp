@@ -96,7 +96,10 @@ Step SummaryData::ZatwierdzPoUPO() {
     sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
     Niezmieniony = false;
     if (v_->features.receiptApproval == ReceiptApproval::InForm) return Step::GoOn;
-    if (Step s = ZapiszFormularz(); stops(s)) {
+    zapisAutomatyczny_ = true;
+    const Step zapis = ZapiszFormularz();
+    zapisAutomatyczny_ = false;
+    if (Step s = zapis; stops(s)) {
         p.Status = przed;
         sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
         return s;

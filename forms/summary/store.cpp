@@ -16,6 +16,7 @@
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace summary {
 
@@ -93,8 +94,9 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::TaxpayerKind: w = std::to_string(RodzajPodatnika); break;
     case Source::Regon: w = Regon; break;
     case Source::FullName:
-        w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) + " " +
-                                       dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}")
+        // A person without a birth date has no date part (and no blank before it).
+        w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) +
+                                       (DataUrodzenia ? " " + dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}") : "")
                                  : host::CLIP(NazwaPelna);
         break;
     case Source::Surname: w = Nazwisko; break;
@@ -106,8 +108,10 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::Phone: w = Telefon; break;
     case Source::FillDate: w = dataD06(DataWypelnienia); break;
     case Source::Purpose: w = std::to_string(p.Korekta); break;
+    case Source::Quarter: w = std::to_string(p.Kwartal); break;
+    case Source::CorrectionCount: w = std::to_string(IloscKorekt); break;
     // Read back only, or kept by the VAT-27 form class until its store moves here.
-    case Source::SheetCounter: case Source::CorrectionCount: case Source::SumSupplies: case Source::SumServices: break;
+    case Source::SheetCounter: case Source::SumSupplies: case Source::SumServices: break;
     }
     return h.width ? host::cut(w, std::size_t(h.width)) : w;
 }
@@ -132,8 +136,8 @@ void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
     case Source::FilerSurname: NazwiskoSkladajacego = tekst(); break;
     case Source::Phone: Telefon = tekst(); break;
     case Source::FillDate: DataWypelnienia = dataZD06(e.Opis); break;
-    case Source::SheetCounter: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
-    case Source::Month: case Source::Year: case Source::Purpose: case Source::CorrectionCount: case Source::SumSupplies:
+    case Source::SheetCounter: case Source::CorrectionCount: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::Month: case Source::Year: case Source::Purpose: case Source::Quarter: case Source::SumSupplies:
     case Source::SumServices: break;
     }
 }
@@ -168,8 +172,17 @@ bool SummaryData::ZapiszElement(const Element& el) {
 }
 
 Step SummaryData::ZapiszFormularz() {
-    // A view writes nothing; a quarterly-kind declaration of this monthly form is only shown.
-    if (Zadanie == 6 || TypPodatku != v_->id.monthlyKind) return Step::Refused;
+    // A view writes nothing; a quarterly-kind declaration of a monthly form is only shown.
+    if (Zadanie == 6 || !obslugiwanyRodzaj()) return Step::Refused;
+    {
+        // A closed period takes no new declaration and no accepted or approved one.
+        const auto& n = buf<PodNag>();
+        if ((wstawiana() || n.Status == 1 || n.Status == 2) && okresZamkniety(ClosedSaveRefused)) {
+            host::HYKERR(2862, host::TlumaczClass().TlumaczZmiennyTekst(v_->period.closedSaveText, std::to_string(n.Miesiac),
+                                                                        std::to_string(n.Rok)));
+            return Step::Refused;
+        }
+    }
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;
@@ -220,17 +233,27 @@ Step SummaryData::ZapiszFormularz() {
     wstaw_ = {};
     bool ok = true;
     auto pisz = [&](Element e) { ok = ok && ZapiszElement(e); };
-    for (const auto& h : v_->header)
-        if (h.written && naglowekDlaRodzaju(h))
-            pisz({h.item, h.ordinal, 0, std::string(h.label), wartoscNaglowka(h), Decimal{}, Decimal{}});
+    for (const auto& h : v_->header) {
+        if (!h.written || !naglowekDlaRodzaju(h)) continue;
+        Element e{h.item, h.ordinal, 0, std::string(h.label), wartoscNaglowka(h), Decimal{}, Decimal{}};
+        if (h.source == Source::CorrectionCount) {
+            // The own count as amount (what the period's other corrections sum), the period's as count.
+            e.kwotaL = Decimal(IloscKorekt);
+            e.kwotaM = Decimal(ArkuszeOkresu ? ArkuszeOkresu : IloscKorekt);
+        }
+        pisz(e);
+    }
     const std::array<std::pair<Short, std::string>, 4> wysylka{
         {{ItemRefId, host::cut(RefId, 64)}, {ItemStatus, host::cut(StatusKod, 8)},
          {ItemStatusText, host::cut(OpisStatusu, 128)}, {ItemUpo, host::cut(TekstUPO, 255)}}};
     static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
     for (std::size_t i = 0; i < wysylka.size(); ++i)
         pisz({wysylka[i].first, wysylka[i].first, 0, std::string(etykiety[i]), wysylka[i].second, Decimal{}, Decimal(1)});
-    pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
-    if (correction())
+    // The no-rounding switch exists only where amounts are rounded.
+    const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
+    if (przelacznik)
+        pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
+    if (przelacznik && correction())
         pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
               Decimal(int(NieZaokraglajBylo))});
     for (Short item = ItemReceiptFirst; item <= ItemReceiptLast; ++item) {
@@ -268,10 +291,14 @@ Step SummaryData::ZapiszFormularz() {
         host::HYKERR(1012, "PodNag", blad_);
         return nieudany();
     }
+    const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
     Zadanie = 2;
     StatusPrzyWczytaniu = p.Status;
+    // The program's own save owes its entry until the window is left.
+    if (zapisAutomatyczny_) HistoriaOczekuje = v_->features.history;
+    else ZapiszHistorie(wstawienie ? 11 : 12);
     Niezmieniony = true;
     ZapisanoPozaZapisem = false;
     return Step::GoOn;

@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
 #include "host/rt/form_versions.h"
@@ -40,13 +41,29 @@ TEST(SummaryLayout, HeaderCataloguesOfBothForms) {
             EXPECT_EQ(written[i]->label, want[i].label) << i;
         }
     };
+    // Version 3B: item 4 "Kwartał" after the month, the items from the year on one box further,
+    // the sheet counts in boxes 10-12; the correction writes item 6 "Ilość korekt".
+    const Row ue3b[] = {{1, 1, "Nip"}, {59, 4, "Miesiąc"}, {5, 6, "Rok"}, {6, 7, "Urzad Skarbowy"},
+                        {55, 55, "Kod Urzędu Skarbowego"}, {7, 8, "Rodzaj podatnika"}, {56, 56, "REGON"},
+                        {8, 9, "Nazwa pełna"}, {52, 52, "Nazwisko"}, {53, 53, "Imie Pierwsze"}, {54, 54, "Data Urodzenia"},
+                        {19, 10, "VAT-UE/A"}, {20, 11, "VAT-UE/B"}, {58, 12, "VAT-UE/C"}, {21, 13, "Imię"},
+                        {22, 14, "Nazwisko"}, {23, 15, "Telefon kontaktowy"}, {24, 16, "Data wypełnienia"},
+                        {4, 5, "Kwartał"}};
+    const Row uek3b[] = {{1, 1, "Nip"}, {58, 4, "Miesiąc"}, {5, 6, "Rok"}, {7, 8, "Urząd Skarbowy"},
+                         {55, 55, "Kod Urzędu Skarbowego"}, {8, 9, "Rodzaj podatnika"}, {56, 56, "REGON"},
+                         {9, 10, "Nazwa pełna"}, {52, 52, "Nazwisko"}, {53, 53, "Imie Pierwsze"}, {54, 54, "Data Urodzenia"},
+                         {20, 11, "Imię"}, {21, 12, "Nazwisko"}, {22, 13, "Telefon kontaktowy"}, {23, 14, "Data wypełnienia"},
+                         {4, 5, "Kwartał"}, {6, 7, "Ilość korekt"}};
     check(vatue::ue5, ue);
     check(vatue::uek5, uek);
+    check(vatue::ue3b, ue3b);
+    check(vatue::uek3b, uek3b);
+    EXPECT_EQ(summary::headerItem(vatue::uek3b, 21)->width, 30);
     EXPECT_EQ(summary::headerItem(vatue::uek5, 21)->width, 30);
     EXPECT_EQ(summary::headerItem(vatue::ue5, 22)->width, 81);
     // Both records are in the form-version directory under their type and PON_Wersja.
-    for (const auto* v : {&vatue::ue5, &vatue::uek5}) {
-        auto e = host::findFormVersion(v->id.gidTyp, 7);
+    for (const auto* v : {&vatue::ue5, &vatue::uek5, &vatue::ue3b, &vatue::uek3b}) {
+        auto e = host::findFormVersion(v->id.gidTyp, v->id.ponWersja);
         ASSERT_TRUE(e.has_value()) << v->id.gidTyp;
         EXPECT_EQ(e->procedura, v->id.exportName);
         EXPECT_EQ(e->tytul, v->id.title);

@@ -28,8 +28,12 @@ enum class Source : Byte {
     SheetsA, SheetsB, SheetsC, FilerFirstName, FilerSurname, Phone, FillDate,
     SheetCounter,  // read back only (UEK item 6): the correction's sheet counter
     Purpose,          // VAT-27: PON_Korekta, the purpose of the filing
-    CorrectionCount,  // VAT-27 (1) item 5: the period's correction count, as amount
+    // VAT-27 (1) item 5: the period's correction count, as amount. VAT-UEK item 6 (written by the
+    // summary store): the text and the amount the correction's own sheet count, the count
+    // (POE_KwotaM) the period's one.
+    CorrectionCount,
     SumSupplies, SumServices,  // VAT-27: the totals of the two sections, as amounts
+    Quarter,          // PON_Kwartal (the period number the header holds in both columns)
 };
 
 struct HeaderItem {
@@ -47,7 +51,12 @@ struct HeaderItem {
 struct SheetRule {
     Short threshold, below, perSheet, first;
     bool headings = false;
+    // Heading rows of the section list: `firstHeading` above the first row, then one before every
+    // further sheet, `nextHeading` followed by the sheet's number (empty: no heading rows).
+    std::string_view firstHeading = {}, nextHeading = {};
     constexpr Long sheets(Long n) const { return n < threshold ? below : (n - threshold) / perSheet + first; }
+    // The list row (from 1, heading rows counted) of the heading of sheet k (k from `first`), and its text number.
+    constexpr Long headingRow(Long k) const { return (perSheet + 1) * (k - first) + threshold + 1; }
 };
 
 // Which texts a stored position row holds in POE_Nazwa and POE_Opis.
@@ -80,6 +89,10 @@ struct CallOffStockDef {
     std::array<Short, 4> mainText;       // country, NIP, acronym, address acronym
     std::array<Short, 7> replacedText;   // country, NIP, acronym, card id, address group, address id, address acronym
 };
+
+// Which periods a form serves: months only (a quarterly kind is shown, never saved), or the
+// quarter or the month by the form's kind (the kind's period number in PON_Miesiac).
+enum class PeriodKind : Byte { Monthly, QuarterOrMonth };
 
 // Grouping key of the section positions: country, VAT number and triangular flag; each computed
 // row a position; or the VAT number (the grouped VAT-27 forms).
@@ -118,6 +131,10 @@ struct Identity {
 // Which periods a form may compute (and accept): from its first year on, or those of the older
 // forms, quarters up to 2016 and months up to June 2017.
 enum class Validity : Byte { FromFirstYear, ClosedAfter2016 };
+// What a closed period refuses (a set of these bits): the computation, a move from "Bufor" to
+// "Zaakceptowana" or "Zatwierdzona", and the save of an insert or of an accepted or approved
+// declaration (with the record's 2862 text).
+inline constexpr Byte ClosedComputeOff = 1, ClosedStatusRefused = 2, ClosedSaveRefused = 4;
 
 // The lowest period of a year up to `year` (0: none), a quarter or a month by the kind.
 struct PeriodFloor {
@@ -137,6 +154,10 @@ struct PeriodRule {
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
+    PeriodKind kind = PeriodKind::Monthly;
+    Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
+    // The 2862 text of a refused save: %1 the month, %2 the year.
+    std::string_view closedSaveText = {};
 };
 
 // The SQL texts of the checks; numbers are bound (the `?` in order).
@@ -159,7 +180,7 @@ enum class ReceiptApproval : Byte { AndSave, InForm };
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
-    bool history = false;      // operation history entries
+    bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
 };
 
@@ -213,14 +234,15 @@ constexpr bool engineSupports(const SummaryVersion& v) {
         for (const auto& s : v.sections)
             if (v.pairs->key != PairKey::CountryNipTriangular && !s.stored.contractor) return false;
     }
-    const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
-                       v.rounding == Rounding::WholeUnlessSwitch) ||
+    const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular) ||
                       (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
                        v.rounding == Rounding::None);
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&
-           (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
+           (v.hooks.workingVersion == nullptr || v.correction != Correction::None) &&
+           (v.period.closedEffects == 0 || v.period.validity == Validity::ClosedAfter2016) &&
+           ((v.period.closedEffects & ClosedSaveRefused) == 0 || !v.period.closedSaveText.empty());
 }
 
 // Whether a header row is written for a taxpayer kind.

@@ -48,10 +48,8 @@ SummaryVersion wersja4(const SummaryVersion& v5, std::span<const SectionDef> sek
     return v;
 }
 
-const std::array<SectionDef, 3> SekcjeUe4 = sekcjeV4(ue5, ListyUe4);
-const std::array<SectionDef, 3> SekcjeUek4 = sekcjeV4(uek5, ListyUek4);
-
 SummaryVersion rekordUe4() {
+    static const std::array<SectionDef, 3> SekcjeUe4 = sekcjeV4(ue5, ListyUe4);
     SummaryVersion v = wersja4(ue5, SekcjeUe4);
     v.id.exportName = v.id.procedureName = "VAT_UE_4";
     v.id.title = "Informacja VAT-UE (4)";
@@ -62,6 +60,7 @@ SummaryVersion rekordUe4() {
 }
 
 SummaryVersion rekordUek4() {
+    static const std::array<SectionDef, 3> SekcjeUek4 = sekcjeV4(uek5, ListyUek4);
     SummaryVersion v = wersja4(uek5, SekcjeUek4);
     v.id.exportName = v.id.procedureName = "VAT_UEK_4";
     v.id.title = "Informacja VAT-UEK (4)";
@@ -77,15 +76,22 @@ SummaryVersion rekordUek4() {
 
 }  // namespace
 
-const SummaryVersion ue4v = rekordUe4();
-const SummaryVersion uek4v = rekordUek4();
-const SummaryVersion& ue4 = ue4v;
-const SummaryVersion& uek4 = uek4v;
+// Built on first use: the older records are written on these from other files' initialisers.
+const SummaryVersion& wersjaUe4() {
+    static const SummaryVersion v = rekordUe4();
+    return v;
+}
+const SummaryVersion& wersjaUek4() {
+    static const SummaryVersion v = rekordUek4();
+    return v;
+}
+const SummaryVersion& ue4 = wersjaUe4();
+const SummaryVersion& uek4 = wersjaUek4();
 
 namespace {
 // The records carry only variants the engine carries out.
-const bool registeredUE4 = engineSupports(ue4v) && engineSupports(uek4v) &&
-                           summary::registerVersion(ue4v) && summary::registerVersion(uek4v);
+const bool registeredUE4 = engineSupports(wersjaUe4()) && engineSupports(wersjaUek4()) &&
+                           summary::registerVersion(wersjaUe4()) && summary::registerVersion(wersjaUek4());
 }  // namespace
 
 }  // namespace vatue

@@ -6,5 +6,9 @@ namespace vatue {
 
 extern const summary::SummaryVersion& ue4;
 extern const summary::SummaryVersion& uek4;
+// The same records, safe to read from another file's static initialiser (an older record is
+// written on them there).
+const summary::SummaryVersion& wersjaUe4();
+const summary::SummaryVersion& wersjaUek4();
 
 }  // namespace vatue

@@ -5,6 +5,7 @@
 
 #include "engine/vatxml/Eksport.h"
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
@@ -99,6 +100,8 @@ protected:
         for (auto& s : f.sekcje)
             if (f.correction()) f.ZbudujKorekte(s);
             else f.GrupujPozycjeSekcji(s);
+        // The sheets of the correction, as its computation counts them.
+        if (f.correction()) (void)f.PoliczArkuszeOkresu();
     }
     static long naglowkowe(Long id) {
         return ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp < 1000 AND POE_GIDNumer = " + std::to_string(id));
@@ -106,28 +109,35 @@ protected:
 };
 
 // Header rows of a company and of a person, the position items from each section's base + 1,
-// PON_Wersja 6; loaded and saved again the rows are the same.
+// the record's PON_Wersja; the no-rounding switch (171, the correction's 172) only where amounts
+// are rounded; loaded and saved again the rows are the same.
 TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
     struct Case {
         const SummaryVersion* v;
         Short kind;
         long naglowka;
         std::vector<Short> pozycje;
+        Short rok = 2018, miesiac = 8;
     };
     const Case cases[] = {
         {&vatue::ue4, 1, 34, {1001, 6001, 11001}},
         {&vatue::ue4, 2, 36, {1001, 6001, 11001}},
         {&vatue::uek4, 1, 32, {1001, 1002, 6001, 6002, 11001, 11002}},
         {&vatue::uek4, 2, 34, {1001, 1002, 6001, 6002, 11001, 11002}},
+        {&vatue::ue3b, 1, 34, {1001, 6001, 11001}, 2017, 5},
+        {&vatue::ue3b, 2, 36, {1001, 6001, 11001}, 2017, 5},
+        {&vatue::uek3b, 1, 32, {1001, 1002, 6001, 6002, 11001, 11002}, 2017, 5},
+        {&vatue::uek3b, 2, 34, {1001, 1002, 6001, 6002, 11001, 11002}, 2017, 5},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.v->id.exportName) + " kind " + std::to_string(k.kind));
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
-        if (k.v->correction == summary::Correction::SeparatePairs) naglowek(7686, 17, 2018, 8, 1, 6);
-        auto f = nowa(*k.v, 2018, 8);
+        const Short wersja = k.v->id.ponWersja;
+        if (k.v->correction == summary::Correction::SeparatePairs) naglowek(7686, 17, k.rok, k.miesiac, 1, wersja);
+        auto f = nowa(*k.v, k.rok, k.miesiac);
         wypelnij(*f, k.kind);
         const Long id = zapisz(*f);
-        EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 6);
+        EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja);
         EXPECT_EQ(naglowkowe(id), k.naglowka);
         const auto e = elementy(id);
         std::vector<Short> pozycje;
@@ -137,8 +147,9 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
                 EXPECT_EQ(w.pozycja, lp);
             }
         EXPECT_EQ(pozycje, k.pozycje);
-        EXPECT_TRUE(e.count(171));
-        EXPECT_EQ(e.count(172), k.v->correction == summary::Correction::SeparatePairs ? 1u : 0u);
+        const bool przelacznik = k.v->rounding == summary::Rounding::WholeUnlessSwitch;
+        EXPECT_EQ(e.count(171), przelacznik ? 1u : 0u);
+        EXPECT_EQ(e.count(172), przelacznik && k.v->correction == summary::Correction::SeparatePairs ? 1u : 0u);
         auto g = otworz(*k.v, id);
         EXPECT_EQ(g->RodzajPodatnika, k.kind);
         zapisz(*g);
@@ -242,12 +253,19 @@ TEST_F(SummaryV4, ComputationAndCorrectionAgainstVersionSix) {
     EXPECT_NE(pokazano(8331), nullptr);
 }
 
-// A stored VAT-UE (4) and its correction go through the landed XML writer without error.
+// A stored VAT-UE (4), (3B) and their corrections go through the landed XML writer without error.
 TEST_F(SummaryV4, StoredDeclarationsExportToXml) {
-    naglowek(7686, 17, 2018, 7, 1, 6);  // the base a correction needs
-    for (const auto* v : {&vatue::ue4, &vatue::uek4}) {
+    naglowek(7686, 17, 2018, 7, 1, 6);  // the bases a correction needs
+    naglowek(7686, 11, 2016, 2, 1, 5);
+    struct Case {
+        const SummaryVersion* v;
+        Short kind, rok, okres;
+    };
+    const Case cases[] = {{&vatue::ue4, 17, 2018, 8}, {&vatue::uek4, 18, 2018, 7}, {&vatue::ue3b, 11, 2016, 3},
+                          {&vatue::uek3b, 14, 2016, 2}};
+    for (const auto& [v, kind, rok, okres] : cases) {
         SCOPED_TRACE(v->id.exportName);
-        auto f = nowa(*v, 2018, v == &vatue::ue4 ? 8 : 7);
+        auto f = nowa(*v, rok, okres, kind);
         const std::string kodUrzedu = f->UrzadKod;  // the company's office, as the window takes it
         wypelnij(*f, 1);
         EXPECT_FALSE(kodUrzedu.empty());

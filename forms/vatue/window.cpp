@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/v5.h"
 #include "forms/vat7/window/form.h"
@@ -25,6 +26,7 @@
 #include "host/ui/menu.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace vatue {
 
@@ -151,6 +153,21 @@ void SummaryModel::bind(host::ui::Window& w) {
             w.alert(host::KEY::Shift + host::KEY::F10, lista);
         }
     }
+    if (d.version().period.kind == summary::PeriodKind::QuarterOrMonth) {
+        // A form of quarters and months names its period by its kind.
+        const bool q = d.kwartalna();
+        const auto& t = host::OTLUMACZ();
+        w.setText("?Prompt1", t.TlumaczTekst(std::string(uek ? "Informacja VAT-UEK za " : "Informacja VAT-UE za ") +
+                                             (q ? "kwartał" : "miesiąc")) + ":");
+        w.setText("?Prompt8", (q ? "5. " : "4. ") + t.TlumaczTekst(q ? "Kwartał" : "Miesiąc"));
+        for (auto c : {"?PON:Miesiac", "?PON:Miesiac:2"}) w.setRange(c, 1, q ? 4 : 12);
+    }
+    // The sheet counts of the forms that show them (each section's count under its header item).
+    static constexpr std::pair<const char*, summary::Source> liczniki[] = {
+        {"?VATUEA", summary::Source::SheetsA}, {"?VATUEB", summary::Source::SheetsB}, {"?VATUEC", summary::Source::SheetsC}};
+    for (const auto& [kontrolka, zrodlo] : liczniki)
+        for (auto& s : d.sekcje)
+            if (s.def && s.def->sheetSource == zrodlo && w.id(kontrolka)) w.use(kontrolka, UseVar(s.arkusze));
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
     if (!d.version().features.callOffStock) return;
@@ -167,13 +184,9 @@ void SummaryModel::bind(host::ui::Window& w) {
 
 Step SummaryModel::przygotujNowa() {
     auto& p = buf<PodNag>();
-    // A new declaration is proposed for the current month (the period search then takes over a
-    // declaration of it in "Bufor").
-    if (p.Rok == 0) {
-        const Long dzis = host::TODAY();
-        p.Rok = Short(host::YEAR(dzis));
-        p.Miesiac = Short(host::MONTH(dzis));
-    }
+    // A new declaration is proposed for the current month or quarter (the period search then
+    // takes over a declaration of it in "Bufor").
+    if (p.Rok == 0) d.ProponujOkres(p.Rok, p.Miesiac);
     d.ZadanieWejsciowe = d.Zadanie = 1;
     d.NowaDeklaracja = true;
     const Step s = d.UstawStatus();
@@ -214,10 +227,17 @@ Step SummaryModel::zapisz() { return d.ZapiszFormularz(); }
 
 Step SummaryModel::usunNowa() { return d.UsunNaglowek(); }
 
+Step SummaryModel::usun() {
+    const Step s = Model::usun();
+    if (s == Step::GoOn) d.ZapiszHistorie(13);
+    return s;
+}
+
 bool SummaryModel::sprawdzKorekty(SummaryForm&) {
     const auto& p = buf<PodNag>();
     const bool uek = d.correction();
-    const Short kind = p.TypPodatku == d.version().id.quarterlyKind && !uek ? Short(14) : Short(18);
+    // A correction counts the later ones of its own kind; a summary those of its kind's correction.
+    const Short kind = uek ? p.TypPodatku : p.TypPodatku == d.version().id.quarterlyKind ? Short(14) : Short(18);
     std::string sql =
         "SELECT MIN(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku= ? AND PON_Rok= ? AND PON_Miesiac= ?";
     std::vector<host::Value> par{std::int64_t{kind}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}};
@@ -261,27 +281,59 @@ Long SummaryModel::kontekst(const host::ui::Window& w) const {
     return 1;
 }
 
+namespace {
+
+// The rows of a section list laid out on the sheets of the paper form: a heading above the first
+// position and one before each further sheet, at the rows the record's sheet rule gives (a
+// VAT-UEK pair is one position of two lines). A rule without headings leaves the rows as they are.
+std::vector<WierszGrupy> naArkusze(const summary::SheetRule& r, std::vector<std::vector<WierszGrupy>> pozycje, bool uek) {
+    std::vector<WierszGrupy> out;
+    const auto naglowki = summary::naglowkiArkuszy(r, Long(pozycje.size()));
+    std::size_t h = 0;
+    Long wiersz = 0;  // the list row, heading rows counted, a position one row
+    auto naglowek = [&] {
+        while (h < naglowki.size() && naglowki[h].wiersz == wiersz + 1) {
+            WierszGrupy w;
+            (uek ? w.Deklaracja : w.Kraj) = naglowki[h++].tekst;
+            w.Poziom = 1;
+            out.push_back(std::move(w));
+            ++wiersz;
+        }
+    };
+    for (auto& p : pozycje) {
+        naglowek();
+        out.insert(out.end(), p.begin(), p.end());
+        ++wiersz;
+    }
+    return out;
+}
+
+}  // namespace
+
 void SummaryModel::wypelnijListy() {
     const bool uek = d.correction();
     for (std::size_t i = 0; i < 3; ++i) {
         auto& s = d.sekcje[i];
         auto& g = grupy[i];
         g.free();
+        std::vector<std::vector<WierszGrupy>> pozycje;
         if (uek) {
             for (const auto& para : s.pary) {
                 if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
-                g.add(WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
-                                  trojText(para.TrojstronneB), para.TrojstronneB ? 1 : 0, para.IdGrupyNip});
-                g.add(WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
-                                  trojText(para.TrojstronneJ), para.TrojstronneJ ? 1 : 0, para.IdGrupyNip});
+                pozycje.push_back({WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
+                                               trojText(para.TrojstronneB), para.TrojstronneB ? 1 : 0, para.IdGrupyNip},
+                                   WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
+                                               trojText(para.TrojstronneJ), para.TrojstronneJ ? 1 : 0, para.IdGrupyNip}});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
         } else {
             for (const auto& r : s.grupy)
-                g.add(WierszGrupy{{}, r.Kraj, PoziomGrupy, r.Nip, r.Wartosc, trojText(r.Trojstronne),
-                                  r.Trojstronne ? 1 : 0, r.IdGrupyNip});
+                pozycje.push_back({WierszGrupy{{}, r.Kraj, PoziomGrupy, r.Nip, r.Wartosc, trojText(r.Trojstronne),
+                                               r.Trojstronne ? 1 : 0, r.IdGrupyNip}});
         }
+        if (!s.def) continue;
+        for (auto& w : naArkusze(s.def->sheetRule, std::move(pozycje), uek)) g.add(std::move(w));
     }
 }
 
@@ -701,9 +753,17 @@ const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .p
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};
 
+const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
+                                           .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji};
+const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
+                                            .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji};
+
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
-        {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}};
+        {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}, {&ue3b, &Ue3bDesc},
+        {&uek3b, &Uek3bDesc}};
     for (const auto& [r, o] : okna)
         if (r == &v) return *o;
     return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
@@ -716,7 +776,11 @@ Short VAT_UE_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(v
 Short VAT_UEK_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek5Desc, vatue::uek5, t); }
 Short VAT_UE_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue4Desc, vatue::ue4, t); }
 Short VAT_UEK_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek4Desc, vatue::uek4, t); }
+Short VAT_UE_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3bDesc, vatue::ue3b, t); }
+Short VAT_UEK_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3bDesc, vatue::uek3b, t); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")
 HOST_EXPORT(VAT_UE_4, "typPodatku")
 HOST_EXPORT(VAT_UEK_4, "typPodatku")
+HOST_EXPORT(VAT_UE_3B, "typPodatku")
+HOST_EXPORT(VAT_UEK_3B, "typPodatku")

@@ -29,6 +29,11 @@ extern const vat7::WindowData Ue4Window;
 extern const vat7::WindowData Uek4Window;
 extern const summary::window::WindowDesc Ue4Desc;
 extern const summary::window::WindowDesc Uek4Desc;
+// Version 3B: the version-4 windows with a quarter, the boxes one further and the VAT-UE sheet counts.
+extern const vat7::WindowData Ue3bWindow;
+extern const vat7::WindowData Uek3bWindow;
+extern const summary::window::WindowDesc Ue3bDesc;
+extern const summary::window::WindowDesc Uek3bDesc;
 // The window description of a record (a record of neither table: the version-5 window of its family).
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 
@@ -123,7 +128,14 @@ public:
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
     void pokaz(summary::window::SummaryForm& f) override;
-    bool zapisywalna() const override { return d.TypPodatku == d.version().id.monthlyKind; }
+    bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
+    // A closed period: no computation, no move out of "Bufor" (where the record says so).
+    bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
+    bool sprawdzWymagane(summary::window::SummaryForm&) override {
+        return !d.okresZamkniety(summary::ClosedStatusRefused);
+    }
+    summary::window::Step usun() override;
+    void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
 

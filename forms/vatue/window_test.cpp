@@ -9,6 +9,7 @@
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/window.h"
 #include "host/db/record_lock.h"
@@ -18,6 +19,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/history.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
 #include "host/ui/list_formats.h"
@@ -340,14 +342,24 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
     };
     auto ue = bez(UeKontrolki);
     ue.insert(std::find(ue.begin(), ue.end(), "?NIP") + 1, "?Prompt7");
+    // Version 3B: the VAT-UE signature tab opens with the sheet counts.
+    auto ue3b = ue;
+    ue3b.insert(std::find(ue3b.begin(), ue3b.end(), "?Prompt29"),
+                {"?Prompt26", "?Prompt27", "?Prompt28", "?Prompt48", "?VATUEA", "?VATUEB", "?VATUEC"});
     struct Case {
         const summary::window::WindowDesc* d;
         const char* procedura;
         std::vector<std::string> kontrolki;
         std::size_t ile;
         Short kind;
+        const char* okresu;  // the period caption, opened with the quarterly kind
+        const char* eksport = nullptr;
     };
-    const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17}, {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18}};
+    const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17, "za miesiąc:"},
+                          {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18, "za miesiąc:"},
+                          {&vatue::Ue3bDesc, "VAT_UE_3b", ue3b, 122, 17, "Informacja VAT-UE za kwartał:", "VAT_UE_3B"},
+                          {&vatue::Uek3bDesc, "VAT_UEK_3b", bez(uekKontrolki()), 135, 18, "Informacja VAT-UEK za kwartał:",
+                           "VAT_UEK_3B"}};
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (const auto& k : cases) {
         SCOPED_TRACE(k.procedura);
@@ -368,12 +380,12 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
                 okresu = w.text("?Prompt1");
             })
             .press("?Cli_Anuluj");
-        // Opened with the quarterly kind the title and the period caption still name the month.
-        (void)otworzOkno(k.procedura, 1, Short(k.kind == 17 ? 11 : 14), okres(2022, 3));
+        // Opened with the quarterly kind: version 4 still names the month, version 3B the quarter.
+        (void)otworzOkno(k.eksport ? k.eksport : k.procedura, 1, Short(k.kind == 17 ? 11 : 14), okres(2016, 2));
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(nazwa, k.procedura);
         EXPECT_EQ(tytul, k.d->title);
-        EXPECT_NE(okresu.find("za miesiąc:"), std::string::npos) << okresu;
+        EXPECT_NE(okresu.find(k.okresu), std::string::npos) << okresu;
         ASSERT_EQ(rejestr.size(), k.ile + 2);
         EXPECT_EQ(rejestr.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
         EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{"?WgKontrahentow", Long(k.ile)}));
@@ -587,30 +599,101 @@ TEST_F(VatUeOkno, StatusMovesAndTheirRefusals) {
 // Version 4: a declaration loaded in "Bufor", approved in the window and set back to "Bufor" is
 // refused by a live correction of versions 6 or 7 of its period (8451, "Zatwierdzona" again, the
 // stored status 2); one of version 5 does not refuse.
+// Version 3B alike, with corrections of its own version 5 only.
 TEST_F(VatUeOkno, Version4BackToBuforCountsCorrectionsOfVersions6And7) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    for (const auto& [wersja, odmowa] : {std::pair{Short(5), false}, std::pair{Short(6), true}, std::pair{Short(7), true}}) {
-        SCOPED_TRACE(wersja);
+    struct Case {
+        const summary::SummaryVersion* v;
+        const char* eksport;
+        const char* okno;
+        Short rok, wersja;
+        bool odmowa;
+    };
+    const Case cases[] = {{&vatue::ue4, "VAT_UE_4", "VAT_UE_4", 2022, 5, false},
+                          {&vatue::ue4, "VAT_UE_4", "VAT_UE_4", 2022, 6, true},
+                          {&vatue::ue4, "VAT_UE_4", "VAT_UE_4", 2022, 7, true},
+                          {&vatue::ue3b, "VAT_UE_3B", "VAT_UE_3b", 2016, 5, true},
+                          {&vatue::ue3b, "VAT_UE_3B", "VAT_UE_3b", 2016, 6, false}};
+    for (const auto& [v, eksport, okno, rok, wersja, odmowa] : cases) {
+        SCOPED_TRACE(std::string(eksport) + " " + std::to_string(wersja));
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
-        auto f = nowa(vatue::ue4, 2022, 3);
+        auto f = nowa(*v, rok, 3);
         const Long id = zapisz(*f);
-        (void)naglowek(7689, 18, 2022, 3, 0, wersja, 1);
+        (void)naglowek(7689, 18, rok, 3, 0, wersja, 1);
         const PodNag p = zapisany(7686, id);
         host::svc::clearShownMessages();
         std::string poPowrocie;
         host::test::UiScript s;
-        s.in("VAT_UE_4")
+        s.in(okno)
             .command("select ?sStatus Zatwierdzona")
             .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona"); })
             .command("select ?sStatus Bufor")
             .check([&](Window& w) { poPowrocie = w.text("?sStatus"); })
             .press("?Cli_Zapisz");
-        (void)otworzOkno("VAT_UE_4", 2, 17, p);
+        (void)otworzOkno(eksport, 2, 17, p);
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(pokazano(8451) != nullptr, odmowa);
         EXPECT_EQ(poPowrocie, odmowa ? "Zatwierdzona" : "Bufor");
         EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), odmowa ? 2 : 0);
     }
+}
+
+// Version 3B: a quarter after 2016 is not computed and not accepted (the list stays on "Bufor"),
+// the summary still saves; the supplies list heads the main form and its first sheet; saves and
+// a delete write the operation history (11, 12, 13).
+TEST_F(VatUeOkno, Version3BClosedQuarterSheetHeadingsAndHistory) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", [](Short, Short, Wiersze& d, Wiersze& n, Wiersze& u, Byte, Byte) -> Short {
+        d.free();
+        n.free();
+        u.free();
+        for (int i = 0; i < 13; ++i) d.add(wiersz("DE", std::to_string(100 + i), "10.00", 0, 1, 10, 11));
+        return 1;
+    });
+    const auto kody = [](Long id) {
+        std::vector<Short> k;
+        for (const auto& h : host::HISTORIAZAPISOW(Gid{7686, 1, id, 0})) k.push_back(h.Kod);
+        return k;
+    };
+    bool przeliczWlaczony = true;
+    std::string statusPo;
+    host::test::UiScript s;
+    s.in("VAT_UE_3b")
+        .check([&](Window& w) { przeliczWlaczony = w.enabled("?PrzeliczButton"); })
+        .command("select ?sStatus Zaakceptowana")
+        .check([&](Window& w) { statusPo = w.text("?sStatus"); })
+        .press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_UE_3B", 1, 11, okres(2017, 1));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_FALSE(przeliczWlaczony);
+    EXPECT_EQ(statusPo, "Bufor");
+    const Long zamkniety = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = 2017"));
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(zamkniety)), 0);
+    EXPECT_EQ(kody(zamkniety), (std::vector<Short>{11}));
+
+    std::vector<std::string> wiersze;
+    std::string arkusze;
+    host::test::UiScript t;
+    t.in("VAT_UE_3b")
+        .press("?PrzeliczButton")
+        .check([&](Window& w) {
+            wiersze = host::test::shownRows(w, "?BrowseDostawy", 1);
+            arkusze = w.text("?VATUEA");
+        })
+        .press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_UE_3B", 1, 11, okres(2016, 2));
+    EXPECT_EQ(t.pending(), 0u);
+    ASSERT_EQ(wiersze.size(), 15u);
+    EXPECT_EQ(wiersze[0], "VAT-UE");
+    EXPECT_EQ(wiersze[1], "DE");
+    EXPECT_EQ(wiersze[13], "VAT-UE/A 1");
+    EXPECT_EQ(host::CLIP(arkusze), "1");
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = 2016"));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp > 1000"), 13);
+
+    host::svc::pushAnswer(host::ButtonYes, 31023);
+    (void)otworzOkno("VAT_UE_3B", 3, 11, zapisany(7686, id));
+    EXPECT_EQ(ileNaglowkow(7686), 1);
+    EXPECT_EQ(kody(id), (std::vector<Short>{11, 13}));
 }
 
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
@@ -772,11 +855,13 @@ namespace {
 // form-version directory, with their tax kind.
 TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    for (auto [typ, kind, wersja, tytul] : {std::tuple{Short(7686), Short(17), Short(7), "Informacja VAT-UE (5)"},
-                                            std::tuple{Short(7689), Short(18), Short(7), "Informacja VAT-UEK (5)"},
-                                            std::tuple{Short(7686), Short(17), Short(6), "Informacja VAT-UE (4)"},
-                                            std::tuple{Short(7689), Short(18), Short(6), "Informacja VAT-UEK (4)"}}) {
-        const Long id = naglowek(typ, kind, 2022, 3, 0, wersja);
+    for (auto [typ, kind, wersja, tytul, rok] : {std::tuple{Short(7686), Short(17), Short(7), "Informacja VAT-UE (5)", 2022},
+                                                 std::tuple{Short(7689), Short(18), Short(7), "Informacja VAT-UEK (5)", 2022},
+                                                 std::tuple{Short(7686), Short(17), Short(6), "Informacja VAT-UE (4)", 2022},
+                                                 std::tuple{Short(7689), Short(18), Short(6), "Informacja VAT-UEK (4)", 2022},
+                                                 std::tuple{Short(7686), Short(11), Short(5), "Informacja VAT-UE (3)", 2016},
+                                                 std::tuple{Short(7689), Short(18), Short(5), "Informacja VAT-UEK (3)", 2016}}) {
+        const Long id = naglowek(typ, kind, rok, 3, 0, wersja);
         (void)zapisany(typ, id);
         std::string widziany;
         Short typPodatku = 0;

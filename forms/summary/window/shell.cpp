@@ -803,6 +803,7 @@ bool SummaryForm::ZamknijOkno() {
         (void)m.usunNowa();
         nowaNiezapisana = false;
     }
+    m.zamykane();
     if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
     wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());

@@ -112,6 +112,8 @@ public:
     virtual Step usun();
     // A declaration this window made and never saved is removed (with what it owns).
     virtual Step usunNowa() = 0;
+    // The window is being left (after a provisional header was removed).
+    virtual void zamykane() {}
     // The form was edited since it was loaded or saved (a computation is an edit).
     virtual bool zmieniona() const = 0;
     // Rows reached the database outside the save (a plain cancel then cannot undo them).

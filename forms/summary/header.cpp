@@ -30,6 +30,7 @@ bool SummaryData::okresZamkniety(Byte effect) const {
     if (r.validity != Validity::ClosedAfter2016 || (r.closedEffects & effect) == 0) return false;
     const auto& p = buf<PodNag>();
     if (kwartalna()) return p.Rok > 2016;
+    if (r.closedQuarterOnly & effect) return false;
     return p.Rok > 2017 || (p.Rok == 2017 && p.Miesiac > 6);
 }
 
@@ -315,6 +316,8 @@ Step SummaryData::WczytajFormularz() {
         p.GIDNumer = cel;
         if (host::db::GET<PodNag>() != 0) return Step::Leave;
         Wersja = p.Wersja;  // a draft taken over keeps the version it was made in
+        WersjaOkresu = 0;
+        if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
         Zadanie = 2;
         NowaDeklaracja = false;
         (void)WczytajOddzialyFirmy();
@@ -342,6 +345,8 @@ Step SummaryData::UstawStatus() {
     Rok = p.Rok;
     Okres = p.Miesiac;
     if (p.Wersja) Wersja = p.Wersja;
+    WersjaOkresu = 0;
+    if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
     if (NowaDeklaracja) {
         if (Step s = WczytajFormularz(); stops(s)) return s;
     } else {

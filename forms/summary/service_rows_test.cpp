@@ -16,18 +16,8 @@ using summary::SummaryData;
 using summary::SummaryVersion;
 using summary::test::SummaryTest;
 using summary::test::wiersz;
-using Wiersze2 = host::Queue<QTTRANSAKCJE2>;
-using Oblicz2 = Short(Short, Short, Wiersze2&, Wiersze2&, Wiersze2&, Byte, Byte);
-
-QTTRANSAKCJE2 w2(const char* kraj, const char* nip, const char* kwota, Long troj, Long knt) {
-    QTTRANSAKCJE2 w;
-    w.Kraj = kraj;
-    w.Nip = nip;
-    w.Wartosc = Decimal::of(kwota);
-    w.Trojstronne = troj;
-    w.KntNumer = knt;
-    return w;
-}
+using summary::test::Oblicz2;
+constexpr auto w2 = &summary::test::wiersz2;
 
 // Sections 1001/2001/3001 of 999 positions each, storing the contractor (and a correction's
 // clearing flag) but no address ids.
@@ -85,18 +75,7 @@ class SummaryServiceRows : public SummaryTest {
 protected:
     summary::test::Wywolanie wywolanie;
     std::function<Oblicz2> dubel(std::vector<QTTRANSAKCJE2> dostawy, Short wynik = 1) {
-        return [this, dostawy, wynik](Short rok, Short okres, Wiersze2& d, Wiersze2& n, Wiersze2& u, Byte kw,
-                                      Byte w) -> Short {
-            wywolanie = {rok, okres, kw, w, wywolanie.ile + 1};
-            d.free();
-            n.free();
-            u.free();
-            if (wynik == 0) return 0;
-            for (const auto& r : dostawy) d.add(r);
-            n.add(w2("FR", "9", "7.25", 1, 8));
-            u.add(w2("AT", "U1", "3.50", 0, 9));
-            return 1;
-        };
+        return summary::test::usluga2(wywolanie, std::move(dostawy), wynik);
     }
     void SetUp() override {
         SummaryTest::SetUp();

@@ -156,6 +156,7 @@ struct PeriodRule {
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
     PeriodKind kind = PeriodKind::Monthly;
     Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
+    Byte closedQuarterOnly = 0;         // those of the Closed* bits a closed month does not have
     // The 2862 text of a refused save: %1 the month, %2 the year.
     std::string_view closedSaveText = {};
 };
@@ -188,10 +189,11 @@ struct Hooks {
     void (*afterLoad)(SummaryData&) = nullptr;     // end of WczytajElementy
     void (*afterCompute)(SummaryData&) = nullptr;  // end of ObliczFormularz, before the sums
     // A correction of declarations of several versions (minWersja..maxWersja) works in the
-    // version of what it corrects: called after every previous-state read, it sets the working
-    // version (SummaryData::Wersja) that the computation asks for and the save writes. A new
-    // correction starts in the record's version, a stored one in its own. Null: the working
-    // version is the record's, set again by each computation.
+    // version of what it corrects: called when a declaration is opened and after every
+    // previous-state read, it sets the working version (SummaryData::Wersja) that the computation
+    // asks for and the save writes, and may point the form to its pair options. A new correction
+    // starts in the record's version, a stored one in its own. Null: the working version is the
+    // record's, set again by each computation.
     void (*workingVersion)(SummaryData&) = nullptr;
 };
 

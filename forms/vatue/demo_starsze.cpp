@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/summary/form_data.h"
+#include "forms/vatue/v3.h"
 #include "forms/vatue/v4.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -52,6 +53,8 @@ std::span<const StarszaWersja> starszeWersje() {
     static const StarszaWersja w[] = {
         {&vatue::ue4, &vatue::uek4, {vatue::ue4.id.monthlyKind, vatue::uek4.id.monthlyKind}, 2017, {8, 9}, {8, 9},
          OdStarszych},
+        {&vatue::ue3, &vatue::uek3, {vatue::ue3.id.quarterlyKind, vatue::uek3.id.quarterlyKind}, 2015, {1, 2}, {2, 5},
+         OdStarszych + 200},
     };
     return w;
 }
@@ -122,7 +125,10 @@ bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byt
                           f.sStatus, p.GIDNumer);
     for (const auto& s : f.sekcje)
         if (s.def)
-            raport += fmt::format("    section {}: {} {}\n", s.def->code, f.correction() ? s.pary.records() : s.grupy.records(),
+            raport += fmt::format("    section {}: {} {}\n", s.def->code,
+                                  f.paryParzyste() ? s.detale.records() / 2
+                                  : f.correction() ? s.pary.records()
+                                                   : s.grupy.records(),
                                   f.correction() ? "pair(s)" : "position(s)");
     return true;
 }

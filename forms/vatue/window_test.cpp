@@ -860,7 +860,11 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
                                                  std::tuple{Short(7686), Short(17), Short(6), "Informacja VAT-UE (4)", 2022},
                                                  std::tuple{Short(7689), Short(18), Short(6), "Informacja VAT-UEK (4)", 2022},
                                                  std::tuple{Short(7686), Short(11), Short(5), "Informacja VAT-UE (3)", 2016},
-                                                 std::tuple{Short(7689), Short(18), Short(5), "Informacja VAT-UEK (3)", 2016}}) {
+                                                 std::tuple{Short(7689), Short(18), Short(5), "Informacja VAT-UEK (3)", 2016},
+                                                 std::tuple{Short(7686), Short(11), Short(4), "Informacja VAT-UE (3)", 2015},
+                                                 std::tuple{Short(7686), Short(17), Short(3), "Informacja VAT-UE (3)", 2015},
+                                                 std::tuple{Short(7689), Short(14), Short(3), "Informacja VAT-UEK (3)", 2015},
+                                                 std::tuple{Short(7689), Short(18), Short(4), "Informacja VAT-UEK (3)", 2015}}) {
         const Long id = naglowek(typ, kind, rok, 3, 0, wersja);
         (void)zapisany(typ, id);
         std::string widziany;

@@ -346,6 +346,11 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
     auto ue3b = ue;
     ue3b.insert(std::find(ue3b.begin(), ue3b.end(), "?Prompt29"),
                 {"?Prompt26", "?Prompt27", "?Prompt28", "?Prompt48", "?VATUEA", "?VATUEB", "?VATUEC"});
+    // Version 3: without the per-contractor switch.
+    const auto bezWg = [](std::vector<std::string> l) {
+        std::erase(l, "?WgKontrahentow");
+        return l;
+    };
     struct Case {
         const summary::window::WindowDesc* d;
         const char* procedura;
@@ -354,12 +359,17 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         Short kind;
         const char* okresu;  // the period caption, opened with the quarterly kind
         const char* eksport = nullptr;
+        const char* ostatnia = "?WgKontrahentow";  // the last registered control
     };
     const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17, "za miesiąc:"},
                           {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18, "za miesiąc:"},
                           {&vatue::Ue3bDesc, "VAT_UE_3b", ue3b, 122, 17, "Informacja VAT-UE za kwartał:", "VAT_UE_3B"},
                           {&vatue::Uek3bDesc, "VAT_UEK_3b", bez(uekKontrolki()), 135, 18, "Informacja VAT-UEK za kwartał:",
-                           "VAT_UEK_3B"}};
+                           "VAT_UEK_3B"},
+                          {&vatue::Ue3Desc, "VAT_UE_3", bezWg(ue3b), 121, 17, "Informacja VAT-UE za kwartał:", nullptr,
+                           "?Pinezka"},
+                          {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 134, 18,
+                           "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"}};
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (const auto& k : cases) {
         SCOPED_TRACE(k.procedura);
@@ -388,7 +398,7 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         EXPECT_NE(okresu.find(k.okresu), std::string::npos) << okresu;
         ASSERT_EQ(rejestr.size(), k.ile + 2);
         EXPECT_EQ(rejestr.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
-        EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{"?WgKontrahentow", Long(k.ile)}));
+        EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{k.ostatnia, Long(k.ile)}));
         EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:16", 0}));
         EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
     }

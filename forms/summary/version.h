@@ -183,6 +183,7 @@ struct Features {
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
+    bool periodLockedOnceStored = false;  // a stored declaration's period entries stay closed
 };
 
 struct Hooks {

@@ -6,8 +6,8 @@
 // the form only and saves no new or accepted declaration of a closed quarter. The correction
 // works in the version of what it corrects (3 or 4): it asks the service for it, pairs by
 // country, VAT number and triangular flag over a version-3 declaration and by contractor over a
-// version-4 one, stores that version, lists twelve rows a sheet and checks later corrections of
-// its working version.
+// version-4 one, stores that version, lists twelve rows a sheet, checks later corrections of its
+// working version and keeps the period of a stored correction.
 #include "forms/vatue/v3.h"
 
 #include <array>
@@ -97,6 +97,7 @@ SummaryVersion rekordUek3() {
     v.correction = summary::Correction::OddEvenPairs;
     v.pairs = summary::pairColumn(summary::PairColumn::Contractor);
     v.hooks.workingVersion = &wersjaRobocza;
+    v.features.periodLockedOnceStored = true;
     return v;
 }
 

@@ -896,6 +896,33 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     }
 }
 
+// The correction of version 3 keeps the period of a stored declaration: a new one's entries are
+// open until its save closes them (the pinned window stays open); a stored one opens with them
+// closed.
+TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
+    host::ExportOverride<summary::test::Oblicz2> o("OBLICZ_VATUE_201520",
+                                                   [](Short, Short, summary::test::Wiersze2& d, summary::test::Wiersze2& n,
+                                                      summary::test::Wiersze2& u, Byte, Byte) -> Short {
+                                                       d.free();
+                                                       n.free();
+                                                       u.free();
+                                                       return 1;
+                                                   });
+    naglowek(7686, 11, 2015, 2, 1, 4);
+    std::vector<bool> otwarte;
+    auto okresOtwarty = [&](Window& w) { otwarte.push_back(w.enabled("?PON:Rok") && w.enabled("?PON:Miesiac")); };
+    host::test::UiScript s;
+    s.in("VAT_UEK_3").check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 1, 14, okres(2015, 2));
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+    host::test::UiScript t;
+    t.in("VAT_UEK_3").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 2, 14, zapisany(7689, id));
+    EXPECT_EQ(t.pending(), 0u);
+    EXPECT_EQ(otwarte, (std::vector<bool>{true, false, false}));
+}
+
 // The attachments pane of both windows: the declaration's files in their order, the arrows,
 // the flag columns, the save lock and a change through the host's dialog as an edit.
 class VatUeZalaczniki : public VatUeOkno {

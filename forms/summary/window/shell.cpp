@@ -463,6 +463,8 @@ void SummaryForm::UstawDostepnoscKontrolek() {
     const bool bufor = s == 0 && !tylkoOdczyt;
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac", "?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
+    if (m.okresZablokowany())
+        for (auto c : {"?PON:Rok", "?PON:Miesiac"}) w.disable(c);
     if (tylkoOdczyt) w.disable("?sStatus");
 }
 

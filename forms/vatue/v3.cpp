@@ -59,6 +59,7 @@ SummaryVersion wersja3(const SummaryVersion& v3b, std::span<const SectionDef> se
     v.period.closedQuarterOnly = summary::ClosedStatusRefused;
     v.checks.laterOfWorkingVersion = true;
     v.features.perContractorView = false;
+    v.features.positionDebugLog = false;  // the older form logs no position on loading
     return v;
 }
 
@@ -97,7 +98,6 @@ SummaryVersion rekordUek3() {
     v.correction = summary::Correction::OddEvenPairs;
     v.pairs = summary::pairColumn(summary::PairColumn::Contractor);
     v.hooks.workingVersion = &wersjaRobocza;
-    v.features.periodLockedOnceStored = true;
     return v;
 }
 

@@ -17,11 +17,30 @@ using Wiersze = host::Queue<QTTRANSAKCJE3B>;
 
 namespace {
 
-// OBLICZ_VATUE_201601 by name: 1 ran, 0 failed (also when the service is not there).
-Short oblicz(Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie, Byte wersja) {
+// The record's computation service by name: 1 ran, 0 failed (also when the service is not
+// there). OBLICZ_VATUE_201520 fills queues of its own row type, copied into the engine's rows.
+Short oblicz(Adapter adapter, Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie, Byte wersja) {
     try {
-        return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
-            rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
+        if (adapter != Adapter::VatUe201520)
+            return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
+                rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
+        using Wiersze2 = host::Queue<QTTRANSAKCJE2>;
+        std::array<Wiersze2, 3> q2;
+        const Short wynik = host::bind<Short(Short, Short, Wiersze2&, Wiersze2&, Wiersze2&, Byte, Byte)>(
+            "OBLICZ_VATUE_201520")(rok, okres, q2[0], q2[1], q2[2], kwartalnie, wersja);
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            q[i].free();
+            for (const auto& r : q2[i]) {
+                QTTRANSAKCJE3B w;
+                w.Kraj = r.Kraj;
+                w.Nip = r.Nip;
+                w.Wartosc = r.Wartosc;
+                w.Trojstronne = r.Trojstronne;
+                w.KntNumer = r.KntNumer;
+                q[i].add(w);
+            }
+        }
+        return wynik;
     } catch (const host::ExportError&) {
         return 0;
     }
@@ -54,13 +73,16 @@ Step SummaryData::ObliczFormularz() {
     (void)UstawDateWypelnienia();
     auto& p = buf<PodNag>();
     std::array<Wiersze, 3> wyniki;
-    // The quarterly flag follows the kind where the record computes quarters.
+    // The version asked for: a correction's working version (its previous-state read set it), else
+    // the record's, which the declaration takes from a computation that ran. The quarterly flag
+    // follows the kind where the record computes quarters.
+    const Short wersja = v_->hooks.workingVersion ? Wersja : v_->id.ponWersja;
     const Byte kwartalnie = v_->period.quarterlyCompute && kwartalna() ? 1 : 0;
     std::array<WierszeSekcji, 3> wierszeVat27;
     const bool vat27 = v_->adapter == Adapter::Vat27;
     const Short obliczono = vat27 ? obliczVat27(p.Rok, p.Miesiac, wierszeVat27, TypPodatku == v_->id.quarterlyKind ? 1 : 0,
-                                                 Byte(Wersja & 0xFF))
-                                  : oblicz(p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(Wersja & 0xFF));
+                                                 Byte(wersja & 0xFF))
+                                  : oblicz(v_->adapter, p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(wersja & 0xFF));
     if (obliczono == 0) {
         NieZaokraglajBylo = byloPrzed;
         const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);
@@ -68,6 +90,7 @@ Step SummaryData::ObliczFormularz() {
                      "Dane formularza nie zostały zmienione.");
         return Step::Refused;
     }
+    Wersja = wersja;
     NieZaokraglaj = host::Grupa_konfiguracji().KwotyBezZaokraglen ? 1 : 0;
     for (std::size_t i = 0; i < sekcje.size(); ++i) {
         auto& s = sekcje[i];

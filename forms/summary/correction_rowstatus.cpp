@@ -300,6 +300,7 @@ Step SummaryData::szukajPoprzedniej() {
     Short& typPoprzedniej = typPoprzedniej_;
     typPoprzedniej = 0;
     Long numerKorekty = -1;
+    WersjaOkresu = 0;
     // The VAT-UE first, then the corrections by number: the last one read wins per contractor.
     const auto& okresRekordu = v_->period;
     const KindPair rodzaje = rodzajePoprzedniej();
@@ -314,7 +315,9 @@ Step SummaryData::szukajPoprzedniej() {
             const int status = int(host::valueInt(r[3]));
             const Long numer = Long(host::valueInt(r[4]));
             if (wersja < okresRekordu.minWersja || wersja > okresRekordu.maxWersja) return;
-            if (id == wlasna.GIDNumer || status == 3 || (status != 1 && status != 2)) return;
+            if (id == wlasna.GIDNumer || status == 3) return;
+            WersjaOkresu = wersja;
+            if (status != 1 && status != 2) return;
             if (typ == rodzaje.summary) {
                 Znaleziono = true;
                 if (typPoprzedniej != rodzaje.correction) {
@@ -332,6 +335,7 @@ Step SummaryData::szukajPoprzedniej() {
         host::HYKERR(120, "PodNag", blad_, "ZnajdzPoprzedniaDeklaracje");
         return Step::Refused;
     }
+    if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
     if (!Znaleziono) {
         const std::string tekst =
             TypPodatku == v_->id.quarterlyKind

@@ -153,6 +153,9 @@ public:
     bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
     bool HistoriaOczekuje = false;          // a save the program made owes its history entry 12
     Long IdPoprzedniej = 0;                 // VAT-UEK: the remembered (corrected) declaration
+    // VAT-UEK: PON_Wersja of the last declaration of the period the previous-state read counted
+    // (any status but cancelled; 0 none), for the record's working-version hook.
+    Short WersjaOkresu = 0;
     // The kinds of the previous state, by the form's kind.
     KindPair rodzajePoprzedniej() const { return previousKinds(*v_, TypPodatku); }
     // The versions whose later corrections refuse a move back to "Bufor" (from, to).
@@ -246,6 +249,7 @@ private:
     WartosciNaglowka wartosciNaglowka() const;
     void przyjmijNaglowek(const WartosciNaglowka& w);
     bool naglowekDlaRodzaju(const HeaderItem& h) const;
+    bool wersjaFormularza(Short ponWersja) const;  // a stored version this form takes as its own
     void wczytajWierszCoS(const PodElem& e);
 
     const SummaryVersion* v_;

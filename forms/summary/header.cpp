@@ -30,6 +30,7 @@ bool SummaryData::okresZamkniety(Byte effect) const {
     if (r.validity != Validity::ClosedAfter2016 || (r.closedEffects & effect) == 0) return false;
     const auto& p = buf<PodNag>();
     if (kwartalna()) return p.Rok > 2016;
+    if (r.closedQuarterOnly & effect) return false;
     return p.Rok > 2017 || (p.Rok == 2017 && p.Miesiac > 6);
 }
 
@@ -257,6 +258,12 @@ Step SummaryData::NumerPrzeniesionej() {
     return Step::GoOn;
 }
 
+bool SummaryData::wersjaFormularza(Short w) const {
+    // A correction working in the version of what it corrects takes a draft of any of them.
+    if (correction() && v_->hooks.workingVersion) return w >= v_->period.minWersja && w <= v_->period.maxWersja;
+    return w == Wersja;
+}
+
 Step SummaryData::WczytajFormularz() {
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
@@ -306,7 +313,7 @@ Step SummaryData::WczytajFormularz() {
                                 (h.TypPodatku == id.monthlyKind && miesiac));
                 }
                 if (!kandydat) continue;
-                if (h.Wersja == Wersja && h.TypPodatku == TypPodatku) {
+                if (wersjaFormularza(h.Wersja) && h.TypPodatku == TypPodatku) {
                     if (!correction() && h.GIDNumer == biezaca) {
                         biezacaZnaleziona = true;
                         continue;
@@ -333,6 +340,9 @@ Step SummaryData::WczytajFormularz() {
         p.GIDTyp = id.gidTyp;
         p.GIDNumer = cel;
         if (host::db::GET<PodNag>() != 0) return Step::Leave;
+        Wersja = p.Wersja;  // a draft taken over keeps the version it was made in
+        WersjaOkresu = 0;
+        if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
         Zadanie = 2;
         NowaDeklaracja = false;
         (void)WczytajOddzialyFirmy();
@@ -360,6 +370,8 @@ Step SummaryData::UstawStatus() {
     Rok = p.Rok;
     Okres = p.Miesiac;
     if (p.Wersja) Wersja = p.Wersja;
+    WersjaOkresu = 0;
+    if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
     if (NowaDeklaracja) {
         if (Step s = WczytajFormularz(); stops(s)) return s;
     } else {

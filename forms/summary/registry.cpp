@@ -20,6 +20,11 @@ KatalogPodsumowan& katalogPodsumowan() {
     return k;
 }
 
+// A record serves its own PON_Wersja and the older one it opens.
+bool serves(const SummaryVersion& v, Short gidTyp, Short ponWersja) {
+    return v.id.gidTyp == gidTyp && (v.id.ponWersja == ponWersja || (v.id.alsoOpens != 0 && v.id.alsoOpens == ponWersja));
+}
+
 }  // namespace
 
 bool registerVersion(const SummaryVersion& v) {
@@ -27,24 +32,30 @@ bool registerVersion(const SummaryVersion& v) {
         auto& k = katalogPodsumowan();
         std::lock_guard<std::mutex> l(k.m);
         for (const SummaryVersion* w : k.wersje)
-            if (w->id.gidTyp == v.id.gidTyp && w->id.ponWersja == v.id.ponWersja) return false;
+            if (serves(*w, v.id.gidTyp, v.id.ponWersja) || (v.id.alsoOpens && serves(*w, v.id.gidTyp, v.id.alsoOpens)))
+                return false;
         k.wersje.push_back(&v);
     }
-    host::FormVersionEntry e;
-    e.gidTyp = v.id.gidTyp;
-    e.wersja = v.id.ponWersja;
-    e.procedura = std::string(v.id.exportName);
-    e.tytul = std::string(v.id.title);
-    e.okres = host::FormPeriod::Monthly;
-    e.generacja = std::string(v.id.generation);
-    return host::registerFormVersion(e);
+    bool ok = true;
+    for (Short wersja : {v.id.ponWersja, v.id.alsoOpens}) {
+        if (wersja == 0) continue;
+        host::FormVersionEntry e;
+        e.gidTyp = v.id.gidTyp;
+        e.wersja = wersja;
+        e.procedura = std::string(v.id.exportName);
+        e.tytul = std::string(v.id.title);
+        e.okres = host::FormPeriod::Monthly;
+        e.generacja = std::string(v.id.generation);
+        ok = host::registerFormVersion(e) && ok;
+    }
+    return ok;
 }
 
 const SummaryVersion* findVersion(Short gidTyp, Short ponWersja) {
     auto& k = katalogPodsumowan();
     std::lock_guard<std::mutex> l(k.m);
     for (const SummaryVersion* w : k.wersje)
-        if (w->id.gidTyp == gidTyp && w->id.ponWersja == ponWersja) return w;
+        if (serves(*w, gidTyp, ponWersja)) return w;
     return nullptr;
 }
 

@@ -48,11 +48,14 @@ std::vector<NaglowekArkusza> naglowkiArkuszy(const SheetRule& r, Long n) {
 void SummaryData::GrupujPozycjeSekcji(Section& s) {
     s.grupy.free();
     s.detale.free();
-    // Group by the texts exactly as the computation delivered them.
+    // Group by the texts exactly as the computation delivered them, or keep each row it delivered
+    // as a position of its own.
+    const bool wiersze = v_->groupKey == GroupKey::AsComputed;
     std::unordered_map<std::string, std::size_t> indeks;
     Short numer = 0;
     for (const auto& w : s.wyniki) {
-        const std::string klucz = w.Kraj + '\x1f' + w.Nip + '\x1f' + std::to_string(w.Trojstronne);
+        const std::string klucz = wiersze ? std::to_string(numer)
+                                          : w.Kraj + '\x1f' + w.Nip + '\x1f' + std::to_string(w.Trojstronne);
         auto [it, nowa] = indeks.try_emplace(klucz, s.grupy.records());
         Short id;
         if (nowa) {
@@ -75,11 +78,12 @@ void SummaryData::GrupujPozycjeSekcji(Section& s) {
         s.detale.add(d);
     }
     s.grupy.sort(&QTGrupyNIP::Kraj, &QTGrupyNIP::Nip, &QTGrupyNIP::Trojstronne);
-    // Only sums that are 0 before rounding go: a net 0.40 stays as a position of 0.
+    // Only sums that are 0 before rounding go: a net 0.40 stays as a position of 0. A row the
+    // computation delivered stays whatever its amount.
     std::unordered_set<Short> zostaja;
     host::Queue<QTGrupyNIP> grupy;
     for (auto g : s.grupy) {
-        if (g.Wartosc.isZero()) continue;
+        if (g.Wartosc.isZero() && !wiersze) continue;
         g.Wartosc = zaokraglij(g.Wartosc, NieZaokraglaj);
         zostaja.insert(g.IdGrupyNip);
         grupy.add(g);

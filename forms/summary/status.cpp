@@ -95,6 +95,7 @@ Step SummaryData::ZatwierdzPoUPO() {
     p.Status = 2;
     sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
     Niezmieniony = false;
+    if (v_->features.receiptApproval == ReceiptApproval::InForm) return Step::GoOn;
     zapisAutomatyczny_ = true;
     const Step zapis = ZapiszFormularz();
     zapisAutomatyczny_ = false;

@@ -3,9 +3,11 @@
 // and the reads the tests check.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/summary/form_data.h"
 #include "forms/vatue/v5.h"
@@ -31,6 +33,41 @@ inline QTTRANSAKCJE3B wiersz(std::string kraj, std::string nip, const char* kwot
     w.KnaPierwotny = knaGrupa;
     w.KnaNumer = kna;
     return w;
+}
+
+// What a double of a computation service was asked.
+struct Wywolanie {
+    Short rok = 0, okres = 0;
+    Byte kwartalnie = 9, wersja = 0;
+    int ile = 0;
+};
+
+// A row of the older computation service (OBLICZ_VATUE_201520).
+inline QTTRANSAKCJE2 wiersz2(const char* kraj, const char* nip, const char* kwota, Long troj, Long knt) {
+    QTTRANSAKCJE2 w;
+    w.Kraj = kraj;
+    w.Nip = nip;
+    w.Wartosc = Decimal::of(kwota);
+    w.Trojstronne = troj;
+    w.KntNumer = knt;
+    return w;
+}
+using Wiersze2 = host::Queue<QTTRANSAKCJE2>;
+using Oblicz2 = Short(Short, Short, Wiersze2&, Wiersze2&, Wiersze2&, Byte, Byte);
+// A double of the older service: notes what it was asked in `w`; answers `wynik` and, when it is
+// 1, the supplies given, one acquisition and one service.
+inline std::function<Oblicz2> usluga2(Wywolanie& w, std::vector<QTTRANSAKCJE2> dostawy, Short wynik = 1) {
+    return [&w, dostawy, wynik](Short rok, Short okres, Wiersze2& d, Wiersze2& n, Wiersze2& u, Byte kw, Byte wer) -> Short {
+        w = {rok, okres, kw, wer, w.ile + 1};
+        d.free();
+        n.free();
+        u.free();
+        if (wynik == 0) return 0;
+        for (const auto& r : dostawy) d.add(r);
+        n.add(wiersz2("FR", "9", "7.25", 1, 8));
+        u.add(wiersz2("AT", "U1", "3.50", 0, 9));
+        return 1;
+    };
 }
 
 class SummaryTest : public host::test::SeededDbTest {

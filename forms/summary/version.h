@@ -126,6 +126,7 @@ struct Identity {
     std::string_view objectText;       // important-object text: "VAT-UE (5)"
     std::string_view titleCorrection = {};  // window title of a correction, when it has its own
     std::string_view generation = {};       // generation name in the form-version directory
+    Short alsoOpens = 0;                    // an older PON_Wersja the form opens as its own (0: none)
 };
 
 // Which periods a form may compute (and accept): from its first year on, or those of the older
@@ -156,6 +157,7 @@ struct PeriodRule {
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
     PeriodKind kind = PeriodKind::Monthly;
     Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
+    Byte closedQuarterOnly = 0;         // those of the Closed* bits a closed month does not have
     // The 2862 text of a refused save: %1 the month, %2 the year.
     std::string_view closedSaveText = {};
 };
@@ -182,11 +184,16 @@ struct Checks {
     std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
 };
 
+// What a receipt of status 200 does to an accepted declaration: approves it and saves at once, or
+// approves it in the form only (the next save stores it).
+enum class ReceiptApproval : Byte { AndSave, InForm };
+
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
+    ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
     bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
     bool positionDebugLog = false;        // the load writes a debug-log line per position
     bool recentObject = false;            // a stored declaration opened enters the recent objects
@@ -195,6 +202,13 @@ struct Features {
 struct Hooks {
     void (*afterLoad)(SummaryData&) = nullptr;     // end of WczytajElementy
     void (*afterCompute)(SummaryData&) = nullptr;  // end of ObliczFormularz, before the sums
+    // A correction of declarations of several versions (minWersja..maxWersja) works in the
+    // version of what it corrects: called when a declaration is opened and after every
+    // previous-state read, it sets the working version (SummaryData::Wersja) that the computation
+    // asks for and the save writes, and may point the form to its pair options. A new correction
+    // starts in the record's version, a stored one in its own. Null: the working version is the
+    // record's, set again by each computation.
+    void (*workingVersion)(SummaryData&) = nullptr;
 };
 
 struct SummaryVersion {
@@ -240,9 +254,13 @@ constexpr bool engineSupports(const SummaryVersion& v) {
     if (v.id.family == Family::Vat27K)
         return v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None &&
                v.correction == Correction::OddEvenPairs;
-    return v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular &&
+    const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular) ||
+                      (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
+                       v.rounding == Rounding::None);
+    return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&
+           (v.hooks.workingVersion == nullptr || v.correction != Correction::None) &&
            (v.period.closedEffects == 0 || v.period.validity == Validity::ClosedAfter2016) &&
            ((v.period.closedEffects & ClosedSaveRefused) == 0 || !v.period.closedSaveText.empty());
 }
@@ -277,7 +295,7 @@ constexpr const HeaderItem* headerOf(const SummaryVersion& v, Source s) {
 inline constexpr Short ItemRefId = 161, ItemStatus = 162, ItemStatusText = 163, ItemUpo = 164;
 inline constexpr Short ItemNoRounding = 171, ItemNoRoundingWas = 172;
 inline constexpr Short ItemReceiptFirst = 220, ItemReceiptLast = 233, ItemSendingStamp = 231;
-// A section with more positions than its item range holds cannot be stored (5,000 a section).
+// A section with more positions than its item range holds cannot be stored (its range is the record's).
 inline constexpr std::string_view TekstPelnejSekcji =
     "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.";
 inline constexpr std::string_view LabelNoRounding = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE";

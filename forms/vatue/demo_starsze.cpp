@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/summary/form_data.h"
+#include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "host/db/connection.h"
@@ -55,6 +56,8 @@ std::span<const StarszaWersja> starszeWersje() {
          OdStarszych},
         {&vatue::ue3b, &vatue::uek3b, {vatue::ue3b.id.monthlyKind, vatue::uek3b.id.monthlyKind}, 2017, {4, 5}, {4, 5},
          OdStarszych + 100},
+        {&vatue::ue3, &vatue::uek3, {vatue::ue3.id.quarterlyKind, vatue::uek3.id.quarterlyKind}, 2015, {1, 2}, {2, 5},
+         OdStarszych + 200},
     };
     return w;
 }
@@ -125,7 +128,10 @@ bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byt
                           f.sStatus, p.GIDNumer);
     for (const auto& s : f.sekcje)
         if (s.def)
-            raport += fmt::format("    section {}: {} {}\n", s.def->code, f.correction() ? s.pary.records() : s.grupy.records(),
+            raport += fmt::format("    section {}: {} {}\n", s.def->code,
+                                  f.paryParzyste() ? s.detale.records() / 2
+                                  : f.correction() ? s.pary.records()
+                                                   : s.grupy.records(),
                                   f.correction() ? "pair(s)" : "position(s)");
     return true;
 }

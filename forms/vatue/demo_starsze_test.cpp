@@ -45,6 +45,9 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (3B) 04/2017 in Bufor", 7686, 5, 2017, 4, 0, 34},
         {"UE (3B) 05/2017 accepted", 7686, 5, 2017, 5, 1, 34},
         {"UEK (3B) 05/2017 in Bufor", 7689, 5, 2017, 5, 0, 32},
+        {"UE (3) Q1 2015 in Bufor", 7686, 4, 2015, 1, 0, 34},
+        {"UE (3) Q2 2015 accepted", 7686, 4, 2015, 2, 1, 34},
+        {"UEK (3) Q2 2015 in Bufor", 7689, 4, 2015, 2, 0, 32},
     };
     host::svc::clearShownMessages();
     const std::string raport = uruchom();
@@ -60,14 +63,29 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
     }
 
     // The correction pairs the accepted summary's customers with the register after the late
-    // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged.
-    for (const Long korekta : {id(7689, 6, 2017, 9, 0), id(7689, 5, 2017, 5, 0)})
+    // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged
+    // (versions 4 and 3B list it as a pair of two equal rows, version 3 stores only changed positions).
+    struct Korekta {
+        int wersja, rok, okres;
+        const char* pary;
+    };
+    const Korekta korekty[] = {
+        {6, 2017, 9,
+         "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
+         "IE 3456789KH 4300.00"},
+        {5, 2017, 5,
+         "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
+         "IE 3456789KH 4300.00"},
+        {4, 2015, 2, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
+    };
+    for (const auto& k : korekty) {
+        const Long korekta = id(7689, k.wersja, k.rok, k.okres, 0);
         EXPECT_EQ(tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || POE_Opis || ' ' || "
                         "printf('%.2f', POE_KwotaL) w FROM HYK.PodElem WHERE POE_GIDNumer = " +
-                        std::to_string(korekta) + " AND POE_GIDLp BETWEEN 1001 AND 5999 ORDER BY POE_GIDLp)"),
-                  "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
-                  "IE 3456789KH 4300.00")
-            << korekta;
+                        std::to_string(korekta) + " AND POE_GIDLp BETWEEN 1001 AND 1999 ORDER BY POE_GIDLp)"),
+                  k.pary)
+            << k.wersja;
+    }
 
     const std::string przed = stan();
     const std::string drugi = uruchom();

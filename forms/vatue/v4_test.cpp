@@ -5,6 +5,7 @@
 
 #include "engine/vatxml/Eksport.h"
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "host/rt/exports.h"
@@ -128,12 +129,16 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
         {&vatue::ue3b, 2, 36, {1001, 6001, 11001}, 2017, 5},
         {&vatue::uek3b, 1, 32, {1001, 1002, 6001, 6002, 11001, 11002}, 2017, 5},
         {&vatue::uek3b, 2, 34, {1001, 1002, 6001, 6002, 11001, 11002}, 2017, 5},
+        {&vatue::ue3, 1, 34, {1001, 2001, 3001}, 2015, 5},
+        {&vatue::ue3, 2, 36, {1001, 2001, 3001}, 2015, 5},
+        {&vatue::uek3, 1, 32, {1001, 1002, 2001, 2002, 3001, 3002}, 2015, 5},
+        {&vatue::uek3, 2, 34, {1001, 1002, 2001, 2002, 3001, 3002}, 2015, 5},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.v->id.exportName) + " kind " + std::to_string(k.kind));
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
         const Short wersja = k.v->id.ponWersja;
-        if (k.v->correction == summary::Correction::SeparatePairs) naglowek(7686, 17, k.rok, k.miesiac, 1, wersja);
+        if (k.v->correction != summary::Correction::None) naglowek(7686, 17, k.rok, k.miesiac, 1, wersja);
         auto f = nowa(*k.v, k.rok, k.miesiac);
         wypelnij(*f, k.kind);
         const Long id = zapisz(*f);
@@ -257,12 +262,13 @@ TEST_F(SummaryV4, ComputationAndCorrectionAgainstVersionSix) {
 TEST_F(SummaryV4, StoredDeclarationsExportToXml) {
     naglowek(7686, 17, 2018, 7, 1, 6);  // the bases a correction needs
     naglowek(7686, 11, 2016, 2, 1, 5);
+    naglowek(7686, 11, 2015, 2, 1, 4);
     struct Case {
         const SummaryVersion* v;
         Short kind, rok, okres;
     };
     const Case cases[] = {{&vatue::ue4, 17, 2018, 8}, {&vatue::uek4, 18, 2018, 7}, {&vatue::ue3b, 11, 2016, 3},
-                          {&vatue::uek3b, 14, 2016, 2}};
+                          {&vatue::uek3b, 14, 2016, 2}, {&vatue::ue3, 11, 2015, 1}, {&vatue::uek3, 14, 2015, 2}};
     for (const auto& [v, kind, rok, okres] : cases) {
         SCOPED_TRACE(v->id.exportName);
         auto f = nowa(*v, rok, okres, kind);

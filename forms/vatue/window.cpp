@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/v5.h"
@@ -326,7 +327,16 @@ void SummaryModel::wypelnijListy() {
         auto& g = grupy[i];
         g.free();
         std::vector<std::vector<WierszGrupy>> pozycje;
-        if (uek) {
+        if (d.paryParzyste()) {
+            // The pairs as built and stored, "Było" over "Jest", each line a list row of the sheets.
+            for (std::size_t k = 0; k < s.detale.records(); ++k) {
+                const auto& r = s.detale[k];
+                pozycje.push_back({WierszGrupy{r.Jest == 1 ? "Jest" : "Było", r.Kraj, PoziomGrupy, r.Nip, r.Wartosc,
+                                               trojText(r.Trojstronne), r.Trojstronne ? 1 : 0, Short(k / 2 + 1)}});
+            }
+            Roznica[i][0] = s.korektaN;
+            Roznica[i][1] = s.korektaT;
+        } else if (uek) {
             for (const auto& para : s.pary) {
                 if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
                 pozycje.push_back({WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
@@ -769,10 +779,17 @@ const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
                                             .anchors = KotwiceUE, .sectionLists = ListySekcji};
 
+const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",
+                                          .procedureId = 8669, .layout = &Ue3Window, .dispatch = UeCommonRows,
+                                          .anchors = KotwiceUE, .sectionLists = ListySekcji};
+const summary::window::WindowDesc Uek3Desc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3",
+                                           .procedureId = 8670, .layout = &Uek3Window, .dispatch = Uek4Rows,
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji};
+
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
         {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}, {&ue3b, &Ue3bDesc},
-        {&uek3b, &Uek3bDesc}};
+        {&uek3b, &Uek3bDesc}, {&ue3, &Ue3Desc}, {&uek3, &Uek3Desc}};
     for (const auto& [r, o] : okna)
         if (r == &v) return *o;
     return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
@@ -787,9 +804,13 @@ Short VAT_UE_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(v
 Short VAT_UEK_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek4Desc, vatue::uek4, t); }
 Short VAT_UE_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3bDesc, vatue::ue3b, t); }
 Short VAT_UEK_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3bDesc, vatue::uek3b, t); }
+Short VAT_UE_3(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3Desc, vatue::ue3, t); }
+Short VAT_UEK_3(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3Desc, vatue::uek3, t); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")
 HOST_EXPORT(VAT_UE_4, "typPodatku")
 HOST_EXPORT(VAT_UEK_4, "typPodatku")
 HOST_EXPORT(VAT_UE_3B, "typPodatku")
 HOST_EXPORT(VAT_UEK_3B, "typPodatku")
+HOST_EXPORT(VAT_UE_3, "typPodatku")
+HOST_EXPORT(VAT_UEK_3, "typPodatku")

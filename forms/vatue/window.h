@@ -34,6 +34,11 @@ extern const vat7::WindowData Ue3bWindow;
 extern const vat7::WindowData Uek3bWindow;
 extern const summary::window::WindowDesc Ue3bDesc;
 extern const summary::window::WindowDesc Uek3bDesc;
+// Version 3: the 3B windows, the positions the computed rows.
+extern const vat7::WindowData Ue3Window;
+extern const vat7::WindowData Uek3Window;
+extern const summary::window::WindowDesc Ue3Desc;
+extern const summary::window::WindowDesc Uek3Desc;
 // The window description of a record (a record of neither table: the version-5 window of its family).
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 

@@ -347,6 +347,11 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
     auto ue3b = ue;
     ue3b.insert(std::find(ue3b.begin(), ue3b.end(), "?Prompt29"),
                 {"?Prompt26", "?Prompt27", "?Prompt28", "?Prompt48", "?VATUEA", "?VATUEB", "?VATUEC"});
+    // Version 3: without the per-contractor switch.
+    const auto bezWg = [](std::vector<std::string> l) {
+        std::erase(l, "?WgKontrahentow");
+        return l;
+    };
     struct Case {
         const summary::window::WindowDesc* d;
         const char* procedura;
@@ -355,12 +360,17 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         Short kind;
         const char* okresu;  // the period caption, opened with the quarterly kind
         const char* eksport = nullptr;
+        const char* ostatnia = "?WgKontrahentow";  // the last registered control
     };
     const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17, "za miesiąc:"},
                           {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18, "za miesiąc:"},
                           {&vatue::Ue3bDesc, "VAT_UE_3b", ue3b, 122, 17, "Informacja VAT-UE za kwartał:", "VAT_UE_3B"},
                           {&vatue::Uek3bDesc, "VAT_UEK_3b", bez(uekKontrolki()), 135, 18, "Informacja VAT-UEK za kwartał:",
-                           "VAT_UEK_3B"}};
+                           "VAT_UEK_3B"},
+                          {&vatue::Ue3Desc, "VAT_UE_3", bezWg(ue3b), 121, 17, "Informacja VAT-UE za kwartał:", nullptr,
+                           "?Pinezka"},
+                          {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 134, 18,
+                           "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"}};
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (const auto& k : cases) {
         SCOPED_TRACE(k.procedura);
@@ -389,7 +399,7 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         EXPECT_NE(okresu.find(k.okresu), std::string::npos) << okresu;
         ASSERT_EQ(rejestr.size(), k.ile + 2);
         EXPECT_EQ(rejestr.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
-        EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{"?WgKontrahentow", Long(k.ile)}));
+        EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{k.ostatnia, Long(k.ile)}));
         EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:16", 0}));
         EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
     }
@@ -930,7 +940,11 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
                                                  std::tuple{Short(7686), Short(17), Short(6), "Informacja VAT-UE (4)", 2022},
                                                  std::tuple{Short(7689), Short(18), Short(6), "Informacja VAT-UEK (4)", 2022},
                                                  std::tuple{Short(7686), Short(11), Short(5), "Informacja VAT-UE (3)", 2016},
-                                                 std::tuple{Short(7689), Short(18), Short(5), "Informacja VAT-UEK (3)", 2016}}) {
+                                                 std::tuple{Short(7689), Short(18), Short(5), "Informacja VAT-UEK (3)", 2016},
+                                                 std::tuple{Short(7686), Short(11), Short(4), "Informacja VAT-UE (3)", 2015},
+                                                 std::tuple{Short(7686), Short(17), Short(3), "Informacja VAT-UE (3)", 2015},
+                                                 std::tuple{Short(7689), Short(14), Short(3), "Informacja VAT-UEK (3)", 2015},
+                                                 std::tuple{Short(7689), Short(18), Short(4), "Informacja VAT-UEK (3)", 2015}}) {
         const Long id = naglowek(typ, kind, rok, 3, 0, wersja);
         (void)zapisany(typ, id);
         std::string widziany;
@@ -950,6 +964,33 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
         EXPECT_EQ(typPodatku, kind);
         EXPECT_EQ(pokazano(8090), nullptr);
     }
+}
+
+// The correction of version 3 keeps the period of a stored declaration: a new one's entries are
+// open until its save closes them (the pinned window stays open); a stored one opens with them
+// closed.
+TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
+    host::ExportOverride<summary::test::Oblicz2> o("OBLICZ_VATUE_201520",
+                                                   [](Short, Short, summary::test::Wiersze2& d, summary::test::Wiersze2& n,
+                                                      summary::test::Wiersze2& u, Byte, Byte) -> Short {
+                                                       d.free();
+                                                       n.free();
+                                                       u.free();
+                                                       return 1;
+                                                   });
+    naglowek(7686, 11, 2015, 2, 1, 4);
+    std::vector<bool> otwarte;
+    auto okresOtwarty = [&](Window& w) { otwarte.push_back(w.enabled("?PON:Rok") && w.enabled("?PON:Miesiac")); };
+    host::test::UiScript s;
+    s.in("VAT_UEK_3").check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 1, 14, okres(2015, 2));
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+    host::test::UiScript t;
+    t.in("VAT_UEK_3").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 2, 14, zapisany(7689, id));
+    EXPECT_EQ(t.pending(), 0u);
+    EXPECT_EQ(otwarte, (std::vector<bool>{true, false, false}));
 }
 
 // The attachments pane of both windows: the declaration's files in their order, the arrows,

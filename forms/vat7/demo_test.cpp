@@ -373,6 +373,7 @@ constexpr DemoD WersjeD[] = {
     {5, 2013, 2, "Deklaracja VAT-7D (5) for 2013.II", 115, "6310.00 30397.00 0.00 0.00 0.00 0.00"},
     {4, 2013, 1, "Deklaracja VAT-7D (4) for 2013.I", 125, "21485.00 47512.00 0.00 0.00 0.00 0.00"},
     {3, 2012, 4, "Deklaracja VAT-7D (3) for 2012.IV", 122, "22150.00 54050.00 0.00 0.00 0.00 0.00"},
+    {2, 2010, 4, "Deklaracja VAT-7D (2) for 2010.IV", 122, "13427.00 12494.00 933.00 0.00 933.00 0.00"},
 };
 
 class DemoVat7DStarszych : public DemoRejestr12_14 {
@@ -386,12 +387,13 @@ protected:
 
 TEST_F(DemoVat7DStarszych, EachVersionOnceOnItsQuarterAndTheRegisterOf2016StillAdded) {
     // The other demo declarations whose periods the registers stay clear of, or which deduct by
-    // the ratio of a year the registers add to: the monthly ones of 2009 to 2016 and every one of
-    // 2010 and 2014. They recompute to the same boxes afterwards.
+    // the ratio of a year the registers add to: the monthly ones of 2009 to 2016 and every other one
+    // of 2010 and 2014. They recompute to the same boxes afterwards.
     const auto inne = [] {
         return tekst("SELECT group_concat(printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_KwotaL FROM HYK.PodElem JOIN "
                      "HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE (PON_GIDTyp = 2768 AND "
-                     "PON_Rok BETWEEN 2009 AND 2016 OR PON_Rok IN (2010, 2014)) AND POE_GIDLp IN (70, 73, 94, 97, 99) "
+                     "PON_Rok BETWEEN 2009 AND 2016 OR PON_GIDTyp <> 7712 AND PON_Rok IN (2010, 2014)) AND POE_GIDLp IN "
+                     "(70, 73, 94, 97, 99) "
                      "ORDER BY PON_GIDNumer, POE_GIDLp)");
     };
     const char* kroki[] = {"VAT7_G16_G15_DEMO", "VAT7_G14_G12_DEMO", "VAT7_NAJSTARSZE_DEMO"};

@@ -38,6 +38,22 @@ struct StarszyD {
 };
 
 const std::vector<StarszyD>& starsze() {
+    // The rows of generations G12 and G11, whose catalogue is the same, with the kind's rows at the
+    // same ordinals.
+    static const std::vector<std::pair<Short, Long>> wierszeG12 = {
+        {1, 1}, {4, 4}, {109, 5}, {5, 6}, {155, 155}, {137, 7}, {6, 8}, {15, 10}, {16, 11}, {122, 12}, {17, 13},
+        {18, 14}, {19, 15}, {20, 16}, {21, 17}, {22, 18}, {23, 19}, {58, 20}, {144, 21}, {191, 22}, {61, 23},
+        {145, 24}, {111, 25}, {112, 26}, {63, 27}, {64, 28}, {65, 29}, {66, 30}, {123, 31}, {59, 32}, {125, 33},
+        {126, 34}, {148, 35}, {149, 36}, {127, 37}, {128, 38}, {192, 39}, {193, 40}, {138, 41}, {139, 42}, {116, 43},
+        {129, 44}, {146, 45}, {70, 46}, {29, 47}, {117, 48}, {47, 49}, {48, 50}, {51, 51}, {52, 52}, {132, 53},
+        {133, 54}, {73, 55}, {93, 56}, {118, 57}, {94, 58}, {171, 59}, {172, 60}, {173, 61}, {174, 62}, {151, 63},
+        {175, 64}, {96, 65}, {97, 66}, {98, 67}, {150, 68}, {147, 69}, {140, 70}, {99, 71}, {141, 72}, {121, 77},
+        {134, 78}, {136, 79}, {100, 80}, {101, 81}, {135, 83}, {102, 84}, {103, 82}, {181, 181}, {182, 182},
+        {183, 183}, {184, 184}, {220, 220}, {221, 221}, {222, 222}, {223, 223}, {224, 224}, {225, 225}, {226, 226},
+        {227, 227}, {228, 228}, {229, 229}, {230, 230}, {231, 231}, {232, 232}, {233, 233}, {201, 201}, {202, 202},
+        {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211},
+        {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177},
+        {169, 169}, {170, 170}, {178, 178}, {179, 179}};
     static const std::vector<StarszyD> t = {
         {&vat7::kVat7D_7,
          {"VAT_7D_7", "Deklaracja VAT-7D (7)", 8679, 7712, 16, 7, 7, 16, {"VAT_7D_7_1", "VAT_7D_7_2", "VAT_7D_7_3"},
@@ -115,19 +131,13 @@ const std::vector<StarszyD>& starsze() {
          "G12", "VAT-7D (3)", "1-0", "/Repozytorium/Deklaracje/VAT/VAT-7D(3)_v1-0.xsd",
          "7712:4711:0:VAT-7D (3) II/2016:R_Deklaracje.ico", 120, 122, 125, 59, 79, 71, true, true, false,
          StarszyD::Pole117::Pole,
-         {{1, 1}, {4, 4}, {109, 5}, {5, 6}, {155, 155}, {137, 7}, {6, 8}, {15, 10}, {16, 11}, {122, 12}, {17, 13},
-          {18, 14}, {19, 15}, {20, 16}, {21, 17}, {22, 18}, {23, 19}, {58, 20}, {144, 21}, {191, 22}, {61, 23},
-          {145, 24}, {111, 25}, {112, 26}, {63, 27}, {64, 28}, {65, 29}, {66, 30}, {123, 31}, {59, 32}, {125, 33},
-          {126, 34}, {148, 35}, {149, 36}, {127, 37}, {128, 38}, {192, 39}, {193, 40}, {138, 41}, {139, 42}, {116, 43},
-          {129, 44}, {146, 45}, {70, 46}, {29, 47}, {117, 48}, {47, 49}, {48, 50}, {51, 51}, {52, 52}, {132, 53},
-          {133, 54}, {73, 55}, {93, 56}, {118, 57}, {94, 58}, {171, 59}, {172, 60}, {173, 61}, {174, 62}, {151, 63},
-          {175, 64}, {96, 65}, {97, 66}, {98, 67}, {150, 68}, {147, 69}, {140, 70}, {99, 71}, {141, 72}, {121, 77},
-          {134, 78}, {136, 79}, {100, 80}, {101, 81}, {135, 83}, {102, 84}, {103, 82}, {181, 181}, {182, 182},
-          {183, 183}, {184, 184}, {220, 220}, {221, 221}, {222, 222}, {223, 223}, {224, 224}, {225, 225}, {226, 226},
-          {227, 227}, {228, 228}, {229, 229}, {230, 230}, {231, 231}, {232, 232}, {233, 233}, {201, 201}, {202, 202},
-          {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211},
-          {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177},
-          {169, 169}, {170, 170}, {178, 178}, {179, 179}}},
+         wierszeG12},
+        {&vat7::kVat7D_2,
+         {"VAT_7D_2", "Deklaracja VAT-7D (2)", 8655, 7712, 16, 2, 2, 0, {"VAT_7D_2_1", "VAT_7D_2_2", {}},
+          {78, 49, 0, 0}, std::array<Short, 4>{2, 0, 5, 5}},
+         "G11K", "VAT-7D (2)", "", "/Repozytorium/Deklaracje/VAT/VAT-7D(2)_v1-0.xsd",
+         "7712:4711:0:VAT-7D (2) II/2016:R_Deklaracje.ico", 120, 122, 125, 59, 79, 71, false, true, false,
+         StarszyD::Pole117::Pole, wierszeG12},
     };
     return t;
 }
@@ -175,7 +185,8 @@ TEST_P(Vat7DStarsze, IdentityDirectoryAndXml) {
     const auto* xml = vatxml::wersje::wersjaDokumentu(7712, v().id.ponWersja);
     ASSERT_NE(xml, nullptr);
     EXPECT_EQ(std::string(xml->kodSystemowy), c.kodXml);
-    EXPECT_EQ(std::string(xml->wersjaSchemy), c.schematXml);
+    // No schema version attribute: empty.
+    EXPECT_EQ(std::string(xml->wersjaSchemy ? xml->wersjaSchemy : ""), c.schematXml);
     // The namespace of the form's own schema, or the file of the old schema repository.
     EXPECT_EQ(std::string(xml->przestrzen ? xml->przestrzen : xml->starySchemat), c.przestrzenXml);
     EXPECT_EQ(vat7::recentObjectText(v(), 4711, 2016, 2), c.ostatnie);
@@ -436,6 +447,69 @@ TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
                                       std::to_string(id);
         ASSERT_EQ(ile("SELECT COUNT(*) " + zalacznik), 1) << typ;
         EXPECT_EQ(tekst("SELECT PON_TStamp " + zalacznik), glowny) << typ;
+    }
+}
+
+// A declaration whose request for the overpayment's credit (item 136) is "tak" reads its annexes
+// when it is opened, though none of the correction and the refund requests asks for them.
+TEST_P(Vat7DStarsze, AnnexesReadForTheOverpaymentRequestAlone) {
+    nowa();
+    f->sStatus = vat7::StatusBufor;
+    L(151) = Decimal(1);
+    L(174) = L(175) = Decimal(300);
+    L(136) = Decimal(1);
+    f->NADZP.TRESCUZASADNIENIA = "Nadpłata zaliczek";
+    const Long id = zapisz();
+    ASSERT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7713 AND PON_Glowna = " + std::to_string(id)), 1);
+    for (int i : {137, 121, 134}) EXPECT_EQ(L(i), Decimal(0)) << i;
+    auto g = otworz(id);
+    EXPECT_GT(g->NADZP.GIDNUMER, 0);
+    EXPECT_EQ(host::CLIP(g->NADZP.TRESCUZASADNIENIA), "Nadpłata zaliczek");
+}
+
+// The payment lines of an accepted declaration: the tax left after the advances, else the refund
+// terms counted from the 25th of the month after the quarter (the 60th and the 180th day of that
+// month), then the overpayment not credited, numbered over the lines made; the tax before the
+// advances is never paid.
+TEST_P(Vat7DStarsze, PaymentLinesOfTheQuarter) {
+    struct Linia {
+        Byte typ;
+        const char* kwota;
+        Long termin;
+        Byte flaga;
+    };
+    struct Przypadek {
+        const char* opis;
+        Short rok, kwartal;
+        std::vector<std::pair<Short, const char*>> pola;
+        std::vector<Linia> linie;
+    };
+    const auto d = [](int r, int m, int dzien) { return Long(host::dayNumber(r, m, dzien)); };
+    const Przypadek przypadki[] = {
+        {"po zaliczkach", 2011, 1, {{94, "3000"}, {171, "2200"}, {173, "800"}}, {{1, "800", d(2011, 4, 25), 0}}},
+        {"terminy I/2011", 2011, 1, {{98, "600"}, {150, "100"}, {147, "200"}, {140, "300"}},
+         {{2, "100", d(2011, 4, 25), 0}, {2, "200", d(2011, 5, 30), 0}, {2, "300", d(2011, 9, 27), 0}}},
+        {"terminy IV/2011", 2011, 4, {{98, "600"}, {150, "100"}, {147, "200"}, {140, "300"}},
+         {{2, "100", d(2012, 1, 25), 0}, {2, "200", d(2012, 2, 29), 0}, {2, "300", d(2012, 6, 28), 0}}},
+        {"nadpłata bez zaliczenia", 2011, 1, {{174, "1500"}, {151, "0"}}, {{2, "1500", d(2011, 4, 25), 1}}},
+        {"nadpłata zaliczona w całości", 2011, 1, {{174, "1500"}, {151, "1"}, {175, "1500"}}, {}},
+        {"nadpłata zaliczona w części", 2011, 1, {{174, "1500"}, {151, "1"}, {175, "1000"}},
+         {{2, "500", d(2011, 4, 25), 1}}},
+        {"zwrot i nadpłata", 2011, 1, {{98, "2000"}, {150, "2000"}, {174, "300"}, {151, "0"}},
+         {{2, "2000", d(2011, 4, 25), 0}, {2, "300", d(2011, 4, 25), 1}}},
+        {"zwrot bez terminów", 2011, 1, {{98, "2000"}}, {}},
+    };
+    for (const auto& c : przypadki) {
+        f->Liczba.fill(Decimal{});
+        for (auto [i, w] : c.pola) L(i) = Decimal::of(w);
+        const auto linie = vat7::vat7d::liniePlatnosci(*f, c.rok, c.kwartal);
+        ASSERT_EQ(linie.size(), c.linie.size()) << c.opis;
+        for (std::size_t i = 0; i < linie.size(); ++i) {
+            EXPECT_EQ(std::make_tuple(linie[i].lp, linie[i].typ, linie[i].kwota, linie[i].termin, linie[i].flagaVat7D),
+                      std::make_tuple(Short(i + 1), c.linie[i].typ, Decimal::of(c.linie[i].kwota), c.linie[i].termin,
+                                      c.linie[i].flaga))
+                << c.opis << " " << i;
+        }
     }
 }
 

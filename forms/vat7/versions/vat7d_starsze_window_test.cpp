@@ -461,6 +461,104 @@ const std::vector<OknoStarsze>& okna() {
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_171", "@n-15.2"}},
          false, true, "?Tab2"},
+        {&vat7::kVat7D_2, 2,
+         {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?PobierzUPO", "?Pinezka",
+        "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
+        "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1",
+        "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt",
+        "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt",
+        "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt", "?sZatwierdzil",
+        "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId", "?DataWyslaniaUPOPrompt",
+        "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1", "?Prompt1", "?VAT7:Tekst_1",
+        "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109", "?Prompt118", "?Prompt3",
+        "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4",
+        "?String12", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?VAT7:Tekst_7", "?String28",
+        "?String30", "?String31", "?String100", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159",
+        "?VAT7:Tekst_160", "?VAT7:Tekst_15", "?String101", "?VAT7:Tekst_9", "?String18", "?String19", "?String20",
+        "?VAT7:Tekst_16", "?String21", "?VAT7:Tekst_122", "?String22", "?VAT7:Tekst_17", "?String23",
+        "?VAT7:Tekst_18", "?String24", "?VAT7:Tekst_19", "?String25", "?VAT7:Tekst_20", "?String26", "?VAT7:Tekst_21",
+        "?String27", "?VAT7:Tekst_22", "?String29", "?VAT7:Tekst_23", "?Prompt51a", "?Prompt63a", "?Prompt63b",
+        "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8", "?Prompt120", "?Prompt121",
+        "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19",
+        "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212", "?VAT7:Liczba_191",
+        "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9",
+        "?Prompt213", "?Prompt214", "?Prompt217", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193",
+        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128",
+        "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66",
+        "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?VAT7:Liczba_138",
+        "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14",
+        "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
+        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
+        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt92:7", "?Tab2",
+        "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:25",
+        "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21",
+        "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22", "?VAT7:Liczba_117", "?Prompt58a",
+        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
+        "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b",
+        "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
+        "?VAT7:Liczba_94", "?Prompt95", "?VAT7:Liczba_171", "?Prompt96", "?Prompt101", "?VAT7:Liczba_172",
+        "?Prompt102", "?Prompt103", "?Prompt104", "?VAT7:Liczba_173", "?Prompt105", "?Prompt106", "?Prompt112",
+        "?VAT7:Liczba_174", "?Prompt113", "?Prompt116", "?VAT7:Liczba_151", "?Option70:Radio1", "?Option70:Radio2",
+        "?Prompt114", "?Prompt115", "?VAT7:Liczba_175", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76",
+        "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_140",
+        "?VAT7:Liczba_147", "?Prompt86:2", "?Prompt79:2", "?Prompt86:3", "?Prompt79:3", "?Prompt87:2", "?Prompt79:4",
+        "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564",
+        "?f565", "?Tab3", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2",
+        "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2", "?Prompt88a", "?Prompt88b", "?Prompt89",
+        "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt91",
+        "?VAT7:Tekst_102", "?Group4", "?VAT7:Liczba_75_Tak", "?VAT7:Liczba_75_Nie", "?PlatnosciTab", "?BrowseQueue",
+        "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt",
+        "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik",
+        "?KsiegujButton", "?BRW7::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete", "?ZaliczkiTab",
+        "?Prompt151", "?Prompt152", "?Prompt157", "?Prompt150", "?VAT7:Liczba_179", "?OptionZaliczki:Radio1",
+        "?OptionZaliczki:Radio2", "?OptionZaliczki:Radio3", "?Prompt147", "?Prompt148", "?Prompt149", "?Prompt137",
+        "?Prompt140a", "?Prompt140b", "?VAT7:Liczba_165", "?VAT7:Liczba_166", "?VAT7:Liczba_176", "?Prompt140c",
+        "?Prompt161", "?Prompt140d", "?Prompt160", "?Prompt138", "?Prompt141a", "?VAT7:Liczba_167",
+        "?VAT7:Liczba_168", "?VAT7:Liczba_177", "?Prompt141b", "?Prompt141c", "?Prompt139", "?Prompt142",
+        "?VAT7:Liczba_169", "?VAT7:Liczba_170", "?VAT7:Liczba_178", "?Prompt155", "?PON:Uwagi", "?OrdZUTab",
+        "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1",
+        "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw",
+        "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1", "?VatZTTabPrompt2",
+        "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?NadZPTab", "?NadZPTabPrompt1",
+        "?NadZPTabPrompt2", "?NadZP:KwotaNadplat", "?NadZPTabPrompt3", "?NadZP:TrescUzasadnienia", "?TabZalaczniki",
+        "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage",
+        "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj",
+        "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3",
+         },
+         {{"?Group4", "79. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+          {"?VAT7:Liczba_121", "77. Wniosek o zwrot podatku"},
+          {"?VAT7:Liczba_134", "78. Wniosek o przyspieszenie terminu zwrotu podatku"},
+          {"?f567", "72. art. 86 ust. 8 pkt 1"},
+          {"?f562", "73. art. 119"},
+          {"?f565", "76. art. 136"},
+          {"?Tab3", " Strona &3 "},
+          {"?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 56."},
+          {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
+          {"?MiesiacPrompt", "Kwartał:"}},
+         // Every box's picture, as the form states them.
+         {{"?VAT7:Liczba_58", "@n-21.2"}, {"?VAT7:Liczba_61", "@n-21.2"}, {"?VAT7:Liczba_111", "@n-21.2"},
+          {"?VAT7:Liczba_112", "@n-21.2"}, {"?VAT7:Liczba_63", "@n-21.2"}, {"?VAT7:Liczba_64", "@n-21.2"},
+          {"?VAT7:Liczba_65", "@n-21.2"}, {"?VAT7:Liczba_66", "@n-21.2"}, {"?VAT7:Liczba_123", "@n-21.2"},
+          {"?VAT7:Liczba_59", "@n-21.2"}, {"?VAT7:Liczba_125", "@n-21.2"}, {"?VAT7:Liczba_126", "@n-21.2"},
+          {"?VAT7:Liczba_148", "@n-21.2"}, {"?VAT7:Liczba_149", "@n-21.2"}, {"?VAT7:Liczba_127", "@n-21.2"},
+          {"?VAT7:Liczba_128", "@n-21.2"}, {"?VAT7:Liczba_192", "@n-21.2"}, {"?VAT7:Liczba_193", "@n-21.2"},
+          {"?VAT7:Liczba_138", "@n-21.2"}, {"?VAT7:Liczba_139", "@n-21.2"}, {"?VAT7:Liczba_146", "@n-21.2"},
+          {"?VAT7:Liczba_70", "@n-21.2"}, {"?VAT7:Liczba_47", "@n-21.2"}, {"?VAT7:Liczba_48", "@n-21.2"},
+          {"?VAT7:Liczba_51", "@n-21.2"}, {"?VAT7:Liczba_52", "@n-21.2"}, {"?VAT7:Liczba_132", "@n-21.2"},
+          {"?VAT7:Liczba_133", "@n-21.2"}, {"?VAT7:Liczba_73", "@n-21.2"}, {"?VAT7:Liczba_94", "@n-21.2"},
+          {"?VAT7:Liczba_174", "@n-21.2"}, {"?VAT7:Liczba_97", "@n-21.2"}, {"?VAT7:Liczba_99", "@n-21.2"},
+          {"?VAT7:Liczba_144", "@n-16.2"}, {"?VAT7:Liczba_191", "@n-16.2"}, {"?VAT7:Liczba_145", "@n-16.2"},
+          {"?VAT7:Liczba_98", "@n-16.2"}, {"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_147", "@n-16.2"},
+          {"?VAT7:Liczba_140", "@n-16.2"},
+          {"?VAT7:Liczba_116", "@n-15.2"}, {"?VAT7:Liczba_129", "@n-15.2"}, {"?VAT7:Liczba_29", "@n-15.2"},
+          {"?VAT7:Liczba_117", "@n-15.2"}, {"?VAT7:Liczba_93", "@n-15.2"}, {"?VAT7:Liczba_118", "@n-15.2"},
+          {"?VAT7:Liczba_171", "@n-15.2"}, {"?VAT7:Liczba_172", "@n-15.2"}, {"?VAT7:Liczba_173", "@n-15.2"},
+          {"?VAT7:Liczba_175", "@n-15.2"}, {"?VAT7:Liczba_96", "@n-15.2"}},
+         false, true, "?Tab2"},
     };
     return t;
 }
@@ -711,6 +809,44 @@ TEST_P(Vat7DStarszeOkno, RefusedCancellationKeepsTheStoredStatus) {
     EXPECT_EQ(ile(status), 2);
 }
 
+// Back to "Bufor" from an accepted declaration whose payments cannot be deleted: the payments go
+// first, so nothing else happens: the status text, the drop list and PON_Status stay
+// "Zaakceptowana" and the posting engine is not called.
+TEST_P(Vat7DStarszeOkno, BackToBufferWithUndeletablePaymentsKeepsTheStatus) {
+    EXPECT_EQ(GetParam().rekord->policies.backToBuffer, vat7::BackToBuffer::DeleteThenReset);
+    const Long id = kwartal(2016, 2);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    int usuniecia = 0;
+    host::ExportOverride<KasujPlatnosciVat7Sig> kasuj("KASUJPLATNOSCIVAT7", [&](std::string) -> Short {
+        ++usuniecia;
+        return 0;
+    });
+    host::erp::resetPosting();
+    const std::string status = "SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.select("?sStatus", 1).check([&](Window& w) {
+            EXPECT_EQ(usuniecia, 1);
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            EXPECT_EQ(host::db::buf<PodNag>().Status, 1);
+            for (const auto& c : host::erp::postingCalls()) EXPECT_NE(c.name, "PREDEKRETACJADOKUMENTU");
+        });
+    });
+    EXPECT_EQ(ile(status), 1);
+}
+
+// The pre-posting list answers Ctrl and Ctrl+Shift with every digit, 9 included.
+TEST_P(Vat7DStarszeOkno, PrePostingListAlertsEveryDigit) {
+    uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            using namespace host::KEY;
+            for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {
+                EXPECT_TRUE(w.alerted(Ctrl + c, w.id("?List"))) << c;
+                EXPECT_TRUE(w.alerted(Ctrl + Shift + c, w.id("?List"))) << c;
+            }
+        });
+    });
+}
+
 // A new declaration moved into the quarter after one that credited an overpayment of 300 takes the
 // credit into box of item 172 and is recalculated once after it: the overpayment (item 174) is the
 // carried credit with nothing to pay.
@@ -749,6 +885,26 @@ TEST_P(Vat7DStarszeOkno, RefusedRefundSplitPutsTheStatusBack) {
             EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147"));
             EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
         });
+    });
+}
+
+// The refund terms are checked against the refund after the 25-day and 60-day terms are typed, not
+// after the 180-day one: terms not adding up move the focus to the 60-day term only then.
+TEST_P(Vat7DStarszeOkno, RefundSplitCheckedAfterThe25And60DayTermsOnly) {
+    const Long id = kwartal(2016, 2);
+    for (auto [pozycja, kwota] : std::initializer_list<std::pair<int, const char*>>{
+             {96, "2000"}, {97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "10"}})
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(kwota), std::int64_t{pozycja}, std::int64_t{id}});
+    uruchomOkno(id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 3)
+            .type("?VAT7:Liczba_140", "5")
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_140"), "5.00");
+                EXPECT_NE(w.focus(), w.id("?VAT7:Liczba_147"));
+            })
+            .type("?VAT7:Liczba_150", "50")
+            .check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_147")); });
     });
 }
 

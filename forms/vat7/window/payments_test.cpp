@@ -349,7 +349,7 @@ TEST_F(PaymentsTabTest, ASettlementEndsWhenItsSaveIsRefused) {
         {&vat7::v15, 2015, 11},  {&vat7k::v10, 2016, 3}, {&vat7k::v9, 2015, 4},       {&vat7::v13, 2013, 3},
         {&vat7k::v7, 2013, 1},   {&vat7::v14, 2014, 9},  {&vat7k::v8, 2014, 3},       {&vat7::v12, 2012, 12},
         {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},       {&vat7::v10, 2009, 11},
-        {&vat7k::v3, 2009, 3},   {&vat7::v9, 2008, 11},
+        {&vat7k::v3, 2009, 3},   {&vat7::v9, 2008, 11},  {&vat7::kVat7D_3, 2012, 4},  {&vat7::kVat7D_2, 2010, 4},
     };
     int zapytania = 0;
     bool odmowa = false;
@@ -652,7 +652,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
     // The marked entry under each record: VAT-7K (8) and VAT-7D (6), (5) always refuse, VAT-7K (7),
-    // (6), (5) and (3) and VAT-7 (9) while the bit is clear, the other monthly forms never.
+    // (6), (5) and (3), VAT-7D (2) and VAT-7 (9) while the bit is clear, the other monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
@@ -662,7 +662,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         {&vat7::kVat7D_6, 2015, 4, true, true}, {&vat7::kVat7D_5, 2013, 2, true, true},
         {&vat7k::v8, 2014, 3, true, true},    {&vat7k::v7, 2013, 1, true, false}, {&vat7k::v6, 2012, 4, true, false},
         {&vat7::v14, 2014, 9, false, false},  {&vat7::v13, 2013, 3, false, false}, {&vat7::v12, 2012, 12, false, false},
-        {&vat7k::v5, 2010, 4, true, false},   {&vat7::v11, 2010, 11, false, false},
+        {&vat7k::v5, 2010, 4, true, false},   {&vat7::kVat7D_2, 2010, 4, true, false}, {&vat7::v11, 2010, 11, false, false},
         {&vat7k::v3, 2009, 3, true, false},   {&vat7::v10, 2009, 11, false, false},
         {&vat7::v9, 2008, 11, true, false},   {&vat7::v8, 2005, 11, false, false},
     };

@@ -284,6 +284,8 @@ struct KindData {
                                                       // emptied when the window opens (acceptance then asks for one)
     bool copiesJournals = true;                       // the journal drop list is filled from the host's journals
                                                       // (else it stays empty)
+    bool thirdPageChecked = false;                    // the status's read-only switch and the required-entries check
+                                                      // cover page 3 (?Tab3) too, not only pages 1 and 2
     bool taxDueTrace = false;                         // the computation writes box 20 (item 58) and the output tax
                                                       // held so far (item 211) to the host's debug log
 };

@@ -1,52 +1,21 @@
 // The VAT-7D kind on generation G10 with the slots of the monthly VAT-7 (10) and without any
-// annex: box 136 and the advance block computed and stored although no NAD-ZP is written, the
-// e-sending items 181-184 without labels and the receipt read back from them, a save that deletes
-// only the codes its catalogue writes, and the trace of the tax due. The record is VAT-7D (3)
-// moved onto G10 by the test.
+// annex (VAT-7D (1)): box 136 and the advance block computed and stored although no NAD-ZP is
+// written, the e-sending items 181-184 without labels and the receipt read back from them, a save
+// that deletes only the codes its catalogue writes, and the trace of the tax due.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/vat7_fixture.h"
-#include "forms/vat7/gen/g10.h"
-#include "forms/vat7/versions/vat7_10.h"
-#include "forms/vat7/versions/vat7d_3.h"
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/vat7d_1.h"
 #include "host/svc/diagnostics.h"
 
 namespace {
 
 using namespace vat7;
 
-// The kind's block after box 55 of G10, item 136 after the refund requests at 75.
-constexpr vat7d::OrdinalShift PrzesunieciaG10[] = {{56, 68, 6}, {69, 73, 7}};
-constexpr vat7d::Layout UkladG10{.overpaymentBlock = 56, .box74After = 134, .box74 = 75, .regon = 180, .shifts = PrzesunieciaG10};
-constexpr auto KatalogG10 = vat7d::catalogue<110>(G10.catalogue, UkladG10);
-constexpr auto PozaKataloguG10 = codesOutside<120>(KatalogG10.span());
-
-constexpr Generation G10D = [] {
-    Generation g = G10;
-    g.catalogue = KatalogG10.span();
-    g.itemsFromText = vat7d::ItemsFromText;
-    g.eSending = std::span(vat7d::ESending).first(4);
-    g.roundedOnTyping = {};
-    g.keptItems = PozaKataloguG10.span();
-    g.rowsCompany = 105;
-    g.rowsPerson = 108;
-    g.rowsOther = 103;
-    return g;
-}();
-
-constexpr FormVersion NaG10 = [] {
-    FormVersion v = naG10(D3, nullptr);
-    v.generation = &G10D;
-    v.id.transactions = {"VAT_7D", {}, {}};
-    v.features.nadZp = false;
-    v.kindData.nadZpVersion = 0;
-    v.kindData.taxDueTrace = true;
-    return v;
-}();
-static_assert(engineSupports(NaG10));
 // NAD-ZP stays a thing of the VAT-7D kind, and a form without it names no NAD-ZP version.
 static_assert(!engineSupports([] {
     FormVersion v = V10;
@@ -54,7 +23,7 @@ static_assert(!engineSupports([] {
     return v;
 }()));
 static_assert(!engineSupports([] {
-    FormVersion v = NaG10;
+    FormVersion v = D1;
     v.kindData.nadZpVersion = 2;
     return v;
 }()));
@@ -62,7 +31,7 @@ static_assert(!engineSupports([] {
 class Vat7DNaG10 : public test::Vat7Test {
 protected:
     void SetUp() override {
-        wersja = &NaG10;
+        wersja = &kVat7D_1;
         rok = 2009;
         miesiac = 4;
         Vat7Test::SetUp();
@@ -126,7 +95,7 @@ TEST_F(Vat7DNaG10, AdvancesAndBox136StoredWithoutAnyAnnex) {
         f->ORDZU.TRESCUZASADNIENIA = "Korekta";
         const Long id = zapisz();
         auto e = elementy(id);
-        EXPECT_EQ(Long(e.size()), G10D.rowsCompany);
+        EXPECT_EQ(Long(e.size()), G10D1.rowsCompany);
         EXPECT_EQ(e[171].second, "800.00");
         EXPECT_EQ(e[174].second, Decimal::of(c.pole174).toString(2));
         EXPECT_EQ(e[175].second, Decimal::of(c.pole175).toString(2));
@@ -158,14 +127,14 @@ TEST_F(Vat7DNaG10, ASaveDeletesOnlyTheCodesItWrites) {
     EXPECT_EQ(e.count(9), 0u);
     EXPECT_EQ(e[231].second, "4242.00");
     EXPECT_EQ(e[161].first, "REF-OBCY");
-    EXPECT_EQ(Long(e.size()), G10D.rowsPerson + 2);
+    EXPECT_EQ(Long(e.size()), G10D1.rowsPerson + 2);
     // And again from a load.
     auto g = otworz(id);
     ASSERT_EQ(g->ZapiszFormularz(), Step::GoOn);
     e = elementy(id);
     EXPECT_EQ(e[231].second, "4242.00");
     EXPECT_EQ(e[161].first, "REF-OBCY");
-    EXPECT_EQ(Long(e.size()), G10D.rowsPerson + 2);
+    EXPECT_EQ(Long(e.size()), G10D1.rowsPerson + 2);
 }
 
 // Items 181-184 carry no label on this generation; after a receipt download the status, its
@@ -195,7 +164,7 @@ TEST_F(Vat7DNaG10, SendingItemsWithoutLabelsAndTheReceiptReadBack) {
 TEST_F(Vat7DNaG10, TaxDueTracedToTheDebugLogOnly) {
     std::vector<test::LiniaRejestru> linie = {{0, 0, 0, "100.40", "0"}, {0, 1, 22, "1000", "220"}};
     const auto oblicz = test::obliczZLinii(linie);
-    for (const FormVersion* v : {&NaG10, &v10}) {
+    for (const FormVersion* v : {&kVat7D_1, &v10}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;
         rok = 2009;

@@ -492,18 +492,30 @@ TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
     }
 }
 
-// A declaration whose request for the overpayment's credit (item 136) is "tak" reads its annexes
-// when it is opened, though none of the correction and the refund requests asks for them.
+// A declaration whose request for the overpayment's credit (item 136) is "tak" writes the NAD-ZP
+// annex with the credited amount, and reads its annexes when it is opened, though none of the
+// correction and the refund requests asks for them.
 TEST_P(Vat7DStarsze, AnnexesReadForTheOverpaymentRequestAlone) {
     if (!GetParam().zalaczniki) GTEST_SKIP() << "no annexes on this form";
     nowa();
     f->sStatus = vat7::StatusBufor;
+    ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);
+    // Advances of 300 paid on no tax, credited whole: the recalculation asks for the credit.
+    L(179) = Decimal(2);
+    L(169) = Decimal(300);
     L(151) = Decimal(1);
-    L(174) = L(175) = Decimal(300);
-    L(136) = Decimal(1);
+    ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+    ASSERT_EQ(std::make_tuple(L(174), L(175), L(136)), std::make_tuple(Decimal(300), Decimal(300), Decimal(1)));
     f->NADZP.TRESCUZASADNIENIA = "Nadpłata zaliczek";
     const Long id = zapisz();
     ASSERT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7713 AND PON_Glowna = " + std::to_string(id)), 1);
+    // The annex's own amount at position 8 after the taxpayer's items, the last of them at 109.
+    const std::string wiersz = "FROM HYK.PodElem E JOIN HYK.PodNag P ON P.PON_GIDTyp = E.POE_GIDTyp AND P.PON_GIDNumer = "
+                               "E.POE_GIDNumer WHERE P.PON_GIDTyp = 7713 AND P.PON_Glowna = " + std::to_string(id);
+    EXPECT_EQ(tekst("SELECT POE_Pozycja || ' ' || POE_Nazwa || ' ' || printf('%.2f', POE_KwotaL) " + wiersz +
+                    " AND E.POE_GIDLp = 11"),
+              "8 Kwota nadpłaty 300.00");
+    EXPECT_EQ(ile("SELECT POE_Pozycja " + wiersz + " AND E.POE_GIDLp = 10"), 109);
     for (int i : {137, 121, 134}) EXPECT_EQ(L(i), Decimal(0)) << i;
     auto g = otworz(id);
     EXPECT_GT(g->NADZP.GIDNUMER, 0);

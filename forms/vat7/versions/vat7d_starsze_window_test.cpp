@@ -1,8 +1,8 @@
 // The older VAT-7D windows on the family form shell, one table row per version: the registered
-// controls in the window's order, the box captions of the version, and the period after 2016
-// (computed, never saved: a refused save undoes the status change that started it); VAT-7D (7)'s
-// own steps: box 57 on the host's end-of-edit event, no journal list, the "PESEL" label by the
-// taxpayer kind.
+// controls in the window's order, the box captions and pictures of the version, the period after
+// 2016 (computed, never saved: a refused save undoes the status change that started it), the
+// credit option on the host's end-of-edit event, the refund split, the sending state and the way
+// back to "Bufor"; VAT-7D (7)'s own steps: no journal list, the "PESEL" label by the taxpayer kind.
 #include <functional>
 #include <map>
 #include <vector>
@@ -994,6 +994,55 @@ TEST_P(Vat7DStarszeOkno, RefundSplitCheckedAfterThe25And60DayTermsOnly) {
     });
 }
 
+// The sending state comes from the kind's items 181-184: a reference with the status 200 and a
+// receipt field stored there is "sent, receipt received"; the same under the monthly items 161-164
+// is no sending of this form.
+TEST_P(Vat7DStarszeOkno, SendingStateFromTheKindsItems) {
+    for (Short od : {181, 161}) {
+        const Long id = kwartal(2016, 2);
+        for (auto [pozycja, tekst] : {std::pair{Short(od), "REF-7D"}, std::pair{Short(od + 1), "200"},
+                                      std::pair{Short(220), "Pierwszy Urząd Skarbowy"}}) {
+            host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                                 {std::int64_t{pozycja}, std::int64_t{id}});
+            host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, "
+                                 "POE_KwotaL, POE_KwotaM) VALUES (7712, 1, ?, ?, ?, 0, 1)",
+                                 {std::int64_t{id}, std::int64_t{pozycja}, std::string(tekst)});
+        }
+        uruchomOkno(id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatusUPO"), od == 181 ? "Wysłano/odebrano UPO" : "Nie wysłano") << od;
+            });
+        });
+    }
+}
+
+// The option of the overpayment's credit (item 151) recalculates on the host's end-of-edit event as
+// when accepted; the event on another box does nothing. The box of item 129 is set without an
+// event of its own, so only a recalculation shows it in the box of item 70.
+TEST_P(Vat7DStarszeOkno, CreditOptionRecalculatesOnTheEndOfAnEdit) {
+    uruchomOkno(kwartal(2016, 2), [&](host::test::UiScript& s) {
+        s.press(GetParam().kartaPola129)
+            .check([](Window& w) {
+                ASSERT_TRUE(w.setText("?VAT7:Liczba_129", "100"));
+                w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_129");
+            })
+            .check([](Window& w) {
+                EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00");
+                w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_151");
+            })
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); });
+    });
+}
+
+// The refund reasons of the VAT-ZZ tab are the annex's own texts, the fourth without a stray quote.
+TEST_P(Vat7DStarszeOkno, RefundReasonsAsTheAnnexStoresThem) {
+    uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            EXPECT_EQ(w.from("?VatZZ:sPowodZwrotu"), std::vector<std::string>(vat7::PowodyZwrotu.begin(), vat7::PowodyZwrotu.end()));
+        });
+    });
+}
+
 // The VAT-ZD notice answered "2. nie" in "Bufor" empties the number of VAT-ZD sheets and closes its
 // group.
 TEST_P(Vat7DStarszeOkno, VatZdNoticeNoEmptiesTheSheets) {
@@ -1035,30 +1084,6 @@ protected:
         host::GLOBALREQUEST() = 2;
     }
 };
-
-// Box 57 (item 151) recalculates on the host's end-of-edit event as when accepted; the event on
-// another box does nothing. Box 38 (item 129) is set without an event of its own, so only a
-// recalculation shows it in box 41 (item 70).
-TEST_F(Vat7D7Okno, Box57RecalculatesOnTheEndOfAnEdit) {
-    otworz();
-    host::test::UiScript s;
-    s.in("VAT_7D_7")
-        .select("?CurrentTab", 2)
-        .check([](Window& w) {
-            ASSERT_TRUE(w.setText("?VAT7:Liczba_129", "100"));
-            w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_129");
-        })
-        .check([](Window& w) {
-            EXPECT_EQ(w.text("?VAT7:Liczba_70"), "0.00");
-            w.post(vat7::zd::KoniecEdycji, "?VAT7:Liczba_151");
-        })
-        .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "-100.00"); })
-        .close();
-    host::svc::pushAnswer(host::ButtonNo, 1213);
-    EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
-    EXPECT_EQ(s.pending(), 0u);
-    host::svc::scriptedAnswers().clear();
-}
 
 // The form copies no journal list from the host: its journal drop list stays empty while the host
 // has journals, and a save keeps the journal the declaration holds.

@@ -998,6 +998,8 @@ TEST_P(Vat7DStarszeOkno, RefundSplitCheckedAfterThe25And60DayTermsOnly) {
 // receipt field stored there is "sent, receipt received"; the same under the monthly items 161-164
 // is no sending of this form.
 TEST_P(Vat7DStarszeOkno, SendingStateFromTheKindsItems) {
+    // A form that re-reads the receipt from the items shows no sending state of its own.
+    if (GetParam().rekord->features.receipt != vat7::ReceiptMode::GroupAndApproval) GTEST_SKIP() << "no receipt group";
     for (Short od : {181, 161}) {
         const Long id = kwartal(2016, 2);
         for (auto [pozycja, tekst] : {std::pair{Short(od), "REF-7D"}, std::pair{Short(od + 1), "200"},
@@ -1036,6 +1038,7 @@ TEST_P(Vat7DStarszeOkno, CreditOptionRecalculatesOnTheEndOfAnEdit) {
 
 // The refund reasons of the VAT-ZZ tab are the annex's own texts, the fourth without a stray quote.
 TEST_P(Vat7DStarszeOkno, RefundReasonsAsTheAnnexStoresThem) {
+    if (GetParam().rekord->features.zzZt != vat7::ZzZtMode::Written) GTEST_SKIP() << "no VAT-ZZ annex on this form";
     uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
         s.check([](Window& w) {
             EXPECT_EQ(w.from("?VatZZ:sPowodZwrotu"), std::vector<std::string>(vat7::PowodyZwrotu.begin(), vat7::PowodyZwrotu.end()));

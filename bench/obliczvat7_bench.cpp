@@ -201,7 +201,8 @@ void bazowaD8(benchmark::State& state, long long linie) {
 // other version reports "ratio", its mean time over that of all VAT-7D (8)'s rounds at the same size
 // in this process.
 // Adding a version is a row.
-constexpr const char* WersjeD[] = {"VAT_7D_8", "VAT_7D_7", "VAT_7D_6", "VAT_7D_5", "VAT_7D_4", "VAT_7D_3", "VAT_7D_2"};
+constexpr const char* WersjeD[] = {"VAT_7D_8", "VAT_7D_7", "VAT_7D_6", "VAT_7D_5", "VAT_7D_4", "VAT_7D_3", "VAT_7D_2",
+                                   "VAT_7D"};
 constexpr Short RokD = 2016;
 
 struct ZapisanaD {

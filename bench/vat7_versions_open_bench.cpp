@@ -42,7 +42,7 @@ constexpr Otwierana Otwierane[] = {{"VAT_7_20"},  {"VAT_7_14"}, {"VAT_7_13"}, {"
                                    {"VAT_7K_14"}, {"VAT_7K_8"}, {"VAT_7K_7"}, {"VAT_7K_6"}, {"VAT_7K_5"}, {"VAT_7K_3"},
                                    {"VAT_7D_8", 5, 2016}, {"VAT_7D_7", 5, 2016}, {"VAT_7D_6", 5, 2016},
                                    {"VAT_7D_5", 5, 2016}, {"VAT_7D_4", 5, 2016}, {"VAT_7D_3", 5, 2016},
-                                   {"VAT_7D_2", 5, 2016}};
+                                   {"VAT_7D_2", 5, 2016}, {"VAT_7D", 5, 2016}};
 constexpr Long PierwszaInna = 600000;  // the other declarations are numbered from here + 1
 constexpr long long Rozmiary[] = {100, 100'000};
 constexpr int Otwarc = 5;  // timed openings per database and round

@@ -447,37 +447,26 @@ TEST_F(DispatcherTest, ReopenLoopStopsAfterTenReopenings) {
 }
 
 TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
-    // A version of the family's table whose form is not registered in this binary (the monthly,
-    // quarterly and advance forms in turn: which ones are still missing changes as forms are built).
-    const std::pair<Short, std::string_view> rodzaje[] = {{2768, "VAT-7"}, {7696, "VAT-7K"}, {7712, "VAT-7D"}};
-    const vatlist::FormularzDeklaracji* brak = nullptr;
-    std::string_view nazwa;
-    for (const auto& [typ, n] : rodzaje)
-        for (auto& f : vatlist::TabelaFormularzy())
-            if (!brak && f.gidTyp == typ && f.procedura && f.nowsza && f.wersjaOd == f.wersjaDo &&
-                !host::exportExists(f.procedura) && !host::findFormVersion(typ, f.wersjaOd)) {
-                brak = &f;
-                nazwa = n;
-            }
-    ASSERT_NE(brak, nullptr);
-    deklaracja(brak->gidTyp, brak->wersjaOd);
+    // VAT-UEK (1): a row of the dispatcher's table whose form no library of this binary holds.
+    ASSERT_FALSE(host::exportExists("VAT_UEK"));
+    const std::string opis = "formularz deklaracji VAT-UEK, wersja 1";
+    deklaracja(7689, 1);
     host::GLOBALREQUEST() = host::request::Change;
     VAT_7();
     auto m = komunikaty(vatlist::KomunikatBrakProcedury);
     ASSERT_EQ(m.size(), 1u);
-    const std::string opis = "formularz deklaracji " + std::string(nazwa) + ", wersja " + std::to_string(brak->wersjaOd);
     EXPECT_EQ(m[0].texts[0], opis);
-    EXPECT_EQ(m[0].texts[1], brak->procedura);
-    EXPECT_EQ(m[0].text, "Funkcja niedostępna: " + opis + " (brak procedury " + std::string(brak->procedura) + ").");
+    EXPECT_EQ(m[0].texts[1], "VAT_UEK");
+    EXPECT_EQ(m[0].text, "Funkcja niedostępna: " + opis + " (brak procedury VAT_UEK).");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 
     // Registered with another signature is not the form the dispatcher can call either.
-    host::ExportOverride<vatlist::FormularzBezArgumentow> zlaSygnatura("VAT_7D", []() -> Short { return 0; });
-    deklaracja(7712, 1);
+    host::ExportOverride<vatlist::FormularzOkresowy> zlaSygnatura("VAT_UEK", [](Short&, Short&) -> Short { return 0; });
+    deklaracja(7689, 1);
     VAT_7();
     m = komunikaty(vatlist::KomunikatBrakProcedury);
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1].texts[1], "VAT_7D");
+    EXPECT_EQ(m[1].texts[1], "VAT_UEK");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 }
 

@@ -376,6 +376,8 @@ constexpr DemoD WersjeD[] = {
     {4, 2013, 1, "Deklaracja VAT-7D (4) for 2013.I", 125, "21485.00 47512.00 0.00 0.00 0.00 0.00"},
     {3, 2012, 4, "Deklaracja VAT-7D (3) for 2012.IV", 122, "22150.00 54050.00 0.00 0.00 0.00 0.00"},
     {2, 2010, 4, "Deklaracja VAT-7D (2) for 2010.IV", 122, "13427.00 12494.00 933.00 0.00 933.00 0.00"},
+    // The first carries the surplus of the quarter before into its input tax.
+    {1, 2009, 4, "Deklaracja VAT-7D (1) for 2009.IV", 105, "11915.00 12138.00 0.00 0.00 0.00 0.00"},
 };
 
 class DemoVat7DStarszych : public DemoRejestr12_14 {

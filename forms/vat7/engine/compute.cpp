@@ -186,6 +186,8 @@ Step FormData::oblicz() {
         }
         Liczba.at(std::size_t(b.item)) = suma.rescale(2);
     }
+    if (v_->kindData.taxDueTrace)
+        host::DV("1 VAT7:Liczba[58]= " + Liczba[58].toString() + "  PodatekNalezny= " + dodatkowa(211).toString());
     for (const auto& w : generation().working) {
         Decimal suma;
         if (!w.gated || bramaOtwarta)

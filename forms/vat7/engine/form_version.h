@@ -284,6 +284,10 @@ struct KindData {
                                                       // emptied when the window opens (acceptance then asks for one)
     bool copiesJournals = true;                       // the journal drop list is filled from the host's journals
                                                       // (else it stays empty)
+    bool thirdPageChecked = false;                    // the status's read-only switch and the required-entries check
+                                                      // cover page 3 (?Tab3) too, not only pages 1 and 2
+    bool taxDueTrace = false;                         // the computation writes box 20 (item 58) and the output tax
+                                                      // held so far (item 211) to the host's debug log
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives
@@ -349,9 +353,10 @@ constexpr bool engineSupports(const FormVersion& v) {
                              (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8)) ||
                              // the oldest forms: surplus and refund settled by the record's own recalculation
                              (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && v.hooks.recalculation != nullptr);
-    // The advances and NAD-ZP come with the VAT-7D kind, the refund annexes written from the boxes
-    // with the R3 or R18 refund; the period limits of 2017 are the VAT-7D ones.
-    const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && f.nadZp == (v.kind == FormKind::Vat7D) &&
+    // The advances come with the VAT-7D kind, and NAD-ZP only with it (its oldest form computes and
+    // stores box 136 but writes no annex); the refund annexes written from the boxes with the R3 or
+    // R18 refund; the period limits of 2017 are the VAT-7D ones.
+    const bool rodzaj = f.advances == (v.kind == FormKind::Vat7D) && (!f.nadZp || v.kind == FormKind::Vat7D) &&
                         (f.zzZt == ZzZtMode::ReadOnly || f.zzZt == ZzZtMode::None ||
                          (f.zzZt == ZzZtMode::Written && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18))) &&
                         (p.validity == Validity::None ||
@@ -372,7 +377,8 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool adres = f.addressSection == (countryItem(*v.generation) != 0);
     // A form without the annexes names no version of them.
     const bool zalaczniki = (f.ordZu || v.id.ordZuVersion == 0) &&
-                            (f.zzZt != ZzZtMode::None || (v.kindData.vatZzVersion == 0 && v.kindData.vatZtVersion == 0));
+                            (f.zzZt != ZzZtMode::None || (v.kindData.vatZzVersion == 0 && v.kindData.vatZtVersion == 0)) &&
+                            (f.nadZp || v.kindData.nadZpVersion == 0);
     // The receipt: downloaded into the receipt group and followed by the approval (a generation with
     // the receipt's items), or stored by the download and read back from the e-sending items, or
     // none; a form that is never sent has no receipt and stores no sending items.

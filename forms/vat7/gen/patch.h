@@ -88,6 +88,23 @@ constexpr Change<CatalogRow> przesuniety(std::span<const CatalogRow> base, Short
     throw std::logic_error("no such row in the base generation");
 }
 
+// The item codes a catalogue has no row for, as ranges within 0-32767: the kept items of a
+// generation whose save deletes only the codes it writes (a row that another component stores
+// under the declaration stays).
+template <std::size_t Cap>
+constexpr Table<ItemRange, Cap> codesOutside(std::span<const CatalogRow> catalogue) {
+    Table<ItemRange, Cap> t;
+    long from = 0;
+    while (from <= 32767) {
+        long next = 32768;  // the lowest code of the catalogue from `from` on
+        for (const CatalogRow& r : catalogue)
+            if (r.item >= from && r.item < next) next = r.item;
+        if (next > from) t.push({Short(from), Short(next - 1)});
+        from = next + 1;
+    }
+    return t;
+}
+
 template <class T, std::size_t Cap>
 constexpr Table<T, Cap> patch(std::span<const T> base, std::initializer_list<Short> removed,
                               std::initializer_list<Change<T>> changes) {

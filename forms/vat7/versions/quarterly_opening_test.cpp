@@ -111,7 +111,7 @@ const Otwierana Otwierane[] = {
     {&vat7::v12},  {&vat7::v11},  {&vat7::v10},  {&vat7::v4},   {&vat7::v6},  {&vat7::v6a},  {&vat7::v7},
     {&vat7::v8},   {&vat7::v9},   {&vat7::kVat7D_8, 2016},      {&vat7::kVat7D_7, 2016},
     {&vat7::kVat7D_6, 2016},       {&vat7::kVat7D_5, 2016},      {&vat7::kVat7D_4, 2016},  {&vat7::kVat7D_3, 2016},
-    {&vat7::kVat7D_2, 2016},
+    {&vat7::kVat7D_2, 2016},       {&vat7::kVat7D_1, 2016},
 };
 
 INSTANTIATE_TEST_SUITE_P(Wersje, OtwarcieDeklaracji, ::testing::ValuesIn(Otwierane),

@@ -214,6 +214,7 @@ TEST(Vat7Versions, EveryRecordIsInTheDirectory) {
     EXPECT_FALSE(vat7::registerVersion(vat7::kVat7D_4));
     EXPECT_FALSE(vat7::registerVersion(vat7::kVat7D_3));
     EXPECT_FALSE(vat7::registerVersion(vat7::kVat7D_2));
+    EXPECT_FALSE(vat7::registerVersion(vat7::kVat7D_1));
 }
 
 // The two editions of VAT-7 (17) are listed with the others, but the declarations they store
@@ -237,14 +238,14 @@ TEST(Vat7Versions, EditionsAreListedButNeverAnsweredForTheirVersion) {
 // The dispatcher's own table and the directory open the same procedure for a stored declaration:
 // PON_Wersja 9 in VAT_7_8, 10 in VAT_7_9, 11 in VAT_7_10, 12 in VAT_7_11, 13 in VAT_7_12, 14 in VAT_7_13, 15 in VAT_7_14, 16 in VAT_7_15, 17 in VAT_7_16, 18 in
 // VAT_7_17, 19 in VAT_7_18, 20 in VAT_7_19, 21 in VAT_7_20; VAT-7K 13 to 5 in VAT_7K_13 to VAT_7K_5, 4 in VAT_7K_3;
-// VAT-7 6 in VAT_7_6, 7 in VAT_7_6A, 8 in VAT_7_7, 4 in VAT_7_4; VAT-7D 8 to 2 in VAT_7D_8 to VAT_7D_2.
+// VAT-7 6 in VAT_7_6, 7 in VAT_7_6A, 8 in VAT_7_7, 4 in VAT_7_4; VAT-7D 8 to 2 in VAT_7D_8 to VAT_7D_2, 1 in VAT_7D.
 TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
     for (const vat7::FormVersion* v :
          {&vat7::v20, &vat7::v19, &vat7::v18, &vat7::v17, &vat7::v16, &vat7::v15, &vat7::v14, &vat7::v13, &vat7k::v13,
           &vat7k::v12, &vat7k::v11, &vat7k::v10, &vat7k::v9, &vat7k::v8, &vat7k::v7, &vat7::v12, &vat7k::v6,
           &vat7::v11, &vat7k::v5, &vat7::v10, &vat7k::v3, &vat7::v9, &vat7::v8, &vat7::v6, &vat7::v6a, &vat7::v7, &vat7::v4, &vat7::kVat7D_8,
            &vat7::kVat7D_7, &vat7::kVat7D_6, &vat7::kVat7D_5, &vat7::kVat7D_4, &vat7::kVat7D_3,
-           &vat7::kVat7D_2}) {
+           &vat7::kVat7D_2, &vat7::kVat7D_1}) {
         auto tabela = vatlist::WybierzFormularz(v->id.gidTyp, v->id.ponWersja, vatlist::Lista::Nowsza, false);
         ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz) << v->id.exportName;
         EXPECT_EQ(std::string(tabela.wiersz->procedura), v->id.exportName);

@@ -35,6 +35,11 @@ struct StarszyD {
     enum class Pole117 { Brak, ZWczytanego, Pole } pole117;  // item 117: none, counted from a stored row, a box
     // The rows every taxpayer kind stores, in the order of the save: item and ordinal.
     std::vector<std::pair<Short, Long>> zawsze;
+    // The annexes (ORD-ZU, VAT-ZZ, VAT-ZT, NAD-ZP) written; else box 136 is stored and no annex.
+    bool zalaczniki = true;
+    // Items 181-184 labelled as the sending service names them and the sending stamp 231 stored;
+    // else 181-184 without labels and no 231.
+    bool wysylkaZEtykietami = true;
 };
 
 const std::vector<StarszyD>& starsze() {
@@ -138,6 +143,24 @@ const std::vector<StarszyD>& starsze() {
          "G11K", "VAT-7D (2)", "", "/Repozytorium/Deklaracje/VAT/VAT-7D(2)_v1-0.xsd",
          "7712:4711:0:VAT-7D (2) II/2016:R_Deklaracje.ico", 120, 122, 125, 59, 79, 71, false, true, false,
          StarszyD::Pole117::Pole, wierszeG12},
+        {&vat7::kVat7D_1,
+         {"VAT_7D", "Deklaracja VAT-7D (1)", 8645, 7712, 16, 1, 1, 0, {"VAT_7D", {}, {}}, {69, 32, 0, 0},
+          std::array<Short, 4>{0, 0, 0, 0}},
+         "G10", nullptr, nullptr, nullptr, "7712:4711:0:VAT-7D (1) II/2016:R_Deklaracje.ico", 103, 105, 108, 56, 75, 68,
+         false, true, false, StarszyD::Pole117::Pole,
+         {{1, 1},     {4, 4},     {109, 5},   {5, 6},     {155, 155}, {137, 7},   {6, 8},     {15, 10},   {16, 11},
+          {122, 12},  {17, 13},   {18, 14},   {19, 15},   {20, 16},   {21, 17},   {22, 18},   {23, 19},   {58, 20},
+          {144, 21},  {61, 22},   {145, 23},  {111, 24},  {112, 25},  {63, 26},   {64, 27},   {65, 28},   {66, 29},
+          {123, 30},  {59, 31},   {125, 32},  {126, 33},  {148, 34},  {149, 35},  {127, 36},  {128, 37},  {138, 38},
+          {139, 39},  {116, 40},  {129, 41},  {146, 42},  {70, 43},   {29, 44},   {117, 45},  {47, 46},   {48, 47},
+          {51, 48},   {52, 49},   {132, 50},  {133, 51},  {73, 52},   {93, 53},   {118, 54},  {94, 55},   {171, 56},
+          {172, 57},  {173, 58},  {174, 59},  {151, 60},  {175, 61},  {96, 62},   {97, 63},   {98, 64},   {150, 65},
+          {147, 66},  {140, 67},  {99, 68},   {141, 69},  {121, 73},  {134, 74},  {136, 75},  {100, 76},  {101, 77},
+          {135, 79},  {102, 80},  {103, 78},  {181, 181}, {182, 182}, {183, 183}, {184, 184}, {201, 201}, {202, 202},
+          {203, 203}, {204, 204}, {205, 205}, {206, 206}, {207, 207}, {208, 208}, {209, 209}, {210, 210}, {211, 211},
+          {213, 213}, {212, 212}, {214, 214}, {165, 165}, {166, 166}, {176, 176}, {167, 167}, {168, 168}, {177, 177},
+          {169, 169}, {170, 170}, {178, 178}, {179, 179}},
+         false, false},
     };
     return t;
 }
@@ -170,7 +193,8 @@ TEST_P(Vat7DStarsze, IdentityDirectoryAndXml) {
     const auto& c = GetParam();
     vat7::test::sprawdzTozsamosc(v(), c.tozsamosc);
     EXPECT_EQ(v().id.eSendingBase, 181);
-    EXPECT_EQ(v().kindData.nadZpVersion, 2);
+    EXPECT_EQ(v().kindData.nadZpVersion, c.zalaczniki ? 2 : 0);
+    EXPECT_EQ(v().features.nadZp, c.zalaczniki);
     EXPECT_EQ(v().generation->name, c.generacja);
     EXPECT_TRUE(vat7::engineSupports(v()));
     EXPECT_EQ(vat7::findVersion(7712, v().id.ponWersja), &v());
@@ -182,16 +206,21 @@ TEST_P(Vat7DStarsze, IdentityDirectoryAndXml) {
     EXPECT_EQ(p.procedura, v().id.exportName);
     EXPECT_TRUE(p.zKatalogu);
     EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(std::string(v().id.exportName))));
+    EXPECT_EQ(vat7::recentObjectText(v(), 4711, 2016, 2), c.ostatnie);
+    EXPECT_EQ(v().kindData.messageContext, "VAT_7K_3");
+    EXPECT_EQ(v().kindData.settlementContext, "MenEdycja");
     const auto* xml = vatxml::wersje::wersjaDokumentu(7712, v().id.ponWersja);
+    // A version without an XML writer (its export is refused by name).
+    if (!c.kodXml) {
+        EXPECT_EQ(xml, nullptr);
+        return;
+    }
     ASSERT_NE(xml, nullptr);
     EXPECT_EQ(std::string(xml->kodSystemowy), c.kodXml);
     // No schema version attribute: empty.
     EXPECT_EQ(std::string(xml->wersjaSchemy ? xml->wersjaSchemy : ""), c.schematXml);
     // The namespace of the form's own schema, or the file of the old schema repository.
     EXPECT_EQ(std::string(xml->przestrzen ? xml->przestrzen : xml->starySchemat), c.przestrzenXml);
-    EXPECT_EQ(vat7::recentObjectText(v(), 4711, 2016, 2), c.ostatnie);
-    EXPECT_EQ(v().kindData.messageContext, "VAT_7K_3");
-    EXPECT_EQ(v().kindData.settlementContext, "MenEdycja");
 }
 
 // The rows a save writes, per taxpayer kind, with the kind's rows at the version's ordinals; no
@@ -238,11 +267,17 @@ TEST_P(Vat7DStarsze, RowSetPerTaxpayerKind) {
         {141, "Podatnik wykonywał czyności, o których mowa w"},
         {171, "suma zaliczek na podatek wpłaconych w kwartale, którego deklaracja, dotyczy"},
         {136, "Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
-        {181, "RefId"}, {182, "Status"}, {183, "Opis Statusu"}, {184, "UPO"},
-        {231, "<TSWyslania>"},
         {9, "Regon"},
     };
     for (const auto& [i, e] : etykiety) EXPECT_EQ(nazwa(idFirmy, i), e) << i;
+    const bool z = c.wysylkaZEtykietami;
+    const std::map<int, std::string> wysylka = {{181, z ? "RefId" : ""}, {182, z ? "Status" : ""},
+                                                {183, z ? "Opis Statusu" : ""}, {184, z ? "UPO" : ""}};
+    for (const auto& [i, e] : wysylka) EXPECT_EQ(nazwa(idFirmy, i), e) << i;
+    EXPECT_EQ(elementy(idFirmy).count(231), z ? 1u : 0u);
+    if (z) {
+        EXPECT_EQ(nazwa(idFirmy, 231), "<TSWyslania>");
+    }
     rok = 2016;
     miesiac = 1;
     nowa();
@@ -442,6 +477,13 @@ TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
     const Long id = zapisz();
     const std::string glowny = tekst("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
     ASSERT_FALSE(glowny.empty());
+    // A version without annexes writes none for the correction nor for the credited overpayment,
+    // whose request it stores.
+    if (!GetParam().zalaczniki) {
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id)), 0);
+        EXPECT_EQ(elementy(id)[136].first, "1");
+        return;
+    }
     for (Short typ : {2769, 7713}) {
         const std::string zalacznik = "FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ) + " AND PON_Glowna = " +
                                       std::to_string(id);
@@ -454,6 +496,7 @@ TEST_P(Vat7DStarsze, AnnexesTakeTheMainRowsStamp) {
 // annex with the credited amount, and reads its annexes when it is opened, though none of the
 // correction and the refund requests asks for them.
 TEST_P(Vat7DStarsze, AnnexesReadForTheOverpaymentRequestAlone) {
+    if (!GetParam().zalaczniki) GTEST_SKIP() << "no annexes on this form";
     nowa();
     f->sStatus = vat7::StatusBufor;
     ASSERT_EQ(f->UstawZaokraglanie(), Step::GoOn);

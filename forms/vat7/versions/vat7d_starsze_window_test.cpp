@@ -19,7 +19,7 @@ using host::ui::Window;
 struct OknoStarsze {
     const vat7::FormVersion* rekord;
     Long pierwszy;                       // the number of the first registered control
-    std::vector<std::string> kontrolki;  // the registry in order, before the two attachment arrows
+    std::vector<std::string> kontrolki;  // the registry in order, before the two attachment arrows (if any)
     std::map<std::string, std::string> teksty;  // captions of the version's own
     std::map<std::string, std::string> obrazy;  // pictures of the version's own
     bool odmowaPo2016;                          // every save of a period after 2016 refused
@@ -27,6 +27,7 @@ struct OknoStarsze {
     const char* kartaPola129 = "?Tab1";         // the page that holds the box of item 129
     Short rokRejestruZD = 2016;                 // the year the VAT-ZD tab opens the VAT register with
     const char* kartaPola195 = nullptr;         // the page of the VAT-ZD notice (none: the third tab)
+    bool strzalkiZalacznikow = true;            // the two arrows of the attachment list follow the registry
 };
 
 const std::vector<OknoStarsze>& okna() {
@@ -559,6 +560,89 @@ const std::vector<OknoStarsze>& okna() {
           {"?VAT7:Liczba_171", "@n-15.2"}, {"?VAT7:Liczba_172", "@n-15.2"}, {"?VAT7:Liczba_173", "@n-15.2"},
           {"?VAT7:Liczba_175", "@n-15.2"}, {"?VAT7:Liczba_96", "@n-15.2"}},
          false, true, "?Tab2"},
+        {&vat7::kVat7D_1, 2,
+         {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?PobierzUPO", "?Pinezka",
+        "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
+        "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1",
+        "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt",
+        "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt", "?sWprowadzil",
+        "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt", "?sZatwierdzil", "?Tab1", "?Prompt1",
+        "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109",
+        "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5",
+        "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?VAT7:Tekst_7", "?Prompt120",
+        "?Prompt92:25", "?String28", "?Prompt92:26", "?String30", "?String31", "?String100", "?Prompt121",
+        "?VAT7:Tekst_157", "?String12", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?VAT7:Tekst_15",
+        "?String101", "?VAT7:Tekst_9", "?String18", "?String19", "?String20", "?VAT7:Tekst_16", "?String21",
+        "?VAT7:Tekst_122", "?String22", "?VAT7:Tekst_17", "?String23", "?VAT7:Tekst_18", "?String24", "?VAT7:Tekst_19",
+        "?String25", "?VAT7:Tekst_20", "?String26", "?VAT7:Tekst_21", "?String27", "?VAT7:Tekst_22", "?String29",
+        "?VAT7:Tekst_23", "?Prompt51a", "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b",
+        "?VAT7:Liczba_59", "?Prompt64:8", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?VAT7:Liczba_145", "?Prompt92:20",
+        "?Prompt92:24", "?VAT7:Liczba_146", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9", "?Prompt92:9",
+        "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128", "?Prompt92:23",
+        "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66",
+        "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?Prompt158:2a", "?Prompt158:2b",
+        "?VAT7:Liczba_138", "?Prompt92:16", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:17", "?Prompt158",
+        "?VAT7:Liczba_70", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a",
+        "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10",
+        "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7",
+        "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt92:7", "?Tab2", "?Prompt70:2", "?Prompt6", "?Prompt7",
+        "?Prompt92:21", "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22", "?VAT7:Liczba_117",
+        "?Prompt58a", "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
+        "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b",
+        "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
+        "?VAT7:Liczba_94", "?Prompt95", "?VAT7:Liczba_171", "?Prompt96", "?Prompt101", "?VAT7:Liczba_172", "?Prompt102",
+        "?Prompt103", "?Prompt104", "?VAT7:Liczba_173", "?Prompt105", "?Prompt106", "?Prompt112", "?VAT7:Liczba_174",
+        "?Prompt113", "?Prompt116", "?VAT7:Liczba_151", "?Option70:Radio1", "?Option70:Radio2", "?Prompt114",
+        "?Prompt115", "?VAT7:Liczba_175", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97",
+        "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_140", "?VAT7:Liczba_147",
+        "?Prompt86:2", "?Prompt79:2", "?Prompt86:3", "?Prompt79:3", "?Prompt87:2", "?Prompt79:4", "?Prompt79",
+        "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f562", "?f563", "?f564", "?f565", "?Tab3",
+        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+        "?Option69:Radio1:2", "?Option69:Radio2:2", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100",
+        "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt91", "?VAT7:Tekst_102", "?Group4",
+        "?VAT7:Liczba_75_Tak", "?VAT7:Liczba_75_Nie", "?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change",
+        "?Platnosc:Delete", "?PopupButton", "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator",
+        "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton",
+        "?BRW7::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete", "?ZaliczkiTab", "?Prompt151",
+        "?Prompt152", "?Prompt157", "?Prompt150", "?VAT7:Liczba_179", "?OptionZaliczki:Radio1",
+        "?OptionZaliczki:Radio2", "?OptionZaliczki:Radio3", "?Prompt147", "?Prompt148", "?Prompt149", "?Prompt137",
+        "?Prompt140a", "?Prompt140b", "?VAT7:Liczba_165", "?VAT7:Liczba_166", "?VAT7:Liczba_176", "?Prompt140c",
+        "?Prompt161", "?Prompt140d", "?Prompt160", "?Prompt138", "?Prompt141a", "?VAT7:Liczba_167", "?VAT7:Liczba_168",
+        "?VAT7:Liczba_177", "?Prompt141b", "?Prompt141c", "?Prompt139", "?Prompt142", "?VAT7:Liczba_169",
+        "?VAT7:Liczba_170", "?VAT7:Liczba_178", "?Prompt155", "?PON:Uwagi", "?Cli_Zapisz", "?Cli_Anuluj",
+        "?PrzeliczButton", "?ButtonTabUp", "?ButtonTabDown", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2",
+         },
+         {{"?Group4", "75. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
+          {"?VAT7:Liczba_121", "73. Wniosek o zwrot podatku"},
+          {"?VAT7:Liczba_134", "74. Wniosek o przyspieszenie terminu zwrotu podatku"},
+          {"?f562", "69. art. 119"},
+          {"?f563", "70. art. 120 ust. 4 lub 5"},
+          {"?f564", "71. art. 122"},
+          {"?f565", "72. art. 136"},
+          {"?Tab1", "Strona &1"},
+          {"?Tab2", "Strona &2"},
+          {"?Tab3", "Strona &3"},
+          {"?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 56."},
+          {"?Prompt152", "deklaracji  VAT-7D. Kwoty zaliczek nie generują płatności, pomniejszane są"},
+          {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
+          {"?Prompt150", "Zaliczka na podstawie danych z :"},
+          {"?MiesiacPrompt", "Kwartał:"},
+          {"?Insert", "Nowy"},
+          {"?Change", "Karta"}},
+         {{"?PON:Rok", "@n04"},
+          {"?VAT7:Liczba_171", "@n-15.2"}, {"?VAT7:Liczba_172", "@n-15.2"}, {"?VAT7:Liczba_173", "@n-15.2"},
+          {"?VAT7:Liczba_175", "@n-15.2"}, {"?VAT7:Liczba_174", "@n-21.2"},
+          {"?VAT7:Liczba_98", "@n-16.2"}, {"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_147", "@n-16.2"},
+          {"?VAT7:Liczba_140", "@n-16.2"},
+          {"?VAT7:Liczba_165", "@n-15.2"}, {"?VAT7:Liczba_166", "@n-15.2"}, {"?VAT7:Liczba_176", "@n-15.2"},
+          {"?VAT7:Liczba_167", "@n-15.2"}, {"?VAT7:Liczba_168", "@n-15.2"}, {"?VAT7:Liczba_177", "@n-15.2"},
+          {"?VAT7:Liczba_169", "@n-15.2"}, {"?VAT7:Liczba_170", "@n-15.2"}, {"?VAT7:Liczba_178", "@n-15.2"}},
+         false, true, "?Tab1", 2016, nullptr, false},
     };
     return t;
 }
@@ -634,13 +718,15 @@ TEST_P(Vat7DStarszeOkno, ControlRegistryAndCaptions) {
             EXPECT_EQ(q[i].second, Long(i) + c.pierwszy) << q[i].first;
         }
     }
-    ASSERT_EQ(nazwy.size(), c.kontrolki.size() + 2);
-    EXPECT_EQ(std::vector<std::string>(nazwy.begin(), nazwy.end() - 2), c.kontrolki);
+    const std::size_t strzalki = c.strzalkiZalacznikow ? 2 : 0;
+    ASSERT_EQ(nazwy.size(), c.kontrolki.size() + strzalki);
+    EXPECT_EQ(std::vector<std::string>(nazwy.begin(), nazwy.end() - long(strzalki)), c.kontrolki);
     for (std::size_t i = 0; i < c.kontrolki.size(); ++i)
         if (nazwy[i] != c.kontrolki[i]) {
             ADD_FAILURE() << "first difference at " << i + 1 << ": " << nazwy[i] << " expected " << c.kontrolki[i];
             break;
         }
+    if (!c.strzalkiZalacznikow) return;
     EXPECT_EQ(nazwy[nazwy.size() - 2], "DownButtonDaneBinarneFEQ:18");
     EXPECT_EQ(nazwy.back(), "UpButtonDaneBinarneFEQ:18");
 }
@@ -912,6 +998,8 @@ TEST_P(Vat7DStarszeOkno, RefundSplitCheckedAfterThe25And60DayTermsOnly) {
 // receipt field stored there is "sent, receipt received"; the same under the monthly items 161-164
 // is no sending of this form.
 TEST_P(Vat7DStarszeOkno, SendingStateFromTheKindsItems) {
+    // A form that re-reads the receipt from the items shows no sending state of its own.
+    if (GetParam().rekord->features.receipt != vat7::ReceiptMode::GroupAndApproval) GTEST_SKIP() << "no receipt group";
     for (Short od : {181, 161}) {
         const Long id = kwartal(2016, 2);
         for (auto [pozycja, tekst] : {std::pair{Short(od), "REF-7D"}, std::pair{Short(od + 1), "200"},
@@ -950,6 +1038,7 @@ TEST_P(Vat7DStarszeOkno, CreditOptionRecalculatesOnTheEndOfAnEdit) {
 
 // The refund reasons of the VAT-ZZ tab are the annex's own texts, the fourth without a stray quote.
 TEST_P(Vat7DStarszeOkno, RefundReasonsAsTheAnnexStoresThem) {
+    if (GetParam().rekord->features.zzZt != vat7::ZzZtMode::Written) GTEST_SKIP() << "no VAT-ZZ annex on this form";
     uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
         s.check([](Window& w) {
             EXPECT_EQ(w.from("?VatZZ:sPowodZwrotu"), std::vector<std::string>(vat7::PowodyZwrotu.begin(), vat7::PowodyZwrotu.end()));
@@ -1031,6 +1120,115 @@ TEST_F(Vat7D7Okno, PeselLabelFollowsTheTaxpayerKind) {
     EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
     EXPECT_EQ(s.pending(), 0u);
     host::svc::scriptedAnswers().clear();
+}
+
+}  // namespace
+
+namespace {
+
+// VAT-7D (1)'s own steps of the window.
+class Vat7D1Okno : public vat7::test::FormTest {
+protected:
+    void SetUp() override {
+        wersja = &vat7::kVat7D_1;
+        rok = 2009;
+        miesiac = 4;
+        FormTest::SetUp();
+        host::setToday(host::dayNumber(2010, 1, 12));
+    }
+    // The window over the stored declaration opened for a change, then left without saving, or
+    // saved (`zapisz`).
+    void uruchomOkno(const vat7::FormVersion& v, Long id, const std::function<void(host::test::UiScript&)>& skrypt,
+                     bool zapisz = false) {
+        czytaj(id, 7712);
+        host::GLOBALREQUEST() = 2;
+        host::test::UiScript s;
+        s.in(std::string(v.id.exportName));
+        skrypt(s);
+        zapisz ? s.press("?Cli_Zapisz") : s.close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(uruchom(v), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        host::svc::scriptedAnswers().clear();
+    }
+    static void ustawElement(Long id, Short item, const char* wartosc) {
+        host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_Opis = ? WHERE POE_GIDLp = ? AND POE_GIDNumer = ?",
+                             {std::string(wartosc), std::string(wartosc), std::int64_t{item}, std::int64_t{id}});
+    }
+};
+
+// Page 3 (sections G and H) is checked before an acceptance and locked after it like pages 1 and
+// 2: a refund request whose value no radio offers stops the acceptance with the request selected,
+// and the signing person's boxes are read-only once accepted, while the remarks of the advances tab
+// stay open. VAT-7D (2), whose page 3 neither check covers, accepts the same declaration.
+TEST_F(Vat7D1Okno, ThirdPageCheckedAndLockedWithTheBoxPages) {
+    for (const vat7::FormVersion* v : {&vat7::kVat7D_1, &vat7::kVat7D_2}) {
+        SCOPED_TRACE(v->id.exportName);
+        const bool strona3 = v == &vat7::kVat7D_1;
+        wersja = v;
+        const Short r = strona3 ? 2009 : 2010;
+        const Long id = zapisanaWersji(*v, r, 4);
+        ustawElement(id, 121, "2");
+        uruchomOkno(*v, id, [&](host::test::UiScript& s) {
+            s.select("?sStatus", 2).check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), strona3 ? "Bufor" : "Zaakceptowana");
+                if (strona3) {
+                    EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_121"));
+                }
+            });
+            if (!strona3) {
+                s.check([](Window& w) {
+                    EXPECT_FALSE(w.readOnly("?VAT7:Tekst_100"));
+                    EXPECT_TRUE(w.enabled("?PON:Uwagi"));
+                });
+                return;
+            }
+            s.press("?Tab3")
+                .press("?Option69:Radio2")
+                .select("?CurrentTab", 1)
+                .select("?sStatus", 2)
+                .check([](Window& w) {
+                    EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+                    EXPECT_TRUE(w.readOnly("?VAT7:Tekst_100"));
+                    EXPECT_TRUE(w.readOnly("?VAT7:Tekst_102"));
+                    EXPECT_FALSE(w.enabled("?VAT7:Liczba_121"));
+                    EXPECT_TRUE(w.enabled("?PON:Uwagi"));
+                    EXPECT_FALSE(w.readOnly("?PON:Uwagi"));
+                });
+        }, true);
+    }
+}
+
+// The year is taken from 2004 to 2100, the quarter (in the header and in box 4) from 1 to 4.
+TEST_F(Vat7D1Okno, PeriodWithinItsRanges) {
+    const Long id = zapisanaWersji(vat7::kVat7D_1, 2009, 4);
+    uruchomOkno(vat7::kVat7D_1, id, [](host::test::UiScript& s) {
+        s.check([](Window& w) {
+            using Zakres = std::optional<std::pair<Decimal, Decimal>>;
+            EXPECT_EQ(w.range("?PON:Rok"), (Zakres{{Decimal(2004), Decimal(2100)}}));
+            EXPECT_EQ(w.range("?PON:Miesiac"), (Zakres{{Decimal(1), Decimal(4)}}));
+            EXPECT_EQ(w.range("?VAT7:Tekst_4"), (Zakres{{Decimal(1), Decimal(4)}}));
+            EXPECT_EQ(w.text("?VAT7:Tekst_4"), "04");
+        });
+    });
+}
+
+// A refund split that fails its check and then adds up: the second acceptance goes through, the
+// failure of the first leaving nothing behind.
+TEST_F(Vat7D1Okno, APassingSplitCheckClearsItsMark) {
+    const Long id = zapisanaWersji(vat7::kVat7D_1, 2009, 4);
+    for (auto [pozycja, kwota] : std::initializer_list<std::pair<Short, const char*>>{
+             {96, "2000"}, {97, "2000"}, {98, "100"}, {150, "60"}, {147, "30"}, {140, "0"}})
+        ustawElement(id, pozycja, kwota);
+    uruchomOkno(vat7::kVat7D_1, id, [](host::test::UiScript& s) {
+        s.select("?sStatus", 2)
+            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
+            .select("?CurrentTab", 3)
+            .type("?VAT7:Liczba_147", "40")
+            .select("?CurrentTab", 1)
+            .select("?sStatus", 2)
+            .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); });
+    }, true);
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST(Vat7K9Window, DispatchAgainstVersion10) {
 
 // The posting of an accepted declaration with a scheme and pre-postings: the host is called with
 // the version's flags, 0, 1, 0 on VAT-7K (9) and (7) and 0, 0, 0 on VAT-7K (10), (8), (6), (5) and
-// (3) and VAT-7 (14), (13), (12), (11), (10), (9) and (8); 0, 1, 0 on VAT-7D (4), 0, 0, 0 on VAT-7D (3) and (2).
+// (3) and VAT-7 (14), (13), (12), (11), (10), (9) and (8); 0, 1, 0 on VAT-7D (4), 0, 0, 0 on VAT-7D (3), (2) and (1).
 TEST_F(Vat7K9, PostingWithTheVersionsFlags) {
     const std::pair<const vat7::FormVersion*, std::vector<Long>> przypadki[] = {
         {&v9, {0, 1, 0}},         {&vat7k::v10, {0, 0, 0}}, {&vat7k::v8, {0, 0, 0}},
@@ -250,7 +250,8 @@ TEST_F(Vat7K9, PostingWithTheVersionsFlags) {
         {&vat7::v12, {0, 0, 0}}, {&vat7k::v6, {0, 0, 0}}, {&vat7::v11, {0, 0, 0}},
         {&vat7k::v5, {0, 0, 0}}, {&vat7::v10, {0, 0, 0}}, {&vat7k::v3, {0, 0, 0}},
         {&vat7::v9, {0, 0, 0}},  {&vat7::v8, {0, 0, 0}},  {&vat7::kVat7D_4, {0, 1, 0}},
-        {&vat7::kVat7D_3, {0, 0, 0}}, {&vat7::kVat7D_2, {0, 0, 0}}};
+        {&vat7::kVat7D_3, {0, 0, 0}}, {&vat7::kVat7D_2, {0, 0, 0}},
+        {&vat7::kVat7D_1, {0, 0, 0}}};
     for (const auto& [v, oczekiwane] : przypadki) {
         SCOPED_TRACE(v->id.exportName);
         host::erp::resetPosting();

@@ -73,12 +73,13 @@ const std::vector<std::string> KrajeWgNazwy = {
 // does not stand in the way of the next.
 const FormVersion* const RekordyZAdresem[] = {&VAdres,    &vat7::v13, &vat7k::v7, &vat7::v12, &vat7k::v6,       &vat7::v11,
                                               &vat7k::v5, &vat7::v10, &vat7k::v3, &vat7::v9,  &vat7::kVat7D_4, &vat7::kVat7D_3,
-                                              &vat7::kVat7D_2};
+                                              &vat7::kVat7D_2, &vat7::kVat7D_1};
 Short okres(const FormVersion& v) {
     if (&v == &VAdres) return 3;
     if (&v == &vat7::kVat7D_4) return 4;
     if (&v == &vat7::kVat7D_3) return 1;
     if (&v == &vat7::kVat7D_2) return 2;
+    if (&v == &vat7::kVat7D_1) return 2;
     if (&v == &vat7::v11 || &v == &vat7::v10 || &v == &vat7::v9) return 11;
     if (&v == &vat7k::v5 || &v == &vat7k::v3) return 3;
     if (v.period == PeriodKind::Quarterly) return v.generation == vat7k::v7.generation ? 4 : 3;
@@ -87,7 +88,7 @@ Short okres(const FormVersion& v) {
 Short rokOkresu(const FormVersion& v) {
     if (&v == &vat7::kVat7D_4) return 2013;
     if (&v == &vat7::v11 || &v == &vat7k::v5 || &v == &vat7::kVat7D_2) return 2010;
-    if (&v == &vat7::v10 || &v == &vat7k::v3) return 2009;
+    if (&v == &vat7::v10 || &v == &vat7k::v3 || &v == &vat7::kVat7D_1) return 2009;
     if (&v == &vat7::v9) return 2008;
     return v.period == PeriodKind::Quarterly || &v == &vat7::v12 ? 2012 : 2013;
 }
@@ -294,10 +295,10 @@ TEST_F(AddressTest, AnUnknownCountryEmptiedAtOpeningWhereTheRecordSaysSo) {
     }
 }
 
-// The records: VAT-7D (3) and (2) empty a country the customs countries do not name, VAT-7D (4)
+// The records: VAT-7D (3), (2) and (1) empty a country the customs countries do not name, VAT-7D (4)
 // keeps it.
 TEST_F(AddressTest, AnUnknownCountryOnTheQuarterlyReturnsWithAdvances) {
-    for (auto [v, pokazany] : {std::pair{&vat7::kVat7D_3, ""}, std::pair{&vat7::kVat7D_2, ""},
+    for (auto [v, pokazany] : {std::pair{&vat7::kVat7D_3, ""}, std::pair{&vat7::kVat7D_2, ""}, std::pair{&vat7::kVat7D_1, ""},
                                std::pair{&vat7::kVat7D_4, "Atlantyda"}}) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, rokOkresu(*v), okres(*v));

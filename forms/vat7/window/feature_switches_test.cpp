@@ -353,49 +353,62 @@ TEST_F(FeatureSwitchesTest, PrePostingListAlertsEveryDigit) {
 }
 
 // A move to another row of the calling list that an extension refuses does not happen: the form
-// keeps the declaration it shows (and saves that one), and tells the list so.
+// keeps the declaration it shows (and saves that one), and tells the list so; on a monthly and on
+// a quarterly form.
 TEST_F(FeatureSwitchesTest, ARefusedMoveKeepsTheShownRow) {
-    const Long pierwsza = zapisana(2021, 3), druga = zapisana(2021, 4);
-    const std::string pozycjaDrugiej = pozycja(druga), pozycjaPierwszej = pozycja(pierwsza);
-    host::svc::CallbackHooks haki;
-    haki.beforeInit = [&](Long, const Gid& g, Long, const void*) -> Long { return g.Numer == druga ? 0 : 1; };
-    host::svc::ScopedCallbackHooks zakres(haki);
+    struct Rekord {
+        const FormVersion* v;
+        Short rok, okres;
+        const char* pokazany;  // the period control of the first declaration
+    };
+    for (const auto& r : {Rekord{&v20, 2021, 3, "03"}, Rekord{&kVat7D_1, 2009, 3, "3"}}) {
+        const std::string procedura(r.v->id.exportName);
+        SCOPED_TRACE(procedura);
+        const Long pierwsza = zapisanaWersji(*r.v, r.rok, r.okres), druga = zapisanaWersji(*r.v, r.rok, Short(r.okres + 1));
+        czytaj(druga, r.v->id.gidTyp);
+        const std::string pozycjaDrugiej = host::db::POSITION<PodNag>();
+        czytaj(pierwsza, r.v->id.gidTyp);
+        const std::string pozycjaPierwszej = host::db::POSITION<PodNag>();
+        host::svc::CallbackHooks haki;
+        haki.beforeInit = [&](Long, const Gid& g, Long, const void*) -> Long { return g.Numer == druga ? 0 : 1; };
+        host::svc::ScopedCallbackHooks zakres(haki);
 
-    host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto);
-    lista.uruchom("VAT_7_20", 2, pozycjaPierwszej, 0, [] {
-        Short r = 0, m = 0;
-        (void)host::bind<Short(Short&, Short&)>("VAT_7_20")(r, m);
-    });
-    host::test::UiScript s;
-    s.in("VAT_7_20")
-        .press("?Cli_GetNext")
-        .check(lista.czekaj(1))
-        .check([&](Window& w) {
-            EXPECT_TRUE(w.isOpen());
-            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);
-            EXPECT_EQ(w.text("?PON:Miesiac"), "03");
-        })
-        .check(lista.czekaj(2))  // the list has the form's answer before anything else is sent
-        .check([&](Window&) {
-            // A change saved on closing goes to the shown declaration.
-            host::db::buf<PodNag>().Numer = 7;
-            host::svc::pushAnswer(host::ButtonYes, 1213);
-        })
-        .close();
-    s.closeWhenDone(false);
-    std::string mojWiersz;
-    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
-        if (listy.code == komunikat::MojWiersz) mojWiersz = listy.position;
-        if (listy.code != komunikat::Nastepny) return false;
-        forma.code = komunikat::PokazWiersz;
-        forma.position = pozycjaDrugiej;
-        return true;
-    });
-    host::svc::scriptedAnswers().clear();
-    EXPECT_EQ(otrzymane.front(), komunikat::Nastepny);
-    EXPECT_EQ(mojWiersz, pozycjaPierwszej);
-    EXPECT_EQ(ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(pierwsza)), 7);
-    EXPECT_NE(ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(druga)), 7);
+        host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto);
+        lista.uruchom(procedura, 2, pozycjaPierwszej, 0, [procedura] {
+            Short rok = 0, okres = 0;
+            (void)host::bind<Short(Short&, Short&)>(procedura)(rok, okres);
+        });
+        host::test::UiScript s;
+        s.in(procedura)
+            .press("?Cli_GetNext")
+            .check(lista.czekaj(1))
+            .check([&](Window& w) {
+                EXPECT_TRUE(w.isOpen());
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);
+                EXPECT_EQ(w.text("?PON:Miesiac"), r.pokazany);
+            })
+            .check(lista.czekaj(2))  // the list has the form's answer before anything else is sent
+            .check([&](Window&) {
+                // A change saved on closing goes to the shown declaration.
+                host::db::buf<PodNag>().Numer = 7;
+                host::svc::pushAnswer(host::ButtonYes, 1213);
+            })
+            .close();
+        s.closeWhenDone(false);
+        std::string mojWiersz;
+        const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+            if (listy.code == komunikat::MojWiersz) mojWiersz = listy.position;
+            if (listy.code != komunikat::Nastepny) return false;
+            forma.code = komunikat::PokazWiersz;
+            forma.position = pozycjaDrugiej;
+            return true;
+        });
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(otrzymane.front(), komunikat::Nastepny);
+        EXPECT_EQ(mojWiersz, pozycjaPierwszej);
+        EXPECT_EQ(ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(pierwsza)), 7);
+        EXPECT_NE(ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(druga)), 7);
+    }
 }
 
 // A tick of the box of "64." (digit 3) on a five-digit form stores 00100 beside the hidden first

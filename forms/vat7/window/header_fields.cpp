@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
@@ -100,11 +102,12 @@ void UstawStatusPoZapisie(Vat7Form& f) {
 bool Vat7Form::SprawdzWymaganePola() {
     using host::ui::ControlType;
     bladSprawdzenia = 0;
-    const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2")};
+    // The general tab and the box pages: two, or three where the form says so.
+    const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2"), v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
     const Long opcjaTerminu = w.id("?VAT7:Liczba_154");
     for (Long n : w.numbers()) {
         const auto* c = w.find(n);
-        if (!c || (c->parent != strony[0] && c->parent != strony[1] && c->parent != strony[2])) continue;
+        if (!c || std::none_of(std::begin(strony), std::end(strony), [&](Long s) { return s != 0 && c->parent == s; })) continue;
         if (!w.enabled(n)) continue;
         const bool opcja = c->type == ControlType::Option && n != opcjaTerminu;
         if (!c->required && !opcja) continue;

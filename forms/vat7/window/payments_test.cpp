@@ -350,6 +350,7 @@ TEST_F(PaymentsTabTest, ASettlementEndsWhenItsSaveIsRefused) {
         {&vat7k::v7, 2013, 1},   {&vat7::v14, 2014, 9},  {&vat7k::v8, 2014, 3},       {&vat7::v12, 2012, 12},
         {&vat7k::v6, 2012, 4},   {&vat7::v11, 2010, 11}, {&vat7k::v5, 2010, 4},       {&vat7::v10, 2009, 11},
         {&vat7k::v3, 2009, 3},   {&vat7::v9, 2008, 11},  {&vat7::kVat7D_3, 2012, 4},  {&vat7::kVat7D_2, 2010, 4},
+        {&vat7::kVat7D_1, 2009, 2},
     };
     int zapytania = 0;
     bool odmowa = false;
@@ -652,7 +653,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         lupa(wersje[std::size_t(p.odmowa)], id, p.znacznik, p.bit, p.odmawia);
     }
     // The marked entry under each record: VAT-7K (8) and VAT-7D (6), (5) always refuse, VAT-7K (7),
-    // (6), (5) and (3), VAT-7D (2) and VAT-7 (9) while the bit is clear, the other monthly forms never.
+    // (6), (5) and (3), VAT-7D (2), (1) and VAT-7 (9) while the bit is clear, the other monthly forms never.
     struct Rekord {
         const vat7::FormVersion* v;
         Short rok, okres;
@@ -665,6 +666,7 @@ TEST_F(PaymentsTabTest, DrillIntoAMarkedCashEntryFollowsTheVersionsRefusal) {
         {&vat7k::v5, 2010, 4, true, false},   {&vat7::kVat7D_2, 2010, 4, true, false}, {&vat7::v11, 2010, 11, false, false},
         {&vat7k::v3, 2009, 3, true, false},   {&vat7::v10, 2009, 11, false, false},
         {&vat7::v9, 2008, 11, true, false},   {&vat7::v8, 2005, 11, false, false},
+        {&vat7::kVat7D_1, 2009, 2, true, false},
     };
     for (const auto& r : Rekordy) {
         const Long rid = zPlatnoscia(0, *r.v, r.rok, r.okres);

@@ -35,6 +35,7 @@ const RekordOkna RekordyOkna[] = {
     // Generation G10: five digits, the boxes "63."-"66." on digits 2-5, digit 1 without a box.
     {&vat7::v10, 2009, 11, host::dayNumber(2009, 12, 12), true},
     {&vat7k::v3, 2009, 3, host::dayNumber(2009, 10, 12), true},
+    {&kVat7D_1, 2009, 2, host::dayNumber(2009, 7, 12), true},
     // Generation G9: the same five digits, the boxes "60."-"63.".
     {&vat7::v9, 2008, 11, host::dayNumber(2008, 12, 12), true},
 };
@@ -153,7 +154,8 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
     const char* const Nazwy[] = {"VAT-7 (20) 03/2021", "VAT-7 (19) 05/2019", "VAT-7K (14) I/2021", "VAT-7D (8) III/2016",
                                  "VAT-7 (12) 12/2012", "VAT-7K (6) IV/2012", "VAT-7 (11) 11/2010", "VAT-7K (5) IV/2010",
-                                 "VAT-7D (2) IV/2010",  "VAT-7 (10) 11/2009", "VAT-7K (3) III/2009", "VAT-7 (9) 11/2008"};
+                                 "VAT-7D (2) IV/2010",  "VAT-7 (10) 11/2009", "VAT-7K (3) III/2009", "VAT-7D (1) II/2009",
+                                 "VAT-7 (9) 11/2008"};
     for (std::size_t i = 0; i < std::size(RekordyOkna); ++i) {
         const auto& r = RekordyOkna[i];
         const Long id = zapisana(r);

@@ -239,11 +239,12 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
     else WierszeKsiegowania();
 
-    // The entries, spins and options of the two box pages follow the status.
-    const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2");
+    // The entries, spins and options of the two box pages (or three, where the form says so) follow
+    // the status.
+    const Long tab1 = w.id("?Tab1"), tab2 = w.id("?Tab2"), tab3 = v.kindData.thirdPageChecked ? w.id("?Tab3") : 0;
     for (Long n : w.numbers()) {
         const auto* c = w.find(n);
-        if (!c || (c->parent != tab1 && c->parent != tab2)) continue;
+        if (!c || (c->parent != tab1 && c->parent != tab2 && (tab3 == 0 || c->parent != tab3))) continue;
         using host::ui::ControlType;
         if ((c->type == ControlType::Entry || c->type == ControlType::Spin) && !c->disabled) w.setReadOnly(n, !bufor);
         else if (c->type == ControlType::Option) ustaw(c->label, bufor);

@@ -184,6 +184,8 @@ const Opened Records[] = {
     {7689, 6, true},  // VAT-UEK (4)
     {7686, 5},        // VAT-UE (3B)
     {7689, 5, true},  // VAT-UEK (3B)
+    {7686, 4},        // VAT-UE (3)
+    {7689, 4, true},  // VAT-UEK (3)
     {7697, 3},        // VAT-27 (2)
     {7697, 1},        // VAT-27 (1)
 };

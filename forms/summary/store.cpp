@@ -98,7 +98,10 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
         w = RodzajPodatnika == 2 ? host::CLIP(Nazwisko) + " " + host::CLIP(Imie) +
                                        (DataUrodzenia ? " " + dataTekst(DataUrodzenia, "{:04}-{:02}-{:02}") : "")
                                  : host::CLIP(NazwaPelna);
+        if (RodzajPodatnika == 2 && v_->features.personName == PersonName::DatePesel && !host::CLIP(Pesel).empty())
+            w += " " + host::CLIP(Pesel);
         break;
+    case Source::Pesel: w = Pesel; break;
     case Source::Surname: w = Nazwisko; break;
     case Source::FirstName: w = Imie; break;
     case Source::BirthDate: w = std::to_string(DataUrodzenia); break;
@@ -112,6 +115,9 @@ std::string SummaryData::wartoscNaglowka(const HeaderItem& h) const {
     case Source::CorrectionCount: w = std::to_string(IloscKorekt); break;
     // Read back only, or kept by the VAT-27 form class until its store moves here.
     case Source::SheetCounter: case Source::SumSupplies: case Source::SumServices: break;
+    default:
+        if (isAddress(h.source)) w = Adres[std::size_t(Byte(h.source) - Byte(FirstAddressSource))];
+        break;
     }
     return h.width ? host::cut(w, std::size_t(h.width)) : w;
 }
@@ -137,8 +143,12 @@ void SummaryData::wczytajNaglowek(const HeaderItem& h, const PodElem& e) {
     case Source::Phone: Telefon = tekst(); break;
     case Source::FillDate: DataWypelnienia = dataZD06(e.Opis); break;
     case Source::SheetCounter: case Source::CorrectionCount: LicznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::Pesel: Pesel = tekst(); break;
     case Source::Month: case Source::Year: case Source::Purpose: case Source::Quarter: case Source::SumSupplies:
     case Source::SumServices: break;
+    default:
+        if (isAddress(h.source)) Adres[std::size_t(Byte(h.source) - Byte(FirstAddressSource))] = tekst();
+        break;
     }
 }
 
@@ -270,8 +280,9 @@ Step SummaryData::ZapiszFormularz() {
         Long n = 0;
         for (const auto& d : s.detale) {
             const bool nipNazwa = c.labelValue == LabelValue::NipName;
-            Element e{item, item, 0, nipNazwa ? d.Nip : d.Kraj, nipNazwa ? d.Nazwa : d.Nip, d.Wartosc,
-                      Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
+            const std::string& etykieta = nipNazwa ? d.Nip : d.Kraj;
+            Element e{item, item, 0, c.labelWidth ? host::cut(etykieta, std::size_t(c.labelWidth)) : etykieta,
+                      nipNazwa ? d.Nazwa : d.Nip, d.Wartosc, Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
             if (c.contractor) e.knt = d.KntNumer;
             if (c.address) {
                 e.knaGrupa = d.KnaPierwotny;

@@ -34,7 +34,21 @@ enum class Source : Byte {
     CorrectionCount,
     SumSupplies, SumServices,  // VAT-27: the totals of the two sections, as amounts
     Quarter,          // PON_Kwartal (the period number the header holds in both columns)
+    Pesel,            // a person's PESEL
+    // The taxpayer's address, in the order of the paper form.
+    AddrCountry, AddrVoivodeship, AddrDistrict, AddrCommune, AddrStreet, AddrHouse, AddrFlat, AddrTown,
+    AddrPostcode, AddrPostOffice,
 };
+// The address sources in order (index into SummaryData::Adres).
+inline constexpr Source FirstAddressSource = Source::AddrCountry;
+inline constexpr std::size_t AddressParts = 10;
+constexpr bool isAddress(Source s) {
+    return Byte(s) >= Byte(FirstAddressSource) && Byte(s) < Byte(FirstAddressSource) + AddressParts;
+}
+
+// What follows a person's surname and first name in "Nazwa pełna": the birth date, or the birth
+// date and the PESEL.
+enum class PersonName : Byte { Date, DatePesel };
 
 struct HeaderItem {
     Short item;              // POE_GIDLp
@@ -70,6 +84,7 @@ struct StoredColumns {
     bool address = true;      // POE_KNAIdGrupy, POE_KNAId
     bool rowStatus = true;    // POE_StatusWiersza: a correction's row status or clearing byte
     Short rowsPerSheet = 0;   // POE_SubPozycja: the stored sheet, a new one every n rows (0: none)
+    Short labelWidth = 0;     // characters of POE_Nazwa kept (0: as it is)
 };
 
 struct SectionDef {
@@ -182,6 +197,7 @@ struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
+    PersonName personName = PersonName::Date;
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
 };
 
@@ -237,8 +253,8 @@ constexpr bool engineSupports(const SummaryVersion& v) {
             if (v.pairs->key != PairKey::CountryNipTriangular && !s.stored.contractor) return false;
     }
     const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular) ||
-                      (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
-                       v.rounding == Rounding::None);
+                      ((v.adapter == Adapter::VatUe201520 || v.adapter == Adapter::VatUe) &&
+                       v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None);
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&

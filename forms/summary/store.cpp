@@ -14,6 +14,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 #include "host/svc/translator.h"
@@ -326,7 +327,8 @@ Step SummaryData::WczytajElementy() {
     const auto& cos = v_->callOffStock;
     int rc = host::db::runSqlParams(
         "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, "
-        "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja FROM HYK.PodElem LEFT JOIN "
+        "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja, ISNULL(KnA_GIDNumer, 0) FROM "
+        "HYK.PodElem LEFT JOIN "
         "HYK.KntAdresy ON KnA_GIDNumer = POE_KNAId WHERE POE_GIDTyp=? AND POE_GIDNumer=? ORDER BY POE_GIDLp",
         {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}, [&](const std::vector<host::Value>& r) {
             PodElem e;
@@ -363,6 +365,9 @@ Step SummaryData::WczytajElementy() {
                 if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
                 QTTRANSAKCJE3B w = wierszPozycji(s.def->stored, e);
                 w.Akronim = host::CLIP(host::valueText(r[9]));
+                if (v_->features.positionDebugLog && !correction())
+                    host::ODL().Dopisz(fmt::format("POE:GIDlp= {} POE:KNAId= {}\tKNA:Akronim= {}\tKNA:GIDNumer= {}", n,
+                                                   e.KNAId, w.Akronim, host::valueInt(r[12])));
                 if (correction()) w.Jest = n % 2 == 0 ? 1 : 0;
                 else w.CzyscKnt = 0;
                 s.wyniki.add(w);

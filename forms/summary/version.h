@@ -199,6 +199,9 @@ struct Features {
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     PersonName personName = PersonName::Date;
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
+    bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
+    bool positionDebugLog = false;        // the load writes a debug-log line per position
+    bool recentObject = false;            // a stored declaration opened enters the recent objects
 };
 
 struct Hooks {

@@ -14,6 +14,7 @@
 
 #include "forms/summary/form_data.h"
 #include "forms/vatue/v3.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -53,6 +54,8 @@ std::span<const StarszaWersja> starszeWersje() {
     static const StarszaWersja w[] = {
         {&vatue::ue4, &vatue::uek4, {vatue::ue4.id.monthlyKind, vatue::uek4.id.monthlyKind}, 2017, {8, 9}, {8, 9},
          OdStarszych},
+        {&vatue::ue3b, &vatue::uek3b, {vatue::ue3b.id.monthlyKind, vatue::uek3b.id.monthlyKind}, 2017, {4, 5}, {4, 5},
+         OdStarszych + 100},
         {&vatue::ue3, &vatue::uek3, {vatue::ue3.id.quarterlyKind, vatue::uek3.id.quarterlyKind}, 2015, {1, 2}, {2, 5},
          OdStarszych + 200},
     };

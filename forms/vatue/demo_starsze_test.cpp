@@ -42,6 +42,9 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (4) 08/2017 in Bufor", 7686, 6, 2017, 8, 0, 34},
         {"UE (4) 09/2017 accepted", 7686, 6, 2017, 9, 1, 34},
         {"UEK (4) 09/2017 in Bufor", 7689, 6, 2017, 9, 0, 32},
+        {"UE (3B) 04/2017 in Bufor", 7686, 5, 2017, 4, 0, 34},
+        {"UE (3B) 05/2017 accepted", 7686, 5, 2017, 5, 1, 34},
+        {"UEK (3B) 05/2017 in Bufor", 7689, 5, 2017, 5, 0, 32},
         {"UE (3) Q1 2015 in Bufor", 7686, 4, 2015, 1, 0, 34},
         {"UE (3) Q2 2015 accepted", 7686, 4, 2015, 2, 1, 34},
         {"UEK (3) Q2 2015 in Bufor", 7689, 4, 2015, 2, 0, 32},
@@ -61,13 +64,16 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
 
     // The correction pairs the accepted summary's customers with the register after the late
     // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged
-    // (version 4 lists it as a pair of two equal rows, version 3 stores only changed positions).
+    // (versions 4 and 3B list it as a pair of two equal rows, version 3 stores only changed positions).
     struct Korekta {
         int wersja, rok, okres;
         const char* pary;
     };
     const Korekta korekty[] = {
         {6, 2017, 9,
+         "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
+         "IE 3456789KH 4300.00"},
+        {5, 2017, 5,
          "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
          "IE 3456789KH 4300.00"},
         {4, 2015, 2, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},

@@ -6,8 +6,8 @@
 // the form only and saves no new or accepted declaration of a closed quarter. The correction
 // works in the version of what it corrects (3 or 4): it asks the service for it, pairs by
 // country, VAT number and triangular flag over a version-3 declaration and by contractor over a
-// version-4 one, stores that version, lists twelve rows a sheet and checks later corrections of
-// its working version.
+// version-4 one, stores that version, lists twelve rows a sheet, checks later corrections of its
+// working version and keeps the period of a stored correction.
 #include "forms/vatue/v3.h"
 
 #include <array>
@@ -59,6 +59,7 @@ SummaryVersion wersja3(const SummaryVersion& v3b, std::span<const SectionDef> se
     v.period.closedQuarterOnly = summary::ClosedStatusRefused;
     v.checks.laterOfWorkingVersion = true;
     v.features.perContractorView = false;
+    v.features.positionDebugLog = false;  // the older form logs no position on loading
     return v;
 }
 

@@ -3,7 +3,8 @@
 // periods are not computed and not accepted; the correction saves neither a new declaration nor
 // an accepted one of them), group without rounding (no items 171 and 172), write item 4
 // "Kwartał" with the header items from the year on one box further, head the sheets in their
-// lists and keep the operation history. The correction writes item 6 "Ilość korekt".
+// lists and keep the operation history. The correction writes item 6 "Ilość korekt" and keeps its
+// period once stored.
 #include "forms/vatue/v3b.h"
 
 #include <array>
@@ -83,6 +84,7 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     v.checks.laterFrom = v.checks.laterTo = 5;
     v.checks.newerSummary = {};
     v.features.history = true;
+    v.features.recentObject = true;
     return v;
 }
 
@@ -110,6 +112,8 @@ SummaryVersion rekordUek3b() {
     v.id.title = "Informacja VAT-UEK (3)";
     v.id.window = "P139$WINDOW";
     v.id.objectText = "VAT-UEK (3)";
+    // Once stored (saved, or opened for a change) the correction keeps its period.
+    v.features.periodLockedOnceStored = true;
     // A new correction or an accepted one of a closed period is not saved.
     v.period.closedEffects |= summary::ClosedSaveRefused;
     v.period.closedSaveText =

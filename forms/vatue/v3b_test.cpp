@@ -1,6 +1,7 @@
 // VAT-UE (3B) and VAT-UEK (3B) on the summary engine: quarters and months by the form's kind,
 // the closed periods, grouping without rounding, the sheet headings of the lists, item 6 of the
 // correction, the operation history and the full name of a person.
+#include <algorithm>
 #include <map>
 
 #include "forms/summary/summary_fixture.h"
@@ -8,6 +9,8 @@
 #include "forms/vatue/v4.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
+#include "host/rt/text.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/history.h"
 #include "host/svc/test_support.h"
 
@@ -349,6 +352,63 @@ TEST_F(SummaryV3b, HistoryOfSavesAndOfTheApprovalAfterAReceipt) {
     const Long id4 = zapisz(*g);
     zapisz(*g);
     EXPECT_TRUE(historia(id4).empty());
+}
+
+// The approver follows the status as loaded: approved from "Bufor" the saving operator, a
+// declaration loaded approved keeps its approver, back in "Bufor" none.
+TEST_F(SummaryV3b, ApproverByTheStatusAsLoaded) {
+    const auto zatwierdzil = [](Long id) {
+        return ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    };
+    const Long operatorNr = host::Grupa_konfiguracji().Operator().Numer;
+    ASSERT_NE(operatorNr, 0);
+    auto f = nowa(vatue::ue3b, 2016, 2, 11);
+    const Long id = zapisz(*f);
+    EXPECT_EQ(zatwierdzil(id), 0);
+    host::db::buf<PodNag>().Status = 2;
+    zapisz(*f);
+    EXPECT_EQ(zatwierdzil(id), operatorNr);
+    host::db::execParams("UPDATE HYK.PodNag SET PON_OpeZatNumer = ? WHERE PON_GIDNumer = ?",
+                         {std::int64_t{operatorNr + 100}, std::int64_t{id}});
+    auto g = otworz(vatue::ue3b, id);
+    zapisz(*g);
+    EXPECT_EQ(zatwierdzil(id), operatorNr + 100);
+    host::db::buf<PodNag>().Status = 0;
+    zapisz(*g);
+    EXPECT_EQ(zatwierdzil(id), 0);
+}
+
+// Loading a VAT-UE (4) or (3B) writes one debug-log line per position: its item, its address id,
+// the address's acronym and number; the corrections and version 5 write none.
+TEST_F(SummaryV3b, LoadWritesADebugLogLinePerPosition) {
+    const Long adres = Long(ile("SELECT MIN(KnA_GIDNumer) FROM HYK.KntAdresy"));
+    ASSERT_NE(adres, 0);
+    const std::string akronim = host::CLIP(tekst("SELECT KnA_Akronim FROM HYK.KntAdresy WHERE KnA_GIDNumer = " + std::to_string(adres)));
+    struct Case {
+        const SummaryVersion* v;
+        Short kind, rok, okres;
+        bool linia;
+    };
+    const Case cases[] = {{&vatue::ue3b, 11, 2016, 2, true}, {&vatue::ue4, 17, 2018, 8, true},
+                          {&vatue::uek3b, 14, 2016, 2, false}, {&vatue::ue5, 17, 2022, 3, false}};
+    naglowek(7686, 11, 2016, 2, 1, 5);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.v->id.exportName);
+        auto f = nowa(*k.v, k.rok, k.okres, k.kind);
+        auto& c = f->sekcja('C');
+        c.wyniki.add(wiersz("DE", "123", "10.00", 0, 5, adres, adres));
+        if (f->correction()) f->ZbudujKorekte(c);
+        else f->GrupujPozycjeSekcji(c);
+        const Long id = zapisz(*f);
+        host::svc::clearDiagnosticTrace();
+        (void)otworz(*k.v, id);
+        const std::string oczekiwana = "POE:GIDlp= 1001 POE:KNAId= " + std::to_string(adres) + "\tKNA:Akronim= " + akronim +
+                                       "\tKNA:GIDNumer= " + std::to_string(adres);
+        const auto& slad = host::svc::diagnosticTrace();
+        EXPECT_EQ(std::count(slad.begin(), slad.end(), oczekiwana), k.linia ? 1 : 0);
+        EXPECT_EQ(std::count_if(slad.begin(), slad.end(), [](const std::string& l) { return l.starts_with("POE:GIDlp="); }),
+                  k.linia ? 1 : 0);
+    }
 }
 
 // "Nazwa pełna" of a person: surname, first name and the birth date; without a birth date no date

@@ -56,6 +56,7 @@ SummaryVersion rekordUe4() {
     v.id.pairTransaction = "VAT_UE_4";
     v.id.objectText = "VAT-UE (4)";
     v.id.generation = "UE4";
+    v.features.positionDebugLog = true;
     return v;
 }
 

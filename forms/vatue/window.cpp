@@ -18,6 +18,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/global_request.h"
+#include "host/svc/history.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -216,6 +217,14 @@ Step SummaryModel::wczytaj(Long zadanie) {
     if (s == Step::GoOn) {
         (void)d.UstawStatusWysylki();
         wczytajCoS();
+        if (d.version().features.recentObject) {
+            // The recent-objects entry: "VAT-UE (3) 02/2016" and the like.
+            const auto& p = buf<PodNag>();
+            host::ZglosIstotnyObiekt(
+                fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
+                            host::CLIP(fmt::format("{} {:02}/{:04}", d.version().id.objectText, p.Miesiac, p.Rok))),
+                d.version().id.procedureName);
+        }
     }
     return nowaZawartosc(s);
 }

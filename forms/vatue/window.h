@@ -141,6 +141,7 @@ public:
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
     // A closed period: no computation, no move out of "Bufor" (where the record says so).
     bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
+    bool okresZmienny() const override { return d.NowaDeklaracja || !d.version().features.periodLockedOnceStored; }
     bool sprawdzWymagane(summary::window::SummaryForm&) override {
         return !d.okresZamkniety(summary::ClosedStatusRefused);
     }

@@ -16,6 +16,7 @@
 #include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -721,6 +722,75 @@ TEST_F(VatUeOkno, Version3BClosedQuarterSheetHeadingsAndHistory) {
     EXPECT_EQ(kody(id), (std::vector<Short>{11, 13}));
 }
 
+// A VAT-UEK (3B) keeps its period once stored: the period entries are open for a new correction
+// and closed for a stored one in "Bufor"; a stored VAT-UEK (4) in "Bufor" may still move.
+TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    naglowek(7686, 17, 2016, 5, 1, 5);
+    bool nowaOtwarta = false;
+    host::test::UiScript s;
+    s.in("VAT_UEK_3b").check([&](Window& w) { nowaOtwarta = w.enabled("?PON:Miesiac"); }).press("?Cli_Zapisz");
+    (void)otworzOkno("VAT_UEK_3B", 1, 18, okres(2016, 5));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(nowaOtwarta);
+    const Long id = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
+    const Long id4 = naglowek(7689, 18, 2022, 3, 0, 6);
+    for (const auto& [typ, nazwa, okno, dekl, otwarty] :
+         {std::tuple{Short(7689), "VAT_UEK_3B", "VAT_UEK_3b", id, false}, std::tuple{Short(7689), "VAT_UEK_4", "VAT_UEK_4", id4, true}}) {
+        SCOPED_TRACE(nazwa);
+        bool rok = !otwarty, miesiac = !otwarty;
+        host::test::UiScript t;
+        t.in(okno)
+            .check([&](Window& w) {
+                rok = w.enabled("?PON:Rok");
+                miesiac = w.enabled("?PON:Miesiac");
+            })
+            .close();
+        (void)otworzOkno(nazwa, 2, 18, zapisany(typ, dekl));
+        EXPECT_EQ(t.pending(), 0u);
+        EXPECT_EQ(rok, otwarty);
+        EXPECT_EQ(miesiac, otwarty);
+    }
+}
+
+// A stored VAT-UE (3B) or VAT-UEK (3B) opened enters the operator's recent objects under its form
+// and period; a new one and a version-4 one do not.
+TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const Long ue = naglowek(7686, 17, 2016, 2, 1, 5);
+    const Long uek = naglowek(7689, 14, 2016, 1, 0, 5);
+    const Long ue4 = naglowek(7686, 17, 2022, 3, 0, 6);
+    struct Case {
+        const char* eksport;
+        const char* okno;
+        Short typ, kind;
+        Long id;
+        const char* wpis;  // nullptr: none
+    };
+    const std::string nrUe = std::to_string(ue), nrUek = std::to_string(uek);
+    const std::string wpisUe = "7686:" + nrUe + ":0:VAT-UE (3) 02/2016:R_Deklaracje.ico";
+    const std::string wpisUek = "7689:" + nrUek + ":0:VAT-UEK (3) 01/2016:R_Deklaracje.ico";
+    const Case cases[] = {{"VAT_UE_3B", "VAT_UE_3b", 7686, 17, ue, wpisUe.c_str()},
+                          {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 14, uek, wpisUek.c_str()},
+                          {"VAT_UE_4", "VAT_UE_4", 7686, 17, ue4, nullptr},
+                          {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 0, nullptr}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.eksport) + " " + std::to_string(k.id));
+        host::clearRecentObjects();
+        host::test::UiScript s;
+        s.in(k.okno).press("?Cli_Anuluj");
+        if (k.id) (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, k.id));
+        else (void)otworzOkno(k.eksport, 1, k.kind, okres(2016, 3));
+        EXPECT_EQ(s.pending(), 0u);
+        host::waitForStartedThreads();
+        const auto lista = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
+        if (k.wpis) EXPECT_EQ(lista, std::vector<std::string>{k.wpis});
+        else EXPECT_TRUE(lista.empty());
+    }
+}
+
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
 // The lock refuses while the form holds unsaved edits (102).
 TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {
@@ -909,6 +979,33 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
         EXPECT_EQ(typPodatku, kind);
         EXPECT_EQ(pokazano(8090), nullptr);
     }
+}
+
+// The correction of version 3 keeps the period of a stored declaration: a new one's entries are
+// open until its save closes them (the pinned window stays open); a stored one opens with them
+// closed.
+TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
+    host::ExportOverride<summary::test::Oblicz2> o("OBLICZ_VATUE_201520",
+                                                   [](Short, Short, summary::test::Wiersze2& d, summary::test::Wiersze2& n,
+                                                      summary::test::Wiersze2& u, Byte, Byte) -> Short {
+                                                       d.free();
+                                                       n.free();
+                                                       u.free();
+                                                       return 1;
+                                                   });
+    naglowek(7686, 11, 2015, 2, 1, 4);
+    std::vector<bool> otwarte;
+    auto okresOtwarty = [&](Window& w) { otwarte.push_back(w.enabled("?PON:Rok") && w.enabled("?PON:Miesiac")); };
+    host::test::UiScript s;
+    s.in("VAT_UEK_3").check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 1, 14, okres(2015, 2));
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+    host::test::UiScript t;
+    t.in("VAT_UEK_3").check(okresOtwarty).close();
+    (void)otworzOkno("VAT_UEK_3", 2, 14, zapisany(7689, id));
+    EXPECT_EQ(t.pending(), 0u);
+    EXPECT_EQ(otwarte, (std::vector<bool>{true, false, false}));
 }
 
 // The attachments pane of both windows: the declaration's files in their order, the arrows,

@@ -462,7 +462,8 @@ void SummaryForm::UstawDostepnoscKontrolek() {
     const Byte s = buf<PodNag>().Status;
     const bool bufor = s == 0 && !tylkoOdczyt;
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
-    for (auto c : {"?PON:Rok", "?PON:Miesiac", "?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
+    for (auto c : {"?PON:Rok", "?PON:Miesiac"}) bufor && m.okresZmienny() ? w.enable(c) : w.disable(c);
+    for (auto c : {"?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
     if (tylkoOdczyt) w.disable("?sStatus");
 }
 

@@ -132,6 +132,8 @@ public:
     virtual std::string tytul(const host::ui::Window& w) const { return w.title(); }
     // May the declaration be computed (a form may serve some periods only).
     virtual bool obliczalna() const { return true; }
+    // May the period of a declaration in "Bufor" be changed (a form may lock it once stored).
+    virtual bool okresZmienny() const { return true; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
     // Texts through the translator (only the forms that translate).

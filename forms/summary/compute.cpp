@@ -17,30 +17,39 @@ using Wiersze = host::Queue<QTTRANSAKCJE3B>;
 
 namespace {
 
+// The older services fill queues of their own row type, copied into the engine's rows (the
+// contractor only where the row has one).
+template <class Row>
+Short obliczStarsza(const char* usluga, Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie,
+                    Byte wersja) {
+    using Obce = host::Queue<Row>;
+    std::array<Obce, 3> obce;
+    const Short wynik = host::bind<Short(Short, Short, Obce&, Obce&, Obce&, Byte, Byte)>(usluga)(
+        rok, okres, obce[0], obce[1], obce[2], kwartalnie, wersja);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        q[i].free();
+        for (const auto& r : obce[i]) {
+            QTTRANSAKCJE3B w;
+            w.Kraj = r.Kraj;
+            w.Nip = r.Nip;
+            w.Wartosc = r.Wartosc;
+            w.Trojstronne = r.Trojstronne;
+            if constexpr (requires { r.KntNumer; }) w.KntNumer = r.KntNumer;
+            q[i].add(w);
+        }
+    }
+    return wynik;
+}
+
 // The record's computation service by name: 1 ran, 0 failed (also when the service is not
-// there). OBLICZ_VATUE_201520 fills queues of its own row type, copied into the engine's rows.
+// there). The older services fill queues of their own row type.
 Short oblicz(Adapter adapter, Short rok, Short okres, std::array<Wiersze, 3>& q, Byte kwartalnie, Byte wersja) {
     try {
-        if (adapter != Adapter::VatUe201520)
-            return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
-                rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
-        using Wiersze2 = host::Queue<QTTRANSAKCJE2>;
-        std::array<Wiersze2, 3> q2;
-        const Short wynik = host::bind<Short(Short, Short, Wiersze2&, Wiersze2&, Wiersze2&, Byte, Byte)>(
-            "OBLICZ_VATUE_201520")(rok, okres, q2[0], q2[1], q2[2], kwartalnie, wersja);
-        for (std::size_t i = 0; i < q.size(); ++i) {
-            q[i].free();
-            for (const auto& r : q2[i]) {
-                QTTRANSAKCJE3B w;
-                w.Kraj = r.Kraj;
-                w.Nip = r.Nip;
-                w.Wartosc = r.Wartosc;
-                w.Trojstronne = r.Trojstronne;
-                w.KntNumer = r.KntNumer;
-                q[i].add(w);
-            }
-        }
-        return wynik;
+        if (adapter == Adapter::VatUe) return obliczStarsza<QTTRANSAKCJE>("OBLICZ_VATUE", rok, okres, q, kwartalnie, wersja);
+        if (adapter == Adapter::VatUe201520)
+            return obliczStarsza<QTTRANSAKCJE2>("OBLICZ_VATUE_201520", rok, okres, q, kwartalnie, wersja);
+        return host::bind<Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte)>("OBLICZ_VATUE_201601")(
+            rok, okres, q[0], q[1], q[2], kwartalnie, wersja);
     } catch (const host::ExportError&) {
         return 0;
     }

@@ -108,7 +108,8 @@ public:
     const PairOptions* OpcjePar = nullptr;
 
     // ---- header values (items 1-59) -------------------------------------------------------------
-    std::string Nip, UrzadTekst, UrzadKod, Regon, NazwaPelna, Nazwisko, Imie;
+    std::string Nip, UrzadTekst, UrzadKod, Regon, NazwaPelna, Nazwisko, Imie, Pesel;
+    std::array<std::string, AddressParts> Adres;  // the taxpayer's address, in the order of the sources
     Short RodzajPodatnika = 0;
     Long DataUrodzenia = 0;                 // day number
     std::string ImieSkladajacego, NazwiskoSkladajacego, Telefon;

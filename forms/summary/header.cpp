@@ -154,7 +154,9 @@ bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
     int rc = host::db::runSql(
         "SELECT FRM_Nip, FRM_Nazwa, FRM_Regon, FRM_RodzajPodatnika, FRM_DataUrodzenia, FRM_OsobaImie, "
         "FRM_OsobaNazwisko, FRM_OsobaTelefon, URZ_GIDTyp, URZ_GIDFirma, URZ_GIDNumer, URZ_GIDLp, URZ_Nazwa, "
-        "URZ_Nazwa1, URZ_Kod FROM HYK.Firma LEFT JOIN HYK.Urzedy ON URZ_GIDNumer = FRM_UrzNumerVAT "
+        "URZ_Nazwa1, URZ_Kod, FRM_Pesel, FRM_Kraj, FRM_Wojewodztwo, FRM_Powiat, FRM_Gmina, FRM_Ulica, FRM_NrDomu, "
+        "FRM_NrLokalu, FRM_Miejscowosc, FRM_KodPocztowy, FRM_Poczta FROM HYK.Firma LEFT JOIN HYK.Urzedy ON "
+        "URZ_GIDNumer = FRM_UrzNumerVAT "
         "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
         [&](const std::vector<host::Value>& r) {
             if (jest || (!szukany.empty() && host::CLIP(host::valueText(r[0])) != szukany)) return;
@@ -174,6 +176,11 @@ bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
             urzad.Nazwa = host::valueText(r[12]);
             urzad.Nazwa1 = host::valueText(r[13]);
             urzad.Kod = host::valueText(r[14]);
+            karta.Pesel = host::valueText(r[15]);
+            std::string* adres[AddressParts] = {&karta.Kraj,  &karta.Wojewodztwo, &karta.Powiat,      &karta.Gmina,
+                                                &karta.Ulica, &karta.NrDomu,      &karta.NrLokalu,    &karta.Miejscowosc,
+                                                &karta.KodPocztowy, &karta.Poczta};
+            for (std::size_t i = 0; i < AddressParts; ++i) *adres[i] = host::valueText(r[16 + i]);
         });
     if (rc != 0) {
         host::HYKERR(1010, "Firma", host::db::POBIERZBLADADO());
@@ -222,6 +229,9 @@ Step SummaryData::WczytajOddzialyFirmy() {
     }
     if (correction()) NazwaPelna = karta.Nazwa;
     Regon = karta.Regon;
+    Pesel = karta.RodzajPodatnika == 2 ? karta.Pesel : std::string();
+    Adres = {karta.Kraj,  karta.Wojewodztwo, karta.Powiat,   karta.Gmina,       karta.Ulica,
+             karta.NrDomu, karta.NrLokalu,   karta.Miejscowosc, karta.KodPocztowy, karta.Poczta};
     UrzadTekst = host::CLIP(urzad.Nazwa + " " + urzad.Nazwa1);
     UrzadKod = urzad.Kod;
     ImieSkladajacego = karta.OsobaImie;

@@ -85,7 +85,9 @@ WartoscElementu wartoscNaglowka(const HeaderItem& h, const PodNag& p, const Wart
     case Source::Regon: t = w.regon; break;
     case Source::FullName:
         t = w.rodzaj == 2 ? nazwaPelnaOsoby(w.nazwisko, w.imie, w.dataUrodzenia) : host::CLIP(w.nazwaPelna);
+        if (w.rodzaj == 2 && w.nazwaZPeselem && !host::CLIP(w.pesel).empty()) t += " " + host::CLIP(w.pesel);
         break;
+    case Source::Pesel: t = w.pesel; break;
     case Source::Surname: t = w.nazwisko; break;
     case Source::FirstName: t = w.imie; break;
     case Source::BirthDate: t = w.dataUrodzeniaTekst; break;
@@ -109,6 +111,9 @@ WartoscElementu wartoscNaglowka(const HeaderItem& h, const PodNag& p, const Wart
         x.kwotaM = Decimal(w.arkuszeOkresu ? w.arkuszeOkresu : w.arkuszeKorekty);
         break;
     case Source::SheetCounter: break;  // read back only
+    default:
+        if (isAddress(h.source)) t = w.adres[std::size_t(Byte(h.source) - Byte(FirstAddressSource))];
+        break;
     }
     if (h.width) t = host::cut(t, std::size_t(h.width));
     return x;
@@ -140,8 +145,12 @@ void wczytajNaglowek(const HeaderItem& h, const PodElem& e, WartosciNaglowka& w)
     case Source::CorrectionCount: w.iloscKorekt = Long(e.KwotaM.toInt64()); break;
     case Source::SumSupplies: w.sumaDostaw = e.KwotaL; break;
     case Source::SumServices: w.sumaUslug = e.KwotaL; break;
+    case Source::Pesel: w.pesel = tekst(); break;
     case Source::Month: case Source::Year: case Source::Purpose: case Source::Quarter:
         break;  // the header row holds them
+    default:
+        if (isAddress(h.source)) w.adres[std::size_t(Byte(h.source) - Byte(FirstAddressSource))] = tekst();
+        break;
     }
 }
 
@@ -199,6 +208,9 @@ WartosciNaglowka SummaryData::wartosciNaglowka() const {
     w.telefon = Telefon;
     w.dataWypelnienia = DataWypelnienia;
     w.licznikArkuszy = LicznikArkuszy;
+    w.pesel = Pesel;
+    w.adres = Adres;
+    w.nazwaZPeselem = v_->features.personName == PersonName::DatePesel;
     w.arkuszeKorekty = IloscKorekt;
     w.arkuszeOkresu = ArkuszeOkresu;
     static constexpr Source arkusze[] = {Source::SheetsA, Source::SheetsB, Source::SheetsC};
@@ -226,6 +238,8 @@ void SummaryData::przyjmijNaglowek(const WartosciNaglowka& w) {
     Telefon = w.telefon;
     DataWypelnienia = w.dataWypelnienia;
     LicznikArkuszy = w.licznikArkuszy;
+    Pesel = w.pesel;
+    Adres = w.adres;
     static constexpr Source arkusze[] = {Source::SheetsA, Source::SheetsB, Source::SheetsC};
     for (std::size_t i = 0; i < 3; ++i)
         for (auto& sek : sekcje)
@@ -335,8 +349,9 @@ Step SummaryData::ZapiszFormularz() {
         Long n = 0;
         for (const auto& d : s.detale) {
             const bool nipNazwa = c.labelValue == LabelValue::NipName;
-            Element e{item, item, 0, nipNazwa ? d.Nip : d.Kraj, nipNazwa ? d.Nazwa : d.Nip, d.Wartosc,
-                      Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
+            const std::string& etykieta = nipNazwa ? d.Nip : d.Kraj;
+            Element e{item, item, 0, c.labelWidth ? host::cut(etykieta, std::size_t(c.labelWidth)) : etykieta,
+                      nipNazwa ? d.Nazwa : d.Nip, d.Wartosc, Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
             if (c.contractor) e.knt = d.KntNumer;
             if (c.address) {
                 e.knaGrupa = d.KnaPierwotny;

@@ -25,6 +25,9 @@ struct WartosciNaglowka {
     std::array<Long, 3> arkusze{};   // sheet counts of SheetsA, SheetsB, SheetsC
     Long licznikArkuszy = 0;         // SheetCounter, read back only
     Long iloscKorekt = 0;            // CorrectionCount
+    std::string pesel;
+    std::array<std::string, AddressParts> adres;  // the address sources in order
+    bool nazwaZPeselem = false;      // a person's full name ends with the PESEL (after the date)
     Long arkuszeKorekty = 0, arkuszeOkresu = 0;  // CorrectionSheets: own and the period's sheet counts
     Decimal sumaDostaw, sumaUslug;   // SumSupplies, SumServices
 };

@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v2.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
@@ -212,9 +213,9 @@ TEST_F(SummaryStore, SecondSaveKeepsCallOffStockRowsOnlyWhereTheRecordHasThem) {
 // A stored declaration in "Bufor" moved to another period takes that period's next number and
 // its second period column follows the month; one saved in its own period keeps its number.
 TEST_F(SummaryStore, DeclarationMovedToAnotherPeriodIsRenumbered) {
-    for (const auto* v : {&vatue::ue5, &vatue::uek5, &vatue::ue4, &vatue::uek4}) {
+    for (const auto* v : {&vatue::ue5, &vatue::uek5, &vatue::ue4, &vatue::uek4, &vatue::ue2, &vatue::uek2}) {
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
-        const bool uek = v->correction == summary::Correction::SeparatePairs;
+        const bool uek = v->correction != summary::Correction::None;
         if (uek) {
             naglowek(7686, 17, 2022, 3, 1, v->id.ponWersja);
             naglowek(7686, 17, 2022, 4, 1, v->id.ponWersja);

@@ -34,7 +34,21 @@ enum class Source : Byte {
     CorrectionSheets,
     SumSupplies, SumServices,  // VAT-27: the totals of the two sections, as amounts
     Quarter,          // PON_Kwartal (the period number the header holds in both columns)
+    Pesel,            // a person's PESEL
+    // The taxpayer's address, in the order of the paper form.
+    AddrCountry, AddrVoivodeship, AddrDistrict, AddrCommune, AddrStreet, AddrHouse, AddrFlat, AddrTown,
+    AddrPostcode, AddrPostOffice,
 };
+// The address sources in order (index into SummaryData::Adres).
+inline constexpr Source FirstAddressSource = Source::AddrCountry;
+inline constexpr std::size_t AddressParts = 10;
+constexpr bool isAddress(Source s) {
+    return Byte(s) >= Byte(FirstAddressSource) && Byte(s) < Byte(FirstAddressSource) + AddressParts;
+}
+
+// What follows a person's surname and first name in "Nazwa pełna": the birth date, or the birth
+// date and the PESEL.
+enum class PersonName : Byte { Date, DatePesel };
 
 struct HeaderItem {
     Short item;              // POE_GIDLp
@@ -70,6 +84,7 @@ struct StoredColumns {
     bool address = true;      // POE_KNAIdGrupy, POE_KNAId
     bool rowStatus = true;    // POE_StatusWiersza: a correction's row status or clearing byte
     Short sheetRows = 0;      // with the sheet column: rows of a stored sheet (0: the sheet rule's)
+    Short labelWidth = 0;     // characters of POE_Nazwa kept (0: as it is)
 };
 
 struct SectionDef {
@@ -193,6 +208,7 @@ struct Features {
     bool translation = false;  // fixed texts pass through the translator
     bool history = false;      // operation history entries (11 added, 12 changed, 13 deleted)
     bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
+    PersonName personName = PersonName::Date;
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
     bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
     bool positionDebugLog = false;        // the load writes a debug-log line per position
@@ -255,8 +271,8 @@ constexpr bool engineSupports(const SummaryVersion& v) {
         return v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None &&
                v.correction == Correction::OddEvenPairs;
     const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular) ||
-                      (v.adapter == Adapter::VatUe201520 && v.groupKey == GroupKey::AsComputed &&
-                       v.rounding == Rounding::None);
+                      ((v.adapter == Adapter::VatUe201520 || v.adapter == Adapter::VatUe) &&
+                       v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None);
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&

@@ -1,10 +1,11 @@
 // VAT-UE (3) and VAT-UEK (3) on the summary engine: the records against 3B, the correction in the
-// version of what it corrects, the closed periods and the receipt (the rows a save writes and the
+// version of what it corrects, the closed periods and the receipt (with the rows of version 2) (the rows a save writes and the
 // XML export are rows of the version-4 tables).
 #include <map>
 
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "host/rt/exports.h"
@@ -217,20 +218,23 @@ TEST_F(SummaryV3, ClosedPeriods) {
     }
 }
 
-// The summary approves on a receipt of status 200 in the form; the next save stores it.
+// The summary approves on a receipt of status 200 in the form; the next save stores it. The
+// correction saves it at once.
 TEST_F(SummaryV3, ReceiptApprovesTheSummaryInTheFormAndTheCorrectionAtOnce) {
-    zlozona(7686, 11, 2, 1, 4, {});
-    for (const auto* v : {&vatue::ue3, &vatue::uek3}) {
+    for (const auto* v : {&vatue::ue3, &vatue::uek3, &vatue::ue2, &vatue::uek2}) {
         SCOPED_TRACE(v->id.exportName);
-        const Long id = v == &vatue::ue3 ? zlozona(7686, 11, 1, 1, 4, {}) : zlozona(7689, 14, 2, 1, 4, {});
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        const Short wersja = v->id.ponWersja;
+        zlozona(7686, 11, 2, 1, wersja, {});
+        const bool ue = v->correction == summary::Correction::None;
+        const Long id = ue ? zlozona(7686, 11, 1, 1, wersja, {}) : zlozona(7689, 14, 2, 1, wersja, {});
         auto f = otworz(*v, id);
         f->PUPO.RefId = "REF";
         f->PUPO.sStatus = "200";
         (void)f->PrzejmijUPO();
         EXPECT_EQ(f->ZatwierdzPoUPO(), Step::GoOn);
         EXPECT_EQ(f->sStatus, "Zatwierdzona");
-        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
-                  v == &vatue::ue3 ? 1 : 2);
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), ue ? 1 : 2);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/vatxml/Eksport.h"
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
@@ -92,6 +93,8 @@ protected:
         f.Nazwisko = "Kowalski";
         f.Imie = "Jan";
         f.DataUrodzenia = host::dayNumber(1980, 3, 5);
+        f.Pesel = "80030512345";  // written by the forms with an address only
+        f.Adres = {"Polska", "mazowieckie", "Warszawa", "Warszawa", "Prosta", "1", "2", "Warszawa", "00-001", "Warszawa"};
         f.ImieSkladajacego = "Anna";
         f.NazwiskoSkladajacego = "Nowak";
         f.Telefon = "22 123 45 67";
@@ -133,6 +136,10 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
         {&vatue::ue3, 2, 36, {1001, 2001, 3001}, 2015, 5},
         {&vatue::uek3, 1, 32, {1001, 1002, 2001, 2002, 3001, 3002}, 2015, 5},
         {&vatue::uek3, 2, 34, {1001, 1002, 2001, 2002, 3001, 3002}, 2015, 5},
+        {&vatue::ue2, 1, 44, {1001, 2001, 3001}, 2012, 5},
+        {&vatue::ue2, 2, 47, {1001, 2001, 3001}, 2012, 5},
+        {&vatue::uek2, 1, 42, {1001, 1002, 2001, 2002, 3001, 3002}, 2012, 5},
+        {&vatue::uek2, 2, 45, {1001, 1002, 2001, 2002, 3001, 3002}, 2012, 5},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.v->id.exportName) + " kind " + std::to_string(k.kind));
@@ -258,17 +265,19 @@ TEST_F(SummaryV4, ComputationAndCorrectionAgainstVersionSix) {
     EXPECT_NE(pokazano(8331), nullptr);
 }
 
-// A stored VAT-UE (4), (3B) and their corrections go through the landed XML writer without error.
+// A stored VAT-UE (4), (3B), (3), (2) and their corrections go through the landed XML writer without error.
 TEST_F(SummaryV4, StoredDeclarationsExportToXml) {
     naglowek(7686, 17, 2018, 7, 1, 6);  // the bases a correction needs
     naglowek(7686, 11, 2016, 2, 1, 5);
     naglowek(7686, 11, 2015, 2, 1, 4);
+    naglowek(7686, 11, 2012, 3, 1, 2);
     struct Case {
         const SummaryVersion* v;
         Short kind, rok, okres;
     };
     const Case cases[] = {{&vatue::ue4, 17, 2018, 8}, {&vatue::uek4, 18, 2018, 7}, {&vatue::ue3b, 11, 2016, 3},
-                          {&vatue::uek3b, 14, 2016, 2}, {&vatue::ue3, 11, 2015, 1}, {&vatue::uek3, 14, 2015, 2}};
+                          {&vatue::uek3b, 14, 2016, 2}, {&vatue::ue3, 11, 2015, 1}, {&vatue::uek3, 14, 2015, 2},
+                          {&vatue::ue2, 11, 2012, 2},  {&vatue::uek2, 14, 2012, 3}};
     for (const auto& [v, kind, rok, okres] : cases) {
         SCOPED_TRACE(v->id.exportName);
         auto f = nowa(*v, rok, okres, kind);

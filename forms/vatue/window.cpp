@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
@@ -122,6 +123,13 @@ void SummaryModel::bind(host::ui::Window& w) {
                               vat7::labelOf(uklad, "?sKodUrzedu"));
     w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
     w.use("?sDataUrodzenia", UseVar(d.DataUrodzenia));
+    // The PESEL and the address of the forms that write them.
+    static constexpr const char* adres[summary::AddressParts] = {"?Kraj",   "?Wojewodztwo", "?Powiat",      "?Gmina",
+                                                                 "?Ulica",  "?NrDomu",      "?NrLokalu",    "?Miejscowosc",
+                                                                 "?KodPocztowy", "?Poczta"};
+    if (w.id("?sPesel")) w.use("?sPesel", UseVar(d.Pesel));
+    for (std::size_t i = 0; i < summary::AddressParts; ++i)
+        if (w.id(adres[i])) w.use(adres[i], UseVar(d.Adres[i]));
     static constexpr std::string_view nazwy[3] = {"Dostawy", "Nabycia", "UslugiRO"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto& s = d.sekcje[i];
@@ -159,7 +167,7 @@ void SummaryModel::bind(host::ui::Window& w) {
         // A form of quarters and months names its period by its kind.
         const bool q = d.kwartalna();
         const auto& t = host::OTLUMACZ();
-        w.setText("?Prompt1", t.TlumaczTekst(std::string(uek ? "Informacja VAT-UEK za " : "Informacja VAT-UE za ") +
+        w.setText("?Prompt1", t.TlumaczTekst(std::string(okno->periodCaption) + (uek ? " VAT-UEK za " : " VAT-UE za ") +
                                              (q ? "kwartał" : "miesiąc")) + ":");
         w.setText("?Prompt8", (q ? "5. " : "4. ") + t.TlumaczTekst(q ? "Kwartał" : "Miesiąc"));
         for (auto c : {"?PON:Miesiac", "?PON:Miesiac:2"}) w.setRange(c, 1, q ? 4 : 12);
@@ -786,10 +794,20 @@ const summary::window::WindowDesc Uek3Desc{.title = "Informacja VAT-UEK (3)", .p
                                            .procedureId = 8670, .layout = &Uek3Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji};
 
+const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .procedureName = "VAT_UE_2",
+                                          .procedureId = 8657, .layout = &Ue2Window, .dispatch = UeCommonRows,
+                                          .anchors = KotwiceUE, .sectionLists = ListySekcji,
+                                          .periodCaption = "Deklaracja"};
+const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .procedureName = "VAT_UEK_2",
+                                           .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji,
+                                           .periodCaption = "Deklaracja"};
+
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
         {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}, {&ue3b, &Ue3bDesc},
-        {&uek3b, &Uek3bDesc}, {&ue3, &Ue3Desc}, {&uek3, &Uek3Desc}};
+        {&uek3b, &Uek3bDesc}, {&ue3, &Ue3Desc}, {&uek3, &Uek3Desc}, {&ue2, &Ue2Desc},
+        {&uek2, &Uek2Desc}};
     for (const auto& [r, o] : okna)
         if (r == &v) return *o;
     return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
@@ -812,5 +830,9 @@ HOST_EXPORT(VAT_UE_4, "typPodatku")
 HOST_EXPORT(VAT_UEK_4, "typPodatku")
 HOST_EXPORT(VAT_UE_3B, "typPodatku")
 HOST_EXPORT(VAT_UEK_3B, "typPodatku")
+Short VAT_UE_2(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue2Desc, vatue::ue2, t); }
+Short VAT_UEK_2(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek2Desc, vatue::uek2, t); }
 HOST_EXPORT(VAT_UE_3, "typPodatku")
 HOST_EXPORT(VAT_UEK_3, "typPodatku")
+HOST_EXPORT(VAT_UE_2, "typPodatku")
+HOST_EXPORT(VAT_UEK_2, "typPodatku")

@@ -39,6 +39,11 @@ extern const vat7::WindowData Ue3Window;
 extern const vat7::WindowData Uek3Window;
 extern const summary::window::WindowDesc Ue3Desc;
 extern const summary::window::WindowDesc Uek3Desc;
+// Version 2: the version-3 windows with the PESEL and the address, the later boxes ten further.
+extern const vat7::WindowData Ue2Window;
+extern const vat7::WindowData Uek2Window;
+extern const summary::window::WindowDesc Ue2Desc;
+extern const summary::window::WindowDesc Uek2Desc;
 // The window description of a record (a record of neither table: the version-5 window of its family).
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 

@@ -352,6 +352,17 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         std::erase(l, "?WgKontrahentow");
         return l;
     };
+    // Version 2: the PESEL and the address after the birth date.
+    const auto zAdresem = [](std::vector<std::string> l) {
+        std::vector<std::string> adres{"?PromptPesel", "?sPesel", "?PromptAdres"};
+        for (const char* pole : {"Kraj", "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NrDomu", "NrLokalu", "Miejscowosc",
+                                 "KodPocztowy", "Poczta"}) {
+            adres.push_back("?PromptAdres" + std::to_string(adres.size() / 2));
+            adres.push_back(std::string("?") + pole);
+        }
+        l.insert(std::find(l.begin(), l.end(), "?sDataUrodzenia") + 1, adres.begin(), adres.end());
+        return l;
+    };
     struct Case {
         const summary::window::WindowDesc* d;
         const char* procedura;
@@ -370,7 +381,11 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
                           {&vatue::Ue3Desc, "VAT_UE_3", bezWg(ue3b), 121, 17, "Informacja VAT-UE za kwartał:", nullptr,
                            "?Pinezka"},
                           {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 134, 18,
-                           "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"}};
+                           "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
+                          {&vatue::Ue2Desc, "VAT_UE_2", zAdresem(bezWg(ue3b)), 144, 17, "Deklaracja VAT-UE za kwartał:",
+                           nullptr, "?Pinezka"},
+                          {&vatue::Uek2Desc, "VAT_UEK_2", zAdresem(bezWg(bez(uekKontrolki()))), 157, 18,
+                           "Deklaracja VAT-UEK za kwartał:", nullptr, "?Pinezka"}};
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (const auto& k : cases) {
         SCOPED_TRACE(k.procedura);

@@ -78,6 +78,8 @@ struct WindowDesc {
     std::span<const vat7::Kotwica> anchors = {};
     // The list controls of the record's sections in their order, as the first window names them.
     std::span<const SectionLists> sectionLists = {};
+    // The first word of the period caption of a form of quarters and months ("… VAT-UE za kwartał:").
+    std::string_view periodCaption = "Informacja";
 };
 
 // The window definition of a description, built once.

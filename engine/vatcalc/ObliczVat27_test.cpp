@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "host/db/connection.h"
+#include "host/db/tsql_adapter.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
@@ -195,4 +197,43 @@ TEST_F(Vat27Test, FailedGoodsQueryLeavesTheServicesQueueAsGiven) {
     EXPECT_EQ(host::ERRORCODE(), host::ErrFileSystem);
 }
 
+// The test database has no planner statistics, as a database the host never analysed: each level
+// must still start from the period's lines (searched by the period key as its outermost loop) and
+// reach every other table by its key. Starting from the card key and searching the period's lines
+// for every address made the computation grow with addresses times lines.
+TEST_F(Vat27Test, EveryLevelStartsFromThePeriodsLinesAndFollowsKeys) {
+    struct Case {
+        Short okres;
+        Byte kwartalnie;
+        int rodzaj;
+    };
+    for (const Case& c : {Case{6, 0, 1}, Case{6, 0, 5}, Case{2, 1, 1}}) {
+        std::string plan;
+        std::map<Long, int> loops;  // loops seen so far under each parent of the plan
+        for (const auto& a : host::db::adaptTsql(vatcalc::vat27QueryText(2024, c.okres, c.kwartalnie, c.rodzaj))) {
+            host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+            while (st.step()) {
+                const Long parent = Long(host::valueInt(st.column(1)));
+                const std::string detail = host::valueText(st.column(3));
+                plan += detail + "\n";
+                const bool loop = detail.rfind("SEARCH ", 0) == 0 || detail.rfind("SCAN ", 0) == 0;
+                if (!loop) continue;
+                const int nth = loops[parent]++;
+                if (detail.find("TSV_KeyDekl") != std::string::npos) {
+                    EXPECT_EQ(nth, 0) << "the period's lines searched inside a loop: " << detail;
+                }
+                if (detail.rfind("SCAN ", 0) == 0) {
+                    EXPECT_NE(detail.rfind("SCAN td", 0), std::string::npos) << "a table scanned: " << detail;
+                }
+                if (detail.find(" tv") != std::string::npos) {
+                    EXPECT_NE(detail.find("TRV_GIDNumer=?"), std::string::npos) << "lines not found by key: " << detail;
+                }
+            }
+        }
+        EXPECT_EQ(plan.find("KNA_KeyKnt"), std::string::npos) << plan;
+        EXPECT_NE(plan.find("TSV_KeyDekl"), std::string::npos) << plan;
+    }
+}
+
 }  // namespace
+

@@ -28,6 +28,7 @@ bool serves(const SummaryVersion& v, Short gidTyp, Short ponWersja) {
 }  // namespace
 
 bool registerVersion(const SummaryVersion& v) {
+    if (!engineSupports(v)) return false;
     {
         auto& k = katalogPodsumowan();
         std::lock_guard<std::mutex> l(k.m);

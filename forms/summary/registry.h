@@ -8,7 +8,8 @@
 
 namespace summary {
 
-// Adds a version (at library load); false when its (type, version) was already taken.
+// Adds a version (at library load); false, and nothing added, when its (type, version) was
+// already taken or the engine does not carry out every variant the record names.
 bool registerVersion(const SummaryVersion& v);
 // The record of a stored declaration's type code and version, or nullptr.
 const SummaryVersion* findVersion(Short gidTyp, Short ponWersja);

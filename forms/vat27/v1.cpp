@@ -100,7 +100,7 @@ Record korekta1(Record r) {
 }
 
 const Record Vat27KV1 = korekta1(Vat27V1);
-const bool zarejestrowaneK1 = summary::engineSupports(Vat27KV1) && summary::registerVersion(Vat27KV1);
+const bool zarejestrowaneK1 = summary::registerVersion(Vat27KV1);
 
 }  // namespace
 

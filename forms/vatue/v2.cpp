@@ -139,9 +139,8 @@ const SummaryVersion& ue2 = wersjaUe2();
 const SummaryVersion& uek2 = wersjaUek2();
 
 namespace {
-// The records carry only variants the engine carries out.
-const bool registeredUE2 = engineSupports(wersjaUe2()) && engineSupports(wersjaUek2()) &&
-                           summary::registerVersion(wersjaUe2()) && summary::registerVersion(wersjaUek2());
+// The registry takes only records whose every variant the engine carries out.
+const bool registeredUE2 = summary::registerVersion(wersjaUe2()) && summary::registerVersion(wersjaUek2());
 }  // namespace
 
 }  // namespace vatue

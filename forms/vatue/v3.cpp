@@ -115,9 +115,8 @@ const SummaryVersion& ue3 = wersjaUe3();
 const SummaryVersion& uek3 = wersjaUek3();
 
 namespace {
-// The records carry only variants the engine carries out.
-const bool registeredUE3 = engineSupports(wersjaUe3()) && engineSupports(wersjaUek3()) &&
-                           summary::registerVersion(wersjaUe3()) && summary::registerVersion(wersjaUek3());
+// The registry takes only records whose every variant the engine carries out.
+const bool registeredUE3 = summary::registerVersion(wersjaUe3()) && summary::registerVersion(wersjaUek3());
 }  // namespace
 
 }  // namespace vatue

@@ -136,9 +136,8 @@ const SummaryVersion& ue3b = wersjaUe3b();
 const SummaryVersion& uek3b = wersjaUek3b();
 
 namespace {
-// The records carry only variants the engine carries out.
-const bool registeredUE3B = engineSupports(wersjaUe3b()) && engineSupports(wersjaUek3b()) &&
-                            summary::registerVersion(wersjaUe3b()) && summary::registerVersion(wersjaUek3b());
+// The registry takes only records whose every variant the engine carries out.
+const bool registeredUE3B = summary::registerVersion(wersjaUe3b()) && summary::registerVersion(wersjaUek3b());
 }  // namespace
 
 }  // namespace vatue

@@ -90,9 +90,8 @@ const SummaryVersion& ue4 = wersjaUe4();
 const SummaryVersion& uek4 = wersjaUek4();
 
 namespace {
-// The records carry only variants the engine carries out.
-const bool registeredUE4 = engineSupports(wersjaUe4()) && engineSupports(wersjaUek4()) &&
-                           summary::registerVersion(wersjaUe4()) && summary::registerVersion(wersjaUek4());
+// The registry takes only records whose every variant the engine carries out.
+const bool registeredUE4 = summary::registerVersion(wersjaUe4()) && summary::registerVersion(wersjaUek4());
 }  // namespace
 
 }  // namespace vatue

@@ -9,19 +9,25 @@
 // larger size over the smaller one's. Targets: ratio within 1.3, growth at most 15.
 //
 // Stored declarations: on a register of 10^6 intra-community lines (2,700 contractors, ten lines
-// an invoice, about 900 positions a section) and 10^5 reverse-charge lines of 900 domestic buyers
-// (goods and services each, for the VAT-27 forms), one round is opening a stored declaration of
-// the month in its window, its recomputation and its save ("Bufor"), as a user does it. A
-// correction is computed against the accepted declaration it corrects, after the lines of a tenth
-// of the contractors and buyers changed. The table `Zapisane` holds one row per record, each
-// measured against the row it names (VAT-UE/UEK (5), VAT-27 (2), earlier in the table); "ratio"
-// is its mean time over that row's. Target: within 1.3.
+// an invoice, about 900 positions a section, so the older forms' cap of 999 positions a section
+// holds) and 10^5 reverse-charge lines of 900 domestic buyers (goods and services each, for the
+// VAT-27 forms), one round is opening a stored declaration of the month in its window, its
+// recomputation and its save ("Bufor"), as a user does it. A correction is computed against the
+// accepted declaration it corrects, after the lines of a tenth of the contractors and buyers
+// changed. The table `Zapisane` holds one row per record, each measured against the row it names
+// (VAT-UE/UEK (5), VAT-27 (2), earlier in the table); "ratio" is its mean time over that row's.
+// Target: within 1.3.
 //
-// The stored declarations' register has the planner's statistics (ANALYZE): without them the
-// VAT-27 (2) computation's nested statement takes seconds for a few thousand lines (about 9 s for
-// 2,000, 44 s for 8,000, against 34 and 138 ms with them). HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK
-// set: that register without statistics and without its reverse-charge part (the VAT-27 rows
-// skip). The services' registers have none, as a database the host has never analysed.
+// Every record opens with its monthly kind, so March 2017 is a month for all of them. The older
+// forms that serve a quarter or a month (UE/UEK (3B), (3), (2), VAT-27 (1)) close quarters after
+// 2016 but months only after June 2017: the month is open to them, its quarter would not be. A
+// record without a window of its own yet runs the same round through the form routines, in the
+// order the window calls them (VAT-27K (1)).
+//
+// The stored declarations' register has the planner's statistics (ANALYZE), as an analysed
+// database of the host. HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK set: the same register without them,
+// as a database the host has never analysed (no row needs them since the VAT-27 computation
+// follows keys from the period's lines). The services' registers have none.
 //
 // HYK_BENCH_PODSUMOWANIA_MALE set: a tenth of every size (a quick run while working).
 #include <benchmark/benchmark.h>
@@ -38,6 +44,7 @@
 #include <vector>
 
 #include "engine/vatcalc/ObliczVatUE.h"
+#include "forms/summary/form_data.h"
 #include "forms/summary/registry.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -273,7 +280,15 @@ constexpr Zapisana Zapisane[] = {
     {"VAT_UEK_5", 7689, 7, 7686, 7, "VAT_UEK_5"},
     {"VAT_UE_4", 7686, 6, 0, 0, "VAT_UE_5"},
     {"VAT_UEK_4", 7689, 6, 7686, 6, "VAT_UEK_5"},
+    {"VAT_UE_3B", 7686, 5, 0, 0, "VAT_UE_5"},
+    {"VAT_UEK_3B", 7689, 5, 7686, 5, "VAT_UEK_5"},
+    {"VAT_UE_3", 7686, 4, 0, 0, "VAT_UE_5"},
+    {"VAT_UEK_3", 7689, 4, 7686, 4, "VAT_UEK_5"},
+    {"VAT_UE_2", 7686, 2, 0, 0, "VAT_UE_5"},
+    {"VAT_UEK_2", 7689, 2, 7686, 2, "VAT_UEK_5"},
     {"VAT_27_2", 7697, 3, 0, 0, "VAT_27_2"},
+    {"VAT_27_1", 7697, 1, 0, 0, "VAT_27_2"},
+    {"VAT_27K_1", 7698, 1, 7697, 1, "VAT_27_2"},
 };
 const long long LiniiRejestru = rozmiar(1'000'000);
 // The reverse-charge part is a tenth of that: at 10^6 lines one VAT-27 (2) computation did not end
@@ -308,9 +323,45 @@ struct Etapy {
 
 // The record's window over the header in the buffer with the request: computed and saved. True
 // when the form answered "completed"; `etapy` (without a command before the computation) the
-// time of each part.
+// time of each part. A record without its window runs policzIZapiszFormularzem.
 bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string przedObliczeniem = {},
-                   Etapy* etapy = nullptr) {
+                   Etapy* etapy = nullptr);
+
+// The same round for a record that has no window yet: the form routines the window calls, in its
+// order (opening: the period and status, or the stored rows and the sending state; the
+// computation; the save). A command before the computation needs a window: none here.
+bool policzIZapiszFormularzem(const summary::SummaryVersion& v, Long zadanie, Etapy* etapy) {
+    using summary::Step;
+    using ms = std::chrono::duration<double, std::milli>;
+    // Questions take their defaults, as the window's user gives them.
+    Uzytkownik u({});
+    struct Kierowca {
+        host::ui::Driver* poprzedni = &host::ui::driver();
+        ~Kierowca() { host::ui::setDriver(poprzedni); }
+    } kierowca;
+    host::ui::setDriver(&u);
+    const auto t0 = std::chrono::steady_clock::now();
+    summary::SummaryData f(v, v.id.monthlyKind);
+    f.ZadanieWejsciowe = f.Zadanie = Short(zadanie);
+    f.NowaDeklaracja = zadanie == host::request::Insert;
+    if (f.UstawStatus() != Step::GoOn) return false;
+    if (!f.NowaDeklaracja) (void)f.UstawStatusWysylki();
+    const auto t1 = std::chrono::steady_clock::now();
+    if (f.ObliczFormularz() != Step::GoOn) return false;
+    const auto t2 = std::chrono::steady_clock::now();
+    if (f.ZapiszFormularz() != Step::GoOn) return false;
+    if (etapy) {
+        etapy->otwarcie += ms(t1 - t0).count();
+        etapy->obliczenie += ms(t2 - t1).count();
+        etapy->zapis += ms(std::chrono::steady_clock::now() - t2).count();
+    }
+    return true;
+}
+
+bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string przedObliczeniem, Etapy* etapy) {
+    const std::string okno(v.id.exportName);
+    if (!host::exportHas<Short(Short)>(okno) || host::exportIsStandIn(okno))
+        return przedObliczeniem.empty() && policzIZapiszFormularzem(v, zadanie, etapy);
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<std::string> kroki{"press ?PrzeliczButton", "press ?Cli_Zapisz"};
     if (!przedObliczeniem.empty()) kroki.insert(kroki.begin(), std::move(przedObliczeniem));
@@ -319,7 +370,7 @@ bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string p
     host::ui::setDriver(&u);
     host::GLOBALREQUEST() = zadanie;
     host::GLOBALRESPONSE() = host::response::None;
-    (void)host::bind<Short(Short)>(std::string(v.id.exportName))(v.id.monthlyKind);
+    (void)host::bind<Short(Short)>(okno)(v.id.monthlyKind);
     host::waitForStartedThreads();
     host::ui::setDriver(poprzedni);
     if (etapy && u.chwile.size() >= 2) {
@@ -363,11 +414,7 @@ void zapisana(benchmark::State& state, Zapisana z) {
         state.SkipWithError("the forms library has no such record");
         return;
     }
-    if (bezStatystyk() && (v->id.family == summary::Family::Vat27 || v->id.family == summary::Family::Vat27K)) {
-        state.SkipWithError("the VAT-27 computation is not run without the planner's statistics");
-        return;
-    }
-    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, bezStatystyk() ? 0 : LiniiKrajowych, !bezStatystyk());
+    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk());
     execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     if (baza) {
         const Long b = nowa(*baza);

@@ -1,7 +1,8 @@
 // Opening a stored summary declaration reads only its own rows: among ten thousand declarations of
 // every summary version in the directory, each with its items, every statement the window runs
 // while it opens and closes (the period's sheet sum of a correction included) reaches the
-// declaration tables through a key, never by a scan. A new record adds a row to the table below.
+// declaration tables through a key, never by a scan. A record without its window yet is opened by
+// the routines the window's load calls. A new record adds a row to the table below.
 #include <sqlite3.h>
 
 #include <fmt/format.h>
@@ -152,14 +153,22 @@ TEST_P(OpeningPlan, OpeningReadsOnlyTheDeclarationsOwnRows) {
 
     std::set<std::string> statements;
     Short result = -1;
-    {
+    const std::string okno(v->id.exportName);
+    if (host::exportHas<Short(Short)>(okno) && !host::exportIsStandIn(okno)) {
         const StatementLog log(statements);
         host::test::UiScript script;
         script.in(std::string(v->id.procedureName))
             .check([&](Window& w) { EXPECT_EQ(w.title(), v->id.title); })
             .close();
-        result = host::bind<Short(Short)>(std::string(v->id.exportName))(v->id.monthlyKind);
+        result = host::bind<Short(Short)>(okno)(v->id.monthlyKind);
         EXPECT_EQ(script.pending(), 0u);
+    } else {
+        // A record without its window yet opens through the routines the window's load calls.
+        const StatementLog log(statements);
+        summary::SummaryData f(*v, v->id.monthlyKind);
+        f.ZadanieWejsciowe = f.Zadanie = Short(host::request::Change);
+        result = f.UstawStatus() == summary::Step::GoOn ? 0 : 1;
+        (void)f.UstawStatusWysylki();
     }
     EXPECT_EQ(result, 0);
 
@@ -186,8 +195,11 @@ const Opened Records[] = {
     {7689, 5, true},  // VAT-UEK (3B)
     {7686, 4},        // VAT-UE (3)
     {7689, 4, true},  // VAT-UEK (3)
+    {7686, 2},        // VAT-UE (2)
+    {7689, 2, true},  // VAT-UEK (2)
     {7697, 3},        // VAT-27 (2)
     {7697, 1},        // VAT-27 (1)
+    {7698, 1, true},  // VAT-27K (1), a correction: it sums the period's sheets as well
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, OpeningPlan, ::testing::ValuesIn(Records), [](const auto& i) {

@@ -551,6 +551,8 @@ int runDemo(std::ostream& out) {
     // The older VAT-7D quarters' registers before any computation: the quarterly declarations of
     // those quarters count their documents, and a rerun must give them the same boxes.
     dobrze = krokModulu<Short>(out, "VAT7D_STARSZE_REJESTRY_DEMO", Short(rok), Short(m)) && dobrze;
+    // So are the older summary forms' registers: their years' sales set the next years' ratios.
+    dobrze = krokModulu<Short>(out, "VATUE_STARSZE_REJESTRY_DEMO") && dobrze;
     dobrze = obliczenieVat7(out, rok, m) && dobrze;
     dobrze = strukturaSprzedazy(out, rok) && dobrze;
     dobrze = sumyVatUE(out, rok, m) && dobrze;

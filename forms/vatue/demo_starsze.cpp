@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/summary/form_data.h"
+#include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
@@ -58,6 +59,8 @@ std::span<const StarszaWersja> starszeWersje() {
          OdStarszych + 100},
         {&vatue::ue3, &vatue::uek3, {vatue::ue3.id.quarterlyKind, vatue::uek3.id.quarterlyKind}, 2015, {1, 2}, {2, 5},
          OdStarszych + 200},
+        {&vatue::ue2, &vatue::uek2, {vatue::ue2.id.quarterlyKind, vatue::uek2.id.quarterlyKind}, 2012, {2, 3}, {5, 8},
+         OdStarszych + 300},
     };
     return w;
 }
@@ -136,18 +139,38 @@ bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byt
     return true;
 }
 
-bool krok(const StarszaWersja& w, std::string& raport) {
-    Rejestr rejestr, spoznione;
+// The register of the row's two periods, before the late supplies.
+bool dopiszRejestr(const StarszaWersja& w) {
+    Rejestr rejestr;
     for (int i = 0; i < 2; ++i) dokumentyOkresu(rejestr, w.miesiace[i], i);
+    return dopisz(rejestr, w.rok, w.od);
+}
+
+bool krok(const StarszaWersja& w, std::string& raport) {
+    Rejestr spoznione;
     spoznioneDokumenty(spoznione, w.miesiace[1]);
     const auto [ue, uek] = w.rodzaje;
-    return dopisz(rejestr, w.rok, w.od) && deklaracja(*w.ue, ue, w.rok, w.okresy[0], 0, raport) &&
+    return dopiszRejestr(w) && deklaracja(*w.ue, ue, w.rok, w.okresy[0], 0, raport) &&
            deklaracja(*w.ue, ue, w.rok, w.okresy[1], 1, raport) && dopisz(spoznione, w.rok, w.od + SpoznioneOd) &&
            deklaracja(*w.uek, uek, w.rok, w.okresy[1], 0, raport);
 }
 
 }  // namespace
 }  // namespace vatue_starsze_demo
+
+// The rows' registers (without the late supplies), each added once. The demo adds them before it
+// computes any VAT-7 family declaration: a year's sales give the next year's declarations their
+// deduction ratio, so a first run and a rerun must see the same sales. raport: what could not be
+// added.
+Short VATUE_STARSZE_REJESTRY_DEMO(std::string& raport) {
+    Short wynik = 0;
+    for (const auto& w : vatue_starsze_demo::starszeWersje())
+        if (!vatue_starsze_demo::dopiszRejestr(w)) {
+            raport += fmt::format("  the register of {} of {} could not be added\n", w.ue->id.title, w.rok);
+            wynik = 1;
+        }
+    return wynik;
+}
 
 // raport: the description. 0 when every row's declarations were stored (or found stored).
 Short VATUE_STARSZE_DEMO(std::string& raport) {
@@ -162,4 +185,5 @@ Short VATUE_STARSZE_DEMO(std::string& raport) {
     return wynik;
 }
 
+HOST_EXPORT(VATUE_STARSZE_REJESTRY_DEMO, "raport")
 HOST_EXPORT(VATUE_STARSZE_DEMO, "raport")

@@ -30,6 +30,20 @@ protected:
                                     " AND PON_Status = " + std::to_string(status);
         return ile("SELECT COUNT(*)" + warunek) == 1 ? Long(ile("SELECT PON_GIDNumer" + warunek)) : 0;
     }
+    // Positions of a declaration out of order: each section runs from its base + 1 (x001) without a
+    // gap, with its item as the printed position; a correction's pairs are whole, "Było" on the odd
+    // item and "Jest" on the next.
+    static long bezladnePozycje(Long id, bool pary) {
+        const std::string d = std::to_string(id);
+        const auto jest = [&](const char* lp) {
+            return "EXISTS (SELECT 1 FROM HYK.PodElem f WHERE f.POE_GIDTyp = e.POE_GIDTyp AND f.POE_GIDNumer = " + d +
+                   " AND f.POE_GIDLp = " + lp + ")";
+        };
+        return ile("SELECT COUNT(*) FROM HYK.PodElem e WHERE e.POE_GIDNumer = " + d +
+                   " AND e.POE_GIDLp >= 1000 AND (e.POE_Pozycja <> e.POE_GIDLp OR (e.POE_GIDLp % 1000 <> 1 AND NOT " +
+                   jest("e.POE_GIDLp - 1") + ")" +
+                   (pary ? " OR (e.POE_GIDLp % 2 = 1 AND NOT " + jest("e.POE_GIDLp + 1") + ")" : std::string()) + ")");
+    }
 };
 
 TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRows) {
@@ -48,6 +62,9 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (3) Q1 2015 in Bufor", 7686, 4, 2015, 1, 0, 34},
         {"UE (3) Q2 2015 accepted", 7686, 4, 2015, 2, 1, 34},
         {"UEK (3) Q2 2015 in Bufor", 7689, 4, 2015, 2, 0, 32},
+        {"UE (2) Q2 2012 in Bufor", 7686, 2, 2012, 2, 0, 44},
+        {"UE (2) Q3 2012 accepted", 7686, 2, 2012, 3, 1, 44},
+        {"UEK (2) Q3 2012 in Bufor", 7689, 2, 2012, 3, 0, 42},
     };
     host::svc::clearShownMessages();
     const std::string raport = uruchom();
@@ -60,6 +77,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         ASSERT_NE(d, 0) << raport;
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp < 1000 AND POE_GIDNumer = " + std::to_string(d)),
                   k.naglowek);
+        EXPECT_EQ(bezladnePozycje(d, k.typ == 7689), 0) << raport;
     }
 
     // The correction pairs the accepted summary's customers with the register after the late
@@ -77,6 +95,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
          "CZ 26271315 10000.00,CZ 26271315 10000.00,DE 814562397 15000.00,DE 814562397 17500.00,  0.00,"
          "IE 3456789KH 4300.00"},
         {4, 2015, 2, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
+        {2, 2012, 3, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
     };
     for (const auto& k : korekty) {
         const Long korekta = id(7689, k.wersja, k.rok, k.okres, 0);

@@ -94,7 +94,7 @@ struct Section {
     Decimal sumaN, sumaT, byloN, byloT, jestN, jestT, korektaN, korektaT;
 };
 
-class SummaryData {
+class SummaryData : public DaneWysylki {
 public:
     SummaryData(const SummaryVersion& version, Short typPodatku);
 
@@ -118,12 +118,7 @@ public:
     Long ArkuszeOkresu = 0;                 // VAT-UEK: the period's sheet count shown
     Long IloscKorekt = 0;                   // VAT-UEK: the largest sheet count of this correction's sections
 
-    // ---- e-sending and receipt (161-164, 220-233) ------------------------------------------------
-    std::string RefId, StatusKod, OpisStatusu, TekstUPO;
-    std::string StanWysylki;                // sending state text
-    std::string DataRejestracjiTekst, DataPotwierdzeniaTekst;
-    Decimal ZnacznikWyslania;               // item 231
-    GRUPO PUPO;
+    // The e-sending and receipt items (161-164, 220-233) are the base's (DaneWysylki).
 
     // ---- switches -------------------------------------------------------------------------------
     Byte NieZaokraglaj = 0;                 // item 171

@@ -2,6 +2,7 @@
 // search for the declaration of a period, the status routine and the taxpayer data.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "forms/summary/header.h"
@@ -29,21 +30,36 @@ bool SummaryData::okresZamkniety(Byte effect) const {
     const auto& r = v_->period;
     if (r.validity != Validity::ClosedAfter2016 || (r.closedEffects & effect) == 0) return false;
     const auto& p = buf<PodNag>();
-    if (kwartalna()) return p.Rok > 2016;
-    if (r.closedQuarterOnly & effect) return false;
-    return p.Rok > 2017 || (p.Rok == 2017 && p.Miesiac > 6);
+    if (!kwartalna() && (r.closedQuarterOnly & effect)) return false;
+    return poOkresieWaznosci(kwartalna(), p.Rok, p.Miesiac);
+}
+
+bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres) {
+    if (kwartalna) return rok > 2016;
+    return rok > 2017 || (rok == 2017 && okres > 6);
 }
 
 bool SummaryData::wstawiana() const {
     return NaglowekTymczasowy != 0 && NaglowekTymczasowy == buf<PodNag>().GIDNumer;
 }
 
-void SummaryData::ProponujOkres(Short& rok, Short& okres) const {
+void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres) {
     const Long dzis = host::TODAY();
     rok = Short(host::YEAR(dzis));
     okres = Short(host::MONTH(dzis));
-    if (kwartalami() && kwartalna()) okres = Short((okres - 1) / 3 + 1);
+    const bool kwartal = (v.period.kind != PeriodKind::Monthly || v.period.proposalByKind) && kwartalna;
+    if (kwartal) okres = Short((okres - 1) / 3 + 1);
+    const PeriodFloor& f = v.period.proposalFloor;
+    if (f.year == 0 || rok > f.year) return;
+    const Short najnizszy = kwartal ? f.quarter : f.month;
+    if (rok < f.year) {
+        rok = f.year;
+        okres = najnizszy;
+    }
+    okres = std::max(okres, najnizszy);
 }
+
+void SummaryData::ProponujOkres(Short& rok, Short& okres) const { proponowanyOkres(*v_, kwartalna(), rok, okres); }
 
 void SummaryData::ZapiszHistorie(Short kod) {
     if (!v_->features.history) return;

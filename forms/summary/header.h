@@ -13,6 +13,13 @@ namespace summary {
 
 struct SummaryVersion;
 
+// A new declaration's period from today: the month, or the quarter for the quarterly kind of a
+// form that serves quarters, lifted to the record's proposal floor.
+void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres);
+
+// The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.
+bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres);
+
 // The highest number of the declarations of a kind and period (0 when none): the record's
 // statement's result code.
 int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max);

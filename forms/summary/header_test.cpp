@@ -1,7 +1,10 @@
 // The header of a summary declaration: numbers under the write lock, the search for the
 // declaration of a period, the provisional header and the one-live-declaration check.
 #include "forms/summary/summary_fixture.h"
+#include "forms/summary/header.h"
+#include "forms/vat27/record.h"
 #include "forms/vatue/v1.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
 
@@ -132,6 +135,35 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
     EXPECT_EQ(host::db::buf<PodNag>().Rok, 2016);
     EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);
     EXPECT_EQ(ile("SELECT PON_Rok FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(stara)), 2016);
+}
+
+// The new-period proposal by record: today's month; the quarter for a quarterly kind of a form
+// that serves quarters; the VAT-27 forms and VAT-27K (1) never before July 2015 (the third quarter).
+TEST_F(SummaryHeader, NewPeriodProposalByRecordAndKind) {
+    struct {
+        const summary::SummaryVersion* v;
+        Long dzis;
+        bool kwartalna;
+        Short rok, okres;
+    } tab[] = {
+        {&vatue::ue5, host::dayNumber(2014, 5, 3), true, 2014, 5},  // a monthly form proposes the month for either kind
+        {&vatue::ue3b, host::dayNumber(2016, 5, 3), true, 2016, 2},
+        {&vatue::ue3b, host::dayNumber(2016, 5, 3), false, 2016, 5},
+        {&vat27::v2, host::dayNumber(2014, 11, 3), false, 2015, 7},
+        {&vat27::v1, host::dayNumber(2015, 2, 3), true, 2015, 3},
+        {&vat27::v1, host::dayNumber(2015, 10, 3), true, 2015, 4},
+        {&vat27::v1, host::dayNumber(2015, 10, 3), false, 2015, 10},
+        {&vat27::k1, host::dayNumber(2014, 11, 3), true, 2015, 3},
+        {&vat27::k1, host::dayNumber(2015, 3, 3), false, 2015, 7},
+        {&vat27::k1, host::dayNumber(2016, 1, 3), false, 2016, 1},
+    };
+    for (const auto& c : tab) {
+        host::setToday(c.dzis);
+        Short rok = 0, okres = 0;
+        summary::proponowanyOkres(*c.v, c.kwartalna, rok, okres);
+        EXPECT_EQ(rok, c.rok) << c.v->id.exportName << " " << c.dzis;
+        EXPECT_EQ(okres, c.okres) << c.v->id.exportName << " " << c.dzis;
+    }
 }
 
 }  // namespace

@@ -64,24 +64,66 @@ void przejmijOdpowiedz(const vat7::Grupo& g, std::string& refId, std::string& ko
     upo = g.sUPO;
 }
 
-Step SummaryData::UstawStatusWysylki() {
+std::string_view DaneWysylki::poleUPO(Short item) const {
+    // The receipt group names its fields only through a non-const lookup.
+    const std::string* pole = const_cast<vat7::Grupo&>(PUPO).field(item);
+    return pole ? std::string_view(*pole) : std::string_view();
+}
+
+void DaneWysylki::wyczyscWysylke() {
+    RefId.clear();
+    StatusKod.clear();
+    OpisStatusu.clear();
+    TekstUPO.clear();
+    ZnacznikWyslania = Decimal{};
+    PUPO = vat7::Grupo{};
+}
+
+bool DaneWysylki::wczytajWysylke(const PodElem& e) {
+    switch (e.GIDLp) {
+    case ItemRefId: RefId = PUPO.RefId = host::cut(e.Opis, 64); return true;
+    case ItemStatus: StatusKod = PUPO.sStatus = host::cut(e.Opis, 8); return true;
+    case ItemStatusText: OpisStatusu = PUPO.sOpisStatusu = host::cut(e.Opis, 128); return true;
+    case ItemUpo: TekstUPO = PUPO.sUPO = host::cut(e.Opis, 255); return true;
+    case ItemSendingStamp: ZnacznikWyslania = e.KwotaL; return true;
+    default: break;
+    }
+    std::string* pole = e.GIDLp >= ItemReceiptFirst && e.GIDLp <= ItemReceiptLast ? PUPO.field(e.GIDLp) : nullptr;
+    if (pole) *pole = host::cut(e.Opis, 255);
+    return pole != nullptr;
+}
+
+void DaneWysylki::ustawStanWysylki(bool tlumacz) {
     const auto& p = buf<PodNag>();
-    const char* t = stanWysylki(p.Rok, p.Miesiac, RefId, StatusKod, odebranoUPO([&](Short i) { return *PUPO.field(i); }));
-    if (t) StanWysylki = host::TlumaczClass().TlumaczTekst(t);
+    const char* t = stanWysylki(p.Rok, p.Miesiac, RefId, StatusKod, odebranoUPO([&](Short i) { return poleUPO(i); }));
+    if (t) StanWysylki = tlumacz ? host::TlumaczClass().TlumaczTekst(t) : std::string(t);
     StanWysylki = host::cut(StanWysylki, 100);
+}
+
+void DaneWysylki::formatujDatyUPO() {
+    DataRejestracjiTekst = TekstZnacznikaCzasu(PUPO.sDataWplyniecia);
+    DataPotwierdzeniaTekst = TekstZnacznikaCzasu(PUPO.sSigningTime);
+}
+
+void DaneWysylki::przejmijUPO(bool tlumacz) {
+    przejmijOdpowiedz(PUPO, RefId, StatusKod, OpisStatusu, TekstUPO);
+    ustawStanWysylki(tlumacz);
+    formatujDatyUPO();
+}
+
+Step SummaryData::UstawStatusWysylki() {
+    ustawStanWysylki(true);
     return Step::GoOn;
 }
 
 Step SummaryData::FormatujDatyUPO() {
-    DataRejestracjiTekst = TekstZnacznikaCzasu(PUPO.sDataWplyniecia);
-    DataPotwierdzeniaTekst = TekstZnacznikaCzasu(PUPO.sSigningTime);
+    formatujDatyUPO();
     return Step::GoOn;
 }
 
 Step SummaryData::PrzejmijUPO() {
-    przejmijOdpowiedz(PUPO, RefId, StatusKod, OpisStatusu, TekstUPO);
-    (void)UstawStatusWysylki();
-    return FormatujDatyUPO();
+    przejmijUPO(true);
+    return Step::GoOn;
 }
 
 Step SummaryData::ZatwierdzPoUPO() {

@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "forms/vat7/engine/form_data.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/decimal.h"
 #include "host/rt/types.h"
-
-namespace vat7 {
-struct Grupo;
-}
 
 namespace summary {
 
@@ -40,5 +39,28 @@ const char* stanWysylki(Short rok, Short miesiac, std::string_view refId, std::s
 // Takes over a downloaded receipt's reference number (a download without one keeps the form's,
 // so item 161 is never blanked), status code, description and receipt text.
 void przejmijOdpowiedz(const vat7::Grupo& g, std::string& refId, std::string& kod, std::string& opis, std::string& upo);
+
+// The e-sending and receipt data of a declaration (items 161-164 and 220-233) and the texts shown
+// from them; every summary form holds one.
+struct DaneWysylki {
+    std::string RefId, StatusKod, OpisStatusu, TekstUPO;
+    Decimal ZnacznikWyslania;  // item 231
+    vat7::Grupo PUPO;          // the receipt fields (and a download's reply)
+    std::string StanWysylki;   // sending state text
+    std::string DataRejestracjiTekst, DataPotwierdzeniaTekst;
+
+    // The text of receipt item 220-233 (empty for the sending time stamp 231).
+    std::string_view poleUPO(Short item) const;
+    // Before a load: nothing of another declaration stays.
+    void wyczyscWysylke();
+    // Takes a stored sending or receipt item (each cut to its width); false for any other item.
+    bool wczytajWysylke(const PodElem& e);
+    // The sending state of the declaration in the header buffer (translated when `tlumacz`); a
+    // code that names no state keeps the text shown.
+    void ustawStanWysylki(bool tlumacz);
+    void formatujDatyUPO();
+    // Takes over the downloaded reply held in PUPO; then the state and the date texts.
+    void przejmijUPO(bool tlumacz);
+};
 
 }  // namespace summary

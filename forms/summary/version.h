@@ -170,6 +170,12 @@ struct PeriodRule {
     Short summaryKindQuarterly = 11, correctionKindQuarterly = 14;
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
+    // The new-period proposal: today's month, or today's quarter for the quarterly kind where the
+    // form serves quarters or `proposalByKind` says so; lifted to `proposalFloor` (a proposal in
+    // an earlier year takes the floor's year and lowest period, one in its year at least that
+    // period; none: today's period as it is).
+    bool proposalByKind = false;
+    PeriodFloor proposalFloor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
     PeriodKind kind = PeriodKind::Monthly;
     Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016

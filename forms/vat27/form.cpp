@@ -83,17 +83,7 @@ Krok Formularz::PrzygotujRekord() {
     p.OpeZatTyp = 0; p.OpeZatFirma = 0; p.OpeZatNumer = 0; p.OpeZatLp = 0;
     p.OpeKsiTyp = 0; p.OpeKsiFirma = 0; p.OpeKsiNumer = 0; p.OpeKsiLp = 0;
 
-    const Long dzis = host::TODAY();
-    const int y = host::YEAR(dzis), m = host::MONTH(dzis);
-    const bool kw = TypPodatku == KindQuarterly;
-    if (y < 2015) {
-        Rok = 2015;
-        Okres = kw ? 3 : 7;
-    } else {
-        Rok = Short(y);
-        Okres = Short(kw ? (m - 1) / 3 + 1 : m);
-        if (y == 2015) Okres = std::max<Short>(Okres, kw ? 3 : 7);
-    }
+    summary::proponowanyOkres(rec, TypPodatku == rec.id.quarterlyKind, Rok, Okres);
     UstawNowyNaglowek();
     std::string blad;
     if (!summary::wstawNaglowek(rec, rec.id.saveTransaction, nullptr, blad)) {
@@ -241,10 +231,10 @@ Long Formularz::SumujKorektyOkresu() const {
 bool Formularz::okresObliczalny() const {
     const auto& p = buf<PodNag>();
     if (rec.period.validity == summary::Validity::FromFirstYear) return p.Rok >= rec.period.firstYear;
-    // The older form: quarters up to 2016, months up to June 2017; other kinds are not limited.
-    if (TypPodatku == KindQuarterly) return p.Rok <= 2016;
-    if (TypPodatku == KindMonthly) return p.Rok < 2017 || (p.Rok == 2017 && p.Miesiac <= 6);
-    return true;
+    // The older form limits its own two kinds only.
+    const bool kwartalna = TypPodatku == rec.id.quarterlyKind;
+    if (!kwartalna && TypPodatku != rec.id.monthlyKind) return true;
+    return !summary::poOkresieWaznosci(kwartalna, p.Rok, p.Miesiac);
 }
 
 Krok Formularz::Przelicz() {

@@ -45,26 +45,14 @@ using summary::ZbudujPary;
 // or the form must end.
 enum class Krok : Byte { Dalej, Odmowa, Koniec };
 
-// The receipt fields 220 to 233 (231 is the sending time stamp, held apart).
-inline constexpr std::array<std::string_view, 14> PolaUPO = {
-    "NazwaPodmiotuPrzyjmujacego", "SkrotDokumentu", "SkrotZlozonejStruktury", "NazwaStrukturyLogicznej",
-    "DataWplyniecia", "StempelCzasu", "NIP1", "NIP2", "Przyjeto", "SigningTime", "Blad", "TSWyslania",
-    "KodUrzedu", "KodFormularza"};
-
-// The fields of the form that its header items hold.
-struct DaneFormularza {
+// The fields of the form that its header items hold, and its e-sending and receipt items.
+struct DaneFormularza : summary::DaneWysylki {
     std::string NIP, UrzadSkarbowy, sKodUrzedu, sRegon, NazwaPelna;
     std::string sNazwisko, sImie, sDataUrodzenia;  // a natural person
     Byte RodzajPodatnika = 1;                      // 1 not a natural person, 2 a natural person
     std::string Imie, Nazwisko, TelefonKontaktowy;  // the signatory
     Long DataWypelnienia = 0;
     Long IloscKorekt = 0;  // the count of item 5 (version 1 only)
-    // E-sending and receipt.
-    std::string RefId, sEStatusUPO, OpisStatusu, UPO;
-    std::array<std::string, 14> upo{};  // by item 220 + i
-    Decimal TSWyslania;
-    std::string dataWyslaniaUPO, dataOdebraniaUPO;
-    std::string sStatusUPO;  // the e-sending state shown
 };
 
 class Formularz {

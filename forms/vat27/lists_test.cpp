@@ -138,16 +138,16 @@ TEST_F(Vat27Wysylka, SendingStateAndApprovalAfterTheReceipt) {
     };
     for (auto& c : tab) {
         f.dane.RefId = c.ref;
-        f.dane.sEStatusUPO = c.kod;
-        f.dane.upo[224 - 220] = c.wplyniecie;
+        f.dane.StatusKod = c.kod;
+        *f.dane.PUPO.field(224) = c.wplyniecie;
         f.UstawStatusWysylki();
-        EXPECT_EQ(f.dane.sStatusUPO, c.oczekiwany) << c.ref << "/" << c.kod;
+        EXPECT_EQ(f.dane.StanWysylki, c.oczekiwany) << c.ref << "/" << c.kod;
     }
     // Accepted and processed: approved in the buffer only.
     f.sStatus = "Zaakceptowana";
     f.PoprzedniStatus = 1;
     p.Status = 1;
-    f.dane.sEStatusUPO = "200";
+    f.dane.StatusKod = "200";
     EXPECT_TRUE(f.ZatwierdzPoUPO("ADMIN"));
     EXPECT_EQ(p.Status, 2);
     EXPECT_EQ(f.sStatus, "Zatwierdzona");

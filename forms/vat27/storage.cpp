@@ -111,9 +111,8 @@ std::vector<PodElem> Formularz::elementy() const {
     const summary::PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
         dodaj(item, item, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1));
     };
-    summary::wierszeWysylki({d.RefId, d.sEStatusUPO, d.OpisStatusu, d.UPO}, piszWysylke);
-    summary::wierszePotwierdzenia([&](Short item) { return std::string_view(d.upo[size_t(item - 220)]); }, d.TSWyslania,
-                                  piszWysylke);
+    summary::wierszeWysylki({d.RefId, d.StatusKod, d.OpisStatusu, d.TekstUPO}, piszWysylke);
+    summary::wierszePotwierdzenia([&](Short item) { return d.poleUPO(item); }, d.ZnacznikWyslania, piszWysylke);
 
     auto pozycja = [&](const summary::SectionDef& s, int n, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
                        Long knt, Long znaczniki) -> PodElem& {
@@ -257,11 +256,7 @@ Krok Formularz::WczytajElementy() {
     QUslugi.free();
     GDostawy.pozycje.free();
     GUslugi.pozycje.free();
-    dane.RefId.clear();
-    dane.sEStatusUPO.clear();
-    dane.OpisStatusu.clear();
-    dane.UPO.clear();
-    dane.upo = {};
+    dane.wyczyscWysylke();
     const bool kor = p.Korekta == 1;
     // Items not stored keep what the form holds.
     summary::WartosciNaglowka naglowek = wartosciNaglowka();
@@ -307,15 +302,11 @@ Krok Formularz::WczytajElementy() {
                 summary::wczytajNaglowek(*h, e, naglowek);
                 return;
             }
-            switch (item) {
-            case 161: d.RefId = host::cut(opis, 64); break;
-            case 162: d.sEStatusUPO = host::cut(opis, 8); break;
-            case 163: d.OpisStatusu = host::cut(opis, 128); break;
-            case 164: d.UPO = host::cut(opis, 255); break;
-            case 231: d.TSWyslania = kwota; break;
-            default:
-                if (item >= 220 && item <= 233) d.upo[size_t(item - 220)] = host::cut(opis, 255);
-            }
+            PodElem e;
+            e.GIDLp = Short(item);
+            e.Opis = opis;
+            e.KwotaL = kwota;
+            (void)d.wczytajWysylke(e);
         });
     (void)rc;  // a declaration that cannot be read shows empty lists, as the window does
     przyjmijNaglowek(naglowek);
@@ -333,8 +324,7 @@ Krok Formularz::WczytajElementy() {
         PrzygotujSekcje(GDostawy, k, QDostawyByloB);
         PrzygotujSekcje(GUslugi, k, QUslugiByloB);
     }
-    dane.dataWyslaniaUPO = TekstZnacznikaCzasu(dane.upo[224 - 220]);
-    dane.dataOdebraniaUPO = TekstZnacznikaCzasu(dane.upo[229 - 220]);
+    dane.formatujDatyUPO();
     Sumuj();
     return Krok::Dalej;
 }

@@ -34,9 +34,9 @@ protected:
         d.TelefonKontaktowy = "221234567";
         d.DataWypelnienia = host::dayNumber(2017, 5, 31);
         d.RefId = "ref-1";
-        d.sEStatusUPO = "200";
-        d.upo[224 - 220] = "2017-06-01T10:11:12.345";
-        d.TSWyslania = Decimal::of("12345.00");
+        d.StatusKod = "200";
+        *d.PUPO.field(224) = "2017-06-01T10:11:12.345";
+        d.ZnacznikWyslania = Decimal::of("12345.00");
         return f;
     }
     // A grouped correction of the stored previous declaration with these supplies, its sections
@@ -185,7 +185,7 @@ TEST_F(Vat27Zapis, SheetsNumbersAndRoundTripOfThePlainForm) {
     EXPECT_EQ(g->QDostawy[1].ZmianaDanych, 7);
     EXPECT_EQ(g->dane.NazwaPelna, "HYKOR SP. Z O.O.");
     EXPECT_EQ(g->dane.DataWypelnienia, host::dayNumber(2017, 5, 31));
-    EXPECT_EQ(g->dane.dataWyslaniaUPO, "2017-06-01 10:11:12");
+    EXPECT_EQ(g->dane.DataRejestracjiTekst, "2017-06-01 10:11:12");
     EXPECT_EQ(g->sumy.dostawy.jest.toString(2), "496.00");
     ASSERT_EQ(g->ZapiszFormularz(), Krok::Dalej);
     auto e2 = elementy(id);

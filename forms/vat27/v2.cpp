@@ -93,7 +93,10 @@ constexpr std::string_view SqlPozniejszaKorekta =
 constexpr summary::SummaryVersion V2{
     .id = {summary::Family::Vat27, "VAT_27_2", "VAT_27_2", 8684, "Informacja VAT-27 (2)", "", GidTyp, 3, KindMonthly,
            KindQuarterly, "VAT_27_2", "", "", "", "Informacja VAT-27 KOR (2)", "VAT27_2"},
-    .period = {2017, false, 0},
+    // A new declaration is proposed in today's quarter or month by the kind, from July 2015 (the
+    // third quarter) on, whatever the form's first year.
+    .period = {.firstYear = 2017, .quarterlyCompute = false, .minWersja = 0, .proposalByKind = true,
+               .proposalFloor = {2015, 3, 7}},
     .header = NaglowekV2,
     .sections = SekcjeV2,
     .callOffStock = {},

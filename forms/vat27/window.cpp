@@ -112,8 +112,8 @@ void Vat27Model::bind(host::ui::Window& w) {
     using host::ui::UseVar;
     auto& d = f.dane;
     summary::window::wiazPola(w, {&d.NIP, &d.UrzadSkarbowy, &d.sKodUrzedu, &d.NazwaPelna, &d.sRegon, &d.sNazwisko, &d.sImie,
-                                  &d.Imie, &d.Nazwisko, &d.TelefonKontaktowy, &d.sStatusUPO, &d.RefId, &d.dataWyslaniaUPO,
-                                  &d.dataOdebraniaUPO, &d.DataWypelnienia});
+                                  &d.Imie, &d.Nazwisko, &d.TelefonKontaktowy, &d.StanWysylki, &d.RefId, &d.DataRejestracjiTekst,
+                                  &d.DataPotwierdzeniaTekst, &d.DataWypelnienia});
     w.use("?RodzajPodatnika", UseVar(d.RodzajPodatnika));
     w.use("?sDataUrodzenia", UseVar(d.sDataUrodzenia, 10));
     w.useField<PodNag>("?CelZlozeniaFormularza:2", "Korekta");

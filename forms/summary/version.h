@@ -213,6 +213,8 @@ struct Features {
     bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
     bool positionDebugLog = false;        // the load writes a debug-log line per position
     bool recentObject = false;            // a stored declaration opened enters the recent objects
+    // The address country is chosen in the window from the customs countries (Greece listed as "EL").
+    bool customsCountries = false;
 };
 
 struct Hooks {

@@ -236,6 +236,8 @@ struct Features {
     bool sendingLabels = true;            // items 161-164 carry their labels ("RefId" ...), else none
     // A correction's save stamps PON_TStamp every time; false: as the summary, only when it has none.
     bool correctionStampsEverySave = true;
+    // The address country is chosen in the window from the customs countries (Greece listed as "EL").
+    bool customsCountries = false;
 };
 
 struct Hooks {

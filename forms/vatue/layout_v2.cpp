@@ -1,6 +1,7 @@
 // The windows of VAT-UE (2) and VAT-UEK (2) as patches of the version-3 windows: the data tab
-// gains the PESEL and the taxpayer's address (boxes 10-19, the correction's 11-20), the later
-// boxes move ten further and the signature section is the taxpayer's statement.
+// gains the PESEL and the taxpayer's address (boxes 10-19, the correction's 11-20; the country a
+// drop list of the customs countries), the later boxes move ten further and the signature
+// section is the taxpayer's statement.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
@@ -25,7 +26,8 @@ std::vector<ControlDef> peselIAdres(int pierwszy) {
     for (std::size_t i = 0; i < std::size(pola); ++i) {
         k.push_back(p(std::string("?PromptAdres") + std::to_string(i + 1),
                       std::to_string(pierwszy + int(i)) + ". " + pola[i].first));
-        k.push_back(entry(kontrolki[i], pola[i].second));
+        // The country is chosen from the customs countries (the window fills the list when it opens).
+        k.push_back(i == 0 ? dropList(kontrolki[i]) : entry(kontrolki[i], pola[i].second));
     }
     return k;
 }

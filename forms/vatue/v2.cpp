@@ -1,10 +1,10 @@
 // VAT-UE (2) and VAT-UEK (2): the records of version 3 with the changes of the older form. Both
 // are computed by the oldest service (its rows the positions, services kept), store a position's
 // country, VAT number, amount and triangular flag only, write the taxpayer's address and a
-// person's PESEL (also after the birth date in "Nazwa pełna"), know no closed periods and keep no
-// history. The summary heads 53 positions a sheet after the main form's six (services: five);
-// the correction pairs by country, VAT number and triangular flag over version 2 only, eight list
-// rows a sheet, and saves a receipt at once.
+// person's PESEL (also after the birth date in "Nazwa pełna"), choose the address country from the
+// customs countries, know no closed periods and keep no history. The summary heads 53 positions a
+// sheet after the main form's six (services: five); the correction pairs by country, VAT number
+// and triangular flag over version 2 only, eight list rows a sheet, and saves a receipt at once.
 #include "forms/vatue/v2.h"
 
 #include <array>
@@ -97,6 +97,7 @@ SummaryVersion wersja2(const SummaryVersion& v3, std::span<const HeaderItem> nag
     v.checks.laterOfWorkingVersion = false;
     v.features.history = false;
     v.features.personName = summary::PersonName::DatePesel;
+    v.features.customsCountries = true;
     v.hooks.workingVersion = nullptr;
     return v;
 }

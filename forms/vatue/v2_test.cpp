@@ -1,7 +1,9 @@
 // VAT-UE (2) and VAT-UEK (2) on the summary engine: the records against version 3, the oldest
-// computation service, the taxpayer's address and PESEL, the correction's pairs over version 2
-// only (the receipt, the rows per taxpayer kind, the renumbering of a moved declaration and
-// the XML export are rows of the version-3, version-4 and store tables).
+// computation service, the taxpayer's address and PESEL, the country list of the address, the
+// correction's pairs over version 2 only (the receipt, the rows per taxpayer kind, the
+// renumbering of a moved declaration and the XML export are rows of the version-3, version-4 and
+// store tables).
+#include <fmt/format.h>
 
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
@@ -9,7 +11,10 @@
 #include "forms/vatue/v3.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
+#include "host/rt/text.h"
+#include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
+#include "host/test/ui_script.h"
 
 namespace {
 
@@ -128,6 +133,27 @@ protected:
                         std::vector<std::tuple<const char*, const char*, const char*>> pozycje) {
         return zlozonaZDostawami(typ, kind, 2012, 2, status, wersja, pozycje);
     }
+    // The window of a form as the dispatcher opens it for a new declaration of Q2 2012.
+    static Short otworzNowa(const char* eksport, Short kind) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.Rok = 2012;
+        p.Miesiac = 2;
+        host::GLOBALREQUEST() = host::request::Insert;
+        return host::bind<Short(Short)>(eksport)(kind);
+    }
+    static std::vector<std::string> pozycje(Long id) {
+        std::vector<std::string> v;
+        host::db::runSqlParams(
+            "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = ? AND "
+            "POE_GIDLp > 1000 ORDER BY POE_GIDLp",
+            {std::int64_t(id)}, [&](const std::vector<host::Value>& r) {
+                v.push_back(fmt::format("{} {}|{} {} t{}", host::valueInt(r[0]), host::valueText(r[1]),
+                                        host::valueText(r[2]), host::valueDecimal(r[3]).value_or(Decimal{}).toString(2),
+                                        host::valueInt(r[4])));
+            });
+        return v;
+    }
 };
 
 // The summary asks the oldest service for the quarter and version 2; every row is a position
@@ -224,6 +250,101 @@ TEST_F(SummaryV2, CorrectionPairsOverVersionTwoOnly) {
         const Long id = zapisz(*f);
         EXPECT_EQ(pozycjeTekstem(id), k.pary);
         EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 2);
+    }
+}
+
+// A NIP that no company unit has leaves the taxpayer's data as they are; an empty NIP takes the
+// first unit's data and its NIP.
+TEST_F(SummaryV2, TaxpayerDataFromTheUnitOfTheNip) {
+    host::db::execRaw("UPDATE HYK.Firma SET FRM_Kraj = 'Polska'");
+    for (auto [v, kind] : {std::pair{&vatue::ue2, Short(11)}, std::pair{&vatue::uek2, Short(14)}}) {
+        SCOPED_TRACE(v->id.exportName);
+        SummaryData f(*v, kind);
+        host::db::CLEAR<PodNag>();
+        f.Nip = "111-111-11-11";
+        f.NazwaPelna = "Inna firma";
+        f.Regon = "1";
+        f.Adres[0] = "Niemcy";
+        f.UrzadTekst = "Inny urząd";
+        f.Telefon = "000";
+        ASSERT_EQ(f.WczytajOddzialyFirmy(), Step::GoOn);
+        EXPECT_EQ(f.Nip, "111-111-11-11");
+        EXPECT_EQ(f.NazwaPelna, "Inna firma");
+        EXPECT_EQ(f.Regon, "1");
+        EXPECT_EQ(f.Adres[0], "Niemcy");
+        EXPECT_EQ(f.UrzadTekst, "Inny urząd");
+        EXPECT_EQ(f.Telefon, "000");
+        f.Nip.clear();
+        ASSERT_EQ(f.WczytajOddzialyFirmy(), Step::GoOn);
+        EXPECT_EQ(f.Nip, "525-249-86-34");
+        EXPECT_EQ(f.Adres[0], "Polska");
+    }
+}
+
+// The address country is chosen from the customs countries, listed by name with their codes,
+// Greece's "GR" as "EL", the company's country selected; a country chosen is an edit (closing
+// asks, and the save stores it). An empty table leaves the list empty and the country as it is. A table that breaks off while being read is reported and closes the
+// window: the new declaration's provisional header goes, nothing is stored.
+TEST_F(SummaryV2, AddressCountryFromTheCustomsCountries) {
+    host::db::execRaw("UPDATE HYK.Firma SET FRM_Kraj = 'Polska'");
+    host::db::execRaw(
+        "INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_NazwaEN, KPC_gkrID) VALUES ('GR', 'Grecja', 'Greece', 1)");
+    const std::vector<std::string> wgNazwy{
+        "Austria", "Chiny",  "Czechy",   "Francja", "Grecja",   "Hiszpania",         "Holandia",   "Irlandia", "Litwa",
+        "Niemcy",  "Norwegia", "Polska", "Słowacja", "Stany Zjednoczone", "Szwajcaria", "Ukraina", "Wielka Brytania", "Włochy"};
+    enum class Tabela { Pelna, Nieczytelna, Pusta };
+    struct Case {
+        const char* eksport;
+        Short kind;
+        Tabela tabela;
+        Long wybor = 0;  // the entry chosen before closing (0: none)
+    };
+    // The empty table last: it stays empty.
+    const Case cases[] = {{"VAT_UE_2", 11, Tabela::Pelna, 5},
+                          {"VAT_UEK_2", 14, Tabela::Pelna},
+                          {"VAT_UE_2", 11, Tabela::Nieczytelna},
+                          {"VAT_UE_2", 11, Tabela::Pusta}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", k.eksport, int(k.tabela)));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        if (k.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
+        if (k.tabela == Tabela::Pusta) host::db::execRaw("DELETE FROM HYK.KrajeCelne");
+        host::svc::clearShownMessages();
+        host::test::UiScript s;
+        if (k.tabela != Tabela::Nieczytelna)
+            s.in(k.eksport)
+                .check([&](host::ui::Window& w) {
+                    EXPECT_EQ(w.text("?Kraj"), "Polska");
+                    if (k.tabela == Tabela::Pusta) {
+                        EXPECT_TRUE(w.from("?Kraj").empty());
+                        EXPECT_EQ(w.selection("?Kraj"), 0);
+                        return;
+                    }
+                    EXPECT_EQ(w.from("?Kraj"), wgNazwy);
+                    EXPECT_EQ(w.cellText("?Kraj", 5, 1), "Grecja");
+                    EXPECT_EQ(w.cellText("?Kraj", 5, 2), "EL");
+                    EXPECT_EQ(w.cellText("?Kraj", 12, 2), "PL");
+                    EXPECT_EQ(w.selection("?Kraj"), 12);
+                });
+        if (k.wybor) {
+            s.command("select ?CurrentTab 2").select("?Kraj", k.wybor);
+            host::svc::pushAnswer(host::ButtonYes, 1213);
+        }
+        if (k.tabela != Tabela::Nieczytelna) s.close();
+        (void)otworzNowa(k.eksport, k.kind);
+        if (k.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelneX RENAME TO KrajeCelne");
+        EXPECT_EQ(s.pending(), 0u);
+        if (k.wybor) {
+            EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 9 AND POE_GIDNumer = (SELECT MAX(PON_GIDNumer) "
+                            "FROM HYK.PodNag WHERE PON_GIDTyp = 7686)"),
+                      wgNazwy[std::size_t(k.wybor - 1)]);
+        }
+        const auto* m = pokazano(35);
+        ASSERT_EQ(m != nullptr, k.tabela == Tabela::Nieczytelna);
+        if (m) {
+            EXPECT_EQ(m->texts.at(0), "KrajeCelne");
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686"), 0);
+        }
     }
 }
 

@@ -155,6 +155,9 @@ public:
     void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
+    const std::string* krajAdresu() const override {
+        return d.version().features.customsCountries ? &d.Adres[0] : nullptr;
+    }
 
     // The group number chosen in each section's group list; 0 (none) after every load and
     // computation, so the detail lists stay empty until the user chooses a group.

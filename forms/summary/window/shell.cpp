@@ -186,7 +186,11 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::OpenWindow:
         w.post(OknoOtwarte);
         return false;
-    case OknoOtwarte: otwieranie = false; return false;
+    case OknoOtwarte:
+        otwieranie = false;
+        // The customs countries, once the window is open; a table that broke off closes it.
+        if (const auto* kraj = m.krajAdresu(); kraj && w.id("?Kraj") && kraje.Wypelnij(w, "?Kraj", *kraj)) postZamkniecie();
+        return false;
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return false;
@@ -254,7 +258,9 @@ Wynik SummaryForm::dyspozytor() {
         using host::ui::ControlType;
         const bool wartosc = c->type == ControlType::Entry || c->type == ControlType::Spin ||
                              c->type == ControlType::Option || c->type == ControlType::Radio ||
-                             c->type == ControlType::Text || c->type == ControlType::Combo;
+                             c->type == ControlType::Text || c->type == ControlType::Combo ||
+                             // a country chosen from the address's list of customs countries
+                             (c->type == ControlType::DropList && m.krajAdresu() && host::iequals(c->label, "?Kraj"));
         if (wartosc && !c->readOnly) edytowano = true;
     }
     if (wiersz) {

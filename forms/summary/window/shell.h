@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/summary/window/countries.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/chrome.h"
@@ -144,6 +145,9 @@ public:
     virtual Long kontekst(const host::ui::Window&) const { return 1; }
     // The report variable that carries the declaration's id to the printout.
     virtual std::string_view zmiennaWydruku() const { return "PONGIDNumer"; }
+    // The address country that the window's customs-country drop list `?Kraj` shows (null: the
+    // form has no such list).
+    virtual const std::string* krajAdresu() const { return nullptr; }
 };
 
 class SummaryForm : public vat7::PanelZalacznikow {
@@ -272,6 +276,8 @@ public:
     bool zalaczniki = false;          // the window has the pane
     void UstawZalaczniki();           // its objects, arrows and first load
     Wynik ZdarzenieZalacznikow(Long ev);
+
+    ListaKrajow kraje;                // the address's country drop list (forms that have one)
 
     // The window's furniture: the pin, the resizer, the window manager (least size: the size the
     // window opened with; the saved position restored).

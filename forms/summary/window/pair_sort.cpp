@@ -12,18 +12,18 @@ namespace summary::window {
 namespace {
 
 // A heading row or the lines of one pair, by their first row (1-based) and count.
-struct Jednostka {
+struct ElementListyPar {
     std::size_t od, ile;
     bool naglowek;
 };
 
-bool wierszNaglowka(const host::ui::ListBinding& l, std::size_t r, int poziom) {
+bool naglowekListyPar(const host::ui::ListBinding& l, std::size_t r, int poziom) {
     // The framework may hold a collapsed row's level negated.
     return poziom >= 0 && std::llabs(host::valueInt(l.cell(r, std::size_t(poziom)))) == 1;
 }
 
 // The tree field of a list's format (the level of its rows), -1 when no column is a tree.
-int poleDrzewa(const host::ui::ListFormat& f) {
+int polePoziomuListy(const host::ui::ListFormat& f) {
     for (int c = 1; c <= int(f.columns.size()); ++c)
         if (const int t = f.treeField(c); t >= 0) return t;
     return -1;
@@ -34,15 +34,15 @@ int poleDrzewa(const host::ui::ListFormat& f) {
 void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom) {
     const std::size_t n = l.rows();
     if (pole < 0 || std::size_t(pole) >= l.fields() || n < 2) return;
-    std::vector<Jednostka> j;
+    std::vector<ElementListyPar> j;
     std::vector<std::size_t> pary;  // indices into j
     for (std::size_t r = 1; r <= n;) {
-        if (wierszNaglowka(l, r, poziom)) {
+        if (naglowekListyPar(l, r, poziom)) {
             j.push_back({r, 1, true});
             ++r;
             continue;
         }
-        const std::size_t ile = r < n && !wierszNaglowka(l, r + 1, poziom) ? 2 : 1;
+        const std::size_t ile = r < n && !naglowekListyPar(l, r + 1, poziom) ? 2 : 1;
         pary.push_back(j.size());
         j.push_back({r, ile, false});
         r += ile;
@@ -84,7 +84,7 @@ void SortowaniePar::sortuj(host::ui::Window& w, const Stan& s) {
     auto* l = w.list(s.lista);
     const auto fmt = w.listFormat(s.lista);
     if (!l || s.pole < 0) return;
-    sortujPary(*l, s.pole, s.malejaco, fmt ? poleDrzewa(*fmt) : -1);
+    sortujPary(*l, s.pole, s.malejaco, fmt ? polePoziomuListy(*fmt) : -1);
 }
 
 bool SortowaniePar::naglowek(host::ui::Window& w) {

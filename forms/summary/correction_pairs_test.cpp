@@ -1,13 +1,17 @@
 // Odd/even pair correction over every column of its options: the pairs of new, changed, gone,
 // unchanged and zeroed positions; the stored rows (odd "Było", even "Jest", the section's
 // columns, stored sheets) and a second correction that starts from the first one's "Jest" rows.
+// Last, the pair lists sorted by a column: whole pairs move, "Było" stays over "Jest", the sheet
+// headings keep their rows, equal keys keep the build order.
 #include <fmt/format.h>
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/summary/summary_fixture.h"
+#include "forms/summary/window/pair_sort.h"
 #include "forms/vatue/v4.h"
 
 namespace {
@@ -289,4 +293,109 @@ TEST(SummaryPairs, EngineRefusesPairRecordsItCannotCarryOut) {
     EXPECT_TRUE(summary::engineSupports(krajNip.v));
 }
 
+}  // namespace
+
+// The pair lists sorted by a column.
+namespace {
+namespace sortowanie_par {
+
+struct WierszPary {
+    std::string Deklaracja;  // "Było", "Jest" or a heading's text
+    Long Poziom = 2;
+    std::string Kraj;
+    Decimal Wartosc;
+    Short Para = 0;  // which pair of the build order (0: a heading)
+    static const host::Layout<WierszPary>& layout() {
+        using host::fld;
+        static const host::Layout<WierszPary> l{{fld("Deklaracja", &WierszPary::Deklaracja, 10),
+                                                 fld("Poziom", &WierszPary::Poziom), fld("Kraj", &WierszPary::Kraj, 10),
+                                                 fld("Wartosc", &WierszPary::Wartosc, 15, 2), fld("Para", &WierszPary::Para)}};
+        return l;
+    }
+};
+constexpr int PoleKraju = 2, PoleKwoty = 3, PolePoziomu = 1;
+
+// Pair k of the build order: its was and is lines (country and amount of each).
+struct Para {
+    const char *krajB, *kwotaB, *krajJ, *kwotaJ;
+};
+
+// "VAT-UEK/1", four pairs, "VAT-UEK/2", the rest (eight rows a sheet).
+host::Queue<WierszPary> lista(const std::vector<Para>& pary) {
+    host::Queue<WierszPary> q;
+    auto naglowek = [&](const char* t) { q.add(WierszPary{t, 1, {}, {}, 0}); };
+    naglowek("VAT-UEK/1");
+    for (std::size_t k = 0; k < pary.size(); ++k) {
+        if (k == 4) naglowek("VAT-UEK/2");
+        const auto& p = pary[k];
+        q.add(WierszPary{"Było", 2, p.krajB, Decimal::of(p.kwotaB), Short(k + 1)});
+        q.add(WierszPary{"Jest", 2, p.krajJ, Decimal::of(p.kwotaJ), Short(k + 1)});
+    }
+    return q;
+}
+
+// The rows as "Było 3" (pair 3's was line) or the heading's text.
+std::vector<std::string> wiersze(const host::Queue<WierszPary>& q) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < q.records(); ++i)
+        v.push_back(q[i].Para ? q[i].Deklaracja + " " + std::to_string(q[i].Para) : q[i].Deklaracja);
+    return v;
+}
+std::vector<std::string> oczekiwane(const std::vector<int>& kolejnosc) {
+    std::vector<std::string> v{"VAT-UEK/1"};
+    for (std::size_t k = 0; k < kolejnosc.size(); ++k) {
+        if (k == 4) v.push_back("VAT-UEK/2");
+        v.push_back("Było " + std::to_string(kolejnosc[k]));
+        v.push_back("Jest " + std::to_string(kolejnosc[k]));
+    }
+    return v;
+}
+
+TEST(PairListSort, WholePairsMoveAndHeadingsStay) {
+    // 1 DE 150 → 170; 2 new FR 40; 3 AT 10 gone; 4 CZ 55 → 20; 5 IT 5 → 20 (ties with 4 on "Jest",
+    // its "Było" smaller); 6 NL 90 → 40 (ties with 2 on "Jest").
+    const std::vector<Para> pary{{"DE", "150", "DE", "170"}, {"", "0", "FR", "40"}, {"AT", "10", "AT", "0"},
+                                 {"CZ", "55", "CZ", "20"},   {"IT", "5", "IT", "20"}, {"NL", "90", "NL", "40"}};
+    struct Case {
+        const char* opis;
+        int pole;
+        bool malejaco;
+        std::vector<int> kolejnosc;
+    };
+    const Case cases[] = {
+        {"amount ascending: by Jest, then Było", PoleKwoty, false, {3, 5, 4, 2, 6, 1}},
+        {"amount descending", PoleKwoty, true, {1, 6, 2, 4, 5, 3}},
+        {"country: a new pair's blank Było side does not count before its Jest side", PoleKraju, false,
+         {3, 4, 1, 2, 5, 6}},
+        {"the was/is column: every pair alike, the build order kept", 0, false, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.opis);
+        auto q = lista(pary);
+        host::ui::QueueBinding<WierszPary> l(q);
+        summary::window::sortujPary(l, k.pole, k.malejaco, PolePoziomu);
+        EXPECT_EQ(wiersze(q), oczekiwane(k.kolejnosc));
+        // Every row keeps all its fields (the heading rows their level).
+        EXPECT_EQ(q[0].Poziom, 1);
+        EXPECT_EQ(q[9].Poziom, 1);
+        for (std::size_t i = 0; i < q.records(); ++i) {
+            if (q[i].Para != 1) continue;
+            EXPECT_EQ(q[i].Wartosc, Decimal::of(q[i].Deklaracja == "Było" ? "150" : "170"));
+        }
+    }
+}
+
+// A list without headings sorts all its rows as pairs; a row left alone before a heading or at
+// the end moves alone and never takes a row of another pair.
+TEST(PairListSort, WithoutHeadingsAndAnOddRowLeft) {
+    host::Queue<WierszPary> q;
+    for (auto [d, kwota, para] : {std::tuple{"Było", "30", 1}, {"Jest", "31", 1}, {"Było", "10", 2}, {"Jest", "11", 2},
+                                  {"Jest", "5", 3}})
+        q.add(WierszPary{d, 2, "DE", Decimal::of(kwota), Short(para)});
+    host::ui::QueueBinding<WierszPary> l(q);
+    summary::window::sortujPary(l, PoleKwoty, false, -1);
+    EXPECT_EQ(wiersze(q), (std::vector<std::string>{"Jest 3", "Było 2", "Jest 2", "Było 1", "Jest 1"}));
+}
+
+}  // namespace sortowanie_par
 }  // namespace

@@ -1,8 +1,8 @@
 // VAT-UE (2) and VAT-UEK (2) on the summary engine: the records against version 3, the oldest
 // computation service, the taxpayer's address and PESEL, the country list of the address, the
-// correction's pairs over version 2 only (the receipt, the rows per taxpayer kind, the
-// renumbering of a moved declaration and the XML export are rows of the version-3, version-4 and
-// store tables).
+// correction's pairs over version 2 only and their list sorted by whole pairs (the receipt, the
+// rows per taxpayer kind, the renumbering of a moved declaration and the XML export are rows of
+// the version-3, version-4 and store tables).
 #include <fmt/format.h>
 
 #include "forms/summary/registry.h"
@@ -346,6 +346,67 @@ TEST_F(SummaryV2, AddressCountryFromTheCustomsCountries) {
             EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686"), 0);
         }
     }
+}
+
+// A header click on a correction list sorts whole pairs, each "Było" line over its "Jest" line,
+// and the sheet headings stay at rows 1 and 10; the next click on the column sorts descending,
+// and a computation refills the list in that order. The save stores the pairs in the order the
+// correction built them, whatever the list shows.
+TEST_F(SummaryV2, HeaderClickSortsWholePairsAndTheSaveKeepsTheBuildOrder) {
+    zlozona(7686, 11, 1, 2,
+            {{"DE", "1", "100.00"}, {"DE", "2", "200.00"}, {"DE", "3", "300.00"}, {"DE", "4", "400.00"}, {"DE", "5", "500.00"}});
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga({w1("DE", "1", "450.00"), w1("DE", "2", "150.00"),
+                                                            w1("DE", "3", "350.00"), w1("DE", "4", "50.00"),
+                                                            w1("DE", "5", "250.00")}));
+    // The rows as "Było 4 400.00" (the line, its VAT number and amount) or a heading's text.
+    auto wiersze = [](host::ui::Window& w) {
+        std::vector<std::string> v;
+        for (Long r = 1; r <= Long(w.list("?BrowseDostawy")->rows()); ++r) {
+            const std::string d = host::CLIP(host::LEFT(w.cellText("?BrowseDostawy", r, 1)));
+            v.push_back(w.cellLevel("?BrowseDostawy", r, 1) == 1
+                            ? d
+                            : d + " " + host::CLIP(w.cellText("?BrowseDostawy", r, 3)) + " " +
+                                  host::CLIP(host::LEFT(w.cellText("?BrowseDostawy", r, 4))));
+        }
+        return v;
+    };
+    std::vector<std::string> zbudowane, rosnaco, malejaco, przeliczone;
+    host::test::UiScript s;
+    s.in("VAT_UEK_2")
+        .press("?PrzeliczButton")
+        .command("select ?CurrentTab 3")
+        .check([&](host::ui::Window& w) { zbudowane = wiersze(w); })
+        .command("header ?BrowseDostawy 4")
+        .check([&](host::ui::Window& w) { rosnaco = wiersze(w); })
+        .command("header ?BrowseDostawy 4")
+        .check([&](host::ui::Window& w) { malejaco = wiersze(w); })
+        .press("?PrzeliczButton")
+        .check([&](host::ui::Window& w) { przeliczone = wiersze(w); })
+        .press("?Cli_Zapisz");
+    (void)otworzNowa("VAT_UEK_2", 14);
+    EXPECT_EQ(s.pending(), 0u);
+    const std::vector<std::string> wgKwotyJest{
+        "VAT-UEK/1",      "Było 4 400.00", "Jest 4 50.00",  "Było 2 200.00", "Jest 2 150.00", "Było 5 500.00",
+        "Jest 5 250.00",  "Było 3 300.00", "Jest 3 350.00", "VAT-UEK/2",     "Było 1 100.00", "Jest 1 450.00"};
+    EXPECT_EQ(rosnaco, wgKwotyJest);
+    const std::vector<std::string> odwrotnie{
+        "VAT-UEK/1",      "Było 1 100.00", "Jest 1 450.00", "Było 3 300.00", "Jest 3 350.00", "Było 5 500.00",
+        "Jest 5 250.00",  "Było 2 200.00", "Jest 2 150.00", "VAT-UEK/2",     "Było 4 400.00", "Jest 4 50.00"};
+    EXPECT_EQ(malejaco, odwrotnie);
+    EXPECT_EQ(przeliczone, odwrotnie);
+    // Stored: the built pairs on odd and even items, "Było" first.
+    ASSERT_EQ(zbudowane.size(), 12u);
+    EXPECT_NE(zbudowane, odwrotnie);
+    std::vector<std::string> oczekiwane;
+    Short lp = 1001;
+    for (const auto& r : zbudowane) {
+        if (r.rfind("VAT-UEK/", 0) == 0) continue;
+        const auto spacja = r.find(' '), druga = r.find(' ', spacja + 1);
+        EXPECT_EQ(r.substr(0, spacja), lp % 2 ? "Było" : "Jest") << r;
+        oczekiwane.push_back(fmt::format("{} DE|{} {} t0", lp++, r.substr(spacja + 1, druga - spacja - 1), r.substr(druga + 1)));
+    }
+    const Long id = ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689");
+    EXPECT_EQ(pozycje(id), oczekiwane);
 }
 
 }  // namespace

@@ -306,6 +306,13 @@ bool SummaryModel::sprawdzKorekty(SummaryForm&) {
     return true;
 }
 
+std::vector<std::string> SummaryModel::listyPar() const {
+    std::vector<std::string> l;
+    if (!d.correction()) return l;
+    for (const auto& s : okno->sectionLists) l.push_back(vat7::labelOf(*okno->layout, s.groups));
+    return l;
+}
+
 Long SummaryModel::kontekst(const host::ui::Window& w) const {
     const Long t = w.selectedTab("?CurrentTab");
     if (t == w.id("?DaneTab")) return 2;

@@ -111,6 +111,7 @@ SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
     w.use("?Pinezka", UseVar(Pinezka));
     w.use("?WgKontrahentow", UseVar(WgKontrahentow));
     m.bind(w);
+    sortowaniePar.ustawListy(m.listyPar());
 }
 
 SummaryForm::~SummaryForm() = default;
@@ -167,6 +168,8 @@ Short SummaryForm::run() {
     if (OtworzOkno()) return 0;
     while (w.next()) {
         if (obsluzZdarzenie()) return 0;
+        // A pair list the event refilled shows its pairs in the order the user chose again.
+        sortowaniePar.ponow(w);
     }
     (void)ZamknijOkno();
     return 0;
@@ -216,6 +219,8 @@ bool SummaryForm::obsluzZdarzenie() {
         return false;
     default: break;
     }
+    // A header click on a pair list sorts it by whole pairs.
+    if (ev == EVENT::HeaderPressed && sortowaniePar.naglowek(w)) return false;
     // The managed objects see the event first (print, mail and report buttons, the attachments
     // list and its "Dodaj" drop-down); a print may have saved, or closed, the form.
     (void)wm_.SendEvent();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/summary/window/countries.h"
+#include "forms/summary/window/pair_sort.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/chrome.h"
@@ -148,6 +149,8 @@ public:
     // The address country that the window's customs-country drop list `?Kraj` shows (null: the
     // form has no such list).
     virtual const std::string* krajAdresu() const { return nullptr; }
+    // The lists whose rows are was/is pairs: a header click sorts them by whole pairs.
+    virtual std::vector<std::string> listyPar() const { return {}; }
 };
 
 class SummaryForm : public vat7::PanelZalacznikow {
@@ -278,6 +281,7 @@ public:
     Wynik ZdarzenieZalacznikow(Long ev);
 
     ListaKrajow kraje;                // the address's country drop list (forms that have one)
+    SortowaniePar sortowaniePar;      // the header clicks of the pair lists
 
     // The window's furniture: the pin, the resizer, the window manager (least size: the size the
     // window opened with; the saved position restored).

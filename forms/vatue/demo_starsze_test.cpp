@@ -1,6 +1,7 @@
-// The demo step of the older summary forms on the seeded database: each version's declarations
-// stored once in their periods and states, with the company's header rows; the correction carries
-// the late supplies; a rerun adds nothing.
+// The demo steps of the older summary forms on the seeded database (the VAT-UE/UEK rows, then the
+// VAT-27 (1) quarter): each version's declarations stored once in their periods and states, with
+// the company's header rows and whole sections; the corrections carry the late supplies; a rerun
+// adds nothing.
 #include <string>
 
 #include "forms/summary/summary_fixture.h"
@@ -15,7 +16,8 @@ class DemoStarszeUE : public SummaryTest {
 protected:
     static std::string uruchom() {
         std::string raport;
-        EXPECT_EQ(host::bind<Short(std::string&)>("VATUE_STARSZE_DEMO")(raport), 0) << raport;
+        for (const char* krok : {"VATUE_STARSZE_DEMO", "VAT27_1_DEMO"})
+            EXPECT_EQ(host::bind<Short(std::string&)>(krok)(raport), 0) << krok << "\n" << raport;
         return raport;
     }
     static std::string stan() {
@@ -65,11 +67,14 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (2) Q2 2012 in Bufor", 7686, 2, 2012, 2, 0, 44},
         {"UE (2) Q3 2012 accepted", 7686, 2, 2012, 3, 1, 44},
         {"UEK (2) Q3 2012 in Bufor", 7689, 2, 2012, 3, 0, 42},
+        {"VAT-27 (1) Q3 2015 accepted", 7697, 1, 2015, 3, 1, 34},
+        {"VAT-27 (1) correction of Q3 2015 in Bufor", 7697, 1, 2015, 3, 0, 34},
     };
     host::svc::clearShownMessages();
     const std::string raport = uruchom();
     for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja <= 6"),
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE (PON_GIDTyp IN (7686, 7689) AND PON_Wersja <= 6) OR "
+                  "(PON_GIDTyp IN (7697, 7698) AND PON_Wersja = 1)"),
               long(std::size(cases)));
     for (const auto& k : cases) {
         SCOPED_TRACE(k.co);
@@ -77,7 +82,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         ASSERT_NE(d, 0) << raport;
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp < 1000 AND POE_GIDNumer = " + std::to_string(d)),
                   k.naglowek);
-        EXPECT_EQ(bezladnePozycje(d, k.typ == 7689), 0) << raport;
+        EXPECT_EQ(bezladnePozycje(d, k.typ == 7689 || k.typ == 7698), 0) << raport;
     }
 
     // The correction pairs the accepted summary's customers with the register after the late
@@ -105,6 +110,12 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
                   k.pary)
             << k.wersja;
     }
+
+    // The VAT-27 (1) correction lists the late supply to BUDMAX as new, the filed ones unchanged.
+    EXPECT_EQ(tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || printf('%.2f', POE_KwotaL) w FROM "
+                    "HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id(7697, 1, 2015, 3, 0)) +
+                    " AND POE_GIDLp BETWEEN 1001 AND 1999 ORDER BY POE_GIDLp)"),
+              "6770012344 4700.00,7251804372 14500.00,7792345616 8300.00");
 
     const std::string przed = stan();
     const std::string drugi = uruchom();

@@ -449,7 +449,9 @@ TEST_F(DispatcherTest, ReopenLoopStopsAfterTenReopenings) {
 }
 
 TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
-    // VAT-UEK (1): a row of the dispatcher's table whose form no library of this binary holds.
+    // VAT-UEK (1): a row of the dispatcher's table whose form the binary is made not to hold (every
+    // form of the table is built, so the test hides one).
+    host::ExportHidden ukryta("VAT_UEK");
     ASSERT_FALSE(host::exportExists("VAT_UEK"));
     const std::string opis = "formularz deklaracji VAT-UEK, wersja 1";
     deklaracja(7689, 1);
@@ -461,15 +463,9 @@ TEST_F(DispatcherTest, AFormNotBuiltYetIsReportedAndCancelled) {
     EXPECT_EQ(m[0].texts[1], "VAT_UEK");
     EXPECT_EQ(m[0].text, "Funkcja niedostępna: " + opis + " (brak procedury VAT_UEK).");
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
-
-    // Registered with another signature is not the form the dispatcher can call either.
-    host::ExportOverride<vatlist::FormularzOkresowy> zlaSygnatura("VAT_UEK", [](Short&, Short&) -> Short { return 0; });
-    deklaracja(7689, 1);
-    VAT_7();
-    m = komunikaty(vatlist::KomunikatBrakProcedury);
-    ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1].texts[1], "VAT_UEK");
-    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    // (A form registered with another signature takes the same way: the dispatcher asks for the
+    // name with its signature. The override mechanism refuses a second signature for a name the
+    // binary registers, so that case is not staged here.)
 }
 
 TEST_F(DispatcherTest, RegistryRecordPointsAtTheDeclarationToOpen) {

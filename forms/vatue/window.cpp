@@ -130,6 +130,7 @@ void SummaryModel::bind(host::ui::Window& w) {
     if (w.id("?sPesel")) w.use("?sPesel", UseVar(d.Pesel));
     for (std::size_t i = 0; i < summary::AddressParts; ++i)
         if (w.id(adres[i])) w.use(adres[i], UseVar(d.Adres[i]));
+    if (const auto* k = w.find("?Kraj"); k && k->type == host::ui::ControlType::DropList) wczytajKrajeCelne(w);
     static constexpr std::string_view nazwy[3] = {"Dostawy", "Nabycia", "UslugiRO"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto& s = d.sekcje[i];
@@ -159,6 +160,7 @@ void SummaryModel::bind(host::ui::Window& w) {
         const auto& l = listy[i];
         for (std::size_t j = 0; j < 2; ++j) {
             const Long lista = w.id(vat7::labelOf(uklad, j ? l.details : l.groups));
+            if (lista == 0) continue;  // a window without the section's detail list
             menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, j ? sekcja.detailListId : sekcja.groupListId);
             w.alert(host::KEY::Shift + host::KEY::F10, lista);
         }
@@ -190,6 +192,21 @@ void SummaryModel::bind(host::ui::Window& w) {
         w, cos,
         cos::ListaCoS::Haki{.poWczytaniu = [this] { if (forma) przyciskiCoS(*forma); },
                             .nacisnij = [&w](const char* przycisk) { (void)w.press(przycisk); }});
+}
+
+// The customs countries by name, each with its code: the country of the address is one of them
+// (a stored name the table lacks stays shown as stored). An unreadable table leaves the list empty.
+void SummaryModel::wczytajKrajeCelne(host::ui::Window& w) {
+    std::vector<std::string> nazwy;
+    if (host::db::runSqlParams("SELECT KPC_NazwaPL FROM HYK.KrajeCelne ORDER BY KPC_NazwaPL", {},
+                               [&](const std::vector<host::Value>& r) {
+                                   nazwy.push_back(host::cut(host::CLIP(host::valueText(r[0])), 51));
+                               }) != 0) {
+        host::STANDARDWARNING(36);
+        nazwy.clear();
+    }
+    w.setFrom("?Kraj", nazwy);
+    (void)w.setFormat("?Kraj", "100L(2)~Nazwa PL~@s21@17L(2)|~Kod~@s3@");
 }
 
 Step SummaryModel::przygotujNowa() {
@@ -802,6 +819,17 @@ const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .p
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
                                            .periodCaption = "Deklaracja"};
+// The oldest windows number their attachment arrows one lower.
+const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
+                                          .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
+                                          .arrowDown = "DownButtonDaneBinarneFEQ:15",
+                                          .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
+                                          .sectionLists = ListySekcji};
+const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",
+                                           .procedureId = 8634, .layout = &Uek1Window, .dispatch = Uek4Rows,
+                                           .arrowDown = "DownButtonDaneBinarneFEQ:15",
+                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
+                                           .sectionLists = ListySekcji};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

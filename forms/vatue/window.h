@@ -44,6 +44,12 @@ extern const vat7::WindowData Ue2Window;
 extern const vat7::WindowData Uek2Window;
 extern const summary::window::WindowDesc Ue2Desc;
 extern const summary::window::WindowDesc Uek2Desc;
+// Version 1: the version-2 windows of quarters only, without services, e-sending fields, REGON and
+// PESEL, the address with its customs countries.
+extern const vat7::WindowData Ue1Window;
+extern const vat7::WindowData Uek1Window;
+extern const summary::window::WindowDesc Ue1Desc;
+extern const summary::window::WindowDesc Uek1Desc;
 // The window description of a record (a record of neither table: the version-5 window of its family).
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v);
 
@@ -166,6 +172,7 @@ public:
 
 private:
     void wypelnijListy();
+    void wczytajKrajeCelne(host::ui::Window& w);
     // The declaration was loaded or computed anew: no group is chosen.
     summary::window::Step nowaZawartosc(summary::window::Step s) {
         grupaWybrana = {};

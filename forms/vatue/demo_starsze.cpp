@@ -15,6 +15,7 @@
 #include "forms/vatue/demo_starsze.h"
 
 #include "forms/summary/form_data.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
@@ -60,6 +61,8 @@ std::span<const StarszaWersja> starszeWersje() {
          OdStarszych + 200},
         {&vatue::ue2, &vatue::uek2, {vatue::ue2.id.quarterlyKind, vatue::uek2.id.quarterlyKind}, 2012, {2, 3}, {5, 8},
          OdStarszych + 300},
+        {&vatue::ue1, &vatue::uek1, {vatue::ue1.id.quarterlyKind, vatue::uek1.id.quarterlyKind}, 2007, {2, 3}, {5, 8},
+         OdStarszych + 400},
     };
     return w;
 }

@@ -67,6 +67,9 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (2) Q2 2012 in Bufor", 7686, 2, 2012, 2, 0, 44},
         {"UE (2) Q3 2012 accepted", 7686, 2, 2012, 3, 1, 44},
         {"UEK (2) Q3 2012 in Bufor", 7689, 2, 2012, 3, 0, 42},
+        {"UE (1) Q2 2007 in Bufor", 7686, 1, 2007, 2, 0, 27},
+        {"UE (1) Q3 2007 accepted", 7686, 1, 2007, 3, 1, 27},
+        {"UEK (1) Q3 2007 in Bufor", 7689, 1, 2007, 3, 0, 26},
         {"VAT-27 (1) Q3 2015 accepted", 7697, 1, 2015, 3, 1, 34},
         {"VAT-27 (1) correction of Q3 2015 in Bufor", 7697, 1, 2015, 3, 0, 34},
     };
@@ -87,7 +90,8 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
 
     // The correction pairs the accepted summary's customers with the register after the late
     // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged
-    // (versions 4 and 3B list it as a pair of two equal rows, version 3 stores only changed positions).
+    // (versions 4 and 3B list it as a pair of two equal rows, versions 3 to 1 store only changed
+    // positions).
     struct Korekta {
         int wersja, rok, okres;
         const char* pary;
@@ -101,6 +105,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
          "IE 3456789KH 4300.00"},
         {4, 2015, 2, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
         {2, 2012, 3, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
+        {1, 2007, 3, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
     };
     for (const auto& k : korekty) {
         const Long korekta = id(7689, k.wersja, k.rok, k.okres, 0);

@@ -19,11 +19,13 @@ namespace {
 
 using host::db::buf;
 
-Long znajdz(Short rok, Short miesiac, Long korekta) {
+// The live VAT-27 of a record's version, kind and period; `korekta` 0 the filing, else a correction.
+Long znajdz(const Record& rec, Short rodzaj, Short rok, Short miesiac, Long korekta) {
     return Long(host::valueInt(host::db::scalar(
-        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_TypPodatku = 26 "
+        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_TypPodatku = ? "
         "AND PON_Rok = ? AND PON_Miesiac = ? AND PON_Korekta = ? AND PON_Status <> 3",
-        {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{korekta}})));
+        {std::int64_t{rec.id.gidTyp}, std::int64_t{rec.id.ponWersja}, std::int64_t{rodzaj}, std::int64_t{rok},
+         std::int64_t{miesiac}, std::int64_t{korekta}})));
 }
 
 bool czytaj(Long id) {
@@ -34,12 +36,13 @@ bool czytaj(Long id) {
     return host::db::GET<PodNag>() == 0;
 }
 
-// A new declaration of the period, computed and saved; `korekta` makes it a correction.
-bool nowa(Short rok, Short miesiac, Long korekta, Byte status, std::string& r) {
+// A new declaration of the record's kind and period, computed and saved; `korekta` makes it a
+// correction.
+bool nowa(const Record& rec, Short rodzaj, Short rok, Short miesiac, Long korekta, Byte status, std::string& r) {
     auto& p = buf<PodNag>();
     p = PodNag{};
     p.Korekta = korekta;
-    Formularz f(v2, KindMonthly);
+    Formularz f(rec, rodzaj);
     if (f.PrzygotujRekord() != Krok::Dalej || f.OdpowiedzFormularza != 1) return false;
     p.Rok = rok;
     p.Miesiac = miesiac;
@@ -59,13 +62,13 @@ bool nowa(Short rok, Short miesiac, Long korekta, Byte status, std::string& r) {
     return true;
 }
 
-void opisz(Long id, std::string& r) {
+void opisz(const Record& rec, Long id, std::string& r) {
     if (!czytaj(id)) return;
     const auto& p = buf<PodNag>();
-    Formularz f(v2, p.TypPodatku);
+    Formularz f(rec, p.TypPodatku);
     f.Zadanie = 2;
     f.WczytajElementy();
-    r += fmt::format("  {} {:04}/{:02} number {} ({}), {}\n", p.Korekta ? "Informacja VAT-27 KOR (2)" : "Informacja VAT-27 (2)", p.Rok,
+    r += fmt::format("  {} {:04}/{:02} number {} ({}), {}\n", p.Korekta ? rec.id.titleCorrection : rec.id.title, p.Rok,
                      p.Miesiac, p.Numer, p.Status == 1 ? "Zaakceptowana" : p.Status == 2 ? "Zatwierdzona" : "Bufor",
                      f.dane.NazwaPelna);
     for (auto [q, nazwa] : {std::pair{&f.QDostawy, "Dostawy"}, std::pair{&f.QUslugi, "Usługi"}}) {
@@ -81,10 +84,12 @@ void opisz(Long id, std::string& r) {
 
 // VAT-27 (1): domestic reverse-charge supplies and services of the third quarter of 2015, added
 // once (documents from 609000, clear of the sample's and the other demo registers) by the VAT-27
-// step, before any declaration of 2015 is computed; the quarter's filing is stored in "Bufor" by
-// a step of its own at the end of the demo, after the steps whose declaration ids the scripts
-// name. A rerun takes the stored filing as it is.
-constexpr Long OdWersji1 = 609000;
+// step, before any declaration of 2015 is computed. A step of its own at the end of the demo,
+// after the steps whose declaration ids the scripts name, files the quarter accepted, enters one
+// late supply for it (the range's second fifty) and stores the VAT-27 (1) correction of the
+// quarter in "Bufor". A rerun takes the stored declarations as they are.
+constexpr Long OdWersji1 = 609000, SpoznioneWersji1 = OdWersji1 + 50;
+constexpr Short RokWersji1 = 2015, KwartalWersji1 = 3;
 
 bool rejestrWersji1() {
     using namespace host::db::seed;
@@ -95,43 +100,27 @@ bool rejestrWersji1() {
         {"K3", FS, 3, 9, 18, 0, 20, "", nullptr, P::Zaplacona, {{"2100.00", "np", 1, 0}}, 1, 3},
         {"K4", FS, 4, 9, 24, 0, 20, "", nullptr, P::Zaplacona, {{"3600.00", "np", 5, 0}}, 1, 3},
     };
-    return dopiszRejestrRaz(d, 2015, OdWersji1, "VAT27_1_DEMO");
+    return dopiszRejestrRaz(d, RokWersji1, OdWersji1, "VAT27_1_DEMO");
 }
 
-Long znajdzWersji1() {
-    return Long(host::valueInt(host::db::scalar(
-        "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 1 AND PON_TypPodatku = 24 "
-        "AND PON_Rok = 2015 AND PON_Miesiac = 3 AND PON_Korekta = 0 AND PON_Status <> 3")));
+// The supply to BUDMAX, a customer the filing does not name, entered after the filing.
+bool spoznionaWersji1() {
+    using namespace host::db::seed;
+    const std::vector<Dokument> d = {
+        {"K5", FS, 2, 9, 29, 0, 20, "", nullptr, Platnosc::Zaplacona, {{"4700.00", "np", 1, 0}}, 1, 3},
+    };
+    return dopiszRejestrRaz(d, RokWersji1, SpoznioneWersji1, "VAT27_1_DEMO");
 }
 
 bool wersja1(std::string& r) {
     r += "VAT-27 (1) of the third quarter of 2015:\n";
     if (!rejestrWersji1()) return false;  // already there, unless the VAT-27 step did not run
-    Long id = znajdzWersji1();
-    if (id == 0) {
-        auto& p = buf<PodNag>();
-        p = PodNag{};
-        Formularz f(v1, KindQuarterly);
-        if (f.PrzygotujRekord() != Krok::Dalej || f.OdpowiedzFormularza != 1) return false;
-        p.Rok = 2015;
-        p.Miesiac = 3;
-        f.ZmienOkres();
-        f.DaneFirmy();
-        if (f.Przelicz() != Krok::Dalej || f.ZapiszFormularz() != Krok::Dalej) {
-            (void)f.UsunNowyNaglowek();
-            return false;
-        }
-        id = p.GIDNumer;
-        r += fmt::format("  saved the filing number {}\n", p.Numer);
-    }
-    if (!czytaj(id)) return false;
-    const auto& p = buf<PodNag>();
-    Formularz f(v1, p.TypPodatku);
-    f.Zadanie = 2;
-    f.WczytajElementy();
-    r += fmt::format("  {} {:04}/{} number {} ({}): dostawy {} ({} pozycji), usługi {} ({} pozycji)\n", v1.id.title, p.Rok, p.Miesiac,
-                     p.Numer, p.Status == 0 ? "Bufor" : "stored", f.sumy.dostawy.jest.toString(2), f.QDostawy.records(),
-                     f.sumy.uslugi.jest.toString(2), f.QUslugi.records());
+    const auto zapisana = [&](Long korekta, Byte status) {
+        return znajdz(v1, KindQuarterly, RokWersji1, KwartalWersji1, korekta) != 0 ||
+               nowa(v1, KindQuarterly, RokWersji1, KwartalWersji1, korekta, status, r);
+    };
+    if (!zapisana(0, 1) || !spoznionaWersji1() || !zapisana(1, 0)) return false;
+    for (Long korekta : {0, 1}) opisz(v1, znajdz(v1, KindQuarterly, RokWersji1, KwartalWersji1, korekta), r);
     return true;
 }
 
@@ -158,15 +147,15 @@ Short VAT27_DEMO(Short rok, Short miesiac, std::string& raport) {
     }
     const Short r = Short(okres / 100), m = Short(okres % 100);
     raport += fmt::format("  month {:04}/{:02}\n", r, m);
-    if (znajdz(r, m, 0) == 0 && !nowa(r, m, 0, 1, raport)) return 1;
-    if (znajdz(r, m, 1) == 0 && !nowa(r, m, 1, 0, raport)) return 1;
-    opisz(znajdz(r, m, 0), raport);
-    opisz(znajdz(r, m, 1), raport);
+    for (auto [korekta, status] : {std::pair<Long, Byte>{0, 1}, {1, 0}})
+        if (znajdz(v2, KindMonthly, r, m, korekta) == 0 && !nowa(v2, KindMonthly, r, m, korekta, status, raport)) return 1;
+    for (Long korekta : {0, 1}) opisz(v2, znajdz(v2, KindMonthly, r, m, korekta), raport);
     return 0;
 }
 HOST_EXPORT(VAT27_DEMO, "rok", "miesiac", "raport")
 
-// raport: the description. 0 when the older form's quarter is stored (or found stored).
+// raport: the description. 0 when the older forms' declarations of the quarter are stored (or
+// found stored).
 Short VAT27_1_DEMO(std::string& raport) {
     host::db::BufferGuard<PodNag> zachowany;
     return vat27::wersja1(raport) ? 0 : 1;

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/vatue/demo_starsze.h"
+
 #include "forms/summary/form_data.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
@@ -28,9 +31,6 @@
 namespace vatue_starsze_demo {
 namespace {
 
-using host::db::buf;
-using summary::Step;
-using summary::SummaryData;
 using summary::SummaryVersion;
 
 // Contractors of the sample.
@@ -61,6 +61,8 @@ std::span<const StarszaWersja> starszeWersje() {
          OdStarszych + 200},
         {&vatue::ue2, &vatue::uek2, {vatue::ue2.id.quarterlyKind, vatue::uek2.id.quarterlyKind}, 2012, {2, 3}, {5, 8},
          OdStarszych + 300},
+        {&vatue::ue1, &vatue::uek1, {vatue::ue1.id.quarterlyKind, vatue::uek1.id.quarterlyKind}, 2007, {2, 3}, {5, 8},
+         OdStarszych + 400},
     };
     return w;
 }
@@ -102,24 +104,44 @@ bool dopisz(const Rejestr& r, int rok, Long od) {
     return host::db::seed::dopiszRejestrRaz(r.dokumenty, rok, od, "VATUE_STARSZE_DEMO");
 }
 
-// The declaration of a period as the window opens a new one (the period search takes over the
-// stored one); in "Bufor" it is computed and saved with `status`, otherwise only described.
-bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byte status, std::string& raport) {
-    SummaryData f(v, rodzaj);
+// The register of the row's two periods, before the late supplies.
+bool dopiszRejestr(const StarszaWersja& w) {
+    Rejestr rejestr;
+    for (int i = 0; i < 2; ++i) dokumentyOkresu(rejestr, w.miesiace[i], i);
+    return dopisz(rejestr, w.rok, w.od);
+}
+
+bool krok(const StarszaWersja& w, std::string& raport) {
+    using vatue::deklaracjaDemo;
+    Rejestr spoznione;
+    spoznioneDokumenty(spoznione, w.miesiace[1]);
+    const auto [ue, uek] = w.rodzaje;
+    return dopiszRejestr(w) && deklaracjaDemo(*w.ue, ue, w.rok, w.okresy[0], 0, raport) &&
+           deklaracjaDemo(*w.ue, ue, w.rok, w.okresy[1], 1, raport) && dopisz(spoznione, w.rok, w.od + SpoznioneOd) &&
+           deklaracjaDemo(*w.uek, uek, w.rok, w.okresy[1], 0, raport);
+}
+
+}  // namespace
+}  // namespace vatue_starsze_demo
+
+namespace vatue {
+
+bool deklaracjaDemo(const summary::SummaryVersion& v, Short rodzaj, int rok, Short okres, Byte status, std::string& raport) {
+    summary::SummaryData f(v, rodzaj);
     host::db::CLEAR<PodNag>();
-    auto& p = buf<PodNag>();
+    auto& p = host::db::buf<PodNag>();
     p.Rok = Short(rok);
     p.Miesiac = okres;
     f.ZadanieWejsciowe = f.Zadanie = 1;
     f.NowaDeklaracja = true;
-    if (f.UstawStatus() != Step::GoOn) return false;
+    if (f.UstawStatus() != summary::Step::GoOn) return false;
     const bool nowa = f.Zadanie == 1;
     const bool bufor = p.Status == 0;
     if (bufor) {
-        const bool dobrze = f.ObliczFormularz() == Step::GoOn && [&] {
+        const bool dobrze = f.ObliczFormularz() == summary::Step::GoOn && [&] {
             p.Status = status;
             f.sStatus = status == 1 ? summary::StatusZaakceptowana : summary::StatusBufor;
-            return f.ZapiszFormularz() == Step::GoOn;
+            return f.ZapiszFormularz() == summary::Step::GoOn;
         }();
         if (!dobrze) {
             if (nowa) (void)f.UsunNaglowek();
@@ -139,24 +161,7 @@ bool deklaracja(const SummaryVersion& v, Short rodzaj, int rok, Short okres, Byt
     return true;
 }
 
-// The register of the row's two periods, before the late supplies.
-bool dopiszRejestr(const StarszaWersja& w) {
-    Rejestr rejestr;
-    for (int i = 0; i < 2; ++i) dokumentyOkresu(rejestr, w.miesiace[i], i);
-    return dopisz(rejestr, w.rok, w.od);
-}
-
-bool krok(const StarszaWersja& w, std::string& raport) {
-    Rejestr spoznione;
-    spoznioneDokumenty(spoznione, w.miesiace[1]);
-    const auto [ue, uek] = w.rodzaje;
-    return dopiszRejestr(w) && deklaracja(*w.ue, ue, w.rok, w.okresy[0], 0, raport) &&
-           deklaracja(*w.ue, ue, w.rok, w.okresy[1], 1, raport) && dopisz(spoznione, w.rok, w.od + SpoznioneOd) &&
-           deklaracja(*w.uek, uek, w.rok, w.okresy[1], 0, raport);
-}
-
-}  // namespace
-}  // namespace vatue_starsze_demo
+}  // namespace vatue
 
 // The rows' registers (without the late supplies), each added once. The demo adds them before it
 // computes any VAT-7 family declaration: a year's sales give the next year's declarations their

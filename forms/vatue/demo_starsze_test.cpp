@@ -1,6 +1,7 @@
-// The demo step of the older summary forms on the seeded database: each version's declarations
-// stored once in their periods and states, with the company's header rows; the correction carries
-// the late supplies; a rerun adds nothing.
+// The demo steps of the older summary forms on the seeded database (the VAT-UE/UEK rows, then the
+// VAT-27 (1) quarter): each version's declarations stored once in their periods and states, with
+// the company's header rows and whole sections; the corrections carry the late supplies; a rerun
+// adds nothing.
 #include <string>
 
 #include "forms/summary/summary_fixture.h"
@@ -15,7 +16,8 @@ class DemoStarszeUE : public SummaryTest {
 protected:
     static std::string uruchom() {
         std::string raport;
-        EXPECT_EQ(host::bind<Short(std::string&)>("VATUE_STARSZE_DEMO")(raport), 0) << raport;
+        for (const char* krok : {"VATUE_STARSZE_DEMO", "VAT27_1_DEMO"})
+            EXPECT_EQ(host::bind<Short(std::string&)>(krok)(raport), 0) << krok << "\n" << raport;
         return raport;
     }
     static std::string stan() {
@@ -65,11 +67,17 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UE (2) Q2 2012 in Bufor", 7686, 2, 2012, 2, 0, 44},
         {"UE (2) Q3 2012 accepted", 7686, 2, 2012, 3, 1, 44},
         {"UEK (2) Q3 2012 in Bufor", 7689, 2, 2012, 3, 0, 42},
+        {"UE (1) Q2 2007 in Bufor", 7686, 1, 2007, 2, 0, 27},
+        {"UE (1) Q3 2007 accepted", 7686, 1, 2007, 3, 1, 27},
+        {"UEK (1) Q3 2007 in Bufor", 7689, 1, 2007, 3, 0, 26},
+        {"VAT-27 (1) Q3 2015 accepted", 7697, 1, 2015, 3, 1, 34},
+        {"VAT-27 (1) correction of Q3 2015 in Bufor", 7697, 1, 2015, 3, 0, 34},
     };
     host::svc::clearShownMessages();
     const std::string raport = uruchom();
     for (auto& m : host::svc::shownMessages()) ADD_FAILURE() << m.number << " " << m.text;
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689) AND PON_Wersja <= 6"),
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE (PON_GIDTyp IN (7686, 7689) AND PON_Wersja <= 6) OR "
+                  "(PON_GIDTyp IN (7697, 7698) AND PON_Wersja = 1)"),
               long(std::size(cases)));
     for (const auto& k : cases) {
         SCOPED_TRACE(k.co);
@@ -77,12 +85,13 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         ASSERT_NE(d, 0) << raport;
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp < 1000 AND POE_GIDNumer = " + std::to_string(d)),
                   k.naglowek);
-        EXPECT_EQ(bezladnePozycje(d, k.typ == 7689), 0) << raport;
+        EXPECT_EQ(bezladnePozycje(d, k.typ == 7689 || k.typ == 7698), 0) << raport;
     }
 
     // The correction pairs the accepted summary's customers with the register after the late
     // supplies: MUELLER's amount raised, SOFTCLOUD new with an empty "Było" side, KOVO unchanged
-    // (versions 4 and 3B list it as a pair of two equal rows, version 3 stores only changed positions).
+    // (versions 4 and 3B list it as a pair of two equal rows, versions 3 to 1 store only changed
+    // positions).
     struct Korekta {
         int wersja, rok, okres;
         const char* pary;
@@ -96,6 +105,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
          "IE 3456789KH 4300.00"},
         {4, 2015, 2, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
         {2, 2012, 3, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
+        {1, 2007, 3, "DE 814562397 15000.00,DE 814562397 17500.00,  0.00,IE 3456789KH 4300.00"},
     };
     for (const auto& k : korekty) {
         const Long korekta = id(7689, k.wersja, k.rok, k.okres, 0);
@@ -105,6 +115,12 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
                   k.pary)
             << k.wersja;
     }
+
+    // The VAT-27 (1) correction lists the late supply to BUDMAX as new, the filed ones unchanged.
+    EXPECT_EQ(tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || printf('%.2f', POE_KwotaL) w FROM "
+                    "HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id(7697, 1, 2015, 3, 0)) +
+                    " AND POE_GIDLp BETWEEN 1001 AND 1999 ORDER BY POE_GIDLp)"),
+              "6770012344 4700.00,7251804372 14500.00,7792345616 8300.00");
 
     const std::string przed = stan();
     const std::string drugi = uruchom();

@@ -269,8 +269,8 @@ TEST_F(SummaryV1, PersonNameSplitAtTheFirstBlankAndTheStamp) {
 
 // The save deletes and writes again only its own rows: the receipt details (220-233) and the
 // sending time (231) that the e-sending services store under the declaration stay; 161-164 are
-// written unlabelled with count 1. A receipt does not approve: the download stores 162-164
-// itself, the open form reads them back and its next save keeps them.
+// written unlabelled with count 1, never older than the stored ones. A receipt does not approve:
+// the download stores 162-164 itself and the open form reads them back.
 TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
     auto f = nowa(vatue::ue1, 2007, 2, 11);
     f->RefId = "REF-1";
@@ -288,16 +288,19 @@ TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
                          {std::string("200"), std::int64_t(id), std::int64_t(162)});
     host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDNumer = ? AND POE_GIDLp = ?",
                          {std::string("Przyjęto"), std::int64_t(id), std::int64_t(163)});
-    const auto przed = elementy(id);
     ASSERT_EQ(g->WczytajWysylke(), Step::GoOn);
     EXPECT_EQ(g->StatusKod, "200");
     EXPECT_EQ(g->OpisStatusu, "Przyjęto");
     EXPECT_EQ(g->ZatwierdzPoUPO(), Step::GoOn);
     EXPECT_EQ(host::db::buf<PodNag>().Status, 1);
+    // A receipt another station downloads meanwhile is not put back to the older text.
+    host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDNumer = ? AND POE_GIDLp = ?",
+                         {std::string("<UPO/>"), std::int64_t(id), std::int64_t(164)});
+    const auto nowszy = elementy(id);
     zapisz(*g);
     const auto po = elementy(id);
-    ASSERT_EQ(po.size(), przed.size());
-    for (const auto& [lp, w] : przed) {
+    ASSERT_EQ(po.size(), nowszy.size());
+    for (const auto& [lp, w] : nowszy) {
         const auto& d = po.at(lp);
         EXPECT_EQ(std::tie(d.pozycja, d.nazwa, d.opis, d.kwotaL, d.kwotaM),
                   std::tie(w.pozycja, w.nazwa, w.opis, w.kwotaL, w.kwotaM))
@@ -310,6 +313,7 @@ TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
     }
     EXPECT_EQ(po.at(161).opis, "REF-1");
     EXPECT_EQ(po.at(162).opis, "200");
+    EXPECT_EQ(po.at(164).opis, "<UPO/>");
 }
 
 // The correction pairs by country, VAT number and triangular flag over version-1 declarations

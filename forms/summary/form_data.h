@@ -239,6 +239,7 @@ private:
         Long knt = 0, knaGrupa = 0, kna = 0;
         Byte status = 0;
     };
+    PodElem element(const Element& e) const;
     [[nodiscard]] bool ZapiszElement(const Element& e);
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
     // The header values handed to the shared store routines, and taken back from a load.

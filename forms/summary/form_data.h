@@ -251,6 +251,7 @@ private:
         Long knt = 0, knaGrupa = 0, kna = 0;
         Byte status = 0;
     };
+    PodElem element(const Element& e) const;
     [[nodiscard]] bool ZapiszElement(const Element& e);
     // The delete of the save (type and number bound): the rows the record's save scope rewrites.
     std::string usuwaneElementy(bool przelacznik) const;

@@ -27,13 +27,6 @@ using host::db::buf;
 
 namespace {
 
-std::string bladZapisu() {
-    if (!host::FERROR().empty()) return host::FERROR();
-    // A row changed since it was read is the host's refusal, not the database's.
-    if (host::ERRORCODE() == host::ErrChangedByOther) return host::ERROR();
-    return host::db::POBIERZBLADADO();
-}
-
 Long liczbaZeZnakow(const std::string& t) {
     try {
         return host::CLIP(t).empty() ? 0 : Long(std::stol(host::LEFT(t)));
@@ -43,6 +36,70 @@ Long liczbaZeZnakow(const std::string& t) {
 }
 
 }  // namespace
+
+std::string bladZapisu() {
+    host::OGE().SetErrors();
+    if (!host::FERROR().empty()) return host::FERROR();
+    // A row changed since it was read is the host's refusal, not the database's.
+    if (host::ERRORCODE() == host::ErrChangedByOther) return host::ERROR();
+    return host::db::POBIERZBLADADO();
+}
+
+bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
+    auto& p = buf<PodNag>();
+    const PodNag przed = p;
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
+    host::db::Transaction tx(z.transakcja);
+    // `numer` 0: the cause was reported where it arose.
+    auto nieudany = [&](Long numer, std::string_view tabela, std::string tekst) {
+        if (numer) {
+            blad = tekst.empty() ? bladZapisu() : std::move(tekst);
+            host::HYKERR(numer, tabela, blad);
+        }
+        tx.rollback();
+        p = przed;
+        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
+        return false;
+    };
+    if (!tx.begun()) return nieudany(1012, "PodNag", {});
+    if (z.sprawdz && !z.sprawdz()) return nieudany(0, {}, {});
+    const int usuniete =
+        z.usun.empty()
+            ? host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp < ?",
+                                     {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), z.ponizej})
+            : host::db::runSqlParams(z.usun, {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)});
+    if (usuniete != 0) {
+        blad = host::db::POBIERZBLADADO();
+        host::HYKERR(120, "PodElem", "DELETE", blad);
+        return nieudany(0, {}, {});
+    }
+    if (z.przedNaglowkiem && !z.przedNaglowkiem()) return nieudany(0, {}, {});
+    const Gid op = host::Grupa_konfiguracji().Operator();
+    if (z.stempelZawsze || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
+    if (z.wstawienie) ustawOperatora(p, Operator::Wprowadzil, op);
+    ustawOperatora(p, Operator::Zmodyfikowal, op);
+    if (p.Status == 0 || (p.Status == 3 && z.anulowanaBezZatwierdzajacego)) ustawOperatora(p, Operator::Zatwierdzil, Gid{});
+    else if (p.Status == 2 && z.statusPrzyWczytaniu <= 1) ustawOperatora(p, Operator::Zatwierdzil, op);
+    p.Wersja = z.wersja;
+    if (host::db::PUT<PodNag>() != 0) return nieudany(1012, "PodNag", {});
+    // Every row of the range was deleted above: each one is an add.
+    host::db::BulkInsert<PodElem> wstaw;
+    std::string bladWiersza;
+    const ZapisDeklaracji::Pisz pisz = [&](const PodElem& e) {
+        try {
+            if (wstaw.add(e) == 0) return true;
+            bladWiersza = bladZapisu();
+        } catch (const std::exception& x) {
+            bladWiersza = x.what();
+        }
+        return false;
+    };
+    if (z.wiersze && !z.wiersze(pisz)) return nieudany(1011, "PodElem", bladWiersza);
+    wstaw = {};
+    if (!tx.commit()) return nieudany(1012, "PodNag", {});
+    return true;
+}
 
 void ustawOperatora(PodNag& p, Operator o, const Gid& g) {
     switch (o) {
@@ -287,15 +344,19 @@ Step SummaryData::WczytajWysylke() {
     return Step::GoOn;
 }
 
-bool SummaryData::ZapiszElement(const Element& el) {
+PodElem SummaryData::element(const Element& el) const {
     PodElem e = elementDeklaracji(buf<PodNag>(), el.item, el.ordinal, el.nazwa, el.opis, el.kwotaL, el.kwotaM);
     e.SubPozycja = el.sub;
     e.KntNumer = el.knt;
     e.KNAIdGrupy = el.knaGrupa;
     e.KNAId = el.kna;
     e.StatusWiersza = el.status;
+    return e;
+}
+
+bool SummaryData::ZapiszElement(const Element& el) {
     // The rows of the range were deleted in the same transaction: every row is an add.
-    if (wstaw_.add(e) != 0) {
+    if (wstaw_.add(element(el)) != 0) {
         blad_ = bladZapisu();
         host::HYKERR(1011, "PodElem", blad_);
         return false;
@@ -329,92 +390,69 @@ Step SummaryData::ZapiszFormularz() {
         }
     }
     auto& p = buf<PodNag>();
-    const PodNag przed = p;
-    auto& fm = host::db::OPODNAG();
-    const auto watekPrzed = fm.SaveWatch();
-    auto nieudany = [&] {
-        p = przed;
-        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
-        return Step::Refused;
-    };
-    host::db::Transaction tx(v_->id.saveTransaction);
-    if (!tx.begun()) return nieudany();
-    if (stops(SprawdzOkres())) return nieudany();
-    // Where the services keep the e-sending items themselves, the stored texts are the newest
-    // (a receipt downloaded after the load, on this station or another): they are written back.
-    if (v_->features.saveScope == SaveScope::OwnItems && stops(WczytajWysylke())) return nieudany();
+    ZapisDeklaracji z;
+    z.transakcja = v_->id.saveTransaction;
+    z.wersja = Wersja;
     // The no-rounding switch exists only where amounts are rounded.
     const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
-    const std::vector<host::Value> deklaracja{std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)};
-    if (host::db::runSqlParams(usuwaneElementy(przelacznik), deklaracja) != 0) {
-        blad_ = host::db::POBIERZBLADADO();
-        host::HYKERR(120, "PodElem", "DELETE", blad_);
-        return nieudany();
-    }
-    if (stops(NumerPrzeniesionej())) return nieudany();
-    const Gid op = host::Grupa_konfiguracji().Operator();
-    if ((correction() && v_->features.correctionStampsEverySave) || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
-    if (ZadanieWejsciowe == 1) ustawOperatora(p, Operator::Wprowadzil, op);
-    ustawOperatora(p, Operator::Zmodyfikowal, op);
-    if (p.Status == 0 || p.Status == 3) ustawOperatora(p, Operator::Zatwierdzil, Gid{});
-    else if (p.Status == 2 && StatusPrzyWczytaniu <= 1) ustawOperatora(p, Operator::Zatwierdzil, op);
-    p.Wersja = Wersja;
-    if (host::db::PUT<PodNag>() != 0) {
-        blad_ = bladZapisu();
-        host::HYKERR(1012, "PodNag", blad_);
-        return nieudany();
-    }
-    wstaw_ = {};
-    bool ok = true;
-    auto pisz = [&](Element e) { ok = ok && ZapiszElement(e); };
-    const WartosciNaglowka naglowek = wartosciNaglowka();
-    for (const auto& h : v_->header)
-        if (h.written && naglowekDlaRodzaju(h)) {
-            auto x = wartoscNaglowka(h, p, naglowek);
-            pisz({h.item, h.ordinal, 0, std::string(h.label), std::move(x.opis), x.kwotaL, x.kwotaM});
-        }
-    const PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
-        pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
+    z.usun = usuwaneElementy(przelacznik);
+    z.wstawienie = ZadanieWejsciowe == 1;
+    z.statusPrzyWczytaniu = StatusPrzyWczytaniu;
+    z.stempelZawsze = correction() && v_->features.correctionStampsEverySave;
+    z.anulowanaBezZatwierdzajacego = true;
+    z.sprawdz = [&] {
+        if (stops(SprawdzOkres())) return false;
+        // Where the services keep the e-sending items themselves, the stored texts are the newest
+        // (a receipt downloaded after the load, on this station or another): they are written back.
+        return v_->features.saveScope != SaveScope::OwnItems || !stops(WczytajWysylke());
     };
-    wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke, v_->features.sendingLabels);
-    if (przelacznik)
-        pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
-    if (przelacznik && correction())
-        pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
-              Decimal(int(NieZaokraglajBylo))});
-    // The receipt details belong to the services where the save keeps to its own rows.
-    if (v_->features.saveScope == SaveScope::AllRows)
-        wierszePotwierdzenia([&](Short item) { return std::string_view(*PUPO.field(item)); }, ZnacznikWyslania,
-                             piszWysylke);
-    for (const auto& s : sekcje) {
-        if (!s.def) continue;
-        const StoredColumns& c = s.def->stored;
-        Short item = s.def->firstItem;
-        Long n = 0;
-        for (const auto& d : s.detale) {
-            const bool nipNazwa = c.labelValue == LabelValue::NipName;
-            const std::string& etykieta = nipNazwa ? d.Nip : d.Kraj;
-            Element e{item, item, 0, c.labelWidth ? host::cut(etykieta, std::size_t(c.labelWidth)) : etykieta,
-                      nipNazwa ? d.Nazwa : d.Nip, d.Wartosc, Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
-            if (c.contractor) e.knt = d.KntNumer;
-            if (c.address) {
-                e.knaGrupa = d.KnaPierwotny;
-                e.kna = d.KnaNumer;
+    z.przedNaglowkiem = [&] { return !stops(NumerPrzeniesionej()); };
+    z.wiersze = [&](const ZapisDeklaracji::Pisz& zapisz) {
+        bool ok = true;
+        auto pisz = [&](const Element& e) { ok = ok && zapisz(element(e)); };
+        const WartosciNaglowka naglowek = wartosciNaglowka();
+        for (const auto& h : v_->header)
+            if (h.written && naglowekDlaRodzaju(h)) {
+                auto x = wartoscNaglowka(h, p, naglowek);
+                pisz({h.item, h.ordinal, 0, std::string(h.label), std::move(x.opis), x.kwotaL, x.kwotaM});
             }
-            if (c.rowStatus && correction()) e.status = Byte(d.CzyscKnt);
-            if (s.def->sheetColumn) e.sub = Short(n / (c.sheetRows ? c.sheetRows : s.def->sheetRule.perSheet) + 1);
-            pisz(e);
-            ++item;
-            ++n;
+        const PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
+            pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
+        };
+        wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke, v_->features.sendingLabels);
+        if (przelacznik)
+            pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
+        if (przelacznik && correction())
+            pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
+                  Decimal(int(NieZaokraglajBylo))});
+        // The receipt details belong to the services where the save keeps to its own rows.
+        if (v_->features.saveScope == SaveScope::AllRows)
+            wierszePotwierdzenia([&](Short item) { return poleUPO(item); }, ZnacznikWyslania, piszWysylke);
+        for (const auto& s : sekcje) {
+            if (!s.def) continue;
+            const StoredColumns& c = s.def->stored;
+            Short item = s.def->firstItem;
+            Long n = 0;
+            for (const auto& d : s.detale) {
+                const bool nipNazwa = c.labelValue == LabelValue::NipName;
+                const std::string& etykieta = nipNazwa ? d.Nip : d.Kraj;
+                Element e{item, item, 0, c.labelWidth ? host::cut(etykieta, std::size_t(c.labelWidth)) : etykieta,
+                          nipNazwa ? d.Nazwa : d.Nip, d.Wartosc, Decimal(c.triangular && d.Trojstronne ? 1 : 0)};
+                if (c.contractor) e.knt = d.KntNumer;
+                if (c.address) {
+                    e.knaGrupa = d.KnaPierwotny;
+                    e.kna = d.KnaNumer;
+                }
+                if (c.rowStatus && correction()) e.status = Byte(d.CzyscKnt);
+                if (s.def->sheetColumn) e.sub = Short(n / (c.sheetRows ? c.sheetRows : s.def->sheetRule.perSheet) + 1);
+                pisz(e);
+                ++item;
+                ++n;
+            }
         }
-    }
-    wstaw_ = {};
-    if (!ok) return nieudany();
-    if (!tx.commit()) {
-        blad_ = bladZapisu();
-        host::HYKERR(1012, "PodNag", blad_);
-        return nieudany();
-    }
+        return ok;
+    };
+    if (!zapiszDeklaracje(z, blad_)) return Step::Refused;
     const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
@@ -428,24 +466,18 @@ Step SummaryData::ZapiszFormularz() {
     return Step::GoOn;
 }
 
-Step SummaryData::WczytajElementy() {
-    for (auto& s : sekcje) {
-        s.wyniki.free();
-        s.listaPar.clear();
-    }
-    PUPO = GRUPO{};
-    paryCoS.free();
+bool wczytajDeklaracje(const SummaryVersion& v, WartosciNaglowka& naglowek, DaneWysylki& wysylka, const PrzyjmijPozycje& pozycja,
+                       const std::function<void(const PodElem&)>& inny) {
     const auto& p = buf<PodNag>();
-    const auto& cos = v_->callOffStock;
-    // Items not stored keep what the form holds.
-    WartosciNaglowka naglowek = wartosciNaglowka();
-    int rc = host::db::runSqlParams(
+    wysylka.wyczyscWysylke();
+    WierszOdczytu w;
+    PodElem& e = w.e;
+    const int rc = host::db::runSqlParams(
         "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAIdGrupy, POE_KNAId, "
         "POE_StatusWiersza, ISNULL(KnA_Akronim, ''), POE_Pozycja, POE_SubPozycja, ISNULL(KnA_GIDNumer, 0) FROM "
         "HYK.PodElem LEFT JOIN "
         "HYK.KntAdresy ON KnA_GIDNumer = POE_KNAId WHERE POE_GIDTyp=? AND POE_GIDNumer=? ORDER BY POE_GIDLp",
         {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}, [&](const std::vector<host::Value>& r) {
-            PodElem e;
             e.GIDLp = Short(host::valueInt(r[0]));
             e.Nazwa = host::valueText(r[1]);
             e.Opis = host::valueText(r[2]);
@@ -458,41 +490,52 @@ Step SummaryData::WczytajElementy() {
             e.Pozycja = Long(host::valueInt(r[10]));
             e.SubPozycja = Short(host::valueInt(r[11]));
             const Short n = e.GIDLp;
-            if (const HeaderItem* h = headerItem(*v_, n)) return wczytajNaglowek(*h, e, naglowek);
-            switch (n) {
-            case ItemRefId: RefId = PUPO.RefId = e.Opis; return;
-            case ItemStatus: StatusKod = PUPO.sStatus = e.Opis; return;
-            case ItemStatusText: OpisStatusu = PUPO.sOpisStatusu = e.Opis; return;
-            case ItemUpo: TekstUPO = PUPO.sUPO = e.Opis; return;
-            case ItemNoRounding: NieZaokraglaj = e.KwotaL.isZero() ? 0 : 1; return;
-            case ItemNoRoundingWas:
-                if (correction()) NieZaokraglajBylo = e.KwotaL.isZero() ? 0 : 1;
-                return;
-            case ItemSendingStamp: ZnacznikWyslania = e.KwotaL; return;
-            default: break;
-            }
-            if (n >= ItemReceiptFirst && n <= ItemReceiptLast) {
-                *PUPO.field(n) = e.Opis;
-                return;
-            }
-            for (auto& s : sekcje) {
-                if (!s.def || n < s.def->firstItem || n > s.def->lastItem) continue;
-                WierszSekcji w = wierszPozycji(s.def->stored, e);
-                w.Akronim = host::CLIP(host::valueText(r[9]));
-                if (v_->features.positionDebugLog && !correction())
-                    host::ODL().Dopisz(fmt::format("POE:GIDlp= {} POE:KNAId= {}\tKNA:Akronim= {}\tKNA:GIDNumer= {}", n,
-                                                   e.KNAId, w.Akronim, host::valueInt(r[12])));
-                if (correction()) w.Jest = n % 2 == 0 ? 1 : 0;
-                else w.CzyscKnt = 0;
-                s.wyniki.add(w);
-                return;
-            }
-            if (correction() && n >= cos.firstItem && n <= cos.lastItem) wczytajWierszCoS(e);
+            if (const HeaderItem* h = headerItem(v, n)) return wczytajNaglowek(*h, e, naglowek);
+            if (wysylka.wczytajWysylke(e)) return;
+            for (const auto& s : v.sections)
+                if (n >= s.firstItem && n <= s.lastItem) {
+                    w.akronim = host::CLIP(host::valueText(r[9]));
+                    w.adres = Long(host::valueInt(r[12]));
+                    return pozycja(s, w);
+                }
+            if (inny) inny(e);
         });
-    przyjmijNaglowek(naglowek);
     if (rc != 0) {
+        host::HYKERR(1010, "PodElem", host::db::POBIERZBLADADO());
+        return false;
+    }
+    return true;
+}
+
+Step SummaryData::WczytajElementy() {
+    for (auto& s : sekcje) {
+        s.wyniki.free();
+        s.listaPar.clear();
+    }
+    paryCoS.free();
+    const auto& cos = v_->callOffStock;
+    // Items not stored keep what the form holds.
+    WartosciNaglowka naglowek = wartosciNaglowka();
+    const PrzyjmijPozycje pozycja = [&](const SectionDef& d, const WierszOdczytu& r) {
+        Section& s = sekcje[std::size_t(&d - v_->sections.data())];
+        WierszSekcji w = wierszPozycji(d.stored, r.e);
+        w.Akronim = r.akronim;
+        if (v_->features.positionDebugLog && !correction())
+            host::ODL().Dopisz(fmt::format("POE:GIDlp= {} POE:KNAId= {}\tKNA:Akronim= {}\tKNA:GIDNumer= {}", r.e.GIDLp,
+                                           r.e.KNAId, w.Akronim, r.adres));
+        if (correction()) w.Jest = r.e.GIDLp % 2 == 0 ? 1 : 0;
+        else w.CzyscKnt = 0;
+        s.wyniki.add(w);
+    };
+    const bool ok = wczytajDeklaracje(*v_, naglowek, *this, pozycja, [&](const PodElem& e) {
+        const Short n = e.GIDLp;
+        if (n == ItemNoRounding) NieZaokraglaj = e.KwotaL.isZero() ? 0 : 1;
+        else if (n == ItemNoRoundingWas && correction()) NieZaokraglajBylo = e.KwotaL.isZero() ? 0 : 1;
+        else if (correction() && n >= cos.firstItem && n <= cos.lastItem) wczytajWierszCoS(e);
+    });
+    przyjmijNaglowek(naglowek);
+    if (!ok) {
         blad_ = host::db::POBIERZBLADADO();
-        host::HYKERR(1010, "PodElem", blad_);
         return Step::Refused;
     }
     (void)UstawStatusWysylki();

@@ -40,13 +40,6 @@ Long dzienUrodzenia(const std::string& tekst) {
 // Positions a section's item range holds.
 int miesci(const summary::SectionDef& s) { return s.lastItem - s.firstItem + 1; }
 
-std::string bladBazy() {
-    host::OGE().SetErrors();
-    if (!host::SAVEFILEERROR().empty()) return host::SAVEFILEERROR();
-    if (!host::SAVEERROR().empty()) return host::SAVEERROR();
-    return host::db::POBIERZBLADADO();
-}
-
 }  // namespace
 
 summary::WartosciNaglowka Formularz::wartosciNaglowka() const {
@@ -112,7 +105,8 @@ std::vector<PodElem> Formularz::elementy() const {
         dodaj(item, item, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1));
     };
     summary::wierszeWysylki({d.RefId, d.StatusKod, d.OpisStatusu, d.TekstUPO}, piszWysylke);
-    summary::wierszePotwierdzenia([&](Short item) { return d.poleUPO(item); }, d.ZnacznikWyslania, piszWysylke);
+    summary::wierszePotwierdzenia([&](Short item) { return d.poleUPO(item); }, d.ZnacznikWyslania,
+                                  piszWysylke);
 
     auto pozycja = [&](const summary::SectionDef& s, int n, const std::string& nip, const std::string& nazwa, const Decimal& kwota,
                        Long knt, Long znaczniki) -> PodElem& {
@@ -187,60 +181,24 @@ Krok Formularz::ZapiszFormularz() {
     const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
     if (host::CALLBACKBEFORESAVE(akcja, g, rec.id.procedureId) == 0) return Krok::Odmowa;
 
-    auto& fm = host::db::OPODNAG();
-    const auto watekPrzed = fm.SaveWatch();
-    host::db::Transaction t(rec.id.saveTransaction);
-    if (!t.begun()) {
-        host::HYKERR(1012, "PodNag", bladBazy());
-        return Krok::Odmowa;
-    }
-    if (SprawdzDeklaracjeOkresu() != Krok::Dalej) return Krok::Odmowa;
-    if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
-                               {host::Value{std::int64_t{p.GIDTyp}}, host::Value{std::int64_t{p.GIDNumer}}}) != 0) {
-        t.rollback();
-        host::HYKERR(120, "PodElem", "DELETE");
-        return Krok::Odmowa;
-    }
-    const PodNag przed = p;
-    const auto& k = host::Grupa_konfiguracji();
-    const Gid op = k.Operator();
-    p.TStamp = host::TIMESTAMP();
-    if (Zadanie == 1) { p.OpeWprTyp = op.Typ; p.OpeWprFirma = op.Firma; p.OpeWprNumer = op.Numer; p.OpeWprLp = op.Lp; }
-    p.OpeModTyp = op.Typ; p.OpeModFirma = op.Firma; p.OpeModNumer = op.Numer; p.OpeModLp = op.Lp;
-    if (p.Status == 0) {
-        p.OpeZatTyp = 0; p.OpeZatFirma = 0; p.OpeZatNumer = 0; p.OpeZatLp = 0;
-    } else if (p.Status == 2 && StatusPrzyOtwarciu <= 1) {
-        p.OpeZatTyp = op.Typ; p.OpeZatFirma = op.Firma; p.OpeZatNumer = op.Numer; p.OpeZatLp = op.Lp;
-    }
-    p.Kwartal = rec.period.monthlyStoresQuarter && p.TypPodatku == KindMonthly ? Short(host::quarterOfMonth(p.Miesiac)) : p.Miesiac;
-    p.Wersja = rec.id.ponWersja;
-    auto niepowodzenie = [&](Long numer, std::string_view tabela) {
-        const std::string blad = bladBazy();
-        t.rollback();
-        p = przed;
-        fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
-        host::HYKERR(numer, tabela, blad);
-        return Krok::Odmowa;
+    summary::ZapisDeklaracji z;
+    z.transakcja = rec.id.saveTransaction;
+    z.wersja = rec.id.ponWersja;
+    z.wstawienie = Zadanie == 1;
+    z.statusPrzyWczytaniu = StatusPrzyOtwarciu;
+    z.sprawdz = [&] { return SprawdzDeklaracjeOkresu() == Krok::Dalej; };
+    z.przedNaglowkiem = [&] {
+        p.Kwartal = rec.period.monthlyStoresQuarter && p.TypPodatku == rec.id.monthlyKind ? Short(host::quarterOfMonth(p.Miesiac))
+                                                                                          : p.Miesiac;
+        return true;
     };
-    if (host::db::PUT<PodNag>() != 0) return niepowodzenie(1012, "PodNag");
-    try {
-        const auto& td = PodElem::table();
-        std::string kolumny, znaki;
-        for (const auto& c : td.columns) {
-            kolumny += (kolumny.empty() ? "\"" : ", \"") + c.column + "\"";
-            znaki += znaki.empty() ? "?" : ", ?";
-        }
-        host::db::Statement st("INSERT INTO HYK.\"" + td.name + "\" (" + kolumny + ") VALUES (" + znaki + ")");
-        for (const auto& e : rows) {
-            st.reset();
-            st.bindAll(host::db::detail::values(e));
-            st.step();
-        }
-    } catch (const std::exception& e) {
-        host::SAVEERROR() = e.what();
-        return niepowodzenie(1011, "PodElem");
-    }
-    if (!t.commit()) return niepowodzenie(1012, "PodNag");
+    z.wiersze = [&](const summary::ZapisDeklaracji::Pisz& pisz) {
+        for (const auto& e : rows)
+            if (!pisz(e)) return false;
+        return true;
+    };
+    std::string blad;
+    if (!summary::zapiszDeklaracje(z, blad)) return Krok::Odmowa;
     host::CALLBACKAFTERSAVE(akcja, g, rec.id.procedureId, 0);
     ++LiczbaZapisow;
     Zmieniony = false;
@@ -256,60 +214,39 @@ Krok Formularz::WczytajElementy() {
     QUslugi.free();
     GDostawy.pozycje.free();
     GUslugi.pozycje.free();
-    dane.wyczyscWysylke();
     const bool kor = p.Korekta == 1;
     // Items not stored keep what the form holds.
     summary::WartosciNaglowka naglowek = wartosciNaglowka();
-    const int rc = host::db::runSqlParams(
-        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer, POE_KNAId, POE_KNAIdGrupy, POE_StatusWiersza "
-        "FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? ORDER BY POE_GIDLp",
-        {host::Value{std::int64_t{p.GIDTyp}}, host::Value{std::int64_t{p.GIDNumer}}}, [&](const std::vector<host::Value>& r) {
-            const Long item = Long(host::valueInt(r[0]));
-            const std::string opis = host::valueText(r[2]);
-            const Decimal kwota = host::valueDecimal(r[3]).value_or(Decimal{});
-            auto& d = dane;
-            if (item >= 1000) {
-                const Byte zm = Byte(host::valueInt(r[4]));
-                if (!grupowany()) {
-                    QTTRANSVAT27 x;
-                    x.Kraj = "PL";
-                    x.Nip = host::cut(host::CLIP(host::valueText(r[1])), 20);
-                    x.Nazwa = host::cut(host::CLIP(opis), 299);
-                    x.Wartosc = kwota;
-                    x.KntNumer = Long(host::valueInt(r[5]));
-                    x.ZmianaDanych = zm;
-                    (item >= 16000 ? QUslugi : QDostawy).add(x);
-                } else {
-                    QTTRANSVAT27B x;
-                    x.Nip = host::cut(host::CLIP(host::valueText(r[1])), 20);
-                    x.Nazwa = host::cut(host::CLIP(opis), 299);
-                    x.Wartosc = kwota;
-                    x.KntNumer = Long(host::valueInt(r[5]));
-                    x.ZmianaDanych = zm;
-                    x.KnaNumer = Long(host::valueInt(r[6]));
-                    x.KnaPierwotny = Long(host::valueInt(r[7]));
-                    x.CzyscKnt = Long(host::valueInt(r[8]));
-                    x.Jest = kor && item % 2 == 0 ? 1 : 0;
-                    (item >= 16000 ? GUslugi : GDostawy).pozycje.add(x);
-                }
-                return;
-            }
-            if (const auto* h = summary::headerItem(rec, Short(item))) {
-                PodElem e;
-                e.Opis = opis;
-                e.KwotaL = kwota;
-                e.KwotaM = host::valueDecimal(r[4]).value_or(Decimal{});
-                summary::wczytajNaglowek(*h, e, naglowek);
-                return;
-            }
-            PodElem e;
-            e.GIDLp = Short(item);
-            e.Opis = opis;
-            e.KwotaL = kwota;
-            (void)d.wczytajWysylke(e);
-        });
-    (void)rc;  // a declaration that cannot be read shows empty lists, as the window does
+    const summary::PrzyjmijPozycje pozycja = [&](const summary::SectionDef& s, const summary::WierszOdczytu& w) {
+        const PodElem& e = w.e;
+        const bool usluga = &s == &sekcjaUslug(rec);
+        // The NIP as label, the name as value, the change bits as count.
+        auto wiersz = [&](auto& x) {
+            x.Nip = host::cut(host::CLIP(e.Nazwa), 20);
+            x.Nazwa = host::cut(host::CLIP(e.Opis), 299);
+            x.Wartosc = e.KwotaL;
+            x.KntNumer = e.KntNumer;
+            x.ZmianaDanych = Byte(e.KwotaM.toInt64());
+        };
+        if (!grupowany()) {
+            QTTRANSVAT27 x;
+            x.Kraj = "PL";
+            wiersz(x);
+            (usluga ? QUslugi : QDostawy).add(x);
+            return;
+        }
+        QTTRANSVAT27B x;
+        wiersz(x);
+        x.KnaNumer = e.KNAId;
+        x.KnaPierwotny = e.KNAIdGrupy;
+        x.CzyscKnt = e.StatusWiersza;
+        x.Jest = kor && e.GIDLp % 2 == 0 ? 1 : 0;
+        (usluga ? GUslugi : GDostawy).pozycje.add(x);
+    };
+    // A declaration that cannot be read is not shown: its save would drop the stored positions.
+    const bool ok = summary::wczytajDeklaracje(rec, naglowek, dane, pozycja);
     przyjmijNaglowek(naglowek);
+    if (!ok) return Krok::Odmowa;
     if (!grupowany()) {
         if (p.Korekta > 0) {
             if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;

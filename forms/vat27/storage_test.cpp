@@ -299,6 +299,20 @@ TEST_F(Vat27Odmowa, RefusedCorrectionKeepsItsHeader) {
     EXPECT_EQ(f.NowyNaglowek, 0);
 }
 
+// Positions that cannot be read are reported and the declaration is not shown: shown empty, its
+// next save would delete the stored positions.
+TEST_F(Vat27Odmowa, UnreadablePositionsAreReportedAndNothingIsLost) {
+    const Long id = naglowek(KindMonthly, 2017, 3, 1, 0, 0);
+    pozycja(id, 1001, "111", "Alfa", "100.00", 1);
+    host::db::execRaw("ALTER TABLE HYK.KntAdresy RENAME TO KntAdresyNiedostepne");
+    wczytajNaglowek(id);
+    Formularz f(v2, KindMonthly);
+    f.Zadanie = 2;
+    EXPECT_EQ(f.WczytajElementy(), Krok::Odmowa);
+    EXPECT_TRUE(pokazano(1010));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 1);
+}
+
 // A stored declaration of a year before the form's first is shown as stored; only a new or edited
 // period is lifted.
 TEST_F(Vat27Odmowa, StoredPeriodIsNotMovedOnOpening) {

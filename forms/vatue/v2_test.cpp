@@ -355,9 +355,10 @@ TEST_F(SummaryV2, AddressCountryFromTheCustomsCountries) {
 TEST_F(SummaryV2, HeaderClickSortsWholePairsAndTheSaveKeepsTheBuildOrder) {
     zlozona(7686, 11, 1, 2,
             {{"DE", "1", "100.00"}, {"DE", "2", "200.00"}, {"DE", "3", "300.00"}, {"DE", "4", "400.00"}, {"DE", "5", "500.00"}});
-    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga({w1("DE", "1", "450.00"), w1("DE", "2", "150.00"),
-                                                            w1("DE", "3", "350.00"), w1("DE", "4", "50.00"),
-                                                            w1("DE", "5", "250.00")}));
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE",
+                                    usluga1(wywolanie, {wiersz1("DE", "1", "450.00"), wiersz1("DE", "2", "150.00"),
+                                                        wiersz1("DE", "3", "350.00"), wiersz1("DE", "4", "50.00"),
+                                                        wiersz1("DE", "5", "250.00")}));
     // The rows as "Było 4 400.00" (the line, its VAT number and amount) or a heading's text.
     auto wiersze = [](host::ui::Window& w) {
         std::vector<std::string> v;

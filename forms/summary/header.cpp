@@ -333,6 +333,9 @@ Step SummaryData::WczytajFormularz() {
         if (v.Open() == 0) {
             while (v.Next() == 0) {
                 const PodNag h = buf<PodNag>();
+                // The header this window made for the new declaration is no stored draft: taking it
+                // over would turn the insert into a change, and a cancel would leave it behind.
+                if (NaglowekTymczasowy != 0 && h.GIDNumer == NaglowekTymczasowy) continue;
                 bool kandydat;
                 if (correction()) {
                     kandydat = h.Rok == Rok && h.Miesiac == Okres && h.Status == 0;

@@ -91,6 +91,24 @@ TEST_F(SummaryHeader, CorrectionsByKindAndTheirPeriodCheck) {
     EXPECT_NE(pokazano(8450), nullptr);
 }
 
+// The period search run again for a new correction (the period typed back to the one it has) does
+// not take over the header this window made: the declaration stays an insert, and leaving it
+// removes every header it made.
+TEST_F(SummaryHeader, APeriodSearchAgainLeavesTheWindowsOwnHeaderAnInsert) {
+    naglowek(7686, 17, 2022, 3, 1);  // the VAT-UE it corrects
+    for (const summary::SummaryVersion* v : {&vatue::uek5, &vatue::uek3b}) {
+        SCOPED_TRACE(v->id.title);
+        auto f = nowa(*v, 2022, 3, v->id.monthlyKind);
+        ASSERT_NE(f->NaglowekTymczasowy, 0);
+        EXPECT_EQ(f->WczytajFormularz(), Step::GoOn);
+        EXPECT_EQ(f->Zadanie, 1);
+        EXPECT_TRUE(f->NowaDeklaracja);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, f->NaglowekTymczasowy);
+        EXPECT_EQ(f->UsunNaglowek(), Step::GoOn);
+        EXPECT_EQ(naglowkow("PON_GIDTyp = 7689"), 0);
+    }
+}
+
 // VAT-UEK (4) refuses a new correction of a period that a summary or correction of version 7
 // serves (8450, the header removed); only those two types count (a VAT-7K of version 7 does not),
 // and not when cancelled. VAT-UEK (5) has no such check.

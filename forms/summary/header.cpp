@@ -79,18 +79,21 @@ Step SummaryData::UstawDateWypelnienia() {
     return Step::GoOn;
 }
 
-Step SummaryData::UstawZnacznikCzasu() {
+void zalozNaglowek(const SummaryVersion& v, Short typPodatku, Short wersja, Short rok, Short okres) {
     auto& p = buf<PodNag>();
     const auto& k = host::Grupa_konfiguracji();
-    const Gid op = k.Operator();
-    p.GIDTyp = v_->id.gidTyp;
+    p.GIDTyp = v.id.gidTyp;
     p.GIDFirma = k.Firma;
-    p.TypPodatku = TypPodatku;
-    p.Wersja = Wersja;
-    p.Rok = Rok;
-    p.Miesiac = p.Kwartal = Okres;
+    p.TypPodatku = typPodatku;
+    p.Wersja = wersja;
+    p.Rok = rok;
+    p.Miesiac = p.Kwartal = okres;
     p.TStamp = host::TIMESTAMP();
-    ustawOperatora(p, Operator::Wprowadzil, op);
+    ustawOperatora(p, Operator::Wprowadzil, k.Operator());
+}
+
+Step SummaryData::UstawZnacznikCzasu() {
+    zalozNaglowek(*v_, TypPodatku, Wersja, Rok, Okres);
     return UstawDateWypelnienia();
 }
 

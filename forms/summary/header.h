@@ -20,6 +20,10 @@ void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short
 // The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.
 bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres);
 
+// Primes the header buffer of a new declaration: type, company, kind, version, period (in both
+// period columns), time stamp and the entering operator.
+void zalozNaglowek(const SummaryVersion& v, Short typPodatku, Short wersja, Short rok, Short okres);
+
 // The highest number of the declarations of a kind and period (0 when none): the record's
 // statement's result code.
 int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max);

@@ -6,6 +6,7 @@
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
+#include "host/db/transaction.h"
 #include "host/rt/form_versions.h"
 
 namespace {
@@ -277,6 +278,28 @@ TEST_F(SummaryStore, FailedSaveLeavesRowsAndValues) {
     EXPECT_EQ(f->Nip, "222");
     EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
     EXPECT_NE(przed, zKonfliktem);
+}
+
+// A save whose transaction cannot begin (the unit around it has failed) is refused and reported
+// (1012): nothing is written and the header buffer stays as it was.
+TEST_F(SummaryStore, SaveWhoseTransactionCannotBeginIsReported) {
+    auto f = nowa(vatue::ue5, 2022, 3);
+    zapisz(*f);
+    f->Nip = "222";
+    const std::string przed = stanBazy();
+    const PodNag naglowek = host::db::buf<PodNag>();
+    host::db::Transaction zewnetrzna("Zewnetrzna");
+    {
+        host::db::Transaction wewnetrzna("Wewnetrzna");
+        wewnetrzna.rollback();
+    }
+    host::svc::clearShownMessages();
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(1012), nullptr);
+    zewnetrzna.rollback();
+    EXPECT_EQ(stanBazy(), przed);
+    EXPECT_EQ(host::db::buf<PodNag>().TStamp, naglowek.TStamp);
+    EXPECT_EQ(host::db::buf<PodNag>().OpeModNumer, naglowek.OpeModNumer);
 }
 
 TEST_F(SummaryStore, CorrectionStoresPairsAndStatusesAndLoadsThemBack) {

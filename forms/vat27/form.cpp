@@ -53,18 +53,7 @@ std::string Formularz::tekstOkresu() const { return summary::tekstOkresu(TypPoda
 // --- new declaration, period, numbers -------------------------------------------------------
 
 void Formularz::UstawNowyNaglowek() {
-    auto& p = buf<PodNag>();
-    const auto& k = host::Grupa_konfiguracji();
-    p.GIDTyp = GidTyp;
-    p.GIDFirma = k.Firma;
-    p.TypPodatku = TypPodatku;
-    p.Wersja = rec.id.ponWersja;
-    p.Rok = Rok;
-    p.Miesiac = Okres;
-    p.Kwartal = Okres;
-    p.TStamp = host::TIMESTAMP();
-    const Gid op = k.Operator();
-    p.OpeWprTyp = op.Typ; p.OpeWprFirma = op.Firma; p.OpeWprNumer = op.Numer; p.OpeWprLp = op.Lp;
+    summary::zalozNaglowek(rec, TypPodatku, rec.id.ponWersja, Rok, Okres);
     dane.DataWypelnienia = host::TODAY();
 }
 

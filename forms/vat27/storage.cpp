@@ -243,10 +243,11 @@ Krok Formularz::WczytajElementy() {
         x.Jest = kor && e.GIDLp % 2 == 0 ? 1 : 0;
         (usluga ? GUslugi : GDostawy).pozycje.add(x);
     };
-    // A declaration that cannot be read is not shown: its save would drop the stored positions.
+    // A declaration that cannot be read is not shown (the form ends): its save would drop the
+    // stored positions.
     const bool ok = summary::wczytajDeklaracje(rec, naglowek, dane, pozycja);
     przyjmijNaglowek(naglowek);
-    if (!ok) return Krok::Odmowa;
+    if (!ok) return Krok::Koniec;
     if (!grupowany()) {
         if (p.Korekta > 0) {
             if (ZnajdzPoprzedniaDeklaracje() != Krok::Dalej) return Krok::Odmowa;

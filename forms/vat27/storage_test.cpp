@@ -299,7 +299,7 @@ TEST_F(Vat27Odmowa, RefusedCorrectionKeepsItsHeader) {
     EXPECT_EQ(f.NowyNaglowek, 0);
 }
 
-// Positions that cannot be read are reported and the declaration is not shown: shown empty, its
+// Positions that cannot be read are reported and the form ends: shown empty, the declaration's
 // next save would delete the stored positions.
 TEST_F(Vat27Odmowa, UnreadablePositionsAreReportedAndNothingIsLost) {
     const Long id = naglowek(KindMonthly, 2017, 3, 1, 0, 0);
@@ -308,7 +308,7 @@ TEST_F(Vat27Odmowa, UnreadablePositionsAreReportedAndNothingIsLost) {
     wczytajNaglowek(id);
     Formularz f(v2, KindMonthly);
     f.Zadanie = 2;
-    EXPECT_EQ(f.WczytajElementy(), Krok::Odmowa);
+    EXPECT_EQ(f.WczytajElementy(), Krok::Koniec);
     EXPECT_TRUE(pokazano(1010));
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 1);
 }

@@ -1682,14 +1682,20 @@ TEST_F(VatUe1Okno, CorrectionListsItsPairsWithTheirTotals) {
 }
 
 // Printing a new correction of a quarter without an accepted summary: 8331, nothing printed,
-// nothing stored, the window stays (cancelling it then leaves no header).
+// nothing stored, the window stays, as it does for a save (cancelling it then leaves no header).
 TEST_F(VatUe1Okno, PrintingACorrectionWithoutABasePrintsNothing) {
     host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, {}));
     (void)naglowek(7686, 11, 2007, 3, 0, 1);  // in "Bufor": no base
     host::ui::clearUiActions();
     bool otwarte = false;
     host::test::UiScript s;
-    s.in("VAT_UEK").press("?PrintButton").check([&](Window& w) { otwarte = w.isOpen(); }).press("?Cli_Anuluj");
+    s.in("VAT_UEK")
+        .press("?PrintButton")
+        .check([&](Window& w) { otwarte = w.isOpen(); })
+        // A plain save is refused the same way; the window stays.
+        .press("?Cli_Zapisz")
+        .check([&](Window& w) { otwarte = otwarte && w.isOpen(); })
+        .press("?Cli_Anuluj");
     (void)odpowiedzV1("VAT_UEK", 1);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_TRUE(otwarte);
@@ -1772,6 +1778,48 @@ TEST_F(VatUe1Okno, OneEmptyAttachmentNeitherMovesNorOpens) {
         .close();
     (void)odpowiedzV1("VAT_UE", 2, zapisany(7686, id));
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// Moves back from an accepted or approved declaration are refused (8451, the status shown again)
+// while a live correction of the quarter corrects it: for the summary a VAT-UEK (1) of the quarter
+// (one of version 2 does not count), for a correction a later one (a cancelled one does not count).
+TEST_F(VatUe1Okno, StatusMovesBackRefusedByALiveCorrection) {
+    struct Case {
+        const char* okno;
+        Short typ, kind;
+        int status;              // stored
+        const char* wybor;       // chosen in the window
+        Short wersjaKorekty;     // of the other correction
+        int statusKorekty;
+        bool odmowa;
+        const char* widoczny;    // shown afterwards
+    };
+    const Case cases[] = {{"VAT_UE", 7686, 11, 2, "Anulowana", 1, 0, true, "Zatwierdzona"},
+                          {"VAT_UE", 7686, 11, 1, "Bufor", 1, 0, true, "Zaakceptowana"},
+                          {"VAT_UE", 7686, 11, 1, "Bufor", 2, 0, false, "Bufor"},
+                          {"VAT_UEK", 7689, 14, 1, "Bufor", 1, 0, true, "Zaakceptowana"},
+                          {"VAT_UEK", 7689, 14, 1, "Bufor", 1, 3, false, "Bufor"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.okno) + " " + k.wybor + " " + std::to_string(k.wersjaKorekty) + " " +
+                     std::to_string(k.statusKorekty));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        const Long id = naglowek(k.typ, k.kind, 2007, 2, k.status, 1, 1);
+        // The other correction of the quarter (a correction's is numbered after it).
+        (void)naglowek(7689, 14, 2007, 2, k.statusKorekty, k.wersjaKorekty, 2);
+        host::svc::clearShownMessages();
+        std::string widoczny;
+        host::test::UiScript s;
+        s.in(k.okno)
+            .command(std::string("select ?sStatus ") + k.wybor)
+            .check([&](Window& w) { widoczny = w.text("?sStatus"); })
+            .close();
+        if (!k.odmowa) host::svc::pushAnswer(host::ButtonNo, 1213);
+        (void)odpowiedzV1(k.okno, 2, zapisany(k.typ, id));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(8451) != nullptr, k.odmowa);
+        EXPECT_EQ(widoczny, k.widoczny);
+        EXPECT_EQ(status(id), k.status);
+    }
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ public:
 
     // ---- sending state (status.cpp) ------------------------------------------------------------------
     Step UstawStatusWysylki();
-    // Items 161-164 read again from the stored declaration (a receipt download that stores them itself).
+    // Items 161-164 read again from the stored declaration (a receipt download that stores them
+    // itself); a save confined to its own rows takes them so before it writes them back.
     Step WczytajWysylke();
     Step FormatujDatyUPO();
     Step PrzejmijUPO();

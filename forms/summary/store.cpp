@@ -340,6 +340,9 @@ Step SummaryData::ZapiszFormularz() {
     host::db::Transaction tx(v_->id.saveTransaction);
     if (!tx.begun()) return nieudany();
     if (stops(SprawdzOkres())) return nieudany();
+    // Where the services keep the e-sending items themselves, the stored texts are the newest
+    // (a receipt downloaded after the load, on this station or another): they are written back.
+    if (v_->features.saveScope == SaveScope::OwnItems && stops(WczytajWysylke())) return nieudany();
     // The no-rounding switch exists only where amounts are rounded.
     const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
     const std::vector<host::Value> deklaracja{std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)};

@@ -269,8 +269,8 @@ TEST_F(SummaryV1, PersonNameSplitAtTheFirstBlankAndTheStamp) {
 
 // The save deletes and writes again only its own rows: the receipt details (220-233) and the
 // sending time (231) that the e-sending services store under the declaration stay; 161-164 are
-// written unlabelled with count 1. A receipt does not approve: the download stores 162-164
-// itself, the open form reads them back and its next save keeps them.
+// written unlabelled with count 1, never older than the stored ones. A receipt does not approve:
+// the download stores 162-164 itself and the open form reads them back.
 TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
     auto f = nowa(vatue::ue1, 2007, 2, 11);
     f->RefId = "REF-1";
@@ -288,16 +288,19 @@ TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
                          {std::string("200"), std::int64_t(id), std::int64_t(162)});
     host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDNumer = ? AND POE_GIDLp = ?",
                          {std::string("Przyjęto"), std::int64_t(id), std::int64_t(163)});
-    const auto przed = elementy(id);
     ASSERT_EQ(g->WczytajWysylke(), Step::GoOn);
     EXPECT_EQ(g->StatusKod, "200");
     EXPECT_EQ(g->OpisStatusu, "Przyjęto");
     EXPECT_EQ(g->ZatwierdzPoUPO(), Step::GoOn);
     EXPECT_EQ(host::db::buf<PodNag>().Status, 1);
+    // A receipt another station downloads meanwhile is not put back to the older text.
+    host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDNumer = ? AND POE_GIDLp = ?",
+                         {std::string("<UPO/>"), std::int64_t(id), std::int64_t(164)});
+    const auto nowszy = elementy(id);
     zapisz(*g);
     const auto po = elementy(id);
-    ASSERT_EQ(po.size(), przed.size());
-    for (const auto& [lp, w] : przed) {
+    ASSERT_EQ(po.size(), nowszy.size());
+    for (const auto& [lp, w] : nowszy) {
         const auto& d = po.at(lp);
         EXPECT_EQ(std::tie(d.pozycja, d.nazwa, d.opis, d.kwotaL, d.kwotaM),
                   std::tie(w.pozycja, w.nazwa, w.opis, w.kwotaL, w.kwotaM))
@@ -310,13 +313,15 @@ TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
     }
     EXPECT_EQ(po.at(161).opis, "REF-1");
     EXPECT_EQ(po.at(162).opis, "200");
+    EXPECT_EQ(po.at(164).opis, "<UPO/>");
 }
 
 // The correction pairs by country, VAT number and triangular flag over version-1 declarations
 // only. Filed A 100, B 50, D 20; the register A 100, B 70, C 30 → B 50/70, C new, D gone: items
 // 1001-1006, one sheet. Accepted, a second correction reads its "Jest" rows: the register A 100,
 // B 80, C 30 → B 70/80 only (D's removal is not repeated); a version-2 summary of the quarter
-// is not read. Without an accepted summary of the quarter there is nothing to correct (8331).
+// is not read. Without an accepted summary of the quarter there is nothing to correct (8331); a
+// monthly correction of one of its months refuses the save, a draft of another version the opening.
 TEST_F(SummaryV1, CorrectionPairsOverVersionOneOnly) {
     host::svc::clearShownMessages();
     {
@@ -363,6 +368,23 @@ TEST_F(SummaryV1, CorrectionPairsOverVersionOneOnly) {
     EXPECT_EQ(pozycjeTekstem(druga), (std::vector<std::string>{"1001 DE|B 70.00 t0", "1002 DE|B 80.00 t0"}));
     // Item 6: the own sheet count; the period's (with the first correction's) as count.
     EXPECT_EQ(elementy(druga).at(6).kwotaM, "2");
+    // A live monthly correction of a month of the quarter refuses the save; a cancelled one does not.
+    const Long miesieczna = naglowek(7689, 18, 2007, 5, 0, 2);
+    host::svc::clearShownMessages();
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(8450), nullptr);
+    ustawStatus(miesieczna, 3);
+    EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    // A draft correction of the quarter in another version: a new one is refused (8450) and closes.
+    ustawStatus(druga, 1);
+    naglowek(7689, 14, 2007, 2, 0, 2, 9);
+    SummaryData g(vatue::uek1, 14);
+    host::svc::clearShownMessages();
+    EXPECT_EQ(otworzNowa(g, 2007, 2), Step::Leave);
+    const auto* m = pokazano(8450);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texts[0], "kwartale 02 2007");
+    EXPECT_EQ(m->texts[1], "2");
 }
 
 }  // namespace

@@ -479,6 +479,12 @@ TEST_F(Vat27KOkno, StoredCorrectionExportsEveryRowToXml) {
     f->UrzadKod = "1471";
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
     EXPECT_EQ(f->IloscKorekt, 3);  // 62 rows: INT(62 / 30) + 1
+    // The list heads its sheets at rows 1, 32 and 63 while the store numbers a sheet every 60 rows.
+    std::vector<std::size_t> naglowki;
+    const auto lista = vat27::wierszeKorekty(f->sekcja('C').detale, vat27::sekcjaDostaw(vat27::k1).sheetRule);
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].Poziom == 1) naglowki.push_back(i + 1);
+    EXPECT_EQ(naglowki, (std::vector<std::size_t>{1, 32, 63}));
     const Long id = zapisz(*f);
     EXPECT_EQ(ile(fmt::format("SELECT POE_SubPozycja FROM HYK.PodElem WHERE POE_GIDNumer = {} AND POE_GIDLp = 1060", id)), 1);
     EXPECT_EQ(ile(fmt::format("SELECT POE_SubPozycja FROM HYK.PodElem WHERE POE_GIDNumer = {} AND POE_GIDLp = 1061", id)), 2);
@@ -537,6 +543,32 @@ TEST_F(Vat27KOkno, QuarterlyAndMonthlyCorrectionsOfOnePeriodExcludeEachOther) {
         EXPECT_EQ(f->ObliczFormularz(), c.odmowa ? Step::Refused : Step::GoOn);
         EXPECT_EQ(pokazano(8450) != nullptr, c.odmowa);
         EXPECT_EQ(w.ile, c.odmowa ? 0 : 1);
+    }
+}
+
+// An accepted correction goes back to "Bufor" only while no later correction of its kind and period
+// lives (8451); a cancelled later one does not count.
+TEST_F(Vat27KOkno, LaterCorrectionKeepsAnAcceptedOneOutOfBufor) {
+    filing();
+    const Long id = zlozona(vat27::GidTypK, vat27::KindQuarterlyK, 2015, 3, 1, {{"111", "Alfa", "100", 1}, {"111", "Alfa", "120", 1}});
+    const Long pozniejsza = naglowek(vat27::GidTypK, vat27::KindQuarterlyK, 2015, 3, 0, 1, 2);
+    const auto status = [id] { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); };
+    for (int pozniejszejStatus : {0, 3}) {
+        SCOPED_TRACE(pozniejszejStatus);
+        ustawStatus(pozniejsza, pozniejszejStatus);
+        host::svc::clearShownMessages();
+        wczytajNaglowek(id);
+        const bool odmowa = pozniejszejStatus != 3;
+        host::test::UiScript s;
+        s.in("VAT_27K_1")
+            .command("select ?sStatus Bufor")
+            .check([odmowa](Window& w) { EXPECT_EQ(w.text("?sStatus"), odmowa ? "Zaakceptowana" : "Bufor"); })
+            .press("?Cli_Zapisz");
+        (void)otworzOkno(host::request::Change, vat27::KindQuarterlyK);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(8451) != nullptr, odmowa);
+        EXPECT_EQ(status(), odmowa ? 1 : 0);
+        ustawStatus(id, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/vat27/form.h"
+#include "forms/vatue/demo_starsze.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/seed_register.h"
@@ -86,8 +87,9 @@ void opisz(const Record& rec, Long id, std::string& r) {
 // once (documents from 609000, clear of the sample's and the other demo registers) by the VAT-27
 // step, before any declaration of 2015 is computed. A step of its own at the end of the demo,
 // after the steps whose declaration ids the scripts name, files the quarter accepted, enters one
-// late supply for it (the range's second fifty) and stores the VAT-27 (1) correction of the
-// quarter in "Bufor". A rerun takes the stored declarations as they are.
+// late supply for it (the range's second fifty) and stores the VAT-27 (1) correction and the
+// quarterly VAT-27K (1) of the quarter in "Bufor" (the list shows VAT-27K rows of the quarterly
+// kind only). A rerun takes the stored declarations as they are.
 constexpr Long OdWersji1 = 609000, SpoznioneWersji1 = OdWersji1 + 50;
 constexpr Short RokWersji1 = 2015, KwartalWersji1 = 3;
 
@@ -121,7 +123,7 @@ bool wersja1(std::string& r) {
     };
     if (!zapisana(0, 1) || !spoznionaWersji1() || !zapisana(1, 0)) return false;
     for (Long korekta : {0, 1}) opisz(v1, znajdz(v1, KindQuarterly, RokWersji1, KwartalWersji1, korekta), r);
-    return true;
+    return vatue::deklaracjaDemo(k1, KindQuarterlyK, RokWersji1, KwartalWersji1, 0, r);
 }
 
 }  // namespace

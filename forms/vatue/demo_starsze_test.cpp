@@ -72,6 +72,7 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
         {"UEK (1) Q3 2007 in Bufor", 7689, 1, 2007, 3, 0, 26},
         {"VAT-27 (1) Q3 2015 accepted", 7697, 1, 2015, 3, 1, 34},
         {"VAT-27 (1) correction of Q3 2015 in Bufor", 7697, 1, 2015, 3, 0, 34},
+        {"VAT-27K (1) Q3 2015 in Bufor", 7698, 1, 2015, 3, 0, 32},
     };
     host::svc::clearShownMessages();
     const std::string raport = uruchom();
@@ -116,11 +117,15 @@ TEST_F(DemoStarszeUE, StoresEachVersionsDeclarationsOnceWithTheCompanysHeaderRow
             << k.wersja;
     }
 
-    // The VAT-27 (1) correction lists the late supply to BUDMAX as new, the filed ones unchanged.
-    EXPECT_EQ(tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || printf('%.2f', POE_KwotaL) w FROM "
-                    "HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id(7697, 1, 2015, 3, 0)) +
-                    " AND POE_GIDLp BETWEEN 1001 AND 1999 ORDER BY POE_GIDLp)"),
-              "6770012344 4700.00,7251804372 14500.00,7792345616 8300.00");
+    // The late supply to BUDMAX: new in the VAT-27 (1) correction beside the filed ones unchanged;
+    // the only pair of the VAT-27K (1), with an empty "Było" side.
+    const auto dostawy = [&](Long d) {
+        return tekst("SELECT group_concat(w, ',') FROM (SELECT POE_Nazwa || ' ' || printf('%.2f', POE_KwotaL) w FROM "
+                     "HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(d) +
+                     " AND POE_GIDLp BETWEEN 1001 AND 1999 ORDER BY POE_GIDLp)");
+    };
+    EXPECT_EQ(dostawy(id(7697, 1, 2015, 3, 0)), "6770012344 4700.00,7251804372 14500.00,7792345616 8300.00");
+    EXPECT_EQ(dostawy(id(7698, 1, 2015, 3, 0)), " 0.00,6770012344 4700.00");
 
     const std::string przed = stan();
     const std::string drugi = uruchom();

@@ -320,7 +320,8 @@ TEST_F(SummaryV1, SaveKeepsTheRowsTheServicesStore) {
 // only. Filed A 100, B 50, D 20; the register A 100, B 70, C 30 → B 50/70, C new, D gone: items
 // 1001-1006, one sheet. Accepted, a second correction reads its "Jest" rows: the register A 100,
 // B 80, C 30 → B 70/80 only (D's removal is not repeated); a version-2 summary of the quarter
-// is not read. Without an accepted summary of the quarter there is nothing to correct (8331).
+// is not read. Without an accepted summary of the quarter there is nothing to correct (8331); a
+// monthly correction of one of its months refuses the save, a draft of another version the opening.
 TEST_F(SummaryV1, CorrectionPairsOverVersionOneOnly) {
     host::svc::clearShownMessages();
     {
@@ -367,6 +368,23 @@ TEST_F(SummaryV1, CorrectionPairsOverVersionOneOnly) {
     EXPECT_EQ(pozycjeTekstem(druga), (std::vector<std::string>{"1001 DE|B 70.00 t0", "1002 DE|B 80.00 t0"}));
     // Item 6: the own sheet count; the period's (with the first correction's) as count.
     EXPECT_EQ(elementy(druga).at(6).kwotaM, "2");
+    // A live monthly correction of a month of the quarter refuses the save; a cancelled one does not.
+    const Long miesieczna = naglowek(7689, 18, 2007, 5, 0, 2);
+    host::svc::clearShownMessages();
+    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+    EXPECT_NE(pokazano(8450), nullptr);
+    ustawStatus(miesieczna, 3);
+    EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);
+    // A draft correction of the quarter in another version: a new one is refused (8450) and closes.
+    ustawStatus(druga, 1);
+    naglowek(7689, 14, 2007, 2, 0, 2, 9);
+    SummaryData g(vatue::uek1, 14);
+    host::svc::clearShownMessages();
+    EXPECT_EQ(otworzNowa(g, 2007, 2), Step::Leave);
+    const auto* m = pokazano(8450);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texts[0], "kwartale 02 2007");
+    EXPECT_EQ(m->texts[1], "2");
 }
 
 }  // namespace

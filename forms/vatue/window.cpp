@@ -10,6 +10,7 @@
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
 #include "forms/vatue/callofstock/pair_editor.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
@@ -180,6 +181,8 @@ void SummaryModel::bind(host::ui::Window& w) {
     for (const auto& [kontrolka, zrodlo] : liczniki)
         for (auto& s : d.sekcje)
             if (s.def && s.def->sheetSource == zrodlo && w.id(kontrolka)) w.use(kontrolka, UseVar(s.arkusze));
+    // "Ilość deklaracji": the sheets of the period's corrections (this one's while there are none).
+    w.use("?IloscK", UseVar(d.ArkuszeOkresu));
     w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
     w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
     if (!d.version().features.callOffStock) return;
@@ -315,11 +318,13 @@ std::vector<std::string> SummaryModel::listyPar() const {
 
 Long SummaryModel::kontekst(const host::ui::Window& w) const {
     const Long t = w.selectedTab("?CurrentTab");
+    if (t == 0) return 1;  // (a tab the window lacks has number 0 too)
     if (t == w.id("?DaneTab")) return 2;
     if (t == w.id("?DostawyTab")) return 3;
     if (t == w.id("?NabyciaTab")) return 4;
     if (t == w.id("?UslugiROTab")) return 5;
-    if (t == w.id("?OswiadczenieTab")) return 6;
+    // The statement tab follows the services tab where the window has one.
+    if (t == w.id("?OswiadczenieTab")) return w.id("?UslugiROTab") ? 6 : 5;
     return 1;
 }
 
@@ -591,12 +596,21 @@ Wynik dodawanieCoS(SummaryForm& f) { return menuCoS(f, false); }
 Wynik zmianyCoS(SummaryForm& f) { return menuCoS(f, true); }
 // The receipt download: the e-sending service fills the receipt group; the form takes it over,
 // and a confirmed receipt of an accepted declaration approves and saves it where the window may
-// save (not in view, not under the lock, with the right to change a status).
+// save (not in view, not under the lock, with the right to change a status). The oldest forms
+// take nothing over and approve nothing.
 Wynik pobierzUpo(SummaryForm& f) {
     using Sig = vat7::PobierzUpoSig;
     if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
     auto& m = model(f);
     auto& d = m.d;
+    // A form whose receipt approves nothing hands over no group: the service stores the receipt
+    // under the declaration, and the form reads it back so that its next save keeps it.
+    if (d.version().features.receiptApproval == summary::ReceiptApproval::None) {
+        host::bind<Sig>(vat7::PobierzUpoNazwa)(d.RefId, buf<PodNag>().GIDNumer, nullptr);
+        (void)d.WczytajWysylke();
+        m.pokaz(f);
+        return Wynik::Dalej;
+    }
     host::bind<Sig>(vat7::PobierzUpoNazwa)(d.RefId, buf<PodNag>().GIDNumer, &d.PUPO);
     (void)d.PrzejmijUPO();
     const Byte przed = buf<PodNag>().Status;
@@ -842,7 +856,7 @@ const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {
         {&ue5, &Ue5Desc}, {&uek5, &Uek5Desc}, {&ue4, &Ue4Desc}, {&uek4, &Uek4Desc}, {&ue3b, &Ue3bDesc},
         {&uek3b, &Uek3bDesc}, {&ue3, &Ue3Desc}, {&uek3, &Uek3Desc}, {&ue2, &Ue2Desc},
-        {&uek2, &Uek2Desc}};
+        {&uek2, &Uek2Desc}, {&ue1, &Ue1Desc}, {&uek1, &Uek1Desc}};
     for (const auto& [r, o] : okna)
         if (r == &v) return *o;
     return v.id.family == summary::Family::VatUek ? Uek5Desc : Ue5Desc;
@@ -871,3 +885,12 @@ HOST_EXPORT(VAT_UE_3, "typPodatku")
 HOST_EXPORT(VAT_UEK_3, "typPodatku")
 HOST_EXPORT(VAT_UE_2, "typPodatku")
 HOST_EXPORT(VAT_UEK_2, "typPodatku")
+// The oldest forms take no argument: they serve the quarterly kinds only.
+Short VAT_UE() {
+    return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue1Desc, vatue::ue1, vatue::ue1.id.quarterlyKind);
+}
+Short VAT_UEK() {
+    return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek1Desc, vatue::uek1, vatue::uek1.id.quarterlyKind);
+}
+HOST_EXPORT(VAT_UE)
+HOST_EXPORT(VAT_UEK)

@@ -1,5 +1,6 @@
-// VAT-UE (5) and VAT-UEK (5) windows on the summary form shell: the control registries, a new
-// declaration computed and saved, cancelling, the close question, status moves, view and the lock.
+// VAT-UE and VAT-UEK windows on the summary form shell: the control registries, a new declaration
+// computed and saved, cancelling, the close question, status moves, view and the lock; the oldest
+// forms' quarter, status, receipt, period copies, correction lists, printing and list layouts.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/window.h"
@@ -57,9 +59,11 @@ protected:
         };
     }
     // Opens a form as the dispatcher does: the request in GLOBALREQUEST, the header in the buffer.
+    // The oldest forms take no kind.
     static Short otworzOkno(const char* nazwa, Long zadanie, Short typ, const PodNag& p = PodNag{}) {
         host::db::buf<PodNag>() = p;
         host::GLOBALREQUEST() = zadanie;
+        if (host::exportHas<Short()>(nazwa)) return host::bind<Short()>(nazwa)();
         return host::bind<Short(Short)>(nazwa)(typ);
     }
     static long ileNaglowkow(Short typ) {
@@ -299,6 +303,46 @@ std::vector<std::string> uekKontrolki() {
     return l;
 }
 
+// Version 1, as the extensions number its controls: 120 and 133.
+const std::vector<std::string> Ue1Kontrolki{
+    "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?SqlButton", "?Cli_GetPrev",
+    "?Cli_GetNext", "?HelpButton", "?CurrentTab", "?OgolneTab", "?Prompt1", "?PON:Rok", "?PON:Miesiac", "?Prompt2",
+    "?sStatus", "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+    "?sZatwierdzil", "?USButton", "?sUrzad", "?Prompt39", "?sKodUrzedu", "?DaneTab", "?Prompt6", "?Prompt35", "?NIP",
+    "?Prompt7", "?Prompt43", "?Prompt8", "?Prompt9", "?PON:Miesiac:2", "?PON:Rok:2", "?Prompt10", "?Prompt11",
+    "?UrzadSkarbowy", "?Prompt10:2", "?Prompt13", "?RodzajPodatnika", "?Option1:Radio1", "?Option1:Radio2",
+    "?Prompt14", "?NazwaPelna", "?Prompt40", "?Prompt41", "?Prompt42", "?sNazwisko", "?sImie", "?sDataUrodzenia",
+    "?Prompt13:2", "?Kraj", "?Prompt16", "?Prompt17", "?Prompt18", "?Wojewodztwo", "?Powiat", "?Prompt19",
+    "?Prompt20", "?Prompt21", "?Prompt22", "?Gmina", "?Ulica", "?NrDomu", "?NrLokalu", "?Prompt23", "?Prompt24",
+    "?Prompt25", "?Miejscowosc", "?KodPocztowy", "?Poczta", "?DostawyTab", "?BrowseDostawy", "?RazemDostawyGroup",
+    "?DostawyPrompt", "?nDostawy", "?DostawyTrojPrompt", "?nDostawyTroj", "?NabyciaTab", "?BrowseNabycia",
+    "?RazemNabyciaGroup", "?NabyciaPrompt", "?nNabycia", "?NabyciaTrojPrompt", "?nNabyciaTroj", "?OswiadczenieTab",
+    "?Prompt26", "?Prompt27", "?Prompt28", "?VATUEA", "?VATUEB", "?Prompt29", "?Prompt30", "?Prompt31", "?Prompt32",
+    "?Imie", "?Nazwisko", "?TelefonKontaktowy", "?Prompt34", "?DataWypelnienia", "?TabZalaczniki",
+    "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage", "?InsertImage",
+    "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton",
+    "?PobierzUPO", "?ReadOnlyMode", "?Pinezka"};
+const std::vector<std::string> Uek1Kontrolki{
+    "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?SqlButton", "?Cli_GetPrev",
+    "?Cli_GetNext", "?HelpButton", "?CurrentTab", "?OgolneTab", "?Prompt1", "?PON:Rok", "?PON:Miesiac", "?Prompt2",
+    "?sStatus", "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+    "?sZatwierdzil", "?USButton", "?sUrzad", "?Prompt37", "?sKodUS", "?DaneTab", "?Prompt6", "?Prompt35", "?NIP",
+    "?Prompt7", "?Prompt41", "?Prompt8", "?Prompt9", "?Prompt33", "?PON:Miesiac:2", "?PON:Rok:2", "?IloscK",
+    "?IloscKorekt", "?Prompt10", "?lZalacznikow", "?Prompt11", "?UrzadSkarbowy", "?Prompt10:2", "?Prompt13",
+    "?RodzajPodatnika", "?Option1:Radio1", "?Option1:Radio2", "?Prompt14", "?NazwaPelna", "?Prompt38", "?Prompt39",
+    "?Prompt40", "?sNazwisko", "?sImie", "?sDataUrodzenia", "?Kraj", "?Prompt13:2", "?Prompt16", "?Prompt17",
+    "?Prompt18", "?Wojewodztwo", "?Powiat", "?Prompt19", "?Prompt20", "?Prompt21", "?Prompt22", "?Gmina", "?Ulica",
+    "?NrDomu", "?NrLokalu", "?Prompt23", "?Prompt24", "?Prompt25", "?Miejscowosc", "?KodPocztowy", "?Poczta",
+    "?DostawyTab", "?BrowseDostawy", "?RazemDostawyGroup", "?String1", "?String2", "?String3", "?DostawyPrompt",
+    "?nDostawy", "?nDostawyBylo", "?nDostawyRoznica", "?DostawyTrojPrompt", "?nDostawyTroj", "?nDostawyTrojBylo",
+    "?nDostawyTrojRoznica", "?NabyciaTab", "?BrowseNabycia", "?RazemNabyciaGroup", "?String4", "?String5", "?String6",
+    "?NabyciaPrompt", "?nNabycia", "?nNabyciaBylo", "?nNabyciaRoznica", "?NabyciaTrojPrompt", "?nNabyciaTroj",
+    "?nNabyciaTrojBylo", "?nNabyciaTrojRoznica", "?OswiadczenieTab", "?Prompt29", "?Prompt30", "?Prompt31",
+    "?Prompt32", "?Imie", "?Nazwisko", "?TelefonKontaktowy", "?Prompt34", "?DataWypelnienia", "?TabZalaczniki",
+    "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage", "?InsertImage",
+    "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton",
+    "?PobierzUPO", "?ReadOnlyMode", "?Pinezka"};
+
 std::vector<std::string> etykiety(const summary::window::WindowDesc& d) {
     std::vector<std::string> l;
     for (const auto& c : summary::window::windowDefOf(d).controls)
@@ -331,7 +375,8 @@ TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
 
 // The version-4 windows: the version-5 ones without the call-off stock (its tab and the data tab's
 // captions); VAT-UE gains the data tab's heading line. Registered under their own procedure
-// names, then the two arrows: 117 and 137 entries.
+// names, then the two arrows: 117 and 137 entries. The older windows likewise (version 1 names
+// its arrows ":15").
 TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
     const std::vector<std::string> bezCoS{"?PROMPT3", "?PROMPT4", "?PROMPT5", "?CallOfStockTab", "?List", "?Insert",
                                           "?Change", "?Delete", "?PopupButton", "?PopupCheck", "?PopupButton:3",
@@ -372,6 +417,7 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         const char* okresu;  // the period caption, opened with the quarterly kind
         const char* eksport = nullptr;
         const char* ostatnia = "?WgKontrahentow";  // the last registered control
+        const char* strzalki = ":16";               // the number the arrows' names end with
     };
     const Case cases[] = {{&vatue::Ue4Desc, "VAT_UE_4", ue, 115, 17, "za miesiąc:"},
                           {&vatue::Uek4Desc, "VAT_UEK_4", bez(uekKontrolki()), 135, 18, "za miesiąc:"},
@@ -385,7 +431,11 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
                           {&vatue::Ue2Desc, "VAT_UE_2", zAdresem(bezWg(ue3b)), 144, 17, "Deklaracja VAT-UE za kwartał:",
                            nullptr, "?Pinezka"},
                           {&vatue::Uek2Desc, "VAT_UEK_2", zAdresem(bezWg(bez(uekKontrolki()))), 157, 18,
-                           "Deklaracja VAT-UEK za kwartał:", nullptr, "?Pinezka"}};
+                           "Deklaracja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
+                          {&vatue::Ue1Desc, "VAT_UE", Ue1Kontrolki, 120, 17, "Informacja VAT-UE za kwartał:", nullptr,
+                           "?Pinezka", ":15"},
+                          {&vatue::Uek1Desc, "VAT_UEK", Uek1Kontrolki, 133, 18, "Informacja VAT-UEK za kwartał:", nullptr,
+                           "?Pinezka", ":15"}};
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (const auto& k : cases) {
         SCOPED_TRACE(k.procedura);
@@ -415,8 +465,8 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         ASSERT_EQ(rejestr.size(), k.ile + 2);
         EXPECT_EQ(rejestr.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
         EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{k.ostatnia, Long(k.ile)}));
-        EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:16", 0}));
-        EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
+        EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{std::string("DownButtonDaneBinarneFEQ") + k.strzalki, 0}));
+        EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{std::string("UpButtonDaneBinarneFEQ") + k.strzalki, 0}));
     }
 }
 
@@ -946,8 +996,8 @@ TEST_F(VatUeOkno, CorrectionComputesItsPairsAndSaves) {
 
 namespace {
 
-// The dispatcher opens a stored VAT-UE and VAT-UEK of versions 7 and 6 in their forms, through the
-// form-version directory, with their tax kind.
+// The dispatcher opens a stored VAT-UE and VAT-UEK of each version in its form, through the
+// form-version directory, with their tax kind (the oldest forms with theirs).
 TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     for (auto [typ, kind, wersja, tytul, rok] : {std::tuple{Short(7686), Short(17), Short(7), "Informacja VAT-UE (5)", 2022},
@@ -959,7 +1009,12 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
                                                  std::tuple{Short(7686), Short(11), Short(4), "Informacja VAT-UE (3)", 2015},
                                                  std::tuple{Short(7686), Short(17), Short(3), "Informacja VAT-UE (3)", 2015},
                                                  std::tuple{Short(7689), Short(14), Short(3), "Informacja VAT-UEK (3)", 2015},
-                                                 std::tuple{Short(7689), Short(18), Short(4), "Informacja VAT-UEK (3)", 2015}}) {
+                                                 std::tuple{Short(7689), Short(18), Short(4), "Informacja VAT-UEK (3)", 2015},
+                                                 std::tuple{Short(7686), Short(11), Short(1), "Informacja VAT-UE (1)", 2007},
+                                                 std::tuple{Short(7689), Short(14), Short(1), "Informacja VAT-UEK (1)", 2007},
+                                                 // The sheet types open in the oldest form whatever their version.
+                                                 std::tuple{Short(7687), Short(11), Short(1), "Informacja VAT-UE (1)", 2007},
+                                                 std::tuple{Short(7688), Short(11), Short(6), "Informacja VAT-UE (1)", 2007}}) {
         const Long id = naglowek(typ, kind, rok, 3, 0, wersja);
         (void)zapisany(typ, id);
         std::string widziany;
@@ -981,9 +1036,9 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
     }
 }
 
-// The correction of version 3 keeps the period of a stored declaration: a new one's entries are
-// open until its save closes them (the pinned window stays open); a stored one opens with them
-// closed.
+// The correction of versions 3 and 1 keeps the period of a stored declaration: a new one's entries
+// are open until its save closes them (the pinned window stays open, still in "Bufor", the
+// computation and the office still open); a stored one opens with them closed.
 TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
     host::ExportOverride<summary::test::Oblicz2> o("OBLICZ_VATUE_201520",
                                                    [](Short, Short, summary::test::Wiersze2& d, summary::test::Wiersze2& n,
@@ -993,19 +1048,36 @@ TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
                                                        u.free();
                                                        return 1;
                                                    });
-    naglowek(7686, 11, 2015, 2, 1, 4);
-    std::vector<bool> otwarte;
-    auto okresOtwarty = [&](Window& w) { otwarte.push_back(w.enabled("?PON:Rok") && w.enabled("?PON:Miesiac")); };
-    host::test::UiScript s;
-    s.in("VAT_UEK_3").check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
-    (void)otworzOkno("VAT_UEK_3", 1, 14, okres(2015, 2));
-    EXPECT_EQ(s.pending(), 0u);
-    const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
-    host::test::UiScript t;
-    t.in("VAT_UEK_3").check(okresOtwarty).close();
-    (void)otworzOkno("VAT_UEK_3", 2, 14, zapisany(7689, id));
-    EXPECT_EQ(t.pending(), 0u);
-    EXPECT_EQ(otwarte, (std::vector<bool>{true, false, false}));
+    summary::test::Wywolanie wywolanie;
+    host::ExportOverride<summary::test::Oblicz1> o1("OBLICZ_VATUE", summary::test::usluga1(wywolanie, {}));
+    struct Case {
+        const char* okno;
+        Short rok, wersjaPodstawy;
+    };
+    for (const auto& k : {Case{"VAT_UEK_3", 2015, 4}, Case{"VAT_UEK", 2007, 1}}) {
+        SCOPED_TRACE(k.okno);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        naglowek(7686, 11, k.rok, 2, 1, k.wersjaPodstawy);
+        std::vector<bool> otwarte;
+        auto okresOtwarty = [&](Window& w) {
+            otwarte.push_back(w.enabled("?PON:Rok") && w.enabled("?PON:Miesiac"));
+            EXPECT_EQ(w.text("?sStatus"), "Bufor");
+            for (auto c : {"?PrzeliczButton", "?USButton", "?Kraj", "?RodzajPodatnika"}) {
+                if (!w.id(c)) continue;
+                EXPECT_TRUE(w.enabled(c)) << c;
+            }
+        };
+        host::test::UiScript s;
+        s.in(k.okno).check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
+        (void)otworzOkno(k.okno, 1, 14, okres(k.rok, 2));
+        EXPECT_EQ(s.pending(), 0u);
+        const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
+        host::test::UiScript t;
+        t.in(k.okno).check(okresOtwarty).close();
+        (void)otworzOkno(k.okno, 2, 14, zapisany(7689, id));
+        EXPECT_EQ(t.pending(), 0u);
+        EXPECT_EQ(otwarte, (std::vector<bool>{true, false, false}));
+    }
 }
 
 // The attachments pane of both windows: the declaration's files in their order, the arrows,
@@ -1380,6 +1452,374 @@ TEST_F(VatUeOkno, MailReportAndTheRibbonTab) {
     EXPECT_NE(pokazano(2861), nullptr);
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
     EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+}
+
+// ---- version 1 ---------------------------------------------------------------------------------------
+
+using summary::test::usluga1;
+using summary::test::wiersz1;
+using summary::test::Oblicz1;
+
+// The oldest forms, in 2007.
+class VatUe1Okno : public VatUeOkno {
+protected:
+    void SetUp() override {
+        VatUeOkno::SetUp();
+        host::setToday(host::dayNumber(2007, 8, 20));
+    }
+    summary::test::Wywolanie wywolanie;
+    // Opens the form as the dispatcher does; the response it left.
+    static Long odpowiedzV1(const char* nazwa, Long zadanie, const PodNag& p = PodNag{}) {
+        (void)otworzOkno(nazwa, zadanie, 0, p);
+        return host::GLOBALRESPONSE();
+    }
+    static long status(Long id) { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)); }
+};
+
+// A new declaration is the quarter of today: 15 February the first, 1 December the fourth; saved
+// as version 1 of the quarterly kind with the quarter in both period columns.
+TEST_F(VatUe1Okno, NewDeclarationIsTheQuarterOfToday) {
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, {}));
+    struct Case {
+        const char* okno;
+        Short typ, kind;
+        Long dzien;
+        Short kwartal;
+    };
+    const Case cases[] = {{"VAT_UE", 7686, 11, host::dayNumber(2007, 2, 15), 1},
+                          {"VAT_UE", 7686, 11, host::dayNumber(2007, 12, 1), 4},
+                          {"VAT_UEK", 7689, 14, host::dayNumber(2007, 2, 15), 1},
+                          {"VAT_UEK", 7689, 14, host::dayNumber(2007, 12, 1), 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.okno) + " " + std::to_string(k.kwartal));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        host::setToday(k.dzien);
+        // The correction needs an accepted summary of the quarter.
+        if (k.typ == 7689) (void)naglowek(7686, 11, 2007, k.kwartal, 1, 1);
+        std::string okres, tytul;
+        host::test::UiScript s;
+        s.in(k.okno)
+            .check([&](Window& w) {
+                okres = w.text("?PON:Rok") + "/" + w.text("?PON:Miesiac");
+                tytul = w.title();
+                // The address's country is one of the customs countries.
+                const auto kraje = w.from("?Kraj");
+                EXPECT_NE(std::find(kraje.begin(), kraje.end(), "Niemcy"), kraje.end());
+            })
+            .press("?Cli_Zapisz");
+        EXPECT_EQ(odpowiedzV1(k.okno, 1), host::response::Completed);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(okres, "2007/" + std::to_string(k.kwartal));
+        EXPECT_EQ(tytul, k.typ == 7686 ? "Informacja VAT-UE (1)" : "Informacja VAT-UEK (1)");
+        EXPECT_EQ(tekst("SELECT PON_Wersja || '|' || PON_TypPodatku || '|' || PON_Rok || '|' || PON_Miesiac || '|' || "
+                        "PON_Kwartal FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(k.typ)),
+                  "1|" + std::to_string(k.kind) + "|2007|" + std::to_string(k.kwartal) + "|" + std::to_string(k.kwartal));
+    }
+}
+
+// The status chosen in the window is written by the next save (closing without saving asks and
+// keeps the stored one); a receipt downloaded for an accepted declaration approves nothing, and a
+// save in the same window keeps the receipt the download stored.
+TEST_F(VatUe1Okno, StatusIsWrittenByTheNextSaveAndAReceiptApprovesNothing) {
+    auto f = nowa(vatue::ue1, 2007, 2, 11);
+    f->RefId = "REF-1";
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    long wOknie = -1;
+    host::test::UiScript s;
+    s.in("VAT_UE")
+        .command("select ?sStatus Zaakceptowana")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            wOknie = status(id);
+        })
+        .press("?Cli_Zapisz");
+    EXPECT_EQ(odpowiedzV1("VAT_UE", 2, p), host::response::Completed);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(wOknie, 0);
+    EXPECT_EQ(status(id), 1);
+
+    // The service stores the receipt under the declaration itself (the form passes no group).
+    bool zGrupa = true;
+    host::ExportOverride<vat7::PobierzUpoSig> upo(vat7::PobierzUpoNazwa, [&](std::string ref, Long, vatxml::GRUPO* g) {
+        EXPECT_EQ(host::CLIP(ref), "REF-1");
+        zGrupa = g != nullptr;
+        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_GIDLp = 162", {std::int64_t{id}});
+        host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, "
+                             "POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (7686, 1, ?, 162, 162, 'Status', '200', 0, 1)",
+                             {std::int64_t{id}});
+    });
+    const auto pobrany = [&] {
+        return tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 162 AND POE_GIDNumer = " + std::to_string(id));
+    };
+    // Downloaded, nothing approved: closing leaves the accepted declaration as it is.
+    host::test::UiScript t;
+    t.in("VAT_UE").press("?PobierzUPO").close();
+    EXPECT_EQ(odpowiedzV1("VAT_UE", 2, zapisany(7686, id)), host::response::Cancelled);
+    EXPECT_EQ(t.pending(), 0u);
+    EXPECT_FALSE(zGrupa);
+    EXPECT_EQ(status(id), 1);
+    EXPECT_EQ(pobrany(), "200");
+    // A save after a download in the same window keeps what the download stored.
+    host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = '' WHERE POE_GIDLp = 162 AND POE_GIDNumer = ?",
+                         {std::int64_t{id}});
+    host::test::UiScript u;
+    u.in("VAT_UE").press("?PobierzUPO").command("select ?sStatus Zatwierdzona").press("?Cli_Zapisz");
+    EXPECT_EQ(odpowiedzV1("VAT_UE", 2, zapisany(7686, id)), host::response::Completed);
+    EXPECT_EQ(u.pending(), 0u);
+    EXPECT_EQ(status(id), 2);
+    EXPECT_EQ(pobrany(), "200");
+}
+
+// The close question follows every edit of the window, the form's own fields included: a phone
+// number typed on the statement tab asks 1213 ("No" writes nothing, "Yes" saves it); an untouched
+// window closes without asking.
+TEST_F(VatUe1Okno, ClosingAfterAnEditedFieldAsks) {
+    auto f = nowa(vatue::ue1, 2007, 2, 11);
+    const Long id = zapisz(*f);
+    struct Case {
+        const char* telefon;  // nullptr: nothing typed
+        Short odpowiedz;
+        bool pytanie;
+        const char* zapisany;
+    };
+    const auto telefon = [&] {
+        return host::CLIP(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 23 AND POE_GIDNumer = " +
+                                std::to_string(id)));
+    };
+    const std::string zFirmy = telefon();
+    const Case cases[] = {{nullptr, 0, false, zFirmy.c_str()}, {"601234567", host::ButtonNo, true, zFirmy.c_str()},
+                          {"601234567", host::ButtonYes, true, "601234567"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.odpowiedz);
+        host::svc::clearShownMessages();
+        if (k.odpowiedz) host::svc::pushAnswer(k.odpowiedz, 1213);
+        host::test::UiScript s;
+        s.in("VAT_UE").press("?OswiadczenieTab");
+        if (k.telefon) s.command(std::string("type ?TelefonKontaktowy ") + k.telefon);
+        s.close();
+        (void)odpowiedzV1("VAT_UE", 2, zapisany(7686, id));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(1213) != nullptr, k.pytanie);
+        EXPECT_EQ(telefon(), k.zapisany);
+    }
+}
+
+// The period copies on the data tab only mirror the header: a quarter typed there is refused, so
+// it neither moves the declaration nor passes the period check; the general tab's quarter runs
+// the check and takes over the stored declaration of that quarter.
+TEST_F(VatUe1Okno, DataTabPeriodCopiesAreMirrors) {
+    const Long drugi = naglowek(7686, 11, 2007, 2, 0, 1);
+    host::setToday(host::dayNumber(2007, 2, 15));
+    Long naDanych = 0, poOgolnych = 0;
+    host::test::UiScript s;
+    s.in("VAT_UE")
+        .press("?DaneTab")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.readOnly("?PON:Miesiac:2"));
+            EXPECT_FALSE(w.userType("?PON:Miesiac:2", "2"));
+            naDanych = host::db::buf<PodNag>().GIDNumer;
+            EXPECT_EQ(host::db::buf<PodNag>().Miesiac, 1);
+        })
+        .press("?OgolneTab")
+        .command("type ?PON:Miesiac 2")
+        .check([&](Window&) { poOgolnych = host::db::buf<PodNag>().GIDNumer; })
+        .press("?Cli_Anuluj");
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    (void)odpowiedzV1("VAT_UE", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(naDanych, drugi);
+    EXPECT_EQ(poOgolnych, drugi);
+    // The provisional header of the first quarter went with the window.
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686"), 1);
+}
+
+// The correction's lists: the pairs of the quarter under the first sheet's heading, "Było" over
+// "Jest", with the is, was and difference totals. Filed A 100, B 50, D 20; the register now A 100,
+// B 70, C 30: B, C and D change, A does not. "Ilość deklaracji" shows the sheets.
+TEST_F(VatUe1Okno, CorrectionListsItsPairsWithTheirTotals) {
+    zlozonaZDostawami(7686, 11, 2007, 2, 1, 1, {{"DE", "A", "100.00"}, {"DE", "B", "50.00"}, {"DE", "D", "20.00"}});
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, {wiersz1("DE", "A", "100.00"), wiersz1("DE", "B", "70.00"),
+                                                                       wiersz1("DE", "C", "30.00")}));
+    std::vector<std::string> wiersze;
+    std::string jest, bylo, roznica, arkusze;
+    host::test::UiScript s;
+    s.in("VAT_UEK")
+        .press("?PrzeliczButton")
+        .press("?DostawyTab")
+        .check([&](Window& w) {
+            for (Long r = 1; r <= Long(w.list("?BrowseDostawy")->rows()); ++r)
+                wiersze.push_back(host::CLIP(host::CLIP(w.cellText("?BrowseDostawy", r, 1)) + " " +
+                                             host::CLIP(w.cellText("?BrowseDostawy", r, 3)) + " " +
+                                             host::CLIP(w.cellText("?BrowseDostawy", r, 4))));
+            arkusze = host::CLIP(w.text("?IloscK"));
+            jest = w.text("?nDostawy");
+            bylo = w.text("?nDostawyBylo");
+            roznica = w.text("?nDostawyRoznica");
+        })
+        .press("?Cli_Zapisz");
+    host::setToday(host::dayNumber(2007, 5, 10));
+    EXPECT_EQ(odpowiedzV1("VAT_UEK", 1), host::response::Completed);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(wiersze.size(), 7u);
+    EXPECT_EQ(wiersze[0], "VAT-UEK/1");
+    // Each pair "Było" over "Jest" (a new contractor's "Było" side blank, a gone one's "Jest" amount 0).
+    for (std::size_t r = 1; r < wiersze.size(); r += 2) {
+        EXPECT_EQ(wiersze[r].rfind("Było", 0), 0u) << wiersze[r];
+        EXPECT_EQ(wiersze[r + 1].rfind("Jest", 0), 0u) << wiersze[r + 1];
+    }
+    std::sort(wiersze.begin() + 1, wiersze.end());
+    EXPECT_EQ(wiersze, (std::vector<std::string>{"VAT-UEK/1", "Było", "Było B 50.00", "Było D 20.00", "Jest B 70.00",
+                                                 "Jest C 30.00", "Jest D"}));
+    EXPECT_EQ(host::CLIP(jest), "100.00");
+    EXPECT_EQ(host::CLIP(bylo), "70.00");
+    EXPECT_EQ(host::CLIP(roznica), "30.00");
+    // Six pairs are twelve list rows: one sheet, the period's only correction.
+    EXPECT_EQ(arkusze, "1");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem e JOIN HYK.PodNag n ON n.PON_GIDNumer = e.POE_GIDNumer WHERE "
+                  "n.PON_GIDTyp = 7689 AND e.POE_GIDLp BETWEEN 1001 AND 1006"),
+              6);
+}
+
+// Printing a new correction of a quarter without an accepted summary: 8331, nothing printed,
+// nothing stored, the window stays, as it does for a save (cancelling it then leaves no header).
+TEST_F(VatUe1Okno, PrintingACorrectionWithoutABasePrintsNothing) {
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, {}));
+    (void)naglowek(7686, 11, 2007, 3, 0, 1);  // in "Bufor": no base
+    host::ui::clearUiActions();
+    bool otwarte = false;
+    host::test::UiScript s;
+    s.in("VAT_UEK")
+        .press("?PrintButton")
+        .check([&](Window& w) { otwarte = w.isOpen(); })
+        // A plain save is refused the same way; the window stays.
+        .press("?Cli_Zapisz")
+        .check([&](Window& w) { otwarte = otwarte && w.isOpen(); })
+        .press("?Cli_Anuluj");
+    (void)odpowiedzV1("VAT_UEK", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(otwarte);
+    EXPECT_NE(pokazano(8331), nullptr);
+    for (const auto& a : host::ui::uiActions()) EXPECT_NE(a.rfind("print", 0), 0u) << a;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"), 0);
+}
+
+// The section lists keep their layouts under the form's key and their own numbers: VAT-UE 8631:1
+// with 64 (supplies) and 5 (acquisitions), VAT-UEK 8634:1 with 65 and 7.
+TEST_F(VatUe1Okno, SectionListLayoutsUnderTheFormsKeyAndTheirNumbers) {
+    struct Case {
+        const char* okno;
+        const char* klucz;
+        Long dostawy, nabycia;
+    };
+    for (const auto& k : {Case{"VAT_UE", "8631:1", 64, 5}, Case{"VAT_UEK", "8634:1", 65, 7}}) {
+        SCOPED_TRACE(k.okno);
+        host::db::execRaw("DELETE FROM HYK.FormatyList");
+        host::test::UiScript s;
+        s.in(k.okno)
+            .press("?DostawyTab")
+            .command("click ?BrowseDostawy 1 1 right")
+            .menu("Zapisz układ kolumn")
+            .press("?NabyciaTab")
+            .key("?BrowseNabycia", "Shift+F10")
+            .menu("Zapisz układ kolumn")
+            .press("?Cli_Anuluj");
+        (void)odpowiedzV1(k.okno, 1);
+        EXPECT_EQ(s.pending(), 0u);
+        const auto uklady = [&](Long lista) {
+            return ile(std::string("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Klucz = '") + k.klucz +
+                       "' AND FOL_ListaNr = " + std::to_string(lista));
+        };
+        EXPECT_EQ(uklady(k.dostawy), 1);
+        EXPECT_EQ(uklady(k.nabycia), 1);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.FormatyList"), 2);
+    }
+}
+
+// The report and layout context of each tab: the statement tab is the fifth (the window has no
+// services tab), the attachments tab the first's.
+TEST_F(VatUe1Okno, ContextsOfTheTabs) {
+    vatue::SummaryModel model{vatue::ue1, 11};
+    summary::window::SummaryForm f{vatue::Ue1Desc, model};
+    std::vector<Long> konteksty;
+    host::test::UiScript s;
+    s.in("VAT_UE");
+    for (auto t : {"?OgolneTab", "?DaneTab", "?DostawyTab", "?NabyciaTab", "?OswiadczenieTab", "?TabZalaczniki"})
+        s.press(t).check([&](Window& w) { konteksty.push_back(model.kontekst(w)); });
+    s.press("?Cli_Anuluj");
+    host::db::buf<PodNag>() = PodNag{};
+    host::GLOBALREQUEST() = host::request::Insert;
+    (void)f.run();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(konteksty, (std::vector<Long>{1, 2, 3, 4, 5, 1}));
+}
+
+// The attachments pane: one file leaves both arrows off, and a file without content can be
+// neither exported nor opened.
+TEST_F(VatUe1Okno, OneEmptyAttachmentNeitherMovesNorOpens) {
+    host::erp::resetAttachments();
+    auto f = nowa(vatue::ue1, 2007, 2, 11);
+    const Long id = zapisz(*f);
+    host::db::execRaw("INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_TypId, DAB_Rozszerzenie, DAB_Rozmiar, DAB_URL, "
+                      "DAB_Systemowa, DAB_DataDodania, DAB_OpeNumer, DAB_Dane) VALUES (901, 'pusty.pdf', 3, 'pdf', 0, '', 0, "
+                      "0, 1, '')");
+    host::db::execParams("INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, "
+                         "DAO_Pozycja, DAO_Domyslna, DAO_Analizy) VALUES (901, 7686, ?, 0, 0, 1, 0, 0)",
+                         {std::int64_t{id}});
+    host::test::UiScript s;
+    s.in("VAT_UE")
+        .press("?TabZalaczniki")
+        .check([](Window& w) {
+            EXPECT_EQ(host::test::shownRows(w, "?ImageBrowseQueue", 1), (std::vector<std::string>{"pusty.pdf"}));
+            for (auto c : {"?UpButtonDaneBinarne", "?DownButtonDaneBinarne", "?ExportImage", "?RunImage"})
+                EXPECT_FALSE(w.enabled(c)) << c;
+            EXPECT_TRUE(w.enabled("?ChangeImage"));
+        })
+        .close();
+    (void)odpowiedzV1("VAT_UE", 2, zapisany(7686, id));
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// Moves back from an accepted or approved declaration are refused (8451, the status shown again)
+// while a live correction of the quarter corrects it: for the summary a VAT-UEK (1) of the quarter
+// (one of version 2 does not count), for a correction a later one (a cancelled one does not count).
+TEST_F(VatUe1Okno, StatusMovesBackRefusedByALiveCorrection) {
+    struct Case {
+        const char* okno;
+        Short typ, kind;
+        int status;              // stored
+        const char* wybor;       // chosen in the window
+        Short wersjaKorekty;     // of the other correction
+        int statusKorekty;
+        bool odmowa;
+        const char* widoczny;    // shown afterwards
+    };
+    const Case cases[] = {{"VAT_UE", 7686, 11, 2, "Anulowana", 1, 0, true, "Zatwierdzona"},
+                          {"VAT_UE", 7686, 11, 1, "Bufor", 1, 0, true, "Zaakceptowana"},
+                          {"VAT_UE", 7686, 11, 1, "Bufor", 2, 0, false, "Bufor"},
+                          {"VAT_UEK", 7689, 14, 1, "Bufor", 1, 0, true, "Zaakceptowana"},
+                          {"VAT_UEK", 7689, 14, 1, "Bufor", 1, 3, false, "Bufor"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.okno) + " " + k.wybor + " " + std::to_string(k.wersjaKorekty) + " " +
+                     std::to_string(k.statusKorekty));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        const Long id = naglowek(k.typ, k.kind, 2007, 2, k.status, 1, 1);
+        // The other correction of the quarter (a correction's is numbered after it).
+        (void)naglowek(7689, 14, 2007, 2, k.statusKorekty, k.wersjaKorekty, 2);
+        host::svc::clearShownMessages();
+        std::string widoczny;
+        host::test::UiScript s;
+        s.in(k.okno)
+            .command(std::string("select ?sStatus ") + k.wybor)
+            .check([&](Window& w) { widoczny = w.text("?sStatus"); })
+            .close();
+        if (!k.odmowa) host::svc::pushAnswer(host::ButtonNo, 1213);
+        (void)odpowiedzV1(k.okno, 2, zapisany(k.typ, id));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pokazano(8451) != nullptr, k.odmowa);
+        EXPECT_EQ(widoczny, k.widoczny);
+        EXPECT_EQ(status(id), k.status);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The program's read-only mode over every form on the summary shell (VAT-UE, VAT-UEK, the three
+// The program's read-only mode over every form on the summary shell (VAT-UE, VAT-UEK (5) and (1), the three
 // VAT-27 forms, VAT-27K, VAT-ZD): a change opens the declaration as a view; an insert or a delete shows
 // message 115 and ends before the window opens, asking nothing and writing nothing.
 #include <string>
@@ -7,6 +7,7 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/record.h"
 #include "forms/vat27/window.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v5.h"
 #include "forms/vatue/window.h"
 #include "forms/vatzd/window.h"
@@ -44,7 +45,9 @@ protected:
                 {"VAT_27_2GRP", vat27::Vat27GrpDesc, vat27::GidTyp, vat27::KindMonthly, vat27::v2grp.id.ponWersja},
                 {"VAT_27_1GRP", vat27::Vat27V1Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v1grp.id.ponWersja},
                 {"VAT_27K_1", vat27::Vat27K1Desc, vat27::GidTypK, vat27::KindMonthlyK, vat27::k1.id.ponWersja},
-                {"VATZD_2", vatzd::ZdDesc, vatzd::GidTypZD, vatzd::TypPodatkuZD, vatzd::WersjaZD}};
+                {"VATZD_2", vatzd::ZdDesc, vatzd::GidTypZD, vatzd::TypPodatkuZD, vatzd::WersjaZD},
+                {"VAT_UE", vatue::Ue1Desc, vatue::ue1.id.gidTyp, vatue::ue1.id.quarterlyKind, vatue::ue1.id.ponWersja},
+                {"VAT_UEK", vatue::Uek1Desc, vatue::uek1.id.gidTyp, vatue::uek1.id.quarterlyKind, vatue::uek1.id.ponWersja}};
     }
     // Opens the form as its list does: the request, the header in the buffer, the form's export.
     static Long otworz(const Forma& f, Long zadanie, const PodNag& p) {
@@ -53,6 +56,8 @@ protected:
         Short rok = p.Rok, miesiac = p.Miesiac;
         if (f.gidTyp == vatzd::GidTypZD)
             host::bind<void(Short&, Short&)>(f.eksport)(rok, miesiac);
+        else if (host::exportHas<Short()>(f.eksport))
+            (void)host::bind<Short()>(f.eksport)();
         else
             (void)host::bind<Short(Short)>(f.eksport)(f.rodzaj);
         return host::GLOBALRESPONSE();

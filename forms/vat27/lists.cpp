@@ -1,8 +1,6 @@
 // Rows of the VAT-27 position lists; see lists.h.
 #include "forms/vat27/lists.h"
 
-#include <algorithm>
-
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 
@@ -23,26 +21,16 @@ void pomaluj(WierszListy& w, bool uslugi) {
 
 std::string kwota(const Decimal& d) { return host::LEFT(host::CLIP(host::FORMAT(d, "@n-21.2"))); }
 
-// The older forms head their sheets: sheet k's heading ("VAT-27 [k]", "VAT-27K KOR [k]" ...) at
-// row (k - 1) x (perSheet + 1) + 1, as many as the section's sheet rule gives for the positions;
-// an empty list has none.
+// The older forms head their sheets: "VAT-27 [k]", "VAT-27K KOR [k]" ...
 std::vector<WierszListy> zNaglowkami(std::vector<WierszListy> v, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
-    const auto& arkusz = (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule;
-    if (!arkusz.headings || v.empty()) return v;
-    const size_t naArkusz = size_t(arkusz.perSheet);
-    const size_t arkuszy = size_t(arkusz.sheets(Long(v.size())));
     const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
-    std::vector<WierszListy> z;
-    z.reserve(v.size() + arkuszy);
-    for (size_t k = 0; k < arkuszy; ++k) {
+    return naArkuszach(std::move(v), (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule, [&](Long k) {
         WierszListy h;
-        h.Kraj = poczatek + std::to_string(k + 1) + "]";
+        h.Kraj = poczatek + std::to_string(k) + "]";
         h.poziom = 1;
         h.ikona = 0;
-        z.push_back(std::move(h));
-        for (size_t i = k * naArkusz; i < std::min(v.size(), (k + 1) * naArkusz); ++i) z.push_back(std::move(v[i]));
-    }
-    return z;
+        return h;
+    });
 }
 
 }  // namespace
@@ -91,6 +79,28 @@ std::vector<WierszListy> wierszeListy(const Grupy& g, bool uslugi, const Record&
 
 std::vector<WierszListy> wierszeListy(const Pozycje& q, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
     return zNaglowkami(wierszeListy(q, uslugi), uslugi, rec, typPodatku, korekta);
+}
+
+const host::Layout<WierszKorekty>& WierszKorekty::layout() {
+    using R = WierszKorekty;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Poziom", &R::Poziom),
+                                    fld("Nazwa", &R::Nazwa, 300), fld("Nip", &R::Nip, 20), fld("Wartosc", &R::Wartosc, 15, 2),
+                                    fld("KntNumer", &R::KntNumer), fld("Identyfikator", &R::Identyfikator, 512)}};
+    return l;
+}
+
+std::vector<WierszKorekty> wierszeKorekty(const summary::WierszeSekcji& pary, const summary::SheetRule& arkusz) {
+    std::vector<WierszKorekty> v;
+    v.reserve(pary.records());
+    // The label follows the row's side alone.
+    for (const auto& r : pary) v.push_back({r.Jest == 1 ? "Jest" : "Było", 2, r.Nazwa, r.Nip, r.Wartosc, r.KntNumer, "1"});
+    return naArkuszach(std::move(v), arkusz, [](Long k) {
+        WierszKorekty h;
+        h.Deklaracja = "VAT-27K/" + std::to_string(k);
+        h.Poziom = 1;
+        return h;
+    });
 }
 
 }  // namespace vat27

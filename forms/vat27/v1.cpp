@@ -3,6 +3,7 @@
 // sections (the lists' numbers, a heading over every sheet) and its status saved at once.
 #include "forms/summary/registry.h"
 #include "forms/vat27/record.h"
+#include "forms/vatue/v3b.h"
 #include "forms/vatue/v5.h"
 
 namespace vat27 {
@@ -49,7 +50,9 @@ constexpr HeaderItem NaglowekK1[] = {
     {58, 4, "Miesiąc", Z::Month},
     {4, 5, "Kwartał", Z::Month},
     {5, 6, "Rok", Z::Year},
-    {6, 7, "Ilość korekt", Z::CorrectionCount},
+    // Its own sheet count as text and amount (what the period's other corrections sum), the
+    // period's as count.
+    {6, 7, "Ilość korekt", Z::CorrectionSheets},
     {7, 8, "Urząd Skarbowy", Z::OfficeText, Only::Always, 255},
     {55, 55, "Kod Urzędu Skarbowego", Z::OfficeCode, Only::Always, 4},
     {8, 9, "Rodzaj podatnika", Z::TaxpayerKind},
@@ -93,8 +96,13 @@ Record korekta1(Record r) {
     r.period.validity = summary::Validity::FromFirstYear;
     r.period.closedEffects = 0;
     r.period.closedSaveText = {};
-    // A number and the periodicity conflict as a VAT-UEK's; later corrections of its own version.
-    r.checks = {vatue::uek5.checks.maxNumber, vatue::uek5.checks.periodConflict, 1, 1};
+    // A quarterly (25) or a monthly (27) correction, its period number in PON_Miesiac; the period
+    // stays as the header was made once the correction is stored.
+    r.period.kind = summary::PeriodKind::QuarterOrMonth;
+    r.features.periodLockedOnceStored = true;
+    // A number as a VAT-UEK's; the periodicity conflict as a VAT-UEK's of quarters and months (the
+    // quarter and the months in it); later corrections of its own version.
+    r.checks = {vatue::uek5.checks.maxNumber, vatue::wersjaUek3b().checks.periodConflict, 1, 1};
     r.features.statusAtOnce = false;
     return r;
 }

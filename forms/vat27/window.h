@@ -7,6 +7,7 @@
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/form.h"
 #include "forms/vat27/lists.h"
+#include "forms/vatue/window.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 
@@ -80,6 +81,30 @@ public:
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
+};
+
+// VAT-27K (1): the correction runs on the summary engine, in the engine's model with its one
+// correction list; its window is a patch of the plain VAT-27 (1) window.
+extern const vat7::WindowData Vat27K1Window;
+extern const summary::window::WindowDesc Vat27K1Desc;
+
+class Vat27KModel : public vatue::SummaryModel {
+public:
+    Vat27KModel(const Record& r, Short typPodatku) : SummaryModel(r, typPodatku) {}
+
+    host::Queue<WierszKorekty> korekty;  // the list: sheet headings over the pairs' rows
+    // The year or the period was changed since the last computation: the save waits for one.
+    bool okresZmieniony = false;
+
+    void bind(host::ui::Window& w) override;
+    summary::window::Step przygotujNowa() override;
+    summary::window::Step zmienOkres() override;
+    summary::window::Step oblicz() override;
+    summary::window::Step zapisz() override;
+    void pokaz(summary::window::SummaryForm& f) override;
+    std::string_view zmiennaWydruku() const override { return Model::zmiennaWydruku(); }
+    // A new correction's period is lifted to the form's first one (year, then quarter or month).
+    void podlogaOkresu(Short& rok, Short& okres) const;
 };
 
 }  // namespace vat27

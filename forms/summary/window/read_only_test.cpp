@@ -1,5 +1,5 @@
 // The program's read-only mode over every form on the summary shell (VAT-UE, VAT-UEK, the three
-// VAT-27 forms, VAT-ZD): a change opens the declaration as a view; an insert or a delete shows
+// VAT-27 forms, VAT-27K, VAT-ZD): a change opens the declaration as a view; an insert or a delete shows
 // message 115 and ends before the window opens, asking nothing and writing nothing.
 #include <string>
 
@@ -43,6 +43,7 @@ protected:
                 {"VAT_27_2", vat27::Vat27Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v2.id.ponWersja},
                 {"VAT_27_2GRP", vat27::Vat27GrpDesc, vat27::GidTyp, vat27::KindMonthly, vat27::v2grp.id.ponWersja},
                 {"VAT_27_1GRP", vat27::Vat27V1Desc, vat27::GidTyp, vat27::KindMonthly, vat27::v1grp.id.ponWersja},
+                {"VAT_27K_1", vat27::Vat27K1Desc, vat27::GidTypK, vat27::KindMonthlyK, vat27::k1.id.ponWersja},
                 {"VATZD_2", vatzd::ZdDesc, vatzd::GidTypZD, vatzd::TypPodatkuZD, vatzd::WersjaZD}};
     }
     // Opens the form as its list does: the request, the header in the buffer, the form's export.

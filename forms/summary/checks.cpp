@@ -20,11 +20,11 @@ Step SummaryData::SprawdzOkres() {
     const auto& id = v_->id;
     // A form that serves quarters: its own quarter, or the quarter of its month; the months of a
     // quarter (the record's text takes them as a range).
-    const bool kwartalami = v_->period.kind == PeriodKind::QuarterOrMonth;
-    const Short q = kwartalami && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
+    const bool kwartaly = kwartalami();
+    const Short q = kwartaly && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
     std::vector<host::Value> par{std::int64_t(id.quarterlyKind), std::int64_t(p.Rok), std::int64_t(q),
                                  std::int64_t(id.monthlyKind), std::int64_t(p.Rok)};
-    if (!kwartalami) par.push_back(std::int64_t(Okres));
+    if (!kwartaly) par.push_back(std::int64_t(Okres));
     else if (kwartalna()) par.insert(par.end(), {std::int64_t(3 * q - 2), std::int64_t(3 * q)});
     else par.insert(par.end(), {std::int64_t(Okres), std::int64_t(Okres)});
     bool odmowa = false;

@@ -165,9 +165,18 @@ public:
     // ---- period (header.cpp) -------------------------------------------------------------------------
     // The form's kind is its quarterly one: the period number is a quarter.
     bool kwartalna() const { return TypPodatku == v_->id.quarterlyKind; }
-    // The form serves declarations of its kind (a monthly form only shows a quarterly one).
+    // The form serves quarters (of its quarterly kind; a monthly declaration of one of their
+    // months counts in its period checks).
+    bool kwartalami() const { return v_->period.kind != PeriodKind::Monthly; }
+    // The form serves declarations of its kind (a monthly form only shows a quarterly one, a
+    // quarterly form a monthly one).
     bool obslugiwanyRodzaj() const {
-        return v_->period.kind == PeriodKind::QuarterOrMonth || TypPodatku == v_->id.monthlyKind;
+        switch (v_->period.kind) {
+        case PeriodKind::QuarterOrMonth: return true;
+        case PeriodKind::Quarterly: return TypPodatku == v_->id.quarterlyKind;
+        case PeriodKind::Monthly: break;
+        }
+        return TypPodatku == v_->id.monthlyKind;
     }
     // The period of the header buffer is closed for the form's kind (quarters after 2016, months
     // after June 2017), and the record lets that refuse `effect` (a Closed* bit).
@@ -203,6 +212,9 @@ public:
 
     // ---- sending state (status.cpp) ------------------------------------------------------------------
     Step UstawStatusWysylki();
+    // Items 161-164 read again from the stored declaration (a receipt download that stores them
+    // itself); a save confined to its own rows takes them so before it writes them back.
+    Step WczytajWysylke();
     Step FormatujDatyUPO();
     Step PrzejmijUPO();
     Step ZatwierdzPoUPO();
@@ -245,6 +257,8 @@ private:
         Byte status = 0;
     };
     [[nodiscard]] bool ZapiszElement(const Element& e);
+    // The delete of the save (type and number bound): the rows the record's save scope rewrites.
+    std::string usuwaneElementy(bool przelacznik) const;
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
     // The header values handed to the shared store routines, and taken back from a load.
     WartosciNaglowka wartosciNaglowka() const;

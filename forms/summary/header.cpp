@@ -42,7 +42,7 @@ void SummaryData::ProponujOkres(Short& rok, Short& okres) const {
     const Long dzis = host::TODAY();
     rok = Short(host::YEAR(dzis));
     okres = Short(host::MONTH(dzis));
-    if (v_->period.kind == PeriodKind::QuarterOrMonth && kwartalna()) okres = Short((okres - 1) / 3 + 1);
+    if (kwartalami() && kwartalna()) okres = Short((okres - 1) / 3 + 1);
 }
 
 void SummaryData::ZapiszHistorie(Short kod) {
@@ -212,14 +212,21 @@ Step SummaryData::WczytajOddzialyFirmy() {
     if (karta.RodzajPodatnika == 2) {
         DataUrodzenia = karta.DataUrodzenia;
         NazwaPelna.clear();
-        // "Surname, First names": both parts trimmed; without a comma all of it is the surname.
-        const auto c = karta.Nazwa.find(',');
-        Nazwisko = przytnij(karta.Nazwa.substr(0, c));
-        if (c == std::string::npos) {
-            Imie.clear();
+        if (v_->features.nameSplit == NameSplit::FirstBlank) {
+            // "Surname First names": the VAT-7 family's split at the first blank.
+            auto [nazwisko, imie] = vat7::podzielNazwe(karta.Nazwa, vat7::NameSplit::FirstBlank);
+            Nazwisko = przytnij(nazwisko);
+            Imie = std::move(imie);
         } else {
-            const auto d = karta.Nazwa.find(',', c + 1);
-            Imie = przytnij(karta.Nazwa.substr(c + 1, d == std::string::npos ? std::string::npos : d - c - 1));
+            // "Surname, First names": both parts trimmed; without a comma all of it is the surname.
+            const auto c = karta.Nazwa.find(',');
+            Nazwisko = przytnij(karta.Nazwa.substr(0, c));
+            if (c == std::string::npos) {
+                Imie.clear();
+            } else {
+                const auto d = karta.Nazwa.find(',', c + 1);
+                Imie = przytnij(karta.Nazwa.substr(c + 1, d == std::string::npos ? std::string::npos : d - c - 1));
+            }
         }
     } else {
         NazwaPelna = karta.Nazwa;
@@ -279,8 +286,8 @@ Step SummaryData::WczytajFormularz() {
     auto& p = buf<PodNag>();
     const Long biezaca = p.GIDNumer;
     // A quarterly form's period is its quarter, whose months a monthly declaration may cover.
-    const bool kwartalami = v_->period.kind == PeriodKind::QuarterOrMonth;
-    const Short kwartal = kwartalami && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
+    const bool kwartaly = kwartalami();
+    const Short kwartal = kwartaly && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
     const auto& id = v_->id;
     std::optional<PodNag> przejmij;
     bool biezacaZnaleziona = false;
@@ -316,7 +323,7 @@ Step SummaryData::WczytajFormularz() {
                 } else {
                     const bool miesiac =
                         !kwartalna() ? h.Miesiac == Okres
-                        : kwartalami ? h.Miesiac >= 3 * kwartal - 2 && h.Miesiac <= 3 * kwartal
+                        : kwartaly ? h.Miesiac >= 3 * kwartal - 2 && h.Miesiac <= 3 * kwartal
                                      : h.Miesiac >= 0 && h.Miesiac <= Okres;
                     kandydat = h.Rok == Rok && h.Status != 3 &&
                                ((h.TypPodatku == id.quarterlyKind && h.Miesiac == kwartal) ||

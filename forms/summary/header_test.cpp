@@ -1,6 +1,7 @@
 // The header of a summary declaration: numbers under the write lock, the search for the
 // declaration of a period, the provisional header and the one-live-declaration check.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
 
@@ -138,19 +139,24 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
 namespace {
 
 TEST_F(SummaryHeader, PersonsNameIsSplitAndTrimmed) {
+    // At the first comma (both parts trimmed), or where the record says so at the first blank.
     struct Case {
+        const summary::SummaryVersion* v;
         const char* nazwa;
         const char* nazwisko;
         const char* imie;
     };
-    const Case cases[] = {{"Abc, Def", "Abc", "Def"},
-                          {"Abc, Def, Ghi", "Abc", "Def"},
-                          {"Abc Xyz ,  Def ", "Abc Xyz", "Def"},
-                          {"Kowalski", "Kowalski", ""}};
+    const Case cases[] = {{&vatue::ue5, "Abc, Def", "Abc", "Def"},
+                          {&vatue::ue5, "Abc, Def, Ghi", "Abc", "Def"},
+                          {&vatue::ue5, "Abc Xyz ,  Def ", "Abc Xyz", "Def"},
+                          {&vatue::ue5, "Kowalski", "Kowalski", ""},
+                          {&vatue::ue1, "Kowalski Jan Maria", "Kowalski", "Jan Maria"},
+                          {&vatue::ue1, "Kowal, Jan", "Kowal,", "Jan"},
+                          {&vatue::ue1, "Kowalski", "Kowalski", ""}};
     for (const auto& k : cases) {
         host::db::execParams("UPDATE HYK.Firma SET FRM_Nazwa = ?, FRM_RodzajPodatnika = 2 WHERE FRM_DataArc = 0",
                              {std::string(k.nazwa)});
-        SummaryData f(vatue::ue5, 17);
+        SummaryData f(*k.v, k.v->id.monthlyKind);
         host::db::CLEAR<PodNag>();
         ASSERT_EQ(f.WczytajOddzialyFirmy(), Step::GoOn);
         EXPECT_EQ(f.Nazwisko, k.nazwisko) << k.nazwa;

@@ -86,6 +86,7 @@ Step SummaryData::PrzejmijUPO() {
 
 Step SummaryData::ZatwierdzPoUPO() {
     auto& p = buf<PodNag>();
+    if (v_->features.receiptApproval == ReceiptApproval::None) return Step::GoOn;
     if (sStatus != host::TlumaczClass().TlumaczTekst(StatusZaakceptowana) || przytnij(StatusKod) != "200")
         return Step::GoOn;
     // Approved and saved only where the window may save; otherwise the receipt fields alone are

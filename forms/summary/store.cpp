@@ -172,12 +172,13 @@ PodElem elementDeklaracji(const PodNag& p, Short item, Long ordinal, std::string
     return e;
 }
 
-void wierszeWysylki(const std::array<std::string_view, 4>& wysylka, const PiszElement& pisz) {
+void wierszeWysylki(const std::array<std::string_view, 4>& wysylka, const PiszElement& pisz, bool zEtykietami) {
     static constexpr Short items[] = {ItemRefId, ItemStatus, ItemStatusText, ItemUpo};
     static constexpr std::string_view etykiety[] = {"RefId", "Status", "Opis Statusu", "UPO"};
     static constexpr std::size_t szerokosci[] = {64, 8, 128, 255};
     for (std::size_t i = 0; i < wysylka.size(); ++i)
-        pisz(items[i], std::string(etykiety[i]), host::cut(std::string(wysylka[i]), szerokosci[i]), Decimal{});
+        pisz(items[i], zEtykietami ? std::string(etykiety[i]) : std::string(),
+             host::cut(std::string(wysylka[i]), szerokosci[i]), Decimal{});
 }
 
 void wierszePotwierdzenia(const std::function<std::string_view(Short)>& upo, const Decimal& znacznikWyslania,
@@ -246,6 +247,46 @@ void SummaryData::przyjmijNaglowek(const WartosciNaglowka& w) {
             if (sek.def && sek.def->sheetSource == arkusze[i]) sek.arkusze = w.arkusze[i];
 }
 
+std::string SummaryData::usuwaneElementy(bool przelacznik) const {
+    std::string sql = "DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=?";
+    if (v_->features.saveScope == SaveScope::AllRows) {
+        // Every row below the call-off stock pairs (kept by their own writes); a version without
+        // them, every row.
+        if (v_->features.callOffStock) sql += " AND POE_GIDLp < " + std::to_string(v_->callOffStock.firstItem);
+        return sql;
+    }
+    // Only the rows this save writes again: its catalogue, 161-164, the switches and the sections.
+    std::string items = fmt::format("{}, {}, {}, {}", ItemRefId, ItemStatus, ItemStatusText, ItemUpo);
+    for (const auto& h : v_->header)
+        if (h.written) items += ", " + std::to_string(h.item);
+    if (przelacznik) items += fmt::format(", {}, {}", ItemNoRounding, ItemNoRoundingWas);
+    sql += " AND (POE_GIDLp IN (" + items + ")";
+    for (const auto& s : sekcje)
+        if (s.def) sql += fmt::format(" OR POE_GIDLp BETWEEN {} AND {}", s.def->firstItem, s.def->lastItem);
+    return sql + ")";
+}
+
+Step SummaryData::WczytajWysylke() {
+    const auto& p = buf<PodNag>();
+    std::string* pola[] = {&RefId, &StatusKod, &OpisStatusu, &TekstUPO};
+    std::string* grupa[] = {&PUPO.RefId, &PUPO.sStatus, &PUPO.sOpisStatusu, &PUPO.sUPO};
+    const int rc = host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp BETWEEN ? "
+        "AND ?",
+        {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), std::int64_t(ItemRefId), std::int64_t(ItemUpo)},
+        [&](const std::vector<host::Value>& r) {
+            const auto i = std::size_t(host::valueInt(r[0]) - ItemRefId);
+            *pola[i] = *grupa[i] = host::valueText(r[1]);
+        });
+    if (rc != 0) {
+        blad_ = host::db::POBIERZBLADADO();
+        host::HYKERR(1010, "PodElem", blad_);
+        return Step::Refused;
+    }
+    (void)UstawStatusWysylki();
+    return Step::GoOn;
+}
+
 bool SummaryData::ZapiszElement(const Element& el) {
     PodElem e = elementDeklaracji(buf<PodNag>(), el.item, el.ordinal, el.nazwa, el.opis, el.kwotaL, el.kwotaM);
     e.SubPozycja = el.sub;
@@ -299,18 +340,20 @@ Step SummaryData::ZapiszFormularz() {
     host::db::Transaction tx(v_->id.saveTransaction);
     if (!tx.begun()) return nieudany();
     if (stops(SprawdzOkres())) return nieudany();
-    // The save rewrites every row below the call-off stock pairs (kept by their own writes); a
-    // version without them rewrites every row.
-    const std::int64_t ponizej = v_->features.callOffStock ? std::int64_t(v_->callOffStock.firstItem) : INT64_MAX;
-    if (host::db::runSqlParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp < ?",
-                               {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), ponizej}) != 0) {
+    // Where the services keep the e-sending items themselves, the stored texts are the newest
+    // (a receipt downloaded after the load, on this station or another): they are written back.
+    if (v_->features.saveScope == SaveScope::OwnItems && stops(WczytajWysylke())) return nieudany();
+    // The no-rounding switch exists only where amounts are rounded.
+    const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
+    const std::vector<host::Value> deklaracja{std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)};
+    if (host::db::runSqlParams(usuwaneElementy(przelacznik), deklaracja) != 0) {
         blad_ = host::db::POBIERZBLADADO();
         host::HYKERR(120, "PodElem", "DELETE", blad_);
         return nieudany();
     }
     if (stops(NumerPrzeniesionej())) return nieudany();
     const Gid op = host::Grupa_konfiguracji().Operator();
-    if (correction() || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
+    if ((correction() && v_->features.correctionStampsEverySave) || p.TStamp == 0) p.TStamp = host::TIMESTAMP();
     if (ZadanieWejsciowe == 1) ustawOperatora(p, Operator::Wprowadzil, op);
     ustawOperatora(p, Operator::Zmodyfikowal, op);
     if (p.Status == 0 || p.Status == 3) ustawOperatora(p, Operator::Zatwierdzil, Gid{});
@@ -333,15 +376,16 @@ Step SummaryData::ZapiszFormularz() {
     const PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
         pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
     };
-    wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke);
-    // The no-rounding switch exists only where amounts are rounded.
-    const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
+    wierszeWysylki({RefId, StatusKod, OpisStatusu, TekstUPO}, piszWysylke, v_->features.sendingLabels);
     if (przelacznik)
         pisz({ItemNoRounding, ItemNoRounding, 0, std::string(LabelNoRounding), {}, Decimal(int(NieZaokraglaj))});
     if (przelacznik && correction())
         pisz({ItemNoRoundingWas, ItemNoRoundingWas, 0, std::string(LabelNoRoundingWas), {},
               Decimal(int(NieZaokraglajBylo))});
-    wierszePotwierdzenia([&](Short item) { return std::string_view(*PUPO.field(item)); }, ZnacznikWyslania, piszWysylke);
+    // The receipt details belong to the services where the save keeps to its own rows.
+    if (v_->features.saveScope == SaveScope::AllRows)
+        wierszePotwierdzenia([&](Short item) { return std::string_view(*PUPO.field(item)); }, ZnacznikWyslania,
+                             piszWysylke);
     for (const auto& s : sekcje) {
         if (!s.def) continue;
         const StoredColumns& c = s.def->stored;

@@ -48,11 +48,11 @@ PodElem elementDeklaracji(const PodNag& p, Short item, Long ordinal, std::string
                           Decimal kwotaM);
 
 // The e-sending items 161-164 (reference, status, its text, receipt text), each with its label
-// and width, to `pisz(item, label, text, amount)`; then, by `wierszePotwierdzenia`, the receipt
+// and width (or without the labels), to `pisz(item, label, text, amount)`; then, by `wierszePotwierdzenia`, the receipt
 // items 220-233 (`upo(item)` their texts; 231 the sending time stamp as amount). Every one carries
 // 1 in POE_KwotaM.
 using PiszElement = std::function<void(Short, std::string, std::string, Decimal)>;
-void wierszeWysylki(const std::array<std::string_view, 4>& wysylka, const PiszElement& pisz);
+void wierszeWysylki(const std::array<std::string_view, 4>& wysylka, const PiszElement& pisz, bool zEtykietami = true);
 void wierszePotwierdzenia(const std::function<std::string_view(Short)>& upo, const Decimal& znacznikWyslania,
                           const PiszElement& pisz);
 

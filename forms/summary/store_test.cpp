@@ -1,6 +1,7 @@
 // The stored layout of VAT-UE (5) and VAT-UEK (5): every row a save writes, by taxpayer kind,
 // read back; the call-off stock rows are never touched by a save; a failed save leaves nothing.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v2.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
@@ -80,12 +81,13 @@ TEST_F(SummaryStore, FullNameOfAPersonWithAndWithoutBirthDate) {
     const struct {
         const summary::SummaryVersion* v;
         Short rok, miesiac;
-    } wersje[] = {{&vatue::ue5, 2022, 3}, {&vatue::ue4, 2018, 8}};
-    for (const auto& [v, rok, miesiac] : wersje) {
+        Short typ = 0;  // the form's kind (0: its monthly one)
+    } wersje[] = {{&vatue::ue5, 2022, 3}, {&vatue::ue4, 2018, 8}, {&vatue::ue1, 2007, 2, 11}};
+    for (const auto& [v, rok, miesiac, typ] : wersje) {
         for (Long urodzony : {Long(0), host::dayNumber(1975, 3, 7)}) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + std::to_string(urodzony));
             host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = " + std::to_string(rok));
-            auto f = nowa(*v, rok, miesiac);
+            auto f = nowa(*v, rok, miesiac, typ);
             f->RodzajPodatnika = 2;
             f->Nazwisko = "Kowal ";
             f->Imie = "Jan";

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/summary/form_data.h"
@@ -70,6 +71,34 @@ inline std::function<Oblicz2> usluga2(Wywolanie& w, std::vector<QTTRANSAKCJE2> d
     };
 }
 
+// A row of the oldest computation service (OBLICZ_VATUE).
+inline QTTRANSAKCJE wiersz1(const char* kraj, std::string nip, const char* kwota, Long troj = 0) {
+    QTTRANSAKCJE w;
+    w.Kraj = kraj;
+    w.Nip = std::move(nip);
+    w.Wartosc = Decimal::of(kwota);
+    w.Trojstronne = troj;
+    return w;
+}
+using Wiersze1 = host::Queue<QTTRANSAKCJE>;
+using Oblicz1 = Short(Short, Short, Wiersze1&, Wiersze1&, Wiersze1&, Byte, Byte);
+// A double of the oldest service: notes what it was asked in `w`; answers the supplies,
+// acquisitions and services given.
+inline std::function<Oblicz1> usluga1(Wywolanie& w, std::vector<QTTRANSAKCJE> dostawy,
+                                      std::vector<QTTRANSAKCJE> nabycia = {}, std::vector<QTTRANSAKCJE> uslugi = {}) {
+    return [&w, dostawy, nabycia, uslugi](Short rok, Short okres, Wiersze1& d, Wiersze1& n, Wiersze1& u, Byte kw,
+                                          Byte wer) -> Short {
+        w = {rok, okres, kw, wer, w.ile + 1};
+        d.free();
+        n.free();
+        u.free();
+        for (const auto& r : dostawy) d.add(r);
+        for (const auto& r : nabycia) n.add(r);
+        for (const auto& r : uslugi) u.add(r);
+        return 1;
+    };
+}
+
 class SummaryTest : public host::test::SeededDbTest {
 protected:
     void SetUp() override {
@@ -128,6 +157,34 @@ protected:
             {std::int64_t(gidTyp), std::int64_t(id), std::int64_t(kind), std::int64_t(rok), std::int64_t(miesiac),
              std::int64_t(wersja), std::int64_t(numer), std::int64_t(status)});
         return id;
+    }
+    // A stored declaration of a period with supply rows (country, VAT number, amount) from item 1001.
+    static Long zlozonaZDostawami(Short typ, Short kind, Short rok, Short okres, int status, Short wersja,
+                                  const std::vector<std::tuple<const char*, const char*, const char*>>& pozycje,
+                                  Long numer = 1) {
+        const Long id = naglowek(typ, kind, rok, okres, status, wersja, numer);
+        Short lp = 1001;
+        for (const auto& [kraj, nip, kwota] : pozycje)
+            host::db::execParams(
+                "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, "
+                "POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 0)",
+                {std::int64_t(typ), std::int64_t(id), std::int64_t(lp), std::int64_t(lp), std::string(kraj),
+                 std::string(nip), std::string(kwota)}),
+                ++lp;
+        return id;
+    }
+    // The position rows of a declaration as "item country|VAT number amount t<triangular>".
+    static std::vector<std::string> pozycjeTekstem(Long id) {
+        std::vector<std::string> v;
+        host::db::runSqlParams(
+            "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = ? AND "
+            "POE_GIDLp > 1000 ORDER BY POE_GIDLp",
+            {std::int64_t(id)}, [&](const std::vector<host::Value>& r) {
+                v.push_back(std::to_string(host::valueInt(r[0])) + " " + host::valueText(r[1]) + "|" +
+                            host::valueText(r[2]) + " " + host::valueDecimal(r[3]).value_or(Decimal{}).toString(2) +
+                            " t" + std::to_string(host::valueInt(r[4])));
+            });
+        return v;
     }
     static void ustawStatus(Long id, int status) {
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = ? WHERE PON_GIDNumer = ?",

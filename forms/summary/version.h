@@ -106,9 +106,10 @@ struct CallOffStockDef {
     std::array<Short, 7> replacedText;   // country, NIP, acronym, card id, address group, address id, address acronym
 };
 
-// Which periods a form serves: months only (a quarterly kind is shown, never saved), or the
-// quarter or the month by the form's kind (the kind's period number in PON_Miesiac).
-enum class PeriodKind : Byte { Monthly, QuarterOrMonth };
+// Which periods a form serves: months only (a quarterly kind is shown, never saved); the quarter
+// or the month by the form's kind (the kind's period number in PON_Miesiac); or quarters only (a
+// monthly declaration of one of its months still counts in the period checks).
+enum class PeriodKind : Byte { Monthly, QuarterOrMonth, Quarterly };
 
 // Grouping key of the section positions: country, VAT number and triangular flag; each computed
 // row a position; or the VAT number (the grouped VAT-27 forms).
@@ -199,9 +200,20 @@ struct Checks {
     std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
 };
 
-// What a receipt of status 200 does to an accepted declaration: approves it and saves at once, or
-// approves it in the form only (the next save stores it).
-enum class ReceiptApproval : Byte { AndSave, InForm };
+// What a receipt of status 200 does to an accepted declaration: approves it and saves at once,
+// approves it in the form only (the next save stores it), or nothing (the receipt download
+// stores its items itself and the form reads them back).
+enum class ReceiptApproval : Byte { AndSave, InForm, None };
+
+// How a person's name on the company card splits into surname and first names: at the first
+// comma ("Surname, First"), or at the first blank ("Surname First").
+enum class NameSplit : Byte { Comma, FirstBlank };
+
+// Which rows the save deletes and writes again: every row of the declaration (below the call-off
+// stock pairs, which keep their own writes); or only its own ones (the header catalogue, 161-164
+// and the sections), so that the receipt details and the sending time that the e-sending
+// services store under the declaration (220-233) stay as they are.
+enum class SaveScope : Byte { AllRows, OwnItems };
 
 struct Features {
     bool callOffStock, perContractorView, receipt, attachments;
@@ -213,6 +225,11 @@ struct Features {
     bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
     bool positionDebugLog = false;        // the load writes a debug-log line per position
     bool recentObject = false;            // a stored declaration opened enters the recent objects
+    NameSplit nameSplit = NameSplit::Comma;
+    SaveScope saveScope = SaveScope::AllRows;
+    bool sendingLabels = true;            // items 161-164 carry their labels ("RefId" ...), else none
+    // A correction's save stamps PON_TStamp every time; false: as the summary, only when it has none.
+    bool correctionStampsEverySave = true;
 };
 
 struct Hooks {
@@ -273,6 +290,8 @@ constexpr bool engineSupports(const SummaryVersion& v) {
     const bool rows = (v.adapter == Adapter::VatUe201601 && v.groupKey == GroupKey::CountryNipTriangular) ||
                       ((v.adapter == Adapter::VatUe201520 || v.adapter == Adapter::VatUe) &&
                        v.groupKey == GroupKey::AsComputed && v.rounding == Rounding::None);
+    // A save confined to its own rows has no call-off stock pairs to keep apart.
+    if (v.features.saveScope == SaveScope::OwnItems && v.features.callOffStock) return false;
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&

@@ -2,7 +2,6 @@
 // computation service, the taxpayer's address and PESEL, the correction's pairs over version 2
 // only (the receipt, the rows per taxpayer kind, the renumbering of a moved declaration and
 // the XML export are rows of the version-3, version-4 and store tables).
-#include <fmt/format.h>
 
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
@@ -19,17 +18,9 @@ using summary::Step;
 using summary::SummaryData;
 using summary::SummaryVersion;
 using summary::test::SummaryTest;
-using Wiersze1 = host::Queue<QTTRANSAKCJE>;
-using Oblicz1 = Short(Short, Short, Wiersze1&, Wiersze1&, Wiersze1&, Byte, Byte);
-
-QTTRANSAKCJE w1(const char* kraj, std::string nip, const char* kwota, Long troj = 0) {
-    QTTRANSAKCJE w;
-    w.Kraj = kraj;
-    w.Nip = std::move(nip);
-    w.Wartosc = Decimal::of(kwota);
-    w.Trojstronne = troj;
-    return w;
-}
+using summary::test::Oblicz1;
+using summary::test::usluga1;
+using summary::test::wiersz1;
 
 // The header boxes of the paper forms: address and PESEL after the name, the later boxes ten on;
 // sections from 1001, 2001, 3001 listed under 25-27 (81, 29, 82) storing no contractor; the
@@ -126,53 +117,16 @@ TEST(SummaryV2Records, CataloguesSectionsSheetsAndDirectory) {
 
 class SummaryV2 : public SummaryTest {
 protected:
-    struct Wywolanie {
-        Short rok = 0, okres = 0;
-        Byte kwartalnie = 9, wersja = 0;
-    } wywolanie;
-    // A double of the oldest service: the supplies and services given, no acquisitions.
-    std::function<Oblicz1> usluga(std::vector<QTTRANSAKCJE> dostawy, std::vector<QTTRANSAKCJE> uslugi = {}) {
-        return [this, dostawy, uslugi](Short rok, Short okres, Wiersze1& d, Wiersze1& n, Wiersze1& u, Byte kw,
-                                       Byte wer) -> Short {
-            wywolanie = {rok, okres, kw, wer};
-            d.free();
-            n.free();
-            u.free();
-            for (const auto& r : dostawy) d.add(r);
-            for (const auto& r : uslugi) u.add(r);
-            return 1;
-        };
-    }
+    summary::test::Wywolanie wywolanie;
     void SetUp() override {
         SummaryTest::SetUp();
         host::setToday(host::dayNumber(2012, 7, 20));
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
     }
     // A stored declaration of Q2 2012 with supply rows (country, VAT number, amount).
-    Long zlozona(Short typ, Short kind, int status, Short wersja,
-                 std::vector<std::tuple<const char*, const char*, const char*>> pozycje) {
-        const Long id = naglowek(typ, kind, 2012, 2, status, wersja);
-        Short lp = 1001;
-        for (const auto& [kraj, nip, kwota] : pozycje)
-            host::db::execParams(
-                "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, "
-                "POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 0)",
-                {std::int64_t(typ), std::int64_t(id), std::int64_t(lp), std::int64_t(lp), std::string(kraj),
-                 std::string(nip), std::string(kwota)}),
-                ++lp;
-        return id;
-    }
-    static std::vector<std::string> pozycje(Long id) {
-        std::vector<std::string> v;
-        host::db::runSqlParams(
-            "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = ? AND "
-            "POE_GIDLp > 1000 ORDER BY POE_GIDLp",
-            {std::int64_t(id)}, [&](const std::vector<host::Value>& r) {
-                v.push_back(fmt::format("{} {}|{} {} t{}", host::valueInt(r[0]), host::valueText(r[1]),
-                                        host::valueText(r[2]), host::valueDecimal(r[3]).value_or(Decimal{}).toString(2),
-                                        host::valueInt(r[4])));
-            });
-        return v;
+    static Long zlozona(Short typ, Short kind, int status, Short wersja,
+                        std::vector<std::tuple<const char*, const char*, const char*>> pozycje) {
+        return zlozonaZDostawami(typ, kind, 2012, 2, status, wersja, pozycje);
     }
 };
 
@@ -180,9 +134,10 @@ protected:
 // with its cents, services kept; computing twice stores the same rows.
 TEST_F(SummaryV2, ComputationTakesEachServiceRowAndKeepsServices) {
     std::vector<QTTRANSAKCJE> dostawy;
-    for (int i = 1; i <= 7; ++i) dostawy.push_back(w1("DE", std::to_string(i), "10.25", i == 2 ? 1 : 0));
-    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga(dostawy, {w1("AT", "U1", "1.00"), w1("AT", "U2", "2.00"),
-                                                                     w1("FR", "U3", "3.00")}));
+    for (int i = 1; i <= 7; ++i) dostawy.push_back(wiersz1("DE", std::to_string(i), "10.25", i == 2 ? 1 : 0));
+    const std::vector<QTTRANSAKCJE> uslugi{wiersz1("AT", "U1", "1.00"), wiersz1("AT", "U2", "2.00"),
+                                           wiersz1("FR", "U3", "3.00")};
+    host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, dostawy, {}, uslugi));
     auto f = nowa(vatue::ue2, 2012, 2, 11);
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
     EXPECT_EQ(wywolanie.rok, 2012);
@@ -190,7 +145,7 @@ TEST_F(SummaryV2, ComputationTakesEachServiceRowAndKeepsServices) {
     EXPECT_EQ(wywolanie.kwartalnie, 1);
     EXPECT_EQ(wywolanie.wersja, 2);
     const Long id = zapisz(*f);
-    const auto e = pozycje(id);
+    const auto e = pozycjeTekstem(id);
     ASSERT_EQ(e.size(), 10u);
     EXPECT_EQ(e[0], "1001 DE|1 10.25 t0");
     EXPECT_EQ(e[1], "1002 DE|2 10.25 t1");
@@ -202,7 +157,7 @@ TEST_F(SummaryV2, ComputationTakesEachServiceRowAndKeepsServices) {
     EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 58 AND POE_GIDNumer = " + std::to_string(id)), "0");
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
     zapisz(*f);
-    EXPECT_EQ(pozycje(id), e);
+    EXPECT_EQ(pozycjeTekstem(id), e);
 }
 
 // A person's "Nazwa pełna" ends with the PESEL after the birth date; without a birth date the
@@ -252,9 +207,9 @@ TEST_F(SummaryV2, CorrectionPairsOverVersionTwoOnly) {
         std::vector<std::string> pary;
     };
     const Case cases[] = {
-        {{w1("DE", "123", "150.00")}, {}},
-        {{w1("DE", "123", "170.00")}, {"1001 DE|123 150.00 t0", "1002 DE|123 170.00 t0"}},
-        {{w1("DE", "123", "150.00"), w1("FR", "9", "40.00")}, {"1001 | 0.00 t0", "1002 FR|9 40.00 t0"}},
+        {{wiersz1("DE", "123", "150.00")}, {}},
+        {{wiersz1("DE", "123", "170.00")}, {"1001 DE|123 150.00 t0", "1002 DE|123 170.00 t0"}},
+        {{wiersz1("DE", "123", "150.00"), wiersz1("FR", "9", "40.00")}, {"1001 | 0.00 t0", "1002 FR|9 40.00 t0"}},
         {{}, {"1001 DE|123 150.00 t0", "1002 DE|123 0.00 t0"}},
     };
     for (const auto& k : cases) {
@@ -262,12 +217,12 @@ TEST_F(SummaryV2, CorrectionPairsOverVersionTwoOnly) {
         zlozona(7686, 11, 1, 2, {{"DE", "123", "100.00"}});
         zlozona(7689, 14, 1, 2, {{"DE", "123", "100.00"}, {"DE", "123", "150.00"}});
         zlozona(7689, 14, 1, 1, {{"DE", "123", "150.00"}, {"DE", "123", "999.00"}});
-        host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga(k.rejestr));
+        host::ExportOverride<Oblicz1> o("OBLICZ_VATUE", usluga1(wywolanie, k.rejestr));
         auto f = nowa(vatue::uek2, 2012, 2, 14);
         ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
         EXPECT_EQ(wywolanie.wersja, 2);
         const Long id = zapisz(*f);
-        EXPECT_EQ(pozycje(id), k.pary);
+        EXPECT_EQ(pozycjeTekstem(id), k.pary);
         EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 2);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/vatxml/Eksport.h"
 #include "forms/summary/summary_fixture.h"
+#include "forms/vatue/v1.h"
 #include "forms/vatue/v2.h"
 #include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
@@ -100,7 +101,7 @@ protected:
         f.Telefon = "22 123 45 67";
         f.sekcja('C').wyniki.add(wiersz("DE", "123", "10.40", 0, 5, 50, 51));
         f.sekcja('D').wyniki.add(wiersz("FR", "9", "7.00", 1, 6, 60, 60));
-        f.sekcja('E').wyniki.add(wiersz("AT", "U1", "3.00", 0, 7, 70, 70));
+        if (f.sekcje[2].def) f.sekcja('E').wyniki.add(wiersz("AT", "U1", "3.00", 0, 7, 70, 70));
         for (auto& s : f.sekcje)
             if (f.correction()) f.ZbudujKorekte(s);
             else f.GrupujPozycjeSekcji(s);
@@ -122,6 +123,7 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
         long naglowka;
         std::vector<Short> pozycje;
         Short rok = 2018, miesiac = 8;
+        Short typ = 0;  // the form's kind (0: its monthly one)
     };
     const Case cases[] = {
         {&vatue::ue4, 1, 34, {1001, 6001, 11001}},
@@ -140,13 +142,19 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
         {&vatue::ue2, 2, 47, {1001, 2001, 3001}, 2012, 5},
         {&vatue::uek2, 1, 42, {1001, 1002, 2001, 2002, 3001, 3002}, 2012, 5},
         {&vatue::uek2, 2, 45, {1001, 1002, 2001, 2002, 3001, 3002}, 2012, 5},
+        {&vatue::ue1, 1, 27, {1001, 2001}, 2007, 2, 11},
+        {&vatue::ue1, 2, 30, {1001, 2001}, 2007, 2, 11},
+        {&vatue::uek1, 1, 26, {1001, 1002, 2001, 2002}, 2007, 2, 14},
+        {&vatue::uek1, 2, 29, {1001, 1002, 2001, 2002}, 2007, 2, 14},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.v->id.exportName) + " kind " + std::to_string(k.kind));
         host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
         const Short wersja = k.v->id.ponWersja;
-        if (k.v->correction != summary::Correction::None) naglowek(7686, 17, k.rok, k.miesiac, 1, wersja);
-        auto f = nowa(*k.v, k.rok, k.miesiac);
+        const Short typ = k.typ ? k.typ : k.v->id.monthlyKind;
+        if (k.v->correction != summary::Correction::None)
+            naglowek(7686, summary::previousKinds(*k.v, typ).summary, k.rok, k.miesiac, 1, wersja);
+        auto f = nowa(*k.v, k.rok, k.miesiac, typ);
         wypelnij(*f, k.kind);
         const Long id = zapisz(*f);
         EXPECT_EQ(ile("SELECT PON_Wersja FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), wersja);
@@ -176,18 +184,34 @@ TEST_F(SummaryV4, RowsPerTaxpayerKindRoundTripAndSecondSave) {
     }
 }
 
-// A section past 4,999 positions refuses the save, naming the section; nothing is written.
+// A section past its item range (4,999 positions; 999 in the oldest forms) refuses the save,
+// naming the section; nothing is written.
 TEST_F(SummaryV4, SectionBeyondItsRangeIsRefused) {
-    auto f = nowa(vatue::ue4, 2018, 8);
-    const std::string przed = stanBazy();
-    auto& c = f->sekcja('C');
-    for (int i = 0; i < 5000; ++i) c.detale.add(wiersz("DE", std::to_string(i), "1.00"));
-    host::svc::clearShownMessages();
-    EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
-    const auto* m = pokazano(2861);
-    ASSERT_NE(m, nullptr);
-    EXPECT_NE(m->texts[0].find("Sekcja C: 5000 pozycji, mieści 4999."), std::string::npos) << m->texts[0];
-    EXPECT_EQ(stanBazy(), przed);
+    struct Case {
+        const SummaryVersion* v;
+        Short typ, rok, okres;
+        int pozycji;
+        const char* tekst;
+    };
+    const Case cases[] = {
+        {&vatue::ue4, 17, 2018, 8, 5000, "Sekcja C: 5000 pozycji, mieści 4999."},
+        {&vatue::ue1, 11, 2007, 2, 1000, "Sekcja C: 1000 pozycji, mieści 999."},
+        {&vatue::uek1, 14, 2007, 2, 1000, "Sekcja C: 1000 pozycji, mieści 999."},
+    };
+    naglowek(7686, 11, 2007, 2, 1, 1);  // the base the correction needs
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.v->id.exportName);
+        auto f = nowa(*k.v, k.rok, k.okres, k.typ);
+        const std::string przed = stanBazy();
+        auto& c = f->sekcja('C');
+        for (int i = 0; i < k.pozycji; ++i) c.detale.add(wiersz("DE", std::to_string(i), "1.00"));
+        host::svc::clearShownMessages();
+        EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
+        const auto* m = pokazano(2861);
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE(m->texts[0].find(k.tekst), std::string::npos) << m->texts[0];
+        EXPECT_EQ(stanBazy(), przed);
+    }
 }
 
 // The period of a new declaration: a version-6 VAT-UE of the month is taken over, one of another
@@ -265,19 +289,21 @@ TEST_F(SummaryV4, ComputationAndCorrectionAgainstVersionSix) {
     EXPECT_NE(pokazano(8331), nullptr);
 }
 
-// A stored VAT-UE (4), (3B), (3), (2) and their corrections go through the landed XML writer without error.
+// A stored VAT-UE (4), (3B), (3), (2), (1) and their corrections go through the landed XML writer without error.
 TEST_F(SummaryV4, StoredDeclarationsExportToXml) {
     naglowek(7686, 17, 2018, 7, 1, 6);  // the bases a correction needs
     naglowek(7686, 11, 2016, 2, 1, 5);
     naglowek(7686, 11, 2015, 2, 1, 4);
     naglowek(7686, 11, 2012, 3, 1, 2);
+    naglowek(7686, 11, 2007, 3, 1, 1);
     struct Case {
         const SummaryVersion* v;
         Short kind, rok, okres;
     };
     const Case cases[] = {{&vatue::ue4, 17, 2018, 8}, {&vatue::uek4, 18, 2018, 7}, {&vatue::ue3b, 11, 2016, 3},
                           {&vatue::uek3b, 14, 2016, 2}, {&vatue::ue3, 11, 2015, 1}, {&vatue::uek3, 14, 2015, 2},
-                          {&vatue::ue2, 11, 2012, 2},  {&vatue::uek2, 14, 2012, 3}};
+                          {&vatue::ue2, 11, 2012, 2},  {&vatue::uek2, 14, 2012, 3},
+                          {&vatue::ue1, 11, 2007, 2},  {&vatue::uek1, 14, 2007, 3}};
     for (const auto& [v, kind, rok, okres] : cases) {
         SCOPED_TRACE(v->id.exportName);
         auto f = nowa(*v, rok, okres, kind);

@@ -10,8 +10,6 @@ namespace vat7 {
 
 using host::db::buf;
 
-namespace {
-
 // A person's name, surname first, split into surname and first names by the record's rule. At the
 // first comma ("Surname, First names"): one blank right after the comma skipped, the first name
 // running to the next comma. At the first blank ("Surname First names"): the first names are the
@@ -28,6 +26,8 @@ std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameS
     return {nazwa.substr(0, pozycja),
             host::CLIP(nazwa.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od))};
 }
+
+namespace {
 
 // A date the card keeps as its digits (day first); none when 0.
 std::string cyfryDaty(Long cyfry) { return cyfry > 0 ? std::to_string(cyfry) : std::string(); }

@@ -331,6 +331,9 @@ Long dzienUrodzenia(std::string_view t);
 std::string bladOperacji();
 // MAX(PON_Numer) of a tax kind and period: 0 with no row, nullopt when the query failed.
 std::optional<Long> najwyzszyNumer(Short typPodatku, Short rok, Short miesiac);
+// A person's name on the company card, surname first, split into surname and first names by the
+// rule (company.cpp); the summary forms split by the same routine.
+std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameSplit podzial);
 // The amount of an item of a stored declaration (its divisor applied); nullopt when the
 // declaration holds no such item. The thread's item buffer is left as it was.
 std::optional<Decimal> kwotaElementu(const PodNag& naglowek, Short item);

@@ -18,11 +18,16 @@
 // (VAT-UE/UEK (5), VAT-27 (2), earlier in the table); "ratio" is its mean time over that row's.
 // Target: within 1.3.
 //
-// Every record opens with its monthly kind, so March 2017 is a month for all of them. The older
-// forms that serve a quarter or a month (UE/UEK (3B), (3), (2), VAT-27 (1)) close quarters after
-// 2016 but months only after June 2017: the month is open to them, its quarter would not be. A
-// record without a window of its own yet runs the same round through the form routines, in the
-// order the window calls them (VAT-27K (1)).
+// A record that serves months opens March 2017 with its monthly kind. The older forms that serve
+// a quarter or a month (UE/UEK (3B), (3), (2), VAT-27 (1), VAT-27K (1)) close quarters after 2016
+// but months only after June 2017 (VAT-27K (1) none): the month is open to them, its quarter would
+// not be. UE/UEK (1) serve quarters only and have no closed periods: theirs is the first quarter
+// of 2017, the same register lines (all in March). They have no services section and count the
+// services' lines among the supplies, which would be 1,800 positions: they and the rows of (5)
+// they are measured against run on a register of half the contractors (1,350: 900 supplies and
+// 450 acquisitions for (1), about 450 a section for (5)). A record without a
+// window of its own yet runs the same round through the form routines, in the order the window
+// calls them.
 //
 // The stored declarations' register has the planner's statistics (ANALYZE), as an analysed
 // database of the host. HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK set: the same register without them,
@@ -268,12 +273,17 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
 // (type, version) of the declaration it corrects, 0 otherwise; the row it is measured against;
 // a command the new declaration's window runs before its first computation (a correction's
 // switch on a form that files both), none when empty.
+constexpr long long KontrahentowRejestru = 2700, LiniiNaDokument = 10;
+// UE/UEK (1) count the services' lines among the supplies: their register has half the
+// contractors, so that their 900 supplies stay under the 999 positions of a section.
+constexpr long long KontrahentowRejestru1 = KontrahentowRejestru / 2;
 struct Zapisana {
     const char* nazwa;
     Short typ, wersja;
     Short bazaTyp, bazaWersja;
     const char* wzor;
     const char* przedObliczeniem = "";
+    long long kontrahentow = KontrahentowRejestru;  // of the register's 10^6 lines
 };
 constexpr Zapisana Zapisane[] = {
     {"VAT_UE_5", 7686, 7, 0, 0, "VAT_UE_5"},
@@ -289,12 +299,16 @@ constexpr Zapisana Zapisane[] = {
     {"VAT_27_2", 7697, 3, 0, 0, "VAT_27_2"},
     {"VAT_27_1", 7697, 1, 0, 0, "VAT_27_2"},
     {"VAT_27K_1", 7698, 1, 7697, 1, "VAT_27_2"},
+    // Last, on their own register (built once), with the rows of (5) they are measured against.
+    {"VAT_UE_5_1350", 7686, 7, 0, 0, "VAT_UE_5_1350", "", KontrahentowRejestru1},
+    {"VAT_UEK_5_1350", 7689, 7, 7686, 7, "VAT_UEK_5_1350", "", KontrahentowRejestru1},
+    {"VAT_UE_1", 7686, 1, 0, 0, "VAT_UE_5_1350", "", KontrahentowRejestru1},
+    {"VAT_UEK_1", 7689, 1, 7686, 1, "VAT_UEK_5_1350", "", KontrahentowRejestru1},
 };
 const long long LiniiRejestru = rozmiar(1'000'000);
 // The reverse-charge part is a tenth of that: at 10^6 lines one VAT-27 (2) computation did not end
 // within five minutes, which no run of a few minutes can hold.
 const long long LiniiKrajowych = rozmiar(100'000);
-constexpr long long KontrahentowRejestru = 2700, LiniiNaDokument = 10;
 
 // Plays the user on the form's window: the given commands in turn, then Esc on whatever is idle.
 class Uzytkownik : public host::ui::Driver {
@@ -321,6 +335,21 @@ struct Etapy {
     double otwarcie = 0, obliczenie = 0, zapis = 0;
 };
 
+// The kind a record opens March 2017 with, and that period's number: the month, or its quarter
+// for a form of quarters only.
+bool kwartalami(const summary::SummaryVersion& v) { return v.period.kind == summary::PeriodKind::Quarterly; }
+Short rodzaj(const summary::SummaryVersion& v) { return kwartalami(v) ? v.id.quarterlyKind : v.id.monthlyKind; }
+Short okres(const summary::SummaryVersion& v) { return kwartalami(v) ? Short((Miesiac + 2) / 3) : Miesiac; }
+
+// The record's window procedure, when it has one: most take the kind, the oldest forms none.
+bool maOkno(const std::string& okno) {
+    return !host::exportIsStandIn(okno) && (host::exportHas<Short(Short)>(okno) || host::exportHas<Short()>(okno));
+}
+void uruchomOkno(const std::string& okno, Short kind) {
+    if (host::exportHas<Short(Short)>(okno)) (void)host::bind<Short(Short)>(okno)(kind);
+    else (void)host::bind<Short()>(okno)();
+}
+
 // The record's window over the header in the buffer with the request: computed and saved. True
 // when the form answered "completed"; `etapy` (without a command before the computation) the
 // time of each part. A record without its window runs policzIZapiszFormularzem.
@@ -341,7 +370,7 @@ bool policzIZapiszFormularzem(const summary::SummaryVersion& v, Long zadanie, Et
     } kierowca;
     host::ui::setDriver(&u);
     const auto t0 = std::chrono::steady_clock::now();
-    summary::SummaryData f(v, v.id.monthlyKind);
+    summary::SummaryData f(v, rodzaj(v));
     f.ZadanieWejsciowe = f.Zadanie = Short(zadanie);
     f.NowaDeklaracja = zadanie == host::request::Insert;
     if (f.UstawStatus() != Step::GoOn) return false;
@@ -360,7 +389,7 @@ bool policzIZapiszFormularzem(const summary::SummaryVersion& v, Long zadanie, Et
 
 bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string przedObliczeniem, Etapy* etapy) {
     const std::string okno(v.id.exportName);
-    if (!host::exportHas<Short(Short)>(okno) || host::exportIsStandIn(okno))
+    if (!maOkno(okno))
         return przedObliczeniem.empty() && policzIZapiszFormularzem(v, zadanie, etapy);
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<std::string> kroki{"press ?PrzeliczButton", "press ?Cli_Zapisz"};
@@ -370,7 +399,7 @@ bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string p
     host::ui::setDriver(&u);
     host::GLOBALREQUEST() = zadanie;
     host::GLOBALRESPONSE() = host::response::None;
-    (void)host::bind<Short(Short)>(okno)(v.id.monthlyKind);
+    uruchomOkno(okno, rodzaj(v));
     host::waitForStartedThreads();
     host::ui::setDriver(poprzedni);
     if (etapy && u.chwile.size() >= 2) {
@@ -388,12 +417,12 @@ Long nowa(const summary::SummaryVersion& v, const char* przedObliczeniem = "") {
     auto& p = host::db::buf<PodNag>();
     p = PodNag{};
     p.Rok = Rok;
-    p.Miesiac = Miesiac;
+    p.Miesiac = okres(v);
     if (!policzIZapisz(v, host::request::Insert, przedObliczeniem)) return 0;
     return Long(host::valueInt(host::db::scalar(
         "SELECT IFNULL(MAX(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
         "AND PON_Miesiac = ?",
-        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{Rok}, std::int64_t{Miesiac}})));
+        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{Rok}, std::int64_t{okres(v)}})));
 }
 
 // The lines of a tenth of the contractors and buyers one unit more (or back).
@@ -414,7 +443,7 @@ void zapisana(benchmark::State& state, Zapisana z) {
         state.SkipWithError("the forms library has no such record");
         return;
     }
-    zbuduj(KontrahentowRejestru, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk());
+    zbuduj(z.kontrahentow, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk());
     execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     if (baza) {
         const Long b = nowa(*baza);

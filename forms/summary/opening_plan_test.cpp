@@ -46,6 +46,12 @@ void otherDeclarations() {
         "POE_KwotaM) SELECT PON_GIDTyp, 1, PON_GIDNumer, j, j, 1, 1 FROM HYK.PodNag, k WHERE PON_GIDNumer > 500000");
 }
 
+// The kind the opened declaration has, and its period: March 2017, or its quarter for a form of
+// quarters only.
+bool quartersOnly(const summary::SummaryVersion& v) { return v.period.kind == summary::PeriodKind::Quarterly; }
+Short openKind(const summary::SummaryVersion& v) { return quartersOnly(v) ? v.id.quarterlyKind : v.id.monthlyKind; }
+Short openPeriod(const summary::SummaryVersion& v) { return quartersOnly(v) ? Short((OpenMonth + 2) / 3) : OpenMonth; }
+
 // The opened declaration of March 2017 as its save leaves it: the header items its record writes
 // for a company and three positions in each section.
 Long storedDeclaration(const summary::SummaryVersion& v) {
@@ -53,8 +59,8 @@ Long storedDeclaration(const summary::SummaryVersion& v) {
     host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                          "PON_Miesiac, PON_Kwartal, PON_Status, PON_Numer, PON_Wersja) VALUES (?, 1, ?, ?, ?, ?, ?, 0, "
                          "99, ?)",
-                         {std::int64_t{v.id.gidTyp}, std::int64_t{id}, std::int64_t{v.id.monthlyKind},
-                          std::int64_t{OpenYear}, std::int64_t{OpenMonth}, std::int64_t{OpenMonth},
+                         {std::int64_t{v.id.gidTyp}, std::int64_t{id}, std::int64_t{openKind(v)},
+                          std::int64_t{OpenYear}, std::int64_t{openPeriod(v)}, std::int64_t{openPeriod(v)},
                           std::int64_t{v.id.ponWersja}});
     host::db::Statement st("INSERT OR IGNORE INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, "
                            "POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 0)");
@@ -154,18 +160,20 @@ TEST_P(OpeningPlan, OpeningReadsOnlyTheDeclarationsOwnRows) {
     std::set<std::string> statements;
     Short result = -1;
     const std::string okno(v->id.exportName);
-    if (host::exportHas<Short(Short)>(okno) && !host::exportIsStandIn(okno)) {
+    // The window procedure takes the kind; the oldest forms' takes none.
+    const bool withKind = host::exportHas<Short(Short)>(okno);
+    if (!host::exportIsStandIn(okno) && (withKind || host::exportHas<Short()>(okno))) {
         const StatementLog log(statements);
         host::test::UiScript script;
         script.in(std::string(v->id.procedureName))
             .check([&](Window& w) { EXPECT_EQ(w.title(), v->id.title); })
             .close();
-        result = host::bind<Short(Short)>(okno)(v->id.monthlyKind);
+        result = withKind ? host::bind<Short(Short)>(okno)(openKind(*v)) : host::bind<Short()>(okno)();
         EXPECT_EQ(script.pending(), 0u);
     } else {
         // A record without its window yet opens through the routines the window's load calls.
         const StatementLog log(statements);
-        summary::SummaryData f(*v, v->id.monthlyKind);
+        summary::SummaryData f(*v, openKind(*v));
         f.ZadanieWejsciowe = f.Zadanie = Short(host::request::Change);
         result = f.UstawStatus() == summary::Step::GoOn ? 0 : 1;
         (void)f.UstawStatusWysylki();
@@ -197,6 +205,8 @@ const Opened Records[] = {
     {7689, 4, true},  // VAT-UEK (3)
     {7686, 2},        // VAT-UE (2)
     {7689, 2, true},  // VAT-UEK (2)
+    {7686, 1},        // VAT-UE (1)
+    {7689, 1, true},  // VAT-UEK (1)
     {7697, 3},        // VAT-27 (2)
     {7697, 1},        // VAT-27 (1)
     {7698, 1, true},  // VAT-27K (1), a correction: it sums the period's sheets as well

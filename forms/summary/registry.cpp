@@ -45,7 +45,8 @@ bool registerVersion(const SummaryVersion& v) {
         e.wersja = wersja;
         e.procedura = std::string(v.id.exportName);
         e.tytul = std::string(v.id.title);
-        e.okres = host::FormPeriod::Monthly;
+        // A form of quarters only says so; one serving months (or both) is counted by months.
+        e.okres = v.period.kind == PeriodKind::Quarterly ? host::FormPeriod::Quarterly : host::FormPeriod::Monthly;
         e.generacja = std::string(v.id.generation);
         ok = host::registerFormVersion(e) && ok;
     }

@@ -101,6 +101,7 @@ TEST(SummaryV1Records, CataloguesSectionsSheetsAndDirectory) {
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->procedura, k.procedura);
         EXPECT_EQ(e->tytul, v.id.title);
+        EXPECT_EQ(e->okres, host::FormPeriod::Quarterly);
     }
     EXPECT_EQ(vatue::uek1.pairs, summary::pairColumn(summary::PairColumn::CountryNip));
     // Sheets: supplies none up to 12, one every 53 from 13; acquisitions none up to 9, one every 53

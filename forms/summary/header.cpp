@@ -300,6 +300,10 @@ bool SummaryData::wersjaFormularza(Short w) const {
     return w == Wersja;
 }
 
+// A stored declaration whose rows could not be read (reported by the load) ends the form: shown
+// without its positions, its next save would delete them.
+static Step zaladowana(Step s) { return s == Step::Refused ? Step::Leave : s; }
+
 Step SummaryData::WczytajFormularz() {
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
@@ -385,7 +389,7 @@ Step SummaryData::WczytajFormularz() {
         Zadanie = 2;
         NowaDeklaracja = false;
         (void)WczytajOddzialyFirmy();
-        return WczytajElementy();
+        return zaladowana(WczytajElementy());
     }
     // A new declaration of the period: a provisional header with the next number.
     if (NaglowekTymczasowy && UsunNaglowek() != Step::GoOn) return Step::Refused;
@@ -415,7 +419,7 @@ Step SummaryData::UstawStatus() {
         if (Step s = WczytajFormularz(); stops(s)) return s;
     } else {
         (void)WczytajOddzialyFirmy();
-        if (Step s = WczytajElementy(); stops(s)) return s;
+        if (Step s = zaladowana(WczytajElementy()); stops(s)) return s;
     }
     StatusPrzyWczytaniu = buf<PodNag>().Status;
     // The row is watched from here on: a save over another station's change is refused (1012).

@@ -360,3 +360,28 @@ TEST_F(SummaryStore, SaveOverAnotherStationsChangeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored declaration whose rows cannot be read is reported and its form ends, before it could
+// show the declaration without its positions and a save wipe them; a taken-over draft the same.
+TEST_F(SummaryStore, UnreadableRowsEndTheFormAndLoseNothing) {
+    const Long id = zlozonaZDostawami(7686, 11, 2012, 2, 0, 2, {{"DE", "1", "100.00"}, {"FR", "2", "50.00"}});
+    host::db::execRaw("ALTER TABLE HYK.KntAdresy RENAME TO KntAdresyNiedostepne");
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDTyp = 7686;
+    p.GIDNumer = id;
+    ASSERT_EQ(host::db::GET<PodNag>(), 0);
+    summary::SummaryData f(vatue::ue2, 11);
+    f.ZadanieWejsciowe = f.Zadanie = 2;
+    EXPECT_EQ(f.UstawStatus(), Step::Leave);
+    EXPECT_NE(pokazano(1010), nullptr);
+    // A new declaration of the period takes the draft over: its load fails the same way.
+    summary::SummaryData g(vatue::ue2, 11);
+    EXPECT_EQ(otworzNowa(g, 2012, 2), Step::Leave);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp > 1000 AND POE_GIDNumer = " + std::to_string(id)), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = 2012"), 1);
+}
+
+}  // namespace

@@ -253,7 +253,7 @@ private:
     };
     PodElem element(const Element& e) const;
     [[nodiscard]] bool ZapiszElement(const Element& e);
-    // The delete of the save (type and number bound): the rows the record's save scope rewrites.
+    // The delete of a save that keeps to its own rows (type and number bound): the rows it rewrites.
     std::string usuwaneElementy(bool przelacznik) const;
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period
     // The header values handed to the shared store routines, and taken back from a load.

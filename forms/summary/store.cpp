@@ -305,14 +305,8 @@ void SummaryData::przyjmijNaglowek(const WartosciNaglowka& w) {
 }
 
 std::string SummaryData::usuwaneElementy(bool przelacznik) const {
-    std::string sql = "DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=?";
-    if (v_->features.saveScope == SaveScope::AllRows) {
-        // Every row below the call-off stock pairs (kept by their own writes); a version without
-        // them, every row.
-        if (v_->features.callOffStock) sql += " AND POE_GIDLp < " + std::to_string(v_->callOffStock.firstItem);
-        return sql;
-    }
     // Only the rows this save writes again: its catalogue, 161-164, the switches and the sections.
+    std::string sql = "DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=?";
     std::string items = fmt::format("{}, {}, {}, {}", ItemRefId, ItemStatus, ItemStatusText, ItemUpo);
     for (const auto& h : v_->header)
         if (h.written) items += ", " + std::to_string(h.item);
@@ -395,7 +389,10 @@ Step SummaryData::ZapiszFormularz() {
     z.wersja = Wersja;
     // The no-rounding switch exists only where amounts are rounded.
     const bool przelacznik = v_->rounding == Rounding::WholeUnlessSwitch;
-    z.usun = usuwaneElementy(przelacznik);
+    if (v_->features.saveScope == SaveScope::OwnItems) z.usun = usuwaneElementy(przelacznik);
+    // Otherwise every row below the call-off stock pairs (kept by their own writes); a version
+    // without them, every row.
+    else if (v_->features.callOffStock) z.ponizej = v_->callOffStock.firstItem;
     z.wstawienie = ZadanieWejsciowe == 1;
     z.statusPrzyWczytaniu = StatusPrzyWczytaniu;
     z.stempelZawsze = correction() && v_->features.correctionStampsEverySave;

@@ -864,33 +864,36 @@ const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
 
 }  // namespace vatue
 
-// The dispatcher calls both forms with the tax kind; the outcome is the global response.
-Short VAT_UE_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue5Desc, vatue::ue5, t); }
-Short VAT_UEK_5(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek5Desc, vatue::uek5, t); }
-Short VAT_UE_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue4Desc, vatue::ue4, t); }
-Short VAT_UEK_4(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek4Desc, vatue::uek4, t); }
-Short VAT_UE_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3bDesc, vatue::ue3b, t); }
-Short VAT_UEK_3B(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3bDesc, vatue::uek3b, t); }
-Short VAT_UE_3(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue3Desc, vatue::ue3, t); }
-Short VAT_UEK_3(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek3Desc, vatue::uek3, t); }
+namespace {
+// The window of a record, as its description names it; the outcome is the global response.
+Short oknoWersji(const summary::SummaryVersion& v, Short typ) {
+    return summary::window::uruchom<vatue::SummaryModel>(vatue::opisOkna(v), v, typ);
+}
+}  // namespace
+
+// The dispatcher calls the forms with the tax kind.
+Short VAT_UE_5(Short t) { return oknoWersji(vatue::ue5, t); }
+Short VAT_UEK_5(Short t) { return oknoWersji(vatue::uek5, t); }
+Short VAT_UE_4(Short t) { return oknoWersji(vatue::ue4, t); }
+Short VAT_UEK_4(Short t) { return oknoWersji(vatue::uek4, t); }
+Short VAT_UE_3B(Short t) { return oknoWersji(vatue::ue3b, t); }
+Short VAT_UEK_3B(Short t) { return oknoWersji(vatue::uek3b, t); }
+Short VAT_UE_3(Short t) { return oknoWersji(vatue::ue3, t); }
+Short VAT_UEK_3(Short t) { return oknoWersji(vatue::uek3, t); }
+Short VAT_UE_2(Short t) { return oknoWersji(vatue::ue2, t); }
+Short VAT_UEK_2(Short t) { return oknoWersji(vatue::uek2, t); }
+// The oldest forms take no argument: they serve the quarterly kinds only.
+Short VAT_UE() { return oknoWersji(vatue::ue1, vatue::ue1.id.quarterlyKind); }
+Short VAT_UEK() { return oknoWersji(vatue::uek1, vatue::uek1.id.quarterlyKind); }
 HOST_EXPORT(VAT_UE_5, "typPodatku")
 HOST_EXPORT(VAT_UEK_5, "typPodatku")
 HOST_EXPORT(VAT_UE_4, "typPodatku")
 HOST_EXPORT(VAT_UEK_4, "typPodatku")
 HOST_EXPORT(VAT_UE_3B, "typPodatku")
 HOST_EXPORT(VAT_UEK_3B, "typPodatku")
-Short VAT_UE_2(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue2Desc, vatue::ue2, t); }
-Short VAT_UEK_2(Short t) { return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek2Desc, vatue::uek2, t); }
 HOST_EXPORT(VAT_UE_3, "typPodatku")
 HOST_EXPORT(VAT_UEK_3, "typPodatku")
 HOST_EXPORT(VAT_UE_2, "typPodatku")
 HOST_EXPORT(VAT_UEK_2, "typPodatku")
-// The oldest forms take no argument: they serve the quarterly kinds only.
-Short VAT_UE() {
-    return summary::window::uruchom<vatue::SummaryModel>(vatue::Ue1Desc, vatue::ue1, vatue::ue1.id.quarterlyKind);
-}
-Short VAT_UEK() {
-    return summary::window::uruchom<vatue::SummaryModel>(vatue::Uek1Desc, vatue::uek1, vatue::uek1.id.quarterlyKind);
-}
 HOST_EXPORT(VAT_UE)
 HOST_EXPORT(VAT_UEK)

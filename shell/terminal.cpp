@@ -52,6 +52,52 @@ std::optional<host::Short> buttonNamed(host::Short buttons, const std::string& w
     return std::nullopt;
 }
 
+// The answer that drops what a question would keep: the "save changes?" questions of the forms
+// and editors are answered "Nie" once the input has ended, so that only what the script saved
+// stays. Other questions take their default answer.
+std::optional<host::Short> answerWhenClosing(const host::svc::ShownMessage& q) {
+    using host::svc::MessageOrigin;
+    const bool keepChanges = (q.origin == MessageOrigin::Message && q.number == 1213) ||
+                             (q.origin == MessageOrigin::StandardWarning && q.number == 33);
+    if (keepChanges && (q.buttons & host::ButtonNo)) return host::ButtonNo;
+    return std::nullopt;
+}
+
+// The label of a command's control ("press ?X", "type ?X 12", "key ?X Space"); "" for none.
+std::string labelOf(const std::string& cmd) {
+    size_t at = cmd.find(' ');
+    if (at == std::string::npos) return {};
+    size_t b = cmd.find_first_not_of(' ', at);
+    if (b == std::string::npos || cmd[b] != '?') return {};
+    size_t e = cmd.find(' ', b);
+    return cmd.substr(b, e == std::string::npos ? std::string::npos : e - b);
+}
+
+// "?X \"caption\"", with the tab it stands on when that tab is not the one shown.
+std::string describeFocus(const host::ui::Window& w, host::Long n) {
+    const host::ui::Control* c = w.find(n);
+    std::string r = c->label.empty() ? "(no label)" : c->label;
+    std::string caption = c->text;
+    if (caption.empty() && !c->tip.empty()) caption = c->tip;
+    if (!caption.empty()) r += " \"" + caption + "\"";
+    for (const host::ui::Control* p = c->parent ? w.find(c->parent) : nullptr; p; p = p->parent ? w.find(p->parent) : nullptr)
+        if (p->type == host::ui::ControlType::Tab) {
+            if (w.shown(p->number)) break;
+            // Named as `select ?SHEET N` chooses it, with its caption as the tab shows it.
+            host::Long index = 0;
+            for (host::Long n : w.numbers())
+                if (const host::ui::Control* t = w.find(n); t->type == host::ui::ControlType::Tab && t->parent == p->parent) {
+                    ++index;
+                    if (n == p->number) break;
+                }
+            std::string tab = w.caption(p->number);
+            std::erase(tab, '&');
+            r += " on tab " + std::to_string(index) + " \"" + trim(tab) + "\"";
+            break;
+        }
+    return r;
+}
+
 }  // namespace
 
 Terminal::Terminal(const std::string& scriptPath) {
@@ -101,7 +147,7 @@ std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
     std::cout << "? [" << q.number << "] " << q.text << " (answer " << offered << ")\n" << std::flush;
     for (;;) {
         auto cmd = nextCommand();
-        if (!cmd) return std::nullopt;
+        if (!cmd) return answerWhenClosing(q);
         std::string word = argumentOf(*cmd, "answer");
         if (auto b = buttonNamed(q.buttons, word)) return *b;
         // Only the question's own buttons answer it: a word it does not offer would otherwise
@@ -132,6 +178,7 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
         shownWindow_ = w.opening();
         shownView_ = view;
     }
+    reportMovedFocus(w);
     for (;;) {
         auto cmd = nextCommand();
         if (!cmd) return closeAtEnd(w);
@@ -143,12 +190,38 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
             cannotCarryOut("no question is waiting");
             continue;
         }
+        const host::Long focusBefore = w.focus();
         if (auto why = host::ui::runCommand(w, *cmd); !why.empty()) {
             cannotCarryOut(why);
             continue;
         }
+        rememberFocus(w, *cmd, focusBefore);
         return host::ui::IdleAction::Acted;
     }
+}
+
+// What the command acted on takes the focus (its control, or the sheet or option holding it); a
+// window that moves the focus elsewhere wants the user there (a required field left empty), and
+// the host shows that by the caret alone, which the terminal must say.
+void Terminal::rememberFocus(const host::ui::Window& w, const std::string& cmd, host::Long focusBefore) {
+    commandWindow_ = w.opening();
+    focusTargets_.clear();
+    focusTargets_.push_back(focusBefore);
+    if (auto label = labelOf(cmd); !label.empty())
+        if (const host::ui::Control* c = w.find(label)) {
+            focusTargets_.push_back(c->number);
+            if (c->parent) focusTargets_.push_back(c->parent);
+        }
+}
+
+void Terminal::reportMovedFocus(const host::ui::Window& w) {
+    if (commandWindow_ != w.opening()) return;
+    commandWindow_ = 0;
+    const host::Long f = w.focus();
+    if (f == 0 || !w.find(f)) return;
+    for (host::Long t : focusTargets_)
+        if (t == f) return;
+    std::cout << "  focus: " << describeFocus(w, f) << "\n" << std::flush;
 }
 
 // At the end of the input every window is closed. One that refuses each close with a warning and
@@ -196,11 +269,20 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
     std::cout << "? " << host::ui::dialogKindName(request.kind) << " \"" << request.title << "\"";
     if (!request.initial.empty()) std::cout << " [" << request.initial << "]";
     std::cout << " (answer VALUE|cancel)\n";
-    auto cmd = nextCommand();
-    if (!cmd) return std::nullopt;
-    std::string value = argumentOf(*cmd, "answer");
-    if (value == "cancel") return std::nullopt;
-    return value;
+    for (;;) {
+        auto cmd = nextCommand();
+        if (!cmd) return std::nullopt;
+        if (*cmd == "cancel" || *cmd == "answer cancel") return std::nullopt;
+        // Only an answer fills the dialog: a window command typed while it waits would otherwise
+        // become the file name ("show.xml").
+        if (cmd->rfind("answer ", 0) == 0) {
+            std::string value = argumentOf(*cmd, "answer");
+            if (!value.empty()) return value;
+        }
+        cannotCarryOut("the " + std::string(host::ui::dialogKindName(request.kind)) +
+                       " dialog is waiting: it takes answer VALUE or cancel");
+        if (ended_) return std::nullopt;
+    }
 }
 
 // From a script a command that cannot be carried out ends the session: the commands after it

@@ -7,10 +7,12 @@
 // `type ?lRok 2024`, `key ?List Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
 // Questions take `answer BUTTON`, one of their own buttons by caption or name (`answer ok`,
 // `answer Anuluj`, `answer tak`); any other word is refused and the question stays open. Popups
-// take `menu NAME` (or the name, or "#n", or `cancel`); dialogs take `answer VALUE` (or the value,
-// or `cancel`). Lines starting with '#'
-// are comments. At the end of the input every window still open is closed as a user would (Esc),
-// and questions take their default answers.
+// take `menu NAME` (or the name, or "#n", or `cancel`); dialogs take only `answer VALUE` or
+// `cancel`. Lines starting with '#' are comments. At the end of the input (or when a script
+// stops) every window still open is closed without saving: a "save changes?" question is
+// answered "Nie", so a new record the window primed goes as a cancel removes it; other questions
+// take their default answers. A window that moves the focus after a command (to a field it
+// wants filled) has that said.
 // A command that cannot be carried out (no such control, popup item or button, no question
 // waiting, no window left to take it) is refused at the keyboard; from a script (or piped input)
 // it ends the input there, naming the line, and the session ends with status 1. A message the
@@ -20,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
@@ -52,6 +55,8 @@ private:
     std::optional<std::string> nextCommand();
     host::ui::IdleAction closeAtEnd(host::ui::Window& w);
     void cannotCarryOut(const std::string& why);
+    void rememberFocus(const host::ui::Window& w, const std::string& cmd, host::Long focusBefore);
+    void reportMovedFocus(const host::ui::Window& w);
     std::ifstream script_;
     bool useScript_ = false;
     bool stopsOnFailure_ = false;
@@ -70,6 +75,10 @@ private:
     unsigned long closing_ = 0;
     int refusedCloses_ = 0;
     bool leftOpen_ = false;
+    // The window the last command acted on (by its opening) and the controls whose focus it
+    // explains; cleared once that window is idle again.
+    unsigned long commandWindow_ = 0;
+    std::vector<host::Long> focusTargets_;
 };
 
 }  // namespace hyk::shell

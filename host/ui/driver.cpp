@@ -75,6 +75,46 @@ std::string noRow(const Window& w, std::string_view label, Long row) {
     return std::string(label) + " has no row " + std::to_string(row) + " (" + std::to_string(rows) + " rows)";
 }
 
+// The children of a sheet (its tabs) or of an option (its radios), in their order.
+std::vector<Long> childrenOf(const Window& w, Long parent, ControlType type) {
+    std::vector<Long> r;
+    for (Long n : w.numbers())
+        if (const Control* c = w.find(n); c->parent == parent && c->type == type) r.push_back(n);
+    return r;
+}
+
+// Why tab N of a sheet cannot be chosen, naming the tabs there are; "" when it can (or the
+// control is no sheet).
+std::string noTab(const Window& w, std::string_view label, Long tab) {
+    auto p = w.find(label);
+    if (!p || p->type != ControlType::Sheet || !w.enabled(p->number) || !w.shown(p->number)) return {};
+    auto tabs = childrenOf(w, p->number, ControlType::Tab);
+    if (tab >= 1 && tab <= Long(tabs.size())) {
+        Long t = tabs[size_t(tab - 1)];
+        if (w.enabled(t) && !w.find(t)->hidden) return {};
+    }
+    std::string why = std::string(label) + " has no tab " + std::to_string(tab) + " to choose; its tabs:";
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        std::string caption = w.caption(tabs[i]);
+        std::erase(caption, '&');  // the accelerator's mark is not part of what the tab reads
+        why += (i ? " |" : "") + std::string(" ") + std::to_string(i + 1) + " \"" + trim(caption) + "\"";
+        if (w.find(tabs[i])->hidden) why += " (hidden)";
+        else if (!w.enabled(tabs[i])) why += " (disabled)";
+    }
+    return why;
+}
+
+// The value a radio gives its option: its own value, else its place among the option's radios.
+std::string radioValueOf(const Control& radio, size_t index) {
+    return radio.radioValue.empty() ? std::to_string(index + 1) : radio.radioValue;
+}
+
+bool sameValue(const Value& a, const std::string& b) {
+    auto da = valueDecimal(a), db = valueDecimal(Value(b));
+    if (da && db) return *da == *db;
+    return valueText(a) == b;
+}
+
 }  // namespace
 
 std::string_view dialogKindName(DialogKind k) {
@@ -110,8 +150,10 @@ std::string runCommand(Window& w, std::string_view line) {
     if (verb == "select") {
         std::string label = word(rest);
         std::string what = trim(rest);
+        if (!w.find(label)) return "no control " + label;
         if (auto n = number(what)) {
             if (auto e = noRow(w, label, *n); !e.empty()) return e;
+            if (auto e = noTab(w, label, *n); !e.empty()) return e;
             return w.userSelect(label, *n) ? std::string() : fail(label);
         }
         auto p = w.find(label);
@@ -226,6 +268,20 @@ std::string render(const Window& w) {
         if (!w.enabled(n)) out << " (disabled)";
         if (c.readOnly) out << " (read-only)";
         out << "\n";
+        // An option's radios with the caption and value of each, the chosen one marked: the
+        // value alone does not say what was chosen, nor which radio to press for another.
+        if (c.type == ControlType::Option) {
+            auto radios = childrenOf(w, n, ControlType::Radio);
+            const Value chosen = w.value(n);
+            for (size_t i = 0; i < radios.size(); ++i) {
+                const Control& r = *w.find(radios[i]);
+                const std::string v = radioValueOf(r, i);
+                out << (sameValue(chosen, v) ? "    > " : "      ") << (r.label.empty() ? "(no label)" : r.label)
+                    << " = " << v << " \"" << r.text << "\"";
+                if (!w.enabled(r.number)) out << " (disabled)";
+                out << "\n";
+            }
+        }
         if (c.type == ControlType::List && c.list) {
             if (auto f = w.listFormat(n)) {
                 out << "      ";

@@ -15,19 +15,64 @@ namespace summary {
 
 using host::db::buf;
 
+namespace {
+
+// The declaration of the period that stands in the way of a save: its kind, year, period,
+// version, number and status.
+struct Zajmujaca {
+    Short typ = 0, rok = 0, okres = 0, wersja = 0;
+    Long numer = 0, status = 0;
+};
+
+const char* nazwaStatusu(Long s) {
+    return s == 1 ? StatusZaakceptowana : s == 2 ? StatusZatwierdzona : s == 3 ? StatusAnulowana : StatusBufor;
+}
+
+std::string_view nazwaDeklaracji(Family f) {
+    switch (f) {
+    case Family::VatUe: return "VAT-UE";
+    case Family::VatUek: return "VAT-UEK";
+    case Family::Vat27: return "VAT-27";
+    case Family::Vat27K: return "VAT-27K";
+    }
+    return "";
+}
+
+// Refuses the save with what stands in the way. One of the form's version `wersja` is named as
+// the list shows it, so that the user can find it; 8450 says only that the period has a
+// declaration of another form version. `korektaZmian`: the other declaration is changed by a
+// correction made in this form.
+void okresZajety(const SummaryVersion& v, Short wersja, const Zajmujaca& z, bool korektaZmian) {
+    if (z.wersja != wersja) {
+        host::HYKERR(8450);
+        return;
+    }
+    const bool zlozona = z.status == 1 || z.status == 2;
+    host::HYKERR(2861, fmt::format("W {} {} już deklarację {} (numer {}, status \"{}\"). {}",
+                                   tekstOkresu(z.typ == v.id.monthlyKind, z.rok, z.okres), zlozona ? "złożono" : "zapisano",
+                                   nazwaDeklaracji(v.id.family), z.numer, nazwaStatusu(z.status),
+                                   korektaZmian ? "Drugiej deklaracji za ten okres nie można złożyć: zmiany składa się "
+                                                  "korektą (cel złożenia \"korekta informacji\")."
+                                                : "Drugiej deklaracji za ten okres nie można zapisać."));
+}
+
+}  // namespace
+
 Step SummaryData::SprawdzOkres() {
     const auto& p = buf<PodNag>();
     const auto& id = v_->id;
+    // The period the save writes: a stored declaration moved to another period is checked in it.
+    const Short okres = p.Miesiac;
     // A form that serves quarters: its own quarter, or the quarter of its month; the months of a
     // quarter (the record's text takes them as a range).
     const bool kwartaly = kwartalami();
-    const Short q = kwartaly && kwartalna() ? Okres : Short((Okres - 1) / 3 + 1);
+    const Short q = kwartaly && kwartalna() ? okres : Short((okres - 1) / 3 + 1);
     std::vector<host::Value> par{std::int64_t(id.quarterlyKind), std::int64_t(p.Rok), std::int64_t(q),
                                  std::int64_t(id.monthlyKind), std::int64_t(p.Rok)};
-    if (!kwartaly) par.push_back(std::int64_t(Okres));
+    if (!kwartaly) par.push_back(std::int64_t(okres));
     else if (kwartalna()) par.insert(par.end(), {std::int64_t(3 * q - 2), std::int64_t(3 * q)});
-    else par.insert(par.end(), {std::int64_t(Okres), std::int64_t(Okres)});
-    bool odmowa = false;
+    else par.insert(par.end(), {std::int64_t(okres), std::int64_t(okres)});
+    Long odmowa = 0;  // the first declaration in the way
     int rc = host::db::runSqlParams(
         v_->checks.periodConflict, par,
         [&](const std::vector<host::Value>& r) {
@@ -35,15 +80,23 @@ Step SummaryData::SprawdzOkres() {
             const Short typ = Short(host::valueInt(r[1]));
             const int status = int(host::valueInt(r[2]));
             // Several corrections of one kind may exist for a period, never a quarterly and a monthly one.
-            if (gid != p.GIDNumer && status != 3 && (!correction() || typ != p.TypPodatku)) odmowa = true;
+            if (odmowa == 0 && gid != p.GIDNumer && status != 3 && (!correction() || typ != p.TypPodatku)) odmowa = gid;
         });
+    Zajmujaca z;
+    if (rc == 0 && odmowa != 0)
+        rc = host::db::runSqlParams(
+            "SELECT PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Wersja, PON_Numer, PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+            {std::int64_t(odmowa)}, [&](const std::vector<host::Value>& r) {
+                z = {Short(host::valueInt(r[0])), Short(host::valueInt(r[1])), Short(host::valueInt(r[2])),
+                     Short(host::valueInt(r[3])), Long(host::valueInt(r[4])), Long(host::valueInt(r[5]))};
+            });
     if (rc != 0) {
         blad_ = host::db::POBIERZBLADADO();
         host::HYKERR(120, "PodNag", blad_, "SprawdzOkres");
         return Step::Refused;
     }
-    if (odmowa) {
-        host::HYKERR(8450);
+    if (odmowa != 0) {
+        okresZajety(*v_, Wersja ? Wersja : v_->id.ponWersja, z, false);
         return Step::Refused;
     }
     return Step::GoOn;
@@ -97,11 +150,13 @@ Step sprawdzDeklaracjeOkresu(const SummaryVersion& v, const PodNag& p, Short typ
         arg = {liczbaSql(id.quarterlyKind), liczbaSql(p.Rok), liczbaSql((okres - 1) / 3 + 1), liczbaSql(id.monthlyKind),
                liczbaSql(p.Rok), liczbaSql(okres), liczbaSql(okres)};
     struct Wiersz {
-        Long id, korekta, numer, status;
+        Long id, korekta;
+        Zajmujaca z;
     };
     std::vector<Wiersz> w;
     const int rc = host::db::runSqlParams(v.checks.periodDeclarations, arg, [&](const std::vector<host::Value>& r) {
-        w.push_back({Long(host::valueInt(r[0])), Long(host::valueInt(r[1])), Long(host::valueInt(r[2])), Long(host::valueInt(r[3]))});
+        auto n = [&](int i) { return Long(host::valueInt(r[std::size_t(i)])); };
+        w.push_back({n(0), n(1), {Short(n(4)), p.Rok, Short(n(5)), Short(n(6)), n(2), n(3)}});
     });
     if (rc != 0) {
         host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
@@ -110,12 +165,13 @@ Step sprawdzDeklaracjeOkresu(const SummaryVersion& v, const PodNag& p, Short typ
     }
     for (const auto& r : w) {
         if (r.id == p.GIDNumer) continue;
-        if (p.Korekta == 0 && r.korekta == 0 && r.status != 0 && r.status != 3) {
+        if (p.Korekta == 0 && r.korekta == 0 && r.z.status != 0 && r.z.status != 3) {
             wycofajOtwarta();
-            host::HYKERR(8450);
+            // The filing of the form's own kind is changed by a correction in this form.
+            okresZajety(v, v.id.ponWersja, r.z, r.z.typ == typ);
             return Step::Refused;
         }
-        if (p.Korekta > 0 && r.korekta > 0 && r.status == 0 && r.numer < p.Numer) {
+        if (p.Korekta > 0 && r.korekta > 0 && r.z.status == 0 && r.z.numer < p.Numer) {
             wycofajOtwarta();
             brakPodstawy(v, tekstOkresu(typ == id.monthlyKind, p.Rok, okres));
             return Step::Refused;

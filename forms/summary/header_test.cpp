@@ -85,8 +85,16 @@ TEST_F(SummaryHeader, CorrectionsByKindAndTheirPeriodCheck) {
     EXPECT_NE(host::db::buf<PodNag>().GIDNumer, pierwsza);
     EXPECT_EQ(host::db::buf<PodNag>().Numer, 2);
     EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);  // several kind-18 corrections may live together
-    // A live quarterly correction of the month's quarter refuses the monthly one.
-    naglowek(7689, 14, 2022, 1, 0);
+    // A live quarterly correction of the month's quarter refuses the monthly one, named; one of
+    // another form version says so (8450).
+    const Long kwartalna = naglowek(7689, 14, 2022, 1, 0);
+    EXPECT_EQ(g->ZapiszFormularz(), Step::Refused);
+    const auto* m = pokazano(2861);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texts[0], "W kwartale 2022/1 zapisano już deklarację VAT-UEK (numer 1, status \"Bufor\"). Drugiej "
+                           "deklaracji za ten okres nie można zapisać.");
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Wersja = 6 WHERE PON_GIDNumer = ?", {std::int64_t(kwartalna)});
+    host::svc::clearShownMessages();
     EXPECT_EQ(g->ZapiszFormularz(), Step::Refused);
     EXPECT_NE(pokazano(8450), nullptr);
 }

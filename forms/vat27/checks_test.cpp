@@ -44,10 +44,10 @@ TEST_F(Vat27Kontrole, PeriodCollisionOfAcceptedDeclarations) {
         Long korekta, numer;
         Long komunikat;  // 0 allowed
     } tab[] = {
-        {KindMonthly, 5, 1, 0, 2, 8450},   // May meets Q2
+        {KindMonthly, 5, 1, 0, 2, 2861},   // May meets Q2
         {KindMonthly, 3, 1, 0, 1, 0},      // March meets Q1: nothing there
         {KindMonthly, 5, 0, 0, 2, 0},      // "Bufor" is never tested
-        {KindQuarterly, 4, 2, 0, 1, 8450}, // Q4 meets November
+        {KindQuarterly, 4, 2, 0, 1, 2861}, // Q4 meets November
         {KindMonthly, 12, 1, 0, 2, 0},     // a cancelled filing does not block
         {KindMonthly, 7, 1, 3, 3, 30415},  // correction 3 while correction 2 is in "Bufor"
         {KindMonthly, 7, 1, 1, 1, 0},      // a lower number is not blocked by it
@@ -67,6 +67,14 @@ TEST_F(Vat27Kontrole, PeriodCollisionOfAcceptedDeclarations) {
     EXPECT_EQ(host::svc::lastShownMessage()->texts[0],
               "W miesiącu 2017/07 brak zatwierdzonej lub zaakceptowanej deklaracji podsumowującej VAT-27 lub korekty deklaracji "
               "podsumowujacej VAT-27.");
+    // The refusing declaration is named in its own period; one of another form version is 8450.
+    forma(v2, KindQuarterly, 2017, 4, 1, 2, 0)->SprawdzDeklaracjeOkresu();
+    EXPECT_EQ(host::svc::lastShownMessage()->texts[0],
+              "W miesiącu 2017/11 złożono już deklarację VAT-27 (numer 1, status \"Zatwierdzona\"). Drugiej deklaracji za ten "
+              "okres nie można zapisać.");
+    host::svc::clearShownMessages();
+    EXPECT_EQ(forma(v2grp, KindMonthly, 2017, 5, 2, 1, 0)->SprawdzDeklaracjeOkresu(), Krok::Odmowa);
+    EXPECT_TRUE(pokazano(8450));
 }
 
 TEST_F(Vat27Kontrole, BasisOfACorrection) {

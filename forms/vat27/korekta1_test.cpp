@@ -516,7 +516,7 @@ TEST_F(Vat27KOkno, NothingChangedGivesNoRowsAndOneSheet) {
     EXPECT_EQ(elementy(id).at(6).opis, "1");
 }
 
-// A quarterly and a monthly correction of one period exclude each other (8450, nothing computed):
+// A quarterly and a monthly correction of one period exclude each other (named, nothing computed):
 // a monthly one of August meets a quarterly one of the third quarter, a quarterly one meets a
 // monthly one of any month of its quarter; a cancelled one, or one of another quarter, does not.
 TEST_F(Vat27KOkno, QuarterlyAndMonthlyCorrectionsOfOnePeriodExcludeEachOther) {
@@ -541,7 +541,7 @@ TEST_F(Vat27KOkno, QuarterlyAndMonthlyCorrectionsOfOnePeriodExcludeEachOther) {
         w.ile = 0;
         auto f = nowa(vat27::k1, 2015, c.okres, c.kind);
         EXPECT_EQ(f->ObliczFormularz(), c.odmowa ? Step::Refused : Step::GoOn);
-        EXPECT_EQ(pokazano(8450) != nullptr, c.odmowa);
+        EXPECT_EQ(pokazano(2861) != nullptr, c.odmowa);
         EXPECT_EQ(w.ile, c.odmowa ? 0 : 1);
     }
 }

@@ -70,9 +70,11 @@ constexpr summary::SectionDef SekcjeV1[] = {
 };
 
 // The period checks, bound as the routines of forms/summary/checks.cpp say: the declarations of a
-// quarter and the months in it (or of a month and its quarter), both kinds.
+// quarter and the months in it (or of a month and its quarter), both kinds, with what names a
+// refusing one (its kind, period and version).
 constexpr std::string_view SqlDeklaracjeOkresu =
-    "SELECT PON_GIDNumer, PON_Korekta, PON_Numer, PON_Status FROM HYK.PodNag WHERE (PON_TypPodatku = ? AND PON_Rok = ? "
+    "SELECT PON_GIDNumer, PON_Korekta, PON_Numer, PON_Status, PON_TypPodatku, PON_Miesiac, PON_Wersja FROM HYK.PodNag "
+    "WHERE (PON_TypPodatku = ? AND PON_Rok = ? "
     "AND PON_Miesiac = ?) OR (PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac BETWEEN ? AND ?)";
 // A correction without base: an earlier correction of the period still in "Bufor", an accepted
 // filing of the other kind over the period, or no accepted filing of the period of this version.

@@ -204,11 +204,11 @@ TEST_F(SummaryV3b, QuarterAndItsMonthsExcludeEachOther) {
     auto f = nowa(vatue::ue3b, 2016, 2, 11);
     EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, kwartal);
     EXPECT_EQ(f->Zadanie, 2);
-    // A month of the quarter stored meanwhile refuses the quarter's save.
+    // A month of the quarter stored meanwhile refuses the quarter's save, named (of the same version).
     naglowek(7686, 17, 2016, 6, 0, 5);
     host::svc::clearShownMessages();
     EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
-    EXPECT_NE(pokazano(8450), nullptr);
+    EXPECT_NE(pokazano(2861), nullptr);
 }
 
 // The computation asks for the quarter with the quarterly flag, or for the month, always as

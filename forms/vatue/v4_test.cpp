@@ -241,7 +241,7 @@ TEST_F(SummaryV4, NewDeclarationOfAMonthTakesOverOrRefuses) {
     naglowek(7689, 14, 2018, 3, 0, 6);
     host::svc::clearShownMessages();
     EXPECT_EQ(k2->ZapiszFormularz(), Step::Refused);
-    EXPECT_NE(pokazano(8450), nullptr);
+    EXPECT_NE(pokazano(2861), nullptr);  // named: of the same version
 }
 
 // The computation asks the service for the month (quarterly flag 0) and version 6; a correction

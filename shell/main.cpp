@@ -18,6 +18,7 @@
 #include "host/svc/vat_registers.h"
 #include "host/ui/clipboard.h"
 #include "shell/demo.h"
+#include "shell/progress.h"
 #include "shell/terminal.h"
 #include "shell/sqlcmd.h"
 
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
     }
     int rc = 0;
     std::string failure;
+    // Long runs show their progress on standard error; Ctrl+C (and Esc at the terminal) breaks
+    // off one that may be interrupted.
+    hyk::shell::showProgress();
     host::db::useDatabase(dbPath, command == "demo"   ? NewDatabase::Sample
                                   : command == "init" ? NewDatabase::Company
                                                       : NewDatabase::Refuse);

@@ -243,6 +243,7 @@ private:
         const RekordBRV& b = r.brv;
         const bool poziom = !cicho_;  // the record's level, closed as it was opened
         if (poziom) log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
+        krokRekordu(0);
         poZapisie_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
@@ -298,15 +299,25 @@ private:
         for (const LiniaVat& l : linieVat)
             if (!l.stawka.isZero()) s_ = true;
         if (!UtworzNaglowek(r, akronim)) return false;
+        krokRekordu(1);
         const Long typ = naglowek_.TYP;
         if (typ != 2036 && typ != 2044 && !DodajPlatnoscImportu(r)) return false;
+        krokRekordu(2);
         Decimal suma;
         for (const LiniaVat& l : linieVat) {
             if (!DodajLinieVat(r, l)) return false;
             suma += l.netto + l.vat;
         }
         if (!DodajLinieWyrownania(r, suma)) return false;
-        return ZamknijDokumentImportu(r);
+        krokRekordu(3);
+        if (!ZamknijDokumentImportu(r)) return false;
+        krokRekordu(4);
+        return true;
+    }
+
+    // The record's bar; records written again after an undone batch show no progress of their own.
+    void krokRekordu(Long krok) {
+        if (!cicho_) log_.setRecordStep(krok);
     }
 
     // Whether the record's document is in the register already: one of the same type, contractor,
@@ -710,6 +721,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     if (!procedura.dziala()) return wynik;
     host::SystemLogClass& log = host::OGE().SystemLog();
     const bool zaczal = log.Start(0, 0, "Import rejestru VAT.") != 0;
+    log.setProgressSteps(3);
+    log.setRecordSteps(4);
     log.OtworzProgres();
     log.UstawMozliwoscPrzerwania(1);
     auto zakoncz = [&] {
@@ -720,6 +733,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             log.Czysc();
         }
     };
+    log.setProgressStep(1);
     log.OtworzPoziom("Przygotowanie importu.");
     std::ifstream in;
     std::error_code ec;
@@ -732,6 +746,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     }
     wynik.otwarty = true;
     log.ZamknijPoziom();
+    log.setProgressStep(2);
     log.OtworzPoziom("Importowanie.");
     Import imp(log);
     long niezapisaneOd = 0;
@@ -796,6 +811,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     wynik.przerwany = imp.stop();
     wynik.niezapisaneOd = niezapisaneOd;
     log.ZamknijPoziom();
+    log.setProgressStep(3);
     log.OtworzPoziom("Zakończenie importu.");
     const std::string podsumowanie =
         fmt::format("Zaimportowano dokumentów: {}. Pominięto rekordów: {}. Pominięto dokumentów już zapisanych w "

@@ -289,13 +289,18 @@ Gid KorektaAFW::GenerujKorekteAFW() {
     const Short przechwytywanie = oge.GetCaptureMode();
     oge.SetCaptureMode(1, host::OTLUMACZ().TlumaczTekst("korekta A`FW"));
     log().UstawMozliwoscPrzerwania(0);
+    // The bar runs to its end (100 %) in one step per marked row, or in one for the current row.
+    log().setProgressSteps(std::max<Long>(Long(p_.Zaznaczone().records()), 1));
     log().OtworzProgres();
     log().OtworzPoziom("Sprawdzanie zaznaczonych pozycji.");
     if (!p_.Zaznaczone().empty()) {
-        for (const auto& z : p_.Zaznaczone())
+        for (const auto& z : p_.Zaznaczone()) {
             if (const Gid g = host::gidFromText(z.Identyfikator); g.Numer != 0) SprawdzPozycjeKorektyAFW(g, z.Identyfikator);
+            log().advanceProgress();
+        }
     } else if (biezacy_.Numer != 0) {
         SprawdzPozycjeKorektyAFW(biezacy_, host::gidToText(biezacy_));
+        log().advanceProgress();
     }
     Long uchwyt = 0;
     if (zaakceptowane_.empty())

@@ -1,7 +1,10 @@
 #include "host/svc/system_log.h"
 
+#include <algorithm>
+
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
+#include "host/svc/progress.h"
 
 namespace host::svc {
 namespace {
@@ -13,8 +16,18 @@ std::vector<ReviewedLog>& reviewed() {
 }  // namespace host::svc
 
 namespace host {
+namespace {
+
+// A bar of `newSteps` steps (none below 0) at step `newDone`, within them.
+void setBar(Long& steps, Long& done, Long newSteps, Long newDone) {
+    steps = std::max<Long>(newSteps, 0);
+    done = std::clamp<Long>(newDone, 0, steps);
+}
+
+}  // namespace
 
 SystemLogClass::~SystemLogClass() {
+    if (shown_) svc::progressHidden(*this);
     // A procedure's log that is still attached to the thread's error manager must not outlive
     // the attachment.
     if (auto* oge = svc::errorManagerIfAlive()) oge->ForgetLog(this);
@@ -39,13 +52,16 @@ Short SystemLogClass::Start(Short option1, Short option2, std::string_view title
     title_ = std::string(title);
     operatorId_ = std::string(operatorId);
     interruptRequested_ = false;
+    steps_ = done_ = recordSteps_ = recordDone_ = 0;
     running_ = true;
+    syncProgress();
     return 1;
 }
 
 void SystemLogClass::Stop() {
     while (!open_.empty()) ZamknijPoziom(0);
     running_ = false;
+    syncProgress();
 }
 
 void SystemLogClass::Czysc() {
@@ -55,12 +71,82 @@ void SystemLogClass::Czysc() {
     title_.clear();
     operatorId_.clear();
     running_ = false;
+    syncProgress();
+}
+
+void SystemLogClass::OtworzProgres() {
+    progress_ = true;
+    syncProgress();
+}
+
+void SystemLogClass::ZamknijProgres() {
+    progress_ = false;
+    syncProgress();
+    steps_ = done_ = recordSteps_ = recordDone_ = 0;
+}
+
+void SystemLogClass::UstawMozliwoscPrzerwania(Short allowed) {
+    interruptible_ = allowed != 0;
+    progressChanged();
+}
+
+Short SystemLogClass::Dalej() const {
+    if (!interruptible_) return 1;
+    progressChanged();
+    return (interruptRequested_ || (shown_ && svc::breakRequested())) ? 0 : 1;
+}
+
+void SystemLogClass::setProgressSteps(Long steps) {
+    setBar(steps_, done_, steps, 0);
+    progressChanged();
+}
+
+void SystemLogClass::setProgressStep(Long done) {
+    setBar(steps_, done_, steps_, done);
+    progressChanged();
+}
+
+void SystemLogClass::advanceProgress() { setProgressStep(done_ + 1); }
+
+void SystemLogClass::setRecordSteps(Long steps) {
+    setBar(recordSteps_, recordDone_, steps, 0);
+    progressChanged();
+}
+
+void SystemLogClass::setRecordStep(Long done) {
+    setBar(recordSteps_, recordDone_, recordSteps_, done);
+    progressChanged();
+}
+
+std::vector<std::string> SystemLogClass::openLevelTexts() const {
+    std::vector<std::string> out;
+    const LogEntry* e = &root_;
+    for (std::size_t i : open_) {
+        e = &e->children[i];
+        out.push_back(e->text);
+    }
+    return out;
+}
+
+void SystemLogClass::syncProgress() {
+    const bool shown = running_ && progress_;
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (shown)
+        svc::progressShown(*this);
+    else
+        svc::progressHidden(*this);
+}
+
+void SystemLogClass::progressChanged() const {
+    if (shown_) svc::progressChanged(*this);
 }
 
 Long SystemLogClass::OtworzPoziom(std::string_view text) {
     LogEntry& parent = current();
     parent.children.push_back(LogEntry{true, 0, std::string(text), {}, true});
     open_.push_back(parent.children.size() - 1);
+    progressChanged();
     return PodajPoziom();
 }
 
@@ -70,6 +156,7 @@ Long SystemLogClass::ZamknijPoziom(Short kind) {
         level.open = false;
         level.kind = kind;
         open_.pop_back();
+        progressChanged();
     }
     return PodajPoziom();
 }
@@ -79,6 +166,7 @@ Long SystemLogClass::PodajPoziom() const { return running_ ? Long(1 + open_.size
 void SystemLogClass::Dopisz(Short kind, std::string_view text) {
     current().children.push_back(LogEntry{false, kind, std::string(text), {}, false});
     ++counts_[kind];
+    progressChanged();
 }
 
 Long SystemLogClass::IloscZdarzen(Short kind) const {

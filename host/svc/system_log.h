@@ -62,11 +62,20 @@ public:
     // Lines of the kind written since the log was started (or cleared).
     Long IloscZdarzen(Short kind) const;
 
-    void OtworzProgres() { progress_ = true; }
-    void ZamknijProgres() { progress_ = false; }
-    void UstawMozliwoscPrzerwania(Short allowed) { interruptible_ = allowed != 0; }
+    // The progress window: shown while the log runs with its progress open (host/svc/progress.h
+    // draws it). Its bars are emptied when a run starts and when the window closes.
+    void OtworzProgres();
+    void ZamknijProgres();
+    void UstawMozliwoscPrzerwania(Short allowed);
     // 0 when the user asked to break off an interruptible run (Esc in the progress window).
-    Short Dalej() const { return (interruptible_ && interruptRequested_) ? 0 : 1; }
+    Short Dalej() const;
+    // The window's two bars: the main bar of the run's steps and the bar of the record in work,
+    // each of `steps` equal steps (0: no bar) and at step `done` of them.
+    void setProgressSteps(Long steps);
+    void setProgressStep(Long done);
+    void advanceProgress();  // the main bar one step on
+    void setRecordSteps(Long steps);
+    void setRecordStep(Long done);
     // Shows the log for review: a rendering is kept in the thread's reviewed logs and handed to
     // the thread's answer source.
     void Przeglad();
@@ -74,6 +83,12 @@ public:
     // Inspection and test control.
     bool running() const { return running_; }
     bool progressOpen() const { return progress_; }
+    Long progressSteps() const { return steps_; }
+    Long progressDone() const { return done_; }
+    Long recordSteps() const { return recordSteps_; }
+    Long recordDone() const { return recordDone_; }
+    // The texts of the open levels, outermost first.
+    std::vector<std::string> openLevelTexts() const;
     bool interruptible() const { return interruptible_; }
     void requestInterrupt(bool on = true) { interruptRequested_ = on; }
     const std::string& title() const { return title_; }
@@ -86,6 +101,9 @@ public:
 
 private:
     LogEntry& current();
+    // Tells the progress display what changed: the window appeared or went, or what it shows.
+    void syncProgress();
+    void progressChanged() const;
 
     LogEntry root_{true, 0, {}, {}, true};
     std::vector<std::size_t> open_;  // path of child indices from the root to the innermost open level
@@ -94,6 +112,8 @@ private:
     bool progress_ = false;
     bool interruptible_ = false;
     bool interruptRequested_ = false;
+    bool shown_ = false;  // the progress display shows this log
+    Long steps_ = 0, done_ = 0, recordSteps_ = 0, recordDone_ = 0;
     std::map<Short, Long> counts_;
 };
 

@@ -211,6 +211,7 @@ bool EdytorDeklaracji::ZmienOkres() {
         n.Numer = przed.Numer;
         return przywroc();
     }
+    PilnujNaglowka();  // our own write: the stored row is the one this editor holds
     // The kept copy follows the stored row, so that a cancel does not count the new period as unsaved.
     KopiaNaglowka.Rok = n.Rok, KopiaNaglowka.Miesiac = n.Miesiac, KopiaNaglowka.Kwartal = n.Kwartal;
     KopiaNaglowka.Numer = n.Numer, KopiaNaglowka.Korekta = n.Korekta;

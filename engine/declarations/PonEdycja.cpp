@@ -50,7 +50,7 @@ const ui::WindowDef& definicjaOkna() {
             ui::prompt("?PromptMiesiac", "Miesiąc:"),
             ui::spin("?PON:Miesiac", "@n02").range(1, 12),
             ui::prompt("?PromptRok", "Rok:"),
-            ui::spin("?PON:Rok", "@n04").range(1900, 2100),
+            ui::spin("?PON:Rok", "@n04").range(1990, 2100),
             ui::prompt("?PromptKwartal", "Kwartał:"),
             ui::string("?Kwartal", "@s1"),
             ui::prompt("?PromptNumer", "Numer:"),
@@ -311,6 +311,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         return false;
     }
     KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
+    PilnujNaglowka();
     if (Zadanie == request::Insert) {
         Okno.disable("?ReadOnlyMode");
     } else if (Zadanie == request::View) {
@@ -457,6 +458,13 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             return true;
         }
         PozostanWOknie = 0;
+        return false;
+    case WczytajZapisanaZdarzenie:
+        WczytajZapisana();
+        if (ZamknijTeraz) {
+            ZamknijOknoEdycji();
+            return true;
+        }
         return false;
     case EVENT::Rejected: Okno.select(f); return false;
     default: break;

@@ -42,6 +42,8 @@ std::string trim(std::string_view t);
 inline constexpr Long ProceduraEdycji = 8638;
 inline constexpr const char* NazwaEdycji = "PonEdycja";
 inline constexpr Long ListaPlatnosciNumer = 66;  // the payments list, for the operator's list set-up
+// The editor's own event: a save was refused over another user's save (the stored one is offered).
+inline constexpr Long WczytajZapisanaZdarzenie = 0x503;
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
 using Edytor = void();
 inline constexpr const char* WalidacjaJPKNazwa = "JPKWalidacjaClass.Waliduj";
@@ -383,6 +385,13 @@ public:
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();
     bool ZapiszWTransakcji(bool zPozycjami);
+    // The header row is watched from its reading; a save refused because another user saved the
+    // declaration meanwhile (`ZapisanaPrzezInnego`) offers to read the stored one again.
+    void PilnujNaglowka();
+    void WczytajZapisana();
+    // The declaration in the buffer loaded and watched, as stored; false: the editor is to close.
+    bool WczytajPilnowana();
+    bool ZapisanaPrzezInnego = false;
     void AnulujEdycje();
     void ZamknijOknoEdycji();
     bool NaglowekRozni() const;

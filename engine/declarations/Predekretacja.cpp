@@ -122,6 +122,7 @@ void EdytorDeklaracji::Predekretuj() {
                      "PON_Dziennik=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
                      {std::int64_t{n.SchematTyp}, std::int64_t{n.SchematFirma}, std::int64_t{n.SchematNumer},
                       std::int64_t{n.SchematLp}, Value(n.Dziennik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+    PilnujNaglowka();  // our own write: the stored row is the one this editor holds
     KopiaNaglowka.SchematTyp = n.SchematTyp, KopiaNaglowka.SchematFirma = n.SchematFirma;
     KopiaNaglowka.SchematNumer = n.SchematNumer, KopiaNaglowka.SchematLp = n.SchematLp;
     KopiaNaglowka.Dziennik = n.Dziennik;
@@ -140,6 +141,7 @@ void EdytorDeklaracji::Ksieguj() {
         ZamknijTeraz = 1;
         return;
     }
+    PilnujNaglowka();  // the posting wrote the header: the row as it now stands is watched
     KopiaNaglowka = buf<PodNag>();
     BezZmian = 0;
     WczytajPredekrety();

@@ -3,12 +3,14 @@
 // written in one transaction: a failure of either rolls both back, is reported, keeps the window
 // open and gives no response 1.
 #include "engine/declarations/PonEdycja.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
@@ -33,7 +35,9 @@ bool EdytorDeklaracji::NaglowekRozni() const {
 bool EdytorDeklaracji::ZapiszWTransakcji(bool zPozycjami) {
     PodNag& n = buf<PodNag>();
     if (db::PUT<PodNag>() != 0) {
-        HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
+        ZapisanaPrzezInnego = db::POBIERZBLAD() == db::BladZmienionyPrzezInnego;
+        if (ZapisanaPrzezInnego) HYKERR(1012, "PodNag", ERROR());
+        else HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
         return false;
     }
     if (!zPozycjami) return true;
@@ -109,6 +113,9 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         n = przed;
         Okno.enable("?Cli_Zapisz");
         PozostanWOknie = 1;
+        // Over another user's save: once this event has unwound, the stored declaration is offered.
+        if (ZapisanaPrzezInnego) Okno.post(WczytajZapisanaZdarzenie);
+        ZapisanaPrzezInnego = false;
         return;
     }
     BezZmian = 1;
@@ -130,6 +137,39 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         return;
     }
     Okno.enable("?Cli_Zapisz");
+}
+
+void EdytorDeklaracji::PilnujNaglowka() {
+    // By its key: the table's place may be another row read meanwhile (an attachment's). The buffer
+    // keeps what the user sees.
+    const PodNag widziany = buf<PodNag>();
+    if (db::GET<PodNag>() == 0) (void)db::OPODNAG().ArmWatch();
+    buf<PodNag>() = widziany;
+}
+
+// On the user's word the stored declaration is read by its key (the buffer holds the edits),
+// watched anew and shown as the loading shows it; otherwise the edits stay, unsaved.
+void EdytorDeklaracji::WczytajZapisana() {
+    // A declaration another user deleted is not there to read: the editor keeps the edits.
+    const PodNag edytowany = buf<PodNag>();
+    if (db::GET<PodNag>() != 0) return;
+    buf<PodNag>() = edytowany;
+    if (!svc::odczytacPonownieZmieniony()) return;
+    if (db::GET<PodNag>() != 0) {
+        HYKERR(1010, "PodNag", ERROR());
+        return;
+    }
+    if (WczytajPilnowana()) OdswiezOkno();
+}
+
+bool EdytorDeklaracji::WczytajPilnowana() {
+    PilnujNaglowka();
+    BezZmian = 1;
+    WczytajDeklaracje();
+    if (ZamknijTeraz) return false;
+    // What the loading filled in is no change of the user's.
+    KopiaNaglowka = buf<PodNag>();
+    return true;
 }
 
 void EdytorDeklaracji::AnulujEdycje() {
@@ -240,11 +280,7 @@ void EdytorDeklaracji::PrzejdzDoDeklaracji() {
             ZamknijTeraz = 1;
             return;
         }
-        BezZmian = 1;
-        WczytajDeklaracje();
-        if (ZamknijTeraz) return;
-        // What the loading filled in is no change of the user's.
-        KopiaNaglowka = buf<PodNag>();
+        if (!WczytajPilnowana()) return;
         if (NawigacjaOczekuje) Okno.select("?Pinezka");
         NawigacjaOczekuje = false;
         OdswiezOkno();

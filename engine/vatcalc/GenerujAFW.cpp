@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/exports/Daty.h"
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
@@ -426,6 +427,7 @@ void GenerowanieAfw::ZakonczLogAFW() {
 }  // namespace vatcalc
 
 Short VAT7_GENERUJAFW(Long rok, Byte okres, Byte kwartalny, WartosciDoAfwQueue& wartosci, Long& /*rezerwa*/) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalny == 1);
     try {
         return vatcalc::GenerowanieAfw(rok, okres, kwartalny, wartosci).WykonajGenerowanieAFW();
     } catch (const std::exception& e) {

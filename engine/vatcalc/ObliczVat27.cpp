@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/vatcalc/ObliczVatUE.h"
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 
@@ -109,6 +110,7 @@ namespace {
 
 Short OBLICZ_VAT27(Short rok, Short okres, Queue<QTTRANSVAT27>& towary, Queue<QTTRANSVAT27>& uslugi, Byte kwartalnie,
                    Byte) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalnie == 1);
     vatcalc::ServiceCall call("Oblicz_VAT27");
     if (!call.start()) return call.ZakonczProcedure();
     towary.free();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/vatcalc/ObliczVatUE.h"
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "engine/vatcalc/vatue_queues.h"
 #include "host/db/change_stamp.h"
 #include "host/db/connection.h"
@@ -913,6 +914,8 @@ void klasyfikujPrzebiegi(const Przebiegi& p, const Ustawienia& u, VatQueue& kole
 
 Short OBLICZVAT7(Short rok, Byte miesiac, VatQueue& kolejka, Byte cichy, Byte poziomRegul) {
     using namespace vat7;
+    // A month (a quarterly form hands over its quarter, which is one of these numbers too).
+    vatcalc::okres::miesiacLubKwartal(2, "miesiac", miesiac, false);
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("ObliczVAT7");
     if (!pm.Inicjalizacja()) return WynikOdmowa;

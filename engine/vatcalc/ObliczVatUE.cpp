@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
@@ -197,6 +198,7 @@ std::string procedureCall(const char* procedure, Short rok, Short okres, Byte we
 
 Short OBLICZ_VATUE(Short rok, Short okres, Queue<QTTRANSAKCJE>& dostawy, Queue<QTTRANSAKCJE>& nabycia,
                    Queue<QTTRANSAKCJE>& uslugi, Byte kwartalnie, Byte wersja) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalnie == 1);
     ServiceCall call("Oblicz_VATUE");
     if (!call.start()) return call.ZakonczProcedure();
     VatUeQuery q;
@@ -216,6 +218,7 @@ Short OBLICZ_VATUE(Short rok, Short okres, Queue<QTTRANSAKCJE>& dostawy, Queue<Q
 
 Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy, Queue<QTTRANSAKCJE2>& nabycia,
                           Queue<QTTRANSAKCJE2>& uslugi, Byte kwartalnie, Byte wersja) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalnie == 1);
     ServiceCall call("Oblicz_VATUE_201520");
     if (!call.start()) return call.ZakonczProcedure();
     const bool posted = postedOnly();
@@ -254,6 +257,7 @@ Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy,
 
 Short OBLICZ_VATUE_201601(Short rok, Short okres, Queue<QTTRANSAKCJE3B>& dostawy, Queue<QTTRANSAKCJE3B>& nabycia,
                           Queue<QTTRANSAKCJE3B>& uslugi, Byte kwartalnie, Byte wersja) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalnie == 1);
     ServiceCall call("Oblicz_VATUE_201601");
     if (!call.start()) return call.ZakonczProcedure();
     const bool posted = postedOnly();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -301,6 +302,7 @@ Miesiac obliczMiesiac(const VatQueue& q, const Decimal& przeniesienie, const Dec
 Short OBLICZZALICZKI_VAT7D(Long kwartal, Long rok, Short, Decimal& w1, Decimal& w2, Decimal& w3, Decimal& w4,
                            Short wersja) {
     using namespace vat7d;
+    vatcalc::okres::miesiacLubKwartal(1, "kwartal", kwartal, true);
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("ObliczZaliczki_VAT7D");
     if (!pm.Inicjalizacja()) return 1;

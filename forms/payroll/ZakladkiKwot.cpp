@@ -55,14 +55,15 @@ constexpr SekcjaKwot SekcjeDraCdV5[] = {
     {"?DRA:SekcjaIX_V5", "IX. Zestawienie należnych składek do zwrotu/zapłaty", DraRozliczenie},
 };
 
+// The period spins take a real month and a year of 1990 to 2100, as the lists' do.
 constexpr PoleNaglowka NaglowekDra[] = {
     {"?LIDENTYFIKATOR", "?PromptIdentyfikator", "Identyfikator deklaracji:", "@n02"},
-    {"?PON:Miesiac", "?PromptMiesiac", "Miesiąc:", "@n02"},
-    {"?PON:Rok", "?PromptRok", "Rok:", "@n04"},
+    {"?PON:Miesiac", "?PromptMiesiac", "Miesiąc:", "@n02", 1, 12},
+    {"?PON:Rok", "?PromptRok", "Rok:", "@n04", 1990, 2100},
 };
 constexpr PoleNaglowka NaglowekPpk[] = {
-    {"?PON:Rok:2", "?PromptRok:2", "Rok:", "@n04"},
-    {"?PON:Miesiac:2", "?PromptMiesiac:2", "Miesiąc:", "@n02"},
+    {"?PON:Rok:2", "?PromptRok:2", "Rok:", "@n04", 1990, 2100},
+    {"?PON:Miesiac:2", "?PromptMiesiac:2", "Miesiąc:", "@n02", 1, 12},
     {"?LIDENTYFIKATORPPK", "?PromptIdentyfikatorPPK", "Identyfikator deklaracji:", "@n02"},
 };
 
@@ -119,6 +120,7 @@ std::vector<ui::ControlDef> kontrolkiZakladekKwot() {
             for (const auto& p : z.naglowek) {
                 c.push_back(ui::prompt(p.etykieta, p.tekst));
                 c.push_back(ui::spin(p.kontrolka, p.picture));
+                if (p.najmniej != 0 || p.najwiecej != 0) c.back().range(p.najmniej, p.najwiecej);
             }
             c.push_back(ui::end());
         }

@@ -27,6 +27,7 @@ struct PoleNaglowka {
     const char* etykieta;
     const char* tekst;
     const char* picture;
+    Long najmniej = 0, najwiecej = 0;  // the values the spin takes (any when both are 0)
 };
 
 struct SekcjaKwot {

@@ -122,7 +122,9 @@ Step SummaryData::ObliczFormularz() {
         SumujSekcje();
         PoliczArkusze();
     }
-    p.DataObliczenia = host::TIMESTAMP();
+    // The computation of a summary is the date the declaration lists show as its computation's
+    // (PON_TStamp, which its save sets only while it has none); a correction's save stamps it.
+    if (!correction()) p.TStamp = host::TIMESTAMP();
     // An edit, not a write: closing asks to save, a plain cancel stays possible.
     Niezmieniony = false;
     return Step::GoOn;

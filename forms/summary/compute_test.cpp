@@ -36,6 +36,7 @@ protected:
 TEST_F(SummaryCompute, FillsTheSectionsAsAnEditNotAWrite) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
     auto f = nowa(vatue::ue5, 2022, 3);
+    host::db::buf<PodNag>().TStamp = 1;
     const std::string przed = stanBazy();
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
     EXPECT_EQ(wywolanie.rok, 2022);
@@ -46,7 +47,7 @@ TEST_F(SummaryCompute, FillsTheSectionsAsAnEditNotAWrite) {
     EXPECT_EQ(f->sekcja('C').sumaN, Decimal(10));
     EXPECT_EQ(f->sekcja('D').sumaN, Decimal(7));
     EXPECT_EQ(f->sekcja('E').sumaN, Decimal(100));
-    EXPECT_NE(host::db::buf<PodNag>().DataObliczenia, 0);
+    EXPECT_NE(host::db::buf<PodNag>().TStamp, 1);  // the date the lists show as the computation's
     EXPECT_FALSE(f->Niezmieniony);
     EXPECT_FALSE(f->ZapisanoPozaZapisem);
     EXPECT_EQ(stanBazy(), przed);  // computing writes nothing
@@ -69,7 +70,7 @@ TEST_F(SummaryCompute, FailedComputationChangesNothing) {
     EXPECT_NE(m->texts[0].find("03/2022"), std::string::npos);
     EXPECT_EQ(f->sekcja('C').grupy.records(), 1u);
     EXPECT_EQ(f->sekcja('C').sumaN, Decimal(3));
-    EXPECT_EQ(host::db::buf<PodNag>().DataObliczenia, naglowek.DataObliczenia);
+    EXPECT_EQ(host::db::buf<PodNag>().TStamp, naglowek.TStamp);
 }
 
 TEST_F(SummaryCompute, QuarterlyKindsAndViewAreNotComputed) {

@@ -198,7 +198,10 @@ void wczytajNaglowek(const HeaderItem& h, const PodElem& e, WartosciNaglowka& w)
     case Source::FilerSurname: w.nazwiskoSkladajacego = tekst(); break;
     case Source::Phone: w.telefon = tekst(); break;
     case Source::FillDate: w.dataWypelnienia = dataZD06(e.Opis); break;
-    case Source::SheetCounter: case Source::CorrectionSheets: w.licznikArkuszy = Long(e.KwotaL.toInt64()); break;
+    case Source::SheetCounter: case Source::CorrectionSheets:
+        w.licznikArkuszy = Long(e.KwotaL.toInt64());
+        w.arkuszeOkresu = Long(e.KwotaM.toInt64());
+        break;
     case Source::CorrectionCount: w.iloscKorekt = Long(e.KwotaM.toInt64()); break;
     case Source::SumSupplies: w.sumaDostaw = e.KwotaL; break;
     case Source::SumServices: w.sumaUslug = e.KwotaL; break;
@@ -511,8 +514,9 @@ Step SummaryData::WczytajElementy() {
     }
     paryCoS.free();
     const auto& cos = v_->callOffStock;
-    // Items not stored keep what the form holds.
+    // Items not stored keep what the form holds; the period's sheet count is only what item 6 says.
     WartosciNaglowka naglowek = wartosciNaglowka();
+    naglowek.arkuszeOkresu = 0;
     const PrzyjmijPozycje pozycja = [&](const SectionDef& d, const WierszOdczytu& r) {
         Section& s = sekcje[std::size_t(&d - v_->sections.data())];
         WierszSekcji w = wierszPozycji(d.stored, r.e);
@@ -549,6 +553,9 @@ Step SummaryData::WczytajElementy() {
         }
         SumujKorekty();
         (void)PoliczArkuszeOkresu();
+        // "Ilość deklaracji" shows the period's count stored with the correction (its own while
+        // that is 0); only a computation counts the period again.
+        if (naglowek.arkuszeOkresu) ArkuszeOkresu = naglowek.arkuszeOkresu;
     } else {
         for (auto& s : sekcje) GrupujPozycjeSekcji(s);
         SumujSekcje();

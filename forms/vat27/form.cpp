@@ -2,6 +2,8 @@
 // computation. The save and the load are in storage.cpp.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "forms/vat27/form.h"
 
 #include "forms/summary/checks.h"
@@ -85,14 +87,22 @@ Krok Formularz::PrzygotujRekord() {
     return Krok::Dalej;
 }
 
-void Formularz::UstawZakresOkresu() {
-    auto& p = buf<PodNag>();
+Short Formularz::NajnizszyOkres() const {
     const auto& podloga = rec.period.floor;
-    Short dolna = 1;
-    if (p.Rok <= podloga.year) dolna = TypPodatku == KindQuarterly ? podloga.quarter : podloga.month;
+    if (buf<PodNag>().Rok > podloga.year) return 1;
+    return std::max<Short>(1, TypPodatku == KindQuarterly ? podloga.quarter : podloga.month);
+}
+
+void Formularz::UstawZakresOkresu() {
     // A stored period is never moved on opening; only a new or edited period is lifted.
     if (Zadanie != 1) return;
+    PodniesOkres();
+}
+
+void Formularz::PodniesOkres() {
+    auto& p = buf<PodNag>();
     if (p.Rok < rec.period.firstYear) p.Rok = rec.period.firstYear;
+    const Short dolna = NajnizszyOkres();
     if (p.Miesiac < dolna) p.Miesiac = dolna;
 }
 
@@ -104,7 +114,8 @@ void Formularz::NastepnyNumer() {
 }
 
 Krok Formularz::ZmienOkres() {
-    UstawZakresOkresu();
+    // The period typed, of a new or a stored declaration.
+    PodniesOkres();
     auto& p = buf<PodNag>();
     Okres = p.Miesiac;
     Rok = p.Rok;

@@ -95,6 +95,11 @@ public:
     Krok PrzygotujRekord();
     void UstawNowyNaglowek();
     void UstawZakresOkresu();
+    // A year before the form's first and a period below the lowest it serves are lifted to them.
+    void PodniesOkres();
+    // The lowest period the period spins take in the header's year: the first period the form
+    // serves in its first year, 1 in any later year.
+    Short NajnizszyOkres() const;
     void NastepnyNumer();
     Krok ZmienOkres();
     // Deletes the header inserted for a new declaration (a new declaration abandoned); a failed

@@ -58,6 +58,7 @@ TEST_F(DwaStanowiska27, ASaveOverAnotherStationsSaveIsRefusedAndTheOtherStations
             ASSERT_TRUE(host::test::doczekaj([&] { return zapisanaPrzezA(id); })) << "A did not save";
             poZapisieA = stan(id);
             host::svc::clearShownMessages();
+            host::svc::pushAnswer(host::ButtonNo, 30468);  // B keeps its values rather than read A's
         })
         .press("?OswiadczenieTab")
         .type("?TelefonKontaktowy", "601202303")

@@ -2,6 +2,9 @@
 // control dispatch and the four exports the dispatcher calls.
 #include "forms/vat27/window.h"
 
+#include <algorithm>
+#include <set>
+
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
@@ -104,9 +107,40 @@ void wypelnij(host::Queue<WierszPozycji>& q, const std::vector<WierszListy>& v) 
     }
 }
 
+// The entries and spins of the header tabs follow the status: read-only outside "Bufor" (a
+// disabled one is left as it is); those the window declares read-only stay so in "Bufor" too.
+void naglowekWgStatusu(SummaryForm& s, bool bufor) {
+    using host::ui::ControlType;
+    std::set<std::string, std::less<>> zawszeTylkoDoOdczytu;
+    for (const auto& c : windowDefOf(s.desc).controls)
+        if (c.startReadOnly) zawszeTylkoDoOdczytu.insert(c.label);
+    const Long zakladki[] = {s.w.id("?OgolneTab"), s.w.id("?DaneTab"), s.w.id("?OswiadczenieTab")};
+    for (Long n : s.w.numbers()) {
+        const auto* c = s.w.find(n);
+        if (!c || (c->type != ControlType::Entry && c->type != ControlType::Spin) || !s.w.enabled(n)) continue;
+        bool naZakladce = false;
+        for (Long r = c->parent; r && !naZakladce; r = s.w.parent(r))
+            naZakladce = std::find(std::begin(zakladki), std::end(zakladki), r) != std::end(zakladki);
+        if (naZakladce && !zawszeTylkoDoOdczytu.contains(c->label)) s.w.setReadOnly(n, !bufor);
+    }
+}
+
 }  // namespace
 
 // ---- the model -------------------------------------------------------------------------------------------
+
+// The captions that follow the kind and the purpose: the period prompt names a quarter or a month
+// (the forms that serve both kinds name the period box of the data tab too), and the totals of a
+// correction read "Jest:".
+void Vat27Model::podpisy(SummaryForm& s, bool kor) const {
+    const bool kwartal = f.TypPodatku == KindQuarterly;
+    s.w.setText("?Prompt1", f.tekst(std::string(kor ? "Informacja VAT-27 KOR za " : "Informacja VAT-27 za ") +
+                                    (kwartal ? "kwartał" : "miesiąc")) + ":");
+    if (f.rec.period.validity == summary::Validity::ClosedAfter2016)
+        s.w.setText("?Prompt8", kwartal ? "4. Kwartał" : "4. Miesiąc");
+    s.w.setText("?DostawyPrompt", f.tekst(kor ? "Jest" : "Dostawy") + ":");
+    s.w.setText("?UslugiPrompt", f.tekst(kor ? "Jest" : "Usługi") + ":");
+}
 
 void Vat27Model::bind(host::ui::Window& w) {
     using host::ui::UseVar;
@@ -162,10 +196,9 @@ Step Vat27Model::wczytaj(Long zadanie) {
     return Step::GoOn;
 }
 
-Step Vat27Model::zmienOkres() {
-    if (f.Zadanie != 1) return Step::GoOn;
-    return krok(f.ZmienOkres());
-}
+// A stored declaration moved to another period is renumbered in it and must be computed again
+// before it is saved, as a new one: the save's checks then test the period it is stored under.
+Step Vat27Model::zmienOkres() { return krok(f.ZmienOkres()); }
 
 Step Vat27Model::oblicz() {
     if (!f.okresObliczalny()) return Step::Refused;
@@ -257,9 +290,16 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const bool osoba = f.dane.RodzajPodatnika == 2;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? s.w.enable(c) : s.w.disable(c);
     for (auto c : {"?NazwaPelna", "?sRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
-    // The purpose of an accepted declaration cannot be changed.
+    // The purpose and the taxpayer kind of an accepted declaration cannot be changed, nor the
+    // values of its header tabs; the NIP comes from the company card and is never typed.
     const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
-    for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2"}) bufor ? s.w.enable(c) : s.w.disable(c);
+    for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2", "?RodzajPodatnika"}) bufor ? s.w.enable(c) : s.w.disable(c);
+    s.w.disable("?NIP");
+    naglowekWgStatusu(s, buf<PodNag>().Status == 0);
+    podpisy(s, kor);
+    // The period spins take the quarters of the quarterly kind, the months of the monthly one, from
+    // the first period the form serves in the header's year.
+    for (auto c : {"?PON:Miesiac", "?PON:Miesiac:2"}) s.w.setRange(c, f.NajnizszyOkres(), f.TypPodatku == KindQuarterly ? 4 : 12);
     s.w.setTitle(tytul(s.w));
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, not
     // after it was cancelled, and not in a form opened for viewing.
@@ -269,8 +309,10 @@ void Vat27Model::pokaz(SummaryForm& s) {
 }
 
 void Vat27Model::zmienCel(SummaryForm& s) {
-    // A correction takes the next number of the period when it may be one; else it stays a filing.
-    if (f.korekta() && f.UstalNumerKorekty() != Krok::Dalej) buf<PodNag>().Korekta = 0;
+    // A correction needs an accepted filing of its period (the check says why not) and takes the
+    // next number of the period when it may be one; else it goes back to a filing.
+    if (f.korekta() && (f.SprawdzPodstaweKorekty() != Krok::Dalej || f.UstalNumerKorekty() != Krok::Dalej))
+        buf<PodNag>().Korekta = 0;
     f.Zmieniony = true;
     pokaz(s);
 }

@@ -79,6 +79,7 @@ public:
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
+    void podpisy(summary::window::SummaryForm& s, bool kor) const;
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

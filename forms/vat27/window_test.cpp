@@ -267,35 +267,43 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
 }
 
 // A closed period (a month after June 2017) takes no new declaration and no approved one; a
-// declaration in "Bufor" that is changed is still written.
+// declaration in "Bufor" that is changed is still written. (An accepted declaration's header is
+// read-only: approving it is its save.)
 TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
     host::setToday(host::dayNumber(2017, 7, 10));
-    const Long zatwierdzona = naglowek(vat27::KindMonthly, 2017, 7, 1, 2, 0, 1);
+    const Long zaakceptowana = naglowek(vat27::KindMonthly, 2017, 7, 1, 1, 0, 1);
     const Long bufor = naglowek(vat27::KindMonthly, 2017, 7, 2, 0, 0, 1);
     urzadFirmy();
-    const auto nip = [](Long id) {
-        return tekst("SELECT ifnull(max(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDLp = 1 AND POE_GIDNumer = " + std::to_string(id));
+    const auto telefon = [](Long id) {
+        return tekst("SELECT ifnull(max(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDLp = 23 AND POE_GIDNumer = " + std::to_string(id));
     };
     struct {
         Long id;  // 0: a new declaration
         bool zapisana;
-    } tab[] = {{zatwierdzona, false}, {bufor, true}, {0, false}};
+    } tab[] = {{zaakceptowana, false}, {bufor, true}, {0, false}};
     for (auto& c : tab) {
         SCOPED_TRACE(c.id);
         host::svc::clearShownMessages();
         if (c.id) wczytajNaglowek(c.id);
         else nowyBufor();
         host::test::UiScript s;
-        s.in("VAT_27_1").command("select ?CurrentTab 2").type("?NIP", "1234563218").press("?Cli_Zapisz");
-        if (!c.zapisana) {
-            host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed NIP is dropped
-            s.check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Anuluj");
+        if (c.id == zaakceptowana) {
+            s.in("VAT_27_1").command("select ?sStatus Zatwierdzona").check([](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+            }).press("?Cli_Anuluj");
+        } else {
+            s.in("VAT_27_1").command("select ?CurrentTab 5").type("?TelefonKontaktowy", "601202303").press("?Cli_Zapisz");
+            if (!c.zapisana) {
+                host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone is dropped
+                s.check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Anuluj");
+            }
         }
         (void)otworzOkno("VAT_27_1", c.id ? host::request::Change : host::request::Insert);
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(pokazano(2862), !c.zapisana);
         if (c.id) {
-            EXPECT_EQ(nip(c.id), c.zapisana ? "1234563218" : "");
+            EXPECT_EQ(telefon(c.id), c.zapisana ? "601202303" : "");
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(c.id)), c.id == zaakceptowana ? 1 : 0);
         }
     }
     // The abandoned new one left nothing behind.
@@ -381,6 +389,58 @@ TEST_F(Vat27Okno, OfficeListByItsOtherNameAndACancelledPick) {
     ASSERT_EQ(host::erp::officeListCalls().size(), 1u);
     EXPECT_EQ(host::erp::officeListCalls()[0].request, host::request::Select);
     EXPECT_TRUE(host::exportHas<void(Byte)>("LISTAURZEDOW"));
+}
+
+}  // namespace
+
+namespace {
+
+// VAT-27 (1) names its period by the kind and its totals by the purpose: a quarterly filing reads
+// "za kwartał" and "4. Kwartał" with "Dostawy:" and "Usługi:"; switched to a correction of the
+// quarter's accepted filing, "KOR" and "Jest:" for both totals; a monthly filing "za miesiąc" and
+// "4. Miesiąc".
+TEST_F(Vat27Okno, Version1CaptionsFollowTheKindAndThePurpose) {
+    host::setToday(host::dayNumber(2016, 9, 10));
+    (void)naglowek(vat27::KindQuarterly, 2016, 2, 1, 1, 0, 1);
+    const Long kwartalna = naglowek(vat27::KindQuarterly, 2016, 2, 2, 0, 0, 1);
+    const Long miesieczna = naglowek(vat27::KindMonthly, 2016, 5, 1, 0, 0, 1);
+    urzadFirmy();
+    struct Podpisy {
+        std::string okres, pole4, dostawy, uslugi;
+    };
+    const auto podpisy = [](Window& w) {
+        return Podpisy{w.caption("?Prompt1"), w.caption("?Prompt8"), w.caption("?DostawyPrompt"), w.caption("?UslugiPrompt")};
+    };
+    Podpisy zlozenie, korekta, miesiac;
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    wczytajNaglowek(kwartalna);
+    host::test::UiScript s;
+    s.in("VAT_27_1")
+        .check([&](Window& w) { zlozenie = podpisy(w); })
+        .command("select ?PON:Korekta 2")
+        .check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().Korekta, 1);
+            korekta = podpisy(w);
+        })
+        .close();
+    (void)otworzOkno("VAT_27_1", host::request::Change, vat27::KindQuarterly);
+    EXPECT_EQ(s.pending(), 0u);
+    wczytajNaglowek(miesieczna);
+    host::test::UiScript m;
+    m.in("VAT_27_1").check([&](Window& w) { miesiac = podpisy(w); }).close();
+    (void)otworzOkno("VAT_27_1", host::request::Change, vat27::KindMonthly);
+    EXPECT_EQ(m.pending(), 0u);
+    EXPECT_EQ(zlozenie.okres, "Informacja VAT-27 za kwartał:");
+    EXPECT_EQ(zlozenie.pole4, "4. Kwartał");
+    EXPECT_EQ(zlozenie.dostawy, "Dostawy:");
+    EXPECT_EQ(zlozenie.uslugi, "Usługi:");
+    EXPECT_EQ(korekta.okres, "Informacja VAT-27 KOR za kwartał:");
+    EXPECT_EQ(korekta.pole4, "4. Kwartał");
+    EXPECT_EQ(korekta.dostawy, "Jest:");
+    EXPECT_EQ(korekta.uslugi, "Jest:");
+    EXPECT_EQ(miesiac.okres, "Informacja VAT-27 za miesiąc:");
+    EXPECT_EQ(miesiac.pole4, "4. Miesiąc");
+    EXPECT_EQ(miesiac.dostawy, "Dostawy:");
 }
 
 }  // namespace

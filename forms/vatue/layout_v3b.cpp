@@ -24,7 +24,12 @@ std::vector<ControlDef> arkuszeUe3b() {
     };
 }
 
+// The year from 2004 (the older windows built on these keep that).
+ControlDef rokV3b() { return rokDeklaracji(2004); }
+
 constexpr LayoutPatch Ue3bPatch[] = {
+    {Op::Drop, "?PON:Rok"},
+    {Op::InsertAfter, "?Prompt1", {}, rokV3b},
     {Op::Text, "?Prompt1", "Informacja VAT-UE za kwartał:"},
     {Op::Text, "?Prompt8", "5. Kwartał"},
     {Op::Text, "?Prompt9", "6. Rok"},
@@ -42,6 +47,8 @@ constexpr LayoutPatch Ue3bPatch[] = {
 };
 
 constexpr LayoutPatch Uek3bPatch[] = {
+    {Op::Drop, "?PON:Rok"},
+    {Op::InsertAfter, "?Prompt1", {}, rokV3b},
     {Op::Text, "?Prompt1", "Informacja VAT-UEK za kwartał:"},
     {Op::Text, "?Prompt8", "5. Kwartał"},
     {Op::Text, "?Prompt9", "6. Rok"},

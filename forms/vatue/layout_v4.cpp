@@ -1,5 +1,6 @@
-// The windows of VAT-UE (4) and VAT-UEK (4) as patches of the version-5 windows: no call-off stock
-// tab and none of its captions; the VAT-UE data tab gains the heading line the correction has.
+// The windows of VAT-UE (4) and VAT-UEK (4) as patches of the version-5 windows: the year from
+// 2017, no call-off stock tab and none of its captions; the VAT-UE data tab gains the heading line
+// the correction has.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
@@ -12,9 +13,13 @@ using Op = LayoutPatch::Op;
 namespace {
 
 ControlDef v4Prompt7() { return p("?Prompt7", "INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"); }
+ControlDef rokV4() { return rokDeklaracji(2017); }
 
-// Both windows: the call-off stock captions of the data tab go; the name caption names the REGON.
+// Both windows: the year from 2017; the call-off stock captions of the data tab go; the name
+// caption names the REGON.
 constexpr LayoutPatch BezCallOffStock[] = {
+    {Op::Drop, "?PON:Rok"},
+    {Op::InsertAfter, "?Prompt1", {}, rokV4},
     {Op::Drop, "?PROMPT3"},
     {Op::Drop, "?PROMPT4"},
     {Op::Text, "?Prompt14", "8. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia"},

@@ -39,6 +39,9 @@ TEST_F(DwaStanowiskaUe, ASaveOverAnotherStationsAcceptanceIsRefusedAndTheAccepta
             poAkceptacji = stanBazy();
             EXPECT_EQ(w.text("?sStatus"), "Bufor");  // B has not read it
             host::svc::clearShownMessages();
+            // Offered A's declaration after each refusal, B keeps its own values.
+            host::svc::pushAnswer(host::ButtonNo, 30468);
+            host::svc::pushAnswer(host::ButtonNo, 30468);
         })
         .press("?OswiadczenieTab")
         .type("?TelefonKontaktowy", "601202303")

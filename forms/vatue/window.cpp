@@ -103,7 +103,9 @@ const host::Layout<WierszParyCoS>& WierszParyCoS::layout() {
 
 namespace {
 
-std::string trojText(Long t) { return t ? "T" : ""; }
+// The triangular flag is a check box in its column: icon 2 ticked, icon 1 empty (no text).
+constexpr Long IkonaPusta = 1, IkonaZaznaczona = 2;
+Long ikonaTroj(Long t) { return t ? IkonaZaznaczona : IkonaPusta; }
 
 }  // namespace
 
@@ -153,6 +155,8 @@ void SummaryModel::bind(host::ui::Window& w) {
         w.bindList(vat7::labelOf(uklad, l.details),
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
                        szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
+        for (const auto lista : {l.groups, l.details})
+            if (auto* c = w.find(vat7::labelOf(uklad, lista))) c->icons = {"~check020.ico", "~check120.ico"};
     }
     // Each list with a number of its own keeps its layouts and reports under it.
     for (std::size_t i = 0; i < 3 && i < d.version().sections.size(); ++i) {
@@ -369,7 +373,7 @@ void SummaryModel::wypelnijListy() {
             for (std::size_t k = 0; k < s.detale.records(); ++k) {
                 const auto& r = s.detale[k];
                 pozycje.push_back({WierszGrupy{r.Jest == 1 ? "Jest" : "Było", r.Kraj, PoziomGrupy, r.Nip, r.Wartosc,
-                                               trojText(r.Trojstronne), r.Trojstronne ? 1 : 0, Short(k / 2 + 1)}});
+                                               {}, ikonaTroj(r.Trojstronne), Short(k / 2 + 1)}});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
@@ -377,16 +381,16 @@ void SummaryModel::wypelnijListy() {
             for (const auto& para : s.pary) {
                 if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
                 pozycje.push_back({WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
-                                               trojText(para.TrojstronneB), para.TrojstronneB ? 1 : 0, para.IdGrupyNip},
+                                               {}, ikonaTroj(para.TrojstronneB), para.IdGrupyNip},
                                    WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
-                                               trojText(para.TrojstronneJ), para.TrojstronneJ ? 1 : 0, para.IdGrupyNip}});
+                                               {}, ikonaTroj(para.TrojstronneJ), para.IdGrupyNip}});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
         } else {
             for (const auto& r : s.grupy)
-                pozycje.push_back({WierszGrupy{{}, r.Kraj, PoziomGrupy, r.Nip, r.Wartosc, trojText(r.Trojstronne),
-                                               r.Trojstronne ? 1 : 0, r.IdGrupyNip}});
+                pozycje.push_back({WierszGrupy{{}, r.Kraj, PoziomGrupy, r.Nip, r.Wartosc, {},
+                                               ikonaTroj(r.Trojstronne), r.IdGrupyNip}});
         }
         if (!s.def) continue;
         for (auto& w : naArkusze(s.def->sheetRule, std::move(pozycje), uek)) g.add(std::move(w));
@@ -410,7 +414,7 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
         q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
-                              trojText(r.Trojstronne), r.Trojstronne ? 1 : 0, r.IdGrupa1, r.IdGrupa2});
+                              {}, ikonaTroj(r.Trojstronne), r.IdGrupa1, r.IdGrupa2});
     }
 }
 

@@ -64,8 +64,8 @@ struct WierszGrupy {
     Long Poziom = PoziomGrupy;  // tree level of the first column
     std::string Nip;
     Decimal Wartosc;
-    std::string Trojstronne;  // "T" or empty
-    Long IkonaTroj = 0;
+    std::string Trojstronne;  // empty: the flag shows as its icon
+    Long IkonaTroj = 0;       // 2 triangular, 1 not; 0 on a sheet heading
     Short IdGrupy = 0;
     static const host::Layout<WierszGrupy>& layout();
     static const host::Layout<WierszGrupy>& layoutUe();

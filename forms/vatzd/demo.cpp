@@ -1,6 +1,7 @@
 // VAT-ZD (2) in the host program's demo: the notification of the latest complete month (made once),
 // the declaration the lookup names for it, and, when it names one, the link and the creditor
-// positions generated through the bad-debt service, with their rate columns.
+// positions generated through the bad-debt service, with their rate columns, and what the
+// declaration then files of it.
 #include <fmt/format.h>
 
 #include <string>
@@ -36,8 +37,9 @@ Short VATZD_2_DEMO(Short rok, Short miesiac, std::string& raport) {
         return 0;
     }
     const auto g = czytajDeklaracje(glowna);
+    TekstyGlownej t;
     if (g) {
-        const auto t = tekstyGlownej(*g);
+        t = tekstyGlownej(*g);
         raport += fmt::format("  linked to {} {} {}\n", t.rodzaj, t.okres, t.status);
     }
     zd->Glowna = glowna;
@@ -55,6 +57,20 @@ Short VATZD_2_DEMO(Short rok, Short miesiac, std::string& raport) {
                               r.NrFaktury, r.Netto.toString(2), r.Vat.toString(2), r.Netto23.toString(2), r.Vat23.toString(2),
                               r.Netto8.toString(2), r.Vat8.toString(2), r.Netto5.toString(2), r.Vat5.toString(2), r.Netto0.toString(2),
                               r.NettoZW.toString(2), r.NettoNP.toString(2));
+    // What the declaration now files: its one VAT-ZD and the box that reports it.
+    std::string zawiadomienie, liczba, zalaczniki;
+    host::db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_KwotaL FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND "
+                           "POE_GIDLp IN (195, 196)",
+                           {std::int64_t{g ? g->GIDTyp : 0}, std::int64_t{glowna}}, [&](const std::vector<host::Value>& r) {
+                               if (host::valueInt(r[0]) == 195) zawiadomienie = host::valueText(r[1]);
+                               else liczba = host::valueDecimal(r[2]).value_or(Decimal{}).toString(0);
+                           });
+    host::db::runSqlParams("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 ORDER BY PON_GIDNumer",
+                           {std::int64_t{glowna}}, [&](const std::vector<host::Value>& r) {
+                               zalaczniki += (zalaczniki.empty() ? "" : ", ") + std::to_string(host::valueInt(r[0]));
+                           });
+    raport += fmt::format("  {} {} files: Zawiadomienie VAT-ZD {}, Liczba załączników VAT-ZD {}, VAT-ZD {}\n", t.rodzaj, t.okres,
+                          zawiadomienie, liczba, zalaczniki);
     return 0;
 }
 HOST_EXPORT(VATZD_2_DEMO, "rok", "miesiac", "raport")

@@ -3,6 +3,7 @@
 // at once) and the export the older declaration list calls.
 #include "forms/vatzd/window.h"
 
+#include "engine/vatcalc/OkresArgumentu.h"
 #include "forms/summary/operation_log.h"
 
 #include "host/db/file_manager.h"
@@ -106,13 +107,32 @@ Step ZdModel::zapisz() {
     std::tie(p.OpeModTyp, p.OpeModFirma, p.OpeModNumer, p.OpeModLp) = std::tie(op.Typ, op.Firma, op.Numer, op.Lp);
     auto& fm = host::db::OPODNAG();
     const auto watekPrzed = fm.SaveWatch();
+    const Long dotad = zapisanaGlowna(p.GIDNumer);
     host::db::Transaction t("VATZD_2");
-    if (!t.begun() || host::db::PUT<PodNag>() != 0 || !t.commit()) {
+    const bool ok = t.begun() && host::db::PUT<PodNag>() == 0;
+    // The declarations the link left and reached follow it in the same unit (a failure says why).
+    const bool powiedziano = ok && !UzgodnijDeklaracjeGlowne(dotad, p.Glowna);
+    if (!ok || powiedziano || !t.commit()) {
         const std::string blad = host::db::POBIERZBLADADO();
         t.rollback();
         p = przed;
         fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
-        host::HYKERR(1012, "PodNag", blad);
+        if (!powiedziano) host::HYKERR(1012, "PodNag", blad);
+        return Step::Refused;
+    }
+    return Step::GoOn;
+}
+
+Step ZdModel::usun() {
+    const auto& p = buf<PodNag>();
+    const Long glowna = zapisanaGlowna(p.GIDNumer);
+    // Filed with a declaration that is no longer a draft, the notification goes no more than its
+    // link does.
+    if (glowna > 0)
+        if (auto g = czytajDeklaracje(glowna); g && !moznaOdlaczyc(*g)) return Step::Refused;
+    host::db::Transaction t("VATZD_2");
+    if (!t.begun() || Model::usun() != Step::GoOn || !UzgodnijDeklaracjeGlowna(glowna) || !t.commit()) {
+        t.rollback();
         return Step::Refused;
     }
     return Step::GoOn;
@@ -125,9 +145,12 @@ Step ZdModel::usunNowa() {
     std::vector<Short> wszystkie;
     host::db::runSqlParams("SELECT PED_Lp FROM HYK.PodElemDok WHERE PED_PONNumer = ?", {std::int64_t{nowy}},
                            [&](const std::vector<host::Value>& r) { wszystkie.push_back(Short(host::valueInt(r[0]))); });
+    // Generating its positions stored its link: the declaration it reached follows its removal.
+    const Long glowna = zapisanaGlowna(nowy);
     const bool ok = (wszystkie.empty() || UsunPozycjeVatZD(nowy, wszystkie)) &&
                     host::db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                                           {std::int64_t{GidTypZD}, std::int64_t{nowy}}) == 0;
+                                           {std::int64_t{GidTypZD}, std::int64_t{nowy}}) == 0 &&
+                    UzgodnijDeklaracjeGlowna(glowna);
     if (!ok || !t.commit()) {
         t.rollback();
         host::HYKERR(1013, "PodNag", host::db::POBIERZBLADADO());
@@ -573,6 +596,12 @@ const summary::window::WindowDesc ZdDesc{"Zawiadomienie VAT-ZD", "VATZD_2", 8689
 // The older declaration list calls the form with the period of a new notification; the request
 // in the global request, the outcome in the global response.
 void VATZD_2(Short& rok, Short& miesiac) {
+    // A new notification is made for the caller's period: one that is none is refused before
+    // anything is made.
+    if (host::GLOBALREQUEST() == host::request::Insert) {
+        vatcalc::okres::rok(1, "rok", rok);
+        vatcalc::okres::miesiacLubKwartal(2, "miesiac", miesiac, false);
+    }
     vatzd::ZdModel m{rok, miesiac};
     (void)summary::window::SummaryForm{vatzd::ZdDesc, m}.run();
 }

@@ -27,7 +27,7 @@ std::vector<ControlDef> layoutVatZD() {
         end(),
         pr("?PROMPTRok", "Rok:"),
         pr("?PROMPTMiesiac", "Miesiąc:"),
-        spin("?PON:Rok", "@n04").range(1900, 9999).tip("rok deklaracji"),
+        spin("?PON:Rok", "@n04").range(1990, 2100).tip("rok deklaracji"),
         spin("?PON:Miesiac", "@n02").range(1, 12).tip("miesiąc deklaracji"),
         button("?btnDataNaDzien", "Na dzień:"),
         entry("?PON:DataNaDzien", "@D06-B").tip("dla deklaracji zgłoszeniowych ZUS - data na dzień"),

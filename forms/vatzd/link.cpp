@@ -1,7 +1,11 @@
 // The link of a VAT-ZD notification to its main declaration: the exported lookup, the texts of
-// the main declaration, and the rules for linking and unlinking.
+// the main declaration, the rules for linking and unlinking, and the main declaration's boxes that
+// follow the link.
 #include <fmt/format.h>
 
+#include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/engine/vatzd_query.h"
+#include "forms/vat7/versions/registry.h"
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -58,6 +62,81 @@ bool moznaOdlaczyc(const PodNag& g) {
     if (!powod) return true;
     host::HYKERR(30522, fmt::format("Deklaracja nadrzędna została {} nie można odłączyć załącznika.", powod));
     return false;
+}
+
+Long zapisanaGlowna(Long id) {
+    Long glowna = 0;
+    host::db::runSqlParams("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                           {std::int64_t{GidTypZD}, std::int64_t{id}},
+                           [&](const std::vector<host::Value>& r) { glowna = Long(host::valueInt(r[0])); });
+    return glowna;
+}
+
+int UsunPusteZalacznikiVatZD(Long glowna) {
+    // Annexes without positions and correction documents hold only generation options.
+    return host::db::runSqlParams(
+        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_Wersja <> 2 AND NOT EXISTS "
+        "(SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
+        "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
+        {std::int64_t{glowna}});
+}
+
+namespace {
+constexpr Short PoleZawiadomienia = 195, PoleLiczbyZalacznikow = 196;
+
+bool niezapisane(const char* tabela) {
+    host::HYKERR(1012, tabela, host::db::POBIERZBLADADO());
+    return false;
+}
+}  // namespace
+
+bool UzgodnijDeklaracjeGlowna(Long glowna) {
+    if (glowna <= 0) return true;
+    const auto g = czytajDeklaracje(glowna);
+    if (!g) return true;
+    const auto* v = vat7::findVersion(g->GIDTyp, g->Wersja);
+    if (!v || v->features.vatZd == vat7::VatZdMode::None) return true;
+    // The notification the declaration's form takes for its VAT-ZD: the last one linked.
+    Long zd = 0;
+    if (host::db::EXECSQL_LONG("SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Wersja = 2 "
+                               "AND PON_Glowna = " + std::to_string(glowna),
+                               zd) != 0)
+        return niezapisane("PodNag");
+    Decimal tak, zalacznikow;
+    if (zd > 0) {
+        if (UsunPusteZalacznikiVatZD(glowna) != 0) {
+            host::HYKERR(1010, "PodNag - Usuwanie załączników ", host::db::POBIERZBLADADO());
+            return false;
+        }
+        Long n = 0;
+        if (host::db::EXECSQL_LONG("select count(*) from " + vat7::pozycjeVatZDSql(zd, 0), n) != 0) return niezapisane("PodElemDok");
+        tak = Decimal(1);
+        // Eight creditor positions to an attachment, as the declaration's form counts them.
+        zalacznikow = Decimal(long(n == 0 ? 0 : (n - 1) / 8 + 1));
+    } else {
+        // No notification left: an annex of the declaration's own with creditor positions keeps the
+        // box as the declaration's form set it; without one there is no VAT-ZD to report.
+        Long n = 0;
+        if (host::db::EXECSQL_LONG("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer IN (SELECT "
+                                   "PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Glowna = " +
+                                       std::to_string(glowna) + ")",
+                                   n) != 0)
+            return niezapisane("PodElemDok");
+        if (n > 0) return true;
+    }
+    const std::string gdzie = " WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = ?";
+    if (host::db::runSqlParams("UPDATE HYK.PodElem SET POE_Opis = ?, POE_KwotaL = 0" + gdzie,
+                               {vat7::liczbaJakoTekst(tak), std::int64_t{g->GIDTyp}, std::int64_t{glowna},
+                                std::int64_t{PoleZawiadomienia}}) != 0 ||
+        host::db::runSqlParams("UPDATE HYK.PodElem SET POE_KwotaL = ?, POE_KwotaM = 1" + gdzie,
+                               {zalacznikow, std::int64_t{g->GIDTyp}, std::int64_t{glowna},
+                                std::int64_t{PoleLiczbyZalacznikow}}) != 0)
+        return niezapisane("PodElem");
+    return true;
+}
+
+bool UzgodnijDeklaracjeGlowne(Long dotad, Long teraz) {
+    return (dotad == teraz || UzgodnijDeklaracjeGlowna(dotad)) && UzgodnijDeklaracjeGlowna(teraz);
 }
 
 bool moznaPrzylaczyc(const PodNag& w) {

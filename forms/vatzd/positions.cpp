@@ -83,6 +83,7 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
                          std::optional<Byte>, std::string*);
     auto usluga = host::bind<Usluga>("VAT7_ZD_GENERUJPOZYCJE");
     const ZapisNaglowka naglowek;
+    const Long dotad = zapisanaGlowna(zd.GIDNumer);
     host::db::Transaction t("VATZD_2");
     // The service reads the link from the database: the window's header (link and period) goes
     // there first.
@@ -121,6 +122,13 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
         host::HYKERR(2862, fmt::format("Generowanie pozycji VAT-ZD przerwane: usługa zwróciła błąd {}. Nie zapisano pozycji.", w.blad));
         return w;
     }
+    // The declarations the stored link left and reached follow it and the new positions.
+    if (!UzgodnijDeklaracjeGlowne(dotad, zd.Glowna)) {
+        t.rollback();
+        naglowek.cofnij();
+        w.blad = 1012;
+        return w;
+    }
     if (!t.commit()) {
         naglowek.cofnij();
         host::HYKERR(1012, "PodElemDok", host::db::POBIERZBLADADO());
@@ -139,7 +147,8 @@ bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp) {
         ok = host::db::runSqlParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_Lp = ?",
                                     {std::int64_t{id}, std::int64_t{l}}) == 0;
     }
-    if (ok && t.commit()) return true;
+    // The declaration the notification is filed with counts its attachments again.
+    if (ok && UzgodnijDeklaracjeGlowna(zapisanaGlowna(id)) && t.commit()) return true;
     t.rollback();
     host::HYKERR(120, "PodElemDok");
     return false;

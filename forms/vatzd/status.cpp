@@ -27,9 +27,13 @@ Liczniki PoliczKorektyVatZD(Long id) {
 
 ListaStatusow listaStatusow(const PodNag& zd, const Liczniki& l) {
     switch (zd.Status) {
-    case 1:
-        return zd.Zaksiegowano ? ListaStatusow{"Zaakceptowana", "Zaakceptowana|Zatwierdzona", 1}
-                               : ListaStatusow{"Zaakceptowana", "Bufor|Zaakceptowana|Zatwierdzona", 2};
+    case 1: {
+        // Filed with a declaration that is no longer a draft, it is no draft again either (as the
+        // declaration's own VAT-ZD, whose status is not changed outside "Bufor").
+        const auto g = zd.Glowna > 0 ? czytajDeklaracje(zd.Glowna) : std::nullopt;
+        return zd.Zaksiegowano || (g && g->Status != 0) ? ListaStatusow{"Zaakceptowana", "Zaakceptowana|Zatwierdzona", 1}
+                                                         : ListaStatusow{"Zaakceptowana", "Bufor|Zaakceptowana|Zatwierdzona", 2};
+    }
     case 2:
         return zd.Zaksiegowano || l.wierzyciel || l.dluznik ? ListaStatusow{"Zatwierdzona", "Zatwierdzona", 1}
                                                             : ListaStatusow{"Zatwierdzona", "Zatwierdzona|Anulowana", 1};
@@ -55,6 +59,7 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     const Gid gid{zd.GIDTyp, zd.GIDFirma, zd.GIDNumer, zd.GIDLp};
     if (host::CALLBACKBEFORESAVE(2, gid, procedureId) == 0) return false;
     const ZapisNaglowka naglowek;
+    const Long dotad = zapisanaGlowna(zd.GIDNumer);
     host::db::Transaction t("VATZD_2");
     const bool afw = byl == 0 && (nowy == 1 || nowy == 2);
     Short wynikAfw = 0;
@@ -64,6 +69,9 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     PodNag zapis = zd;
     zapis.Status = nowy;
     bool ok = t.begun() && naglowek.zapisz(zapis);
+    bool powiedziano = false;  // the failed step showed its own message
+    // The declarations the stored link left and reached follow it.
+    if (ok && !UzgodnijDeklaracjeGlowne(dotad, zapis.Glowna)) ok = false, powiedziano = true;
     if (ok && afw) {
         WartosciDoAfwQueue wartosci;
         Long rezerwa = 0;
@@ -77,7 +85,7 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
         naglowek.cofnij();
         if (wynikAfw != 0)
             host::HYKERR(2862, fmt::format("Nie udało się wygenerować dokumentów AFW (błąd {}): status zawiadomienia nie został zmieniony.", wynikAfw));
-        else
+        else if (!powiedziano)
             host::HYKERR(1012, "PodNag", blad);
         return false;
     }

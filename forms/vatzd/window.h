@@ -45,6 +45,7 @@ public:
     summary::window::Step wczytaj(Long zadanie) override;
     summary::window::Step oblicz() override { return summary::window::Step::GoOn; }
     summary::window::Step zapisz() override;
+    summary::window::Step usun() override;
     summary::window::Step usunNowa() override;
     bool zmieniona() const override { return zmiany; }
     bool zapisanoPozaZapisem() const override { return zapisy; }

@@ -420,6 +420,7 @@ TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
             ASSERT_TRUE(host::test::doczekaj([&] { return status() == 1; })) << "A did not accept";
             poAkceptacji = stanBazy();
             host::svc::clearShownMessages();
+            host::svc::pushAnswer(host::ButtonNo, 30468);  // offered A's notification, B keeps its own values
         })
         .press("?PopupButton")
         .menu("Powiąż z deklaracją")

@@ -38,6 +38,21 @@ std::optional<PodNag> czytajDeklaracje(Long id);
 bool moznaOdlaczyc(const PodNag& glowna);
 // May a declaration picked in the list be the main one? Only a VAT-7 or VAT-7K; else 30522.
 bool moznaPrzylaczyc(const PodNag& wybrana);
+// The main declaration notification `id` is stored with (0 when none or not stored).
+Long zapisanaGlowna(Long id);
+// Deletes the VAT-ZD annexes the form of declaration `glowna` wrote that hold nothing (no
+// positions, no correction documents): beside a linked notification they are no VAT-ZD of their
+// own. The SQL result (0 when done).
+int UsunPusteZalacznikiVatZD(Long glowna);
+// The stored declaration `glowna` as the notifications linked to it now stand, inside the caller's
+// transaction, so that what it files agrees with itself: with a notification linked, its empty
+// annexes go (one VAT-ZD per declaration) and box "Zawiadomienie VAT-ZD" says yes with the number
+// of attachments the notification's creditor positions fill; with none left (and no annex of its
+// own holding creditor positions) the box says no. A declaration whose form has no VAT-ZD is left
+// as it is. False, with the message shown, when a write failed: the caller rolls back.
+bool UzgodnijDeklaracjeGlowna(Long glowna);
+// Both declarations a link moved between (the one before and the one now; either may be 0).
+bool UzgodnijDeklaracjeGlowne(Long dotad, Long teraz);
 
 // --- positions of one side ---
 // One row of the positions query: a position with its amounts summed by rate.
@@ -96,6 +111,8 @@ struct ListaStatusow {
     std::string tekst, pozycje;
     Short wybrana = 1;
 };
+// An accepted notification goes back to "Bufor" only while it is not posted and the declaration
+// it is linked to is a draft itself.
 ListaStatusow listaStatusow(const PodNag& zd, const Liczniki& l);
 // The notification's header written through the record inside the caller's unit: refused (false)
 // when another station changed it since this thread read it. `cofnij` puts the change watch back

@@ -4,10 +4,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
+#include "host/db/row_version.h"
 
 namespace host::db {
 namespace {
@@ -23,6 +25,12 @@ struct TableState {
     std::int64_t watchedRowid = 0;
     std::vector<Value> watched;
     std::map<std::string, Long> users;
+    // Tables whose rows count their rewrites (row_version.h): the count of the row last read or
+    // written, and of the watched row as it was read.
+    const std::string* version = nullptr;
+    bool versionResolved = false;
+    std::int64_t lastVersion = 0;
+    std::int64_t watchedVersion = 0;
 };
 
 std::map<const TableInfo*, TableState>& states() {
@@ -30,7 +38,24 @@ std::map<const TableInfo*, TableState>& states() {
     return s;
 }
 
-TableState& state(const TableInfo& t) { return states()[&t]; }
+std::mutex& versionMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, std::string, std::less<>>& versionColumns() {
+    static std::map<std::string, std::string, std::less<>> c;
+    return c;
+}
+
+TableState& state(const TableInfo& t) {
+    auto& s = states()[&t];
+    if (!s.versionResolved) {
+        const std::string& c = rowVersionColumn(t);
+        s.version = c.empty() ? nullptr : &c;
+        s.versionResolved = true;
+    }
+    return s;
+}
 
 // The inserts of whole rows kept prepared per table for the thread's connection (a writer adds
 // thousands of rows of a few tables): no look-up by the long text per row. They go with the
@@ -55,10 +80,12 @@ const std::string& builtOnce(const Key& key, const std::function<std::string()>&
     return it->second;
 }
 
+// A row is read as rowid, the columns and, for a table that counts its rewrites, that count last.
 const std::string& selectList(const TableInfo& t) {
     return builtOnce(&t, [&] {
         std::string s = "SELECT rowid";
         for (auto& c : t.columns) s += ", " + q(c.column);
+        if (auto* v = state(t).version) s += ", " + q(*v);
         return s + " FROM HYK." + q(t.name);
     });
 }
@@ -73,11 +100,15 @@ int fieldIndex(const TableInfo& t, const std::string& field) {
     return -1;
 }
 
-// Reads rowid + columns of the current row of a statement.
-void readRow(const Statement& st, std::int64_t& rowid, std::vector<Value>& out) {
+// Reads rowid + columns of the current row of a statement of selectList, and the row's rewrite
+// count into the table's place.
+void readRow(const TableInfo& t, const Statement& st, std::int64_t& rowid, std::vector<Value>& out) {
+    auto& s = state(t);
     rowid = valueInt(st.column(0));
     out.clear();
-    for (int i = 1; i < st.columnCount(); ++i) out.push_back(st.column(i));
+    const int columns = 1 + int(t.columns.size());
+    for (int i = 1; i < columns; ++i) out.push_back(st.column(i));
+    s.lastVersion = s.version ? valueInt(st.column(columns)) : 0;
 }
 
 int fail(const DbError& e) {
@@ -130,8 +161,9 @@ int checkWatch(const TableInfo& t, std::int64_t rowid) {
         setError(ErrChangedByOther);
         return ErrChangedByOther;
     }
-    readRow(*st, rid, now);
-    if (!sameValues(now, s.watched)) {
+    // The read leaves the row's count in the table's place: the row is the one being written.
+    readRow(t, *st, rid, now);
+    if (!sameValues(now, s.watched) || s.lastVersion != s.watchedVersion) {
         setError(ErrChangedByOther);
         return ErrChangedByOther;
     }
@@ -187,7 +219,7 @@ int getByKey(const TableInfo& t, const KeyDef& k, const std::vector<Value>& row,
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        readRow(*st, s.lastRowid, out);
+        readRow(t, *st, s.lastRowid, out);
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -244,13 +276,14 @@ int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
         if (numbered >= 0) reread = true;
         if (!reread) {
             s.lastRowid = rowid;
+            s.lastVersion = 0;
             clearError();
             return 0;
         }
         KeptStatement back(selectByRowid(t));
         back->bind(1, rowid);
         back->step();
-        readRow(*back, s.lastRowid, row);
+        readRow(t, *back, s.lastRowid, row);
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -296,6 +329,7 @@ int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& o
         st->reset();
         auto& s = state(t);
         s.lastRowid = sqlite3_last_insert_rowid(db);
+        s.lastVersion = 0;
         forgetReusedRowid(s, s.lastRowid);
         clearError();
         return 0;
@@ -328,29 +362,53 @@ int insertPrepared(const std::shared_ptr<void>& statement, const std::vector<Val
     }
 }
 
+// The update of a whole row by rowid (-3). A table that counts its rewrites moves the count in the
+// same statement and answers it; the watched row's update (-4) also takes the count as it was read,
+// so that no other connection's write slips in between the watch's check and this one.
+const std::string& updateText(const TableInfo& t, bool watched) {
+    return builtOnce(std::pair(&t, watched ? -4 : -3), [&] {
+        const std::string* v = state(t).version;
+        std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            if (i) sql += ", ";
+            sql += q(t.columns[i].column) + " = ?";
+        }
+        if (!v) return sql + " WHERE rowid = ?";
+        sql += ", " + q(*v) + " = " + q(*v) + " + 1 WHERE rowid = ?";
+        if (watched) sql += " AND " + q(*v) + " = ?";
+        return sql + " RETURNING " + q(*v);
+    });
+}
+
 int putRow(const TableInfo& t, const std::vector<Value>& row) {
     try {
         std::int64_t rowid = 0;
         if (int rc = locateForWrite(t, row, rowid)) return rc;
-        const std::string& sql = builtOnce(std::pair(&t, -3), [&] {
-            std::string sql = "UPDATE HYK." + q(t.name) + " SET ";
-            for (size_t i = 0; i < t.columns.size(); ++i) {
-                if (i) sql += ", ";
-                sql += q(t.columns[i].column) + " = ?";
-            }
-            return sql + " WHERE rowid = ?";
-        });
+        auto& s = state(t);
+        const bool watched = s.watching && s.watchedRowid == rowid;
         std::vector<Value> params;
-        params.reserve(row.size() + 1);
+        params.reserve(row.size() + 2);
         params.insert(params.end(), row.begin(), row.end());
         params.emplace_back(std::in_place_type<std::int64_t>, rowid);
-        if (execParams(sql, params) == 0) {
+        if (s.version) {
+            if (watched) params.emplace_back(std::in_place_type<std::int64_t>, s.watchedVersion);
+            KeptStatement st(updateText(t, watched));
+            st->bindAll(params);
+            if (!st->step()) {
+                const int rc = watched ? ErrChangedByOther : ErrNotFound;
+                setError(rc);
+                return rc;
+            }
+            s.lastVersion = valueInt(st->column(0));
+        } else if (execParams(updateText(t, false), params) == 0) {
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        auto& s = state(t);
         s.lastRowid = rowid;
-        if (s.watching && s.watchedRowid == rowid) s.watched = row;
+        if (watched) {
+            s.watched = row;
+            s.watchedVersion = s.lastVersion;
+        }
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -422,7 +480,7 @@ int stepCursor(const TableInfo& t, bool forward, std::vector<Value>& out) {
             setError(ErrNoRecords);
             return ErrNoRecords;
         }
-        readRow(*st, s.lastRowid, out);
+        readRow(t, *st, s.lastRowid, out);
         s.cursorStarted = true;
         s.cursorRowid = s.lastRowid;
         s.cursorVals.clear();
@@ -445,7 +503,7 @@ int regetRow(const TableInfo& t, const std::string& pos, std::vector<Value>& out
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        readRow(*st, s.lastRowid, out);
+        readRow(t, *st, s.lastRowid, out);
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -467,9 +525,24 @@ void watch(const TableInfo& t, const std::vector<Value>& row) {
     s.watching = s.lastRowid != 0;
     s.watchedRowid = s.lastRowid;
     s.watched = row;
+    s.watchedVersion = s.lastVersion;
 }
 
 }  // namespace detail
+
+void addRowVersion(TableInfo& d, std::string_view field) {
+    const std::string column = d.column(field);
+    d.extraDdl.push_back("ALTER TABLE HYK." + q(d.name) + " ADD COLUMN " + q(column) + " INTEGER NOT NULL DEFAULT 0");
+    std::lock_guard lock(versionMutex());
+    versionColumns()[d.name] = column;
+}
+
+const std::string& rowVersionColumn(const TableInfo& t) {
+    static const std::string none;
+    std::lock_guard lock(versionMutex());
+    auto it = versionColumns().find(t.name);
+    return it == versionColumns().end() ? none : it->second;
+}
 
 int VTCHECKOPEN(std::string_view, std::string_view table, Long& users, int, int, int) {
     if (!findTable(table)) {

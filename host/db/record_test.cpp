@@ -8,6 +8,7 @@
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
+#include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/threads.h"
@@ -128,6 +129,35 @@ TEST_F(Records, WatchedRowChangedByAnotherConnectionIsNotOverwritten) {
     buf<TestRec>().Kwota = Decimal(3);
     EXPECT_EQ(PUT<TestRec>(), 89);
     EXPECT_EQ(valueInt(scalar("SELECT TRC_Kwota FROM HYK.TestRec")), 7);
+}
+
+// A declaration header that another connection wrote back exactly as it was (a save that changed
+// only items) still counts as changed: the watch refuses the write over it. This thread's own
+// writes, one after another, move its watch along.
+TEST_F(Records, AHeaderRewrittenUnchangedByAnotherConnectionIsNotOverwritten) {
+    auto& p = buf<PodNag>();
+    CLEAR<PodNag>();
+    p.GIDTyp = 2768;
+    p.Rok = 2026;
+    ASSERT_EQ(ADD<PodNag>(), 0) << host::FERROR();
+    const Long id = p.GIDNumer;
+    auto wczytaj = [id] {  // on the calling thread's buffer
+        CLEAR<PodNag>();
+        buf<PodNag>().GIDTyp = 2768;
+        buf<PodNag>().GIDNumer = id;
+        ASSERT_EQ(GET<PodNag>(), 0);
+    };
+    wczytaj();
+    WATCH<PodNag>();
+    EXPECT_EQ(PUT<PodNag>(), 0) << host::FERROR();
+    EXPECT_EQ(PUT<PodNag>(), 0) << host::FERROR();
+    host::runOnHostThread([&] {
+        wczytaj();
+        EXPECT_EQ(PUT<PodNag>(), 0) << host::FERROR();
+    });
+    p.Uwagi = "A";
+    EXPECT_EQ(PUT<PodNag>(), 89);
+    EXPECT_EQ(valueText(scalar("SELECT PON_Uwagi FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}})), "");
 }
 
 // A watched row deleted by plain SQL gives its rowid to the next row this thread adds: writing

@@ -168,7 +168,11 @@ bool EIPManagerClass::Edytuj(Long row, Long column, std::string_view text) {
     l->setCell(size_t(row), size_t(field), typed);
     bool kept = editor.TakeEvent(EVENT::Accepted) != 4;
     if (kept && QUEUE) kept = QUEUE->AcceptField(row, l->fieldSpec(size_t(field)).name) != 0;
-    if (!kept) l->setCell(size_t(row), size_t(field), before);
+    if (!kept) {
+        // A refused value is not the editor's either: the manager closing it sees the cell's own.
+        l->setCell(size_t(row), size_t(field), before);
+        editor.setValues(before, before);
+    }
     WylaczEdycjeKolumny(column);
     editor.Kill();
     EDITROW = 0;

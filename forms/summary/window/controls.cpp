@@ -8,12 +8,14 @@ namespace summary::window::uklad {
 ControlDef p(std::string l, std::string t) { return prompt(std::move(l), std::move(t)); }
 ControlDef ro(std::string l, std::string pic) { return entry(std::move(l), std::move(pic)).readOnly(); }
 
+ControlDef rokDeklaracji(Long od) { return spin("?PON:Rok", "@n04").range(od, 2100).tip("rok deklaracji"); }
+
 Kontrolki poczatekOgolnych(const std::string& okres) {
     return {
         sheet("?CurrentTab"),
         tab("?OgolneTab", "Ogólne"),
         p("?Prompt1", okres),
-        spin("?PON:Rok", "@n04").range(1900, 9999).tip("rok deklaracji"),
+        rokDeklaracji(),
         spin("?PON:Miesiac", "@n2").range(1, 12).tip("miesiąc deklaracji"),
         p("?Prompt2", "Status:"),
         dropList("?sStatus", {"Bufor", "Zaakceptowana", "Zatwierdzona", "Anulowana"}),

@@ -23,6 +23,9 @@ void dolacz(Kontrolki& v, Kontrolki czesc);
 Kontrolki pasekNarzedzi();      // ?TOOLBAR1 with print, mail, analysis, previous, next, help
 // The sheet, the general tab and its period and status fields; `okres` is the period prompt.
 Kontrolki poczatekOgolnych(const std::string& okres);
+// The year spin of the general tab: the years from `od` to 2100 (a window whose form serves later
+// years only replaces it with its own).
+ControlDef rokDeklaracji(Long od = 1990);
 // The operators who entered, changed and approved the declaration; `poZmianie` goes between the
 // second and the third (none when it is empty).
 Kontrolki operatorzy(std::optional<ControlDef> poZmianie = std::nullopt);

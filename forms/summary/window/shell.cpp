@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "forms/vat7/window/form.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
 #include "host/db/schema/schema.h"
@@ -17,6 +18,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr Long OknoOtwarte = 0xFFE;
 constexpr Long OdswiezWymuszoneZestawienia = 0x501;
 constexpr Long Odswiez = 0x502;
+// The save was refused because another user saved the declaration after this window read it.
+constexpr Long WczytajZapisana = 0x503;
 constexpr Long NotyfikacjaKoniec = 280;
 
 std::string urzadAkronim(Long numer) {
@@ -199,6 +203,7 @@ bool SummaryForm::obsluzZdarzenie() {
         return false;
     case OdswiezWymuszoneZestawienia:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
+    case WczytajZapisana: return wczytajZapisana();
     case host::przekazanie::Komunikat: {
         if (ObsluzKomunikatListy()) return true;
         trzymajOtwarte = 0;
@@ -675,10 +680,17 @@ bool SummaryForm::WywolajRozszerzenia() {
         return false;
     }
     const Step s = m.zapisz();
+    const bool zapisanaPrzezInnego =
+        s == Step::Refused && host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego && !nowaNiezapisana;
     if (haki) host::CALLBACKAFTERSAVE(akcja, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
     w.enable("?Cli_Zapisz");
     if (s == Step::Leave) return ZamknijOkno();
-    if (s != Step::GoOn) return false;  // the model said why; the window keeps the edits
+    if (s != Step::GoOn) {
+        // The model said why; the window keeps the edits. Over another user's save it offers the
+        // stored declaration, once every level of this save has unwound.
+        if (zapisanaPrzezInnego) w.post(WczytajZapisana);
+        return false;
+    }
     ++liczbaZapisow;
     nowaNiezapisana = false;
     edytowano = false;
@@ -913,6 +925,16 @@ bool SummaryForm::ObsluzKomunikatListy() {
         stop = true;
         return false;
     }
+    if (wczytajPokaz()) return true;
+    if (nawigacjaZOkna) w.select("?Pinezka");
+    nawigacjaZOkna = false;
+    w.post(OdswiezWymuszoneZestawienia);
+    return false;
+}
+
+// The declaration in the header buffer loaded by the model and shown: buttons, title, status list,
+// values, availability and attachments. True: leave.
+bool SummaryForm::wczytajPokaz() {
     if (krok(m.wczytaj(zadanie))) return true;
     UstawStanPrzyciskow();
     w.setTitle(m.tytul(w));
@@ -923,8 +945,24 @@ bool SummaryForm::ObsluzKomunikatListy() {
         listaZalacznikow.wybrany.clear();
         listaZalacznikow.KolejkaZaladuj();
     }
-    if (nawigacjaZOkna) w.select("?Pinezka");
-    nawigacjaZOkna = false;
+    return false;
+}
+
+// After a save refused over another user's save: on the user's word the stored declaration is
+// read again by its key (the buffer holds the edits) and shown, watched from there on; otherwise the
+// edits stay on the screen, unsaved.
+bool SummaryForm::wczytajZapisana() {
+    // A declaration another user deleted is not there to read: the window keeps the edits.
+    const PodNag edytowany = buf<PodNag>();
+    if (host::db::GET<PodNag>() != 0) return false;
+    buf<PodNag>() = edytowany;
+    if (!host::svc::odczytacPonownieZmieniony()) return false;
+    if (host::db::GET<PodNag>() != 0) {
+        host::HYKERR(1010, "PodNag", host::FERROR());
+        return false;
+    }
+    edytowano = false;
+    if (wczytajPokaz()) return true;
     w.post(OdswiezWymuszoneZestawienia);
     return false;
 }

@@ -300,6 +300,8 @@ private:
         SummaryForm& f_;
     };
     [[nodiscard]] bool obsluzZdarzenie();
+    [[nodiscard]] bool wczytajPokaz();
+    [[nodiscard]] bool wczytajZapisana();
     Wynik dyspozytor();
     Wynik wspolne(const host::ui::Control& c, Long ev);
     void wczytajOperatorow();

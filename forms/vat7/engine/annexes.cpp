@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vatzd/zawiadomienie.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -44,6 +45,26 @@ Short typPodatkuZalacznika(Short rodzaj, Short dotychczasowy) {
 // where the version says so.
 std::string tekstPodNag(const FormVersion& v, const char* tekst) {
     return std::string("PodNag - ") + (v.kindData.translatedTexts ? host::OTLUMACZ().TlumaczTekst(tekst) : std::string(tekst));
+}
+
+// The VAT-ZD is accepted with a declaration accepted or approved, in the save that stores that
+// status: the window's status follow-up comes only after the save's commit, and what it then shows
+// is what is stored.
+bool vatZdPrzyjmowany(const FormData& f) {
+    return f.sStatus == f.tekstStatusu(StatusZaakceptowana) || f.sStatus == f.tekstStatusu(StatusZatwierdzona);
+}
+
+// The linked notification `id` accepted with its declaration; one approved or cancelled in its own
+// form keeps its status. 0, or the code of the read or write that failed.
+int przyjmijZawiadomienie(Long id) {
+    auto& p = buf<PodNag>();
+    p = PodNag{};
+    p.GIDTyp = TypVatZd;
+    p.GIDNumer = id;
+    if (const int rc = host::db::GET<PodNag>(); rc != 0) return rc;
+    if (p.Status != 0) return 0;
+    p.Status = 1;
+    return host::db::PUT<PodNag>();
 }
 
 }  // namespace
@@ -204,9 +225,15 @@ Step FormData::ZapiszZalaczniki() {
     if (!zapisNieudany_ && trans.Aktywna() && v_->features.vatZd != VatZdMode::None) {
         rodzajZalacznika_ = TypVatZd;
         // One VAT-ZD per declaration: a linked notification stands for it, whatever the status,
-        // and an empty annex written before the link goes.
-        if (ZawiadomienieVatZD) (void)UsunPustePozostaleVatZD();
-        else if (sStatus != tekstStatusu(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
+        // and an empty annex written before the link goes. The notification is the notification
+        // form's own row: of it the save writes only the status that follows the declaration.
+        if (ZawiadomienieVatZD) {
+            if (!stops(UsunPustePozostaleVatZD()) && vatZdPrzyjmowany(*this) && przyjmijZawiadomienie(VATZD.GIDNUMER) != 0) {
+                const std::string blad = bladOperacji();
+                (void)niepowodzenieZapisu();
+                host::HYKERR(1012, "PodNag", blad);
+            }
+        } else if (sStatus != tekstStatusu(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
         else (void)UsunZalaczniki();
     }
     while (trans.depth() > poziom) {
@@ -464,7 +491,7 @@ Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
     StemplujNaglowek(p, false);
     uzupelnijDziecko(p, idGlownej_);
     p.TrescUzasadnienia.clear();
-    p.Status = sZDStatus == tekstStatusu(StatusZaakceptowana) ? 1 : 0;
+    p.Status = sZDStatus == tekstStatusu(StatusZaakceptowana) || vatZdPrzyjmowany(*this) ? 1 : 0;
     if (v_->kindData.annexTakesMainStamp) p.TStamp = kopiaGlownego_.TStamp;  // as every other annex row
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
@@ -483,14 +510,7 @@ Step FormData::ZapiszElementyVatZD() {
 }
 
 Step FormData::UsunPustePozostaleVatZD() {
-    // Annexes without positions and correction documents hold only generation options.
-    const int rc = host::db::runSqlParams(
-        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_GIDNumer <> ? AND NOT " +
-            std::string(Zawiadomienie) +
-            " AND NOT EXISTS (SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
-            "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
-        {std::int64_t{idGlownej_}, std::int64_t{VATZD.GIDNUMER}});
-    if (rc != 0) {
+    if (vatzd::UsunPusteZalacznikiVatZD(idGlownej_) != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
         host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);

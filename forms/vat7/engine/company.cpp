@@ -74,7 +74,13 @@ std::string poleKarty(const Firma& k, CompanyField f) {
 
 }  // namespace
 
-Step FormData::WczytajOddzialyFirmy() {
+Step FormData::WczytajOddzialyFirmy() { return kartaFirmy(true); }
+
+// Loading changes nothing the declaration stores in its header: a stored declaration without a tax
+// office keeps none until the user sets one or types its NIP.
+Step FormData::WczytajOddzialyFirmyZapisanej() { return kartaFirmy(false); }
+
+Step FormData::kartaFirmy(bool urzadDlaBraku) {
     const std::string nip = host::CLIP(Tekst[1]);
     Firma karta;
     Urzedy urzad;
@@ -125,7 +131,7 @@ Step FormData::WczytajOddzialyFirmy() {
     // A declaration without a tax office takes the company's VAT office, so that the header, the
     // boxes and later the payment lines name the same office.
     auto& p = buf<PodNag>();
-    if (p.USNumer == 0 && urzad.GIDNumer != 0) {
+    if (urzadDlaBraku && p.USNumer == 0 && urzad.GIDNumer != 0) {
         p.USTyp = urzad.GIDTyp;
         p.USFirma = urzad.GIDFirma;
         p.USNumer = urzad.GIDNumer;

@@ -72,6 +72,10 @@ Decimal FormData::wartoscKlucza(const Key& k, Part part) const {
 }
 
 Step FormData::SumujKwotyVat() {
+    // The ratio this computation has just worked out (UstawZaokraglanie ran before the register was
+    // read), not the one an earlier recalculation left behind: the unrounded totals then stand on
+    // the ratio that the boxes of the recalculation ending the computation apply, also when the
+    // indicator or a typed estimate changed since that earlier recalculation.
     const Decimal r = Wspolczynnik * Procent;
     auto suma = [&](std::span<const Term> terms) {
         Decimal s;
@@ -79,7 +83,8 @@ Step FormData::SumujKwotyVat() {
             Decimal v;
             switch (t.kind) {
             case TermKind::Vat: v = wartoscKlucza(t.key, Part::Vat); break;
-            // Each share enters the two-decimal total rounded to cents, as it does in a box.
+            // Each share enters the two-decimal total rounded to cents, as it does in a box, so the
+            // total is the sum of its terms as stored and does not move with their order.
             case TermKind::VatRatio: v = (r * wartoscKlucza(t.key, Part::Vat)).round(2); break;
             case TermKind::Item: v = dodatkowa(t.item); break;
             case TermKind::ItemRatio: v = (r * dodatkowa(t.item)).round(2); break;

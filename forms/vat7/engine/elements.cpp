@@ -474,6 +474,9 @@ Step FormData::WczytajElementy() {
     Propagowane150 = Liczba[150];
     Propagowane175 = Liczba[175];
     Zwrot.limityPoliczone = false;
+    // The rounding mode follows the period alone: a declaration loaded accepted and put back to
+    // "Bufor" rounds its next recalculation as the computation rounded it.
+    (void)UstawZaokraglanie();
     if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
     // After the recalculation: opening and closing an unchanged declaration asks nothing.
     zapamietajStan();
@@ -489,7 +492,6 @@ Step FormData::WczytajElementy() {
 // totals (212, 214) back, so that no stored box of it changes and saving it again keeps them.
 void FormData::przeliczPoWczytaniu(Byte status) {
     if (status == 0) {
-        (void)UstawZaokraglanie();
         (void)PrzeliczFormularz();
         return;
     }

@@ -240,6 +240,8 @@ public:
     Step UsunZalaczniki();
     Step UsunPustePozostaleVatZD();
     Step WczytajOddzialyFirmy();
+    // The same as a stored declaration is loaded: the taxpayer boxes only, its header as stored.
+    Step WczytajOddzialyFirmyZapisanej();
     Step UsunPozycjeVatZD();
     Step PoliczPozycjeVatZD();
     Step PoliczKorektyVatZD();
@@ -279,6 +281,7 @@ private:
     Step niepowodzenieZapisu();
     void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi}; }
     void przeliczPoWczytaniu(Byte status);
+    Step kartaFirmy(bool urzadDlaBraku);
     Decimal suma(const Total& t) const;   // a total's signed sum of boxes and working amounts
     // The annex writer of ORD-ZU, VAT-ZZ, VAT-ZT and NAD-ZP: header row, items 1-10, own items.
     Step zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie);

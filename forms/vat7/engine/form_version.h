@@ -100,9 +100,12 @@ enum class RefreshWord : Byte { Plain, Translated, TranslatedInCompensation };
 enum class VatZdMode : Byte { None, Generated, GeneratedInertOptions, Edited };
 enum class ZzZtMode : Byte { None, ReadOnly, Written };
 // What is saved before the VAT-ZD positions of a side are generated: nothing, the whole
-// declaration (with its VAT-ZD annex), or the VAT-ZD annex alone.
-enum class ZdSaveBeforeGenerating : Byte { None, Declaration, AnnexOnly };
+// declaration (with its VAT-ZD annex), the VAT-ZD annex alone, or the declaration through the
+// window's save and then the VAT-ZD annex alone.
+enum class ZdSaveBeforeGenerating : Byte { None, Declaration, AnnexOnly, DeclarationThenAnnex };
 enum class ReceiptMode : Byte { None, GroupAndApproval, Reread, NoReread };
+// How a box the form locks refuses typing: its control disabled, or shown read-only.
+enum class LockStyle : Byte { Disabled, ReadOnly };
 
 struct Identity {
     std::string_view exportName;      // "VAT_7_20"
@@ -148,6 +151,11 @@ struct Policies {
     // rows open the posting button (none: they only close it on a posted declaration).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
+    // The recalculation writes the ratio it applied (rounded up, limited) back where it came from:
+    // into the typed estimate or the computed ratio. Else the applied ratio is a value of its own,
+    // and the estimate stays as typed, so a later change of the indicator limits what was typed,
+    // not what an earlier recalculation made of it. A ratio taken as it stands is never written back.
+    bool appliedRatioWrittenBack = true;
     // The open-existing life cycle: the declaration of the period loaded once the window is open
     // (else before it, so that a period sent elsewhere shows no window); the company card read
     // before the stored values; a period change reloading only a period other than the one loaded;
@@ -240,8 +248,14 @@ struct KindData {
     bool personStepTogglesPesel = false;   // the taxpayer-kind step also switches the "PESEL" label ?String100
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
+    bool zdLockDisablesBox196 = false;     // and the count of attachments (box 196 and its group) too
     bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
                                              // other boxes of the pages (else they stay as they are)
+    // Box 29 while the previous declaration supplies it (from the search that found it to the next
+    // search, in every status): its control disabled or read-only.
+    LockStyle carriedAmountLock = LockStyle::Disabled;
+    bool periodChangeHeldBySaveLock = false;  // a period typed while saving is locked changes nothing of the
+                                              // form (its period, boxes 4 and 5, number, ratio, rounding)
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
                                                       // "<context> - LupaRoz" and the drill-down's 1002

@@ -37,9 +37,10 @@ Step FormData::PrzeliczFormularz() {
         v_->hooks.recalculation(*this);
         return koniec();
     }
-    // 1. The ratio, written back to where it came from (a ratio taken as it stands is only applied).
+    // 1. The ratio, written back to where it came from where the record does so (a ratio taken as
+    //    it stands is only applied).
     (void)ObliczWspolczynnik();
-    if (!ratioAsItStands(v_->policies.ratio)) {
+    if (v_->policies.appliedRatioWrittenBack && !ratioAsItStands(v_->policies.ratio)) {
         if (p.Szacunkowy == 1) p.StrukturaSprzedazy = Wspolczynnik;
         else nStrukturaSprzedazy = Wspolczynnik;
     }

@@ -2,7 +2,8 @@
 // VAT-7 (11): the monthly return of form version 11, PON_Wersja 12, written as VAT-7 (12) plus its
 // changes: its identity and lists, generation G11 (boxes 41/42 from keys 135 and 157, section F
 // with the art. 86 and art. 136 boxes), the boxes shown at their stored ordinals, the posting
-// button opened by a scheme, and a taxed-sales flag that does not count a loaded item 124.
+// controls set by the availability alone (the posting button opened by a scheme with
+// pre-postings), and a taxed-sales flag that does not count a loaded item 124.
 #include "forms/vat7/gen/g11.h"
 #include "forms/vat7/versions/vat7_12.h"
 
@@ -24,6 +25,11 @@ inline constexpr FormVersion V11 = [] {
     v.window = &G11Window;
     v.captions = {};
     v.policies.postingGate = PostingGate::Scheme;
+    // No posting tab step of its own: the availability alone opens the posting controls, and the
+    // posting button only for a scheme with pre-postings.
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.kindData.availabilityRunsPostingStep = false;
+    v.kindData.postingTabStep = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
     return v;
 }();

@@ -2,9 +2,9 @@
 // VAT-7 (13): the monthly return of form version 13, PON_Wersja 14, written as VAT-7 (14) plus its
 // changes: its identity and lists, generation G13 (the taxpayer's address, the boxes numbered ten
 // higher), the sales-structure ratio worked out again on a period change only when the year
-// changes, a taxed-sales flag that counts a loaded item 124, and the VAT register opened from the
-// VAT-ZD tab for every year. The record is a constant here so that older records can be written as
-// "VAT-7 (13) + changes".
+// changes, the applied ratio kept apart from the typed or computed one, a taxed-sales flag that
+// counts a loaded item 124, and the VAT register opened from the VAT-ZD tab for every year. The
+// record is a constant here so that older records can be written as "VAT-7 (13) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7_14.h"
 
@@ -27,6 +27,7 @@ inline constexpr FormVersion V13 = [] {
     v.generation = &G13;
     v.window = &G13Window;
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
+    v.policies.appliedRatioWrittenBack = false;
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.features.addressSection = true;
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;

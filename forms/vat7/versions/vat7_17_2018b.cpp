@@ -1,8 +1,9 @@
 // VAT-7 (17), edition 2018B: VAT-7 (17) that also shows and stores how far a correction's boxes
 // differ from the declaration it corrects, and pays an accepted correction from those differences.
 // Its own identity and lists, a posting button opened by a posting scheme and pre-postings, the
-// pre-postings' accounts in the default colours, and the VAT-ZD tab's presentation options, which
-// change nothing. No dispatcher row leads here: its declarations (PON_Wersja 18) open in VAT-7 (17).
+// pre-postings' accounts in the default colours, the VAT-ZD annex alone written before its
+// positions are generated, and the VAT-ZD tab's presentation options, which change nothing. No
+// dispatcher row leads here: its declarations (PON_Wersja 18) open in VAT-7 (17).
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
@@ -32,6 +33,7 @@ constexpr FormVersion V17_2018B = [] {
     v.window = &G17_2018BWindow;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.features.vatZd = VatZdMode::GeneratedInertOptions;
+    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     v.kindData.createdAccountColours = false;
     return v;
 }();

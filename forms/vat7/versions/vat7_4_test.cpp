@@ -17,6 +17,7 @@
 #include "forms/vat7/window/lifecycle_legacy_test.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
+#include "host/svc/messages.h"
 
 namespace {
 namespace vat7_4_rekord {
@@ -120,9 +121,10 @@ TEST_F(Vat7_4Okno, DatesTypedAsDigits) {
     EXPECT_EQ(opis(id, 13), "--");
 }
 
-// The period typed in box 4: month from characters 1-2, year from 4-7. "13-2003" finds no
-// declaration: the form ends with 8 for the dispatcher, the arguments hold the typed period and
-// nothing is written; a period of its own version is loaded in the same window.
+// The period typed in box 4: month from characters 1-2, year from 4-7. A period of its own version
+// is loaded in the same window; "13-2003" is no period: refused with a message, the window keeps
+// July 2002; "08-2003" finds no declaration: the form ends with 8 for the dispatcher, the
+// arguments hold the typed period and nothing is written.
 TEST_F(Vat7_4Okno, PeriodTypedInOneBox) {
     const Long czerwiec = naglowek(2002, 6, 4, 0, {{58, "100"}});
     naglowek(2002, 7, 4, 0, {{58, "700"}});
@@ -134,9 +136,16 @@ TEST_F(Vat7_4Okno, PeriodTypedInOneBox) {
             EXPECT_EQ(tekst(w, 4), "07-2002");
         });
         s.type("?VAT7:Tekst_4", "13-2003");
+        s.check([&](Window& w) {
+            ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+            EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
+            EXPECT_EQ(pole(w, 58), Decimal(700));
+            EXPECT_EQ(tekst(w, 4), "07-2002");
+        });
+        s.type("?VAT7:Tekst_4", "08-2003");
     }), 8);
     EXPECT_EQ(pozostale, 0u);
-    EXPECT_EQ(std::make_pair(rok, miesiac), std::make_pair(Short(2003), Short(13)));
+    EXPECT_EQ(std::make_pair(rok, miesiac), std::make_pair(Short(2003), Short(8)));
     EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 0);  // no other declaration left for the form that inserts (D5)
     EXPECT_EQ(stanBazy(), przed);
     EXPECT_EQ(kwota(czerwiec, 58), Decimal(100));

@@ -3,8 +3,9 @@
 // changes of the oldest forms: layout L6, truncation in every period, the six-month sales
 // structure of the computation, the previous declaration found when the form opens (L6 rule), the
 // open-existing life cycle (the period's first declaration decides the form), no statuses,
-// payments, pre-postings, annexes, files, e-sending nor XML document, and the computation and
-// recalculation of the VAT-7 (6) template.
+// payments, pre-postings, annexes, files, e-sending nor XML document, the computation and
+// recalculation of the VAT-7 (6) template, and box 29 read-only while it carries the previous
+// amount.
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/gen/l6.h"
 #include "forms/vat7/versions/vat7_10.h"
@@ -52,6 +53,7 @@ inline constexpr FormVersion V6 = [] {
     v.hooks.recalculation = &legacy::przelicz6<SzablonV6>;
     v.refundTerms = {};
     v.kindData.printVariables = false;  // the print has the declaration's filter alone
+    v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     return v;
 }();
 

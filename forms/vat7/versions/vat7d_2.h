@@ -3,8 +3,8 @@
 // as VAT-7D (3) plus its changes: generation G11K (the keys of VAT-7K (5): box 20 with the
 // not-subject corrections, boxes 41/42 from key 135 alone, section F with the art. 86 and art. 136
 // boxes at digits 6 and 5) with the kind's rows at VAT-7D (3)'s ordinals, its identity and lists,
-// the boxes shown at their stored ordinals and a taxed-sales flag that does not count a loaded item
-// 124. The record is a constant here so that VAT-7D (1) can be written as "VAT-7D (2) + changes".
+// the boxes shown at their stored ordinals, a taxed-sales flag that does not count a loaded item
+// 124 and a period change that no save lock holds back. The record is a constant here so that VAT-7D (1) can be written as "VAT-7D (2) + changes".
 #include "forms/vat7/gen/g11.h"
 #include "forms/vat7/versions/vat7d_3.h"
 
@@ -36,7 +36,12 @@ inline constexpr FormVersion D2 = [] {
     v.id.listPrePostings = 49;
     v.generation = &G11KD2;
     v.captions = {};
+    // Loaded as stored, like every VAT-7D of the family: opening a filed declaration recomputes
+    // none of its boxes or advances, so what is shown is what was filed and paid; the first typed
+    // change recalculates.
+    v.features.recalculateOnLoad = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.kindData.periodChangeHeldBySaveLock = false;
     return v;
 }();
 

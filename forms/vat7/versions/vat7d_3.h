@@ -4,8 +4,9 @@
 // art. 89 ust. 4) with the kind's rows at its own ordinals, its identity and lists, no VAT-ZD
 // attachment at all, the previous year's ratio applied as it stands, the status list without
 // VAT-ZD correction documents, the posting with the flags 0, 0, 0, no print variables, a stored
-// country the customs countries do not name emptied at opening, and the refund requests, box 79
-// and the signing person's boxes captioned below their ordinals. The record is a constant here so
+// country the customs countries do not name emptied at opening, a quarter typed while saving is
+// locked held back, and the refund requests, box 79 and the signing person's boxes captioned below
+// their ordinals. The record is a constant here so
 // that the older VAT-7D versions can be written as "VAT-7D (3) + changes".
 #include "forms/vat7/gen/g12.h"
 #include "forms/vat7/versions/vat7_12.h"
@@ -59,6 +60,7 @@ inline constexpr FormVersion D3 = [] {
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.kindData.printVariables = false;
     v.kindData.unknownCountryEmptied = true;
+    v.kindData.periodChangeHeldBySaveLock = true;
     return v;
 }();
 

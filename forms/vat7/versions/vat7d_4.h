@@ -1,13 +1,14 @@
 #pragma once
 // VAT-7D (4): the quarterly return with advance payments of form version 4 (PON_Wersja 4), written
 // as VAT-7D (5) plus its changes: generation G13 (the taxpayer's address, the boxes from the exempt
-// supplies on ten places further) with the kind's rows at its own ordinals, its identity and
-// lists, boxes 25 and 26 truncated outside the whole-unit mode, the taxed-sales flag counting a
-// stored item 124, the sales-structure ratio worked out again on a period change only when the year
-// changes, the drill from a cash entry with the marker refused only while bit 0x100 of the
-// configuration word is clear, the posting with the flags 0, 1, 0, the full settlement with 0, 0,
-// 1 and the VAT register opened from the VAT-ZD tab for every year. The record is a constant here
-// so that VAT-7D (3) can be written as "VAT-7D (4) + changes".
+// supplies on ten places further) with the kind's rows at its own ordinals, its identity and lists,
+// boxes 25 and 26 truncated outside the whole-unit mode, the taxed-sales flag counting a stored
+// item 124, the sales-structure ratio worked out again on a period change only when the year
+// changes, the applied ratio kept apart from the typed or computed one, the drill from a cash entry
+// with the marker refused only while bit 0x100 of the configuration word is clear, the posting with
+// the flags 0, 1, 0, the full settlement with 0, 0, 1 and the VAT register opened from the VAT-ZD
+// tab for every year. The record is a constant here so that VAT-7D (3) can be written as
+// "VAT-7D (4) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7d_5.h"
 
@@ -45,6 +46,7 @@ inline constexpr FormVersion D4 = [] {
     v.policies.boxes25and26 = OutsideWholeMode::Truncate;
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
+    v.policies.appliedRatioWrittenBack = false;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
     v.policies.statusList = StatusList::T20;
     v.features.addressSection = true;

@@ -3,7 +3,8 @@
 // as VAT-7D (7) plus its changes: generation G15 (no box for the return of the cash-register
 // deduction) with the kind's rows at its own ordinals, its identity and lists, box 48 that also
 // counts a stored item 117 of an older declaration, the VAT-ZD count recounted whatever the
-// register window answered, and no period limit. The record is a constant here so that the older
+// register window answered, no period limit and box 40 disabled while it carries the previous
+// amount. The record is a constant here so that the older
 // VAT-7D versions can be written as "VAT-7D (6) + changes".
 #include "forms/vat7/gen/g14.h"
 #include "forms/vat7/gen/g15.h"
@@ -52,6 +53,7 @@ inline constexpr FormVersion D6 = [] {
     v.generation = &G15D6;
     v.policies.validity = Validity::None;
     v.kindData.zdCountWhateverTheRegister = true;
+    v.kindData.carriedAmountLock = LockStyle::Disabled;
     return v;
 }();
 

@@ -1,8 +1,8 @@
-// The VAT-7D (6) window as differences from the VAT-7D (7) window: generation G15's boxes (no
-// return of the cash-register deduction, box 37 the transport tax), the tool-bar strip left out of
-// the registry, box 52 shown by its number alone, the box numbers of page 2 from box 52 on, the
-// refund within 25 days in 16 characters and the advance notes naming boxes 52 and 55; its
-// dispatch: box 37 (129) recalculating when accepted and on a new selection.
+// The VAT-7D (6) window as differences from the VAT-7D (7) window: the year from 2004, generation
+// G15's boxes (no return of the cash-register deduction, box 37 the transport tax), the tool-bar
+// strip left out of the registry, box 52 shown by its number alone, the box numbers of page 2 from
+// box 52 on, the refund within 25 days in 16 characters and the advance notes naming boxes 52 and
+// 55; its dispatch: box 37 (129) recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/handlers.h"
@@ -13,7 +13,12 @@ namespace {
 
 using Op = LayoutPatch::Op;
 
+// The year of this window runs from 2004 (the older windows built on it keep that).
+host::ui::ControlDef rokD6() { return host::ui::spin("?PON:Rok", "@n04").range(2004, 2100); }
+
 constexpr LayoutPatch OknoD6[] = {
+    {Op::Drop, "?PON:Rok"},
+    {Op::InsertAfter, "?RokPrompt", {}, rokD6},
     // Box 37 of version 7 (the return of the cash-register deduction) is not on the form; the
     // transport tax takes its number prompt's place.
     {Op::Drop, "?VAT7:Liczba_122"},

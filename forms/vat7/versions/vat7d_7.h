@@ -4,8 +4,8 @@
 // net-by-ratio setting after the sending items, rule level 16, whole-unit rounding in which the
 // company's cents do not count (boxes 25 and 26 truncated outside the whole-unit mode, boxes 55-60
 // always whole), the dated ratio indicator, no AFW documents, ORD-ZU of version 2, the taxed-sales
-// flag counting a stored item 124, every save of a period after 2016 refused, and its texts
-// untranslated. The record is a constant here so that the older VAT-7D versions can be written as
+// flag counting a stored item 124, every save of a period after 2016 refused, its texts
+// untranslated and box 41 shown read-only while it carries the previous amount. The record is a constant here so that the older VAT-7D versions can be written as
 // "VAT-7D (7) + changes".
 #include "forms/vat7/gen/g16.h"
 #include "forms/vat7/versions/vat7d_8.h"
@@ -68,6 +68,7 @@ inline constexpr FormVersion D7 = [] {
     v.kindData.translatedTexts = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.personStepTogglesPesel = true;
+    v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     return v;
 }();
 

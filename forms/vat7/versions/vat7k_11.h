@@ -4,8 +4,9 @@
 // quarterly labels and item 122's own, box 58 at its own ordinal, the surplus kept for box 55 (Zwn),
 // the refund without a VAT account (R3), the refund annexes written from boxes 66 and 67, the
 // recalculation when a declaration is loaded, the posting button opened by a scheme with
-// pre-postings, and the full settlement's own flags. The record and the window are named here so
-// that VAT-7K (10) can be written as "VAT-7K (11) + changes".
+// pre-postings, boxes 195 and 196 closed by an accepted VAT-ZD status, and the full settlement's
+// own flags. The record and the window are named here so that VAT-7K (10) can be written as
+// "VAT-7K (11) + changes".
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/window/window_data.h"
@@ -41,6 +42,9 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.viewDisablesStatus = true;
+    // An accepted VAT-ZD status on "Bufor" closes box 195 and the count of its attachments.
+    v.kindData.zdLockDisablesBox195 = true;
+    v.kindData.zdLockDisablesBox196 = true;
     v.kindData.settlementFlags = {0, 0, 1};
     return v;
 }();

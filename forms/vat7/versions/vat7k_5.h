@@ -2,7 +2,8 @@
 // VAT-7K (5): the quarterly return of form version 5 (PON_Wersja 5), on generation G11K (G11 with
 // box 20 taking the not-subject corrections under the switch and boxes 41/42 from key 135 alone).
 // Written as VAT-7K (6) plus its changes: its identity and lists, G11K, the boxes shown at their
-// stored ordinals and a taxed-sales flag that does not count a loaded item 124. Its window is
+// stored ordinals, a taxed-sales flag that does not count a loaded item 124 and a period change
+// that no save lock holds back. Its window is
 // VAT-7K (6)'s with the change of generation G11 that VAT-7 (11) makes to VAT-7 (12)'s. The record
 // is a constant here so that older quarterly records can be written as "VAT-7K (5) + changes".
 #include "forms/vat7/gen/g11.h"
@@ -26,6 +27,7 @@ inline constexpr vat7::FormVersion V5 = [] {
     v.window = &K5Window;
     v.captions = {};
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.kindData.periodChangeHeldBySaveLock = false;
     return v;
 }();
 

@@ -4,7 +4,8 @@
 // key (0, 2, 0) alone, where the monthly twin adds the exempt corrections of key (115, 2, 0).
 // Written as VAT-7K (7) plus its changes: its identity and lists, no VAT-ZD attachment, the
 // previous year's ratio applied as it stands, the status list without VAT-ZD correction
-// documents, the posting with the flags 0, 0, 0, no print variables and the refund requests and
+// documents, the posting with the flags 0, 0, 0, no print variables, a quarter typed while saving
+// is locked held back (the header's own is read again at the unlock) and the refund requests and
 // the signing person's boxes captioned one below their ordinals. Its window is VAT-7K (7)'s with
 // the change of generation G12 that VAT-7 (12) makes to VAT-7 (13)'s. The record is a constant
 // here so that VAT-7K (5) can be written as "VAT-7K (6) + changes".
@@ -57,6 +58,7 @@ inline constexpr vat7::FormVersion V6 = [] {
     v.features.drill = false;
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.kindData.printVariables = false;
+    v.kindData.periodChangeHeldBySaveLock = true;
     return v;
 }();
 

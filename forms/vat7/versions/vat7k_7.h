@@ -2,11 +2,12 @@
 // VAT-7K (7): the quarterly return of form version 7 (PON_Wersja 7), on generation G13 like
 // VAT-7 (13). Written as VAT-7K (8) plus its changes: its identity and lists, G13 (the taxpayer's
 // address, the boxes numbered ten higher), the sales-structure ratio worked out again on a period
-// change only when the year changes, a taxed-sales flag that counts a loaded item 124, the drill
-// from a cash entry with the marker refused only while bit 0x100 of the configuration word is
-// clear, the posting with the flags 0, 1, 0, the full settlement with 0, 0, 1, the VAT-ZD log under
-// its own title and the VAT register opened from the VAT-ZD tab for every year. The record is a constant here so that VAT-7K (6) can be written as "VAT-7K (7) +
-// changes".
+// change only when the year changes, the applied ratio kept apart from the typed or computed one, a
+// taxed-sales flag that counts a loaded item 124, the drill from a cash entry with the marker
+// refused only while bit 0x100 of the configuration word is clear, the posting with the flags 0, 1,
+// 0, the full settlement with 0, 0, 1, the VAT-ZD log under its own title and the VAT register
+// opened from the VAT-ZD tab for every year. The record is a constant here so that VAT-7K (6) can
+// be written as "VAT-7K (7) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7k_8.h"
 
@@ -30,6 +31,7 @@ inline constexpr vat7::FormVersion V7 = [] {
     v.generation = &G13;
     v.window = &K7Window;
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
+    v.policies.appliedRatioWrittenBack = false;
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
     v.features.addressSection = true;

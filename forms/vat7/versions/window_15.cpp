@@ -1,7 +1,7 @@
-// The VAT-7 (15) window: the VAT-7 (16) window without box 37 of version 16 (the return of the
-// cash-register deduction), box 52 shown by its number alone, the boxes from the request of
-// art. 89 ust. 4 on numbered one lower, and box 31 captioned for the supplier. Its control
-// registry leaves out the tool-bar strip and starts with the print button.
+// The VAT-7 (15) window: the VAT-7 (16) window with the year from 2004, without box 37 of
+// version 16 (the return of the cash-register deduction), box 52 shown by its number alone, the
+// boxes from the request of art. 89 ust. 4 on numbered one lower, and box 31 captioned for the
+// supplier. Its control registry leaves out the tool-bar strip and starts with the print button.
 #include "forms/vat7/versions/vat7_15.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -10,7 +10,12 @@ namespace vat7 {
 namespace {
 
 using Op = LayoutPatch::Op;
+// The year of this window runs from 2004 (the older windows built on it keep that).
+host::ui::ControlDef rok15() { return host::ui::spin("?PON:Rok", "@n04").range(2004, 2100); }
+
 constexpr LayoutPatch Zmiany15[] = {
+    {Op::Drop, "?PON:Rok"},
+    {Op::InsertAfter, "?RokPrompt", {}, rok15},
     {Op::Drop, "?Prompt160:2a"},
     {Op::Drop, "?Prompt160:2b"},
     {Op::Drop, "?Prompt161"},

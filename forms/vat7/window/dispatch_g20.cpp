@@ -212,6 +212,7 @@ Wynik oblicz(Vat7Form& f) {
     Wynik r = k(f, f.d.ObliczFormularz());
     if (r == Wynik::Wyjscie) return r;
     if (f.d.OkresZablokowany) f.DostepnoscOkresu(false);
+    f.BlokadaPrzeniesionej();
     // A correction compared just now shows its new differences (the window's own last steps).
     if (f.v.features.differences && f.v.window->availability) f.v.window->availability(f);
     f.w.display();

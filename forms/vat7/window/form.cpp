@@ -21,6 +21,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -561,7 +562,14 @@ bool Vat7Form::WypelnijFormularz() {
         }
     } else {
         d.StatusPrzyWczytaniu = p.Status;
+        // The company card first: the stored boxes overwrite what it fills, and what the
+        // declaration does not store (the short name its annexes carry) comes from the card.
+        if (krok(d.WczytajOddzialyFirmyZapisanej())) return true;
+        // The ratio field beside "Obliczony" shows the stored ratio of an estimated declaration
+        // too, as stored (before the load's recalculation makes its applied ratio of it).
+        const Decimal zapisanaStruktura = p.StrukturaSprzedazy;
         if (krok(d.WczytajElementy())) return true;
+        if (p.Szacunkowy == 1) d.nStrukturaSprzedazy = zapisanaStruktura;
     }
     WypelnijSchematy();
     OpcjePrezentacjiZD(true);
@@ -668,8 +676,8 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
 // After a rollback the stored row is as it was before this thread's writes: the change watch goes
 // back to the row as read before them (else the next save would take our own undone write for
 // another user's, or another station's change for ours), and the buffer keeps what the user sees.
-// When another station changed the row, the window reads it again and shows what is stored: a save
-// over that change stays refused until the user has seen it.
+// When another station saved the declaration meanwhile, the window offers to read it again and show
+// what is stored: a save over that save stays refused until the user has read it.
 void Vat7Form::uzbrojPoWycofaniu(const std::shared_ptr<const void>& watekPrzed) {
     auto& fm = host::db::OPODNAG();
     const PodNag biezacy = buf<PodNag>();
@@ -682,6 +690,11 @@ void Vat7Form::uzbrojPoWycofaniu(const std::shared_ptr<const void>& watekPrzed) 
 
 bool Vat7Form::wczytajZapisany() {
     auto& fm = host::db::OPODNAG();
+    // A declaration another user deleted is not there to read: the window keeps the edits.
+    const PodNag edytowany = buf<PodNag>();
+    if (fm.TryReGet(fm.Position()) == 0) return false;
+    buf<PodNag>() = edytowany;
+    if (!host::svc::odczytacPonownieZmieniony()) return false;
     if (fm.TryReGet(fm.Position()) == 0) return false;
     host::db::WATCH<PodNag>();
     fm.FreeBuffer(kopiaZapisu);

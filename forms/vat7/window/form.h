@@ -199,6 +199,9 @@ public:
     void UstawDostepnoscKsiegowosci();
     void WierszeKsiegowania();
     void DostepnoscPola55();
+    // Box 29 as the engine's lock of the carried amount leaves it: closed while the previous
+    // declaration supplies it, open again (in "Bufor") once a search found none.
+    void BlokadaPrzeniesionej();
     void UstawListeStatusow();
     void UstawOpisStatusu();
     [[nodiscard]] bool BlokujZapis();

@@ -3,9 +3,8 @@
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vat7/engine/kind_vat7d.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <string>
 
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/form.h"
@@ -214,6 +213,9 @@ bool Vat7Form::WybierzUrzad() {
 
 bool Vat7Form::ZmienOkres() {
     auto& p = buf<PodNag>();
+    // Where the record says so, a locked window keeps its period: the typed one goes with the
+    // header's copy when saving is unlocked again.
+    if (v.kindData.periodChangeHeldBySaveLock && ReadOnlyMode != 0) return false;
     if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
         // The structure of the previous year (replacing a typed estimate) where the record asks for
         // it at every change or the year changed; the period's indicator always.
@@ -228,13 +230,16 @@ bool Vat7Form::ZmienOkres() {
     }
     miesiac_ = p.Miesiac;
     rok_ = p.Rok;
-    d.Tekst[4] = fmt::format("{:02}", p.Miesiac);
-    d.Tekst[109] = fmt::format("{:04}", p.Rok);
+    // The period as text, as the load writes it.
+    d.Tekst[4] = std::to_string(p.Miesiac);
+    d.Tekst[109] = std::to_string(p.Rok);
     for (auto s : {&FormData::UstawZaokraglanie, &FormData::PrzygotujNowaDeklaracje}) {
         const Step k = (d.*s)();
         if (krok(k)) return true;
         if (k != Step::GoOn || stop) return false;
     }
+    // A new declaration of another period has searched its previous declaration again.
+    BlokadaPrzeniesionej();
     const Long ostatni = lastDayOfPeriod(v.period, p.Rok, p.Miesiac);
     if (d.LiczbaKorektW == 0) d.StronaW.dDataKorekty = ostatni;
     if (d.LiczbaKorektD == 0) d.StronaD.dDataKorekty = ostatni;

@@ -14,6 +14,7 @@
 
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/period_range.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
@@ -125,7 +126,7 @@ bool Vat7Form::ZmienOkresNowej() {
     // Boxes 4 and 5 hold the period as typed; a month or year that is none keeps the period.
     if (const auto* c = w.find(w.field()); c && (host::iequals(c->label, SpinyPol[0]) || host::iequals(c->label, SpinyPol[1]))) {
         const auto m = liczbaZTekstu(d.Tekst[4]).toInt64(), r = liczbaZTekstu(d.Tekst[109]).toInt64();
-        if (m >= 1 && m <= 12 && r >= 1900 && r <= 9999) {
+        if (zakres_okresu::okres(v.period, r, m)) {
             p.Miesiac = Short(m);
             p.Rok = Short(r);
         }

@@ -12,6 +12,7 @@
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/period_range.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -37,17 +38,21 @@ bool maPozycje(const FormData& d, Short item) {
         if (r.item == item) return true;
     return false;
 }
-}  // namespace
-
-namespace starsze {
-
-void polaOkresu(FormData& d) {
+// Boxes 4 and 5 (or box 4 alone) show the form's period.
+void boksyOkresu(FormData& d) {
     if (d.version().policies.openExisting.periodInOneBox) {
         d.Tekst[4] = fmt::format("{:02}-{:04}", d.miesiac(), d.rok());
     } else {
         d.Tekst[4] = fmt::format("{:02}", d.miesiac());
         d.Tekst[109] = fmt::format("{:04}", d.rok());
     }
+}
+}  // namespace
+
+namespace starsze {
+
+void polaOkresu(FormData& d) {
+    boksyOkresu(d);
     const Long dzis = host::TODAY();
     d.Tekst[102] = fmt::format("{:02}-{:02}-{:04}", host::DAY(dzis), host::MONTH(dzis), host::YEAR(dzis));
 }
@@ -220,7 +225,7 @@ bool Vat7Form::WczytajIOblicz() {
 }
 
 void Vat7Form::OznaczPolaStarszej() {
-    w.setReadOnly("?VAT7:Liczba_29", d.Pole29Zablokowane);
+    BlokadaPrzeniesionej();
     w.setReadOnly("?VAT7:Liczba_98", !d.Zwrot.wlaczony57);
 }
 
@@ -234,6 +239,17 @@ bool Vat7Form::ZmienOkresStarszej() {
     const Short y = Short(std::atoi((jednoPole ? (okres.size() > 3 ? okres.substr(3, 4) : std::string())
                                                : host::CLIP(d.Tekst[109])).c_str()));
     if (v.policies.openExisting.reloadOnlyOnChange && m == wczytanyMiesiac && y == wczytanyRok) return false;
+    // A period that is none (the one box takes any text) is refused as the period spins refuse it:
+    // the form keeps the declaration it shows and no other version is asked for that period.
+    if (!zakres_okresu::okres(v.period, y, m)) {
+        host::HYKERR(2861, fmt::format("Okres \"{}\" nie istnieje: miesiąc 1..{}, rok {}..{}.",
+                                       host::CLIP(jednoPole ? okres : okres + "-" + d.Tekst[109]),
+                                       zakres_okresu::ostatniOkres(v.period), zakres_okresu::PierwszyRok,
+                                       zakres_okresu::OstatniRok));
+        boksyOkresu(d);
+        w.display();
+        return false;
+    }
     miesiac_ = m;
     rok_ = y;
     return WczytajIOblicz();

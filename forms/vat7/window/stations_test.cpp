@@ -1,6 +1,6 @@
 // Two stations on one database file: two windows on one "Bufor" VAT-7 (20), each on a host thread
 // of its own with its own connection. A change the other station stored is shown, never undone:
-// after a 1012 the window shows the stored row, and neither a status change nor a save of the
+// after a 1012 the window offers the stored row and shows it, and neither a status change nor a save of the
 // station that lost writes over the other's acceptance.
 
 #include "forms/vat7/window/form_test.h"
@@ -48,7 +48,7 @@ protected:
 };
 
 // A accepts (and so saves, with its payment line); B, still showing "Bufor", computes and chooses
-// "Zaakceptowana": 1012, and B then shows the stored, accepted declaration; B's "Zapisz" after that
+// "Zaakceptowana": 1012, and B, asked, reads and shows the stored, accepted declaration; B's "Zapisz" after that
 // leaves it accepted with A's one payment line. Likewise when B only computes and saves.
 TEST_F(DwaStanowiska, AnAcceptanceOfAnotherStationIsShownAndKept) {
     for (bool wybieraStatus : {true, false}) {
@@ -72,6 +72,7 @@ TEST_F(DwaStanowiska, AnAcceptanceOfAnotherStationIsShownAndKept) {
                 zaakceptowana.czekaj("A accepted");
                 EXPECT_EQ(w.text("?sStatus"), "Bufor");  // B has not read it yet
                 host::svc::clearShownMessages();
+                host::svc::pushAnswer(host::ButtonYes, 30468);  // B reads the stored one again
             })
             .press("?PrzeliczButton");
         if (wybieraStatus) b.select("?sStatus", 2);
@@ -91,7 +92,7 @@ TEST_F(DwaStanowiska, AnAcceptanceOfAnotherStationIsShownAndKept) {
 }
 
 // Both stations choose "Zaakceptowana" at the same moment: the declaration ends accepted, with one
-// payment line, whichever station won.
+// payment line, whichever station won (the other, refused, reads the stored one again).
 TEST_F(DwaStanowiska, BothAcceptingAtOnceEndAcceptedWithOnePaymentLine) {
     for (Short miesiac : {10, 11, 12}) {
         SCOPED_TRACE(miesiac);
@@ -101,7 +102,10 @@ TEST_F(DwaStanowiska, BothAcceptingAtOnceEndAcceptedWithOnePaymentLine) {
         // Each station, once both windows are open, accepts; either way it then shows "Zaakceptowana".
         auto akceptuje = [&](UiScript& s, int stanowisko) {
             s.in("VAT_7_20")
-                .check([&otwarte, stanowisko](Window&) { otwarte.przybywa(stanowisko); })
+                .check([&otwarte, stanowisko](Window&) {
+                    otwarte.przybywa(stanowisko);
+                    host::svc::pushAnswer(host::ButtonYes, 30468);  // the station that lost reads the other's
+                })
                 .select("?sStatus", 2)
                 .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana"); })
                 .press("?Cli_Zapisz");

@@ -272,9 +272,23 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     // open and close with the refund itself.
     const bool terminy = refundPartsTyped(v.policies.refund) && p.Status == 0 && d.Liczba[97] > Decimal(0);
     for (auto c : {"?VAT7:Liczba_140", "?VAT7:Liczba_147", "?VAT7:Liczba_150"}) terminy ? w.enable(c) : w.disable(c);
+    // After the status's read-only pass, which would open it again.
+    BlokadaPrzeniesionej();
     if (v.window->availability) v.window->availability(*this);
     w.display();
     return false;
+}
+
+void Vat7Form::BlokadaPrzeniesionej() {
+    const std::string c = labelOf(*v.window, "?VAT7:Liczba_29");
+    const bool otwarte = BoksyEdytowalne() && !d.Pole29Zablokowane;
+    if (v.kindData.carriedAmountLock == LockStyle::ReadOnly) {
+        w.setReadOnly(c, !otwarte);
+    } else if (!otwarte) {
+        w.disable(c);
+    } else {
+        w.enable(c);
+    }
 }
 
 // Box 55 under the surplus rule Zwn: open in "Bufor" while the input tax covers the output tax
@@ -317,6 +331,9 @@ void Vat7Form::UstawListeStatusow() {
         const bool zablokuj = d.VATZD.STATUS == 1 || d.ZawiadomienieVatZD;
         for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
         ustaw("?VAT7:Liczba_195", !zablokuj || !v.kindData.zdLockDisablesBox195);
+        // The count of attachments stays closed for the window's life once the lock closed it.
+        if (zablokuj && v.kindData.zdLockDisablesBox196)
+            for (auto c : {"?Group196", "?VAT7:Liczba_196"}) w.disable(c);
         if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
     } else {
         w.disable("?sZDStatus");

@@ -244,7 +244,11 @@ void EdycjaPozycjiVatZD::Ustaw() {
     SetBrowseQueue(f_.listaPozycjiZD);
     for (Long c = 1; c <= 10; ++c) DodajNieedytowalnaKolumne(c);
     for (Long c = 22; c <= 28; ++c) DodajNieedytowalnaKolumne(c);
-    for (size_t i = 0; i < edytory.size(); ++i) DodajEdytowalnaKolumne(Long(11 + i), edytory[i]);
+    for (size_t i = 0; i < edytory.size(); ++i) {
+        // A correction amount is never negative: the editor keeps the amount's range.
+        edytory[i].SetRange(Decimal{}, Decimal::of("9999999999"));
+        DodajEdytowalnaKolumne(Long(11 + i), edytory[i]);
+    }
 }
 
 void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
@@ -350,7 +354,9 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     {
         host::db::Transaction tx(v.id.transactions[2]);
         if (!tx.begun()) bledyZD.push_back(tlumacz("Nie można rozpocząć transakcji ") + std::string(v.id.transactions[2]));
-        const bool samZalacznik = v.features.zdSavedBeforeGenerating == ZdSaveBeforeGenerating::AnnexOnly;
+        const auto przed = v.features.zdSavedBeforeGenerating;
+        const bool samZalacznik =
+            przed == ZdSaveBeforeGenerating::AnnexOnly || przed == ZdSaveBeforeGenerating::DeclarationThenAnnex;
         if (krok(samZalacznik ? d.ZapiszSamZalacznikVatZD() : d.ZapiszFormularz())) return true;
         if (tx.begun() && !tx.commit()) bledyZD.push_back(tlumacz("Nie zapisano deklaracji przed generacją pozycji"));
     }
@@ -379,7 +385,10 @@ void Vat7Form::pokazBledyZD() {
 
 bool Vat7Form::GenerujPozycjeStrony() {
     bledyZD.clear();
-    if (v.features.zdSavedBeforeGenerating != ZdSaveBeforeGenerating::None) {
+    // Where only the annex is written first, the declaration's own edits wait for its save (and a
+    // new declaration cancelled afterwards takes its annex with it).
+    const auto przed = v.features.zdSavedBeforeGenerating;
+    if (przed == ZdSaveBeforeGenerating::Declaration || przed == ZdSaveBeforeGenerating::DeclarationThenAnnex) {
         bool dalej = false;
         if (zapiszNajpierw(dalej)) return true;
         if (stop) postZamkniecie();

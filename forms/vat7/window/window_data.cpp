@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "forms/vat7/window/period_range.h"
 #include "host/rt/text.h"
 
 namespace vat7 {
@@ -64,6 +65,18 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
         c.insert(c.begin() + long(at), part.begin(), part.end());
         break;
     }
+    }
+}
+
+// The period spins of every window of the family (the header's fields, boxes 4 and 5 of page 1)
+// take a real period only, as the lists' period spins do. A window that states its own range
+// keeps it.
+void zakresyOkresu(std::vector<ControlDef>& c, PeriodKind okres) {
+    using namespace zakres_okresu;
+    for (auto& k : c) {
+        if (k.type != ControlType::Spin || k.valueRange) continue;
+        if (host::iequals(k.label, "?PON:Rok") || host::iequals(k.label, "?VAT7:Tekst_109")) k.range(PierwszyRok, OstatniRok);
+        else if (host::iequals(k.label, "?PON:Miesiac") || host::iequals(k.label, "?VAT7:Tekst_4")) k.range(1, ostatniOkres(okres));
     }
 }
 
@@ -172,6 +185,7 @@ const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     auto& d = defs[&v];
     if (!d) {
         auto controls = controlsOf(*v.window);
+        zakresyOkresu(controls, v.period);
         for (auto& c : controls)
             if (c.type == ControlType::List) c.picture = listFormatOf(*v.window, c.label);
         d = std::make_unique<host::ui::WindowDef>(std::string(v.id.title), std::string(v.id.procedureName),

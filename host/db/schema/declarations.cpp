@@ -1,6 +1,7 @@
 #include "host/db/schema/declarations.h"
 
 #include "host/db/record.h"
+#include "host/db/row_version.h"
 
 const host::db::TableDef<PodNag>& PodNag::table() {
     using host::fld;
@@ -52,6 +53,10 @@ const host::db::TableDef<PodNag>& PodNag::table() {
         // Deleting a declaration deletes what it owns: its items, its list rows, its VAT-ZD positions with their
         // rate rows and its attachment declarations (which cascade in turn; the connection runs with recursive
         // triggers).
+        // Every rewrite of a header counts, so that a save which leaves the row as it was (the time
+        // stamp is set once, the operator is the same) still tells another open window that the
+        // declaration was saved meanwhile: its items, annexes and settings went with that save.
+        host::db::addRowVersion(d, "LicznikZmian");
         d.extraDdl.push_back(R"sql(CREATE TRIGGER IF NOT EXISTS HYK."PON_UsunZalezne" AFTER DELETE ON "PodNag"
 BEGIN
   DELETE FROM "PodElem" WHERE "POE_GIDNumer" = old."PON_GIDNumer" AND "POE_GIDTyp" = old."PON_GIDTyp";

@@ -1,0 +1,93 @@
+#!/bin/bash
+# Two sessions on one database file, as two users at two terminals: session A opens a window from
+# its commands (piped in, so a refused command ends it as a script) and waits; session B runs its
+# script to the end; then A goes on. The output of A, of B and of the SQL read afterwards must hold
+# each of the EXPECT texts in that order, and none of the UNEXPECTED ones.
+#
+#   dwie_sesje_uruchom.sh HYK DB EXPORT A_FILE B_FILE SQL "EXPECT;..." ["UNEXPECTED;..."] [SETUP_FILE]
+#
+# A_FILE holds A's commands; a line "#B" marks where A waits while B runs. B_FILE is B's script
+# (run with --script, on EXPORT too). SETUP_FILE, when given, is a script run on EXPORT before
+# both sessions (to make the declaration they share). The database is a fresh `hyk demo` one.
+set -u
+if [ $# -lt 7 ]; then
+    echo "usage: $0 HYK DB EXPORT A_FILE B_FILE SQL EXPECT [UNEXPECTED] [SETUP_FILE]" >&2
+    exit 2
+fi
+hyk=$1 db=$2 export_=$3 a_file=$4 b_file=$5 sql=$6 expect=$7 unexpected=${8:-} setup=${9:-}
+dir=$(mktemp -d "${db}.XXXXXX") || exit 2
+apid=
+cleanup() {
+    exec 7>&- 2>/dev/null
+    [ -n "$apid" ] && kill "$apid" 2>/dev/null
+    rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-klucze"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+export HYK_KLUCZE="$db-klucze"
+rm -f "$db" "$db-wal" "$db-shm"
+timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1 || fail "hyk demo"
+if [ -n "$setup" ]; then
+    timeout 60 "$hyk" --db "$db" --script "$setup" "$export_" </dev/null >"$dir/setup.out" 2>&1 ||
+        { cat "$dir/setup.out"; fail "the set-up script"; }
+fi
+
+# Session A reads its commands from a FIFO held open here, so that it waits between the two parts.
+mkfifo "$dir/a.in" || fail "mkfifo"
+timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &
+apid=$!
+exec 7>"$dir/a.in"
+sed -n '1,/^#B$/p' "$a_file" | grep -v '^#' >"$dir/a1"
+sed -n '/^#B$/,$p' "$a_file" | grep -v '^#' >"$dir/a2"
+cat "$dir/a1" >&7
+# A prompts ("> ") for each line it reads, at the start of a line (a command that prints nothing
+# leaves two prompts on one line): it has carried out its first part when it prompts for the line
+# after it.
+want=$(( $(wc -l <"$dir/a1") + 1 ))
+prompts() { awk '{ while (substr($0, 1, 2) == "> ") { ++n; $0 = substr($0, 3) } } END { print n + 0 }' "$dir/a.out"; }
+for _ in $(seq 300); do
+    [ "$(prompts)" -ge "$want" ] && break
+    kill -0 "$apid" 2>/dev/null || { cat "$dir/a.out"; fail "session A ended before B ran"; }
+    sleep 0.1
+done
+[ "$(prompts)" -ge "$want" ] || { cat "$dir/a.out"; fail "session A did not show its window"; }
+
+timeout 60 "$hyk" --db "$db" --script "$b_file" "$export_" </dev/null >"$dir/b.out" 2>&1
+b_rc=$?
+
+cat "$dir/a2" >&7
+exec 7>&-
+wait "$apid"
+a_rc=$?
+apid=
+timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
+
+{
+    echo "== session A (ended with $a_rc) =="
+    cat "$dir/a.out"
+    echo "== session B (ended with $b_rc) =="
+    cat "$dir/b.out"
+    echo "== stored =="
+    cat "$dir/sql.out"
+} >"$dir/all"
+cat "$dir/all"
+[ "$b_rc" = 0 ] || fail "session B ended with $b_rc"
+
+rest=$(cat "$dir/all")
+IFS=';' read -r -a texts <<<"$expect"
+for t in "${texts[@]}"; do
+    case "$rest" in
+        *"$t"*) rest=${rest#*"$t"} ;;
+        *) fail "not in the output (in order): $t" ;;
+    esac
+done
+if [ -n "$unexpected" ]; then
+    IFS=';' read -r -a texts <<<"$unexpected"
+    for t in "${texts[@]}"; do
+        grep -qF -- "$t" "$dir/all" && fail "in the output, but should not be: $t"
+    done
+fi
+exit 0

@@ -1,7 +1,7 @@
 # One entry for everything: `make demo` and `make test` install what the build needs (Debian),
 # configure, build, then run the main job or every test.
 BUILD ?= build
-PACKAGES = g++ cmake ninja-build lld pkg-config libsqlite3-dev libicu-dev libxml2-dev libxml2-utils \
+PACKAGES = g++ cmake ninja-build lld pkg-config libsqlite3-dev sqlite3 libicu-dev libxml2-dev libxml2-utils \
            libxlsxwriter-dev libssl-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
            postgresql libcurl4-openssl-dev libxmlsec1-dev libcpp-httplib-dev libzip-dev nlohmann-json3-dev xmlsec1 openssl curl
 JOBS ?= $(shell nproc)

@@ -11,6 +11,7 @@
 #include "host/db/tsql_adapter.h"
 #include "host/rt/exports.h"
 #include "host/rt/types.h"
+#include "host/svc/messages.h"
 
 namespace hyk::shell {
 namespace {
@@ -177,6 +178,7 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
     // A mistyped argument must not run the procedure with a zero in its place: every argument
     // is converted before the call, and one that does not fit stops it.
     host::ExportCallResult r;
+    const std::size_t shownBefore = host::svc::shownMessages().size();
     try {
         r = shape->call(argumenty);
     } catch (const host::ExportArgumentError& e) {
@@ -191,6 +193,13 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
     else if (r.returnsValue) out << "result: " << r.result << "\n";
     for (const auto& [param, value] : r.byReference) out << param << " = " << value << "\n";
     for (const auto& t : r.queues) printTable(t, out);
+    // The receipt download says with message 1002 why it stored nothing (an answer refused, a
+    // confirmed receipt kept, a failed write): the command has failed then.
+    if (name == "POBIERZUPO") {
+        const auto& shown = host::svc::shownMessages();
+        for (std::size_t i = shownBefore; i < shown.size(); ++i)
+            if (shown[i].number == 1002) return 1;
+    }
     return 0;
 }
 

@@ -15,8 +15,9 @@
 namespace vatlist {
 namespace {
 
-// The forms that add their header at opening: VAT-UE (5), VAT-UEK (5), VAT-ZD (2).
-constexpr Short VatUe = 7686, VatUek = 7689, VatZd = 7714;
+// The forms that add their header at opening: every VAT-UE and VAT-UEK, VAT-ZD (2), every VAT-27
+// and VAT-27K (the form libraries are not this library's to ask, so the types stand here).
+constexpr Short VatUe = 7686, VatUek = 7689, VatZd = 7714, Vat27 = 7697, Vat27K = 7698;
 
 }  // namespace
 
@@ -27,13 +28,14 @@ int UsunPozostawioneNaglowki() {
     if (!tx.begun()) return 0;
     std::vector<std::pair<Short, Long>> naglowki;
     const int rc = host::db::runSqlParams(
-        "SELECT N.PON_GIDTyp, N.PON_GIDNumer FROM HYK.PodNag N WHERE N.PON_GIDTyp IN (?, ?, ?) AND N.PON_Status = 0 "
+        "SELECT N.PON_GIDTyp, N.PON_GIDNumer FROM HYK.PodNag N WHERE N.PON_GIDTyp IN (?, ?, ?, ?, ?) AND N.PON_Status = 0 "
         "AND N.PON_OpeModTyp = 0 AND N.PON_OpeModNumer = 0 AND N.PON_OpeWprTyp = ? AND N.PON_OpeWprNumer = ? "
         "AND NOT EXISTS (SELECT 1 FROM HYK.PodElem WHERE POE_GIDTyp = N.PON_GIDTyp AND POE_GIDNumer = N.PON_GIDNumer) "
         "AND NOT EXISTS (SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = N.PON_GIDNumer) "
         "AND NOT EXISTS (SELECT 1 FROM HYK.PodNag Z WHERE Z.PON_Glowna = N.PON_GIDNumer) "
         "AND NOT EXISTS (SELECT 1 FROM HYK.DaneObiekty WHERE DAO_ObiTyp = N.PON_GIDTyp AND DAO_ObiNumer = N.PON_GIDNumer)",
-        {std::int64_t{VatUe}, std::int64_t{VatUek}, std::int64_t{VatZd}, std::int64_t{op.Typ}, std::int64_t{op.Numer}},
+        {std::int64_t{VatUe}, std::int64_t{VatUek}, std::int64_t{VatZd}, std::int64_t{Vat27}, std::int64_t{Vat27K},
+         std::int64_t{op.Typ}, std::int64_t{op.Numer}},
         [&](const std::vector<host::Value>& r) {
             naglowki.emplace_back(Short(host::valueInt(r[0])), Long(host::valueInt(r[1])));
         });

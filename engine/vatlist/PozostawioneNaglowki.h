@@ -1,7 +1,8 @@
 #pragma once
-// Headers left behind by a killed window. The VAT-UE, VAT-UEK and VAT-ZD forms add their "Bufor"
-// header when they open a new declaration and remove it when they are left without a save; a
-// window killed before its first save leaves it. The declaration list removes them when it opens.
+// Headers left behind by a killed window. The summary forms (VAT-UE, VAT-UEK, VAT-27, VAT-27K) and
+// VAT-ZD add their "Bufor" header when they open a new declaration and remove it when they are
+// left without a save; a window killed before its first save leaves it. The declaration list
+// removes them when it opens.
 namespace vatlist {
 
 // Removes the current operator's headers of those forms that are in "Bufor", hold nothing (no

@@ -15,6 +15,7 @@
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
@@ -105,6 +106,20 @@ struct WierszListy {
         return l;
     }
 };
+
+// Whether the declaration of a list row is still stored; says why not. A row deleted since the
+// list read it (by another station) must open nothing: its form, finding no declaration of the
+// period, would start a new one there, even of another version.
+bool wierszZapisany(const WierszListy& w) {
+    bool jest = false;
+    const int rc = host::db::runSqlParams("SELECT 1 FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                                          {std::int64_t{w.GIDTyp}, std::int64_t{w.GIDNumer}},
+                                          [&](const std::vector<host::Value>&) { jest = true; });
+    if (rc == 0 && jest) return true;
+    host::HYKERR(120, "PodNag", host::GID2NORM(host::Gid{w.GIDTyp, w.GIDFirma, w.GIDNumer, w.GIDLp}), "VAT7Lista - Get()",
+                 rc != 0 ? host::db::POBIERZBLADADO() : std::string("Deklaracja już nie istnieje: została usunięta."));
+    return false;
+}
 
 // The five columns of ?List, with per-cell colours; the first also shows the mark icon.
 const char* const FormatListyVat =
@@ -1749,6 +1764,10 @@ bool OknoListyVat::dodajDeklaracje(Long przycisk) {
 
 bool OknoListyVat::zmienDeklaracje() {
     host::ui::recordAction("ZalogujAkcje 6 " + std::to_string(w_.id("?Change")));
+    // A row deleted since the list read it opens nothing; the list shows what is stored now, as
+    // after a delete.
+    if (!strona_.empty() && lista_.selected() >= 1 && !wierszZapisany(strona_[lista_.selected() - 1]))
+        return poAkcji(true, true);
     host::GLOBALRESPONSE() = 0;
     if (wywolajDyspozytor(host::request::Change)) return true;
     return poAkcji(host::GLOBALRESPONSE() == host::response::Completed, false);

@@ -158,7 +158,7 @@ TEST_F(VatListaTest, OpensOnTodaysMonthAndFollowsTabKindAndPeriod) {
     // Every kind of quarter 3: the monthly returns of July to September and the VAT-7K.
     s.select("?sTypDeklaracji", 4).check([](Window& w) {
         EXPECT_EQ(numery(w), (Numery{9002, 9003, 9004, 9005, 9006}));
-        EXPECT_EQ(wiersze(w).back(), "VAT-7K|2026 III|22.10.2026|Zaakceptowana|14");
+        EXPECT_EQ(wiersze(w).back(), "VAT-7K|2026 III|22.10.2026|Anulowana|14");
         EXPECT_TRUE(w.shown("?lKwartal"));
         EXPECT_EQ(w.caption("?PromptListaZa"), "Kwartał:");
         EXPECT_FALSE(w.enabled("?PopupButton"));  // no new declaration of "every kind"

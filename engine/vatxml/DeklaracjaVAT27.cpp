@@ -244,6 +244,7 @@ Krok DokumentVAT27(KontekstEksportu& k) {
     p.poBraku = p.poBrakuNazwy = ".";
     p.nazwaDo = 240;
     p.pustaDataKonczy = true;
+    p.poleRodzaju = 8;
     if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1Dane(k, p); }, "Podmiot")) return Krok::Dalej;
     k.DokumentXML->setAttribute(k.WezelPodmiot1, "rola", "Podatnik");
     if (!sekcjaKorzenia(k, "PozycjeSzczegolowe", k.WezelPozycje, [&] { PozycjeVAT27(k, w, grupowana); }))

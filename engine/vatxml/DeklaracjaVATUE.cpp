@@ -135,6 +135,7 @@ Krok dokument(KontekstEksportu& k, const RodzajUE& r) {
     p.dwukropekKraju = true;
     p.adres = w.adres;
     p.ponownie = 3;
+    p.poleRodzaju = r.korekta ? 8 : 7;   // VAT-UEK numbers the subject items one higher
     if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1Dane(k, p); }, "Podmiot")) return Krok::Dalej;
     k.DokumentXML->setAttribute(k.WezelPodmiot1, "rola", "Podatnik");
     if (!sekcjaKorzenia(k, "PozycjeSzczegolowe", k.WezelPozycje, [&] { r.grupy[grupyWersji(w)](k); }))

@@ -27,6 +27,7 @@ struct RegulyPodmiotu {
     bool stopPoIdentyfikacji = false;  // the member stops after an identification element once the flag is set
     bool adres = false;
     int ponownie = 0;                  // Podmiot1 appended again to the root this many times first
+    int poleRodzaju = 0;               // the declaration's item of the kind of taxpayer (named when it is missing)
 };
 Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r);
 // The birth date of DanePodmiotu (a day number, or DD-MM-YYYY / YYYY-MM-DD text) as YYYY-MM-DD; "" for none.

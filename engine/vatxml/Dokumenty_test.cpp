@@ -369,16 +369,22 @@ TEST_F(DokumentyTest, SubjectCaseTable) {
          "<OsobaNiefizyczna><NIP>1234567890</NIP></OsobaNiefizyczna>", {"Nie dodano znacznika PelnaNazwa |0"}},
         {typ::VAT7K, 8, {{6, "1"}, {1, "1234567890"}, {7, "Firma"}}, 0, "Polska",
          "<etd:OsobaNiefizyczna><etd:NIP>1234567890</etd:NIP><etd:PelnaNazwa>Firma</etd:PelnaNazwa></etd:OsobaNiefizyczna>", {}},
-        // The oldest versions add the address; kind 3 gives the address alone.
-        {typ::VAT7, 14, {{6, "3"}, {16, "mazowieckie"}, {122, "Warszawa"}, {17, "Warszawa"}, {18, "Polna"}, {19, "1"},
-                         {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}}, 0, "Polska",
+        // A kind that is neither 1 nor 2 takes the company record's (an organisation, the seed's).
+        {typ::VAT7, 21, {{6, "3"}, {1, "525-249-86-34"}, {7, "Firma"}}, 0, "Polska",
+         "<OsobaNiefizyczna><NIP>5252498634</NIP><PelnaNazwa>Firma</PelnaNazwa></OsobaNiefizyczna>", {}},
+        // The oldest versions add the address after the identification.
+        {typ::VAT7, 14, {{6, "1"}, {1, "1234567890"}, {7, "Firma"}, {16, "mazowieckie"}, {122, "Warszawa"},
+                         {17, "Warszawa"}, {18, "Polna"}, {19, "1"}, {21, "Warszawa"}, {22, "00-001"}, {23, "Warszawa"}},
+         0, "Polska",
+         "<etd:OsobaNiefizyczna><etd:NIP>1234567890</etd:NIP><etd:PelnaNazwa>Firma</etd:PelnaNazwa></etd:OsobaNiefizyczna>"
          "<etd:AdresZamieszkaniaSiedziby rodzajAdresu=\"RAD\"><etd:AdresPol><etd:KodKraju>PL</etd:KodKraju>"
          "<etd:Wojewodztwo>mazowieckie</etd:Wojewodztwo><etd:Powiat>Warszawa</etd:Powiat><etd:Gmina>Warszawa</etd:Gmina>"
          "<etd:Ulica>Polna</etd:Ulica><etd:NrDomu>1</etd:NrDomu><etd:Miejscowosc>Warszawa</etd:Miejscowosc>"
          "<etd:KodPocztowy>00-001</etd:KodPocztowy><etd:Poczta>Warszawa</etd:Poczta></etd:AdresPol>"
          "</etd:AdresZamieszkaniaSiedziby>", {}},
         // A country KrajeCelne does not know: a foreign address without its code.
-        {typ::VAT7K, 7, {{6, "3"}, {21, "Lyon"}, {22, "69001"}}, 0, "Atlantyda",
+        {typ::VAT7K, 7, {{6, "1"}, {1, "1234567890"}, {7, "Firma"}, {21, "Lyon"}, {22, "69001"}}, 0, "Atlantyda",
+         "<etd:OsobaNiefizyczna><etd:NIP>1234567890</etd:NIP><etd:PelnaNazwa>Firma</etd:PelnaNazwa></etd:OsobaNiefizyczna>"
          "<etd:AdresZamieszkaniaSiedziby rodzajAdresu=\"RAD\"><etd:AdresZagr><etd:KodPocztowy>69001</etd:KodPocztowy>"
          "<etd:Miejscowosc>Lyon</etd:Miejscowosc></etd:AdresZagr></etd:AdresZamieszkaniaSiedziby>",
          {"Nie dodano znacznika KodKraju.|0"}},

@@ -207,6 +207,7 @@ void DokumentPIT(KontekstEksportu& k) {
     RegulyPodmiotu p;
     p.regon = RegulyPodmiotu::Regon::Wymagany;
     p.stopPoIdentyfikacji = true;
+    p.poleRodzaju = 7;
     p.adres = true;
     if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1Dane(k, p); }, "Podmiot")) return;
     k.DokumentXML->setAttribute(k.WezelPodmiot1, "rola", "Płatnik");

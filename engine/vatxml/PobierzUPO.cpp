@@ -4,6 +4,7 @@
 // transaction "PobierzUPO".
 #include "engine/vatxml/PobierzUPO.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -139,16 +140,20 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         k1 == std::string::npos ? std::string() : host::cut(odpowiedz.substr(k1 + 1, k2 == std::string::npos ? std::string::npos : k2 - k1 - 1), DlugoscOpisuStatusu);
     const std::string upo = k2 == std::string::npos ? std::string() : odpowiedz.substr(k2 + 1);
 
+    // A confirmed receipt is the official one: an answer that is no receipt (a status still in
+    // progress, an error of the gateway) is shown, and stored over nothing of it.
+    const bool odpowiedzUPO = std::atoi(status.c_str()) == 200 && !host::CLIP(upo).empty();
+    const bool zachowajUPO = !odpowiedzUPO && PotwierdzoneUPO(n);
     const GRUPO przekazana = Grupa ? *Grupa : GRUPO{};
     log.Dopisz(host::LogInformacja, tl("Otrzymano dane") + ": ");
     log.OtworzPoziom(tl("Potwierdzenie UPO") + ":");
-    if (Grupa) *Grupa = GRUPO{};
+    if (Grupa && !zachowajUPO) *Grupa = GRUPO{};
     for (const auto& linia : liniePotwierdzenia(upo)) {
         log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
-        if (Grupa) wczytajPole(*Grupa, linia);
+        if (Grupa && !zachowajUPO) wczytajPole(*Grupa, linia);
     }
     bool zapisano = false;
-    {
+    if (!zachowajUPO) {
         kursor(true);
         const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
         host::db::Transaction t("PobierzUPO");
@@ -171,10 +176,14 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     log.ZamknijPoziom();
     log.Dopisz(host::LogInformacja, tl("Status") + ": " + status);
     log.Dopisz(host::LogInformacja, tl("Opis statusu") + ": " + opis);
+    if (zachowajUPO) log.Dopisz(host::LogOstrzezenie, tl("Zachowano potwierdzone UPO deklaracji."));
     log.ZamknijPoziom();
     log.ZamknijProgres();
     log.Przeglad();
-    if (!zapisano) {
+    if (zachowajUPO) {
+        host::HYKERR(1002, "", tl("Deklaracja ma potwierdzone UPO; odpowiedź bramki ze statusem") + " " + status + " " +
+                                   tl("nie zastępuje go."));
+    } else if (!zapisano) {
         // Nothing half-stored: the caller's group goes back as it came, so no form takes a
         // receipt that the declaration does not hold.
         if (Grupa) *Grupa = przekazana;

@@ -1,13 +1,16 @@
 // The subject section (Podmiot1) of the VAT-7 family: identification from the declaration's items
-// and, in the oldest versions, the address.
+// (the kind of taxpayer, where the declaration lacks it, from the company record) and, in the oldest
+// versions, the address.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Wezly.h"
+#include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
+#include "host/svc/translator.h"
 
 namespace vatxml {
 
@@ -55,6 +58,44 @@ Byte adresPodmiotu(KontekstEksportu& k, const std::string& P, const DanePodmiotu
     return 0;
 }
 
+// The kind of taxpayer (1 or 2) of the company record whose NIP is the declaration's, or of the
+// first current record when the declaration has no NIP; 0 when no record gives one.
+Byte rodzajZDanychFirmy(std::string_view nipDeklaracji) {
+    const std::string szukany = numerVat(host::CLIP(std::string(nipDeklaracji)));
+    Byte rodzaj = 0;
+    bool jest = false;
+    host::db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja",
+                     [&](const std::vector<host::Value>& r) {
+                         if (jest || (!szukany.empty() && numerVat(host::CLIP(host::valueText(r[0]))) != szukany))
+                             return;
+                         jest = true;
+                         rodzaj = Byte(host::valueInt(r[1]));
+                     });
+    return rodzaj == 1 || rodzaj == 2 ? rodzaj : 0;
+}
+
+// The kind of taxpayer the section is written for. The tax office rejects a Podmiot1 without the
+// identification of an organisation or a person, so a declaration whose item `pole` holds neither 1
+// nor 2 takes the company record's kind (a warning says so); when that has none either, the line
+// naming the item fails the export and 0 is returned.
+Byte rodzajPodmiotu(KontekstEksportu& k, long long zDeklaracji, int pole, std::string_view nip) {
+    if (zDeklaracji == 1 || zDeklaracji == 2) return Byte(zDeklaracji);
+    const Byte zFirmy = rodzajZDanychFirmy(nip);
+    const std::string numer = std::to_string(pole);
+    if (zFirmy == 0) {
+        k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczZmiennyTekst(
+            "Brak wypełnienia pola %1. deklaracji (rodzaj podatnika), a dane firmy nie podają rodzaju podatnika.", numer));
+        return 0;
+    }
+    if (k.Log)
+        k.Log->Dopisz(host::LogOstrzezenie,
+                      host::OTLUMACZ().TlumaczZmiennyTekst(
+                          "Brak wypełnienia pola %1. deklaracji (rodzaj podatnika): przyjęto rodzaj podatnika z danych "
+                          "firmy: %2.",
+                          numer, host::tl(zFirmy == 1 ? "podatnik niebędący osobą fizyczną" : "osoba fizyczna")));
+    return zFirmy;
+}
+
 }  // namespace
 
 std::string numerVat(std::string_view t) {
@@ -88,7 +129,8 @@ Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
     for (int i = 0; i < r.ponownie; ++i)
         if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelPodmiot1, ". ") == Krok::Stop) return 0;
     auto stop = [&] { return r.stopPoIdentyfikacji && k.BladEksportu; };
-    if (d.RodzajPodmiotu == 1) {
+    const Byte rodzaj = rodzajPodmiotu(k, d.RodzajPodmiotu, r.poleRodzaju, d.NIP);
+    if (rodzaj == 1) {
         host::com::XmlElement org;
         if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaNiefizyczna", org) == Krok::Stop) return 0;
         if (el(org, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
@@ -103,7 +145,7 @@ Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
             if (el(org, "REGON", host::charLength(regon) == 9 ? regon : std::string(), W::Tak, ". ") == Krok::Stop)
                 return 0;
         }
-    } else if (d.RodzajPodmiotu == 2) {
+    } else if (rodzaj == 2) {
         host::com::XmlElement osoba;
         if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaFizyczna", osoba) == Krok::Stop) return 0;
         if (el(osoba, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
@@ -121,7 +163,7 @@ Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
 Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
     const std::string P = w.etd ? "etd:" : "";
     const auto& t = k.TekstyPozycji;
-    const auto rodzaj = k.KwotyPozycji[6].toInt64();
+    const Byte rodzaj = rodzajPodmiotu(k, k.KwotyPozycji[6].toInt64(), 6, t[1]);
     using W = Wymagany;
     if (rodzaj == 1) {
         const std::string p = w.organizacjaBezPrefiksu ? "" : P;

@@ -1,11 +1,25 @@
 #include "engine/vatxml/PozycjeWysylki.h"
 
+#include <cstdlib>
+
 #include "engine/vatlist/Dispatcher.h"
 #include "host/db/record.h"
+#include "host/db/row_version.h"
 #include "host/db/sql.h"
 #include "host/rt/text.h"
 
 namespace vatxml {
+
+namespace {
+
+// An item written here changes the declaration outside a window's save: its header's change count
+// moves in the same transaction, so that a window holding an older copy elsewhere is refused (89)
+// instead of writing that copy back over the item; this thread's own watch follows.
+bool zmienionaDeklaracja(const PodNag& n) {
+    return host::db::bumpRowVersion(PodNag::table(), {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+}
+
+}  // namespace
 
 PozycjeWysylki pozycjeWysylki(host::Short gidTyp) {
     if (gidTyp == TypDeklaracjiDefiniowanej) return {801, 802, 803, 804, 820, 831};
@@ -35,11 +49,14 @@ bool ZapiszPozycje(const PodNag& n, host::Short pozycja, std::string_view nazwa,
     ustawKlucz();
     const int odczyt = db::GET<PodElem>();
     if (odczyt == 0) {
+        const PodElem przed = e;
         e.Nazwa = host::cut(nazwa, 255);
         e.Opis = host::cut(opis, 511);
         e.Pozycja = pozycja;
         if (kwotaPrzyZmianie) e.KwotaL = kwotaL;
-        return db::PUT<PodElem>() == 0;
+        const bool zmiana =
+            e.Nazwa != przed.Nazwa || e.Opis != przed.Opis || e.Pozycja != przed.Pozycja || e.KwotaL != przed.KwotaL;
+        return db::PUT<PodElem>() == 0 && (!zmiana || zmienionaDeklaracja(n));
     }
     if (odczyt != 35) return false;
     db::CLEAR<PodElem>();
@@ -52,7 +69,12 @@ bool ZapiszPozycje(const PodNag& n, host::Short pozycja, std::string_view nazwa,
     e.TypPodatku = n.TypPodatku;
     e.Rok = n.Rok;
     e.Miesiac = n.Miesiac;
-    return db::ADD<PodElem>() == 0;
+    return db::ADD<PodElem>() == 0 && zmienionaDeklaracja(n);
+}
+
+bool PotwierdzoneUPO(const PodNag& n) {
+    const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
+    return std::atoi(host::CLIP(CzytajPozycje(n, p.status)).c_str()) == 200 && !host::CLIP(CzytajPozycje(n, p.upo)).empty();
 }
 
 }  // namespace vatxml

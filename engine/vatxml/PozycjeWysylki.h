@@ -31,9 +31,14 @@ std::string CzytajPozycje(const PodNag& naglowek, host::Short pozycja);
 // Writes one item of the declaration in `naglowek` inside the caller's open transaction: read by
 // key; found: label, value, POE_Pozycja (and POE_KwotaL when `kwotaPrzyZmianie`) rewritten; not
 // found (35): inserted with POE_KwotaL, POE_KwotaM 1, POE_Pozycja, the header's kind, year and
-// month. Labels cut to 255 characters, values to 511. False when the read fails otherwise or the
-// write fails.
+// month. Labels cut to 255 characters, values to 511. An item that changes moves the header's
+// change counter (PON_LicznikZmian) in the same transaction. False when the read fails otherwise
+// or a write fails.
 [[nodiscard]] bool ZapiszPozycje(const PodNag& naglowek, host::Short pozycja, std::string_view nazwa,
                                  std::string_view opis, const host::Decimal& kwotaL, bool kwotaPrzyZmianie);
+
+// Whether the declaration holds a confirmed official receipt: its status item reads 200 and its
+// receipt item is not empty.
+bool PotwierdzoneUPO(const PodNag& naglowek);
 
 }  // namespace vatxml

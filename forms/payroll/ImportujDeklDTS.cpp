@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
-#include <stdexcept>
 #include <vector>
 
 #include "forms/payroll/DeklDodajPlatnosc.h"
@@ -18,6 +17,7 @@
 #include "host/db/kept_statement.h"
 #include "host/db/transaction.h"
 #include "host/db/view.h"
+#include "host/erp/payroll_transfer.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
@@ -257,12 +257,7 @@ private:
     // which would otherwise be stored wrapped, as zero or inexactly.
     static std::optional<Decimal> wartoscKolumny(const host::Value& v, int precyzja, int skala) {
         if (host::valueIsNull(v)) return Decimal{};
-        try {
-            const auto d = host::valueDecimal(v);
-            if (d && d->fits(precyzja, skala)) return d->round(skala);
-        } catch (const std::overflow_error&) {
-        }
-        return std::nullopt;
+        return host::erp::liczbaKolumny(v, precyzja, skala);
     }
 
     // Steps 8 and 9: the staging mark and the values.

@@ -223,18 +223,23 @@ Step pozniejszaDeklaracja(const SummaryVersion& v, const PodNag& p, Short rok, S
 }
 
 Step sprawdzPozniejszaKorekte(const SummaryVersion& v, const PodNag& p) {
-    Long m = 0;
     // Bound: kind, year, month, version, number.
-    if (!pierwsza(v.checks.laterCorrection,
-                  {liczbaSql(p.TypPodatku), liczbaSql(p.Rok), liczbaSql(p.Miesiac), liczbaSql(v.id.ponWersja), liczbaSql(p.Numer)},
-                  m)) {
+    return odmowaPrzyKorekcie(
+        v.checks.laterCorrection,
+        {liczbaSql(p.TypPodatku), liczbaSql(p.Rok), liczbaSql(p.Miesiac), liczbaSql(v.id.ponWersja), liczbaSql(p.Numer)},
+        30415, v.checks.laterCorrectionText);
+}
+
+Step odmowaPrzyKorekcie(std::string_view sql, const std::vector<host::Value>& par, Long numer, std::string_view tekst) {
+    Long m = 0;
+    if (!pierwsza(sql, par, m)) {
         // The check could not run: refuse the status change and keep the window.
         wycofajOtwarta();
         host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
         return Step::Refused;
     }
     if (m > 0) {
-        host::HYKERR(30415, std::string(v.checks.laterCorrectionText));
+        host::HYKERR(numer, std::string(tekst));
         return Step::Refused;
     }
     return Step::GoOn;

@@ -270,8 +270,8 @@ Step SummaryData::WczytajOddzialyFirmy() {
     return Step::GoOn;
 }
 
-Step SummaryData::NumerPrzeniesionej() {
-    auto& p = buf<PodNag>();
+bool numerWOkresieZapisu(const SummaryVersion& v, PodNag& p, bool& przeniesiona, std::string& blad) {
+    przeniesiona = false;
     Short rok = p.Rok, miesiac = p.Miesiac;
     int rc = host::db::runSqlParams("SELECT PON_Rok, PON_Miesiac FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
                                     {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)},
@@ -281,16 +281,24 @@ Step SummaryData::NumerPrzeniesionej() {
                                     });
     Long max = 0;
     if (rc == 0 && (rok != p.Rok || miesiac != p.Miesiac))
-        rc = najwyzszyNumer(*v_, p.TypPodatku, p.Rok, p.Miesiac, max);
+        rc = najwyzszyNumer(v, p.TypPodatku, p.Rok, p.Miesiac, max);
     else if (rc == 0)
-        return Step::GoOn;
+        return true;
     if (rc != 0) {
-        blad_ = host::db::POBIERZBLADADO();
-        host::HYKERR(120, "PodNag", blad_, "NumerPrzeniesionej");
-        return Step::Refused;
+        blad = host::db::POBIERZBLADADO();
+        host::HYKERR(120, "PodNag", blad, "NumerPrzeniesionej");
+        return false;
     }
     p.Numer = max + 1;
-    p.Kwartal = p.Miesiac;
+    przeniesiona = true;
+    return true;
+}
+
+Step SummaryData::NumerPrzeniesionej() {
+    auto& p = buf<PodNag>();
+    bool przeniesiona = false;
+    if (!numerWOkresieZapisu(*v_, p, przeniesiona, blad_)) return Step::Refused;
+    if (przeniesiona) p.Kwartal = p.Miesiac;
     return Step::GoOn;
 }
 

@@ -9,6 +9,8 @@
 #include "host/db/schema/company.h"
 #include "host/rt/types.h"
 
+struct PodNag;
+
 namespace summary {
 
 struct SummaryVersion;
@@ -27,6 +29,13 @@ void zalozNaglowek(const SummaryVersion& v, Short typPodatku, Short wersja, Shor
 // The highest number of the declarations of a kind and period (0 when none): the record's
 // statement's result code.
 int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max);
+
+// The number of the declaration `p` in the period it is saved under, read inside the save's
+// transaction: one stored under another period (a new declaration whose period was changed, or a
+// stored one moved) takes the next number there, so two stations saving into one period never
+// share a number (`przeniesiona`); one stored under its period keeps its number. False when the
+// read failed (reported, 120; the cause in `blad`).
+bool numerWOkresieZapisu(const SummaryVersion& v, PodNag& p, bool& przeniesiona, std::string& blad);
 
 // Adds the header held in the PodNag buffer as a new declaration of its kind and period with the
 // next number: the number is read and the row added under one write lock (transaction `nazwa`),

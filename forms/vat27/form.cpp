@@ -77,7 +77,7 @@ Krok Formularz::PrzygotujRekord() {
     summary::proponowanyOkres(rec, TypPodatku == rec.id.quarterlyKind, Rok, Okres);
     UstawNowyNaglowek();
     std::string blad;
-    if (!summary::wstawNaglowek(rec, rec.id.saveTransaction, nullptr, blad)) {
+    if (!summary::wstawNaglowek(rec, rec.id.saveTransaction, &BlokadaNowego, blad)) {
         host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
         return Krok::Koniec;
     }
@@ -125,7 +125,11 @@ Krok Formularz::ZmienOkres() {
     return Krok::Dalej;
 }
 
-bool Formularz::UsunNowyNaglowek() { return summary::usunNaglowekTymczasowy(rec.id.gidTyp, NowyNaglowek); }
+bool Formularz::UsunNowyNaglowek() {
+    if (!summary::usunNaglowekTymczasowy(rec.id.gidTyp, NowyNaglowek)) return false;
+    BlokadaNowego.zwolnij();
+    return true;
+}
 
 void Formularz::DaneFirmy() {
     auto& p = buf<PodNag>();

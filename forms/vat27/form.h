@@ -12,6 +12,7 @@
 #include "forms/summary/store.h"
 #include "forms/vat27/record.h"
 #include "forms/vat7/engine/form_data.h"
+#include "host/db/record_lock.h"
 #include "host/db/schema/declarations.h"
 
 namespace vat27 {
@@ -81,6 +82,9 @@ public:
     bool Zmieniony = false;      // edited since the last save (a computation is an edit)
     Long LiczbaZapisow = 0;      // writes this window made
     Long NowyNaglowek = 0;       // id of the header inserted for a new declaration
+    // Held while the form shows its new header: the declaration list's clean-up of headers left
+    // by killed windows passes it by.
+    host::db::BlokadaRekordu BlokadaNowego;
     Short OdpowiedzFormularza = 2;
     std::string sStatus;          // the status text shown
     Byte PoprzedniStatus = 0;     // the status in force

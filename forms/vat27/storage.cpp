@@ -188,6 +188,11 @@ Krok Formularz::ZapiszFormularz() {
     z.statusPrzyWczytaniu = StatusPrzyOtwarciu;
     z.sprawdz = [&] { return SprawdzDeklaracjeOkresu() == Krok::Dalej; };
     z.przedNaglowkiem = [&] {
+        // The number the window showed was read outside this transaction; a header saved under
+        // another period than it is stored takes the period's next number here.
+        bool przeniesiona = false;
+        std::string bladNumeru;
+        if (!summary::numerWOkresieZapisu(rec, p, przeniesiona, bladNumeru)) return false;
         p.Kwartal = rec.period.monthlyStoresQuarter && p.TypPodatku == rec.id.monthlyKind ? Short(host::quarterOfMonth(p.Miesiac))
                                                                                           : p.Miesiac;
         return true;

@@ -1,5 +1,6 @@
 // The three VAT-27 records: version 2, version 2 grouped by contractor, and version 1 grouped
 // (version 2 grouped with the box numbers of the older form).
+#include "forms/summary/checks.h"
 #include "forms/summary/registry.h"
 #include "forms/vat7/gen/patch.h"
 #include "forms/vat27/record.h"
@@ -116,8 +117,7 @@ constexpr summary::SummaryVersion V2{
                              "deklaracji podsumowujacej VAT-27.",
                .noBaseHint = "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować "
                              "korektę deklaracji podsumowującej VAT-27.",
-               .laterCorrectionText = "Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić "
-                                      "status na bufor należy w pierwszej kolejności usunąć lub anulować korektę."},
+               .laterCorrectionText = summary::TekstPozniejszejKorekty},
     .features = {false, false, true, true, false, true},
 };
 

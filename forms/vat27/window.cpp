@@ -342,7 +342,9 @@ Wynik pobierzUpo(SummaryForm& s) {
     using Sig = vat7::PobierzUpoSig;
     if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
     auto& f = model(s).f;
-    vat7::Grupo g;
+    // The download fills the group only when it takes an answer: a refused one hands it back as
+    // it went, so the form keeps the receipt it holds and its next save writes nothing else.
+    vat7::Grupo g = f.dane.PUPO;
     host::bind<Sig>(vat7::PobierzUpoNazwa)(f.dane.RefId, buf<PodNag>().GIDNumer, &g);
     f.PrzepiszUPO(g);
     f.sStatus = s.sStatus;

@@ -372,13 +372,17 @@ bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, std::string&
     return true;
 }
 
-// The surplus of box 56 refunded in 60 days (box 57), asked for with a VAT-ZZ (box 69 "1. tak").
+// The surplus of box 56 refunded in 60 days (box 57), asked for with a VAT-ZZ (box 69 "1. tak")
+// and its justification (field 10), without which the annex's XML cannot be written.
 void zwrotZVatZZ(vat7::FormData& f) {
     f.Liczba[98] = f.Liczba[97];
     f.Liczba[147] = f.Liczba[98];
     f.Liczba[121] = Decimal(1);
     f.VATZZ.LPOWODZWROTU = 1;
     f.VATZZ.SPOWODZWROTU = std::string(vat7::PowodyZwrotu[0]);
+    f.VATZZ.TRESCUZASADNIENIA =
+        "W marcu 2018 r. spółka kupiła maszynę (faktura FV/0213/03/2018): podatek naliczony przewyższył należny, "
+        "a nadwyżka jest potrzebna na bieżące płatności.";
 }
 
 // The record registered under a procedure name; nullptr while the forms library has none.
@@ -797,7 +801,9 @@ namespace {
 // The older VAT-7D versions: each in a quarter of its own, on a small register of that quarter
 // added once (three to five documents: sales at the rates of the period, an export or an
 // intra-community supply, a fixed asset and another purchase, and in some an exempt service), each register in its own block of a
-// hundred numbers from 500000, clear of the sample's and the other demo registers'. Oldest first,
+// hundred numbers from 500000, clear of the sample's and the other demo registers', and its documents
+// in a series of their own ("D" and the version, as the suppliers' numbers end): the monthly demo
+// registers of 2012, 2013 and 2015 number their invoices of the same months from 1 too. Oldest first,
 // so that a quarter finds the one before it; adding a version is a row here. They keep clear of the
 // months of the monthly demo declarations (November 2009, 2010 and 2015, December 2012, March 2013),
 // and their exempt sales keep the sales-structure ratios of 2009, 2012 and 2013 (98, 96 and 97 %)
@@ -876,7 +882,8 @@ const std::vector<KwartalVat7D>& kwartalyVat7D() {
 Short VAT7D_STARSZE_REJESTRY_DEMO(Short, Short, std::string& raport) {
     Long od = OdVat7DStarszych;
     for (const auto& k : kwartalyVat7D()) {
-        if (!dopiszRejestrRaz(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO")) {
+        const std::string seria = "D" + std::to_string(k.wersja);
+        if (!dopiszRejestrRaz(k.dokumenty, k.rok, od, "VAT7D_STARSZE_DEMO", seria.c_str())) {
             raport += fmt::format("  the register of {} could not be added\n",
                                   vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
             return 1;

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "host/db/change_stamp.h"
 #include "host/db/kept_statement.h"
@@ -206,6 +207,62 @@ std::string listed(const std::vector<std::string>& names) {
     return s;
 }
 
+// The indexes the schema declares: those of the tables' keys and those their extra DDL creates
+// (`CREATE [UNIQUE] INDEX IF NOT EXISTS HYK."NAME" ...`), each with its name and statement.
+std::vector<std::pair<std::string, std::string>> declaredIndexes() {
+    static constexpr std::string_view create = "CREATE ", unique = "UNIQUE ", head = "INDEX IF NOT EXISTS HYK.\"";
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto* t : tables()) {
+        std::vector<std::string> sql = t->indexSql();
+        sql.insert(sql.end(), t->extraDdl.begin(), t->extraDdl.end());
+        for (auto& s : sql) {
+            std::string_view v = s;
+            if (!v.starts_with(create)) continue;
+            v.remove_prefix(create.size());
+            if (v.starts_with(unique)) v.remove_prefix(unique.size());
+            if (!v.starts_with(head)) continue;
+            v.remove_prefix(head.size());
+            if (const auto end = v.find('"'); end != std::string_view::npos) out.emplace_back(v.substr(0, end), s);
+        }
+    }
+    return out;
+}
+
+// A database of the program's own schema that lost an index (dropped by hand, or by a tool that
+// rebuilt a table) gets it again: without it a key would no longer be kept unique and the hot
+// queries would scan. A unique index that cannot be made because the table now holds rows the
+// key forbids leaves the database refused as damaged, with the reason. A read-only file is used
+// as it stands.
+void restoreIndexes(sqlite3* db, const std::string& path, bool readOnly) {
+    std::set<std::string> have;
+    {
+        Statement st(db, "SELECT name FROM HYK.sqlite_master WHERE type = 'index'");
+        while (st.step()) have.insert(lowerAscii(valueText(st.column(0))));
+    }
+    std::vector<std::pair<std::string, std::string>> missing;
+    for (auto& i : declaredIndexes())
+        if (!have.count(lowerAscii(i.first))) missing.push_back(std::move(i));
+    if (missing.empty() || readOnly) return;
+    execRaw(db, "BEGIN IMMEDIATE");
+    try {
+        for (auto& [name, sql] : missing) {
+            try {
+                execRaw(db, sql);
+            } catch (const DbError& e) {
+                if ((e.code & 0xff) != SQLITE_CONSTRAINT) throw;
+                throw DbError(SQLITE_CORRUPT, "the database " + path + " is damaged: its unique index " + name +
+                                                  " is missing and cannot be made again, because rows of its table "
+                                                  "repeat the index's key (" +
+                                                  sqlite3_errmsg(db) + "); remove the repeated rows or restore a copy");
+            }
+        }
+        execRaw(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 // Brings the database of a first connection to the program's schema: creates a new one (when
 // allowed), upgrades one of another schema stamp, refuses a damaged one.
 void prepareSchema(sqlite3* db, const std::string& path, NewDatabase whenNew, bool readOnly) {
@@ -235,6 +292,7 @@ void prepareSchema(sqlite3* db, const std::string& path, NewDatabase whenNew, bo
             throw DbError(SQLITE_CORRUPT, "the database " + path + " is damaged: its table" +
                                               (missing.size() > 1 ? "s " : " ") + listed(missing) +
                                               (missing.size() > 1 ? " are" : " is") + " missing");
+        restoreIndexes(db, path, readOnly);
         return;
     }
     if (readOnly) {

@@ -237,6 +237,23 @@ TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheRegisterKeysLineFlag) {
     EXPECT_EQ(flagi(), "7001:0 7002:1");
 }
 
+// A unique index lost from a database of the program's own schema is made again when the database
+// is opened; when rows the key forbids came in meanwhile, the database is refused as damaged,
+// naming the index and the columns whose values repeat.
+TEST_F(OpeningDatabases, ALostUniqueIndexThatRowsNowRepeatIsNamedAndTheDatabaseRefused) {
+    const std::string path = sample("index.db");
+    ASSERT_EQ(open(path), "");
+    const long long id = valueInt(scalar("SELECT min(PON_GIDNumer) FROM HYK.PodNag"));
+    execRaw("DROP INDEX HYK.PON_Primary; DROP INDEX HYK.PON_PrimaryNoType");
+    execRaw("INSERT INTO HYK.PodNag SELECT * FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    const std::string refused = open(path);
+    EXPECT_TRUE(contains(refused, "the database " + path + " is damaged: its unique index PON_Primary is missing and "
+                                  "cannot be made again, because rows of its table repeat the index's key"))
+        << refused;
+    EXPECT_TRUE(contains(refused, "PodNag.PON_GIDNumer")) << refused;
+    EXPECT_TRUE(contains(open(path), "PON_Primary")) << "and it stays refused";
+}
+
 // A file this process cannot write opens read-only: reads work, a write says why it is refused.
 // The decision is the access check, replaced here so that it holds for root as for a user.
 TEST_F(OpeningDatabases, AFileThatIsNotWritableOpensReadOnly) {

@@ -537,6 +537,34 @@ void addRowVersion(TableInfo& d, std::string_view field) {
     versionColumns()[d.name] = column;
 }
 
+int bumpRowVersion(const TableInfo& t, const std::vector<Value>& key) {
+    auto& s = state(t);
+    if (!s.version) return 0;
+    const KeyDef& k = t.primary();
+    try {
+        if (key.size() != k.fields.size()) throw DbError(SQLITE_MISUSE, "bumpRowVersion: the key of " + t.name);
+        const std::string& sql = builtOnce(std::pair(&t, -5), [&] {
+            std::string sql = "UPDATE HYK." + q(t.name) + " SET " + q(*s.version) + " = " + q(*s.version) + " + 1 WHERE ";
+            for (size_t i = 0; i < k.fields.size(); ++i) sql += (i ? " AND " : "") + q(t.column(k.fields[i])) + " = ?";
+            return sql + " RETURNING rowid, " + q(*s.version);
+        });
+        KeptStatement st(sql);
+        st->bindAll(key);
+        if (!st->step()) {
+            setError(ErrNotFound);
+            return ErrNotFound;
+        }
+        const std::int64_t rowid = valueInt(st->column(0)), version = valueInt(st->column(1));
+        // A watch that another station's write left behind stays behind: its save is still refused.
+        if (s.watching && s.watchedRowid == rowid && s.watchedVersion == version - 1) s.watchedVersion = version;
+        if (s.lastRowid == rowid) s.lastVersion = version;
+        clearError();
+        return 0;
+    } catch (const DbError& e) {
+        return fail(e);
+    }
+}
+
 const std::string& rowVersionColumn(const TableInfo& t) {
     static const std::string none;
     std::lock_guard lock(versionMutex());

@@ -6,6 +6,7 @@
 // own PUTs move its watch along.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/db/table.h"
 
@@ -17,5 +18,13 @@ void addRowVersion(TableInfo& d, std::string_view field);
 
 // The rewrite-count column of a table, empty when its rows have none.
 const std::string& rowVersionColumn(const TableInfo& t);
+
+// Moves the count of the row whose primary key holds `key` (in the key's field order) by one, in
+// the caller's transaction, and leaves the row as it is: for a writer that changes what belongs to
+// the row (a declaration's items) without rewriting it. This thread's watch of that row moves
+// along when it was up to date, as after its own PUT; another connection's finds the row changed
+// (89). 0 (also for a table without the count: nothing to move), 35 when there is no such row,
+// else the driver's error.
+int bumpRowVersion(const TableInfo& t, const std::vector<Value>& key);
 
 }  // namespace host::db

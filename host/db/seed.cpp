@@ -7,15 +7,19 @@
 //
 // The register is written from the document table below by the register writer of
 // seed_register.h, which derives totals, period splits and payments from the lines.
+#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "host/db/connection.h"
 #include "host/db/seed_register.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
+#include "host/rt/text.h"
 #include "host/rt/types.h"
 
 namespace {
@@ -91,11 +95,16 @@ std::string offices() {
     return s;
 }
 
+// The company's identification, which the sample's declarations carry too.
+constexpr const char* NazwaFirmy = "HYKOR SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ";
+constexpr const char* NipFirmy = "525-249-86-34";
+constexpr const char* RodzajPodatnikaFirmy = "1";   // not a natural person
+
 std::string company() {
     return Insert("Firma")("FRM_Pozycja", "1")("FRM_DataArc", "0")("FRM_KntNumer", "1")(
                "FRM_UrzNumerVAT", n(NaszUrzad))("FRM_FrsID", "1")("FRM_Akronim", sq("HYKOR"))(
-               "FRM_Nazwa", sq("HYKOR SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"))("FRM_Nip", sq("525-249-86-34"))(
-               "FRM_Regon", sq("146893016"))("FRM_RodzajPodatnika", "1")("FRM_Kraj", sq("Polska"))(
+               "FRM_Nazwa", sq(NazwaFirmy))("FRM_Nip", sq(NipFirmy))(
+               "FRM_Regon", sq("146893016"))("FRM_RodzajPodatnika", RodzajPodatnikaFirmy)("FRM_Kraj", sq("Polska"))(
                "FRM_Wojewodztwo", sq("MAZOWIECKIE"))("FRM_Powiat", sq("Warszawa"))("FRM_Gmina", sq("Warszawa"))(
                "FRM_Ulica", sq("Marszałkowska"))("FRM_NrDomu", sq("84"))("FRM_NrLokalu", sq("12"))(
                "FRM_Miejscowosc", sq("Warszawa"))("FRM_KodPocztowy", sq("00-514"))("FRM_Poczta", sq("Warszawa"))(
@@ -332,11 +341,13 @@ std::string payment(const Dokument& doc, Long gidNumer, Long termin, Kwoty suma,
 
 }  // namespace
 
-std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer) {
+std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer,
+                                      const Numeracja& numeracja) {
     std::string naglowki, linie, platnosci, rozliczenia;
     std::map<std::string, std::pair<Short, Long>> gidy;   // document id -> (type, number)
     std::map<Short, Long> numeryTyp;                     // running number per document type
-    std::map<std::string, Long> numeryRejestru;          // running number per register and month
+    // Running number per register, year and month.
+    std::map<std::string, Long> numeryRejestru = numeracja.ostatnieNumeryRejestru;
     Long numerTraNag = pierwszyNumer, numerSadNag = pierwszyNumer;
     int zapis = 5000 + int(pierwszyNumer);
     for (auto& doc : dokumenty) {
@@ -348,7 +359,8 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
         const Long dataVat = data2 + doc.dniDoWplywu;
         const auto vat = host::calendarDate(dataVat);
         const std::string rej = doc.szkic ? "" : rejestr(doc.typ);
-        const Long vatNumer = doc.szkic ? 0 : ++numeryRejestru[rej + "/" + std::to_string(vat.month)];
+        const Long vatNumer =
+            doc.szkic ? 0 : ++numeryRejestru[rej + "/" + std::to_string(vat.year) + "/" + std::to_string(vat.month)];
         const Long trnNumer = ++numeryTyp[doc.typ];
         const Byte vatTyp = strZakup ? 1 : 2;
         const auto& k = kontrahentPrzykladu(doc.knt);
@@ -401,7 +413,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
             Insert h("TraNag");
             h("TRN_GIDTyp", n(doc.typ))("TRN_GIDFirma", n(NrFirmy))("TRN_GIDNumer", n(gidNumer))("TRN_GIDLp", "0")(
                 "TRN_TrNTyp", n(doc.trnTyp))("TRN_TrNNumer", n(trnNumer))("TRN_TrNRok", n(rok))(
-                "TRN_TrNMiesiac", n(doc.miesiac))("TRN_SpiTyp", n(doc.typ))("TRN_KntTyp", n(KntTyp))(
+                "TRN_TrNMiesiac", n(doc.miesiac))("TRN_TrNSeria", sq(numeracja.seria))("TRN_SpiTyp", n(doc.typ))("TRN_KntTyp", n(KntTyp))(
                 "TRN_KntFirma", n(NrFirmy))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
                 "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(NrFirmy))(
                 "TRN_OpeNumer", n(Ksiegowa))("TRN_Data2", n(data2))("TRN_Data3", n(dataVat))(
@@ -444,8 +456,10 @@ std::string vatRegister() {
 
 // A few declaration headers of 2026 so that the declaration list has something to show: the
 // monthly VAT-7 returns of June to September in every status (July also corrected), the third
-// quarter as a VAT-7K, a monthly VAT-UE for July and a VAT-ZD attachment of the June return. Their
-// ids start high so that rows the programs add later keep their own numbers apart.
+// quarter as a VAT-7K filed by mistake and cancelled (the company files monthly, and a period's
+// filing is refused beside an accepted one of its months), a monthly VAT-UE for July and a VAT-ZD
+// attachment of the June return. Their ids start high so that rows the programs add later keep
+// their own numbers apart.
 struct Deklaracja {
     Long numer;
     Short gidTyp, typPodatku;
@@ -463,29 +477,38 @@ const Deklaracja deklaracje[] = {
     {9003, Vat7, 1, 7, 21, 0, 1, 0, day(9, 2), 0},
     {9004, Vat7, 1, 8, 21, 0, 0, 0, day(9, 21), 0},
     {9005, Vat7, 1, 9, 21, 3, 0, 0, day(10, 19), 0},
-    {9006, Vat7K, 15, 3, 14, 1, 0, 0, day(10, 22), 0},
+    {9006, Vat7K, 15, 3, 14, 3, 0, 0, day(10, 22), 0},
     {9007, VatUE, 17, 7, 7, 1, 0, 0, day(8, 14), 0},
     {9008, VatZD, 23, 6, 2, 2, 0, 9001, day(7, 20), 0},
 };
 
-// The company's tax office code in the box the form stores it in, as a saved declaration has it:
-// without it the XML export of the declaration stops. VAT-ZD has no such box.
-std::string kodUrzedu(const Deklaracja& d) {
+// The boxes a saved declaration has from the company card, as its form stores them: the taxpayer's
+// NIP, kind and name (without them the XML file has no taxpayer) and the tax office code (without
+// it the export stops). VAT-ZD has none of them.
+std::string polaFirmy(const Deklaracja& d) {
     struct Pole {
-        Short gidTyp, lp;
-        const char* nazwa;
+        Short lp, pozycja;
+        const char *nazwa, *wartosc;
     };
-    static const Pole pola[] = {{Vat7, 155, "Kod urzędu skarbowego"},
-                                {Vat7K, 155, "Kod urzędu skarbowego"},
-                                {VatUE, 55, "Kod Urzędu Skarbowego"}};
+    const Pole vat7[] = {{1, 1, "Nip", NipFirmy},
+                         {6, 8, "Rodzaj podatnika", RodzajPodatnikaFirmy},
+                         {7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", NazwaFirmy},
+                         {155, 155, "Kod urzędu skarbowego", urzad(NaszUrzad).kod}};
+    const Pole vatUE[] = {{1, 1, "Nip", NipFirmy},
+                          {7, 7, "Rodzaj podatnika", RodzajPodatnikaFirmy},
+                          {8, 8, "Nazwa pełna", NazwaFirmy},
+                          {55, 55, "Kod Urzędu Skarbowego", urzad(NaszUrzad).kod}};
+    std::span<const Pole> pola;
+    if (d.gidTyp == Vat7 || d.gidTyp == Vat7K) pola = vat7;
+    else if (d.gidTyp == VatUE) pola = vatUE;
+    std::string sql;
     for (const auto& p : pola)
-        if (p.gidTyp == d.gidTyp)
-            return Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(NrFirmy))("POE_GIDNumer", n(d.numer))(
-                       "POE_GIDLp", n(p.lp))("POE_TypPodatku", n(d.typPodatku))("POE_Rok", n(Rok))(
-                       "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.lp))("POE_Nazwa", sq(p.nazwa))(
-                       "POE_Opis", sq(urzad(NaszUrzad).kod))
-                .sql();
-    return {};
+        sql += Insert("PodElem")("POE_GIDTyp", n(d.gidTyp))("POE_GIDFirma", n(NrFirmy))("POE_GIDNumer", n(d.numer))(
+                   "POE_GIDLp", n(p.lp))("POE_TypPodatku", n(d.typPodatku))("POE_Rok", n(Rok))(
+                   "POE_Miesiac", n(d.miesiac))("POE_Pozycja", n(p.pozycja))("POE_Nazwa", sq(p.nazwa))(
+                   "POE_Opis", sq(p.wartosc))
+                   .sql();
+    return sql;
 }
 
 std::string declarations() {
@@ -507,7 +530,7 @@ std::string declarations() {
                    "PON_Zaksiegowano", n(d.zaksiegowano))("PON_DataKsiegowania", d.zaksiegowano ? n(d.obliczona) : "0")(
                    "PON_OpeWprTyp", n(OpeTyp))("PON_OpeWprFirma", n(NrFirmy))("PON_OpeWprNumer", n(Ksiegowa))
                    .sql();
-        sql += kodUrzedu(d);
+        sql += polaFirmy(d);
     }
     return sql;
 }
@@ -524,14 +547,28 @@ const bool registered = [] {
 }  // namespace
 
 bool host::db::seed::dopiszRejestrRaz(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer,
-                                      const char* transakcja) {
+                                      const char* transakcja, const char* seria) {
     if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraNag WHERE TRN_GIDNumer = ?",
                                         {std::int64_t{pierwszyNumer} + 1})) > 0)
         return true;
     try {
         Transaction t(transakcja);
         if (!t.begun()) return false;
-        execRaw(rejestrVat(dokumenty, rok, pierwszyNumer));
+        // A month's register numbers are one sequence, whichever set its documents came with.
+        Numeracja numeracja{seria, {}};
+        const int rc = runSql(
+            "SELECT TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, max(TRN_VatNumer) FROM HYK.TraNag WHERE TRN_VatRejestr <> '' "
+            "GROUP BY TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac UNION ALL "
+            "SELECT SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac, max(SAN_VatNumer) FROM HYK.SadNag WHERE SAN_VatRejestr <> '' "
+            "GROUP BY SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac",
+            [&](const std::vector<Value>& r) {
+                Long& ostatni = numeracja.ostatnieNumeryRejestru[host::CLIP(host::valueText(r[0])) + "/" +
+                                                                 std::to_string(host::valueInt(r[1])) + "/" +
+                                                                 std::to_string(host::valueInt(r[2]))];
+                ostatni = std::max(ostatni, Long(host::valueInt(r[3])));
+            });
+        if (rc != 0) return false;
+        execRaw(rejestrVat(dokumenty, rok, pierwszyNumer, numeracja));
         t.commit();
     } catch (const DbError&) {
         return false;

@@ -3,6 +3,7 @@
 // computed per line (net x rate, rounded half away from zero to the grosz), and header totals,
 // period splits (TraSVat), payment lines and settlements are derived from the lines, so the rows
 // always add up. The sample database's register is one such table; a demo may add another year.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,25 @@ struct Dokument {
     const char* czesciowo = "";  // amount paid of a part-paid document
 };
 
+// How a register written beside others is numbered: the series of its documents (a sample set of
+// its own keeps its invoice numbers apart from another set's of the same months) and the last
+// register number each month already holds ("SPRZ/2013/1" -> 4), which its own numbers continue.
+struct Numeracja {
+    const char* seria = "";
+    std::map<std::string, Long> ostatnieNumeryRejestru;
+};
+
 // The SQL that writes `dokumenty` (in date order) as the register of `rok`: documents, lines,
 // period splits, payment lines and settlements. Document and entry numbers start after
 // `pierwszyNumer`, so that a second register keeps clear of the sample's numbers.
-std::string rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer = 0);
+std::string rejestrVat(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer = 0,
+                       const Numeracja& numeracja = {});
 
 // Writes that register once, in the transaction `transakcja`: a register whose first document
-// (`pierwszyNumer` + 1) is stored is taken as written, so a rerun adds nothing. False when the
+// (`pierwszyNumer` + 1) is stored is taken as written, so a rerun adds nothing. Its register numbers
+// continue those its months hold already; its documents take the series `seria`. False when the
 // write failed (nothing of it is kept).
-bool dopiszRejestrRaz(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer, const char* transakcja);
+bool dopiszRejestrRaz(const std::vector<Dokument>& dokumenty, int rok, Long pierwszyNumer, const char* transakcja,
+                      const char* seria = "");
 
 }  // namespace host::db::seed

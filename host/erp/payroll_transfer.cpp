@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
+#include <variant>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -181,6 +184,7 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
     host::db::BufferGuard<DtsDeklaracjeNag> keepNag;
     host::db::BufferGuard<DtsDeklaracjeElem> keepElem;
     host::db::execRaw("SAVEPOINT ImportListPlac");
+    std::string odrzucone;  // the declarations left out, each with its reason
     try {
         host::db::Statement d(plik.db, "SELECT DkNid, TypDeklar, Okres, Identyfikator, Wersja FROM Deklaracje ORDER BY DkNid");
         while (d.step()) {
@@ -189,6 +193,40 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
                                               "DDN_ProgramId = ?",
                                               {std::int64_t{dkNid}, std::int64_t{program}});
             if (host::valueInt(juz) > 0) continue;
+            // The values are read and checked first: a declaration with one that is no number the
+            // staging table can hold stays out whole (a text would otherwise be staged as 0).
+            struct Wartosc {
+                Long pozycja;
+                Decimal kwota, ilosc;
+                std::string nazwa, opis;
+            };
+            std::vector<Wartosc> wartosci;
+            std::string blad;
+            host::db::Statement w(plik.db, "SELECT Pozycja, Kwota, Ilosc, Nazwa, Opis FROM Wartosci WHERE DkNid = ? "
+                                           "ORDER BY rowid");
+            w.bind(1, std::int64_t{dkNid});
+            while (blad.empty() && w.step()) {
+                const host::Value pozycja = w.column(0), kwota = w.column(1), ilosc = w.column(2);
+                auto zla = [&](const char* pole, const host::Value& v) {
+                    blad = "deklaracja " + std::to_string(dkNid) + " (typ " + host::valueText(d.column(1)) + ", okres " +
+                           host::valueText(d.column(2)) + "), pozycja " + host::valueText(pozycja) + ": pole " + pole +
+                           " = '" + host::valueText(v) + "' nie jest liczbą, którą to pole mieści";
+                };
+                // The payroll database's INTEGER column holds any whole number as one.
+                const auto* p = std::get_if<std::int64_t>(&pozycja);
+                const auto k = liczbaKolumny(kwota, 15, 2), i = liczbaKolumny(ilosc, 5, 0);
+                if (!p || *p < std::numeric_limits<Long>::min() || *p > std::numeric_limits<Long>::max())
+                    zla("Pozycja", pozycja);
+                else if (!host::valueIsNull(kwota) && !k) zla("Kwota", kwota);
+                else if (!host::valueIsNull(ilosc) && !i) zla("Ilosc", ilosc);
+                else
+                    wartosci.push_back({Long(*p), k.value_or(Decimal{}), i.value_or(Decimal{1}), host::valueText(w.column(3)),
+                                        host::valueText(w.column(4))});
+            }
+            if (!blad.empty()) {
+                odrzucone += (odrzucone.empty() ? "" : "; ") + blad;
+                continue;
+            }
             host::db::CLEAR<DtsDeklaracjeNag>();
             auto& n = host::db::buf<DtsDeklaracjeNag>();
             n.DkNid = dkNid;
@@ -199,18 +237,15 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
             n.ProgramId = program;
             if (host::db::ADD<DtsDeklaracjeNag>() != 0) throw DbError(SQLITE_ERROR, host::ERROR());
             const Long id = n.Id;
-            host::db::Statement w(plik.db, "SELECT Pozycja, Kwota, Ilosc, Nazwa, Opis FROM Wartosci WHERE DkNid = ? "
-                                           "ORDER BY rowid");
-            w.bind(1, std::int64_t{dkNid});
-            while (w.step()) {
+            for (auto& x : wartosci) {
                 host::db::CLEAR<DtsDeklaracjeElem>();
                 auto& e = host::db::buf<DtsDeklaracjeElem>();
                 e.DDNID = id;
-                e.Pozycja = Long(host::valueInt(w.column(0)));
-                e.Kwota = host::valueDecimal(w.column(1)).value_or(Decimal{}).round(2);
-                e.Ilosc = host::valueDecimal(w.column(2)).value_or(Decimal{1}).round(0);
-                e.Nazwa = host::valueText(w.column(3));
-                e.Opis = host::valueText(w.column(4));
+                e.Pozycja = x.pozycja;
+                e.Kwota = x.kwota;
+                e.Ilosc = x.ilosc;
+                e.Nazwa = std::move(x.nazwa);
+                e.Opis = std::move(x.opis);
                 if (host::db::ADD<DtsDeklaracjeElem>() != 0) throw DbError(SQLITE_ERROR, host::ERROR());
             }
         }
@@ -220,6 +255,11 @@ host::db::ResultSet importListPlac(const std::vector<host::db::ProcArg>& args) {
         host::db::execRaw("RELEASE ImportListPlac");
         throw;
     }
+    // The others stay staged; the ones left out are the procedure's error, as the host database
+    // raises one after its inserts.
+    if (!odrzucone.empty())
+        throw DbError(SQLITE_MISMATCH, "Nie przeniesiono deklaracji z wartością, która nie jest liczbą: " + odrzucone +
+                                           ". Popraw je w bazie płac i przenieś dane ponownie.");
     return {};
 }
 
@@ -229,6 +269,15 @@ const bool payrollTransferRegistered = [] {
 }();
 
 }  // namespace
+
+std::optional<Decimal> liczbaKolumny(const host::Value& v, int precyzja, int skala) {
+    try {
+        const auto d = host::valueDecimal(v);
+        if (d && d->fits(precyzja, skala)) return d->round(skala);
+    } catch (const std::overflow_error&) {
+    }
+    return std::nullopt;
+}
 
 bool przeniesKluczZBazy(sqlite3* db, std::string& blad) {
     blad.clear();

@@ -9,11 +9,16 @@
 // Pozycja, Kwota, Ilosc, Nazwa, Opis) and Uzytkownicy(Login, Sol, Skrot) with Skrot the hex
 // SHA-256 of salt + password. The staging procedure checks the linked server's login and
 // password against it and stages the declarations not staged yet (DDN_DkNid, DDN_ProgramId 2)
-// with DDN_VT 0.
+// with DDN_VT 0. A declaration holding a value that is no number its staging column can hold is
+// left out whole; the others are staged, and the procedure then fails naming each one left out
+// with its item and field.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/rt/decimal.h"
+#include "host/rt/layout.h"
 #include "host/rt/types.h"
 
 struct sqlite3;
@@ -52,6 +57,11 @@ void AKTUALIZUJLINKSERVERS(std::string_view nazwa, std::string_view zrodlo, std:
                            std::string_view haslo);
 std::vector<LinkedServer> linkedServers();
 void resetLinkedServers();
+
+// A value as a DECIMAL(precyzja, skala) column of the staging holds it, rounded to the scale;
+// nullopt for null, a text that is no number, and a number beyond the column or the exact range,
+// which would otherwise be kept as zero, wrapped or inexact.
+std::optional<Decimal> liczbaKolumny(const host::Value& v, int precyzja, int skala);
 
 // The salted password digest of the stand-in's user table (hex).
 std::string skrotHasla(std::string_view sol, std::string_view haslo);

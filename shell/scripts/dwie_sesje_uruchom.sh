@@ -5,16 +5,19 @@
 # each of the EXPECT texts in that order, and none of the UNEXPECTED ones.
 #
 #   dwie_sesje_uruchom.sh HYK DB EXPORT A_FILE B_FILE SQL "EXPECT;..." ["UNEXPECTED;..."] [SETUP_FILE]
+#                         [SETUP_SQL]
 #
 # A_FILE holds A's commands; a line "#B" marks where A waits while B runs. B_FILE is B's script
 # (run with --script, on EXPORT too). SETUP_FILE, when given, is a script run on EXPORT before
-# both sessions (to make the declaration they share). The database is a fresh `hyk demo` one.
+# both sessions (to make the declaration they share). The database is a fresh `hyk demo` one;
+# SETUP_SQL, when given, is one statement run on it first (a setting, such as the address of a
+# stand-in gateway).
 set -u
 if [ $# -lt 7 ]; then
     echo "usage: $0 HYK DB EXPORT A_FILE B_FILE SQL EXPECT [UNEXPECTED] [SETUP_FILE]" >&2
     exit 2
 fi
-hyk=$1 db=$2 export_=$3 a_file=$4 b_file=$5 sql=$6 expect=$7 unexpected=${8:-} setup=${9:-}
+hyk=$1 db=$2 export_=$3 a_file=$4 b_file=$5 sql=$6 expect=$7 unexpected=${8:-} setup=${9:-} setup_sql=${10:-}
 dir=$(mktemp -d "${db}.XXXXXX") || exit 2
 apid=
 cleanup() {
@@ -30,6 +33,10 @@ fail() {
 export HYK_KLUCZE="$db-klucze"
 rm -f "$db" "$db-wal" "$db-shm"
 timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1 || fail "hyk demo"
+if [ -n "$setup_sql" ]; then
+    timeout 60 "$hyk" --db "$db" sql "$setup_sql" </dev/null >"$dir/setup_sql.out" 2>&1 ||
+        { cat "$dir/setup_sql.out"; fail "the set-up statement"; }
+fi
 if [ -n "$setup" ]; then
     timeout 60 "$hyk" --db "$db" --script "$setup" "$export_" </dev/null >"$dir/setup.out" 2>&1 ||
         { cat "$dir/setup.out"; fail "the set-up script"; }
@@ -76,18 +83,6 @@ timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
 cat "$dir/all"
 [ "$b_rc" = 0 ] || fail "session B ended with $b_rc"
 
-rest=$(cat "$dir/all")
-IFS=';' read -r -a texts <<<"$expect"
-for t in "${texts[@]}"; do
-    case "$rest" in
-        *"$t"*) rest=${rest#*"$t"} ;;
-        *) fail "not in the output (in order): $t" ;;
-    esac
-done
-if [ -n "$unexpected" ]; then
-    IFS=';' read -r -a texts <<<"$unexpected"
-    for t in "${texts[@]}"; do
-        grep -qF -- "$t" "$dir/all" && fail "in the output, but should not be: $t"
-    done
-fi
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"
 exit 0

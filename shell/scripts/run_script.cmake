@@ -3,8 +3,9 @@
 # ended with RC (default 0). Without SCRIPT the commands come from an empty stdin.
 # The database is made first by `hyk --db DB NEWDB` (default demo, the sample; init, the company
 # only; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
-# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag") runs on it before EXPORT, and
-# AFTER (the same) after it: its output is checked with EXPORT's.
+# BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag", or several such lists separated
+# by "&&") runs on it before EXPORT, and AFTER (one such list) after it: its output is checked with
+# EXPORT's.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 # With READONLY the file is made read-only before EXPORT runs; as root, whom file modes do not
 # stop, EXPORT runs as the user nobody, and the test is skipped ("SKIP:") where nobody cannot run
@@ -41,12 +42,20 @@ if(MODE)
     message(FATAL_ERROR "${DB} has mode ${mode}, expected ${MODE}")
   endif()
 endif()
-if(BEFORE)
-  execute_process(COMMAND "${HYK}" --db "${DB}" ${BEFORE} INPUT_FILE /dev/null RESULT_VARIABLE before_rc TIMEOUT 60)
-  if(NOT before_rc STREQUAL "0")
-    message(FATAL_ERROR "hyk ${BEFORE} ended with ${before_rc}")
+# BEFORE may hold several commands, their argument lists separated by an element "&&", run in order.
+set(before_command)
+foreach(arg IN LISTS BEFORE ITEMS "&&")
+  if(NOT arg STREQUAL "&&")
+    list(APPEND before_command "${arg}")
+  elseif(NOT "${before_command}" STREQUAL "")
+    execute_process(COMMAND "${HYK}" --db "${DB}" ${before_command} INPUT_FILE /dev/null RESULT_VARIABLE before_rc
+                    TIMEOUT 60)
+    if(NOT before_rc STREQUAL "0")
+      message(FATAL_ERROR "hyk ${before_command} ended with ${before_rc}")
+    endif()
+    set(before_command)
   endif()
-endif()
+endforeach()
 if(ID_SQL)
   execute_process(COMMAND "${HYK}" --db "${DB}" sql "${ID_SQL}" INPUT_FILE /dev/null
                   OUTPUT_VARIABLE id_out RESULT_VARIABLE id_rc TIMEOUT 60)

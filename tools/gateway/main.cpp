@@ -9,7 +9,10 @@
 // --bad-answer makes every answer a broken one with HTTP 200, for the client's checks: html (a
 // proxy's page), empty, pipes ("|||"), long-ref (a reference of 100,000 characters), nul (an
 // answer of the right shape with a NUL byte inside), huge (64 MiB with its length announced),
-// endless (a chunked body that never ends).
+// endless (a chunked body that never ends); and, to receipt and status queries, answers of the
+// right shape that are no receipt: no-receipt ("200||"), bad-xml (status 200 with a receipt that
+// is not well-formed), junk ("200|x|junk"), server-error ("500|Blad|"); a sending then gets the
+// same body.
 //
 // The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
 // SIGTERM.
@@ -52,7 +55,8 @@ struct Options {
     std::string bad;
 };
 
-const char* const BadKinds[] = {"html", "empty", "pipes", "long-ref", "nul", "huge", "endless"};
+const char* const BadKinds[] = {"html",       "empty",  "pipes", "long-ref",    "nul", "huge", "endless",
+                                "no-receipt", "bad-xml", "junk", "server-error"};
 
 // The broken answer of a kind, to a sending (true) or to a receipt or status query.
 void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
@@ -65,6 +69,10 @@ void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
     else if (kind == "nul")
         body = sending ? ref + "|301|Dokument w trakcie" + std::string(1, '\0') + "przetwarzania"
                        : "200|Dokument przyjęty|<Potwierdzenie>" + std::string(1, '\0') + "</Potwierdzenie>";
+    else if (kind == "no-receipt") body = "200||";
+    else if (kind == "bad-xml") body = "200|Dokument przyjęty|<Potwierdzenie><x>&bad;</Potwierdzenie";
+    else if (kind == "junk") body = "200|x|junk";
+    else if (kind == "server-error") body = "500|Blad|";
     if (kind == "huge" || kind == "endless") {
         static const std::string chunk(64 * 1024, 'x');
         auto provide = [](size_t, httplib::DataSink& sink) { return sink.write(chunk.data(), chunk.size()); };
@@ -101,7 +109,7 @@ void writeFile(const std::string& path, const std::string& text) {
 
 int usage() {
     std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
-                 "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless]\n";
+                 "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error]\n";
     return 2;
 }
 

@@ -281,7 +281,11 @@ Step FormData::ZapiszFormularz() {
     auto& trans = OTRANS();
     const PodNag przed = buf<PodNag>();
     const int poziom = trans.depth();
-    if (!trans.Start(v_->id.transactions[0], {"PodNag", "PodElem"})) return Step::Refused;
+    if (!trans.Start(v_->id.transactions[0], {"PodNag", "PodElem"})) {
+        // The database refused the write (a lock another program holds, a full disk): say why.
+        host::HYKERR(1012, "PodNag", bladOperacji());
+        return Step::Refused;
+    }
     zapisNieudany_ = false;
     auto& p = buf<PodNag>();
 

@@ -268,7 +268,7 @@ TEST_F(Vat7K14, VatZdStatusFollowsAnAcceptedDeclaration) {
 }
 
 // The host program's demo: the quarter the latest complete month completes, computed and saved
-// once (the seed's accepted VAT-7K of that quarter stays as it is), recomputed by a second run.
+// once (the seed's cancelled VAT-7K of that quarter stays as it is), recomputed by a second run.
 TEST_F(Vat7K14, DemoSavesTheQuarterOnceAndRecomputesAfterwards) {
     using DemoSig = Short(Short, Short, std::string&);
     std::string pierwszy, drugi;
@@ -278,7 +278,7 @@ TEST_F(Vat7K14, DemoSavesTheQuarterOnceAndRecomputesAfterwards) {
     EXPECT_NE(drugi.find("2026.III (recomputed), number 2"), std::string::npos) << drugi;
     EXPECT_NE(drugi.find("stored: 114 items"), std::string::npos) << drugi;
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Rok = 2026 AND PON_Miesiac = 3"), 2);
-    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9006"), 1);
+    EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9006"), 3);
     std::string styczen;
     ASSERT_EQ(host::bind<DemoSig>("VAT7K_14_DEMO")(2026, 1, styczen), 0);
     EXPECT_NE(styczen.find("for 2025.IV (new), number 1"), std::string::npos) << styczen;

@@ -644,6 +644,8 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     const auto watekPrzed = host::db::OPODNAG().SaveWatch();
     host::db::Transaction tx(v.id.transactions[0]);
     if (!tx.begun()) {
+        // The database refused the write (a lock another program holds, a full disk): say why.
+        host::HYKERR(1012, "PodNag", bladOperacji());
         wynikZapisu = -1;
         return false;
     }
@@ -659,7 +661,10 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
             const bool historia = !tylkoZapis;
             if (historia && zapiszHistorie(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
         }
-        if (wynikZapisu == 1 && !tx.commit()) wynikZapisu = -1;
+        if (wynikZapisu == 1 && !tx.commit()) {
+            host::HYKERR(1012, "PodNag", bladOperacji());
+            wynikZapisu = -1;
+        }
     } else {
         wynikZapisu = -1;  // the engine said why
         // The engine writes the header first: another station's change stops it there.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/vatcalc/PlatnosciVat7.h"
+#include "forms/summary/checks.h"
+#include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/policies.h"
@@ -11,6 +13,7 @@
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
 #include "host/db/schema/company.h"
+#include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
@@ -29,6 +32,43 @@ namespace vat7 {
 using host::db::buf;
 
 namespace {
+
+// A correction filed after a declaration of its period builds on it (its differences or its
+// payments are counted against it): while one is live (not cancelled, in "Bufor" too), the
+// declaration keeps its accepted or approved status, as the summaries keep theirs.
+Step sprawdzPozniejszaKorekte(const PodNag& p) {
+    // Bound: type, year, period, id, id, number. A correction of this declaration names it as its
+    // base; one not computed yet is a later number marked as a correction (box 7, item 137).
+    return summary::odmowaPrzyKorekcie(
+        "SELECT COUNT(*) FROM HYK.PodNag K WHERE K.PON_GIDTyp = ? AND K.PON_Rok = ? AND K.PON_Miesiac = ? AND "
+        "K.PON_GIDNumer <> ? AND K.PON_Status <> 3 AND (K.PON_Korekta = ? OR K.PON_Numer > ? AND (K.PON_Korekta <> 0 OR "
+        "EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = K.PON_GIDTyp AND E.POE_GIDNumer = K.PON_GIDNumer AND "
+        "E.POE_GIDLp = 137 AND (E.POE_Opis = '1' OR E.POE_KwotaL = 1))))",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer},
+         std::int64_t{p.GIDNumer}, std::int64_t{p.Numer}},
+        2861, summary::TekstPozniejszejKorekty);
+}
+
+// A correction whose payments come from its differences pays only what changed against its base:
+// it is filed only while that base is filed (accepted or approved). A base deleted or moved back
+// meanwhile (in another session) leaves nothing to count the differences against.
+bool bazaKorektyZlozona(const PodNag& p) {
+    Long status = -1;
+    const int rc = host::db::runSqlParams("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                                          {std::int64_t{p.GIDTyp}, std::int64_t{p.Korekta}},
+                                          [&](const std::vector<host::Value>& r) { status = Long(host::valueInt(r[0])); });
+    if (rc != 0) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return false;
+    }
+    if (status == 1 || status == 2) return true;
+    const std::string powod = status < 0 ? "została usunięta"
+                                         : fmt::format("ma status \"{}\"", status == 3 ? StatusAnulowana : StatusBufor);
+    host::HYKERR(2861, fmt::format("Deklaracja korygowana tą korektą {}. Korektę można zaakceptować po jej przeliczeniu "
+                                   "względem deklaracji złożonej za ten okres.",
+                                   powod));
+    return false;
+}
 
 }  // namespace
 
@@ -521,6 +561,13 @@ Wynik Vat7Form::ZmianaStatusu() {
     if (v.policies.statusList == StatusList::None) return Wynik::Dalej;
     auto& p = buf<PodNag>();
     if (d.sStatus == statusTekst) return Wynik::Dalej;
+    // Leaving "Zaakceptowana" or "Zatwierdzona" for "Bufor" or "Anulowana" is checked before anything
+    // is changed: a refusal keeps the status in force.
+    const bool wycofanie = d.sStatus != tlumaczStatus(StatusZaakceptowana) && d.sStatus != tlumaczStatus(StatusZatwierdzona);
+    if ((statusKod == 1 || statusKod == 2) && wycofanie && sprawdzPozniejszaKorekte(p) != Step::GoOn) {
+        przywrocStatus();
+        return Wynik::Cykl;
+    }
     const auto zapisanePrzed = d.Zapisane;
     const PodNag naglowekPrzed = p;
     auto& fm = host::db::OPODNAG();
@@ -562,7 +609,11 @@ Wynik Vat7Form::ZmianaStatusu() {
         listaRozliczen.KolejkaZaladuj();  // the payment lines of the undone change are gone
         return Wynik::Cykl;
     };
-    if (!tx.begun()) return wycofaj();
+    if (!tx.begun()) {
+        // The database refused the write (a lock another program holds, a full disk): say why.
+        host::HYKERR(1012, "PodNag", bladOperacji());
+        return wycofaj();
+    }
     const std::string nowy = d.sStatus;
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
     if (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona)) {
@@ -572,6 +623,9 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (bladSprawdzenia) return wycofaj();
         }
         if ((statusKod == 0 || statusKod == 3) && d.SprawdzZlozenieOkresu() != Step::GoOn) return wycofaj();
+        if ((statusKod == 0 || statusKod == 3) && v.features.differences && correction::platnosciZRoznic(d) &&
+            !bazaKorektyZlozona(p))
+            return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.
         if (v.policies.validity == Validity::ClosedFrom2017 && (zatwierdz || statusKod == 0) &&
@@ -642,7 +696,10 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (odmowa || d.BladGeneracji) return wycofaj();
         }
     }
-    if (!tx.commit()) return wycofaj();
+    if (!tx.commit()) {
+        host::HYKERR(1012, "PodNag", bladOperacji());
+        return wycofaj();
+    }
     statusTekst = d.sStatus;
     statusKod = p.Status;
     statusIndeks = w.selection("?sStatus");

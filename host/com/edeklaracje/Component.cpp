@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -134,11 +135,15 @@ std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std
     if (base.empty()) return error;
     if (!validRefId(refId)) return fail("niepoprawny numer referencyjny: " + refId);
     std::string answer = shaped(httpRequest(base + "/dokumenty/" + refId + "/upo", nullptr, timeoutMs()), checkReceiptAnswer);
-    if (!path.empty() && answer.rfind("200|", 0) == 0) {
-        const size_t second = answer.find('|', 4);
-        if (!writeFileAtomically(path + "_UPO.xml", answer.substr(second + 1)))
-            return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
-    }
+    // A status 200 ("0200" as well: callers read it as a number) says the receipt is issued:
+    // without a receipt document the answer is no confirmation and takes the place of none (the
+    // caller's stored receipt, the file below).
+    const size_t k1 = answer.find('|');
+    if (k1 == std::string::npos || std::atoi(answer.substr(0, k1).c_str()) != 200) return answer;
+    const std::string receipt = answer.substr(answer.find('|', k1 + 1) + 1);
+    if (auto why = checkReceiptDocument(receipt); !why.empty()) return fail("niepoprawna odpowiedź bramki: " + why);
+    if (!path.empty() && !writeFileAtomically(path + "_UPO.xml", receipt))
+        return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
     return answer;
 }
 

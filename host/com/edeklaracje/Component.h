@@ -12,8 +12,9 @@
 // "Error: ..." like an HTTP error; see checkSendAnswer / checkReceiptAnswer):
 //   0 ShowCertificates()               "issuer DN*subject DN*YYYY-MM-DD hh:mm:ss*id|" per certificate
 //   1 SignXml(xml, first field, id)     the signed document
-//   4 PobierzUPO(refId, path)           "status|description|receipt"; with a path and status 200
-//                                       the receipt is also written to path + "_UPO.xml"
+//   4 PobierzUPO(refId, path)           "status|description|receipt"; status 200 only with a
+//                                       receipt document (checkReceiptDocument), which is then
+//                                       also written to path + "_UPO.xml" when a path is given
 //   6 CheckStatus(test, "", refId)      "status|description|"
 //   8 SendToWebService(xml, id)         "refId|status|description"
 //   7 XMLValidate(path)                "" when valid, else "status|text" entries joined by "#@#"

@@ -1,5 +1,11 @@
 #include "host/com/edeklaracje/GatewayClient.h"
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <climits>
+#include <memory>
+
 #include "host/com/http.h"
 
 namespace host::com::edekl {
@@ -45,6 +51,24 @@ std::string checkAnswer(std::string_view a, bool sending) {
 
 std::string checkSendAnswer(std::string_view a) { return checkAnswer(a, true); }
 std::string checkReceiptAnswer(std::string_view a) { return checkAnswer(a, false); }
+
+std::string checkReceiptDocument(std::string_view r) {
+    if (r.find_first_not_of(" \t\r\n") == std::string_view::npos) return "brak potwierdzenia UPO";
+    if (r.size() > INT_MAX) return "potwierdzenie UPO jest za duże";
+    // Read offline and silently: a receipt names no DTD or entity worth fetching, and what the
+    // parser would say goes into the one reason given.
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!ctxt) return "brak pamięci na odczyt potwierdzenia UPO";
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        xmlCtxtReadMemory(ctxt.get(), r.data(), int(r.size()), "upo.xml", nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlFreeDoc);
+    if (!doc || !ctxt->wellFormed) return "potwierdzenie UPO nie jest poprawnym dokumentem XML";
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root || xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("Potwierdzenie")) != 0)
+        return "potwierdzenie UPO bez elementu Potwierdzenie";
+    return {};
+}
 
 HttpAnswer httpRequest(const std::string& url, const std::string* body, long timeoutMs) {
     HttpAnswer a;

@@ -293,6 +293,33 @@ TEST_F(EDeklaracje, AnswersOfAnotherShapeOrPastTheLimitAreErrors) {
     }
 }
 
+// A receipt answer with status 200 carries the receipt document: without one (or with a broken one)
+// it is an error and no receipt file is written; a status query has no receipt to carry.
+TEST_F(EDeklaracje, AStatus200ReceiptWithoutAReceiptDocumentIsAnError) {
+    const std::string path = (dir / "VAT7_2026_11").string();
+    struct Case {
+        const char* kind;
+        const char* upo;     // PobierzUPO's answer
+        const char* status;  // CheckStatus's answer
+    };
+    for (const Case& k : {Case{"no-receipt", "Error: niepoprawna odpowiedź bramki: brak potwierdzenia UPO", "200||"},
+                          Case{"bad-xml", "Error: niepoprawna odpowiedź bramki: potwierdzenie UPO nie jest poprawnym dokumentem XML",
+                               "200|Dokument przyjęty|<Potwierdzenie><x>&bad;</Potwierdzenie"},
+                          Case{"junk", "Error: niepoprawna odpowiedź bramki: potwierdzenie UPO nie jest poprawnym dokumentem XML",
+                               "200|x|junk"},
+                          Case{"server-error", "500|Blad|", "500|Blad|"}}) {
+        SCOPED_TRACE(k.kind);
+        auto g = startGateway({"--bad-answer", k.kind});
+        EXPECT_EQ(call(edekl::PobierzUPO, {std::string("0123abcd"), path}), k.upo);
+        EXPECT_EQ(call(edekl::CheckStatus, {false, std::string(), std::string("0123abcd")}), k.status);
+        EXPECT_FALSE(fs::exists(path + "_UPO.xml"));
+    }
+    EXPECT_EQ(edekl::checkReceiptDocument("<?xml version=\"1.0\"?>\r\n<Potwierdzenie>\r\n<NIP1>1</NIP1>\r\n</Potwierdzenie>"), "");
+    EXPECT_EQ(edekl::checkReceiptDocument("<Potwierdzenie/><Potwierdzenie/>"), "potwierdzenie UPO nie jest poprawnym dokumentem XML");
+    EXPECT_EQ(edekl::checkReceiptDocument("<html><body>200</body></html>"), "potwierdzenie UPO bez elementu Potwierdzenie");
+    EXPECT_EQ(edekl::checkReceiptDocument(" \r\n"), "brak potwierdzenia UPO");
+}
+
 TEST(EDeklaracjeOdpowiedzi, ShapesOfTheGatewaysAnswers) {
     struct Case {
         std::string answer;

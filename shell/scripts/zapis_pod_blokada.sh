@@ -1,0 +1,99 @@
+#!/bin/bash
+# A save while another process holds the database's write lock, as a second program writing to
+# the file would: session A opens a window from its commands (piped in, so a refused command ends
+# it as a script); at a line "#BLOKADA" sqlite3 takes the write lock (BEGIN EXCLUSIVE) and holds it
+# while A carries out its commands up to a line "#ZWOLNIJ"; then the lock goes and A goes on to the
+# end of its commands. The output of A and of the SQL read afterwards must hold each of the EXPECT
+# texts in that order, and none of the UNEXPECTED ones.
+#
+#   zapis_pod_blokada.sh HYK DB EXPORT A_FILE SQL "EXPECT;..." ["UNEXPECTED;..."]
+#
+# The database is a fresh `hyk demo` one. Needs the sqlite3 program (Debian package sqlite3).
+set -u
+if [ $# -lt 6 ]; then
+    echo "usage: $0 HYK DB EXPORT A_FILE SQL EXPECT [UNEXPECTED]" >&2
+    exit 2
+fi
+hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-}
+command -v sqlite3 >/dev/null || { echo "FAIL: the sqlite3 program is needed (apt-get install sqlite3)" >&2; exit 1; }
+dir=$(mktemp -d "${db}.XXXXXX") || exit 2
+apid= lpid=
+cleanup() {
+    exec 7>&- 8>&- 2>/dev/null
+    [ -n "$apid" ] && kill "$apid" 2>/dev/null
+    [ -n "$lpid" ] && kill "$lpid" 2>/dev/null
+    rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-klucze"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+export HYK_KLUCZE="$db-klucze"
+rm -f "$db" "$db-wal" "$db-shm"
+# As for the other scripts, the demo's own report does not count, only the database it leaves.
+timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
+[ -f "$db" ] || fail "hyk demo made no database"
+
+mkfifo "$dir/a.in" "$dir/l.in" || fail "mkfifo"
+timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &
+apid=$!
+exec 7>"$dir/a.in"
+sed -n '1,/^#BLOKADA$/p' "$a_file" | grep -v '^#' >"$dir/a1"
+sed -n '/^#BLOKADA$/,/^#ZWOLNIJ$/p' "$a_file" | grep -v '^#' >"$dir/a2"
+sed -n '/^#ZWOLNIJ$/,$p' "$a_file" | grep -v '^#' >"$dir/a3"
+# A prompts ("> ") for each line it reads, at the start of a line (a command that prints nothing
+# leaves two prompts on one line): it has carried out the lines sent so far when it prompts for
+# the one after them.
+prompts() { awk '{ while (substr($0, 1, 2) == "> ") { ++n; $0 = substr($0, 3) } } END { print n + 0 }' "$dir/a.out"; }
+await() {
+    for _ in $(seq 600); do
+        [ "$(prompts)" -ge "$1" ] && return 0
+        kill -0 "$apid" 2>/dev/null || { cat "$dir/a.out"; fail "session A ended early"; }
+        sleep 0.1
+    done
+    cat "$dir/a.out"
+    fail "session A did not carry out its commands"
+}
+cat "$dir/a1" >&7
+await $(( $(wc -l <"$dir/a1") + 1 ))
+
+# The lock is held from here until its holder reads the ROLLBACK.
+sqlite3 "$db" <"$dir/l.in" >"$dir/l.out" 2>&1 &
+lpid=$!
+exec 8>"$dir/l.in"
+echo "BEGIN EXCLUSIVE;" >&8
+locked=
+for _ in $(seq 100); do
+    if ! sqlite3 -cmd ".timeout 0" "$db" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1; then
+        locked=1
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$locked" ] || fail "sqlite3 did not take the write lock: $(cat "$dir/l.out")"
+cat "$dir/a2" >&7
+await $(( $(wc -l <"$dir/a1") + $(wc -l <"$dir/a2") + 1 ))
+echo "ROLLBACK;" >&8
+exec 8>&-
+wait "$lpid"
+lpid=
+
+cat "$dir/a3" >&7
+exec 7>&-
+wait "$apid"
+a_rc=$?
+apid=
+timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
+
+{
+    echo "== session A (ended with $a_rc) =="
+    cat "$dir/a.out"
+    echo "== stored =="
+    cat "$dir/sql.out"
+} >"$dir/all"
+cat "$dir/all"
+
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"
+exit 0

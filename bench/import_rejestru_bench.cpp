@@ -5,7 +5,11 @@
 //                           TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows the
 //                           import wrote (read back after the first import);
 //   ImportRejestru          the whole import of the file (reading, Mazovia, contractors found or
-//                           made, documents through the interfaces, a unit per record, the log).
+//                           made, documents through the interfaces, a unit per record, the log);
+//   ImportRejestru_JedenKontrahent
+//                           the same records all of one contractor on one day (the worst case of
+//                           the check for a document already in the register), with "ratio" its
+//                           time over that of the spread file (target: at most 1.5).
 // The rows written are removed between runs, so every run starts from the same database. The
 // counter "ratio" is the import's time over the baseline's (target: at most 1.5); "ratio_cpu" the
 // same of the process's CPU time, which a loaded machine disturbs less than the wall clock.
@@ -42,12 +46,13 @@ constexpr int Kontrahenci = 2000;
 const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
 
 bool zbudowany = false;
-std::filesystem::path plik;
-// The generated file is tens of megabytes: it goes when the bench ends, not with the next reboot.
+std::filesystem::path plik, plikJeden;
+// The generated files are tens of megabytes: they go when the bench ends, not with the next reboot.
 struct UsuwaniePliku {
     ~UsuwaniePliku() {
         std::error_code ec;
-        if (!plik.empty()) std::filesystem::remove(plik, ec);
+        for (const auto& p : {plik, plikJeden})
+            if (!p.empty()) std::filesystem::remove(p, ec);
     }
 } usuwaniePliku;
 // Per table: the last row before the import, and the rows the import wrote (for the baseline).
@@ -163,6 +168,17 @@ void zbuduj() {
     for (int i = 0; i < Rekordy; ++i) rekordy.push_back(rekord(i, rng));
     std::ofstream out(plik, std::ios::binary);
     for (auto& r : rekordy) out << ZapiszWiersz(r) << "\r\n";
+    // The same records, every one of the first known contractor and dated one day.
+    plikJeden = plik;
+    plikJeden += ".jeden";
+    std::ofstream jeden(plikJeden, std::ios::binary);
+    for (RekordBRV& r : rekordy) {
+        r.SKON = znani[0].SKON;
+        r.SNIP = znani[0].SNIP;
+        r.SK_NAZWA1 = znani[0].SK_NAZWA1;
+        r.SDATA_TR = r.SDATA_WYST = r.STERMIN = "26/10/15";
+        jeden << ZapiszWiersz(r) << "\r\n";
+    }
 }
 
 void import(benchmark::State& state) {
@@ -195,6 +211,31 @@ void import(benchmark::State& state) {
     for (auto& t : tabele) wiersze += (long long)t.wiersze.size();
     state.counters["records"] = Rekordy;
     state.counters["rows"] = double(wiersze);
+}
+
+// The file of one contractor and one day, timed as the spread file is; its rows removed after it.
+void jedenKontrahent(benchmark::State& state) {
+    zbuduj();
+    double ms = 0, cpu = 0;
+    for (auto _ : state) {
+        host::svc::clearReviewedLogs();
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
+        const WynikImportu w = ImportujPlikRejestru(plikJeden.string());
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        cpu = cpuMs() - c0;
+        state.SetIterationTime(ms / 1000);
+        if (w.zaimportowane != Rekordy) {
+            state.SkipWithError("not every record was imported");
+            break;
+        }
+        state.PauseTiming();
+        usunZaimportowane();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = Rekordy;
+    if (importMs > 0) state.counters["ratio"] = ms / importMs;
+    if (importCpuMs > 0) state.counters["ratio_cpu"] = cpu / importCpuMs;
 }
 
 void bazowa(benchmark::State& state) {
@@ -230,6 +271,10 @@ void bazowa(benchmark::State& state) {
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("ImportRejestru", import)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("ImportRejestru_JedenKontrahent", jedenKontrahent)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("ImportRejestru_Bazowa", bazowa)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     return true;
 }();

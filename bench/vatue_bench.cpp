@@ -89,19 +89,16 @@ std::size_t detale(const summary::SummaryData& f) {
 }
 
 // Computes and saves. A declaration past the stored format (5,000 positions a section) is refused
-// with the full-section message, which is its expected result there, not an error; anything else
-// that stops it is.
+// with the full-section message, which is its expected result there: the row reports it, as it
+// reports any other stop, through the library (a timing loop left without it aborts the run).
 bool obliczIZapisz(benchmark::State& state, summary::SummaryData& f, const char* nazwa) {
     host::svc::clearShownMessages();
     if (f.ObliczFormularz() == summary::Step::GoOn && f.ZapiszFormularz() == summary::Step::GoOn) return true;
     const auto* m = host::svc::lastShownMessage();
-    if (m && m->number == 2861 && m->texts[0].starts_with(summary::TekstPelnejSekcji)) {
-        state.counters["section_full"] = 1;
-        state.SetLabel(m->texts[0]);
-    } else {
-        const std::string blad = std::string(nazwa) + " not computed or not saved";
-        state.SkipWithError(blad.c_str());
-    }
+    const std::string blad = m && m->number == 2861 && m->texts[0].starts_with(summary::TekstPelnejSekcji)
+                                 ? std::string(nazwa) + " refused as the format holds it: " + m->texts[0]
+                                 : std::string(nazwa) + " not computed or not saved";
+    state.SkipWithError(blad.c_str());
     return false;
 }
 

@@ -11,6 +11,10 @@
 
 namespace vatcalc::okres {
 
+// The periods the forms take (their period spins): a year of 1990 to 2100, a month 1 to 12, a
+// quarter 1 to 4.
+inline constexpr long PierwszyRok = 1990, OstatniRok = 2100, OstatniMiesiac = 12, OstatniKwartal = 4;
+
 // `pozycja` and `nazwa` name the argument as the export's signature does.
 inline void sprawdz(int pozycja, std::string_view nazwa, long wartosc, long najmniej, long najwiecej,
                     std::string_view czym) {
@@ -22,11 +26,13 @@ inline void sprawdz(int pozycja, std::string_view nazwa, long wartosc, long najm
 
 // A month 1..12, or a quarter 1..4 when `kwartal`.
 inline void miesiacLubKwartal(int pozycja, std::string_view nazwa, long wartosc, bool kwartal) {
-    if (kwartal) sprawdz(pozycja, nazwa, wartosc, 1, 4, "a quarter");
-    else sprawdz(pozycja, nazwa, wartosc, 1, 12, "a month");
+    if (kwartal) sprawdz(pozycja, nazwa, wartosc, 1, OstatniKwartal, "a quarter");
+    else sprawdz(pozycja, nazwa, wartosc, 1, OstatniMiesiac, "a month");
 }
 
 // A year of the periods the forms take.
-inline void rok(int pozycja, std::string_view nazwa, long wartosc) { sprawdz(pozycja, nazwa, wartosc, 1990, 2100, "a year"); }
+inline void rok(int pozycja, std::string_view nazwa, long wartosc) {
+    sprawdz(pozycja, nazwa, wartosc, PierwszyRok, OstatniRok, "a year");
+}
 
 }  // namespace vatcalc::okres

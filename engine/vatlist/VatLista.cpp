@@ -819,7 +819,15 @@ bool OknoListyVat::obsluzZdarzenie() {
         skladniki_.DoWstegi(ev, 0);  // the ribbon's drop-downs and the window's close
         return false;
     }
-    if (obsluzKontrolke()) return true;
+    // What a control calls (a form, the export, the posting) may fail on stored data; the failure
+    // is shown and the list stays, on the row it showed.
+    try {
+        if (obsluzKontrolke()) return true;
+    } catch (const std::exception& e) {
+        host::HYKERR(2861, std::string(wariant_.nazwaProcedury) + ":", e.what());
+        pobierzBiezacyWiersz();
+        return false;
+    }
     if (stop_) return zamknijOkno();
     if (wm_.AfterHandling(idProcedury_, &skladniki_.wstega)) w_.cycle();
     return false;

@@ -167,6 +167,14 @@ private:
         if (!w.ok()) return w.blad;
         r.brv = std::move(w.rekord);
         const RekordBRV& b = r.brv;
+        // A control character is no character of a text field either, as NUL is not: refused whole,
+        // naming the field, before it reaches the register (and the files written from it).
+        for (const auto& f : RekordBRV::layout().fields) {
+            if (f.type != host::FieldType::String) continue;
+            const host::Value v = f.get(b);
+            for (unsigned char c : std::get<std::string>(v))
+                if (c < 0x20 || c == 0x7F) return fmt::format("pole BRV:{} zawiera znak sterujący (kod {})", f.name, int(c));
+        }
         if (b.LTYP != 1 && b.LTYP != 2) return fmt::format("pole BRV:LTYP: {} (dozwolone 1 zakup, 2 sprzedaż)", int(b.LTYP));
         auto data = [&](const std::string& t, const char* pole, Long& cel, bool puste) -> std::string {
             if (puste && host::CLIP(t).empty()) return {};
@@ -321,8 +329,10 @@ private:
     }
 
     // Whether the record's document is in the register already: one of the same type, contractor,
-    // date and external number (a seek of the contractor's key). A record without a number has no
-    // key; a contractor made by this record has no documents yet (the caller does not ask).
+    // date and external number (one seek of the contractor's key, which holds all five: a file of
+    // one contractor on one day costs no more a record than a spread one). A record without a
+    // number has no key; a contractor made by this record has no documents yet (the caller does
+    // not ask).
     bool dokumentWRejestrze(const Rekord& r, const std::string& akronim) {
         const std::string numer = bezKoncowychImportu(r.brv.SDOKUMENT);
         if (numer.empty()) return false;

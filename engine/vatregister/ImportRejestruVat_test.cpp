@@ -565,7 +565,8 @@ TEST_F(ImportRejestruTest, ARepeatedImportSkipsTheDocumentsAlreadyInTheRegister)
     host::db::Statement st("EXPLAIN QUERY PLAN SELECT 1 FROM HYK.TraNag WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND "
                            "TRN_Data2 = ? AND TRN_GIDTyp = ? AND TRN_DokumentObcy = ? LIMIT 1");
     while (st.step()) plan += host::valueText(st.column(3)) + "\n";
-    EXPECT_NE(plan.find("USING INDEX TRN_KeyKontrahent (TRN_KntTyp=? AND TRN_KntNumer=? AND TRN_Data2=?)"),
+    EXPECT_NE(plan.find("INDEX TRN_KeyKontrahent (TRN_KntTyp=? AND TRN_KntNumer=? AND TRN_Data2=? AND "
+                        "TRN_GIDTyp=? AND TRN_DokumentObcy=?)"),
               std::string::npos)
         << plan;
 }
@@ -604,6 +605,10 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
         {zmien(6, std::string("FV 1\0/10", 8)), "pole BRV:SDOKUMENT zawiera bajt NUL (znak 0)"},
         {zmien(14, std::string("\"Zak\0ad\"", 8)), "pole BRV:SK_NAZWA1 zawiera bajt NUL (znak 0)"},
         {zmien(63, std::string("100\0", 4)), "pole BRV:NNETTO_1 zawiera bajt NUL (znak 0)"},
+        // Other control characters likewise (they would reach the register and its XML files).
+        {zmien(14, "\"Eltech\x01 Sp. z o.o.\""), "pole BRV:SK_NAZWA1 zawiera znak sterujący (kod 1)"},
+        {zmien(6, "FV\x1b 1/10"), "pole BRV:SDOKUMENT zawiera znak sterujący (kod 27)"},
+        {zmien(14, "\"Zak\tad\""), "pole BRV:SK_NAZWA1 zawiera znak sterujący (kod 9)"},
     };
     std::vector<std::string> wiersze;
     for (auto& [w, blad] : przypadki) wiersze.push_back(w);

@@ -34,18 +34,29 @@ Long dzienZTekstu(const std::string& t) {
     return host::dayNumber(r, m, d);
 }
 
+// The separate correction VAT-27K (1) keeps its own items: the office's name in item 7, the
+// telephone in 22 and the date of filling in 23 (one lower than a VAT-27); every one corrects.
+bool formaK(const KontekstEksportu& k) { return k.Naglowek.GIDTyp == typ::VAT27K; }
+
 // The items both readers share; `regon`: item 56 is the REGON (the grouped reader keeps it as an item).
 // Answers false for a row it did not take.
 bool pozycjaNaglowka(KontekstEksportu& k, const PodElem& e, bool regon) {
     const Short n = e.GIDLp;
     DanePodmiotu& d = k.Podmiot;
     auto tekst = [&](std::size_t szer) { return host::cut(e.Opis, szer); };
+    const Short telefon = formaK(k) ? 22 : 23;
+    if (n == telefon) {
+        k.TelefonKontaktowy = tekst(20);
+        return true;
+    }
+    if (n == telefon + 1) {
+        k.DataWypelnienia = dzienZTekstu(e.Opis);
+        return true;
+    }
     switch (n) {
         case 1: d.NIP = tekst(20); return true;
         case 8: d.RodzajPodmiotu = Byte(std::strtol(przyciety(e.Opis).c_str(), nullptr, 10)); return true;
         case 9: d.PelnaNazwa = tekst(255); return true;
-        case 23: k.TelefonKontaktowy = tekst(20); return true;
-        case 24: k.DataWypelnienia = dzienZTekstu(e.Opis); return true;
         case 52: d.Nazwisko = tekst(81); return true;
         case 53: d.ImiePierwsze = tekst(30); return true;
         case 54: d.DataUrodzenia = tekst(10); return true;
@@ -66,7 +77,9 @@ bool pozycjaNaglowka(KontekstEksportu& k, const PodElem& e, bool regon) {
 
 constexpr Short PierwszaDostawa = 1000, OstatniaDostawa = 15999, PierwszaUsluga = 16000, OstatniaUsluga = 31999;
 
-bool korekta(const KontekstEksportu& k) { return przyciety(k.TekstyPozycji[7]) == "1"; }
+bool korekta(const KontekstEksportu& k) { return formaK(k) || przyciety(k.TekstyPozycji[7]) == "1"; }
+// The quarterly kinds: the VAT-27 of kind 24 and the VAT-27K of kind 25.
+bool kwartalna(const PodNag& n) { return n.TypPodatku == 24 || n.TypPodatku == 25; }
 
 // The group elements of one row: `P_X1` the change mark (corrections only), 2 the name, 3 the VAT
 // number, 4 the amount.
@@ -121,17 +134,19 @@ void PozycjeVAT27(KontekstEksportu& k, const WersjaVAT27& w, bool grupowana) {
 Byte NaglowekVAT27(KontekstEksportu& k, const WersjaVAT27& w) {
     const PodNag& n = k.Naglowek;
     if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelNaglowek, ". ") == Krok::Stop) return 0;
-    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", "VAT-27");
+    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", formaK(k) ? "VAT-27K" : "VAT-27");
     if (!k.WezelBiezacy) {
         k.BladEksportu = 1;
         return 0;
     }
-    k.DokumentXML->setAttribute(k.WezelBiezacy, "kodSystemowy", n.TypPodatku == 24 ? "VAT27K (1)" : w.kodSystemowy);
+    k.DokumentXML->setAttribute(k.WezelBiezacy, "kodSystemowy",
+                                formaK(k) || n.TypPodatku == 24 ? "VAT27K (1)" : w.kodSystemowy);
     k.DokumentXML->setAttribute(k.WezelBiezacy, "wersjaSchemy", w.wersjaSchemy);
     k.DokumentXML->setAttribute(k.WezelBiezacy, "kodPodatku", "VAT");
     k.DokumentXML->setAttribute(k.WezelBiezacy, "rodzajZobowiazania", "Z");
     if (!znacznikNaglowka(k, "WariantFormularza", w.wariant, "WariantFormularza: ", true)) return 0;
-    const long cel = std::strtol(przyciety(k.TekstyPozycji[7]).c_str(), nullptr, 10);
+    // A VAT-27K is filed as its own form (its item 7 is the office's name, not the purpose).
+    const long cel = formaK(k) ? 0 : std::strtol(przyciety(k.TekstyPozycji[7]).c_str(), nullptr, 10);
     if (!znacznikNaglowka(k, "CelZlozenia", std::to_string(cel + 1), "CelZlozenia: ", true)) return 0;
     k.DokumentXML->setAttribute(k.WezelBiezacy, "poz", w.pozCelu);
     if (!znacznikNaglowka(k, "Rok", std::to_string(n.Rok), "Rok: ", true)) return 0;
@@ -139,7 +154,7 @@ Byte NaglowekVAT27(KontekstEksportu& k, const WersjaVAT27& w) {
     if (k.Log && n.Rok < w.rokMinimalny)
         k.Log->Dopisz(host::LogBlad, tl("Nie można utworzyć pliku dla deklaracji sprzed " + std::to_string(w.rokMinimalny) + " roku."));
     if (k.Log && n.Rok > 2030) k.Log->Dopisz(host::LogBlad, tl("Nie można utworzyć pliku dla deklaracji powyżej 2030 roku."));
-    const char* okres = n.TypPodatku == 24 ? "Kwartal" : "Miesiac";
+    const char* okres = kwartalna(n) ? "Kwartal" : "Miesiac";
     if (!znacznikNaglowka(k, okres, std::to_string(n.Miesiac), std::string(okres) + ".", false)) return 0;
     const std::string urzad = przyciety(k.KodUS);
     if (urzad.empty()) {
@@ -155,14 +170,37 @@ Byte NaglowekVAT27(KontekstEksportu& k, const WersjaVAT27& w) {
 void WczytajPozycjeVAT27(KontekstEksportu& k) {
     k.qDostawy.clear();
     k.qUslugi.clear();
+    const bool pary = formaK(k);
+    Transakcja bylo;
+    Decimal suma;
     przegladajElementy([&](const PodElem& e) {
         if (pozycjaNaglowka(k, e, true)) return;
         const Short n = e.GIDLp;
         // The contractor's name is kept up to 199 characters, as the grouped reader keeps it.
         Transakcja t{host::cut(e.Opis, 199), host::cut(e.Nazwa, 20), e.KwotaL, Long(e.KwotaM.toInt64()), 0};
+        if (pary && n >= PierwszaDostawa && n <= OstatniaDostawa) {
+            // A VAT-27K stores a pair per corrected contractor, "Było" (odd item) before "Jest"
+            // (even): the file reports the state after the correction, each row a changed one, and a
+            // contractor that went by the name and number it had.
+            if (n % 2 != 0) {
+                bylo = std::move(t);
+                return;
+            }
+            if (przyciety(t.KRAJ).empty() && przyciety(t.NIP).empty()) {
+                t.KRAJ = bylo.KRAJ;
+                t.NIP = bylo.NIP;
+            }
+            t.TROJSTRONNE = 1;
+            suma += t.WARTOSC;
+            bylo = {};
+            k.qDostawy.push_back(std::move(t));
+            return;
+        }
         if (n >= PierwszaDostawa && n <= OstatniaDostawa) k.qDostawy.push_back(std::move(t));
         else if (n >= PierwszaUsluga && n <= OstatniaUsluga) k.qUslugi.push_back(std::move(t));
     });
+    // It has no total items: the total of supplies is that of its rows.
+    if (pary) k.KwotyPozycji[11] = suma;
 }
 
 void WczytajPozycjeVAT27Grp(KontekstEksportu& k) {
@@ -228,7 +266,8 @@ Krok DokumentVAT27(KontekstEksportu& k) {
     if (!utworzDokument(k, ". ", ". ", "Dokument")) return Krok::Dalej;
     const std::string wzory = host::Grupa_konfiguracji().AdresWzorow;
     const std::string ns = wzory + (n.TypPodatku == 26 ? w.przestrzen : w.przestrzenInna);
-    const std::string schemat = wzory + w.przestrzen;
+    // A VAT-27K names the schema of its own namespace.
+    const std::string schemat = formaK(k) ? ns : wzory + w.przestrzen;
     if (!atrybutKorzenia(k, "xmlns:xsd", XsiNamespace, "Błąd dodania atrybutu xmlns:xsd: ") ||
         !atrybutKorzenia(k, "xmlns", ns, "Błąd dodania atrybutu xmlns:tns: ") ||
         !atrybutKorzenia(k, "xsd:schemaLocation", schemat + " " + schemat + "schemat.xsd",

@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "host/db/record.h"
 #include "host/db/row_reader.h"
 #include "host/db/sql.h"
@@ -231,8 +233,27 @@ Krok WybierzPlik(KontekstEksportu& k) {
     return Krok::Dalej;
 }
 
+namespace {
+
+// What the document repaired as texts entered it (a character XML forbids, bytes that are no
+// UTF-8), one warning a place, naming it: the file is well-formed, but not what was stored.
+void zglosNaprawyXML(KontekstEksportu& k) {
+    if (!k.DokumentXML || !k.Log) return;
+    for (const host::com::XmlRepair& r : k.DokumentXML->repairs()) {
+        if (r.removed)
+            k.Log->Dopisz(host::LogOstrzezenie, tlz("Element %1: usunięto znaki niedozwolone w pliku XML (%2).",
+                                                    r.where, std::to_string(r.removed)));
+        if (r.replaced)
+            k.Log->Dopisz(host::LogOstrzezenie, tlz("Element %1: bajty, które nie są tekstem UTF-8, zastąpiono "
+                                                    "znakiem U+FFFD (%2).", r.where, std::to_string(r.replaced)));
+    }
+}
+
+}  // namespace
+
 void ZapiszPlikXML(KontekstEksportu& k) {
     if (k.Tryb != 0 || k.BladEksportu || !k.DokumentXML) return;
+    zglosNaprawyXML(k);
     k.DokumentXML->save(k.NazwaPliku);
     if (host::CCCATCH()) k.bladPrzetlumaczony(tl("Błąd zapisu pliku: ") + KontekstEksportu::bladCom());
 }
@@ -344,8 +365,17 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
 
     bool stop = false;
     if (!znaleziona) k.bladPrzetlumaczony(tlz("Nie znaleziono deklaracji o numerze: %1", std::to_string(PonGIDNumer)));
-    else stop = r.generuj(k, obslugiwana) == Krok::Stop;
+    else {
+        // Nothing may leave the export: a failure of the reading or the writers is an error of the
+        // export, logged, and no file or text is made.
+        try {
+            stop = r.generuj(k, obslugiwana) == Krok::Stop;
+        } catch (const std::exception& e) {
+            k.bladPrzetlumaczony(tlz("Błąd eksportu deklaracji o numerze %1: ", std::to_string(PonGIDNumer)) + e.what());
+        }
+    }
     if (!stop && !k.BladEksportu && k.DokumentXML) {
+        if (k.Tryb != 0) zglosNaprawyXML(k);   // a file's save reported them
         k.TekstXML = k.DokumentXML->xml();
         k.DlugoscXML = Long(host::charLength(k.TekstXML));
     }
@@ -363,8 +393,10 @@ namespace {
 
 bool obslugiwanaVAT(KontekstEksportu& k) {
     const PodNag& n = k.Naglowek;
-    // A VAT-7 above the newest known version is refused, not written with the wrong namespaces.
-    return !odmowaWersji(n) && pisarzDla(n.GIDTyp, n.Wersja) && !(n.GIDTyp == typ::VAT7 && n.Wersja > 21);
+    // A VAT-7 above the newest known version is refused, not written with the wrong namespaces; a
+    // stored period or amount the forms refuse asks for no file (generujVAT says why).
+    return !odmowaWersji(n) && pisarzDla(n.GIDTyp, n.Wersja) && !(n.GIDTyp == typ::VAT7 && n.Wersja > 21) &&
+           vatcalc::zapisana::blad(n).empty();
 }
 
 Krok generujVAT(KontekstEksportu& k, bool obslugiwana) {
@@ -372,6 +404,10 @@ Krok generujVAT(KontekstEksportu& k, bool obslugiwana) {
     if (const char* odmowa = odmowaWersji(pon)) {
         k.Log->OtworzPoziom(tl(odmowa));
         k.BladEksportu = 1;
+        return Krok::Dalej;
+    }
+    if (const std::string blad = vatcalc::zapisana::blad(pon); !blad.empty()) {
+        k.bladPrzetlumaczony(blad);
         return Krok::Dalej;
     }
     if (!obslugiwana) {

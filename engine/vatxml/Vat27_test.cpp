@@ -10,9 +10,10 @@ using namespace vatxml::test;
 
 class EksportVat27Test : public DokumentyTest {
 protected:
-    // A plain or grouped VAT-27 organisation with an office code.
+    // A plain or grouped VAT-27 organisation with an office code, of May or (a quarterly kind) of
+    // the second quarter.
     void podstawa(Long numer, Short typ, Short wersja, Short rok = 2026, Short typPodatku = 26, const char* cel = "0") {
-        deklaracja(numer, typ, wersja, rok, 5, typPodatku);
+        deklaracja(numer, typ, wersja, rok, typPodatku == 24 || typPodatku == 25 ? 2 : 5, typPodatku);
         wiersz(numer, 1, "", "5260001246");
         wiersz(numer, 7, "", cel);
         wiersz(numer, 8, "", "1");
@@ -51,14 +52,14 @@ TEST_F(EksportVat27Test, VersionsAndKindsCaseTable) {
     };
     const Przypadek przypadki[] = {
         {typ::VAT27, 1, 2016, 26, w + "2565/", w + "2565/", "VAT-27 (1)", "<Miesiac>5</Miesiac>", "<P_11>0</P_11>", nullptr},
-        {typ::VAT27, 1, 2016, 24, w + "2566/", w + "2565/", "VAT27K (1)", "<Kwartal>5</Kwartal>", "<P_11>0</P_11>", nullptr},
+        {typ::VAT27, 1, 2016, 24, w + "2566/", w + "2565/", "VAT27K (1)", "<Kwartal>2</Kwartal>", "<P_11>0</P_11>", nullptr},
         {typ::VAT27, 2, 2014, 26, w + "2565/", w + "2565/", "VAT-27 (1)", "<Miesiac>", "<P_11>0</P_11>",
          "Nie można utworzyć pliku dla deklaracji sprzed 2015 roku."},
         {typ::VAT27, 3, 2016, 26, w2, w2, "VAT-27 (2)", "<Miesiac>", "<P_10>0</P_10>",
          "Nie można utworzyć pliku dla deklaracji sprzed 2017 roku."},
         {typ::VAT27, 4, 2031, 24, w + "2566/", w2, "VAT27K (1)", "<Kwartal>", "<P_10>0</P_10>",
          "Nie można utworzyć pliku dla deklaracji powyżej 2030 roku."},
-        {typ::VAT27K, 2, 2016, 27, w + "2566/", w + "2565/", "VAT-27 (1)", "<Miesiac>", "<P_11>0</P_11>", nullptr},
+        {typ::VAT27K, 2, 2016, 27, w + "2566/", w + "2566/", "VAT27K (1)", "<Miesiac>", "<P_11>0</P_11>", nullptr},
     };
     Long numer = 3000;
     for (const auto& c : przypadki) {

@@ -7,6 +7,7 @@
 
 #include "forms/summary/header.h"
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/summary/form_data.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -391,6 +392,8 @@ Step SummaryData::WczytajFormularz() {
         p.GIDTyp = id.gidTyp;
         p.GIDNumer = cel;
         if (host::db::GET<PodNag>() != 0) return Step::Leave;
+        // Taken over, it is opened: an amount its form cannot hold is refused as at any opening.
+        if (!vatcalc::zapisana::doOtwarcia(p)) return Step::Leave;
         Wersja = p.Wersja;  // a draft taken over keeps the version it was made in
         WersjaOkresu = 0;
         if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);

@@ -462,9 +462,9 @@ TEST_F(Vat27KOkno, DispatcherOpensAStoredCorrectionWhoseReceiptApprovesAndSavesI
     EXPECT_EQ(pozycje(id), (std::vector<std::string>{"1001 111|Alfa 100.00", "1002 111|Alfa 120.00"}));
 }
 
-// The XML file of a stored correction through the VAT-27 writer: every pair row is a group of the
-// file, also past the 60 rows of the first stored sheet (the list heads a sheet every 30 rows, the
-// store starts its second sheet at row 61).
+// The XML file of a stored correction through the VAT-27 writer: the row of each pair as it is now
+// ("Jest") is a group of the file, also past the 60 rows of the first stored sheet (the list heads
+// a sheet every 30 rows, the store starts its second sheet at row 61).
 TEST_F(Vat27KOkno, StoredCorrectionExportsEveryRowToXml) {
     std::vector<DostawaK> zlozone, teraz;
     for (int i = 1; i <= 31; ++i) {
@@ -496,8 +496,8 @@ TEST_F(Vat27KOkno, StoredCorrectionExportsEveryRowToXml) {
     ASSERT_FALSE(xml.empty()) << host::svc::renderLog(log);
     std::size_t grup = 0;
     for (auto i = xml.find("<Grupa_C"); i != std::string::npos; i = xml.find("<Grupa_C", i + 1)) ++grup;
-    EXPECT_EQ(grup, 62u) << xml;
-    EXPECT_NE(xml.find("5000031"), std::string::npos);
+    EXPECT_EQ(grup, 31u) << xml;
+    EXPECT_NE(xml.find("5000031"), std::string::npos);   // stored as row 62, on the second sheet
     EXPECT_NE(xml.find("101"), std::string::npos);
 }
 

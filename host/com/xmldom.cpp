@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unordered_set>
 #include <unistd.h>
 
@@ -48,6 +49,80 @@ XmlElement E(Wezel* n) { return XmlElement::fromHandle(n); }
 // Registered when the host library loads: the document object exists on every host.
 const bool xmlDomRegistered = (registerXmlDom(), true);
 
+// The length of the well-formed UTF-8 character at the start of `t` (0: none starts there), by
+// the table of well-formed byte sequences: no overlong forms, no surrogates, nothing past U+10FFFF.
+// `prefiks` gets the bytes that began one, for the run that U+FFFD stands in for.
+std::size_t znakUtf8(std::string_view t, std::size_t& prefiks) {
+    const auto b = [&](std::size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0u; };
+    const unsigned c = b(0);
+    std::size_t n = 0;
+    unsigned od = 0x80, doB = 0xBF;   // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) od = 0xA0;
+        if (c == 0xED) doB = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) od = 0x90;
+        if (c == 0xF4) doB = 0x8F;
+    }
+    prefiks = 1;
+    if (n == 0) return 0;
+    for (std::size_t i = 1; i < n; ++i, ++prefiks) {
+        const unsigned x = b(i);
+        if (i == 1 ? (x < od || x > doB) : (x < 0x80 || x > 0xBF)) return 0;
+    }
+    return n;
+}
+
+// Whether the byte at `i` of `t` may need a repair: a forbidden control character, or a byte
+// past ASCII (which may begin no UTF-8, or U+FFFE/U+FFFF).
+bool doNaprawy(std::string_view t, std::size_t i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
+}
+
+// The text as XML 1.0 carries it, with what was changed; nullopt when it stands as it is (a plain
+// ASCII text costs one pass and no copy).
+struct Naprawiony {
+    std::string tekst;
+    int usuniete = 0, zamienione = 0;
+};
+std::optional<Naprawiony> napraw(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && !doNaprawy(t, i)) ++i;
+    if (i == t.size()) return std::nullopt;
+    Naprawiony r;
+    r.tekst.reserve(t.size());
+    r.tekst.append(t.substr(0, i));
+    while (i < t.size()) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            if (doNaprawy(t, i)) ++r.usuniete;
+            else r.tekst += char(c);
+            ++i;
+            continue;
+        }
+        std::size_t prefiks = 0;
+        const std::size_t n = znakUtf8(t.substr(i), prefiks);
+        if (n == 0) {
+            r.tekst += "\xEF\xBF\xBD";
+            ++r.zamienione;
+            i += prefiks;
+        } else if (n == 3 && c == 0xEF && static_cast<unsigned char>(t[i + 1]) == 0xBF &&
+                   static_cast<unsigned char>(t[i + 2]) >= 0xBE) {
+            ++r.usuniete;   // U+FFFE, U+FFFF: no characters of XML
+            i += n;
+        } else {
+            r.tekst.append(t.substr(i, n));
+            i += n;
+        }
+    }
+    if (r.usuniete == 0 && r.zamienione == 0) return std::nullopt;
+    return r;
+}
+
 }  // namespace
 
 struct XmlDocument::Store {
@@ -62,6 +137,19 @@ struct XmlDocument::Store {
     std::unordered_set<std::string> nazwy;
     std::vector<Atrybut> atrybuty;
     Wezel* korzen = nullptr;
+    std::vector<XmlRepair> naprawy;
+
+    // The text repaired where XML 1.0 cannot carry it, the repair noted under `gdzie`.
+    std::string_view naprawiony(std::string_view t, std::string& bufor, const std::string& gdzie) {
+        auto n = napraw(t);
+        if (!n) return t;
+        auto it = std::find_if(naprawy.begin(), naprawy.end(), [&](const XmlRepair& r) { return r.where == gdzie; });
+        if (it == naprawy.end()) it = naprawy.insert(naprawy.end(), XmlRepair{gdzie});
+        it->removed += n->usuniete;
+        it->replaced += n->zamienione;
+        bufor = std::move(n->tekst);
+        return bufor;
+    }
 
     Store() { teksty.swap(zapas.teksty); }
     ~Store() {
@@ -166,6 +254,9 @@ XmlElement XmlDocument::appendChild(XmlElement parent, XmlElement child) {
 
 void XmlDocument::appendText(XmlElement element, std::string_view text) {
     if (!known(element) || text.empty()) return;
+    std::string bufor;
+    text = store_->naprawiony(text, bufor, *W(element)->nazwa);
+    if (text.empty()) return;
     Wezel* t = store_->nowy(this);
     t->od = std::uint32_t(store_->teksty.size());
     t->dlugosc = std::uint32_t(text.size());
@@ -180,6 +271,8 @@ void XmlDocument::setAttribute(XmlElement element, std::string_view name, std::s
         setError("Nieprawidłowy atrybut: " + n, E_FAIL_);
         return;
     }
+    std::string bufor;
+    value = store_->naprawiony(value, bufor, *W(element)->nazwa + "@" + n);
     // Literal name, no namespace: "xmlns:etd" and "xsi:schemaLocation" are written as given.
     // An existing attribute keeps its place and takes the new value.
     auto& atr = store_->atrybuty;
@@ -202,6 +295,8 @@ std::string XmlDocument::xml() {
 }
 
 XmlElement XmlDocument::root() const { return E(store_->korzen); }
+
+const std::vector<XmlRepair>& XmlDocument::repairs() const { return store_->naprawy; }
 
 XmlElement XmlDocument::firstElement(XmlElement element) const {
     if (!known(element)) return {};

@@ -4,7 +4,7 @@
 // "xmlns:etd", "xsi:schemaLocation"): the object does no namespace fix-ups of its own. Texts and
 // attribute values enter the tree raw and are escaped once, by the serialiser. The text is UTF-8
 // with the declaration `<?xml version="1.0" encoding="UTF-8"?>` and two blanks of indent per level;
-// `save` writes that same text.
+// `save` writes that same text. What XML 1.0 cannot carry never enters the tree (XmlRepair).
 //
 // Every operation first clears the thread's late-binding error state and sets it on failure
 // (CCCATCH); operations are the injection points "async", "createElement", "appendChild",
@@ -19,6 +19,16 @@
 namespace host::com {
 
 inline constexpr const char* XmlDomProgId = "Microsoft.XMLDOM";
+
+// A text or attribute value that XML 1.0 cannot carry, repaired as it entered the tree: the
+// characters the format forbids (control characters other than TAB, LF and CR, U+FFFE, U+FFFF)
+// removed, and bytes that are no UTF-8 each maximal run of them made one U+FFFD. `where` names
+// the element, or "element@attribute"; one entry per place, in the order of its first repair.
+struct XmlRepair {
+    std::string where;
+    int removed = 0;       // characters removed
+    int replaced = 0;      // U+FFFD put in for bytes that were no UTF-8
+};
 
 // An element of a document (or none: a failed call gives the null element).
 class XmlElement {
@@ -57,9 +67,11 @@ public:
 
     XmlElement root() const;
 
-    // Appends a text child to the element (raw; escaped by the serialiser). Not an operation of
-    // its own: no error state, no injection point.
+    // Appends a text child to the element (raw; escaped by the serialiser, repaired as above). Not
+    // an operation of its own: no error state, no injection point.
     void appendText(XmlElement element, std::string_view text);
+    // What was repaired so far, for the writer's log: every written file is well-formed.
+    const std::vector<XmlRepair>& repairs() const;
     // Reading back (tests): the first element child, the next element sibling, the name, and the
     // concatenated text of the element and everything below it.
     XmlElement firstElement(XmlElement element) const;

@@ -155,82 +155,31 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 15, 15, 15, 'K_46', 'K_46', 2, 1, 'K_46'),
   (606, 86, 16, 16, 16, 'K_47', 'K_47', 2, 1, 'K_47'),
   (606, 86, 17, 17, 17, 'ZakupVAT_Marza', 'ZakupVAT_Marza', 2, 1, 'ZakupVAT_Marza');
--- The formulas: the engine fills the file from the month's VAT register (TrN_VatRok, TrN_VatMiesiac,
--- documents entered in a register).
+-- The formulas: the engine fills the file from the month's VAT register as the VAT-7 computation
+-- reads it (the declaration period of each line's split, documents entered in a register).
 -- Header and subject: constants, the period and the company's data.
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 3, DPE_Wyrazenie = CASE DPE_ID
   WHEN 2 THEN '''JPK_VAT''' WHEN 3 THEN '1' WHEN 6 THEN 'choose(PON:Korekta=1,2,1)' WHEN 7 THEN 'KodUrzędu'
   WHEN 8 THEN 'Rok' WHEN 9 THEN 'Miesiąc' WHEN 12 THEN 'Nip' WHEN 13 THEN 'Nazwa' WHEN 14 THEN 'email'
   WHEN 22 THEN '''VAT-7''' WHEN 23 THEN '21' WHEN 25 THEN '1' END
   WHERE DPE_DPNID = 606 AND DPE_ID IN (2, 3, 6, 7, 8, 9, 12, 13, 14, 22, 23, 25);
--- Sales (1004): one row per document on the sales side, internal documents (2036) included. A
--- line goes to the K_ columns by its flag (0 exempt, 2 outside the country), then its ExpoNorm (6
--- intra-EU supply, 3 export, 10 and 11 intra-EU acquisitions of goods and services), then, at home
--- (ExpoNorm 1), its rate. A line that no rule takes stops the fill with a conversion error naming
--- its document. Of a pair (net, VAT) whose other half is not 0, a 0 is written as "0.0".
--- Columns 37 and 38 (not written to the file) keep the document in the row's head.
+-- The register (1004 sales, 1009 purchases): the database procedure HYK.JPK_V7M_Ewidencja
+-- (engine/exports/EwidencjaJPKV7M.cpp) reads the lines that the VAT-7 computation of the month
+-- reads (the period's splits to settle, TraSVat, of documents in a register, with the amounts it
+-- takes), classifies each by that computation's rules and puts its amounts in the K_ columns of
+-- the VAT-7 (20) boxes that read them: one row per document (sales by number, purchases by type
+-- and number), customs documents included, and a sales row for a purchase document whose lines
+-- the VAT-7 counts as due tax. A line the VAT-7 counts in no box is not in the file; input deducted
+-- by the sales structure is its share, to the grosz. A line of a box this schema has no column
+-- for (the buyer's side of art. 17 ust. 1 pkt 7 and 8, boxes 34 and 35 of the VAT-7 (20)) stops
+-- the fill with a message naming its document. Of a pair (net, VAT) whose other half is not 0,
+-- a 0 is written as "0.0". The last two columns (not written to the file) keep the document in
+-- the row's head.
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
-'SELECT ROW_NUMBER() OVER (ORDER BY d.g), d.kp, d.nr, d.naz, d.dow, d.dw, d.ds, d.typ, NULLIF(d.k10,0), NULLIF(d.k11,0), NULL, NULLIF(d.k13,0), NULL, '
-|| 'CASE WHEN d.k15=0 AND d.k16<>0 THEN ''0.0'' ELSE NULLIF(d.k15,0) END, CASE WHEN d.k16=0 AND d.k15<>0 THEN ''0.0'' ELSE NULLIF(d.k16,0) END, '
-|| 'CASE WHEN d.k17=0 AND d.k18<>0 THEN ''0.0'' ELSE NULLIF(d.k17,0) END, CASE WHEN d.k18=0 AND d.k17<>0 THEN ''0.0'' ELSE NULLIF(d.k18,0) END, '
-|| 'CASE WHEN d.k19=0 AND d.k20<>0 THEN ''0.0'' ELSE NULLIF(d.k19,0) END, CASE WHEN d.k20=0 AND d.k19<>0 THEN ''0.0'' ELSE NULLIF(d.k20,0) END, '
-|| 'NULLIF(d.k21,0), NULLIF(d.k22,0), CASE WHEN d.k23=0 AND d.k24<>0 THEN ''0.0'' ELSE NULLIF(d.k23,0) END, CASE WHEN d.k24=0 AND d.k23<>0 THEN ''0.0'' ELSE NULLIF(d.k24,0) END, '
-|| 'NULL, NULL, NULL, NULL, CASE WHEN d.k29=0 AND d.k30<>0 THEN ''0.0'' ELSE NULLIF(d.k29,0) END, '
-|| 'CASE WHEN d.k30=0 AND d.k29<>0 THEN ''0.0'' ELSE NULLIF(d.k30,0) END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, d.t, d.g, d.x '
-|| 'FROM (SELECT n.TrN_GIDTyp t, n.TrN_GIDNumer g, a.KnA_NipPrefiks kp, ISNULL(NULLIF(a.KnA_NipE,''''),''BRAK'') nr, '
-|| 'RTRIM(ISNULL(a.KnA_Nazwa1,'''')+'' ''+ISNULL(a.KnA_Nazwa2,'''')) naz, v.dow, '
-|| 'CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data2,''18001228''),23) dw, CASE WHEN n.TrN_Data3>0 AND n.TrN_Data3<>n.TrN_Data2 '
-|| 'THEN CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data3,''18001228''),23) ELSE CONVERT(VARCHAR(10),DATEADD(day,n.TrN_Data2,''18001228''),23) END ds, CASE WHEN n.TrN_GIDTyp=2036 THEN ''WEW'' END typ, '
-|| 'SUM(CASE WHEN v.k=10 THEN v.nt ELSE 0 END) k10, SUM(CASE WHEN v.k=11 THEN v.nt ELSE 0 END) k11, '
-|| 'SUM(CASE WHEN v.k=13 THEN v.nt ELSE 0 END) k13, SUM(CASE WHEN v.k=15 THEN v.nt ELSE 0 END) k15, '
-|| 'SUM(CASE WHEN v.k=15 THEN v.vt ELSE 0 END) k16, SUM(CASE WHEN v.k=17 THEN v.nt ELSE 0 END) k17, '
-|| 'SUM(CASE WHEN v.k=17 THEN v.vt ELSE 0 END) k18, SUM(CASE WHEN v.k=19 THEN v.nt ELSE 0 END) k19, '
-|| 'SUM(CASE WHEN v.k=19 THEN v.vt ELSE 0 END) k20, SUM(CASE WHEN v.k=21 THEN v.nt ELSE 0 END) k21, '
-|| 'SUM(CASE WHEN v.k=22 THEN v.nt ELSE 0 END) k22, SUM(CASE WHEN v.k=23 THEN v.nt ELSE 0 END) k23, '
-|| 'SUM(CASE WHEN v.k=23 THEN v.vt ELSE 0 END) k24, SUM(CASE WHEN v.k=29 THEN v.nt ELSE 0 END) k29, '
-|| 'SUM(CASE WHEN v.k=29 THEN v.vt ELSE 0 END) k30, '
-|| 'MAX(CASE WHEN v.k IS NULL THEN CAST(''Dokument ''+v.dow+'': pozycja bez kolumny JPK_V7M'' AS INT) END) x '
-|| 'FROM HYK.TraNag n JOIN (SELECT TrV_GIDTyp vt0, TrV_GIDNumer vg, TrV_NettoR nt, TrV_VatR vt, '
-|| 'CASE WHEN TrV_FlagaVat=0 THEN 10 WHEN TrV_FlagaVat=2 THEN 11 WHEN TrV_FlagaVat<>1 THEN NULL WHEN TrV_ExpoNorm=6 THEN 21 '
-|| 'WHEN TrV_ExpoNorm=3 THEN 22 WHEN TrV_ExpoNorm=10 THEN 23 WHEN TrV_ExpoNorm=11 THEN 29 WHEN TrV_ExpoNorm<>1 THEN NULL '
-|| 'WHEN TrV_StawkaPod=0 THEN 13 WHEN TrV_StawkaPod=5 THEN 15 WHEN TrV_StawkaPod IN (7,8) THEN 17 '
-|| 'WHEN TrV_StawkaPod IN (22,23) THEN 19 END k, HYK.NumerDokumentu(TrN_GIDTyp,TrN_SpiTyp,TrN_TrNTyp,TrN_TrNNumer,TrN_TrNRok,'
-|| 'TrN_TrNSeria,TrN_TrNMiesiac) dow FROM HYK.TraVat JOIN HYK.TraNag ON TrN_GIDTyp=TrV_GIDTyp AND TrN_GIDNumer=TrV_GIDNumer) v '
-|| 'ON v.vt0=n.TrN_GIDTyp AND v.vg=n.TrN_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer=n.TrN_KnANumer '
-|| 'WHERE n.TrN_VatTyp=2 AND n.TrN_VatRejestr<>'''' AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac '
-|| 'GROUP BY n.TrN_GIDTyp, n.TrN_GIDNumer, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, v.dow, n.TrN_Data2, n.TrN_Data3) d '
-|| 'ORDER BY d.g'
+  'exec HYK.JPK_V7M_Ewidencja 1004, @PONRok, @PONMiesiac, @VATWskStrukturySpr'
   WHERE DPE_DPNID = 606 AND DPE_ID = 1004;
--- Purchases (1009): one row per document on the purchase side (TraNag and SadNag), and one per
--- internal document whose purchase side the register settles (lines with TrV_RozliczacP 1 and a
--- purchase amount), with that side's amounts only, as the VAT-7 computation reads them: the input
--- of an intra-EU acquisition comes with the supplier's invoice, never twice. Fixed assets
--- (RodzajZakupu 3) go to K_40/K_41, the rest to K_42/K_43; the VAT is deducted in full
--- (OdliczeniaVat 1), by the sales structure rounded up to the grosz (3), or not at all.
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 2, DPE_Wyrazenie =
-'SELECT ROW_NUMBER() OVER (ORDER BY d.t, d.g), a.KnA_NipPrefiks, ISNULL(NULLIF(a.KnA_NipE,''''),''BRAK''), '
-|| 'RTRIM(ISNULL(a.KnA_Nazwa1,'''')+'' ''+ISNULL(a.KnA_Nazwa2,'''')), d.dow, CONVERT(VARCHAR(10),DATEADD(day,d.dz,''18001228''),23), '
-|| 'CASE WHEN d.dp>0 AND d.dp<>d.dz THEN CONVERT(VARCHAR(10),DATEADD(day,d.dp,''18001228''),23) END, d.typ, '
-|| 'CASE WHEN d.k40=0 AND d.k41<>0 THEN ''0.0'' ELSE NULLIF(d.k40,0) END, CASE WHEN d.k41=0 AND d.k40<>0 THEN ''0.0'' ELSE NULLIF(d.k41,0) END, '
-|| 'CASE WHEN d.k42=0 AND d.k43<>0 THEN ''0.0'' ELSE NULLIF(d.k42,0) END, CASE WHEN d.k43=0 AND d.k42<>0 THEN ''0.0'' ELSE NULLIF(d.k43,0) END, '
-|| 'NULL, NULL, NULL, NULL, NULL, d.t, d.g '
-|| 'FROM (SELECT l.t, l.g, l.a, l.dow, l.dz, l.dp, l.typ, SUM(CASE WHEN l.r=3 THEN l.nt ELSE 0 END) k40, '
-|| 'SUM(CASE WHEN l.r=3 THEN l.od ELSE 0 END) k41, SUM(CASE WHEN l.r=3 THEN 0 ELSE l.nt END) k42, '
-|| 'SUM(CASE WHEN l.r=3 THEN 0 ELSE l.od END) k43 '
-|| 'FROM (SELECT n.TrN_GIDTyp t, n.TrN_GIDNumer g, n.TrN_KnANumer a, ISNULL(NULLIF(n.TrN_DokumentObcy,''''),'
-|| 'HYK.NumerDokumentu(n.TrN_GIDTyp,n.TrN_SpiTyp,n.TrN_TrNTyp,n.TrN_TrNNumer,n.TrN_TrNRok,n.TrN_TrNSeria,n.TrN_TrNMiesiac)) dow, '
-|| 'n.TrN_Data2 dz, n.TrN_Data3 dp, CASE WHEN n.TrN_VatTyp=2 THEN ''WEW'' END typ, v.TrV_RodzajZakupu r, '
-|| 'v.TrV_NettoP nt, CASE v.TrV_OdliczeniaVat WHEN 1 THEN v.TrV_VatP WHEN 3 THEN CEILING(v.TrV_VatP*@VATWskStrukturySpr)/100 '
-|| 'ELSE 0 END od FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND v.TrV_GIDNumer=n.TrN_GIDNumer '
-|| 'WHERE (n.TrN_VatTyp=1 OR (n.TrN_GIDTyp=2036 AND v.TrV_RozliczacP=1 AND (v.TrV_NettoP<>0 OR v.TrV_VatP<>0))) '
-|| 'AND n.TrN_VatRejestr<>'''' '
-|| 'AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac '
-|| 'UNION ALL SELECT s.SaN_GIDTyp, s.SaN_GIDNumer, s.SaN_KNANumer, s.SaN_NumerSAD, s.SaN_DataZgloszenia, s.SaN_DataWplywu, '
-|| 'NULL, v.TrV_RodzajZakupu, v.TrV_NettoP, CASE v.TrV_OdliczeniaVat WHEN 1 THEN v.TrV_VatP WHEN 3 THEN '
-|| 'CEILING(v.TrV_VatP*@VATWskStrukturySpr)/100 ELSE 0 END FROM HYK.SadNag s JOIN HYK.TraVat v ON v.TrV_GIDTyp=s.SaN_GIDTyp '
-|| 'AND v.TrV_GIDNumer=s.SaN_GIDNumer WHERE s.SaN_VatTyp=1 AND s.SaN_VatRejestr<>'''' AND s.SaN_VatRok=@PONRok '
-|| 'AND s.SaN_VatMiesiac=@PONMiesiac) l GROUP BY l.t, l.g, l.a, l.dow, l.dz, l.dp, l.typ) d '
-|| 'LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer=d.a ORDER BY d.t, d.g'
+  'exec HYK.JPK_V7M_Ewidencja 1009, @PONRok, @PONMiesiac, @VATWskStrukturySpr'
   WHERE DPE_DPNID = 606 AND DPE_ID = 1009;
 -- The document of a row, in its head (PEN_ObiTyp, PEN_ObiNumer); not written to the file.
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
@@ -240,22 +189,31 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 18, 18, 18, 'TypDokumentuZrodlowego', 'Typ dokumentu', 3, 0, '', 1, 1),
   (606, 86, 19, 19, 19, 'NumerDokumentuZrodlowego', 'Numer dokumentu', 3, 0, '', 2, 1);
 -- The sums of the register (1013, not written to the file), read once both lists are stored: the
--- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47), its totals,
--- the control sums, and the moment the file's data were made (DataWytworzeniaJPK).
+-- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47; the two boxes
+-- of a pair, and a box with its "of which" box, are written together, through a factor b of 1 or
+-- NULL, a 0 as "0"), its totals, the control sums (0 for a month without rows, through a row of
+-- no column), and the moment the file's data were made (DataWytworzeniaJPK).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
   DPE_Wyrazenie) VALUES
   (606, 1013, 90, 90, 0, 18, 1, 'Sumy ewidencji', '', '', '', '', '', 1, 3,
-'SELECT NULLIF(a10,0) P_10, NULLIF(a11,0) P_11, NULLIF(a12,0) P_12, NULLIF(a13,0) P_13, NULLIF(a14,0) P_14, NULLIF(a15,0) P_15, '
-|| 'NULLIF(a16,0) P_16, NULLIF(a17,0) P_17, NULLIF(a18,0) P_18, NULLIF(a19,0) P_19, NULLIF(a20,0) P_20, NULLIF(a21,0) P_21, '
-|| 'NULLIF(a22,0) P_22, NULLIF(a23,0) P_23, NULLIF(a24,0) P_24, NULLIF(a25,0) P_25, NULLIF(a26,0) P_26, NULLIF(a27,0) P_27, '
-|| 'NULLIF(a28,0) P_28, NULLIF(a29,0) P_29, NULLIF(a30,0) P_30, NULLIF(a31,0) P_31, NULLIF(a32,0) P_32, NULLIF(a33,0) P_33, '
-|| 'NULLIF(a34,0) P_34, NULLIF(a35,0) P_35, NULLIF(a36,0) P_36, NULLIF(a40,0) P_40, NULLIF(a41,0) P_41, NULLIF(a42,0) P_42, '
-|| 'NULLIF(a43,0) P_43, NULLIF(a44,0) P_44, NULLIF(a45,0) P_45, NULLIF(a46,0) P_46, NULLIF(a47,0) P_47, '
+'SELECT NULLIF(a10,0) P_10, a11*b11 P_11, NULLIF(a12,0) P_12, a13*b13 P_13, NULLIF(a14,0) P_14, a15*b15 P_15, '
+|| 'a16*b15 P_16, a17*b17 P_17, a18*b17 P_18, a19*b19 P_19, a20*b19 P_20, NULLIF(a21,0) P_21, NULLIF(a22,0) P_22, '
+|| 'a23*b23 P_23, a24*b23 P_24, a25*b25 P_25, a26*b25 P_26, a27*b27 P_27, a28*b27 P_28, a29*b29 P_29, a30*b29 P_30, '
+|| 'a31*b31 P_31, a32*b31 P_32, NULLIF(a33,0) P_33, NULLIF(a34,0) P_34, NULLIF(a35,0) P_35, NULLIF(a36,0) P_36, '
+|| 'a40*b40 P_40, a41*b40 P_41, a42*b42 P_42, a43*b42 P_43, NULLIF(a44,0) P_44, NULLIF(a45,0) P_45, NULLIF(a46,0) P_46, '
+|| 'NULLIF(a47,0) P_47, '
 || 'NULLIF(a10+a11+a13+a15+a17+a19+a21+a22+a23+a25+a27+a29+a31,0) P_37, p38 P_38, NULLIF(p48,0) P_48, '
 || 'CASE WHEN p38>p48 THEN p38-p48 ELSE 0 END P_51, CASE WHEN p48>p38 THEN p48-p38 END P_53, '
 || 'CASE WHEN p48>p38 THEN p48-p38 END P_62, ws LiczbaWierszySprzedazy, nal PodatekNalezny, wz LiczbaWierszyZakupow, '
-|| 'nali PodatekNaliczony, REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),'' '',''T'') DataWytworzeniaJPK FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48 '
+|| 'nali PodatekNaliczony, REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),'' '',''T'') DataWytworzeniaJPK '
+|| 'FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48, '
+|| 'CASE WHEN a11<>0 OR a12<>0 THEN 1 END b11, CASE WHEN a13<>0 OR a14<>0 THEN 1 END b13, '
+|| 'CASE WHEN a15<>0 OR a16<>0 THEN 1 END b15, CASE WHEN a17<>0 OR a18<>0 THEN 1 END b17, '
+|| 'CASE WHEN a19<>0 OR a20<>0 THEN 1 END b19, CASE WHEN a23<>0 OR a24<>0 THEN 1 END b23, '
+|| 'CASE WHEN a25<>0 OR a26<>0 THEN 1 END b25, CASE WHEN a27<>0 OR a28<>0 THEN 1 END b27, '
+|| 'CASE WHEN a29<>0 OR a30<>0 THEN 1 END b29, CASE WHEN a31<>0 OR a32<>0 THEN 1 END b31, '
+|| 'CASE WHEN a40<>0 OR a41<>0 THEN 1 END b40, CASE WHEN a42<>0 OR a43<>0 THEN 1 END b42 '
 || 'FROM (SELECT '
 || 'SUM(CASE WHEN n=10 THEN z ELSE 0 END) a10, SUM(CASE WHEN n=11 THEN z ELSE 0 END) a11, SUM(CASE WHEN n=12 THEN z ELSE 0 END) a12, '
 || 'SUM(CASE WHEN n=13 THEN z ELSE 0 END) a13, SUM(CASE WHEN n=14 THEN z ELSE 0 END) a14, SUM(CASE WHEN n=15 THEN z ELSE 0 END) a15, '
@@ -276,7 +234,7 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'FROM (SELECT n, ROUND(SUM(x),0) z, SUM(x) s FROM (SELECT PEL_DPKId+CASE WHEN PEL_POELp=1004 THEN 1 ELSE 31 END n, '
 || 'CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
 || 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16)) '
-|| 'AND PEL_WartoscString<>'''') c GROUP BY n) k) t) w');
+|| 'AND PEL_WartoscString<>'''' UNION ALL SELECT 0, 0) c GROUP BY n) k) t) w');
 -- The declaration part and the control sums read the sums after every other position (the
 -- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar).
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'

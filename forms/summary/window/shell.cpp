@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -355,6 +356,8 @@ bool SummaryForm::OtworzOkno() {
         }
         return ZamknijOkno();
     } else {
+        // A stored period or amount the form cannot hold is refused before anything reads it.
+        if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
         if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0)
             return ZamknijOkno();
         if (krok(m.wczytaj(zadanie))) return true;
@@ -935,6 +938,7 @@ bool SummaryForm::ObsluzKomunikatListy() {
 // The declaration in the header buffer loaded by the model and shown: buttons, title, status list,
 // values, availability and attachments. True: leave.
 bool SummaryForm::wczytajPokaz() {
+    if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
     if (krok(m.wczytaj(zadanie))) return true;
     UstawStanPrzyciskow();
     w.setTitle(m.tytul(w));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatcalc/vat_queue.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/record.h"
@@ -175,6 +176,7 @@ Short WczytajFormularz(FormData& f, bool daneFirmy) {
         return 8;
     }
     if (pierwsza->Wersja != f.version().id.ponWersja) return pierwsza->Wersja;
+    if (!vatcalc::zapisana::doOtwarcia(*pierwsza)) return OdmowaOtwarcia;
     buf<PodNag>() = *pierwsza;
     if (host::db::GET<PodNag>() != 0) buf<PodNag>() = *pierwsza;
     // The stored values overwrite the company data.

@@ -42,7 +42,10 @@ void ZnajdzPoprzednia(FormData& f);
 // after the previous declaration has filled the boxes: of the form's own version it is loaded
 // (with `daneFirmy` the company card first) and the answer is 0; of another version the answer is
 // that version; none: the header buffer is cleared and the answer is 8 (the form that inserts).
+// One whose stored period or amounts the form cannot hold is refused with a message, the buffer
+// left as it was: the answer is OdmowaOtwarcia.
 Short WczytajFormularz(FormData& f, bool daneFirmy);
+inline constexpr Short OdmowaOtwarcia = -1;
 // That first declaration of the period itself, the row `pominiety` (a header of the window's own,
 // 0: none) skipped; nullopt when there is none. The buffer is left as it was.
 std::optional<PodNag> PierwszaOkresu(const FormData& f, Long pominiety);

@@ -121,7 +121,7 @@ protected:
 // the settlements and the attachment pane, and writes the annexes; the form without those shows and
 // writes none of it, and its save stores no sending item.
 TEST_F(FeatureSwitchesTest, AFormWithoutStatusesPaymentsFilesAnnexesAndSending) {
-    Short m = 4;
+    Short m = 0;
     for (const FormVersion* v : {&v12, &VBez}) {
         const bool pelna = v == &v12;
         SCOPED_TRACE(pelna ? "VAT-7 (12)" : "without");
@@ -198,7 +198,7 @@ TEST_F(FeatureSwitchesTest, ReceiptDownloadByTheRecordsMode) {
     const Przypadek przypadki[] = {{&v12, true, 2, "Wysłano/odebrano UPO"},
                                    {&VPonowny, false, 1, "Wysłano/odebrano UPO"},
                                    {&VBezOdbioru, false, 1, "Wysłano/nie odebrano UPO"}};
-    Short m = 4;
+    Short m = 0;
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.tekst + std::to_string(c.statusPo));
         const Long id = wyslana(*c.v, ++m, 1, "REF-1");
@@ -255,7 +255,7 @@ TEST_F(FeatureSwitchesTest, ReceiptDownloadByTheRecordsMode) {
 // The approval that follows a receipt is one with its save: a save that fails puts the status,
 // its text and the drop list back.
 TEST_F(FeatureSwitchesTest, ApprovalAfterTheReceiptWithAFailedSaveIsUndone) {
-    const Long id = wyslana(v12, 5, 1, "REF-1");
+    const Long id = wyslana(v12, 1, 1, "REF-1");
     host::ExportOverride<PobierzUpoSig> upo(PobierzUpoNazwa, [](std::string ref, Long, vatxml::GRUPO* g) {
         g->RefId = ref;
         g->sStatus = "200";
@@ -288,7 +288,7 @@ TEST_F(FeatureSwitchesTest, ApprovalAfterTheReceiptWithAFailedSaveIsUndone) {
 // The office list: a chosen office gives its acronym, code and id; a cancelled list leaves none
 // of them, the code included.
 TEST_F(FeatureSwitchesTest, OfficeListChosenOrCancelled) {
-    const Long id = wyslana(v12, 5, 0);
+    const Long id = wyslana(v12, 1, 0);
     host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '1438' WHERE POE_GIDLp = 155 AND POE_GIDNumer = " + std::to_string(id));
     for (bool wybrany : {true, false}) {
         SCOPED_TRACE(wybrany);
@@ -318,7 +318,7 @@ TEST_F(FeatureSwitchesTest, OfficeListChosenOrCancelled) {
 // The refund split check stands alone each time: a failure marks it, a check that passes clears
 // the mark.
 TEST_F(FeatureSwitchesTest, APassingSplitCheckClearsItsMark) {
-    const Long id = wyslana(v12, 5, 0);
+    const Long id = wyslana(v12, 1, 0);
     uruchomFormeWersji(v12, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
         s.check([&](Window&) {
             auto& L = forma.d.Liczba;
@@ -339,7 +339,7 @@ TEST_F(FeatureSwitchesTest, APassingSplitCheckClearsItsMark) {
 
 // The pre-posting list answers Ctrl and Ctrl+Shift with each digit 1 to 9.
 TEST_F(FeatureSwitchesTest, PrePostingListAlertsEveryDigit) {
-    const Long id = wyslana(v12, 5, 1);
+    const Long id = wyslana(v12, 1, 1);
     uruchomFormeWersji(v12, id, 6, [&](Vat7Form&, host::test::UiScript& s) {
         s.check([](Window& w) {
             using namespace host::KEY;
@@ -416,7 +416,7 @@ TEST_F(FeatureSwitchesTest, ARefusedMoveKeepsTheShownRow) {
 TEST_F(FeatureSwitchesTest, AFiveDigitFormStoresTheDigitOfItsBox) {
     for (const char* wczytane : {"00000", "10000"}) {
         SCOPED_TRACE(wczytane);
-        const Long id = wyslana(VPiecCyfr, 5, 0);
+        const Long id = wyslana(VPiecCyfr, 1, 0);
         host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDLp = 141 AND POE_GIDNumer = ?",
                              {std::string(wczytane), std::int64_t{id}});
         uruchomFormeWersji(VPiecCyfr, id, 2, [&](Vat7Form&, host::test::UiScript& s) {

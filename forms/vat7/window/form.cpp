@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "host/ui/hand_over.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -561,6 +562,8 @@ bool Vat7Form::WypelnijFormularz() {
             return false;
         }
     } else {
+        // A stored period or amount the form cannot hold is refused before anything reads it.
+        if (!vatcalc::zapisana::doOtwarcia(p)) return ZamknijOkno();
         d.StatusPrzyWczytaniu = p.Status;
         // The company card first: the stored boxes overwrite what it fills, and what the
         // declaration does not store (the short name its annexes carry) comes from the card.

@@ -208,7 +208,8 @@ bool Vat7Form::WczytajIOblicz() {
     d.Starsze = {};
     const Short r = legacy::WczytajFormularz(d, v.policies.openExisting.companyCardFirst);
     if (r != 0) {
-        wynikOkresu = r;
+        // A refused declaration ends the form; the dispatcher opens no other version for it.
+        wynikOkresu = r == legacy::OdmowaOtwarcia ? Short(0) : r;
         return ZamknijOkno();
     }
     wczytanyRok = d.rok();

@@ -71,7 +71,9 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}},
             {"KeyVatOkres", {"VatRok", "VatMiesiac", "VatDzien", "GIDTyp", "GIDNumer"}},
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}},
-            {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2"}},
+            // With the type and the external number: the register import's check for a document
+            // already there is one seek, however many documents the contractor has that day.
+            {"KeyKontrahent", {"KntTyp", "KntNumer", "Data2", "GIDTyp", "DokumentObcy"}},
             // The numbering's whole condition, so the next number is one seek, not a pass over the year.
             {"KeyNumer", {"GIDTyp", "TrNTyp", "TrNRok", "TrNMiesiac", "TrNSeria", "TrNNumer"}}
         },

@@ -1,0 +1,353 @@
+// The register part of the JPK_V7M (1) as the database procedure `HYK.JPK_V7M_Ewidencja` gives it
+// to the shipped definition (engine/exports/definicje/JPK_V7M_1.sql):
+//   exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
+// list 1004 returns the sales rows, 1009 the purchase rows, one per document, in the columns of the
+// definition's list (Lp, the contractor, the document and its dates, the K_ columns, the margin
+// column, the document's type and number). The lines are those the VAT-7 computation of the month
+// reads, and each is classified by that computation's own rules into the keys of its result; a key
+// goes to the K_ columns of the VAT-7 (20) boxes that read it. So the file's declaration part (the
+// columns' totals) is, box by box, the VAT-7 (20) of the same register.
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/vatcalc/ObliczVat7.h"
+#include "forms/vat7/gen/g20.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+
+// A namespace of its own: the unity build puts this file beside others with helpers of the same names.
+namespace ewidencja_jpk_v7m {
+namespace {
+
+namespace db = host::db;
+using host::Decimal;
+using host::Value;
+
+constexpr Long ListaSprzedazy = 1004;
+constexpr Long ListaZakupow = 1009;
+
+// The K_ column of a VAT-7 (20) item. The file's P_31/P_32 (K_31/K_32) are the buyer's side of
+// art. 17 ust. 1 pkt 5 only (the VAT-7's boxes 32 and 33); the supplier's side of pkt 7 and 8
+// (box 31, item 80) has no box of its own in this schema and goes with the supplies abroad into
+// K_11, as the shipped definition always had it. The items of the boxes of the buyer's side of
+// art. 17 ust. 1 pkt 7 and 8 (34, 35) have none in this schema; the item of the invoices of art. 106e (box 69)
+// is a mark, not an amount.
+constexpr int BezKolumny = -1, Pomijana = 0;
+constexpr std::pair<Short, int> KolumnyPozycji[] = {
+    {58, 10},  {144, 11}, {191, 12}, {61, 13},  {145, 14}, {111, 15}, {112, 16}, {63, 17}, {64, 18},
+    {65, 19},  {66, 20},  {123, 21}, {59, 22},  {125, 23}, {126, 24}, {148, 25}, {149, 26}, {127, 27},
+    {128, 28}, {192, 29}, {193, 30}, {80, 11},  {81, 31},  {82, 32},  {116, 33}, {122, 34}, {129, 35},
+    {130, 36}, {47, 40},  {48, 41},  {51, 42},  {52, 43},  {132, 44}, {133, 45}, {83, 46},  {84, 47},
+    {138, BezKolumny}, {139, BezKolumny}, {156, Pomijana},
+};
+
+int kolumnaPozycji(Short pozycja) {
+    for (auto [p, k] : KolumnyPozycji)
+        if (p == pozycja) return k;
+    return BezKolumny;   // an item nothing here knows: never left out silently
+}
+
+// How a key's amount reaches a column: in full, or as the share of the sales structure (input
+// deducted by the structure; its net only under WyliczNettoWgStruktury).
+enum class Udzial : Byte { Calosc, Struktura, StrukturaNetto };
+
+// One route of a line's key to a column: the key's net or VAT, times its share.
+struct Droga {
+    int kolumna;
+    bool vat;
+    Udzial udzial;
+};
+
+bool maKlucz(std::span<const vat7::Key> klucze, const VatQueueRow& r) {
+    for (const auto& k : klucze)
+        if (k.id == r.ID && k.flaga == r.FLAGAVAT && Decimal(int(k.stawka)) == r.STAWKA) return true;
+    return false;
+}
+
+// The routes of one key of the computation's result, read off the VAT-7 (20) tables: the boxes
+// that sum it (and those that apportion it), and the working amounts of the purchase boxes.
+std::vector<Droga> drogiKlucza(const VatQueueRow& r, bool flagaVat2) {
+    std::vector<Droga> d;
+    for (const auto& b : vat7::g20::Boxes) {
+        const bool vat = b.part == vat7::Part::Vat;
+        if (maKlucz(b.keys, r) || (flagaVat2 && maKlucz(b.keysFlagaVat2, r)))
+            d.push_back({kolumnaPozycji(b.item), vat, Udzial::Calosc});
+        if (maKlucz(b.ratioKeys, r)) d.push_back({kolumnaPozycji(b.item), true, Udzial::Struktura});
+    }
+    for (const auto& w : vat7::g20::Working) {
+        if (!maKlucz(w.keys, r)) continue;
+        const bool vat = w.part == vat7::Part::Vat;
+        for (const auto& z : vat7::g20::Purchases) {
+            // The amounts added while the sales count as taxed are kinds the computation never
+            // gives at this rule level; were they given, they would count in full.
+            if (z.full == w.item || (z.additional && z.additional == w.item))
+                d.push_back({kolumnaPozycji(z.item), vat, Udzial::Calosc});
+            if (z.mixed == w.item)
+                d.push_back({kolumnaPozycji(z.item), vat, z.netBySwitch ? Udzial::StrukturaNetto : Udzial::Struktura});
+        }
+    }
+    return d;
+}
+
+// A route with its factor: the column takes factor x the line's net (or VAT).
+struct Wklad {
+    Droga droga;
+    Decimal czynnik;
+};
+
+enum Przebieg : Byte { Zakupy, ZakupySAD, Sprzedaz, SprzedazSAD };
+
+// One register line as the computation's pass reads it, and the document it belongs to.
+struct Linia {
+    Przebieg przebieg = Sprzedaz;
+    vat7::WierszVat w;
+    Short typ = 0;
+    Long numer = 0;
+    std::string dowod, prefiks, nip, nazwa;
+    Long data = 0, data2 = 0;
+};
+
+// The classification of a line by the computation's rules: the key's amounts are linear in the
+// line's (a rule takes the net or not, and the VAT), so the routes are worked out once per kind
+// of line, on a net of the line's sign and a VAT of 1, and then scaled by its amounts.
+class Klasyfikacja {
+public:
+    explicit Klasyfikacja(const vat7::Ustawienia& u) : u_(u), flagaVat2_(host::Grupa_konfiguracji().FlagaVat2 != 0) {}
+
+    const std::vector<Wklad>& wklady(const Linia& l) {
+        const auto& w = l.w;
+        const int znak = w.NETTO.sign();
+        const std::string klucz =
+            fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", int(l.przebieg), w.GIDTYP,
+                        w.STAWKAPOD.normalized().toString(), w.FLAGAVAT, w.RODZAJZAKUPU, w.ODLICZENIAVAT, w.VATKOREKTA,
+                        w.EXPONORM, w.ZRODLOWA.normalized().toString(), w.ROLNIKRYCZALT, w.KOREKTAODLICZ,
+                        w.DOKUMENTSAD, w.TRNTYP, w.VATNALOD, w.MPP, znak);
+        auto it = znane_.find(klucz);
+        if (it != znane_.end()) return it->second;
+        vat7::Przebiegi p;
+        host::Queue<vat7::WierszVat>& q = l.przebieg == Zakupy      ? p.zakupy
+                                          : l.przebieg == ZakupySAD ? p.zakupySAD
+                                          : l.przebieg == Sprzedaz  ? p.sprzedaz
+                                                                    : p.sprzedazSAD;
+        q.buf = w;
+        q.buf.NETTO = Decimal(znak);
+        q.buf.VAT = Decimal(1);
+        q.add();
+        VatQueue wynik;
+        vat7::klasyfikujPrzebiegi(p, u_, wynik);
+        std::vector<Wklad> wklady;
+        for (const VatQueueRow& r : wynik) {
+            const Decimal netto = znak < 0 ? -r.NETTO : r.NETTO;
+            for (const Droga& d : drogiKlucza(r, flagaVat2_)) {
+                const Decimal czynnik = d.vat ? r.VAT : netto;
+                if (!czynnik.isZero() || d.kolumna == BezKolumny) wklady.push_back({d, czynnik});
+            }
+        }
+        return znane_.emplace(klucz, std::move(wklady)).first->second;
+    }
+
+private:
+    const vat7::Ustawienia& u_;
+    const bool flagaVat2_;
+    std::map<std::string, std::vector<Wklad>> znane_;   // by the line's attributes and the sign of its net
+};
+
+Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).round(2); }
+
+// The lines of the month that the computation's passes read: the period's splits to settle of the
+// documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
+// documents of both sides, with the net and VAT the computation takes.
+std::vector<Linia> linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u) {
+    const std::string kwoty =
+        "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END, "
+        "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_VatP ELSE TSV_VatR END";
+    const std::string linie = " FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer "
+                              "AND TRV_GIDLp = TSV_GIDLp ";
+    const std::string okres = " WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = ? AND TSV_DeklMiesiac = ? ";
+    const std::string zakup = " AND TRV_FlagaVat = 1" + std::string(u.zakupyStawkaZero ? "" : " AND TRV_StawkaPod <> 0");
+    const std::string sql =
+        "SELECT 1, B.TRN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
+        "TSV_OdliczeniaVat, TRV_Struktura, B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatKorekta, TRV_ExpoNorm, TRV_Zrodlowa, "
+        "B.TRN_RolnikRyczalt, B.TRN_KorektaOdlicz, 0, B.TRN_TrNTyp, TRV_VatNalOd, B.TRN_MPP, B.TRN_GIDTyp, B.TRN_GIDNumer, "
+        "CASE WHEN B.TRN_VatTyp = 1 AND B.TRN_DokumentObcy <> '' THEN B.TRN_DokumentObcy ELSE HYK.NumerDokumentu(B.TRN_GIDTyp, "
+        "B.TRN_SpiTyp, B.TRN_TrNTyp, B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac) END, B.TRN_Data2, "
+        "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty + linie +
+        "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
+        "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
+        "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
+        " AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1" + zakup + ")) UNION ALL "
+        "SELECT 2, SAN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
+        "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
+        "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
+        "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty + linie +
+        "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
+        "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
+        "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
+        " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))";
+    std::vector<Linia> wynik;
+    const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
+    const int rc = db::runSqlParams(sql, parametry, [&](const std::vector<Value>& r) {
+        auto n = [&](int i) { return host::valueInt(r[size_t(i)]); };
+        Linia l;
+        const bool celny = n(0) == 2;
+        const bool zakupu = n(1) == 1;
+        l.przebieg = celny ? (zakupu ? ZakupySAD : SprzedazSAD) : (zakupu ? Zakupy : Sprzedaz);
+        auto& w = l.w;
+        // Each pass fills the attributes its own query reads; the others stay 0.
+        w.GIDTYP = Long(n(2));
+        w.STAWKAPOD = kwotaWartosci(r[3]);
+        w.FLAGAVAT = Byte(n(4));
+        w.RODZAJZAKUPU = Byte(n(7));
+        w.EXPONORM = Byte(n(13));
+        if (zakupu) {
+            w.DEKLROK = Short(n(5));
+            w.DEKLMIESIAC = Short(n(6));
+            w.ODLICZENIAVAT = Byte(n(8));
+            w.VATROK = Short(n(10));
+            w.VATMIESIAC = Short(n(11));
+            w.VATKOREKTA = Byte(n(12));
+            w.ROLNIKRYCZALT = Long(n(15));
+            w.KOREKTAODLICZ = Byte(n(16));
+            w.DOKUMENTSAD = Short(n(17));
+            w.TRNTYP = Short(n(18));
+        } else {
+            w.ODLICZENIAVAT = Byte(n(9));
+            w.VATKOREKTA = Byte(n(12));
+            w.ZRODLOWA = kwotaWartosci(r[14]);
+            w.VATNALOD = Byte(n(19));
+            w.MPP = Byte(n(20));
+        }
+        w.NETTO = kwotaWartosci(r[30]);
+        w.VAT = kwotaWartosci(r[31]);
+        l.typ = Short(n(21));
+        l.numer = Long(n(22));
+        l.dowod = host::valueText(r[23]);
+        l.data = Long(n(24));
+        l.data2 = Long(n(25));
+        l.prefiks = host::valueText(r[26]);
+        l.nip = host::valueText(r[27]);
+        l.nazwa = host::CLIP(host::valueText(r[28]) + " " + host::valueText(r[29]));
+        wynik.push_back(std::move(l));
+    });
+    if (rc != 0) throw db::DbError(rc, "JPK_V7M_Ewidencja: odczyt rejestru VAT nie powiódł się: " + host::FERROR());
+    return wynik;
+}
+
+std::string dataTekst(Long dzien) {
+    const auto d = host::calendarDate(dzien);
+    return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
+}
+
+std::string kwotaTekst(const Decimal& d) { return d.normalized().toString(); }
+
+// One row of a list: a document, its columns' sums.
+struct Wiersz {
+    const Linia* naglowek = nullptr;
+    std::map<int, Decimal> kolumny;
+};
+
+Long liczbaArgumentu(const std::vector<db::ProcArg>& a, std::size_t i) {
+    if (i >= a.size()) throw db::DbError(1, "JPK_V7M_Ewidencja: za mało argumentów");
+    const std::string t = host::CLIP(a[i].text);
+    char* koniec = nullptr;
+    const long v = std::strtol(t.c_str(), &koniec, 10);
+    if (t.empty() || *koniec != '\0') throw db::DbError(1, "JPK_V7M_Ewidencja: argument " + std::to_string(i + 1) + " nie jest liczbą: " + t);
+    return Long(v);
+}
+
+// exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
+db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
+    const Long lista = liczbaArgumentu(a, 0);
+    if (lista != ListaSprzedazy && lista != ListaZakupow)
+        throw db::DbError(1, "JPK_V7M_Ewidencja: nieznana lista " + std::to_string(lista));
+    const Short rok = Short(liczbaArgumentu(a, 1)), miesiac = Short(liczbaArgumentu(a, 2));
+    const std::optional<Decimal> wskaznik = a.size() > 3 ? Decimal::parse(a[3].text) : std::nullopt;
+    if (!wskaznik) throw db::DbError(1, "JPK_V7M_Ewidencja: brak współczynnika struktury sprzedaży");
+    const Decimal struktura = wskaznik->div(Decimal(100), 8);
+    const bool nettoWgStruktury = host::Grupa_konfiguracji().WyliczNettoWgStruktury == 1;
+    const bool sprzedaz = lista == ListaSprzedazy;
+    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
+
+    const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
+    const std::vector<Linia> linie = linieMiesiaca(rok, miesiac, u);
+    Klasyfikacja klasyfikacja(u);
+    // Rows by the document: sales by number, then type; purchases by type, then number.
+    std::map<std::pair<Long, Long>, Wiersz> wiersze;
+    for (const Linia& l : linie) {
+        for (const Wklad& k : klasyfikacja.wklady(l)) {
+            if (k.droga.kolumna == BezKolumny) {
+                // Only the sales side has such boxes; the purchase list leaves the line to it.
+                if (!sprzedaz) continue;
+                throw db::DbError(1, "Dokument " + l.dowod + ": pozycja bez kolumny JPK_V7M");
+            }
+            if (k.droga.kolumna < od || k.droga.kolumna > do_) continue;
+            Decimal kwota = k.czynnik * (k.droga.vat ? l.w.VAT : l.w.NETTO);
+            if (k.droga.udzial == Udzial::Struktura || (k.droga.udzial == Udzial::StrukturaNetto && nettoWgStruktury))
+                kwota = (kwota * struktura).round(2);
+            const auto id = sprzedaz ? std::make_pair(l.numer, Long(l.typ)) : std::make_pair(Long(l.typ), l.numer);
+            Wiersz& w = wiersze[id];
+            if (!w.naglowek) w.naglowek = &l;
+            w.kolumny[k.droga.kolumna] += kwota;
+        }
+    }
+
+    db::ResultSet rs;
+    rs.columns = {sprzedaz ? "LpSprzedazy" : "LpZakupu", "KodKrajuNadaniaTIN", sprzedaz ? "NrKontrahenta" : "NrDostawcy",
+                  sprzedaz ? "NazwaKontrahenta" : "NazwaDostawcy", sprzedaz ? "DowodSprzedazy" : "DowodZakupu",
+                  sprzedaz ? "DataWystawienia" : "DataZakupu", sprzedaz ? "DataSprzedazy" : "DataWplywu",
+                  sprzedaz ? "TypDokumentu" : "DokumentZakupu"};
+    for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
+    rs.columns.insert(rs.columns.end(), {sprzedaz ? "SprzedazVAT_Marza" : "ZakupVAT_Marza", "TypDokumentuZrodlowego",
+                                         "NumerDokumentuZrodlowego"});
+    // The pairs of a net and its VAT: of a pair whose other half is not 0, a 0 is written "0.0".
+    auto para = [&](int k) {
+        if (sprzedaz) return (k >= 15 && k <= 20) || (k >= 23 && k <= 32) ? (k % 2 ? k + 1 : k - 1) : 0;
+        return k <= 43 ? (k % 2 ? k - 1 : k + 1) : 0;
+    };
+    std::int64_t lp = 0;
+    for (const auto& [id, w] : wiersze) {
+        const Linia& n = *w.naglowek;
+        // Every cell empty (NULL) first; the columns are those of `rs.columns`.
+        std::vector<Value> r(rs.columns.size());
+        r[0] = ++lp;
+        r[1] = n.prefiks;
+        r[2] = n.nip.empty() ? std::string("BRAK") : n.nip;
+        r[3] = n.nazwa;
+        r[4] = n.dowod;
+        r[5] = dataTekst(n.data);
+        // The second date: the sale's always (the issue date when it has none of its own), the
+        // receipt's only when it differs.
+        const bool drugaData = n.data2 > 0 && n.data2 != n.data;
+        if (sprzedaz || drugaData) r[6] = dataTekst(drugaData ? n.data2 : n.data);
+        if (n.typ == 2036 || n.typ == 2044) r[7] = std::string("WEW");
+        auto suma = [&](int k) {
+            auto it = w.kolumny.find(k);
+            return it == w.kolumny.end() ? Decimal{} : it->second;
+        };
+        for (int k = od; k <= do_; ++k) {
+            const Decimal s = suma(k);
+            if (!s.isZero()) r[size_t(8 + k - od)] = kwotaTekst(s);
+            else if (para(k) && !suma(para(k)).isZero()) r[size_t(8 + k - od)] = std::string("0.0");
+        }
+        r[r.size() - 2] = std::int64_t{n.typ};
+        r[r.size() - 1] = std::int64_t{n.numer};
+        rs.rows.push_back(std::move(r));
+    }
+    return rs;
+}
+
+const bool ewidencjaZarejestrowana = (db::registerProcedure("JPK_V7M_Ewidencja", JPK_V7M_Ewidencja), true);
+
+}  // namespace
+}  // namespace ewidencja_jpk_v7m

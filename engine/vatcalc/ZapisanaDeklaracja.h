@@ -1,0 +1,162 @@
+#pragma once
+// A stored declaration is checked before a form shows it and before a file is written of it: its
+// period must be one its forms take (the ranges of the period arguments and spins) and every stored
+// amount of its items a number its column holds. A header or an item written past the forms would
+// otherwise open as a period that does not exist or as 0, be recomputed to nothing and saved over,
+// or go into the file; it is refused with a text that names the declaration and what is wrong.
+// The forms (VAT-7 family, summaries, VAT-ZD) and the XML export share these checks, so that what
+// one refuses the others refuse too.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/vatcalc/OkresArgumentu.h"
+#include "engine/vatlist/Dispatcher.h"
+#include "host/db/row_reader.h"
+#include "host/db/schema/declarations.h"
+#include "host/rt/layout.h"
+#include "host/svc/messages.h"
+
+namespace vatcalc::zapisana {
+
+// The declaration as the texts name it: its kind and its id.
+inline std::string nazwaDeklaracji(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    const char* rodzaj = "";
+    switch (n.GIDTyp) {
+    case typ::VAT7: rodzaj = "VAT-7 "; break;
+    case typ::VAT7K: rodzaj = "VAT-7K "; break;
+    case typ::VAT7D: rodzaj = "VAT-7D "; break;
+    case typ::VATUE: case typ::VATUEA: case typ::VATUEB: rodzaj = "VAT-UE "; break;
+    case typ::VATUEK: rodzaj = "VAT-UEK "; break;
+    case typ::VAT27: rodzaj = "VAT-27 "; break;
+    case typ::VAT27K: rodzaj = "VAT-27K "; break;
+    case typ::VATZD: rodzaj = "VAT-ZD "; break;
+    default: break;
+    }
+    return fmt::format("Deklaracja {}o numerze {}", rodzaj, n.GIDNumer);
+}
+
+// Whether PON_Miesiac holds a quarter: VAT-7K and VAT-7D, and the quarterly tax kinds of the
+// summaries (VAT-UE 11, VAT-UEK 14, VAT-27 24 and its correction 25).
+inline bool kwartalna(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    switch (n.GIDTyp) {
+    case typ::VAT7K: case typ::VAT7D: return true;
+    case typ::VATUE: case typ::VATUEA: case typ::VATUEB: case typ::VATUEK: case typ::VAT27: case typ::VAT27K:
+        return n.TypPodatku == 11 || n.TypPodatku == 14 || n.TypPodatku == 24 || n.TypPodatku == 25;
+    default: return false;
+    }
+}
+
+// The refusal of a stored period outside the forms' ranges; empty when the period is one (or the
+// declaration is of a kind these forms do not open). A VAT-ZD takes the month range whatever its
+// quarter mark: a quarter 1 to 4 is within it.
+inline std::string bladOkresu(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    switch (n.GIDTyp) {
+    case typ::VAT7: case typ::VAT7K: case typ::VAT7D: case typ::VATUE: case typ::VATUEA: case typ::VATUEB:
+    case typ::VATUEK: case typ::VAT27: case typ::VAT27K: case typ::VATZD: break;
+    default: return {};
+    }
+    const bool kwartal = kwartalna(n);
+    const long ostatni = kwartal ? okres::OstatniKwartal : okres::OstatniMiesiac;
+    if (n.Rok >= okres::PierwszyRok && n.Rok <= okres::OstatniRok && n.Miesiac >= 1 && n.Miesiac <= ostatni) return {};
+    const char* czym = kwartal ? "kwartał" : "miesiąc";
+    return fmt::format("{}: zapisany okres ({} {}, rok {}) nie istnieje: {} 1..{}, rok {}..{}.", nazwaDeklaracji(n),
+                       czym, n.Miesiac, n.Rok, czym, ostatni, okres::PierwszyRok, okres::OstatniRok);
+}
+
+namespace detail {
+
+// What is wrong with one stored amount cell (columns `typ`, the SQLite type name, and `wartosc`)
+// of a DECIMAL(precision, scale) column, as its readers would take it; empty when it is an amount
+// the column holds.
+inline std::string bladWartosci(const host::db::RowView& r, int typ, int wartosc, const host::FieldSpec& pole) {
+    const std::string kolumna = PodElem::table().column(pole.name);
+    const std::string_view rodzaj = r.text(typ);
+    if (rodzaj == "null") return {};
+    bool liczba = true, miesci = true;
+    if (rodzaj == "text") {
+        const auto v = Decimal::parse(r.text(wartosc));
+        liczba = v.has_value();
+        miesci = liczba && v->fits(pole.width, pole.scale);
+    } else if (rodzaj == "integer" || rodzaj == "real") {
+        // A magnitude past the exact range is read as an overflow, never as an amount.
+        try {
+            miesci = r.decimal(wartosc, pole.scale).fits(pole.width, pole.scale);
+        } catch (const std::overflow_error&) {
+            miesci = false;
+        }
+    } else {
+        liczba = false;
+    }
+    if (!liczba) return fmt::format("wartość \"{}\" ({}) nie jest liczbą", host::clipText(r.text(wartosc), 40), kolumna);
+    if (miesci) return {};
+    const int calkowite = pole.width - pole.scale;
+    return pole.scale > 0 ? fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba do {} cyfr przed "
+                                        "przecinkiem i {} po przecinku",
+                                        r.text(wartosc), kolumna, calkowite, pole.scale)
+                          : fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba całkowita do {} cyfr",
+                                        r.text(wartosc), kolumna, calkowite);
+}
+
+}  // namespace detail
+
+// The refusal of the first item of the declaration whose stored amount (POE_KwotaL) or divisor
+// (POE_KwotaM) is no number, or one its column cannot hold; empty when every item is readable.
+// One query over the declaration's key range that hands over only such rows.
+inline std::string bladKwot(const PodNag& n) {
+    const auto& uklad = PodElem::table().layout;
+    const host::FieldSpec& kwota = *uklad.find(&PodElem::KwotaL);
+    const host::FieldSpec& dzielnik = *uklad.find(&PodElem::KwotaM);
+    // A bound a little below the largest value a column holds: the check in code decides.
+    auto granica = [](const host::FieldSpec& p) {
+        double g = 1;
+        for (int i = 0; i < p.width - p.scale; ++i) g *= 10;
+        return g - 1;
+    };
+    static const std::string sql =
+        "SELECT POE_GIDLp, POE_Nazwa, typeof(POE_KwotaL), POE_KwotaL, typeof(POE_KwotaM), POE_KwotaM, POE_Pozycja "
+        "FROM HYK.PodElem "
+        "WHERE POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ? AND ("
+        "typeof(POE_KwotaL) NOT IN ('integer', 'real', 'null') OR abs(POE_KwotaL) >= ? OR "
+        "typeof(POE_KwotaM) NOT IN ('integer', 'real', 'null') OR abs(POE_KwotaM) >= ?) ORDER BY POE_GIDLp";
+    std::string blad;
+    (void)host::db::readRows(sql,
+                             {host::Value(std::int64_t{n.GIDTyp}), host::Value(std::int64_t{n.GIDFirma}),
+                              host::Value(std::int64_t{n.GIDNumer}), host::Value(granica(kwota)),
+                              host::Value(granica(dzielnik))},
+                             [&](const host::db::RowView& r) {
+                                 if (!blad.empty()) return;
+                                 std::string co = detail::bladWartosci(r, 2, 3, kwota);
+                                 if (co.empty()) co = detail::bladWartosci(r, 4, 5, dzielnik);
+                                 if (co.empty()) return;
+                                 // The item, and the box of the paper form where that is another number.
+                                 const std::int64_t lp = r.integer(0), pole = r.integer(6);
+                                 const std::string gdzie =
+                                     pole > 0 && pole != lp ? fmt::format(" (poz. {} formularza)", pole) : std::string();
+                                 blad = fmt::format("{}, pozycja {}{} \"{}\": {}.", nazwaDeklaracji(n), lp, gdzie,
+                                                    host::clipText(r.text(1), 80), co);
+                             });
+    return blad;
+}
+
+// The first refusal of the two checks; empty when the declaration may be shown and written.
+inline std::string blad(const PodNag& n) {
+    std::string b = bladOkresu(n);
+    return b.empty() ? bladKwot(n) : b;
+}
+
+// For a form about to show the stored declaration `n`: true when it may; otherwise the refusal is
+// shown (2861) and nothing of the declaration is read, recomputed or saved.
+inline bool doOtwarcia(const PodNag& n) {
+    const std::string b = blad(n);
+    if (b.empty()) return true;
+    host::HYKERR(2861, b, "Deklaracja nie zostanie otwarta.");
+    return false;
+}
+
+}  // namespace vatcalc::zapisana

@@ -36,6 +36,7 @@ bool SilnikDeklaracjiClass::TypMaKontrolke(Byte typ) {
 Byte SilnikDeklaracjiClass::Init(Long definicjaId, Long ponGidNumer, Long ponGlowna, Queue<QTDEFINICJADEKLARACJI>& q) {
     Kill();
     ID = definicjaId;
+    DataObliczenia = 0;
     UstawDeklaracje(ponGidNumer, ponGlowna);
     qDefinicja = &q;
     qListyDisp.free();
@@ -79,6 +80,8 @@ void SilnikDeklaracjiClass::Kill() {
 }
 
 void SilnikDeklaracjiClass::UstawDeklaracje(Long gidNumer, Long glowna) {
+    // Another declaration has no computation yet.
+    if (gidNumer != GIDNumer) DataObliczenia = 0;
     GIDNumer = gidNumer;
     Glowna = glowna;
 }

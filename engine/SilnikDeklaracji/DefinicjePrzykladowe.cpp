@@ -6,17 +6,38 @@
 
 namespace {
 
-// The month's sales of the VAT register: documents, net and VAT.
-constexpr const char* ZapytanieSprzedazy =
-    "SELECT COUNT(DISTINCT n.TrN_GIDNumer) AS ILE, SUM(v.TrV_NettoR) AS NETTO, SUM(v.TrV_VatR) AS VAT FROM HYK.TraNag n "
-    "JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND v.TrV_GIDNumer=n.TrN_GIDNumer WHERE n.TrN_VatTyp=2 AND "
-    "n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac";
+// The month's sales documents of the VAT register, read as the VAT-7 computation reads them: the
+// register lines to settle in the declaration's month (their declaration period), of sales headers
+// that are in the register (a draft outside it counts for nothing), customs sales included, with
+// the declared amounts where a line has them.
+#define KWOTA_LINII(p, r) "SUM(CASE WHEN s.TSV_NettoP + s.TSV_VatP <> 0 THEN s.TSV_" p " ELSE s.TSV_" r " END)"
+#define LINIE_OKRESU                                                                                                    \
+    "FROM HYK.TraSVat s JOIN HYK.TraVat v ON v.TrV_GIDTyp = s.TSV_GIDTyp AND v.TrV_GIDNumer = s.TSV_GIDNumer AND "   \
+    "v.TrV_GIDLp = s.TSV_GIDLp "
+#define WARUNEK_OKRESU "WHERE s.TSV_Rozliczac = 1 AND s.TSV_DeklRok = @PONRok AND s.TSV_DeklMiesiac = @PONMiesiac "
+#define DOKUMENTY_SPRZEDAZY                                                                                             \
+    "SELECT n.TrN_GIDTyp AS TYP, n.TrN_GIDNumer AS NUMER, n.TrN_TrNSeria + '/' + CAST(n.TrN_TrNNumer AS VARCHAR(10)) AS " \
+    "DOKUMENT, " KWOTA_LINII("NettoP", "NettoR") " AS NETTO, " KWOTA_LINII("VatP", "VatR") " AS VAT " LINIE_OKRESU   \
+    "JOIN HYK.TraNag n ON n.TrN_GIDTyp = v.TrV_GIDTyp AND n.TrN_GIDNumer = v.TrV_GIDNumer " WARUNEK_OKRESU           \
+    "AND n.TrN_VatTyp = 2 AND n.TrN_VatRejestr <> '' GROUP BY n.TrN_GIDTyp, n.TrN_GIDNumer, n.TrN_TrNSeria, n.TrN_TrNNumer " \
+    "UNION ALL SELECT d.SAN_GIDTyp, d.SAN_GIDNumer, d.SAN_NumerSAD, " KWOTA_LINII("NettoP", "NettoR") ", "           \
+    KWOTA_LINII("VatP", "VatR") " " LINIE_OKRESU                                                                     \
+    "JOIN HYK.SadNag d ON d.SAN_GIDTyp = v.TrV_GIDTyp AND d.SAN_GIDNumer = v.TrV_GIDNumer " WARUNEK_OKRESU           \
+    "AND d.SAN_VatTyp = 2 AND d.SAN_GIDTyp IN (3379, 3387) AND d.SAN_VatRejestr <> '' "                              \
+    "GROUP BY d.SAN_GIDTyp, d.SAN_GIDNumer, d.SAN_NumerSAD"
 
+// The month's sales: documents, net and VAT; and the documents one by one.
+constexpr const char* ZapytanieSprzedazy =
+    "SELECT COUNT(*) AS ILE, SUM(d.NETTO) AS NETTO, SUM(d.VAT) AS VAT FROM (" DOKUMENTY_SPRZEDAZY ") d";
 constexpr const char* ListaSprzedazy =
-    "SELECT n.TrN_GIDTyp, n.TrN_GIDNumer, n.TrN_TrNSeria + '/' + CAST(n.TrN_TrNNumer AS VARCHAR(10)), "
-    "SUM(v.TrV_NettoR), SUM(v.TrV_VatR) FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND "
-    "v.TrV_GIDNumer=n.TrN_GIDNumer WHERE n.TrN_VatTyp=2 AND n.TrN_VatRok=@PONRok AND n.TrN_VatMiesiac=@PONMiesiac "
-    "GROUP BY n.TrN_GIDTyp, n.TrN_GIDNumer, n.TrN_TrNSeria, n.TrN_TrNNumer ORDER BY n.TrN_GIDNumer";
+    "SELECT d.TYP, d.NUMER, d.DOKUMENT, d.NETTO, d.VAT FROM (" DOKUMENTY_SPRZEDAZY ") d ORDER BY d.TYP, d.NUMER";
+#undef DOKUMENTY_SPRZEDAZY
+#undef KWOTA_LINII
+#undef LINIE_OKRESU
+#undef WARUNEK_OKRESU
+
+// The root element of DEMO-VAT's file, the parent of its values.
+constexpr const char* TagDemoVat = "DeklaracjaDemoVat";
 
 DefPodNag naglowek(Long id, const char* symbol, Short typPodatku) {
     DefPodNag n = NowyNaglowek(symbol, 1, typPodatku);
@@ -41,6 +62,12 @@ DefPodElemKolumny kolumna(Long dpn, Long dpeLp, Short id, const char* naglowek, 
     return k;
 }
 
+// A value of the file: its element under the root.
+void tag(DefPodElem& e, const char* nazwa, const char* rodzic) {
+    e.XMLTagNazwa = nazwa;
+    e.XMLParTagNazwa = rodzic;
+}
+
 std::vector<DefinicjaPrzykladowa> zbuduj() {
     std::vector<DefinicjaPrzykladowa> v;
     {
@@ -48,6 +75,7 @@ std::vector<DefinicjaPrzykladowa> zbuduj() {
         d.naglowek.IloscStron = 2;
         d.naglowek.Platnosci = 1;
         d.naglowek.Ksiegowanie = 1;
+        d.naglowek.XMLTagNazwa = TagDemoVat;
         d.pola = {
             pole(1, 1, TypZmiennaWielowart, "Sprzedaż miesiąca", ZapytanieSprzedazy),
             pole(1, 2, TypLiczba, "Sprzedaż netto", "PoleZmiennej(1,'NETTO','0')"),
@@ -62,6 +90,11 @@ std::vector<DefinicjaPrzykladowa> zbuduj() {
         };
         d.pola[4].Platnosc = 1;
         d.pola[8].Strona = 2;
+        const char* tagi[] = {"", "SprzedazNetto", "PodatekNalezny", "NadwyzkaPoprzednia", "DoZaplaty",
+                              "NadwyzkaDoPrzeniesienia", "NIP", "LiczbaDokumentow", "DokumentySprzedazy",
+                              "LiczbaZalacznikow"};
+        for (std::size_t i = 1; i < d.pola.size(); ++i) tag(d.pola[i], tagi[i], TagDemoVat);
+        d.pola[8].XMLRekordTagNazwa = "Dokument";
         d.kolumny = {
             kolumna(1, 9, 1, "Typ", 3, 1, ""),
             kolumna(1, 9, 2, "GIDNumer", 3, 2, ""),
@@ -69,6 +102,9 @@ std::vector<DefinicjaPrzykladowa> zbuduj() {
             kolumna(1, 9, 4, "Netto", 2, 0, "15R|@n-15.2"),
             kolumna(1, 9, 5, "VAT", 2, 0, "15R|@n-15.2"),
         };
+        d.kolumny[2].XMLTagNazwa = "Numer";
+        d.kolumny[3].XMLTagNazwa = "Netto";
+        d.kolumny[4].XMLTagNazwa = "VAT";
         v.push_back(std::move(d));
     }
     {
@@ -76,13 +112,9 @@ std::vector<DefinicjaPrzykladowa> zbuduj() {
         d.naglowek.Zalacznik = 1;
         d.naglowek.Nadrzedna = "DEMO-VAT";
         d.naglowek.WersjaNadrzednej = 1;
+        d.naglowek.XMLTagNazwa = "ZalacznikDemoVat";
         d.pola = {pole(2, 2, TypLiczba, "Kwota załącznika", "")};
-        v.push_back(std::move(d));
-    }
-    {
-        DefinicjaPrzykladowa d{naglowek(3, "JPK_V7", 606), {}, {}};
-        d.pola = {pole(3, 1, TypZmiennaWielowart, "Sprzedaż miesiąca", ZapytanieSprzedazy),
-                  pole(3, 2, TypLiczba, "Podatek należny", "PoleZmiennej(1,'VAT','0')")};
+        tag(d.pola[0], "KwotaZalacznika", "ZalacznikDemoVat");
         v.push_back(std::move(d));
     }
     for (auto& d : v) d.naglowek.SumaKontrolna = PodpisDefinicji(d.naglowek, d.pola);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "engine/vatcalc/ObliczVat7.h"
 #include "host/db/schema/payments.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -13,7 +14,7 @@ namespace {
 
 Decimal D(const char* t) { return Decimal::of(t); }
 
-Decimal kwota(const std::string& sql) {
+Decimal sumaRejestru(const std::string& sql) {
     db::Statement st(sql);
     return st.step() ? valueDecimal(st.column(0)).value_or(Decimal{}).round(2) : Decimal{};
 }
@@ -35,17 +36,30 @@ const Gid Urzad{4304, 1, 1, 0};
 
 }  // namespace
 
+// DEMO-VAT reads the register's sales as the VAT-7 computation does: the lines to settle in their
+// declaration month, of sales headers in the register (a draft outside it counts for nothing).
 TEST_F(SilnikTest, DemoVatOfTheLatestMonthWithSales) {
-    Long okres = Long(ile("SELECT max(TRN_VatRok*100+TRN_VatMiesiac) FROM HYK.TraNag WHERE TRN_VatTyp=2"));
+    const std::string sprzedaz =
+        " FROM HYK.TraSVat s JOIN HYK.TraNag n ON n.TrN_GIDTyp=s.TSV_GIDTyp AND n.TrN_GIDNumer=s.TSV_GIDNumer "
+        "WHERE s.TSV_Rozliczac=1 AND n.TrN_VatTyp=2 AND n.TrN_VatRejestr<>''";
+    Long okres = Long(ile("SELECT max(s.TSV_DeklRok*100+s.TSV_DeklMiesiac)" + sprzedaz));
     ASSERT_GT(okres, 0);
     Short rok = Short(okres / 100), miesiac = Short(okres % 100);
-    std::string warunek = " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND v.TrV_GIDNumer=n.TrN_GIDNumer "
-                          "WHERE n.TrN_VatTyp=2 AND n.TrN_VatRok=" + std::to_string(rok) + " AND n.TrN_VatMiesiac=" +
+    // The sample's latest month holds a draft outside the register, which must not count.
+    ASSERT_GT(ile("SELECT count(*) FROM HYK.TraNag WHERE TrN_VatTyp=2 AND TrN_VatRejestr='' AND TrN_VatRok=" +
+                  std::to_string(rok) + " AND TrN_VatMiesiac=" + std::to_string(miesiac)),
+              0);
+    std::string warunek = sprzedaz + " AND s.TSV_DeklRok=" + std::to_string(rok) + " AND s.TSV_DeklMiesiac=" +
                           std::to_string(miesiac);
-    Decimal netto = kwota("SELECT sum(v.TrV_NettoR)" + warunek);
-    Decimal vat = kwota("SELECT sum(v.TrV_VatR)" + warunek);
+    Decimal netto = sumaRejestru("SELECT sum(s.TSV_NettoR)" + warunek);
+    Decimal vat = sumaRejestru("SELECT sum(s.TSV_VatR)" + warunek);
     std::int64_t dokumenty = ile("SELECT count(DISTINCT n.TrN_GIDNumer)" + warunek);
     ASSERT_GT(dokumenty, 0);
+    VatQueue vat7;
+    ASSERT_EQ(OBLICZVAT7(rok, Byte(miesiac), vat7, 1, 20), 0);
+    const VatQueueRow* sprzedazVat7 = findVatKey(vat7, 119, 0, Decimal{});
+    ASSERT_NE(sprzedazVat7, nullptr);
+    EXPECT_EQ(sprzedazVat7->NETTO, netto);
 
     Long pon = dodajDeklaracje(1, rok, miesiac);
     Silnik e;

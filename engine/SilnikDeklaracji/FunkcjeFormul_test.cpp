@@ -176,7 +176,7 @@ TEST_F(SilnikTest, SymbolListsByMode) {
     EXPECT_EQ(definicjeWatku().records(), 1u);
     WczytajSymboleDeklaracji(3);
     EXPECT_TRUE(jest("JPK_TEST"));
-    EXPECT_TRUE(jest("JPK_V7"));
+    EXPECT_TRUE(jest("JPK_V7M"));
     EXPECT_FALSE(jest("GUS"));
     EXPECT_FALSE(jest("ZAL"));
     WczytajSymboleDeklaracji(1);   // all but the statistical reports

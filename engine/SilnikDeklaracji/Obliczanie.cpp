@@ -48,6 +48,22 @@ void SilnikDeklaracjiClass::CzyscWartosci() {
 void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPoczatkowe, Byte wyczyscNajpierw) {
     ostatnieUdane_ = 0;
     if (!CzyZainicjalizowany()) return;
+    // One computation, whatever passes it makes: what the time limit cut in one pass is not run
+    // (nor waited for, nor reported) again in the next.
+    const bool zewnetrzne = !wObliczeniu_;
+    if (zewnetrzne) {
+        wObliczeniu_ = true;
+        przerwaneWObliczeniu_.clear();
+    }
+    struct KoniecObliczenia {
+        SilnikDeklaracjiClass& s;
+        bool zewnetrzne;
+        ~KoniecObliczenia() {
+            if (!zewnetrzne) return;
+            s.wObliczeniu_ = false;
+            s.przerwaneWObliczeniu_.clear();
+        }
+    } koniec{*this, zewnetrzne};
     if (indeksPola == 0) {
         if (tryb == TrybStart && wyczyscNajpierw) CzyscWartosci();
         WczytajDaneFirmy();
@@ -66,7 +82,10 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
     if (MaZalaczniki == 1 && PrzeliczajZalaczniki) przeliczZalaczniki(tryb);
     if (tryb != TrybStart && tryb != TrybKoniec) wyszarzUkryjWszystkie();
     ZmienionoWartosc = 1;
-    if (CzyJPK()) db::buf<PodNag>().DataObliczenia = TODAY();
+    // Every declaration (not only a JPK file) carries the date of its computation; Zapis stores it
+    // with the values, also where no header save follows (recomputed attachments).
+    DataObliczenia = TODAY();
+    db::buf<PodNag>().DataObliczenia = DataObliczenia;
     ZapamietajParametryGeneracji();
     ostatnieUdane_ = 1;
     Loguj(fmt::format("------> Oblicz : Typ={}; IndeksPola={} - Koniec", NazwaTrybuObliczania(tryb), indeksPola));

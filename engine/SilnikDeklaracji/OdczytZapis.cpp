@@ -197,6 +197,17 @@ Byte SilnikDeklaracjiClass::Zapis() {
                    blad);
         return 0;
     }
+    // The values stored are those of the last computation: its date goes with them.
+    if (DataObliczenia != 0 && GIDNumer != 0 &&
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_DataObliczenia = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ? AND "
+                         "PON_DataObliczenia <> ?",
+                         {std::int64_t{DataObliczenia}, std::int64_t{GidTypDeklaracji}, std::int64_t{GIDNumer},
+                          std::int64_t{DataObliczenia}}) != 0) {
+        std::string blad = FERROR().empty() ? ERROR() : FERROR();
+        t.rollback();
+        HYKERR(1012, "PodNag", blad);
+        return 0;
+    }
     if (!t.commit()) return 0;
     ZmienionoWartosc = 0;
     return 1;

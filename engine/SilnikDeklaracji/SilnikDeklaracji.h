@@ -340,6 +340,8 @@ public:
 
     // Period dates.
     Long PoczatekOkresu = 0, KoniecOkresu = 0, PoczatekPodokresu = 0, KoniecPodokresu = 0;
+    // The day of the last complete computation (0: none since Init).
+    Long DataObliczenia = 0;
 
     // Object opened from a position.
     host::Gid ObiGID;
@@ -374,6 +376,10 @@ private:
     bool ocenWarunek(const std::string& warunek, Decimal& wynik);
     std::string wartoscPozycjiTekst(const QTDEFINICJADEKLARACJI& p) const;
 
+    // The positions whose statement the time limit cut in the computation under way: the later
+    // passes of that computation neither run nor report it again.
+    std::vector<Long> przerwaneWObliczeniu_;
+    bool wObliczeniu_ = false;
     // Number of the current evaluation's result protocol; the control published for Kolor.
     Byte ostatnieUdane_ = 0;
     Long biezacaKontrolkaZdarzenia_ = 0;

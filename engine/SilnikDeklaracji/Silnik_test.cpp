@@ -1,7 +1,9 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/db/connection.h"
 #include "host/db/schema/periods.h"
@@ -9,6 +11,7 @@
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/expr/expr.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 
 using namespace host;
@@ -488,4 +491,78 @@ TEST_F(SilnikTest, DropDownChoicesOnReadHaveTheHeaderPutIn) {
     ASSERT_EQ(wybory->records(), 1u);
     EXPECT_EQ((*wybory)[0].sPole[0], std::to_string(pon));
     EXPECT_EQ((*wybory)[0].sPole[1], "tekst");
+}
+
+namespace {
+
+// Counts the runs of the definition statements that call it, as SQL function `uruchomienie()`.
+int& licznikUruchomien() {
+    static int n = 0;
+    return n;
+}
+
+void zarejestrujLicznik() {
+    sqlite3_create_function(
+        db::connection(), "uruchomienie", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* c, int, sqlite3_value**) {
+            ++licznikUruchomien();
+            sqlite3_result_int(c, 1);
+        },
+        nullptr, nullptr);
+}
+
+std::size_t ilePokazano(const std::string& fragment) {
+    std::size_t n = 0;
+    for (auto& m : svc::shownMessages())
+        if (m.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A definition statement cut by the query time-out runs once in a computation and is reported
+// once, whatever passes the computation makes (the sub-period pass, the pass that takes lists into
+// account, the final pass), for every kind of position that carries SQL.
+TEST_F(SilnikTest, AStatementPastTheTimeLimitRunsOncePerComputation) {
+    PUTINREGISTRY(HKEY_CURRENT_USER, KluczLimituCzasu, NazwaLimituCzasu, "50");
+    zarejestrujLicznik();
+    const std::string bezKonca = "WITH c(x) AS (SELECT uruchomienie() UNION ALL SELECT x + 1 FROM c) SELECT max(x) AS ILE, "
+                                 "1 AS B FROM c";
+    struct Przypadek {
+        const char* nazwa;
+        Byte typ, agreguj, oblicz;
+        Long tryb;
+        bool podokres;
+    };
+    const Przypadek przypadki[] = {
+        {"zmienna, odświeżenie", TypZmiennaWielowart, 0, 3, TrybOdswiez, false},
+        {"zmienna, podokres", TypZmiennaWielowart, 0, 3, TrybOdswiez, true},
+        {"zmienna, otwarcie", TypZmiennaWielowart, 0, 3, TrybStart, false},
+        {"lista, odświeżenie", TypLista, 0, 3, TrybOdswiez, false},
+        {"lista, podokres", TypLista, 0, 3, TrybOdswiez, true},
+        {"lista agregatów, odświeżenie", TypLista, 1, 3, TrybOdswiez, false},
+        {"lista agregatów, końcowe", TypLista, 1, 4, TrybOdswiez, false},
+        {"lista wyboru, odświeżenie", TypListaDrop, 0, 3, TrybOdswiez, false},
+        {"lista wyboru, podokres", TypListaDrop, 0, 3, TrybOdswiez, true},
+        {"lista wyboru, otwarcie", TypListaDrop, 0, 3, TrybStart, false},
+    };
+    int nr = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        auto n = naglowek("LIMIT" + std::to_string(++nr));
+        if (c.podokres) n.PoczatekPodOkresu = 1;
+        auto p = pole(1, 1, 10, c.typ, "zapytanie", bezKonca, c.oblicz);
+        p.Agreguj = c.agreguj;
+        Long id = dodajDefinicje(n, {p, pole(2, 2, 11, TypLiczba, "po nim", "1")},
+                                 {kolumna(1, 1, "ILE", 2), kolumna(1, 2, "B", 2)});
+        Long pon = dodajDeklaracje(id, 2024, 3);
+        SilnikTestowy s;
+        ASSERT_EQ(s->Init(id, pon, 0, s.q), 1);
+        s->UstawOkres(2024, 3, 0);
+        licznikUruchomien() = 0;
+        svc::clearShownMessages();
+        s->Oblicz(c.tryb);
+        EXPECT_EQ(licznikUruchomien(), 1);
+        EXPECT_EQ(ilePokazano("przekroczyło limit czasu 50 ms"), 1u);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -21,6 +23,14 @@ const Layout<QTDEFINICJE>& QTDEFINICJE::layout() {
         fld("NrPozIloscPodpoziomow", &Q::NrPozIloscPodpoziomow),
     }};
     return l;
+}
+
+std::string DefinicjaBezEksportu(const DefPodNag& n) {
+    // A JPK file exists only to be exported, and its export opens the file with the header's tag.
+    if (SilnikDeklaracjiClass().CzyJPK(n.TypPodatku) && n.Zalacznik == 0 && CLIP(n.XMLTagNazwa).empty())
+        return "Definicja pliku JPK " + CLIP(n.Symbol) +
+               " nie ma tagu XML nagłówka (zakładka XML, pole XMLTagNazwa): jej pliku nie można wyeksportować.";
+    return {};
 }
 
 Queue<QTDEFINICJE>& definicjeWatku() {

@@ -43,5 +43,11 @@ host::Queue<QTDEFINICJE>& definicjeWatku();
 // symbol, version and id, so "the last row wins" readers see the highest version.
 Long WczytajSymboleDeklaracji(Byte tryb);
 
+struct DefPodNag;
+// Why declarations of a definition could never be exported (a JPK file definition without its
+// header's XML tag), or empty. The designer refuses to save such a definition, and the lists to
+// make a new declaration of one (a database may hold one saved before the rule).
+std::string DefinicjaBezEksportu(const DefPodNag& n);
+
 // Copies every main definition into `lista` (emptied first); answers the row count.
 Long SPISDEKLARACJI(host::Queue<QTLISTADEKLARACJI>& lista);

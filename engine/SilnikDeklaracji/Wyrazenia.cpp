@@ -2,6 +2,8 @@
 // that list, drop-down list and multi-value positions carry.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
@@ -125,12 +127,18 @@ Byte SilnikDeklaracjiClass::ObliczPole(Long wyczyscGdyPuste, Byte podOkres, Byte
             else nCel = Decimal{};
         }
         if (!podOkres) SprawdzOgraniczenia();
-    } else if (p.Typ == TypLista) {
-        ObliczListe(poOdswiezeniu);
-    } else if (p.Typ == TypZmiennaWielowart) {
-        wynik = ObliczZmiennaWielowartosciowa();
-    } else if (p.Typ == TypListaDrop) {
-        WczytajDropListe(true);
+    } else if (p.Typ == TypLista || p.Typ == TypZmiennaWielowart || p.Typ == TypListaDrop) {
+        const auto& przerwane = przerwaneWObliczeniu_;
+        if (std::find(przerwane.begin(), przerwane.end(), p.ID) != przerwane.end()) {
+            // Cut by the time limit earlier in this computation: it fails as it failed then.
+            wynik = p.Typ == TypZmiennaWielowart ? 0 : 1;
+        } else {
+            const Long przerwanePrzed = LiczbaPrzerwanychZapytan();
+            if (p.Typ == TypLista) ObliczListe(poOdswiezeniu);
+            else if (p.Typ == TypZmiennaWielowart) wynik = ObliczZmiennaWielowartosciowa();
+            else WczytajDropListe(true);
+            if (wObliczeniu_ && LiczbaPrzerwanychZapytan() != przerwanePrzed) przerwaneWObliczeniu_.push_back(p.ID);
+        }
     } else {
         std::string tekst;
         Long rc = OBLICZWYRAZENIE(p.Wyrazenie, tekst, DlugoscTekstu, 1, 1);

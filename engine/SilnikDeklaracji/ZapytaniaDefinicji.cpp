@@ -56,22 +56,40 @@ const char* nazwaAkcji(int akcja) {
 struct TylkoOdczyt {
     sqlite3* db;
     std::string odmowa;  // the first action refused
+    // A table of which no column is read (count(*)) comes by the name the statement wrote, with no
+    // schema: it may be one of the statement's own common table expressions, whose names are known
+    // only once the whole statement is prepared, so it is judged then.
+    std::vector<std::string> bezKolumn;
+    std::vector<std::string> wspolne;  // the statement's common table expressions
     explicit TylkoOdczyt(sqlite3* d) : db(d) { sqlite3_set_authorizer(db, &sprawdz, this); }
-    ~TylkoOdczyt() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+    ~TylkoOdczyt() { zdejmij(); }
     TylkoOdczyt(const TylkoOdczyt&) = delete;
     TylkoOdczyt& operator=(const TylkoOdczyt&) = delete;
+    void zdejmij() { sqlite3_set_authorizer(db, nullptr, nullptr); }
 
-    static int sprawdz(void* p, int akcja, const char* a, const char*, const char* baza, const char*) {
+    static void dopisz(std::vector<std::string>& v, const char* nazwa) {
+        for (const auto& n : v)
+            if (sqlite3_stricmp(n.c_str(), nazwa) == 0) return;
+        v.emplace_back(nazwa);
+    }
+
+    static int sprawdz(void* p, int akcja, const char* a, const char* b, const char* baza, const char* zrodlo) {
+        auto& t = *static_cast<TylkoOdczyt*>(p);
+        // The body of a common table expression is authorised under its name.
+        if (zrodlo) dopisz(t.wspolne, zrodlo);
         switch (akcja) {
         case SQLITE_SELECT:
         case SQLITE_FUNCTION:
         case SQLITE_RECURSIVE: return SQLITE_OK;
         case SQLITE_READ:
             if (baza && sqlite3_stricmp(baza, "HYK") == 0 && a && sqlite3_strnicmp(a, "sqlite_", 7) != 0) return SQLITE_OK;
+            if (!baza && a && b && !*b) {
+                dopisz(t.bezKolumn, a);
+                return SQLITE_OK;
+            }
             break;
         default: break;
         }
-        auto& t = *static_cast<TylkoOdczyt*>(p);
         if (t.odmowa.empty()) {
             t.odmowa = nazwaAkcji(akcja);
             if (akcja == SQLITE_READ && a) t.odmowa += std::string(" (") + (baza ? std::string(baza) + "." : "") + a + ")";
@@ -79,21 +97,58 @@ struct TylkoOdczyt {
         }
         return SQLITE_DENY;
     }
+
+    // Once the statement is prepared (and the rule taken off): each table read without a column
+    // is one of the statement's common table expressions or a table of the module, and names
+    // nothing of SQLite's own or of the connection's other schemas. The first that is not, or empty.
+    std::string spozaModulu() const {
+        auto jest = [&](const char* sql, const std::string& nazwa) {
+            db::Statement st(db, sql);
+            st.bind(1, nazwa);
+            return st.step();
+        };
+        for (const auto& n : bezKolumn) {
+            const bool obca =
+                sqlite3_strnicmp(n.c_str(), "sqlite_", 7) == 0 ||
+                jest("SELECT 1 FROM temp.sqlite_master WHERE name = ?1 COLLATE NOCASE UNION ALL "
+                     "SELECT 1 FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE",
+                     n);
+            bool wspolna = false;
+            for (const auto& w : wspolne) wspolna = wspolna || sqlite3_stricmp(w.c_str(), n.c_str()) == 0;
+            if (obca || !(wspolna || jest("SELECT 1 FROM HYK.sqlite_master WHERE type IN ('table', 'view') AND "
+                                          "name = ?1 COLLATE NOCASE",
+                                          n)))
+                return std::string(nazwaAkcji(SQLITE_READ)) + " (" + n + ")";
+        }
+        return {};
+    }
 };
 
 // The statement prepared under the read-only rule; nothing with `blad` when it breaks it.
 std::optional<db::Statement> przygotuj(sqlite3* db, const std::string& sql, std::string& blad) {
     TylkoOdczyt straz(db);
+    std::optional<db::Statement> st;
     try {
-        return std::optional<db::Statement>(std::in_place, db, sql);
+        st.emplace(db, sql);
     } catch (const db::DbError& e) {
         blad = straz.odmowa.empty() ? std::string("zapytanie niepoprawne: ") + e.what()
                                     : "zapytanie może tylko czytać tabele modułu, niedozwolone: " + straz.odmowa;
         return std::nullopt;
     }
+    straz.zdejmij();
+    if (const std::string odmowa = straz.spozaModulu(); !odmowa.empty()) {
+        blad = "zapytanie może tylko czytać tabele modułu, niedozwolone: " + odmowa;
+        return std::nullopt;
+    }
+    return st;
 }
 
 constexpr Long DomyslnyLimitMs = 30000;
+
+Long& przerwaneWatku() {
+    thread_local Long n = 0;
+    return n;
+}
 
 // The host database's query time-out (ms); unset, broken or not above 0: the default.
 Long limitMs() {
@@ -135,6 +190,8 @@ private:
 };
 
 }  // namespace
+
+Long LiczbaPrzerwanychZapytan() { return przerwaneWatku(); }
 
 std::string SprawdzZapytanieDefinicji(const std::string& tsql) {
     std::string blad;
@@ -183,6 +240,7 @@ int WykonajZapytanieDefinicji(const std::string& tsql, const std::function<void(
         while (limit.krok(*st))
             if (wiersz) wiersz(st->row());
     } catch (const db::DbError& e) {
+        if (limit.przekroczony()) ++przerwaneWatku();
         blad = limit.przekroczony() ? "zapytanie przerwano: przekroczyło limit czasu " + std::to_string(limit.ms()) +
                                           " ms (" + NazwaLimituCzasu + ")"
                                     : e.what();

@@ -14,6 +14,10 @@
 inline constexpr const char* KluczLimituCzasu = "Software\\HYK\\ZIDAR\\BazaDanych";
 inline constexpr const char* NazwaLimituCzasu = "LimitCzasuZapytan";
 
+// How many definition statements the time limit has cut on this thread so far: a computation
+// runs a cut statement no more (it would only wait the limit out again).
+Long LiczbaPrzerwanychZapytan();
+
 // An empty text when the SQL may run; otherwise why it may not.
 std::string SprawdzZapytanieDefinicji(const std::string& tsql);
 

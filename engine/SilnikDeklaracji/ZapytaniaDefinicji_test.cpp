@@ -31,7 +31,8 @@ bool zawiera(const std::string& tekst, const std::string& czesc) { return tekst.
 // A definition reads the module's tables and nothing else: ATTACH (a file anywhere), DETACH HYK
 // (the session's database gone), PRAGMA, transaction control, writes and SQLite's own tables are
 // refused with what was refused, before anything runs; reading queries, recursive ones among
-// them, still compute.
+// them, still compute. A table read without a column (count(*)) is told apart by its name: a
+// common table expression of the statement or a table of the module passes, SQLite's own does not.
 TEST_F(ZapytaniaDefinicjiTest, OnlyReadsOfTheModulesTablesPass) {
     const auto plik = std::filesystem::temp_directory_path() / ("hyk-attach-" + std::to_string(::getpid()) + ".db");
     struct Przypadek {
@@ -49,6 +50,10 @@ TEST_F(ZapytaniaDefinicjiTest, OnlyReadsOfTheModulesTablesPass) {
         {"SELECT name FROM sqlite_temp_master", "niedozwolone: odczyt spoza tabel modułu"},
         {"DELETE FROM HYK.PodNag", "zapytanie zmienia dane"},
         {"SELECT 1; DETACH HYK", "zapytanie musi być jedną instrukcją"},
+        {"SELECT count(*) FROM sqlite_master", "niedozwolone: odczyt spoza tabel modułu (sqlite_master)"},
+        {"WITH c(x) AS (SELECT 1) SELECT count(*) FROM c, sqlite_temp_master",
+         "niedozwolone: odczyt spoza tabel modułu (sqlite_temp_master)"},
+        {"SELECT count(*) FROM json_each('[1, 2]')", "niedozwolone: odczyt spoza tabel modułu (json_each)"},
     };
     const std::string deklaracje = policz("SELECT count(*) FROM HYK.PodNag");
     ASSERT_NE(deklaracje, "0");
@@ -66,6 +71,11 @@ TEST_F(ZapytaniaDefinicjiTest, OnlyReadsOfTheModulesTablesPass) {
               "");
     EXPECT_EQ(policz("WITH c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5) SELECT sum(x) FROM c"), "15");
     EXPECT_EQ(policz("SELECT count(*) FROM (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_Rok > 0) d"), deklaracje);
+    EXPECT_EQ(policz("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5) SELECT count(*) FROM c"),
+              "5");
+    EXPECT_EQ(policz("WITH c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5) SELECT count(x) FROM c"), "5");
+    EXPECT_EQ(policz("WITH d AS (SELECT PON_GIDNumer FROM HYK.PodNag) SELECT count(*) FROM d"), deklaracje);
+    EXPECT_EQ(policz("SELECT count(*) FROM PodNag"), deklaracje);
 }
 
 // A statement past the host database's query time-out is cancelled with a message that names the

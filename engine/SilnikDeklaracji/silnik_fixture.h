@@ -29,12 +29,12 @@ inline DefPodNag naglowek(std::string symbol, Short wersja = 1, Short typPodatku
     return NowyNaglowek(std::move(symbol), wersja, typPodatku);
 }
 
-// Writes the definition; signs it when `podpisz`. Answers DPN_ID.
+// Writes the definition (under the next DPN_ID when its ID is 0); signs it when `podpisz`.
+// Answers DPN_ID.
 inline Long dodajDefinicje(DefPodNag n, const std::vector<DefPodElem>& pola,
                            const std::vector<DefPodElemKolumny>& kolumny = {}, bool podpisz = true) {
     using namespace host::db;
     buf<DefPodNag>() = n;
-    buf<DefPodNag>().ID = 0;
     EXPECT_EQ(ADD<DefPodNag>(), 0) << host::FERROR();
     Long id = buf<DefPodNag>().ID;
     for (auto e : pola) {
@@ -54,6 +54,21 @@ inline Long dodajDefinicje(DefPodNag n, const std::vector<DefPodElem>& pola,
         EXPECT_EQ(PUT<DefPodNag>(), 0);
     }
     return id;
+}
+
+// A small JPK_V7 file definition, DPN_ID 3, version 1: the month's sales VAT as a multi-value
+// variable and a number reading it; with its header's XML tag, or without it (`zTagiem` false) as
+// an older build may have saved one. Answers 3.
+inline Long dodajJpkV7(bool zTagiem = true) {
+    DefPodNag n = naglowek("JPK_V7", 1, 606);
+    n.ID = 3;
+    if (zTagiem) n.XMLTagNazwa = "JPK";
+    return dodajDefinicje(
+        n, {pole(1, 1, 0, TypZmiennaWielowart, "Sprzedaż miesiąca",
+                 "SELECT SUM(v.TrV_VatR) AS VAT FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TrV_GIDTyp=n.TrN_GIDTyp AND "
+                 "v.TrV_GIDNumer=n.TrN_GIDNumer WHERE n.TrN_VatTyp=2 AND n.TrN_VatRok=@PONRok AND "
+                 "n.TrN_VatMiesiac=@PONMiesiac"),
+            pole(2, 2, 10, TypLiczba, "Podatek należny", "PoleZmiennej(1,'VAT','0')")});
 }
 
 // A declaration header of definition `dpnId`; answers PON_GIDNumer and leaves it in the buffer.

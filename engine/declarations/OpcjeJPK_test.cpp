@@ -33,6 +33,7 @@ class OpcjeJPKTest : public SilnikTest {
 protected:
     void SetUp() override {
         SilnikTest::SetUp();
+        dodajJpkV7();   // the JPK_V7 files of these tests
         reloadConfiguration();
         G_DONTUSERIBBON = 1;
         setToday(dayNumber(2021, 3, 15));
@@ -399,8 +400,8 @@ TEST_F(OpcjeJPKTest, TheJpkListOpensOnTheEnabledJpkV7Variant) {
     reloadConfiguration();
 }
 
-// The list offers every definition of the kind under the chosen version (the sample's JPK_V7 and
-// the shipped JPK_V7M are both version 1): each entry names its definition, so none reads alike.
+// The list offers every definition of the kind under the chosen version (the tests' JPK_V7 and the
+// shipped JPK_V7M are both version 1): each entry names its definition, so none reads alike.
 TEST_F(OpcjeJPKTest, NewFileEntriesNameTheirDefinitions) {
     struct SkryptMenu : test::UiScript {
         std::vector<std::string> pozycje;

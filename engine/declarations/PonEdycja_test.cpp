@@ -65,7 +65,7 @@ protected:
         return ile(std::string("SELECT ") + kolumna + " FROM HYK.PodNag WHERE PON_GIDNumer=" + std::to_string(gid));
     }
     // A new DEMO-VAT declaration of November 2026, computed, accepted and saved: one payment line
-    // to the tax office, payable, 6035.20, due 20 December 2026.
+    // to the tax office, payable, 5805.20, due 20 December 2026.
     static Long zaakceptowana() {
         test::UiScript s;
         s.in("PonEdycja").press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
@@ -137,7 +137,7 @@ void wplataNaLinie(Long gid, Long zapis, Long numer, const char* kwota, Long dni
 std::string pozostaje(const char* sql) { return valueDecimal(db::scalar(sql))->toString(2); }
 
 
-// The line (6035.20, payable) settled first in part through the arrow's "Dodaj częściowe
+// The line (5805.20, payable) settled first in part through the arrow's "Dodaj częściowe
 // rozliczenie" (1000.00 asked for) and then in full through the button: one payment row with its
 // two settlements under it, striped first, second, first colour; nothing remains, so "Dodaj" and
 // its arrow are off on the line. The host's cash window got the line's side, currency, remaining
@@ -154,13 +154,13 @@ TEST_F(PonEdycjaTest, ALineSettledInPartAndThenInFullListsBothSettlementsStriped
     });
     z.press("?PopupCheck").menu("ROZCZ").pick("1").pick("1000.00").check([](Window& w) {
         EXPECT_EQ(w.list("?BrowseQueue")->rows(), 2u);
-        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|5035.20");
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||5805.20|4805.20");
     });
     z.select("?BrowseQueue", 1).press("?PopupButton").pick("1").select("?BrowseQueue", 1).check([](Window& w) {
         ASSERT_EQ(w.list("?BrowseQueue")->rows(), 3u);
-        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|");
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||5805.20|");
         EXPECT_EQ(wiersz(w, 2), "BANK-5/2026|01.12.2026||1000.00|");
-        EXPECT_EQ(wiersz(w, 3), "BANK-6/2026|02.12.2026||5035.20|");
+        EXPECT_EQ(wiersz(w, 3), "BANK-6/2026|02.12.2026||4805.20|");
         for (int kolumna = 1; kolumna <= 5; ++kolumna) {
             EXPECT_EQ(tlo(w, 1, kolumna), -1);
             EXPECT_EQ(tlo(w, 2, kolumna), 16316664);  // light grey: 248, 248, 248
@@ -178,10 +178,10 @@ TEST_F(PonEdycjaTest, ALineSettledInPartAndThenInFullListsBothSettlementsStriped
         if (c.name == "KASAKONTRAHENTA") kasa.push_back(c.values.at(0) + " " + c.values.at(1) + " " + c.values.at(3) + " " + c.values.at(4));
     }
     EXPECT_EQ(nazwy, (std::vector<std::string>{"KASAKONTRAHENTA", "RozliczajCzesciowo", "KASAKONTRAHENTA", "Rozliczaj"}));
-    EXPECT_EQ(kasa, (std::vector<std::string>{"1 PLN 6035.20 DEKL-1/11/2026", "1 PLN 5035.20 DEKL-1/11/2026"}));
+    EXPECT_EQ(kasa, (std::vector<std::string>{"1 PLN 5805.20 DEKL-1/11/2026", "1 PLN 4805.20 DEKL-1/11/2026"}));
     EXPECT_EQ(wywolania.at(3).values.at(1), "0.00");  // the full settlement asks for the smaller remaining amount
     EXPECT_EQ(pozostaje("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDTyp=7691"), "0.00");
-    EXPECT_EQ(pozostaje("SELECT KAZ_Pozostaje FROM HYK.Zapisy WHERE KAZ_GIDNumer=7002"), "3964.80");
+    EXPECT_EQ(pozostaje("SELECT KAZ_Pozostaje FROM HYK.Zapisy WHERE KAZ_GIDNumer=7002"), "4194.80");
 }
 
 // The list's keys and the opening of its rows: a double click opens the line in the host's payment
@@ -191,7 +191,7 @@ TEST_F(PonEdycjaTest, ALineSettledInPartAndThenInFullListsBothSettlementsStriped
 // viewing only.
 TEST_F(PonEdycjaTest, TheKeysOfThePaymentsListOpenDeleteAndSettle) {
     const Long gid = zaakceptowana();
-    wplataNaLinie(gid, 7001, 5, "6035.20");
+    wplataNaLinie(gid, 7001, 5, "5805.20");
     erp::resetEditors();
     erp::resetSettlements();
     svc::pushAnswer(ButtonOk, 932);
@@ -212,7 +212,7 @@ TEST_F(PonEdycjaTest, TheKeysOfThePaymentsListOpenDeleteAndSettle) {
     });
     z.select("?BrowseQueue", 2).key("?BrowseQueue", "Delete").check([](Window& w) {
         EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u);
-        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|6035.20");
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||5805.20|5805.20");
     });
     z.select("?BrowseQueue", 1).key("?BrowseQueue", "Insert").pick("").check([](Window& w) {
         EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u);
@@ -263,14 +263,14 @@ TEST_F(PonEdycjaTest, ACompensationSettlesTheLineWithTheChosenPaymentOfThePayee)
     z.check([](Window& w) {
         ASSERT_EQ(w.list("?BrowseQueue")->rows(), 2u);
         EXPECT_EQ(wiersz(w, 2), "Zwrot|20.12.2026|100.00||");
-        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||6035.20|5935.20");
+        EXPECT_EQ(wiersz(w, 1), "Przelew|20.12.2026||5805.20|5705.20");
     });
     z.press("?Cli_Zapisz");
     otworz(gid, request::Change);
     EXPECT_EQ(zadanie, 103);
     EXPECT_EQ(strona, 2);  // our line is payable: the list offers the receivables
     // The currency (3), the number (30), a blank and the remaining amount (19).
-    EXPECT_EQ(parametry, "PLN" "DEKL-1/11/2026" + std::string(16 + 1 + 12, ' ') + "6035.20");
+    EXPECT_EQ(parametry, "PLN" "DEKL-1/11/2026" + std::string(16 + 1 + 12, ' ') + "5805.20");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=100"), 1);
 }
 
@@ -731,6 +731,7 @@ TEST_F(PonEdycjaTest, ASaveIsOneTransaction) {
 // JPK_V7: a new file of a month with an accepted filing is a correction; with a correction in
 // "Bufor" as well it is refused and not kept; a "K" file cannot join an "M" one.
 TEST_F(PonEdycjaTest, JpkV7CorrectionAndVariantRules) {
+    ASSERT_EQ(dodajJpkV7(), JpkV7);
     Long zlozenie = dodajDeklaracje(JpkV7, 2026, 11, 1, 1, 0, 606);
     test::UiScript s;
     s.in("PonEdycja").check([](Window&) {}).press("?Cli_Anuluj");
@@ -767,6 +768,7 @@ TEST(PonEdycjaTeksty, StatusOfTheSendingAndTheListFilter) {
 }
 
 TEST_F(PonEdycjaTest, StatusOfTheSendingFromItsRows) {
+    ASSERT_EQ(dodajJpkV7(), JpkV7);
     Long gid = dodajDeklaracje(JpkV7, 2026, 11, 1, 2, 0, 606);
     PodNag n;
     n.GIDNumer = gid;

@@ -1006,6 +1006,17 @@ private:
         for (const auto& x : wersje_)
             if (x.lWersja == wersja && ++n == wybor) d = &x;
         if (!d) return;
+        // A definition whose declarations no file would take makes none (as its designer saves none).
+        {
+            db::BufferGuard<DefPodNag> definicja;
+            buf<DefPodNag>() = DefPodNag{};
+            buf<DefPodNag>().ID = d->ID;
+            if (db::GET<DefPodNag>() == 0)
+                if (const std::string blad = DefinicjaBezEksportu(buf<DefPodNag>()); !blad.empty()) {
+                    HYKERR(2861, blad);
+                    return;
+                }
+        }
         DefinicjaNowejDeklaracji() = d->ID;
         KontekstGlownaDeklaracji() = 0;
         const Long k = KEYCODE();
@@ -1045,8 +1056,9 @@ private:
                         static_cast<std::string (*)(Long, Byte, Long*, host::SystemLogClass*)>(nullptr), n.GIDNumer,
                         Byte(0), static_cast<Long*>(nullptr), static_cast<host::SystemLogClass*>(nullptr));
             else
-                wywolaj("PONGeneracjaXML", "eksport XML deklaracji", static_cast<void (*)(Long, Byte, Byte)>(nullptr),
-                        n.GIDNumer, Byte(1), Byte(0));
+                wywolaj("PONGeneracjaXML", "eksport XML deklaracji",
+                        static_cast<std::string (*)(Long, Byte, Byte, Long)>(nullptr), n.GIDNumer, Byte(1), Byte(0),
+                        Long(0));
         } else if (std::string_view(przycisk) == "?ButtonSendToMF") {
             wywolaj("Wysylanie_eDeklaracji", "wysyłanie e-deklaracji", static_cast<void (*)(Long)>(nullptr), n.GIDNumer);
         } else {

@@ -201,12 +201,8 @@ protected:
                                [&](const std::vector<host::Value>& r) { ile = Long(host::valueInt(r[0])); });
         if (ile > 0)
             return "Definicja " + host::CLIP(n.Symbol) + " w wersji " + std::to_string(n.Wersja) + " już istnieje.";
-        // A JPK file exists only to be exported, and its export opens the file with the header's
-        // tag: without one, the definition would compute and save declarations that no file takes.
-        if (SilnikDeklaracjiClass().CzyJPK(n.TypPodatku) && n.Zalacznik == 0 && host::CLIP(n.XMLTagNazwa).empty())
-            return "Definicja pliku JPK " + host::CLIP(n.Symbol) +
-                   " nie ma tagu XML nagłówka (zakładka XML, pole XMLTagNazwa): jej pliku nie można wyeksportować.";
-        return {};
+        // Without it, the definition would compute and save declarations that no file takes.
+        return DefinicjaBezEksportu(n);
     }
 
     // The header, the calculation order and the checksum: one transaction, so a failure leaves

@@ -67,7 +67,7 @@ TEST_F(DPNEdycjaTest, TheListShowsDefinitionsInOrderSignedOnesInBlue) {
         EXPECT_TRUE(w.enabled("?Change"));
     });
     // A typed character jumps to the first symbol at or after it, else to the last row.
-    s.key("?List", "J").check([](Window& w) { EXPECT_EQ(w.cellText("?List", w.selection("?List"), 1), "JPK_V7"); });
+    s.key("?List", "J").check([](Window& w) { EXPECT_EQ(w.cellText("?List", w.selection("?List"), 1), "JPK_V7M"); });
     s.key("?List", "Z").check([](Window& w) {
         EXPECT_EQ(w.selection("?List"), Long(host::test::shownRows(w, "?List", 1).size()));
     });
@@ -193,24 +193,25 @@ TEST_F(DPNEdycjaTest, ARepeatedSymbolAndVersionIsRefusedAndTheWindowStays) {
 }
 
 // A JPK file definition must name its header's XML tag, or its files could never be exported: the
-// save says so and stores nothing until the tag is there (the sample's JPK_V7 has none).
+// save says so and stores nothing until the tag is there (one saved by an older build has none).
 TEST_F(DPNEdycjaTest, AJpkDefinitionWithoutItsXmlTagIsRefused) {
-    constexpr Long JpkV7 = 3;
+    const Long JpkV7 = silnik::test::dodajJpkV7(false);
+    const std::vector<host::Value> id{std::int64_t{JpkV7}};
     host::test::UiScript s;
-    s.in("DPNEdycja").type("?DPN:IloscStron", "3").press("?Cli_Zapisz").check([](Window& w) {
+    s.in("DPNEdycja").type("?DPN:IloscStron", "3").press("?Cli_Zapisz").check([&](Window& w) {
         ASSERT_NE(host::svc::lastShownMessage(), nullptr);
         EXPECT_EQ(host::svc::lastShownMessage()->number, 2861);
         EXPECT_NE(host::svc::lastShownMessage()->text.find("Definicja pliku JPK JPK_V7 nie ma tagu XML nagłówka"),
                   std::string::npos)
             << host::svc::lastShownMessage()->text;
         EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
-        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 3"), 1);
+        EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = ?", id), 1);
     });
     s.press("?XMLTab").type("?DPN:XMLTagNazwa", "JPK").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, JpkV7), host::response::Completed);
-    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = 3"), 3);
-    EXPECT_EQ(tekst("SELECT DPN_XMLTagNazwa FROM HYK.DefPodNag WHERE DPN_ID = 3"), "JPK");
-    // Other definitions keep saving without a tag (DEMO-VAT has none).
+    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_ID = ?", id), 3);
+    EXPECT_EQ(tekst("SELECT DPN_XMLTagNazwa FROM HYK.DefPodNag WHERE DPN_ID = ?", id), "JPK");
+    // The rule is the JPK files': other definitions need no tag.
     host::test::UiScript s2;
     s2.in("DPNEdycja").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
@@ -313,13 +314,15 @@ TEST_F(DPNEdycjaTest, LockingDropsTheEditsAndViewIsLocked) {
 }
 
 TEST_F(DPNEdycjaTest, DeleteAsksAndRefusesADefinitionInUse) {
+    const Long jpk = silnik::test::dodajJpkV7(false);
+    const std::vector<host::Value> id{std::int64_t{jpk}};
     host::svc::pushAnswer(host::ButtonNo, 31023);
-    EXPECT_EQ(edytuj(host::request::Delete, 3), host::response::Cancelled);
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = 3"), 1);
-    const Long uzyte = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_DPNID = 3");
+    EXPECT_EQ(edytuj(host::request::Delete, jpk), host::response::Cancelled);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = ?", id), 1);
+    const Long uzyte = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_DPNID = ?", id);
     host::svc::pushAnswer(host::ButtonYes, 31023);
-    EXPECT_EQ(edytuj(host::request::Delete, 3), uzyte ? host::response::Cancelled : host::response::Completed);
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = 3"), uzyte ? 1 : 0);
+    EXPECT_EQ(edytuj(host::request::Delete, jpk), uzyte ? host::response::Cancelled : host::response::Completed);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_ID = ?", id), uzyte ? 1 : 0);
 }
 
 }  // namespace

@@ -109,11 +109,13 @@ TEST_F(FormulyTest, PickerModesOfferTheirSymbols) {
 }
 
 TEST_F(FormulyTest, AJpkVersionListsItsStoredFieldsByOneLevelInMode3) {
-    host::db::EXECSQL("UPDATE HYK.DefPodNag SET DPN_Ksiegowanie = 1, DPN_NrPozIloscPodpoziomow = 1 WHERE DPN_ID = 3");
+    const Long id = silnik::test::dodajJpkV7(false);
+    const std::string jpk = std::to_string(id);
+    host::db::EXECSQL("UPDATE HYK.DefPodNag SET DPN_Ksiegowanie = 1, DPN_NrPozIloscPodpoziomow = 1 WHERE DPN_ID = " + jpk);
     host::db::EXECSQL("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_Lp, DPE_ID, DPE_Typ, DPE_Nazwa, DPE_Numer, "
-                      "DPE_OpisNrPodpoziomu) VALUES (3, 71, 11, 2, 'Dostawa', 10001, 1), (3, 72, 13, 2, '.', 10002, 1), "
-                      "(3, 73, 12, 2, 'Pominięta', 10003, 1), (3, 74, 21, 0, 'Separator', 10004, 1), "
-                      "(3, 600, 31, 2, 'Poza zakresem', 10005, 1)");
+                      "DPE_OpisNrPodpoziomu) VALUES (" + jpk + ", 71, 11, 2, 'Dostawa', 10001, 1), (" + jpk +
+                      ", 72, 13, 2, '.', 10002, 1), (" + jpk + ", 73, 12, 2, 'Pominięta', 10003, 1), (" + jpk +
+                      ", 74, 21, 0, 'Separator', 10004, 1), (" + jpk + ", 600, 31, 2, 'Poza zakresem', 10005, 1)");
     host::test::UiScript s;
     s.in("WprowadzPoleDeklaracji").select("?_Zalacznik", 2).check([](Window& w) {
         EXPECT_EQ(w.text("?_Zalacznik"), "JPK_V7");
@@ -128,7 +130,7 @@ TEST_F(FormulyTest, AJpkVersionListsItsStoredFieldsByOneLevelInMode3) {
                                                                         "5 (ID 31) Poza zakresem"}));
     });
     s2.close();
-    EXPECT_EQ(wybierz(4, 3).wynik, 0);
+    EXPECT_EQ(wybierz(4, id).wynik, 0);
 }
 
 TEST_F(FormulyTest, TheCit823SymbolHasNoPeriodInMode5) {

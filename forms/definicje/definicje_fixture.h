@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/test/harness.h"

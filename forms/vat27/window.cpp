@@ -3,7 +3,6 @@
 #include "forms/vat27/window.h"
 
 #include <algorithm>
-#include <set>
 
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
@@ -104,24 +103,6 @@ void wypelnij(host::Queue<WierszPozycji>& q, const std::vector<WierszListy>& v) 
         r.kolorKwot = w.kolorKwot;
         r.IdGrupyNip = w.IdGrupyNip;
         q.add(std::move(r));
-    }
-}
-
-// The entries and spins of the header tabs follow the status: read-only outside "Bufor" (a
-// disabled one is left as it is); those the window declares read-only stay so in "Bufor" too.
-void naglowekWgStatusu(SummaryForm& s, bool bufor) {
-    using host::ui::ControlType;
-    std::set<std::string, std::less<>> zawszeTylkoDoOdczytu;
-    for (const auto& c : windowDefOf(s.desc).controls)
-        if (c.startReadOnly) zawszeTylkoDoOdczytu.insert(c.label);
-    const Long zakladki[] = {s.w.id("?OgolneTab"), s.w.id("?DaneTab"), s.w.id("?OswiadczenieTab")};
-    for (Long n : s.w.numbers()) {
-        const auto* c = s.w.find(n);
-        if (!c || (c->type != ControlType::Entry && c->type != ControlType::Spin) || !s.w.enabled(n)) continue;
-        bool naZakladce = false;
-        for (Long r = c->parent; r && !naZakladce; r = s.w.parent(r))
-            naZakladce = std::find(std::begin(zakladki), std::end(zakladki), r) != std::end(zakladki);
-        if (naZakladce && !zawszeTylkoDoOdczytu.contains(c->label)) s.w.setReadOnly(n, !bufor);
     }
 }
 
@@ -290,12 +271,10 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const bool osoba = f.dane.RodzajPodatnika == 2;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? s.w.enable(c) : s.w.disable(c);
     for (auto c : {"?NazwaPelna", "?sRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
-    // The purpose and the taxpayer kind of an accepted declaration cannot be changed, nor the
-    // values of its header tabs; the NIP comes from the company card and is never typed.
+    // The purpose of an accepted declaration cannot be changed (the header tabs follow the status
+    // and the NIP stays disabled through the shell's availability).
     const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
     for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2", "?RodzajPodatnika"}) bufor ? s.w.enable(c) : s.w.disable(c);
-    s.w.disable("?NIP");
-    naglowekWgStatusu(s, buf<PodNag>().Status == 0);
     podpisy(s, kor);
     // The period spins take the quarters of the quarterly kind, the months of the monthly one, from
     // the first period the form serves in the header's year.

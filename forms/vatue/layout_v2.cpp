@@ -36,6 +36,7 @@ std::vector<ControlDef> adresUek2() { return peselIAdres(11); }
 
 constexpr LayoutPatch Ue2Patch[] = {
     {Op::Text, "?Prompt1", "Deklaracja VAT-UE za kwartał:"},
+    {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "9. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia, PESEL"},
     {Op::InsertAfter, "?sDataUrodzenia", {}, nullptr, adresUe2},
     {Op::Text, "?Prompt27", "20. VAT-UE/A"},
@@ -49,6 +50,7 @@ constexpr LayoutPatch Ue2Patch[] = {
 };
 constexpr LayoutPatch Uek2Patch[] = {
     {Op::Text, "?Prompt1", "Deklaracja VAT-UEK za kwartał:"},
+    {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "10. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},
     {Op::InsertAfter, "?sDataUrodzenia", {}, nullptr, adresUek2},
     {Op::Text, "?Prompt29", "F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENT. PODATNIKA"},

@@ -228,6 +228,25 @@ Step SummaryModel::przygotujNowa() {
     return nowaZawartosc(s);
 }
 
+// The positions, sums, call-off stock pairs and sending state of the declaration just saved are
+// no part of the next one; the taxpayer's data are read again with its header.
+Step SummaryModel::przygotujNastepna() {
+    for (auto& s : d.sekcje) {
+        for (auto* q : {&s.wyniki, &s.poprzedni, &s.detale}) q->free();
+        s.grupy.free();
+        s.pary.free();
+        s.listaPar.clear();
+        s.arkusze = 0;
+        s.sumaN = s.sumaT = s.byloN = s.byloT = s.jestN = s.jestT = s.korektaN = s.korektaT = Decimal{};
+    }
+    d.paryCoS.free();
+    d.paryCoSPrzeniesione.free();
+    d.wyczyscWysylke();
+    d.Niezmieniony = true;
+    d.ZapisanoPozaZapisem = false;
+    return przygotujNowa();
+}
+
 Step SummaryModel::wczytaj(Long zadanie) {
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
     d.NowaDeklaracja = false;

@@ -133,6 +133,7 @@ public:
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
+    summary::window::Step przygotujNastepna() override;
     summary::window::Step wczytaj(Long zadanie) override;
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;

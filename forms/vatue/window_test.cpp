@@ -614,9 +614,9 @@ TEST_F(VatUeOkno, RefusalsKeepTheWindow) {
             EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 0u);
         })
         .command("select ?CurrentTab 2")
-        .command("type ?NIP 1234563218")
+        .command("type ?sRegon 123456785")
         .press("?Cli_Zapisz")
-        .check([](Window& w) { EXPECT_EQ(w.text("?NIP"), "1234563218"); })
+        .check([](Window& w) { EXPECT_EQ(w.text("?sRegon"), "123456785"); })
         .close();
     (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
     host::svc::setCallbackHooks(hooks);
@@ -624,6 +624,73 @@ TEST_F(VatUeOkno, RefusalsKeepTheWindow) {
     EXPECT_NE(pokazano(2861), nullptr);
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
     EXPECT_EQ(ileNaglowkow(7686), 0);
+}
+
+// The extensions' word on saving, as the registry of active procedures gives it, in the oldest and
+// the newest form: a forced save makes the close ask and the save button write the unchanged
+// declaration; an extension that forbids leaving it unsaved keeps the window with warning 102
+// until it allows it.
+TEST_F(VatUeOkno, ExtensionsForceTheSaveOrForbidLeavingUnsaved) {
+    struct Case {
+        const char* okno;
+        Short rodzaj, wersja, rok;
+    };
+    const auto hooks = host::svc::callbackHooks();
+    for (const auto& k : {Case{"VAT_UE_5", 17, 7, 2022}, Case{"VAT_UE", 11, 1, 2007}}) {
+        SCOPED_TRACE(k.okno);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        const Long id = naglowek(7686, k.rodzaj, k.rok, 1, 0, k.wersja);
+        const auto zapisow = [&] {
+            return ile("SELECT PON_LicznikZmian FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+        };
+        const long przed = zapisow();
+        const auto slowo = [&](Byte wymus, Byte wolno) {
+            host::svc::CallbackHooks h = hooks;
+            h.forceSave = [wymus, wolno](Long, Byte& f, Byte& m) {
+                f = wymus;
+                m = wolno;
+            };
+            host::svc::setCallbackHooks(h);
+        };
+        slowo(1, 1);
+        host::svc::clearShownMessages();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        {
+            host::test::UiScript s;
+            s.in(k.okno).close();
+            (void)otworzOkno(k.okno, 2, k.rodzaj, zapisany(7686, id));
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_NE(pokazano(1213), nullptr);
+        EXPECT_EQ(zapisow(), przed);
+        {
+            host::test::UiScript s;
+            s.in(k.okno).press("?Cli_Zapisz");
+            (void)otworzOkno(k.okno, 2, k.rodzaj, zapisany(7686, id));
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(zapisow(), przed + 1);
+        slowo(0, 0);
+        host::svc::clearShownMessages();
+        bool zostalo = false;
+        {
+            host::test::UiScript s;
+            s.in(k.okno)
+                .close()
+                .check([&](Window& w) {
+                    zostalo = w.isOpen();
+                    host::svc::setCallbackHooks(hooks);
+                })
+                .close();
+            (void)otworzOkno(k.okno, 2, k.rodzaj, zapisany(7686, id));
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        host::svc::setCallbackHooks(hooks);
+        EXPECT_TRUE(zostalo);
+        EXPECT_NE(pokazano(102), nullptr);
+        EXPECT_EQ(pokazano(1213), nullptr);
+        EXPECT_EQ(zapisow(), przed + 1);
+    }
 }
 
 // Status moves: leaving "Bufor" needs the office (the list goes back, focus on the field, no
@@ -1037,8 +1104,10 @@ TEST_F(VatUeOkno, DispatcherOpensStoredDeclarationsWithTheirKind) {
 }
 
 // The correction of versions 3 and 1 keeps the period of a stored declaration: a new one's entries
-// are open until its save closes them (the pinned window stays open, still in "Bufor", the
-// computation and the office still open); a stored one opens with them closed.
+// are open until its save closes them; a stored one opens with them closed. The pinned window goes
+// on to the next new correction after the save (the init hooks run again), whose period check
+// takes over the correction of the period just saved, in "Bufor": its period closed, the
+// computation and the office open.
 TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
     host::ExportOverride<summary::test::Oblicz2> o("OBLICZ_VATUE_201520",
                                                    [](Short, Short, summary::test::Wiersze2& d, summary::test::Wiersze2& n,
@@ -1068,9 +1137,14 @@ TEST_F(VatUeOkno, Version3CorrectionKeepsTheStoredPeriod) {
             }
         };
         host::test::UiScript s;
+        long przygotowania = 0;
         s.in(k.okno).check(okresOtwarty).press("?Pinezka").press("?Cli_Zapisz").check(okresOtwarty).close();
+        host::svc::clearCallbackCalls();
         (void)otworzOkno(k.okno, 1, 14, okres(k.rok, 2));
+        for (const auto& c : host::svc::callbackCalls()) przygotowania += c.name == "CALLBACKAFTERINIT" && c.action == 1;
         EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(przygotowania, 2);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"), 1);
         const Long id = Long(ile("SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"));
         host::test::UiScript t;
         t.in(k.okno).check(okresOtwarty).close();

@@ -6,15 +6,16 @@
 # end of its commands. The output of A and of the SQL read afterwards must hold each of the EXPECT
 # texts in that order, and none of the UNEXPECTED ones.
 #
-#   zapis_pod_blokada.sh HYK DB EXPORT A_FILE SQL "EXPECT;..." ["UNEXPECTED;..."]
+#   zapis_pod_blokada.sh HYK DB EXPORT A_FILE SQL "EXPECT;..." ["UNEXPECTED;..."] [SETUP_SQL]
 #
-# The database is a fresh `hyk demo` one. Needs the sqlite3 program (Debian package sqlite3).
+# The database is a fresh `hyk demo` one; SETUP_SQL, when given, is one statement run on it first.
+# Needs the sqlite3 program (Debian package sqlite3).
 set -u
 if [ $# -lt 6 ]; then
     echo "usage: $0 HYK DB EXPORT A_FILE SQL EXPECT [UNEXPECTED]" >&2
     exit 2
 fi
-hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-}
+hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-} setup_sql=${8:-}
 command -v sqlite3 >/dev/null || { echo "FAIL: the sqlite3 program is needed (apt-get install sqlite3)" >&2; exit 1; }
 dir=$(mktemp -d "${db}.XXXXXX") || exit 2
 apid= lpid=
@@ -34,6 +35,10 @@ rm -f "$db" "$db-wal" "$db-shm"
 # As for the other scripts, the demo's own report does not count, only the database it leaves.
 timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
 [ -f "$db" ] || fail "hyk demo made no database"
+if [ -n "$setup_sql" ]; then
+    timeout 60 "$hyk" --db "$db" sql "$setup_sql" </dev/null >"$dir/setup_sql.out" 2>&1 ||
+        { cat "$dir/setup_sql.out"; fail "the set-up statement"; }
+fi
 
 mkfifo "$dir/a.in" "$dir/l.in" || fail "mkfifo"
 timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &

@@ -2,12 +2,14 @@
 // completion between the extension hooks, the close question and the close.
 #include "forms/summary/window/shell.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
@@ -19,7 +21,6 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
-#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -107,6 +108,9 @@ SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
     using host::ui::UseVar;
     m.okno = &desc;
     w.useRecord<PodNag>();
+    // The data tab's copies of the period show the header's period.
+    w.use("?PON:Rok:2", UseVar::field<PodNag>("Rok"));
+    w.use("?PON:Miesiac:2", UseVar::field<PodNag>("Miesiac"));
     w.use("?sStatus", UseVar(sStatus, 20));
     w.use("?sWprowadzil", UseVar(sWprowadzil, 20));
     w.use("?sZmodyfikowal", UseVar(sZmodyfikowal, 20));
@@ -287,6 +291,7 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
     const auto is = [&](std::string_view l) { return host::iequals(c.label, l); };
     if (ev != EVENT::Accepted) return Wynik::Dalej;
     if (is("?Cli_Zapisz")) {
+        klawiszZapisu = host::KEYCODE();
         if (zadanieWejsciowe == host::request::Insert || zadanieWejsciowe == host::request::Change) w.selectAll();
         else w.post(EVENT::Completed);
         return Wynik::Dalej;
@@ -337,6 +342,8 @@ bool SummaryForm::OtworzOkno() {
     UstawStanPrzyciskow();
     if (zadanie == host::request::Insert) {
         const bool haki = !m.wlasneHaki();
+        // A pinned window's next new declaration starts from the header as the window got it.
+        wzorNaglowka = host::db::OPODNAG().SaveBuffer();
         if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
         const Step s = m.przygotujNowa();
         if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
@@ -482,8 +489,33 @@ void SummaryForm::UstawDostepnoscKontrolek() {
     const bool bufor = s == 0 && !tylkoOdczyt;
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac"}) bufor && m.okresZmienny() ? w.enable(c) : w.disable(c);
-    for (auto c : {"?USButton", "?sUrzad"}) bufor ? w.enable(c) : w.disable(c);
+    for (auto c : {"?USButton", "?sUrzad", "?Kraj", "?RodzajPodatnika"}) bufor ? w.enable(c) : w.disable(c);
     if (tylkoOdczyt) w.disable("?sStatus");
+    NaglowekWgStatusu(s == 0);
+    // The NIP is the company card's, never typed.
+    w.disable("?NIP");
+}
+
+void SummaryForm::NaglowekWgStatusu(bool bufor) {
+    using host::ui::ControlType;
+    const auto& def = windowDefOf(desc);
+    std::vector<Long> zakladki;
+    for (auto t : DefaultRequiredTabs)
+        if (const Long n = w.id(t)) zakladki.push_back(n);
+    for (Long n : w.numbers()) {
+        const auto* c = w.find(n);
+        if (!c || (c->type != ControlType::Entry && c->type != ControlType::Spin)) continue;
+        bool naZakladce = false;
+        for (Long r = c->parent; r && !naZakladce; r = w.parent(r))
+            naZakladce = std::find(zakladki.begin(), zakladki.end(), r) != zakladki.end();
+        if (!naZakladce) continue;
+        // A control the window declares read-only stays so; every other one follows the status
+        // (one disabled now too, so that it is not left read-only once it is enabled in "Bufor").
+        const bool zawsze = std::any_of(def.controls.begin(), def.controls.end(), [&](const host::ui::ControlDef& d) {
+            return d.startReadOnly && host::iequals(d.label, c->label);
+        });
+        if (!zawsze) w.setReadOnly(n, !bufor);
+    }
 }
 
 Wynik SummaryForm::ZmianaStatusu() {
@@ -565,6 +597,11 @@ Wynik SummaryForm::BlokujZapis() {
         w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
         w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
         if (zalaczniki) PrzelaczBlokadeZalacznikow();
+        // Unlocked, the header is read again as stored and watched from there on, and the
+        // declaration shown as stored (what another user saved while saving was locked), unless
+        // values typed meanwhile wait for a save, which then goes over it knowingly.
+        if (vat7::cykl::OdczytajNaglowekPonownie() && !zmieniona() && wczytajPokaz()) return Wynik::Wyjscie;
+        w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
     if (zmieniona()) {
@@ -670,10 +707,15 @@ bool SummaryForm::WywolajRozszerzenia() {
         return false;
     }
     const bool wstawienie = zadanie == host::request::Insert;
-    if (!wstawienie && !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem()) {
-        // A change with nothing changed writes nothing.
-        if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisStatusu) postZamkniecie();
-        return false;
+    if (!wstawienie) {
+        // A change with nothing changed writes nothing, unless an extension forces the save or
+        // forbids leaving the declaration unsaved.
+        const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
+        const bool bezZmian = !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem();
+        if (!slowo.wymus && bezZmian && slowo.pomijajNiezmienione) {
+            if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisStatusu) postZamkniecie();
+            return false;
+        }
     }
     const Long akcja = wstawienie ? 1 : 2;
     w.disable("?Cli_Zapisz");
@@ -710,8 +752,44 @@ bool SummaryForm::WywolajRozszerzenia() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
-    if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisWNawigacji && !zapisStatusu) postZamkniecie();
+    const bool zostaje = zapisPrzedWydrukiem || zapisWNawigacji || zapisStatusu;
     zapisWNawigacji = false;
+    if (zostaje) return false;
+    if (Pinezka == 0) {
+        postZamkniecie();
+        return false;
+    }
+    // A pinned window stays: on the saved declaration after a change, on the next new one after
+    // an insert.
+    return wstawienie && PrzygotujNastepna();
+}
+
+bool SummaryForm::PrzygotujNastepna() {
+    auto& fm = host::db::OPODNAG();
+    auto& p = buf<PodNag>();
+    if (vat7::cykl::ZapisKopiujacy(klawiszZapisu)) {
+        // The next declaration is a copy of the one just saved, and so is every later one.
+        p.GIDNumer = 0;
+        p.Numer = 0;
+        p.Status = 0;
+        fm.FreeBuffer(wzorNaglowka);
+        wzorNaglowka = fm.SaveBuffer();
+    } else {
+        fm.RestoreBuffer(wzorNaglowka);
+    }
+    odpowiedz = host::response::Cancelled;
+    const bool haki = !m.wlasneHaki();
+    if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
+    const Step s = m.przygotujNastepna();
+    if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
+    if (s != Step::GoOn) return ZamknijOkno();
+    // The period search may have taken over a stored declaration: then this is a change.
+    zadanie = m.przejeta() ? host::request::Change : host::request::Insert;
+    nowa = identyfikator();
+    nowaNiezapisana = !m.przejeta();
+    edytowano = false;
+    pokazDeklaracje();
+    w.select("?PON:Rok");
     return false;
 }
 
@@ -806,7 +884,15 @@ void SummaryForm::UstawChrom() {
 
 bool SummaryForm::AnulujFormularz() {
     if (odpowiedz != host::response::Completed || nowaNiezapisana) {
-        if (!tylkoOdczyt && ReadOnlyMode == 0 && (zmieniona() || statusWczytany != buf<PodNag>().Status)) {
+        const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
+        if (!tylkoOdczyt && ReadOnlyMode == 0 && zadanie != host::request::Insert && !slowo.pomijajNiezmienione) {
+            // An extension forbids leaving the stored declaration without a save.
+            host::STANDARDWARNING(102);
+            trzymajOtwarte = 1;
+            return false;
+        }
+        if (!tylkoOdczyt && ReadOnlyMode == 0 &&
+            (zmieniona() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
             const Short a = host::OGE().Throw(1213);
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");
@@ -826,9 +912,14 @@ bool SummaryForm::AnulujFormularz() {
         return false;
     }
     if (nowaNiezapisana) {
-        // The declaration this window made and never saved goes, with all it owns.
-        const Step s = m.usunNowa();
-        host::CALLBACKAFTERCANCEL(1, id, idProcedury, s == Step::GoOn ? 1 : 0);
+        // The declaration this window made and never saved goes, with all it owns; one that
+        // cannot be removed is kept (then counted as saved) or the window stays, as the user says.
+        switch (vat7::cykl::UsunPrzygotowana(id, idProcedury, [this] { return m.usunNowa() == Step::GoOn ? 1 : 0; })) {
+        case vat7::cykl::Porzucenie::Zostawiona: ++liczbaZapisow; break;
+        case vat7::cykl::Porzucenie::Zostan: trzymajOtwarte = 1; return false;
+        case vat7::cykl::Porzucenie::Usunieta:
+        case vat7::cykl::Porzucenie::Przerwana: break;
+        }
         nowaNiezapisana = false;
     }
     return false;
@@ -844,6 +935,8 @@ bool SummaryForm::ZamknijOkno() {
         nowaNiezapisana = false;
     }
     m.zamykane();
+    if (wzorNaglowka) host::db::OPODNAG().FreeBuffer(wzorNaglowka);
+    wzorNaglowka = 0;
     if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
     wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
@@ -941,6 +1034,11 @@ bool SummaryForm::wczytajPokaz() {
     if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
     if (krok(m.wczytaj(zadanie))) return true;
     UstawStanPrzyciskow();
+    pokazDeklaracje();
+    return false;
+}
+
+void SummaryForm::pokazDeklaracje() {
     w.setTitle(m.tytul(w));
     UstawListeStatusow();
     m.pokaz(*this);
@@ -949,22 +1047,13 @@ bool SummaryForm::wczytajPokaz() {
         listaZalacznikow.wybrany.clear();
         listaZalacznikow.KolejkaZaladuj();
     }
-    return false;
 }
 
 // After a save refused over another user's save: on the user's word the stored declaration is
 // read again by its key (the buffer holds the edits) and shown, watched from there on; otherwise the
 // edits stay on the screen, unsaved.
 bool SummaryForm::wczytajZapisana() {
-    // A declaration another user deleted is not there to read: the window keeps the edits.
-    const PodNag edytowany = buf<PodNag>();
-    if (host::db::GET<PodNag>() != 0) return false;
-    buf<PodNag>() = edytowany;
-    if (!host::svc::odczytacPonownieZmieniony()) return false;
-    if (host::db::GET<PodNag>() != 0) {
-        host::HYKERR(1010, "PodNag", host::FERROR());
-        return false;
-    }
+    if (!vat7::cykl::OdczytajZapisanyPonownie()) return false;
     edytowano = false;
     if (wczytajPokaz()) return true;
     w.post(OdswiezWymuszoneZestawienia);

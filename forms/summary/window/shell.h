@@ -100,6 +100,9 @@ public:
     virtual void bind(host::ui::Window& w) = 0;
     // Insert: settle the period and make (or take over) the header in the PodNag buffer.
     virtual Step przygotujNowa() = 0;
+    // A pinned window's next new declaration after one it saved: as przygotujNowa, with nothing
+    // of the saved declaration left in the form.
+    virtual Step przygotujNastepna() { return przygotujNowa(); }
     // Change or view (the request): load the declaration of the PodNag buffer.
     virtual Step wczytaj(Long zadanie) = 0;
     // The period controls changed: a new declaration searches its period again.
@@ -177,6 +180,8 @@ public:
     bool edytowano = false;          // the user changed a value since the load or the last save
     Long liczbaZapisow = 0;
     bool nowaNiezapisana = false;    // this window made the declaration and never saved it
+    Long klawiszZapisu = 0;          // the key the save button was pressed with
+    Long wzorNaglowka = 0;           // the header buffer as an insert opened (a saved copy's handle)
     Gid nowa{};
     // Bound controls.
     std::string sStatus, sWprowadzil, sZmodyfikowal, sZatwierdzil, sUrzad;
@@ -193,10 +198,15 @@ public:
     [[nodiscard]] bool ZamknijOkno();
     [[nodiscard]] bool WywolajRozszerzenia();      // the save on Completed, between the hooks
     [[nodiscard]] bool AnulujFormularz();          // the close question
+    // After a pinned insert's save: the next new declaration primed and shown in the same window.
+    [[nodiscard]] bool PrzygotujNastepna();
     [[nodiscard]] bool krok(Step s);               // Leave closes
     Wynik wynikKroku(Step s);
     void UstawListeStatusow();
     void UstawDostepnoscKontrolek();
+    // The entries and spins of the header tabs ("Ogólne", "Dane", "Oświadczenie") are read-only
+    // outside "Bufor"; those the window declares read-only stay so in "Bufor" too.
+    void NaglowekWgStatusu(bool bufor);
     Wynik ZmianaStatusu();
     Wynik BlokujZapis();
     Wynik Przelicz();
@@ -301,6 +311,8 @@ private:
     };
     [[nodiscard]] bool obsluzZdarzenie();
     [[nodiscard]] bool wczytajPokaz();
+    // The declaration in the buffer shown: title, status list, values, availability, attachments.
+    void pokazDeklaracje();
     [[nodiscard]] bool wczytajZapisana();
     Wynik dyspozytor();
     Wynik wspolne(const host::ui::Control& c, Long ev);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "host/ui/hand_over.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -22,7 +23,6 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
-#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -698,13 +698,7 @@ void Vat7Form::uzbrojPoWycofaniu(const std::shared_ptr<const void>& watekPrzed) 
 
 bool Vat7Form::wczytajZapisany() {
     auto& fm = host::db::OPODNAG();
-    // A declaration another user deleted is not there to read: the window keeps the edits.
-    const PodNag edytowany = buf<PodNag>();
-    if (fm.TryReGet(fm.Position()) == 0) return false;
-    buf<PodNag>() = edytowany;
-    if (!host::svc::odczytacPonownieZmieniony()) return false;
-    if (fm.TryReGet(fm.Position()) == 0) return false;
-    host::db::WATCH<PodNag>();
+    if (!cykl::OdczytajZapisanyPonownie()) return false;
     fm.FreeBuffer(kopiaZapisu);
     kopiaZapisu = fm.SaveBuffer();
     bezZmianOdZapisu = true;
@@ -874,7 +868,7 @@ bool Vat7Form::zapiszNajpierw(bool& dalej) {
 // save clicked with Ctrl) from the values just saved.
 void Vat7Form::przygotujNastepna() {
     auto& fm = host::db::OPODNAG();
-    const bool zZapisanych = klawiszZapisu == (KEY::MouseLeft | KEY::Ctrl) || klawiszZapisu == 0x211;
+    const bool zZapisanych = cykl::ZapisKopiujacy(klawiszZapisu);
     if (zZapisanych) {
         fm.FreeBuffer(kopiaNawigacji);
         kopiaNawigacji = fm.SaveBuffer();

@@ -9,6 +9,7 @@
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
@@ -398,7 +399,7 @@ bool Vat7Form::BlokujZapis() {
         w.enable("?Cli_Zapisz");
         w.setIcon("?ReadOnlyMode", "~zapisO20.ico");
         w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
-        if (fm.ArmWatch() != 0 && fm.TryReGet(fm.Position()) != 0) {
+        if (cykl::OdczytajNaglowekPonownie()) {
             fm.FreeBuffer(kopiaZapisu);
             kopiaZapisu = fm.SaveBuffer();
         }
@@ -425,7 +426,9 @@ bool Vat7Form::BlokujZapis() {
 // ---- leaving the declaration ------------------------------------------------------------------------
 
 void Vat7Form::PobierzWymuszenieZapisu() {
-    host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), wymusZapis, pomijajNiezmienione);
+    const auto slowo = cykl::PobierzWymuszenieZapisu();
+    wymusZapis = slowo.wymus;
+    pomijajNiezmienione = slowo.pomijajNiezmienione;
 }
 
 bool Vat7Form::SprawdzAnulowanie() {
@@ -472,21 +475,11 @@ bool Vat7Form::SprawdzAnulowanie() {
     // Only the row this window primed and never saved goes.
     if (usunPrzyAnulowaniu && nowaNiezapisana && odpowiedz == host::response::Cancelled &&
         id.Numer == nowaDeklaracja.Numer && id.Typ == nowaDeklaracja.Typ) {
-        for (;;) {
-            const Long r = host::db::ORMPODNAG();
-            host::CALLBACKAFTERCANCEL(1, id, idProcedury, r);
-            if (r == 1) break;
-            const Short a = host::STANDARDWARNING(18, "PodNag");
-            if (a == host::ButtonYes) continue;
-            if (a == host::ButtonNo) {
-                ++liczbaZapisow;
-                break;
-            }
-            if (a == host::ButtonCancel) {
-                trzymajOtwarte = 1;
-                return false;
-            }
-            break;
+        switch (cykl::UsunPrzygotowana(id, idProcedury, [] { return host::db::ORMPODNAG(); })) {
+        case cykl::Porzucenie::Zostawiona: ++liczbaZapisow; break;
+        case cykl::Porzucenie::Zostan: trzymajOtwarte = 1; return false;
+        case cykl::Porzucenie::Usunieta:
+        case cykl::Porzucenie::Przerwana: break;
         }
         nowaDeklaracja = Gid{};
     }

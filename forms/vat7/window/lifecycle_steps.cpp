@@ -1,0 +1,52 @@
+#include "forms/vat7/window/lifecycle_steps.h"
+
+#include "host/db/file_manager.h"
+#include "host/db/record.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
+#include "host/svc/messages.h"
+#include "host/ui/events.h"
+
+namespace vat7::cykl {
+
+WymuszenieZapisu PobierzWymuszenieZapisu() {
+    WymuszenieZapisu w;
+    host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), w.wymus, w.pomijajNiezmienione);
+    return w;
+}
+
+Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun) {
+    for (;;) {
+        const Long r = usun();
+        host::CALLBACKAFTERCANCEL(1, id, idProcedury, r);
+        if (r == 1) return Porzucenie::Usunieta;
+        switch (host::STANDARDWARNING(18, "PodNag")) {
+        case host::ButtonYes: continue;
+        case host::ButtonNo: return Porzucenie::Zostawiona;
+        case host::ButtonCancel: return Porzucenie::Zostan;
+        default: return Porzucenie::Przerwana;
+        }
+    }
+}
+
+bool OdczytajNaglowekPonownie() {
+    auto& fm = host::db::OPODNAG();
+    return fm.ArmWatch() != 0 && fm.TryReGet(fm.Position()) != 0;
+}
+
+bool OdczytajZapisanyPonownie() {
+    auto& fm = host::db::OPODNAG();
+    // A declaration another user deleted is not there to read: the window keeps the edits.
+    const PodNag edytowany = host::db::buf<PodNag>();
+    if (fm.TryReGet(fm.Position()) == 0) return false;
+    host::db::buf<PodNag>() = edytowany;
+    if (!host::svc::odczytacPonownieZmieniony()) return false;
+    if (fm.TryReGet(fm.Position()) == 0) return false;
+    host::db::WATCH<PodNag>();
+    return true;
+}
+
+bool ZapisKopiujacy(Long klawisz) { return klawisz == (host::KEY::MouseLeft | host::KEY::Ctrl) || klawisz == 0x211; }
+
+}  // namespace vat7::cykl

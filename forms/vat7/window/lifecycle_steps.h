@@ -1,0 +1,46 @@
+#pragma once
+// The life-cycle steps of a declaration window that the host's framework prescribes, taken alike
+// by both form shells (the VAT-7 family's and the summaries'): the extensions' word on saving,
+// the removal of a header primed for a new declaration when the window is left without a save,
+// the re-reads of the header when saving is unlocked and after a save refused over another
+// user's, and the save key that makes a pinned window's next declaration a copy of the saved one.
+#include <functional>
+
+#include "host/rt/gid.h"
+#include "host/rt/types.h"
+
+namespace vat7::cykl {
+
+// The extensions' word on saving, from the registry of active procedures: a save is forced (the
+// close asks, the completion writes what is unchanged), and the window may be left without one.
+struct WymuszenieZapisu {
+    Byte wymus = 0;
+    Byte pomijajNiezmienione = 1;
+};
+WymuszenieZapisu PobierzWymuszenieZapisu();
+
+// What became of a primed header the window is left with.
+enum class Porzucenie : Byte {
+    Usunieta,    // removed
+    Zostawiona,  // kept on the user's word: it counts as a saved declaration
+    Zostan,      // the user stays in the window
+    Przerwana,   // kept, the question closed without an answer
+};
+// Removes the header (`usun` answers 1 when it did), telling the extensions each time; while the
+// removal fails the standard warning 18 asks whether to retry, to keep the header or to stay.
+Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun);
+
+// Saving unlocked: the header in the buffer is watched again and read as stored. True when read.
+bool OdczytajNaglowekPonownie();
+
+// After a save refused because another user saved the declaration since this window read it:
+// when the stored header is still there and the user chooses to read it (question 30468), it is
+// read into the buffer and watched from there on; otherwise the buffer keeps the user's values.
+// True when read.
+bool OdczytajZapisanyPonownie();
+
+// The save was clicked so (with Ctrl) that a pinned window's next new declaration starts from the
+// values just saved rather than from those the window opened with.
+bool ZapisKopiujacy(Long klawisz);
+
+}  // namespace vat7::cykl

@@ -18,25 +18,8 @@ if [ $# -lt 7 ]; then
     exit 2
 fi
 hyk=$1 db=$2 export_=$3 a_file=$4 b_file=$5 sql=$6 expect=$7 unexpected=${8:-} setup=${9:-} setup_sql=${10:-}
-dir=$(mktemp -d "${db}.XXXXXX") || exit 2
-apid=
-cleanup() {
-    exec 7>&- 2>/dev/null
-    [ -n "$apid" ] && kill "$apid" 2>/dev/null
-    rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-klucze"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-export HYK_KLUCZE="$db-klucze"
-rm -f "$db" "$db-wal" "$db-shm"
-timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1 || fail "hyk demo"
-if [ -n "$setup_sql" ]; then
-    timeout 60 "$hyk" --db "$db" sql "$setup_sql" </dev/null >"$dir/setup_sql.out" 2>&1 ||
-        { cat "$dir/setup_sql.out"; fail "the set-up statement"; }
-fi
+. "$(dirname "$0")/sesja_demo.sh"
+baza_demo "$setup_sql"
 if [ -n "$setup" ]; then
     timeout 60 "$hyk" --db "$db" --script "$setup" "$export_" </dev/null >"$dir/setup.out" 2>&1 ||
         { cat "$dir/setup.out"; fail "the set-up script"; }
@@ -50,17 +33,7 @@ exec 7>"$dir/a.in"
 sed -n '1,/^#B$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#B$/,$p' "$a_file" | grep -v '^#' >"$dir/a2"
 cat "$dir/a1" >&7
-# A prompts ("> ") for each line it reads, at the start of a line (a command that prints nothing
-# leaves two prompts on one line): it has carried out its first part when it prompts for the line
-# after it.
-want=$(( $(wc -l <"$dir/a1") + 1 ))
-prompts() { awk '{ while (substr($0, 1, 2) == "> ") { ++n; $0 = substr($0, 3) } } END { print n + 0 }' "$dir/a.out"; }
-for _ in $(seq 300); do
-    [ "$(prompts)" -ge "$want" ] && break
-    kill -0 "$apid" 2>/dev/null || { cat "$dir/a.out"; fail "session A ended before B ran"; }
-    sleep 0.1
-done
-[ "$(prompts)" -ge "$want" ] || { cat "$dir/a.out"; fail "session A did not show its window"; }
+await $(( $(wc -l <"$dir/a1") + 1 ))
 
 timeout 60 "$hyk" --db "$db" --script "$b_file" "$export_" </dev/null >"$dir/b.out" 2>&1
 b_rc=$?

@@ -13,17 +13,8 @@ if [ $# -lt 5 ]; then
     exit 2
 fi
 hyk=$1 db=$2 id_sql=$3 export_args=$4 cases=$5 setup=${6:-}
-dir=$(mktemp -d "${db}.XXXXXX") || exit 2
-cleanup() { rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-klucze"; }
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-export HYK_KLUCZE="$db-klucze"
-rm -f "$db" "$db-wal" "$db-shm"
-timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
-[ -f "$db" ] || fail "hyk demo made no database"
+. "$(dirname "$0")/sesja_demo.sh"
+baza_demo
 id=$(timeout 60 "$hyk" --db "$db" sql "$id_sql" </dev/null | tail -n 1)
 [[ "$id" =~ ^[0-9]+$ ]] || fail "ID_SQL gave no id: $id"
 read -r -a args <<<"${export_args//@ID@/$id}"

@@ -17,28 +17,8 @@ if [ $# -lt 6 ]; then
 fi
 hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-} setup_sql=${8:-}
 command -v sqlite3 >/dev/null || { echo "FAIL: the sqlite3 program is needed (apt-get install sqlite3)" >&2; exit 1; }
-dir=$(mktemp -d "${db}.XXXXXX") || exit 2
-apid= lpid=
-cleanup() {
-    exec 7>&- 8>&- 2>/dev/null
-    [ -n "$apid" ] && kill "$apid" 2>/dev/null
-    [ -n "$lpid" ] && kill "$lpid" 2>/dev/null
-    rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-klucze"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-export HYK_KLUCZE="$db-klucze"
-rm -f "$db" "$db-wal" "$db-shm"
-# As for the other scripts, the demo's own report does not count, only the database it leaves.
-timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
-[ -f "$db" ] || fail "hyk demo made no database"
-if [ -n "$setup_sql" ]; then
-    timeout 60 "$hyk" --db "$db" sql "$setup_sql" </dev/null >"$dir/setup_sql.out" 2>&1 ||
-        { cat "$dir/setup_sql.out"; fail "the set-up statement"; }
-fi
+. "$(dirname "$0")/sesja_demo.sh"
+baza_demo "$setup_sql"
 
 mkfifo "$dir/a.in" "$dir/l.in" || fail "mkfifo"
 timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &
@@ -47,19 +27,6 @@ exec 7>"$dir/a.in"
 sed -n '1,/^#BLOKADA$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#BLOKADA$/,/^#ZWOLNIJ$/p' "$a_file" | grep -v '^#' >"$dir/a2"
 sed -n '/^#ZWOLNIJ$/,$p' "$a_file" | grep -v '^#' >"$dir/a3"
-# A prompts ("> ") for each line it reads, at the start of a line (a command that prints nothing
-# leaves two prompts on one line): it has carried out the lines sent so far when it prompts for
-# the one after them.
-prompts() { awk '{ while (substr($0, 1, 2) == "> ") { ++n; $0 = substr($0, 3) } } END { print n + 0 }' "$dir/a.out"; }
-await() {
-    for _ in $(seq 600); do
-        [ "$(prompts)" -ge "$1" ] && return 0
-        kill -0 "$apid" 2>/dev/null || { cat "$dir/a.out"; fail "session A ended early"; }
-        sleep 0.1
-    done
-    cat "$dir/a.out"
-    fail "session A did not carry out its commands"
-}
 cat "$dir/a1" >&7
 await $(( $(wc -l <"$dir/a1") + 1 ))
 

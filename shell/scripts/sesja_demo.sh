@@ -1,0 +1,49 @@
+# Sourced by the runners of the terminal sessions, once hyk (the program) and db (the database
+# file) are set. It makes the runner's scratch directory dir, and at exit removes it and the
+# database and stops the background sessions whose pids are in apid and lpid; it gives fail,
+# baza_demo, prompts and await.
+dir=$(mktemp -d "${db}.XXXXXX") || exit 2
+apid= lpid=
+cleanup() {
+    exec 7>&- 8>&- 2>/dev/null
+    [ -n "$apid" ] && kill "$apid" 2>/dev/null
+    [ -n "$lpid" ] && kill "$lpid" 2>/dev/null
+    rm -rf "$dir" "$db" "$db-wal" "$db-shm" "$db-lock" "$db-klucze"
+    # What the demo writes beside its database: exported files, certificates, the gateway's store
+    # and the payroll database.
+    local rdzen=${db%.*}
+    rm -rf "$rdzen-eksport" "$rdzen-cert" "$rdzen-gateway" "${rdzen}_place.db"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+export HYK_KLUCZE="$db-klucze"
+
+# baza_demo [SETUP_SQL]: a fresh `hyk demo` database in db, then the set-up statement when one is
+# given. The demo's own report does not count, only the database it leaves.
+baza_demo() {
+    rm -f "$db" "$db-wal" "$db-shm"
+    timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
+    [ -f "$db" ] || fail "hyk demo made no database"
+    if [ -n "${1:-}" ]; then
+        timeout 60 "$hyk" --db "$db" sql "$1" </dev/null >"$dir/setup_sql.out" 2>&1 ||
+            { cat "$dir/setup_sql.out"; fail "the set-up statement"; }
+    fi
+}
+
+# A session prompts ("> ") for each line it reads, at the start of a line (a command that prints
+# nothing leaves two prompts on one line): it has carried out the lines sent so far when it
+# prompts for the one after them. prompts counts the prompts in session A's output $dir/a.out;
+# await N waits until there are N of them while A (pid apid) runs.
+prompts() { awk '{ while (substr($0, 1, 2) == "> ") { ++n; $0 = substr($0, 3) } } END { print n + 0 }' "$dir/a.out"; }
+await() {
+    for _ in $(seq 600); do
+        [ "$(prompts)" -ge "$1" ] && return 0
+        kill -0 "$apid" 2>/dev/null || { cat "$dir/a.out"; fail "session A ended early"; }
+        sleep 0.1
+    done
+    cat "$dir/a.out"
+    fail "session A did not carry out its commands"
+}

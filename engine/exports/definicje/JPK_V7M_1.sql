@@ -191,7 +191,8 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
 -- The sums of the register (1013, not written to the file), read once both lists are stored: the
 -- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47; the two boxes
 -- of a pair, and a box with its "of which" box, are written together, through a factor b of 1 or
--- NULL, a 0 as "0"), its totals, the control sums (0 for a month without rows, through a row of
+-- NULL, a 0 as "0"), its totals (the input total P_48 with the surplus carried from the previous
+-- declaration, P_39, as the user typed it: the tax to pay or the surplus follow from it), the control sums (0 for a month without rows, through a row of
 -- no column), and the moment the file's data were made (DataWytworzeniaJPK).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
@@ -207,7 +208,7 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'CASE WHEN p38>p48 THEN p38-p48 ELSE 0 END P_51, CASE WHEN p48>p38 THEN p48-p38 END P_53, '
 || 'CASE WHEN p48>p38 THEN p48-p38 END P_62, ws LiczbaWierszySprzedazy, nal PodatekNalezny, wz LiczbaWierszyZakupow, '
 || 'nali PodatekNaliczony, REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),'' '',''T'') DataWytworzeniaJPK '
-|| 'FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47 p48, '
+|| 'FROM (SELECT *, a16+a18+a20+a24+a26+a28+a30+a32+a33+a34-a35-a36 p38, a41+a43+a44+a45+a46+a47+COALESCE(ROUND(CAST(NULLIF(''@p539'','''') AS DECIMAL(18,2)),0),0) p48, '
 || 'CASE WHEN a11<>0 OR a12<>0 THEN 1 END b11, CASE WHEN a13<>0 OR a14<>0 THEN 1 END b13, '
 || 'CASE WHEN a15<>0 OR a16<>0 THEN 1 END b15, CASE WHEN a17<>0 OR a18<>0 THEN 1 END b17, '
 || 'CASE WHEN a19<>0 OR a20<>0 THEN 1 END b19, CASE WHEN a23<>0 OR a24<>0 THEN 1 END b23, '

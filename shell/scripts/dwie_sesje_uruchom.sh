@@ -25,11 +25,8 @@ if [ -n "$setup" ]; then
         { cat "$dir/setup.out"; fail "the set-up script"; }
 fi
 
-# Session A reads its commands from a FIFO held open here, so that it waits between the two parts.
-mkfifo "$dir/a.in" || fail "mkfifo"
-timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &
-apid=$!
-exec 7>"$dir/a.in"
+# Session A waits between its two parts while B runs.
+sesja_a_start "$export_"
 sed -n '1,/^#B$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#B$/,$p' "$a_file" | grep -v '^#' >"$dir/a2"
 cat "$dir/a1" >&7
@@ -38,22 +35,8 @@ await $(( $(wc -l <"$dir/a1") + 1 ))
 timeout 60 "$hyk" --db "$db" --script "$b_file" "$export_" </dev/null >"$dir/b.out" 2>&1
 b_rc=$?
 
-cat "$dir/a2" >&7
-exec 7>&-
-wait "$apid"
-a_rc=$?
-apid=
-timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
-
-{
-    echo "== session A (ended with $a_rc) =="
-    cat "$dir/a.out"
-    echo "== session B (ended with $b_rc) =="
-    cat "$dir/b.out"
-    echo "== stored =="
-    cat "$dir/sql.out"
-} >"$dir/all"
-cat "$dir/all"
+sesja_a_koniec "$dir/a2" "$sql"
+pokaz_wyjscie "session A (ended with $a_rc)|$dir/a.out" "session B (ended with $b_rc)|$dir/b.out"
 [ "$b_rc" = 0 ] || fail "session B ended with $b_rc"
 
 . "$(dirname "$0")/sprawdz_wyjscie.sh"

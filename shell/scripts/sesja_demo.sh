@@ -1,7 +1,7 @@
 # Sourced by the runners of the terminal sessions, once hyk (the program) and db (the database
 # file) are set. It makes the runner's scratch directory dir, and at exit removes it and the
 # database and stops the background sessions whose pids are in apid and lpid; it gives fail,
-# baza_demo, prompts and await.
+# baza_demo, prompts, await, sesja_a_start, sesja_a_koniec and pokaz_wyjscie.
 dir=$(mktemp -d "${db}.XXXXXX") || exit 2
 apid= lpid=
 cleanup() {
@@ -46,4 +46,34 @@ await() {
     done
     cat "$dir/a.out"
     fail "session A did not carry out its commands"
+}
+
+# sesja_a_start EXPORT: session A opens EXPORT on db, reading its commands from a FIFO held open
+# on descriptor 7, so that it waits between the parts the runner sends.
+sesja_a_start() {
+    mkfifo "$dir/a.in" || fail "mkfifo"
+    timeout 120 "$hyk" --db "$db" "$1" <"$dir/a.in" >"$dir/a.out" 2>&1 &
+    apid=$!
+    exec 7>"$dir/a.in"
+}
+# sesja_a_koniec FILE SQL: session A gets its last commands from FILE and ends (its status in
+# a_rc); then SQL reads what is stored, into $dir/sql.out.
+sesja_a_koniec() {
+    cat "$1" >&7
+    exec 7>&-
+    wait "$apid"
+    a_rc=$?
+    apid=
+    timeout 60 "$hyk" --db "$db" sql "$2" </dev/null >"$dir/sql.out" 2>&1
+}
+# pokaz_wyjscie "TITLE|FILE"...: each session's output under its title, then what SQL read, put
+# together in $dir/all and shown.
+pokaz_wyjscie() {
+    local c
+    for c in "$@"; do
+        echo "== ${c%%|*} =="
+        cat "${c#*|}"
+    done >"$dir/all"
+    { echo "== stored =="; cat "$dir/sql.out"; } >>"$dir/all"
+    cat "$dir/all"
 }

@@ -20,10 +20,8 @@ command -v sqlite3 >/dev/null || { echo "FAIL: the sqlite3 program is needed (ap
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo "$setup_sql"
 
-mkfifo "$dir/a.in" "$dir/l.in" || fail "mkfifo"
-timeout 120 "$hyk" --db "$db" "$export_" <"$dir/a.in" >"$dir/a.out" 2>&1 &
-apid=$!
-exec 7>"$dir/a.in"
+mkfifo "$dir/l.in" || fail "mkfifo"
+sesja_a_start "$export_"
 sed -n '1,/^#BLOKADA$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#BLOKADA$/,/^#ZWOLNIJ$/p' "$a_file" | grep -v '^#' >"$dir/a2"
 sed -n '/^#ZWOLNIJ$/,$p' "$a_file" | grep -v '^#' >"$dir/a3"
@@ -51,20 +49,8 @@ exec 8>&-
 wait "$lpid"
 lpid=
 
-cat "$dir/a3" >&7
-exec 7>&-
-wait "$apid"
-a_rc=$?
-apid=
-timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
-
-{
-    echo "== session A (ended with $a_rc) =="
-    cat "$dir/a.out"
-    echo "== stored =="
-    cat "$dir/sql.out"
-} >"$dir/all"
-cat "$dir/all"
+sesja_a_koniec "$dir/a3" "$sql"
+pokaz_wyjscie "session A (ended with $a_rc)|$dir/a.out"
 
 . "$(dirname "$0")/sprawdz_wyjscie.sh"
 sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

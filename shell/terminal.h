@@ -3,8 +3,11 @@
 // the --script file or, without one, from stdin.
 //
 // When a window is idle the terminal prints it (its controls and list rows, again only after a
-// change) and reads commands: the window commands of host/ui/driver.h (`press ?X`, `select ?List 3`,
-// `type ?lRok 2024`, `key ?List Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// change) and reads commands: the window
+// commands of host/ui/driver.h (`press ?X`, `select ?List 3`, `type ?lRok 2024`, `key ?List
+// Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// `set ?X on|off` puts a check box or toggle into that state and does nothing when it is there
+// already (a list remembers its switches from the last session: pressing one may turn it off).
 // Questions take `answer BUTTON`, one of their own buttons by caption or name (`answer ok`,
 // `answer Anuluj`, `answer tak`); any other word is refused and the question stays open. Popups
 // take `menu NAME` (or the name, or "#n", or `cancel`); dialogs take only `answer VALUE` or

@@ -147,6 +147,18 @@ std::string runCommand(Window& w, std::string_view line) {
         std::string label = trim(rest);
         return w.userPress(label) ? std::string() : fail(label);
     }
+    if (verb == "set") {
+        // A switch put into a stated state: a list remembers its switches, so pressing one would
+        // turn it off where it was left on.
+        std::string label = word(rest);
+        std::string state = trim(rest);
+        const Control* p = w.find(label);
+        if (!p) return "no control " + label;
+        if (state != "on" && state != "off") return "set needs on or off: " + std::string(line);
+        if (p->type != ControlType::Check) return label + " is no check box: set takes a check box or a toggle";
+        if ((valueInt(w.value(p->number)) != 0) == (state == "on")) return {};
+        return w.userPress(label) ? std::string() : fail(label);
+    }
     if (verb == "select") {
         std::string label = word(rest);
         std::string what = trim(rest);

@@ -12,6 +12,7 @@
 //
 // Commands, as drivers write them (one per line; labels with their '?'):
 //   press ?X               press a button, toggle a check, choose a radio or a tab
+//   set ?X on|off          put a check box or toggle into that state (pressed only when it is not)
 //   select ?X N            choose row N of a list, entry N (or the entry text) of a drop list,
 //                          tab N of a sheet, radio N of an option
 //   type ?X TEXT           type TEXT into an entry, spin, text or combo (then Accepted)

@@ -7,6 +7,7 @@
 
 #include "host/svc/error_manager.h"
 #include "host/svc/system_log.h"
+#include "host/ui/ribbon.h"
 
 namespace hyk::shell {
 namespace {
@@ -212,6 +213,10 @@ void Terminal::rememberFocus(const host::ui::Window& w, const std::string& cmd, 
             focusTargets_.push_back(c->number);
             if (c->parent) focusTargets_.push_back(c->parent);
         }
+    // A ribbon item clicked: the tool-bar control it mirrors took the click.
+    if (cmd.rfind("press ", 0) == 0)
+        if (auto item = host::ribbonItemNamed(w, trim(cmd.substr(6))); item && item->control)
+            focusTargets_.push_back(item->control);
 }
 
 void Terminal::reportMovedFocus(const host::ui::Window& w) {

@@ -8,6 +8,11 @@
 // Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
 // `set ?X on|off` puts a check box or toggle into that state and does nothing when it is there
 // already (a list remembers its switches from the last session: pressing one may turn it off).
+// A window whose ribbon tab stands in for its tool bar lists the tab's items after its controls
+// (`ribbon Ogólne: "Drukuj" drop-down`, with "(hidden)" or "(disabled)"); `press CAPTION` (no '?',
+// the caption as listed, in any case; an item shown by its icon alone by the icon's name) clicks
+// one as the host does: the tool-bar control it mirrors takes the click, and an item with a
+// drop-down shows its popup, which `menu NAME` answers.
 // Questions take `answer BUTTON`, one of their own buttons by caption or name (`answer ok`,
 // `answer Anuluj`, `answer tak`); any other word is refused and the question stays open. Popups
 // take `menu NAME` (or the name, or "#n", or `cancel`); dialogs take only `answer VALUE` or

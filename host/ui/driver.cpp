@@ -7,6 +7,7 @@
 
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
+#include "host/ui/ribbon.h"
 
 namespace host::ui {
 namespace {
@@ -145,6 +146,8 @@ std::string runCommand(Window& w, std::string_view line) {
     auto fail = [&](std::string_view label) { return why(w, label); };
     if (verb == "press") {
         std::string label = trim(rest);
+        // A name that is no control's label is a ribbon item's caption.
+        if (!label.starts_with('?') && !w.find(label)) return pressRibbonItem(w, label);
         return w.userPress(label) ? std::string() : fail(label);
     }
     if (verb == "set") {
@@ -308,6 +311,14 @@ std::string render(const Window& w) {
                 out << "\n";
             }
         }
+    }
+    // The window's ribbon tab, which stands in for its tool bar: what `press CAPTION` reaches.
+    for (const auto& i : ribbonItemsOf(w)) {
+        out << "  ribbon " << i.group << ": " << (i.caption.empty() ? i.icon : "\"" + i.caption + "\"");
+        if (i.dropDown) out << " drop-down";
+        if (!i.visible) out << " (hidden)";
+        else if (!i.enabled) out << " (disabled)";
+        out << "\n";
     }
     return out.str();
 }

@@ -12,6 +12,9 @@
 //
 // Commands, as drivers write them (one per line; labels with their '?'):
 //   press ?X               press a button, toggle a check, choose a radio or a tab
+//   press CAPTION          click the item of the window's ribbon tab with that caption (an item
+//                          shown by its icon alone: the icon's name), as the host does: its
+//                          mirrored tool-bar control takes the click, a drop-down shows its popup
 //   set ?X on|off          put a check box or toggle into that state (pressed only when it is not)
 //   select ?X N            choose row N of a list, entry N (or the entry text) of a drop list,
 //                          tab N of a sheet, radio N of an option
@@ -60,7 +63,8 @@ void setDriver(Driver* d);
 std::string runCommand(Window& w, std::string_view line);
 
 // The window as text: title, then one line per control that is shown (number, label, type,
-// text or value, flags), list boxes followed by their rows.
+// text or value, flags), list boxes followed by their rows, then the items of its ribbon tab
+// ("ribbon GROUP: "CAPTION" [drop-down] [(hidden)|(disabled)]").
 std::string render(const Window& w);
 
 // Asks the driver a dialog; nullopt when cancelled.

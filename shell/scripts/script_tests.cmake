@@ -10,7 +10,10 @@
 #     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
-#     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE])
+#     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
+#     [GATEWAY [OPTION...]])            a stand-in gateway of its own beside the run
+#                                       (tools/gateway/with_gateway.sh, with its options, e.g.
+#                                       --bad-answer junk): @GATEWAY@ stands for its address
 # Each test works in a folder of its own, tests/NAME in the build tree, made anew when it starts and
 # removed when it ends: its database (NAME.db, or DB) and whatever its run writes (exports, keys,
 # certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT and UNEXPECTED @DB@ stands for
@@ -20,7 +23,7 @@ set(HYK_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED")
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -59,7 +62,11 @@ function(hyk_script_test name)
       list(APPEND cmd "-D${v}=${joined}")
     endif()
   endforeach()
-  add_test(NAME ${name} COMMAND ${cmd} -P ${HYK_RUN_SCRIPT})
+  set(gateway)
+  if(DEFINED T_GATEWAY OR "GATEWAY" IN_LIST T_KEYWORDS_MISSING_VALUES)
+    set(gateway bash ${CMAKE_SOURCE_DIR}/tools/gateway/with_gateway.sh $<TARGET_FILE:hyk-gateway> ${T_GATEWAY} --)
+  endif()
+  add_test(NAME ${name} COMMAND ${gateway} ${cmd} -P ${HYK_RUN_SCRIPT})
   if(T_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   endif()

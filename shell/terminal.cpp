@@ -173,11 +173,13 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
     if (ended_) return closeAtEnd(w);
-    std::string view = host::ui::render(w);
-    if (shownWindow_ != w.opening() || shownView_ != view) {
+    // Printed again after any change of the window, also one outside the part it shows.
+    std::string view = host::ui::render(w), state = host::ui::state(w);
+    if (shownWindow_ != w.opening() || shownView_ != view || shownState_ != state) {
         std::cout << view << std::flush;
         shownWindow_ = w.opening();
         shownView_ = view;
+        shownState_ = std::move(state);
     }
     reportMovedFocus(w);
     for (;;) {

@@ -240,14 +240,17 @@ std::string runCommand(Window& w, std::string_view line) {
     return "unknown command: " + std::string(line);
 }
 
-std::string render(const Window& w) {
+namespace {
+
+// The window as text; `all`: every control, shown or not (what a change anywhere in it alters).
+std::string renderWindow(const Window& w, bool all) {
     std::ostringstream out;
     out << "== " << w.title();
     if (!w.name().empty()) out << " [" << w.name() << "]";
     out << " ==\n";
     for (Long n : w.numbers()) {
         const Control& c = *w.find(n);
-        if (!w.shown(n)) continue;
+        if (!all && !w.shown(n)) continue;
         bool show = true;
         std::string what;
         switch (c.type) {
@@ -282,6 +285,10 @@ std::string render(const Window& w) {
             << " " << what;
         if (!w.enabled(n)) out << " (disabled)";
         if (c.readOnly) out << " (read-only)";
+        // What the control is: its box number or prompt, a bare button's tool-tip or icon.
+        if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";
+        else if ((c.type == ControlType::Button || c.type == ControlType::Check) && c.text.empty() && !c.icon.empty())
+            out << "  [" << c.icon << "]";
         out << "\n";
         // An option's radios with the caption and value of each, the chosen one marked: the
         // value alone does not say what was chosen, nor which radio to press for another.
@@ -322,6 +329,12 @@ std::string render(const Window& w) {
     }
     return out.str();
 }
+
+}  // namespace
+
+std::string render(const Window& w) { return renderWindow(w, false); }
+
+std::string state(const Window& w) { return renderWindow(w, true); }
 
 }  // namespace host::ui
 

@@ -67,6 +67,10 @@ std::string runCommand(Window& w, std::string_view line);
 // ("ribbon GROUP: "CAPTION" [drop-down] [(hidden)|(disabled)]").
 std::string render(const Window& w);
 
+// Every control of the window as text, shown or not: what tells that a command changed the
+// window where the shown part stays as it was (a computation that fills another tab).
+std::string state(const Window& w);
+
 // Asks the driver a dialog; nullopt when cancelled.
 std::optional<std::string> askDialog(const DialogRequest& request);
 

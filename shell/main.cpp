@@ -24,18 +24,23 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: hyk [--db FILE] [--script FILE] demo\n"
-                 "       hyk --db FILE init\n"
-                 "       hyk [--db FILE] sql \"STATEMENT\"\n"
-                 "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
-                 "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
-                 "         --request: the request the export finds (1 insert, 2 change, 6 view; default 0)\n"
-                 "       hyk --list          every export with its signature\n"
-                 "windows and questions read commands from the script or stdin: press ?X, select ?X N,\n"
-                 "type ?X TEXT, key ?X KEY, click ?X ROW [N] [icon|right|double|ctrl|shift], header ?X N,\n"
-                 "edit ?X ROW COL TEXT, menu NAME, answer BUTTON (one the question offers), cancel, show, close\n";
-    return 2;
+// The usage: asked for (--help), on standard output with status 0; after a wrong command line, on
+// standard error with status 2.
+int usage(bool asked = false) {
+    (asked ? std::cout : std::cerr)
+        << "usage: hyk [--db FILE] [--script FILE] demo\n"
+           "       hyk --db FILE init\n"
+           "       hyk [--db FILE] sql \"STATEMENT\"\n"
+           "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
+           "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
+           "         --request: the request the export finds (1 insert, 2 change, 6 view; default 0)\n"
+           "       hyk --list          every export with its signature\n"
+           "       hyk --help          this text\n"
+           "windows and questions read commands from the script or stdin: press ?X, press CAPTION (a ribbon\n"
+           "item), set ?X on|off, select ?X N, type ?X TEXT, key ?X KEY, click ?X ROW [N]\n"
+           "[icon|right|double|ctrl|shift], header ?X N, edit ?X ROW COL TEXT, menu NAME, answer BUTTON (one\n"
+           "the question offers), cancel, show, close\n";
+    return asked ? 0 : 2;
 }
 
 // A whole number of an option, or nullopt.
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
             if (!(podnag = liczba(argv[++i]))) return usage();
         } else if (a == "--request" && i + 1 < argc) {
             if (!(zadanie = liczba(argv[++i]))) return usage();
-        } else if (a == "--help" || a == "-h") return usage();
+        } else if (a == "--help" || a == "-h") return usage(true);
         else if (a == "--list") return hyk::shell::listExports(std::cout);
         else if (a.rfind("--", 0) == 0) return usage();  // an option without its value, or unknown
         else args.push_back(a);

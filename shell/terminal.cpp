@@ -7,6 +7,7 @@
 
 #include "host/svc/error_manager.h"
 #include "host/svc/system_log.h"
+#include "host/ui/ribbon.h"
 
 namespace hyk::shell {
 namespace {
@@ -172,11 +173,13 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
     if (ended_) return closeAtEnd(w);
-    std::string view = host::ui::render(w);
-    if (shownWindow_ != w.opening() || shownView_ != view) {
+    // Printed again after any change of the window, also one outside the part it shows.
+    std::string view = host::ui::render(w), state = host::ui::state(w);
+    if (shownWindow_ != w.opening() || shownView_ != view || shownState_ != state) {
         std::cout << view << std::flush;
         shownWindow_ = w.opening();
         shownView_ = view;
+        shownState_ = std::move(state);
     }
     reportMovedFocus(w);
     for (;;) {
@@ -212,6 +215,10 @@ void Terminal::rememberFocus(const host::ui::Window& w, const std::string& cmd, 
             focusTargets_.push_back(c->number);
             if (c->parent) focusTargets_.push_back(c->parent);
         }
+    // A ribbon item clicked: the tool-bar control it mirrors took the click.
+    if (cmd.rfind("press ", 0) == 0)
+        if (auto item = host::ribbonItemNamed(w, trim(cmd.substr(6))); item && item->control)
+            focusTargets_.push_back(item->control);
 }
 
 void Terminal::reportMovedFocus(const host::ui::Window& w) {

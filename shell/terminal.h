@@ -3,8 +3,19 @@
 // the --script file or, without one, from stdin.
 //
 // When a window is idle the terminal prints it (its controls and list rows, again only after a
-// change) and reads commands: the window commands of host/ui/driver.h (`press ?X`, `select ?List 3`,
-// `type ?lRok 2024`, `key ?List Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// change of the window, also one outside the tab it shows) and reads commands: the window
+// commands of host/ui/driver.h (`press ?X`, `select ?List 3`, `type ?lRok 2024`, `key ?List
+// Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// A control's line ends with what the window says it is: the number the printed form gives a box
+// or the prompt standing before it (`?VAT7:Liczba_65 spin = 14549.00  "19."`), or, for a button
+// without a caption, its tool-tip (`?Cli_Zapisz button ""  "Zapisz zmiany"`) or its icon.
+// `set ?X on|off` puts a check box or toggle into that state and does nothing when it is there
+// already (a list remembers its switches from the last session: pressing one may turn it off).
+// A window whose ribbon tab stands in for its tool bar lists the tab's items after its controls
+// (`ribbon Ogólne: "Drukuj" drop-down`, with "(hidden)" or "(disabled)"); `press CAPTION` (no '?',
+// the caption as listed, in any case; an item shown by its icon alone by the icon's name) clicks
+// one as the host does: the tool-bar control it mirrors takes the click, and an item with a
+// drop-down shows its popup, which `menu NAME` answers.
 // Questions take `answer BUTTON`, one of their own buttons by caption or name (`answer ok`,
 // `answer Anuluj`, `answer tak`); any other word is refused and the question stays open. Popups
 // take `menu NAME` (or the name, or "#n", or `cancel`); dialogs take only `answer VALUE` or
@@ -69,7 +80,7 @@ private:
     // The window printed last (by its opening) and how: printed again after a change or when
     // another window (or a new one where a closed one was) takes the commands.
     unsigned long shownWindow_ = 0;
-    std::string shownView_;
+    std::string shownView_, shownState_;
     // At the end of the input: the window last closed (by its opening), how many closes in a row
     // it refused, and whether one was given up.
     unsigned long closing_ = 0;

@@ -68,6 +68,28 @@ TEST_F(TerminalTest, AWindowOpenedAgainIsShownAgain) {
     EXPECT_EQ(count(output(), "== Okno =="), 2u) << output();
 }
 
+// A command that changes the window only where it does not show (a computation filling another
+// tab) has the window printed again, as one that changes what it shows.
+TEST_F(TerminalTest, AWindowChangedOutsideItsShownTabIsPrintedAgain) {
+    terminal("press ?Oblicz\nshow\n");
+    static const host::ui::WindowDef d{"Okno", "",
+                                       {host::ui::sheet("?Arkusz"), host::ui::tab("?Tab1", "Ogólne"),
+                                        host::ui::button("?Oblicz", "Przelicz"), host::ui::end(),
+                                        host::ui::tab("?Tab2", "Kwoty"), host::ui::entry("?Wynik", "@s20"),
+                                        host::ui::end(), host::ui::end()}};
+    std::string wynik;
+    Window w{d};
+    w.use("?Wynik", host::ui::UseVar(wynik, 20));
+    w.open();
+    while (w.next())
+        if (w.event() == host::EVENT::Accepted && w.field() == w.id("?Oblicz")) wynik = "42";
+    w.close();
+    term_.reset();
+    // Opened, printed after the computation, then by `show`.
+    EXPECT_EQ(count(output(), "== Okno =="), 3u) << output();
+    EXPECT_LT(output().find("> press ?Oblicz\n== Okno =="), output().find("> show")) << output();
+}
+
 // A window on a thread the job started is played from the same input; at its end it is closed.
 TEST_F(TerminalTest, AWindowOnAnotherThreadTakesTheCommands) {
     terminal("type ?Tekst nowy\n");

@@ -7,6 +7,7 @@
 
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
+#include "host/ui/ribbon.h"
 
 namespace host::ui {
 namespace {
@@ -145,6 +146,20 @@ std::string runCommand(Window& w, std::string_view line) {
     auto fail = [&](std::string_view label) { return why(w, label); };
     if (verb == "press") {
         std::string label = trim(rest);
+        // A name that is no control's label is a ribbon item's caption.
+        if (!label.starts_with('?') && !w.find(label)) return pressRibbonItem(w, label);
+        return w.userPress(label) ? std::string() : fail(label);
+    }
+    if (verb == "set") {
+        // A switch put into a stated state: a list remembers its switches, so pressing one would
+        // turn it off where it was left on.
+        std::string label = word(rest);
+        std::string state = trim(rest);
+        const Control* p = w.find(label);
+        if (!p) return "no control " + label;
+        if (state != "on" && state != "off") return "set needs on or off: " + std::string(line);
+        if (p->type != ControlType::Check) return label + " is no check box: set takes a check box or a toggle";
+        if ((valueInt(w.value(p->number)) != 0) == (state == "on")) return {};
         return w.userPress(label) ? std::string() : fail(label);
     }
     if (verb == "select") {
@@ -225,14 +240,17 @@ std::string runCommand(Window& w, std::string_view line) {
     return "unknown command: " + std::string(line);
 }
 
-std::string render(const Window& w) {
+namespace {
+
+// The window as text; `all`: every control, shown or not (what a change anywhere in it alters).
+std::string renderWindow(const Window& w, bool all) {
     std::ostringstream out;
     out << "== " << w.title();
     if (!w.name().empty()) out << " [" << w.name() << "]";
     out << " ==\n";
     for (Long n : w.numbers()) {
         const Control& c = *w.find(n);
-        if (!w.shown(n)) continue;
+        if (!all && !w.shown(n)) continue;
         bool show = true;
         std::string what;
         switch (c.type) {
@@ -267,6 +285,10 @@ std::string render(const Window& w) {
             << " " << what;
         if (!w.enabled(n)) out << " (disabled)";
         if (c.readOnly) out << " (read-only)";
+        // What the control is: its box number or prompt, a bare button's tool-tip or icon.
+        if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";
+        else if ((c.type == ControlType::Button || c.type == ControlType::Check) && c.text.empty() && !c.icon.empty())
+            out << "  [" << c.icon << "]";
         out << "\n";
         // An option's radios with the caption and value of each, the chosen one marked: the
         // value alone does not say what was chosen, nor which radio to press for another.
@@ -297,8 +319,22 @@ std::string render(const Window& w) {
             }
         }
     }
+    // The window's ribbon tab, which stands in for its tool bar: what `press CAPTION` reaches.
+    for (const auto& i : ribbonItemsOf(w)) {
+        out << "  ribbon " << i.group << ": " << (i.caption.empty() ? i.icon : "\"" + i.caption + "\"");
+        if (i.dropDown) out << " drop-down";
+        if (!i.visible) out << " (hidden)";
+        else if (!i.enabled) out << " (disabled)";
+        out << "\n";
+    }
     return out.str();
 }
+
+}  // namespace
+
+std::string render(const Window& w) { return renderWindow(w, false); }
+
+std::string state(const Window& w) { return renderWindow(w, true); }
 
 }  // namespace host::ui
 

@@ -12,6 +12,10 @@
 //
 // Commands, as drivers write them (one per line; labels with their '?'):
 //   press ?X               press a button, toggle a check, choose a radio or a tab
+//   press CAPTION          click the item of the window's ribbon tab with that caption (an item
+//                          shown by its icon alone: the icon's name), as the host does: its
+//                          mirrored tool-bar control takes the click, a drop-down shows its popup
+//   set ?X on|off          put a check box or toggle into that state (pressed only when it is not)
 //   select ?X N            choose row N of a list, entry N (or the entry text) of a drop list,
 //                          tab N of a sheet, radio N of an option
 //   type ?X TEXT           type TEXT into an entry, spin, text or combo (then Accepted)
@@ -59,8 +63,13 @@ void setDriver(Driver* d);
 std::string runCommand(Window& w, std::string_view line);
 
 // The window as text: title, then one line per control that is shown (number, label, type,
-// text or value, flags), list boxes followed by their rows.
+// text or value, flags), list boxes followed by their rows, then the items of its ribbon tab
+// ("ribbon GROUP: "CAPTION" [drop-down] [(hidden)|(disabled)]").
 std::string render(const Window& w);
+
+// Every control of the window as text, shown or not: what tells that a command changed the
+// window where the shown part stays as it was (a computation that fills another tab).
+std::string state(const Window& w);
 
 // Asks the driver a dialog; nullopt when cancelled.
 std::optional<std::string> askDialog(const DialogRequest& request);

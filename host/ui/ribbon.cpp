@@ -1,5 +1,6 @@
 #include "host/ui/ribbon.h"
 
+#include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/menu.h"
 #include "host/ui/window.h"
@@ -114,6 +115,62 @@ void VTRibbonManagerClass::reset() {
     std::lock_guard lock(m_);
     tabs_.clear();
     failing_ = 0;
+}
+
+// -- what the drivers reach ------------------------------------------------------------------------
+
+std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w) {
+    std::vector<RibbonItemView> r;
+    for (const auto& t : OVTRIBBONMGR().tabs()) {
+        if (t.thread != w.thread() || t.title != w.title()) continue;
+        for (const auto& g : t.groups)
+            for (const auto& i : g.items)
+                r.push_back({g.caption, i.caption, i.icon, i.popupControl,
+                             i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
+        break;
+    }
+    return r;
+}
+
+namespace {
+
+// A caption as a user names it: without the accelerator's mark, in the Polish lower case.
+std::string nameOf(std::string_view caption) {
+    std::string c(caption);
+    std::erase(c, '&');
+    return LOWER(CLIP(LEFT(c)));
+}
+
+}  // namespace
+
+std::optional<RibbonItemView> ribbonItemNamed(const ui::Window& w, std::string_view name) {
+    const std::string wanted = nameOf(name);
+    std::optional<RibbonItemView> found;
+    for (const auto& i : ribbonItemsOf(w)) {
+        const bool named = i.caption.empty() ? nameOf(i.icon) == wanted : nameOf(i.caption) == wanted;
+        if (named && (!found || (i.visible && i.enabled && !(found->visible && found->enabled)))) found = i;
+    }
+    return found;
+}
+
+std::string pressRibbonItem(ui::Window& w, std::string_view name) {
+    const auto found = ribbonItemNamed(w, name);
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (!found) return "no control or ribbon item " + quoted;
+    if (!found->visible) return "ribbon item " + quoted + " is hidden";
+    if (!found->enabled) return "ribbon item " + quoted + " is disabled";
+    if (found->dropDown) {
+        // The ribbon asks the window for the drop-down of the control the item stands for.
+        w.postEvent(ui::Event{EVENT::Notify, 0, 0, 107, Long(w.thread()), found->dropDown});
+        return {};
+    }
+    // The mirrored control takes the click as its own, though the tool bar that holds it is hidden.
+    if (found->control && w.find(found->control)) {
+        if (!w.enabled(found->control)) return "ribbon item " + quoted + " is disabled";
+        w.post(EVENT::Accepted, found->control, KEY::MouseLeft);
+        return {};
+    }
+    return "ribbon item " + quoted + " acts on a selected text, which the terminal has none of";
 }
 
 // -- the window's ribbon object ---------------------------------------------------------------------

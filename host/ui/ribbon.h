@@ -11,6 +11,10 @@
 
 #include "host/rt/types.h"
 
+namespace host::ui {
+class Window;
+}
+
 namespace host {
 
 class VTRibbonManagerClass {
@@ -59,6 +63,24 @@ private:
 
 // The process's ribbon manager.
 VTRibbonManagerClass& OVTRIBBONMGR();
+
+// What a user reaches of a window's contextual tab (the tab its thread made under the window's
+// title), for the drivers.
+struct RibbonItemView {
+    std::string group, caption, icon;
+    Long dropDown = 0;       // the drop-down a click opens (notification 107 to the window), 0 none
+    Long control = 0;        // the mirrored control (0 none: the standard edit actions)
+    bool visible = true, enabled = true;
+};
+std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w);
+// Clicks the item of the window's tab named by its caption (case-insensitive; the accelerator's
+// '&' not counted), or, for an item shown by its icon alone, by that icon's name: a mirrored
+// control gets its Accepted event, a drop-down item asks the window for its popup. "" when done,
+// else why not.
+std::string pressRibbonItem(ui::Window& w, std::string_view name);
+// The item of the window's tab a name would click (the first one a user can click where several
+// have it); nullopt when none has it.
+std::optional<RibbonItemView> ribbonItemNamed(const ui::Window& w, std::string_view name);
 
 class VTRibbonClass {
 public:

@@ -454,6 +454,62 @@ std::string Window::icon(Ctl c) const { auto p = find(c); return p ? p->icon : s
 void Window::setIcon(Ctl c, std::string icon) { if (auto p = find(c)) p->icon = std::move(icon); }
 std::string Window::tip(Ctl c) const { auto p = find(c); return p ? p->tip : std::string(); }
 void Window::setTip(Ctl c, std::string tip) { if (auto p = find(c)) p->tip = std::move(tip); }
+void Window::setPrompt(Ctl c, std::string prompt) { if (auto p = find(c)) p->prompt = std::move(prompt); }
+
+namespace {
+
+bool isPromptControl(const Control& c) {
+    return c.type == ControlType::Prompt || (c.type == ControlType::String && !c.use.bound());
+}
+
+bool holdsValue(const Control& c) {
+    switch (c.type) {
+    case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Combo:
+    case ControlType::DropList: case ControlType::Option: case ControlType::Check:
+        return true;
+    case ControlType::String: return c.use.bound();
+    default: return false;
+    }
+}
+
+// A control a user acts on or reads a value from, as against the prompts, frames and pictures
+// around it.
+bool interactive(const Control& c) {
+    switch (c.type) {
+    case ControlType::Button: case ControlType::List: case ControlType::Radio: case ControlType::Item: return true;
+    default: return holdsValue(c);
+    }
+}
+
+std::string trimmed(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
+}
+
+}  // namespace
+
+std::string Window::promptOf(Ctl c) const {
+    const Control* p = find(c);
+    if (!p) return {};
+    if (!p->prompt.empty()) return p->prompt;
+    if (p->type == ControlType::Button || p->type == ControlType::Check) return trimmed(p->text).empty() ? p->tip : "";
+    if (!holdsValue(*p)) return {};
+    if (p->type == ControlType::Option && !trimmed(p->text).empty()) return trimmed(p->text);
+    // Declaration order pairs a prompt with the field after it, where the two stand alone between
+    // prompts and frames; where several prompts stand over several fields, or a field shares its
+    // prompt with the controls after it, the order says nothing of which is whose.
+    auto at = controls_.find(p->number);
+    auto before = at, after = std::next(at);
+    auto sibling = [&](auto it) { return it != controls_.end() && it->second.parent == p->parent; };
+    if (at != controls_.begin() && sibling(--before) && isPromptControl(before->second) &&
+        !trimmed(before->second.text).empty() && !(sibling(after) && interactive(after->second))) {
+        auto first = before;
+        if (before == controls_.begin() || !(sibling(--first) && isPromptControl(first->second)))
+            return trimmed(before->second.text);
+    }
+    return p->tip;
+}
 Long Window::background(Ctl c) const { auto p = find(c); return p ? p->background : -1; }
 void Window::setBackground(Ctl c, Long colour) { if (auto p = find(c)) p->background = colour; }
 Long Window::parent(Ctl c) const { auto p = find(c); return p ? p->parent : 0; }

@@ -236,6 +236,8 @@ struct Control {
     std::vector<std::string> from;    // drop-list entries
     std::string radioValue;
     std::string tip, icon;
+    // What the form says the control is where no prompt beside it says so (a box's printed number).
+    std::string prompt;
     Long background = -1;             // background colour 0x00BBGGRR; -1: the window's own
     bool hidden = false, disabled = false, readOnly = false, required = false;
     bool startsAcceptAll = false, immediate = false;
@@ -347,6 +349,12 @@ public:
     void setIcon(Ctl c, std::string icon);
     std::string tip(Ctl c) const;
     void setTip(Ctl c, std::string tip);
+    // What a control is, as a user reads it beside the control: the prompt the form gave it, else
+    // the caption of the one prompt standing right before it (a prompt of its own, not one of a
+    // row of prompts over a row of fields), else its tool-tip; a button or check without a caption
+    // is its tool-tip. "" when the window says nothing.
+    std::string promptOf(Ctl c) const;
+    void setPrompt(Ctl c, std::string prompt);
     Long background(Ctl c) const;       // -1 (the window's own colour) for a missing control
     void setBackground(Ctl c, Long colour);
     Long parent(Ctl c) const;

@@ -75,6 +75,43 @@ TEST_F(WindowTest, ControlsAreNumberedInDeclarationOrderAndFoundByLabelInAnyCase
     EXPECT_FALSE(w.enabled("?Missing"));
 }
 
+// What a control is, as the terminal prints it beside the control: a prompt standing alone before
+// its field, not one of a row of prompts over a row of fields nor one a field shares with the
+// controls after it; else the tool-tip; a bare button's tool-tip; an option's caption; what the
+// form sets above all.
+TEST_F(WindowTest, AControlIsWhatItsOwnPromptOrTipSays) {
+    static const ui::WindowDef def{
+        "Pola", "",
+        {
+            ui::prompt("?P19", "19."), ui::spin("?Liczba_65"), ui::prompt("?P20", "20."), ui::spin("?Liczba_66"),
+            ui::prompt("?PImie", "Imię"), ui::prompt("?PNazwisko", "Nazwisko"), ui::entry("?Imie"), ui::entry("?Nazwisko"),
+            ui::group("?Grupa"), ui::prompt("?PCert", "Certyfikat:"), ui::textBox("?Xml"), ui::button("?Generuj", "Generuj"),
+            ui::end(),
+            ui::spin("?Rok").tip("rok deklaracji"), ui::spin("?Miesiac"),
+            ui::button("?Zapisz").tip("Zapisz zmiany"), ui::check("?Pinezka").icon("PIN_O20.ICO"),
+            ui::option("?Rodzaj", "7. Rodzaj podatnika"), ui::radio("?Rodzaj:Radio1", "osoba fizyczna"), ui::end(),
+            ui::prompt("?PKod", "Kod urzędu:"), ui::entry("?Kod"),
+        }};
+    Window w{def};
+    w.setPrompt("?Kod", "155.");
+    const std::pair<const char*, const char*> cases[] = {
+        {"?Liczba_65", "19."}, {"?Liczba_66", "20."}, {"?Imie", ""}, {"?Nazwisko", ""}, {"?Xml", ""},
+        {"?Generuj", ""}, {"?Rok", "rok deklaracji"}, {"?Miesiac", ""}, {"?Zapisz", "Zapisz zmiany"},
+        {"?Pinezka", ""}, {"?Rodzaj", "7. Rodzaj podatnika"}, {"?Kod", "155."}, {"?P19", ""},
+    };
+    for (auto [label, is] : cases) EXPECT_EQ(w.promptOf(label), is) << label;
+    // The window's text ends each such line with it.
+    const std::string view = ui::render(w);
+    auto line = [&](const std::string& label) {
+        const size_t at = view.find(" " + label + " ");
+        return at == std::string::npos ? std::string() : view.substr(at, view.find('\n', at) - at);
+    };
+    EXPECT_TRUE(line("?Liczba_65").ends_with(" spin =   \"19.\"")) << view;
+    EXPECT_TRUE(line("?Zapisz").ends_with(" button \"\"  \"Zapisz zmiany\"")) << view;
+    EXPECT_TRUE(line("?Pinezka").ends_with(" check \"\" [ ]  [PIN_O20.ICO]")) << view;
+    EXPECT_TRUE(line("?Imie").ends_with(" entry = ")) << view;
+}
+
 // A date entry over a text variable holds the day number as text: typed dates in either form,
 // blank clears it, text that is no date is refused and keeps the value.
 TEST_F(WindowTest, DateEntryOverATextVariableKeepsTheDayNumber) {

@@ -40,11 +40,11 @@ constexpr LayoutPatch Wspolne[] = {
     {Op::MoveAfter, "?bqWierzycielSumy", "?bqWierzyciel"},
 };
 
-// The window of version 14 besides: the third page named "?Tab3", the pin right after the toolbar,
+// The window of version 14 besides: the third page named "?Tab3", the pin right after the receipt button,
 // the person's names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
     {Op::Rename, "?TAB3", "?Tab3"},
-    {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
+    {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
     {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
     {Op::MoveAfter, "?VAT7:Liczba_98", "?Prompt78"},

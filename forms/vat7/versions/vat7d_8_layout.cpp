@@ -105,14 +105,14 @@ std::vector<ui::ControlDef> nadZp() {
 
 ui::ControlDef dataUrodzeniaD8() { return ui::entry("?VAT7:Tekst_159", "@D17"); }
 
-// The window in its own declaration order (443 controls): the pin right after the tool bar; page 1
+// The window in its own declaration order (443 controls): the pin right after the receipt button; page 1
 // holds boxes 1 to 42 (the reference declares 36 to 42 on page 2), page 2 boxes 43 to 81 with
 // sections G and H (the reference's third page); box-number prompts of its own where boxes came
 // or went; the payment buttons before the popup; the VAT-ZD lists after the tab's buttons.
 constexpr LayoutPatch OknoDoPodpisu[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
-    {Op::MoveAfter, "?Pinezka", "?TOOLBAR1"},
+    {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::Text, "?MiesiacPrompt", "Kwartał:"},
     {Op::Picture, "?PON:Miesiac", "@n01"},
     // Section B: the company's name and REGON, the person's labels, then the person's boxes.

@@ -382,6 +382,19 @@ void Vat7Form::UstawChrom() {
         if (i < 3) l.raporty[i].Init(idProcedury, l.raporty[i].GetContext(Byte(f.GetFormatVariant())), listy[i].second);
     }
     l.predekretyMajaUklady = true;
+    numberBoxes();
+}
+
+// Each box shows the number it has on the printed form, where the window sets no prompt of its own
+// beside it. Positions from 150 on are the system's own codes, printed nowhere.
+void Vat7Form::numberBoxes() {
+    constexpr Long PierwszyKodWlasny = 150;
+    for (const CatalogRow& r : d.generation().catalogue) {
+        const Long numer = shownNumber(v, r);
+        if (numer <= 0 || numer >= PierwszyKodWlasny) continue;
+        for (const std::string& l : {fmt::format("?VAT7:Liczba_{}", r.item), fmt::format("?VAT7:Tekst_{}", r.item)})
+            if (const Long c = w.id(l); c && w.promptOf(c).empty()) w.setPrompt(c, fmt::format("{}.", numer));
+    }
 }
 
 }  // namespace vat7

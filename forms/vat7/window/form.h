@@ -297,6 +297,7 @@ public:
     // Chrome (chrome.cpp): buttons, pin, resizer, ribbon, list layouts, the pre-posting menu.
     Chrom chrom{*this};
     void UstawChrom();
+    void numberBoxes();
 
     // Header fields (header_fields.cpp).
     void UstawStatusWysylki();

@@ -22,8 +22,10 @@ std::vector<ui::ControlDef> layoutG20() {
             ui::button("?DekretWynikowy", "Dekret wynikowy"),
             ui::button("?HelpButton", "Pomoc"),
             ui::button("?VatButton", "Korekty w rejestrze VAT"),
-            ui::button("?PobierzUPO", "Pobieranie UPO"),
         ui::end(),
+        // Beside the tool bar, anchored with the save buttons: the ribbon, which stands in for the
+        // tool bar, mirrors no receipt button, so hiding the tool bar must not take it away.
+        ui::button("?PobierzUPO", "Pobieranie UPO"),
         ui::sheet("?CurrentTab"),
             ui::tab("?OgolneTab", "&Ogólne"),
                 ui::prompt("?RokPrompt", "Rok:"),

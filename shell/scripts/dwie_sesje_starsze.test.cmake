@@ -5,9 +5,7 @@
 set(hyk_starsze_dir ${CMAKE_BINARY_DIR}/dwie_sesje_starsze)
 foreach(przypadek "4|2002|6" "6|2003|6" "6a|2003|11")
   string(REPLACE "|" ";" przypadek "${przypadek}")
-  list(GET przypadek 0 wersja)
-  list(GET przypadek 1 ROK)
-  list(GET przypadek 2 MIESIAC)
+  list(POP_FRONT przypadek wersja ROK MIESIAC)
   foreach(sesja a b)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/dwie_sesje_starsze_${sesja}.txt
                    ${hyk_starsze_dir}/vat7_${wersja}_${sesja}.txt @ONLY)

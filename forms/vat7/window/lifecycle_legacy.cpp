@@ -276,10 +276,19 @@ bool Vat7Form::UstawPodpowiedzi() {
 bool Vat7Form::ZapiszStarsza(bool& zapisano) {
     zapisano = false;
     host::clearError();
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
     const Step s = d.ZapiszFormularz();
     if (s == Step::Leave) return ZamknijOkno();
     zapisano = s == Step::GoOn;
     if (zapisano) return false;
+    {
+        // Rolled back: the stored row is again the one read, and so is the watch (the header's
+        // write moved it along before the save failed), while the buffer keeps what the user typed.
+        const PodNag biezacy = buf<PodNag>();
+        fm.RestoreWatch(watekPrzed);
+        buf<PodNag>() = biezacy;
+    }
     // Another station saved the declaration meanwhile: it may be read again (and shown as stored),
     // else the window keeps what the user typed and its save stays refused.
     if (host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego && host::svc::odczytacPonownieZmieniony())

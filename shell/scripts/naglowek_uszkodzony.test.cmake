@@ -21,9 +21,16 @@ foreach(przypadek
     EXPECT "> press ?Change" "! [2861] Deklaracja VAT-7 o numerze 9009: ${tekst}" "Deklaracja nie zostanie otwarta."
            "> show" "== Deklaracje [VAT7Lista] ==" "licznik ${zapisany}")
 endforeach()
-# Other number columns at 1e300 (the list leaves such a row out, naming it in its log): the form
-# called on the declaration and the XML export refuse it by name.
+# Other number columns at 1e300: the list leaves such a row out, naming the row and the column in
+# its log, and stays open; the form called on the declaration and the XML export refuse it by name.
 foreach(kolumna PON_DataObliczenia PON_StrukturaSprzedazy PON_Status)
+  hyk_script_test(hyk_script_naglowek_uszkodzony_lista_${kolumna}
+    EXPORT VAT7LISTA
+    SCRIPT naglowek_uszkodzony_lista.txt
+    BEFORE sql "UPDATE HYK.PodNag SET ${kolumna} = 1e300 WHERE PON_GIDNumer = 9009"
+    EXPECT "> show" "?List list 0 rows"
+           "Pominięto wiersz listy (1, 2026, 11, 2768, 9009): 22008 ${kolumna}: wartość poza zakresem (1e+300)"
+    UNEXPECTED "decimal overflow")
   hyk_script_test(hyk_script_naglowek_uszkodzony_${kolumna}
     EXPORT VAT_7_20
     ARGS --podnag 9009 --request 2

@@ -1,5 +1,6 @@
 // The host program: opens a database and runs the main job, one SQL statement or an exported
 // procedure by name, printing what the user would have seen (messages, the system log).
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,9 @@ bool ustawDeklaracje(long id) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes the write that passes it fail (EFBIG), so that the save reports why
+    // and rolls back instead of the signal ending the program with nothing said.
+    (void)std::signal(SIGXFSZ, SIG_IGN);
     std::string dbPath = "demo.db", script;
     std::optional<long> podnag, zadanie;
     std::vector<std::string> args;

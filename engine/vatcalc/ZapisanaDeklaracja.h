@@ -6,15 +6,22 @@
 // or go into the file; it is refused with a text that names the declaration and what is wrong.
 // The forms (VAT-7 family, summaries, VAT-ZD) and the XML export share these checks, so that what
 // one refuses the others refuse too.
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/vatcalc/OkresArgumentu.h"
 #include "engine/vatlist/Dispatcher.h"
 #include "host/db/row_reader.h"
+#include "host/db/row_version.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/layout.h"
 #include "host/svc/messages.h"
@@ -74,8 +81,8 @@ namespace detail {
 // What is wrong with one stored amount cell (columns `typ`, the SQLite type name, and `wartosc`)
 // of a DECIMAL(precision, scale) column, as its readers would take it; empty when it is an amount
 // the column holds.
-inline std::string bladWartosci(const host::db::RowView& r, int typ, int wartosc, const host::FieldSpec& pole) {
-    const std::string kolumna = PodElem::table().column(pole.name);
+inline std::string bladWartosci(const host::db::RowView& r, int typ, int wartosc, const host::FieldSpec& pole,
+                                std::string_view kolumna) {
     const std::string_view rodzaj = r.text(typ);
     if (rodzaj == "null") return {};
     bool liczba = true, miesci = true;
@@ -95,12 +102,15 @@ inline std::string bladWartosci(const host::db::RowView& r, int typ, int wartosc
     }
     if (!liczba) return fmt::format("wartość \"{}\" ({}) nie jest liczbą", host::clipText(r.text(wartosc), 40), kolumna);
     if (miesci) return {};
-    const int calkowite = pole.width - pole.scale;
-    return pole.scale > 0 ? fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba do {} cyfr przed "
-                                        "przecinkiem i {} po przecinku",
-                                        r.text(wartosc), kolumna, calkowite, pole.scale)
-                          : fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba całkowita do {} cyfr",
-                                        r.text(wartosc), kolumna, calkowite);
+    return host::outsideDecimalText(r.text(wartosc), kolumna, pole);
+}
+
+// "Deklaracja ... , pozycja LP (poz. P formularza) "NAME": WHAT." The box of the paper form is named
+// where it is another number than the item.
+inline std::string bladPozycji(const PodNag& n, std::int64_t lp, std::int64_t pole, std::string_view nazwa,
+                               const std::string& co) {
+    const std::string gdzie = pole > 0 && pole != lp ? fmt::format(" (poz. {} formularza)", pole) : std::string();
+    return fmt::format("{}, pozycja {}{} \"{}\": {}.", nazwaDeklaracji(n), lp, gdzie, host::clipText(nazwa, 80), co);
 }
 
 }  // namespace detail
@@ -131,22 +141,130 @@ inline std::string bladKwot(const PodNag& n) {
                               host::Value(granica(dzielnik))},
                              [&](const host::db::RowView& r) {
                                  if (!blad.empty()) return;
-                                 std::string co = detail::bladWartosci(r, 2, 3, kwota);
-                                 if (co.empty()) co = detail::bladWartosci(r, 4, 5, dzielnik);
+                                 const auto& t = PodElem::table();
+                                 std::string co = detail::bladWartosci(r, 2, 3, kwota, t.column(kwota.name));
+                                 if (co.empty()) co = detail::bladWartosci(r, 4, 5, dzielnik, t.column(dzielnik.name));
                                  if (co.empty()) return;
-                                 // The item, and the box of the paper form where that is another number.
-                                 const std::int64_t lp = r.integer(0), pole = r.integer(6);
-                                 const std::string gdzie =
-                                     pole > 0 && pole != lp ? fmt::format(" (poz. {} formularza)", pole) : std::string();
-                                 blad = fmt::format("{}, pozycja {}{} \"{}\": {}.", nazwaDeklaracji(n), lp, gdzie,
-                                                    host::clipText(r.text(1), 80), co);
+                                 blad = detail::bladPozycji(n, r.integer(0), r.integer(6), r.text(1), co);
                              });
     return blad;
 }
 
-// The first refusal of the two checks; empty when the declaration may be shown and written.
+// The refusal of an item about to be written whose amount (KwotaL) or divisor (KwotaM) its column
+// cannot hold, in the words the stored check uses; empty when both fit. A save refuses such an
+// item rather than store what no form could open again.
+inline std::string bladZapisu(const PodNag& n, const PodElem& e) {
+    const auto& uklad = PodElem::table().layout;
+    const std::pair<const host::FieldSpec*, const Decimal*> kwoty[] = {
+        {uklad.find(&PodElem::KwotaL), &e.KwotaL}, {uklad.find(&PodElem::KwotaM), &e.KwotaM}};
+    for (const auto& [pole, wartosc] : kwoty)
+        if (!wartosc->fits(pole->width, pole->scale))
+            return detail::bladPozycji(n, e.GIDLp, e.Pozycja, e.Nazwa,
+                                       host::outsideDecimalText(wartosc->toString(), PodElem::table().column(pole->name), *pole));
+    return {};
+}
+
+// For a save about to write item `e` of declaration `n`: true when it may; otherwise the refusal is
+// shown (2861) and the caller rolls its whole save back.
+inline bool doZapisu(const PodNag& n, const PodElem& e) {
+    const std::string b = bladZapisu(n, e);
+    if (b.empty()) return true;
+    host::HYKERR(2861, b, "Deklaracja nie zostanie zapisana.");
+    return false;
+}
+
+namespace detail {
+
+// The values a whole-number field holds, by its type.
+inline std::pair<std::int64_t, std::int64_t> zakresCalkowitej(host::FieldType t) {
+    switch (t) {
+    case host::FieldType::Byte: return {0, std::numeric_limits<std::uint8_t>::max()};
+    case host::FieldType::Short: return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+    case host::FieldType::Long: return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    default: return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+    }
+}
+
+// What is wrong with one stored whole-number cell of the header, as bladWartosci tells it of an
+// amount: no number, a fraction, or outside [najmniejsza, najwieksza].
+inline std::string bladLiczbyCalkowitej(const host::db::RowView& r, int typ, int wartosc, std::string_view kolumna,
+                                        std::int64_t najmniejsza, std::int64_t najwieksza) {
+    const std::string_view rodzaj = r.text(typ);
+    if (rodzaj == "null") return {};
+    const std::string tekst(r.text(wartosc));
+    const auto pozaZakresem = [&] {
+        return fmt::format("wartość {} ({}) nie mieści się w typie kolumny: liczba całkowita od {} do {}", tekst,
+                           kolumna, najmniejsza, najwieksza);
+    };
+    const bool liczbowa = rodzaj == "integer" || rodzaj == "real";
+    const std::optional<Decimal> liczba = liczbowa || rodzaj == "text" ? Decimal::parse(tekst) : std::nullopt;
+    if (!liczba) {
+        // A number past the exact range (stored as one, or as its text) is out of any range.
+        char* koniec = nullptr;
+        const char* poczatek = tekst.c_str();
+        (void)std::strtod(poczatek, &koniec);
+        const bool tekstLiczby = rodzaj == "text" && koniec != poczatek && *koniec == '\0';
+        if (liczbowa || tekstLiczby) return pozaZakresem();
+        return fmt::format("wartość \"{}\" ({}) nie jest liczbą", host::clipText(tekst, 40), kolumna);
+    }
+    if (*liczba != liczba->truncateWhole()) return fmt::format("wartość {} ({}) nie jest liczbą całkowitą", tekst, kolumna);
+    if (liczba->fitsInt64() && liczba->toInt64() >= najmniejsza && liczba->toInt64() <= najwieksza) return {};
+    return pozaZakresem();
+}
+
+}  // namespace detail
+
+// The refusal of the first number column of the header (its change counter among them) that holds
+// no number, or one its field cannot hold; empty when every one is readable. A header written past
+// the forms (1e300 in a date, text in the counter) would otherwise be read as another value or make
+// the declaration one no save can write.
+inline std::string bladNaglowka(const PodNag& n) {
+    struct Kolumna {
+        std::string nazwa;
+        const host::FieldSpec* pole;  // null: the change counter
+    };
+    static const std::vector<Kolumna> kolumny = [] {
+        std::vector<Kolumna> k;
+        for (const auto& c : PodNag::table().columns)
+            if (c.spec.type != host::FieldType::String) k.push_back({c.column, &c.spec});
+        if (const std::string& licznik = host::db::rowVersionColumn(PodNag::table()); !licznik.empty())
+            k.push_back({licznik, nullptr});
+        return k;
+    }();
+    static const std::string sql = [] {
+        std::string s;
+        for (const auto& k : kolumny) s += (s.empty() ? "" : ", ") + fmt::format("typeof(\"{0}\"), \"{0}\"", k.nazwa);
+        return "SELECT " + s + " FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDFirma = ? AND PON_GIDNumer = ?";
+    }();
+    std::string blad;
+    (void)host::db::readRows(sql,
+                             {host::Value(std::int64_t{n.GIDTyp}), host::Value(std::int64_t{n.GIDFirma}),
+                              host::Value(std::int64_t{n.GIDNumer})},
+                             [&](const host::db::RowView& r) {
+                                 for (std::size_t i = 0; i < kolumny.size() && blad.empty(); ++i) {
+                                     const int typ = int(2 * i), wartosc = typ + 1;
+                                     const auto& k = kolumny[i];
+                                     std::string co;
+                                     if (!k.pole) {
+                                         // A count every save moves by one.
+                                         co = detail::bladLiczbyCalkowitej(r, typ, wartosc, k.nazwa, 0,
+                                                                           std::numeric_limits<std::int64_t>::max() - 1);
+                                     } else if (k.pole->type == host::FieldType::Decimal) {
+                                         co = detail::bladWartosci(r, typ, wartosc, *k.pole, k.nazwa);
+                                     } else if (k.pole->type != host::FieldType::Real) {
+                                         const auto [od, do_] = detail::zakresCalkowitej(k.pole->type);
+                                         co = detail::bladLiczbyCalkowitej(r, typ, wartosc, k.nazwa, od, do_);
+                                     }
+                                     if (!co.empty()) blad = fmt::format("{}: {}.", nazwaDeklaracji(n), co);
+                                 }
+                             });
+    return blad;
+}
+
+// The first refusal of the checks; empty when the declaration may be shown and written.
 inline std::string blad(const PodNag& n) {
-    std::string b = bladOkresu(n);
+    std::string b = bladNaglowka(n);
+    if (b.empty()) b = bladOkresu(n);
     return b.empty() ? bladKwot(n) : b;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/vatlist/VatListaFiltr.h"
 
+#include <stdexcept>
+
 #include "engine/vatlist/Dispatcher.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -213,15 +215,25 @@ std::optional<std::string> WartoscPozaZakresem(const std::vector<host::Value>& w
         case host::FieldType::Byte: min = 0, max = 255; break;
         case host::FieldType::Short: min = -32768, max = 32767; break;
         case host::FieldType::Long: min = -2147483648LL, max = 2147483647LL; break;
+        case host::FieldType::Decimal: break;
         default: continue;
         }
         const host::Value& v = wiersz[i];
         if (host::valueIsNull(v)) continue;
-        auto d = host::valueDecimal(v);
+        const std::string pozaZakresem = "PON_" + pole.name + ": wartość poza zakresem (" + host::valueText(v) + ")";
+        std::optional<Decimal> d;
+        try {
+            d = host::valueDecimal(v);
+        } catch (const std::overflow_error&) {
+            return pozaZakresem;  // a magnitude past every number the row holds
+        }
+        if (pole.type == host::FieldType::Decimal) {
+            if (d && !d->fits(pole.width, pole.scale)) return pozaZakresem;
+            continue;
+        }
         const bool liczba = d && *d == d->rescale(0);
         const long long w = liczba ? d->toInt64() : 0;
-        if (!liczba || w < min || w > max)
-            return "PON_" + pole.name + ": wartość poza zakresem (" + host::valueText(v) + ")";
+        if (!liczba || w < min || w > max) return pozaZakresem;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/payroll/DeklDodajPlatnosc.h"
 #include "forms/payroll/KwotyDeklaracji.h"
 #include "forms/payroll/OpisAnalitycznyDeklaracji.h"
@@ -991,6 +992,7 @@ private:
             e.TypPodatku = n.TypPodatku, e.Rok = n.Rok, e.Miesiac = n.Miesiac;
             e.KwotaL = kwoty_[std::size_t(p.pozycja)];
             e.KwotaM = Decimal{1};
+            if (!vatcalc::zapisana::doZapisu(n, e)) return false;
             if ((jest ? host::db::PUT<PodElem>() : host::db::ADD<PodElem>()) != 0) {
                 host::OGE().SetErrors();
                 host::HYKERR(1002,

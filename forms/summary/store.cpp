@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/header.h"
 #include "forms/summary/store.h"
@@ -86,7 +87,13 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
     // Every row of the range was deleted above: each one is an add.
     host::db::BulkInsert<PodElem> wstaw;
     std::string bladWiersza;
+    bool odmowaKwoty = false;
     const ZapisDeklaracji::Pisz pisz = [&](const PodElem& e) {
+        // An amount its column cannot hold is refused (and said) before anything of the row goes.
+        if (!vatcalc::zapisana::doZapisu(p, e)) {
+            odmowaKwoty = true;
+            return false;
+        }
         try {
             if (wstaw.add(e) == 0) return true;
             bladWiersza = bladZapisu();
@@ -95,7 +102,7 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
         }
         return false;
     };
-    if (z.wiersze && !z.wiersze(pisz)) return nieudany(1011, "PodElem", bladWiersza);
+    if (z.wiersze && !z.wiersze(pisz)) return nieudany(odmowaKwoty ? 0 : 1011, "PodElem", bladWiersza);
     wstaw = {};
     if (!tx.commit()) return nieudany(1012, "PodNag", {});
     return true;

@@ -1,5 +1,6 @@
 #include "host/db/record.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -102,13 +103,29 @@ int fieldIndex(const TableInfo& t, const std::string& field) {
 
 // Reads rowid + columns of the current row of a statement of selectList, and the row's rewrite
 // count into the table's place.
+// A number no field of the record can take (an infinity, or a magnitude past the exact decimals)
+// is read as no value, so that reading the row never throws: the row is still read and named by
+// the checks of its readers instead of ending the program.
+Value readable(const ColumnInfo& c, Value v) {
+    if (c.spec.type == FieldType::String) return v;
+    if (const double* d = std::get_if<double>(&v); d && !(std::fabs(*d) < 1e36)) return Value{};
+    return v;
+}
+
+// The rewrite count as a number a save can compare and move: an integer, else -1, which no stored
+// count matches (the row's readers name such a count before anything is written).
+std::int64_t versionOf(const Value& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
+    return -1;
+}
+
 void readRow(const TableInfo& t, const Statement& st, std::int64_t& rowid, std::vector<Value>& out) {
     auto& s = state(t);
     rowid = valueInt(st.column(0));
     out.clear();
     const int columns = 1 + int(t.columns.size());
-    for (int i = 1; i < columns; ++i) out.push_back(st.column(i));
-    s.lastVersion = s.version ? valueInt(st.column(columns)) : 0;
+    for (int i = 1; i < columns; ++i) out.push_back(readable(t.columns[std::size_t(i - 1)], st.column(i)));
+    s.lastVersion = s.version ? versionOf(st.column(columns)) : 0;
 }
 
 int fail(const DbError& e) {
@@ -399,7 +416,7 @@ int putRow(const TableInfo& t, const std::vector<Value>& row) {
                 setError(rc);
                 return rc;
             }
-            s.lastVersion = valueInt(st->column(0));
+            s.lastVersion = versionOf(st->column(0));
         } else if (execParams(updateText(t, false), params) == 0) {
             setError(ErrNotFound);
             return ErrNotFound;
@@ -554,7 +571,7 @@ int bumpRowVersion(const TableInfo& t, const std::vector<Value>& key) {
             setError(ErrNotFound);
             return ErrNotFound;
         }
-        const std::int64_t rowid = valueInt(st->column(0)), version = valueInt(st->column(1));
+        const std::int64_t rowid = valueInt(st->column(0)), version = versionOf(st->column(1));
         // A watch that another station's write left behind stays behind: its save is still refused.
         if (s.watching && s.watchedRowid == rowid && s.watchedVersion == version - 1) s.watchedVersion = version;
         if (s.lastRowid == rowid) s.lastVersion = version;

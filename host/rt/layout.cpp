@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace host {
 
 std::string valueText(const Value& v) {
@@ -66,5 +68,14 @@ std::size_t clippedBytes(std::string_view s, int maxChars) {
 }
 
 std::string clipText(std::string_view s, int maxChars) { return std::string(s.substr(0, clippedBytes(s, maxChars))); }
+
+std::string outsideDecimalText(std::string_view value, std::string_view where, const FieldSpec& field) {
+    const int whole = field.width - field.scale;
+    return field.scale > 0 ? fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba do {} cyfr przed "
+                                         "przecinkiem i {} po przecinku",
+                                         value, where, whole, field.scale)
+                           : fmt::format("wartość {} ({}) nie mieści się w typie pozycji: liczba całkowita do {} cyfr",
+                                         value, where, whole);
+}
 
 }  // namespace host

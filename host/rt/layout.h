@@ -40,6 +40,10 @@ struct FieldSpec {
     int scale = 0;   // decimals of a decimal
 };
 
+// Why a value does not go into a decimal field (its precision and scale): "wartość V (WHERE) nie
+// mieści się w typie pozycji: ...". One text for a typed box, a save and a stored row alike.
+std::string outsideDecimalText(std::string_view value, std::string_view where, const FieldSpec& field);
+
 // Assignment with the field's own rules: texts clipped and cut to width, decimals rounded (half
 // away from zero) to the scale, integers converted from numbers or numeric text.
 template <class M>

@@ -7,6 +7,7 @@
 
 #include "host/rt/picture.h"
 #include "host/rt/threads.h"
+#include "host/svc/messages.h"
 #include "host/ui/driver.h"
 
 namespace host::ui {
@@ -978,6 +979,18 @@ bool Window::userType(Ctl c, std::string_view text, bool* taken) {
         return false;
     }
     if (!isValueControl(*p) || p->type == ControlType::String) return false;
+    // An amount its variable's type cannot hold is refused, and said: it could be neither stored nor
+    // computed with.
+    if (p->use.bound() && p->use.spec().type == FieldType::Decimal) {
+        const auto v = readInput(text, p->use, p->picture);
+        const auto d = v ? valueDecimal(*v) : std::nullopt;
+        if (d && !d->fits(p->use.spec().width, p->use.spec().scale)) {
+            HYKERR(2861, outsideDecimalText(trimText(text), p->label, p->use.spec()));
+            if (taken) *taken = false;
+            post(EVENT::Rejected, p->number, KEY::Tab);
+            return true;
+        }
+    }
     // A value outside the control's range is refused as an unreadable one is: the control keeps
     // its value (a month 13 never reaches the list's filter).
     bool inRange = true;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind_vat7d.h"
@@ -93,6 +94,19 @@ std::shared_ptr<host::db::Statement> przygotujWstawianie() {
 Step FormData::ZapiszElement() {
     if (OTRANS().Aktywna()) {
         const auto& p = buf<PodNag>();
+        {
+            // A typed or computed amount its column cannot hold stops the whole save.
+            PodElem wiersz;
+            wiersz.GIDLp = bufor_.Kod;
+            wiersz.Pozycja = bufor_.Pozycja;
+            wiersz.Nazwa = bufor_.Nazwa;
+            wiersz.KwotaL = bufor_.Kwota;
+            wiersz.KwotaM = bufor_.Ilosc.isZero() ? Decimal(1) : bufor_.Ilosc;
+            if (!vatcalc::zapisana::doZapisu(p, wiersz)) {
+                bufor_ = BuforElementu{};
+                return niepowodzenieZapisu();
+            }
+        }
         auto& e = kluczElementu(p, bufor_.Kod);
         auto wartosci = [&] {
             e.Nazwa = bufor_.Nazwa;

@@ -62,12 +62,19 @@ Short poleBox(std::string_view label, std::string_view prefix) {
 
 Long MenedzerProcedury::PodajAktualnyKontekstID() {
     const auto& c = f_.v.contexts;
+    // A window without the tab sheet (the oldest forms) or without an annex's tab is on none of
+    // them: a missing tab's id is 0, as is the selection of a missing sheet.
+    if (f_.w.id("?CurrentTab") == 0) return c.other;
     const Long tab = f_.w.selectedTab("?CurrentTab");
-    if (tab == f_.w.id("?OrdZUTab")) return c.ordZu;
-    if (tab == f_.w.id("?VatZZTab")) return c.vatZz;
-    if (tab == f_.w.id("?VatZTTab")) return c.vatZt;
-    if (tab == f_.w.id("?VatZDTab")) return c.vatZd;
-    if (const Long nadZp = f_.w.id("?NadZPTab"); nadZp != 0 && tab == nadZp) return c.nadZp;
+    auto na = [&](const char* zakladka) {
+        const Long id = f_.w.id(zakladka);
+        return id != 0 && tab == id;
+    };
+    if (na("?OrdZUTab")) return c.ordZu;
+    if (na("?VatZZTab")) return c.vatZz;
+    if (na("?VatZTTab")) return c.vatZt;
+    if (na("?VatZDTab")) return c.vatZd;
+    if (na("?NadZPTab")) return c.nadZp;
     return c.other;
 }
 

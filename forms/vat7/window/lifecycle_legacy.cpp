@@ -13,10 +13,12 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/period_range.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
@@ -214,6 +216,8 @@ bool Vat7Form::WczytajIOblicz() {
     }
     wczytanyRok = d.rok();
     wczytanyMiesiac = d.miesiac();
+    // The row as read is watched: a save over another station's save in between is refused.
+    (void)host::db::OPODNAG().ArmWatch();
     // What a refund box may take follows the stored surplus (and the refund request where the
     // form has one) until a recalculation decides it.
     d.Zwrot.wlaczony57 = !d.Liczba[97].isZero() && (!maPozycje(d, 121) || d.Liczba[121] == Decimal(1));
@@ -271,10 +275,25 @@ bool Vat7Form::UstawPodpowiedzi() {
 
 bool Vat7Form::ZapiszStarsza(bool& zapisano) {
     zapisano = false;
+    host::clearError();
+    auto& fm = host::db::OPODNAG();
+    const auto watekPrzed = fm.SaveWatch();
     const Step s = d.ZapiszFormularz();
     if (s == Step::Leave) return ZamknijOkno();
     zapisano = s == Step::GoOn;
-    if (!zapisano) w.select(w.id("?SAVE"));
+    if (zapisano) return false;
+    {
+        // Rolled back: the stored row is again the one read, and so is the watch (the header's
+        // write moved it along before the save failed), while the buffer keeps what the user typed.
+        const PodNag biezacy = buf<PodNag>();
+        fm.RestoreWatch(watekPrzed);
+        buf<PodNag>() = biezacy;
+    }
+    // Another station saved the declaration meanwhile: it may be read again (and shown as stored),
+    // else the window keeps what the user typed and its save stays refused.
+    if (host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego && host::svc::odczytacPonownieZmieniony())
+        return WczytajIOblicz();
+    w.select(w.id("?SAVE"));
     return false;
 }
 

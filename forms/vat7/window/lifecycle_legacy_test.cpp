@@ -2,6 +2,8 @@
 // dispatcher calls it: which declaration the period gives (when the form opens and when the period
 // is changed in it), stored values shown with F5 computing, the save after the accept-all pass
 // (and a failed one that keeps the window), and the print.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -215,6 +217,36 @@ TEST_F(Vat7Legacy, FailedSaveKeepsTheWindowAndItsEdits) {
     EXPECT_EQ(blad->number, 1011);
     EXPECT_EQ(kwota(id, 116), Decimal(400));
     EXPECT_EQ(kwota(id, 58), Decimal(20));
+}
+
+// The windows without a tab sheet (the oldest forms and the VAT-7 (7)) print the declaration: no
+// annex's filter for a tab they do not have.
+TEST_F(Vat7Legacy, WindowsWithoutTabsPrintTheDeclaration) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, miesiac;
+    };
+    const Przypadek przypadki[] = {{&vat7::v4, 2002, 6}, {&vat7::v6, 2003, 6}, {&vat7::v6a, 2003, 11}, {&vat7::v7, 2004, 3}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.v->id.procedureName));
+        wyczysc();
+        const Long id = naglowek(c.rok, c.miesiac, c.v->id.ponWersja, 1);
+        host::ui::clearUiActions();
+        auto kroki = [](host::test::UiScript& s) { s.press("?PrintButton").close(); };
+        if (c.v->policies.lifeCycle == vat7::LifeCycle::OpenExisting) {
+            EXPECT_EQ(otworzOkres(*c.v, c.rok, c.miesiac, kroki), 0);
+            EXPECT_EQ(pozostale, 0u);
+        } else {
+            otworzWersje(*c.v, id, kroki);
+        }
+        std::vector<std::string> filtry;
+        for (const auto& a : host::ui::uiActions())
+            if (a.rfind("print ", 0) == 0) filtry.push_back(a.substr(0, a.find(" PONGIDNumer=")));
+        const std::string filtr = fmt::format("filter POE_GIDtyp=2768 AND POE_GIDFirma={} AND POE_GIDNumer={}",
+                                              host::Grupa_konfiguracji().Firma, id);
+        ASSERT_EQ(filtry.size(), 1u);
+        EXPECT_NE(filtry[0].find(filtr), std::string::npos) << filtry[0];
+    }
 }
 
 }  // namespace lifecycle_legacy

@@ -145,6 +145,9 @@ public:
     std::string sStatus = StatusBufor;
     bool Niezmieniony = true;               // no edit since the last load or save
     bool ZapisanoPozaZapisem = false;       // rows reached the database outside the save
+    // The period was changed since the last computation: the rows are another period's, and the
+    // save waits for a computation.
+    bool OkresZmieniony = false;
     bool BlokadaZapisu = false;
     bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
     bool HistoriaOczekuje = false;          // a save the program made owes its history entry 12

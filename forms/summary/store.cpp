@@ -460,6 +460,7 @@ Step SummaryData::ZapiszFormularz() {
     const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
+    OkresZablokowany = true;
     Zadanie = 2;
     StatusPrzyWczytaniu = p.Status;
     // The program's own save owes its entry until the window is left.

@@ -252,6 +252,7 @@ Step SummaryModel::wczytaj(Long zadanie) {
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
     d.NowaDeklaracja = false;
     d.OkresZmieniony = false;
+    d.OkresZablokowany = true;
     if (!zapisywalna()) {
         // A monthly form: a quarterly kind is only shown.
         host::HYKERR(2861, fmt::format("Informacja {} jest składana za miesiąc.", d.version().id.objectText),
@@ -284,7 +285,7 @@ Step SummaryModel::zmienOkres(bool edytowana) {
         if (szukaOkresu(edytowana)) {
             d.NowaDeklaracja = true;
             d.Zadanie = 1;
-        } else if (d.ZadanieWejsciowe != 1 && !d.version().features.periodLockedOnceStored) {
+        } else if (d.ZadanieWejsciowe != 1 && okresZmienny()) {
             if (p.Rok == d.Rok && p.Miesiac == d.Okres) return Step::GoOn;
             d.Rok = p.Rok;
             d.Okres = p.Miesiac;

@@ -148,13 +148,14 @@ public:
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
     // A closed period: no computation, no move out of "Bufor" (where the record says so).
     bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
-    // A stored declaration opened to change keeps its period where the form locks it.
-    bool okresZmienny() const override {
-        return d.NowaDeklaracja || d.ZadanieWejsciowe == 1 || !d.version().features.periodLockedOnceStored;
-    }
+    // Where the form locks the period, it is locked once the window opened a stored declaration
+    // to change or saved one, for as long as the window lives.
+    bool okresZmienny() const override { return !d.version().features.periodLockedOnceStored || !d.OkresZablokowany; }
     // A period typed runs the search: in a new declaration, and in one that an insert window took
     // over while it holds no edits (`edytowana`) that the search would drop.
-    bool szukaOkresu(bool edytowana) const { return d.NowaDeklaracja || (d.ZadanieWejsciowe == 1 && !edytowana); }
+    bool szukaOkresu(bool edytowana) const {
+        return d.NowaDeklaracja || (d.ZadanieWejsciowe == 1 && !edytowana && okresZmienny());
+    }
     bool sprawdzWymagane(summary::window::SummaryForm&) override {
         return !d.okresZamkniety(summary::ClosedStatusRefused);
     }

@@ -1699,7 +1699,7 @@ TEST_F(VatUe1Okno, DataTabPeriodCopiesAreMirrors) {
         .command("type ?PON:Miesiac 2")
         .check([&](Window&) { poOgolnych = host::db::buf<PodNag>().GIDNumer; })
         .press("?Cli_Anuluj");
-    host::svc::pushAnswer(host::ButtonNo, 1213);
+    // The period typed is no edit of the declaration taken over: leaving it asks nothing.
     (void)odpowiedzV1("VAT_UE", 1);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_NE(naDanych, drugi);

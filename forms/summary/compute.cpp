@@ -127,6 +127,7 @@ Step SummaryData::ObliczFormularz() {
     if (!correction()) p.TStamp = host::TIMESTAMP();
     // An edit, not a write: closing asks to save, a plain cancel stays possible.
     Niezmieniony = false;
+    OkresZmieniony = false;
     return Step::GoOn;
 }
 

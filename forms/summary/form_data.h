@@ -145,6 +145,12 @@ public:
     std::string sStatus = StatusBufor;
     bool Niezmieniony = true;               // no edit since the last load or save
     bool ZapisanoPozaZapisem = false;       // rows reached the database outside the save
+    // The period was changed since the last computation: the rows are another period's, and the
+    // save waits for a computation.
+    bool OkresZmieniony = false;
+    // The window opened a stored declaration to change, or saved one: a form that locks the period
+    // of a stored declaration keeps it locked from then on.
+    bool OkresZablokowany = false;
     bool BlokadaZapisu = false;
     bool Znaleziono = false;                // VAT-UEK: an accepted VAT-UE of the period exists
     bool HistoriaOczekuje = false;          // a save the program made owes its history entry 12

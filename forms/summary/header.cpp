@@ -27,13 +27,20 @@ namespace summary {
 
 using host::db::buf;
 
-bool SummaryData::okresZamkniety(Byte effect) const {
-    const auto& r = v_->period;
+bool okresZamkniety(const SummaryVersion& v, Short typPodatku, const PodNag& p, Byte effect) {
+    const auto& r = v.period;
     if (r.validity != Validity::ClosedAfter2016 || (r.closedEffects & effect) == 0) return false;
-    const auto& p = buf<PodNag>();
-    if (!kwartalna() && (r.closedQuarterOnly & effect)) return false;
-    return poOkresieWaznosci(kwartalna(), p.Rok, p.Miesiac);
+    const bool kwartalna = typPodatku == v.id.quarterlyKind;
+    if (!kwartalna && (typPodatku != v.id.monthlyKind || (r.closedQuarterOnly & effect))) return false;
+    return poOkresieWaznosci(kwartalna, p.Rok, p.Miesiac);
 }
+
+bool zapisWOkresieZamknietym(const SummaryVersion& v, Short typPodatku, const PodNag& p, bool nowa) {
+    if (!okresZamkniety(v, typPodatku, p, ClosedSaveRefused)) return false;
+    return nowa || p.Status == 1 || p.Status == 2 || okresZamkniety(v, typPodatku, p, ClosedChangeRefused);
+}
+
+bool SummaryData::okresZamkniety(Byte effect) const { return summary::okresZamkniety(*v_, TypPodatku, buf<PodNag>(), effect); }
 
 bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres) {
     if (kwartalna) return rok > 2016;
@@ -62,12 +69,13 @@ void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short
 
 void SummaryData::ProponujOkres(Short& rok, Short& okres) const { proponowanyOkres(*v_, kwartalna(), rok, okres); }
 
-void SummaryData::ZapiszHistorie(Short kod) {
-    if (!v_->features.history) return;
+void zapiszHistorie(const SummaryVersion& v, Short kod) {
+    if (!v.features.history) return;
     const auto& p = buf<PodNag>();
-    // The entry is the host's record of the operation; its failure leaves the declaration as saved.
     (void)host::ZAPISZHISTORIEOPERACJI(kod, Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
 }
+
+void SummaryData::ZapiszHistorie(Short kod) { zapiszHistorie(*v_, kod); }
 
 void SummaryData::ZapiszOczekujacaHistorie() {
     if (!HistoriaOczekuje) return;

@@ -21,6 +21,17 @@ void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short
 
 // The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.
 bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres);
+// The period of header `p` is closed for a form of the record and kind `typPodatku` (one of the
+// record's two kinds: its quarters after 2016, its months after June 2017), and the record lets
+// that refuse `effect` (a Closed* bit). Another kind is never closed.
+bool okresZamkniety(const SummaryVersion& v, Short typPodatku, const PodNag& p, Byte effect);
+// A closed period refuses this save of header `p`: of a new declaration (`nowa`), of an accepted
+// or approved one, and where the record says so of one in "Bufor" too.
+bool zapisWOkresieZamknietym(const SummaryVersion& v, Short typPodatku, const PodNag& p, bool nowa);
+// The history of operations of the declaration in the PodNag buffer, when the record keeps one:
+// 11 added, 12 changed, 13 deleted. The entry is the host's record of the operation; its
+// failure leaves the declaration as it is.
+void zapiszHistorie(const SummaryVersion& v, Short kod);
 
 // Primes the header buffer of a new declaration: type, company, kind, version, period (in both
 // period columns), time stamp and the entering operator.

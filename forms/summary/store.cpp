@@ -374,7 +374,7 @@ Step SummaryData::ZapiszFormularz() {
     {
         // A closed period takes no new declaration and no accepted or approved one.
         const auto& n = buf<PodNag>();
-        if ((wstawiana() || n.Status == 1 || n.Status == 2) && okresZamkniety(ClosedSaveRefused)) {
+        if (zapisWOkresieZamknietym(*v_, TypPodatku, n, wstawiana())) {
             host::HYKERR(2862, host::TlumaczClass().TlumaczZmiennyTekst(v_->period.closedSaveText, std::to_string(n.Miesiac),
                                                                         std::to_string(n.Rok)));
             return Step::Refused;
@@ -409,6 +409,10 @@ Step SummaryData::ZapiszFormularz() {
     z.anulowanaBezZatwierdzajacego = true;
     z.sprawdz = [&] {
         if (stops(SprawdzOkres())) return false;
+        if (OkresZmieniony) {
+            host::HYKERR(2862, std::string(TekstZmienionegoOkresu));
+            return false;
+        }
         // Where the services keep the e-sending items themselves, the stored texts are the newest
         // (a receipt downloaded after the load, on this station or another): they are written back.
         return v_->features.saveScope != SaveScope::OwnItems || !stops(WczytajWysylke());
@@ -463,6 +467,7 @@ Step SummaryData::ZapiszFormularz() {
     const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
+    OkresZablokowany = true;
     Zadanie = 2;
     StatusPrzyWczytaniu = p.Status;
     // The program's own save owes its entry until the window is left.

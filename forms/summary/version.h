@@ -149,9 +149,10 @@ struct Identity {
 // forms, quarters up to 2016 and months up to June 2017.
 enum class Validity : Byte { FromFirstYear, ClosedAfter2016 };
 // What a closed period refuses (a set of these bits): the computation, a move from "Bufor" to
-// "Zaakceptowana" or "Zatwierdzona", and the save of an insert or of an accepted or approved
-// declaration (with the record's 2862 text).
-inline constexpr Byte ClosedComputeOff = 1, ClosedStatusRefused = 2, ClosedSaveRefused = 4;
+// "Zaakceptowana" or "Zatwierdzona", the save of an insert or of an accepted or approved
+// declaration (with the record's 2862 text), and with that also the save of a declaration in
+// "Bufor" that is changed.
+inline constexpr Byte ClosedComputeOff = 1, ClosedStatusRefused = 2, ClosedSaveRefused = 4, ClosedChangeRefused = 8;
 
 // The lowest period of a year up to `year` (0: none), a quarter or a month by the kind.
 struct PeriodFloor {
@@ -228,7 +229,10 @@ struct Features {
     bool statusAtOnce = false; // a status chosen in the window is saved at once (refused: put back)
     PersonName personName = PersonName::Date;
     ReceiptApproval receiptApproval = ReceiptApproval::AndSave;
-    bool periodLockedOnceStored = false;  // the period entries stay disabled once the declaration is stored
+    // A stored declaration opened to change keeps its period: the entries are disabled (a
+    // correction's previous state is that period's). Without it the period typed moves the
+    // declaration, which then waits for a computation in the new period before its save.
+    bool periodLockedOnceStored = false;
     bool positionDebugLog = false;        // the load writes a debug-log line per position
     bool recentObject = false;            // a stored declaration opened enters the recent objects
     NameSplit nameSplit = NameSplit::Comma;
@@ -281,6 +285,13 @@ constexpr KindPair previousKinds(const SummaryVersion& v, Short kind) {
 // static_assert in its own file. The VAT-27 forms run on their own form class (forms/vat27)
 // over the same record until its parts move here.
 constexpr bool engineSupports(const SummaryVersion& v) {
+    // A closed period's effects need the older forms' validity, a refused save its text, and a
+    // refused change the refused save it widens.
+    const auto& r = v.period;
+    if ((r.closedEffects != 0 && r.validity != Validity::ClosedAfter2016) ||
+        ((r.closedEffects & ClosedSaveRefused) && r.closedSaveText.empty()) ||
+        ((r.closedEffects & ClosedChangeRefused) && !(r.closedEffects & ClosedSaveRefused)))
+        return false;
     if (v.id.family == Family::Vat27)
         return v.rounding == Rounding::None &&
                ((v.adapter == Adapter::Vat27 && v.groupKey == GroupKey::AsComputed && v.correction == Correction::ChangeBits) ||
@@ -303,9 +314,7 @@ constexpr bool engineSupports(const SummaryVersion& v) {
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&
-           (v.hooks.workingVersion == nullptr || v.correction != Correction::None) &&
-           (v.period.closedEffects == 0 || v.period.validity == Validity::ClosedAfter2016) &&
-           ((v.period.closedEffects & ClosedSaveRefused) == 0 || !v.period.closedSaveText.empty());
+           (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
 }
 
 // Whether a header row is written for a taxpayer kind.
@@ -341,6 +350,8 @@ inline constexpr Short ItemReceiptFirst = 220, ItemReceiptLast = 233, ItemSendin
 // A section with more positions than its item range holds cannot be stored (its range is the record's).
 inline constexpr std::string_view TekstPelnejSekcji =
     "Osiągnięto maksymalną liczbę pozycji w seksji. Nie można dodać kolejnej pozycji.";
+// The save of a declaration whose period was changed after its last computation.
+inline constexpr std::string_view TekstZmienionegoOkresu = "Zmieniono okres - przelicz ponownie deklarację.";
 inline constexpr std::string_view LabelNoRounding = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE";
 inline constexpr std::string_view LabelNoRoundingWas = "Nie zaokrąglaj kwot na deklaracjach VAT-7, VAT-UE - BYŁO";
 

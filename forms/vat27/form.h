@@ -130,6 +130,15 @@ public:
     Krok ZapiszFormularz();
     Krok WczytajElementy();
 
+    // --- history of operations (forms whose record keeps one) ---
+    // The entry of a completed save: 11 of an insert, 12 of a change. A status chosen in the list
+    // is written at once (`zmianaStatusu`); its entry waits for the next completion's, which
+    // stands for both, or for the window to be left.
+    void HistoriaZapisu(bool zmianaStatusu);
+    void ZapiszHistorie(Short kod);
+    void ZapiszOczekujacaHistorie();
+    Short HistoriaCzeka = 0;  // the entry a status change's write owes (0: none)
+
     // The taxpayer's data from the company's first unit (by FRM_Pozycja) and its VAT office; the
     // office also goes to the header of a new declaration.
     void DaneFirmy();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "forms/vat27/form.h"
 #include "forms/summary/header.h"
@@ -160,8 +161,7 @@ std::pair<int, int> Formularz::liczbaPozycji() const {
 Krok Formularz::ZapiszFormularz() {
     auto& p = buf<PodNag>();
     if (OkresZmieniony) {
-        const std::string t = "Zmieniono okres - przelicz ponownie deklarację.";
-        host::HYKERR(2862, tekst(t));
+        host::HYKERR(2862, tekst(summary::TekstZmienionegoOkresu));
         return Krok::Odmowa;
     }
     // A refused correction keeps its header: the user may still change it or leave. (The rows of
@@ -209,6 +209,23 @@ Krok Formularz::ZapiszFormularz() {
     Zmieniony = false;
     NowyNaglowek = 0;  // stored: no longer a header to remove when the window is left
     return Krok::Dalej;
+}
+
+void Formularz::HistoriaZapisu(bool zmianaStatusu) {
+    const Short kod = Zadanie == 1 ? 11 : 12;
+    if (zmianaStatusu) {
+        if (HistoriaCzeka == 0) HistoriaCzeka = kod;
+        return;
+    }
+    HistoriaCzeka = 0;
+    ZapiszHistorie(kod);
+}
+
+void Formularz::ZapiszHistorie(Short kod) { summary::zapiszHistorie(rec, kod); }
+
+void Formularz::ZapiszOczekujacaHistorie() {
+    if (HistoriaCzeka == 0) return;
+    ZapiszHistorie(std::exchange(HistoriaCzeka, Short(0)));
 }
 
 Krok Formularz::WczytajElementy() {

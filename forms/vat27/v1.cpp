@@ -27,10 +27,10 @@ Record wersja1Zwykla(Record r) {
     r.header = v1grp.header;
     r.period = v1grp.period;
     r.sections = SekcjeV1Zwykle;
-    // A closed period also takes no new declaration and no accepted or approved one.
-    r.period.closedEffects |= summary::ClosedSaveRefused;
-    r.period.closedSaveText = "Zapisanie deklaracji VAT-27 za okres %1.%2 nie jest możliwe.";
-    r.features.statusAtOnce = true;
+    // A closed period takes no new declaration and no accepted or approved one; a declaration in
+    // "Bufor" that is changed is still saved, of a quarter too.
+    r.period.closedEffects = summary::ClosedSaveRefused;
+    r.period.closedQuarterOnly = 0;
     r.features.history = false;
     return r;
 }
@@ -94,10 +94,9 @@ Record korekta1(Record r) {
     r.period.summaryKindQuarterly = KindQuarterly;
     r.period.correctionKindQuarterly = KindQuarterlyK;
     r.period.validity = summary::Validity::FromFirstYear;
-    r.period.closedEffects = 0;
+    r.period.closedEffects = r.period.closedQuarterOnly = 0;
     r.period.closedSaveText = {};
-    // A quarterly (25) or a monthly (27) correction, its period number in PON_Miesiac; the period
-    // stays as the header was made once the correction is stored.
+    // A quarterly (25) or a monthly (27) correction, its period number in PON_Miesiac.
     r.period.kind = summary::PeriodKind::QuarterOrMonth;
     r.features.periodLockedOnceStored = true;
     // A number as a VAT-UEK's; the periodicity conflict as a VAT-UEK's of quarters and months (the

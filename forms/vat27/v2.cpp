@@ -118,7 +118,9 @@ constexpr summary::SummaryVersion V2{
                .noBaseHint = "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować "
                              "korektę deklaracji podsumowującej VAT-27.",
                .laterCorrectionText = summary::TekstPozniejszejKorekty},
-    .features = {false, false, true, true, false, true},
+    // The status chosen in the list is saved at once; insert, change and delete are in the history.
+    .features = {.callOffStock = false, .perContractorView = false, .receipt = true, .attachments = true,
+                 .history = true, .statusAtOnce = true},
 };
 
 constexpr summary::SummaryVersion withGrouping(summary::SummaryVersion r) {
@@ -152,6 +154,11 @@ constexpr summary::SummaryVersion withVersion1(summary::SummaryVersion r) {
     r.period.validity = summary::Validity::ClosedAfter2016;
     r.period.floor = {2015, 3, 7};
     r.period.monthlyStoresQuarter = true;
+    // A closed period takes no new declaration and no accepted or approved one, and a quarter not
+    // even one in "Bufor".
+    r.period.closedEffects = summary::ClosedSaveRefused | summary::ClosedChangeRefused;
+    r.period.closedQuarterOnly = summary::ClosedChangeRefused;
+    r.period.closedSaveText = "Zapisanie deklaracji VAT-27 za okres %1.%2 nie jest możliwe.";
     r.features.translation = false;
     r.features.history = false;
     return r;

@@ -2,6 +2,8 @@
 // control dispatch and the four exports the dispatcher calls.
 #include "forms/vat27/window.h"
 
+#include "forms/summary/header.h"
+
 #include <algorithm>
 
 #include "forms/vat7/window/form.h"
@@ -179,7 +181,7 @@ Step Vat27Model::wczytaj(Long zadanie) {
 
 // A stored declaration moved to another period is renumbered in it and must be computed again
 // before it is saved, as a new one: the save's checks then test the period it is stored under.
-Step Vat27Model::zmienOkres() { return krok(f.ZmienOkres()); }
+Step Vat27Model::zmienOkres(bool) { return krok(f.ZmienOkres()); }
 
 Step Vat27Model::oblicz() {
     if (!f.okresObliczalny()) return Step::Refused;
@@ -188,15 +190,16 @@ Step Vat27Model::oblicz() {
 
 Step Vat27Model::zapisz() {
     const auto& p = buf<PodNag>();
-    // A closed period takes no new declaration and no accepted or approved one; a declaration in
-    // "Bufor" that is changed is still saved.
-    if ((f.rec.period.closedEffects & summary::ClosedSaveRefused) && !f.okresObliczalny() &&
-        (f.Zadanie == 1 || p.Status == 1 || p.Status == 2)) {
+    // A closed period of the older forms takes no new declaration and no accepted or approved
+    // one (the record says what else).
+    if (summary::zapisWOkresieZamknietym(f.rec, f.TypPodatku, p, f.Zadanie == 1)) {
         odmowaOkresu();
         return Step::Refused;
     }
     f.sStatus = host::CLIP(p.Status == 0 ? f.tekst("Bufor") : f.sStatus);
-    return krok(f.ZapiszFormularz());
+    const Step s = krok(f.ZapiszFormularz());
+    if (s == Step::GoOn) f.HistoriaZapisu(zapisStatusu);
+    return s;
 }
 
 void Vat27Model::odmowaOkresu() const {

@@ -63,12 +63,14 @@ public:
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
     summary::window::Step usunNowa() override;
-    summary::window::Step zmienOkres() override;
+    summary::window::Step zmienOkres(bool edytowana) override;
     bool wlasneHaki() const override { return true; }
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
     bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }
     void zapisana() override { f.NowyNaglowek = 0; }
+    void zapiszHistorie(Short kod) override { f.ZapiszHistorie(kod); }
+    void zamykane() override { f.ZapiszOczekujacaHistorie(); }
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
     void pokaz(summary::window::SummaryForm& s) override;
@@ -94,13 +96,10 @@ public:
     Vat27KModel(const Record& r, Short typPodatku) : SummaryModel(r, typPodatku) {}
 
     host::Queue<WierszKorekty> korekty;  // the list: sheet headings over the pairs' rows
-    // The year or the period was changed since the last computation: the save waits for one.
-    bool okresZmieniony = false;
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
-    summary::window::Step zmienOkres() override;
-    summary::window::Step oblicz() override;
+    summary::window::Step zmienOkres(bool edytowana) override;
     summary::window::Step zapisz() override;
     void pokaz(summary::window::SummaryForm& f) override;
     std::string_view zmiennaWydruku() const override { return Model::zmiennaWydruku(); }

@@ -69,27 +69,23 @@ Step Vat27KModel::przygotujNowa() {
     return SummaryModel::przygotujNowa();
 }
 
-Step Vat27KModel::zmienOkres() {
-    if (!d.NowaDeklaracja) return Step::GoOn;
+Step Vat27KModel::zmienOkres(bool edytowana) {
+    // A stored correction keeps its period as every summary's does.
+    if (!szukaOkresu(edytowana)) return SummaryModel::zmienOkres(edytowana);
     auto& p = buf<PodNag>();
     podlogaOkresu(p.Rok, p.Miesiac);
     // The period the new correction already has (a typed value lifted back to it) is searched for
     // no more: the search would take this window's own provisional header for a stored draft.
     // The rows stay those of the last computation, which may have been of another period.
-    const Step s = p.Rok == d.Rok && p.Miesiac == d.Okres ? Step::GoOn : SummaryModel::zmienOkres();
-    if (s != Step::Leave) okresZmieniony = true;
-    return s;
-}
-
-Step Vat27KModel::oblicz() {
-    const Step s = SummaryModel::oblicz();
-    if (s == Step::GoOn) okresZmieniony = false;
+    const Step s = p.Rok == d.Rok && p.Miesiac == d.Okres ? Step::GoOn : SummaryModel::zmienOkres(edytowana);
+    if (s != Step::Leave) d.OkresZmieniony = true;
     return s;
 }
 
 Step Vat27KModel::zapisz() {
-    if (okresZmieniony) {
-        host::HYKERR(2862, "Zmieniono okres - przelicz ponownie deklarację.");
+    // Before the period checks: the rows of another period are not checked in this one.
+    if (d.OkresZmieniony) {
+        host::HYKERR(2862, std::string(summary::TekstZmienionegoOkresu));
         return Step::Refused;
     }
     return SummaryModel::zapisz();

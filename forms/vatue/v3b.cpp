@@ -112,8 +112,6 @@ SummaryVersion rekordUek3b() {
     v.id.title = "Informacja VAT-UEK (3)";
     v.id.window = "P139$WINDOW";
     v.id.objectText = "VAT-UEK (3)";
-    // Once stored (saved, or opened for a change) the correction keeps its period.
-    v.features.periodLockedOnceStored = true;
     // A new correction or an accepted one of a closed period is not saved.
     v.period.closedEffects |= summary::ClosedSaveRefused;
     v.period.closedSaveText =

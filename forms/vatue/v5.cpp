@@ -94,7 +94,8 @@ constexpr summary::SummaryVersion uek5v{
     summary::Correction::SeparatePairs,
     ue5v.adapter,
     Checks,
-    {true, false, true, true},
+    // A correction opened to change keeps its period (the older versions derived from it too).
+    {.callOffStock = true, .perContractorView = false, .receipt = true, .attachments = true, .periodLockedOnceStored = true},
 };
 
 static_assert(summary::engineSupports(ue5v) && summary::engineSupports(uek5v));

@@ -223,6 +223,7 @@ Step SummaryModel::przygotujNowa() {
     if (p.Rok == 0) d.ProponujOkres(p.Rok, p.Miesiac);
     d.ZadanieWejsciowe = d.Zadanie = 1;
     d.NowaDeklaracja = true;
+    d.OkresZmieniony = false;
     const Step s = d.UstawStatus();
     if (s == Step::GoOn) wczytajCoS();
     return nowaZawartosc(s);
@@ -250,6 +251,8 @@ Step SummaryModel::przygotujNastepna() {
 Step SummaryModel::wczytaj(Long zadanie) {
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
     d.NowaDeklaracja = false;
+    d.OkresZmieniony = false;
+    d.OkresZablokowany = true;
     if (!zapisywalna()) {
         // A monthly form: a quarterly kind is only shown.
         host::HYKERR(2861, fmt::format("Informacja {} jest składana za miesiąc.", d.version().id.objectText),
@@ -272,9 +275,35 @@ Step SummaryModel::wczytaj(Long zadanie) {
     return nowaZawartosc(s);
 }
 
-Step SummaryModel::zmienOkres() {
-    if (!d.NowaDeklaracja) return Step::GoOn;
+Step SummaryModel::zmienOkres(bool edytowana) {
     auto& p = buf<PodNag>();
+    if (!d.NowaDeklaracja) {
+        // A declaration that an insert window's search took over is left for the search of the
+        // new period, unless it holds edits not yet saved, which the search would drop. One opened
+        // to change moves to the period typed, its rows then waiting for a computation there, or
+        // keeps its period where the form locks it (its entries are disabled).
+        if (szukaOkresu(edytowana)) {
+            d.NowaDeklaracja = true;
+            d.Zadanie = 1;
+        } else if (d.ZadanieWejsciowe != 1 && okresZmienny()) {
+            if (p.Rok == d.Rok && p.Miesiac == d.Okres) return Step::GoOn;
+            d.Rok = p.Rok;
+            d.Okres = p.Miesiac;
+            d.OkresZmieniony = true;
+            d.Niezmieniony = false;
+            return Step::GoOn;
+        } else {
+            const bool przesunieta = p.Rok != d.Rok || p.Miesiac != d.Okres;
+            p.Rok = d.Rok;
+            p.Miesiac = d.Okres;
+            if (!przesunieta) return Step::GoOn;
+            if (edytowana)
+                host::HYKERR(2861, fmt::format("Deklaracja {} za okres {:02}/{:04} ma niezapisane zmiany.",
+                                               d.version().id.objectText, d.Okres, d.Rok),
+                             "Zapisz je lub anuluj, zanim wybierzesz inny okres.");
+            return Step::Refused;
+        }
+    }
     d.Rok = p.Rok;
     d.Okres = p.Miesiac;
     const Step s = d.WczytajFormularz();
@@ -287,12 +316,6 @@ Step SummaryModel::oblicz() { return nowaZawartosc(d.ObliczFormularz()); }
 Step SummaryModel::zapisz() { return d.ZapiszFormularz(); }
 
 Step SummaryModel::usunNowa() { return d.UsunNaglowek(); }
-
-Step SummaryModel::usun() {
-    const Step s = Model::usun();
-    if (s == Step::GoOn) d.ZapiszHistorie(13);
-    return s;
-}
 
 bool SummaryModel::sprawdzKorekty(SummaryForm&) {
     const auto& p = buf<PodNag>();

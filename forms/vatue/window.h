@@ -138,7 +138,7 @@ public:
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
     summary::window::Step usunNowa() override;
-    summary::window::Step zmienOkres() override;
+    summary::window::Step zmienOkres(bool edytowana) override;
     bool przejeta() const override { return !d.NowaDeklaracja; }
     bool zmieniona() const override { return !d.Niezmieniony; }
     bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
@@ -148,11 +148,18 @@ public:
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
     // A closed period: no computation, no move out of "Bufor" (where the record says so).
     bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
-    bool okresZmienny() const override { return d.NowaDeklaracja || !d.version().features.periodLockedOnceStored; }
+    // Where the form locks the period, it is locked once the window opened a stored declaration
+    // to change or saved one, for as long as the window lives.
+    bool okresZmienny() const override { return !d.version().features.periodLockedOnceStored || !d.OkresZablokowany; }
+    // A period typed runs the search: in a new declaration, and in one that an insert window took
+    // over while it holds no edits (`edytowana`) that the search would drop.
+    bool szukaOkresu(bool edytowana) const {
+        return d.NowaDeklaracja || (d.ZadanieWejsciowe == 1 && !edytowana && okresZmienny());
+    }
     bool sprawdzWymagane(summary::window::SummaryForm&) override {
         return !d.okresZamkniety(summary::ClosedStatusRefused);
     }
-    summary::window::Step usun() override;
+    void zapiszHistorie(Short kod) override { d.ZapiszHistorie(kod); }
     void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }

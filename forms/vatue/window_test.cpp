@@ -840,7 +840,7 @@ TEST_F(VatUeOkno, Version3BClosedQuarterSheetHeadingsAndHistory) {
 }
 
 // A VAT-UEK (3B) keeps its period once stored: the period entries are open for a new correction
-// and closed for a stored one in "Bufor"; a stored VAT-UEK (4) in "Bufor" may still move.
+// and closed for a stored one in "Bufor"; so are a stored VAT-UEK (4)'s.
 TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     naglowek(7686, 17, 2016, 5, 1, 5);
@@ -855,7 +855,7 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
     EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 0);
     const Long id4 = naglowek(7689, 18, 2022, 3, 0, 6);
     for (const auto& [typ, nazwa, okno, dekl, otwarty] :
-         {std::tuple{Short(7689), "VAT_UEK_3B", "VAT_UEK_3b", id, false}, std::tuple{Short(7689), "VAT_UEK_4", "VAT_UEK_4", id4, true}}) {
+         {std::tuple{Short(7689), "VAT_UEK_3B", "VAT_UEK_3b", id, false}, std::tuple{Short(7689), "VAT_UEK_4", "VAT_UEK_4", id4, false}}) {
         SCOPED_TRACE(nazwa);
         bool rok = !otwarty, miesiac = !otwarty;
         host::test::UiScript t;
@@ -1699,7 +1699,7 @@ TEST_F(VatUe1Okno, DataTabPeriodCopiesAreMirrors) {
         .command("type ?PON:Miesiac 2")
         .check([&](Window&) { poOgolnych = host::db::buf<PodNag>().GIDNumer; })
         .press("?Cli_Anuluj");
-    host::svc::pushAnswer(host::ButtonNo, 1213);
+    // The period typed is no edit of the declaration taken over: leaving it asks nothing.
     (void)odpowiedzV1("VAT_UE", 1);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_NE(naDanych, drugi);

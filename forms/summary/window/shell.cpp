@@ -276,7 +276,9 @@ Wynik SummaryForm::dyspozytor() {
                              c->type == ControlType::Text || c->type == ControlType::Combo ||
                              // a country chosen from the address's list of customs countries
                              (c->type == ControlType::DropList && m.krajAdresu() && host::iequals(c->label, "?Kraj"));
-        if (wartosc && !c->readOnly) edytowano = true;
+        // The period entries are the period step's: it says what a new period changes.
+        const bool okres = host::iequals(c->label, "?PON:Rok") || host::iequals(c->label, "?PON:Miesiac");
+        if (wartosc && !c->readOnly && !okres) edytowano = true;
     }
     if (wiersz) {
         if (wiersz->skipInPass && wPrzebiegu()) return Wynik::Dalej;
@@ -550,9 +552,9 @@ Wynik SummaryForm::ZmianaStatusu() {
     }
     if (m.statusOdRazu() && p.Status != przedZmiana.Status && !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna()) {
         const Long przed = liczbaZapisow;
-        zapisStatusu = true;
+        m.zapisStatusu = true;
         const bool wyjscie = WywolajRozszerzenia();
-        zapisStatusu = false;
+        m.zapisStatusu = false;
         if (wyjscie) return Wynik::Wyjscie;
         if (liczbaZapisow == przed) {
             // Not written: the status in force stays, in the buffer and in the list.
@@ -631,7 +633,7 @@ Wynik SummaryForm::Przelicz() {
 
 Wynik SummaryForm::ZmienOkres() {
     if (tylkoOdczyt) return Wynik::Dalej;
-    const Step s = m.zmienOkres();
+    const Step s = m.zmienOkres(zmieniona());
     if (s == Step::Leave) {
         nowaNiezapisana = false;  // the model removed what it made
         (void)ZamknijOkno();
@@ -640,7 +642,11 @@ Wynik SummaryForm::ZmienOkres() {
     if (m.przejeta() && zadanie == host::request::Insert) {
         zadanie = host::request::Change;
         nowaNiezapisana = false;
-    } else if (!m.przejeta() && zadanie == host::request::Insert) {
+    } else if (!m.przejeta() && (zadanie == host::request::Insert ||
+                                 (zadanieWejsciowe == host::request::Insert && s == Step::GoOn))) {
+        // Also an insert window's search that left the declaration it took over for a new one
+        // of the new period.
+        zadanie = host::request::Insert;
         nowaNiezapisana = true;
         nowa = identyfikator();
     }
@@ -713,7 +719,7 @@ bool SummaryForm::WywolajRozszerzenia() {
         const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
         const bool bezZmian = !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem();
         if (!slowo.wymus && bezZmian && slowo.pomijajNiezmienione) {
-            if (Pinezka == 0 && !zapisPrzedWydrukiem && !zapisStatusu) postZamkniecie();
+            if (Pinezka == 0 && !zapisPrzedWydrukiem && !m.zapisStatusu) postZamkniecie();
             return false;
         }
     }
@@ -741,7 +747,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     edytowano = false;
     m.zapisana();
     odpowiedz = host::response::Completed;
-    if (zInnegoWatku && !zapisStatusu) {
+    if (zInnegoWatku && !m.zapisStatusu) {
         // The list shows what was saved: a new declaration by its position, a change by a refresh.
         const std::string pozycja = host::db::POSITION<PodNag>();
         if (wstawienie)
@@ -752,7 +758,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
-    const bool zostaje = zapisPrzedWydrukiem || zapisWNawigacji || zapisStatusu;
+    const bool zostaje = zapisPrzedWydrukiem || zapisWNawigacji || m.zapisStatusu;
     zapisWNawigacji = false;
     if (zostaje) return false;
     if (Pinezka == 0) {
@@ -922,6 +928,8 @@ bool SummaryForm::AnulujFormularz() {
         }
         nowaNiezapisana = false;
     }
+    // The declaration may be left (the window closes, or shows the list's next one).
+    m.zamykane();
     return false;
 }
 
@@ -1079,7 +1087,11 @@ void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& ety
     w.use("?dataOdebraniaUPO", UseVar(*p.dataPotwierdzenia, 20));
 }
 
-Step Model::usun() { return host::db::ORMPODNAG() == 1 ? Step::GoOn : Step::Refused; }
+Step Model::usun() {
+    if (host::db::ORMPODNAG() != 1) return Step::Refused;
+    zapiszHistorie(13);
+    return Step::GoOn;
+}
 
 Wynik Pokaz(SummaryForm& f) {
     f.m.pokaz(f);

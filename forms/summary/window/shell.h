@@ -105,8 +105,10 @@ public:
     virtual Step przygotujNastepna() { return przygotujNowa(); }
     // Change or view (the request): load the declaration of the PodNag buffer.
     virtual Step wczytaj(Long zadanie) = 0;
-    // The period controls changed: a new declaration searches its period again.
-    virtual Step zmienOkres() { return Step::GoOn; }
+    // The period controls changed: a new declaration searches its period again; a stored one
+    // keeps its period unless the form has a step for it. `edytowana`: the window holds edits not
+    // yet saved.
+    virtual Step zmienOkres(bool /*edytowana*/) { return Step::GoOn; }
     // The model runs the extension hooks of an insert's priming and of the save itself.
     virtual bool wlasneHaki() const { return false; }
     // The form works on a stored declaration (the period search of an insert took one over).
@@ -115,11 +117,19 @@ public:
     virtual Step oblicz() = 0;
     // The save: the header and every row in one transaction; Refused rolls back and keeps the form.
     virtual Step zapisz() = 0;
-    // The delete request: the declaration of the PodNag buffer goes with all it owns.
+    // The delete request: the declaration of the PodNag buffer goes with all it owns (and into
+    // the history of operations, where the form keeps one).
     virtual Step usun();
+    // The history entry of an operation on the declaration in the PodNag buffer (11 added, 12
+    // changed, 13 deleted); nothing in a form that keeps no history.
+    virtual void zapiszHistorie(Short /*kod*/) {}
+    // The save under way writes a status chosen in the list (set by the shell around it): the
+    // window stays, and a form may owe that write's history entry till later.
+    bool zapisStatusu = false;
     // A declaration this window made and never saved is removed (with what it owns).
     virtual Step usunNowa() = 0;
-    // The window is being left (after a provisional header was removed).
+    // The declaration shown is being left: the window closes, or shows another declaration of
+    // the list (after a provisional header was removed). Called again at the close itself.
     virtual void zamykane() {}
     // The form was edited since it was loaded or saved (a computation is an edit).
     virtual bool zmieniona() const = 0;
@@ -137,7 +147,7 @@ public:
     virtual std::string tytul(const host::ui::Window& w) const { return w.title(); }
     // May the declaration be computed (a form may serve some periods only).
     virtual bool obliczalna() const { return true; }
-    // May the period of a declaration in "Bufor" be changed (a form may lock it once stored).
+    // May the period of a declaration in "Bufor" be changed (a form may lock a stored one's).
     virtual bool okresZmienny() const { return true; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
@@ -217,7 +227,6 @@ public:
     // False: nothing is printed.
     [[nodiscard]] bool ZapiszPrzedWydrukiem();
     bool zapisPrzedWydrukiem = false;  // the completion runs for a printout: the window stays
-    bool zapisStatusu = false;         // the completion writes a status change: the window stays, the list is not told
     // The declaration's filter of printed and analysed values.
     std::string filtrDeklaracji() const;
 

@@ -10,7 +10,7 @@ hyk_script_test(hyk_script_vat27_okres_inne
          "! [2861] W miesiącu 2026/07 złożono już deklarację VAT-UE (numer 1, status \"Zaakceptowana\"). Drugiej deklaracji za ten okres nie można zapisać."
          "> answer nie"
          "== Informacja VAT-27 Grp (2) [VAT_27_2Grp] =="
-         "> press ?Cli_Zapisz"
+         "> select ?sStatus Zaakceptowana"
          "! [8450] Za ten okres istnieje deklaracja w innej wersji formularza."
          "> answer nie"
          "== Deklaracje [VAT7Lista] =="

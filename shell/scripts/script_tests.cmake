@@ -10,6 +10,7 @@
 #     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
+#     [ABSENT FILE...]                  files the run must not leave behind
 #     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
 #     [RUN_IN DIR]                      hyk runs in DIR, for a script whose paths are relative to it
 #     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs
@@ -22,9 +23,9 @@
 # through we_wlasnym_folderze.sh, which makes the folder and removes it when the runner ends.
 # Each test works in a folder of its own, tests/NAME in the build tree, made anew when it starts and
 # removed when it ends: its database (NAME.db, or DB) and whatever its run writes (exports, keys,
-# certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT and UNEXPECTED @DB@ stands for
-# the database's path and @DIR@ for the folder. A text cannot hold a semicolon (CMake's list
-# separator).
+# certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT, UNEXPECTED and ABSENT @DB@
+# stands for the database's path and @DIR@ for the folder. A text cannot hold a semicolon (CMake's
+# list separator).
 set(HYK_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 
 # hyk_arg(VALUE) adds VALUE to the caller's command text cmd as one quoted argument;
@@ -60,7 +61,7 @@ endfunction()
 
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY;DEFS")
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -69,7 +70,7 @@ function(hyk_script_test name)
     set(T_DB ${name}.db)
   endif()
   set(db ${dir}/${T_DB})
-  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED DEFS)
+  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT DEFS)
     if(DEFINED T_${v})
       string(REPLACE "@DB@" "${db}" T_${v} "${T_${v}}")
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
@@ -127,7 +128,7 @@ function(hyk_script_test name)
     if(T_READONLY)
       hyk_arg(-DREADONLY=1)
     endif()
-    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED)
+    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED ABSENT)
       if(DEFINED T_${v})
         hyk_join(joined T_${v})
         hyk_arg("-D${v}=${joined}")

@@ -170,6 +170,18 @@ set(hyk_vat27_okno_iv_kwartal "sql;INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFi
 set(hyk_bez_pozycji "SELECT 'bez pozycji ' || COUNT(*) FROM HYK.PodNag P WHERE P.PON_GIDTyp IN (7686, 7689) AND NOT EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer)")
 set(hyk_ostrzezenie_18 "? [18] Nie udało się usunąć rekordu PodNag. Czy ponowić próbę?")
 
+# Writes a script that a table of tests makes when the build is configured, only when its text is
+# new: configuring again with nothing changed leaves the build tree as it was.
+function(hyk_write_script file text)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${text}")
+endfunction()
+
 # Registers the tests of every *.test.cmake file of shell/scripts.
 function(hyk_script_tests)
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/scripts/*.test.cmake)

@@ -1,6 +1,7 @@
 #include "host/test/harness.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,31 @@ struct KeyFolder {
         std::filesystem::remove_all(path, ec);
     }
 } keyFolder;
+
+// Tests work in a folder of the test process's own, made before they start: what they write to the
+// current folder (exported files, certificate and gateway stores, databases and what goes beside
+// them) goes with it when the process ends, and the folder the tests were started in stays as it
+// was. The source tree is HYK_SOURCE_DIR, the programs beside a test binary are found through
+// /proc/self/exe.
+struct WorkFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "hyk-test-XXXXXX").string();
+    std::filesystem::path started;
+    pid_t owner = ::getpid();
+    WorkFolder() {
+        std::error_code ec;
+        started = std::filesystem::current_path(ec);
+        if (!::mkdtemp(path.data()) || ::chdir(path.c_str()) != 0) {
+            std::perror("hyk-test");
+            std::abort();
+        }
+    }
+    ~WorkFolder() {
+        if (::getpid() != owner) return;  // a forked child leaves its parent's folder alone
+        std::error_code ec;
+        if (!started.empty()) std::filesystem::current_path(started, ec);
+        std::filesystem::remove_all(path, ec);
+    }
+} workFolder;
 }  // namespace
 
 void installServices() {

@@ -6,22 +6,22 @@
 # ("sql,...") changes the declaration first; the script is COMMANDS (","-separated), the typing and
 # SAVE; STORED counts where the typed value was written.
 function(hyk_blokada nazwa eksport argumenty gdzie poprzednia przed polecenia kontrolka wartosc odmowa zapisane zapis)
-string(REPLACE "," ";" argumenty "${argumenty}")
-string(REPLACE "sql," "sql;" przed "${przed}")
-if(poprzednia)
-string(REPLACE "," ";" poprzednia "${poprzednia}")
-list(GET poprzednia 0 inna)
-list(GET poprzednia 1 rok)
-list(GET poprzednia 2 miesiac)
-set(przed "sql;UPDATE HYK.PodNag SET PON_Rok = ${rok}, PON_Miesiac = ${miesiac} WHERE ${inna}")
-endif()
-set(id_sql)
-if(gdzie)
-set(id_sql "SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE ${gdzie}")
-endif()
-string(REPLACE "," "\n" polecenia "${polecenia}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/blokada_${nazwa}.txt "${polecenia}\ntype ${kontrolka} ${wartosc}\npress ${zapis}\n")
-hyk_script_test(hyk_script_blokada_${nazwa}
+  string(REPLACE "," ";" argumenty "${argumenty}")
+  string(REPLACE "sql," "sql;" przed "${przed}")
+  if(poprzednia)
+    string(REPLACE "," ";" poprzednia "${poprzednia}")
+    list(GET poprzednia 0 inna)
+    list(GET poprzednia 1 rok)
+    list(GET poprzednia 2 miesiac)
+    set(przed "sql;UPDATE HYK.PodNag SET PON_Rok = ${rok}, PON_Miesiac = ${miesiac} WHERE ${inna}")
+  endif()
+  set(id_sql)
+  if(gdzie)
+    set(id_sql "SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE ${gdzie}")
+  endif()
+  string(REPLACE "," "\n" polecenia "${polecenia}")
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/blokada_${nazwa}.txt "${polecenia}\ntype ${kontrolka} ${wartosc}\npress ${zapis}\n")
+  hyk_script_test(hyk_script_blokada_${nazwa}
     EXPORT ${eksport}
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/blokada_${nazwa}.txt
     RC 1
@@ -71,35 +71,35 @@ foreach(wiersz IN ITEMS
         "7d1|PON_GIDTyp = 7712 AND PON_Wersja = 1|3|2|181||1|is disabled"
         "7_9|PON_GIDTyp = 2768 AND PON_Wersja = 10|3|2|161|PON_GIDTyp = 2768 AND PON_Wersja = 7,2008,10|1|is disabled"
         "7_8|PON_GIDTyp = 2768 AND PON_Wersja = 9|3|2|0|PON_GIDTyp = 2768 AND PON_Wersja = 7,2005,10|1|is disabled")
-string(REPLACE "|" ";" wiersz "${wiersz}")
-list(APPEND wiersz "" "")
-list(GET wiersz 0 nazwa)
-list(GET wiersz 1 gdzie)
-list(GET wiersz 2 zakladka29)
-list(GET wiersz 3 zakladka58)
-list(GET wiersz 4 wysylka)
-list(GET wiersz 5 poprzednia)
-list(GET wiersz 6 okres)
-list(GET wiersz 7 przeniesiona)
-list(GET wiersz 8 eksport)
-list(GET wiersz 9 argumenty)
-if(NOT eksport)
-set(eksport VAT_7)
-set(argumenty "--podnag,@ID@,--request,2")
-endif()
-set(wpisane58 "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 58 AND POE_KwotaL = 999")
-hyk_blokada(${nazwa}_przeniesiona ${eksport} "${argumenty}" "${gdzie}" "${poprzednia}" ""
+  string(REPLACE "|" ";" wiersz "${wiersz}")
+  list(APPEND wiersz "" "")
+  list(GET wiersz 0 nazwa)
+  list(GET wiersz 1 gdzie)
+  list(GET wiersz 2 zakladka29)
+  list(GET wiersz 3 zakladka58)
+  list(GET wiersz 4 wysylka)
+  list(GET wiersz 5 poprzednia)
+  list(GET wiersz 6 okres)
+  list(GET wiersz 7 przeniesiona)
+  list(GET wiersz 8 eksport)
+  list(GET wiersz 9 argumenty)
+  if(NOT eksport)
+    set(eksport VAT_7)
+    set(argumenty "--podnag,@ID@,--request,2")
+  endif()
+  set(wpisane58 "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 58 AND POE_KwotaL = 999")
+  hyk_blokada(${nazwa}_przeniesiona ${eksport} "${argumenty}" "${gdzie}" "${poprzednia}" ""
               "select ?CurrentTab ${zakladka29},press ?PrzeliczButton" ?VAT7:Liczba_29 999 "${przeniesiona}"
               "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 29 AND POE_KwotaL = 999" ?Cli_Zapisz)
-hyk_blokada(${nazwa}_okres ${eksport} "${argumenty}" "${gdzie}" "" "" "press ?PrzeliczButton" ?PON:Miesiac ${okres}
+  hyk_blokada(${nazwa}_okres ${eksport} "${argumenty}" "${gdzie}" "" "" "press ?PrzeliczButton" ?PON:Miesiac ${okres}
               "is disabled" "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = @ID@ AND PON_Miesiac = ${okres}" ?Cli_Zapisz)
-hyk_blokada(${nazwa}_zaakceptowana ${eksport} "${argumenty}" "${gdzie}" "" "sql,UPDATE HYK.PodNag SET PON_Status = 1 WHERE ${gdzie}"
+  hyk_blokada(${nazwa}_zaakceptowana ${eksport} "${argumenty}" "${gdzie}" "" "sql,UPDATE HYK.PodNag SET PON_Status = 1 WHERE ${gdzie}"
               "select ?CurrentTab ${zakladka58}" ?VAT7:Liczba_58 999 "does not take that" "${wpisane58}" ?Cli_Zapisz)
-if(NOT wysylka STREQUAL "0")
-hyk_blokada(${nazwa}_wyslana ${eksport} "${argumenty}" "${gdzie}" ""
+  if(NOT wysylka STREQUAL "0")
+    hyk_blokada(${nazwa}_wyslana ${eksport} "${argumenty}" "${gdzie}" ""
                 "sql,UPDATE HYK.PodElem SET POE_Opis = 'REF-BLOKADA' WHERE POE_GIDLp = ${wysylka} AND POE_GIDNumer = (SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE ${gdzie})"
                 "select ?CurrentTab ${zakladka58}" ?VAT7:Liczba_58 999 "does not take that" "${wpisane58}" ?Cli_Zapisz)
-endif()
+  endif()
 endforeach()
 # The oldest forms carry box 29 when they load the declaration of the period (VAT-7 (4), (6) and
 # (6a)) or prepare a new one (VAT-7 (7), whose period boxes a computation closes): read-only, and

@@ -17,7 +17,7 @@ set(hyk_naglowek_ue5_wywolanie "--podnag @ID@ --request 2 VAT_UE_5 17")
 set(hyk_naglowek_ue5_wlasne "2|type ?sRegon 123456785;7|type ?Imie JAN;7|type ?Nazwisko KOWALSKI;7|type ?TelefonKontaktowy 123;7|type ?DataWypelnienia 01-01-2026")
 set(hyk_naglowek_ue5_przygotowanie ${CMAKE_SOURCE_DIR}/shell/scripts/naglowek_zablokowany_akceptacja.txt)
 foreach(nazwa IN ITEMS ue1 ue2 ue5)
-hyk_script_test(hyk_naglowek_zablokowany_${nazwa}
+  hyk_script_test(hyk_naglowek_zablokowany_${nazwa}
     RUNNER naglowek_zablokowany.sh
     ARGS "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND ${hyk_naglowek_${nazwa}_warunek}"
          "${hyk_naglowek_${nazwa}_wywolanie}"

@@ -12,7 +12,7 @@
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
-#         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."]
+#         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."]
 #         -P run_script.cmake
 # WORK: the test's own folder, made anew first; every command runs in it, and it is removed (with
 # all that the run wrote there) when the test ends, whatever its outcome.
@@ -115,6 +115,19 @@ endif()
 if(NEWDB STREQUAL "none" AND NOT EXPORT MATCHES "^(demo|init)$" AND EXISTS "${DB}")
   cleanup()
   message(FATAL_ERROR "hyk created ${DB}")
+endif()
+# ABSENT: files that must not be there once hyk has ended (e.g. what it keeps beside the database
+# only while it runs).
+set(left)
+foreach(f IN LISTS ABSENT)
+  if(EXISTS "${f}")
+    list(APPEND left "${f}")
+  endif()
+endforeach()
+if(left)
+  cleanup()
+  message("${out}${err}")
+  message(FATAL_ERROR "left behind: ${left}")
 endif()
 cleanup()
 message("${out}${err}")

@@ -10,6 +10,7 @@
 #     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
+#     [ABSENT FILE...]                  files the run must not leave behind
 #     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
 #     [RUN_IN DIR]                      hyk runs in DIR, for a script whose paths are relative to it
 #     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs
@@ -22,9 +23,9 @@
 # through we_wlasnym_folderze.sh, which makes the folder and removes it when the runner ends.
 # Each test works in a folder of its own, tests/NAME in the build tree, made anew when it starts and
 # removed when it ends: its database (NAME.db, or DB) and whatever its run writes (exports, keys,
-# certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT and UNEXPECTED @DB@ stands for
-# the database's path and @DIR@ for the folder. A text cannot hold a semicolon (CMake's list
-# separator).
+# certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT, UNEXPECTED and ABSENT @DB@
+# stands for the database's path and @DIR@ for the folder. A text cannot hold a semicolon (CMake's
+# list separator).
 set(HYK_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 
 # hyk_arg(VALUE) adds VALUE to the caller's command text cmd as one quoted argument;
@@ -60,7 +61,7 @@ endfunction()
 
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY;DEFS")
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -69,7 +70,7 @@ function(hyk_script_test name)
     set(T_DB ${name}.db)
   endif()
   set(db ${dir}/${T_DB})
-  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED DEFS)
+  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT DEFS)
     if(DEFINED T_${v})
       string(REPLACE "@DB@" "${db}" T_${v} "${T_${v}}")
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
@@ -127,7 +128,7 @@ function(hyk_script_test name)
     if(T_READONLY)
       hyk_arg(-DREADONLY=1)
     endif()
-    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED)
+    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED ABSENT)
       if(DEFINED T_${v})
         hyk_join(joined T_${v})
         hyk_arg("-D${v}=${joined}")
@@ -168,6 +169,18 @@ set(hyk_dwie_sesje ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje)
 set(hyk_vat27_okno_iv_kwartal "sql;INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77004, PON_TypPodatku, 2015, 4, 4, 1, 1, 0, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_TypPodatku = 24 AND PON_Korekta = 0 AND PON_Status = 1")
 set(hyk_bez_pozycji "SELECT 'bez pozycji ' || COUNT(*) FROM HYK.PodNag P WHERE P.PON_GIDTyp IN (7686, 7689) AND NOT EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer)")
 set(hyk_ostrzezenie_18 "? [18] Nie udało się usunąć rekordu PodNag. Czy ponowić próbę?")
+
+# Writes a script that a table of tests makes when the build is configured, only when its text is
+# new: configuring again with nothing changed leaves the build tree as it was.
+function(hyk_write_script file text)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${text}")
+endfunction()
 
 # Registers the tests of every *.test.cmake file of shell/scripts.
 function(hyk_script_tests)

@@ -15,8 +15,8 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 2 zakladka)
   list(GET przypadek 3 polecenie)
   list(GET przypadek 4 powod)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/vat27_okno_naglowek_${nazwa}.txt
-       "${hyk_vat27_okno_naglowek}select ?CurrentTab ${zakladka}\n${polecenie}\npress ?Cli_Zapisz\n")
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/vat27_okno_naglowek_${nazwa}.txt
+                   "${hyk_vat27_okno_naglowek}select ?CurrentTab ${zakladka}\n${polecenie}\npress ?Cli_Zapisz\n")
   hyk_script_test(hyk_script_vat27_okno_naglowek_${nazwa}
     EXPORT VAT_27_1
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/vat27_okno_naglowek_${nazwa}.txt

@@ -17,18 +17,18 @@ foreach(zakres IN ITEMS
         "vatzd|VATZD_2|--request,1,2026,11|type ?PON:Rok 1989|1990..2100"
         "dra|DEKLLISTA||type ?PON:Miesiac 13|1..12"
         "ponedycja|PONLISTA|0|type ?PON:Rok 1989|1990..2100")
-math(EXPR nr "${nr} + 1")
-string(REPLACE "|" ";" zakres "${zakres}")
-list(GET zakres 0 skrypt)
-list(GET zakres 1 eksport)
-list(GET zakres 2 argumenty)
-list(GET zakres 3 polecenie)
-list(GET zakres 4 przedzial)
-string(REPLACE "," ";" argumenty "${argumenty}")
-string(REGEX REPLACE "^type ([^ ]+) (.*)$" "\\1 does not take \"\\2\": it takes ${przedzial}" powod "${polecenie}")
-file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/zakres_${skrypt}.txt otwarcie)
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zakres_${nr}.txt "${otwarcie}${polecenie}\nshow\n")
-hyk_script_test(hyk_script_zakres_${nr}_${skrypt}
+  math(EXPR nr "${nr} + 1")
+  string(REPLACE "|" ";" zakres "${zakres}")
+  list(GET zakres 0 skrypt)
+  list(GET zakres 1 eksport)
+  list(GET zakres 2 argumenty)
+  list(GET zakres 3 polecenie)
+  list(GET zakres 4 przedzial)
+  string(REPLACE "," ";" argumenty "${argumenty}")
+  string(REGEX REPLACE "^type ([^ ]+) (.*)$" "\\1 does not take \"\\2\": it takes ${przedzial}" powod "${polecenie}")
+  file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/zakres_${skrypt}.txt otwarcie)
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/zakres_${nr}.txt "${otwarcie}${polecenie}\nshow\n")
+  hyk_script_test(hyk_script_zakres_${nr}_${skrypt}
     EXPORT ${eksport}
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/zakres_${nr}.txt
     RC 1

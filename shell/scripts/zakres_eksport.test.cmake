@@ -8,13 +8,13 @@ foreach(wywolanie IN ITEMS
         "OBLICZ_VAT27|2026,13,0,2|argument 2 (okres) must be a month 1..12, not 13"
         "OBLICZZALICZKI_VAT7D|5,2026|argument 1 (kwartal) must be a quarter 1..4, not 5"
         "VATZD_2|--request,1,2026,13|argument 2 (miesiac) must be a month 1..12, not 13")
-math(EXPR nr "${nr} + 1")
-string(REPLACE "|" ";" wywolanie "${wywolanie}")
-list(GET wywolanie 0 eksport)
-list(GET wywolanie 1 argumenty)
-list(GET wywolanie 2 powod)
-string(REPLACE "," ";" argumenty "${argumenty}")
-hyk_script_test(hyk_script_zakres_eksport_${nr}
+  math(EXPR nr "${nr} + 1")
+  string(REPLACE "|" ";" wywolanie "${wywolanie}")
+  list(GET wywolanie 0 eksport)
+  list(GET wywolanie 1 argumenty)
+  list(GET wywolanie 2 powod)
+  string(REPLACE "," ";" argumenty "${argumenty}")
+  hyk_script_test(hyk_script_zakres_eksport_${nr}
     EXPORT ${eksport}
     RC 1
     ARGS "${argumenty}"

@@ -1,6 +1,7 @@
 # Two sessions on the demo's VAT-7 (20) of November 2026 and its linked VAT-ZD (2) notification
 # 9019: A holds the declaration open while B unlinks the notification, links it again (after a
-# set-up that unlinked it), generates its positions again, or deletes it; A's save of its older
+# set-up that unlinked it), generates its positions again, changes an amount of them through the
+# exported amount update, or deletes it; A's save of its older
 # copy (a typed box, or an acceptance) is then refused with 1012, and what is stored is what B
 # left: the notification, its positions and boxes 195/196 as B's change made them, box 116 and the
 # status as they were. Cases: "NAME|B_EXPORT|A_FILE|B_FILE|SETUP_FILE|STORED".
@@ -10,6 +11,7 @@ foreach(przypadek IN ITEMS
     "odlacz|${hyk_zd_sesje_okno}|dwie_sesje_zd_a.txt|zd_link_odlacz.txt||glowna 9009: status 0, VAT-ZD -, 195 0, 196 0, 116 0"
     "powiaz|${hyk_zd_sesje_okno}|dwie_sesje_zd_a.txt|zd_link_powiaz.txt|zd_link_odlacz.txt|glowna 9009: status 0, VAT-ZD 9019/1, 195 1, 196 1, 116 0"
     "przelicz|${hyk_zd_sesje_okno}|dwie_sesje_zd_a.txt|dwie_sesje_zd_przelicz_b.txt||glowna 9009: status 0, VAT-ZD 9019/1, 195 1, 196 1, 116 0"
+    "kwoty|VAT7_ZD_AKTUALIZUJKWOTY 9019 1 23 1 4000 4100 0|dwie_sesje_zd_a.txt|dwie_sesje_zd_kwoty_b.txt||glowna 9009: status 0, VAT-ZD 9019/1, 195 1, 196 1, 116 0"
     "usun_akceptacja|VAT7LISTA_NOWA_VAT7KOR|dwie_sesje_zd_akceptacja_a.txt|dwie_sesje_zd_usun_b.txt||glowna 9009: status 0, VAT-ZD -, 195 0, 196 0, 116 0")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(GET przypadek 0 nazwa)

@@ -3,6 +3,7 @@
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/db/table.h"
@@ -195,6 +196,15 @@ Byte SilnikDeklaracjiClass::Zapis() {
                    fmt::format("Pozycja : PodElem - POE:GID ({}) POE:Pozycja={}, POE:Nazwa={}",
                                GID2NORM(Gid{e.GIDTyp, e.GIDFirma, e.GIDNumer, e.GIDLp}), PozycjaKodUrzedu, e.Nazwa),
                    blad);
+        return 0;
+    }
+    // Items written outside the declaration's own save (an attachment computed with its main
+    // declaration, the values stored before an attachment opens) must not be saved over by a window
+    // holding the declaration elsewhere: its change count moves with them.
+    if (GIDNumer != 0 && db::markDeclarationChanged(GIDNumer) != 0) {
+        std::string blad = FERROR().empty() ? ERROR() : FERROR();
+        t.rollback();
+        HYKERR(1012, "PodNag", blad);
         return 0;
     }
     // The values stored are those of the last computation: its date goes with them.

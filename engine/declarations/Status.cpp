@@ -102,7 +102,9 @@ void EdytorDeklaracji::PrzywrocStatus() {
 
 bool EdytorDeklaracji::UstawStatusZalacznikow() {
     const PodNag& n = buf<PodNag>();
-    if (db::runSqlParams("UPDATE HYK.PodNag SET PON_Status=? WHERE PON_Glowna=? AND PON_GIDTyp=?",
+    // Each attachment's count moves too: a window holding one elsewhere must not save its old status back.
+    if (db::runSqlParams("UPDATE HYK.PodNag SET PON_Status=?, PON_LicznikZmian=PON_LicznikZmian+1 WHERE PON_Glowna=? AND "
+                         "PON_GIDTyp=?",
                          {std::int64_t{n.Status}, std::int64_t{n.GIDNumer}, std::int64_t{GidTypDeklaracji}}) != 0) {
         HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
         return false;

@@ -1,6 +1,9 @@
 #include "engine/exports/ExcelEasyClass.h"
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/eksport_fixture.h"
@@ -146,4 +149,22 @@ TEST_F(ExcelEksportTest, JPKWorkbookOnItsThreadAndItsRecordGoesAtTheEnd) {
     EXPECT_NE(teksty.find("<t>LpSprzedazy</t>"), std::string::npos);
     EXPECT_EQ(teksty.find("<t>Ewidencja</t>"), std::string::npos);  // the register container is not shown
     EXPECT_NE(teksty.find("<t>Pole P_38</t>"), std::string::npos);
+}
+
+// A workbook the disk does not take (the file-size limit stands in for a full disk, its signal
+// ignored so that the write fails): the export fails, saying so, and leaves no empty or cut file.
+TEST_F(ExcelEksportTest, AWorkbookThatCannotBeWrittenLeavesNoFile) {
+    zaladuj("jpk_v7m.sql");
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit mala = przed;
+    mala.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &mala), 0);
+    const Long wynik = host::bind<Long(Long, Byte, std::string)>("_JPKExportToExcel")(600, 0, "");
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    EXPECT_NE(wynik, 0);
+    EXPECT_NE(wszystkieKomunikaty().find("Nie można zapisać skoroszytu"), std::string::npos) << wszystkieKomunikaty();
+    EXPECT_EQ(skoroszyt(), "");
 }

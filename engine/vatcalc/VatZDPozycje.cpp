@@ -10,6 +10,7 @@
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "engine/vatcalc/vatzd_queues.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -303,6 +304,13 @@ bool zapiszPozycje(const Parametry& p, host::Queue<POZZD>& wiersze, LogPozycji& 
     return true;
 }
 
+// The attachment `id` and its declaration changed (logged when that cannot be stored).
+bool zmienionyZalacznik(Long id, LogPozycji& log) {
+    if (host::db::markAnnexChanged(id) == 0) return true;
+    log.blad(tlumaczPoz("Błąd podczas zapisu do tabeli PodNag: %1", bladPliku()));
+    return false;
+}
+
 Short generujPozycje(Parametry& p, Byte trybLogu) {
     LogPozycji log(trybLogu == 0);
     const bool korekta = p.korekta();
@@ -341,7 +349,10 @@ Short generujPozycje(Parametry& p, Byte trybLogu) {
 
     log.otworzPoziomZapisu(korekta ? "Generacja korekt ZD" : "Generacja pozycji VAT-ZD");
     Long ostatniId = 0;
-    if (!zapiszPozycje(p, wiersze, log, ostatniId, zachowane) || !tx.commit()) {
+    // The attachment's positions are what its declaration files: their windows elsewhere must not
+    // save older copies over them.
+    if (!zapiszPozycje(p, wiersze, log, ostatniId, zachowane) || (!korekta && !zmienionyZalacznik(p.id, log)) ||
+        !tx.commit()) {
         tx.rollback();
         log.blad(OTLUMACZ().TlumaczTekst("Zapis pozycji VAT-ZD został wycofany."));
         return WynikBladZapisu;
@@ -363,8 +374,8 @@ Short bledneKwoty() {
     return 1;
 }
 
-Short bladZapisuStawek() {
-    host::HYKERR(WynikBladZapisu, "PodElemDokVat", bladPliku());
+Short bladZapisuStawek(const char* tabela = "PodElemDokVat") {
+    host::HYKERR(WynikBladZapisu, tabela, bladPliku());
     return WynikBladZapisu;
 }
 
@@ -380,6 +391,17 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
     if (!tx.begun()) {
         host::HYKERR(2862, OTLUMACZ().TlumaczTekst("Błąd zakładania traksakcji"));
         return 4;
+    }
+    // A rate row belongs to a position: none is written for a position the attachment does not hold.
+    Long pozycji = 0;
+    if (host::db::EXECSQL_LONG("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer= " + nPoz(id) + " AND PED_Lp= " + nPoz(lp),
+                               pozycji) != 0)
+        return bladZapisuStawek();
+    if (pozycji == 0) {
+        tx.rollback();
+        host::HYKERR(2862, tlumaczPoz("Błąd podczas aktualizacji kwot załącznika VAT-ZD: załącznik %1 nie ma pozycji %2",
+                                      nPoz(id), nPoz(lp)));
+        return 1;
     }
     const std::string grupa = " WHERE PEV_PONNumer= " + nPoz(id) + " AND PEV_PEDLp= " + nPoz(lp) +
                               " AND PEV_StawkaPod= " + stawka->toString() + " AND PEV_FlagaVat= " + nPoz(flaga);
@@ -437,6 +459,7 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
         v.Vat = Decimal{};
         if (host::db::ADD<PodElemDokVat>() != 0) return bladZapisuStawek();
     }
+    if (host::db::markAnnexChanged(id) != 0) return bladZapisuStawek("PodNag");
     if (!tx.commit()) return bladZapisuStawek();
     return 0;
 }

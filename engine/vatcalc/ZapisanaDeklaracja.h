@@ -1,7 +1,7 @@
 #pragma once
 // A stored declaration is checked before a form shows it and before a file is written of it: its
 // period must be one its forms take (the ranges of the period arguments and spins) and every stored
-// amount of its items a number its column holds. A header or an item written past the forms would
+// amount of its items, and of its VAT-ZD rate rows, a number its column holds. A header or an item written past the forms would
 // otherwise open as a period that does not exist or as 0, be recomputed to nothing and saved over,
 // or go into the file; it is refused with a text that names the declaration and what is wrong.
 // The forms (VAT-7 family, summaries, VAT-ZD) and the XML export share these checks, so that what
@@ -113,6 +113,13 @@ inline std::string bladPozycji(const PodNag& n, std::int64_t lp, std::int64_t po
     return fmt::format("{}, pozycja {}{} \"{}\": {}.", nazwaDeklaracji(n), lp, gdzie, host::clipText(nazwa, 80), co);
 }
 
+// A bound a little below the largest value a column holds: the check in code decides.
+inline double granica(const host::FieldSpec& p) {
+    double g = 1;
+    for (int i = 0; i < p.width - p.scale; ++i) g *= 10;
+    return g - 1;
+}
+
 }  // namespace detail
 
 // The refusal of the first item of the declaration whose stored amount (POE_KwotaL) or divisor
@@ -122,12 +129,7 @@ inline std::string bladKwot(const PodNag& n) {
     const auto& uklad = PodElem::table().layout;
     const host::FieldSpec& kwota = *uklad.find(&PodElem::KwotaL);
     const host::FieldSpec& dzielnik = *uklad.find(&PodElem::KwotaM);
-    // A bound a little below the largest value a column holds: the check in code decides.
-    auto granica = [](const host::FieldSpec& p) {
-        double g = 1;
-        for (int i = 0; i < p.width - p.scale; ++i) g *= 10;
-        return g - 1;
-    };
+    using detail::granica;
     static const std::string sql =
         "SELECT POE_GIDLp, POE_Nazwa, typeof(POE_KwotaL), POE_KwotaL, typeof(POE_KwotaM), POE_KwotaM, POE_Pozycja "
         "FROM HYK.PodElem "
@@ -261,11 +263,43 @@ inline std::string bladNaglowka(const PodNag& n) {
     return blad;
 }
 
+// The refusal of the first VAT-ZD rate row whose net amount or tax (PEV_Netto, PEV_Vat) is no
+// number, or one its column cannot hold: of the notification itself, or of the VAT-ZD notifications
+// and annexes filed with a declaration; empty when every row is readable. Such a row would be summed
+// into nothing, and the declaration filed as reporting a VAT-ZD without its invoices.
+inline std::string bladStawekVatZD(const PodNag& n) {
+    const auto& uklad = PodElemDokVat::table().layout;
+    const host::FieldSpec& netto = *uklad.find(&PodElemDokVat::Netto);
+    const host::FieldSpec& vat = *uklad.find(&PodElemDokVat::Vat);
+    static const std::string sql =
+        "SELECT PEV_PONNumer, PEV_PEDLp, PEV_Lp, typeof(PEV_Netto), PEV_Netto, typeof(PEV_Vat), PEV_Vat "
+        "FROM HYK.PodElemDokVat WHERE PEV_PONNumer IN (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND "
+        "(PON_GIDNumer = ? OR PON_Glowna = ?)) AND ("
+        "typeof(PEV_Netto) NOT IN ('integer', 'real', 'null') OR abs(PEV_Netto) >= ? OR "
+        "typeof(PEV_Vat) NOT IN ('integer', 'real', 'null') OR abs(PEV_Vat) >= ?) ORDER BY PEV_PONNumer, PEV_PEDLp, PEV_Lp";
+    std::string blad;
+    (void)host::db::readRows(sql,
+                             {host::Value(std::int64_t{vatlist::typ::VATZD}), host::Value(std::int64_t{n.GIDNumer}),
+                              host::Value(std::int64_t{n.GIDNumer}), host::Value(detail::granica(netto)),
+                              host::Value(detail::granica(vat))},
+                             [&](const host::db::RowView& r) {
+                                 if (!blad.empty()) return;
+                                 const auto& t = PodElemDokVat::table();
+                                 std::string co = detail::bladWartosci(r, 3, 4, netto, t.column(netto.name));
+                                 if (co.empty()) co = detail::bladWartosci(r, 5, 6, vat, t.column(vat.name));
+                                 if (co.empty()) return;
+                                 blad = fmt::format("{}, VAT-ZD {}, pozycja {}, wiersz stawki {}: {}.", nazwaDeklaracji(n),
+                                                    r.integer(0), r.integer(1), r.integer(2), co);
+                             });
+    return blad;
+}
+
 // The first refusal of the checks; empty when the declaration may be shown and written.
 inline std::string blad(const PodNag& n) {
     std::string b = bladNaglowka(n);
     if (b.empty()) b = bladOkresu(n);
-    return b.empty() ? bladKwot(n) : b;
+    if (b.empty()) b = bladKwot(n);
+    return b.empty() ? bladStawekVatZD(n) : b;
 }
 
 // For a form about to show the stored declaration `n`: true when it may; otherwise the refusal is

@@ -762,11 +762,28 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
-        auto transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
-        imp.nowaPartia();
+        std::unique_ptr<host::db::Transaction> transakcja;
         std::string wiersz;
         long nr = 0, poczatekPartii = 1;
         Long wPartii = 0;
+        // Every batch is one transaction: one that does not begin (another program holds the
+        // write lock) stops the import with the database's reason, before a record of it is
+        // written outside any batch.
+        // The batch from poczatekPartii is not stored: said with the database's reason.
+        auto utracona = [&] {
+            log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
+            imp.partiaUtracona();
+            niezapisaneOd = poczatekPartii;
+            return false;
+        };
+        auto nowaPartia = [&] {
+            transakcja.reset();  // the lost level goes first: the new one is the outer level again
+            transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
+            if (!transakcja->begun()) return utracona();
+            imp.nowaPartia();
+            return true;
+        };
+        bool dalej = nowaPartia();
         // A failed commit has lost the whole batch (the transaction is rolled back): the import
         // stops there, as every later batch would fail the same way.
         auto zatwierdz = [&] {
@@ -775,10 +792,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                 poczatekPartii = nr + 1;
                 return true;
             }
-            log.Dopisz(host::LogBlad, "Zapis partii importu nie powiódł się: " + host::FERROR());
-            imp.partiaUtracona();
-            niezapisaneOd = poczatekPartii;
-            return false;
+            return utracona();
         };
         // The batch's lines, to write again when the database undoes the whole batch.
         std::vector<std::pair<long, std::string>> partia;
@@ -791,24 +805,20 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                 partia.resize(std::size_t(std::find_if(partia.begin(), partia.end(),
                                                        [&](const auto& w) { return w.first >= imp.wierszBledu(); }) -
                                           partia.begin()));
-                transakcja.reset();  // the lost level goes first: the new one is the outer level again
-                transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
-                imp.nowaPartia();
+                if (!nowaPartia()) return false;
                 if (imp.zapiszPonownie(partia)) break;
             }
+            return true;
         };
-        bool dalej = true;
-        while (std::getline(in, wiersz)) {
+        while (dalej && std::getline(in, wiersz)) {
             ++nr;
             partia.emplace_back(nr, wiersz);
             if (!imp.rekord(wiersz, nr)) {
-                zachowajPrzedBledem();
+                dalej = zachowajPrzedBledem();
                 break;
             }
             if (++wPartii >= rekordowNaPartie) {
-                if (!(dalej = zatwierdz())) break;
-                transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
-                imp.nowaPartia();
+                if (!(dalej = zatwierdz() && nowaPartia())) break;
                 wPartii = 0;
                 partia.clear();
             }

@@ -286,7 +286,7 @@ Byte WczytajFakturyVatZD(KontekstEksportu& k) {
     k.WIERZZD.clear();
     // The address is left-joined and grouped with the invoice: an invoice without its address row
     // fails its name check with a line instead of dropping out of the notification.
-    host::db::runSqlParams(
+    const int rc = host::db::runSqlParams(
         "SELECT SUM(PEV_Netto), SUM(PEV_Vat), PED_NrFaktury, KnA_Nazwa1, KnA_Nazwa2, KnA_Nazwa3, KnA_NipE, "
         "PED_DataWystawienia, PED_TerminPlat FROM HYK.PodElemDok JOIN HYK.PodElemDokVat ON PED_PONNumer = PEV_PONNumer "
         "AND PED_Lp = PEV_PEDLp LEFT JOIN HYK.KntAdresy ON PED_KnANumer = KnA_GIDNumer "
@@ -307,6 +307,11 @@ Byte WczytajFakturyVatZD(KontekstEksportu& k) {
             f.Termin = Long(host::valueInt(r[8]));
             k.WIERZZD.push_back(std::move(f));
         });
+    // Invoices that cannot be read are no notification without invoices: the export fails, naming why.
+    if (rc != 0) {
+        k.WIERZZD.clear();
+        k.bladPrzetlumaczony(tl("Błąd odczytu pozycji VAT-ZD: ") + host::db::POBIERZBLADADO());
+    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/svc/messages.h"
@@ -94,6 +95,9 @@ bool UzgodnijDeklaracjeGlowna(Long glowna) {
     if (glowna <= 0) return true;
     const auto g = czytajDeklaracje(glowna);
     if (!g) return true;
+    // What the declaration files of its VAT-ZD changed here, outside its window's save: a window
+    // holding it elsewhere must not write its older copy back.
+    if (host::db::markDeclarationChanged(glowna) != 0) return niezapisane("PodNag");
     const auto* v = vat7::findVersion(g->GIDTyp, g->Wersja);
     if (!v || v->features.vatZd == vat7::VatZdMode::None) return true;
     // The notification the declaration's form takes for its VAT-ZD: the last one linked.

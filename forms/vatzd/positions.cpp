@@ -6,6 +6,7 @@
 #include "host/db/connection.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
@@ -147,8 +148,10 @@ bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp) {
         ok = host::db::runSqlParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_Lp = ?",
                                     {std::int64_t{id}, std::int64_t{l}}) == 0;
     }
-    // The declaration the notification is filed with counts its attachments again.
-    if (ok && UzgodnijDeklaracjeGlowna(zapisanaGlowna(id)) && t.commit()) return true;
+    // The declaration the notification is filed with counts its attachments again; a window
+    // holding the notification elsewhere must not save the positions back.
+    if (ok && host::db::markDeclarationChanged(id) == 0 && UzgodnijDeklaracjeGlowna(zapisanaGlowna(id)) && t.commit())
+        return true;
     t.rollback();
     host::HYKERR(120, "PodElemDok");
     return false;

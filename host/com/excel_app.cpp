@@ -125,6 +125,9 @@ void ExcelAppComponent::SetVisible(Byte flag) {
     lxw_error e = workbook_close(impl_->wb);
     impl_->wb = nullptr;
     if (e != LXW_NO_ERROR) {
+        // What a failed write left under the new name (an empty or cut workbook) is no workbook.
+        std::error_code ec;
+        fs::remove(impl_->file, ec);
         setError(std::string("Nie można zapisać skoroszytu ") + impl_->file + ": " + lxw_strerror(e), E_FAIL_);
         return;
     }

@@ -24,6 +24,17 @@ mode_t umaskProcesu() {
     return 022;
 }
 
+// Whether `cel` may be replaced: absent or a regular file. A device, a pipe, a folder or a link
+// under the name is never swapped for a file of ours (of a link the link itself would go, not what
+// it names): false, with the reason in `blad`.
+bool zwyklyCel(const fs::path& cel, std::string& blad) {
+    std::error_code ec;
+    const auto stan = fs::symlink_status(cel, ec);
+    if (!fs::exists(stan) || fs::is_regular_file(stan)) return true;
+    blad = "pod tą nazwą istnieje coś, co nie jest zwykłym plikiem";
+    return false;
+}
+
 }  // namespace
 
 PlikTekstowyClass::~PlikTekstowyClass() { Porzuc(); }
@@ -42,6 +53,7 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         return 0;
     }
     const fs::path cel(nazwa_);
+    if (!zwyklyCel(cel, blad_)) return 0;
     const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
     const std::string wzor = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
     std::vector<char> bufor(wzor.begin(), wzor.end());
@@ -94,8 +106,10 @@ Long PlikTekstowyClass::Zamknij() {
     std::fclose(plik_);
     plik_ = nullptr;
     std::error_code ec;
-    if (zapisany) fs::rename(tymczasowy_, nazwa_, ec);
-    if (!zapisany || ec) {
+    // Checked again: the name may have been taken by something else while the file was written.
+    const bool naMiejsce = zapisany && zwyklyCel(nazwa_, blad_);
+    if (naMiejsce) fs::rename(tymczasowy_, nazwa_, ec);
+    if (!naMiejsce || ec) {
         if (ec) blad_ = ec.message();
         fs::remove(tymczasowy_, ec);
         tymczasowy_.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The host's text file for writers that hand it their text line by line.
 //
-// Mode 4 (`Zapis`) makes a new file that replaces any file of that name: the text goes to a
+// Mode 4 (`Zapis`) makes a new file that replaces a regular file of that name (anything else under
+// the name is refused: a device, a pipe, a folder, a link): the text goes to a
 // private temporary file beside it, which `Zamknij` puts in place only when every line was
 // written, so a failed or abandoned run leaves the earlier file as it was. Lines are written as
 // given, without a line ending of their own (the writers' lines end where their format allows).

@@ -11,7 +11,8 @@
 # (run with --script, on EXPORT too). SETUP_FILE, when given, is a script run on EXPORT before
 # both sessions (to make the declaration they share). The database is a fresh `hyk demo` one;
 # SETUP_SQL, when given, is one statement run on it first (a setting, such as the address of a
-# stand-in gateway).
+# stand-in gateway). B_EXPORT, when set in the environment, is what B and the set-up script open
+# instead of EXPORT: a procedure and its arguments, split at spaces (another window on what A holds).
 set -u
 if [ $# -lt 7 ]; then
     echo "usage: $0 HYK DB EXPORT A_FILE B_FILE SQL EXPECT [UNEXPECTED] [SETUP_FILE]" >&2
@@ -20,8 +21,9 @@ fi
 hyk=$1 db=$2 export_=$3 a_file=$4 b_file=$5 sql=$6 expect=$7 unexpected=${8:-} setup=${9:-} setup_sql=${10:-}
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo "$setup_sql"
+read -r -a b_export <<<"${B_EXPORT:-$export_}"
 if [ -n "$setup" ]; then
-    timeout 60 "$hyk" --db "$db" --script "$setup" "$export_" </dev/null >"$dir/setup.out" 2>&1 ||
+    timeout 60 "$hyk" --db "$db" --script "$setup" "${b_export[@]}" </dev/null >"$dir/setup.out" 2>&1 ||
         { cat "$dir/setup.out"; fail "the set-up script"; }
 fi
 
@@ -32,7 +34,7 @@ sed -n '/^#B$/,$p' "$a_file" | grep -v '^#' >"$dir/a2"
 cat "$dir/a1" >&7
 await $(( $(wc -l <"$dir/a1") + 1 ))
 
-timeout 60 "$hyk" --db "$db" --script "$b_file" "$export_" </dev/null >"$dir/b.out" 2>&1
+timeout 60 "$hyk" --db "$db" --script "$b_file" "${b_export[@]}" </dev/null >"$dir/b.out" 2>&1
 b_rc=$?
 
 sesja_a_koniec "$dir/a2" "$sql"

@@ -1,7 +1,8 @@
 # Sourced by the runners of the terminal sessions, once hyk (the program) and db (the database
 # file) are set. It makes the runner's scratch directory dir, and at exit removes it and the
 # database and stops the background sessions whose pids are in apid and lpid; it gives fail,
-# baza_demo, prompts, await, sesja_a_start, sesja_a_koniec and pokaz_wyjscie.
+# baza_demo, prompts, await, sesja_a_start, sesja_a_koniec, blokada_start, blokada_koniec and
+# pokaz_wyjscie.
 dir=$(mktemp -d "${db}.XXXXXX") || exit 2
 apid= lpid=
 cleanup() {
@@ -65,6 +66,32 @@ sesja_a_koniec() {
     a_rc=$?
     apid=
     timeout 60 "$hyk" --db "$db" sql "$2" </dev/null >"$dir/sql.out" 2>&1
+}
+# blokada_start: sqlite3 (pid lpid) takes the database's write lock (BEGIN EXCLUSIVE), as a second
+# program writing to the file would, and holds it until blokada_koniec; it reads its commands from
+# a FIFO held open on descriptor 8. Needs the sqlite3 program (Debian package sqlite3).
+blokada_start() {
+    command -v sqlite3 >/dev/null || fail "the sqlite3 program is needed (apt-get install sqlite3)"
+    mkfifo "$dir/l.in" || fail "mkfifo"
+    sqlite3 "$db" <"$dir/l.in" >"$dir/l.out" 2>&1 &
+    lpid=$!
+    exec 8>"$dir/l.in"
+    echo "BEGIN EXCLUSIVE;" >&8
+    local locked=
+    for _ in $(seq 100); do
+        if ! sqlite3 -cmd ".timeout 0" "$db" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1; then
+            locked=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$locked" ] || fail "sqlite3 did not take the write lock: $(cat "$dir/l.out")"
+}
+blokada_koniec() {
+    echo "ROLLBACK;" >&8
+    exec 8>&-
+    wait "$lpid"
+    lpid=
 }
 # pokaz_wyjscie "TITLE|FILE"...: each session's output under its title, then what SQL read, put
 # together in $dir/all and shown.

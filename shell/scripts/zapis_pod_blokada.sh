@@ -16,11 +16,9 @@ if [ $# -lt 6 ]; then
     exit 2
 fi
 hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-} setup_sql=${8:-}
-command -v sqlite3 >/dev/null || { echo "FAIL: the sqlite3 program is needed (apt-get install sqlite3)" >&2; exit 1; }
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo "$setup_sql"
 
-mkfifo "$dir/l.in" || fail "mkfifo"
 sesja_a_start "$export_"
 sed -n '1,/^#BLOKADA$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#BLOKADA$/,/^#ZWOLNIJ$/p' "$a_file" | grep -v '^#' >"$dir/a2"
@@ -28,26 +26,10 @@ sed -n '/^#ZWOLNIJ$/,$p' "$a_file" | grep -v '^#' >"$dir/a3"
 cat "$dir/a1" >&7
 await $(( $(wc -l <"$dir/a1") + 1 ))
 
-# The lock is held from here until its holder reads the ROLLBACK.
-sqlite3 "$db" <"$dir/l.in" >"$dir/l.out" 2>&1 &
-lpid=$!
-exec 8>"$dir/l.in"
-echo "BEGIN EXCLUSIVE;" >&8
-locked=
-for _ in $(seq 100); do
-    if ! sqlite3 -cmd ".timeout 0" "$db" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1; then
-        locked=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$locked" ] || fail "sqlite3 did not take the write lock: $(cat "$dir/l.out")"
+blokada_start
 cat "$dir/a2" >&7
 await $(( $(wc -l <"$dir/a1") + $(wc -l <"$dir/a2") + 1 ))
-echo "ROLLBACK;" >&8
-exec 8>&-
-wait "$lpid"
-lpid=
+blokada_koniec
 
 sesja_a_koniec "$dir/a3" "$sql"
 pokaz_wyjscie "session A (ended with $a_rc)|$dir/a.out"

@@ -10,6 +10,7 @@
 #include "forms/vat7/engine/vatzd_query.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/schema/payments.h"
 #include "host/db/sql.h"
@@ -476,6 +477,9 @@ bool Vat7Form::UsunZaznaczonePozycjeVatZD() {
             host::HYKERR(120, "PodElemDok", std::to_string(d.VATZD.GIDNUMER) + ";" + std::to_string(lp));
         }
     }
+    // The positions are gone at once, not at the save: a window holding the attachment or its
+    // declaration elsewhere must not write them back.
+    if (host::db::markAnnexChanged(d.VATZD.GIDNUMER) != 0) host::HYKERR(120, "PodNag", std::to_string(d.VATZD.GIDNUMER));
     listaPozycjiZD.KolejkaZaladuj();
     UstawListeStatusow();
     return krok(d.PoliczPozycjeVatZD());

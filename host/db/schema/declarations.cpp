@@ -2,6 +2,8 @@
 
 #include "host/db/record.h"
 #include "host/db/row_version.h"
+#include "host/db/schema/declaration_changes.h"
+#include "host/db/sql.h"
 
 const host::db::TableDef<PodNag>& PodNag::table() {
     using host::fld;
@@ -315,3 +317,38 @@ PodElem& kluczElementu(const PodNag& p, Short lp) {
     e.GIDLp = lp;
     return e;
 }
+
+namespace host::db {
+
+namespace {
+// The count of `gidNumer` moved; its main declaration in `glowna` (0 for none or no such row).
+int markChanged(Long gidNumer, Long& glowna) {
+    glowna = 0;
+    if (gidNumer <= 0) return 0;
+    std::int64_t typ = 0;
+    bool jest = false;
+    if (int rc = runSqlParams("SELECT PON_GIDTyp, PON_Glowna FROM HYK.PodNag WHERE PON_GIDNumer = ?",
+                              {std::int64_t{gidNumer}}, [&](const std::vector<Value>& r) {
+                                  jest = true;
+                                  typ = valueInt(r[0]);
+                                  glowna = Long(valueInt(r[1]));
+                              }))
+        return rc;
+    if (!jest) return 0;
+    const int rc = bumpRowVersion(PodNag::table(), {typ, std::int64_t{gidNumer}});
+    return rc == ErrNotFound ? 0 : rc;
+}
+}  // namespace
+
+int markDeclarationChanged(Long gidNumer) {
+    Long glowna = 0;
+    return markChanged(gidNumer, glowna);
+}
+
+int markAnnexChanged(Long gidNumer) {
+    Long glowna = 0;
+    if (int rc = markChanged(gidNumer, glowna)) return rc;
+    return glowna != gidNumer ? markDeclarationChanged(glowna) : 0;
+}
+
+}  // namespace host::db

@@ -897,6 +897,8 @@ bool Window::userPress(Ctl c) {
     }
     switch (p->type) {
     case ControlType::Check: {
+        // A read-only check box shows what the program set; a click changes nothing.
+        if (p->readOnly) return false;
         bool on = valueInt(value(p->number)) != 0;
         setValue(p->number, std::int64_t(on ? 0 : 1));
         post(EVENT::Accepted, p->number, KEY::MouseLeft);

@@ -346,6 +346,24 @@ TEST_F(WindowTest, ButtonsArePressedOnlyWhenEnabledAndShown) {
     EXPECT_EQ(seen[3].first, EVENT::CloseWindow);
 }
 
+// A read-only check box shows what the program set: a click neither toggles it nor posts anything.
+TEST_F(WindowTest, AReadOnlyCheckBoxTakesNoClick) {
+    static const ui::WindowDef def{"Pola", "POLA", {ui::check("?Tak", "tak"), ui::check("?Nie", "nie")}};
+    Window w{def};
+    w.open();
+    w.setValue("?Tak", std::int64_t{1});
+    w.setReadOnly("?Tak", true);
+    EXPECT_EQ(ui::runCommand(w, "press ?Tak"), "?Tak does not take that");
+    EXPECT_EQ(valueInt(w.value("?Tak")), 1);
+    EXPECT_EQ(ui::runCommand(w, "press ?Nie"), "");
+    EXPECT_EQ(valueInt(w.value("?Nie")), 1);
+    std::vector<Long> przyjete;
+    test::UiScript s;
+    while (w.next())
+        if (w.event() == EVENT::Accepted) przyjete.push_back(w.field());
+    EXPECT_EQ(przyjete, std::vector<Long>{w.id("?Nie")});
+}
+
 // The accept-all pass offers Accepted to every input control in turn and Completed after them;
 // a control that rejects stops it.
 TEST_F(WindowTest, AcceptAllPassStopsAtARejectingControlAndCompletesAfterTheLast) {

@@ -1,6 +1,7 @@
 // Filing and correction of a period: a second filing of a period whose filing is accepted is
-// refused (a change is filed as a correction), and a correction's payment line carries only the
-// difference to what the period's accepted declarations made payable already.
+// refused (a change is filed as a correction of the declaration that holds the period), so is a
+// correction of a period its own form never accepted, and a correction's payment line carries only
+// the difference to what the period's accepted declarations made payable already.
 #include <fmt/format.h>
 
 #include "forms/vat7/engine/correction.h"
@@ -25,14 +26,12 @@ const char* nazwaRodzaju(Short typPodatku) {
 }  // namespace
 
 Step FormData::SprawdzZlozenieOkresu() const {
-    if (Liczba[137] == Decimal(1)) return Step::GoOn;
+    const bool korekta = Liczba[137] == Decimal(1);
     const auto& p = buf<PodNag>();
     // The months of the period and its quarter: a month meets the quarterly declarations of its
     // quarter, a quarter the monthly declarations of its three months.
-    const bool kwartalna = v_->period == PeriodKind::Quarterly;
-    const Short od = kwartalna ? Short(3 * p.Miesiac - 2) : p.Miesiac;
-    const Short doMiesiaca = kwartalna ? Short(3 * p.Miesiac) : p.Miesiac;
-    const Short kwartal = kwartalna ? p.Miesiac : Short((p.Miesiac - 1) / 3 + 1);
+    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+    const Short kwartal = v_->period == PeriodKind::Quarterly ? p.Miesiac : Short((p.Miesiac - 1) / 3 + 1);
     struct Zlozona {
         Short typPodatku = 0, okres = 0;
         Long numer = 0;
@@ -52,17 +51,48 @@ Step FormData::SprawdzZlozenieOkresu() const {
                 zlozona = Zlozona{Short(host::valueInt(r[0])), Short(host::valueInt(r[1])), Long(host::valueInt(r[2])),
                                   Byte(host::valueInt(r[3]))};
         });
-    if (rc != 0) {
+    // A correction corrects what its own form accepted for its period (the filing or a correction
+    // after it).
+    Long korygowanych = 0;
+    const int rcKorekty =
+        korekta ? host::db::runSqlParams("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Rok = ? AND "
+                                         "PON_Miesiac = ? AND PON_Status IN (1, 2) AND PON_GIDNumer <> ?",
+                                         {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac},
+                                          std::int64_t{p.GIDNumer}},
+                                         [&](const std::vector<host::Value>& r) { korygowanych = Long(host::valueInt(r[0])); })
+                : 0;
+    if (rc != 0 || rcKorekty != 0) {
         host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
         return Step::Refused;
     }
-    if (!zlozona) return Step::GoOn;
-    const PeriodKind rodzaj = zlozona->typPodatku == KindVat7 ? PeriodKind::Monthly : PeriodKind::Quarterly;
-    host::HYKERR(2861, fmt::format("Za okres {} złożono już deklarację {} (numer {}, status \"{}\"). Drugiej deklaracji za "
-                                   "ten okres nie można złożyć: zmiany składa się korektą (cel złożenia \"2. korekta "
-                                   "deklaracji\").",
-                                   periodText(rodzaj, p.Rok, zlozona->okres), nazwaRodzaju(zlozona->typPodatku),
-                                   zlozona->numer, zlozona->status == 2 ? StatusZatwierdzona : StatusZaakceptowana));
+    if (korekta ? korygowanych > 0 : !zlozona) return Step::GoOn;
+    const char* rodzajWlasny = nazwaRodzaju(v_->id.taxKind);
+    const std::string okresWlasny = periodText(v_->period, p.Rok, p.Miesiac);
+    // Where a declaration of another form holds the period, it is the one to correct.
+    std::string opisZlozonej, krokZlozonej;
+    if (zlozona) {
+        const char* rodzaj = nazwaRodzaju(zlozona->typPodatku);
+        const std::string okres = periodText(zlozona->typPodatku == KindVat7 ? PeriodKind::Monthly : PeriodKind::Quarterly,
+                                             p.Rok, zlozona->okres);
+        opisZlozonej = fmt::format("deklarację {} (numer {}, status \"{}\")", rodzaj, zlozona->numer,
+                                   zlozona->status == 2 ? StatusZatwierdzona : StatusZaakceptowana);
+        krokZlozonej = std::string(rodzaj) == rodzajWlasny
+                           ? std::string("zmiany składa się korektą (cel złożenia \"2. korekta deklaracji\")")
+                           : fmt::format("zmiany składa się korektą tamtej deklaracji {} za okres {} (cel złożenia \"2. "
+                                         "korekta deklaracji\"), nie deklaracją {}",
+                                         rodzaj, okres, rodzajWlasny);
+    }
+    if (!korekta) {
+        host::HYKERR(2861, fmt::format("Za okres {} złożono już {}. Drugiej deklaracji za ten okres nie można złożyć: {}.",
+                                       okresWlasny, opisZlozonej, krokZlozonej));
+        return Step::Refused;
+    }
+    const std::string krok =
+        zlozona ? fmt::format("Za ten okres złożono {}: {}.", opisZlozonej, krokZlozonej)
+                : std::string("Pierwszą deklarację za ten okres składa się z celem złożenia \"1. złożenie deklaracji\".");
+    host::HYKERR(2861, fmt::format("Deklaracja jest korektą (cel złożenia \"2. korekta deklaracji\"), a za okres {} nie "
+                                   "zaakceptowano deklaracji {}, którą mogłaby korygować. {}",
+                                   okresWlasny, rodzajWlasny, krok));
     return Step::Refused;
 }
 

@@ -248,8 +248,12 @@ public:
     Step UstawDatyOkresu();
 
     // ---- Filing and payments of the period -----------------------------------------------------
-    // Refuses (with its message) to accept a filing of a period whose filing is accepted already.
+    // Refuses (with its message) to accept a filing of a period whose filing is accepted already, or
+    // a correction of a period its own form has accepted nothing for.
     Step SprawdzZlozenieOkresu() const;
+    // At acceptance: a linked VAT-ZD notification whose creditor positions have no correction
+    // documents in the declaration's register is accepted only when the user says so (default no).
+    Step SprawdzKorektyZawiadomienia() const;
     // The payment lines an acceptance writes: by the version's rule; for a correction, when the
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).

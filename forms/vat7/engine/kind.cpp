@@ -36,6 +36,11 @@ Long lastDayOfPeriod(PeriodKind k, Short rok, Short okres) {
     return host::lastDayOfMonth(rok, okres);
 }
 
+PeriodMonths periodMonths(PeriodKind k, Short okres) {
+    if (k == PeriodKind::Quarterly) return {Short(3 * okres - 2), Short(3 * okres)};
+    return {okres, okres};
+}
+
 Byte quarterlyFlag(PeriodKind k) { return k == PeriodKind::Quarterly ? 1 : 0; }
 
 PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres) {

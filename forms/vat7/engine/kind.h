@@ -21,6 +21,11 @@ std::string recentPeriodText(PeriodKind k, Short rok, Short okres);
 // The recent-objects description of a declaration: "<type>:<id>:0:VAT-7K (14) II/2020:R_Deklaracje.ico".
 std::string recentObjectText(const FormVersion& v, Long gidNumer, Short rok, Short okres);
 Long lastDayOfPeriod(PeriodKind k, Short rok, Short okres);
+// The months a period covers: the month itself, or the three months of the quarter.
+struct PeriodMonths {
+    Short first, last;
+};
+PeriodMonths periodMonths(PeriodKind k, Short okres);
 // The flag the services take (0 monthly, 1 quarterly).
 Byte quarterlyFlag(PeriodKind k);
 

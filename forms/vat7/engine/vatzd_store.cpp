@@ -1,5 +1,6 @@
 // VAT-ZD store operations of the form: deleting positions at a save or a cancellation, box 196
-// from the creditor positions, the counts of correction documents, and the default dates.
+// from the creditor positions, the counts of correction documents, the linked notifications'
+// correction documents at acceptance, and the default dates.
 #include <fmt/format.h>
 
 #include "forms/vat7/engine/form_data.h"
@@ -65,6 +66,43 @@ Step FormData::PoliczKorektyVatZD() {
     };
     LiczbaKorektW = policz(35);
     LiczbaKorektD = policz(34);
+    return Step::GoOn;
+}
+
+Step FormData::SprawdzKorektyZawiadomienia() const {
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0) return Step::GoOn;
+    // The declaration's register: the lines it settles in its months. A creditor position is in it
+    // through its own correction document or the notification's collective one.
+    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+    struct Zawiadomienie {
+        Long numer = 0, pozycji = 0, pozaRejestrem = 0;
+    };
+    std::vector<Zawiadomienie> brakujace;
+    const int rc = host::db::runSqlParams(
+        "SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM HYK.TraNag N JOIN HYK.TraSVat S ON "
+        "S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = N.TRN_GIDNumer WHERE N.TRN_VATZDPeDNumer = Z.PON_GIDNumer AND "
+        "N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35 AND N.TRN_VatRejestr <> '' AND S.TSV_Rozliczac = 1 AND "
+        "S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ?) THEN 0 ELSE 1 END) FROM HYK.PodNag Z JOIN "
+        "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
+        "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer ORDER BY Z.PON_GIDNumer",
+        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}},
+        [&](const std::vector<host::Value>& r) {
+            Zawiadomienie z{Long(host::valueInt(r[0])), Long(host::valueInt(r[1])), Long(host::valueInt(r[2]))};
+            if (z.pozaRejestrem > 0) brakujace.push_back(z);
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "PodElemDok", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    for (const auto& z : brakujace) {
+        const std::string tekst = fmt::format(
+            "Zawiadomienie VAT-ZD numer {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
+            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Dokumenty tworzy \"Korekta VAT\" z datą korekty "
+            "w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?",
+            z.numer, z.pozaRejestrem, z.pozycji, periodText(v_->period, p.Rok, p.Miesiac));
+        if (host::HYKERR(30468, tekst) != host::ButtonYes) return Step::Refused;
+    }
     return Step::GoOn;
 }
 

@@ -241,10 +241,16 @@ Wynik przeliczD8(Vat7Form& f) {
 // The steps of the availability that differ from the family's: box 59 is an option the taxpayer
 // chooses (the family's item 151 is a refund part no one types), box 60 opens with it, the advance
 // source and box 74 open in "Bufor", the advances to pay only for the source "Innych", the NAD-ZP
-// request is edited in "Bufor", box 76 is closed outside it.
+// request is edited in "Bufor", box 76 is closed outside it. What the computation and the
+// recalculation work out is never typed, in any status: the proposals of the advance grid and
+// their totals, the advances, the overpaid advances, the amount to pay, the overpayment and box
+// 74's two check boxes.
 void dostepnoscD8(Vat7Form& f) {
     const bool bufor = host::db::buf<PodNag>().Status == 0;
     auto ustaw = [&](std::string_view c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
+    for (int pole : {165, 166, 167, 168, 171, 172, 173, 174, 176, 177, 178})
+        f.w.setReadOnly("?VAT7:Liczba_" + std::to_string(pole), true);
+    for (auto c : {"?VAT7:Liczba_75_Tak", "?VAT7:Liczba_75_Nie"}) f.w.setReadOnly(c, true);
     pokazNadplate(f);
     for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_179", "?Group4", "?NadZP:KwotaNadplat", "?NadZP:TrescUzasadnienia"})
         ustaw(c, bufor);

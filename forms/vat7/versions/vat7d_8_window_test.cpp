@@ -228,6 +228,8 @@ TEST_F(Vat7D8Okno, NoticeBox75AndTheNadZpTab) {
 TEST_F(Vat7D8Okno, NoComputationNorAcceptanceFrom2017) {
     const Long id = kwartal(2016, 4);
     host::db::execRaw("UPDATE HYK.PodNag SET PON_Rok = 2017, PON_Miesiac = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+    rok = 2017;  // the form is opened for the stored period
+    miesiac = 1;
     const std::string stan = "SELECT PON_Status || '/' || PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
     const std::string przed = tekst(stan);
     zmien(id, [&](host::test::UiScript& s) {

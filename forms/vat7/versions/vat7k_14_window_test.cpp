@@ -311,6 +311,7 @@ TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
         host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '" + rodzaj + "' WHERE POE_GIDLp = 6 AND POE_GIDNumer = " +
                           std::to_string(id));
         wBuforze(id);
+        miesiac = 1;  // the stored quarter: a form opened on a stored declaration takes no other period
         host::GLOBALREQUEST() = 2;
         host::test::UiScript s;
         s.in("VAT_7K_14").check([&](Window& w) { EXPECT_EQ(w.enabled("?String100"), rodzaj == "2") << rodzaj; }).close();
@@ -321,6 +322,7 @@ TEST_F(Vat7K14Okno, ViewPeselAndPostingStepsOfTheQuarterlyWindow) {
     // Neither accepted declaration has a journal: the switch opens the quarterly posting controls only.
     for (const bool kwartalna : {true, false}) {
         zaakceptowanaDoZmiany(kwartalna ? id : zapisana(2021, 3), kwartalna);
+        miesiac = kwartalna ? Short(1) : Short(3);
         host::test::UiScript s;
         s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20")
             .select("?CurrentTab", 6)

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "forms/vat7/engine/kind.h"
+#include "forms/vat7/window/period_range.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/ui/hand_over.h"
 #include "host/db/file_manager.h"
@@ -237,9 +239,36 @@ void Vat7Form::posluzKontrolka(Long event, std::string_view label) { w.post(even
 // ---- the procedure ------------------------------------------------------------------------------------
 
 Short Vat7Form::run() {
+    if (!OkresZapisanej()) return wynik;
     if (v.policies.lifeCycle == LifeCycle::OpenExisting) return runOpenExisting();
     if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) return UtworzPrzyOtwarciu();
     return przebieg({});
+}
+
+// A stored declaration of this form opened for change or view is that declaration's period: a
+// caller that names none takes the stored one, a caller that names another is refused (its boxes 4
+// and 5 would show a period the header does not hold). Nothing is opened then. A header of another
+// version is no declaration of this form: an older form that found another version's declaration
+// for its new period hands that period over with its own header still current.
+bool Vat7Form::OkresZapisanej() {
+    const Long zadanieOtwarcia = host::GLOBALREQUEST();
+    if (zadanieOtwarcia != host::request::Change && zadanieOtwarcia != host::request::View) return true;
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0 || p.GIDTyp != v.id.gidTyp || p.Wersja != v.id.ponWersja) return true;
+    if (rok_ == 0 && miesiac_ == 0) {
+        rok_ = p.Rok;
+        miesiac_ = p.Miesiac;
+        return true;
+    }
+    if (rok_ == p.Rok && miesiac_ == p.Miesiac) return true;
+    host::HYKERR(2861, fmt::format("Deklaracja {} numer {} jest zapisana za okres {}. Nie można jej otworzyć za okres {}.",
+                                   v.kindData.shortName, p.Numer, periodText(v.period, p.Rok, p.Miesiac),
+                                   zakres_okresu::okres(v.period, rok_, miesiac_)
+                                       ? periodText(v.period, rok_, miesiac_)
+                                       : fmt::format("{}.{}", rok_, miesiac_)));
+    host::GLOBALREQUEST() = 0;
+    host::GLOBALRESPONSE() = host::response::Cancelled;
+    return false;
 }
 
 Short Vat7Form::przebieg(const CyklZycia& cykl) {

@@ -89,6 +89,7 @@ public:
     // The procedure: start-up, event loop, clean-up. 0, or (the legacy life cycles) the version
     // in which the dispatcher reopens the period.
     Short run();
+    [[nodiscard]] bool OkresZapisanej();  // the period of a stored declaration opened directly (leave: false)
 
     // What a life cycle other than the modern one adds to the procedure (window/lifecycle_*.cpp): a
     // step once the window is open (leave flag), and a first look at each event (Dalej: the shell's

@@ -615,9 +615,12 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
             if (bladSprawdzenia) return wycofaj();
         }
-        if ((statusKod == 0 || statusKod == 3) && d.SprawdzZlozenieOkresu() != Step::GoOn) return wycofaj();
+        // A correction whose base is gone says so before the period's own check does.
         if ((statusKod == 0 || statusKod == 3) && v.features.differences && correction::platnosciZRoznic(d) &&
             !bazaKorektyZlozona(p))
+            return wycofaj();
+        if ((statusKod == 0 || statusKod == 3) &&
+            (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKorektyZawiadomienia() != Step::GoOn))
             return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.

@@ -13,10 +13,16 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 3 pozycja)
   list(GET przypadek 4 kwota)
   list(GET przypadek 5 zapisane)
+  # VAT-7K (11) files the fourth quarter of 2017, whose months the demo filed monthly: those
+  # filings are cancelled first, so that the quarter's own is a first filing.
+  set(anulowanie)
+  if(nazwa STREQUAL "7k11")
+    set(anulowanie && sql "UPDATE HYK.PodNag SET PON_Status = 3 WHERE PON_GIDTyp = 2768 AND PON_Rok = 2017 AND PON_Miesiac IN (11, 12) AND PON_Status = 1")
+  endif()
   hyk_script_test(hyk_script_wczytanie_zaokraglanie_${nazwa}
     EXPORT VAT7LISTA
     SCRIPT wczytanie_zaokraglanie_${nazwa}.txt
-    BEFORE sql "UPDATE HYK.PodElem SET POE_KwotaL = ${kwota} WHERE POE_GIDNumer = ${id} AND POE_GIDLp = ${pozycja}"
+    BEFORE sql "UPDATE HYK.PodElem SET POE_KwotaL = ${kwota} WHERE POE_GIDNumer = ${id} AND POE_GIDLp = ${pozycja}" ${anulowanie}
     AFTER sql "SELECT 'status ' || P.PON_Status || ' 48/52 ' || printf('%.2f/%.2f', SUM(CASE WHEN E.POE_GIDLp = 48 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 52 THEN E.POE_KwotaL END)) || ' 94/97 ' || printf('%.2f/%.2f', SUM(CASE WHEN E.POE_GIDLp = 94 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 97 THEN E.POE_KwotaL END)) || ' platnosci ' || (SELECT COUNT(*) || ' ' || printf('%.2f', TOTAL(T.TRP_Kwota)) FROM HYK.TraPlat T WHERE T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer) FROM HYK.PodNag P JOIN HYK.PodElem E ON E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer WHERE P.PON_GIDNumer = ${id} GROUP BY P.PON_GIDNumer"
     EXPECT "== Deklaracja ${formularz}"
            "?sStatus droplist = Zaakceptowana"

@@ -19,7 +19,7 @@
 
 #include "engine/vatcalc/ObliczVat7.h"
 #include "engine/vatcalc/VatZDDokumenty.h"
-#include "forms/vat7/gen/g20.h"
+#include "engine/vatcalc/PolaVat7.h"
 #include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"

@@ -204,7 +204,9 @@ void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
         zmierz(grp ? "bazowe grp" : "bazowe plain", state.range(0), [&] {
             std::vector<std::vector<host::Value>> wiersze;
             for (int rodzaj : {1, 5}) {
-                const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0, rodzaj) : vatcalc::vat27QueryText(2026, miesiac, 0, rodzaj);
+                // The plain statement gives both kinds in one read.
+                if (!grp && rodzaj == 5) break;
+                const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0, rodzaj) : vatcalc::vat27QueryText(2026, miesiac, 0);
                 if (grp) {
                     // The grouped statement is SQLite text already, run as the service runs it.
                     host::db::Statement st(sql);

@@ -75,7 +75,7 @@ bool bezStatystyk() { return std::getenv("HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK")
 
 // The register in the thread's database: contractors and lines as asked.
 struct Rejestr {
-    long long kontrahentow = 0, linii = 0, krajowych = 0;
+    long long kontrahentow = 0, linii = 0, krajowych = 0, miesiecy = 0;
 };
 Rejestr rejestr;
 
@@ -98,10 +98,14 @@ void faktury(long long od, long long linii, long long naDokument, long long kont
 // CZ and AT by turns) and `linii` VAT lines of the month, `naDokument` lines to an invoice, the
 // invoices going to the contractors in turn; with `krajowych` reverse-charge lines of domestic
 // buyers besides (ten to an invoice, goods and services by turns); `statystyki`: with the
-// planner's statistics.
+// planner's statistics; `miesiecy` above 1: the intra-community lines spread over that many
+// declaration months up to the month (a register with history), each round of invoices to all
+// contractors in a month of its own, the rounds going back a month at a time.
 void zbuduj(long long kontrahentow, long long linii, long long naDokument, long long krajowych = 0,
-            bool statystyki = false) {
-    if (rejestr.kontrahentow == kontrahentow && rejestr.linii == linii && rejestr.krajowych == krajowych) return;
+            bool statystyki = false, long long miesiecy = 1) {
+    if (rejestr.kontrahentow == kontrahentow && rejestr.linii == linii && rejestr.krajowych == krajowych &&
+        rejestr.miesiecy == miesiecy)
+        return;
     host::enterHostThread();
     host::db::useFreshDatabase(true);
     host::reloadConfiguration();
@@ -124,7 +128,10 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
             "CASE TRN_KntNumer % 3 WHEN 1 THEN (CASE WHEN TRN_KntNumer % 5 = 0 THEN 12 ELSE 10 END) "
             "ELSE (CASE WHEN TRN_KntNumer % 5 = 0 THEN 8 ELSE 6 END) END, "
             "CASE TRN_KntNumer % 3 WHEN 2 THEN 8 ELSE 1 END, " +
-            std::to_string(Rok) + ", " + std::to_string(Miesiac) + ", 1 FROM HYK.TraNag, l WHERE TRN_GIDNumer > "
+            fmt::format("({0} - (TRN_GIDNumer - 2000001) / {1} % {2}) / 12, ({0} - (TRN_GIDNumer - 2000001) / {1} % "
+                        "{2}) % 12 + 1",
+                        Rok * 12 + Miesiac - 1, kontrahentow, miesiecy) +
+            ", 1 FROM HYK.TraNag, l WHERE TRN_GIDNumer > "
             "2000000 AND (TRN_GIDNumer - 2000001) * " + std::to_string(naDokument) + " + j <= " + std::to_string(linii));
     if (krajowych > 0) {
         execRaw(fmt::format("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < {}) INSERT INTO "
@@ -150,7 +157,7 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
     execRaw("COMMIT");
     if (statystyki) execRaw("ANALYZE HYK");
     execRaw("PRAGMA HYK.wal_checkpoint(TRUNCATE)");
-    rejestr = {kontrahentow, linii, krajowych};
+    rejestr = {kontrahentow, linii, krajowych, miesiecy};
 }
 
 // The timed rounds of a row: wall time and the process's CPU time (which a loaded machine disturbs
@@ -265,6 +272,81 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
     }
     state.counters["rows"] = double(wierszy);
     pomiar.liczniki(state, w.nazwa, w.wzor, n, mniejszy);
+}
+
+// ---- one read of the period ----------------------------------------------------------------------
+
+// The VAT-UE computations against the plain statement of the same rows, on the register of the
+// stored declarations (10^6 intra-community lines of 2,700 contractors, ten lines an invoice) in
+// two shapes: every line in the month, and the same lines spread over 24 months. The baseline:
+// the period's lines through the period index, each joined to its header by key, the kinds told
+// apart by a CASE, summed by integer keys, the addresses and cards joined to the groups, read into
+// a vector. The computations: OBLICZ_VATUE_201601 (HYK.KsiObliczVatUE_2, the per-address rows of
+// VAT-UE/UEK (5)), OBLICZ_VATUE_201520 in version 4 (HYK.KsiObliczVatUE) and in version 3 (the
+// register statement of the older versions). "ratio": the mean time over the baseline's of the
+// same shape and period. Target: within 1.2.
+constexpr const char* Wzorzec =
+    "SELECT a.KNA_NIPPrefiks, a.KNA_NIPE, g.s, g.t, a.KNA_KntNumer, g.r, a.KNA_KnAPierwotny, a.KNA_GIDNumer, "
+    "COALESCE(k.KNT_Akronim, a.KNA_Akronim) FROM (SELECT CASE WHEN v.TRV_ExpoNorm IN (10,11,12,13) THEN 2 WHEN "
+    "v.TRV_RodzajZakupu IN (1,5) THEN 1 ELSE 3 END r, CASE WHEN v.TRV_ExpoNorm IN (8,9,18,19,12,13) THEN 1 ELSE 0 "
+    "END t, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN n.TRN_KnATyp ELSE d.SAN_KNATyp END at, CASE WHEN "
+    "n.TRN_GIDNumer IS NOT NULL THEN n.TRN_KnANumer ELSE d.SAN_KNANumer END an, SUM(v.TRV_NettoP + v.TRV_NettoR) s "
+    "FROM HYK.TraVat v LEFT JOIN HYK.TraNag n ON n.TRN_GIDTyp = v.TRV_GIDTyp AND n.TRN_GIDNumer = v.TRV_GIDNumer AND "
+    "n.TRN_Stan >= 3 AND (v.TRV_ExpoNorm IN (10,11,12,13) OR n.TRN_TrNTyp NOT IN (2,4,10,21)) LEFT JOIN HYK.SadNag "
+    "d ON d.SAN_GIDTyp = v.TRV_GIDTyp AND d.SAN_GIDNumer = v.TRV_GIDNumer AND d.SAN_Stan >= 3 WHERE v.TRV_DeklRok = "
+    "?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 AND v.TRV_RozliczacP = 1 AND v.TRV_GIDTyp NOT IN (1489,1497,2001,"
+    "2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,1601,3344,1490,1498,2039,2047,"
+    "3376,2004,2003) AND (v.TRV_ExpoNorm IN (10,11,12,13) OR (v.TRV_ExpoNorm IN (6,7,8,9,16,17,18,19,21) AND "
+    "v.TRV_RodzajZakupu IN (1,5,8))) AND (n.TRN_GIDNumer IS NOT NULL OR d.SAN_GIDNumer IS NOT NULL) GROUP BY 1, 2, "
+    "3, 4) g JOIN HYK.KntAdresy a ON a.KNA_GIDTyp = g.at AND a.KNA_GIDNumer = g.an LEFT JOIN HYK.KntKarty k ON "
+    "k.KNT_GIDTyp = a.KNA_KntTyp AND k.KNT_GIDNumer = a.KNA_KntNumer WHERE g.s <> 0";
+
+enum class Droga : Byte { Wzorzec, Procedura2, Procedura, Rejestr };
+struct JedenOdczyt {
+    const char* nazwa;
+    const char* wzor;
+    long long miesiecy;  // of the register's lines: 1 (all in the month) or 24
+    Byte kwartalnie;
+    Droga droga;
+};
+constexpr JedenOdczyt JedneOdczyty[] = {
+    {"Once_Month_Baseline", "Once_Month_Baseline", 1, 0, Droga::Wzorzec},
+    {"Once_Month_KsiObliczVatUE_2", "Once_Month_Baseline", 1, 0, Droga::Procedura2},
+    {"Once_Month_KsiObliczVatUE", "Once_Month_Baseline", 1, 0, Droga::Procedura},
+    {"Once_Month_Register", "Once_Month_Baseline", 1, 0, Droga::Rejestr},
+    {"Once_History_Baseline", "Once_History_Baseline", 24, 0, Droga::Wzorzec},
+    {"Once_History_KsiObliczVatUE_2", "Once_History_Baseline", 24, 0, Droga::Procedura2},
+    {"Once_History_KsiObliczVatUE", "Once_History_Baseline", 24, 0, Droga::Procedura},
+    {"Once_History_Register", "Once_History_Baseline", 24, 0, Droga::Rejestr},
+    {"Once_History_Quarter_Baseline", "Once_History_Quarter_Baseline", 24, 1, Droga::Wzorzec},
+    {"Once_History_Quarter_KsiObliczVatUE_2", "Once_History_Quarter_Baseline", 24, 1, Droga::Procedura2},
+};
+
+bool odczytaj(const JedenOdczyt& o, std::size_t& wierszy) {
+    const Short okres = o.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac;
+    if (o.droga == Droga::Wzorzec) {
+        const vatcalc::Months m = vatcalc::monthsOf(Rok, okres, o.kwartalnie, true);
+        host::db::Statement st(Wzorzec);
+        st.bindAll({std::int64_t{Rok}, std::int64_t{m.first}, std::int64_t{m.last}});
+        std::vector<std::vector<host::Value>> wiersze;
+        while (st.step()) wiersze.push_back(st.row());
+        wierszy = wiersze.size();
+        return true;
+    }
+    const Wywolanie w{o.nazwa, o.wzor, o.kwartalnie, Byte(o.droga == Droga::Procedura2 ? 7 : o.droga == Droga::Procedura ? 4 : 3), true};
+    return o.droga == Droga::Procedura2 ? policz(&OBLICZ_VATUE_201601, w, wierszy) : policz(&OBLICZ_VATUE_201520, w, wierszy);
+}
+
+void jedenOdczyt(benchmark::State& state, JedenOdczyt o) {
+    zbuduj(2700, rozmiar(1'000'000), 10, 0, !bezStatystyk(), o.miesiecy);
+    Pomiar pomiar;
+    std::size_t wierszy = 0;
+    // One untimed call first: the first reader of a fresh register pays for bringing it into memory.
+    if (!odczytaj(o, wierszy)) return state.SkipWithError("the computation failed");
+    for (auto _ : state)
+        if (!pomiar.runda(state, [&] { return odczytaj(o, wierszy); })) return state.SkipWithError("the computation failed");
+    state.counters["rows"] = double(wierszy);
+    pomiar.liczniki(state, o.nazwa, o.wzor, o.miesiecy, std::nullopt);
 }
 
 // ---- stored declarations -----------------------------------------------------------------------
@@ -490,6 +572,11 @@ const bool zarejestrowane = [] {
                 ->UseManualTime()
                 ->Iterations(i ? 1 : 3)
                 ->Unit(benchmark::kMillisecond);
+    for (const auto& o : JedneOdczyty)
+        benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     for (const auto& z : Zapisane)
         benchmark::RegisterBenchmark((std::string("Summary_Stored_") + z.nazwa).c_str(), zapisana, z)
             ->Arg(LiniiRejestru)

@@ -2,7 +2,7 @@
 // (a tenth with two primary addresses, a tenth with a VAT number changed against the accepted
 // filing, supplies for all, services for every other buyer): the computation of the correction
 // and its save, plain (VAT_27_2) and grouped (VAT_27_2GRP), next to the baseline of the service's
-// statements read into a vector, one read of the previous declaration's rows and one prepared
+// statement read into a vector, one read of the previous declaration's rows and one prepared
 // INSERT per stored row in one transaction. Each baseline gives the counters "ratio" (the form's mean
 // wall time over its own, same size) and "ratio_cpu" (the same of the process's CPU time, which a
 // loaded machine disturbs less than the wall clock). 10^5 buyers in one month do not fit the stored item
@@ -194,7 +194,7 @@ void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dan
 void plain(benchmark::State& s) { korektaFormularza(s, vat27::v2, &Dane::korektaPlain, 5, "plain"); }
 void grupowana(benchmark::State& s) { korektaFormularza(s, vat27::v2grp, &Dane::korektaGrp, 6, "grp"); }
 
-// The plain work: the statements into a vector, the previous rows, one INSERT per stored row.
+// The plain work: the statement into a vector, the previous rows, one INSERT per stored row.
 void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
     przygotuj(state.range(0));
     for (auto _ : state) {
@@ -203,15 +203,14 @@ void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
         state.ResumeTiming();
         zmierz(grp ? "bazowe grp" : "bazowe plain", state.range(0), [&] {
             std::vector<std::vector<host::Value>> wiersze;
-            for (int rodzaj : {1, 5}) {
-                const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0, rodzaj) : vatcalc::vat27QueryText(2026, miesiac, 0, rodzaj);
-                if (grp) {
-                    // The grouped statement is SQLite text already, run as the service runs it.
-                    host::db::Statement st(sql);
-                    while (st.step()) wiersze.push_back(st.row());
-                } else if (host::db::runSql(sql, [&](const std::vector<host::Value>& r) { wiersze.push_back(r); }) != 0) {
-                    state.SkipWithError("statement failed");
-                }
+            // One statement gives both kinds.
+            const std::string sql = grp ? vatlist::vat27GrpQueryText(2026, miesiac, 0) : vatcalc::vat27QueryText(2026, miesiac, 0);
+            if (grp) {
+                // The grouped statement is SQLite text already, run as the service runs it.
+                host::db::Statement st(sql);
+                while (st.step()) wiersze.push_back(st.row());
+            } else if (host::db::runSql(sql, [&](const std::vector<host::Value>& r) { wiersze.push_back(r); }) != 0) {
+                state.SkipWithError("statement failed");
             }
             long poprzednich = 0;
             host::db::runSql("SELECT POE_Nazwa, POE_Opis, POE_KwotaL, POE_KntNumer, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = " +

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "engine/vatcalc/ObliczVat7.h"
-#include "forms/vat7/gen/g20.h"
+#include "engine/vatcalc/VatZDDokumenty.h"
+#include "engine/vatcalc/PolaVat7.h"
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -114,6 +116,7 @@ struct Linia {
     vat7::WierszVat w;
     Short typ = 0;
     Long numer = 0;
+    Short trnTyp = 0;   // the trade document's transaction type (0 for a customs document)
     std::string dowod, prefiks, nip, nazwa;
     Long data = 0, data2 = 0;
 };
@@ -165,10 +168,21 @@ private:
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).round(2); }
 
+// The month's lines as the last read gave them: the definition asks for the sales list and then
+// the purchase list of one month, and both come from the same lines, so the second list takes them
+// while no write may have changed a line of the month, its split or its header since.
+struct LinieOdczytane {
+    std::string sql;
+    std::vector<Value> parametry;
+    std::optional<host::db::ChangeStamp> stan;
+    std::vector<Linia> linie;
+};
+thread_local std::optional<LinieOdczytane> odczytane;
+
 // The lines of the month that the computation's passes read: the period's splits to settle of the
 // documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
-// documents of both sides, with the net and VAT the computation takes.
-std::vector<Linia> linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u) {
+// documents of both sides, with the net and VAT the computation takes. Both sides in one read.
+const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u) {
     const std::string kwoty =
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END, "
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_VatP ELSE TSV_VatR END";
@@ -195,8 +209,13 @@ std::vector<Linia> linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawieni
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
         " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))";
-    std::vector<Linia> wynik;
     const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
+    const host::db::MonthRange miesiace{rok, miesiac, rok, miesiac};
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(sql, miesiace);
+    if (stan && odczytane && odczytane->stan == stan && odczytane->sql == sql && odczytane->parametry == parametry)
+        return odczytane->linie;
+    odczytane.reset();
+    std::vector<Linia> wynik;
     const int rc = db::runSqlParams(sql, parametry, [&](const std::vector<Value>& r) {
         auto n = [&](int i) { return host::valueInt(r[size_t(i)]); };
         Linia l;
@@ -232,6 +251,7 @@ std::vector<Linia> linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawieni
         w.VAT = kwotaWartosci(r[31]);
         l.typ = Short(n(21));
         l.numer = Long(n(22));
+        l.trnTyp = Short(n(18));
         l.dowod = host::valueText(r[23]);
         l.data = Long(n(24));
         l.data2 = Long(n(25));
@@ -241,7 +261,10 @@ std::vector<Linia> linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawieni
         wynik.push_back(std::move(l));
     });
     if (rc != 0) throw db::DbError(rc, "JPK_V7M_Ewidencja: odczyt rejestru VAT nie powiódł się: " + host::FERROR());
-    return wynik;
+    // Kept only when nothing moved during the read.
+    odczytane = LinieOdczytane{sql, parametry, stan && host::db::changeStamp(sql, miesiace) == stan ? stan : std::nullopt,
+                               std::move(wynik)};
+    return odczytane->linie;
 }
 
 std::string dataTekst(Long dzien) {
@@ -280,7 +303,7 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
 
     const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
-    const std::vector<Linia> linie = linieMiesiaca(rok, miesiac, u);
+    const std::vector<Linia>& linie = linieMiesiaca(rok, miesiac, u);
     Klasyfikacja klasyfikacja(u);
     // Rows by the document: sales by number, then type; purchases by type, then number.
     std::map<std::pair<Long, Long>, Wiersz> wiersze;
@@ -310,6 +333,9 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
     rs.columns.insert(rs.columns.end(), {sprzedaz ? "SprzedazVAT_Marza" : "ZakupVAT_Marza", "TypDokumentuZrodlowego",
                                          "NumerDokumentuZrodlowego"});
+    // The mark of the creditor's bad-debt correction (art. 89a ust. 1 and 4), a sales row's only.
+    if (sprzedaz) rs.columns.push_back("KorektaPodstawyOpodt");
+    const std::size_t typZrodla = 8 + std::size_t(do_ - od) + 2;
     // The pairs of a net and its VAT: of a pair whose other half is not 0, a 0 is written "0.0".
     auto para = [&](int k) {
         if (sprzedaz) return (k >= 15 && k <= 20) || (k >= 23 && k <= 32) ? (k % 2 ? k + 1 : k - 1) : 0;
@@ -322,8 +348,10 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
         std::vector<Value> r(rs.columns.size());
         r[0] = ++lp;
         r[1] = n.prefiks;
+        // A document of no contractor (the module's summary correction of a VAT-ZD attachment) is
+        // written as the schema's "BRAK", its name as its number: the schema takes no empty text.
         r[2] = n.nip.empty() ? std::string("BRAK") : n.nip;
-        r[3] = n.nazwa;
+        r[3] = n.nazwa.empty() ? std::string("BRAK") : n.nazwa;
         r[4] = n.dowod;
         r[5] = dataTekst(n.data);
         // The second date: the sale's always (the issue date when it has none of its own), the
@@ -340,8 +368,9 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
             if (!s.isZero()) r[size_t(8 + k - od)] = kwotaTekst(s);
             else if (para(k) && !suma(para(k)).isZero()) r[size_t(8 + k - od)] = std::string("0.0");
         }
-        r[r.size() - 2] = std::int64_t{n.typ};
-        r[r.size() - 1] = std::int64_t{n.numer};
+        r[typZrodla] = std::int64_t{n.typ};
+        r[typZrodla + 1] = std::int64_t{n.numer};
+        if (sprzedaz && n.trnTyp == vatzd::TrnTypKorektyWierzyciela) r[typZrodla + 2] = std::string("1");
         rs.rows.push_back(std::move(r));
     }
     return rs;

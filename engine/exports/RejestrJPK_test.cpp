@@ -409,6 +409,48 @@ TEST_F(RejestrJPKTest, TheDeclarationPartEqualsTheVat7OfTheSameMonth) {
     EXPECT_EQ(wiersze(pazdziernik, 1009, "DowodZakupu").count("FW-3/10/2026"), 0u);
 }
 
+// The creditor's bad-debt correction the module generates from the demo's VAT-ZD attachment of
+// November 2026 (KZDS-1/11/2026, all amounts negative): its sales row carries the mark of art. 89a
+// ust. 1 and 4 (KorektaPodstawyOpodt), written after TypDokumentu as the schema orders it, and no
+// other row does; the file is valid.
+TEST_F(RejestrJPKTest, TheCreditorsBadDebtCorrectionIsMarked) {
+    std::string demo;
+    ASSERT_TRUE(bazaDemo(demo)) << demo;
+    using Generuj = Short(Long, Short, Long, const std::string&, Byte, Byte);
+    ASSERT_EQ(host::bind<Generuj>("VAT7_ZD_GENERUJDOKHANDLOWE")(9019, 0, host::dayNumber(2026, 11, 30), "SPRZ", 0, 0), 0)
+        << wszystkieKomunikaty();
+    Vat7 v;
+    ASSERT_TRUE(vat7(2026, 11, v)) << wszystkieKomunikaty();
+    Long numer = 0;
+    ASSERT_TRUE(przelicz(11, numer, 2026, v.struktura)) << wszystkieKomunikaty();
+    const auto sprzedaz = wiersze(numer, 1004, "DowodSprzedazy");
+    ASSERT_TRUE(sprzedaz.count("KZDS-1/11/2026")) << kolumnyK(numer, 1004);
+    for (const auto& [dowod, tekst] : sprzedaz)
+        EXPECT_EQ(tekst.find("KorektaPodstawyOpodt=1") != std::string::npos, dowod == "KZDS-1/11/2026")
+            << dowod << ": " << tekst;
+    const fs::path plik = dir / "v7m.xml";
+    ASSERT_EQ(JPKGeneracjaXML(numer, 0, plik.string()), 0) << wszystkieKomunikaty();
+    const std::string tekst = czytajPlik(plik);
+    const auto wiersz = tekst.find("<DowodSprzedazy>KZDS-1/11/2026</DowodSprzedazy>");
+    ASSERT_NE(wiersz, std::string::npos);
+    const auto koniec = tekst.find("</SprzedazWiersz>", wiersz);
+    const auto znacznik = tekst.find("<KorektaPodstawyOpodt>1</KorektaPodstawyOpodt>", wiersz);
+    EXPECT_LT(znacznik, koniec);
+    EXPECT_LT(tekst.find("</DataSprzedazy>", wiersz), znacznik);
+    EXPECT_LT(znacznik, tekst.find("<K_", wiersz));
+    std::size_t znacznikow = 0;
+    for (auto i = tekst.find("<KorektaPodstawyOpodt>"); i != std::string::npos; i = tekst.find("<KorektaPodstawyOpodt>", i + 1))
+        ++znacznikow;
+    EXPECT_EQ(znacznikow, 1u);
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+        const std::string cmd = "XML_CATALOG_FILES='" + (eksport_test::Zrodla / "xsd/catalog.xml").string() +
+                                "' xmllint --noout --nonet --catalogs --schema '" +
+                                (eksport_test::Zrodla / "xsd/crd.gov.pl/wzor/2020/05/08/9393/schemat.xsd").string() + "' '" +
+                                plik.string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    }
+}
+
 // A line that no column takes (the buyer's side of a supply for which the buyer is the taxpayer,
 // boxes 34 and 35 of the VAT-7 (20), which this schema does not have) stops the list's fill with a
 // message naming its document; no row is stored.

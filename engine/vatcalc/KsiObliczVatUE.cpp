@@ -10,7 +10,8 @@
 // header; supplies are export kinds 6,7,8,9,16,17,18,19,21 of purchase kinds 1 and 5, services the
 // same export kinds of purchase kind 8, acquisitions export kinds 10 to 13; triangular are 8, 9,
 // 18, 19 among supplies and services and 12, 13 among acquisitions; groups netting to 0 are left
-// out. So the procedure path and the SQL path give the same sums for the same register.
+// out. Both run the one statement of that SQL path (vatUeQueryText), so the procedure path and the
+// SQL path give the same sums for the same register.
 #include <charconv>
 
 #include <fmt/format.h>
@@ -57,75 +58,26 @@ Arguments parseArguments(const char* procedure, const std::vector<host::db::Proc
     return a;
 }
 
-struct KindRules {
-    int kind;              // 1 supplies, 2 acquisitions, 3 services (the result's kind column)
-    const char* triangular;
-    const char* exportKinds;
-    bool excludeTransactionTypes;
-    const char* purchaseKinds;  // "" for none
-};
-constexpr KindRules kindRules[] = {
-    {1, rules::triangularSupplies, rules::supplyKinds, true, "AND TRV_RodzajZakupu IN (1, 5) "},
-    {2, rules::triangularAcquisitions, rules::acquisitionKinds, false, ""},
-    {3, rules::triangularSupplies, rules::supplyKinds, true, "AND TRV_RodzajZakupu = 8 "},
-};
-
-// One kind's query. `perAddress` adds the contractor, address and acronym columns of
-// KsiObliczVatUE_2 and keeps the cents; otherwise one row per prefix, number and triangular flag
-// with the whole amount and the lowest contractor card of the group.
-std::string kindQuery(const KindRules& k, const Arguments& a, bool perAddress) {
-    std::string triangular = fmt::format("CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END", k.triangular);
-    std::string amount = perAddress  ? "SUM(TRV_NettoP+TRV_NettoR)"
-                         : a.truncate ? "convert(bigint, SUM(TRV_NettoP+TRV_NettoR))"
-                                      : "ROUND(SUM(TRV_NettoP+TRV_NettoR),0)";
-    std::string s = fmt::format("SELECT KNA_NIPPrefiks, KNA_NIPE, {}, {}, ", amount, triangular);
-    s += perAddress ? fmt::format("KNA_KntNumer, {}, KNA_KnAPierwotny, KNA_GIDNumer, MAX(ISNULL(Knt_Akronim, "
-                                  "KNA_Akronim)) ",
-                                  k.kind)
-                    : fmt::format("MIN(KNA_KntNumer), {} ", k.kind);
-    s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
-         "TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3 ";
-    if (k.excludeTransactionTypes) s += fmt::format("AND TRN_TrnTyp NOT IN({}) ", rules::excludedTransactionTypes);
-    if (a.postedOnly) s += "AND TRN_Zaksiegowano=1 ";
-    s += "UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3 ";
-    if (a.postedOnly) s += "AND SAN_Zaksiegowano=1 ";
-    s += ") a ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
-    s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
-    if (perAddress) s += "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer ";
-    // The unary plus keeps the period index off the lines: without statistics the planner would
-    // rather search TraVat by period for every header (a scan of the whole month per header,
-    // quadratic in the register) than look each header's lines up by their key.
-    s += "WHERE +TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? ";
-    s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", k.exportKinds);
-    s += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
-    s += k.purchaseKinds;
-    s += fmt::format("GROUP BY KNA_NIPPrefiks, KNA_NIPE, {}", triangular);
-    if (perAddress) s += ", KNA_KntNumer, KNA_KnAPierwotny, KNA_GIDNumer";
-    s += " HAVING SUM(TRV_NettoP+TRV_NettoR)<>0 ";
-    s += perAddress ? "ORDER BY 1, 2, 4, 5, 8" : "ORDER BY 1, 2, 4";
-    return s;
-}
-
 host::db::ResultSet run(const char* procedure, const std::vector<host::db::ProcArg>& args, bool perAddress) {
     const Arguments a = parseArguments(procedure, args);
-    const Months m = monthsOf(a.rok, a.okres, a.kwartalnie, true);
+    VatUeQuery q;
+    q.rok = a.rok;
+    q.months = monthsOf(a.rok, a.okres, a.kwartalnie, true);
+    q.perAddress = perAddress;
+    q.truncate = a.truncate;
+    q.postedOnly = a.postedOnly;
     host::db::ResultSet rs;
     rs.columns = perAddress ? std::vector<std::string>{"Kraj", "Nip", "Wartosc", "Trojstronne", "KntNumer", "Rodzaj",
                                                        "KnaPierwotny", "KnaNumer", "Akronim"}
                             : std::vector<std::string>{"Kraj", "Nip", "Wartosc", "Trojstronne", "KntNumer", "Rodzaj"};
-    for (const auto& k : kindRules) {
-        int rc = host::db::runSqlParams(
-            kindQuery(k, a, perAddress),
-            {std::int64_t{a.rok}, std::int64_t{m.first}, std::int64_t{m.last}}, [&](const std::vector<host::Value>& row) {
-                auto r = row;
-                Decimal amount = host::valueDecimal(r[2]).value_or(Decimal{});
-                // Whole units as a 64-bit integer; amounts per address keep their cents.
-                if (perAddress) r[2] = amount.rescale(2);
-                else r[2] = amount.toInt64();
-                rs.rows.push_back(std::move(r));
-            });
-        if (rc != 0) fail(procedure, host::FERROR());
-    }
+    int rc = host::db::runSqlParamsTaking(vatUeQueryText(q), vatUeQueryParams(q), [&](std::vector<host::Value>&& r) {
+        Decimal amount = host::valueDecimal(r[2]).value_or(Decimal{});
+        // Whole units as a 64-bit integer; amounts per address keep their cents.
+        if (perAddress) r[2] = amount.rescale(2);
+        else r[2] = amount.toInt64();
+        rs.rows.push_back(std::move(r));
+    });
+    if (rc != 0) fail(procedure, host::FERROR());
     return rs;
 }
 

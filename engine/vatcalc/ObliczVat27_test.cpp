@@ -167,13 +167,10 @@ TEST_F(Vat27Test, QuarterReadsItsThreeMonthsAlsoIn2004) {
 }
 
 TEST_F(Vat27Test, QueryTextHasNoOuterBlanksAndTheVersionIsNotRead) {
-    std::string t = vatcalc::vat27QueryText(2024, 6, 0, 1);
-    EXPECT_EQ(t.rfind("SELECT ka.KNA_NIPPrefiks, ka.KNA_NIPE, ka.KNA_Nazwa1 + ' ' + ka.KNA_Nazwa2 + ' ' + "
-                      "ka.KNA_Nazwa3, SUM(TSV_NettoR) suma, 0, ka.KnA_KntNumer ",
-                      0),
-              0u);
-    EXPECT_NE(t.find("AND ts.TSV_RodzajZakupu= 1 GROUP BY ka.KnA_KntNumer, ka.KNA_NIPPrefiks, ka.KNA_NIPE, "
-                     "ka.KnA_Nazwa1, ka.KNA_Nazwa2, ka.KNA_Nazwa3"),
+    std::string t = vatcalc::vat27QueryText(2024, 6, 0);
+    EXPECT_EQ(t.rfind("WITH linie AS MATERIALIZED (SELECT ", 0), 0u);
+    EXPECT_NE(t.find("SELECT ka.KNA_NIPPrefiks, ka.KNA_NIPE, ka.KNA_Nazwa1 + ' ' + ka.KNA_Nazwa2 + ' ' + "
+                     "ka.KNA_Nazwa3, s.suma, 0, ka.KnA_KntNumer, s.Rodzaj "),
               std::string::npos);
     EXPECT_NE(t.back(), ' ');
 
@@ -205,14 +202,14 @@ TEST_F(Vat27Test, EveryLevelStartsFromThePeriodsLinesAndFollowsKeys) {
     struct Case {
         Short okres;
         Byte kwartalnie;
-        int rodzaj;
     };
-    for (const Case& c : {Case{6, 0, 1}, Case{6, 0, 5}, Case{2, 1, 1}}) {
+    for (const Case& c : {Case{6, 0}, Case{2, 1}}) {
         std::string plan;
         std::map<Long, int> loops;  // loops seen so far under each parent of the plan
-        for (const auto& a : host::db::adaptTsql(vatcalc::vat27QueryText(2024, c.okres, c.kwartalnie, c.rodzaj))) {
+        for (const auto& a : host::db::adaptTsql(vatcalc::vat27QueryText(2024, c.okres, c.kwartalnie))) {
             host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
             while (st.step()) {
+                SCOPED_TRACE(a.sql);
                 const Long parent = Long(host::valueInt(st.column(1)));
                 const std::string detail = host::valueText(st.column(3));
                 plan += detail + "\n";
@@ -222,8 +219,12 @@ TEST_F(Vat27Test, EveryLevelStartsFromThePeriodsLinesAndFollowsKeys) {
                 if (detail.find("TSV_KeyDekl") != std::string::npos) {
                     EXPECT_EQ(nth, 0) << "the period's lines searched inside a loop: " << detail;
                 }
+                // Only the period's lines read once and the few rows of the steps over them are
+                // scanned, never a table.
                 if (detail.rfind("SCAN ", 0) == 0) {
-                    EXPECT_NE(detail.rfind("SCAN td", 0), std::string::npos) << "a table scanned: " << detail;
+                    const bool step = detail == "SCAN linie" || detail == "SCAN l" || detail == "SCAN td" || detail == "SCAN d" ||
+                                      detail == "SCAN s" || detail.rfind("SCAN linie USING", 0) == 0;
+                    EXPECT_TRUE(step) << "a table scanned: " << detail;
                 }
                 if (detail.find(" tv") != std::string::npos) {
                     EXPECT_NE(detail.find("TRV_GIDNumer=?"), std::string::npos) << "lines not found by key: " << detail;
@@ -231,7 +232,10 @@ TEST_F(Vat27Test, EveryLevelStartsFromThePeriodsLinesAndFollowsKeys) {
             }
         }
         EXPECT_EQ(plan.find("KNA_KeyKnt"), std::string::npos) << plan;
-        EXPECT_NE(plan.find("TSV_KeyDekl"), std::string::npos) << plan;
+        // The period's lines are read once.
+        const auto dekl = plan.find("TSV_KeyDekl");
+        EXPECT_NE(dekl, std::string::npos) << plan;
+        EXPECT_EQ(plan.find("TSV_KeyDekl", dekl + 1), std::string::npos) << plan;
     }
 }
 

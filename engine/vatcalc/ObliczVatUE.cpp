@@ -60,43 +60,47 @@ Byte truncationSwitch() {
 }
 
 std::string vatUeQueryText(const VatUeQuery& q) {
-    const bool acquisitions = q.section == Section::Acquisitions;
-    const char* triangular = acquisitions ? rules::triangularAcquisitions : rules::triangularSupplies;
-    const char* kinds = acquisitions ? rules::acquisitionKinds : rules::supplyKinds;
+    // Each line of the period once, with the kind it counts in: acquisitions by their export kind,
+    // supplies and services by the purchase kind (services count among the supplies where the
+    // form has no section of their own). A line of the supplies' and services' kinds leaves out
+    // trade documents of the excluded transaction types; a customs document has none.
+    const std::string kind = fmt::format("CASE WHEN TRV_ExpoNorm IN({}) THEN 2 WHEN TRV_RodzajZakupu IN (1, 5) THEN 1 "
+                                         "ELSE {} END",
+                                         rules::acquisitionKinds, q.servicesAmongSupplies ? 1 : 3);
+    const std::string triangular = fmt::format("CASE WHEN TRV_ExpoNorm IN({},{}) THEN 1 ELSE 0 END",
+                                               rules::triangularSupplies, rules::triangularAcquisitions);
+    std::string lines = "SELECT " + kind + " Rodzaj, " + triangular + " Trojstronne, ";
+    // A line has one header: a trade document's, else a customs document's.
+    lines += "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNATyp ELSE SAN_KNATyp END KNATyp, "
+             "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNANumer ELSE SAN_KNANumer END KNANumer, "
+             "TRV_NettoP+TRV_NettoR Netto FROM HYK.TraVat ";
+    lines += "LEFT JOIN HYK.TraNag ON TRN_GIDTyp=TRV_GIDTyp AND TRN_GIDNumer=TRV_GIDNumer AND TRN_Stan>=3 ";
+    if (q.postedOnly) lines += "AND TRN_Zaksiegowano=1 ";
+    lines += fmt::format("AND (TRV_ExpoNorm IN({}) OR TRN_TrnTyp NOT IN({})) ", rules::acquisitionKinds,
+                         rules::excludedTransactionTypes);
+    lines += "LEFT JOIN HYK.SadNag ON SAN_GIDTyp=TRV_GIDTyp AND SAN_GIDNumer=TRV_GIDNumer AND SAN_Stan>=3 ";
+    if (q.postedOnly) lines += "AND SAN_Zaksiegowano=1 ";
+    lines += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
+    lines += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
+    lines += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}){})) ", rules::acquisitionKinds,
+                         rules::supplyKinds, q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
+    lines += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
+    // Summed by whole-number keys; the addresses' texts join only the groups.
+    const std::string groups = "SELECT Rodzaj, Trojstronne, KNATyp, KNANumer, SUM(Netto) Wartosc FROM (" + lines +
+                               ") l GROUP BY Rodzaj, Trojstronne, KNATyp, KNANumer";
+    const std::string address = "JOIN HYK.KntAdresy ON KNA_GIDTyp=g.KNATyp AND KNA_GIDNumer=g.KNANumer ";
+    if (q.perAddress)
+        return "SELECT KNA_NIPPrefiks, KNA_NIPE, g.Wartosc, g.Trojstronne, KNA_KntNumer, g.Rodzaj, KNA_KnAPierwotny, "
+               "KNA_GIDNumer, ISNULL(Knt_Akronim, KNA_Akronim) FROM (" +
+               groups + ") g " + address +
+               "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer WHERE g.Wartosc<>0 "
+               "ORDER BY 6, 1, 2, 4, 5, 8";
     // Whole units as 64-bit integers: the host database's convert(int, ...) overflows above
     // 2^31-1, which a year of a large company's supplies can pass.
-    const char* amount =
-        q.truncate ? "convert(bigint, SUM(TRV_NettoP+TRV_NettoR) )" : "ROUND(SUM(TRV_NettoP+TRV_NettoR),0)";
-    std::string s;
-    s += "SELECT KNA_NIPPrefiks, KNA_NIPE, ";
-    s += amount;
-    s += fmt::format(", CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END ", triangular);
-    if (acquisitions) {
-        s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
-             "TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3 ";
-    } else {
-        s += "FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, TRN_KNATyp KNATyp, "
-             "TRN_KNANumer KNANumer FROM HYK.TraNag ";
-        s += fmt::format("WHERE TRN_Stan>=3 AND TRN_TrnTyp NOT IN({}) ", rules::excludedTransactionTypes);
-    }
-    s += q.postedOnly ? " AND TRN_Zaksiegowano=1 " : "";
-    s += " ";
-    s += "UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3 ";
-    s += q.postedOnly ? " AND SAN_Zaksiegowano=1 " : "";
-    s += " ) a ";
-    s += "ON KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer ";
-    s += "JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer ";
-    // Bound numbers, and the unary plus of the database procedures' statement: the planner looks
-    // each header's lines up by their key instead of searching the month's lines by period for
-    // every header, which grew with the square of the register.
-    s += "WHERE +TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? ";
-    s += fmt::format("AND TRV_ExpoNorm IN({}) AND TRV_RozliczacP=1 ", kinds);
-    s += fmt::format("AND Trv_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
-    if (q.section == Section::Supplies) s += q.purchaseKindFilter;
-    if (q.section == Section::Services) s += "AND Trv_RodzajZakupu = 8 ";
-    s += fmt::format("GROUP BY KNA_NIPPrefiks, KNA_NIPE, CASE WHEN TRV_ExpoNorm IN({}) THEN 1 ELSE 0 END ", triangular);
-    s += acquisitions ? "HAVING SUM(TRV_NettoP+TRV_NettoR)<>0" : "HAVING SUM(TRV_NettoR+TRV_NettoP)<>0";
-    return s;
+    const char* amount = q.truncate ? "convert(bigint, SUM(g.Wartosc))" : "ROUND(SUM(g.Wartosc),0)";
+    return fmt::format("SELECT KNA_NIPPrefiks, KNA_NIPE, {}, g.Trojstronne, MIN(KNA_KntNumer), g.Rodzaj FROM (", amount) +
+           groups + ") g " + address +
+           "GROUP BY g.Rodzaj, KNA_NIPPrefiks, KNA_NIPE, g.Trojstronne HAVING SUM(g.Wartosc)<>0 ORDER BY 6, 1, 2, 4";
 }
 
 std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q) {
@@ -150,41 +154,35 @@ struct QTWIERSZEVATUE2 {
     }
 };
 
-// Runs one section query into its queue (four columns, by position). A failure leaves the queue
-// empty.
-template <class Row>
-[[nodiscard]] bool readSection(const VatUeQuery& q, Queue<Row>& target) {
-    target.free();
-    const int rc = host::db::runSqlParams(vatUeQueryText(q), vatUeQueryParams(q), [&](const std::vector<host::Value>& r) {
-        target.buf = Row{};
-        target.fillBuffer(r);
-        target.add();
-    });
-    if (rc != 0) {
-        target.free();
-        return false;
-    }
-    return true;
-}
-
-// The three section queries in the order supplies, services (when asked), acquisitions.
-template <class Row>
-[[nodiscard]] bool readSections(VatUeQuery base, const std::string& supplyFilter, bool withServices,
-                                Queue<Row>& dostawy, Queue<Row>& nabycia, Queue<Row>& uslugi) {
-    base.section = Section::Supplies;
-    base.purchaseKindFilter = supplyFilter;
-    if (!readSection(base, dostawy)) return false;
-    if (withServices) {
-        base.section = Section::Services;
-        if (!readSection(base, uslugi)) return false;
-    }
-    base.section = Section::Acquisitions;
-    return readSection(base, nabycia);
-}
-
 template <class Row>
 Queue<Row>& targetOf(Byte rodzaj, Queue<Row>& dostawy, Queue<Row>& nabycia, Queue<Row>& uslugi) {
     return rodzaj == 2 ? nabycia : rodzaj == 3 ? uslugi : dostawy;
+}
+
+// The register statement of the older versions into the three queues (prefix, VAT number, whole
+// amount and flag of each row; services only when the form has their section). A failure leaves
+// them empty.
+template <class Row>
+[[nodiscard]] bool readSections(const VatUeQuery& q, bool withServices, Queue<Row>& dostawy, Queue<Row>& nabycia,
+                                Queue<Row>& uslugi) {
+    dostawy.free();
+    nabycia.free();
+    uslugi.free();
+    const int rc = host::db::runSqlParams(vatUeQueryText(q), vatUeQueryParams(q), [&](const std::vector<host::Value>& r) {
+        const auto rodzaj = Byte(host::valueInt(r[5]));
+        if (rodzaj == 3 && !withServices) return;
+        auto& target = targetOf(rodzaj, dostawy, nabycia, uslugi);
+        target.buf = Row{};
+        target.fillBuffer(std::vector<host::Value>(r.begin(), r.begin() + 4));
+        target.add();
+    });
+    if (rc != 0) {
+        dostawy.free();
+        nabycia.free();
+        uslugi.free();
+        return false;
+    }
+    return true;
 }
 
 // The procedure's call: numbers only, so nothing from outside reaches the statement.
@@ -209,9 +207,10 @@ Short OBLICZ_VATUE(Short rok, Short okres, Queue<QTTRANSAKCJE>& dostawy, Queue<Q
     uslugi.free();
     q.rok = rok;
     q.months = monthsOf(rok, okres, kwartalnie, true);
-    // Up to version 1 a quarter counted supplies of every purchase kind and had no services section.
-    std::string filter = kwartalnie != 1 || wersja >= 2 ? "AND Trv_RodzajZakupu IN (1, 5) " : " ";
-    if (!readSections(q, filter, wersja >= 2, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
+    // Up to version 1 there is no services section, and a quarter counts supplies of every
+    // purchase kind.
+    q.servicesAmongSupplies = kwartalnie == 1 && wersja < 2;
+    if (!readSections(q, wersja >= 2, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
     call.Wynik = 1;
     return call.ZakonczProcedure();
 }
@@ -248,8 +247,7 @@ Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy,
         q.truncate = truncate != 0;
         q.rok = rok;
         q.months = monthsOf(rok, okres, kwartalnie, true);
-        std::string filter = kwartalnie == 1 ? " AND Trv_RodzajZakupu IN (1, 5) " : "AND Trv_RodzajZakupu IN (1, 5) ";
-        if (!readSections(q, filter, true, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
+        if (!readSections(q, true, dostawy, nabycia, uslugi)) return call.ZakonczProcedure();
     }
     call.Wynik = 1;
     return call.ZakonczProcedure();

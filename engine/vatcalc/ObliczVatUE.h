@@ -83,17 +83,22 @@ inline constexpr const char* excludedDocumentTypes =
     "    1601,3344,1490,1498,2039,2047,3376,2004,2003";
 }  // namespace rules
 
-enum class Section { Supplies, Acquisitions, Services };
-
-// The T-SQL text of one VAT-UE section query (columns: prefix, VAT number, whole amount,
-// triangular flag) and its parameters: the year and the period's first and last declaration
-// month, bound as integers. `purchaseKindFilter` is the supplies' purchase-kind piece (ignored
-// for the other sections).
+// The VAT-UE sums of a period in one read of its lines: the period's VAT lines through their
+// declaration-period index, each joined to its header (trade or customs document) by key, the kind
+// told apart by a CASE, summed per kind, triangular flag and document address, the addresses and
+// cards joined to those few groups. Columns:
+//   per address (KsiObliczVatUE_2): prefix, VAT number, net with cents, triangular flag, card
+//     number, kind (1 supplies, 2 acquisitions, 3 services), primary address, address, acronym;
+//   otherwise (KsiObliczVatUE and the register statement of the older versions): prefix, VAT
+//     number, whole amount (truncated or rounded), triangular flag, the group's lowest card number,
+//     kind; one row per kind, prefix, VAT number and flag.
+// Groups netting to 0 are left out; rows come by kind, then prefix, VAT number and flag. The
+// parameters are the year and the period's first and last declaration month, bound as integers.
 struct VatUeQuery {
-    Section section = Section::Supplies;
     Short rok = 0;
-    Months months;                   // monthsOf()
-    std::string purchaseKindFilter;  // "AND Trv_RodzajZakupu IN (1, 5) ", " ", ...
+    Months months;                      // monthsOf()
+    bool perAddress = false;
+    bool servicesAmongSupplies = false; // supplies of every purchase kind, no services section
     bool truncate = false;
     bool postedOnly = false;
 };

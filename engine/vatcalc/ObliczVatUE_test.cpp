@@ -234,42 +234,31 @@ TEST_F(VatUeTest, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
     }
 }
 
-TEST_F(VatUeTest, SuppliesQueryTextAsTheModuleBuildsIt) {
-    vatcalc::VatUeQuery q;
-    q.rok = 2024;
-    q.months = vatcalc::monthsOf(2024, 2, 1, true);
-    q.purchaseKindFilter = " AND Trv_RodzajZakupu IN (1, 5) ";
-    q.truncate = true;
-    q.postedOnly = true;
-    EXPECT_EQ(vatcalc::vatUeQueryText(q),
-              "SELECT KNA_NIPPrefiks, KNA_NIPE, convert(bigint, SUM(TRV_NettoP+TRV_NettoR) ), CASE WHEN TRV_ExpoNorm "
-              "IN(8,9,18,19) THEN 1 ELSE 0 END FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer "
-              "GIDNumer, TRN_KNATyp KNATyp, TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3 AND TRN_TrnTyp "
-              "NOT IN(2,4,10,21)  AND TRN_Zaksiegowano=1  UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, "
-              "SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3  AND SAN_Zaksiegowano=1  ) a ON KNA_GIDTyp=a.KNATyp "
-              "AND KNA_GIDNumer=a.KNANumer JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND TRV_GIDNumer=a.GIDNumer WHERE "
-              "+TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_ExpoNorm IN(6,7,8,9,16,17,18,19,21) AND "
-              "TRV_RozliczacP=1 AND Trv_GIDTyp NOT IN (1489,1497,2001,2009,2034,2042,2005,2013,14339,2010,2000,2008,"
-              "1616,1624,1617,1625,1600,1089,    1601,3344,1490,1498,2039,2047,3376,2004,2003)  AND Trv_RodzajZakupu "
-              "IN (1, 5) GROUP BY KNA_NIPPrefiks, KNA_NIPE, CASE WHEN TRV_ExpoNorm IN(8,9,18,19) THEN 1 ELSE 0 END "
-              "HAVING SUM(TRV_NettoR+TRV_NettoP)<>0");
-    EXPECT_EQ(vatcalc::vatUeQueryParams(q), (std::vector<host::Value>{std::int64_t{2024}, std::int64_t{4}, std::int64_t{6}}));
-    q.section = vatcalc::Section::Acquisitions;
-    q.truncate = false;
-    q.postedOnly = false;
-    q.months = vatcalc::monthsOf(2024, 5, 0, true);
-    EXPECT_EQ(vatcalc::vatUeQueryText(q),
-              "SELECT KNA_NIPPrefiks, KNA_NIPE, ROUND(SUM(TRV_NettoP+TRV_NettoR),0), CASE WHEN TRV_ExpoNorm "
-              "IN(12,13) THEN 1 ELSE 0 END FROM HYK.KntAdresy JOIN (SELECT TRN_GIDTyp GIDTyp, TRN_GIDNumer GIDNumer, "
-              "TRN_KNATyp KNATyp, TRN_KNANumer KNANumer FROM HYK.TraNag WHERE TRN_Stan>=3  UNION ALL SELECT "
-              "SAN_GIDTyp, SAN_GIDNumer, SAN_KNATyp, SAN_KNANumer FROM HYK.SadNag WHERE SAN_Stan>=3  ) a ON "
-              "KNA_GIDTyp=a.KNATyp AND KNA_GIDNumer=a.KNANumer JOIN HYK.TraVat ON TRV_GIDTyp=a.GIDTyp AND "
-              "TRV_GIDNumer=a.GIDNumer WHERE +TRV_DeklRok=? AND +TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_ExpoNorm "
-              "IN(10,11,12,13) AND TRV_RozliczacP=1 AND Trv_GIDTyp NOT IN (1489,1497,2001,2009,2034,2042,2005,2013,"
-              "14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,    1601,3344,1490,1498,2039,2047,3376,2004,2003) "
-              "GROUP BY KNA_NIPPrefiks, KNA_NIPE, CASE WHEN TRV_ExpoNorm IN(12,13) THEN 1 ELSE 0 END HAVING "
-              "SUM(TRV_NettoP+TRV_NettoR)<>0");
-    EXPECT_EQ(vatcalc::vatUeQueryParams(q), (std::vector<host::Value>{std::int64_t{2024}, std::int64_t{5}, std::int64_t{5}}));
+// One statement for every kind: the period's lines are read once, through their period index
+// (no unary plus keeps it off), bound as integers.
+TEST_F(VatUeTest, OneStatementReadsThePeriodsLinesOnce) {
+    for (bool perAddress : {false, true}) {
+        SCOPED_TRACE(perAddress ? "per address" : "per VAT number");
+        vatcalc::VatUeQuery q;
+        q.rok = 2024;
+        q.months = vatcalc::monthsOf(2024, 2, 1, true);
+        q.perAddress = perAddress;
+        q.truncate = true;
+        q.postedOnly = true;
+        const std::string text = vatcalc::vatUeQueryText(q);
+        auto count = [&](const std::string& what) {
+            std::size_t n = 0;
+            for (auto i = text.find(what); i != std::string::npos; i = text.find(what, i + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(count("HYK.TraVat"), 1u) << text;
+        EXPECT_EQ(count("HYK.TraNag"), 1u) << text;
+        EXPECT_EQ(count("HYK.SadNag"), 1u) << text;
+        EXPECT_EQ(count("WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? "), 1u) << text;
+        EXPECT_EQ(count("TRN_Zaksiegowano=1"), 1u) << text;
+        EXPECT_EQ(vatcalc::vatUeQueryParams(q),
+                  (std::vector<host::Value>{std::int64_t{2024}, std::int64_t{4}, std::int64_t{6}}));
+    }
 }
 
 TEST_F(VatUeTest, FailedQueryIsAFailureNotAnEmptyResult) {

@@ -26,8 +26,8 @@ using host::SystemLogClass;
 constexpr std::string_view NazwaProceduryDokumentow = "VAT7_ZD_GenerujDokHandlowe";
 constexpr std::string_view TytulGeneracji = "Generacja dokumentów na podstawie załącznika VAT-ZD";
 
-constexpr Long TypKorektyDluznika = 34;
-constexpr Long TypKorektyWierzyciela = 35;
+constexpr Long TypKorektyDluznika = vatzd::TrnTypKorektyDluznika;
+constexpr Long TypKorektyWierzyciela = vatzd::TrnTypKorektyWierzyciela;
 constexpr Long KntTypKartyZD = 32;
 constexpr Long KnATypAdres = 864;
 constexpr int DniPoTerminieDokumentu = 90;

@@ -17,6 +17,10 @@ inline constexpr Byte WariantPozycyjny = 1;   // one document per position
 // Result when the attachment and side already have a summary document, or (variant 0) any
 // correction document.
 inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
+// The transaction types of the correction documents: the debtor's side (KZDZ), the creditor's
+// (KZDS, the correction of the tax base and the tax due of art. 89a ust. 1 and 4).
+inline constexpr Long TrnTypKorektyDluznika = 34;
+inline constexpr Long TrnTypKorektyWierzyciela = 35;
 }  // namespace vatzd
 
 // Creates the correction documents of attachment `pedPonNumer` (negative: a temporary id of a

@@ -8,11 +8,12 @@
 #include "host/rt/queue.h"
 
 // rok, okres (month, or quarter when kwartalnie is 1), the goods and services queues, kwartalnie,
-// wersja (not read). Result 1 when both queries ran, 0 when a step failed.
+// wersja (not read). Result 1 when the query ran, 0 when it failed.
 Short OBLICZ_VAT27_GRP(Short rok, Short okres, host::Queue<QTTRANSVAT27B>& towary,
                        host::Queue<QTTRANSVAT27B>& uslugi, Byte kwartalnie, Byte wersja);
 
 namespace vatlist {
-// The statement of one grouped VAT-27 query (SQLite text); rodzajZakupu 1 goods, 5 services.
-std::string vat27GrpQueryText(Short rok, Short okres, Byte kwartalnie, int rodzajZakupu);
+// The statement of the grouped VAT-27 query (SQLite text): the rows of goods and services, the
+// purchase kind (1 goods, 5 services) as the last column.
+std::string vat27GrpQueryText(Short rok, Short okres, Byte kwartalnie);
 }  // namespace vatlist

@@ -166,16 +166,19 @@ TEST_F(Vat27GrpTest, RateOtherThanZeroIsNotCounted) {
     EXPECT_EQ(rowsOfGrp(g), (RowsGrp{{10, 1, 1, "1111111111", "Stawka", "1.00", 16}}));
 }
 
-TEST_F(Vat27GrpTest, ServicesTextDiffersOnlyInTwoBlanks) {
-    std::string goods = vatlist::vat27GrpQueryText(2024, 2, 1, 1);
-    std::string services = vatlist::vat27GrpQueryText(2024, 2, 1, 5);
-    EXPECT_NE(goods.find(" AND ts3.TSV_DeklMiesiac BETWEEN 4 AND 6 AND tv3.TRV_ExpoNorm = 20 "), std::string::npos);
-    EXPECT_NE(goods.find("tn3.TRN_GIDNumer JOIN HYK.TraSVat"), std::string::npos);
-    EXPECT_NE(services.find("tn3.TRN_GIDNumer  JOIN HYK.TraSVat"), std::string::npos);
-    EXPECT_NE(services.find("l2.KnA_KnaPierwotny  left join"), std::string::npos);
-    EXPECT_NE(goods.find("where l2.TsV_RodzajZakupu = 1 group by"), std::string::npos);
-    EXPECT_NE(services.find("where l2.TsV_RodzajZakupu = 5 group by"), std::string::npos);
-    EXPECT_EQ(services.size(), goods.size() + 2);
+// One statement for goods and services: the period's lines are read once, into the one
+// materialized lastDok that its three uses read, and the groups are those of each purchase kind.
+TEST_F(Vat27GrpTest, GoodsAndServicesComeFromOneReadOfThePeriod) {
+    const std::string t = vatlist::vat27GrpQueryText(2024, 2, 1);
+    EXPECT_NE(t.find(" AND ts3.TSV_DeklMiesiac BETWEEN 4 AND 6 AND tv3.TRV_ExpoNorm = 20 "), std::string::npos);
+    EXPECT_EQ(t.rfind("with lastDok as MATERIALIZED (", 0), 0u);
+    EXPECT_NE(t.find("group by l2.TsV_RodzajZakupu, l1.KnA_KntNumer"), std::string::npos);
+    std::string plan;
+    host::db::Statement st("EXPLAIN QUERY PLAN " + t);
+    while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+    const auto dekl = plan.find("TSV_KeyDekl");
+    EXPECT_NE(dekl, std::string::npos) << plan;
+    EXPECT_EQ(plan.find("TSV_KeyDekl", dekl + 1), std::string::npos) << plan;
 }
 
 TEST_F(Vat27GrpTest, FailedQueryGivesResultZero) {

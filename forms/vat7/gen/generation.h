@@ -4,11 +4,13 @@
 // unrounded totals, the totals and the purchase boxes of the recalculation, the refund caps, the
 // receipt items and the annex items. A generation is a set of constexpr tables (gen/g20.h is the
 // newest); an older one is written as the next newer generation plus its changes (gen/patch.h).
-// Nothing here includes more than the standard library and host/rt, so the XML export of the
-// engine library can read the same tables.
+// The rules of the boxes that the computation's keys fill, and the newest generation's key map,
+// live beside the computation (engine/vatcalc/PolaVat7.h), where the JPK_V7M register reads them
+// too.
 #include <span>
 #include <string_view>
 
+#include "engine/vatcalc/PolaVat7.h"
 #include "host/rt/types.h"
 
 namespace vat7 {
@@ -50,39 +52,6 @@ struct CatalogRow {
     Short subPosition = 0;   // POE_SubPozycja: 1 for a box that shares its printed number with another
 };
 
-// One key of the computation's result queue: kind code, VAT flag and rate in whole percent.
-struct Key {
-    Byte id;
-    Byte flaga;
-    Short stawka;
-};
-
-enum class Part : Byte { Net, Vat };
-
-// Rounding class of a box: the mode's R applied once to the box's sum; to each key by itself;
-// to whole units only in the whole-unit mode (cents kept otherwise); never.
-enum class Rounding : Byte { Once, EachKey, WholeOnlyInWholeMode, None };
-
-// One box filled from the result queue: the sum of `part` over `keys` (plus `keysFlagaVat2` while
-// the switch FlagaVat2 is on) plus r% x VAT over `ratioKeys`, rounded by its class.
-struct BoxRule {
-    Short item;
-    Part part;
-    std::span<const Key> keys;
-    Rounding rounding = Rounding::Once;
-    std::span<const Key> keysFlagaVat2 = {};
-    std::span<const Key> ratioKeys = {};
-    bool gated = false;      // 0 outside the generation's gate (Generation::gateOpen)
-};
-
-// One working amount (items 201-210, 251-254): the plain sum of `part` over `keys`.
-struct WorkingRule {
-    Short item;
-    Part part;
-    std::span<const Key> keys;
-    bool gated = false;      // 0 outside the generation's gate (Generation::gateOpen)
-};
-
 // One term of the unrounded totals (211, 213).
 enum class TermKind : Byte {
     Vat,              // V of the key
@@ -106,16 +75,6 @@ struct SignedItem {
 struct Total {
     Short item;
     std::span<const SignedItem> terms;
-};
-
-// A purchase box of the recalculation: R(f x mixed + full [+ additional while taxed sales]).
-// f is r% for VAT boxes, and for net boxes r% only while WyliczNettoWgStruktury is on.
-struct PurchaseRule {
-    Short item;
-    Short full;
-    Short mixed;
-    Short additional = 0;          // 0: none
-    bool netBySwitch = false;      // the factor follows the net-by-ratio switch
 };
 
 // The tag of an official receipt field and the item that stores it.

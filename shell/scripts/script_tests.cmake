@@ -10,7 +10,13 @@
 #     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
-#     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE])
+#     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
+#     [GATEWAY [OPTION...]]             runs beside a stand-in gateway of its own started with the
+#                                       options (tools/gateway/with_gateway.sh): its address stands
+#                                       for @GATEWAY@
+#     [TMPDIR]                          the run's temporary folder is DIR/tmp (made first)
+#     [LISTFILES])                      the output ends with "plik PATH MODE" for each file and
+#                                       folder the test's folder holds (paths relative to it)
 # Each test works in a folder of its own, tests/NAME in the build tree, made anew when it starts and
 # removed when it ends: its database (NAME.db, or DB) and whatever its run writes (exports, keys,
 # certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT and UNEXPECTED @DB@ stands for
@@ -19,8 +25,8 @@
 set(HYK_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 
 function(hyk_script_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED")
+  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB"
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -35,7 +41,11 @@ function(hyk_script_test name)
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
     endif()
   endforeach()
-  set(cmd ${CMAKE_COMMAND} -DHYK=$<TARGET_FILE:hyk> -DWORK=${dir} -DDB=${db})
+  set(cmd)
+  if(DEFINED T_GATEWAY OR "GATEWAY" IN_LIST T_KEYWORDS_MISSING_VALUES)
+    set(cmd bash ${CMAKE_SOURCE_DIR}/tools/gateway/with_gateway.sh $<TARGET_FILE:hyk-gateway> ${T_GATEWAY} --)
+  endif()
+  list(APPEND cmd ${CMAKE_COMMAND} -DHYK=$<TARGET_FILE:hyk> -DWORK=${dir} -DDB=${db})
   if(DEFINED T_EXPORT)
     list(APPEND cmd -DEXPORT=${T_EXPORT})
   endif()
@@ -50,9 +60,11 @@ function(hyk_script_test name)
       list(APPEND cmd "-D${v}=${T_${v}}")
     endif()
   endforeach()
-  if(T_READONLY)
-    list(APPEND cmd -DREADONLY=1)
-  endif()
+  foreach(v READONLY TMPDIR LISTFILES)
+    if(T_${v})
+      list(APPEND cmd -D${v}=1)
+    endif()
+  endforeach()
   foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED)
     if(DEFINED T_${v})
       list(JOIN T_${v} "\;" joined)

@@ -69,10 +69,17 @@ TEST(NazwaPlikuJPK, ByKindAfterTheFolder) {
     EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "F/JPK_FA_2021-01-01_2021-01-31.xml");
     n.TypPodatku = 700;
     EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "");
-    n.URL = "/tmp/a/JPK_FA.xml";
-    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a");
-    n.URL = "/tmp/a/JPK_FA.XML";  // only a lower-case ".xml" is cut back to its folder
-    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a/JPK_FA.XML");
+    // The folder of the last file when it is there, else the current one.
+    const auto ostatni = std::filesystem::temp_directory_path() / ("jpk_ostatni_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ostatni);
+    const std::string biezacy = std::filesystem::current_path().string();
+    n.URL = (ostatni / "JPK_FA.xml").string();
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), ostatni.string());
+    n.URL = (ostatni / "JPK_FA.XML").string();  // only a lower-case ".xml" is cut back to its folder
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), biezacy);
+    n.URL = (ostatni / "usuniety" / "JPK_FA.xml").string();
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), biezacy);
+    std::filesystem::remove_all(ostatni);
 
     auto folder = std::filesystem::temp_directory_path() / ("jpk_nazwa_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -5,7 +5,7 @@ hyk_script_test(hyk_script_ponlistajpk_wysylka
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ponlistajpk_wysylka.txt
   GATEWAY
-  BEFORE sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '@GATEWAY@' WHERE USU_Nazwa = 'AdresBramki'"
+  BEFORE sql "${hyk_bramka_adres}"
   AFTER sql "SELECT 'odpowiedz ' || group_concat(POE_Opis, '|') FROM (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606) AND POE_GIDLp IN (801, 802, 803) ORDER BY POE_GIDLp)"
   EXPECT "> press ?ButtonSendToMF"
          "== Wysyłanie sprawozdania JPK na bramkę Ministerstwa Finansów RP [JPKWysylkaMF] =="

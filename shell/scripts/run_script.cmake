@@ -16,6 +16,8 @@
 #         -P run_script.cmake
 # WORK: the test's own folder, made anew first; every command runs in it, and it is removed (with
 # all that the run wrote there) when the test ends, whatever its outcome.
+# RUN_IN: the folder the commands run in instead (a script's relative paths are relative to it);
+# WORK still holds the database and goes at the end.
 # ID_SQL: a query run on the database before EXPORT (after BEFORE); the value of its last row
 # replaces @ID@ in ARGS and AFTER, for an export that takes the id of a row the sample made.
 if(NOT DEFINED RC)
@@ -26,6 +28,9 @@ if(WORK)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
   set(wd WORKING_DIRECTORY "${WORK}")
+endif()
+if(RUN_IN)
+  set(wd WORKING_DIRECTORY "${RUN_IN}")
 endif()
 # Removes the database and what the test keeps beside it; with WORK the whole folder.
 macro(cleanup)

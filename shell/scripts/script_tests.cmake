@@ -11,12 +11,18 @@
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
 #     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
-#     [GATEWAY [OPTION...]]             runs beside a stand-in gateway of its own started with the
-#                                       options (tools/gateway/with_gateway.sh): its address stands
-#                                       for @GATEWAY@
+#     [RUN_IN DIR]                      hyk runs in DIR, for a script whose paths are relative to it
+#     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs
+#                                       (tools/gateway/with_gateway.sh): @GATEWAY@ in the command's
+#                                       arguments stands for its address
 #     [TMPDIR]                          the run's temporary folder is DIR/tmp (made first)
-#     [LISTFILES])                      the output ends with "plik PATH MODE" for each file and
+#     [LISTFILES]                       the output ends with "plik PATH MODE" for each file and
 #                                       folder the test's folder holds (paths relative to it)
+#     [RUNNER FILE [DEFS -DV=X...]])    another runner of shell/scripts instead of run_script.cmake
+# A bash RUNNER is called as `bash FILE HYK DATABASE ARGS...`; in ARGS @EXPECT@ and @UNEXPECTED@
+# stand for those texts, as one argument each (separated by ";"). A cmake RUNNER gets the
+# definitions run_script.cmake would (but WORK) and DEFS. Such a runner runs in the test's folder
+# through we_wlasnym_folderze.sh, which makes the folder and removes it when the runner ends.
 # Each test works in a folder of its own, tests/NAME in the build tree, made anew when it starts and
 # removed when it ends: its database (NAME.db, or DB) and whatever its run writes (exports, keys,
 # certificates) stay in it. In ARGS, BEFORE, AFTER, ID_SQL, EXPECT and UNEXPECTED @DB@ stands for
@@ -24,9 +30,40 @@
 # separator).
 set(HYK_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake)
 
+# hyk_arg(VALUE) adds VALUE to the caller's command text cmd as one quoted argument;
+# hyk_args(LIST) adds each element of the list variable LIST.
+function(hyk_arg value)
+  string(REPLACE "\\" "\\\\" a "${value}")
+  string(REPLACE "\"" "\\\"" a "${a}")
+  string(REPLACE "$" "\\$" a "${a}")
+  set(cmd "${cmd} \"${a}\"" PARENT_SCOPE)
+endfunction()
+function(hyk_args list)
+  foreach(x IN LISTS ${list})
+    hyk_arg("${x}")
+  endforeach()
+  set(cmd "${cmd}" PARENT_SCOPE)
+endfunction()
+
+# hyk_join(OUT LIST): the elements of the list variable LIST in one text, separated by ";" (an
+# empty element stays one).
+function(hyk_join out list)
+  set(text)
+  set(first TRUE)
+  foreach(t IN LISTS ${list})
+    if(first)
+      set(text "${t}")
+      set(first FALSE)
+    else()
+      string(APPEND text ";${t}")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(hyk_script_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY")
+  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -35,47 +72,107 @@ function(hyk_script_test name)
     set(T_DB ${name}.db)
   endif()
   set(db ${dir}/${T_DB})
-  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED)
+  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED DEFS)
     if(DEFINED T_${v})
       string(REPLACE "@DB@" "${db}" T_${v} "${T_${v}}")
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
     endif()
   endforeach()
+  # The command is put together as the text of an add_test call, one quoted argument each, so that
+  # an empty argument stays an argument and a text with ";" stays one.
   set(cmd)
+  if(T_RUNNER)
+    hyk_arg(bash)
+    hyk_arg(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/we_wlasnym_folderze.sh)
+    hyk_arg(${dir})
+    set(runner ${CMAKE_SOURCE_DIR}/shell/scripts/${T_RUNNER})
+  endif()
   if(DEFINED T_GATEWAY OR "GATEWAY" IN_LIST T_KEYWORDS_MISSING_VALUES)
-    set(cmd bash ${CMAKE_SOURCE_DIR}/tools/gateway/with_gateway.sh $<TARGET_FILE:hyk-gateway> ${T_GATEWAY} --)
+    hyk_arg(bash)
+    hyk_arg(${CMAKE_SOURCE_DIR}/tools/gateway/with_gateway.sh)
+    hyk_arg($<TARGET_FILE:hyk-gateway>)
+    hyk_args(T_GATEWAY)
+    hyk_arg(--)
   endif()
-  list(APPEND cmd ${CMAKE_COMMAND} -DHYK=$<TARGET_FILE:hyk> -DWORK=${dir} -DDB=${db})
-  if(DEFINED T_EXPORT)
-    list(APPEND cmd -DEXPORT=${T_EXPORT})
+  if(T_RUNNER MATCHES "[.]sh$")
+    hyk_arg(bash)
+    hyk_arg(${runner})
+    hyk_arg($<TARGET_FILE:hyk>)
+    hyk_arg(${db})
+    foreach(x IN LISTS T_ARGS)
+      if(x STREQUAL "@EXPECT@" OR x STREQUAL "@UNEXPECTED@")
+        string(REGEX REPLACE "^@(.*)@$" "\\1" v "${x}")
+        hyk_join(x T_${v})
+      endif()
+      hyk_arg("${x}")
+    endforeach()
+  else()
+    hyk_arg(${CMAKE_COMMAND})
+    hyk_arg(-DHYK=$<TARGET_FILE:hyk>)
+    if(NOT T_RUNNER)
+      hyk_arg(-DWORK=${dir})
+    endif()
+    hyk_arg(-DDB=${db})
+    if(DEFINED T_EXPORT)
+      hyk_arg(-DEXPORT=${T_EXPORT})
+    endif()
+    if(T_SCRIPT)
+      if(NOT IS_ABSOLUTE "${T_SCRIPT}")
+        set(T_SCRIPT ${CMAKE_SOURCE_DIR}/shell/scripts/${T_SCRIPT})
+      endif()
+      hyk_arg(-DSCRIPT=${T_SCRIPT})
+    endif()
+    foreach(v NEWDB ID_SQL RC MODE RUN_IN)
+      if(DEFINED T_${v})
+        hyk_arg("-D${v}=${T_${v}}")
+      endif()
+    endforeach()
+    foreach(v READONLY TMPDIR LISTFILES)
+      if(T_${v})
+        hyk_arg(-D${v}=1)
+      endif()
+    endforeach()
+    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED)
+      if(DEFINED T_${v})
+        hyk_join(joined T_${v})
+        hyk_arg("-D${v}=${joined}")
+      endif()
+    endforeach()
+    hyk_args(T_DEFS)
+    hyk_arg(-P)
+    if(T_RUNNER)
+      hyk_arg(${runner})
+    else()
+      hyk_arg(${HYK_RUN_SCRIPT})
+    endif()
   endif()
-  if(T_SCRIPT)
-    if(NOT IS_ABSOLUTE "${T_SCRIPT}")
-      set(T_SCRIPT ${CMAKE_SOURCE_DIR}/shell/scripts/${T_SCRIPT})
-    endif()
-    list(APPEND cmd -DSCRIPT=${T_SCRIPT})
-  endif()
-  foreach(v NEWDB ID_SQL RC MODE)
-    if(DEFINED T_${v})
-      list(APPEND cmd "-D${v}=${T_${v}}")
-    endif()
-  endforeach()
-  foreach(v READONLY TMPDIR LISTFILES)
-    if(T_${v})
-      list(APPEND cmd -D${v}=1)
-    endif()
-  endforeach()
-  foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED)
-    if(DEFINED T_${v})
-      list(JOIN T_${v} "\;" joined)
-      list(APPEND cmd "-D${v}=${joined}")
-    endif()
-  endforeach()
-  add_test(NAME ${name} COMMAND ${cmd} -P ${HYK_RUN_SCRIPT})
+  cmake_language(EVAL CODE "add_test(NAME ${name} COMMAND${cmd})")
   if(T_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   endif()
+  if(T_RUN_IN)
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${T_RUN_IN})
+  endif()
+  # Where file modes do not stop root, run_script.cmake says it cannot run the test as another user.
+  if(T_READONLY)
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: ")
+  endif()
 endfunction()
+
+# Statements, texts and paths that the tests of several files share: the sample's VAT-ZD links of
+# November 2026, its accepted VAT-7 of November 2017 and the item 47 it names, the gateway address
+# set-up, the checksum of the stored headers, the two-session scripts, a fourth quarter of VAT-27,
+# the summary headers left without items and warning 18.
+set(hyk_zd_link_glowna "sql;SELECT 'glowna 9009: VAT-ZD ' || ifnull((SELECT group_concat(PON_GIDNumer, ' ') FROM HYK.PodNag WHERE PON_Glowna = 9009 AND PON_GIDTyp = 7714), '-') || ', 195 ' || (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9009 AND POE_GIDLp = 195) || ', 196 ' || (SELECT printf('%d', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9009 AND POE_GIDLp = 196)")
+set(hyk_zd_link_status "sql;SELECT 'zawiadomienie ' || PON_GIDNumer || ' status ' || PON_Status FROM HYK.PodNag WHERE PON_Glowna = 9009 AND PON_GIDTyp = 7714")
+set(zapisana_vat7_17 "PON_GIDTyp = 2768 AND PON_Rok = 2017 AND PON_Miesiac = 11 AND PON_Status = 1")
+set(zapisana_poz47 ", pozycja 47 (poz. 43 formularza) \"Nabycie towarów i usług zaliczanych u podatnika do środków trwałych, Netto\": wartość")
+set(hyk_bramka_adres "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '@GATEWAY@' WHERE USU_Nazwa = 'AdresBramki'")
+set(hyk_zakres_sumy "COUNT(*) * 1000000007 + SUM(PON_GIDNumer * 31 + PON_Rok * 37 + PON_Miesiac * 41 + PON_Status * 43 + PON_Numer * 47 + PON_TStamp % 1000003)")
+set(hyk_dwie_sesje ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje)
+set(hyk_vat27_okno_iv_kwartal "sql;INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77004, PON_TypPodatku, 2015, 4, 4, 1, 1, 0, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_TypPodatku = 24 AND PON_Korekta = 0 AND PON_Status = 1")
+set(hyk_bez_pozycji "SELECT 'bez pozycji ' || COUNT(*) FROM HYK.PodNag P WHERE P.PON_GIDTyp IN (7686, 7689) AND NOT EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer)")
+set(hyk_ostrzezenie_18 "? [18] Nie udało się usunąć rekordu PodNag. Czy ponowić próbę?")
 
 # Registers the tests of every *.test.cmake file of shell/scripts.
 function(hyk_script_tests)

@@ -12,7 +12,7 @@ foreach(przypadek IN ITEMS "empty-receipt|potwierdzenie UPO bez pola NazwaPodmio
   hyk_script_test(hyk_pobierzupo_obce_${tryb}
     EXPORT POBIERZUPO ARGS @ID@ RC 1
     GATEWAY --bad-answer ${tryb}
-    BEFORE sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '@GATEWAY@' WHERE USU_Nazwa = 'AdresBramki'"
+    BEFORE sql "${hyk_bramka_adres}"
     ID_SQL "SELECT POE_GIDNumer FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDLp = 161 AND POE_Opis <> ''"
     AFTER sql "SELECT 'upo ' || group_concat(CASE WHEN POE_GIDLp IN (162, 163) THEN POE_Opis ELSE POE_Opis <> '' END, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = @ID@ AND (POE_GIDLp BETWEEN 162 AND 164 OR POE_GIDLp BETWEEN 220 AND 233) AND POE_GIDLp <> 231 ORDER BY POE_GIDLp)"
     EXPECT "! [1002] Nieoczekiwana wartość: niepoprawna odpowiedź bramki: ${komunikat}"
@@ -21,7 +21,7 @@ foreach(przypadek IN ITEMS "empty-receipt|potwierdzenie UPO bez pola NazwaPodmio
     EXPORT VAT_UE_4 ARGS --podnag @ID@ --request 2 17
     SCRIPT upo_pobierz_zapisz.txt
     GATEWAY --bad-answer ${tryb}
-    BEFORE sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '@GATEWAY@' WHERE USU_Nazwa = 'AdresBramki'"
+    BEFORE sql "${hyk_bramka_adres}"
     ID_SQL "UPDATE HYK.PodElem SET POE_Opis = CASE POE_GIDLp WHEN 161 THEN 'REF-UPO' WHEN 162 THEN '301' ELSE 'Dokument w trakcie przetwarzania' END WHERE POE_GIDTyp = 7686 AND POE_GIDLp BETWEEN 161 AND 163 AND POE_GIDNumer = (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Wersja = 6 AND PON_Status = 1) RETURNING POE_GIDNumer"
     AFTER sql "SELECT 'stan ' || (SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_GIDNumer = @ID@) || ' ' || group_concat(POE_Opis, '|') FROM (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7686 AND POE_GIDNumer = @ID@ AND POE_GIDLp IN (161, 162, 163, 164, 220) ORDER BY POE_GIDLp)"
     EXPECT "?sStatusUPO entry = Wysłano/trwa przetwarzanie"

@@ -1,0 +1,21 @@
+# Two sessions on one declaration, two hyk processes on one database file: A opens it and waits, B
+# saves it, then A's save is refused with 1012 and A is offered the stored declaration; B's save is
+# what is stored (A read again and saved its own change over it, or kept its values unsaved).
+hyk_script_test(hyk_dwie_sesje_vat7
+  RUNNER dwie_sesje_uruchom.sh
+  ARGS VAT7LISTA
+       ${hyk_dwie_sesje}_vat7_a.txt
+       ${hyk_dwie_sesje}_vat7_b.txt
+       "SELECT '116 ' || printf('%.2f', A.POE_KwotaL) || ' 94 ' || printf('%.2f', B.POE_KwotaL) FROM HYK.PodElem A JOIN HYK.PodElem B ON B.POE_GIDNumer = A.POE_GIDNumer AND B.POE_GIDLp = 94 WHERE A.POE_GIDNumer = 9009 AND A.POE_GIDLp = 116"
+       @EXPECT@
+       @UNEXPECTED@
+  EXPECT "?VAT7:Liczba_116 spin = 1000.00"
+         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station"
+         "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika. Czy odczytać go ponownie?"
+         "= Tak"
+         "?VAT7:Liczba_116 spin = 500.00"
+         "?VAT7:Liczba_94 spin = 5553.00"
+         "== session B"
+         "116 500.00 94 5553.00"
+  UNEXPECTED "[1213]"
+  TIMEOUT 300)

@@ -1,0 +1,56 @@
+# The demo's declarations of the versions of 2014 to 2012 in "Bufor", each opened from the
+# declaration list for its period in its own form (the order the demo made them in), recomputed and
+# saved without a message or refusal; what each keeps: its rows (the company's) and the ordinals of
+# its generation, its period, its base, tax due and input tax from the register with their whole-unit
+# totals (the quarters of VAT-7K (6) and (7) with the documents of the VAT-7D demo's quarters), and its
+# tax to pay, surplus and carried amount.
+hyk_script_test(hyk_script_vat7_g14_g12
+  EXPORT VAT7LISTA
+  SCRIPT vat7_g14_g12.txt
+  AFTER sql "SELECT 'wersja ' || P.PON_Wersja || ' ' || P.PON_Rok || '.' || P.PON_Miesiac || ' status ' || P.PON_Status || ' pozycje ' || COUNT(*) || ' numery 146/70/73/94/99 ' || SUM(CASE WHEN E.POE_GIDLp = 146 THEN E.POE_Pozycja END) || '/' || SUM(CASE WHEN E.POE_GIDLp = 70 THEN E.POE_Pozycja END) || '/' || SUM(CASE WHEN E.POE_GIDLp = 73 THEN E.POE_Pozycja END) || '/' || SUM(CASE WHEN E.POE_GIDLp = 94 THEN E.POE_Pozycja END) || '/' || SUM(CASE WHEN E.POE_GIDLp = 99 THEN E.POE_Pozycja END) || ' 146/70/73/212/214 ' || printf('%.2f/%.2f/%.2f/%.2f/%.2f', SUM(CASE WHEN E.POE_GIDLp = 146 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 70 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 73 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 212 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 214 THEN E.POE_KwotaL END)) || ' wplata/nadwyzka/przeniesienie ' || printf('%.2f/%.2f/%.2f', SUM(CASE WHEN E.POE_GIDLp = 94 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 97 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 99 THEN E.POE_KwotaL END)) FROM HYK.PodNag P JOIN HYK.PodElem E ON E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer WHERE (P.PON_GIDTyp = 2768 AND P.PON_Wersja IN (13, 14, 15)) OR (P.PON_GIDTyp = 7696 AND P.PON_Wersja IN (6, 7, 8)) GROUP BY P.PON_GIDNumer ORDER BY P.PON_GIDNumer"
+  EXPECT "> select ?sTypDeklaracji VAT-7"
+         "> press ?Change"
+         "== Deklaracja VAT-7 (12) [VAT_7_12] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "> select ?sTypDeklaracji VAT-7K"
+         "> press ?Change"
+         "== Deklaracja VAT-7K (6) [VAT_7K_6] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "> select ?sTypDeklaracji VAT-7"
+         "> press ?Change"
+         "== Deklaracja VAT-7 (13) [VAT_7_13] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "> select ?sTypDeklaracji VAT-7K"
+         "> press ?Change"
+         "== Deklaracja VAT-7K (7) [VAT_7K_7] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "> select ?sTypDeklaracji VAT-7"
+         "> press ?Change"
+         "== Deklaracja VAT-7 (14) [VAT_7_14] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "> select ?sTypDeklaracji VAT-7K"
+         "> press ?Change"
+         "== Deklaracja VAT-7K (8) [VAT_7K_8] =="
+         "> press ?PrzeliczButton"
+         "> press ?Cli_Zapisz"
+         "== Deklaracje [VAT7Lista] =="
+         "wersja 13 2012.12 status 0 pozycje 105 numery 146/70/73/94/99 45/46/55/58/65 146/70/73/212/214 44500.00/6540.00/4140.00/6540.00/4140.00 wplata/nadwyzka/przeniesienie 2400.00/0.00/0.00"
+         "wersja 6 2012.4 status 0 pozycje 105 numery 146/70/73/94/99 45/46/55/58/65 146/70/73/212/214 159000.00/22150.00/54050.00/22150.00/54050.00 wplata/nadwyzka/przeniesienie 0.00/31900.00/31900.00"
+         "wersja 14 2013.3 status 0 pozycje 108 numery 146/70/73/94/99 45/46/55/58/65 146/70/73/212/214 39900.00/6230.00/5417.00/6230.00/5417.00 wplata/nadwyzka/przeniesienie 813.00/0.00/0.00"
+         "wersja 7 2013.1 status 0 pozycje 108 numery 146/70/73/94/99 45/46/55/58/65 146/70/73/212/214 149400.00/21485.00/47577.00/21485.00/15677.00 wplata/nadwyzka/przeniesienie 0.00/26092.00/26092.00"
+         "wersja 15 2014.9 status 0 pozycje 98 numery 146/70/73/94/99 35/36/45/48/55 146/70/73/212/214 45700.00/6810.00/5078.00/6810.00/5078.00 wplata/nadwyzka/przeniesienie 1732.00/0.00/0.00"
+         "wersja 8 2014.3 status 0 pozycje 98 numery 146/70/73/94/99 35/36/45/48/55 146/70/73/212/214 137250.00/19850.00/15939.00/19850.00/15939.00 wplata/nadwyzka/przeniesienie 3911.00/0.00/0.00"
+  UNEXPECTED "[8090]"
+             "[E]"
+             "? ["
+             "[2862]")

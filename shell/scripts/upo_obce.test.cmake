@@ -1,6 +1,7 @@
 # Receipt answers with status 200 that are not the declaration's receipt: an empty "Potwierdzenie"
 # and a whole receipt of another taxpayer. POBIERZUPO on the demo's sent VAT-7 (20), which holds a
-# confirmed receipt: each is refused naming why, the command ends with status 1 and the items
+# confirmed receipt: each is refused naming why (the group it hands back printed on lines of its
+# own), the command ends with status 1 and the items
 # 162-164, 220-230, 232, 233 read back unchanged; in an accepted VAT-UE (4) whose sending is in
 # progress "Pobieranie UPO" approves nothing, and the user's approval saved after it keeps the
 # sending's status.
@@ -16,7 +17,9 @@ foreach(przypadek IN ITEMS "empty-receipt|potwierdzenie UPO bez pola NazwaPodmio
     ID_SQL "SELECT POE_GIDNumer FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDLp = 161 AND POE_Opis <> ''"
     AFTER sql "SELECT 'upo ' || group_concat(CASE WHEN POE_GIDLp IN (162, 163) THEN POE_Opis ELSE POE_Opis <> '' END, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = @ID@ AND (POE_GIDLp BETWEEN 162 AND 164 OR POE_GIDLp BETWEEN 220 AND 233) AND POE_GIDLp <> 231 ORDER BY POE_GIDLp)"
     EXPECT "! [1002] Nieoczekiwana wartość: niepoprawna odpowiedź bramki: ${komunikat}"
-           "upo 200|Dokument przyjęty|1|1|1|1|1|1|1|1|0|1|1|0|1|1")
+           "Grupa:\nRefId: "
+           "upo 200|Dokument przyjęty|1|1|1|1|1|1|1|1|0|1|1|0|1|1"
+    UNEXPECTED "Grupa = ")
   hyk_script_test(hyk_script_upo_obce_vatue4_${tryb}
     EXPORT VAT_UE_4 ARGS --podnag @ID@ --request 2 17
     SCRIPT upo_pobierz_zapisz.txt

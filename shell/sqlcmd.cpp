@@ -191,7 +191,9 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
     if (r.returnsValue && r.result.find('\n') != std::string::npos)
         out << "result:\n" << r.result << (r.result.ends_with('\n') ? "" : "\n") << "end of result\n";
     else if (r.returnsValue) out << "result: " << r.result << "\n";
-    for (const auto& [param, value] : r.byReference) out << param << " = " << value << "\n";
+    // A value of several lines (a receipt group) starts on a line of its own.
+    for (const auto& [param, value] : r.byReference)
+        out << param << (value.find('\n') != std::string::npos ? ":\n" : " = ") << value << "\n";
     for (const auto& t : r.queues) printTable(t, out);
     // The receipt download says with message 1002 why it stored nothing (an answer refused, a
     // confirmed receipt kept, a failed write): the command has failed then.

@@ -148,7 +148,6 @@ TEST_F(SilnikTest, ResultsAreStoredByType) {
                                                 pole(3, 3, 12, TypProcent, "proc", "99.9"),
                                                 pole(4, 4, 13, TypTekst, "tekst z liczby", "1+1.50"),
                                                 pole(5, 5, 14, TypLiczba, "liczba z tekstu", "'12.345'"),
-                                                pole(6, 6, 15, TypLiczba, "tekst nie liczba", "'abc'"),
                                                 pole(7, 7, 16, TypLiczbaCalk, "ujemne", "-2.5")});
     SilnikTestowy s;
     ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
@@ -160,9 +159,26 @@ TEST_F(SilnikTest, ResultsAreStoredByType) {
     EXPECT_EQ(s.n(3), Dec("99"));
     EXPECT_EQ(s.t(4), "2.5");
     EXPECT_EQ(s.n(5), Dec("12.35"));
-    EXPECT_EQ(s.n(6), Dec("0"));
     EXPECT_EQ(s.n(7), Dec("-3"));
     EXPECT_EQ(s->PodajZmienionoWartosc(), 1);
+}
+
+// A number field whose formula gives a text that is no number, or a number out of range, is
+// named with its value and keeps what it held: 0 would pass for a computed amount.
+TEST_F(SilnikTest, AValueThatIsNoNumberIsNamedAndNotStored) {
+    for (const auto& [wzor, wynik] : {std::pair<const char*, const char*>{"'abc'", "'abc'"}, {"'1e300'", "'1e300'"}}) {
+        SCOPED_TRACE(wzor);
+        Long id = dodajDefinicje(naglowek(std::string("NIELICZBA") + (wzor[1] == 'a' ? "A" : "B")),
+                                 {pole(6, 6, 15, TypLiczba, "tekst nie liczba", wzor)});
+        SilnikTestowy s;
+        ASSERT_EQ(s->Init(id, 0, 0, s.q), 1);
+        s->UstawOkres(2024, 3, 0);
+        svc::clearShownMessages();
+        s->Oblicz(TrybOdswiez);
+        EXPECT_EQ(s->OstatnieObliczenieUdane(), 0);
+        EXPECT_TRUE(pokazano(1002, std::string("Wartość pola tekst nie liczba (ID=6) nie jest liczbą: ") + wynik));
+        EXPECT_EQ(s.n(6), Dec("0"));
+    }
 }
 
 TEST_F(SilnikTest, ModesPassesAndOrder) {

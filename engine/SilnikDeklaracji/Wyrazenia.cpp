@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -148,12 +149,21 @@ Byte SilnikDeklaracjiClass::ObliczPole(Long wyczyscGdyPuste, Byte podOkres, Byte
         } else if (TypTekstowy(p.Typ)) {
             sCel = tekst;
         } else {
-            Decimal n;
+            // A value that is no number (a statement's text, a number out of range) is named and
+            // stored over nothing: 0 in its place would pass for a computed amount.
+            std::optional<Decimal> liczba;
             try {
-                n = expr::parseNumberText(tekst).value_or(Decimal{});
+                liczba = expr::parseNumberText(tekst);
             } catch (const expr::RangeError&) {
             }
-            n = n.round(2);
+            if (!liczba) {
+                HYKERR(1002, "Wartość pola " + CLIP(p.Nazwa) + " (ID=" + std::to_string(p.ID) + ") nie jest liczbą: '" +
+                                 cut(tekst, 60) + "'",
+                       "Wyrażenie=" + p.Wyrazenie, "ObliczPole");
+                qDefinicja->put();
+                return 0;
+            }
+            Decimal n = liczba->round(2);
             if (p.Typ == TypLiczbaCalk) n = n.round(0);
             else if (p.Typ == TypProcent) n = n.truncate(0);
             else if (p.Typ == TypLiczba) n = n.round(p.Precyzja);

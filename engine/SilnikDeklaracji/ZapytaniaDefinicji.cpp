@@ -198,7 +198,10 @@ std::string SprawdzZapytanieDefinicji(const std::string& tsql) {
     const auto s = jednaInstrukcja(tsql, blad);
     if (!s) return blad;
     if (s->kind == db::AdaptedStatement::Kind::Exec)
-        return db::procedureExists(s->procedure) ? "" : "nieznana procedura " + s->procedure;
+        return !db::procedureExists(s->procedure) ? "nieznana procedura " + s->procedure
+               // A definition's statement reads: a procedure that writes is not one it may call.
+               : !db::procedureReadsOnly(s->procedure) ? "zapytanie może tylko czytać, procedura " + s->procedure + " zmienia dane"
+                                                       : "";
     if (s->kind != db::AdaptedStatement::Kind::Sql) return "zapytanie musi zwracać wiersze";
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;

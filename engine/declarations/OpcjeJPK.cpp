@@ -59,18 +59,33 @@ std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder) {
     }
 }
 
-// The folder of the declaration's file, or (absolute, never the process's current directory
-// changed) the process's folder.
-std::string FolderPlikuJPK(const PodNag& n) {
-    std::string url = trim(n.URL);
-    if (url.size() >= 4 && url.compare(url.size() - 4, 4, ".xml") == 0) {
-        std::size_t p = url.find_last_of("/\\");
-        url = p == std::string::npos ? std::string() : url.substr(0, p);
+std::string UstalKatalogJPK(const PodNag& n) {
+    namespace fs = std::filesystem;
+    std::string folder = trim(n.URL);
+    if (!folder.empty()) {
+        // The folder of the declaration's last file (a path of a file is cut back to its folder).
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+        if (folder.size() >= 4 && folder.compare(folder.size() - 4, 4, ".xml") == 0) {
+            const std::size_t p = folder.find_last_of('/');
+            folder = p == std::string::npos ? std::string() : p == 0 ? std::string("/") : folder.substr(0, p);
+        }
+    } else {
+        folder = CLIP(GETFROMREGISTRY(HKEY_CURRENT_USER, "Software\\HYK\\ZIDAR\\Intrastat", "Katalog"));
+        std::replace(folder.begin(), folder.end(), '\\', '/');
     }
     std::error_code ec;
-    if (url.empty()) url = std::filesystem::current_path(ec).string();
-    std::replace(url.begin(), url.end(), '\\', '/');
-    return url;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return {};
+    const std::string pelny = fs::absolute(folder, ec).string();
+    return ec ? std::string() : pelny;
+}
+
+// The folder found above, or (absolute, never the process's current directory changed) the
+// process's folder.
+std::string FolderPlikuJPK(const PodNag& n) {
+    std::string folder = UstalKatalogJPK(n);
+    std::error_code ec;
+    if (folder.empty()) folder = std::filesystem::current_path(ec).string();
+    return folder;
 }
 
 const std::vector<WidokUlgi>& WidokiUlgi(bool sprzedaz) {

@@ -1,6 +1,7 @@
 // JPK options of a declaration: proposed file names, defaults of a new file, the rules of save and
 // recompute, and the list's export storing the path only after a successful write.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,10 +69,17 @@ TEST(NazwaPlikuJPK, ByKindAfterTheFolder) {
     EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "F/JPK_FA_2021-01-01_2021-01-31.xml");
     n.TypPodatku = 700;
     EXPECT_EQ(deklaracje::NazwaPlikuJPK(n, "F"), "");
-    n.URL = "/tmp/a/JPK_FA.xml";
-    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a");
-    n.URL = "/tmp/a/JPK_FA.XML";  // only a lower-case ".xml" is cut back to its folder
-    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), "/tmp/a/JPK_FA.XML");
+    // The folder of the last file when it is there, else the current one.
+    const auto ostatni = std::filesystem::temp_directory_path() / ("jpk_ostatni_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ostatni);
+    const std::string biezacy = std::filesystem::current_path().string();
+    n.URL = (ostatni / "JPK_FA.xml").string();
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), ostatni.string());
+    n.URL = (ostatni / "JPK_FA.XML").string();  // only a lower-case ".xml" is cut back to its folder
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), biezacy);
+    n.URL = (ostatni / "usuniety" / "JPK_FA.xml").string();
+    EXPECT_EQ(deklaracje::FolderPlikuJPK(n), biezacy);
+    std::filesystem::remove_all(ostatni);
 
     auto folder = std::filesystem::temp_directory_path() / ("jpk_nazwa_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -144,6 +152,27 @@ TEST_F(OpcjeJPKTest, TheListStoresTheFilePathOnlyAfterASuccessfulExport) {
     }
     ASSERT_EQ(pliki.size(), 2u);
     EXPECT_EQ(pliki[0], plik);
+}
+
+// A path the database refuses to store is reported with 1012 "PodNag - URL"; the file stays written.
+TEST_F(OpcjeJPKTest, TheListReportsAFilePathItCannotStore) {
+    Long gid = dodajDeklaracje(3, 2021, 3, 1, 1, 0, 606);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+    ExportOverride<Long(Long, Byte, std::string)> zapis("JPKGeneracjaXML", [](Long, Byte, std::string) { return 0; });
+    // Another program's rule on the table: no path may be written.
+    ASSERT_EQ(sqlite3_exec(db::connection(),
+                           "CREATE TRIGGER HYK.bez_sciezki BEFORE UPDATE OF PON_URL ON PodNag "
+                           "BEGIN SELECT RAISE(ABORT, 'zablokowano'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto plik = (std::filesystem::temp_directory_path() / "jpk_lista_1012.xml").string();
+    test::UiScript s;
+    s.in("PonListaJPK").select("?List", 1).press("?ButtonExportToXML").file(plik).close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    EXPECT_TRUE(pokazano(1012, "PodNag - URL"));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_URL<>'' AND PON_GIDNumer=" + std::to_string(gid)), 0);
+    ASSERT_EQ(sqlite3_exec(db::connection(), "DROP TRIGGER HYK.bez_sciezki", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 // "Eksport do MS Excel" saves the file, then runs the spreadsheet export on a thread of its own,

@@ -117,8 +117,11 @@ std::string NaglowekRoznicy(const Decimal& debet, const Decimal& credit);
 // "JPK_WB_" with the date range ("2021-01-01_2021-01-31"), or "JPK_VAT_"/"JPK_V7_" with year and
 // month ("2021_3"), and ".xml". Empty for another kind.
 std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
-// The folder of PON_URL (a path ending in ".xml" cut back to its folder), else the process's
-// folder, absolute, with "/".
+// The folder of a JPK declaration's files: the folder of its last file (PON_URL), else the user's
+// export folder (setting Software\HYK\ZIDAR\Intrastat / Katalog); absolute, with "/"; empty when
+// neither names an existing folder.
+std::string UstalKatalogJPK(const PodNag& n);
+// The folder above, else the process's folder.
 std::string FolderPlikuJPK(const PodNag& n);
 
 // The VAT register views a JPK_V7 file opens (the list's and the editor's buttons): the register

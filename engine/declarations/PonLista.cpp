@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/grupo.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -1059,20 +1061,27 @@ private:
                 wywolaj("PONGeneracjaXML", "eksport XML deklaracji",
                         static_cast<std::string (*)(Long, Byte, Byte, Long)>(nullptr), n.GIDNumer, Byte(1), Byte(0),
                         Long(0));
+        } else if (std::string_view(przycisk) == "?ButtonSendToMF" && jpk_) {
+            // A JPK file goes to the JPK gateway from the folder of its last file (or the user's
+            // export folder); with neither, the sending window works in a folder of its own.
+            wywolaj("JPKWysylkaMF", "wysyłanie pliku JPK", static_cast<void (*)(std::string)>(nullptr),
+                    UstalKatalogJPK(n));
         } else if (std::string_view(przycisk) == "?ButtonSendToMF") {
             wywolaj("Wysylanie_eDeklaracji", "wysyłanie e-deklaracji", static_cast<void (*)(Long)>(nullptr), n.GIDNumer);
         } else {
-            Long ref = 0;
-            {
-                db::BufferGuard<PodElem> g;
-                db::runSqlParams("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer=? AND POE_GIDLp=801",
-                                 {std::int64_t{n.GIDNumer}}, [&](const std::vector<Value>& r) { ref = Long(valueInt(r[0])); });
-            }
+            std::optional<std::string> ref;
+            db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp=801",
+                             {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
+                             [&](const std::vector<Value>& r) { ref = trim(valueText(r[0])); });
             if (!ref) {
                 HYKERR(2861, "Błąd pobierania RefID z PodElem");
                 return;
             }
-            wywolaj("POBIERZUPO", "pobieranie UPO", static_cast<void (*)(Long)>(nullptr), n.GIDNumer);
+            // The receipt service reads the declaration from the buffer and fills a group of ours,
+            // which the list does not read.
+            vatxml::GRUPO grupa;
+            wywolaj("POBIERZUPO", "pobieranie UPO", static_cast<void (*)(std::string, Long, vatxml::GRUPO*)>(nullptr),
+                    *ref, n.GIDNumer, &grupa);
         }
         przeladuj();
     }
@@ -1091,8 +1100,26 @@ private:
             HYKERR(2861, "Eksport pliku JPK nie powiódł się: " + plik);
             return;
         }
-        db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                         {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+        ZapiszSciezkeJPK(n, plik);
+    }
+
+    // The path of the declaration's last file, on its row read again: a row that is gone or a
+    // write that fails is reported (the file stays where it was written).
+    static void ZapiszSciezkeJPK(const PodNag& n, const std::string& plik) {
+        if (trim(plik).empty()) return;
+        {
+            db::BufferGuard<PodNag> g;
+            db::CLEAR<PodNag>();
+            buf<PodNag>().GIDTyp = n.GIDTyp;
+            buf<PodNag>().GIDNumer = n.GIDNumer;
+            if (db::GET<PodNag>() != 0) {
+                HYKERR(1010, "PodNag", ERROR());
+                return;
+            }
+        }
+        if (db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                             {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) != 0)
+            HYKERR(1012, "PodNag - URL", ERROR());
     }
 
     // ---- the list's keys, clicks and menu ----------------------------------------------------------

@@ -376,7 +376,7 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
-const bool ewidencjaZarejestrowana = (db::registerProcedure("JPK_V7M_Ewidencja", JPK_V7M_Ewidencja), true);
+const bool ewidencjaZarejestrowana = (db::registerProcedure("JPK_V7M_Ewidencja", JPK_V7M_Ewidencja, db::ProcedureAccess::ReadsOnly), true);
 
 }  // namespace
 }  // namespace ewidencja_jpk_v7m

@@ -252,13 +252,13 @@ db::ResultSet ZgodnoscSum(const std::vector<db::ProcArg>& a) {
 }
 
 const bool walidacjaZarejestrowana = [] {
-    db::registerProcedure("JPK_Valid_BrakPola", BrakPola);
-    db::registerProcedure("JPK_Valid_BrakPolaZWarunkiem", BrakPolaZWarunkiem);
-    db::registerProcedure("JPK_Valid_IstnieniePol", IstnieniePol);
-    db::registerProcedure("JPK_Valid_IstnieniePolZWartosciami", IstnieniePolZWartosciami);
-    db::registerProcedure("JPK_Valid_IstnieniePozycji", IstnieniePozycji);
-    db::registerProcedure("JPK_Valid_ZgodnoscSumNagPoz", ZgodnoscSumNagPoz);
-    db::registerProcedure("JPK_Valid_ZgodnoscSum", ZgodnoscSum);
+    db::registerProcedure("JPK_Valid_BrakPola", BrakPola, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_BrakPolaZWarunkiem", BrakPolaZWarunkiem, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_IstnieniePol", IstnieniePol, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_IstnieniePolZWartosciami", IstnieniePolZWartosciami, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_IstnieniePozycji", IstnieniePozycji, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_ZgodnoscSumNagPoz", ZgodnoscSumNagPoz, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_ZgodnoscSum", ZgodnoscSum, db::ProcedureAccess::ReadsOnly);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 // e-declaration component's UploadFiles; the reference number and the time are stored as rows 801
 // and 831, the file's path in PON_URL.
 #include <libxml/xmlreader.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "host/com/edeklaracje/Component.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -185,9 +187,19 @@ bool OknoJPK::otworz() {
         eksport.Init(&writer, naglowek_.GIDNumer, std::nullopt, std::string("Jednolity Plik Kontrolny %1"), Byte(1));
         domyslna_ = eksport.PodajDomyslnaNazwePliku();
     }
-    std::error_code ec;
-    std::string folder = argument_.empty() ? fs::temp_directory_path(ec).string() : argument_;
-    if (!folder.empty()) {
+    std::string folder = argument_;
+    if (folder.empty()) {
+        // No folder given: one of the user's own under the temporary folder, never a shared one
+        // (nobody else may read the file or put a folder where its ZIP goes).
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        folder = (tmp / ("hyk-jpk-" + std::to_string(::geteuid()))).string();
+        if (const std::string why = ec ? ec.message() : host::com::edekl::privateFolder(folder); !why.empty()) {
+            host::HYKERR(30415, tl("Nie można przygotować folderu roboczego wysyłki: ") + why);
+            return false;
+        }
+    }
+    {
         cPelnaSciezka_ = UnikalnaNazwaPliku(1, (fs::path(folder) / (domyslna_ + ".xml")).string());
         ustalNazwyPlikow();
     }
@@ -261,15 +273,7 @@ std::string OknoJPK::niezgodnosc() {
     if (!pole("DataOd").empty() && naglowek_.DataOd && pole("DataOd") != host::formatIsoDate(naglowek_.DataOd)) return "DataOd";
     if (!pole("DataDo").empty() && naglowek_.DataDo && pole("DataDo") != host::formatIsoDate(naglowek_.DataDo)) return "DataDo";
     // The subject's NIP as the declaration holds it (its position tagged NIP).
-    std::string nip;
-    host::db::runSqlParams(
-        "SELECT POE_Opis FROM HYK.PodElem JOIN HYK.DefPodElem ON DPE_DPNID = ? AND DPE_ID = POE_GIDLp "
-        "WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND DPE_XMLTagNazwa = 'NIP' ORDER BY DPE_XMLLp",
-        {host::Value(std::int64_t(naglowek_.DPNID)), host::Value(std::int64_t(naglowek_.GIDTyp)),
-         host::Value(std::int64_t(naglowek_.GIDNumer))},
-        [&](const std::vector<host::Value>& r) {
-            if (nip.empty()) nip = cyfry(host::valueText(r[0]));
-        });
+    const std::string nip = vatxml::NipDeklaracji(naglowek_);
     if (!nip.empty() && cyfry(pole("NIP")) != nip) return "NIP";
     return {};
 }

@@ -81,8 +81,8 @@ host::db::ResultSet run(const char* procedure, const std::vector<host::db::ProcA
     return rs;
 }
 
-const bool ksiObliczVatUERegistered = (host::db::registerProcedure("KsiObliczVatUE", &KsiObliczVatUE),
-                         host::db::registerProcedure("KsiObliczVatUE_2", &KsiObliczVatUE_2), true);
+const bool ksiObliczVatUERegistered = (host::db::registerProcedure("KsiObliczVatUE", &KsiObliczVatUE, host::db::ProcedureAccess::ReadsOnly),
+                         host::db::registerProcedure("KsiObliczVatUE_2", &KsiObliczVatUE_2, host::db::ProcedureAccess::ReadsOnly), true);
 
 }  // namespace
 

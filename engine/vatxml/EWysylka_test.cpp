@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/vatxml/PobierzUPO.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wysylanie.h"
 #include "engine/vatxml/edekl_fixture.h"
 #include "host/com/edeklaracje/Component.h"
@@ -56,8 +57,15 @@ protected:
     // The VAT-7 generator gives the tests' document (in a buffer of the size it needs).
     std::unique_ptr<ExportOverride<GeneratorBufora>> generatorTestowy() {
         const std::string xml = czytaj(fs::path(HYK_SOURCE_DIR) / "host/com/edeklaracje/testdata/deklaracja.xml");
-        return std::make_unique<ExportOverride<GeneratorBufora>>(GeneratorVat7, [xml](Long, Byte, Long* rozmiar,
-                                                                                      SystemLogClass*) {
+        return std::make_unique<ExportOverride<GeneratorBufora>>(GeneratorVat7, [wzor = xml](Long id, Byte, Long* rozmiar,
+                                                                                             SystemLogClass*) {
+            // The document is the taxpayer's of the declaration, when it names one: the gateway's
+            // receipt then carries its NIP.
+            std::string xml = wzor;
+            PodNag n;
+            n.GIDTyp = 2768, n.GIDNumer = id;
+            if (const std::string nip = vatxml::NipDeklaracji(n); !nip.empty())
+                xml.replace(xml.find("5252248481"), 10, nip);
             if (Long(xml.size()) > *rozmiar) {
                 *rozmiar = Long(xml.size());
                 return std::string("Brak pamieci");
@@ -253,7 +261,7 @@ TEST_F(EWysylka, DemoStepAcceptsAndSendsTheMonthsDeclarationOnce) {
     EXPECT_EQ(fs::status(cert / "podpisujacy.key").permissions() & fs::perms::others_read, fs::perms::none);
     for (const char* l : {"the month filed: 05/2026", "2026.05 (recomputed)", "> select ?sStatus Zaakceptowana\n",
                           "> press ?GenerujXML\n", "> press ?Wyslij\n", ", status 301\n", "receipt: status 200",
-                          "NIP1: 5252248481", "162  Status"})
+                          "NIP1: 5252498634", "162  Status"})
         EXPECT_NE(raport.find(l), std::string::npos) << l << "\n" << raport;
     host::db::CLEAR<PodNag>();
     host::db::buf<PodNag>().GIDNumer = id;

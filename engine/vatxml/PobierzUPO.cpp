@@ -12,6 +12,7 @@
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "host/com/edeklaracje/Component.h"
 #include "host/com/edeklaracje/GatewayClient.h"
 #include "host/db/record.h"
 #include "host/db/transaction.h"
@@ -71,6 +72,32 @@ void wczytajPole(GRUPO& g, std::string_view linia) {
         if (p.element == nazwa) g.*p.pole = host::cut(wartosc, DlugoscPolaUPO);
 }
 
+namespace {
+
+std::string cyfryNIP(std::string_view t) {
+    std::string s;
+    for (char c : t)
+        if (c >= '0' && c <= '9') s += c;
+    return s;
+}
+
+// A receipt is the declaration's only when it carries, as the fields are read, every field of an
+// official receipt and the declaration's NIP: "" then, else why not.
+std::string obcePotwierdzenie(const PodNag& n, std::string_view upo) {
+    GRUPO g;
+    for (const auto& linia : liniePotwierdzenia(upo)) wczytajPole(g, linia);
+    for (std::string_view pole : host::com::edekl::ReceiptFields)
+        for (const auto& p : PolaUPO)
+            if (p.element == pole && host::CLIP(g.*p.pole).empty())
+                return tl("potwierdzenie UPO bez pola") + " " + std::string(pole);
+    const std::string nip = NipDeklaracji(n);
+    if (!nip.empty() && cyfryNIP(g.sNIP1) != nip)
+        return tl("potwierdzenie UPO innego podatnika (NIP") + " " + host::CLIP(g.sNIP1) + ")";
+    return {};
+}
+
+}  // namespace
+
 std::string sciezkaUPO(const PodNag& n) {
     // The folder and the period names of the export's proposed files (an absolute folder, read,
     // never made the process's current one; the path kept whole).
@@ -115,7 +142,7 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     log.OtworzPoziom(tl("Trwa wykonywanie"));
     std::string odpowiedz = silnik.CzyJPK(n.TypPodatku)
                                 ? e.CheckStatus(BramkaTestowaJPK() != 0, "", RefId)
-                                : e.PobierzUPO(RefId, sciezka);
+                                : e.PobierzUPO(RefId, "");
     if (host::CCFAILED()) {
         log.Stop();
         host::HYKERR(1002, "", tl("Bład komunikacji z obiektem COM") + ".");
@@ -143,6 +170,11 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     // A confirmed receipt is the official one: an answer that is no receipt (a status still in
     // progress, an error of the gateway) is shown, and stored over nothing of it.
     const bool odpowiedzUPO = std::atoi(status.c_str()) == 200 && !host::CLIP(upo).empty();
+    if (const std::string why = odpowiedzUPO ? obcePotwierdzenie(n, upo) : std::string(); !why.empty()) {
+        log.Stop();
+        host::HYKERR(1002, "", tl("niepoprawna odpowiedź bramki: ") + why);
+        return;
+    }
     const bool zachowajUPO = !odpowiedzUPO && PotwierdzoneUPO(n);
     const GRUPO przekazana = Grupa ? *Grupa : GRUPO{};
     log.Dopisz(host::LogInformacja, tl("Otrzymano dane") + ": ");
@@ -151,6 +183,13 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     for (const auto& linia : liniePotwierdzenia(upo)) {
         log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
         if (Grupa && !zachowajUPO) wczytajPole(*Grupa, linia);
+    }
+    // The receipt's file beside the declaration's, only once the receipt is known to be its own.
+    if (odpowiedzUPO && !sciezka.empty() && !host::com::edekl::writeFileAtomically(sciezka + "_UPO.xml", upo)) {
+        log.Stop();
+        host::HYKERR(1002, "", tl("Nie można zapisać potwierdzenia: ") + sciezka + "_UPO.xml");
+        if (Grupa) *Grupa = przekazana;
+        return;
     }
     bool zapisano = false;
     if (!zachowajUPO) {

@@ -220,7 +220,12 @@ TEST(UpoLinie, LinesAndElements) {
 
 TEST_F(Upo, ParsingIgnoresAttributesAndTakesTheLastLineWithoutBreak) {
     PodNag n = deklaracja(2768, 1, 2026, 11);
-    komponent.odpowiedzi[4] = "200|OK|<KodUrzedu x=\"1\">9999</KodUrzedu>\r\n<NIP1>111</NIP1>\r\n<NIP1>222</NIP1>\r\n"
+    // The fields every receipt carries first, then the lines that try the reading.
+    komponent.odpowiedzi[4] = "200|OK|<NazwaPodmiotuPrzyjmujacego>MF</NazwaPodmiotuPrzyjmujacego>\r\n"
+                              "<SkrotDokumentu>a</SkrotDokumentu>\r\n<NazwaStrukturyLogicznej>s</NazwaStrukturyLogicznej>\r\n"
+                              "<DataWplyniecia>d</DataWplyniecia>\r\n<StempelCzasu>t</StempelCzasu>\r\n"
+                              "<KodFormularza>VAT-7</KodFormularza>\r\n"
+                              "<KodUrzedu x=\"1\">9999</KodUrzedu>\r\n<NIP1>111</NIP1>\r\n<NIP1>222</NIP1>\r\n"
                               "<NIP2>333\r\n<Przyjeto>tak</Przyjeto>";
     GRUPO g;
     POBIERZUPO("REF1", n.GIDNumer, &g);

@@ -77,4 +77,21 @@ bool PotwierdzoneUPO(const PodNag& n) {
     return std::atoi(host::CLIP(CzytajPozycje(n, p.status)).c_str()) == 200 && !host::CLIP(CzytajPozycje(n, p.upo)).empty();
 }
 
+std::string NipDeklaracji(const PodNag& n) {
+    std::string nip;
+    auto wez = [&](const std::vector<host::Value>& r) {
+        if (!nip.empty()) return;
+        for (char c : host::valueText(r[0]))
+            if (c >= '0' && c <= '9') nip += c;
+    };
+    if (n.GIDTyp == TypDeklaracjiDefiniowanej)
+        host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem JOIN HYK.DefPodElem ON DPE_DPNID = ? AND DPE_ID = POE_GIDLp "
+                               "WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND DPE_XMLTagNazwa = 'NIP' ORDER BY DPE_XMLLp",
+                               {std::int64_t{n.DPNID}, std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}, wez);
+    else
+        host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = 1",
+                               {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}, wez);
+    return nip;
+}
+
 }  // namespace vatxml

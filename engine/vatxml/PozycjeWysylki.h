@@ -37,6 +37,10 @@ std::string CzytajPozycje(const PodNag& naglowek, host::Short pozycja);
 [[nodiscard]] bool ZapiszPozycje(const PodNag& naglowek, host::Short pozycja, std::string_view nazwa,
                                  std::string_view opis, const host::Decimal& kwotaL, bool kwotaPrzyZmianie);
 
+// The taxpayer's NIP as the declaration holds it, digits only: item 1 of the VAT forms, the first
+// position tagged NIP (with digits) of a user-defined declaration; "" when it holds none.
+std::string NipDeklaracji(const PodNag& naglowek);
+
 // Whether the declaration holds a confirmed official receipt: its status item reads 200 and its
 // receipt item is not empty.
 bool PotwierdzoneUPO(const PodNag& naglowek);

@@ -213,6 +213,7 @@ protected:
         auto blad = [&] {
             const std::string powod = host::FERROR();
             tr.rollback();
+            bladZgloszony_ = true;
             host::HYKERR(2861, "Nie zapisano definicji " + host::CLIP(n.Symbol) + " w wersji " + std::to_string(n.Wersja) + ".",
                          powod);
             return false;
@@ -428,7 +429,9 @@ private:
                     return;
                 }
                 if (!host::CALLBACKBEFORESAVE(wstawianie() ? 1 : 2, {}, procedura_)) return;
+                bladZgloszony_ = false;
                 const bool ok = zapiszWiersz();
+                if (!ok) zglosBladZapisu();
                 host::CALLBACKAFTERSAVE(wstawianie() ? 1 : 2, {}, procedura_, ok ? 1 : 0);
                 if (!ok) return;
                 ++zapisane_;

@@ -124,8 +124,15 @@ protected:
     bool haki_ = false, oknoOtwarte_ = false, otwarte_ = false;
     bool zWatku_ = false;          // started by a list on another thread through our record
     bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
+    bool bladZgloszony_ = false;   // the editor's write reported its own failure
     std::string oczekujaca_;       // a row the list offered while a save came first
 
+    // A write that failed without saying why: the host's error slots and standard warning 15.
+    void zglosBladZapisu() {
+        if (bladZgloszony_) return;
+        host::OGE().SetErrors();
+        host::STANDARDWARNING(15, T::table().name);
+    }
     bool wstawianie() const { return zadanie_ == host::request::Insert; }
     bool zmiana() const { return zadanie_ == host::request::Change; }
     void ustawWzorzec() {
@@ -289,14 +296,28 @@ private:
             w_.enable("?Cli_Zapisz");
             return;
         }
+        bladZgloszony_ = false;
         const bool ok = zapiszWiersz();
         const Long blad = ok ? 0 : host::db::POBIERZBLAD();
+        if (!ok) zglosBladZapisu();
         host::CALLBACKAFTERSAVE(akcja, {}, procedura_, ok ? 1 : 0);
         w_.enable("?Cli_Zapisz");
         if (!ok) {
-            // Changed by another user: what the buffer now holds becomes the baseline.
-            if (blad == host::db::BladZmienionyPrzezInnego) ustawWzorzec();
-            stop_ = 1;
+            // The edits stay, unsaved: the row is watched and read again as stored, and after
+            // another user's change the stored row becomes the baseline, so that leaving asks.
+            const T edytowany = host::db::buf<T>();
+            if (fm_.TryReGet(fm_.Position())) {
+                if (blad == host::db::BladZmienionyPrzezInnego) {
+                    ustawWzorzec();
+                    if (pierwsze_ == host::request::Insert) pierwsze_ = host::request::Change;
+                }
+                fm_.ArmWatch();
+            }
+            host::db::buf<T>() = edytowany;
+            // The window stays (no close was asked); the next close asks about the kept edits.
+            stop_ = 0;
+            pokaz();
+            w_.display();
             w_.select(w_.numbers().empty() ? 0 : w_.numbers().front());
             return;
         }

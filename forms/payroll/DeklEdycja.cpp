@@ -14,6 +14,7 @@
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "forms/payroll/ZakladkiKwot.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/payroll.h"
@@ -831,9 +832,16 @@ private:
     // response 1; with it a change stays open and a new declaration is followed by the next one.
     [[nodiscard]] bool zapiszPrzyciskiem() {
         const bool opisCzeka = zadanie_ != host::request::View && opis_.oOpisKosztow.ZapisWymagany();
-        if ((zadanie_ == host::request::View || blokada_) && !opisCzeka) {
-            // Nothing is written while saving is locked (a view is locked from its start), unless
-            // the analytic description waits for its save.
+        // A change is written when something differs from the saved copy, the database changed
+        // behind it, an extension holds something of its own or forces the save; a view, or a
+        // change with saving locked, only when the analytic description waits for its save.
+        bool zapisac = zadanie_ != host::request::View;
+        if (zapisac && !primowana_) {
+            wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
+            zapisac = (!blokada_ && (zmiany() || !zapisana_ || !wymuszenie_.pomijajNiezmienione)) || wymuszenie_.wymus;
+        }
+        if (!zapisac && !opisCzeka) {
+            // Nothing written: no history of a change and no move of the change counter.
             zapiszHistorie();
             if (!zamknijPoZapisie()) return false;
             zamknij();
@@ -1088,11 +1096,13 @@ private:
     bool mozeOdejsc() {
         if (odpowiedz_ == host::response::Completed || blokada_) return true;
         // A settlement or posting changed the database since the last save: it is saved first.
-        if (!zapisana_ && zadanie_ != host::request::Insert && zadanie_ != host::request::View) {
+        if ((!zapisana_ || !wymuszenie_.pomijajNiezmienione) && zadanie_ != host::request::Insert &&
+            zadanie_ != host::request::View) {
             host::STANDARDWARNING(102);
             return false;
         }
-        if (zmiany()) {
+        wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
+        if (zmiany() || (wymuszenie_.wymus && zadanie_ != host::request::View)) {
             const Short a = host::HYKERR(1213);
             if (a == host::ButtonCancel) return false;
             if (a == host::ButtonYes) {
@@ -1310,6 +1320,7 @@ private:
     bool znacznikKwot_ = false, znacznikPlatnosci_ = false, brakV5_ = false;
     Long lIdentyfikator_ = 0;
     bool zapisana_ = true;  // saved flag: cleared when the database changed behind the header
+    vat7::cykl::WymuszenieZapisu wymuszenie_;  // the extensions' word, as last asked
     RozliczeniaDeklaracji rozliczenia_{*this};
     host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};

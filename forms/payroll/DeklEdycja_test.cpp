@@ -639,6 +639,41 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie);
 }
 
+// A change saved as it was opened is not written; the extensions' word makes it written: a forced
+// save, or something of theirs pending (the window may not be left without a save). A forced save
+// also makes leaving ask whether to save.
+TEST_F(DeklEdycjaTest, TheExtensionsForceTheSaveOfAnUnchangedDeclaration) {
+    const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    auto zmiany = [&] {
+        return ile("SELECT COUNT(*) FROM HYK.HistoriaOperacji WHERE HOP_Kod = 12 AND HOP_ObiNumer = " + std::to_string(d.Numer));
+    };
+    auto zapisz = [&](const char* przycisk) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").press(przycisk);
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+        return edytuj(host::request::Change);
+    };
+    EXPECT_EQ(zapisz("?Cli_Zapisz"), host::response::Cancelled);
+    EXPECT_EQ(zmiany(), 0);
+    for (const bool wymus : {true, false}) {
+        host::svc::CallbackHooks h;
+        h.forceSave = [wymus](Long, Byte& f, Byte& m) { wymus ? f = 1 : m = 0; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(zapisz("?Cli_Zapisz"), host::response::Completed);
+    }
+    EXPECT_EQ(zmiany(), 2);
+    host::svc::CallbackHooks h;
+    h.forceSave = [](Long, Byte& f, Byte&) { f = 1; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::svc::clearShownMessages();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(zapisz("?Cli_Anuluj"), host::response::Cancelled);
+    ASSERT_FALSE(host::svc::shownMessages().empty());
+    EXPECT_EQ(host::svc::shownMessages().back().number, 1213);
+    EXPECT_EQ(zmiany(), 2);
+}
+
 // The extension hooks: each refusal stops its step and leaves the database as it was; the editor
 // tells the extensions the outcome of each step and of each event it handled.
 TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
@@ -734,6 +769,8 @@ TEST_F(DeklEdycjaTest, ExtensionHooksMayRefuseEachStep) {
     EXPECT_EQ(edytuj(host::request::Delete), host::response::Completed);
     std::vector<std::string> wyniki;
     for (const auto& c : host::svc::callbackCalls()) {
+        // The registry of active procedures is asked by thread, not by procedure.
+        if (c.name == "GETCALLBACKFORCESAVE") continue;
         EXPECT_EQ(c.procedureId, 8635) << c.name << " " << c.action;
         if (c.name.starts_with("CALLBACKAFTER") && c.name != "CALLBACKAFTERWINDOWOPENING")
             wyniki.push_back(c.name + " " + std::to_string(c.action) + " " + std::to_string(c.result) +
@@ -761,6 +798,7 @@ TEST_F(DeklEdycjaTest, EveryHookGetsTheProcedureIdOfTheDeclarationsKind) {
         EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{r.id});
         std::set<std::string> haki;
         for (const auto& c : host::svc::callbackCalls()) {
+            if (c.name == "GETCALLBACKFORCESAVE") continue;   // asked by thread
             EXPECT_EQ(c.procedureId, r.id) << c.name;
             haki.insert(c.name);
         }

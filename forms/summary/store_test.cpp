@@ -353,7 +353,7 @@ TEST_F(SummaryStore, SaveOverAnotherStationsChangeIsRefused) {
             EXPECT_EQ(g->ZapiszFormularz(), Step::Refused) << v->id.exportName << proba;
             const auto* m = pokazano(1012);
             ASSERT_NE(m, nullptr) << v->id.exportName;
-            EXPECT_EQ(m->texts[1], "Record Changed By Another Station");
+            EXPECT_EQ(m->texts[1], "Rekord został zmieniony przez innego użytkownika");
             EXPECT_EQ(stanBazy(), poZmianie) << v->id.exportName << proba;
         }
     }

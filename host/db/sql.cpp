@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "host/db/connection.h"
@@ -21,6 +22,10 @@ std::string lower(std::string_view s) {
 std::mutex procMutex;
 std::map<std::string, Procedure>& procedures() {
     static std::map<std::string, Procedure> m;
+    return m;
+}
+std::set<std::string>& readingProcedures() {
+    static std::set<std::string> m;
     return m;
 }
 
@@ -110,9 +115,16 @@ const TsqlContext& schemaTsqlContext() {
     return ctx;
 }
 
-void registerProcedure(const std::string& name, Procedure p) {
+void registerProcedure(const std::string& name, Procedure p, ProcedureAccess access) {
     std::lock_guard lock(procMutex);
     procedures()[lower(name)] = std::move(p);
+    if (access == ProcedureAccess::ReadsOnly) readingProcedures().insert(lower(name));
+    else readingProcedures().erase(lower(name));
+}
+
+bool procedureReadsOnly(std::string_view name) {
+    std::lock_guard lock(procMutex);
+    return readingProcedures().count(lower(name)) != 0;
 }
 
 bool procedureExists(std::string_view name) {

@@ -24,8 +24,12 @@ struct ResultSet {
 
 // A stored procedure of the host database. Arguments as written in the call; may run SQL itself.
 using Procedure = std::function<ResultSet(const std::vector<ProcArg>& args)>;
-void registerProcedure(const std::string& name, Procedure p);   // name without schema
+// Whether a procedure only reads (a user's statement may call only those) or may write.
+enum class ProcedureAccess { Writes, ReadsOnly };
+void registerProcedure(const std::string& name, Procedure p,
+                       ProcedureAccess access = ProcedureAccess::Writes);   // name without schema
 bool procedureExists(std::string_view name);
+bool procedureReadsOnly(std::string_view name);
 // A scalar function of the host database (`HYK.NumerDokumentu(...)` in SQL), nargs -1 = any.
 using ScalarFunction = std::function<Value(const std::vector<Value>& args)>;
 void registerScalarFunction(const std::string& name, int nargs, ScalarFunction f);

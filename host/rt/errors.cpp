@@ -10,15 +10,16 @@ Slots& slots() {
     thread_local Slots s;
     return s;
 }
+// The host's own texts of its error codes, in the users' language.
 const char* defaultText(int code) {
     switch (code) {
-        case ErrNoRecords: return "No Records";
-        case ErrNotFound: return "Record Not Found";
-        case ErrNotOpen: return "File Not Open";
-        case ErrReopenView: return "Invalid Key for View";
-        case ErrDuplicateKey: return "Creates Duplicate Key";
-        case ErrChangedByOther: return "Record Changed By Another Station";
-        case ErrFileSystem: return "File System Error";
+        case ErrNoRecords: return "Brak rekordów";
+        case ErrNotFound: return "Nie znaleziono rekordu";
+        case ErrNotOpen: return "Plik nie jest otwarty";
+        case ErrReopenView: return "Niepoprawny klucz widoku";
+        case ErrDuplicateKey: return "Powtórzona wartość klucza";
+        case ErrChangedByOther: return "Rekord został zmieniony przez innego użytkownika";
+        case ErrFileSystem: return "Błąd systemu plików";
         default: return "";
     }
 }

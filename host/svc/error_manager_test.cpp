@@ -54,7 +54,7 @@ TEST_F(ErrorManager, ThrowWithoutNumberReportsThePendingErrorFirst) {
     EXPECT_FALSE(OGE().HasPendingError());
     OGE().Throw();
     EXPECT_EQ(lastShownMessage()->number, ErrorManagerClass::ErrorMessageNumber);
-    EXPECT_EQ(lastShownMessage()->texts[1], "Record Not Found");
+    EXPECT_EQ(lastShownMessage()->texts[1], "Nie znaleziono rekordu");
 }
 
 TEST_F(ErrorManager, ThrowWithNumberIsTheNumberedMessage) {

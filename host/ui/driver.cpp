@@ -275,7 +275,7 @@ std::string renderWindow(const Window& w, bool all) {
         case ControlType::List: {
             auto rows = c.list ? c.list->rows() : 0;
             what = std::to_string(rows) + " rows";
-            if (c.selected) what += ", row " + std::to_string(c.selected) + " selected";
+            if (c.selected && rows) what += ", row " + std::to_string(c.selected) + " selected";
             break;
         }
         default: show = false;

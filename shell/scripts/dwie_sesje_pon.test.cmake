@@ -11,7 +11,7 @@ hyk_script_test(hyk_dwie_sesje_pon
        @UNEXPECTED@
        ${hyk_dwie_sesje}_pon_przygotuj.txt
   EXPECT "?p4 spin = 250.00"
-         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station"
+         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika"
          "? [30468]"
          "= Tak"
          "?p4 spin = 100.00"

@@ -8,6 +8,6 @@ add_test(NAME hyk_dwie_sesje_pon_zalacznik
                  ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje_pon_zalacznik_a.txt
                  ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje_pon_zalacznik_b.txt
                  "SELECT 'p4 ' || printf('%.2f', A.POE_KwotaL) FROM HYK.PodNag P JOIN HYK.PodElem A ON A.POE_GIDNumer = P.PON_GIDNumer AND A.POE_GIDLp = 4 WHERE P.PON_DPNID = 1"
-                 "?p4 spin = 250.00;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station;? [30468];= Tak;?p4 spin = 100.00;== session B;> press ?PopupZalacznikButton;== Deklaracja DEMO-ZAL/2/11/2026 [PonEdycja] ==;== stored ==;p4 100.00"
+                 "?p4 spin = 250.00;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika;? [30468];= Tak;?p4 spin = 100.00;== session B;> press ?PopupZalacznikButton;== Deklaracja DEMO-ZAL/2/11/2026 [PonEdycja] ==;== stored ==;p4 100.00"
                  "[E];p4 250.00" ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje_pon_przygotuj.txt)
 set_tests_properties(hyk_dwie_sesje_pon_zalacznik PROPERTIES TIMEOUT 300)

@@ -15,7 +15,7 @@ foreach(przypadek "4|2002|6" "6|2003|6" "6a|2003|11")
                    ${hyk_starsze_dir}/vat7_${wersja}.db VAT7LISTA
                    ${hyk_starsze_dir}/vat7_${wersja}_a.txt ${hyk_starsze_dir}/vat7_${wersja}_b.txt
                    "SELECT '20 ' || E.POE_Opis FROM HYK.PodElem E JOIN HYK.PodNag N ON N.PON_GIDTyp = E.POE_GIDTyp AND N.PON_GIDNumer = E.POE_GIDNumer WHERE N.PON_GIDTyp = 2768 AND N.PON_Rok = ${ROK} AND N.PON_Miesiac = ${MIESIAC} AND E.POE_GIDLp = 20"
-                   "?VAT7:Tekst_20 entry = 222;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station;? [30468] Rekord został w tym czasie zapisany przez innego użytkownika. Czy odczytać go ponownie?;= Tak;?VAT7:Tekst_20 entry = 111;?VAT7:Tekst_20 entry = 333;== session B;?VAT7:Tekst_20 entry = 111;== stored ==;20 333"
+                   "?VAT7:Tekst_20 entry = 222;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika;? [30468] Rekord został w tym czasie zapisany przez innego użytkownika. Czy odczytać go ponownie?;= Tak;?VAT7:Tekst_20 entry = 111;?VAT7:Tekst_20 entry = 333;== session B;?VAT7:Tekst_20 entry = 111;== stored ==;20 333"
                    "[1213]")
   set_tests_properties(hyk_dwie_sesje_starsze_${wersja} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -14,7 +14,7 @@ hyk_script_test(hyk_dwie_sesje_upo
        ${CMAKE_SOURCE_DIR}/shell/scripts/dwie_sesje_upo_przygotuj.txt
        "${hyk_bramka_adres}"
   EXPECT "?sStatusUPO entry = Wysłano/trwa przetwarzanie"
-         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station"
+         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika"
          "= Tak"
          "?sStatusUPO entry = Wysłano/odebrano UPO"
          "?sStatus droplist = Zatwierdzona (Zatwierdzona | Anulowana)"

@@ -10,7 +10,7 @@ hyk_script_test(hyk_dwie_sesje_vat7
        @EXPECT@
        @UNEXPECTED@
   EXPECT "?VAT7:Liczba_116 spin = 1000.00"
-         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station"
+         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika"
          "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika. Czy odczytać go ponownie?"
          "= Tak"
          "?VAT7:Liczba_116 spin = 500.00"

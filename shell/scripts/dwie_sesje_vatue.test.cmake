@@ -10,7 +10,7 @@ hyk_script_test(hyk_dwie_sesje_vatue
        @EXPECT@
        @UNEXPECTED@
   EXPECT "== Informacja VAT-UE (5) [VAT_UE_5] =="
-         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station"
+         "! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika"
          "? [30468]"
          "= Nie"
          "?sRegon entry = 222222222"

@@ -29,7 +29,7 @@ foreach(przypadek IN ITEMS
                    ${CMAKE_BINARY_DIR}/dwie_sesje_zd_${nazwa}.db VAT7LISTA
                    ${CMAKE_SOURCE_DIR}/shell/scripts/${plik_a} ${CMAKE_SOURCE_DIR}/shell/scripts/${plik_b}
                    "${hyk_zd_sesje_glowna}"
-                   "== Deklaracja VAT-7 (20) [VAT_7_20] ==;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Record Changed By Another Station;? [30468];= Nie;== session B;== stored ==;${zapisane}"
+                   "== Deklaracja VAT-7 (20) [VAT_7_20] ==;! [1012] Błąd aktualizacji rekordu w tabeli PodNag. Rekord został zmieniony przez innego użytkownika;? [30468];= Nie;== session B;== stored ==;${zapisane}"
                    "[E];[1011];[1013];[8090]" "${przygotowanie}")
   set_tests_properties(hyk_dwie_sesje_zd_${nazwa} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -12,7 +12,8 @@
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
-#         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."]
+#         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."] [-DTMPDIR=1]
+#         [-DLISTFILES=1]
 #         -P run_script.cmake
 # WORK: the test's own folder, made anew first; every command runs in it, and it is removed (with
 # all that the run wrote there) when the test ends, whatever its outcome.
@@ -48,6 +49,11 @@ if(NOT DEFINED NEWDB)
   set(NEWDB demo)
 endif()
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
+# TMPDIR: the temporary folder of every command is the test's own (WORK/tmp).
+if(TMPDIR AND WORK)
+  file(MAKE_DIRECTORY "${WORK}/tmp")
+  set(ENV{TMPDIR} "${WORK}/tmp")
+endif()
 # The user's key file (transfer passwords) of the test's own, beside its database, not in $HOME.
 set(ENV{HYK_KLUCZE} "${DB}-klucze")
 file(REMOVE_RECURSE "${DB}-klucze")
@@ -111,6 +117,15 @@ if(AFTER)
                   OUTPUT_VARIABLE after_out ERROR_VARIABLE after_err TIMEOUT 60)
   string(APPEND out "${after_out}")
   string(APPEND err "${after_err}")
+endif()
+# LISTFILES: what the run left in the test's folder, each path with its mode.
+if(LISTFILES AND WORK)
+  file(GLOB_RECURSE listed LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")
+  list(SORT listed)
+  foreach(f IN LISTS listed)
+    execute_process(COMMAND stat -c %a "${WORK}/${f}" OUTPUT_VARIABLE m OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(APPEND out "plik ${f} ${m}\n")
+  endforeach()
 endif()
 if(NEWDB STREQUAL "none" AND NOT EXPORT MATCHES "^(demo|init)$" AND EXISTS "${DB}")
   cleanup()

@@ -16,6 +16,9 @@
 #     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs
 #                                       (tools/gateway/with_gateway.sh): @GATEWAY@ in the command's
 #                                       arguments stands for its address
+#     [TMPDIR]                          the run's temporary folder is DIR/tmp (made first)
+#     [LISTFILES]                       the output ends with "plik PATH MODE" for each file and
+#                                       folder the test's folder holds (paths relative to it)
 #     [RUNNER FILE [DEFS -DV=X...]])    another runner of shell/scripts instead of run_script.cmake
 # A bash RUNNER is called as `bash FILE HYK DATABASE ARGS...`; in ARGS @EXPECT@ and @UNEXPECTED@
 # stand for those texts, as one argument each (separated by ";"). A cmake RUNNER gets the
@@ -60,7 +63,7 @@ function(hyk_join out list)
 endfunction()
 
 function(hyk_script_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
+  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
                         "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
@@ -125,9 +128,11 @@ function(hyk_script_test name)
         hyk_arg("-D${v}=${T_${v}}")
       endif()
     endforeach()
-    if(T_READONLY)
-      hyk_arg(-DREADONLY=1)
-    endif()
+    foreach(v READONLY TMPDIR LISTFILES)
+      if(T_${v})
+        hyk_arg(-D${v}=1)
+      endif()
+    endforeach()
     foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED ABSENT)
       if(DEFINED T_${v})
         hyk_join(joined T_${v})

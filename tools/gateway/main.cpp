@@ -11,8 +11,9 @@
 // answer of the right shape with a NUL byte inside), huge (64 MiB with its length announced),
 // endless (a chunked body that never ends); and, to receipt and status queries, answers of the
 // right shape that are no receipt: no-receipt ("200||"), bad-xml (status 200 with a receipt that
-// is not well-formed), junk ("200|x|junk"), server-error ("500|Blad|"); a sending then gets the
-// same body.
+// is not well-formed), junk ("200|x|junk"), server-error ("500|Blad|"), empty-receipt (status 200
+// with an empty "<Potwierdzenie/>"), other-nip (a whole receipt of the taxpayer 1111111111); a
+// sending then gets the same body.
 //
 // The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
 // SIGTERM.
@@ -56,7 +57,7 @@ struct Options {
 };
 
 const char* const BadKinds[] = {"html",       "empty",  "pipes", "long-ref",    "nul", "huge", "endless",
-                                "no-receipt", "bad-xml", "junk", "server-error"};
+                                "no-receipt", "bad-xml", "junk", "server-error", "empty-receipt", "other-nip"};
 
 // The broken answer of a kind, to a sending (true) or to a receipt or status query.
 void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
@@ -73,6 +74,13 @@ void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
     else if (kind == "bad-xml") body = "200|Dokument przyjęty|<Potwierdzenie><x>&bad;</Potwierdzenie";
     else if (kind == "junk") body = "200|x|junk";
     else if (kind == "server-error") body = "500|Blad|";
+    else if (kind == "empty-receipt") body = "200|Dokument przyjęty|<Potwierdzenie/>";
+    else if (kind == "other-nip") {
+        gateway::Verdict v;
+        v.status = 200, v.description = "Dokument przyjęty", v.nip1 = "1111111111", v.kodFormularza = "VAT-UE";
+        v.kodUrzedu = "1471", v.canonicalDigest = gateway::base64Sha256("obcy"), v.signingTime = "2026-01-01T00:00:00Z";
+        body = "200|Dokument przyjęty|" + gateway::receiptText(ref, "obcy", v, std::time(nullptr));
+    }
     if (kind == "huge" || kind == "endless") {
         static const std::string chunk(64 * 1024, 'x');
         auto provide = [](size_t, httplib::DataSink& sink) { return sink.write(chunk.data(), chunk.size()); };
@@ -109,7 +117,8 @@ void writeFile(const std::string& path, const std::string& text) {
 
 int usage() {
     std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
-                 "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error]\n";
+                 "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error|"
+                 "empty-receipt|other-nip]\n";
     return 2;
 }
 

@@ -52,6 +52,12 @@ public:
                             bool onDemand);
 };
 
+// Makes `path` a folder only this user can enter (mode 0700), or checks that the one already
+// there is: a directory (not a link) of this user, whose mode is then narrowed to 0700. "" when it
+// is, else why not (another user's folder, a file or a link under the name, a folder that cannot
+// be made).
+std::string privateFolder(const std::string& path);
+
 // Writes the text to `path` through a temporary file in the same folder and a rename, so a
 // reader never sees half a receipt; false when it cannot.
 bool writeFileAtomically(const std::string& path, const std::string& text);

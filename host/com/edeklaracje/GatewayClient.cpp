@@ -67,6 +67,16 @@ std::string checkReceiptDocument(std::string_view r) {
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("Potwierdzenie")) != 0)
         return "potwierdzenie UPO bez elementu Potwierdzenie";
+    for (std::string_view field : ReceiptFields) {
+        bool found = false;
+        for (const xmlNode* c = root->children; c && !found; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE || std::string_view(reinterpret_cast<const char*>(c->name)) != field) continue;
+            std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(c), xmlFree);
+            const std::string_view v = t ? reinterpret_cast<const char*>(t.get()) : "";
+            found = v.find_first_not_of(" \t\r\n") != std::string_view::npos;
+        }
+        if (!found) return "potwierdzenie UPO bez pola " + std::string(field);
+    }
     return {};
 }
 

@@ -29,9 +29,15 @@ bool validRefId(std::string_view refId);
 // one line, and no part holds a NUL byte.
 std::string checkSendAnswer(std::string_view answer);
 std::string checkReceiptAnswer(std::string_view answer);
+// The fields every official receipt carries, each a child of "Potwierdzenie" with a text.
+inline constexpr std::string_view ReceiptFields[] = {"NazwaPodmiotuPrzyjmujacego", "SkrotDokumentu",
+                                                     "NazwaStrukturyLogicznej",    "DataWplyniecia",
+                                                     "StempelCzasu",               "NIP1",
+                                                     "KodFormularza"};
 // The receipt text of a receipt answer with status 200: the official receipt document, a
-// well-formed XML document whose root element is "Potwierdzenie". "" when it is one, else why not
-// (an empty text, junk, a cut or broken document is no receipt, whatever the status says).
+// well-formed XML document whose root element is "Potwierdzenie" and which holds every field of
+// ReceiptFields. "" when it is one, else why not (an empty text, junk, a cut or broken document,
+// an empty "Potwierdzenie" is no receipt, whatever the status says).
 std::string checkReceiptDocument(std::string_view receipt);
 
 // GET (body null) or POST of `body` to the address; `timeoutMs` bounds the whole exchange.

@@ -13,7 +13,12 @@
 #include <openssl/rand.h>
 #include <zip.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -169,6 +174,24 @@ std::string niepowodzenie(const HttpWynik& a) {
 
 }  // namespace
 
+std::string privateFolder(const std::string& path) {
+    if (path.empty()) return "brak folderu roboczego";
+    std::error_code ec;
+    const fs::path p(path);
+    if (p.has_parent_path() && p.parent_path() != p) fs::create_directories(p.parent_path(), ec);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return "nie można utworzyć folderu " + path + ": " + std::strerror(errno);
+    // What is there now, the name itself (a link is not followed), is checked before anything
+    // goes into it.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "nie można odczytać folderu " + path + ": " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "pod nazwą folderu roboczego " + path + " jest coś innego niż folder";
+    if (st.st_uid != ::geteuid()) return "folder roboczy " + path + " należy do innego użytkownika";
+    if ((st.st_mode & 07777) != 0700 && ::chmod(path.c_str(), 0700) != 0)
+        return "nie można zastrzec folderu " + path + ": " + std::strerror(errno);
+    return {};
+}
+
 std::string EDeklaracjeComponent::uploadFiles(bool testGateway, const std::string& workFolder,
                                               const std::string& filePath, bool onDemand) {
     auto blad = [](const std::string& krok, const std::string& why) { return "ERROR: " + krok + ": " + why; };
@@ -184,10 +207,18 @@ std::string EDeklaracjeComponent::uploadFiles(bool testGateway, const std::strin
     Kod kod;
     if (!kodFormularza(filePath, kod) || kod.kod.empty()) return blad("plik", "brak KodFormularza w pliku " + filePath);
     const fs::path folder(workFolder.empty() ? plik.parent_path() / ("TEMP_" + plik.stem().string()) : fs::path(workFolder));
-    fs::create_directories(folder, ec);
-    if (ec) return blad("folder", ec.message());
+    if (auto why = privateFolder(folder.string()); !why.empty()) return blad("folder", why);
     const std::string nazwaZip = plik.stem().string() + ".zip";
     const fs::path zipPath = folder / nazwaZip, czesc = folder / (nazwaZip + ".aes");
+    // The ZIP and its encrypted part go on every way out.
+    struct Sprzatanie {
+        const fs::path &zip, &czesc;
+        ~Sprzatanie() {
+            std::error_code e;
+            fs::remove(czesc, e);
+            fs::remove(zip, e);
+        }
+    } sprzatanie{zipPath, czesc};
 
     // 1. ZIP (libzip reads the file when the archive is closed).
     {
@@ -256,8 +287,6 @@ std::string EDeklaracjeComponent::uploadFiles(bool testGateway, const std::strin
     const std::string fin = "{\"ReferenceNumber\":\"" + ref + "\",\"AzureBlobNameList\":[\"" + blob + "\"]}";
     o = wyslijHttp(adres + "/FinishUpload", &fin, "application/json", limit);
     if (auto why = niepowodzenie(o); !why.empty()) return blad("FinishUpload", why);
-    fs::remove(czesc, ec);
-    fs::remove(zipPath, ec);
     return ref;
 }
 

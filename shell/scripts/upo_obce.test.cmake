@@ -17,7 +17,7 @@ foreach(przypadek IN ITEMS "empty-receipt|potwierdzenie UPO bez pola NazwaPodmio
     ID_SQL "SELECT POE_GIDNumer FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDLp = 161 AND POE_Opis <> ''"
     AFTER sql "SELECT 'upo ' || group_concat(CASE WHEN POE_GIDLp IN (162, 163) THEN POE_Opis ELSE POE_Opis <> '' END, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = @ID@ AND (POE_GIDLp BETWEEN 162 AND 164 OR POE_GIDLp BETWEEN 220 AND 233) AND POE_GIDLp <> 231 ORDER BY POE_GIDLp)"
     EXPECT "! [1002] Nieoczekiwana wartość: niepoprawna odpowiedź bramki: ${komunikat}"
-           "Grupa:\nRefId: "
+           "Grupa:" "RefId: "
            "upo 200|Dokument przyjęty|1|1|1|1|1|1|1|1|0|1|1|0|1|1"
     UNEXPECTED "Grupa = ")
   hyk_script_test(hyk_script_upo_obce_vatue4_${tryb}

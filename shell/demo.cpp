@@ -59,7 +59,7 @@ void blad(const std::string& co) { std::cerr << "hyk demo: " << co << ": " << ho
 // deductible VAT (at a rate other than 0 unless the configuration counts those too), customs
 // documents beside trade documents. Lines the computation leaves out are listed with the reason,
 // so the table and the computation reconcile on their face.
-bool rejestr(std::ostream& out) {
+bool rejestr(std::ostream& out, std::optional<int> rokRejestru) {
     const bool tylkoZaksiegowane = vatcalc::postedOnly();
     const bool zakupyStawkaZero =
         host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.UstawieniaUzytkownika WHERE USU_OpeNumer = 0 AND "
@@ -111,6 +111,7 @@ bool rejestr(std::ostream& out) {
     int rc = host::db::runSqlParams(sql, flagi, [&](const std::vector<host::Value>& r) {
         const std::string dokument = host::valueText(r[0]) + " " + host::valueText(r[1]);
         const int strona = int(host::valueInt(r[2])), rok = int(host::valueInt(r[3])), mc = int(host::valueInt(r[4]));
+        if (rokRejestru && rok != *rokRejestru) return;
         const Decimal netto = host::valueDecimal(r[5]).value_or(Decimal{}), vat = host::valueDecimal(r[6]).value_or(Decimal{});
         if (!host::valueIsNull(r[7])) {
             pominiete.push_back(fmt::format("  {:<12} {:>4} {:>2} {:>4} {:>16} {:>16}  {}\n", dokument, rok, mc, strona,
@@ -127,8 +128,9 @@ bool rejestr(std::ostream& out) {
         blad("VAT register");
         return false;
     }
-    out << "VAT register by declaration month and side (1 purchases, 2 sales), the lines the VAT-7 computation "
-           "counts:\n";
+    out << "VAT register by declaration month and side (1 purchases, 2 sales)"
+        << (rokRejestru ? " of " + std::to_string(*rokRejestru) : std::string())
+        << ", the lines the VAT-7 computation counts:\n";
     out << fmt::format("{:>4} {:>2} {:>4} {:>9} {:>9} {:>16} {:>16}\n", "year", "mm", "side", "documents",
                        "VAT lines", "net", "VAT");
     for (const auto& [k, s] : sumy)
@@ -539,8 +541,11 @@ bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
 
 int runDemo(std::ostream& out) {
     out << "Database: " << host::db::databasePath() << "\n";
-    bool dobrze = rejestr(out);
+    // The register of the computed month's year only: the older versions' registers that the
+    // steps below add (once, in years long past) would otherwise show on a rerun and not on the
+    // first run.
     const auto miesiac = ostatniPelnyMiesiac();
+    bool dobrze = rejestr(out, miesiac ? std::optional<int>(miesiac->first) : std::nullopt);
     if (!miesiac) {
         out << "\nThe register has no lines before the current month: nothing to compute.\n";
         return dobrze ? 0 : 1;

@@ -11,7 +11,7 @@ hyk_script_test(hyk_script_demo_tworzy
   EXPORT demo
   NEWDB none
   EXPECT "Created the sample database"
-         "VAT register by declaration month")
+         "VAT register by declaration month and side (1 purchases, 2 sales) of 2026")
 hyk_script_test(hyk_script_demo_brak_folderu
   EXPORT demo
   NEWDB none

@@ -7,6 +7,7 @@
 #include "engine/declarations/PonEdycja.h"
 #include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/rt/text.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -206,6 +207,8 @@ bool EdytorDeklaracji::ZmienOkres() {
                               {std::int64_t{n.Rok}, std::int64_t{n.Miesiac}, std::int64_t{n.Kwartal},
                                std::int64_t{n.Numer}, std::int64_t{n.Korekta}, std::int64_t{n.GIDTyp},
                                std::int64_t{n.GIDNumer}});
+    // A window holding the declaration elsewhere must not save the old period back.
+    if (rc == 0) rc = db::markDeclarationChanged(n.GIDNumer);
     if (rc != 0 || !t.commit()) {
         HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
         n.Numer = przed.Numer;

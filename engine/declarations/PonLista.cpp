@@ -15,6 +15,8 @@
 #include "engine/declarations/PonEdycja.h"
 #include "engine/vatxml/grupo.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
+#include "host/db/transaction.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -1117,9 +1119,17 @@ private:
                 return;
             }
         }
-        if (db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                             {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) != 0)
-            HYKERR(1012, "PodNag - URL", ERROR());
+        // The path is part of the header: a window holding the declaration elsewhere is refused
+        // instead of saving its older path back.
+        db::Transaction t("ZapiszSciezkeJPK");
+        if (!t.begun() ||
+            db::runSqlParams("UPDATE HYK.PodNag SET PON_URL=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                             {Value(plik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) != 0 ||
+            db::markDeclarationChanged(n.GIDNumer) != 0 || !t.commit()) {
+            const std::string blad = ERROR();
+            t.rollback();
+            HYKERR(1012, "PodNag - URL", blad);
+        }
     }
 
     // ---- the list's keys, clicks and menu ----------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
+#include "host/db/schema/declaration_changes.h"
+#include "host/db/transaction.h"
 #include "host/db/schema/posting.h"
 #include "host/db/sql.h"
 #include "host/erp/posting.h"
@@ -118,10 +120,22 @@ void EdytorDeklaracji::Predekretuj() {
     if (bind<Predekretacja_>("PREDEKRETACJADOKUMENTU")(0, GidDeklaracji(), schemat) == 0) return przywroc();
     n.SchematTyp = schemat.Typ, n.SchematFirma = schemat.Firma, n.SchematNumer = schemat.Numer, n.SchematLp = schemat.Lp;
     if (!trim(s->SCHDZIENNIK).empty()) n.Dziennik = s->SCHDZIENNIK;
-    db::runSqlParams("UPDATE HYK.PodNag SET PON_SchematTyp=?, PON_SchematFirma=?, PON_SchematNumer=?, PON_SchematLp=?, "
-                     "PON_Dziennik=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                     {std::int64_t{n.SchematTyp}, std::int64_t{n.SchematFirma}, std::int64_t{n.SchematNumer},
-                      std::int64_t{n.SchematLp}, Value(n.Dziennik), std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}});
+    {
+        // The scheme is part of the header: a window holding the declaration elsewhere is refused
+        // instead of saving its older scheme back.
+        db::Transaction t("Predekretacja");
+        if (!t.begun() ||
+            db::runSqlParams("UPDATE HYK.PodNag SET PON_SchematTyp=?, PON_SchematFirma=?, PON_SchematNumer=?, "
+                             "PON_SchematLp=?, PON_Dziennik=? WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                             {std::int64_t{n.SchematTyp}, std::int64_t{n.SchematFirma}, std::int64_t{n.SchematNumer},
+                              std::int64_t{n.SchematLp}, Value(n.Dziennik), std::int64_t{n.GIDTyp},
+                              std::int64_t{n.GIDNumer}}) != 0 ||
+            db::markDeclarationChanged(n.GIDNumer) != 0 || !t.commit()) {
+            const std::string blad = ERROR();
+            t.rollback();
+            HYKERR(1012, "PodNag", blad);
+        }
+    }
     PilnujNaglowka();  // our own write: the stored row is the one this editor holds
     KopiaNaglowka.SchematTyp = n.SchematTyp, KopiaNaglowka.SchematFirma = n.SchematFirma;
     KopiaNaglowka.SchematNumer = n.SchematNumer, KopiaNaglowka.SchematLp = n.SchematLp;

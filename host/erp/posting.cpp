@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "host/db/connection.h"
+#include "host/db/schema/declaration_changes.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -313,6 +314,11 @@ Long ksieguj() {
         db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, "
                        "PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
                        {postingI64(dzis), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
+        // A window holding the declaration elsewhere must not save it back as not posted.
+        if (db::markDeclarationChanged(p.GIDNumer) != 0) {
+            t.rollback();
+            return nie("błąd zapisu do bazy danych.");
+        }
         if (!t.commit()) return nie("błąd zapisu do bazy danych.");
     } catch (const db::DbError& e) {
         t.rollback();

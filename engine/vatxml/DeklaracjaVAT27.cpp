@@ -133,7 +133,8 @@ void PozycjeVAT27(KontekstEksportu& k, const WersjaVAT27& w, bool grupowana) {
 
 Byte NaglowekVAT27(KontekstEksportu& k, const WersjaVAT27& w) {
     const PodNag& n = k.Naglowek;
-    if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelNaglowek, ". ") == Krok::Stop) return 0;
+    // The header's node not given back ends its line with a bare full stop.
+    if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelNaglowek, ". ", ".") == Krok::Stop) return 0;
     k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", formaK(k) ? "VAT-27K" : "VAT-27");
     if (!k.WezelBiezacy) {
         k.BladEksportu = 1;

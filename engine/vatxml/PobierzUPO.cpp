@@ -100,7 +100,9 @@ std::string obcePotwierdzenie(const PodNag& n, std::string_view upo) {
 
 std::string sciezkaUPO(const PodNag& n) {
     // The folder and the period names of the export's proposed files (an absolute folder, read,
-    // never made the process's current one; the path kept whole).
+    // never made the process's current one; the path kept whole). So a monthly VAT-UE or VAT-UEK
+    // receipt is named by its month ("_Miesiac_07"), not as a quarter with the month's number, and
+    // lies beside the file that was sent.
     KontekstEksportu k;
     k.Tryb = 0;
     k.Naglowek = n;

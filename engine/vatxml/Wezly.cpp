@@ -43,7 +43,7 @@ Krok dodajSekcje(KontekstEksportu& k, host::com::XmlElement parent, std::string_
 }
 
 Krok dolaczPonownie(KontekstEksportu& k, host::com::XmlElement parent, host::com::XmlElement sekcja,
-                    std::string_view kropka) {
+                    std::string_view kropka, std::string_view kropkaBraku) {
     host::com::XmlElement e = k.DokumentXML->appendChild(parent, sekcja);
     if (host::CCCATCH()) {
         k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczTekst(std::string("Błąd dodawania nowego węzła do dokumentu XML") + std::string(kropka)) +
@@ -51,7 +51,8 @@ Krok dolaczPonownie(KontekstEksportu& k, host::com::XmlElement parent, host::com
         return Krok::Stop;
     }
     if (!e) {
-        k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczTekst(std::string("Błąd tworzenia węzła dokumentu XML") + std::string(kropka)) +
+        k.bladPrzetlumaczony(host::OTLUMACZ().TlumaczTekst(std::string("Błąd tworzenia węzła dokumentu XML") +
+                                                           std::string(kropkaBraku.empty() ? kropka : kropkaBraku)) +
                                      KontekstEksportu::bladCom());
         return Krok::Stop;
     }

@@ -29,9 +29,10 @@ Krok dodajKwote(KontekstEksportu& k, host::com::XmlElement parent, std::string_v
 Krok dodajSekcje(KontekstEksportu& k, host::com::XmlElement parent, std::string_view name,
                  host::com::XmlElement& out);
 // Appends the section to its parent again before it is filled; `kropka` ends the fixed part of
-// the failure lines (the kinds spell them "." or ". ").
+// the failure lines (the kinds spell them "." or ". "), `kropkaBraku` that of the line of a node
+// not given back where a kind spells it otherwise (empty: as `kropka`).
 Krok dolaczPonownie(KontekstEksportu& k, host::com::XmlElement parent, host::com::XmlElement sekcja,
-                    std::string_view kropka = ".");
+                    std::string_view kropka = ".", std::string_view kropkaBraku = {});
 // "Zapisano sekcję: NAME".
 void zapisanoSekcje(KontekstEksportu& k, std::string_view name);
 

@@ -72,10 +72,19 @@ TEST(ElementAddingConvention, FailuresStopTheWriter) {
         inj.nullFor("appendChild", "Naglowek");
         EXPECT_EQ(dolaczPonownie(d.k, d.root, sekcja), Krok::Stop);
     }
+    // The VAT-27 header spells the two lines apart: ". " after a failure, "." after no result.
+    for (bool brak : {false, true}) {
+        host::com::FailureInjection inj;
+        if (brak) inj.nullFor("appendChild", "Naglowek");
+        else inj.failFor("appendChild", "Naglowek", "Brak", 5);
+        EXPECT_EQ(dolaczPonownie(d.k, d.root, sekcja, ". ", "."), Krok::Stop);
+    }
     auto b = d.bledy();
-    ASSERT_EQ(b.size(), 3u);
+    ASSERT_EQ(b.size(), 5u);
     EXPECT_EQ(b[1], "Błąd dodawania nowego węzła do dokumentu XML.Brak|5");
     EXPECT_EQ(b[2], "Błąd tworzenia węzła dokumentu XML.|0");
+    EXPECT_EQ(b[3], "Błąd dodawania nowego węzła do dokumentu XML. Brak|5");
+    EXPECT_EQ(b[4], "Błąd tworzenia węzła dokumentu XML.|0");
     zapisanoSekcje(d.k, "Naglowek");
     EXPECT_EQ(host::svc::linesOfKind(d.log.root(), host::LogInformacja).back(), "Zapisano sekcję: Naglowek");
 }

@@ -176,7 +176,9 @@ constexpr Wiersz d5Koniec[] = {
 
 // VAT-7 (15) to (9), VAT-7K (9) to (5): the cross table, one column per generation (15 .. 9); the
 // element names of a row's template are unused. Column 13 and 12 are the forms that the oldest
-// writer served by type and version; here each column says what its forms hold.
+// writer served by type and version; here each column says what its forms hold. One column is one
+// writer, so an element refused in the common part also ends the last elements of 13 and 12: the
+// export has failed by then, and a failed document is neither saved nor returned.
 constexpr WierszKrzyzowy krzyzowa[] = {
     {{"", P, 58, Kw, NZ}, {{"P_10"}, {"P_10"}, {"P_20"}, {"P_20"}, {"P_20"}, {"P_20"}, {"P_20"}}},
     {{"", P, 144, Kw, NZ}, {{"P_11"}, {"P_11"}, {"P_21"}, {"P_21"}, {"P_21"}, {"P_21"}, {"P_21"}}},

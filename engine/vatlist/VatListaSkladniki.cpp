@@ -161,6 +161,12 @@ void SkladnikiListy::PoInit(Long idProcedury) {
     raporty.Init(idProcedury, formaty.GetFormatVariant(), numerListy_);
 }
 
+void UstawZrodloKolumnUzytkownika(host::VTCustomListBoxColumnsClass& kolumny) {
+    std::vector<host::ui::ListTableRef> t;
+    if (auto* pon = host::db::findTable("PodNag")) t.push_back({pon, "A", host::ui::ListTableRef::Join::Base, {}});
+    kolumny.SetSource(std::move(t), "HYK.PodNag A");
+}
+
 std::string WarunekKolumnUzytkownika(Short gidTyp, Long gidNumer) {
     return "(PON_GIDTyp=" + std::to_string(gidTyp) + " AND PON_GIDNumer=" + std::to_string(gidNumer) + ")";
 }
@@ -169,19 +175,13 @@ void SkladnikiListy::ustawKolumny(Long idProcedury, const std::vector<PoleKolejk
                                   const std::function<void()>& poKolumnach) {
     const auto& k = host::Grupa_konfiguracji();
     const Long kontekst = formaty.GetFormatVariant();
-    // The user's columns are expressions over the declaration header, as the list's filter is.
-    auto zrodlo = [](host::VTCustomListBoxColumnsClass& c) {
-        std::vector<host::ui::ListTableRef> t;
-        if (auto* pon = host::db::findTable("PodNag")) t.push_back({pon, "A", host::ui::ListTableRef::Join::Base, {}});
-        c.SetSource(std::move(t), "HYK.PodNag A");
-    };
     kolumny.Init(idProcedury, kontekst, numerListy_);
-    zrodlo(kolumny);
+    UstawZrodloKolumnUzytkownika(kolumny);
     kolumny.AddColumnsToQueue("BEGIN");
     for (const auto& p : pola) kolumny.AddColumnsToQueue(p.nazwa, p.typ, p.rozmiar);
     (void)kolumny.GenerateQueue();
     kolumnyEksportu.Init(idProcedury, kontekst, numerListy_);
-    zrodlo(kolumnyEksportu);
+    UstawZrodloKolumnUzytkownika(kolumnyEksportu);
     kolumnyEksportu.QUIET = 1;  // the list's own object reports a refused column once
     kolumnyEksportu.AddColumnsToQueue("BEGIN");
     for (const char* p : {"Field1", "Field2", "Field3", "Field4", "Field5"}) kolumnyEksportu.AddColumnsToQueue(p, "STRING", 512);

@@ -140,7 +140,9 @@ public:
     Long GetContext(Long flaga = 0) override { return VTCustomListBoxColumnsClass::GetContext(flaga); }
 };
 
-// The condition that names a declaration among the rows the user columns read ("HYK.PodNag A").
+// The user's columns of the declaration lists are expressions over the declaration header, "A" as
+// in the list's filter; a row is named among them by its type and number.
+void UstawZrodloKolumnUzytkownika(host::VTCustomListBoxColumnsClass& kolumny);
 std::string WarunekKolumnUzytkownika(Short gidTyp, Long gidNumer);
 
 class RaportyKvarolt : public host::VTKvaroltReportsClass {

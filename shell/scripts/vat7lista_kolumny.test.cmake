@@ -12,3 +12,12 @@ hyk_script_test(hyk_script_vat7lista_kolumny
          "|  | 6 | 200306"
          "> select ?CurrentTab 2"
          "Rodzaj | Data | Data obliczenia | Status | Wersja | Okres")
+
+# The older list's VAT-ZD sub-list (list 272) takes the user's columns the same way.
+hyk_script_test(hyk_script_vat7lista_kolumny_zd
+  EXPORT VAT7LISTA_NOWA_VAT7KOR
+  SCRIPT vat7lista_kolumny_zd.txt
+  BEFORE sql "INSERT INTO HYK.KolumnyListy (KOL_ID, KOL_ProcId, KOL_Kontekst, KOL_ListaNr, KOL_Lp, KOL_Nazwa, KOL_Naglowek, KOL_Wyrazenie, KOL_Szerokosc) VALUES (1, 8629, 1, 272, 1, 'VT_Okres', 'Okres', 'A.PON_Rok * 100 + A.PON_Miesiac', 60)"
+  EXPECT "> press ?VATZDCheck"
+         "Rodzaj | Korekta | Data | Wersja | Data obliczenia | Status | Okres"
+         "1: VAT-ZD |  | 2026.06 | 2 | 20.07.2026 | Zatwierdzona | 202606")

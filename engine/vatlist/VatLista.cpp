@@ -1773,6 +1773,9 @@ std::string OknoListyVat::budujMenuListy() {
     skladniki_.kolumny.ModifyPopup(menu);
     skladniki_.raporty.ModifyPopup(menu);
     skladniki_.formaty.MakePopup(menu);
+    // The key that opened the menu is used up: a new selection that an item posts (marking all
+    // rows) is no second right click.
+    host::SETKEYCODE(0);
     return menu;
 }
 

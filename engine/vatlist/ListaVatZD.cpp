@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/vatlist/Dispatcher.h"
+#include "engine/vatlist/VatListaSkladniki.h"
 #include "engine/vatzd/ListaKorekt.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -17,6 +19,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/svc/translator.h"
+#include "host/ui/custom_columns.h"
 #include "host/ui/row_colours.h"
 #include "host/ui/window_manager.h"
 
@@ -175,9 +178,16 @@ void ListaVatZD::AfterWindowOpening() {
     host::USTAWLISTE(idProcedury, NumerListyVatZD, operatorNumer, LISTCONTROL, &zebra, &kolor1, &kolor2);
     raporty_.Init(idProcedury, 1, NumerListyVatZD);
     kolumny_.Init(idProcedury, 1, NumerListyVatZD);
+    skladniki::UstawZrodloKolumnUzytkownika(kolumny_);
     kolumny_.AddColumnsToQueue("BEGIN");
     for (auto& f : WierszVatZD::layout().fields) kolumny_.AddColumnsToQueue(f.name);
     kolumny_.GenerateQueue();
+    // The user's columns follow the sub-list's own, their values beside each row.
+    w_.bindList(LISTCONTROL, std::make_shared<host::CustomColumnsBinding<WierszVatZD>>(kolejka, kolumny_,
+                                                                                     &WierszVatZD::KolumnyUzytkownika));
+    if (kolumny_.IsCustomDefinition())
+        (void)w_.setFormat(LISTCONTROL, host::formatWithCustomColumns(w_.format(LISTCONTROL),
+                                                                      WierszVatZD::layout().fields.size(), kolumny_));
     formaty_.Init(host::ui::ApplicationKey, std::to_string(idProcedury) + ":1", operatorNumer, LISTCONTROL,
                   NumerListyVatZD);
 }
@@ -218,6 +228,8 @@ void ListaVatZD::KolejkaWypelnij() {
                                          : "Anulowana");
     r.lGIDNumer = z.lGIDNumer;
     r.Identyfikator = std::to_string(z.lGIDNumer);
+    if (kolumny_.IsCustomDefinition())
+        r.KolumnyUzytkownika = kolumny_.FillNewQueueFields(skladniki::WarunekKolumnUzytkownika(typ::VATZD, z.lGIDNumer));
     BrowseQueueClass::KolejkaWypelnij();
     kolejka.add(r);
     UstawWewnetrznyStatusWiersza();

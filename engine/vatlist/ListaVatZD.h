@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
@@ -97,6 +98,7 @@ struct WierszVatZD {
     Long lGIDNumer = 0;
     Long lGIDNumerNormalFG = -1, lGIDNumerNormalBG = -1, lGIDNumerSelectedFG = -1, lGIDNumerSelectedBG = -1;
     std::string Identyfikator;
+    std::vector<std::string> KolumnyUzytkownika;  // the values of the user's columns, beside the row's own
     static const host::Layout<WierszVatZD>& layout();
 };
 

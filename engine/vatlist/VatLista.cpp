@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/config.h"
 #include "host/svc/history.h"
 #include "host/svc/services.h"
@@ -75,6 +77,7 @@ struct WierszListy {
     Byte Mark = 0, CannotMark = 0;
     std::string Position;
     std::string IdentyfikatorSum;
+    std::vector<std::string> KolumnyUzytkownika;  // the values of the user's columns, beside the row's own
 
     static const host::Layout<WierszListy>& layout() {
         using W = WierszListy;
@@ -316,6 +319,8 @@ public:
     }
     void DefineColumns() override {
         for (auto k : {"Rodzaj", "Data", "Data obliczenia", "Status", "Wersja"}) DodajKolumne(k, host::KolumnaTekst);
+        if (kolumny)
+            for (const auto& c : kolumny->columns()) DodajKolumne(c.header, host::KolumnaTekst);
     }
     Long NextRecord() override {
         for (;;) {
@@ -345,7 +350,12 @@ public:
         auto t = TekstyWierszaListy(biezacy_, zakladka_, lista_);
         const Long data = biezacy_.TStamp ? host::TSDATE(biezacy_.TStamp) : 0;
         linia.pola = {t.rodzaj, t.data, host::CLIP(host::FORMAT(data, "@d17b")), t.status, t.wersja};
+        if (kolumny && kolumny->IsCustomDefinition())
+            for (auto& v : kolumny->FillNewQueueFields(skladniki::WarunekKolumnUzytkownika(biezacy_.GIDTyp, biezacy_.GIDNumer)))
+                linia.pola.push_back(std::move(v));
     }
+    // The user's columns of the export (set when the list's objects are ready).
+    const host::VTCustomListBoxColumnsClass* kolumny = nullptr;
 
 private:
     host::ui::PagedQuery& q_;
@@ -465,6 +475,9 @@ private:
     [[nodiscard]] bool wykonajMenuListy(Long wybor);
 
     void istotneObiekty();
+    void samaIkonaZnacznika();
+    void pokazKolumnyUzytkownika();
+    Long kolumnaZnacznika() const;
 
     // ---- the older list's VAT-ZD sub-list -------------------------------------------------------
     [[nodiscard]] bool obsluzKontrolkeStarszej(bool& obsluzona);
@@ -546,6 +559,7 @@ private:
     PopupNowejDeklaracji popup_;
     Long popupWartosc_ = 0;
     Long fokus_ = 0;  // the control the saved window state gives the focus first
+    int poleZnacznika_ = 0;  // the queue field the window's first column shows (the mark column)
     Long idProcedury_ = 0;
     bool tabeleOtwarte_ = false, oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
     bool pierwszeOdswiezenie_ = false, wymuszone_ = false, oczekujeWybor_ = false, ponowSql_ = false;
@@ -732,7 +746,12 @@ bool OknoListyVat::otworzOkno() {
     naglowek_.Init(strona_, w_.id("?List"));
     naglowek_.COLUMNNAMES = {"PON:GIDTyp", "PON:Rok,PON:Miesiac", "PON:TStamp", "PON:Status", "PON:Wersja"};
     wm_.AddEventTaker(naglowek_);
-    skladniki_.PoUstawieniuListy(idProcedury_, WierszListy::layout());
+    // The mark column is the one that shows what the window's first column shows; a user layout
+    // may move it.
+    if (auto f = w_.listFormat("?List")) poleZnacznika_ = f->valueField(1);
+    skladniki_.PoUstawieniuListy(idProcedury_, WierszListy::layout(), [this] { pokazKolumnyUzytkownika(); });
+    eksport_.kolumny = &skladniki_.kolumnyEksportu;
+    samaIkonaZnacznika();
     if (!zapytanie_.from("hyk.PodNag", "A")) host::STANDARDWARNING(36, "PodNag");
 
     fokus_ = wm_.RestoreWindowPos();
@@ -761,9 +780,40 @@ bool OknoListyVat::otworzOkno() {
         w_.disable("?Select");
     }
     w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
+    if (!starsza_)
+        host::DV("oTlumacz.TlumaczTekst(Deklaracja VAT-7): " + host::OTLUMACZ().TlumaczTekst("Deklaracja VAT-7"));
     w_.open();
     wm_.SetAlerts();
     return false;
+}
+
+// The user's columns follow the list's own, their values beside each row.
+void OknoListyVat::pokazKolumnyUzytkownika() {
+    const auto& kolumny = skladniki_.kolumny;
+    w_.bindList("?List", std::make_shared<host::CustomColumnsBinding<WierszListy>>(strona_, kolumny,
+                                                                                 &WierszListy::KolumnyUzytkownika));
+    if (kolumny.IsCustomDefinition())
+        (void)w_.setFormat("?List", host::formatWithCustomColumns(w_.format("?List"), WierszListy::layout().fields.size(),
+                                                                  kolumny));
+}
+
+// A first column that a user layout narrowed to 11 or less without a header shows its icon alone.
+void OknoListyVat::samaIkonaZnacznika() {
+    auto f = w_.listFormat("?List");
+    if (!f || f->columns.empty()) return;
+    auto& k = f->columns.front();
+    if (k.width > 11 || !host::CLIP(k.header).empty()) return;
+    k.picture = "P_PB";
+    (void)w_.setFormat("?List", f->text());
+}
+
+// The column of ?List that shows the mark icon now; 0 when the layout shows it nowhere.
+Long OknoListyVat::kolumnaZnacznika() const {
+    auto f = w_.listFormat("?List");
+    if (!f) return 0;
+    for (int c = 1; c <= int(f->columns.size()); ++c)
+        if (f->valueField(c) == poleZnacznika_) return c;
+    return 0;
 }
 
 // The list is announced to the host's recent-objects service, which runs on a thread of its own.
@@ -1328,6 +1378,9 @@ void OknoListyVat::wypelnijWiersz(const PodNag& p, WierszListy& r) const {
     r.Wersja = p.Wersja;
     r.Status = p.Status;
     r.GIDLp = p.GIDLp;
+    r.KolumnyUzytkownika.clear();
+    if (skladniki_.kolumny.IsCustomDefinition())
+        r.KolumnyUzytkownika = skladniki_.kolumny.FillNewQueueFields(skladniki::WarunekKolumnUzytkownika(p.GIDTyp, p.GIDNumer));
 }
 
 // After a fill: the selection, the current row and the buttons; fetch failures as the list reports
@@ -1621,7 +1674,7 @@ bool OknoListyVat::obsluzWyborWiersza() {
     }
     if (kod == KEY::MouseLeft || kod == KEY::ShiftKey || kod == KEY::CtrlKey) {
         const Long sel = w_.selection("?List");
-        const bool naIkonie = l && l->onIcon && l->mouseColumn == 1;
+        const bool naIkonie = l && l->onIcon && l->mouseColumn != 0 && l->mouseColumn == kolumnaZnacznika();
         if (!naIkonie) {
             biezacyWiersz();
             // A click sets the anchor (its row with its position, see zapamietajKotwice). The new
@@ -1720,6 +1773,9 @@ std::string OknoListyVat::budujMenuListy() {
     skladniki_.kolumny.ModifyPopup(menu);
     skladniki_.raporty.ModifyPopup(menu);
     skladniki_.formaty.MakePopup(menu);
+    // The key that opened the menu is used up: a new selection that an item posts (marking all
+    // rows) is no second right click.
+    host::SETKEYCODE(0);
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/vatlist/VatListaSkladniki.h"
 
 #include "engine/vatlist/VatLista.h"
+#include "host/db/table.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
@@ -160,17 +161,32 @@ void SkladnikiListy::PoInit(Long idProcedury) {
     raporty.Init(idProcedury, formaty.GetFormatVariant(), numerListy_);
 }
 
-void SkladnikiListy::ustawKolumny(Long idProcedury, const std::vector<PoleKolejki>& pola) {
+void UstawZrodloKolumnUzytkownika(host::VTCustomListBoxColumnsClass& kolumny) {
+    std::vector<host::ui::ListTableRef> t;
+    if (auto* pon = host::db::findTable("PodNag")) t.push_back({pon, "A", host::ui::ListTableRef::Join::Base, {}});
+    kolumny.SetSource(std::move(t), "HYK.PodNag A");
+}
+
+std::string WarunekKolumnUzytkownika(Short gidTyp, Long gidNumer) {
+    return "(PON_GIDTyp=" + std::to_string(gidTyp) + " AND PON_GIDNumer=" + std::to_string(gidNumer) + ")";
+}
+
+void SkladnikiListy::ustawKolumny(Long idProcedury, const std::vector<PoleKolejki>& pola,
+                                  const std::function<void()>& poKolumnach) {
     const auto& k = host::Grupa_konfiguracji();
     const Long kontekst = formaty.GetFormatVariant();
     kolumny.Init(idProcedury, kontekst, numerListy_);
+    UstawZrodloKolumnUzytkownika(kolumny);
     kolumny.AddColumnsToQueue("BEGIN");
     for (const auto& p : pola) kolumny.AddColumnsToQueue(p.nazwa, p.typ, p.rozmiar);
     (void)kolumny.GenerateQueue();
     kolumnyEksportu.Init(idProcedury, kontekst, numerListy_);
+    UstawZrodloKolumnUzytkownika(kolumnyEksportu);
+    kolumnyEksportu.QUIET = 1;  // the list's own object reports a refused column once
     kolumnyEksportu.AddColumnsToQueue("BEGIN");
     for (const char* p : {"Field1", "Field2", "Field3", "Field4", "Field5"}) kolumnyEksportu.AddColumnsToQueue(p, "STRING", 512);
     (void)kolumnyEksportu.GenerateQueue();
+    if (poKolumnach) poKolumnach();
     formaty.Init(host::ui::ApplicationKey, std::to_string(idProcedury) + ":" + std::to_string(kontekst), k.OperatorNumer,
                  w_.id("?List"), numerListy_, &w_);
     formaty.BindInterface();

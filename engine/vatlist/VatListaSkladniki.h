@@ -140,6 +140,11 @@ public:
     Long GetContext(Long flaga = 0) override { return VTCustomListBoxColumnsClass::GetContext(flaga); }
 };
 
+// The user's columns of the declaration lists are expressions over the declaration header, "A" as
+// in the list's filter; a row is named among them by its type and number.
+void UstawZrodloKolumnUzytkownika(host::VTCustomListBoxColumnsClass& kolumny);
+std::string WarunekKolumnUzytkownika(Short gidTyp, Long gidNumer);
+
 class RaportyKvarolt : public host::VTKvaroltReportsClass {
 public:
     Long GetListContext(Byte flaga = 0) override { return GetContext(flaga); }
@@ -197,9 +202,11 @@ public:
 
     void PrzedInit();
     void PoInit(Long idProcedury);
+    // `poKolumnach` runs once the user columns are loaded, before the saved layouts apply.
     template <class Wiersz>
-    void PoUstawieniuListy(Long idProcedury, const host::Layout<Wiersz>& pola) {
-        ustawKolumny(idProcedury, PolaKolejki(pola));
+    void PoUstawieniuListy(Long idProcedury, const host::Layout<Wiersz>& pola,
+                           const std::function<void()>& poKolumnach = {}) {
+        ustawKolumny(idProcedury, PolaKolejki(pola), poKolumnach);
     }
     void PrzywrocStan();
     void PrzedZamknieciem();
@@ -220,7 +227,7 @@ public:
     FiltrListy filtr;
 
 private:
-    void ustawKolumny(Long idProcedury, const std::vector<PoleKolejki>& pola);
+    void ustawKolumny(Long idProcedury, const std::vector<PoleKolejki>& pola, const std::function<void()>& poKolumnach);
 
     host::ui::Window& w_;
     OknoListy& wm_;

@@ -238,6 +238,24 @@ TEST_F(VatListaTest, TheSpreadsheetExportTakesEveryRowOfTheView) {
     EXPECT_EQ(a.lines[0].pola, (std::vector<std::string>{"VAT-7", "2020.05", "", "Bufor", "20"}));
 }
 
+// A column the user added to the list goes to the spreadsheet after the list's own five, with its
+// header and each row's value.
+TEST_F(VatListaTest, TheSpreadsheetExportCarriesTheUsersColumns) {
+    dwadziesciaPiec();
+    host::db::execRaw("insert into HYK.KolumnyListy (KOL_ID, KOL_ProcId, KOL_Kontekst, KOL_ListaNr, KOL_Lp, KOL_Nazwa, "
+                      "KOL_Naglowek, KOL_Wyrazenie, KOL_Szerokosc) values (1, 8629, 1, 273, 1, 'VT_Numer', 'Numer', "
+                      "'A.PON_GIDNumer', 60)");
+    host::test::UiScript s;
+    s.in("Deklaracje").press("?ExportToExcel").close();
+    VAT7LISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    const auto& a = host::lastExport();
+    ASSERT_EQ(a.columns.size(), 6u);
+    EXPECT_EQ(a.columns[5].first, "Numer");
+    ASSERT_EQ(a.lines.size(), 25u);
+    EXPECT_EQ(a.lines[0].pola, (std::vector<std::string>{"VAT-7", "2020.05", "", "Bufor", "20", "101"}));
+}
+
 // The important-objects procedure starts beside the list and finds its parameters registered.
 TEST_F(VatListaTest, StartsTheImportantObjectsBesideTheList) {
     std::atomic<int> uruchomione{0}, zRekordem{0};

@@ -31,7 +31,14 @@ struct DatePicture {
     bool blankZero = false;
 };
 
-using Picture = std::variant<std::monostate, NumberPicture, TextPicture, DatePicture>;
+// "@P<pattern>P[B]": the integer's digits fill the pattern's '#' (0 when none is left) and '<'
+// (blank when none is left) positions from the right; other characters stand as they are.
+struct PatternPicture {
+    std::string pattern;
+    bool blankZero = false;
+};
+
+using Picture = std::variant<std::monostate, NumberPicture, TextPicture, DatePicture, PatternPicture>;
 
 // Reads a run of digits; false when there is none or it is absurdly long.
 bool readNumber(std::string_view& p, int& out) {
@@ -105,6 +112,15 @@ Picture parsePicture(std::string_view p) {
             if (!p.empty()) return {};
             return d;
         }
+        case 'p': {
+            std::size_t end = p.find_last_of("Pp");
+            if (end == std::string_view::npos) return {};
+            PatternPicture t{std::string(p.substr(0, end))};
+            p.remove_prefix(end + 1);
+            t.blankZero = readBlankFlag(p);
+            if (!p.empty()) return {};
+            return t;
+        }
         default: return {};
     }
 }
@@ -166,6 +182,22 @@ std::string formatDate(long long day, const DatePicture& p) {
     two(buf + 6, d.year / 100);
     two(buf + 8, d.year % 100);
     return std::string(buf, 10);
+}
+
+std::string formatPattern(const Decimal& value, const PatternPicture& p) {
+    Decimal v = value.rescale(0);
+    if (p.blankZero && v.isZero()) return std::string(charLength(p.pattern), ' ');
+    std::string digits = v.abs().toString(), out = p.pattern;
+    for (std::size_t i = out.size(); i-- > 0;) {
+        if (out[i] != '#' && out[i] != '<') continue;
+        if (!digits.empty()) {
+            out[i] = digits.back();
+            digits.pop_back();
+        } else {
+            out[i] = out[i] == '#' ? '0' : ' ';
+        }
+    }
+    return out;
 }
 
 std::string formatText(std::string_view text, const TextPicture& p) {
@@ -244,6 +276,7 @@ std::string FORMAT(const Decimal& value, std::string_view picture) {
     if (auto* n = std::get_if<NumberPicture>(&p)) return formatNumber(value, *n);
     if (auto* d = std::get_if<DatePicture>(&p)) return formatDate(value.toInt64(), *d);
     if (auto* s = std::get_if<TextPicture>(&p)) return formatText(plainText(value), *s);
+    if (auto* t = std::get_if<PatternPicture>(&p)) return formatPattern(value, *t);
     return plainText(value);
 }
 

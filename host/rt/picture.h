@@ -17,6 +17,9 @@
 //   "@d6" [separator] [b|B]: DD/MM/YYYY, the separator '.', '-', '_' (a blank) or '`' (a comma)
 //   in place of '/'; "@d06" gives the day always two digits ("@D06-B": 05-03-2026).
 //   Input takes the picture's own form, DD.MM.YYYY or YYYY-MM-DD.
+// Patterns, "@P<pattern>P" with b/B: the integer's digits fill '#' (0 when no digit is left) and
+//   '<' (a blank then) from the right, other characters stand as written: "@P##-###P" shows
+//   1234 as "01-234"; B shows zero as blanks, so "@P_PB" shows a text (read as 0) as nothing.
 //
 // A picture this host does not know formats the value as its plain text.
 #include <concepts>

@@ -87,6 +87,18 @@ TEST(Picture, Dates) {
     EXPECT_EQ(FORMAT("82535", "@D06-B"), FORMAT(82535, "@d06-"));
 }
 
+TEST(Picture, Patterns) {
+    EXPECT_EQ(FORMAT(1234, "@P##-###P"), "01-234");
+    EXPECT_EQ(FORMAT(12, "@P<<<#P"), "  12");
+    EXPECT_EQ(FORMAT(0, "@P##P"), "00");
+    EXPECT_EQ(FORMAT(0, "@P##PB"), "  ");
+    // A text is read as a number: a list column of kind texts under "@P_PB" shows nothing.
+    EXPECT_EQ(FORMAT("VAT-7", "@P_PB"), " ");
+    EXPECT_EQ(FORMAT("VAT-7", "@P_P"), "_");
+    EXPECT_EQ(FORMAT(D("5"), "@P_PB"), "_");
+    EXPECT_EQ(FORMAT(D("5"), "@P##Px"), "5");  // no pattern picture: plain text
+}
+
 TEST(Picture, UnknownPictureGivesPlainText) {
     for (const char* pic : {"", "@x5", "@n", "@n-", "@n~%", "@n5q", "@d5", "@d6x", "@s", "n04"})
         EXPECT_EQ(FORMAT(D("12.5"), pic), "12.5") << pic;

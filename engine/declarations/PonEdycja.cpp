@@ -350,8 +350,10 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     if (JPK()) WczytajOpcjeJPK(ZadaniePierwotne == request::Insert && LiczbaZapisow == 0);
     ObliczStruktureSprzedazy();
     if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
-    Okno.setSelection("?CurrentTab", 1);
     UstawDostepnoscKontrolek();
+    // "Ogólne" first; a definition that hides it opens on its first page (a JPK file on its second).
+    const bool ogolne = !Okno.hidden("?OgolneTab") && Okno.enabled("?OgolneTab");
+    Okno.setSelection("?CurrentTab", ogolne ? 1 : JPK() ? 3 : 2);
     WczytajPlatnosci();
     WczytajZalaczniki();
     WczytajPliki();

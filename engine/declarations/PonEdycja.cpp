@@ -174,6 +174,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
+                 ui::button("?KopiujDefinicje", "Kopiuj wyrażenia").tip("Kopiuj wyrażenia pól definiowalnych z poprzedniej wersji"),
                  ui::button("?DokumentZrodlowyButton", "Dokument źródłowy"),
                  ui::button("?Walidacja:Button", "Walidacja"),
                  ui::button("?ExportToExcel", "Eksport do MS Excel"),
@@ -415,6 +416,22 @@ void EdytorDeklaracji::Przelicz() {
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
 }
 
+// The user-definable expressions of the newest earlier version of the definition, after the
+// engine's values are saved; a copy made reloads the declaration (a new one is computed again).
+void EdytorDeklaracji::KopiujWyrazeniaDefinicji() {
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    (void)Silnik.Zapis();
+    if (Silnik.KopiujWyrazenia() != 0) return;
+    InicjujSilnik();
+    OdczytajPozycje();
+    RysujPozycje();
+    PilnujNaglowka();  // the engine's reading took the table's place; the row is ours to save
+    if (Zadanie == request::Insert) {
+        Silnik.Oblicz(TrybStart);
+        Silnik.Oblicz(TrybOdswiez);
+    }
+}
+
 bool EdytorDeklaracji::ObsluzZdarzenie() {
     const Long ev = Okno.event(), f = Okno.field();
     if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
@@ -490,6 +507,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Okno.post(EVENT::CloseWindow);
     } else if (jest("?PrzeliczButton")) {
         Przelicz();
+    } else if (jest("?KopiujDefinicje")) {
+        KopiujWyrazeniaDefinicji();
     } else if (jest("?DokumentZrodlowyButton")) {
         Silnik.PokazObiekt();
     } else if (jest("?Walidacja:Button")) {

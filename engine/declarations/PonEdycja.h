@@ -265,6 +265,7 @@ public:
     void OdswiezOkno();
     bool ObsluzZdarzenie();   // true when the editor has ended
     void Przelicz();
+    void KopiujWyrazeniaDefinicji();
 
     // ---- header (Naglowek) ----
     bool PrzygotujNowa();     // false: the editor closes

@@ -599,7 +599,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
                              przekazanie::Komunikat))
             NawigacjaOczekuje = true;
     } else if (jest("?PopupZalacznikButton")) {
-        DodajZalacznik(DomyslnaDefinicjaZalacznika());
+        // The button's main part adds the default attachment only; without one, the arrow offers them.
+        if (const Long d = DomyslnaDefinicjaZalacznika()) DodajZalacznik(d);
     } else if (jest("?PopupZalacznikCheck")) {
         DodajZalacznik(0);
     } else if (jest("?EdytujZalacznikButton")) {

@@ -311,7 +311,9 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     } else if (!PrzygotujNowa()) {
         return false;
     }
-    KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
+    // A new declaration keeps what its caller handed over: a pinned window starts the next one from it.
+    KopiaNaglowka = buf<PodNag>();
+    if (Zadanie != request::Insert) KopiaPoczatkowa = KopiaNaglowka;
     PilnujNaglowka();
     if (Zadanie == request::Insert) {
         Okno.disable("?ReadOnlyMode");

@@ -217,6 +217,7 @@ public:
 
     // ---- state (the editor's own) ----
     Long Zadanie = 0, ZadaniePierwotne = 0, Odpowiedz = 2, LiczbaZapisow = 0;
+    Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
     Byte KorektaOdrzucona = 0;
@@ -388,6 +389,8 @@ public:
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();
+    // A pinned insert, once saved, goes on with the next new declaration in the same window.
+    bool NastepnaNowa();
     bool ZapiszWTransakcji(bool zPozycjami);
     // The header row is watched from its reading; a save refused because another user saved the
     // declaration meanwhile (`ZapisanaPrzezInnego`) offers to read the stored one again.

@@ -285,6 +285,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?BrowseZalaczniki");
     }
     for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2}) Okno.alert(k, "?BrowseQueue");
+    for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2})
+        Okno.alert(k, "?List");
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
@@ -499,6 +501,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     if (ev == EVENT::AlertKey && jest("?ImageBrowseQueue")) KlawiszPlikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseZalaczniki")) KlawiszZalacznikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseQueue")) KlawiszPlatnosci(KEYCODE());
+    if (ev == EVENT::AlertKey && jest("?List")) KlawiszPredekretow(KEYCODE());
     if (ev == EVENT::Sized) Podzial.Dopasuj();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();

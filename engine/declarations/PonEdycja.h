@@ -365,6 +365,10 @@ public:
     void Predekretuj();
     void Ksieguj();
     void EdytujPredekret(Long zadanie);
+    // The keys of the pre-posting list: Insert and Ctrl+Insert add (Ctrl: from the selected
+    // line), Delete deletes, Ctrl+Enter and a double click open.
+    void KlawiszPredekretow(Long klawisz);
+    std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----
     void PokazOpcjeJPK();

@@ -18,6 +18,8 @@
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/erp/marked_rows.h"
+#include "host/erp/numbers.h"
+#include "host/svc/history.h"
 #include "host/ui/driver.h"
 #include "host/ui/hand_over.h"
 #include "host/ui/menu.h"
@@ -336,6 +338,15 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     if (ZamknijTeraz) return false;
     // What the set-up filled in (the version, the definition's tax office) is no change of the user's.
     KopiaNaglowka = buf<PodNag>();
+    // A stored declaration opened heads the operator's recently used objects.
+    if (Zadanie == request::Change || Zadanie == request::View) {
+        const PodNag& n = buf<PodNag>();
+        const std::string numer =
+            n.TypPodatku >= 501 && n.TypPodatku <= 503 ? FORMATUJNUMERDOKUMENTUGUS(n) : FORMATUJNUMERDOKUMENTUDEKL(n);
+        ZglosIstotnyObiekt(std::to_string(GidTypDeklaracji) + ":" + std::to_string(n.GIDNumer) + ":0:" + numer +
+                               ":R_Deklaracje.ico",
+                           NazwaEdycji);
+    }
     Okno.open();
     return true;
 }

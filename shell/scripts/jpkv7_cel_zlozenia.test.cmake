@@ -12,7 +12,8 @@ hyk_script_test(hyk_script_jpkv7_cel_zlozenia
          "\"korekta\" (disabled)"
          "> press ?Cli_Zapisz"
          "plik	2026	11	1"
-  UNEXPECTED "[E]")
+  UNEXPECTED "?KopiujDefinicje"
+             "[E]")
 hyk_script_test(hyk_script_jpkv7_cel_zlozenia_wybor
   EXPORT PONLISTAJPK
   SCRIPT jpkv7_cel_zlozenia_wybor.txt

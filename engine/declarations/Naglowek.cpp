@@ -201,6 +201,7 @@ bool EdytorDeklaracji::ZmienOkres() {
         }
     } else {
         n.Korekta = 0;
+        Opcje.Uzgodnij = 0;
     }
     int rc = db::runSqlParams("UPDATE HYK.PodNag SET PON_Rok=?, PON_Miesiac=?, PON_Kwartal=?, PON_Numer=?, PON_Korekta=?, "
                               "PON_NieKsiegowac=0, PON_DataKsiegowania=0 WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
@@ -348,6 +349,8 @@ bool EdytorDeklaracji::UstawKorekte() {
     } else {
         n.Korekta = 0;
     }
+    // The purpose option shows what the file now is; the save stores the option.
+    Opcje.Uzgodnij = Byte(n.Korekta);
     return true;
 }
 

@@ -124,7 +124,7 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
     pokaz({"?PromptDataOd", "?PON:DataOd", "?BtnDataOd", "?PON:DataDo", "?BtnDataDo"}, zakres);
     pokaz({"?PromptMiesiac", "?PON:Miesiac", "?PromptRok", "?PON:Rok"}, !zakres);
     pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?ExportToExcel", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
-    pokaz({"?GrupaZalaczniki"}, !jpk);
+    pokaz({"?GrupaZalaczniki", "?KopiujDefinicje"}, !jpk);
     pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);
     pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
     pokaz({"?bCheckZapisyWBuforze"}, n.TypPodatku == 601);

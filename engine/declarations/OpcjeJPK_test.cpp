@@ -440,7 +440,7 @@ TEST_F(OpcjeJPKTest, NewFileEntriesNameTheirDefinitions) {
         }
     } s;
     Grupa_konfiguracji().JPKV7Miesieczny = 1;
-    s.in("PonListaJPK").type("?sSymbol", "JPK_V7(M)").press("?PopupButton").menu("").close();
+    s.in("PonListaJPK").type("?sSymbol", "JPK_V7(M)").press("?PopupCheck").menu("").close();
     GLOBALREQUEST() = 0;
     PONLISTAJPK(0);
     std::vector<std::string> etykiety;

@@ -18,6 +18,8 @@
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/erp/marked_rows.h"
+#include "host/erp/numbers.h"
+#include "host/svc/history.h"
 #include "host/ui/driver.h"
 #include "host/ui/hand_over.h"
 #include "host/ui/menu.h"
@@ -174,6 +176,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::end(),
                  ui::end(),
                  ui::button("?PrzeliczButton", "Przelicz"),
+                 ui::button("?KopiujDefinicje", "Kopiuj wyrażenia").tip("Kopiuj wyrażenia pól definiowalnych z poprzedniej wersji"),
                  ui::button("?DokumentZrodlowyButton", "Dokument źródłowy"),
                  ui::button("?Walidacja:Button", "Walidacja"),
                  ui::button("?ExportToExcel", "Eksport do MS Excel"),
@@ -284,6 +287,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?BrowseZalaczniki");
     }
     for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2}) Okno.alert(k, "?BrowseQueue");
+    for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2})
+        Okno.alert(k, "?List");
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Menedzer.Init();
@@ -310,7 +315,9 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     } else if (!PrzygotujNowa()) {
         return false;
     }
-    KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
+    // A new declaration keeps what its caller handed over: a pinned window starts the next one from it.
+    KopiaNaglowka = buf<PodNag>();
+    if (Zadanie != request::Insert) KopiaPoczatkowa = KopiaNaglowka;
     PilnujNaglowka();
     if (Zadanie == request::Insert) {
         Okno.disable("?ReadOnlyMode");
@@ -331,6 +338,15 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     if (ZamknijTeraz) return false;
     // What the set-up filled in (the version, the definition's tax office) is no change of the user's.
     KopiaNaglowka = buf<PodNag>();
+    // A stored declaration opened heads the operator's recently used objects.
+    if (Zadanie == request::Change || Zadanie == request::View) {
+        const PodNag& n = buf<PodNag>();
+        const std::string numer =
+            n.TypPodatku >= 501 && n.TypPodatku <= 503 ? FORMATUJNUMERDOKUMENTUGUS(n) : FORMATUJNUMERDOKUMENTUDEKL(n);
+        ZglosIstotnyObiekt(std::to_string(GidTypDeklaracji) + ":" + std::to_string(n.GIDNumer) + ":0:" + numer +
+                               ":R_Deklaracje.ico",
+                           NazwaEdycji);
+    }
     Okno.open();
     return true;
 }
@@ -350,8 +366,10 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     if (JPK()) WczytajOpcjeJPK(ZadaniePierwotne == request::Insert && LiczbaZapisow == 0);
     ObliczStruktureSprzedazy();
     if ((Zadanie == request::Change && n.Status != 0) || Zadanie == request::View) Silnik.BlokujPozycje(1);
-    Okno.setSelection("?CurrentTab", 1);
     UstawDostepnoscKontrolek();
+    // "Ogólne" first; a definition that hides it opens on its first page (a JPK file on its second).
+    const bool ogolne = !Okno.hidden("?OgolneTab") && Okno.enabled("?OgolneTab");
+    Okno.setSelection("?CurrentTab", ogolne ? 1 : JPK() ? 3 : 2);
     WczytajPlatnosci();
     WczytajZalaczniki();
     WczytajPliki();
@@ -411,6 +429,22 @@ void EdytorDeklaracji::Przelicz() {
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+}
+
+// The user-definable expressions of the newest earlier version of the definition, after the
+// engine's values are saved; a copy made reloads the declaration (a new one is computed again).
+void EdytorDeklaracji::KopiujWyrazeniaDefinicji() {
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    (void)Silnik.Zapis();
+    if (Silnik.KopiujWyrazenia() != 0) return;
+    InicjujSilnik();
+    OdczytajPozycje();
+    RysujPozycje();
+    PilnujNaglowka();  // the engine's reading took the table's place; the row is ours to save
+    if (Zadanie == request::Insert) {
+        Silnik.Oblicz(TrybStart);
+        Silnik.Oblicz(TrybOdswiez);
+    }
 }
 
 bool EdytorDeklaracji::ObsluzZdarzenie() {
@@ -478,6 +512,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     if (ev == EVENT::AlertKey && jest("?ImageBrowseQueue")) KlawiszPlikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseZalaczniki")) KlawiszZalacznikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseQueue")) KlawiszPlatnosci(KEYCODE());
+    if (ev == EVENT::AlertKey && jest("?List")) KlawiszPredekretow(KEYCODE());
     if (ev == EVENT::Sized) Podzial.Dopasuj();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();
@@ -488,6 +523,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Okno.post(EVENT::CloseWindow);
     } else if (jest("?PrzeliczButton")) {
         Przelicz();
+    } else if (jest("?KopiujDefinicje")) {
+        KopiujWyrazeniaDefinicji();
     } else if (jest("?DokumentZrodlowyButton")) {
         Silnik.PokazObiekt();
     } else if (jest("?Walidacja:Button")) {
@@ -578,7 +615,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
                              przekazanie::Komunikat))
             NawigacjaOczekuje = true;
     } else if (jest("?PopupZalacznikButton")) {
-        DodajZalacznik(DomyslnaDefinicjaZalacznika());
+        // The button's main part adds the default attachment only; without one, the arrow offers them.
+        if (const Long d = DomyslnaDefinicjaZalacznika()) DodajZalacznik(d);
     } else if (jest("?PopupZalacznikCheck")) {
         DodajZalacznik(0);
     } else if (jest("?EdytujZalacznikButton")) {

@@ -217,6 +217,7 @@ public:
 
     // ---- state (the editor's own) ----
     Long Zadanie = 0, ZadaniePierwotne = 0, Odpowiedz = 2, LiczbaZapisow = 0;
+    Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
     Byte KorektaOdrzucona = 0;
@@ -265,6 +266,7 @@ public:
     void OdswiezOkno();
     bool ObsluzZdarzenie();   // true when the editor has ended
     void Przelicz();
+    void KopiujWyrazeniaDefinicji();
 
     // ---- header (Naglowek) ----
     bool PrzygotujNowa();     // false: the editor closes
@@ -363,6 +365,10 @@ public:
     void Predekretuj();
     void Ksieguj();
     void EdytujPredekret(Long zadanie);
+    // The keys of the pre-posting list: Insert and Ctrl+Insert add (Ctrl: from the selected
+    // line), Delete deletes, Ctrl+Enter and a double click open.
+    void KlawiszPredekretow(Long klawisz);
+    std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----
     void PokazOpcjeJPK();
@@ -387,6 +393,8 @@ public:
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();
+    // A pinned insert, once saved, goes on with the next new declaration in the same window.
+    bool NastepnaNowa();
     bool ZapiszWTransakcji(bool zPozycjami);
     // The header row is watched from its reading; a save refused because another user saved the
     // declaration meanwhile (`ZapisanaPrzezInnego`) offers to read the stored one again.

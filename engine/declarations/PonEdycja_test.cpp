@@ -13,6 +13,8 @@
 #include "host/erp/editors.h"
 #include "host/erp/settlements.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/history.h"
+#include "host/rt/threads.h"
 #include "host/svc/opener.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -101,6 +103,26 @@ TEST_F(PonEdycjaTest, ANewDeclarationIsNumberedComputedAcceptedAndSaved) {
               1);
     // The engine's values were stored with the header.
     EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp=7691 AND POE_GIDNumer=" + std::to_string(gid)), 0);
+}
+
+// A stored declaration opened for change or view heads the operator's recent objects; a new one
+// does not.
+TEST_F(PonEdycjaTest, AnOpenedDeclarationHeadsTheOperatorsRecentObjects) {
+    host::clearRecentObjects();
+    const Long gid = zaakceptowana();
+    host::waitForStartedThreads();
+    EXPECT_TRUE(host::OSTATNIEOBIEKTY(Grupa_konfiguracji().OperatorNumer).empty());
+    for (Long zadanie : {request::Change, request::View}) {
+        host::clearRecentObjects();
+        test::UiScript s;
+        s.in("PonEdycja").press("?Cli_Anuluj");
+        otworz(gid, zadanie);
+        host::waitForStartedThreads();
+        const auto ostatnie = host::OSTATNIEOBIEKTY(Grupa_konfiguracji().OperatorNumer);
+        ASSERT_EQ(ostatnie.size(), 1u) << zadanie;
+        EXPECT_EQ(ostatnie.front(), "7691:" + std::to_string(gid) + ":0:DEKL-1/11/2026:R_Deklaracje.ico");  // the host's number text
+    }
+    host::clearRecentObjects();
 }
 
 TEST_F(PonEdycjaTest, AMissingDefinitionOpensNothing) {

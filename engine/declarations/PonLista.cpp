@@ -243,6 +243,7 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::button("?BtnDo", "...").hide(),
             ui::spin("?lOkresDo", "@d17").hide(),
             ui::button("?HistoriaProcesuButton", "Historia procesu"),
+            ui::button("?Ksieguj:Button", "Księguj"),
             ui::prompt("?PROMPTRejestr", "Rejestr:").hide(),
             ui::dropList("?sRejestr").hide(),
             ui::button("?ButtonMagazyn", "Magazyn").tip("Wybierz magazyn").hide(),
@@ -252,6 +253,7 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::button("?ButtonGetUPO", "Pobierz UPO").hide(),
             ui::button("?Insert", "Nowy").hide(),   // new declarations come from the version menu
             ui::button("?PopupButton", "Nowy").tip("Rozwija menu dostępnych opcji"),
+            ui::button("?PopupCheck", "").tip("Rozwija menu dostępnych opcji"),
             ui::button("?Change", "Karta"),
             ui::button("?Delete", "Usuń"),
             ui::button("?Select", "Wybierz").hide(),
@@ -400,7 +402,7 @@ private:
         w_.bindList("?List", strona_);
         w_.setFrom("?sSymbol", symbole_);
         w_.setValue("?sSymbol", sSymbol_);
-        w_.addMenuSource(w_.id("?PopupButton"), [this] { return ui::Menu::parse(menuNowej()); });
+        w_.addMenuSource(w_.id("?PopupCheck"), [this] { return ui::Menu::parse(menuNowej()); });
         if (jpk_) {
             wczytajRejestry();
             wczytajMagazyny();
@@ -426,6 +428,8 @@ private:
         wm_.AddEventTaker(naglowek_);
         if (auto l = w_.find("?List")) {
             l->keyEvent = ZdarzenieKlawiszListy;
+            // The marks show outside the payroll application too: posting takes the marked
+            // declarations, and a mark the user cannot see would be posted unseen.
             l->icons = {"~check020.ico", "~check120.ico"};
             lista_.setPageSize(std::size_t(std::max<Long>(1, l->items)));
         }
@@ -435,11 +439,8 @@ private:
                           "A.PON_DataDo, A.PON_DataObliczenia, A.PON_Status, A.PON_Wersja, A.PON_TypPodatku, "
                           "D.DPN_Symbol, A.PON_ParamL1, A.PON_GIDFirma, A.PON_GIDLp, A.PON_Zaksiegowano, "
                           "D.DPN_PoczatekOkresu, D.DPN_KoniecOkresu");
-        if (gus()) {
-            w_.hide("?DekretWynikowy:Button");
-        }
-        // The process history is the general list's; the JPK list never shows it.
-        if (gus() || jpk_) w_.hide("?HistoriaProcesuButton");
+        // Posting and the process history are the general list's; the JPK list never shows them.
+        if (gus() || jpk_) w_.hide("?HistoriaProcesuButton"), w_.hide("?Ksieguj:Button");
         if (!jpk_) w_.hide("?RejestryVAT:Button");
         ustawOkres();
         ustawWersje();
@@ -743,6 +744,7 @@ private:
         w_.setFrom("?sWersja", teksty);
         sWersja_ = teksty.empty() ? std::string() : teksty.back();
         w_.setSelection("?sWersja", Long(teksty.size()));
+        ustawPrzyciskNowej();
         const bool xml = trim(sSymbol_) != "CIT-2";
         for (const char* c : {"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"}) xml ? w_.unhide(c) : w_.hide(c);
     }
@@ -756,6 +758,27 @@ private:
             lFiltrMiesiac_ = 0;
             for (const char* c : {"?lFiltrMiesiac", "?lMiesiac", "?lRok"}) w_.disable(c);
         }
+    }
+
+    // The item the button's main part runs: the last item valid today, or the symbol's first
+    // version when the menu offers it (0: none, and the button makes nothing).
+    Long domyslnaNowej() const {
+        const Short wersja = Short(std::atoi(sWersja_.c_str()));
+        const Long dzis = TODAY();
+        Long n = 0, domyslna = 0;
+        for (std::size_t i = 0; i < wersje_.size(); ++i) {
+            const auto& d = wersje_[i];
+            if (d.lWersja != wersja) continue;
+            ++n;
+            if ((d.lDataOd <= dzis && (d.lDataDo == 0 || d.lDataDo >= dzis)) || i == 0) domyslna = n;
+        }
+        return domyslna;
+    }
+
+    void ustawPrzyciskNowej() {
+        if (domyslnaNowej() == 0) return w_.setTip("?PopupButton", "Rozwija menu dostępnych opcji");
+        w_.setTip("?PopupButton", OTLUMACZ().TlumaczTekst("Nowy formularz") + " " + trim(sSymbol_) + " (wersja " +
+                                      std::to_string(std::atoi(sWersja_.c_str())) + ")");
     }
 
     // The new-declaration menu: the chosen version only. The JPK list offers every definition of
@@ -880,6 +903,7 @@ private:
             for (const char* x : c) on ? w_.enable(x) : w_.disable(x);
         };
         wlacz({"?Change", "?HistoriaProcesuButton"}, wiersze);
+        wlacz({"?Ksieguj:Button"}, b && b->TypPodatku != 701 && b->TypPodatku != 702 && b->TypPodatku != 710);
         wlacz({"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"},
               b && (status == 1 || status == 2) && b->TypPodatku != 201);
         wlacz({"?Delete"}, b && zadanieListy_ != request::Select && (!jpk_ || status == 0));
@@ -890,8 +914,7 @@ private:
                "?UlgaZaZleDlugiFZ:Popup"},
               jpk_ && v7);
         const RodzajJPK* r = rodzaj();
-        wersje_.empty() || !wariantDozwolony() || (jpk_ && (!r || r->typ == 0)) ? w_.disable("?PopupButton")
-                                                                               : w_.enable("?PopupButton");
+        wlacz({"?PopupButton", "?PopupCheck"}, !wersje_.empty() && wariantDozwolony() && !(jpk_ && (!r || r->typ == 0)));
     }
 
     // A JPK_V7 file is made only in a variant the configuration enables.
@@ -1001,8 +1024,13 @@ private:
         return ok;
     }
 
-    void nowa() {
-        const Long wybor = POPUP(menuNowej());
+    // A new declaration in the chosen version: the arrow's menu, or the button's default item.
+    void nowa(bool zMenu) {
+        const Long k = KEYCODE();
+        const bool zCtrl = k == (KEY::Insert | KEY::Ctrl) || k == (KEY::MouseLeft | KEY::Ctrl);
+        // A JPK file is never a copy of another: a choice made with Ctrl held makes nothing.
+        if (jpk_ && zCtrl) return;
+        const Long wybor = zMenu ? POPUP(menuNowej()) : domyslnaNowej();
         if (wybor < 1) return;
         const Short wersja = Short(std::atoi(sWersja_.c_str()));
         const QTDEFINICJE* d = nullptr;
@@ -1023,22 +1051,27 @@ private:
         }
         DefinicjaNowejDeklaracji() = d->ID;
         KontekstGlownaDeklaracji() = 0;
-        const Long k = KEYCODE();
-        const bool kopia = !strona_.empty() && (k == (KEY::Insert | KEY::Ctrl) || k == (KEY::MouseLeft | KEY::Ctrl)) &&
-                           biezacy();
+        const bool kopia = !jpk_ && zCtrl && !strona_.empty() && biezacy();
         PodNag& p = buf<PodNag>();
-        if (!kopia) db::CLEAR<PodNag>();
-        p.TStamp = 0, p.Dziennik.clear(), p.Zaksiegowano = 0, p.DataObliczenia = 0, p.DataNaDzien = 0;
-        p.DataKsiegowania = 0, p.GIDNumer = 0, p.Status = 0, p.URL.clear();
-        if (!kopia) {
+        if (kopia) {
+            // A copy keeps the header up to its posting date (the do-not-post flag and the date
+            // among it), and nothing the copied declaration got from its computation, its posting
+            // and later: time stamps, journal, scheme, operators, remarks, file and JPK options.
+            PodNag c;
+            c.GIDTyp = p.GIDTyp, c.GIDFirma = p.GIDFirma, c.GIDNumer = p.GIDNumer, c.GIDLp = p.GIDLp;
+            c.USTyp = p.USTyp, c.USFirma = p.USFirma, c.USNumer = p.USNumer, c.USLp = p.USLp;
+            c.TypPodatku = p.TypPodatku, c.Rok = p.Rok, c.Miesiac = p.Miesiac, c.Kwartal = p.Kwartal;
+            c.Numer = p.Numer, c.Status = p.Status, c.Wersja = p.Wersja, c.Korekta = p.Korekta, c.Glowna = p.Glowna;
+            c.DPNID = p.DPNID, c.DataOd = p.DataOd, c.DataDo = p.DataDo;
+            c.NieKsiegowac = p.NieKsiegowac, c.DataKsiegowania = p.DataKsiegowania;
+            p = c;
+        } else {
+            db::CLEAR<PodNag>();
             p.Rok = lRok_;
             p.Miesiac = lMiesiac_;
             p.GIDTyp = GidTypDeklaracji;
-        }
-        // A JPK file is never a copy of another; a JPK_V7 takes the variant of its row.
-        if (jpk_) {
-            if (kopia) db::CLEAR<PodNag>(), p.Rok = lRok_, p.Miesiac = lMiesiac_, p.GIDTyp = GidTypDeklaracji;
-            if (const RodzajJPK* r = rodzaj(); r && r->typ == 606) p.ParamL1 = r->kwartalna;
+            // A JPK_V7 takes the variant of its row.
+            if (const RodzajJPK* r = rodzaj(); jpk_ && r && r->typ == 606) p.ParamL1 = r->kwartalna;
         }
         edytuj(request::Insert);
     }
@@ -1086,6 +1119,22 @@ private:
                     *ref, n.GIDNumer, &grupa);
         }
         przeladuj();
+    }
+
+    // The marked declarations are posted, or the selected one alone while none is marked (it
+    // leaves the marks again); a posting that went through rebuilds the list on the selected row
+    // with the marks kept.
+    void ksieguj() {
+        if (strona_.empty() || !biezacy()) return;
+        const std::string id = strona_[lista_.selected() - 1].IdentyfikatorSum;
+        const bool sam = zaznaczone_.puste();
+        if (sam) zaznaczone_.dodaj(id);
+        Long wynik = -1;
+        if (exportHas<erp::Ksiegowanie>(erp::KsiegowanieNazwa))
+            wynik = bind<erp::Ksiegowanie>(erp::KsiegowanieNazwa)(qZaznaczone_, 6336, 0);
+        else HYKERR(8090, "księgowanie deklaracji", erp::KsiegowanieNazwa);
+        if (sam) zaznaczone_.usun(id);
+        if (wynik == 0) przeladujNa(buf<PodNag>());
     }
 
     // The JPK file of the selected declaration: a proposed unique name in its folder, the file
@@ -1264,6 +1313,8 @@ private:
             (void)biezacy();
         } else if (jest("?HistoriaProcesuButton")) {
             (void)wywolajZDeklaracja(erp::HistoriaProcesuNazwa, "historia procesu");
+        } else if (jest("?Ksieguj:Button")) {
+            ksieguj();
         } else if (jest("?HelpButton")) {
             using Pomoc = void(std::string, std::string);
             if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(jpk_ ? "PonListaJPK" : "PonLista", "");
@@ -1272,12 +1323,13 @@ private:
         } else if (jest("?ButtonMagazyn")) {
             wybierzMagazyn();
         } else if (jest("?sWersja") || jest("?lRok") || jest("?lMiesiac")) {
+            if (jest("?sWersja")) ustawPrzyciskNowej();
             przeladuj();
         } else if (jest("?lFiltrRok") || jest("?lFiltrMiesiac")) {
             ustawFiltrOkresu();
             przeladuj();
-        } else if (jest("?PopupButton")) {
-            nowa();
+        } else if (jest("?PopupButton") || jest("?PopupCheck")) {
+            nowa(jest("?PopupCheck"));
         } else if (jest("?Change")) {
             if (biezacy()) edytuj(request::Change);
         } else if (jest("?Delete")) {

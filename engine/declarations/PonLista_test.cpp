@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -330,6 +331,30 @@ TEST_F(PonListaTest, ADeclarationOpenedFromTheListIsSettledInItsEditor) {
     lista();
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_Kwota=500 AND ROZ_TrpNumer=" + g), 1);
     EXPECT_EQ(ile("SELECT TRP_Pozostaje FROM HYK.TraPlat WHERE TRP_GIDNumer=" + g), 0);
+}
+
+// "Księguj" posts the marked declarations through the host's posting of a list (6336, 0); with
+// nothing marked the selected declaration alone, and the marks stay empty afterwards.
+TEST_F(PonListaTest, PostingTakesTheMarkedDeclarationsOrTheSelectedOne) {
+    const Long a = deklaracja(rok, miesiac, 1), b = deklaracja(rok, miesiac, 2);
+    auto id = [](Long gid) { return gidToText(Gid{GidTypDeklaracji, 1, gid, 0}); };
+    Zaznaczone z;
+    erp::resetEditors();
+    host::test::UiScript s;
+    s.in(Okno)
+        .press("?Ksieguj:Button")
+        .check([&](Window&) { EXPECT_EQ(z.q->records(), 0u); })
+        .key("?List", "Down")
+        .key("?List", "Space")
+        .key("?List", "Up")
+        .press("?Ksieguj:Button")
+        .close();
+    lista();
+    const auto wywolania = erp::editorCalls("KSIEGUJLISTETRANSAKCJI");
+    ASSERT_EQ(wywolania.size(), 2u);
+    EXPECT_EQ(wywolania[0].ids, (std::vector<std::string>{id(a)}));
+    EXPECT_EQ(wywolania[0].numbers, (std::vector<Long>{6336, 0}));
+    EXPECT_EQ(wywolania[1].ids, (std::vector<std::string>{id(b)}));
 }
 
 }  // namespace

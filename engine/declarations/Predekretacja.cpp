@@ -50,8 +50,16 @@ void EdytorDeklaracji::WczytajPredekrety() {
                          w.Lp = Short(valueInt(r[4]));
                          Predekretacja.add(w);
                      });
+    // A list with rows always has one selected.
+    const Long wybrany = Okno.selection("?List");
+    if (Predekretacja.records() && (wybrany < 1 || std::size_t(wybrany) > Predekretacja.records()))
+        Okno.setSelection("?List", wybrany > 1 ? Long(Predekretacja.records()) : 1);
     Roznica = NaglowekRoznicy(debet, credit);
     Okno.setProp("?List", "Roznica", Roznica);
+    // The debit and credit totals head their columns, the difference the description's.
+    (void)erp::pokazSumyPredekretow(Okno, "?List",
+                                    erp::naglowkiSumPredekretow(erp::SumyPredekretow{debet, credit, Predekretacja.records() > 0},
+                                                                USTAWFORMAT("@n-18.2")));
     UstawPrzyciskiKsiegowania();
 }
 
@@ -67,6 +75,7 @@ void EdytorDeklaracji::WczytajSchematy() {
         if (n.SchematNumer != 0 && s.GIDNUMER == n.SchematNumer) sSchemat = s.NAZWASCHEMATU;
     }
     if (sSchemat.empty() && !nazwy.empty()) sSchemat = nazwy.front();
+    SchematUzyty = sSchemat;
     Okno.setFrom("?sSchemat", nazwy);
     Okno.setValue("?sSchemat", sSchemat);
 }
@@ -110,6 +119,8 @@ void EdytorDeklaracji::Predekretuj() {
         PozostanWOknie = 0;
         return przywroc();
     }
+    // The scheme already used pre-posts nothing again (the lines may have been edited since).
+    if (wybrany == SchematUzyty) return UstawPrzyciskiKsiegowania();
     if (!s || s->GIDNUMER == 0) return WczytajPredekrety();
     using Predekretacja_ = Long(Byte, Gid, Gid);
     if (!exportHas<Predekretacja_>("PREDEKRETACJADOKUMENTU")) {
@@ -140,6 +151,7 @@ void EdytorDeklaracji::Predekretuj() {
     KopiaNaglowka.SchematTyp = n.SchematTyp, KopiaNaglowka.SchematFirma = n.SchematFirma;
     KopiaNaglowka.SchematNumer = n.SchematNumer, KopiaNaglowka.SchematLp = n.SchematLp;
     KopiaNaglowka.Dziennik = n.Dziennik;
+    SchematUzyty = wybrany;
     BezZmian = 0;
     WczytajPredekrety();
 }
@@ -169,12 +181,21 @@ void EdytorDeklaracji::EdytujPredekret(Long zadanie) {
     p.GIDTyp = GidTypDeklaracji;
     p.GIDFirma = buf<PodNag>().GIDFirma;
     p.GIDNumer = buf<PodNag>().GIDNumer;
-    if (zadanie != request::Insert) {
-        const Long w = Okno.selection("?List");
-        if (w < 1 || std::size_t(w) > Predekretacja.records()) return;
+    const Long k = KEYCODE();
+    const bool wzor = zadanie == request::Insert && (k == KEY::Ctrl + KEY::Insert || k == (KEY::MouseLeft | KEY::Ctrl));
+    const Long w = Okno.selection("?List");
+    const bool wiersz = w >= 1 && std::size_t(w) <= Predekretacja.records();
+    if (zadanie != request::Insert || (wzor && wiersz)) {
+        if (!wiersz) return;
         p.GIDLp = Predekretacja[std::size_t(w - 1)].Lp;
         if (db::GET<Predekrety>() != 0) return;
+        // A new line from the selected one takes its accounts, amount and description.
+        if (zadanie == request::Insert) p.GIDLp = 0;
     }
+    // The action log: 5 a new line, 6 a change, 7 a delete, with the control asked.
+    const bool nowy = zadanie == request::Insert, usun = zadanie == request::Delete;
+    ui::recordAction("ZalogujAkcje " + std::to_string(nowy ? 5 : usun ? 7 : 6) + " " +
+                     std::to_string(Okno.id(nowy ? "?Insert" : usun ? "?Delete" : "?Change")));
     if (!exportHas<void()>("PDTEDYCJA")) {
         HYKERR(8090, "edycja predekretu", "PDTEDYCJA");
         return;
@@ -185,6 +206,15 @@ void EdytorDeklaracji::EdytujPredekret(Long zadanie) {
     GLOBALREQUEST() = 0;
     GLOBALRESPONSE() = 0;
     WczytajPredekrety();
+}
+
+void EdytorDeklaracji::KlawiszPredekretow(Long klawisz) {
+    auto nacisnij = [&](const char* przycisk) {
+        if (Okno.enabled(przycisk) && !Okno.hidden(przycisk)) Okno.post(EVENT::Accepted, przycisk, klawisz);
+    };
+    if (klawisz == KEY::Insert || klawisz == KEY::Ctrl + KEY::Insert) nacisnij("?Insert");
+    else if (klawisz == KEY::Delete) nacisnij("?Delete");
+    else if ((klawisz == KEY::Ctrl + KEY::Enter || klawisz == KEY::MouseLeft2) && Predekretacja.records()) nacisnij("?Change");
 }
 
 }  // namespace deklaracje

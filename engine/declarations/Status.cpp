@@ -216,12 +216,18 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     wl("?PON:Szacunkowy", bufor && !TylkoOdczyt);
     wl("?PON:StrukturaSprzedazy", bufor && !TylkoOdczyt && n.Szacunkowy == 1);
     wl("?Walidacja:Button", JPK() && n.Status != 4);
+    wl("?DokumentZrodlowyButton", n.Status != 4);
     // The generation options are fixed once the file left "Bufor".
     if (JPK())
         for (const char* c : {"?sKryterium1", "?sKryterium2", "?bCheckZapisyWBuforze", "?sWaluta", "?sRejestrBankowy",
                               "?KodMagSklad", "?BUTTONMagazyn", "?PopupCheckMAG", "?lUzgodnijVAT7", "?PON:DataOd",
                               "?PON:DataDo", "?BtnDataOd", "?BtnDataDo"})
             wl(c, bufor);
+    // A JPK_V7 is a correction exactly when an accepted filing of its month exists: "korekta" is
+    // never the user's choice, and "złożenie" only while no accepted filing or correction exists.
+    const bool zlozenieWolne = n.TypPodatku != 606 || (Korekty.Zlozenie == 0 && Korekty.KorektaAkceptowana == 0);
+    wl("?lUzgodnijVAT7:0", bufor && zlozenieWolne);
+    wl("?lUzgodnijVAT7:1", bufor && n.TypPodatku != 606);
     const bool v7 = n.TypPodatku == 606;
     for (const char* c : {"?RejestryVAT:Button", "?UlgaZaZleDlugiFS:Button", "?UlgaZaZleDlugiFS:Popup",
                           "?UlgaZaZleDlugiFZ:Button", "?UlgaZaZleDlugiFZ:Popup"})

@@ -136,7 +136,28 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         ZamknijTeraz = 1;
         return;
     }
+    if (Zadanie == request::Insert && !wBoku && !NastepnaNowa()) {
+        ZamknijTeraz = 1;
+        return;
+    }
     Okno.enable("?Cli_Zapisz");
+}
+
+// The next row starts from the one just saved when the save was clicked with Ctrl held, else from
+// what the window was opened with; it counts as saved only once the user saves it.
+bool EdytorDeklaracji::NastepnaNowa() {
+    const Long k = KEYCODE();
+    if (k != (KEY::MouseLeft | KEY::Ctrl) && k != 529) buf<PodNag>() = KopiaPoczatkowa;
+    KopiaPoczatkowa = buf<PodNag>();
+    ZapisyPrzedNowa = LiczbaZapisow;
+    if (!PrzygotujNowa()) return false;
+    PilnujNaglowka();
+    BezZmian = 1;
+    WczytajDeklaracje();
+    if (ZamknijTeraz) return false;
+    KopiaNaglowka = buf<PodNag>();
+    OdswiezOkno();
+    return true;
 }
 
 void EdytorDeklaracji::PilnujNaglowka() {
@@ -176,8 +197,9 @@ void EdytorDeklaracji::AnulujEdycje() {
     if (TylkoOdczyt == 1) return;
     NaglowekZmieniony = NaglowekRozni();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
-    if (Zadanie != request::Insert && BezZmian == 0 && !NaglowekZmieniony) {
-        // Only engine values changed: they cannot be kept without a save.
+    if (Zadanie != request::Insert && BezZmian == 0) {
+        // Engine values changed, or something was written at once (a status, a settlement, an
+        // attachment): the window cannot be cancelled, only saved.
         STANDARDWARNING(102);
         PozostanWOknie = 1;
         return;
@@ -198,7 +220,7 @@ void EdytorDeklaracji::AnulujEdycje() {
         return;
     }
     // An abandoned insert takes its row (and whatever the period change wrote) away again.
-    if (ZadaniePierwotne == request::Insert && LiczbaZapisow == 0) {
+    if (ZadaniePierwotne == request::Insert && LiczbaZapisow == ZapisyPrzedNowa) {
         const PodNag& n = buf<PodNag>();
         db::Transaction t("PonEdycja.Anuluj");
         bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",

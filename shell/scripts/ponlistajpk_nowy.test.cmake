@@ -3,7 +3,7 @@ hyk_script_test(hyk_script_ponlistajpk_nowy
   EXPORT PONLISTAJPK
   SCRIPT ponlistajpk_nowy.txt
   ARGS 0
-  EXPECT "> press ?PopupButton"
+  EXPECT "> press ?PopupCheck"
          "1 JPK_V7M wersja 1"
   UNEXPECTED "JPK_V7 wersja"
              "[E]")

@@ -969,9 +969,13 @@ bool Vat7Form::SprawdzPoleNaglowka() {
 bool Vat7Form::OdswiezOkno() {
     if (UstawStatus()) return true;
     if (wPrzebiegu()) return false;
+    // Where the form says so the pre-posting list comes first, and the availability after it has the
+    // last word on the posting controls (the list's page sets them by the posting-tab step).
+    const bool listaNajpierw = v.kindData.refreshListBeforeAvailability;
+    if (listaNajpierw && oknoOtwarte) listaPredekretow.Odswiez();
     if (UstawDostepnoscKontrolek()) return true;
     wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);
-    if (oknoOtwarte) listaPredekretow.Odswiez();
+    if (!listaNajpierw && oknoOtwarte) listaPredekretow.Odswiez();
     wymusOdswiezenie = false;
     w.display();
     return false;

@@ -507,7 +507,8 @@ bool Vat7Form::GenerujKorektyVatZD() {
             if (wynik != 0) host::HYKERR(2862, tlumacz("Błąd generacji dokumentów korekty VAT-ZD: ") + std::to_string(wynik));
         }
         if (krok(d.PoliczKorektyVatZD())) return true;
-        if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) bezZmianOdZapisu = false;
+        if (v.kindData.zdCorrectionsMarkUnsaved && (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0))
+            bezZmianOdZapisu = false;
     }
     UstawListeStatusow();
     return false;

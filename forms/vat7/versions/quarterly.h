@@ -70,6 +70,7 @@ inline constexpr vat7::FormVersion V14 = [] {
                   .printZdVariable = "VatZDGIDNumer",
                   .printZdVariableFlag = 1,
                   .compensationAlwaysListed = true,
+                  .zdRoundedTotalsFollowAmounts = false,
                   .refreshListBeforeAvailability = true,
                   .zdCorrectionsMarkUnsaved = false};
     // The quarterly form's own register step would keep the last register chosen when the side's

@@ -882,9 +882,12 @@ bool Vat7Form::ZakonczFormularz() {
         }
     }
 
-    // View (and anything else): nothing is written.
+    // View (and anything else): nothing is written. An action that asked for its save first (a status
+    // change, a VAT-ZD generation) is refused with it, so that nothing it would write (payments, AFW
+    // documents, positions) stands beside a declaration that was never saved.
     odpowiedz = host::response::Cancelled;
-    if (zamknijPoZapisie) postZamkniecie();
+    if (tylkoZapis) zapisOdrzucony = true;
+    if (zamknijPoZapisie && !tylkoZapis) postZamkniecie();
     tylkoZapis = false;
     return false;
 }

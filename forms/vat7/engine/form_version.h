@@ -285,6 +285,13 @@ struct KindData {
                                                       // (else only 1)
     bool zdRegisterClearedFirst = true;               // the VAT-ZD register choice is emptied before the
                                                       // side's register is looked for in the list
+    bool zdRoundedTotalsFollowAmounts = true;         // the VAT-ZD totals "(zaokrąglone)" keep cents where the
+                                                      // declaration's amounts keep them (else always whole units)
+    bool refreshListBeforeAvailability = false;       // the window's refresh brings the pre-posting list up to
+                                                      // date before the availability (else after it, so that
+                                                      // the list's posting-tab step has the last word)
+    bool zdCorrectionsMarkUnsaved = true;             // generated VAT-ZD correction documents clear unchanged
+                                                      // since save (the window then asks for a save first)
     bool statusTextsTranslated = true;                // the status literals ("Bufor", "Zaakceptowana", ...) shown,
                                                       // compared and stored, and the form's own messages, pass
                                                       // through the translator (else they are used as written)

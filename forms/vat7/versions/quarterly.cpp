@@ -78,7 +78,9 @@ constexpr DispatchPatch WspolneDyspozycji[] = {
 
 // Version 14's own rows: box 153 sets the availability, box 152 also recalculates first; box 96
 // only recalculates; boxes 97, 151 and 140 recalculate and check the refund split (a wrong split
-// selects the chosen term's box and ends the event); box 195 has no handler.
+// selects the chosen term's box and ends the event); box 195 has no handler. The journal keeps the
+// monthly row (the posting-tab step), so that a journal chosen opens "Księguj" at once rather than
+// at the next refresh; the refund-term radios raise their option's event, never one of their own.
 using obsluga::przeliczISprawdzPodzial;
 constexpr DispatchPatch DyspozycjaK14[] = {
     {DOp::Add, {"?VAT7:Liczba_153", Akceptacja, false, obsluga::dostepnosc}},

@@ -50,6 +50,9 @@ inline constexpr vat7::FormVersion V14 = [] {
     v.period = PeriodKind::Quarterly;
     v.policies.predecessor = PredecessorRule::Quarterly;
     v.policies.postingGate = PostingGate::Loose;
+    // The availability ends without the posting-tab step: its own posting rows open "Księguj" only
+    // with a journal chosen and pre-postings in the list.
+    v.policies.availabilityPostingGate = PostingGate::Journal;
     v.policies.backToBuffer = BackToBuffer::DeleteThenReset;
     v.policies.drillRefusal = DrillRefusal::Marker;
     v.labels = QuarterlyLabels;
@@ -66,7 +69,14 @@ inline constexpr vat7::FormVersion V14 = [] {
                   .refreshWord = RefreshWord::Translated,
                   .printZdVariable = "VatZDGIDNumer",
                   .printZdVariableFlag = 1,
-                  .compensationAlwaysListed = true};
+                  .compensationAlwaysListed = true,
+                  .zdRoundedTotalsFollowAmounts = false,
+                  .refreshListBeforeAvailability = true,
+                  .zdCorrectionsMarkUnsaved = false};
+    // The quarterly form's own register step would keep the last register chosen when the side's
+    // default is not in the list; the register list is emptied first here too, so that the other
+    // side's register (a sales register for the debtor, a purchase one for the creditor) never stays
+    // chosen for the corrections of this side (zdRegisterClearedFirst keeps its default).
     return v;
 }();
 

@@ -37,6 +37,7 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.policies.surplus = SurplusRule::Zwn;
     v.policies.refund = RefundRule::R3;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.kindData.refreshListBeforeAvailability = false;
     v.features.zzZt = ZzZtMode::Written;
     v.features.recalculateOnLoad = true;
     v.kindData.vatZzVersion = 5;

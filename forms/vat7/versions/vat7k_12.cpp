@@ -32,6 +32,9 @@ constexpr FormVersion V12 = [] {
     v.captions = {};
     v.policies.surplus = SurplusRule::Zwn;
     v.policies.refund = RefundRule::R18;
+    // Its availability opens "Księguj" by the posting scheme, not the journal.
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.kindData.refreshListBeforeAvailability = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.features.zzZt = ZzZtMode::Written;
     v.features.recalculateOnLoad = true;

@@ -67,11 +67,11 @@ TEST(Vat7K12, RecordWithItsIdentity) {
     EXPECT_FALSE(p.taxedSalesFlagCountsItem124);
     auto reszta = [](const vat7::Policies& q) {
         return std::make_tuple(q.rounding, q.boxes25and26, q.ratio, q.predecessor, q.carry7D, q.statusList, q.postingGate,
-                               q.backToBuffer, q.lifeCycle, q.nameSplit, q.activityFlags, q.validity, q.drillRefusal,
-                               q.availabilityPostingGate);
+                               q.backToBuffer, q.lifeCycle, q.nameSplit, q.activityFlags, q.validity, q.drillRefusal);
     };
     EXPECT_EQ(reszta(p), reszta(v14.policies));
     EXPECT_EQ(p.postingGate, vat7::PostingGate::Loose);
+    EXPECT_TRUE(p.availabilityPostingGate == vat7::PostingGate::Scheme);
 
     const auto& f = v.features;
     EXPECT_EQ(f.zzZt, vat7::ZzZtMode::Written);

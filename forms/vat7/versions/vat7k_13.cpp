@@ -27,6 +27,9 @@ constexpr FormVersion V13 = [] {
     v.listFormats = {.prePostings = 13};
     v.generation = &G19;
     v.policies.surplus = SurplusRule::S19;
+    // Its availability opens "Księguj" by the posting scheme, not the journal.
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.kindData.refreshListBeforeAvailability = false;
     v.kindData.viewDisablesStatus = true;
     return v;
 }();

@@ -882,9 +882,12 @@ bool Vat7Form::ZakonczFormularz() {
         }
     }
 
-    // View (and anything else): nothing is written.
+    // View (and anything else): nothing is written. An action that asked for its save first (a status
+    // change, a VAT-ZD generation) is refused with it, so that nothing it would write (payments, AFW
+    // documents, positions) stands beside a declaration that was never saved.
     odpowiedz = host::response::Cancelled;
-    if (zamknijPoZapisie) postZamkniecie();
+    if (tylkoZapis) zapisOdrzucony = true;
+    if (zamknijPoZapisie && !tylkoZapis) postZamkniecie();
     tylkoZapis = false;
     return false;
 }
@@ -969,9 +972,13 @@ bool Vat7Form::SprawdzPoleNaglowka() {
 bool Vat7Form::OdswiezOkno() {
     if (UstawStatus()) return true;
     if (wPrzebiegu()) return false;
+    // Where the form says so the pre-posting list comes first, and the availability after it has the
+    // last word on the posting controls (the list's page sets them by the posting-tab step).
+    const bool listaNajpierw = v.kindData.refreshListBeforeAvailability;
+    if (listaNajpierw && oknoOtwarte) listaPredekretow.Odswiez();
     if (UstawDostepnoscKontrolek()) return true;
     wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);
-    if (oknoOtwarte) listaPredekretow.Odswiez();
+    if (!listaNajpierw && oknoOtwarte) listaPredekretow.Odswiez();
     wymusOdswiezenie = false;
     w.display();
     return false;

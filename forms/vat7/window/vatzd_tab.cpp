@@ -215,8 +215,8 @@ void ListaSumVatZD::KolejkaZaladuj() {
     kolejka.free();
     const SumyZD& s = f_.listaPozycjiZD.sumy;
     WierszSumZD r;
-    // The "(zaokrąglone)" totals keep cents where the version's amounts keep them.
-    const bool bezZaokraglen = f_.d.KwotyZGroszami();
+    // The "(zaokrąglone)" totals keep cents where the version's amounts keep them, if the version says so.
+    const bool bezZaokraglen = f_.v.kindData.zdRoundedTotalsFollowAmounts && f_.d.KwotyZGroszami();
     r.NETTOZ = bezZaokraglen ? s.NETTONZ : s.NETTONZ.roundWhole().rescale(2);
     r.VATZ = bezZaokraglen ? s.VATNZ : s.VATNZ.roundWhole().rescale(2);
     r.NETTONZ = s.NETTONZ;
@@ -507,7 +507,8 @@ bool Vat7Form::GenerujKorektyVatZD() {
             if (wynik != 0) host::HYKERR(2862, tlumacz("Błąd generacji dokumentów korekty VAT-ZD: ") + std::to_string(wynik));
         }
         if (krok(d.PoliczKorektyVatZD())) return true;
-        if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0) bezZmianOdZapisu = false;
+        if (v.kindData.zdCorrectionsMarkUnsaved && (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0))
+            bezZmianOdZapisu = false;
     }
     UstawListeStatusow();
     return false;

@@ -116,9 +116,19 @@ Wynik szacunkowy(Vat7Form& f) {
     return przeliczIDostepnosc(f);
 }
 
+// The typed ratio's entry says when the 2 %/98 % limits of the period's indicator set it to 100 or 0:
+// its tip is its mark, cleared again for any other ratio.
 Wynik struktura(Vat7Form& f) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
-    return k(f, f.d.UstawStanWspolczynnika());
+    const Wynik r = k(f, f.d.UstawStanWspolczynnika());
+    const std::string pole = labelOf(*f.v.window, "?PON:StrukturaSprzedazy");
+    switch (f.d.StanWspolczynnika) {
+    case 2: f.w.setTip(pole, "Współczynnik powyżej 98% - przyjęto 100%"); break;
+    case 3: f.w.setTip(pole, "Współczynnik nie przekracza 2% - przyjęto 0%"); break;
+    default: f.w.setTip(pole, ""); break;
+    }
+    f.w.display(f.w.id(pole));
+    return r;
 }
 
 Wynik nip(Vat7Form& f) {

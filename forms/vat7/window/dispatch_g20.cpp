@@ -34,16 +34,19 @@ Wynik w(Vat7Form& f, bool wyjscie) {
 }
 
 
+// What a recalculation opens and closes: under Zwn box 55 with the sign of box 51 − box 41 it
+// found; the refund and, where there is no refund kind to split by, its terms with the surplus it
+// found, as the availability sets them at the opening. The computation and a period change end
+// with a recalculation too.
+void poPrzeliczeniu(Vat7Form& f) {
+    if (f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
+    f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
+    if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
+}
+
 Wynik przelicz(Vat7Form& f) {
     Wynik r = k(f, f.d.PrzeliczFormularz());
-    // Under Zwn box 55 opens and closes with the sign of box 51 − box 41 the recalculation found.
-    if (r == Wynik::Dalej && f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
-    // The refund and, where there is no refund kind to split by, its terms open and close with the
-    // surplus the recalculation found, as the availability sets them at the opening.
-    if (r == Wynik::Dalej) {
-        f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
-        if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
-    }
+    if (r == Wynik::Dalej) poPrzeliczeniu(f);
     f.w.display();
     return r;
 }
@@ -106,6 +109,8 @@ Wynik zakladka(Vat7Form& f) {
 Wynik okres(Vat7Form& f) {
     if (f.ZmienOkres()) return Wynik::Wyjscie;
     if (f.stop) f.postZamkniecie();
+    else poPrzeliczeniu(f);
+    f.w.display();
     return Wynik::Dalej;
 }
 
@@ -221,6 +226,7 @@ Wynik oblicz(Vat7Form& f) {
     if (!f.BoksyEdytowalne()) return Wynik::Dalej;
     Wynik r = k(f, f.d.ObliczFormularz());
     if (r == Wynik::Wyjscie) return r;
+    if (r == Wynik::Dalej) poPrzeliczeniu(f);
     if (f.d.OkresZablokowany) f.DostepnoscOkresu(false);
     f.BlokadaPrzeniesionej();
     // A correction compared just now shows its new differences (the window's own last steps).

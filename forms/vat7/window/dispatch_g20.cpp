@@ -34,16 +34,19 @@ Wynik w(Vat7Form& f, bool wyjscie) {
 }
 
 
+// What a recalculation opens and closes: under Zwn box 55 with the sign of box 51 − box 41 it
+// found; the refund and, where there is no refund kind to split by, its terms with the surplus it
+// found, as the availability sets them at the opening. The computation and a period change end
+// with a recalculation too.
+void poPrzeliczeniu(Vat7Form& f) {
+    if (f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
+    f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
+    if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
+}
+
 Wynik przelicz(Vat7Form& f) {
     Wynik r = k(f, f.d.PrzeliczFormularz());
-    // Under Zwn box 55 opens and closes with the sign of box 51 − box 41 the recalculation found.
-    if (r == Wynik::Dalej && f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
-    // The refund and, where there is no refund kind to split by, its terms open and close with the
-    // surplus the recalculation found, as the availability sets them at the opening.
-    if (r == Wynik::Dalej) {
-        f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
-        if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
-    }
+    if (r == Wynik::Dalej) poPrzeliczeniu(f);
     f.w.display();
     return r;
 }
@@ -106,6 +109,8 @@ Wynik zakladka(Vat7Form& f) {
 Wynik okres(Vat7Form& f) {
     if (f.ZmienOkres()) return Wynik::Wyjscie;
     if (f.stop) f.postZamkniecie();
+    else poPrzeliczeniu(f);
+    f.w.display();
     return Wynik::Dalej;
 }
 
@@ -116,9 +121,19 @@ Wynik szacunkowy(Vat7Form& f) {
     return przeliczIDostepnosc(f);
 }
 
+// The typed ratio's entry says when the 2 %/98 % limits of the period's indicator set it to 100 or 0:
+// its tip is its mark, cleared again for any other ratio.
 Wynik struktura(Vat7Form& f) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
-    return k(f, f.d.UstawStanWspolczynnika());
+    const Wynik r = k(f, f.d.UstawStanWspolczynnika());
+    const std::string pole = labelOf(*f.v.window, "?PON:StrukturaSprzedazy");
+    switch (f.d.StanWspolczynnika) {
+    case 2: f.w.setTip(pole, "Współczynnik powyżej 98% - przyjęto 100%"); break;
+    case 3: f.w.setTip(pole, "Współczynnik nie przekracza 2% - przyjęto 0%"); break;
+    default: f.w.setTip(pole, ""); break;
+    }
+    f.w.display(f.w.id(pole));
+    return r;
 }
 
 Wynik nip(Vat7Form& f) {
@@ -211,6 +226,7 @@ Wynik oblicz(Vat7Form& f) {
     if (!f.BoksyEdytowalne()) return Wynik::Dalej;
     Wynik r = k(f, f.d.ObliczFormularz());
     if (r == Wynik::Wyjscie) return r;
+    if (r == Wynik::Dalej) poPrzeliczeniu(f);
     if (f.d.OkresZablokowany) f.DostepnoscOkresu(false);
     f.BlokadaPrzeniesionej();
     // A correction compared just now shows its new differences (the window's own last steps).

@@ -276,6 +276,8 @@ Short Vat7Form::przebieg(const CyklZycia& cykl) {
     // The request; a list that started the form on this thread left it in our record.
     const auto przejete = host::PrzejmijZadanie(nazwa);
     zInnegoWatku = przejete.zInnegoWatku;
+    // Started by a list on a thread of its own: the list's company and local folder hold here.
+    if (zInnegoWatku) kontekstWatku.emplace(host::GLOBALTHREADS().company, host::GLOBALTHREADS().localFolder);
     TotalWorking = 0;
     zadanieWejsciowe = zadanie = przejete.zadanie;
     d.ZadanieWejsciowe = d.Zadanie = Short(zadanie);
@@ -468,7 +470,7 @@ bool Vat7Form::OtworzPlikiFormularza() {
         // A table of an ERP module this installation does not have is not opened (the form never
         // reads it then); a table that is there and fails to open ends the form.
         if (!host::db::findTable(t)) continue;
-        if (host::db::VTCHECKOPEN({}, t, uzytkownicy[std::string(t)]) != 0) return ZamknijOkno();
+        if (host::db::VTCHECKOPEN(host::LOKALNY_KATALOG(), t, uzytkownicy[std::string(t)]) != 0) return ZamknijOkno();
     }
     tabelePotwarte = true;
     if (zInnegoWatku && zadanie != host::request::Insert && !host::GLOBALTHREADS().position.empty())

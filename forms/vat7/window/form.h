@@ -9,6 +9,7 @@
 // form runs after it. The feature modules of the shell (status.cpp, registry.cpp, completion.cpp,
 // header_fields.cpp) define the routines of their area; the control dispatch is the version's
 // data (window_data.h).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/window.h"
@@ -127,6 +129,7 @@ public:
     Short wynik = 0;
     // Flags of the form (Part names in comments only where the name is not plain).
     bool oknoOtwarte = false, wywolaniaRozpoczete = false, zInnegoWatku = false, tylkoOdczyt = false;
+    std::optional<host::KontekstWatku> kontekstWatku;  // the starting list's company and folder
     bool stop = false, tylkoZapis = false, zamknijPoZapisie = true, zamkniete = false;
     Byte trzymajOtwarte = 0;        // 0 go on, 1 stay, 2 a save was started for the user
     bool bezZmianOdZapisu = true, zmieniony = false, otwieranie = true, tabelePotwarte = false;

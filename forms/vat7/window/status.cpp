@@ -254,6 +254,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     else ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());
     ustaw("?VAT7:Liczba_98", bufor && d.Liczba[97] > Decimal(0));
     const bool zwrot = !d.Liczba[98].isZero();
+    // The recalculation drops the refund kind with the refund: its check box is cleared with it.
+    if (!d.RodzajZwrotu) ChkVAT7Liczba154 = 0;
     ustaw("?ChkVAT7Liczba154", bufor && zwrot);
     for (auto c : {"?OPTION1:RADIO3", "?OPTION1:RADIO4", "?OPTION1:RADIO5", "?OPTION1:RADIO6"})
         ustaw(c, bufor && zwrot && ChkVAT7Liczba154 != 0);

@@ -389,6 +389,13 @@ void Vat7Form::UstawListeStatusow() {
     const Long rows = lista ? Long(lista->rows()) : 0;
     if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
         w.disable("?btnWZDGenerujKorVat");
+    // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
+    // not cancelled); a view or a locked window writes no position, amount or correction document.
+    const bool zablokowane = blokadaZalacznikow();
+    ustaw("?ChangeEIP", !zablokowane && d.sZDStatus == tlumaczStatus(StatusBufor) && d.sStatus != tlumaczStatus(StatusAnulowana));
+    if (zablokowane)
+        for (auto c : {"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?btnWZDDelete", "?GroupZDKorektaVat", "?btnWZDGenerujKorVat"})
+            w.disable(labelOf(*v.window, c));
 }
 
 // ---- the save lock ------------------------------------------------------------------------------
@@ -420,6 +427,7 @@ bool Vat7Form::BlokujZapis() {
         host::STANDARDWARNING(102);
     }
     PrzelaczBlokadeZalacznikow();
+    if (v.features.vatZd != VatZdMode::None) UstawListeStatusow();
     return false;
 }
 

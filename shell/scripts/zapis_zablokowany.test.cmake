@@ -2,14 +2,20 @@
 # meets it: the step is refused (the script stops there with status 1, the window closes without
 # saving) and the database holds what it held. The same step in a window open for change, where
 # the rule allows it, is carried out and stored.
-# hyk_zapis_zablokowany(NAME ARGS BEFORE STEPS LAST REFUSAL RC QUERY RESULT): VAT_7_20 opens with
-# ARGS (","-separated), after BEFORE (hyk commands, "" for none); the script is STEPS
+# hyk_zapis_zablokowany(NAME ARGS BEFORE STEPS LAST REFUSAL RC QUERY RESULT): ARGS (","-separated)
+# is the export and its arguments, opened, after BEFORE (hyk commands, "" for none); the script is STEPS
 # (","-separated) and LAST; REFUSAL is the line the refused LAST prints ("" when it is carried
-# out); QUERY reads the rows back and prints "wynik " and RESULT.
+# out); QUERY reads the rows back and prints "wynik " and RESULT. Further arguments are the steps
+# that follow LAST in place of "close" (answers to what it asks, the save that closes the window).
 function(hyk_zapis_zablokowany nazwa argumenty przed kroki ostatni odmowa rc zapytanie wynik)
   string(REPLACE "," ";" argumenty "${argumenty}")
+  list(POP_FRONT argumenty eksport)
   string(REPLACE "," "\n" kroki "${kroki}")
-  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/zapis_zablokowany_${nazwa}.txt "${kroki}\n${ostatni}\nclose\n")
+  set(dalej "close\n")
+  if(ARGN)
+    string(REPLACE ";" "\n" dalej "${ARGN}\n")
+  endif()
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/zapis_zablokowany_${nazwa}.txt "${kroki}\n${ostatni}\n${dalej}")
   set(oczekiwane "> ${ostatni}")
   set(po)
   set(nieoczekiwane "[E]")
@@ -20,7 +26,7 @@ function(hyk_zapis_zablokowany nazwa argumenty przed kroki ostatni odmowa rc zap
     list(APPEND nieoczekiwane " the script stops")
   endif()
   hyk_script_test(hyk_script_zapis_zablokowany_${nazwa}
-    EXPORT VAT_7_20
+    EXPORT ${eksport}
     ARGS ${argumenty}
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/zapis_zablokowany_${nazwa}.txt
     RC ${rc}
@@ -34,8 +40,8 @@ endfunction()
 # 920.00): the amount typed in place and the deletion of the position are refused in a view, in
 # a locked window and while the notification is "Zaakceptowana" ("Zaakceptowana" allows only the
 # correction documents); in "Bufor" the typed amount is stored.
-set(listopad "--podnag,9009,--request,2,2026,11")
-set(podglad_listopad "--podnag,9009,--request,6,2026,11")
+set(listopad "VAT_7_20,--podnag,9009,--request,2,2026,11")
+set(podglad_listopad "VAT_7_20,--podnag,9009,--request,6,2026,11")
 set(zd "press ?VatZDTab,select ?bqWierzyciel 1")
 set(zamek_zd "set ?ReadOnlyMode on,${zd}")
 set(kwota "edit ?bqWierzyciel 1 12 999")
@@ -57,6 +63,20 @@ set(pliki sql "INSERT INTO HYK.DaneBinarne (DAB_ID, DAB_Nazwa, DAB_URL) VALUES (
 set(zalaczniki "press ?TabZalaczniki,select ?ImageBrowseQueue 2")
 set(w_gore "press ?UpButtonDaneBinarne")
 set(kolejnosc "SELECT group_concat(DAO_Pozycja, ',') FROM (SELECT DAO_Pozycja FROM HYK.DaneObiekty WHERE DAO_ObiTyp = 2768 AND DAO_ObiNumer = 9003 ORDER BY DAO_DABId)")
-hyk_zapis_zablokowany(pliki_podglad "--podnag,9003,--request,6,2026,7" "${pliki}" "${zalaczniki}" "${w_gore}" "?UpButtonDaneBinarne is disabled" 1 "${kolejnosc}" "1,2,3")
-hyk_zapis_zablokowany(pliki_zamek "--podnag,9003,--request,2,2026,7" "${pliki}" "set ?ReadOnlyMode on,${zalaczniki}" "${w_gore}" "?UpButtonDaneBinarne is disabled" 1 "${kolejnosc}" "1,2,3")
-hyk_zapis_zablokowany(pliki_zmiana "--podnag,9003,--request,2,2026,7" "${pliki}" "${zalaczniki}" "${w_gore}" "" 0 "${kolejnosc}" "2,1,3")
+hyk_zapis_zablokowany(pliki_podglad "VAT_7_20,--podnag,9003,--request,6,2026,7" "${pliki}" "${zalaczniki}" "${w_gore}" "?UpButtonDaneBinarne is disabled" 1 "${kolejnosc}" "1,2,3")
+hyk_zapis_zablokowany(pliki_zamek "VAT_7_20,--podnag,9003,--request,2,2026,7" "${pliki}" "set ?ReadOnlyMode on,${zalaczniki}" "${w_gore}" "?UpButtonDaneBinarne is disabled" 1 "${kolejnosc}" "1,2,3")
+hyk_zapis_zablokowany(pliki_zmiana "VAT_7_20,--podnag,9003,--request,2,2026,7" "${pliki}" "${zalaczniki}" "${w_gore}" "" 0 "${kolejnosc}" "2,1,3")
+
+# The tax payment of the demo's accepted VAT-7 (17) of December 2017 (the shell every version of the
+# family shares): a view or a locked window offers no settlement ("Dodaj" disabled) and writes
+# none; open for change, "Dodaj" settles the payment against the first bank entry, and the window
+# is saved and closed.
+set(platnosci "press ?PlatnosciTab,select ?BrowseQueue 1")
+set(rozliczenia "SELECT COUNT(*) FROM HYK.Rozrachunki")
+set(grudzien "2017,12")
+hyk_zapis_zablokowany(platnosc_podglad "VAT_7_17,--podnag,9047,--request,6,${grudzien}" "" "${platnosci}" "press ?PopupButton"
+                      "?PopupButton is disabled" 1 "${rozliczenia}" 0)
+hyk_zapis_zablokowany(platnosc_zamek "VAT_7_17,--podnag,9047,--request,2,${grudzien}" "" "set ?ReadOnlyMode on,${platnosci}"
+                      "press ?PopupButton" "?PopupButton is disabled" 1 "${rozliczenia}" 0)
+hyk_zapis_zablokowany(platnosc_zmiana "VAT_7_17,--podnag,9047,--request,2,${grudzien}" "" "${platnosci}" "press ?PopupButton" "" 0
+                      "${rozliczenia}" 1 "answer 1" "press ?Cli_Zapisz")

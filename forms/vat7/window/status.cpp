@@ -391,7 +391,7 @@ void Vat7Form::UstawListeStatusow() {
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
     // not cancelled); a view or a locked window writes no position, amount or correction document.
-    const bool zablokowane = blokadaZalacznikow();
+    const bool zablokowane = tylkoDoOdczytu();
     ustaw("?ChangeEIP", !zablokowane && d.sZDStatus == tlumaczStatus(StatusBufor) && d.sStatus != tlumaczStatus(StatusAnulowana));
     if (zablokowane)
         for (auto c : {"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?btnWZDDelete", "?GroupZDKorektaVat", "?btnWZDGenerujKorVat"})
@@ -428,6 +428,7 @@ bool Vat7Form::BlokujZapis() {
     }
     PrzelaczBlokadeZalacznikow();
     if (v.features.vatZd != VatZdMode::None) UstawListeStatusow();
+    if (v.features.payments) DostepnoscPlatnosci();
     return false;
 }
 

@@ -250,7 +250,8 @@ void PanelZalacznikow::UstawStrzalkiZalacznikow() {
     auto& w = oknoZalacznikow();
     const size_t wiersze = listaZalacznikow.kolejka.records();
     const Long n = w.selection("?ImageBrowseQueue");
-    if (wiersze < 2) {
+    // The order is the declaration's: a view or a locked window does not change it.
+    if (wiersze < 2 || blokadaZalacznikow()) {
         w.disable(strzalkaGora);
         w.disable(strzalkaDol);
         return;
@@ -263,6 +264,7 @@ void PanelZalacznikow::UstawStrzalkiZalacznikow() {
 // links keep theirs).
 void PanelZalacznikow::UstawKolejnoscZalacznikow(int kierunek) {
     auto& w = oknoZalacznikow();
+    if (blokadaZalacznikow()) return;
     w.select("?ImageBrowseQueue");
     const Long n = w.selection("?ImageBrowseQueue");
     const auto& q = listaZalacznikow.kolejka;
@@ -405,6 +407,7 @@ void PanelZalacznikow::PrzelaczBlokadeZalacznikow() {
     for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || puste ? w.disable(c) : w.enable(c);
     const auto* r = listaZalacznikow.biezacy();
     (blokada || !r || r->DOMYSLNA == 255 || r->SYSTEMOWA) ? w.disable("?ImportImage") : w.enable("?ImportImage");
+    UstawStrzalkiZalacznikow();
 }
 
 void PanelZalacznikow::ZakotwiczZalaczniki(host::WindowResizerClass& r) {

@@ -289,7 +289,7 @@ public:
     // Attachments tab (the shared pane; the form's side of it).
     host::ui::Window& oknoZalacznikow() override { return w; }
     Gid obiektZalacznikow() const override { return identyfikator(); }
-    bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
+    bool blokadaZalacznikow() const override { return tylkoDoOdczytu(); }
     bool flagiZalacznikowZmienne() const override;
     void zalacznikiZmienione() override { bezZmianOdZapisu = false; }
     bool plikiFormy() const override { return v.features.files; }
@@ -315,6 +315,8 @@ public:
 
     // Helpers.
     Gid identyfikator() const;                // the declaration's own GID
+    // Opened for view or with its saving locked: the window writes nothing of its own.
+    bool tylkoDoOdczytu() const { return ReadOnlyMode != 0 || tylkoOdczyt; }
     // The host's operation history of the declaration, where the version keeps one (0: written).
     Long zapiszHistorie(Short kod, const Gid& id) const;
     Gid urzad() const;                        // its tax office

@@ -274,10 +274,12 @@ void Vat7Form::DostepnoscPlatnosci() {
     }
     w.enable("?Platnosc:Change");
     const Long p = poziom(*r);
-    const bool popup = p == 1 ? !r->POZOSTAJE.isZero() : p != 2;
+    // A view or a locked window neither settles a payment nor deletes a settlement.
+    const bool zapis = !tylkoDoOdczytu();
+    const bool popup = zapis && (p == 1 ? !r->POZOSTAJE.isZero() : p != 2);
     ustaw("?PopupButton", popup);
     ustaw("?PopupCheck", popup);
-    ustaw("?Platnosc:Delete", p == 2);
+    ustaw("?Platnosc:Delete", zapis && p == 2);
 }
 
 // The declaration saved before a settlement (save only); false when the settlement must not go on.
@@ -330,7 +332,7 @@ void Vat7Form::poRozliczeniu() {
 bool Vat7Form::poczatekRozliczenia(Gid& platnosc, bool kompensata, bool& wyjscie) {
     wyjscie = false;
     const auto* r = listaRozliczen.biezacy();
-    if (!r || poziom(*r) != 1) return false;
+    if (!r || poziom(*r) != 1 || tylkoDoOdczytu()) return false;
     if (!zapiszPrzedRozliczeniem(wyjscie)) return false;
     return czytajPlatnoscWiersza(platnosc, kompensata);
 }
@@ -407,7 +409,7 @@ bool Vat7Form::DodajKompensate() {
 
 bool Vat7Form::KasujRozliczenie() {
     const auto* r = listaRozliczen.biezacy();
-    if (!r || poziom(*r) != 2) return false;
+    if (!r || poziom(*r) != 2 || tylkoDoOdczytu()) return false;
     const Gid g = host::gidFromText(r->ROZGID);
     auto& roz = buf<Rozrachunki>();
     roz = Rozrachunki{};
@@ -430,7 +432,8 @@ bool Vat7Form::LupaRoz() {
     const auto* r = listaRozliczen.biezacy();
     if (listaRozliczen.kolejka.records() == 0 || !r) return false;
     (void)d.OdczytajNaglowek();
-    const bool zaksiegowana = buf<PodNag>().Zaksiegowano != 0;
+    // A posted declaration's payment, or any in a view or a locked window, opens for view.
+    const bool zaksiegowana = buf<PodNag>().Zaksiegowano != 0 || tylkoDoOdczytu();
     const Gid g = host::gidFromText(r->IDENTYFIKATOR);
     const Long level = r->LEVEL;
     ustawKlucz(buf<TraPlat>(), g);

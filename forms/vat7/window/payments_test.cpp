@@ -404,7 +404,8 @@ TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
     const Long id = zPlatnoscia();
     rozlicz(platnosc, zapis(41, 2, "500.00"), "500.00");
     rozlicz(platnosc, zapis(42, 2, "300.00"), "300.00");
-    otworz(id, 6, [&](host::test::UiScript& s) {
+    // Open for change: a view deletes no settlement.
+    otworz(id, 2, [&](host::test::UiScript& s) {
         s.check([&](Window& w) {
             EXPECT_EQ(wiersze(w), (std::vector<std::string>{"Przelew|25.01.2021||800.00|", "BNK-41/2021|20.01.2021||500.00|",
                                                             "BNK-42/2021|20.01.2021||300.00|"}));
@@ -562,6 +563,20 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
                 ASSERT_EQ(c.size(), 1u);
                 EXPECT_EQ(c[0].request, zaksiegowano ? 6 : 2);
                 EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);  // our declaration is current again
+            });
+        });
+    }
+    // A window opened for view opens the payment of an unposted declaration for view too, and one
+    // whose saving is locked likewise.
+    for (bool zamek : {false, true}) {
+        host::erp::resetEditors();
+        const Long id = zPlatnoscia();
+        otworz(id, zamek ? 2 : 6, [&](host::test::UiScript& s) {
+            if (zamek) s.press("?ReadOnlyMode");
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).press("?Platnosc:Change").check([&](Window&) {
+                auto c = host::erp::editorCalls("TRPEDYCJA");
+                ASSERT_EQ(c.size(), 1u);
+                EXPECT_EQ(c[0].request, 6);
             });
         });
     }

@@ -391,6 +391,13 @@ void Vat7Form::UstawListeStatusow() {
     const Long rows = lista ? Long(lista->rows()) : 0;
     if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
         w.disable("?btnWZDGenerujKorVat");
+    // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
+    // not cancelled); a view or a locked window writes no position, amount or correction document.
+    const bool zablokowane = tylkoDoOdczytu();
+    ustaw("?ChangeEIP", !zablokowane && d.sZDStatus == tlumaczStatus(StatusBufor) && d.sStatus != tlumaczStatus(StatusAnulowana));
+    if (zablokowane)
+        for (auto c : {"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?btnWZDDelete", "?GroupZDKorektaVat", "?btnWZDGenerujKorVat"})
+            w.disable(labelOf(*v.window, c));
 }
 
 // ---- the save lock ------------------------------------------------------------------------------
@@ -422,6 +429,8 @@ bool Vat7Form::BlokujZapis() {
         host::STANDARDWARNING(102);
     }
     PrzelaczBlokadeZalacznikow();
+    if (v.features.vatZd != VatZdMode::None) UstawListeStatusow();
+    if (v.features.payments) DostepnoscPlatnosci();
     return false;
 }
 

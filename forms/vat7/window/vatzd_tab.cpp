@@ -252,6 +252,12 @@ void EdycjaPozycjiVatZD::Ustaw() {
     }
 }
 
+// A cell opens for editing only while the tab's change button is available.
+Byte EdycjaPozycjiVatZD::CzyKolumnaEdytowalna(Long column) {
+    if (!f_.w.enabled("?ChangeEIP")) return 0;
+    return EIPManagerClass::CzyKolumnaEdytowalna(column);
+}
+
 void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
     EIPManagerClass::WlaczEdycjeKolumny(column);
     auto format = f_.w.listFormat("?bqWierzyciel");
@@ -317,11 +323,12 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
 // ---- the form's routines -------------------------------------------------------------------------
 
 void Vat7Form::PrzelaczSumyVatZD() {
+    // The positions list takes the room the totals leave.
+    const auto* zakladki = w.find("?CurrentTabZD");
+    if (auto* lista = w.find("?bqWierzyciel"); lista && zakladki) lista->h = zakladki->h - (bWZDSuma ? 143 : 75);
     if (v.features.vatZd == VatZdMode::Edited) {
         // The totals stay shown; the positions list makes room for their footer row or not.
-        const auto* zakladki = w.find("?CurrentTabZD");
         if (auto* lista = w.find("?bqWierzycielSumy"); lista && zakladki) lista->hidden = false;
-        if (auto* lista = w.find("?bqWierzyciel"); lista && zakladki) lista->h = zakladki->h - (bWZDSuma ? 143 : 75);
         return;
     }
     if (bWZDSuma) {

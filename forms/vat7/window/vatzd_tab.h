@@ -113,6 +113,7 @@ public:
     void Ustaw();
     void WlaczEdycjeKolumny(Long column) override;
     void WylaczEdycjeKolumny(Long column) override;
+    Byte CzyKolumnaEdytowalna(Long column) override;
     std::array<host::HYKEditSpinClass, 11> edytory;
 
 private:

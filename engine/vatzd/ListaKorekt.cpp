@@ -965,7 +965,8 @@ void OknoKorekt::otworzEdytorKorekty() {
     if (dostepna<erp::EdycjaDokumentu>(edytor, "edycja dokumentu")) host::bind<erp::EdycjaDokumentu>(edytor)();
 }
 
-// Deleting, of the marked documents or of the current one, needs the right to delete corrections.
+// Deleting, of the marked documents or of the current one, needs the right to delete corrections:
+// the right guards the deletion, whichever way it is asked for.
 bool OknoKorekt::usunKorekty() {
     if (qListaKorekt_.empty()) return false;
     Long zadanieUsuwania = host::request::Delete;

@@ -407,6 +407,9 @@ private:
     PrzyciskAnalizy analiza_;
     WstegaListy wstega_;
     host::VTListFormatManagerClass formaty_;
+    // The analytics reports of the row popup; the window gives them no context (no Init), and they
+    // still add their items and get the choice first.
+    host::VTKvaroltReportsClass raporty_;
     Long idProcedury_ = IdProceduryListy;
     bool oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
     bool wymuszone_ = false, pierwszyOdczytWykonany_ = false;
@@ -901,13 +904,13 @@ std::string OknoKorekt::budujMenuListy() {
     const std::string wl = wiersze ? "" : "~";
     std::string menu = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
                        "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
-    host::VTKvaroltReportsClass raporty;
-    raporty.ModifyPopup(menu);
+    raporty_.ModifyPopup(menu);
     formaty_.MakePopup(menu);
     return menu;
 }
 
 bool OknoKorekt::wykonajMenuListy(Long wybor) {
+    if (raporty_.DispatchChoice(wybor)) return false;
     if (wybor <= 0) return false;
     if (formaty_.DispatchChoice(wybor)) return false;
     auto menu = host::ui::Menu::parse(budujMenuListy());

@@ -17,6 +17,7 @@
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/ribbon.h"
 #include "host/ui/window_manager.h"
 #include "host/ui/window.h"
@@ -177,6 +178,22 @@ TEST_F(ListaKorektTest, ThePopupOfAnEmptyListOffersItsMarkingItemsDisabled) {
         ASSERT_NE(menu.byName(pozycja), nullptr) << pozycja;
         EXPECT_FALSE(menu.byName(pozycja)->enabled) << pozycja;
     }
+}
+
+// The analytics reports add their items to the row popup and get the item chosen there (the window
+// gives them no context, so they are those of procedure 0, list 0).
+TEST_F(ListaKorektTest, AReportChosenInTheRowPopupIsRunByTheReports) {
+    host::ZarejestrujRaportListy(0, 0, "Korekty wg kontrahentów");
+    host::ui::clearUiActions();
+    SkryptZMenu s;
+    s.in(OknoKorekt).command("click ?List 1 1 right").menu("Korekty wg kontrahentów").close();
+    listaKorekt(101, 0);
+    ASSERT_EQ(s.pokazane.size(), 1u);
+    EXPECT_NE(host::ui::Menu::parse(s.pokazane[0]).byName("Korekty wg kontrahentów"), nullptr) << s.pokazane[0];
+    int raporty = 0;
+    for (const auto& a : host::ui::uiActions())
+        raporty += a == "report Korekty wg kontrahentów procedure 0 list 0 context 0";
+    EXPECT_EQ(raporty, 1);
 }
 
 TEST_F(ListaKorektTest, TheRibbonTabCarriesTheToolBarButtons) {

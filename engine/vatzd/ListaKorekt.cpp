@@ -415,6 +415,7 @@ private:
     bool wymuszone_ = false, pierwszyOdczytWykonany_ = false;
     Byte flagaDefinicji1521_ = 0, flagaDefinicji2033_ = 0;
     Long zebra_ = 0, kolorDomyslny_ = -1, kolorNaprzemienny_ = 16316664;
+    Long wyborNarzedzi_ = 0;  // the tool arrow's last choice
     Long uzytkownicyKnt_ = 0, uzytkownicyTrn_ = 0;
     std::string warunek_;
 
@@ -600,6 +601,9 @@ bool OknoKorekt::otworzOkno() {
     wydruk_.PRINTPOPUPCHECKCONTROL = w_.id("?PrintPopupCheck");
     wydruk_.MAILBUTTONCONTROL = w_.id("?MailButton");
     wydruk_.MAILPOPUPCHECKCONTROL = w_.id("?MailPopupCheck");
+    wydruk_.TOOLBUTTONCONTROL = w_.id("?ToolButton");
+    wydruk_.TOOLPOPUPCHECKCONTROL = w_.id("?ToolPopupCheck");
+    wydruk_.SetToolPopupCheckValue(&wyborNarzedzi_);
     wydruk_.POPROCEDUREMANAGER = &pm_;
     analiza_.SQLBUTTONCONTROL = w_.id("?SqlButton");
     analiza_.POPROCEDUREMANAGER = &pm_;

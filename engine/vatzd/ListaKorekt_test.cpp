@@ -439,6 +439,21 @@ TEST_F(ListaKorektTest, PrintAndAnalysisGetTheListCondition) {
     EXPECT_EQ(analizy, 1);
 }
 
+// The tool bar's additional print functions print the list too: the button its first function,
+// its arrow the one chosen there, both with the list condition and the selected document read again.
+TEST_F(ListaKorektTest, TheToolButtonAndItsArrowPrintTheList) {
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in(OknoKorekt).press("?ToolButton").press("?ToolPopupCheck").menu("Wydruk").close();
+    listaKorekt(101, 0);
+    const std::string warunek = "( TRN_VATZDPEDNumer= 101 AND TRN_GIDTyp= 2033)";
+    int wydruki = 0;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print ", 0) == 0) wydruki += a.find("filter " + warunek) != std::string::npos;
+    EXPECT_EQ(wydruki, 2);
+    EXPECT_EQ(host::db::buf<TraNag>().GIDNumer, 2) << "the selected document, read again before printing";
+}
+
 TEST_F(ListaKorektTest, TheExportHoldsEveryRowOfTheResultInTheListOrder) {
     for (Long n = 20; n < 32; ++n) dokument({.numer = n, .zdNumer = 101, .zdLp = Short(n), .nettoR = "-1.00"});
     host::test::UiScript s;

@@ -807,7 +807,10 @@ public:
         for (const WierszVat& w : wiersze) klasyfikujLinie(w, reguly);
     }
 
-    // KlasyfikujSprzedaz over one pass, then its running-total key.
+    // KlasyfikujSprzedaz over one pass, then its running-total key. No line of the diagnostic
+    // trace per sales line, nor the text of the read: the trace keeps every line for the thread's
+    // life, and a computation's hundreds of lines and its read of some kilobytes would bury the
+    // few lines of the forms (the working ratio, the advances) that the trace is read for.
     void klasyfikujSprzedaz(const host::Queue<WierszVat>& wiersze) {
         for (const WierszVat& w : wiersze) {
             if (w.MPP != 0) mpp_ = true;
@@ -943,6 +946,8 @@ Short OBLICZVAT7(Short rok, Byte miesiac, VatQueue& kolejka, Byte cichy, Byte po
             return WynikBladZapytania;
         }
         klasyfikujPrzebiegi(przebiegi, u, kolejka);
+        // Silent mode leaves PON_GIDTyp as the caller had it: its one caller works on a VAT-7D
+        // buffer (7712 already), and no other caller's buffer may change type under it.
         return 0;
     } catch (const std::exception& e) {
         host::OGE().SystemLog().Dopisz(host::LogBlad, std::string("Obliczanie deklaracji VAT-7: ") + e.what());

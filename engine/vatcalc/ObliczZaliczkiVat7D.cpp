@@ -9,6 +9,7 @@
 #include "host/db/sql.h"
 #include "host/db/view.h"
 #include "host/rt/exports.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/services.h"
 
 namespace vat7d {
@@ -154,8 +155,10 @@ bool poprzedniaDeklaracja(Long rokPoprzedni, Long kwartalPoprzedni, Poprzednia& 
             const PodNag poprzednia = buf<PodNag>();
             const auto przeniesienie = wartoscPozycji(poprzednia.GIDNumer, PozycjaDoPrzeniesienia);
             std::optional<Decimal> zaliczka = Decimal{};
-            if (poprzednia.TypPodatku == RodzajVat7D)
+            if (poprzednia.TypPodatku == RodzajVat7D) {
                 zaliczka = wartoscPozycji(poprzednia.GIDNumer, PozycjaZaliczkaDoOdliczenia);
+                if (zaliczka) host::ODL().Dopisz("6 nRubryka= " + zaliczka->toString(2));
+            }
             ok = przeniesienie && zaliczka;
             if (ok) wynik = {*przeniesienie, *zaliczka};
         } else if (rc != host::ErrNoRecords) {

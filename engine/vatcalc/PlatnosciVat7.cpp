@@ -153,6 +153,9 @@ Short generuj(const std::string& gidDeklaracji, const std::string& gidUrzedu, De
         return 0;
     }
     if (!trans.commit()) return 0;
+    // The cash form taken in place of the office's unknown one is said as a log line (no dialog,
+    // the flow goes on as it would without it): otherwise the user learns of it only when the
+    // payment is paid the wrong way.
     if (pozycjaFormy == 0)
         ostrzezenieWDzienniku(fmt::format(
             "Urząd skarbowy {} nie ma formy płatności (numer formy: {}) wśród form płatności. Płatność deklaracji "

@@ -8,7 +8,8 @@
 
 // Exported. The percentage for `rok` from the VAT register: with `bezZaokraglen` non-zero to two
 // decimals, otherwise rounded up to a whole percent (76.01 gives 77). A year without qualifying lines
-// gives 100. StrukturaSprzedazyBlad (-1) when the procedure was refused or the query failed.
+// gives 100. StrukturaSprzedazyBlad (-1) when the procedure was refused or the query failed: a 0
+// there would be taken for a true structure of 0 % and take every mixed deduction away.
 double STRUKTURASPRZEDAZY(Short rok, Byte bezZaokraglen);
 
 // Exported. The indicator in force for the month (or the quarter when `kwartalny` is 1) of `rok`:

@@ -224,7 +224,9 @@ Long GeneracjaDokumentow::zbiorczy() {
         log_.Dopisz(LogBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", istniejacy));
         wynik = vatzd::WynikDokumentZbiorczyIstnieje;
     } else {
-        // A rate group adds a line unless it has neither net nor VAT.
+        // A rate group adds a line unless it has neither net nor VAT: a group whose net sums to 0
+        // can still carry VAT to correct (positions of one rate that cancel in net, or a position
+        // whose net the user set to 0), which a test of the net alone would drop unseen.
         std::vector<const vatzd::PZBIOR*> linie;
         for (const auto& g : grupy)
             if (!g.NETTO.isZero() || !g.VAT.isZero()) linie.push_back(&g);

@@ -104,7 +104,9 @@ Long generuj(host::Queue<vatzd::PlatnoscZaznaczona>& platnosci, Byte pytaj, Byte
         return 2861;
     }
     const Long koniecOkresu = kwartalny ? OstatniDzienKwartalu(rok, kwartal) : OstatniDzienMiesiaca(rok, miesiac);
-    // Earlier periods are corrected from the VAT-ZD attachment of their declaration.
+    // Earlier periods are corrected from the VAT-ZD attachment of their declaration. The message
+    // names the date the test uses (2020-10-01, not 2020-07-01), so that it tells the user which
+    // periods are refused.
     if (CzyDataOdPazdziernika2020(koniecOkresu) == 0) {
         host::HYKERR(30414, OTLUMACZ().TlumaczTekst(
                                 "Generacja dokumentów korekt ZD przed datą 2020-10-01 odbywa się z poziomu zgłoszenia Vat-ZD"));

@@ -407,11 +407,15 @@ private:
     PrzyciskAnalizy analiza_;
     WstegaListy wstega_;
     host::VTListFormatManagerClass formaty_;
+    // The analytics reports of the row popup; the window gives them no context (no Init), and they
+    // still add their items and get the choice first.
+    host::VTKvaroltReportsClass raporty_;
     Long idProcedury_ = IdProceduryListy;
     bool oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
     bool wymuszone_ = false, pierwszyOdczytWykonany_ = false;
     Byte flagaDefinicji1521_ = 0, flagaDefinicji2033_ = 0;
     Long zebra_ = 0, kolorDomyslny_ = -1, kolorNaprzemienny_ = 16316664;
+    Long wyborNarzedzi_ = 0;  // the tool arrow's last choice
     Long uzytkownicyKnt_ = 0, uzytkownicyTrn_ = 0;
     std::string warunek_;
 
@@ -597,6 +601,9 @@ bool OknoKorekt::otworzOkno() {
     wydruk_.PRINTPOPUPCHECKCONTROL = w_.id("?PrintPopupCheck");
     wydruk_.MAILBUTTONCONTROL = w_.id("?MailButton");
     wydruk_.MAILPOPUPCHECKCONTROL = w_.id("?MailPopupCheck");
+    wydruk_.TOOLBUTTONCONTROL = w_.id("?ToolButton");
+    wydruk_.TOOLPOPUPCHECKCONTROL = w_.id("?ToolPopupCheck");
+    wydruk_.SetToolPopupCheckValue(&wyborNarzedzi_);
     wydruk_.POPROCEDUREMANAGER = &pm_;
     analiza_.SQLBUTTONCONTROL = w_.id("?SqlButton");
     analiza_.POPROCEDUREMANAGER = &pm_;
@@ -901,13 +908,13 @@ std::string OknoKorekt::budujMenuListy() {
     const std::string wl = wiersze ? "" : "~";
     std::string menu = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
                        "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
-    host::VTKvaroltReportsClass raporty;
-    raporty.ModifyPopup(menu);
+    raporty_.ModifyPopup(menu);
     formaty_.MakePopup(menu);
     return menu;
 }
 
 bool OknoKorekt::wykonajMenuListy(Long wybor) {
+    if (raporty_.DispatchChoice(wybor)) return false;
     if (wybor <= 0) return false;
     if (formaty_.DispatchChoice(wybor)) return false;
     auto menu = host::ui::Menu::parse(budujMenuListy());
@@ -965,7 +972,8 @@ void OknoKorekt::otworzEdytorKorekty() {
     if (dostepna<erp::EdycjaDokumentu>(edytor, "edycja dokumentu")) host::bind<erp::EdycjaDokumentu>(edytor)();
 }
 
-// Deleting, of the marked documents or of the current one, needs the right to delete corrections.
+// Deleting, of the marked documents or of the current one, needs the right to delete corrections:
+// the right guards the deletion, whichever way it is asked for.
 bool OknoKorekt::usunKorekty() {
     if (qListaKorekt_.empty()) return false;
     Long zadanieUsuwania = host::request::Delete;

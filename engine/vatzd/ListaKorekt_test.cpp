@@ -17,6 +17,7 @@
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/ribbon.h"
 #include "host/ui/window_manager.h"
 #include "host/ui/window.h"
@@ -177,6 +178,22 @@ TEST_F(ListaKorektTest, ThePopupOfAnEmptyListOffersItsMarkingItemsDisabled) {
         ASSERT_NE(menu.byName(pozycja), nullptr) << pozycja;
         EXPECT_FALSE(menu.byName(pozycja)->enabled) << pozycja;
     }
+}
+
+// The analytics reports add their items to the row popup and get the item chosen there (the window
+// gives them no context, so they are those of procedure 0, list 0).
+TEST_F(ListaKorektTest, AReportChosenInTheRowPopupIsRunByTheReports) {
+    host::ZarejestrujRaportListy(0, 0, "Korekty wg kontrahentów");
+    host::ui::clearUiActions();
+    SkryptZMenu s;
+    s.in(OknoKorekt).command("click ?List 1 1 right").menu("Korekty wg kontrahentów").close();
+    listaKorekt(101, 0);
+    ASSERT_EQ(s.pokazane.size(), 1u);
+    EXPECT_NE(host::ui::Menu::parse(s.pokazane[0]).byName("Korekty wg kontrahentów"), nullptr) << s.pokazane[0];
+    int raporty = 0;
+    for (const auto& a : host::ui::uiActions())
+        raporty += a == "report Korekty wg kontrahentów procedure 0 list 0 context 0";
+    EXPECT_EQ(raporty, 1);
 }
 
 TEST_F(ListaKorektTest, TheRibbonTabCarriesTheToolBarButtons) {
@@ -420,6 +437,21 @@ TEST_F(ListaKorektTest, PrintAndAnalysisGetTheListCondition) {
     }
     EXPECT_EQ(wydruki, 1);
     EXPECT_EQ(analizy, 1);
+}
+
+// The tool bar's additional print functions print the list too: the button its first function,
+// its arrow the one chosen there, both with the list condition and the selected document read again.
+TEST_F(ListaKorektTest, TheToolButtonAndItsArrowPrintTheList) {
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in(OknoKorekt).press("?ToolButton").press("?ToolPopupCheck").menu("Wydruk").close();
+    listaKorekt(101, 0);
+    const std::string warunek = "( TRN_VATZDPEDNumer= 101 AND TRN_GIDTyp= 2033)";
+    int wydruki = 0;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("print ", 0) == 0) wydruki += a.find("filter " + warunek) != std::string::npos;
+    EXPECT_EQ(wydruki, 2);
+    EXPECT_EQ(host::db::buf<TraNag>().GIDNumer, 2) << "the selected document, read again before printing";
 }
 
 TEST_F(ListaKorektTest, TheExportHoldsEveryRowOfTheResultInTheListOrder) {

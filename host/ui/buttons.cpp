@@ -94,12 +94,14 @@ Long PrintButtonClass::TakeControlEvent() {
     auto w = window();
     if (!w || w->event() != EVENT::Accepted) return 0;
     Long f = w->field();
-    if (f == PRINTBUTTONCONTROL) Drukuj(0);
+    if (f == PRINTBUTTONCONTROL || f == TOOLBUTTONCONTROL) Drukuj(0);
     else if (f == MAILBUTTONCONTROL) Drukuj(1);
-    else if (f == PRINTPOPUPCHECKCONTROL || f == MAILPOPUPCHECKCONTROL) {
+    else if (f == PRINTPOPUPCHECKCONTROL || f == MAILPOPUPCHECKCONTROL || f == TOOLPOPUPCHECKCONTROL) {
         POPRINTMANAGER->mailMode = f == MAILPOPUPCHECKCONTROL ? 1 : 0;
         Long n = POPUP(PopupTworz());
-        Long* v = f == MAILPOPUPCHECKCONTROL ? mailCheckValue_ : printCheckValue_;
+        Long* v = f == MAILPOPUPCHECKCONTROL   ? mailCheckValue_
+                  : f == TOOLPOPUPCHECKCONTROL ? toolCheckValue_
+                                               : printCheckValue_;
         if (v && n) *v = n;
         PopupWykonaj(n);
     }

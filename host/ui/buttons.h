@@ -114,6 +114,7 @@ public:
 
     void SetPrintPopupCheckValue(Long* v) { printCheckValue_ = v; }
     void SetMailPopupCheckValue(Long* v) { mailCheckValue_ = v; }
+    void SetToolPopupCheckValue(Long* v) { toolCheckValue_ = v; }
     // The menu of printouts of the arrow; "Wydruk" when the host has no others.
     std::string PopupTworz() { return "Wydruk"; }
     void PopupWykonaj(Long item);
@@ -125,10 +126,14 @@ public:
 
     Long TakeControlEvent() override;
     std::vector<Long> OwnControls() const override {
-        return {PRINTBUTTONCONTROL, PRINTPOPUPCHECKCONTROL, MAILBUTTONCONTROL, MAILPOPUPCHECKCONTROL};
+        return {PRINTBUTTONCONTROL, PRINTPOPUPCHECKCONTROL, MAILBUTTONCONTROL, MAILPOPUPCHECKCONTROL,
+                TOOLBUTTONCONTROL, TOOLPOPUPCHECKCONTROL};
     }
 
     Long PRINTBUTTONCONTROL = 0, PRINTPOPUPCHECKCONTROL = 0, MAILBUTTONCONTROL = 0, MAILPOPUPCHECKCONTROL = 0;
+    // The additional print functions (a window that has them): the button runs the first, its
+    // arrow offers them; the host's only function is the printout.
+    Long TOOLBUTTONCONTROL = 0, TOOLPOPUPCHECKCONTROL = 0;
     VTProcedureManagerClass* POPROCEDUREMANAGER = nullptr;
     PrintManagerClass* POPRINTMANAGER = &ownManager_;
     Gid GGID;
@@ -137,6 +142,7 @@ private:
     PrintManagerClass ownManager_;
     Long* printCheckValue_ = nullptr;
     Long* mailCheckValue_ = nullptr;
+    Long* toolCheckValue_ = nullptr;
 };
 
 class SQLButtonClass : public WindowControlClass {

@@ -91,6 +91,9 @@ struct Wezel {
     Short warunekZ = 0;     // the component the condition reads (0: its own)
     Short gdyPusty = 0;     // written only when this component is empty
     std::span<const Wezel> dzieci = {};
+    // A section whose values pass through the 80-character scratch texts of its block: each value
+    // below it is cut to 80 characters before the section decides and writes.
+    bool brudnopis = false;
 };
 
 // Where a writer reads: the line's components and the header.

@@ -203,6 +203,8 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
             k.bladPrzetlumaczony(tlzZus("Nie znaleziono deklaracji o numerze: %1", std::to_string(id)));
             continue;
         }
+        // A cancelled declaration is not filed: its loader finds no components, and the document
+        // would reach ZUS as an empty registration of its kind.
         if (n->second == 3) {
             k.Log->Dopisz(host::LogOstrzezenie,
                           tlzZus("Pominięto anulowaną deklarację o numerze: %1", std::to_string(id)));

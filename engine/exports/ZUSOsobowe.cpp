@@ -17,13 +17,18 @@ using host::com::XmlElement;
 constexpr Wezel sekcjaOsobowa(const char* nazwa, std::span<const Wezel> dzieci, W w = W::Zawsze, Short warunekZ = 0) {
     return {nazwa, 0, F::Grupa, w, warunekZ, 0, dzieci};
 }
+// A section read through the scratch texts of its block (values cut to 80 characters).
+constexpr Wezel blokOsobowy(const char* nazwa, std::span<const Wezel> dzieci, W w) {
+    return {nazwa, 0, F::Grupa, w, 0, 0, dzieci, true};
+}
 
 // The payer (line 1, components 1 to 9): the same in every document.
 constexpr Wezel platnikOsobowe[] = {
     {"p1", 1, F::NIP}, {"p2", 2}, {"p3", 3}, {"p4", 4}, {"p5", 5, F::NrDok}, {"p6", 6}, {"p7", 7}, {"p8", 8},
     {"p9", 9, F::Data, W::Dodatni}};
 // The insured person; p3 and p4 only without component 21: when filled (ZUA, ZZA, ZCNA) or always
-// (ZIUA, ZWUA).
+// (ZIUA, ZWUA). The birth date p7 only when it is a date (above 0), in ZCNA too: a component
+// holding 0 or no number would give an empty birth date element.
 constexpr Wezel ubezpieczony[] = {
     {"p1", 21}, {"p3", 22, F::Tekst, W::NiePusty, 0, 21}, {"p4", 23, F::NrDok, W::NiePusty, 0, 21},
     {"p5", 24}, {"p6", 25}, {"p7", 26, F::Data, W::Dodatni}};
@@ -59,7 +64,7 @@ constexpr Wezel sekcjeZZA[] = {
     sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony), sekcjaOsobowa("IV", zzaIV), sekcjaOsobowa("V", grupa31),
     sekcjaOsobowa("VI", zzaVI, W::Dodatni, 34), sekcjaOsobowa("VII", zzaVII, W::Dodatni, 35),
     // Written when any of its values is given, a country "PL" included.
-    sekcjaOsobowa("VIII", adresZZA1, W::Dowolny), sekcjaOsobowa("IX", adresZZA2, W::Adres), sekcjaOsobowa("X", adresZZA3, W::Adres)};
+    blokOsobowy("VIII", adresZZA1, W::Dowolny), blokOsobowy("IX", adresZZA2, W::Adres), blokOsobowy("X", adresZZA3, W::Adres)};
 
 // ZUA
 constexpr Wezel zuaIV[] = {{"p1", 27}, {"p2", 28}, {"p3", 29}, {"p4", 30, F::Tekst, W::Zawsze}};
@@ -72,10 +77,10 @@ constexpr Wezel zuaVIII[] = {{"p1", 41, F::Tekst, W::Zawsze}, {"p2", 42, F::Data
 constexpr Wezel zuaIX[] = {{"p1", 47, F::Data, W::Zawsze}, {"p2", 40, F::Tekst, W::Zawsze}};
 constexpr Wezel zuaX[] = {{"p1", 48}, {"p2", 49}, {"p3", 50, F::Data}, {"p4", 51, F::Data}};
 constexpr Wezel sekcjeZUA[] = {
-    sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony), sekcjaOsobowa("IV", zuaIV), sekcjaOsobowa("V", grupa31, W::Dowolny),
-    sekcjaOsobowa("VI", zuaVI, W::Dowolny), sekcjaOsobowa("VII", zuaVII, W::Dodatni, 39), sekcjaOsobowa("VIII", zuaVIII, W::DowolnyTekst),
-    sekcjaOsobowa("IX", zuaIX, W::Dodatni, 47), sekcjaOsobowa("X", zuaX, W::Dowolny), sekcjaOsobowa("XI", adresZUA1, W::Adres),
-    sekcjaOsobowa("XII", adresZUA2, W::Adres), sekcjaOsobowa("XIII", adresZUA3, W::Adres)};
+    sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony), sekcjaOsobowa("IV", zuaIV), blokOsobowy("V", grupa31, W::Dowolny),
+    blokOsobowy("VI", zuaVI, W::Dowolny), sekcjaOsobowa("VII", zuaVII, W::Dodatni, 39), blokOsobowy("VIII", zuaVIII, W::DowolnyTekst),
+    sekcjaOsobowa("IX", zuaIX, W::Dodatni, 47), blokOsobowy("X", zuaX, W::Dowolny), blokOsobowy("XI", adresZUA1, W::Adres),
+    blokOsobowy("XII", adresZUA2, W::Adres), blokOsobowy("XIII", adresZUA3, W::Adres)};
 
 // ZIUA and ZWUA
 constexpr Wezel ziuaIV[] = {
@@ -85,7 +90,7 @@ constexpr Wezel sekcjeZIUA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobo
 constexpr Wezel zwuaIV[] = {{"p1", 0, F::Grupa, W::Dowolny, 0, 0, trzyTeksty27}, {"p2", 30, F::Data, W::Dodatni},
                             {"p3", 31}};
 constexpr Wezel sekcjeZWUA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczonyZawsze),
-                                sekcjaOsobowa("IV", zwuaIV, W::Dowolny)};
+                                blokOsobowy("IV", zwuaIV, W::Dowolny)};
 
 // ZCNA: the person, then one IV per family member (line k).
 constexpr Wezel sekcjeZCNA[] = {sekcjaOsobowa("II", platnikOsobowe), sekcjaOsobowa("III", ubezpieczony)};
@@ -93,7 +98,7 @@ constexpr Wezel czlonekA[] = {
     {"p1", 27, F::LiczbaZTekstu, W::Zawsze}, {"p2", 0, F::DataCzlonka}, {"p3", 30},
     {"p5", 31, F::Tekst, W::NieZero, 0, 30}, {"p6", 32, F::NrDok, W::NieZero, 31, 30}, {"p7", 33}, {"p8", 34},
     {"p9", 35, F::Data, W::NieZero}, {"p10", 36}, {"p11", 37, F::Flaga, W::Jeden}, {"p12", 38}};
-constexpr Wezel czlonek[] = {sekcjaOsobowa("A", czlonekA), sekcjaOsobowa("B", adresCzlonka, W::Adres)};
+constexpr Wezel czlonek[] = {sekcjaOsobowa("A", czlonekA), blokOsobowy("B", adresCzlonka, W::Adres)};
 
 enum class Cel : Byte { Brak, Korekta, Prawda };
 enum class DataZamkniecia : Byte { Obliczenia, NaDzien };

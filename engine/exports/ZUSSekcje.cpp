@@ -67,7 +67,7 @@ const Skladnik& pusty() {
     return s;
 }
 
-std::string wartosc(const Wezel& w, const Zrodlo& z) {
+std::string wartoscPola(const Wezel& w, const Zrodlo& z) {
     const Skladnik* p = w.skladnik ? z.skladnik(w.skladnik) : nullptr;
     const Skladnik& s = p ? *p : pusty();
     const Naglowek& n = z.naglowek ? *z.naglowek : Naglowek{};
@@ -101,10 +101,16 @@ std::string wartosc(const Wezel& w, const Zrodlo& z) {
     return {};
 }
 
+// The value as the element writes it: from a scratch text, at most 80 characters.
+std::string wartosc(const Wezel& w, const Zrodlo& z, bool brudnopis) {
+    std::string v = wartoscPola(w, z);
+    return brudnopis ? host::CLIP(host::cut(v, 80)) : v;
+}
+
 // A value that the element would write (a country "PL" is no value of its own).
 bool maWartosc(const Wezel& w, const std::string& v) { return !v.empty() && !(w.forma == F::Kraj && v == "PL"); }
 
-bool pisany(const Wezel& w, const std::string& v, const Zrodlo& z) {
+bool pisany(const Wezel& w, const std::string& v, const Zrodlo& z, bool brudnopis) {
     auto skl = [&]() -> const Skladnik& {
         const Skladnik* p = z.skladnik(w.warunekZ ? w.warunekZ : w.skladnik);
         return p ? *p : pusty();
@@ -117,7 +123,7 @@ bool pisany(const Wezel& w, const std::string& v, const Zrodlo& z) {
     auto dzieci = [&](auto&& liczy) {
         auto szukaj = [&](auto&& self, std::span<const Wezel> ws) -> bool {
             for (const Wezel& d : ws)
-                if (d.forma == F::Grupa ? self(self, d.dzieci) : liczy(d, wartosc(d, z))) return true;
+                if (d.forma == F::Grupa ? self(self, d.dzieci) : liczy(d, wartosc(d, z, brudnopis))) return true;
             return false;
         };
         return szukaj(szukaj, w.dzieci);
@@ -147,15 +153,25 @@ host::com::XmlElement dodaj(KontekstKEDU& c, host::com::XmlElement rodzic, std::
     return e;
 }
 
-bool piszWezly(KontekstKEDU& c, host::com::XmlElement rodzic, std::span<const Wezel> wezly, const Zrodlo& z) {
+namespace {
+
+bool piszWezly(KontekstKEDU& c, host::com::XmlElement rodzic, std::span<const Wezel> wezly, const Zrodlo& z,
+               bool brudnopis) {
     for (const Wezel& w : wezly) {
-        const std::string v = wartosc(w, z);
-        if (!pisany(w, v, z)) continue;
+        const std::string v = wartosc(w, z, brudnopis);
+        const bool podBrudnopisem = brudnopis || w.brudnopis;
+        if (!pisany(w, v, z, podBrudnopisem)) continue;
         host::com::XmlElement e = dodaj(c, rodzic, w.nazwa, v);
         if (!e) return false;
-        if (!w.dzieci.empty() && !piszWezly(c, e, w.dzieci, z)) return false;
+        if (!w.dzieci.empty() && !piszWezly(c, e, w.dzieci, z, podBrudnopisem)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool piszWezly(KontekstKEDU& c, host::com::XmlElement rodzic, std::span<const Wezel> wezly, const Zrodlo& z) {
+    return piszWezly(c, rodzic, wezly, z, false);
 }
 
 Skladniki wczytajSkladniki(KontekstKEDU& c, Long gidNumer, Short typPodatku) {

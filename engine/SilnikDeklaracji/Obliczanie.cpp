@@ -161,6 +161,8 @@ void SilnikDeklaracjiClass::przeliczZalaczniki(Long tryb) {
         if (db::GET<PodNag>() != 0) continue;
         if (!silnik->Init(z.dpnid, z.gid, z.glowna, q)) continue;
         silnik->UstawOkres(z.rok, z.miesiac, Byte(z.kwartal));
+        // An attachment without an office code row of its own stores the main declaration's;
+        // Odczyt puts its own in place when it has one.
         silnik->UstawKodUrzedu(KodUrzeduDekl);
         if (silnik->Odczyt()) {
             silnik->Oblicz(tryb, 0);

@@ -8,6 +8,8 @@
 #include "host/db/schema/company.h"
 #include "host/db/schema/payments.h"
 #include "host/db/transaction.h"
+#include "host/erp/payment_logic.h"
+#include "host/rt/gid.h"
 #include "host/rt/date.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
@@ -93,10 +95,16 @@ Long SilnikDeklaracjiClass::GenerujPlatnosci(const Gid& urzad) {
         r.FplFirma = rachunek.Firma;
         r.FplNumer = rachunek.Numer;
         r.Znacznik = 2;
+        if (erp::UstawNumerRachunkuBankowego(0) != 0) r.RachunekNr = 0;
+        const Gid wiersz{r.GIDTyp, r.GIDFirma, r.GIDNumer, r.GIDLp};
         if (db::ADD<TraPlat>() != 0) {
-            std::string gid = GID2NORM(Gid{r.GIDTyp, r.GIDFirma, r.GIDNumer, r.GIDLp});
             t.rollback();
-            HYKERR(120, gid, "GenerujPlatnosci - Add", "TraPlat");
+            HYKERR(120, GID2NORM(wiersz), "GenerujPlatnosci - Add", "TraPlat");
+            return 0;
+        }
+        if (erp::DODAJATRYBUTY(-8209, wiersz.Typ, gidToText(wiersz), -8209, "") != 0) {
+            t.rollback();
+            HYKERR(120, GID2NORM(wiersz), "GenerujPlatnosci - Atrybuty", "Atrybuty~");
             return 0;
         }
     }

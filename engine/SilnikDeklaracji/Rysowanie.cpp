@@ -342,8 +342,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
         else Okno->use(k, ui::UseVar(nPole[i], p.Typ == TypLiczba ? p.Precyzja : 2));
     }
     // 8. The formula of a definable position as its label's tip.
-    if (p.Definiowalne == 1 && p.Typ != TypLista && p.KontrolkaNazwy)
-        Okno->setTip(p.KontrolkaNazwy, "Definicja:\n" + (p.Wyrazenie.empty() ? std::string("<niezdefiniowano>") : p.Wyrazenie));
+    PokazDefinicjePola(p);
     // 9. Shown, widened, its state applied.
     Okno->unhide(k);
     if (auto c = Okno->find(k)) {
@@ -360,6 +359,11 @@ Byte SilnikDeklaracjiClass::RysujPole() {
     LF = std::max(LF, k);
     for (Long n : {p.KontrolkaNazwy, p.PokazWszystko}) LF = std::max(LF, n);
     return 1;
+}
+
+void SilnikDeklaracjiClass::PokazDefinicjePola(const QTDEFINICJADEKLARACJI& p) {
+    if (Okno && p.Definiowalne == 1 && p.Typ != TypLista && p.KontrolkaNazwy)
+        Okno->setTip(p.KontrolkaNazwy, "Definicja:\n" + (p.Wyrazenie.empty() ? std::string("<niezdefiniowano>") : p.Wyrazenie));
 }
 
 Long SilnikDeklaracjiClass::rysujOpcje(const std::string& etykieta, Long rodzic) {

@@ -4,7 +4,10 @@
 #include <thread>
 
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
+#include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/db/record.h"
+#include "host/rt/exports.h"
 #include "host/rt/expr/expr.h"
 #include "host/ui/window.h"
 
@@ -190,4 +193,34 @@ TEST_F(SilnikTest, KolorPaintsTheControlOfTheLastGreyingConditionOnItsThread) {
     r.s.UstawOkno(nullptr);
     EXPECT_EQ(wyrazenie("Kolor(42)"), "0");
     EXPECT_EQ(tla(), (std::vector<Long>{65535, 16711680, -1}));
+}
+
+// A formula the user redefines through the label of a definable position is stored, shown as the
+// label's tip and computed at once.
+TEST_F(SilnikTest, ARedefinedFormulaIsStoredAndShownInItsLabelsTip) {
+    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Definiowalne = 1 WHERE DPE_DPNID = 1 AND DPE_ID = 5");
+    db::CLEAR<DefPodNag>();
+    db::buf<DefPodNag>().ID = 1;
+    ASSERT_EQ(db::GET<DefPodNag>(), 0);
+    db::buf<DefPodNag>().SumaKontrolna = PodpisDefinicji(db::buf<DefPodNag>());
+    ASSERT_EQ(db::PUT<DefPodNag>(), 0);
+    ExportOverride<Long(Long, Long, Long, Long, Byte&, Long&, Byte, std::string&)> okno(
+        "ZdefiniujPole", [](Long, Long, Long, Long, Byte&, Long&, Byte, std::string& w) {
+            w = "p3+1";
+            return Long(1);
+        });
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    EXPECT_EQ(r.w.find("?p5:Opis")->type, ui::ControlType::Button);
+    r.w.open();
+    ASSERT_TRUE(r.w.userSelect("?CurrentTab", 2));
+    ASSERT_TRUE(r.w.userType("?p3", "40"));
+    ASSERT_TRUE(r.w.userPress("?p5:Opis"));
+    r.w.post(EVENT::CloseWindow);
+    r.zdarzenia();
+    EXPECT_EQ(r.w.tip("?p5:Opis"), "Definicja:\np3+1");
+    EXPECT_EQ(valueText(db::scalar("SELECT DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 5")), "p3+1");
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("41.00"));
 }

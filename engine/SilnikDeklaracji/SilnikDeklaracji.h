@@ -364,6 +364,8 @@ private:
     Long utworz(host::ui::ControlType typ, const std::string& etykieta, Long rodzic);
     void uloz(Long kontrolka, Long x, Long y, Long w, Long h);
     void PoszerzOkno(Long prawaKrawedz);
+    // The formula of a definable position as its label's tip.
+    void PokazDefinicjePola(const QTDEFINICJADEKLARACJI& p);
     Long rysujOpcje(const std::string& etykieta, Long rodzic);
     Long rysujListe(const std::string& etykieta, Long rodzic);
     bool przebiegiOkresow(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy);

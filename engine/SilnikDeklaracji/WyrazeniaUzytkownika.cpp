@@ -87,6 +87,7 @@ Byte SilnikDeklaracjiClass::ZdefiniujWyrazeniePozycji() {
     p.DFNID = dfnId;
     p.DFNKwotaWmr = kwotaWmr;
     qDefinicja->put();
+    PokazDefinicjePola(p);
     Oblicz(TrybAccept, p.IndeksPola, 1);
     return 0;
 }

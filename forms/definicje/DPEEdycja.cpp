@@ -10,9 +10,12 @@
 #include "forms/definicje/EdytorRekordu.h"
 #include "forms/definicje/FormulyPola.h"
 #include "forms/definicje/KolumnyElementu.h"
+#include "forms/definicje/MenuListy.h"
+#include "forms/definicje/WstegaEdytora.h"
 #include "host/db/sql.h"
 #include "host/svc/diagnostics.h"
 #include "host/ui/clipboard.h"
+#include "host/ui/list_companions.h"
 
 namespace definicje {
 
@@ -86,6 +89,7 @@ namespace {
 namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 using host::db::buf;
+constexpr Long ZdarzenieKlawiszaKolumn = 0x401;
 
 const host::ui::WindowDef& definicjaOkna() {
     namespace ui = host::ui;
@@ -210,6 +214,10 @@ protected:
         w_.setFrom("?WspXPoleNumer", pozycje);
         w_.setFrom("?OpisWspXPoleNumer", pozycje);
         kolumny_.podlacz(w_);
+        if (auto* l = w_.find("?ListKolumny")) l->keyEvent = ZdarzenieKlawiszaKolumn;
+        // The columns' layouts are kept under the procedure's key; the list has no number of its own.
+        menuKolumn_.init(w_, "?ListKolumny", ProceduraPola, 0);
+        wm_.ZarejestrujKontrolke(wydruk_);
     }
 
     bool przygotujNowy() override {
@@ -263,7 +271,8 @@ protected:
         const bool pass = w_.acceptAllRunning();
         auto& e = buf<DefPodElem>();
         if (jest("?ListKolumny")) {
-            if (host::ui::listScrollOf(int(ev))) kolumny_.przewin(ev);
+            if (ev == ZdarzenieKlawiszaKolumn) klawiszKolumn(w_.current().key);
+            else if (host::ui::listScrollOf(int(ev))) kolumny_.przewin(ev);
             return true;
         }
         if ((ev == EVENT::AlertKey || ev == EVENT::PreAlertKey) && KEY::code(w_.current().key) == KEY::MouseRight) {
@@ -405,6 +414,16 @@ private:
         if (!wiersze) host::db::CLEAR<DefPodElemKolumny>();
     }
 
+    // The keys of the columns list: its buttons, and its menus.
+    void klawiszKolumn(Long k) {
+        host::SETKEYCODE(k);
+        if (menuKolumn_.klawisz(k)) return;
+        const Long kod = KEY::code(k), mod = KEY::modifiers(k);
+        if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?InsertKol");
+        else if (kod == KEY::Delete && mod == 0) w_.press("?DeleteKol");
+        else if ((kod == KEY::Enter && mod == KEY::Ctrl) || (kod == KEY::MouseLeft2 && mod == 0)) w_.press("?ChangeKol");
+    }
+
     void akcjaKolumny(Long f) {
         if (!w_.enabled(f) || w_.hidden(f)) return;
         kolumny_.biezacy();
@@ -428,6 +447,23 @@ private:
     bool kolumnyAktywne_ = false;
     std::vector<std::pair<Long, std::string>> pola_;
     KolumnyElementu kolumny_;
+    MenuListy menuKolumn_;
+    // Print and mail of the field being edited; its print processes run first.
+    host::PrzyciskWydrukuOkna wydruk_{pm_,
+                                      [](host::PrintManagerClass& m, Long) {
+                                          const DefPodElem& e = buf<DefPodElem>();
+                                          m.filter1 = m.filter2 = "DPE_DPNID=" + std::to_string(e.DPNID) +
+                                                                  " AND DPE_ID=" + std::to_string(e.ID);
+                                          m.reportFormat = "@TXR";
+                                      },
+                                      &w_};
+    WstegaEdytora wstega_{w_, przyciskiWstegi(), wydruk_};
+    static std::vector<host::ToolbarRibbonClass::Przycisk> przyciskiWstegi() {
+        auto p = WstegaEdytora::PrzyciskiWydrukuINawigacji();
+        p.push_back({"Pomoc", "~R_Pomoc.ico", "?HelpButton"});
+        return p;
+    }
+    host::ToolbarRibbonClass* wstega() override { return &wstega_; }
 };
 
 }  // namespace

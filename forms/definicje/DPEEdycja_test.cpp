@@ -18,6 +18,7 @@ namespace {
 
 using host::ui::Window;
 using namespace definicje;
+using definicje::test::akcjaOkna;
 using definicje::test::DemoVat;
 using definicje::test::ile;
 using definicje::test::tekst;
@@ -264,6 +265,21 @@ TEST_F(DPEEdycjaTest, AlignmentToADeletedFieldKeepsTheBoxWithNoRow) {
     s.close();
     host::svc::pushAnswer(host::ButtonNo, 1213);
     pole(host::request::Change, 3);
+}
+
+// The ribbon's print and mail drop-downs take the field being edited; its print processes run first.
+TEST_F(DPEEdycjaTest, PrintAndMailFromTheRibbonTakeTheFieldBeingEdited) {
+    const Long id = ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 3");
+    host::G_DONTUSERIBBON = 0;
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window& w) { EXPECT_TRUE(w.hidden("?TOOLBAR1")); });
+    definicje::test::drukujIWyslijZWstegi(s);
+    EXPECT_EQ(pole(host::request::Change, 3), host::response::Cancelled);
+    const std::string filtr = "filter DPE_DPNID=1 AND DPE_ID=" + std::to_string(id);
+    EXPECT_EQ(akcjaOkna("print "), "print context 1 " + filtr);
+    EXPECT_EQ(akcjaOkna("mail "), "mail context 1 " + filtr);
+    EXPECT_FALSE(akcjaOkna("PROCESYDRUKOWANIE " + std::to_string(ProceduraPola)).empty());
 }
 
 TEST_F(DPEEdycjaTest, ViewOpensLockedAndTheColumnsTabShowsForLists) {

@@ -12,6 +12,8 @@
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/EdytorRekordu.h"
 #include "forms/definicje/ListaElementow.h"
+#include "forms/definicje/MenuListy.h"
+#include "forms/definicje/WstegaEdytora.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
@@ -19,6 +21,7 @@
 #include "host/svc/diagnostics.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/driver.h"
+#include "host/ui/list_companions.h"
 
 namespace definicje {
 namespace {
@@ -128,6 +131,8 @@ protected:
         for (const auto& n : nadrzedne_) pozycje.push_back(n.symbol + " (" + std::to_string(n.wersja) + ")");
         w_.setFrom("?DPN:Nadrzedna", pozycje);
         elementy_.podlacz(w_);
+        wm_.ZarejestrujKontrolke(wydruk_);
+        menuPol_.init(w_, "?List", ProceduraEdytora, NumerListyPol);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
         w_.setRange("?DPN:TypPodatku", 200, 999);
     }
@@ -359,12 +364,18 @@ private:
 
     void klawiszListy(Long k) {
         host::SETKEYCODE(k);
+        if (menuPol_.klawisz(k)) return;
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (kod == KEY::MouseLeft2 && mod == 0 && !elementy_.pusta()) w_.press("?Change");
         else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?Insert");
         else if (kod == KEY::Delete && mod == 0) w_.press("?Delete");
         else if (kod == KEY::Enter && mod == KEY::Ctrl) w_.press("?Change");
         else if ((kod == KEY::Up || kod == KEY::Down) && mod == KEY::Ctrl) przesun(kod == KEY::Up);
+        else if (mod == 0 && ((kod >= KEY::A && kod <= KEY::A + 25) || (kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9))) {
+            // A typed character: the first field at or after the ordinal its digit gives (0 for a letter).
+            elementy_.znajdz(kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9 ? kod - KEY::Digit0 : 0);
+            poWczytaniuElementow();
+        }
     }
 
     // Insert, change or delete of a field through the field editor; a completed one signs the
@@ -455,6 +466,25 @@ private:
     }
 
     ListaElementow elementy_;
+    MenuListy menuPol_;
+    // Print and mail of the definition being edited; its print processes run first.
+    host::PrzyciskWydrukuOkna wydruk_{pm_,
+                                      [this](host::PrintManagerClass& m, Long) {
+                                          biezacyElement();
+                                          m.filter1 = m.filter2 = "DPN_ID=" + std::to_string(buf<DefPodNag>().ID);
+                                          m.reportFormat = "@TXR";
+                                      },
+                                      &w_};
+    WstegaEdytora wstega_{w_, przyciskiWstegi(), wydruk_};
+    static std::vector<host::ToolbarRibbonClass::Przycisk> przyciskiWstegi() {
+        auto p = WstegaEdytora::PrzyciskiWydrukuINawigacji();
+        // Both scripts are shown: with the tool bar hidden the ribbon is the only way to them.
+        p.push_back({"Generuj skrypt", "", "?SQLButton"});
+        p.push_back({"Generuj skrypt PG", "", "?PGSQLButton"});
+        p.push_back({"Pomoc", "~R_Pomoc.ico", "?HelpButton"});
+        return p;
+    }
+    host::ToolbarRibbonClass* wstega() override { return &wstega_; }
     std::vector<Nadrzedna> nadrzedne_;
     std::string sPoczatek_, sKoniec_, sPodPoczatek_, sPodKoniec_, sNadrzedna_;
     Long typPodatku_ = 0;

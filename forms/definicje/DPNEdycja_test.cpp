@@ -11,6 +11,8 @@
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
@@ -25,6 +27,7 @@ namespace {
 
 using host::ui::Window;
 using namespace definicje;
+using definicje::test::akcjaOkna;
 using definicje::test::DemoVat;
 using definicje::test::ile;
 using definicje::test::suma;
@@ -151,6 +154,60 @@ TEST_F(DPNEdycjaTest, ASavedChangeIsSignedInOneGoAndTheEngineStillAcceptsIt) {
     host::test::UiScript s2;
     s2.in("DPNEdycja").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+}
+
+// The ribbon stands in for the tool bar: its print and mail drop-downs take the definition being
+// edited, and its print processes run first.
+TEST_F(DPNEdycjaTest, PrintAndMailFromTheRibbonTakeTheDefinitionBeingEdited) {
+    host::G_DONTUSERIBBON = 0;
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window& w) { EXPECT_TRUE(w.hidden("?TOOLBAR1")); });
+    definicje::test::drukujIWyslijZWstegi(s);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(akcjaOkna("print "), "print context 1 filter DPN_ID=1");
+    EXPECT_EQ(akcjaOkna("mail "), "mail context 1 filter DPN_ID=1");
+    EXPECT_FALSE(akcjaOkna("PROCESYDRUKOWANIE " + std::to_string(ProceduraEdytora)).empty());
+}
+
+// The host's ban list gets the list's and the editor's procedure ids when it asks each window.
+TEST_F(DPNEdycjaTest, TheBanListGetsTheProcedureOfTheWindowThatIsAsked) {
+    host::OBANPROCEDURESMANAGER().reset();
+    host::test::UiScript s;
+    s.in("DPNLista").check([](Window& w) { w.post(ZdarzenieBlokadyProcedury); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{ProceduraListy});
+    });
+    s.press("?Change");
+    s.in("DPNEdycja").check([](Window& w) { w.post(ZdarzenieBlokadyProcedury); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), (std::vector<Long>{ProceduraListy, ProceduraEdytora}));
+    });
+    s.press("?Cli_Anuluj");
+    s.in("DPNLista").press("?Close");
+    DPNLISTA();
+    EXPECT_EQ(host::OBANPROCEDURESMANAGER().added().size(), 2u);
+}
+
+// An unchanged definition saved is not written; the extensions' word makes it written: a forced
+// save, or a window that may not be left without one. A forced save also makes leaving ask.
+TEST_F(DPNEdycjaTest, TheExtensionsForceTheSaveOfAnUnchangedDefinition) {
+    // The extensions' word (a forced save, leaving allowed) while the button is pressed.
+    auto nacisnij = [&](Byte wymus, Byte mozna, const char* przycisk) {
+        host::svc::CallbackHooks h;
+        h.forceSave = [=](Long, Byte& f, Byte& m) { f = wymus, m = mozna; };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::test::UiScript s;
+        s.in("DPNEdycja").press(przycisk);
+        return edytuj(host::request::Change, DemoVat);
+    };
+    (void)nacisnij(0, 1, "?Cli_Zapisz");  // the stored row takes the system's version, as every save writes it
+    EXPECT_EQ(nacisnij(0, 1, "?Cli_Zapisz"), host::response::Cancelled);
+    EXPECT_EQ(nacisnij(1, 1, "?Cli_Zapisz"), host::response::Completed) << "forced";
+    EXPECT_EQ(nacisnij(0, 0, "?Cli_Zapisz"), host::response::Completed) << "may not be left without a save";
+    host::svc::clearShownMessages();
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(nacisnij(1, 1, "?Cli_Anuluj"), host::response::Cancelled);
+    ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+    EXPECT_EQ(host::svc::lastShownMessage()->number, 1213);
 }
 
 TEST_F(DPNEdycjaTest, AFailedRenumberingRollsTheWholeSaveBackAndTheWindowStays) {

@@ -4,6 +4,7 @@
 
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/ListaStron.h"
+#include "forms/definicje/MenuListy.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/exports.h"
@@ -11,6 +12,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
@@ -104,11 +106,15 @@ public:
         lista_.podlacz(w_, "?List");
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListyDPN;
         host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
+        // The tool bar holds only the print placeholder: with the host's ribbon or its docked tool
+        // bar it is not shown.
+        if (!host::G_DONTUSERIBBON || host::G_USEVTDOCKEDTOOLBAR) w_.hide("?TOOLBAR1");
         oknoOtwarte_ = true;
         if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return zamknij();
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
+        menu_.init(w_, "?List", ProceduraListy, NumerListyDefinicji);
         w_.open();
         wm_.SetAlerts();
         while (w_.next()) {
@@ -135,6 +141,10 @@ private:
             }
             poWczytaniu();
             w_.select("?List");
+            return;
+        }
+        if (ev == ZdarzenieBlokadyProcedury) {
+            (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy);
             return;
         }
         if (ev == ZdarzenieWymuszoneOdswiezenieDPN) {
@@ -172,6 +182,7 @@ private:
 
     void klawisz(Long k) {
         host::SETKEYCODE(k);
+        if (menu_.klawisz(k)) return;
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (kod == KEY::MouseLeft2 && mod == 0 && !lista_.pusta() && zadanie_ != host::request::Select) w_.press("?Change");
         else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?Insert");
@@ -214,6 +225,7 @@ private:
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     ListaStron<WierszDefinicji> lista_;
+    MenuListy menu_;
     Long zadanie_ = 0;
     bool haki_ = false, oknoOtwarte_ = false;
 };

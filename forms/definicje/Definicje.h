@@ -19,10 +19,14 @@ namespace definicje {
 inline constexpr Long ProceduraListy = 8639;       // DPNLista
 inline constexpr Long ProceduraEdytora = 8640;     // DPNEdycja
 inline constexpr Long ProceduraPola = 8641;        // DPEEdycja and DPKEdycja
+inline constexpr Long NumerListyDefinicji = 19;    // the host's number of the definition list
+inline constexpr Long NumerListyPol = 20;          // and of the editor's field list
 inline constexpr const char* NazwaListy = "DPNLista";
 inline constexpr const char* NazwaEdytora = "DPNEdycja";
 inline constexpr const char* NazwaEdytoraPola = "DPEEdycja";
 inline constexpr const char* NazwaEdytoraKolumny = "DPKEdycja";
+// The host asks a window of the designer to join its list of banned procedures.
+inline constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
 
 // Colours as the host's lists take them (red + 256 * green + 65536 * blue).
 constexpr Long Kolor(Long r, Long g, Long b) { return r + 256 * g + 65536 * b; }

@@ -8,12 +8,14 @@
 // Every editor's window has "?Cli_Zapisz", "?Cli_Anuluj", "?ReadOnlyMode" and "?Pinezka".
 #include <string>
 
+#include "forms/definicje/Definicje.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
@@ -21,6 +23,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/ui/events.h"
 #include "host/ui/hand_over.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -102,6 +105,8 @@ protected:
     virtual void przedZapisem() {}
     // The editor's own controls; true when the event was handled.
     virtual bool zdarzenie() { return false; }
+    // The ribbon tab that stands in for the window's tool bar "?TOOLBAR1" (none: the tool bar stays).
+    virtual host::ToolbarRibbonClass* wstega() { return nullptr; }
     // The question before a cancel of a changed record: 2 save, 64 stay, other answers go on.
     virtual Short pytanieZmian() { return host::OGE().Throw(1213); }
     // The record differs from the baseline.
@@ -126,6 +131,12 @@ protected:
     bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
     bool bladZgloszony_ = false;   // the editor's write reported its own failure
     std::string oczekujaca_;       // a row the list offered while a save came first
+    // The extensions' word on this thread, as last asked (before every save and close): a forced
+    // save, and whether the window may be left without one.
+    Byte wymusZapis_ = 0, moznaBezZapisu_ = 1;
+    void pobierzWymuszenieZapisu() {
+        host::OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(host::THREAD()), wymusZapis_, moznaBezZapisu_);
+    }
 
     // A write that failed without saying why: the host's error slots and standard warning 15.
     void zglosBladZapisu() {
@@ -189,6 +200,7 @@ private:
             w_.setTitle(w_.title() + " - do podglądu");
         }
         pokaz();
+        if (auto* r = wstega()) r->Pokaz("?TOOLBAR1");
         w_.open();
         wm_.SetAlerts();
         return true;
@@ -223,6 +235,7 @@ private:
         switch (ev) {
         case host::EVENT::OpenWindow: otwarte_ = true; return false;
         case przekazanie::Komunikat: przejdzDoWiersza(); return false;
+        case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return false;
         case host::EVENT::Rejected: w_.select(f); return false;
         case host::EVENT::Completed: zapisz(); return false;
         case host::EVENT::CloseWindow:
@@ -267,7 +280,7 @@ private:
             }
         }
         if (f && zdarzenie()) return false;
-        if (wm_.AfterHandling(procedura_, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(procedura_, wstega())) w_.cycle();
         return false;
     }
 
@@ -279,7 +292,8 @@ private:
             return;
         }
         przedZapisem();
-        if (zmiana() && (tylkoOdczyt_ || !zmieniony())) {
+        if (zmiana()) pobierzWymuszenieZapisu();
+        if (zmiana() && (tylkoOdczyt_ || (!zmieniony() && moznaBezZapisu_)) && !wymusZapis_) {
             odpowiedz_ = host::response::Cancelled;
             if (zamknijPoZapisie_) w_.post(host::EVENT::CloseWindow);
             return;
@@ -354,7 +368,15 @@ private:
 
     void anuluj() {
         if (odpowiedz_ == host::response::Completed || tylkoOdczyt_) return;
-        if ((wstawianie() || zmiana()) && zmieniony()) {
+        const bool zmienione = (wstawianie() || zmiana()) && zmieniony();
+        // An extension that did not let the window be left without a save keeps it open.
+        if (!moznaBezZapisu_ && !wstawianie()) {
+            host::STANDARDWARNING(102);
+            stop_ = 1;
+            return;
+        }
+        pobierzWymuszenieZapisu();
+        if (zmienione || wymusZapis_) {
             const Short a = pytanieZmian();
             if (a == host::ButtonYes) {
                 w_.press("?Cli_Zapisz");
@@ -414,6 +436,7 @@ private:
     void ustawNawigacje(Long flagi) {
         (flagi & 1) ? w_.disable("?Cli_GetPrev") : w_.enable("?Cli_GetPrev");
         (flagi & 2) ? w_.disable("?Cli_GetNext") : w_.enable("?Cli_GetNext");
+        if (auto* r = wstega()) r->OdswiezStany();
     }
 
     // Writes the command (and a row position) into the list's record and posts it the event.
@@ -431,6 +454,7 @@ private:
         if (wlasny->code == przekazanie::BrakWiersza) {
             w_.disable("?Cli_GetPrev");
             w_.disable("?Cli_GetNext");
+            if (auto* r = wstega()) r->OdswiezStany();
             return;
         }
         if (wlasny->code != przekazanie::PokazWiersz) return;
@@ -469,6 +493,10 @@ private:
 
     void zamknij() {
         if (haki_) host::CALLBACKONRETURN(procedura_);
+        if (auto* r = wstega()) {
+            r->ReleaseControls();
+            r->RemoveRibbonTab();
+        }
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         if (wzorzec_) fm_.FreeBuffer(wzorzec_);

@@ -22,6 +22,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/menu.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -464,6 +465,11 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
             warunki ? w.unhide("?Filtr:KwotyWmr") : w.hide("?Filtr:KwotyWmr");
         };
         stanWarunkow();
+        // The contextual ribbon tab: print and help, and the edit actions.
+        host::ToolbarRibbonClass wstega(w, {{"Wydruk", "~R_Drukuj.ico", "?PrintButton_Zaslepka"},
+                                            {"Pomoc", "~R_Pomoc.ico", "?HelpButton"}});
+        wstega.Init();
+        wstega.BuildRibbon();
         w.open();
         while (w.next()) {
             const Long ev = w.event(), f = w.field();
@@ -511,6 +517,7 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
                 host::ui::recordAction("POKAZPOMOC ZdefiniujPole");
             }
         }
+        wstega.RemoveRibbonTab();
         w.close();
     } catch (const std::exception& e) {
         host::HYKERR(2861, "ZdefiniujPole:", e.what());

@@ -11,6 +11,7 @@
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/menu.h"
+#include "host/ui/ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -230,6 +231,20 @@ TEST_F(FormulyTest, TheFormulaWindowEditsTheWholeFormula) {
     host::test::UiScript n;
     n.in("ZdefiniujPole").check([](Window& w) { EXPECT_FALSE(w.enabled("?AcceptButton")); }).press("?Cancel");
     EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 0, wyr), 0);
+}
+
+// A ribbon tab that cannot be made: the window says so and closes, and nothing is accepted.
+TEST_F(FormulyTest, TheFormulaWindowClosesWhenItsRibbonTabCannotBeMade) {
+    std::string wyr = "p1";
+    Byte kwoty = 0;
+    Long filtr = 0;
+    host::G_DONTUSERIBBON = 0;
+    host::OVTRIBBONMGR().failNextTabs(1);
+    host::test::UiScript s;  // no steps: the window must close by itself
+    EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyr), 0);
+    EXPECT_EQ(wyr, "p1");
+    ASSERT_FALSE(host::svc::shownMessages().empty());
+    EXPECT_EQ(host::svc::shownMessages().back().number, 2861);
 }
 
 TEST_F(FormulyTest, PostingConditionsOfTheFormulaWindow) {

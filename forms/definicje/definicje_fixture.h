@@ -1,12 +1,14 @@
 #pragma once
 // Test helpers of the definition designer: counts and values of the sample definitions.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/test/harness.h"
+#include "host/test/ui_script.h"
 #include "host/ui/window_manager.h"
 #include "host/rt/layout.h"
 #include "host/rt/types.h"
@@ -24,6 +26,19 @@ inline std::string tekst(const std::string& sql, const std::vector<host::Value>&
 }
 inline std::string suma(Long dpn) {
     return tekst("SELECT DPN_SumaKontrolna FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{dpn}});
+}
+
+// The first action the windows recorded that begins with `poczatek` ("" when none).
+inline std::string akcjaOkna(std::string_view poczatek) {
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with(poczatek)) return a;
+    return {};
+}
+
+// The print and mail drop-downs of the ribbon of an editor the script is in, each answered with its
+// one printout, then the editor cancelled.
+inline void drukujIWyslijZWstegi(host::test::UiScript& s) {
+    s.press("Wydruk").menu("Wydruk").press("Wysłanie wydruku pocztą").menu("Wydruk").press("?Cli_Anuluj");
 }
 
 // The sample database, with the windows' toolbars in place of the ribbon.

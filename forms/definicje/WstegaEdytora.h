@@ -1,0 +1,39 @@
+#pragma once
+// The contextual ribbon tab of a designer editor: it stands in for the editor's tool bar, and the
+// drop-downs of its print, mail and additional-function buttons go to the editor's print button.
+#include <utility>
+#include <vector>
+
+#include "host/ui/buttons.h"
+#include "host/ui/toolbar_ribbon.h"
+
+namespace definicje {
+
+class WstegaEdytora : public host::ToolbarRibbonClass {
+public:
+    WstegaEdytora(host::ui::Window& w, std::vector<Przycisk> przyciski, host::PrintButtonClass& wydruk)
+        : ToolbarRibbonClass(w, std::move(przyciski)), wydruk_(wydruk) {}
+    void OtworzListe(Long lista) override {
+        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji) OtworzListeWydruku(wydruk_, lista);
+    }
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji)
+            WykonajPozycjeWydruku(wydruk_, lista, pozycja);
+    }
+
+    // The items both editors' ribbons begin with: print, mail, additional functions, previous and
+    // next row of the list.
+    static std::vector<Przycisk> PrzyciskiWydrukuINawigacji() {
+        return {{"Wydruk", "~R_Drukuj.ico", "?PrintButton", ListaWydruku},
+                {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", ListaPoczty},
+                {"Wydruk", "~R_Wykres.ico", "?ToolButton", ListaFunkcji},
+                {"Poprzednia pozycja z listy", "~VCRrewind20.ico", "?Cli_GetPrev", 0},
+                {"Następna pozycja z listy", "~VCRfastforward20.ico", "?Cli_GetNext", 0}};
+    }
+    static constexpr Long ListaWydruku = 2, ListaPoczty = 4, ListaFunkcji = 6;
+
+private:
+    host::PrintButtonClass& wydruk_;
+};
+
+}  // namespace definicje

@@ -472,6 +472,8 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     if (grupa <= 0 || grupy[i].pointer() == 0 || grupy[i].buf.Poziom == 1) return;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
+        // The country code and the VAT number are shown whole in every section: a narrower list
+        // field would cut a number that the group row and the stored position show in full.
         q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
                               {}, ikonaTroj(r.Trojstronne), r.IdGrupa1, r.IdGrupa2});
     }

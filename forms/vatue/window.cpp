@@ -21,6 +21,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/history.h"
 #include "host/db/record.h"
+#include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/errors.h"
@@ -355,6 +356,22 @@ bool SummaryModel::sprawdzKorekty(SummaryForm&) {
     return true;
 }
 
+// The office chosen from the list addresses the declaration: its code and its name (with the
+// line that follows it) as the company's office would give them.
+void SummaryModel::urzadWybrany(SummaryForm&) {
+    const auto& u = buf<Urzedy>();
+    d.UrzadKod = host::cut(host::CLIP(u.Kod), 4);
+    d.UrzadTekst = host::cut(host::CLIP(u.Nazwa + " " + u.Nazwa1), 255);
+}
+
+// No office chosen: the declaration is addressed to none; a correction keeps the office code.
+void SummaryModel::urzadNieWybrany(SummaryForm& f) {
+    auto& p = buf<PodNag>();
+    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
+    f.sUrzad.clear();
+    if (!d.correction()) d.UrzadKod.clear();
+}
+
 std::vector<std::string> SummaryModel::listyPar() const {
     std::vector<std::string> l;
     if (!d.correction()) return l;
@@ -455,10 +472,22 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     if (grupa <= 0 || grupy[i].pointer() == 0 || grupy[i].buf.Poziom == 1) return;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
+        // The country code and the VAT number are shown whole in every section: a narrower list
+        // field would cut a number that the group row and the stored position show in full.
         q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
                               {}, ikonaTroj(r.Trojstronne), r.IdGrupa1, r.IdGrupa2});
     }
 }
+
+namespace {
+// "Wg kontrahentów" belongs to the tabs of the section lists only.
+void przyciskWgKontrahentow(SummaryForm& f) {
+    const Long t = f.w.selectedTab("?CurrentTab");
+    const bool sekcja = t != 0 && (t == f.w.id("?DostawyTab") || t == f.w.id("?NabyciaTab") || t == f.w.id("?UslugiROTab"));
+    sekcja ? f.w.unhide("?WgKontrahentow") : f.w.hide("?WgKontrahentow");
+}
+
+}  // namespace
 
 void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
@@ -469,15 +498,23 @@ void SummaryModel::pokaz(SummaryForm& f) {
         const std::string l = vat7::labelOf(*okno->layout, s.details);
         f.WgKontrahentow ? f.w.unhide(l) : f.w.hide(l);
     }
-    // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name.
+    // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name,
+    // each field with its prompt (named as the version-5 VAT-UE window names them).
     const bool osoba = d.RodzajPodatnika == 2;
-    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? f.w.enable(c) : f.w.disable(c);
-    for (auto c : {"?NazwaPelna", "?PromptRegon"}) osoba ? f.w.disable(c) : f.w.enable(c);
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}) {
+        const std::string l = vat7::labelOf(*okno->layout, c);
+        osoba ? f.w.enable(l) : f.w.disable(l);
+    }
+    for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) {
+        const std::string l = vat7::labelOf(*okno->layout, c);
+        osoba ? f.w.disable(l) : f.w.enable(l);
+    }
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !host::CLIP(d.RefId).empty();
     odbior ? f.w.enable("?PobierzUPO") : f.w.disable("?PobierzUPO");
+    przyciskWgKontrahentow(f);
     forma = &f;
     if (uek) pokazParyCoS();
     przyciskiCoS(f);
@@ -537,6 +574,11 @@ template <std::size_t I>
 Wynik wybranaGrupa(SummaryForm& f) {
     model(f).wybierzGrupe(f, I);
     return menuListySekcji<2 * I>(f);
+}
+
+Wynik zmianaZakladki(SummaryForm& f) {
+    przyciskWgKontrahentow(f);
+    return Wynik::Dalej;
 }
 
 Wynik nip(SummaryForm& f) {
@@ -733,6 +775,11 @@ Wynik edytujPare(SummaryForm& f, Long akcja) {
 
 Wynik wstawPare(SummaryForm& f) { return edytujPare(f, host::request::Insert); }
 Wynik zmienPare(SummaryForm& f) { return edytujPare(f, host::request::Change); }
+// A double click on a pair opens it as its change button would.
+Wynik dwuklikPary(SummaryForm& f) {
+    if (host::KEY::code(host::KEYCODE()) != host::KEY::MouseLeft2) return Wynik::Dalej;
+    return zmienPare(f);
+}
 
 Wynik usunPare(SummaryForm& f) {
     if (host::HYKERR(30468, "Czy chcesz usunąć podświetlony rekord?") != host::ButtonYes) return Wynik::Dalej;
@@ -785,6 +832,7 @@ constexpr Row UeCoSRows[] = {
     {"?List", zd::Inne, false, zdarzenieListyCoS},
 };
 constexpr Row UeCommonRows[] = {
+    {"?CurrentTab", zd::NowyWybor, false, zmianaZakladki},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
@@ -806,8 +854,10 @@ constexpr Row UekCoSRows[] = {
     {"?BtnCoSInsert", zd::Akceptacja, true, wstawPare},
     {"?BtnCoSChange", zd::Akceptacja, true, zmienPare},
     {"?BtnCoSDelete", zd::Akceptacja, true, usunPare},
+    {"?BrowseQueue:2", zd::Akceptacja, true, dwuklikPary},
 };
 constexpr Row UekCommonRows[] = {
+    {"?CurrentTab", zd::NowyWybor, false, zmianaZakladki},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},

@@ -373,6 +373,43 @@ TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
     EXPECT_EQ(rejestr[143], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
 }
 
+// The taxpayer kind switches the person's fields and the full name together with their prompts
+// (the VAT-UEK window names the person's prompts two lower), and the REGON prompt with the full name.
+TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    struct Case {
+        const char* procedura;
+        Short typ;
+        std::vector<std::string> osoby;
+    };
+    const Case cases[] = {
+        {"VAT_UE_5", 17, {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}},
+        {"VAT_UEK_5", 18, {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt38", "?Prompt39", "?Prompt40"}},
+    };
+    const std::vector<std::string> firmy = {"?NazwaPelna", "?Prompt14", "?PromptRegon"};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.procedura);
+        const auto stan = [&](bool osoba) {
+            return [&, osoba](Window& w) {
+                for (const auto& c : k.osoby) EXPECT_EQ(w.enabled(c), osoba) << c;
+                for (const auto& c : firmy) EXPECT_EQ(w.enabled(c), !osoba) << c;
+            };
+        };
+        host::test::UiScript s;
+        s.in(k.procedura)
+            .command("select ?CurrentTab 2")
+            .check(stan(false))
+            .press("?Option1:Radio2")
+            .check(stan(true))
+            .press("?Option1:Radio1")
+            .check(stan(false))
+            .press("?Cli_Anuluj");
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        (void)otworzOkno(k.procedura, 1, k.typ, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The version-4 windows: the version-5 ones without the call-off stock (its tab and the data tab's
 // captions); VAT-UE gains the data tab's heading line. Registered under their own procedure
 // names, then the two arrows: 117 and 137 entries. The older windows likewise (version 1 names

@@ -672,12 +672,19 @@ Wynik SummaryForm::WybierzUrzad() {
     const Long odp = host::GLOBALRESPONSE();
     host::GLOBALREQUEST() = zadanieTeraz;
     host::GLOBALRESPONSE() = 0;
-    // A cancelled pick changes nothing.
-    if (odp != host::response::Completed) return Wynik::Dalej;
-    const auto& u = buf<Urzedy>();
     auto& p = buf<PodNag>();
-    std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
-    sUrzad = host::cut(host::CLIP(u.Akronim), 20);
+    const Long przed = p.USNumer;
+    // A cancelled pick changes nothing, unless the form clears its office then.
+    if (odp != host::response::Completed) {
+        m.urzadNieWybrany(*this);
+    } else {
+        const auto& u = buf<Urzedy>();
+        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
+        sUrzad = host::cut(host::CLIP(u.Akronim), 20);
+        m.urzadWybrany(*this);
+    }
+    // Another office is an edit of the header, which the save must write.
+    if (p.USNumer != przed) edytowano = true;
     m.pokaz(*this);
     return Wynik::Dalej;
 }

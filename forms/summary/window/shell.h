@@ -141,6 +141,10 @@ public:
     // declaration goes back (later corrections). False refuses the move (the handler said why).
     virtual bool sprawdzWymagane(SummaryForm&) { return true; }
     virtual bool sprawdzKorekty(SummaryForm&) { return true; }
+    // The office list answered: the office chosen (in the `Urzedy` buffer), or none. What a form
+    // takes besides the header's reference and the acronym (its code, its name), or clears.
+    virtual void urzadWybrany(SummaryForm&) {}
+    virtual void urzadNieWybrany(SummaryForm&) {}
     // The window after a load, a computation or a status change: totals, lists, availability.
     virtual void pokaz(SummaryForm& f) = 0;
     // The window title (a correction or a quarter may name itself apart).

@@ -472,6 +472,11 @@ private:
         w_.use("?Lista:Flt:Platnosc", f.Platnosc);
         w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
         w_.use("?Lista:Flt:TerminPlatnosci:Radio", p_.TerminPlus150Wg);
+        w_.use("?Lista:Flt:DniZwlokiOd", p_.DniZwlokiOd);
+        w_.use("?Lista:Flt:DniZwlokiDo", p_.DniZwlokiDo);
+        w_.use("?Lista:Flt:TypKnt:PlatnikVAT", f.PlatnikVAT);
+        w_.use("?Lista:Flt:TypKnt:Upadl", f.PlatnikVATLikwUpadl);
+        w_.use("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check", f.StatusVATWgDatyWyst);
         w_.use("?KwalifikacjaDoDeklaracji", f.KwalifikacjaDoDeklaracji);
         w_.use("?KwalifikacjaDoDeklaracji:DataVATOd", f.KwalifikacjaDataVATOd);
         w_.use("?KwalifikacjaDoDeklaracji:DataVATDo", f.KwalifikacjaDataVATDo);
@@ -886,9 +891,13 @@ private:
                    jest("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal") ||
                    jest("?KwalifikacjaDoDeklaracji:DataVATZD:Mc") || jest("?KwalifikacjaDoDeklaracji:DataVATZD:Rok")) {
             przeladuj();
-        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") ||
-                   jest("?KrajoweZagraniczne") || jest("?Lista:Flt:DataRozliczenia")) {
+        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") || jest("?KrajoweZagraniczne") ||
+                   jest("?Lista:Flt:TypKnt:PlatnikVAT") || jest("?Lista:Flt:TypKnt:Upadl") ||
+                   jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check")) {
             przeladuj();
+        } else if (jest("?Lista:Flt:DataRozliczenia") || jest("?Lista:Flt:DniZwlokiOd") || jest("?Lista:Flt:DniZwlokiDo")) {
+            // The settlement date and the days of delay only narrow the payments.
+            if (flt.Platnosc) przeladuj();
         } else if (jest("?VATOkresOd:Button") || jest("?VATOkresDo:Button")) {
             Long& d = jest("?VATOkresOd:Button") ? flt.VATOkresOd : flt.VATOkresDo;
             if (const Long n = host::KALENDARZ(d)) d = n;
@@ -1529,7 +1538,7 @@ private:
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r) return;
         if (zadanieOtwarcia_ == host::request::Select) {
-            if (!czytajDokument(*r)) return;
+            if (!(wierszPlatnosci(*r) ? czytajPlatnosc(*r) : czytajDokument(*r))) return;
         } else if (zadanieOtwarcia_ == host::request::SelectMany) {
             std::vector<std::string> ids;
             auto& q = p_.Zaznaczone();
@@ -1539,6 +1548,25 @@ private:
         }
         odpowiedz_ = host::response::Completed;
         w_.post(EVENT::CloseWindow);
+    }
+
+    // The list shows payments (the payments filter on, its presentation list shown and set to
+    // payments) and the row carries one: a pick of one hands back that payment.
+    bool wierszPlatnosci(const QTLISTAREJESTRUVAT& r) const {
+        const auto& f = p_.Filtr;
+        return f.Platnosc && f.PlatnoscPrezentacjaWidoczna && f.PlatnoscPrezentacja == 0 && r.TRPGIDNumer != 0;
+    }
+
+    // The row's payment into the TraPlat buffer (the document buffers untouched); 1010 when it
+    // cannot be read.
+    bool czytajPlatnosc(const QTLISTAREJESTRUVAT& r) {
+        auto& t = host::db::buf<TraPlat>();
+        t = TraPlat{};
+        t.GIDTyp = r.TRPGIDTyp, t.GIDFirma = host::Grupa_konfiguracji().Firma, t.GIDNumer = r.TRPGIDNumer;
+        t.GIDLp = r.TRPGIDLp;
+        if (host::db::GET<TraPlat>() == 0) return true;
+        host::HYKERR(1010, "TraPlat");
+        return false;
     }
 
     // The row's document into its table's buffer (the other header buffer cleared); 1010 with

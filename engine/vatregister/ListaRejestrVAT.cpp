@@ -1,5 +1,7 @@
 #include "engine/vatregister/ListaRejestrVAT.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <condition_variable>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/exports/Daty.h"
 #include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/KorektaDokumentu.h"
@@ -27,6 +30,7 @@
 #include "engine/vatregister/paging/WidoczneWiersze.h"
 #include "engine/vatregister/paging/TestStronicowania.h"
 #include "host/db/record.h"
+#include "host/db/sql.h"
 #include "host/db/schema/schema.h"
 #include "host/erp/document_rules.h"
 #include "host/erp/editors.h"
@@ -1435,13 +1439,67 @@ private:
     // Locates the document of the locator's number, year, month and series.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
+        const Short miesiac = w_.hidden("?LOK::Miesiac") ? Short(0) : lokMiesiac_;
         std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_TrnNumer", std::int64_t{lokNumer_}}};
         if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
-        if (lokMiesiac_) w.push_back({"TTV_TrnMiesiac", std::int64_t{lokMiesiac_}});
+        if (miesiac) w.push_back({"TTV_TrnMiesiac", std::int64_t{miesiac}});
         if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
+        if (przejdzDoOkresuDokumentu(rok, miesiac)) przeladujOdPoczatku();
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
         poWczytaniu(rc == 1 ? 0 : rc);
+    }
+
+    // The located document's register entry, looked for among the documents of the window's side
+    // (and owner) whatever the period: the window takes its year and month, its register when one
+    // register is chosen, and its transaction kind, and a date range widens to hold that month.
+    // False when there is no such document.
+    bool przejdzDoOkresuDokumentu(Short rok, Short miesiac) {
+        auto& f = p_.Filtr;
+        const std::string seria = host::CLIP(lokSeria_);
+        auto warunki = [&](const char* p) {
+            std::string w = fmt::format(" where {0}_VatTyp = {1} and {0}_{2}Numer = {3}", p, f.lZakupSprzedaz,
+                                        p[0] == 'T' ? "TrN" : "SaN", lokNumer_);
+            const char* d = p[0] == 'T' ? "TrN" : "SaN";
+            if (rok) w += fmt::format(" and {}_{}Rok = {}", p, d, rok);
+            if (miesiac) w += fmt::format(" and {}_{}Miesiac = {}", p, d, miesiac);
+            if (!seria.empty()) w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
+            if (f.Wlasciciel) {
+                std::string centra;
+                for (Long c : f.CentraWspolne) centra += (centra.empty() ? "" : ",") + std::to_string(c);
+                w += fmt::format(" and {}_FrsID in ({})", p, centra.empty() ? "0" : centra);
+            }
+            return w;
+        };
+        const std::string sql =
+            "select TRN_VatRok, TRN_VatMiesiac, TRN_VatRejestr, (select max(TRV_ExpoNorm) from HYK.TraVat where"
+            " TRV_GIDTyp = TRN_GIDTyp and TRV_GIDNumer = TRN_GIDNumer) from HYK.TraNag" + warunki("TRN") +
+            " union all select SAN_VatRok, SAN_VatMiesiac, SAN_VatRejestr, (select max(TRV_ExpoNorm) from HYK.TraVat"
+            " where TRV_GIDTyp = SAN_GIDTyp and TRV_GIDNumer = SAN_GIDNumer) from HYK.SadNag" + warunki("SAN");
+        std::optional<std::vector<host::Value>> wiersz;
+        (void)host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
+            if (!wiersz) wiersz = r;
+        });
+        if (!wiersz) return false;
+        const auto& r = *wiersz;
+        f.VATRok = Short(host::valueInt(r[0]));
+        f.VATMiesiac = Byte(host::valueInt(r[1]));
+        f.VATKwartal = Byte((std::max<int>(f.VATMiesiac, 1) - 1) / 3 + 1);
+        lokRok_ = f.VATRok;
+        lokMiesiac_ = f.VATMiesiac;
+        if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
+            rejestr_ = host::CLIP(host::valueText(r[2]));
+            pokazWybranyRejestr();
+        }
+        SprawdzRodzajTransakcji(Byte(host::valueInt(r[3])), f.lKrajoweZagraniczne, f.KrajoweRodzaj);
+        if (f.MiesiacCzyKwartal == 2) {
+            const Long od = host::dayNumber(f.VATRok, f.VATMiesiac, 1), doDnia = OstatniDzienMiesiaca(f.VATRok, f.VATMiesiac);
+            if (f.VATOkresOd > od) f.VATOkresOd = od;
+            if (f.VATOkresDo < doDnia) f.VATOkresDo = doDnia;
+        }
+        KopiujOkresDoKwalifikacji(f);
+        ustawKontrolkiKwalifikacji();
+        return true;
     }
 
     [[nodiscard]] bool obsluzListe() {
@@ -1717,10 +1775,11 @@ private:
         host::Queue<host::erp::Zaznaczony> doKsiegowania;
         for (const auto& id : ids) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
         if (!dostepnaProcedura<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie dokumentów")) return;
-        const Long wynik = host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
+        (void)host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
         zglosPominiete(pominiete);
-        if (wynik == 0) przeladuj();
+        // A run that stopped part way may have posted some: the list shows what it did.
+        przeladuj();
     }
 
     struct Rejestr {

@@ -335,6 +335,28 @@ TEST_F(ListaRejestrVATTest, PostingActsOnTheFirstMarkedTableAndCountsTheRest) {
     EXPECT_EQ(typy[0], 449);
 }
 
+// A posting run that fails part way still shows what it posted: the list is read again.
+TEST_F(ListaRejestrVATTest, PostingThatFailsPartWayShowsWhatItPosted) {
+    host::ExportOverride<host::erp::Ksiegowanie> ksieguj(
+        host::erp::KsiegowanieNazwa, [&](host::Queue<host::erp::Zaznaczony>&, Long, Long) {
+            host::db::execRaw("UPDATE HYK.TraNag SET TrN_Zaksiegowano = 1 WHERE TrN_GIDNumer = 21");
+            return Long(1);
+        });
+    auto zaksiegowany = [](Window& w) {
+        auto* l = w.list("?BrowseQueue");
+        const int numer = l->fieldIndex("GIDNumer"), zaks = l->fieldIndex("Zaksiegowano");
+        for (std::size_t r = 1; r <= l->rows(); ++r)
+            if (host::valueInt(l->cell(r, std::size_t(numer))) == 21) return host::valueInt(l->cell(r, std::size_t(zaks)));
+        return std::int64_t{-1};
+    };
+    host::test::UiScript s;
+    wrzesien(s);
+    s.key("?BrowseQueue", "Down").check([&](Window& w) { EXPECT_EQ(zaksiegowany(w), 0); });
+    s.press("?ksieguj").check([&](Window& w) { EXPECT_EQ(zaksiegowany(w), 1); });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+}
+
 // Paging keys, a header sort, the tab and register changes and a missing procedure (8090).
 // A few hundred purchases of February 2027 in register ZAKUP: trade documents of series "T" with
 // numbers 1..n on seventeen contractors of four towns (some sharing an acronym), every ninth a

@@ -1400,7 +1400,28 @@ private:
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
         p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue");
+        ustawNaglowkiListy();
         pokazKursor();
+    }
+
+    // The headers the list's rows call for: the date column names the date it shows (the
+    // deduction right in purchases, except on the tax-obligation tab, and on the deduction tab),
+    // a sales register's second date is the sale date, and the contractor column says whether it
+    // holds acronyms or names.
+    void ustawNaglowkiListy() {
+        auto fmt = w_.listFormat("?BrowseQueue");
+        if (!fmt || fmt->columns.size() < 11) return;
+        const auto& f = p_.Filtr;
+        const auto& tl = host::OTLUMACZ();
+        const bool dataPrawa =
+            f.NrZakladki == Tab_WgPrawaDoOdliczenia || (f.NrZakladki != Tab_WgDatyObowPodat && f.lZakupSprzedaz == 1);
+        auto& c = fmt->columns;
+        c[3].header = tl.TlumaczTekst(dataPrawa ? "prawa do odlicz." : "obowiązku podat.");
+        c[6].header = tl.TlumaczTekst(f.lZakupSprzedaz == 2 ? "Data sprzedaży" : "Data wpływu");
+        c[10].header = tl.TlumaczTekst(p_.WyswietlanieDanychKontrahenta == 1 ? "Nazwa" : "Akronim");
+        const std::string tekst = fmt->text();
+        if (const auto teraz = w_.listFormat("?BrowseQueue"); teraz && teraz->text() != tekst)
+            w_.setFormat("?BrowseQueue", tekst);
     }
 
     void przeladujOdPoczatku() {

@@ -1506,8 +1506,6 @@ private:
         f.VATRok = Short(host::valueInt(r[0]));
         f.VATMiesiac = Byte(host::valueInt(r[1]));
         f.VATKwartal = Byte((std::max<int>(f.VATMiesiac, 1) - 1) / 3 + 1);
-        lokRok_ = f.VATRok;
-        lokMiesiac_ = f.VATMiesiac;
         if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
             rejestr_ = host::CLIP(host::valueText(r[2]));
             pokazWybranyRejestr();

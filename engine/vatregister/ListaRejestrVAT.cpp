@@ -1,5 +1,7 @@
 #include "engine/vatregister/ListaRejestrVAT.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <condition_variable>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/exports/Daty.h"
 #include "engine/vatregister/EdytoryRejestru.h"
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/KorektaDokumentu.h"
@@ -27,6 +30,7 @@
 #include "engine/vatregister/paging/WidoczneWiersze.h"
 #include "engine/vatregister/paging/TestStronicowania.h"
 #include "host/db/record.h"
+#include "host/db/sql.h"
 #include "host/db/schema/schema.h"
 #include "host/erp/document_rules.h"
 #include "host/erp/editors.h"
@@ -472,6 +476,11 @@ private:
         w_.use("?Lista:Flt:Platnosc", f.Platnosc);
         w_.use("?Lista:Flt:DataRozliczenia", f.DataRozliczenia);
         w_.use("?Lista:Flt:TerminPlatnosci:Radio", p_.TerminPlus150Wg);
+        w_.use("?Lista:Flt:DniZwlokiOd", p_.DniZwlokiOd);
+        w_.use("?Lista:Flt:DniZwlokiDo", p_.DniZwlokiDo);
+        w_.use("?Lista:Flt:TypKnt:PlatnikVAT", f.PlatnikVAT);
+        w_.use("?Lista:Flt:TypKnt:Upadl", f.PlatnikVATLikwUpadl);
+        w_.use("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check", f.StatusVATWgDatyWyst);
         w_.use("?KwalifikacjaDoDeklaracji", f.KwalifikacjaDoDeklaracji);
         w_.use("?KwalifikacjaDoDeklaracji:DataVATOd", f.KwalifikacjaDataVATOd);
         w_.use("?KwalifikacjaDoDeklaracji:DataVATDo", f.KwalifikacjaDataVATDo);
@@ -886,9 +895,13 @@ private:
                    jest("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal") ||
                    jest("?KwalifikacjaDoDeklaracji:DataVATZD:Mc") || jest("?KwalifikacjaDoDeklaracji:DataVATZD:Rok")) {
             przeladuj();
-        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") ||
-                   jest("?KrajoweZagraniczne") || jest("?Lista:Flt:DataRozliczenia")) {
+        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") || jest("?KrajoweZagraniczne") ||
+                   jest("?Lista:Flt:TypKnt:PlatnikVAT") || jest("?Lista:Flt:TypKnt:Upadl") ||
+                   jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check")) {
             przeladuj();
+        } else if (jest("?Lista:Flt:DataRozliczenia") || jest("?Lista:Flt:DniZwlokiOd") || jest("?Lista:Flt:DniZwlokiDo")) {
+            // The settlement date and the days of delay only narrow the payments.
+            if (flt.Platnosc) przeladuj();
         } else if (jest("?VATOkresOd:Button") || jest("?VATOkresDo:Button")) {
             Long& d = jest("?VATOkresOd:Button") ? flt.VATOkresOd : flt.VATOkresDo;
             if (const Long n = host::KALENDARZ(d)) d = n;
@@ -1387,7 +1400,28 @@ private:
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
         p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue");
+        ustawNaglowkiListy();
         pokazKursor();
+    }
+
+    // The headers the list's rows call for: the date column names the date it shows (the
+    // deduction right in purchases, except on the tax-obligation tab, and on the deduction tab),
+    // a sales register's second date is the sale date, and the contractor column says whether it
+    // holds acronyms or names.
+    void ustawNaglowkiListy() {
+        auto fmt = w_.listFormat("?BrowseQueue");
+        if (!fmt || fmt->columns.size() < 11) return;
+        const auto& f = p_.Filtr;
+        const auto& tl = host::OTLUMACZ();
+        const bool dataPrawa =
+            f.NrZakladki == Tab_WgPrawaDoOdliczenia || (f.NrZakladki != Tab_WgDatyObowPodat && f.lZakupSprzedaz == 1);
+        auto& c = fmt->columns;
+        c[3].header = tl.TlumaczTekst(dataPrawa ? "prawa do odlicz." : "obowiązku podat.");
+        c[6].header = tl.TlumaczTekst(f.lZakupSprzedaz == 2 ? "Data sprzedaży" : "Data wpływu");
+        c[10].header = tl.TlumaczTekst(p_.WyswietlanieDanychKontrahenta == 1 ? "Nazwa" : "Akronim");
+        const std::string tekst = fmt->text();
+        if (const auto teraz = w_.listFormat("?BrowseQueue"); teraz && teraz->text() != tekst)
+            w_.setFormat("?BrowseQueue", tekst);
     }
 
     void przeladujOdPoczatku() {
@@ -1426,13 +1460,65 @@ private:
     // Locates the document of the locator's number, year, month and series.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
+        const Short miesiac = w_.hidden("?LOK::Miesiac") ? Short(0) : lokMiesiac_;
         std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_TrnNumer", std::int64_t{lokNumer_}}};
         if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
-        if (lokMiesiac_) w.push_back({"TTV_TrnMiesiac", std::int64_t{lokMiesiac_}});
+        if (miesiac) w.push_back({"TTV_TrnMiesiac", std::int64_t{miesiac}});
         if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
+        if (przejdzDoOkresuDokumentu(rok, miesiac)) przeladujOdPoczatku();
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
         poWczytaniu(rc == 1 ? 0 : rc);
+    }
+
+    // The located document's register entry, looked for among the documents of the window's side
+    // (and owner) whatever the period: the window takes its year and month, its register when one
+    // register is chosen, and its transaction kind, and a date range widens to hold that month.
+    // False when there is no such document.
+    bool przejdzDoOkresuDokumentu(Short rok, Short miesiac) {
+        auto& f = p_.Filtr;
+        const std::string seria = host::CLIP(lokSeria_);
+        auto warunki = [&](const char* p) {
+            std::string w = fmt::format(" where {0}_VatTyp = {1} and {0}_{2}Numer = {3}", p, f.lZakupSprzedaz,
+                                        p[0] == 'T' ? "TrN" : "SaN", lokNumer_);
+            const char* d = p[0] == 'T' ? "TrN" : "SaN";
+            if (rok) w += fmt::format(" and {}_{}Rok = {}", p, d, rok);
+            if (miesiac) w += fmt::format(" and {}_{}Miesiac = {}", p, d, miesiac);
+            if (!seria.empty()) w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
+            if (f.Wlasciciel) {
+                std::string centra;
+                for (Long c : f.CentraWspolne) centra += (centra.empty() ? "" : ",") + std::to_string(c);
+                w += fmt::format(" and {}_FrsID in ({})", p, centra.empty() ? "0" : centra);
+            }
+            return w;
+        };
+        const std::string sql =
+            "select TRN_VatRok, TRN_VatMiesiac, TRN_VatRejestr, (select max(TRV_ExpoNorm) from HYK.TraVat where"
+            " TRV_GIDTyp = TRN_GIDTyp and TRV_GIDNumer = TRN_GIDNumer) from HYK.TraNag" + warunki("TRN") +
+            " union all select SAN_VatRok, SAN_VatMiesiac, SAN_VatRejestr, (select max(TRV_ExpoNorm) from HYK.TraVat"
+            " where TRV_GIDTyp = SAN_GIDTyp and TRV_GIDNumer = SAN_GIDNumer) from HYK.SadNag" + warunki("SAN");
+        std::optional<std::vector<host::Value>> wiersz;
+        (void)host::db::runSql(sql, [&](const std::vector<host::Value>& r) {
+            if (!wiersz) wiersz = r;
+        });
+        if (!wiersz) return false;
+        const auto& r = *wiersz;
+        f.VATRok = Short(host::valueInt(r[0]));
+        f.VATMiesiac = Byte(host::valueInt(r[1]));
+        f.VATKwartal = Byte((std::max<int>(f.VATMiesiac, 1) - 1) / 3 + 1);
+        if (rejestr_ != WszystkieZakupu && rejestr_ != WszystkieSprzedazy) {
+            rejestr_ = host::CLIP(host::valueText(r[2]));
+            pokazWybranyRejestr();
+        }
+        SprawdzRodzajTransakcji(Byte(host::valueInt(r[3])), f.lKrajoweZagraniczne, f.KrajoweRodzaj);
+        if (f.MiesiacCzyKwartal == 2) {
+            const Long od = host::dayNumber(f.VATRok, f.VATMiesiac, 1), doDnia = OstatniDzienMiesiaca(f.VATRok, f.VATMiesiac);
+            if (f.VATOkresOd > od) f.VATOkresOd = od;
+            if (f.VATOkresDo < doDnia) f.VATOkresDo = doDnia;
+        }
+        KopiujOkresDoKwalifikacji(f);
+        ustawKontrolkiKwalifikacji();
+        return true;
     }
 
     [[nodiscard]] bool obsluzListe() {
@@ -1529,7 +1615,7 @@ private:
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r) return;
         if (zadanieOtwarcia_ == host::request::Select) {
-            if (!czytajDokument(*r)) return;
+            if (!(wierszPlatnosci(*r) ? czytajPlatnosc(*r) : czytajDokument(*r))) return;
         } else if (zadanieOtwarcia_ == host::request::SelectMany) {
             std::vector<std::string> ids;
             auto& q = p_.Zaznaczone();
@@ -1539,6 +1625,25 @@ private:
         }
         odpowiedz_ = host::response::Completed;
         w_.post(EVENT::CloseWindow);
+    }
+
+    // The list shows payments (the payments filter on, its presentation list shown and set to
+    // payments) and the row carries one: a pick of one hands back that payment.
+    bool wierszPlatnosci(const QTLISTAREJESTRUVAT& r) const {
+        const auto& f = p_.Filtr;
+        return f.Platnosc && f.PlatnoscPrezentacjaWidoczna && f.PlatnoscPrezentacja == 0 && r.TRPGIDNumer != 0;
+    }
+
+    // The row's payment into the TraPlat buffer (the document buffers untouched); 1010 when it
+    // cannot be read.
+    bool czytajPlatnosc(const QTLISTAREJESTRUVAT& r) {
+        auto& t = host::db::buf<TraPlat>();
+        t = TraPlat{};
+        t.GIDTyp = r.TRPGIDTyp, t.GIDFirma = host::Grupa_konfiguracji().Firma, t.GIDNumer = r.TRPGIDNumer;
+        t.GIDLp = r.TRPGIDLp;
+        if (host::db::GET<TraPlat>() == 0) return true;
+        host::HYKERR(1010, "TraPlat");
+        return false;
     }
 
     // The row's document into its table's buffer (the other header buffer cleared); 1010 with
@@ -1689,10 +1794,11 @@ private:
         host::Queue<host::erp::Zaznaczony> doKsiegowania;
         for (const auto& id : ids) doKsiegowania.add(host::erp::Zaznaczony{id, ""});
         if (!dostepnaProcedura<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie dokumentów")) return;
-        const Long wynik = host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
+        (void)host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
         zglosPominiete(pominiete);
-        if (wynik == 0) przeladuj();
+        // A run that stopped part way may have posted some: the list shows what it did.
+        przeladuj();
     }
 
     struct Rejestr {

@@ -202,6 +202,60 @@ TEST_F(ListaRejestrVATTest, PickOfOneReadsTheDocumentOr1010) {
     EXPECT_EQ(host::db::buf<SadNag>().GIDNumer, 0);
 }
 
+// Request 4 on a list of payments (the payments filter on, settled payments presented as
+// payments): the row's payment in the TraPlat buffer, the document buffers untouched; a payment
+// gone since the list was read gives 1010 and the window stays open. Presented as documents, the
+// same row hands back its document.
+TEST_F(ListaRejestrVATTest, PickOfOneOnAListOfPaymentsReadsThePayment) {
+    struct Przypadek {
+        long prezentacja;  // entry of the presentation list: 1 payments, 2 documents
+        bool platnosc;
+    };
+    for (const Przypadek p : {Przypadek{1, true}, Przypadek{2, false}}) {
+        SCOPED_TRACE(p.prezentacja);
+        host::GLOBALREQUEST() = host::request::Select;
+        host::db::CLEAR<TraNag>();
+        host::db::CLEAR<SadNag>();
+        host::db::buf<TraNag>().GIDNumer = 777;
+        host::db::buf<TraPlat>() = TraPlat{};
+        Long typ = 0, numer = 0, lp = 0;
+        host::test::UiScript s;
+        s.in("ListaRejestrVAT").type("?VATMiesiac", "9").press("?Lista:Flt:Platnosc");
+        s.select("?Lista:Flt:PlatnoscRodzaj:Drop", 3).select("?Lista:Flt:PlatnoscPrezentacja:Drop", p.prezentacja);
+        s.key("?BrowseQueue", "Home").check([&](Window& w) {
+            auto* l = w.list("?BrowseQueue");
+            ASSERT_TRUE(l && l->rows() > 0);
+            typ = Long(host::valueInt(l->cell(1, std::size_t(l->fieldIndex("TRPGIDTyp")))));
+            numer = Long(host::valueInt(l->cell(1, std::size_t(l->fieldIndex("TRPGIDNumer")))));
+            lp = Long(host::valueInt(l->cell(1, std::size_t(l->fieldIndex("TRPGIDLp")))));
+            if (!p.platnosc) return;
+            ASSERT_NE(numer, 0);
+            host::db::execRaw("UPDATE HYK.TraPlat SET TRP_GIDLp = 9 WHERE TRP_GIDNumer = " + std::to_string(numer) +
+                              " AND TRP_GIDTyp = " + std::to_string(typ));
+        });
+        if (p.platnosc) {
+            s.press("?Select").check([&](Window& w) {
+                EXPECT_TRUE(w.isOpen());
+                EXPECT_TRUE(pokazano(1010));
+                host::db::execRaw("UPDATE HYK.TraPlat SET TRP_GIDLp = " + std::to_string(lp) + " WHERE TRP_GIDNumer = " +
+                                  std::to_string(numer) + " AND TRP_GIDTyp = " + std::to_string(typ));
+            });
+        }
+        s.press("?Select");
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+        if (p.platnosc) {
+            EXPECT_EQ(host::db::buf<TraPlat>().GIDNumer, numer);
+            EXPECT_EQ(host::db::buf<TraPlat>().GIDTyp, typ);
+            EXPECT_EQ(host::db::buf<TraPlat>().GIDLp, lp);
+            EXPECT_EQ(host::db::buf<TraNag>().GIDNumer, 777);
+        } else {
+            EXPECT_EQ(host::db::buf<TraPlat>().GIDNumer, 0);
+            EXPECT_NE(host::db::buf<TraNag>().GIDNumer + host::db::buf<SadNag>().GIDNumer, 777);
+        }
+    }
+}
+
 // Opening refusals end with response 2; an extension refusing the opening still gets its return
 // and exit calls, once each.
 TEST_F(ListaRejestrVATTest, OpeningRefusals) {
@@ -279,6 +333,28 @@ TEST_F(ListaRejestrVATTest, PostingActsOnTheFirstMarkedTableAndCountsTheRest) {
     ASSERT_EQ(wywolania.size(), 1u);
     EXPECT_EQ(wywolania[0], (std::vector<std::string>{host::gidToText(Gid{1521, 1, 21, 0})}));
     EXPECT_EQ(typy[0], 449);
+}
+
+// A posting run that fails part way still shows what it posted: the list is read again.
+TEST_F(ListaRejestrVATTest, PostingThatFailsPartWayShowsWhatItPosted) {
+    host::ExportOverride<host::erp::Ksiegowanie> ksieguj(
+        host::erp::KsiegowanieNazwa, [&](host::Queue<host::erp::Zaznaczony>&, Long, Long) {
+            host::db::execRaw("UPDATE HYK.TraNag SET TrN_Zaksiegowano = 1 WHERE TrN_GIDNumer = 21");
+            return Long(1);
+        });
+    auto zaksiegowany = [](Window& w) {
+        auto* l = w.list("?BrowseQueue");
+        const int numer = l->fieldIndex("GIDNumer"), zaks = l->fieldIndex("Zaksiegowano");
+        for (std::size_t r = 1; r <= l->rows(); ++r)
+            if (host::valueInt(l->cell(r, std::size_t(numer))) == 21) return host::valueInt(l->cell(r, std::size_t(zaks)));
+        return std::int64_t{-1};
+    };
+    host::test::UiScript s;
+    wrzesien(s);
+    s.key("?BrowseQueue", "Down").check([&](Window& w) { EXPECT_EQ(zaksiegowany(w), 0); });
+    s.press("?ksieguj").check([&](Window& w) { EXPECT_EQ(zaksiegowany(w), 1); });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
 }
 
 // Paging keys, a header sort, the tab and register changes and a missing procedure (8090).

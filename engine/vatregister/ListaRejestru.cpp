@@ -384,12 +384,14 @@ bool PrzegladRejestru::Przygotuj() {
         while (std::getline(ss, kol, ',')) {
             kol = host::CLIP(kol);
             Byte desc = 0;
-            if (!kol.empty() && kol[0] == '-') desc = 1, kol.erase(0, 1);
+            if (!kol.empty() && (kol[0] == '-' || kol[0] == '+')) desc = kol[0] == '-', kol.erase(0, 1);
             if (kol.empty()) continue;
             const std::string duze = host::UPPER(kol);
             if (MapujKolumne(def_, zapytanie_, duze, poz + 1, desc, m)) ++poz;
             else if (duze.rfind("VT_", 0) != 0)
-                host::HYKERR(1002, ".SortowanieDodajPole", "Błędnie zdefiniowana metoda wirtualna dla pola " + duze);
+                host::HYKERR(1002, ".SortowanieDodajPole",
+                             host::svc::substitute(
+                                 host::OTLUMACZ().TlumaczTekst("Błędnie zdefiniowana metoda wirtualna dla pola %1"), {duze}));
         }
         if (def_.qPolaSortujace.empty())
             DefiniujKolumny(def_, zapytanie_, wariant_, Filtr.DokBezVAT, host::Grupa_konfiguracji().Firma, PolaKlucza);

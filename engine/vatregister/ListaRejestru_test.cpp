@@ -11,6 +11,8 @@
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
+#include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 namespace vatregister {
 
@@ -82,6 +84,24 @@ protected:
 
     static constexpr std::int64_t Dokumenty = 300;
 };
+
+// A user order names its columns with "-" (descending) or "+" (ascending) in front; a column no
+// mapping knows is reported once, in the translated text, unless it is one of the "VT_" columns.
+TEST_F(ListaPomocniczaTest, UserOrderTakesItsDirectionsAndReportsAnUnknownColumn) {
+    host::svc::PrefixingTranslator tlumacz;
+    PrzegladRejestru p;
+    rok(p, "+vatnumer,-DATAWYST,NIEZNANA,VT_NIP");
+    const auto& sort = p.Definicja().qPolaSortujace;
+    ASSERT_GE(sort.size(), 2u);
+    EXPECT_EQ(sort[0].Nazwa, "TTV_VatNumer");
+    EXPECT_EQ(sort[0].Malejaco, 0);
+    EXPECT_EQ(sort[1].Malejaco, 1);
+    std::vector<std::string> teksty;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 1002) teksty.push_back(m.text);
+    ASSERT_EQ(teksty.size(), 1u);
+    EXPECT_NE(teksty[0].find("[T]Błędnie zdefiniowana metoda wirtualna dla pola NIEZNANA"), std::string::npos) << teksty[0];
+}
 
 // The auxiliary read (the export's and the marking of all rows) reads the whole query in one
 // statement: it gives the rows the list pages through, built alike and in the list's order, under

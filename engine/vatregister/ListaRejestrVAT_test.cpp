@@ -21,6 +21,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/history.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
@@ -442,6 +443,27 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
+}
+
+// The window heads the operator's recent objects, but not when it was opened to add or delete.
+TEST_F(ListaRejestrVATTest, HeadsTheRecentObjectsUnlessOpenedToAddOrDelete) {
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    for (const Long zadanie : {host::request::Insert, host::request::Delete, Long(0)}) {
+        host::clearRecentObjects();
+        host::test::UiScript s;
+        s.in("ListaRejestrVAT").close();
+        host::GLOBALREQUEST() = zadanie;
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        host::waitForStartedThreads();
+        const auto ostatnie = host::OSTATNIEOBIEKTY(op);
+        if (zadanie) {
+            EXPECT_TRUE(ostatnie.empty()) << zadanie;
+        } else {
+            ASSERT_EQ(ostatnie.size(), 1u);
+            EXPECT_EQ(ostatnie.front(), "2033:-12:0:Lista rejestrów VAT:~R_VAT.ico");
+        }
+    }
+    host::clearRecentObjects();
 }
 
 }  // namespace

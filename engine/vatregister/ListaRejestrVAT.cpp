@@ -797,11 +797,13 @@ private:
         const auto& f = p_.Filtr;
         // Listed payments leave only the change (the payment's editor) and closing to the buttons.
         const bool platnosci = f.Platnosc && (f.PlatnoscRodzaj == 1 || f.PlatnoscRodzaj == 2) && f.PlatnoscPrezentacja == 0;
-        for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
+        if (platnosci || std::exchange(przyciskiPlatnosci_, platnosci))
+            for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
+        przyciskiPlatnosci_ = platnosci;
         for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
                        "?HistoriaProcesuButton", "?EksportButton"})
-            if (!wiersze) w_.disable(c);
-        if (wiersze) w_.enable("?Change");
+            if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych")
+                wiersze ? w_.enable(c) : w_.disable(c);
         w_.enable("?Close");
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || r->uTyp != 1 || f.NrZakladki == Tab_VATUE) w_.disable("?Korekta");
@@ -1837,6 +1839,8 @@ private:
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
     Byte sumowanie_ = 0;
     // The user's filters that the VAT-7 and summary tabs replace while they are selected.
+    // The action buttons are disabled for listed payments (given back when documents are listed).
+    bool przyciskiPlatnosci_ = false;
     Byte zapamietanaPlatnosc_ = 0, zapamietanaDeklVat7_ = 0, zapamietanaDeklVatUE_ = 0, zapamietanyRodzaj_ = 0;
     std::string rejestr_, nazwaRejestru_, serieLokatora_;
     // The filter panel: the typed text, the funnel, and the two texts it hands over.

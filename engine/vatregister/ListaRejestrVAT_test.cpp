@@ -409,7 +409,8 @@ TEST_F(ListaRejestrVATTest, QuickSearchOfTheFilterText) {
     s.type("?FilterString", "").check([&](Window& w) { EXPECT_EQ(dokumenty(w).size(), 300u); });
     s.check([&](Window&) {
         for (const auto& m : host::svc::shownMessages())
-            if (m.number != 2861) ADD_FAILURE() << m.number << " " << m.text;  // 2861: no OCR component
+            // 2861: no OCR component; 30560: the OCR hint for purchases
+            if (m.number != 2861 && m.number != 30560) ADD_FAILURE() << m.number << " " << m.text;
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);

@@ -44,6 +44,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/history.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
@@ -451,11 +452,14 @@ private:
         put("Lok::Seria", serieLokatora_);
         put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
         put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
-        put("UjetoNaZakladce", std::to_string(ujetoNaZakladce_));
-        put("UjetoNaZakladceZ", std::to_string(ujetoNaZakladceZ_));
-        put("UjetoNaZakladceS", std::to_string(ujetoNaZakladceS_));
-        put("KategoriaDatyOP", std::to_string(kategoriaDatyOP_));
-        put("KategoriaDatyOP:Check", std::to_string(kategoriaDatyOPCheck_));
+        // The values the user left (the filter's once the window has taken them over).
+        const auto& f = p_.Filtr;
+        const bool przejete = oknoOtwarte_;
+        put("UjetoNaZakladce", std::to_string(przejete ? f.UjetoNaZakladce : ujetoNaZakladce_));
+        put("UjetoNaZakladceZ", std::to_string(przejete ? f.UjetoNaZakladceZ : ujetoNaZakladceZ_));
+        put("UjetoNaZakladceS", std::to_string(przejete ? f.UjetoNaZakladceS : ujetoNaZakladceS_));
+        put("KategoriaDatyOP", std::to_string(przejete ? f.KategoriaDatyOP : kategoriaDatyOP_));
+        put("KategoriaDatyOP:Check", std::to_string(przejete ? f.KategoriaDatyOPCheck : kategoriaDatyOPCheck_));
     }
 
     // Opens and lays out the window (true: the procedure must end).
@@ -496,7 +500,13 @@ private:
         w_.use("?Przeterminowane:Kwartal", p_.TerminPlus150Kwartal);
         w_.use("?bPokazDataObowPodatk", pokazDataObowPodatk_);
         w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
-        w_.use("?KategoriaDatyOP:Check", kategoriaDatyOPCheck_);
+        w_.use("?KategoriaDatyOP:Check", f.KategoriaDatyOPCheck);
+        w_.use("?ChkPokazOCR", f.ChkPokazOCR);
+        w_.use("?Lista:Flt:TypKnt:PlatnikVAT", f.PlatnikVAT);
+        w_.use("?Lista:Flt:TypKnt:UpadlCheck", f.PlatnikVATLikwUpadlCheck);
+        w_.use("?Lista:Flt:TypKnt:Upadl", f.PlatnikVATLikwUpadl);
+        w_.use("?Lista:Flt:TypKnt:StatusVAT:Check", f.StatusVATCheck);
+        w_.use("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check", f.StatusVATWgDatyWyst);
         w_.use("?FilterString", ui::UseVar(filtrTekst_, 255));
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?Rejestr:Nazwa", ui::UseVar(nazwaRejestru_, 40));
@@ -537,9 +547,17 @@ private:
         ocr_.Init();
         host::CALLBACKSETQUEUEMARKED(ProceduraOkna, w_.id("?BrowseQueue"), Long(host::THREAD()), &p_.Zaznaczone(), 1);
         ustawStanPoczatkowy();
+        // The window heads the operator's recent objects, unless it was opened to add or delete.
+        if (zadanieOtwarcia_ != host::request::Insert && zadanieOtwarcia_ != host::request::Delete)
+            host::ZglosIstotnyObiekt("2033:-12:0:Lista rejestrów VAT:~R_VAT.ico", NazwaProceduryOkna);
         pokazWlascicieli();
         w_.open();
         wm_.SetAlerts();
+        // Purchases can be read from scans: the hint says where.
+        if (rejestr_ == "ZAK" || rejestr_ == WszystkieZakupu)
+            host::HYKERR(30560, host::OTLUMACZ().TlumaczTekst(
+                                    "Kliknij przycisk OCR na dole okna Rejestru VAT lub na wstążce, aby automatycznie "
+                                    "dodać dokument do rejestru ze zdjęcia faktury, skanu lub pliku PDF."));
         return false;
     }
 
@@ -594,11 +612,70 @@ private:
         f.KwalifikacjaDoDeklaracji = 0;
         KopiujOkresDoKwalifikacji(f);
         ustawKontrolkiKwalifikacji();
+        zapamietanaPlatnosc_ = f.Platnosc, zapamietanaDeklVat7_ = f.DeklVat7, zapamietanaDeklVatUE_ = f.DeklVatUE;
+        zmienZakladke(255);
         if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
             w_.hide("?BUTTON1");
             w_.hide("?Button2");
         }
         if (ukryjFiltrDodatkowy_) w_.hide("?Group4");
+    }
+
+    // The tab now selected forces its own filters and gives the user's back when left: the VAT-7
+    // tab its declaration filter and deduction, the summary tab its declaration filter and the
+    // intra-community transactions; the date tabs list no payments and no documents without VAT.
+    // The register list holds the sides the new tab offers (`poprzednia` 255: the first tab).
+    void zmienZakladke(Byte poprzednia) {
+        auto& f = p_.Filtr;
+        if (poprzednia == Tab_WgNumeru) zapamietanaPlatnosc_ = f.Platnosc;
+        if (poprzednia == Tab_VAT7) f.DeklVat7 = zapamietanaDeklVat7_, zapamietanaPlatnosc_ = f.Platnosc;
+        if (poprzednia == Tab_VATUE) f.DeklVatUE = zapamietanaDeklVatUE_, f.lKrajoweZagraniczne = zapamietanyRodzaj_;
+        const Byte tab = f.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+        w_.enable("?MiesiacCzyKwartal");
+        if (!rodzaj_) f.MiesiacCzyKwartal = tab == Tab_VATUE && !(f.lKrajoweZagraniczne == 1 && f.KrajoweRodzaj == 2);
+        const char* radia[] = {"?KrajoweZagraniczne:Wszystkie", "?KrajoweZagraniczne:Krajowe",
+                               "?KrajoweZagraniczne:WewnatrzwspInneZagr", "?KrajoweZagraniczne:InneZagr"};
+        w_.enable("?DeklVat7");
+        if (tab != Tab_VATUE) {
+            w_.enable("?DeklVatUE");
+            for (auto c : radia) w_.enable(c);
+        }
+        if (tab == Tab_VAT7) {
+            zapamietanaDeklVat7_ = f.DeklVat7;
+            f.DeklVat7 = 2;
+            w_.disable("?DeklVat7");
+            f.OdliczenieVAT = 5;
+        }
+        if (tab == Tab_WgNumeru || tab == Tab_VAT7) f.Platnosc = zapamietanaPlatnosc_;
+        else f.Platnosc = 0;
+        if (tab == Tab_WgDatyObowPodat || tab == Tab_WgPrawaDoOdliczenia) f.DokBezVAT = 0;
+        if (tab == Tab_VATUE) {
+            zapamietanaDeklVatUE_ = f.DeklVatUE;
+            f.DeklVatUE = 2;
+            w_.disable("?DeklVatUE");
+            if (f.lKrajoweZagraniczne == 1 && f.KrajoweRodzaj == 2) {
+                f.DeklVat7 = 2, f.RodzajZakupu = 1, f.Zaksiegowano = 1, f.KwalifikacjaDoDeklaracji = 0;
+                f.bPokazArchiwalne = f.DokBezVAT = f.PlatnikVAT = f.PlatnikVATLikwUpadlCheck = f.StatusVATCheck = 0;
+            }
+            zapamietanyRodzaj_ = f.lKrajoweZagraniczne;
+            f.lKrajoweZagraniczne = 2;
+            for (auto c : radia) w_.disable(c);
+            if (f.lZakupSprzedaz == 2) w_.enable("?KrajoweZagraniczne:Krajowe");
+        }
+        const bool daty = tab == Tab_WgDatyObowPodat || tab == Tab_WgPrawaDoOdliczenia;
+        daty || tab == Tab_VATUE ? w_.hide("?Platnosci:Group") : w_.unhide("?Platnosci:Group");
+        daty ? w_.hide("?bDokBezVAT") : w_.unhide("?bDokBezVAT");
+        wypelnijListeRejestrow();
+        if (std::none_of(rejestry_.begin(), rejestry_.end(), [&](const auto& r) { return r.symbol == rejestr_; }))
+            rejestr_ = tab == Tab_WgDatyObowPodat ? WszystkieSprzedazy : WszystkieZakupu;
+        const Long strona = f.lZakupSprzedaz;
+        pokazWybranyRejestr();
+        if (strona != f.lZakupSprzedaz && tab == Tab_VATUE)
+            f.lZakupSprzedaz == 2 ? w_.enable("?KrajoweZagraniczne:Krajowe") : w_.disable("?KrajoweZagraniczne:Krajowe");
+        listy_.PoZmianieStronyLubZakladki(rodzaj_);
+        ustawKontrolkiOkresu();
+        ustawKontrolkiKwalifikacji();
+        ustawPrzyciskiAkcji();
     }
 
     // The month (quarter) in which the payment term plus the days falls: the caller's period for
@@ -673,21 +750,27 @@ private:
         przeladujOdPoczatku();
     }
 
-    // The registers of the drop list: the two all-register markers, then the registers of each
-    // side (archived ones only when asked for).
+    // The registers of the drop list: each side's all-register marker heads that side's registers,
+    // so that a side reads as one block (archived ones only when asked for).
     void wypelnijListeRejestrow() {
         auto q = host::RejestryVat_Queue();
         if (q.empty() && host::WczytajRejestryVat()) q = host::RejestryVat_Queue();
         rejestry_.clear();
         const auto& tl = host::OTLUMACZ();
-        rejestry_.push_back({WszystkieZakupu, tl.TlumaczTekst("Wszystkie rejestry zakupów"), 1, 0});
-        for (auto& r : q)
-            if (r.Typ == host::RejestrZakupu && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
-                rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 1, r.Archiwalny});
-        rejestry_.push_back({WszystkieSprzedazy, tl.TlumaczTekst("Wszystkie rejestry sprzedaży"), 2, 0});
-        for (auto& r : q)
-            if (r.Typ == host::RejestrSprzedazy && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
-                rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 2, r.Archiwalny});
+        // The tax-obligation tab lists sales only, the deduction tab purchases only.
+        const Byte tab = p_.Filtr.NrZakladki;
+        if (tab != Tab_WgDatyObowPodat) {
+            rejestry_.push_back({WszystkieZakupu, tl.TlumaczTekst("Wszystkie rejestry zakupów"), 1, 0});
+            for (auto& r : q)
+                if (r.Typ == host::RejestrZakupu && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
+                    rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 1, r.Archiwalny});
+        }
+        if (tab != Tab_WgPrawaDoOdliczenia) {
+            rejestry_.push_back({WszystkieSprzedazy, tl.TlumaczTekst("Wszystkie rejestry sprzedaży"), 2, 0});
+            for (auto& r : q)
+                if (r.Typ == host::RejestrSprzedazy && (!r.Archiwalny || p_.Filtr.bPokazArchiwalne))
+                    rejestry_.push_back({host::CLIP(r.Symbol), r.Opis, 2, r.Archiwalny});
+        }
         std::vector<std::string> teksty;
         for (auto& r : rejestry_) teksty.push_back(r.symbol);
         w_.setFrom("?Rejestr", teksty);
@@ -720,10 +803,20 @@ private:
             w_.unhide("?ksieguj");
         }
         const bool wiersze = !p_.Lista().empty();
+        const auto& f = p_.Filtr;
+        // Listed payments leave only the change (the payment's editor) and closing to the buttons.
+        const bool platnosci = f.Platnosc && (f.PlatnoscRodzaj == 1 || f.PlatnoscRodzaj == 2) && f.PlatnoscPrezentacja == 0;
+        if (platnosci || std::exchange(przyciskiPlatnosci_, platnosci))
+            for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
+        przyciskiPlatnosci_ = platnosci;
         for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
                        "?HistoriaProcesuButton", "?EksportButton"})
-            wiersze ? w_.enable(c) : w_.disable(c);
-        p_.Filtr.Platnosc ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
+            if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych")
+                wiersze ? w_.enable(c) : w_.disable(c);
+        w_.enable("?Close");
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        if (!r || r->uTyp != 1 || f.NrZakladki == Tab_VATUE) w_.disable("?Korekta");
+        platnosci ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
         for (auto c : {"?GenerujZD:Button", "?PopupCheck"}) wiersze && moznaGenerowacZD() ? w_.enable(c) : w_.disable(c);
         wstega_.OdswiezStany();
     }
@@ -834,9 +927,7 @@ private:
         }
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
-            flt.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
-            listy_.PoZmianieStronyLubZakladki(rodzaj_);
-            ustawKontrolkiKwalifikacji();
+            zmienZakladke(flt.NrZakladki);
             przeladujOdPoczatku();
             return false;
         }
@@ -915,7 +1006,12 @@ private:
             wypelnijListeRejestrow();
             pokazWybranyRejestr();
             przeladujOdPoczatku();
-        } else if (jest("?bSumowanie")) {
+        } else if (jest("?bSumowanie") || jest("?Lista:Flt:TypKnt:PlatnikVAT") || jest("?Lista:Flt:TypKnt:Upadl") ||
+                   jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check") || jest("?KategoriaDatyOP:Check")) {
+            przeladuj();
+        } else if (jest("?Lista:Flt:TypKnt:UpadlCheck") || jest("?Lista:Flt:TypKnt:StatusVAT:Check") ||
+                   jest("?ChkPokazOCR")) {
+            listy_.UstawReguly();
             przeladuj();
         } else if (jest("?bUkryjFiltrDodatkowy")) {
             ukryjFiltrDodatkowy_ ? w_.hide("?Group4") : w_.unhide("?Group4");
@@ -1848,6 +1944,10 @@ private:
     Long zadanie_ = 0, zadanieOtwarcia_ = 0, odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
     Byte sumowanie_ = 0;
+    // The user's filters that the VAT-7 and summary tabs replace while they are selected.
+    // The action buttons are disabled for listed payments (given back when documents are listed).
+    bool przyciskiPlatnosci_ = false;
+    Byte zapamietanaPlatnosc_ = 0, zapamietanaDeklVat7_ = 0, zapamietanaDeklVatUE_ = 0, zapamietanyRodzaj_ = 0;
     std::string rejestr_, nazwaRejestru_, serieLokatora_;
     // The filter panel: the typed text, the funnel, and the two texts it hands over.
     std::string filtrTekst_, filtrIsam_, filtrSql_;

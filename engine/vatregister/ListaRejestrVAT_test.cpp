@@ -21,6 +21,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/history.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
@@ -484,7 +485,8 @@ TEST_F(ListaRejestrVATTest, QuickSearchOfTheFilterText) {
     s.type("?FilterString", "").check([&](Window& w) { EXPECT_EQ(dokumenty(w).size(), 300u); });
     s.check([&](Window&) {
         for (const auto& m : host::svc::shownMessages())
-            if (m.number != 2861) ADD_FAILURE() << m.number << " " << m.text;  // 2861: no OCR component
+            // 2861: no OCR component; 30560: the OCR hint for purchases
+            if (m.number != 2861 && m.number != 30560) ADD_FAILURE() << m.number << " " << m.text;
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
@@ -518,6 +520,27 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
     });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
+}
+
+// The window heads the operator's recent objects, but not when it was opened to add or delete.
+TEST_F(ListaRejestrVATTest, HeadsTheRecentObjectsUnlessOpenedToAddOrDelete) {
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    for (const Long zadanie : {host::request::Insert, host::request::Delete, Long(0)}) {
+        host::clearRecentObjects();
+        host::test::UiScript s;
+        s.in("ListaRejestrVAT").close();
+        host::GLOBALREQUEST() = zadanie;
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        host::waitForStartedThreads();
+        const auto ostatnie = host::OSTATNIEOBIEKTY(op);
+        if (zadanie) {
+            EXPECT_TRUE(ostatnie.empty()) << zadanie;
+        } else {
+            ASSERT_EQ(ostatnie.size(), 1u);
+            EXPECT_EQ(ostatnie.front(), "2033:-12:0:Lista rejestrów VAT:~R_VAT.ico");
+        }
+    }
+    host::clearRecentObjects();
 }
 
 }  // namespace

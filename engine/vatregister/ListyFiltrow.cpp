@@ -204,6 +204,7 @@ bool ListyFiltrowOkna::Pobierz(std::string_view k, PoWyborze& dalej) {
     const auto wpisy = WpisyListyFiltru(k, f.lZakupSprzedaz, f.NrZakladki, f.WariantUjetoNaZakladce);
     const Long n = w_.selection(std::string(k));
     ustaw(k, n >= 1 && std::size_t(n) <= wpisy.size() ? wpisy[std::size_t(n) - 1].wartosc : 0);
+    if (k == "?KrajoweZagraniczne:MetodaKasowa:Drop") zapamietanaMetodaKasowa_ = f.MetodaKasowa;
     dalej = PoWyborze::Przeladuj;
     if (k == "?Lista:Flt:PlatnoscRodzaj:Drop" || k == "?Lista:Flt:PlatnoscPrezentacja:Drop" ||
         k == "?Lista:Flt:Przeterminowane:Drop" || k == "?Lista:Flt:Skorygowane:Drop")
@@ -213,7 +214,36 @@ bool ListyFiltrowOkna::Pobierz(std::string_view k, PoWyborze& dalej) {
 }
 
 void ListyFiltrowOkna::UstawReguly() {
-    const auto& f = p_.Filtr;
+    auto& f = p_.Filtr;
+    // Sales have no deduction filters; the cash method is a purchase filter of the number, deduction
+    // and VAT-7 tabs and the split payment one of every tab but the summary's, both for domestic
+    // transactions of kind "Kraj" only (else they are off); the cash method lists no payments.
+    const bool zakup = f.lZakupSprzedaz == 1, kraj = f.lKrajoweZagraniczne == 1 && f.KrajoweRodzaj == 1;
+    for (auto c : {"?OdliczenieVAT", "?OdliczenieVAT:Prompt", "?KorektaPodOdlicz", "?KorektaPodOdlicz:Prompt"})
+        zakup ? w_.unhide(c) : w_.hide(c);
+    const bool mpp = f.NrZakladki != Tab_VATUE;
+    for (auto c : {"?KrajoweZagraniczne:MPP:Prompt", "?KrajoweZagraniczne:MPP:Drop"}) mpp ? w_.unhide(c) : w_.hide(c);
+    if (!mpp || !kraj) f.MPP = 0;
+    mpp && kraj ? w_.enable("?KrajoweZagraniczne:MPP:Drop") : w_.disable("?KrajoweZagraniczne:MPP:Drop");
+    const bool kasowa = zakup && (f.NrZakladki == Tab_WgNumeru || f.NrZakladki == Tab_WgPrawaDoOdliczenia ||
+                                  f.NrZakladki == Tab_VAT7);
+    for (auto c : {"?KrajoweZagraniczne:MetodaKasowa:Prompt", "?KrajoweZagraniczne:MetodaKasowaPozycje:Prompt",
+                   "?KrajoweZagraniczne:MetodaKasowa:Drop"})
+        kasowa ? w_.unhide(c) : w_.hide(c);
+    const bool kasowaDostepna = kasowa && kraj && !(f.Platnosc && f.MetodaKasowa == 1);
+    f.MetodaKasowa = kasowaDostepna ? zapamietanaMetodaKasowa_ : Byte(0);
+    kasowaDostepna ? w_.enable("?KrajoweZagraniczne:MetodaKasowa:Drop") : w_.disable("?KrajoweZagraniczne:MetodaKasowa:Drop");
+    if (f.MetodaKasowa == 1) f.Platnosc = 0;
+    f.MetodaKasowa == 1 ? w_.disable("?Lista:Flt:Platnosc") : w_.enable("?Lista:Flt:Platnosc");
+    // The contractor's state and VAT status, and the OCR status, are chosen only with their check box.
+    f.PlatnikVATLikwUpadlCheck ? w_.enable("?Lista:Flt:TypKnt:Upadl") : w_.disable("?Lista:Flt:TypKnt:Upadl");
+    for (auto c : {"?Lista:Flt:TypKnt:StatusVAT:Drop", "?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check"})
+        f.StatusVATCheck ? w_.enable(c) : w_.disable(c);
+    f.ChkPokazOCR && w_.enabled("?ChkPokazOCR") ? w_.enable("?OCR:Drop") : w_.disable("?OCR:Drop");
+    w_.hidden("?ChkPokazOCR") ? w_.hide("?OCR:Drop") : w_.unhide("?OCR:Drop");
+    for (auto c : {"?KrajoweZagraniczne:MPP:Drop", "?KrajoweZagraniczne:MetodaKasowa:Drop"})
+        w_.setSelection(c, PozycjaWartosci(WpisyListyFiltru(c, f.lZakupSprzedaz, f.NrZakladki, f.WariantUjetoNaZakladce),
+                                           wartosc(c)));
     f.DeklVat7 == 3 && f.DeklVatUE == 3 ? w_.disable("?Group2") : w_.enable("?Group2");
     f.lKrajoweZagraniczne == 1 ? w_.enable("?KrajoweZagraniczne:Krajowe:Drop")
                                : w_.disable("?KrajoweZagraniczne:Krajowe:Drop");

@@ -67,6 +67,8 @@ private:
 
     host::ui::Window& w_;
     PrzegladRejestru& p_;
+    // The cash method the user chose last, given back when the filter is available again.
+    Byte zapamietanaMetodaKasowa_ = 0;
 };
 
 }  // namespace vatregister

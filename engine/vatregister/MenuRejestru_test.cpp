@@ -215,8 +215,8 @@ namespace {
 using host::ui::Window;
 
 // The contractor history runs on a thread of its own whose record carries the card and leaves
-// with it (120 for a card that cannot be read); the payment button, shown with the payments
-// filter, refuses without the right (30420) and says so when the row's payment line cannot be
+// with it (120 for a card that cannot be read); the payment button, shown while payments are
+// listed, refuses without the right (30420) and says so when the row's payment line cannot be
 // read (1024); help gets its two arguments.
 TEST_F(MenuRejestruOknaTest, ContractorHistoryPaymentLineAndHelp) {
     auto komunikaty = [](Long numer) {
@@ -236,9 +236,13 @@ TEST_F(MenuRejestruOknaTest, ContractorHistoryPaymentLineAndHelp) {
     s.press("?IdzDo").key("?BrowseQueue", "Home").press("?HistoriaKontrahenta").check([&](Window&) {
         EXPECT_EQ(komunikaty(120), 1);
     });
-    // Rows shown per document carry no payment line.
-    s.press("?Lista:Flt:Platnosc").check([&](Window& w) { ASSERT_GT(w.list("?BrowseQueue")->rows(), 0u); });
-    s.key("?BrowseQueue", "Home").press("?TRPView:Button").check([&](Window&) { prawo = 0; });
+    // The button is there while payments are listed; a payment line gone meanwhile cannot be read.
+    s.press("?Lista:Flt:Platnosc").command("select ?Lista:Flt:PlatnoscRodzaj:Drop Rozliczone");
+    s.key("?BrowseQueue", "Home").check([&](Window& w) {
+        ASSERT_GT(w.list("?BrowseQueue")->rows(), 0u);
+        host::db::execParams("DELETE FROM HYK.TraPlat");
+    });
+    s.press("?TRPView:Button").check([&](Window&) { prawo = 0; });
     s.press("?TRPView:Button");
     s.close();
     ListaRejestrVAT(0, 0, 2026, 0);

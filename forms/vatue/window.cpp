@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "forms/vatue/callofstock/additions.h"
 #include "forms/vatue/callofstock/editor.h"
@@ -471,8 +472,13 @@ void SummaryModel::pokaz(SummaryForm& f) {
     }
     // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name.
     const bool osoba = d.RodzajPodatnika == 2;
+    // The prompts go with their fields; the correction's window numbers the person's prompts two lower.
+    static constexpr std::array<const char*, 3> PromptyUe{"?Prompt40", "?Prompt41", "?Prompt42"},
+        PromptyUek{"?Prompt38", "?Prompt39", "?Prompt40"};
+    const auto& osobowe = uek ? PromptyUek : PromptyUe;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? f.w.enable(c) : f.w.disable(c);
-    for (auto c : {"?NazwaPelna", "?PromptRegon"}) osoba ? f.w.disable(c) : f.w.enable(c);
+    for (auto c : osobowe) osoba ? f.w.enable(c) : f.w.disable(c);
+    for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) osoba ? f.w.disable(c) : f.w.enable(c);
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.
     const Byte status = buf<PodNag>().Status;

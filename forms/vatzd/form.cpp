@@ -314,6 +314,8 @@ void ZdModel::pokaz(SummaryForm& f) {
     f.w.setSelection("?sStatus", l.wybrana);
     f.sStatus = l.tekst;
     wczytajPozycje(f.w);
+    // The period shows as a quarter or a month from the opening on, not only once the option is
+    // touched: a stored quarterly notification is never offered months 5 to 12.
     const bool kwartal = p.Kwartal != 0;
     f.w.setCaption("?PROMPTMiesiac", kwartal ? "Kwartał:" : "Miesiąc:");
     f.w.setRange("?PON:Miesiac", 1, kwartal ? 4 : 12);

@@ -150,6 +150,7 @@ constexpr LayoutPatch UekPatch[] = {
     {Op::Rename, "?Prompt41", "?Prompt39"},
     {Op::Rename, "?Prompt42", "?Prompt40"},
     {Op::Picture, "?sDataUrodzenia", "@d17"},
+    {Op::Picture, "?Nazwisko", "@s30"},
     {Op::Drop, "?PROMPT5"},
     // Supplies: column captions, then the was and difference totals beside each total.
     {Op::InsertAfter, "?DostawyPrompt", {}, mString1},

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "forms/vatue/callofstock/additions.h"
 #include "forms/vatue/callofstock/editor.h"
@@ -499,16 +500,19 @@ void SummaryModel::pokaz(SummaryForm& f) {
         f.WgKontrahentow ? f.w.unhide(l) : f.w.hide(l);
     }
     // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name,
-    // each field with its prompt (named as the version-5 VAT-UE window names them).
+    // each field with its prompt.
     const bool osoba = d.RodzajPodatnika == 2;
-    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}) {
+    // The prompts go with their fields; the correction's window numbers the person's prompts two lower.
+    static constexpr std::array<const char*, 3> PromptyUe{"?Prompt40", "?Prompt41", "?Prompt42"},
+        PromptyUek{"?Prompt38", "?Prompt39", "?Prompt40"};
+    const auto& osobowe = uek ? PromptyUek : PromptyUe;
+    const auto wlacz = [&](const char* c, bool tak) {
         const std::string l = vat7::labelOf(*okno->layout, c);
-        osoba ? f.w.enable(l) : f.w.disable(l);
-    }
-    for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) {
-        const std::string l = vat7::labelOf(*okno->layout, c);
-        osoba ? f.w.disable(l) : f.w.enable(l);
-    }
+        tak ? f.w.enable(l) : f.w.disable(l);
+    };
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) wlacz(c, osoba);
+    for (auto c : osobowe) wlacz(c, osoba);
+    for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) wlacz(c, !osoba);
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.
     const Byte status = buf<PodNag>().Status;

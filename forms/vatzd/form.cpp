@@ -37,6 +37,7 @@ void ZdModel::bind(host::ui::Window& w) {
     w.use("?bDluznik", UseVar(bDluznik));
     w.use("?bKorekta", UseVar(bKorekta));
     w.use("?bWZDSuma", UseVar(bWZDSuma));
+    w.use("?bVZDPrezentujPozycjeZD", UseVar(bPrezentujZD));
     w.use("?sDeklaracjaGlownaRodzaj", UseVar(glownaRodzaj, 20));
     w.use("?sDeklaracjaGlownaOkres", UseVar(glownaOkres, 20));
     w.use("?sDeklaracjaGlownaStatus", UseVar(glownaStatus, 20));
@@ -314,6 +315,8 @@ void ZdModel::pokaz(SummaryForm& f) {
     f.w.setSelection("?sStatus", l.wybrana);
     f.sStatus = l.tekst;
     wczytajPozycje(f.w);
+    // The period shows as a quarter or a month from the opening on, not only once the option is
+    // touched: a stored quarterly notification is never offered months 5 to 12.
     const bool kwartal = p.Kwartal != 0;
     f.w.setCaption("?PROMPTMiesiac", kwartal ? "Kwartał:" : "Miesiąc:");
     f.w.setRange("?PON:Miesiac", 1, kwartal ? 4 : 12);
@@ -344,6 +347,9 @@ void ZdModel::pokaz(SummaryForm& f) {
     // Documents exist: the status stays as it is.
     if (liczniki.wierzyciel || liczniki.dluznik) f.w.disable("?sStatus");
     bWZDSuma ? f.w.unhide("?GroupZDPodsumowanie") : f.w.hide("?GroupZDPodsumowanie");
+    // "Bieżące" or "Różnicowo" is a choice only for a correcting notification that shows its positions.
+    dostepne({"?bVZDPrezentujPozycjeVZDOp", "?bVZDPrezentujPozycjeVZDOp:Radio1", "?bVZDPrezentujPozycjeVZDOp:Radio2"},
+             bPrezentujZD != 0 && p.Korekta != 0);
 }
 
 // ---- the form's own controls ----------------------------------------------------------------------------------
@@ -585,6 +591,7 @@ constexpr Row ZdRows[] = {
     {"?PON:Kwartal", zd::Akceptacja, false, okres},
     {"?CurrentTab", zd::NowyWybor, false, odswiez},
     {"?bWZDSuma", zd::Akceptacja, true, odswiez},
+    {"?bVZDPrezentujPozycjeZD", zd::Akceptacja, true, odswiez},
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     if (nowy == 3) {
         const Liczniki l = PoliczKorektyVatZD(zd.GIDNumer);
         if (l.wierzyciel || l.dluznik) {
+            // Refused with a word of why: a silent refusal only looked like a lost click.
             host::HYKERR(2862, "Istnieją dokumenty korygujące do zawiadomienia VAT-ZD: nie można go anulować.");
             return false;
         }
@@ -79,6 +80,8 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
         wynikAfw = host::bind<Vat7GenerujAfwSig>("VAT7_GENERUJAFW")(zd.Rok, Byte(zd.Miesiac), Byte(zd.Kwartal ? 1 : 0), wartosci, rezerwa);
         ok = wynikAfw == 0;
     }
+    // A failed AFW generation takes the status back with it: an accepted notification never
+    // stands without the AFW documents its acceptance owes.
     if (!ok || !t.commit()) {
         const std::string blad = host::db::POBIERZBLADADO();
         t.rollback();

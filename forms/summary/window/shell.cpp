@@ -381,8 +381,10 @@ bool SummaryForm::OtworzOkno() {
         w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
     }
     if (zadanie == host::request::Insert) {
-        w.disable("?ReadOnlyMode");
-    } else {
+        // A new declaration has no neighbours in the list, also when the list started the form.
+        for (auto c : {"?ReadOnlyMode", "?Cli_GetPrev", "?Cli_GetNext"}) w.disable(c);
+    } else if (!zInnegoWatku) {
+        // Started by the list on a thread of its own the form may stay open for the next row.
         w.disable("?Pinezka");
     }
     w.setTitle(m.tytul(w));
@@ -898,6 +900,10 @@ void SummaryForm::UstawChrom() {
 bool SummaryForm::AnulujFormularz() {
     if (odpowiedz != host::response::Completed || nowaNiezapisana) {
         const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
+        // Rows the form wrote outside the save (call-off stock positions) are no reason to hold
+        // the window: they count as an edit, so closing asks to save, and "Nie" leaves them stored
+        // (the response says so). A hard stop here would lock the user in a window whose save the
+        // period check or an extension may refuse.
         if (!tylkoOdczyt && ReadOnlyMode == 0 && zadanie != host::request::Insert && !slowo.pomijajNiezmienione) {
             // An extension forbids leaving the stored declaration without a save.
             host::STANDARDWARNING(102);

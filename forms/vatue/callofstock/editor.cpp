@@ -325,6 +325,8 @@ bool Edytor::PrzygotujNowaPozycje() {
                              if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
                          }) == 0;
         }
+        // A failed read or a full section says so, as the list's additions do, instead of
+        // closing the insert without a word.
         if (!odczyt) {
             tx.rollback();
             host::HYKERR(2861, "Podczas odczytu z tabeli PodElem wystąpił błąd.");

@@ -1093,7 +1093,8 @@ private:
 
     // The cancel sequence: false keeps the window (and the declaration) as it is. With saving
     // locked nothing is asked and the response stays.
-    bool mozeOdejsc() {
+    // `zamykanie`: the window is being closed (not moved to another declaration of the list).
+    bool mozeOdejsc(bool zamykanie = true) {
         if (odpowiedz_ == host::response::Completed || blokada_) return true;
         // A settlement or posting changed the database since the last save: it is saved first.
         if ((!zapisana_ || !wymuszenie_.pomijajNiezmienione) && zadanie_ != host::request::Insert &&
@@ -1106,7 +1107,14 @@ private:
             const Short a = host::HYKERR(1213);
             if (a == host::ButtonCancel) return false;
             if (a == host::ButtonYes) {
-                if (!zapisz()) return false;
+                // Saved as by the save button: without the pin that save closes the window, with
+                // it the window stays (a new declaration moves on to the next one).
+                if (!zamykanie) {
+                    if (!zapisz()) return false;
+                } else {
+                    w_.post(EVENT::Accepted, "?Cli_Zapisz");
+                    return false;
+                }
             }
         }
         if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), idProcedury_) == 0) return false;
@@ -1218,7 +1226,7 @@ private:
         const bool zPrzycisku = poprosono_;
         poprosono_ = false;
         PodNag& n = buf<PodNag>();
-        if (!mozeOdejsc()) {
+        if (!mozeOdejsc(false)) {
             doRekorduWywolujacego(KodPokazana, &pozycja_);
             return;
         }

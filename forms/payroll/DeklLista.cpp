@@ -27,6 +27,7 @@
 #include "host/ui/marked_list.h"
 #include "host/ui/menu.h"
 #include "host/ui/paged_list.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -60,6 +61,7 @@ constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 constexpr Long ZdarzenieOdswiezenie = 0x502;
 constexpr Long ZdarzenieKlawiszListyDekl = 0x401;
 constexpr Long ZdarzenieOknoOtwarte = 0xFFE;
+constexpr Long ZdarzenieZakazuListy = 0x50D;  // the host asks the list to register with its ban manager
 
 // One row of ?List (`BRW2`): the three shown values with their colours (the month with its icon),
 // the header fields the actions need, the mark, the row's position and the declaration's GID.
@@ -325,7 +327,7 @@ public:
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
         hakiZainicjowane_ = true;
         if (!host::CALLBACKONINIT(ProceduraListy)) return (void)zamknijOkno();
-        otworzOkno();
+        if (!otworzOkno()) return (void)zamknijOkno();
         lFiltrRok_ = 0;
         ustawFiltrOkresu();
         while (w_.next()) {
@@ -335,7 +337,8 @@ public:
     }
 
 private:
-    void otworzOkno() {
+    // The window and its companions; false when an extension refuses the opened window.
+    [[nodiscard]] bool otworzOkno() {
         wm_.BeforeWindowOpening();
         w_.use("?lFiltrRok", lFiltrRok_);
         w_.use("?lFiltrMiesiac", lFiltrMiesiac_);
@@ -346,6 +349,7 @@ private:
         w_.bindList("?List", strona_);
         host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
         oknoOtwarte_ = true;
+        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return false;
         wm_.Init();
         w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
         if (auto l = w_.find("?List")) {
@@ -367,6 +371,11 @@ private:
         formaty_.Init(host::ui::ApplicationKey, std::to_string(ProceduraListy) + ":1", cfg.OperatorNumer, w_.id("?List"),
                       NumerListy, &w_);
         formaty_.BindInterface();
+        // A first column narrowed below 11 units shows the mark icon alone.
+        if (auto f = w_.listFormat("?List"); f && !f->columns.empty() && f->columns.front().width < 11) {
+            f->columns.front().picture = "P_PB";
+            (void)w_.setFormat("?List", f->text());
+        }
         wm_.AddEventTaker(formaty_);
         rozmiarKolumn_.Init();
         rozmiarKolumn_.AddListBox(w_.id("?List"), strona_);
@@ -380,10 +389,12 @@ private:
         stan_.Restore();
         ustawZakladke();
         host::CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
+        host::USTAWLISTE(ProceduraListy, NumerListy, cfg.OperatorNumer, w_.id("?List"), &zebra_, &kolor1_, &kolor2_);
         if (zadanieListy_ == host::request::SelectMany) w_.enable("?Select");
         else w_.disable("?Select");
         w_.open();
         wm_.SetAlerts();
+        return true;
     }
 
     [[nodiscard]] bool zamknijOkno() {
@@ -421,6 +432,7 @@ private:
         case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
         case ZdarzenieWymuszoneOdswiezenie: przeladuj(false); return false;
         case ZdarzenieOdswiezenie: return false;
+        case ZdarzenieZakazuListy: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy); return false;
         default: break;
         }
         if (w_.field() == 0) {
@@ -473,6 +485,9 @@ private:
         } else if (jest("?ExportToExcel")) {
             biezacyWiersz();
             eksportuj();
+        } else if (jest("?HelpButton")) {
+            using Pomoc = void(std::string, std::string);
+            if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")("0", "1");
         } else if (jest("?ButtonImportDTS")) {
             if (dostepna<ImportOkno>(ImportOknoNazwa, "import deklaracji z ZA VU"))
                 (void)host::bind<ImportOkno>(ImportOknoNazwa)();
@@ -564,6 +579,16 @@ private:
     }
     void pokolorujWiersze() {
         for (std::size_t i = 0; i < strona_.records(); ++i) oznaczWiersz(strona_[i]);
+        tlaWierszy();
+    }
+    // The operator's stripes: the backgrounds by the row's place on the page; the text colours
+    // (posted or not) stay the row's own.
+    void tlaWierszy() {
+        for (std::size_t i = 0; i < strona_.records(); ++i) {
+            auto& r = strona_[i];
+            r.MiesiacNormalBG = r.RokNormalBG = r.DataNormalBG = host::ui::KolorTlaWiersza(i + 1, zebra_, kolor1_, kolor2_);
+            r.MiesiacSelectedBG = r.RokSelectedBG = r.DataSelectedBG = -1;
+        }
     }
 
     // Refill in place: the page from its first row, the selected row kept.
@@ -577,6 +602,7 @@ private:
             return;
         }
         if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenie);
+        tlaWierszy();
         w_.setSelection("?List", Long(lista_.selected()));
         const bool wybor = zadanieListy_ == host::request::Select;
         const bool wiersze = !strona_.empty();
@@ -759,7 +785,13 @@ private:
         const bool zakonczona = host::GLOBALRESPONSE() == host::response::Completed;
         host::GLOBALREQUEST() = 0;
         odpowiedz_ = host::response::Cancelled;
-        if (zakonczona && zadanie != host::request::Delete) odswiez();
+        // An added or changed declaration may have moved: the list starts again from its first
+        // row, keeping the marks, and that row becomes the anchor of range marking.
+        if (zakonczona && zadanie != host::request::Delete) {
+            przeladuj(false);
+            if (!strona_.empty()) znaczniki_.anchorAt(Long(lista_.selected()));
+            w_.post(EVENT::NewSelection, "?List");
+        }
         w_.select("?List");
         return zakonczona;
     }
@@ -782,7 +814,7 @@ private:
             p.TypPodatku = z.typPodatku;
             p.Wersja = z.wersja;
         }
-        if (wywolajEdytor(host::request::Insert, 5, w_.id("?Insert")) && strona_.empty()) przeladuj(false);
+        (void)wywolajEdytor(host::request::Insert, 5, w_.id("?Insert"));
     }
 
     void usun() {
@@ -819,6 +851,7 @@ private:
     Long odpowiedz_ = host::response::Cancelled;
     bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwarte_ = false;
     Long lFiltrRok_ = 0, lFiltrMiesiac_ = 1;
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;  // the operator's stripes of the list
     Short lRok_ = 0, lMiesiac_ = 0;
     Short gidTyp_ = 6272, typPodatku_ = 3;
     std::string sFiltr_, filtr_;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "forms/payroll/payroll_fixture.h"
 #include "host/db/connection.h"
 #include "host/erp/editors.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -368,3 +372,36 @@ TEST_F(DeklListaTest, RibbonTabMirrorsTheToolBar) {
 }
 
 }  // namespace
+
+// The help button, the operator's list set-up and the host's request to join its ban list.
+TEST_F(DeklListaTest, HelpListSetUpAndBanRegistration) {
+    host::OBANPROCEDURESMANAGER().reset();
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").press("?HelpButton").check([](Window& w) { w.post(0x50D); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{8625});
+    });
+    s.close();
+    DEKLLISTA();
+    const auto pomoc = host::erp::editorCalls("POKAZPOMOC");
+    ASSERT_EQ(pomoc.size(), 1u);
+    EXPECT_EQ(pomoc[0].ids, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(akcjaListy("USTAWLISTE "), "USTAWLISTE 8625 4 17");
+    host::OBANPROCEDURESMANAGER().reset();
+}
+
+// An extension that refuses the opened window: the list ends before its event loop, cancelled,
+// and its exit hooks still run.
+TEST_F(DeklListaTest, ExtensionRefusingTheOpenedWindowEndsTheList) {
+    host::svc::CallbackHooks h;
+    h.afterWindowOpening = [](Long) { return 0; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::svc::clearCallbackCalls();
+    PodgladEdytora e;
+    DEKLLISTA();
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(e.zadanie, 0);
+    Teksty wywolania;
+    for (const auto& c : host::svc::callbackCalls()) wywolania.push_back(c.name);
+    EXPECT_NE(std::find(wywolania.begin(), wywolania.end(), "CALLBACKONEXIT"), wywolania.end());
+}

@@ -502,16 +502,13 @@ void SummaryModel::pokaz(SummaryForm& f) {
     // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name,
     // each field with its prompt.
     const bool osoba = d.RodzajPodatnika == 2;
-    // The prompts go with their fields; the correction's window numbers the person's prompts two lower.
-    static constexpr std::array<const char*, 3> PromptyUe{"?Prompt40", "?Prompt41", "?Prompt42"},
-        PromptyUek{"?Prompt38", "?Prompt39", "?Prompt40"};
-    const auto& osobowe = uek ? PromptyUek : PromptyUe;
+    // Named as the version-5 VAT-UE window names them; the version's layout maps them to its own
+    // (the correction's window numbers the person's prompts two lower).
     const auto wlacz = [&](const char* c, bool tak) {
         const std::string l = vat7::labelOf(*okno->layout, c);
         tak ? f.w.enable(l) : f.w.disable(l);
     };
-    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) wlacz(c, osoba);
-    for (auto c : osobowe) wlacz(c, osoba);
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}) wlacz(c, osoba);
     for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) wlacz(c, !osoba);
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.

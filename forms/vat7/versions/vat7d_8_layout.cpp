@@ -307,6 +307,14 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
     {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, przeliczD8}},
+    // A new selection recalculates through the window's own recalculation as acceptance does, so
+    // that box 74, its NAD-ZP tab and boxes 60 and 61 follow it.
+    {DOp::Replace, {"?VAT7:Liczba_116", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_29", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_118", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_93", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_96", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_98", NowyWybor, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_175", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_140", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_169", AkcNowyD8, false, przeliczD8}},

@@ -5,6 +5,7 @@
 // no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
 // boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/controls.h"
@@ -368,6 +369,8 @@ const WindowData D8Window{.base = &ZwrotR3Window<przeliczD8>,
                           .layout = OknoD8,
                           .dispatchPatches = DyspozycjaD8,
                           .listFormats = FormatyD8,
+                          // The ribbon names print and mail as this window's tool bar does.
+                          .ribbon = vat7k::quarterly::ribbon,
                           .availability = dostepnoscD8,
                           .objects = ObiektyD8,
                           .splitOrientation = "X",

@@ -5,6 +5,7 @@
 // no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
 // boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
+#include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/controls.h"
@@ -307,6 +308,14 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_94", Akceptacja}},
     {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, przeliczD8}},
+    // A new selection recalculates through the window's own recalculation as acceptance does, so
+    // that box 74, its NAD-ZP tab and boxes 60 and 61 follow it.
+    {DOp::Replace, {"?VAT7:Liczba_116", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_29", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_118", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_93", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_96", NowyWybor, false, przeliczD8}},
+    {DOp::Replace, {"?VAT7:Liczba_98", NowyWybor, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_175", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_140", AkcNowyD8, false, przeliczD8}},
     {DOp::Add, {"?VAT7:Liczba_169", AkcNowyD8, false, przeliczD8}},
@@ -360,6 +369,8 @@ const WindowData D8Window{.base = &ZwrotR3Window<przeliczD8>,
                           .layout = OknoD8,
                           .dispatchPatches = DyspozycjaD8,
                           .listFormats = FormatyD8,
+                          // The ribbon names print and mail as this window's tool bar does.
+                          .ribbon = vat7k::quarterly::ribbon,
                           .availability = dostepnoscD8,
                           .objects = ObiektyD8,
                           .splitOrientation = "X",

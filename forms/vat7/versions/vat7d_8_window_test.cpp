@@ -298,7 +298,7 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
     host::test::UiScript s;
     vat7::Vat7Form okno{vat7::kVat7D_8, rok, miesiac};
     s.in("VAT_7D_8")
-        .check([&](Window&) {
+        .check([&](Window& w) {
             auto& f = okno;
             const std::vector<const host::WindowControlClass*> oczekiwane = {
                 &f.chrom.wydruk,  &f.chrom.wykres,  &f.chrom.analiza,  &f.popupRozliczen,
@@ -310,6 +310,12 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
             EXPECT_EQ(f.podzialOkna.ORIENTATION, "X");
             EXPECT_EQ(f.podzialOkna.PROCEDURENAME, "VAT_7D_8");
             EXPECT_EQ(f.podzialOkna.REGIONNAME, "SplitRegion");
+            // The resizer moves the remarks of the advance-payment tab and the NAD-ZP justification
+            // with the annexes' texts, and the pre-posting list's total box under its name here.
+            std::map<std::string, Long> flagi;
+            for (auto& a : f.chrom.rozmiar.anchors()) flagi[w.find(a.control)->label] = a.flags;
+            for (auto c : {"?PON:Uwagi", "?NadZP:TrescUzasadnienia", "?VatZT:TrescUzasadnienia"}) EXPECT_EQ(flagi[c], 16) << c;
+            EXPECT_EQ(flagi["?BRW7::TotalWorking"], 4);
         })
         .close();
     EXPECT_EQ(okno.run(), 0);
@@ -493,4 +499,40 @@ TEST_F(Vat7D8Okno, NewDeclarationOf2017IsNeitherSavedNorLeftBehind) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
     host::svc::scriptedAnswers().clear();
 }
+
+// A print from the NAD-ZP tab prints the NAD-ZP annex (type 7713 and its id); from the VAT-ZD tab
+// and the others the declaration itself.
+TEST_F(Vat7D8Okno, PrintFromTheNadZpTabPrintsTheAnnex) {
+    const Long id = kwartal(2016, 3, [](vat7::FormData& d) {
+        d.Liczba[136] = Decimal(1);
+        d.NADZP.KWOTANADPLAT = Decimal(500);
+        d.NADZP.TRESCUZASADNIENIA = "Zaliczenie nadpłaty";
+    });
+    const Long nad = Long(ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7713 AND PON_Glowna = " + std::to_string(id)));
+    ASSERT_GT(nad, 0);
+    ustawPozycje(id, {{179, "2"}, {169, "250"}, {170, "250"}, {171, "500"}, {174, "500"}, {151, "1"}, {175, "500"}, {136, "1"}});
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    wBuforze(id);
+    host::GLOBALREQUEST() = 2;
+    host::test::UiScript s;
+    vat7::Vat7Form okno{vat7::kVat7D_8, rok, miesiac};
+    const std::string wlasny =
+        fmt::format("POE_GIDtyp=7712 AND POE_GIDFirma={} AND POE_GIDNumer={}", host::Grupa_konfiguracji().Firma, id);
+    const std::pair<const char*, std::string> przypadki[] = {
+        {"?NadZPTab", fmt::format("POE_GIDtyp=7713 AND POE_GIDNumer={}", nad)},
+        {"?VatZDTab", wlasny},
+        {"?OgolneTab", wlasny},
+    };
+    s.in("VAT_7D_8").check([](Window& w) { EXPECT_FALSE(w.hidden("?NadZPTab")); });
+    for (auto& [zakladka, filtr] : przypadki)
+        s.press(zakladka).press("?PrintButton").check([&, zakladka = zakladka, filtr = filtr](Window&) {
+            SCOPED_TRACE(zakladka);
+            EXPECT_EQ(okno.chrom.wydruk.POPRINTMANAGER->filter1, filtr);
+            EXPECT_EQ(okno.chrom.wydruk.POPRINTMANAGER->filter2, filtr);
+        });
+    s.close();
+    EXPECT_EQ(okno.run(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 }  // namespace

@@ -36,7 +36,9 @@ const Kotwica Kotwice[] = {
     {4, {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?BRW13::TotalWorking", "?Insert",
          "?Change", "?Delete", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok",
          "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?btnWZDDelete", "?ReadOnlyMode", "?Pinezka"}},
-    {16, {"?OrdZU:TrescUzasadnienia", "?VatZZ:sPowodZwrotu", "?VatZZ:TrescUzasadnienia", "?VatZT:TrescUzasadnienia"}},
+    // The remarks of the advance-payment tab and the NAD-ZP justification: the VAT-7D windows' own.
+    {16, {"?OrdZU:TrescUzasadnienia", "?VatZZ:sPowodZwrotu", "?VatZZ:TrescUzasadnienia", "?VatZT:TrescUzasadnienia",
+          "?PON:Uwagi", "?NadZP:TrescUzasadnienia"}},
     {18, {"?bqWierzycielSumy"}},
     {64, {"?CurrentTab", "?BrowseQueue", "?List", "?bqWierzyciel", "?CurrentTabZD", "?ControlImage", "?RegionImage"}},
 };
@@ -92,6 +94,8 @@ Byte PrzyciskWydruku::ObliczParametry() {
     if (kontekst == c.ordZu) filtr = fmt::format("POE_GIDtyp=2769 AND POE_GIDNumer={}", f_.d.ORDZU.GIDNUMER);
     else if (kontekst == c.vatZz) filtr = fmt::format("POE_GIDtyp=2770 AND POE_GIDNumer={}", f_.d.VATZZ.GIDNUMER);
     else if (kontekst == c.vatZt) filtr = fmt::format("POE_GIDtyp=2771 AND POE_GIDNumer={}", f_.d.VATZT.GIDNUMER);
+    else if (kontekst == c.nadZp && f_.v.features.nadZp)
+        filtr = fmt::format("POE_GIDtyp=7713 AND POE_GIDNumer={}", f_.d.NADZP.GIDNUMER);
     else filtr = filtrDeklaracjiVat7();
     m.filter1 = m.filter2 = filtr;
     m.reportFormat = "@TXR";

@@ -804,14 +804,16 @@ private:
         }
         const bool wiersze = !p_.Lista().empty();
         const auto& f = p_.Filtr;
-        // Listed payments leave only the change (the payment's editor) and closing to the buttons.
+        // Listed payments leave only the change (the payment's editor) and closing to the buttons,
+        // and a pick's selection (a pick from a list of payments hands back the payment).
         const bool platnosci = f.Platnosc && (f.PlatnoscRodzaj == 1 || f.PlatnoscRodzaj == 2) && f.PlatnoscPrezentacja == 0;
         if (platnosci || std::exchange(przyciskiPlatnosci_, platnosci))
             for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
         przyciskiPlatnosci_ = platnosci;
         for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
                        "?HistoriaProcesuButton", "?EksportButton"})
-            if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych")
+            if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych" ||
+                std::string_view(c) == "?Select")
                 wiersze ? w_.enable(c) : w_.disable(c);
         w_.enable("?Close");
         const QTLISTAREJESTRUVAT* r = biezacy();

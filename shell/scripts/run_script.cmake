@@ -21,6 +21,7 @@
 # WORK still holds the database and goes at the end.
 # ID_SQL: a query run on the database before EXPORT (after BEFORE); the value of its last row
 # replaces @ID@ in ARGS and AFTER, for an export that takes the id of a row the sample made.
+# @TODAY@ in EXPECT stands for the day the test runs (dd.mm.yyyy), the date a new declaration gets.
 if(NOT DEFINED RC)
   set(RC 0)
 endif()
@@ -150,6 +151,8 @@ if(NOT rc STREQUAL "${RC}")
   message(FATAL_ERROR "hyk ended with ${rc}, expected ${RC}")
 endif()
 set(rest "${out}${err}")
+string(TIMESTAMP today "%d.%m.%Y")
+string(REPLACE "@TODAY@" "${today}" EXPECT "${EXPECT}")
 foreach(text IN LISTS EXPECT)
   string(FIND "${rest}" "${text}" at)
   if(at EQUAL -1)

@@ -11,7 +11,7 @@ hyk_script_test(hyk_script_zd_link_akceptacja
          "> press ?VatZDTab"
          "?sZDStatus droplist = Zaakceptowana"
          "> press ?Cli_Zapisz"
-         "| 2026.11 | 28.12.2026 | Zaakceptowana | 20"
+         "| 2026.11 | @TODAY@ | Zaakceptowana | 20"
          "zawiadomienie 9019 status 1"
   UNEXPECTED "[E]"
              "status 0")

@@ -126,7 +126,7 @@ Byte PrzyciskWydruku::PrzygotujWydruk() {
         if (!f_.ZapiszPrzedWydrukiem()) return 0;
     } else if (f_.d.sStatus == f_.tlumaczStatus(StatusBufor)) {
         zapisanoPrzedWydrukiem = true;
-        const Step s = f_.d.ZapiszFormularz();
+        const Step s = f_.ZapiszDoWydruku();
         if (s == Step::Leave) (void)f_.ZamknijOkno();
         if (s != Step::GoOn) return 0;
     }

@@ -69,7 +69,7 @@ Wynik zaokraglij(Vat7Form& f) {
 Wynik drukuj(Vat7Form& f) {
     // The print button saved the draft (or failed to) a moment ago: one save per print.
     if (std::exchange(f.chrom.wydruk.zapisanoPrzedWydrukiem, false)) return Wynik::Dalej;
-    if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) return k(f, f.d.ZapiszFormularz());
+    if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) return k(f, f.ZapiszDoWydruku());
     return Wynik::Dalej;
 }
 

@@ -745,6 +745,16 @@ bool Vat7Form::wczytajZapisany() {
     return false;
 }
 
+Step Vat7Form::ZapiszDoWydruku() {
+    const Step s = d.ZapiszFormularz();
+    if (s == Step::GoOn) {
+        auto& fm = host::db::OPODNAG();
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
+    }
+    return s;
+}
+
 bool Vat7Form::ZakonczFormularz() {
     auto& fm = host::db::OPODNAG();
     stop = false;

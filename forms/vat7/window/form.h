@@ -166,6 +166,8 @@ public:
     [[nodiscard]] bool UstawPodpowiedzi();      // the host's refresh; after F5 a computation
     [[nodiscard]] bool ZapiszStarsza(bool& zapisano);
     bool ZapiszPrzedWydrukiem();                // false: no print (cancelled, or a save that failed)
+    // A draft saved for its print: what was written is then what closing and the next save compare with.
+    Step ZapiszDoWydruku();
     // The typing limits of the refund parts the generation has (from 0 to what the last recalculation
     // left each of them), of the overpayment offset and of the annex amounts (not below 0).
     void UstawLimityZwrotu();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "forms/vat27/form.h"
 
@@ -133,20 +134,49 @@ bool Formularz::UsunNowyNaglowek() {
 
 void Formularz::DaneFirmy() {
     auto& p = buf<PodNag>();
+    auto& d = dane;
+    // The current unit with the declaration's NIP, or the first one while it has none; without
+    // such a unit the taxpayer fields stay as they are.
     summary::DaneJednostki dj;
     bool jest = false;
-    if (!summary::wczytajJednostke("", dj, jest) || !jest) return;
-    dane.NIP = host::cut(dj.karta.Nip, 20);
-    dane.NazwaPelna = dj.karta.Nazwa;
-    dane.sRegon = dj.karta.Regon;
-    dane.RodzajPodatnika = dj.karta.RodzajPodatnika == 2 ? 2 : 1;
-    dane.UrzadSkarbowy = dj.urzad.Nazwa;
-    dane.sKodUrzedu = dj.urzad.Kod;
-    if (Zadanie == 1 && p.USNumer == 0) {
-        p.USTyp = dj.urzad.GIDTyp;
-        p.USFirma = dj.urzad.GIDFirma;
-        p.USNumer = dj.urzad.GIDNumer;
+    if (!summary::wczytajJednostke(d.NIP, dj, jest) || !jest) return;
+    const auto& k = dj.karta;
+    const auto& u = dj.urzad;
+    if (host::CLIP(d.NIP).empty()) d.NIP = host::cut(k.Nip, 20);
+    if (k.RodzajPodatnika == 2) {
+        d.sDataUrodzenia = k.DataUrodzenia != 0 ? dataD06(k.DataUrodzenia) : std::string();
+        d.NazwaPelna.clear();
+        d.sRegon.clear();
+        // "Surname, First-name[, ...]": one blank after the comma is skipped, and what follows a
+        // second comma is dropped. Without a comma the whole name is the surname.
+        const auto c = k.Nazwa.find(',');
+        if (c == std::string::npos) {
+            d.sNazwisko = host::cut(k.Nazwa, 81);
+            d.sImie.clear();
+        } else {
+            auto od = c + 1;
+            if (od < k.Nazwa.size() && k.Nazwa[od] == ' ') ++od;
+            const auto doP = k.Nazwa.find(',', od);
+            d.sNazwisko = host::cut(k.Nazwa.substr(0, c), 81);
+            d.sImie = host::cut(k.Nazwa.substr(od, doP == std::string::npos ? std::string::npos : doP - od), 30);
+        }
+    } else {
+        d.NazwaPelna = k.Nazwa;
+        d.sDataUrodzenia.clear();
+        d.sImie.clear();
+        d.sNazwisko.clear();
+        d.sRegon = host::cut(k.Regon, 20);
     }
+    // A new declaration is addressed to the unit's VAT office; a stored one keeps its own.
+    if (Zadanie == 1) {
+        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
+        d.sKodUrzedu = u.Kod;
+    }
+    d.UrzadSkarbowy = host::CLIP(u.Nazwa + " " + u.Nazwa1);
+    d.RodzajPodatnika = k.RodzajPodatnika == 2 ? 2 : 1;
+    d.Imie = host::cut(k.OsobaImie, 30);
+    d.Nazwisko = host::cut(k.OsobaNazwisko, 81);
+    d.TelefonKontaktowy = host::cut(k.OsobaTelefon, 20);
 }
 
 // --- previous declaration and checks --------------------------------------------------------

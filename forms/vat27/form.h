@@ -139,8 +139,9 @@ public:
     void ZapiszOczekujacaHistorie();
     Short HistoriaCzeka = 0;  // the entry a status change's write owes (0: none)
 
-    // The taxpayer's data from the company's first unit (by FRM_Pozycja) and its VAT office; the
-    // office also goes to the header of a new declaration.
+    // The taxpayer and signatory data from the company unit with the declaration's NIP (the first
+    // unit, by FRM_Pozycja, while it has none) and the name of its VAT office; that office also
+    // goes to the header of a new declaration.
     void DaneFirmy();
 
     // --- e-sending ---

@@ -228,6 +228,25 @@ std::string Vat27Model::tytul(const host::ui::Window&) const {
     return f.tekst(t);
 }
 
+// The office picked in the list addresses the declaration by its code and its name alone.
+void Vat27Model::urzadWybrany(SummaryForm&) {
+    const auto& u = buf<Urzedy>();
+    auto& d = f.dane;
+    const std::string kod = host::cut(host::CLIP(u.Kod), 4), nazwa = host::cut(host::CLIP(u.Nazwa), 255);
+    if (kod != d.sKodUrzedu || nazwa != d.UrzadSkarbowy) f.Zmieniony = true;
+    d.sKodUrzedu = kod;
+    d.UrzadSkarbowy = nazwa;
+}
+
+// No office picked: the declaration is addressed to none (its office code stays).
+void Vat27Model::urzadNieWybrany(SummaryForm& s) {
+    auto& p = buf<PodNag>();
+    if (p.USNumer != 0 || !f.dane.UrzadSkarbowy.empty()) f.Zmieniony = true;
+    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
+    s.sUrzad.clear();
+    f.dane.UrzadSkarbowy.clear();
+}
+
 Long Vat27Model::kontekst(const host::ui::Window& w) const {
     const Long t = w.selectedTab("?CurrentTab");
     if (t == w.id("?DaneTab")) return 2;
@@ -271,9 +290,12 @@ void Vat27Model::pokaz(SummaryForm& s) {
         kor ? s.w.unhide(c) : s.w.hide(c);
     if (f.grupowany())
         for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+    // The name fields that fit the taxpayer kind, each with its prompt.
     const bool osoba = f.dane.RodzajPodatnika == 2;
-    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? s.w.enable(c) : s.w.disable(c);
-    for (auto c : {"?NazwaPelna", "?sRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
+    for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"})
+        osoba ? s.w.enable(c) : s.w.disable(c);
+    for (auto c : {"?NazwaPelna", "?sRegon", "?PromptRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
+    przyciskWgKontrahentow(s);
     // The purpose of an accepted declaration cannot be changed (the header tabs follow the status
     // and the NIP stays disabled through the shell's availability).
     const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
@@ -288,6 +310,14 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !s.tylkoOdczyt && !host::CLIP(f.dane.RefId).empty();
     odbior ? s.w.enable("?PobierzUPO") : s.w.disable("?PobierzUPO");
+}
+
+// "Według kontrahentów" of the grouped forms belongs to the tabs of the two position lists.
+void Vat27Model::przyciskWgKontrahentow(SummaryForm& s) const {
+    if (!f.grupowany()) return;
+    const Long t = s.w.selectedTab("?CurrentTab");
+    const bool sekcja = t != 0 && (t == s.w.id("?DostawyTab") || t == s.w.id("?UslugiTab"));
+    sekcja ? s.w.unhide("?WgKontrahentow") : s.w.hide("?WgKontrahentow");
 }
 
 void Vat27Model::zmienCel(SummaryForm& s) {
@@ -307,6 +337,10 @@ Vat27Model& model(SummaryForm& s) { return static_cast<Vat27Model&>(s.m); }
 
 Wynik cel(SummaryForm& s) {
     model(s).zmienCel(s);
+    return Wynik::Dalej;
+}
+Wynik zakladka(SummaryForm& s) {
+    model(s).przyciskWgKontrahentow(s);
     return Wynik::Dalej;
 }
 Wynik dostawySzczegoly(SummaryForm& s) {
@@ -349,6 +383,7 @@ constexpr Row Vat27Rows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
+    {"?CurrentTab", zd::NowyWybor, false, zakladka},
 };
 
 }  // namespace

@@ -77,11 +77,14 @@ public:
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }
     Long kontekst(const host::ui::Window& w) const override;
+    void urzadWybrany(summary::window::SummaryForm& s) override;
+    void urzadNieWybrany(summary::window::SummaryForm& s) override;
 
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
+    void przyciskWgKontrahentow(summary::window::SummaryForm& s) const;
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

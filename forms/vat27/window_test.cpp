@@ -192,6 +192,8 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
         })
         .press("?PrzeliczButton")
         .check([](Window& w) { EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 2u); })
+        // The switch belongs to the tabs of the position lists.
+        .command("select ?CurrentTab 3")
         .press("?WgKontrahentow")
         .check([](Window& w) {
             EXPECT_FALSE(w.hidden("?BrowseDostawyDet"));
@@ -372,17 +374,26 @@ TEST_F(Vat27Okno, ReceiptDownloadApprovesAnAcceptedDeclarationForTheNextSave) {
     EXPECT_EQ(v.pending(), 0u);
 }
 
-// The office button opens the office list under its VAT-27 name; a cancelled pick changes nothing.
+// The office button opens the office list under its VAT-27 name; a cancelled pick leaves the
+// declaration addressed to no office (box 6 blank, the code kept), an edit that leaving asks about.
 TEST_F(Vat27Okno, OfficeListByItsOtherNameAndACancelledPick) {
     host::erp::resetOfficeList();
     nowyBufor();
-    Long urzad = -1;
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    std::string kod;
     host::test::UiScript s;
     s.in("VAT_27_2")
-        .check([&](Window&) { urzad = host::db::buf<PodNag>().USNumer; })
+        .check([&](Window& w) {
+            EXPECT_NE(host::db::buf<PodNag>().USNumer, 0);
+            kod = w.text("?sKodUrzedu");
+        })
         .press("?USButton")
         .pick("")
-        .check([&](Window&) { EXPECT_EQ(host::db::buf<PodNag>().USNumer, urzad); })
+        .check([&](Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().USNumer, 0);
+            EXPECT_EQ(w.text("?UrzadSkarbowy"), "");
+            EXPECT_EQ(w.text("?sKodUrzedu"), kod);
+        })
         .press("?Cli_Anuluj");
     (void)otworzOkno("VAT_27_2", 1);
     EXPECT_EQ(s.pending(), 0u);

@@ -856,8 +856,8 @@ Byte SummaryForm::Wydruk::PrzygotujWydruk() {
 
 Byte SummaryForm::Wydruk::WykonajProcesyPrzedWydrukiem(Long) {
     if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
-    (void)host::PROCESYDRUKOWANIE(f_.idProcedury);
-    return 1;
+    // A print process of the procedure may stop the printout.
+    return host::PROCESYDRUKOWANIE(f_.idProcedury) ? 1 : 0;
 }
 
 // The save's accept-all pass accepts the drop-down checks too: no print in the middle of a save.

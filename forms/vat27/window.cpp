@@ -210,10 +210,20 @@ void Vat27Model::odmowaOkresu() const {
 Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }
 
 bool Vat27Model::sprawdzWymagane(SummaryForm&) {
-    // The older form accepts only the periods it serves.
-    if (f.okresObliczalny()) return true;
+    // The plain older form names the period it does not serve when a declaration leaves "Bufor";
+    // the grouped one refuses such a move without a word (statusWOkresie), the version-2 forms
+    // accept every period.
+    const auto& r = f.rec.period;
+    if (r.validity != summary::Validity::ClosedAfter2016 || (r.closedEffects & summary::ClosedStatusRefused) ||
+        f.okresObliczalny())
+        return true;
     odmowaOkresu();
     return false;
+}
+
+// By the tax kind the form was called with and the header's period, from any status.
+bool Vat27Model::statusWOkresie() const {
+    return !summary::okresZamkniety(f.rec, f.TypPodatku, buf<PodNag>(), summary::ClosedStatusRefused);
 }
 
 bool Vat27Model::sprawdzKorekty(SummaryForm&) { return f.SprawdzPozniejszaKorekte() == Krok::Dalej; }
@@ -269,8 +279,10 @@ void Vat27Model::pokaz(SummaryForm& s) {
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
                    "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
         kor ? s.w.unhide(c) : s.w.hide(c);
-    if (f.grupowany())
+    if (f.grupowany()) {
         for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+        PrzyciskWgKontrahentow(s);
+    }
     const bool osoba = f.dane.RodzajPodatnika == 2;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia"}) osoba ? s.w.enable(c) : s.w.disable(c);
     for (auto c : {"?NazwaPelna", "?sRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
@@ -349,6 +361,7 @@ constexpr Row Vat27Rows[] = {
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
+    {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
 };
 
 }  // namespace

@@ -73,6 +73,7 @@ public:
     void zamykane() override { f.ZapiszOczekujacaHistorie(); }
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
+    bool statusWOkresie() const override;
     void pokaz(summary::window::SummaryForm& s) override;
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }

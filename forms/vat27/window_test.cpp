@@ -8,6 +8,7 @@
 #include "forms/vat27/vat27_fixture.h"
 #include "forms/vat27/window.h"
 #include "forms/vat7/window/header_fields.h"
+#include "host/erp/editors.h"
 #include "host/erp/offices.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -116,8 +117,9 @@ TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
 }
 
 // Each window hands its controls and the two arrows to the subclassing as well as to the hooks,
-// and with the host's subclassing switch on clears the runtime's own (property 7C64h).
-TEST_F(Vat27Okno, OpenedWindowsSubclassTheirRegisteredControls) {
+// and with the host's subclassing switch on clears the runtime's own (property 7C64h); its help
+// button shows the window's help.
+TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
     host::LSUBCLASSUJ = 1;
     struct Case {
         const char *eksport, *procedura, *podklasy;
@@ -130,10 +132,17 @@ TEST_F(Vat27Okno, OpenedWindowsSubclassTheirRegisteredControls) {
         nowyBufor();
         std::string wlasciwosc;
         host::test::UiScript s;
-        s.in(c.procedura).check([&](Window& w) { wlasciwosc = w.prop(Long(0), Long(31844)); }).press("?Cli_Anuluj");
+        const auto pomoc = host::erp::editorCalls("POKAZPOMOC").size();
+        s.in(c.procedura)
+            .check([&](Window& w) { wlasciwosc = w.prop(Long(0), Long(31844)); })
+            .press("Pomoc")  // the ribbon's button for the tool bar's hidden one
+            .press("?Cli_Anuluj");
         (void)otworzOkno(c.eksport, 1);
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(wlasciwosc, "0");
+        const auto wywolania = host::erp::editorCalls("POKAZPOMOC");
+        ASSERT_EQ(wywolania.size(), pomoc + 1);
+        EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{"1", "0"}));
         const auto& a = host::ui::uiActions();
         EXPECT_NE(std::find(a.begin(), a.end(), c.podklasy), a.end());
     }

@@ -149,6 +149,33 @@ TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
     host::LSUBCLASSUJ = 0;
 }
 
+// An extension that takes an event ends its pass: "Anuluj" taken by the events hook leaves the
+// window open; the next press, not taken, closes it.
+TEST_F(Vat27Okno, AnEventTakenByTheExtensionsIsNotHandled) {
+    bool bierze = false;
+    Long oferowane = 0;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.events = [&](Long) {
+        ++oferowane;
+        return bierze ? 1 : 0;
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    nowyBufor();
+    host::test::UiScript s;
+    s.in("VAT_27_2")
+        .check([&](Window&) { bierze = true; })
+        .press("?Cli_Anuluj")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            bierze = false;
+        })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_27_2", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_GT(oferowane, 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
 // A filing of March 2017 made in the window, accepted and saved; then a correction switched on in a
 // second new declaration computes "Było"/"Różnica" and saves as number 2.
 TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {

@@ -190,6 +190,14 @@ bool SummaryForm::obsluzZdarzenie() {
         w.cycle();
         return false;
     }
+    // The extensions' hook, then the managed objects (print, mail and report buttons, the
+    // attachments list and its "Dodaj" drop-down); either may take the event whole. A print may
+    // have saved, or closed, the form.
+    if (wm_.OfferAfterTakers(idProcedury) == 1) {
+        w.cycle();
+        return zamkniete;
+    }
+    if (zamkniete) return true;
     if (ev == EVENT::Notify && host::NOTIFICATION() == NotyfikacjaKoniec) {
         w.breakLoop();
         return false;
@@ -231,10 +239,6 @@ bool SummaryForm::obsluzZdarzenie() {
     }
     // A header click on a pair list sorts it by whole pairs.
     if (ev == EVENT::HeaderPressed && sortowaniePar.naglowek(w)) return false;
-    // The managed objects see the event first (print, mail and report buttons, the attachments
-    // list and its "Dodaj" drop-down); a print may have saved, or closed, the form.
-    (void)wm_.SendEvent();
-    if (zamkniete) return true;
     switch (dyspozytor()) {
     case Wynik::Wyjscie: return true;
     case Wynik::Cykl: w.cycle(); return false;

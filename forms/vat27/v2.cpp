@@ -155,8 +155,8 @@ constexpr summary::SummaryVersion withVersion1(summary::SummaryVersion r) {
     r.period.floor = {2015, 3, 7};
     r.period.monthlyStoresQuarter = true;
     // A closed period takes no new declaration and no accepted or approved one, and a quarter not
-    // even one in "Bufor".
-    r.period.closedEffects = summary::ClosedSaveRefused | summary::ClosedChangeRefused;
+    // even one in "Bufor"; the status list neither accepts nor approves one, silently.
+    r.period.closedEffects = summary::ClosedSaveRefused | summary::ClosedChangeRefused | summary::ClosedStatusRefused;
     r.period.closedQuarterOnly = summary::ClosedChangeRefused;
     r.period.closedSaveText = "Zapisanie deklaracji VAT-27 za okres %1.%2 nie jest możliwe.";
     r.features.translation = false;

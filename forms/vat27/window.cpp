@@ -210,10 +210,20 @@ void Vat27Model::odmowaOkresu() const {
 Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }
 
 bool Vat27Model::sprawdzWymagane(SummaryForm&) {
-    // The older form accepts only the periods it serves.
-    if (f.okresObliczalny()) return true;
+    // The plain older form names the period it does not serve when a declaration leaves "Bufor";
+    // the grouped one refuses such a move without a word (statusWOkresie), the version-2 forms
+    // accept every period.
+    const auto& r = f.rec.period;
+    if (r.validity != summary::Validity::ClosedAfter2016 || (r.closedEffects & summary::ClosedStatusRefused) ||
+        f.okresObliczalny())
+        return true;
     odmowaOkresu();
     return false;
+}
+
+// By the tax kind the form was called with and the header's period, from any status.
+bool Vat27Model::statusWOkresie() const {
+    return !summary::okresZamkniety(f.rec, f.TypPodatku, buf<PodNag>(), summary::ClosedStatusRefused);
 }
 
 bool Vat27Model::sprawdzKorekty(SummaryForm&) { return f.SprawdzPozniejszaKorekte() == Krok::Dalej; }
@@ -288,14 +298,15 @@ void Vat27Model::pokaz(SummaryForm& s) {
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
                    "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
         kor ? s.w.unhide(c) : s.w.hide(c);
-    if (f.grupowany())
+    if (f.grupowany()) {
         for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+        PrzyciskWgKontrahentow(s);
+    }
     // The name fields that fit the taxpayer kind, each with its prompt.
     const bool osoba = f.dane.RodzajPodatnika == 2;
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"})
         osoba ? s.w.enable(c) : s.w.disable(c);
     for (auto c : {"?NazwaPelna", "?sRegon", "?PromptRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
-    przyciskWgKontrahentow(s);
     // The purpose of an accepted declaration cannot be changed (the header tabs follow the status
     // and the NIP stays disabled through the shell's availability).
     const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
@@ -310,14 +321,6 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !s.tylkoOdczyt && !host::CLIP(f.dane.RefId).empty();
     odbior ? s.w.enable("?PobierzUPO") : s.w.disable("?PobierzUPO");
-}
-
-// "Według kontrahentów" of the grouped forms belongs to the tabs of the two position lists.
-void Vat27Model::przyciskWgKontrahentow(SummaryForm& s) const {
-    if (!f.grupowany()) return;
-    const Long t = s.w.selectedTab("?CurrentTab");
-    const bool sekcja = t != 0 && (t == s.w.id("?DostawyTab") || t == s.w.id("?UslugiTab"));
-    sekcja ? s.w.unhide("?WgKontrahentow") : s.w.hide("?WgKontrahentow");
 }
 
 void Vat27Model::zmienCel(SummaryForm& s) {
@@ -337,10 +340,6 @@ Vat27Model& model(SummaryForm& s) { return static_cast<Vat27Model&>(s.m); }
 
 Wynik cel(SummaryForm& s) {
     model(s).zmienCel(s);
-    return Wynik::Dalej;
-}
-Wynik zakladka(SummaryForm& s) {
-    model(s).przyciskWgKontrahentow(s);
     return Wynik::Dalej;
 }
 Wynik dostawySzczegoly(SummaryForm& s) {
@@ -376,14 +375,22 @@ Wynik pobierzUpo(SummaryForm& s) {
     return Wynik::Dalej;
 }
 
+// The help of the window.
+Wynik pomoc(SummaryForm&) {
+    using Pomoc = void(std::string, std::string);
+    if (vat7::dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")("1", "0");
+    return Wynik::Dalej;
+}
+
 constexpr Row Vat27Rows[] = {
+    {"?HelpButton", zd::Akceptacja, false, pomoc},
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
     {"?PON:Korekta", zd::Akceptacja, true, cel},
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
-    {"?CurrentTab", zd::NowyWybor, false, zakladka},
+    {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
 };
 
 }  // namespace

@@ -73,6 +73,7 @@ public:
     void zamykane() override { f.ZapiszOczekujacaHistorie(); }
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
+    bool statusWOkresie() const override;
     void pokaz(summary::window::SummaryForm& s) override;
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }
@@ -84,7 +85,6 @@ public:
     void zmienCel(summary::window::SummaryForm& s);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
-    void przyciskWgKontrahentow(summary::window::SummaryForm& s) const;
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

@@ -1,18 +1,21 @@
 // The VAT-27 windows on the summary form shell: the control registries of the three windows, a
 // filing computed and saved, its correction with "Było" and "Różnica", the grouped window's
 // contractor details, the older form's period refusal, and the dispatcher opening the forms.
+#include <algorithm>
 #include <functional>
 
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/vat27_fixture.h"
 #include "forms/vat27/window.h"
 #include "forms/vat7/window/header_fields.h"
+#include "host/erp/editors.h"
 #include "host/erp/offices.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -113,6 +116,66 @@ TEST_F(Vat27Okno, ControlRegistriesOfTheThreeWindows) {
     EXPECT_EQ(v2.caption("?Prompt34"), "15. Data wypełnienia");
 }
 
+// Each window hands its controls and the two arrows to the subclassing as well as to the hooks,
+// and with the host's subclassing switch on clears the runtime's own (property 7C64h); its help
+// button shows the window's help.
+TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
+    host::LSUBCLASSUJ = 1;
+    struct Case {
+        const char *eksport, *procedura, *podklasy;
+    } cases[] = {{"VAT_27_2", "VAT_27_2", "SUBCLASSCONTROLS 117"},
+                 {"VAT_27_2GRP", "VAT_27_2Grp", "SUBCLASSCONTROLS 121"},
+                 {"VAT_27_1GRP", "VAT_27_1Grp", "SUBCLASSCONTROLS 121"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eksport);
+        host::ui::clearUiActions();
+        nowyBufor();
+        std::string wlasciwosc;
+        host::test::UiScript s;
+        const auto pomoc = host::erp::editorCalls("POKAZPOMOC").size();
+        s.in(c.procedura)
+            .check([&](Window& w) { wlasciwosc = w.prop(Long(0), Long(31844)); })
+            .press("Pomoc")  // the ribbon's button for the tool bar's hidden one
+            .press("?Cli_Anuluj");
+        (void)otworzOkno(c.eksport, 1);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(wlasciwosc, "0");
+        const auto wywolania = host::erp::editorCalls("POKAZPOMOC");
+        ASSERT_EQ(wywolania.size(), pomoc + 1);
+        EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{"1", "0"}));
+        const auto& a = host::ui::uiActions();
+        EXPECT_NE(std::find(a.begin(), a.end(), c.podklasy), a.end());
+    }
+    host::LSUBCLASSUJ = 0;
+}
+
+// An extension that takes an event ends its pass: "Anuluj" taken by the events hook leaves the
+// window open; the next press, not taken, closes it.
+TEST_F(Vat27Okno, AnEventTakenByTheExtensionsIsNotHandled) {
+    bool bierze = false;
+    Long oferowane = 0;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.events = [&](Long) {
+        ++oferowane;
+        return bierze ? 1 : 0;
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    nowyBufor();
+    host::test::UiScript s;
+    s.in("VAT_27_2")
+        .check([&](Window&) { bierze = true; })
+        .press("?Cli_Anuluj")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            bierze = false;
+        })
+        .press("?Cli_Anuluj");
+    (void)otworzOkno("VAT_27_2", 1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_GT(oferowane, 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
 // A filing of March 2017 made in the window, accepted and saved; then a correction switched on in a
 // second new declaration computes "Było"/"Różnica" and saves as number 2.
 TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
@@ -192,8 +255,7 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
         })
         .press("?PrzeliczButton")
         .check([](Window& w) { EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 2u); })
-        // The switch belongs to the tabs of the position lists.
-        .command("select ?CurrentTab 3")
+        .command("select ?CurrentTab 3")  // the switch is on the section tabs only
         .press("?WgKontrahentow")
         .check([](Window& w) {
             EXPECT_FALSE(w.hidden("?BrowseDostawyDet"));
@@ -211,7 +273,8 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
 }
 
-// The older grouped form serves months up to June 2017: July is neither computed nor accepted.
+// The older grouped form serves months up to June 2017: July is neither computed nor accepted,
+// and the refused acceptance says nothing.
 TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
     host::setToday(host::dayNumber(2017, 7, 10));
     nowyBufor();
@@ -223,7 +286,7 @@ TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
         .press("?Cli_Anuluj");
     (void)otworzOkno("VAT_27_1GRP", 1);
     EXPECT_EQ(s.pending(), 0u);
-    EXPECT_TRUE(pokazano(2862));
+    EXPECT_FALSE(pokazano(2862));
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
 }
 

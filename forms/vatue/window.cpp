@@ -480,16 +480,6 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     }
 }
 
-namespace {
-// "Wg kontrahentów" belongs to the tabs of the section lists only.
-void przyciskWgKontrahentow(SummaryForm& f) {
-    const Long t = f.w.selectedTab("?CurrentTab");
-    const bool sekcja = t != 0 && (t == f.w.id("?DostawyTab") || t == f.w.id("?NabyciaTab") || t == f.w.id("?UslugiROTab"));
-    sekcja ? f.w.unhide("?WgKontrahentow") : f.w.hide("?WgKontrahentow");
-}
-
-}  // namespace
-
 void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
     const bool uek = d.correction();
@@ -515,7 +505,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !host::CLIP(d.RefId).empty();
     odbior ? f.w.enable("?PobierzUPO") : f.w.disable("?PobierzUPO");
-    przyciskWgKontrahentow(f);
+    PrzyciskWgKontrahentow(f);
     forma = &f;
     if (uek) pokazParyCoS();
     przyciskiCoS(f);
@@ -575,11 +565,6 @@ template <std::size_t I>
 Wynik wybranaGrupa(SummaryForm& f) {
     model(f).wybierzGrupe(f, I);
     return menuListySekcji<2 * I>(f);
-}
-
-Wynik zmianaZakladki(SummaryForm& f) {
-    przyciskWgKontrahentow(f);
-    return Wynik::Dalej;
 }
 
 Wynik nip(SummaryForm& f) {
@@ -833,7 +818,7 @@ constexpr Row UeCoSRows[] = {
     {"?List", zd::Inne, false, zdarzenieListyCoS},
 };
 constexpr Row UeCommonRows[] = {
-    {"?CurrentTab", zd::NowyWybor, false, zmianaZakladki},
+    {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseQueue", zd::NowyWybor, false, wybranaGrupa<2>},
@@ -858,7 +843,7 @@ constexpr Row UekCoSRows[] = {
     {"?BrowseQueue:2", zd::Akceptacja, true, dwuklikPary},
 };
 constexpr Row UekCommonRows[] = {
-    {"?CurrentTab", zd::NowyWybor, false, zmianaZakladki},
+    {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
     {"?BrowseDostawy", zd::NowyWybor, false, wybranaGrupa<0>},
     {"?BrowseNabycia", zd::NowyWybor, false, wybranaGrupa<1>},
     {"?BrowseUslugiRO", zd::NowyWybor, false, wybranaGrupa<2>},

@@ -1,7 +1,8 @@
 # The VAT-27 forms of version 1 serve quarters up to 2016 and months up to June 2017. The grouped
 # one saves no declaration of a later quarter in any status, and of a later month no new, accepted
 # or approved one: the save is refused with 2862 naming the period, and nothing is written; a
-# month's declaration in "Bufor" that is changed is still saved. The plain one saves a quarter's
+# month's declaration in "Bufor" that is changed is still saved. Its status list does not accept
+# one either, without a word (the list shows "Bufor" again). The plain one saves a quarter's
 # declaration in "Bufor" too. Each works on a declaration in "Bufor" of its own version made from
 # the demo's accepted VAT-27 (2) filing, without items, so that a saved one takes the signatory's
 # telephone from the company unit unless one is typed: "NAME|EXPORT|PON_WERSJA|KIND|YEAR|PERIOD|
@@ -9,7 +10,7 @@
 foreach(przypadek IN ITEMS
         "grupowana_kwartal|VAT_27_1GRP|2|24|2017|1|vat27_telefon|[2862] Zapisanie deklaracji VAT-27 za okres 1.2017 nie jest możliwe.|0 -"
         "grupowana_miesiac|VAT_27_1GRP|2|26|2017|7|vat27_telefon|> press ?Cli_Zapisz|0 601202303"
-        "grupowana_akceptacja|VAT_27_1GRP|2|26|2017|7|vat27_akceptacja|[2862] Zapisanie deklaracji VAT-27 za okres 7.2017 nie jest możliwe.|0 -"
+        "grupowana_akceptacja|VAT_27_1GRP|2|26|2017|7|vat27_akceptacja|?sStatus droplist = Bufor|0 -"
         "grupowana_czerwiec|VAT_27_1GRP|2|26|2017|6|vat27_akceptacja|> close|1 22 555 01 12"
         "zwykla_kwartal|VAT_27_1|1|24|2017|1|vat27_telefon|> press ?Cli_Zapisz|0 601202303")
   string(REPLACE "|" ";" przypadek "${przypadek}")

@@ -190,6 +190,14 @@ bool SummaryForm::obsluzZdarzenie() {
         w.cycle();
         return false;
     }
+    // The extensions' hook, then the managed objects (print, mail and report buttons, the
+    // attachments list and its "Dodaj" drop-down); either may take the event whole. A print may
+    // have saved, or closed, the form.
+    if (wm_.OfferAfterTakers(idProcedury) == 1) {
+        w.cycle();
+        return zamkniete;
+    }
+    if (zamkniete) return true;
     if (ev == EVENT::Notify && host::NOTIFICATION() == NotyfikacjaKoniec) {
         w.breakLoop();
         return false;
@@ -231,10 +239,6 @@ bool SummaryForm::obsluzZdarzenie() {
     }
     // A header click on a pair list sorts it by whole pairs.
     if (ev == EVENT::HeaderPressed && sortowaniePar.naglowek(w)) return false;
-    // The managed objects see the event first (print, mail and report buttons, the attachments
-    // list and its "Dodaj" drop-down); a print may have saved, or closed, the form.
-    (void)wm_.SendEvent();
-    if (zamkniete) return true;
     switch (dyspozytor()) {
     case Wynik::Wyjscie: return true;
     case Wynik::Cykl: w.cycle(); return false;
@@ -450,7 +454,10 @@ void SummaryForm::ZarejestrujKontrolki() {
     host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowDown));
     host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowUp));
     host::CALLBACKSETCONTROLIDS(idProcedury, &q);
+    host::SUBCLASSCONTROLS(q);
+    if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");
     host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);
+    w.setProp(Long(0), "Nazwa", "");
     w.setProp(Long(0), "NazwaProcedury", std::string(desc.procedureName));
     kolejkaKontrolek = std::move(q);
 }
@@ -533,10 +540,12 @@ Wynik SummaryForm::ZmianaStatusu() {
     };
     if (wybrany == tlumacz(StatusZaakceptowana)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
+        if (!m.statusWOkresie()) return odmowa(indeksStatusu);
         p.Status = 1;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     } else if (wybrany == tlumacz(StatusZatwierdzona)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
+        if (!m.statusWOkresie()) return odmowa(indeksStatusu);
         p.Status = 2;
         if (poprzedniStatus <= 1) {
             const Gid g = host::Grupa_konfiguracji().Operator();
@@ -1108,6 +1117,20 @@ Step Model::usun() {
 
 Wynik Pokaz(SummaryForm& f) {
     f.m.pokaz(f);
+    return Wynik::Dalej;
+}
+
+void PrzyciskWgKontrahentow(SummaryForm& f) {
+    if (!f.w.id("?WgKontrahentow")) return;
+    const Long t = f.w.selectedTab("?CurrentTab");
+    bool sekcja = false;
+    for (auto z : {"?DostawyTab", "?NabyciaTab", "?UslugiROTab", "?UslugiTab"})
+        if (const Long n = f.w.id(z); n != 0 && n == t) sekcja = true;
+    sekcja ? f.w.unhide("?WgKontrahentow") : f.w.hide("?WgKontrahentow");
+}
+
+Wynik ZmianaZakladki(SummaryForm& f) {
+    PrzyciskWgKontrahentow(f);
     return Wynik::Dalej;
 }
 

@@ -141,6 +141,9 @@ public:
     // declaration goes back (later corrections). False refuses the move (the handler said why).
     virtual bool sprawdzWymagane(SummaryForm&) { return true; }
     virtual bool sprawdzKorekty(SummaryForm&) { return true; }
+    // Acceptance and approval from any status: false refuses them without a word (a period the
+    // form does not serve).
+    virtual bool statusWOkresie() const { return true; }
     // The office list answered: the office chosen (in the `Urzedy` buffer), or none. What a form
     // takes besides the header's reference and the acronym (its code, its name), or clears.
     virtual void urzadWybrany(SummaryForm&) {}
@@ -354,5 +357,9 @@ void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& ety
 
 // A handler that only shows the form again (lists, totals, availability).
 Wynik Pokaz(SummaryForm& f);
+
+// "Wg kontrahentów" (where the window has it) belongs to the tabs of the section lists only.
+void PrzyciskWgKontrahentow(SummaryForm& f);
+Wynik ZmianaZakladki(SummaryForm& f);
 
 }  // namespace summary::window

@@ -545,6 +545,9 @@ private:
 
     // ---- events ---------------------------------------------------------------------------------------
 
+    // The field the window starts in: the one its saved state names, else the document feature.
+    void naPierwszePole() { w_.select(stan_.FIRSTFIELD ? stan_.FIRSTFIELD : w_.id("?PON:CechaOpis")); }
+
     // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
         if (wm_.OfferEvent(idProcedury_)) {
@@ -570,6 +573,10 @@ private:
             return true;
         }
         if (f == 0) (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
+        if (ev == EVENT::OpenWindow) {
+            naPierwszePole();
+            return false;
+        }
         if (ev == ZdarzenieRejestru) {
             zapiszRekordWatku();
             if (zadanieZamkniecia) return anuluj();
@@ -885,6 +892,7 @@ private:
             return true;
         }
         zaladuj();
+        naPierwszePole();
         return false;
     }
 

@@ -717,6 +717,7 @@ private:
     // Posting: the declaration is read again afterwards; the posting changed it behind the window.
     void ksieguj() {
         using KsiegujSig = Long(Byte, Long, Long);
+        if (blokadaZapisu()) return;  // a view or a locked window posts nothing
         const PodNag kopia = buf<PodNag>();
         if (host::bind<KsiegujSig>("KSIEGUJDEKL")(0, 0, 0) != 0) return;
         host::db::CLEAR<PodNag>();

@@ -32,6 +32,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/document_features.h"
 #include "host/svc/history.h"
+#include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/erp/editors.h"
 #include "host/ui/list_companions.h"
@@ -64,7 +65,7 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 
 constexpr const char* Nazwa = "DeklEdycja";
-constexpr Long OdswiezWymuszone = 1281;  // the window's full refresh
+constexpr Long OdswiezWymuszone = 1281, OdswiezZwykle = 1282;  // the window's full and plain refresh
 constexpr Long ZdarzenieZakazu = 1293;   // the host asks the window to join its procedure ban list
 // The exchange with a calling list on another thread: its record changed / the editor closed /
 // the declaration was saved; the registry codes of the records.
@@ -200,7 +201,7 @@ public:
         : PrzyciskWykresuOkna(std::move(parametry), &e.okno(), &wm), e_(e) {}
     Byte ZapiszDanePrzedWykresem() override {
         const Byte r = PrzyciskWykresuOkna::ZapiszDanePrzedWykresem();
-        if (r == 0 || e_.zadanie() == host::request::View) return r;
+        if (r == 0 || e_.blokadaZapisu()) return r;
         if (e_.zapiszNiejawnie()) return r;
         if (e_.zadanieZamkniecia) e_.okno().post(EVENT::CloseWindow);
         return 0;
@@ -225,6 +226,8 @@ public:
         const auto przejete = host::PrzejmijZadanie(Nazwa);
         zadanie_ = przejete.zadanie;
         zRejestru_ = przejete.zInnegoWatku;
+        // A numbered message still waiting for its answer: no window over it.
+        if (host::G_OTWARTEOKNOHYKERR) return zakoncz();
         if (zRejestru_) {
             // The caller's company and folder hold while the editor runs; its record says whether
             // a new declaration is primed over the buffer it left.
@@ -414,6 +417,7 @@ private:
         w_.setIcon("?ReadOnlyMode", blokada_ ? "~zapisZ20.ico" : "~zapisO20.ico");
         w_.setTip("?ReadOnlyMode", blokada_ ? "Pozwól na zapis zmian" : "Zablokuj możliwość zapisu zmian");
         blokada_ ? w_.disable("?Cli_Zapisz") : w_.enable("?Cli_Zapisz");
+        rozliczenia_.lista.OnNewSelection();  // the settlement buttons follow the lock
     }
 
     void ustawStanPrzyciskow(Long flagi) {
@@ -541,6 +545,9 @@ private:
 
     // ---- events ---------------------------------------------------------------------------------------
 
+    // The field the window starts in: the one its saved state names, else the document feature.
+    void naPierwszePole() { w_.select(stan_.FIRSTFIELD ? stan_.FIRSTFIELD : w_.id("?PON:CechaOpis")); }
+
     // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
         if (wm_.OfferEvent(idProcedury_)) {
@@ -554,8 +561,22 @@ private:
 
     [[nodiscard]] bool obsluz() {
         const Long ev = w_.event(), f = w_.field();
-        if (ev == EVENT::CloseWindow) return anuluj();
+        if (ev == EVENT::CloseWindow || ev == EVENT::CloseDown) {
+            if (anuluj()) return true;
+            // Kept open (the user stays, or a save was asked for): the runtime must not end the loop.
+            w_.cycle();
+            return false;
+        }
+        // The host closing its windows: no questions.
+        if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {
+            zamknij();
+            return true;
+        }
         if (f == 0) (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
+        if (ev == EVENT::OpenWindow) {
+            naPierwszePole();
+            return false;
+        }
         if (ev == ZdarzenieRejestru) {
             zapiszRekordWatku();
             if (zadanieZamkniecia) return anuluj();
@@ -565,8 +586,8 @@ private:
             (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury_);
             return false;
         }
-        if (ev == OdswiezWymuszone) {
-            odswiezanie_ = false;
+        if (ev == OdswiezWymuszone || ev == OdswiezZwykle) {
+            if (ev == OdswiezWymuszone) odswiezanie_ = false;
             predekrety_.Odswiez();
             predekrety_.UstawKsiegowanie();
             return false;
@@ -696,6 +717,7 @@ private:
     // Posting: the declaration is read again afterwards; the posting changed it behind the window.
     void ksieguj() {
         using KsiegujSig = Long(Byte, Long, Long);
+        if (blokadaZapisu()) return;  // a view or a locked window posts nothing
         const PodNag kopia = buf<PodNag>();
         if (host::bind<KsiegujSig>("KSIEGUJDEKL")(0, 0, 0) != 0) return;
         host::db::CLEAR<PodNag>();
@@ -871,6 +893,7 @@ private:
             return true;
         }
         zaladuj();
+        naPierwszePole();
         return false;
     }
 
@@ -1340,6 +1363,9 @@ public:
     host::ui::Window& okno() override { return w_; }
     Long zadanie() const override { return zadanie_; }
     bool zapiszNiejawnie() override {
+        // A view, or a window with saving locked, writes nothing: the action that wanted the save
+        // does not go on (a chosen scheme goes back).
+        if (blokadaZapisu()) return false;
         niejawny_ = true;
         const bool ok = zapisz();
         niejawny_ = false;

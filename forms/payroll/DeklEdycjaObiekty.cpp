@@ -232,8 +232,12 @@ void ListaRozliczen::OnNewSelection() {
         for (auto c : {"?Platnosc:Change", "?Platnosc:Delete"}) w.disable(c);
         return;
     }
-    for (auto c : {"?Platnosc:Change", "?Platnosc:Delete"}) w.enable(c);
-    const bool wylacz = r->LEVEL == 2 || (r->LEVEL == 1 && r->NPOZOSTAJE.isZero());
+    // A view, or a window with saving locked, writes nothing: no settlement is added or deleted
+    // there (the change button opens the row for view).
+    const bool blokada = e_.blokadaZapisu();
+    w.enable("?Platnosc:Change");
+    blokada ? w.disable("?Platnosc:Delete") : w.enable("?Platnosc:Delete");
+    const bool wylacz = blokada || r->LEVEL == 2 || (r->LEVEL == 1 && r->NPOZOSTAJE.isZero());
     for (auto c : {"?PopupButton", "?PopupCheck"}) wylacz ? w.disable(c) : w.enable(c);
 }
 

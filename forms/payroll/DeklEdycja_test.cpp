@@ -15,6 +15,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
+#include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
@@ -165,6 +166,46 @@ TEST_F(DeklEdycjaTest, SavingLock) {
     EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
     EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("300.00"));
     EXPECT_EQ(host::svc::lastShownMessage(), nullptr);
+}
+
+// The host's own ways of closing the editor (no user reaches them from the terminal): its close
+// down runs the cancel sequence, so "stay" keeps the window with what was typed; its closing
+// notification ends the window without a question and without a save; with a numbered message
+// still open the editor does not start (a new declaration is not even primed).
+TEST_F(DeklEdycjaTest, TheHostsClosingOfTheEditor) {
+    const Gid d = deklaracja(6272, 6, 2021, 2, 0, {{1, "300.00"}, {2, "0.00"}, {3, "300.00"}});
+    {
+        host::svc::clearShownMessages();
+        host::svc::pushAnswer(host::ButtonCancel, 1213);
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::test::UiScript s;
+        s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "999").check([](Window& w) {
+            w.post(host::EVENT::CloseDown);
+        });
+        s.check([](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(w.text("?PIT8A:KWOTA_PODATEKRAZEM"), "999.00");
+        });
+        s.close();
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        ASSERT_NE(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 1213);
+    }
+    {
+        host::svc::clearShownMessages();
+        host::test::UiScript s;
+        s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "999").check([](Window&) {
+            EXPECT_TRUE(host::NOTIFY(280, host::THREAD()));
+        });
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        EXPECT_EQ(host::svc::lastShownMessage(), nullptr);
+        EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("300.00"));
+    }
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    ++host::G_OTWARTEOKNOHYKERR;
+    EXPECT_EQ(nowa(6402, 500, 2021, 5, 1), host::response::Cancelled);
+    --host::G_OTWARTEOKNOHYKERR;
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
 // The header is watched from its reading: after another user changed the row nothing of a save

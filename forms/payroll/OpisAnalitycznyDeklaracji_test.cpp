@@ -240,8 +240,10 @@ TEST_F(OpisDeklaracjiTest, TheAmountAndThePanelFollowTheDeclaration) {
         EXPECT_EQ(y("?WymDataAnalityczna"), y("?WymKategoriaFinansowa") - 12);
         EXPECT_FALSE(w.hidden("?WymDataKsiegowania"));
     });
-    s.press("?Cli_Anuluj");
-    EXPECT_EQ(edytujDeklaracje(d), host::response::Cancelled);
+    // The amounts stored on leaving the amount tabs wait for the header's save: the window stays
+    // (warning 102) until it is saved.
+    s.press("?Cli_Anuluj").check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Zapisz");
+    EXPECT_EQ(edytujDeklaracje(d), host::response::Completed);
 
     const Gid ppk = deklaracja(6402, 500, 2021, 5, 1, {{1, "1"}, {2, "2"}, {3, "30"}, {4, "40"}, {5, "73"}}, 1052021);
     host::test::UiScript p;

@@ -192,7 +192,8 @@ void PredekretyDeklaracji::Sumuj() {
 }
 
 bool PredekretyDeklaracji::edytuj(Long zadanie) {
-    if (e_.zadanie() == host::request::View) zadanie = host::request::View;
+    // A view, or a window with saving locked, only looks at a pre-posting.
+    if (e_.blokadaZapisu()) zadanie = host::request::View;
     host::GLOBALREQUEST() = zadanie;
     host::bind<void()>("PDTEDYCJA")();
     host::GLOBALREQUEST() = 0;
@@ -322,6 +323,12 @@ void PredekretyDeklaracji::UstawKsiegowanie() {
         }
         ustaw("?Change", maWiersze());
         ustaw("?Delete", maWiersze());
+    } else if (e_.blokadaZapisu()) {
+        // A view, or a window with saving locked, writes nothing: no scheme, journal, posting or
+        // new or deleted pre-posting; an existing one opens for view.
+        for (auto c : Sterowanie) w.disable(c);
+        for (auto c : {"?Ksieguj:Button", "?Insert", "?Delete"}) w.disable(c);
+        ustaw("?Change", maWiersze());
     }
 }
 

@@ -55,7 +55,7 @@ bool PamiecNaglowka::Reget() const {
 bool RozliczeniaDeklaracji::przygotuj(Gid& platnosc, const char* miejsce) {
     // A collapsed payment row (negative level) is a payment row too.
     const auto* r = lista.biezacy();
-    if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 1) return false;
+    if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 1 || e_.blokadaZapisu()) return false;
     const std::string id = r->IDENTYFIKATOR;
     if (!e_.zapiszNiejawnie()) return false;
     // What follows touches the database behind the declaration: closing asks for a save again.
@@ -145,7 +145,7 @@ void RozliczeniaDeklaracji::DodajKomp() {
 
 void RozliczeniaDeklaracji::KasujRozliczenie() {
     const auto* r = lista.biezacy();
-    if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 2) return;
+    if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 2 || e_.blokadaZapisu()) return;
     const PamiecNaglowka pamiec;
     const Gid g = host::gidFromText(r->ROZGID);
     host::db::CLEAR<Rozrachunki>();
@@ -184,7 +184,8 @@ void RozliczeniaDeklaracji::LupaRoz() {
         return;
     }
     auto trp = host::bind<EdycjaPlatnosciSig>("TRPEDYCJA");
-    if (buf<PodNag>().Zaksiegowano != 0) {
+    // Posted, viewed or locked: the line is only looked at.
+    if (buf<PodNag>().Zaksiegowano != 0 || e_.blokadaZapisu()) {
         host::GLOBALREQUEST() = host::request::View;
         trp(0, 1, "");
     } else {

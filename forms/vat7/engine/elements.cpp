@@ -496,13 +496,13 @@ Step FormData::WczytajElementy() {
     // "Bufor" rounds its next recalculation as the computation rounded it.
     (void)UstawZaokraglanie();
     if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
+    zapamietajWysylke();
     (void)OdczytajNaglowek();
     (void)WczytajKwotyElementow();
     (void)Reget();
-    // After the recalculation and the annexes (an attached VAT-ZD notification sets its box):
-    // opening and closing an unchanged declaration asks nothing.
+    // After the recalculation and the annexes (a linked VAT-ZD notification sets box 69 and its
+    // count): opening and closing an unchanged declaration asks nothing.
     zapamietajStan();
-    zapamietajWysylke();
     pozycjaWiersza_ = {p.GIDNumer, host::db::POSITION<PodNag>()};
     return Step::GoOn;
 }

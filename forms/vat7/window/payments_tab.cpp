@@ -352,6 +352,8 @@ bool Vat7Form::DodajKaz() {
     if (!poczatekRozliczenia(platnosc, false, wyjscie)) return wyjscie;
     if (!dostepna<KasaKontrahentaSig>("KASAKONTRAHENTA", "zapisy kasowe kontrahenta")) return false;
     const TraPlat t = buf<TraPlat>();
+    // The entry is offered for what the payment still lacks, not its whole amount: a payment settled
+    // in part would otherwise be offered more than remains, which the settlement then refuses.
     const Long wybrany = host::bind<KasaKontrahentaSig>("KASAKONTRAHENTA")(
         Gid{t.KntTyp, t.KntFirma, t.KntNumer, t.KntLp}, t.Typ, t.Waluta, 0, t.Pozostaje.toString(2),
         host::cut(FORMATUJNUMERDOKUMENTUDEKL(), 40), platnosc);
@@ -382,6 +384,7 @@ bool Vat7Form::DodajKompensate() {
     (void)d.OdczytajNaglowek();
     if (!dostepna<void()>("LISTAPLATNOSCIKONTRAHENTA_CALL", "płatności kontrahenta")) return false;
     auto& t = buf<TraPlat>();
+    // The list is told what remains to settle (see DodajKaz), not the whole amount.
     const std::string waluta = host::CLIP(t.Waluta), pozostaje = t.Pozostaje.toString(2);
     t.Typ = Short(3 - t.Typ);
     t.Rozliczona = 0;

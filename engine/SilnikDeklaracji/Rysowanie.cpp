@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/rt/date.h"
 #include "host/rt/expr/expr.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -295,7 +296,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
     case TypData:
         k = utworz(ControlType::Spin, etykieta, rodzic);
         Okno->find(k)->picture = "@D6-" + bez0;
-        Okno->setRange(k, 4, 109575);
+        Okno->setRange(k, dayNumber(1801, 1, 1), dayNumber(2100, 1, 1));
         break;
     case TypTekstMultiL:
         k = utworz(ControlType::Text, etykieta, rodzic);

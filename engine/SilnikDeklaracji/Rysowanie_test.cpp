@@ -253,3 +253,16 @@ TEST_F(SilnikTest, AnInactivePositionShowsAnEmptyControlAndKeepsItsValue) {
     ASSERT_TRUE(r.s.PobierzPozycje(5));
     EXPECT_NE(r.w.text("?p5").find("60.00"), std::string::npos);
 }
+
+// A date field takes the days from 1 January 1801 to 1 January 2100.
+TEST_F(SilnikTest, ADateFieldTakesTheDaysUpToTheFirstOf2100) {
+    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Typ = 8 WHERE DPE_DPNID = 1 AND DPE_ID = 3");
+    podpiszDefinicje(1);
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    const auto* c = r.w.find("?p3");
+    ASSERT_TRUE(c && c->range);
+    EXPECT_EQ(c->range->first, Decimal(dayNumber(1801, 1, 1)));
+    EXPECT_EQ(c->range->second, Decimal(dayNumber(2100, 1, 1)));
+}

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
@@ -80,6 +81,9 @@ struct ZapisWierszy {
                           "PEL_LpKolumny, PEL_WartoscString) VALUES (?,?,?,?,?,?,?)"};
     std::array<Short, 4> kluczNrKol{};
     Long id = 0;
+    // What was being added when an insert failed: the head row, or the cell of column `dpkId`.
+    bool naglowek = true;
+    Short dpkId = 0;
 
     ZapisWierszy(Long pon, Short lp, const std::vector<QTKOLUMNYLISTY>& k) : ponNumer(pon), poeLp(lp), kolumny(k) {
         for (const auto& c : kolumny)
@@ -98,6 +102,8 @@ struct ZapisWierszy {
             }
             klucz[r] = d.truncateWhole().toInt64();
         }
+        naglowek = true;
+        dpkId = 0;
         glowa.reset();
         glowa.bindAll({std::int64_t(id), std::int64_t(GidTypDeklaracji), std::int64_t(ponNumer), std::int64_t(poeLp),
                        klucz[0], klucz[1], klucz[2], klucz[3]});
@@ -110,6 +116,8 @@ struct ZapisWierszy {
                 std::string wynik;
                 if (OBLICZWYRAZENIE(c.PrezentujWart, wynik, 511) == 0) tekst = wynik;
             }
+            naglowek = false;
+            dpkId = c.ID;
             komorka.reset();
             komorka.bindAll({std::int64_t(GidTypDeklaracji), std::int64_t(ponNumer), std::int64_t(poeLp),
                              std::int64_t(id), std::int64_t(c.ID), std::int64_t(c.ID), cut(tekst, 511)});
@@ -256,16 +264,20 @@ Byte SilnikDeklaracjiClass::ZapiszWierszeListy() {
     auto q = WierszeListy(p.ID);
     if (!q || !p.QListaKolumn) return 0;
     std::vector<QTKOLUMNYLISTY> kolumny(p.QListaKolumn->begin(), p.QListaKolumn->end());
+    std::optional<ZapisWierszy> zapis;
     try {
-        ZapisWierszy zapis(GIDNumer, Short(p.ID), kolumny);
+        zapis.emplace(GIDNumer, Short(p.ID), kolumny);
         for (const auto& w : *q)
-            zapis.dodaj([&](std::size_t n) { return n >= 1 && n <= w.sPole.size() ? w.sPole[n - 1] : std::string(); });
+            zapis->dodaj([&](std::size_t n) { return n >= 1 && n <= w.sPole.size() ? w.sPole[n - 1] : std::string(); });
     } catch (const std::exception& e) {
         setError(ErrFileSystem, e.what());
+        const bool naglowek = !zapis || zapis->naglowek;
         HYKERR(1011,
-               fmt::format("Pozycja listy {} : PodElemListy - POE:GID ({}) POE:Pozycja={}, POE:SubPozycja=0, POE:Nazwa={}",
-                           PodajNumerPozycji(NrPozIloscPodpoziomow, p.Numer),
-                           GID2NORM(Gid{GidTypDeklaracji, 0, GIDNumer, Short(p.ID)}), p.Numer, p.Nazwa),
+               fmt::format("{} {} : {} - POE:GID ({}) POE:Pozycja={}, POE:SubPozycja=0, POE:Nazwa={} PEL:DPKId={}",
+                           naglowek ? "Pozycja nagłówka listy" : "Pozycja listy",
+                           PodajNumerPozycji(NrPozIloscPodpoziomow, p.Numer), naglowek ? "PodElemNagListy" : "PodElemListy",
+                           GID2NORM(Gid{GidTypDeklaracji, 0, GIDNumer, Short(p.ID)}), p.Numer, p.Nazwa,
+                           zapis ? zapis->dpkId : Short(0)),
                e.what());
         return 0;
     }

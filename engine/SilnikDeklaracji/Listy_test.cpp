@@ -215,3 +215,28 @@ TEST_F(ListyTest, CleanUpOfStoredRowsByMode) {
 }
 
 }  // namespace
+
+// A row the engine read that cannot be stored names the record that failed: the head row, or the
+// cell with its column, and nothing of the list is stored.
+TEST_F(ListyTest, AFailedStoreOfAReadRowNamesTheHeadRowOrTheCell) {
+    struct Przypadek {
+        const char* tabela;
+        const char* tekst;
+    };
+    for (auto p : {Przypadek{"PodElemNagListy", "Pozycja nagłówka listy 20 : PodElemNagListy - POE:GID ("},
+                   Przypadek{"PodElemListy", "Pozycja listy 20 : PodElemListy - POE:GID ("}}) {
+        SCOPED_TRACE(p.tabela);
+        dekrety(2);
+        // "exec" in the formula: the engine reads the rows itself and stores them.
+        definicja("SELECT PDT_GIDTyp, PDT_GIDNumer, PDT_Opis AS opis_exec, PDT_Kwota FROM HYK.Predekrety ORDER BY PDT_GIDNumer");
+        db::execRaw(std::string("CREATE TRIGGER HYK.odmowa BEFORE INSERT ON ") + p.tabela +
+                    " BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
+        svc::clearShownMessages();
+        s->Oblicz(TrybOdswiez);
+        EXPECT_TRUE(pokazano(1011, p.tekst));
+        if (std::string(p.tabela) == "PodElemListy") EXPECT_TRUE(pokazano(1011, "POE:Nazwa=Dokumenty PEL:DPKId=3"));
+        EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemNagListy"), 0);
+        db::execRaw("DROP TRIGGER HYK.odmowa");
+        db::EXECSQL("DELETE FROM HYK.Predekrety");
+    }
+}

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/rt/date.h"
 #include "host/rt/expr/expr.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
@@ -295,7 +296,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
     case TypData:
         k = utworz(ControlType::Spin, etykieta, rodzic);
         Okno->find(k)->picture = "@D6-" + bez0;
-        Okno->setRange(k, 4, 109575);
+        Okno->setRange(k, dayNumber(1801, 1, 1), dayNumber(2100, 1, 1));
         break;
     case TypTekstMultiL:
         k = utworz(ControlType::Text, etykieta, rodzic);
@@ -335,12 +336,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
     if (CzyWymagana()) Okno->setRequired(k, true);
     if (p.Typ != TypOpcja && p.Typ != TypZakladkaPozioma)
         uloz(k, r.WspX, r.WspY, p.Szerokosc ? p.Szerokosc : 60, p.Wysokosc ? p.Wysokosc : 10);
-    if (p.Typ != TypLista && p.Typ != TypZakladkaPozioma) {
-        std::size_t i = std::size_t(std::max<Long>(0, p.IndeksPola));
-        if (p.WyswietlajZero == 1) Okno->use(k, ui::UseVar(sPustePole));
-        else if (TypTekstowyZapisu(p.Typ)) Okno->use(k, ui::UseVar(sPole[i]));
-        else Okno->use(k, ui::UseVar(nPole[i], p.Typ == TypLiczba ? p.Precyzja : 2));
-    }
+    PowiazKontrolkePola(p);
     // 8. The formula of a definable position as its label's tip.
     PokazDefinicjePola(p);
     // 9. Shown, widened, its state applied.
@@ -464,5 +460,18 @@ void SilnikDeklaracjiClass::DodajKontrolkiDoSkalowania(WindowResizerClass& skalo
         if (p.Typ != TypLista || !p.Kontrolka) continue;
         if (auto c = Okno->find(p.Kontrolka)) c->w += szer - zapisana;
         skalowanie.DodajKontrolke(p.Kontrolka, 16, 100, 100);
+    }
+}
+
+void SilnikDeklaracjiClass::PowiazKontrolkePola(const QTDEFINICJADEKLARACJI& p) {
+    if (!Okno || !p.Kontrolka || p.Typ == TypLista || p.Typ == TypZakladkaPozioma) return;
+    std::size_t i = std::size_t(std::max<Long>(0, p.IndeksPola));
+    if (p.WyswietlajZero == 1) {
+        if (TypTekstowy(p.Typ)) Okno->use(p.Kontrolka, ui::UseVar(sPustePole));
+        else Okno->use(p.Kontrolka, ui::UseVar(nPustePole, p.Typ == TypLiczba ? p.Precyzja : 2));
+    } else if (TypTekstowyZapisu(p.Typ)) {
+        Okno->use(p.Kontrolka, ui::UseVar(sPole[i]));
+    } else {
+        Okno->use(p.Kontrolka, ui::UseVar(nPole[i], p.Typ == TypLiczba ? p.Precyzja : 2));
     }
 }

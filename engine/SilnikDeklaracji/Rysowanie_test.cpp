@@ -60,6 +60,15 @@ struct Rysunek {
     }
 };
 
+// Signs a definition changed by the test again, so that it still draws.
+void podpiszDefinicje(Long dpn) {
+    db::CLEAR<DefPodNag>();
+    db::buf<DefPodNag>().ID = dpn;
+    ASSERT_EQ(db::GET<DefPodNag>(), 0);
+    db::buf<DefPodNag>().SumaKontrolna = PodpisDefinicji(db::buf<DefPodNag>());
+    ASSERT_EQ(db::PUT<DefPodNag>(), 0);
+}
+
 }  // namespace
 
 TEST_F(SilnikTest, DrawingPutsThePositionsOnTheirPagesWithLabels) {
@@ -199,11 +208,7 @@ TEST_F(SilnikTest, KolorPaintsTheControlOfTheLastGreyingConditionOnItsThread) {
 // label's tip and computed at once.
 TEST_F(SilnikTest, ARedefinedFormulaIsStoredAndShownInItsLabelsTip) {
     db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Definiowalne = 1 WHERE DPE_DPNID = 1 AND DPE_ID = 5");
-    db::CLEAR<DefPodNag>();
-    db::buf<DefPodNag>().ID = 1;
-    ASSERT_EQ(db::GET<DefPodNag>(), 0);
-    db::buf<DefPodNag>().SumaKontrolna = PodpisDefinicji(db::buf<DefPodNag>());
-    ASSERT_EQ(db::PUT<DefPodNag>(), 0);
+    podpiszDefinicje(1);
     ExportOverride<Long(Long, Long, Long, Long, Byte&, Long&, Byte, std::string&)> okno(
         "ZdefiniujPole", [](Long, Long, Long, Long, Byte&, Long&, Byte, std::string& w) {
             w = "p3+1";
@@ -220,7 +225,44 @@ TEST_F(SilnikTest, ARedefinedFormulaIsStoredAndShownInItsLabelsTip) {
     r.w.post(EVENT::CloseWindow);
     r.zdarzenia();
     EXPECT_EQ(r.w.tip("?p5:Opis"), "Definicja:\np3+1");
+    // The focus goes on to the control after the label that was pressed: its field.
+    EXPECT_EQ(r.w.focus(), r.w.id("?p5"));
     EXPECT_EQ(valueText(db::scalar("SELECT DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 5")), "p3+1");
     ASSERT_TRUE(r.s.PobierzPozycje(5));
     EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("41.00"));
+}
+
+// A position not computed while inactive: its control shows the empty placeholder while the
+// condition holds, its slot keeps the last value computed, and it shows its value again once active.
+TEST_F(SilnikTest, AnInactivePositionShowsAnEmptyControlAndKeepsItsValue) {
+    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_NieLiczGdyNieaktywne = 1, DPE_Nieaktywne = 'p3>100' WHERE DPE_DPNID = 1 AND DPE_ID = 5");
+    podpiszDefinicje(1);
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    ASSERT_TRUE(r.wpiszIRozwin("40"));
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("40.00"));
+    EXPECT_NE(r.w.text("?p5").find("40.00"), std::string::npos);
+    ASSERT_TRUE(r.wpiszIRozwin("500"));
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    EXPECT_EQ(r.s.nSlot(r.q.buf.IndeksPola), Decimal::of("40.00"));
+    // The control shows the always-empty placeholder, not the kept 40.
+    EXPECT_EQ(r.w.text("?p5").find("40"), std::string::npos) << r.w.text("?p5");
+    ASSERT_TRUE(r.wpiszIRozwin("60"));
+    ASSERT_TRUE(r.s.PobierzPozycje(5));
+    EXPECT_NE(r.w.text("?p5").find("60.00"), std::string::npos);
+}
+
+// A date field takes the days from 1 January 1801 to 1 January 2100.
+TEST_F(SilnikTest, ADateFieldTakesTheDaysUpToTheFirstOf2100) {
+    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Typ = 8 WHERE DPE_DPNID = 1 AND DPE_ID = 3");
+    podpiszDefinicje(1);
+    Long pon = dodajDeklaracje(1, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    const auto* c = r.w.find("?p3");
+    ASSERT_TRUE(c && c->range);
+    EXPECT_EQ(c->range->first, Decimal(dayNumber(1801, 1, 1)));
+    EXPECT_EQ(c->range->second, Decimal(dayNumber(2100, 1, 1)));
 }

@@ -366,6 +366,8 @@ private:
     void PoszerzOkno(Long prawaKrawedz);
     // The formula of a definable position as its label's tip.
     void PokazDefinicjePola(const QTDEFINICJADEKLARACJI& p);
+    // The field control shows its slot, or the empty placeholder while `WyswietlajZero` is 1.
+    void PowiazKontrolkePola(const QTDEFINICJADEKLARACJI& p);
     Long rysujOpcje(const std::string& etykieta, Long rodzic);
     Long rysujListe(const std::string& etykieta, Long rodzic);
     bool przebiegiOkresow(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy);

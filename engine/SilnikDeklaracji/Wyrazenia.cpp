@@ -110,10 +110,12 @@ Byte SilnikDeklaracjiClass::ObliczPole(Long wyczyscGdyPuste, Byte podOkres, Byte
         if (p.Disabled || p.Hidden) {
             // The control shows the empty placeholder; the slot keeps its value.
             if (maKontrolke) p.WyswietlajZero = 1;
+            PowiazKontrolkePola(p);
             qDefinicja->put();
             return 1;
         }
         if (maKontrolke) p.WyswietlajZero = 0;
+        PowiazKontrolkePola(p);
     }
     expr::FormulaLink poprzednie = expr::setFormulaLink({p.DFNID, p.DFNKwotaWmr});
     struct Przywroc {

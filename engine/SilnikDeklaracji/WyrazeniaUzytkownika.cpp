@@ -88,7 +88,10 @@ Byte SilnikDeklaracjiClass::ZdefiniujWyrazeniePozycji() {
     p.DFNKwotaWmr = kwotaWmr;
     qDefinicja->put();
     PokazDefinicjePola(p);
+    const Long zrodlo = Okno ? Okno->field() : 0;
     Oblicz(TrybAccept, p.IndeksPola, 1);
+    // The user goes on where the label or field that was clicked left off.
+    if (Okno && zrodlo && Okno->find(zrodlo + 1)) Okno->select(zrodlo + 1);
     return 0;
 }
 

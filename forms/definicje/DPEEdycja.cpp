@@ -418,6 +418,7 @@ private:
     void klawiszKolumn(Long k) {
         host::SETKEYCODE(k);
         if (menuKolumn_.klawisz(k)) return;
+        if (kolumny_.klawiszPrzewijania(k)) return;
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?InsertKol");
         else if (kod == KEY::Delete && mod == 0) w_.press("?DeleteKol");

@@ -130,7 +130,11 @@ protected:
         std::vector<std::string> pozycje;
         for (const auto& n : nadrzedne_) pozycje.push_back(n.symbol + " (" + std::to_string(n.wersja) + ")");
         w_.setFrom("?DPN:Nadrzedna", pozycje);
-        elementy_.podlacz(w_);
+        elementy_.podlacz(w_, ZdarzenieWymuszoneOdswiezenie, [this] {
+            poWczytaniuElementow();
+            ustawDostepnosc();
+        });
+        wm_.AddEventTaker(elementy_.naglowek());
         wm_.ZarejestrujKontrolke(wydruk_);
         menuPol_.init(w_, "?List", ProceduraEdytora, NumerListyPol);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
@@ -241,6 +245,7 @@ protected:
         const bool pass = w_.acceptAllRunning();
         if (jest("?List")) {
             if (ev == ZdarzenieKlawiszListy) klawiszListy(w_.current().key);
+            else if (ev == ZdarzenieWymuszoneOdswiezenie) odswiezElementy(true), ustawDostepnosc();
             else if (host::ui::listScrollOf(int(ev))) elementy_.przewin(ev);
             else if (ev == EVENT::NewSelection) biezacyElement();
             return true;
@@ -365,6 +370,7 @@ private:
     void klawiszListy(Long k) {
         host::SETKEYCODE(k);
         if (menuPol_.klawisz(k)) return;
+        if (elementy_.klawiszPrzewijania(k)) return biezacyElement();
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (kod == KEY::MouseLeft2 && mod == 0 && !elementy_.pusta()) w_.press("?Change");
         else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?Insert");
@@ -373,7 +379,9 @@ private:
         else if ((kod == KEY::Up || kod == KEY::Down) && mod == KEY::Ctrl) przesun(kod == KEY::Up);
         else if (mod == 0 && ((kod >= KEY::A && kod <= KEY::A + 25) || (kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9))) {
             // A typed character: the first field at or after the ordinal its digit gives (0 for a letter).
-            elementy_.znajdz(kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9 ? kod - KEY::Digit0 : 0);
+            buf<DefPodElem>().Lp = kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9 ? kod - KEY::Digit0 : 0;
+            buf<DefPodElem>().DPNID = buf<DefPodNag>().ID;
+            elementy_.znajdz(buf<DefPodElem>());
             poWczytaniuElementow();
         }
     }
@@ -392,7 +400,7 @@ private:
         if (zakonczona) {
             podpiszPoZmianiePol();
             if (a.zadanie == host::request::Delete) elementy_.odswiez();
-            else elementy_.znajdz(buf<DefPodElem>().Lp);
+            else elementy_.znajdz(buf<DefPodElem>());
             poWczytaniuElementow();
             ustawDostepnosc();
         }

@@ -25,7 +25,6 @@ namespace {
 namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 constexpr Long ZdarzenieKlawiszListyDPN = 0x401;
-constexpr Long ZdarzenieWymuszoneOdswiezenieDPN = 0x501;
 
 // One row of the list: the symbol with its colours, version, validity, checksum, id, position.
 struct WierszDefinicji {
@@ -76,7 +75,7 @@ const host::ui::WindowDef& definicjaOknaListy() {
 class OknoDefinicji {
 public:
     OknoDefinicji()
-        : lista_("DefPodNag", [](const std::vector<host::Value>& v, WierszDefinicji& r) {
+        : lista_("DefPodNag", "BRW1:", [](const std::vector<host::Value>& v, WierszDefinicji& r) {
               DefPodNag n{};
               DefPodNag::table().layout.fill(n, v);
               r.Symbol = n.Symbol, r.Wersja = n.Wersja, r.DataOd = n.DataOd, r.DataDo = n.DataDo;
@@ -103,8 +102,11 @@ public:
         haki_ = true;
         if (!host::CALLBACKONINIT(ProceduraListy)) return zamknij();
         wm_.BeforeWindowOpening();
-        lista_.podlacz(w_, "?List");
+        lista_.podlacz(w_, "?List", ZdarzenieWymuszoneOdswiezenie);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListyDPN;
+        // A column header orders the list by that column; the definition's id keeps it unique.
+        lista_.sortujNaglowkiem({"DPN:ID"}, {}, [this] { poWczytaniu(); });
+        wm_.AddEventTaker(lista_.naglowek());
         host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
         // The tool bar holds only the print placeholder: with the host's ribbon or its docked tool
         // bar it is not shown.
@@ -134,8 +136,7 @@ private:
         if (ev == EVENT::OpenWindow) {
             const bool naRekordzie = zadanie_ == host::request::Select || zadanie_ == host::request::SelectMany;
             if (naRekordzie) {
-                const auto& n = host::db::buf<DefPodNag>();
-                lista_.otworzNa("DPN:Symbol,DPN:Wersja", "", {n.Symbol, std::int64_t{n.Wersja}});
+                lista_.otworzNa("DPN:Symbol,DPN:Wersja", "", host::db::buf<DefPodNag>());
             } else {
                 lista_.otworz("DPN:Symbol,DPN:Wersja", "");
             }
@@ -147,7 +148,7 @@ private:
             (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy);
             return;
         }
-        if (ev == ZdarzenieWymuszoneOdswiezenieDPN) {
+        if (ev == ZdarzenieWymuszoneOdswiezenie) {
             lista_.odswiez();
             poWczytaniu();
             return;
@@ -171,8 +172,7 @@ private:
                 if (a.zadanie == host::request::Delete) {
                     lista_.odswiez();
                 } else {
-                    const auto& n = host::db::buf<DefPodNag>();
-                    lista_.znajdz({n.Symbol, std::int64_t{n.Wersja}});
+                    lista_.znajdz(host::db::buf<DefPodNag>());
                 }
                 poWczytaniu();
             }
@@ -183,6 +183,7 @@ private:
     void klawisz(Long k) {
         host::SETKEYCODE(k);
         if (menu_.klawisz(k)) return;
+        if (lista_.klawiszPrzewijania(k)) return biezacy();
         const Long kod = KEY::code(k), mod = KEY::modifiers(k);
         if (kod == KEY::MouseLeft2 && mod == 0 && !lista_.pusta() && zadanie_ != host::request::Select) w_.press("?Change");
         else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) w_.press("?Insert");
@@ -190,7 +191,10 @@ private:
         else if (kod == KEY::Enter && mod == KEY::Ctrl) w_.press("?Change");
         else if (mod == 0 && ((kod >= KEY::A && kod <= KEY::A + 25) || (kod >= KEY::Digit0 && kod <= KEY::Digit0 + 9))) {
             // A typed character: the first definition at or after (that character, version 0).
-            lista_.znajdz({std::string(1, char(kod)), std::int64_t{0}});
+            auto& n = host::db::buf<DefPodNag>();
+            n.Symbol = std::string(1, char(kod));
+            n.Wersja = 0;
+            lista_.znajdz(n);
             poWczytaniu();
         }
     }

@@ -27,6 +27,8 @@ inline constexpr const char* NazwaEdytoraPola = "DPEEdycja";
 inline constexpr const char* NazwaEdytoraKolumny = "DPKEdycja";
 // The host asks a window of the designer to join its list of banned procedures.
 inline constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
+// A designer's list rebuilt anew on the record in its buffer (a page that could not be read).
+inline constexpr Long ZdarzenieWymuszoneOdswiezenie = 0x501;
 
 // Colours as the host's lists take them (red + 256 * green + 65536 * blue).
 constexpr Long Kolor(Long r, Long g, Long b) { return r + 256 * g + 65536 * b; }

@@ -21,7 +21,7 @@ const host::Layout<WierszKolumny>& WierszKolumny::layout() {
 }
 
 KolumnyElementu::KolumnyElementu()
-    : lista_("DefPodElemKolumny", [](const std::vector<host::Value>& v, WierszKolumny& r) {
+    : lista_("DefPodElemKolumny", "BRW8:", [](const std::vector<host::Value>& v, WierszKolumny& r) {
           DefPodElemKolumny k{};
           DefPodElemKolumny::table().layout.fill(k, v);
           r.Id = k.Id, r.NazwaPola = k.NazwaPola, r.NazwaNaglowka = k.NazwaNaglowka, r.Typ = k.Typ;

@@ -36,6 +36,7 @@ public:
     void podlacz(host::ui::Window& w) { lista_.podlacz(w, "?ListKolumny"); }
     void wczytaj(Long dpnId, Long dpeLp);
     void przewin(Long zdarzenie) { lista_.przewin(zdarzenie); }
+    bool klawiszPrzewijania(Long klawisz) { return lista_.klawiszPrzewijania(klawisz); }
     const WierszKolumny* wybrany() { return lista_.wybrany(); }
     // The selected column, read whole into the DefPodElemKolumny buffer.
     void biezacy();

@@ -43,7 +43,7 @@ KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejac
 }
 
 ListaElementow::ListaElementow()
-    : lista_("DefPodElem", [this](const std::vector<host::Value>& v, WierszElementu& r) {
+    : lista_("DefPodElem", "BRW2:", [this](const std::vector<host::Value>& v, WierszElementu& r) {
           DefPodElem e{};
           DefPodElem::table().layout.fill(e, v);
           r.CDPENUMER = SilnikDeklaracjiClass::PodajNumerPozycji(poziomy_, e.Numer);
@@ -72,29 +72,23 @@ void ListaElementow::ustaw(Long dpnId, Byte poziomy, bool zakladkaXml, bool male
         return;
     }
     const WierszElementu* w = zaladowana_ && dpnId == dpnId_ ? lista_.wybrany() : nullptr;
-    const Long lp = w ? w->Lp : 0;
-    const Byte xmlLp = w ? w->XMLLp : 0;
+    DefPodElem e{};
+    if (w) e.DPNID = w->DPNID, e.Lp = w->Lp, e.XMLLp = w->XMLLp;
     k_ = k;
     dpnId_ = dpnId;
     zaladowana_ = true;
     if (!w) {
         lista_.otworz(k_.porzadek, k_.filtr);
     } else {
-        lista_.otworzNa(k_.porzadek, k_.filtr, klucz(lp, xmlLp));
+        lista_.otworzNa(k_.porzadek, k_.filtr, e);
     }
 }
 
-void ListaElementow::znajdz(Long lp) {
-    Byte xmlLp = 0;
-    for (std::size_t i = 0; i < lista_.strona().records(); ++i)
-        if (lista_.strona()[i].Lp == lp) xmlLp = lista_.strona()[i].XMLLp;
-    lista_.znajdz(klucz(lp, xmlLp));
-}
-
-// The leading key values of a field in the list's order (the XML order leads with its XML number).
-std::vector<host::Value> ListaElementow::klucz(Long lp, Byte xmlLp) const {
-    if (k_.numer == 3) return {host::Value{std::int64_t{xmlLp}}, host::Value{std::int64_t{lp}}};
-    return {host::Value{std::int64_t{lp}}};
+void ListaElementow::podlacz(host::ui::Window& w, Long zdarzenieOdswiezenia, std::function<void()> poZmianie) {
+    lista_.podlacz(w, "?List", zdarzenieOdswiezenia);
+    // The number column orders by the field's number; the definition and the ordinal keep the
+    // order unique.
+    lista_.sortujNaglowkiem({"DPE:DPNID", "DPE:Lp"}, {"DPE:Numer"}, std::move(poZmianie));
 }
 
 }  // namespace definicje

@@ -2,7 +2,10 @@
 // The fields of the definition being edited, on the tab "Pozycje" of the definition editor: a
 // page-loaded list of DefPodElem in the order of position (ascending or descending) or of the XML
 // export (all fields or only those in the XML), with the field's number as the engine shows it.
+#include <functional>
 #include <string>
+
+#include "host/db/schema/declarations.h"
 
 #include "forms/definicje/ListaStron.h"
 #include "host/rt/layout.h"
@@ -43,22 +46,24 @@ inline constexpr const char* FormatListyElementow =
 class ListaElementow {
 public:
     ListaElementow();
-    void podlacz(host::ui::Window& w) { lista_.podlacz(w, "?List"); }
+    // `zdarzenieOdswiezenia`: the window's forced refresh; `poZmianie` runs after a column header
+    // changed the order.
+    void podlacz(host::ui::Window& w, Long zdarzenieOdswiezenia, std::function<void()> poZmianie);
+    host::SortHeaderClassType& naglowek() { return lista_.naglowek(); }
     // Chooses the order and reloads when the order, the definition or `wymus` asks for it; else
     // only follows the selection. `poziomy` is the definition's number of sub-levels.
     void ustaw(Long dpnId, Byte poziomy, bool zakladkaXml, bool malejaco, bool tylkoXml, bool wymus);
-    // Reloads keeping the selection; rebuilds on a field (its Lp, in the order's terms).
+    // Reloads keeping the selection; rebuilds on a field (its values of the order's key).
     void odswiez() { lista_.odswiez(); }
-    void znajdz(Long lp);
+    void znajdz(const DefPodElem& e) { lista_.znajdz(e); }
     void przewin(Long zdarzenie) { lista_.przewin(zdarzenie); }
+    bool klawiszPrzewijania(Long klawisz) { return lista_.klawiszPrzewijania(klawisz); }
     const WierszElementu* wybrany() { return lista_.wybrany(); }
     bool pusta() const { return lista_.pusta(); }
     const KolejnoscElementow& kolejnosc() const { return k_; }
     host::Queue<WierszElementu>& strona() { return lista_.strona(); }
 
 private:
-    std::vector<host::Value> klucz(Long lp, Byte xmlLp) const;
-
     ListaStron<WierszElementu> lista_;
     KolejnoscElementow k_;
     Long dpnId_ = 0;

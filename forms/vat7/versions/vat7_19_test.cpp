@@ -97,6 +97,24 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
+// The captions the terminal does not print (prompts and groups): the e-sending status, who entered
+// the declaration and the group of section F.
+TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
+    const Long id = zapisana19(2019, 5);
+    zListy(id, [](Window& w) {
+        const std::pair<const char*, const char*> podpisy[] = {
+            {"?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"},
+            {"?WprowadzilPrompt", "Wprowadził"},
+            {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+        };
+        for (auto [kontrolka, tekst] : podpisy) {
+            const auto* c = w.find(w.id(kontrolka));
+            ASSERT_NE(c, nullptr) << kontrolka;
+            EXPECT_EQ(c->text, tekst) << kontrolka;
+        }
+    });
+}
+
 // The birth date goes with the other person fields of the taxpayer kind (box 8).
 TEST_F(Vat7_19Test, BirthDateFollowsTheTaxpayerKind) {
     for (const std::string rodzaj : {"1", "2"}) {

@@ -1,4 +1,4 @@
-# VAT-7 (19): captions of the header, the taxpayer kind and section F; the radios of the purpose
+# VAT-7 (19): captions of the header, the taxpayer kind, section F and the VAT-ZD tab; the radios of the purpose
 # and of the VAT-ZD notice stored as their values; the first save of a correction adds its ORD-ZU
 # numbered after the highest ORD-ZU of the period (other periods and other kinds do not count).
 hyk_script_test(hyk_script_vat7_19_podpisy
@@ -19,6 +19,10 @@ hyk_script_test(hyk_script_vat7_19_podpisy
          "?f564 check \"66. art. 136 ustawy\""
          "?VAT7:Liczba_152 check \"67. Podatnik korzysta z obniżenia zobow. podatk. na podst. art. 108d ustawy\""
          "?VAT7:Liczba_153 check \"68. Podatnik wnioskuje o zwrot podatku na rachunek VAT (wykazany w poz. 58)\""
+         "> select ?CurrentTab 10"
+         "?btnWZDKorNaDzien button \"Na dzień:\" (disabled)"
+         "?bWZDSuma check \"Włącz/Wyłącz sumowanie\""
+         "?btnWZDNaDzien button \"Na dzień:\""
          "> press ?Cli_Zapisz"
          "ORD-ZU 19 nr 5, 6 1, 137 1, 195 1"
   UNEXPECTED "[E]" "[8090]")

@@ -97,8 +97,10 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
-// The captions the terminal does not print (prompts and groups): the e-sending status, who entered
-// the declaration and the group of section F.
+// The captions the terminal does not print (a group) or shows only on a posting tab that a new
+// declaration keeps shut: the e-sending status, who entered the declaration, the group of section F
+// and the pre-postings' totals switch; the tips of the calendar buttons, which a captioned button
+// keeps to itself.
 TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
     const Long id = zapisana19(2019, 5);
     zListy(id, [](Window& w) {
@@ -106,11 +108,17 @@ TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
             {"?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"},
             {"?WprowadzilPrompt", "Wprowadził"},
             {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+            {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
         };
         for (auto [kontrolka, tekst] : podpisy) {
             const auto* c = w.find(w.id(kontrolka));
             ASSERT_NE(c, nullptr) << kontrolka;
             EXPECT_EQ(c->text, tekst) << kontrolka;
+        }
+        for (const char* kalendarz : {"?btnWZDKorNaDzien", "?btnWZDNaDzien"}) {
+            const auto* c = w.find(w.id(kalendarz));
+            ASSERT_NE(c, nullptr) << kalendarz;
+            EXPECT_EQ(c->tip, "Wybierz datę") << kalendarz;
         }
     });
 }

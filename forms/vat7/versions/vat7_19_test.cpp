@@ -97,10 +97,10 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
-// The captions the terminal does not print (a group) or shows only on a posting tab that a new
-// declaration keeps shut: the e-sending status, who entered the declaration, the group of section F
-// and the pre-postings' totals switch; the tips of the calendar buttons, which a captioned button
-// keeps to itself.
+// The captions the terminal does not print (group captions and headings, a captioned button's tip)
+// or shows only on a posting tab that a new declaration keeps shut: the e-sending status, who
+// entered the declaration, the group of section F, the pre-postings' totals switch, the heading of
+// the attachments' availability flags and the tips of the calendar buttons.
 TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
     const Long id = zapisana19(2019, 5);
     zListy(id, [](Window& w) {
@@ -115,6 +115,9 @@ TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
             ASSERT_NE(c, nullptr) << kontrolka;
             EXPECT_EQ(c->text, tekst) << kontrolka;
         }
+        const auto zalaczniki = w.listFormat("?ImageBrowseQueue");
+        ASSERT_TRUE(zalaczniki);
+        EXPECT_NE(zalaczniki->text().find("]|M~Dostępność w aplikacjach~"), std::string::npos);
         for (const char* kalendarz : {"?btnWZDKorNaDzien", "?btnWZDNaDzien"}) {
             const auto* c = w.find(w.id(kalendarz));
             ASSERT_NE(c, nullptr) << kalendarz;

@@ -9,6 +9,8 @@ hyk_script_test(hyk_script_vat7_19_podpisy
   AFTER sql "SELECT 'ORD-ZU ' || Z.PON_TypPodatku || ' nr ' || Z.PON_Numer || ', 6 ' || (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = G.PON_GIDTyp AND POE_GIDNumer = G.PON_GIDNumer AND POE_GIDLp = 6) || ', 137 ' || (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = G.PON_GIDTyp AND POE_GIDNumer = G.PON_GIDNumer AND POE_GIDLp = 137) || ', 195 ' || (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = G.PON_GIDTyp AND POE_GIDNumer = G.PON_GIDNumer AND POE_GIDLp = 195) AS wynik FROM HYK.PodNag G JOIN HYK.PodNag Z ON Z.PON_Glowna = G.PON_GIDNumer AND Z.PON_GIDTyp = 2769 WHERE G.PON_GIDTyp = 2768 AND G.PON_Wersja = 20 AND G.PON_Rok = 2026 AND G.PON_Miesiac = 11"
   EXPECT "== Deklaracja VAT-7 (19) [VAT_7_19] =="
          "?USButton button \"Urząd Skarbowy\""
+         "?sWprowadzil entry = ADMIN  \"Wprowadził\""
+         "?sStatusUPO entry = Nie wysłano  \"Status e-deklaracji:\""
          "> select ?CurrentTab 2"
          "?Option1:Radio1 = 1 \"1. Podatnik niebędący osobą fizyczną\""
          "?Option1:Radio2 = 2 \"2. Osoba fizyczna\""

@@ -98,15 +98,13 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
 }
 
 // The captions the terminal does not print (group captions and headings, a captioned button's tip)
-// or shows only on a posting tab that a new declaration keeps shut: the e-sending status, who
-// entered the declaration, the group of section F, the pre-postings' totals switch, the heading of
-// the attachments' availability flags and the tips of the calendar buttons.
-TEST_F(Vat7_19Test, PromptsOfTheHeaderAndOfSectionF) {
+// or shows only on a posting tab that a new declaration keeps shut: the group of section F, the
+// pre-postings' totals switch, the heading of the attachments' availability flags and the tips of
+// the calendar buttons.
+TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
     const Long id = zapisana19(2019, 5);
     zListy(id, [](Window& w) {
         const std::pair<const char*, const char*> podpisy[] = {
-            {"?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"},
-            {"?WprowadzilPrompt", "Wprowadził"},
             {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
             {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
         };

@@ -97,6 +97,33 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
+// The captions the terminal does not print (group captions and headings, a captioned button's tip)
+// or shows only on a posting tab that a new declaration keeps shut: the group of section F, the
+// pre-postings' totals switch, the heading of the attachments' availability flags and the tips of
+// the calendar buttons.
+TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
+    const Long id = zapisana19(2019, 5);
+    zListy(id, [](Window& w) {
+        const std::pair<const char*, const char*> podpisy[] = {
+            {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+            {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+        };
+        for (auto [kontrolka, tekst] : podpisy) {
+            const auto* c = w.find(w.id(kontrolka));
+            ASSERT_NE(c, nullptr) << kontrolka;
+            EXPECT_EQ(c->text, tekst) << kontrolka;
+        }
+        const auto zalaczniki = w.listFormat("?ImageBrowseQueue");
+        ASSERT_TRUE(zalaczniki);
+        EXPECT_NE(zalaczniki->text().find("]|M~Dostępność w aplikacjach~"), std::string::npos);
+        for (const char* kalendarz : {"?btnWZDKorNaDzien", "?btnWZDNaDzien"}) {
+            const auto* c = w.find(w.id(kalendarz));
+            ASSERT_NE(c, nullptr) << kalendarz;
+            EXPECT_EQ(c->tip, "Wybierz datę") << kalendarz;
+        }
+    });
+}
+
 // The birth date goes with the other person fields of the taxpayer kind (box 8).
 TEST_F(Vat7_19Test, BirthDateFollowsTheTaxpayerKind) {
     for (const std::string rodzaj : {"1", "2"}) {

@@ -1,7 +1,7 @@
 // The VAT-7 (18) window: the VAT-7 (19) window with the change of generation G18 (the refund
 // requests on "Strona &3", the VAT-ZD notice numbered 71, the refund reasons the VAT-ZZ annex
 // stores). The requests have handlers of their own; the boxes of the refund terms check the split
-// as they are typed.
+// as they are typed (the handlers of the VAT-7 (19) window).
 #include "forms/vat7/versions/window_18.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -16,12 +16,6 @@ using DOp = DispatchPatch::Op;
 constexpr DispatchPatch Dyspozycja18[] = {
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
-    {DOp::Add, {"?VAT7:Liczba_151", Akceptacja, true, obsluga::przeliczISprawdzPodzial}},
-    {DOp::Add, {"?VAT7:Liczba_147", Akceptacja, true, obsluga::przeliczISprawdzPodzial}},
-    {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, true, obsluga::przeliczISprawdzPodzial}},
-    {DOp::Add, {"?VAT7:Liczba_151", NowyWybor, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_147", NowyWybor, false, obsluga::przelicz}},
-    {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
 };
 
 }  // namespace

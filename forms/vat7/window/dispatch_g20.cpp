@@ -519,7 +519,7 @@ const ListFormat Formaty[] = {
      "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*"
      "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
      "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
-     "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność~C(2)"},
+     "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)"},
 };
 
 }  // namespace

@@ -192,6 +192,9 @@ void Vat7Form::zarejestrujObiekty() {
         podzialOkna.GetMinMax();
     }
     w.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
+    // The two calendar buttons of the VAT-ZD tab.
+    w.setTip("?btnWZDKorNaDzien", "Wybierz datę");
+    w.setTip("?btnWZDNaDzien", "Wybierz datę");
     wm.AfterWindowOpening();
     if (v.features.vatZd != VatZdMode::None) edycjaZD.Ustaw();
     // Rows inserted or deleted in place would be stored nowhere: only amounts are edited.

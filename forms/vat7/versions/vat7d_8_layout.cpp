@@ -266,7 +266,8 @@ void dostepnoscD8(Vat7Form& f) {
         if (!bufor || zrodlo == Decimal(0) || zrodlo == Decimal(1)) f.w.disable(c);
         else if (zrodlo == Decimal(2)) f.w.enable(c);
     }
-    if (!bufor) f.w.disable("?Group196");
+    // Box 76 counts the sheets of a filed notice: without box 75's "tak" it is closed (and 0).
+    if (!bufor || (f.v.features.vatZd != VatZdMode::None && f.d.Liczba[195] != Decimal(1))) f.w.disable("?Group196");
 }
 
 namespace {

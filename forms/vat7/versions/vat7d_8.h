@@ -92,7 +92,9 @@ inline constexpr FormVersion D8{
                  .zzZt = ZzZtMode::Written,
                  .receipt = ReceiptMode::GroupAndApproval,
                  .eSending = true,
-                 .zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None,
+                 // "Generuj pozycje" writes the VAT-ZD annex alone; the declaration's own edits
+                 // wait for its save.
+                 .zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly,
                  .ksiegujDeklFlags = {0, 0, 0}},
     .labels = LabelsD8,
     .hooks = {.afterCompute = vat7d::obliczZaliczki,

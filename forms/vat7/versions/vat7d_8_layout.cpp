@@ -211,7 +211,13 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
     {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
     {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
-constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie);
+// The header tab's own wording: the tax-office button, the entering operator and the e-sending state.
+constexpr LayoutPatch OgolneD8[] = {
+    {Op::Text, "?USButton", "Urząd Skarbowy"},
+    {Op::Text, "?WprowadzilPrompt", "Wprowadził"},
+    {Op::Text, "?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"},
+};
+constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, OgolneD8);
 
 // ---- the dispatch ---------------------------------------------------------------------------------
 
@@ -219,11 +225,10 @@ void ustaw175(Vat7Form& f, bool on) { on ? f.w.enable("?VAT7:Liczba_175") : f.w.
 
 // What the recalculation decides on the window: box 61 (item 96) and box 60 (item 175) open or
 // closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie") and the
-// NAD-ZP tab, shown for the request.
+// NAD-ZP tab, shown for the request. Box 61 follows the sign of box 51 - box 41 as the boxes hold
+// it: a stored declaration is shown as stored, with no recalculation behind its opening.
 void pokazNadplate(Vat7Form& f) {
-    const bool bufor = host::db::buf<PodNag>().Status == 0;
-    auto ustaw = [&](std::string_view c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
-    ustaw("?VAT7:Liczba_96", bufor && f.d.Wlaczone96);
+    f.DostepnoscPola55();
     const Decimal wniosek = f.d.Liczba[136];
     f.w.setValue("?VAT7:Liczba_75_Tak", std::int64_t{wniosek == Decimal(1)});
     f.w.setValue("?VAT7:Liczba_75_Nie", std::int64_t{wniosek == Decimal(2)});
@@ -261,7 +266,8 @@ void dostepnoscD8(Vat7Form& f) {
         if (!bufor || zrodlo == Decimal(0) || zrodlo == Decimal(1)) f.w.disable(c);
         else if (zrodlo == Decimal(2)) f.w.enable(c);
     }
-    if (!bufor) f.w.disable("?Group196");
+    // Box 76 counts the sheets of a filed notice: without box 75's "tak" it is closed (and 0).
+    if (!bufor || (f.v.features.vatZd != VatZdMode::None && f.d.Liczba[195] != Decimal(1))) f.w.disable("?Group196");
 }
 
 namespace {

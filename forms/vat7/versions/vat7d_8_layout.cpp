@@ -211,11 +211,9 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
     {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
     {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
-// The header tab's own wording: the tax-office button, the entering operator and the e-sending state.
+// The header tab's own wording of the entering operator.
 constexpr LayoutPatch OgolneD8[] = {
-    {Op::Text, "?USButton", "Urząd Skarbowy"},
     {Op::Text, "?WprowadzilPrompt", "Wprowadził"},
-    {Op::Text, "?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"},
 };
 constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, OgolneD8);
 

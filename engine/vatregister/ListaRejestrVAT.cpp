@@ -410,7 +410,10 @@ public:
         flagiDefinicji_ = WczytajFlagiDefinicji();
         wm_.SetWindowResizer(zmianaRozmiaru_);
         wm_.SetWindowStateSaver(stan_);
+        // The host keeps no window height: only the bar goes (its buttons with it).
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         stan_.TOOLBAREXIST = 1;
+        wm_.WINDOWMDICHILD = 1;
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;
@@ -2021,15 +2024,23 @@ private:
     ui::Window w_{DefinicjaOknaRejestru()};
     OknoFormularza wm_;
     ZapisStanuOkna stan_{zadanieOtwarcia_};
-    // The help context follows the chosen tab.
+    // The help context follows the chosen tab; the operator's right to the window is checked for
+    // the request it was opened with.
     struct MenedzerProcedury : host::VTProcedureManagerClass {
-        explicit MenedzerProcedury(const Byte& zakladka) : zakladka_(zakladka) {}
+        MenedzerProcedury(const Byte& zakladka, Long& zadanie) : zakladka_(zakladka), zadanie_(zadanie) {}
         Long PodajAktualnyKontekstID() override { return KontekstZakladki(zakladka_); }
+        void UstawParametry() override {
+            PROCEDURAID = ProceduraOkna;
+            SPRAWDZANIEPRAW = 1;
+            OBSLUGAPOMOCY = 1;
+            PLOCALREQUEST = &zadanie_;
+        }
         const Byte& zakladka_;
+        Long& zadanie_;
     };
     PrzegladRejestru p_;
     paging::WidoczneWiersze widok_;
-    MenedzerProcedury pm_{p_.Filtr.NrZakladki};
+    MenedzerProcedury pm_{p_.Filtr.NrZakladki, zadanie_};
     // After a resize the list's page is as long as the rows it shows.
     ZmianaRozmiaru zmianaRozmiaru_{[this] {
         if (const auto* l = w_.find("?BrowseQueue")) ustawWidoczneWiersze(l->items);

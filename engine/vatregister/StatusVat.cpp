@@ -249,9 +249,8 @@ public:
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = std::string(ProceduraDaty);
         wm_.BeforeWindowOpening();
-        // Opened by a command that keeps the runtime's bar off, the window shows no tool bar of its
-        // own either (unless the programming interface drives it); the host keeps no window height.
-        if (host::SYSTEMPROP(host::PropWlasciwoscPaska) == 0 && !host::GETVTAPIACTIVE()) w_.hide("?TOOLBAR1");
+        // The host keeps no window height: only the bar goes.
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         host::OTLUMACZ().TlumaczOkno(w_);
         w_.use("?dataParam", data_);
         std::vector<std::pair<std::string, Long>> kontrolki;

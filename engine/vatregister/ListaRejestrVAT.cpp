@@ -410,7 +410,10 @@ public:
         flagiDefinicji_ = WczytajFlagiDefinicji();
         wm_.SetWindowResizer(zmianaRozmiaru_);
         wm_.SetWindowStateSaver(stan_);
+        // The host keeps no window height: only the bar goes (its buttons with it).
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         stan_.TOOLBAREXIST = 1;
+        wm_.WINDOWMDICHILD = 1;
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = NazwaProceduryOkna;
         wm_.OPROCEDUREMGR = &pm_;
@@ -499,6 +502,8 @@ private:
         w_.use("?Przeterminowane:Miesiac", p_.TerminPlus150Miesiac);
         w_.use("?Przeterminowane:Kwartal", p_.TerminPlus150Kwartal);
         w_.use("?bPokazDataObowPodatk", pokazDataObowPodatk_);
+        w_.use("?bPokazDataObowPodatkPrzed2014", f.Przed2014);
+        w_.use("?Lista:Flt:Przeterminowane:Radio", f.TerminWg);
         w_.use("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_);
         w_.use("?KategoriaDatyOP:Check", f.KategoriaDatyOPCheck);
         w_.use("?ChkPokazOCR", f.ChkPokazOCR);
@@ -618,7 +623,7 @@ private:
             w_.hide("?BUTTON1");
             w_.hide("?Button2");
         }
-        if (ukryjFiltrDodatkowy_) w_.hide("?Group4");
+        ustawFiltryDodatkowe();
     }
 
     // The tab now selected forces its own filters and gives the user's back when left: the VAT-7
@@ -674,8 +679,11 @@ private:
             f.lZakupSprzedaz == 2 ? w_.enable("?KrajoweZagraniczne:Krajowe") : w_.disable("?KrajoweZagraniczne:Krajowe");
         listy_.PoZmianieStronyLubZakladki(rodzaj_);
         ustawKontrolkiOkresu();
+        ustawFiltryPlatnosci();
         ustawKontrolkiKwalifikacji();
         ustawPrzyciskiAkcji();
+        ustawRegulyDat();
+        ustawFiltryDodatkowe();
     }
 
     // The month (quarter) in which the payment term plus the days falls: the caller's period for
@@ -851,12 +859,98 @@ private:
         f.DataVATZDMc = f.VATMiesiac;
     }
 
+    // The filters that apply only while their control is shown read that from the window.
+    void przejmijWidocznosc() {
+        auto& f = p_.Filtr;
+        f.KorektaPodOdliczWidoczna = !w_.hidden("?KorektaPodOdlicz");
+        f.KategoriaDatyOPWidoczna = !w_.hidden("?KategoriaDatyOP:Check");
+        f.DeklVatZDWidoczna = !w_.hidden("?DeklVatZD:Drop");
+        f.Przed2014Widoczny = !w_.hidden("?bPokazDataObowPodatkPrzed2014");
+    }
+
+    // The payment sub-filters: the presentation, cut-off date and overdue lists only for payments
+    // that are settled or not; the overdue details only for overdue ones, by days of delay or by
+    // the bad-debt period (the one disabled while the other is chosen); the VAT-ZD filter only
+    // while payments are listed one by one.
+    void ustawFiltryPlatnosci() {
+        const auto& f = p_.Filtr;
+        auto pokaz = [&](ui::Ctl c, bool on) { on ? w_.unhide(c) : w_.hide(c); };
+        const bool rozliczenia = f.PlatnoscRodzaj != 0 && f.PlatnoscRodzaj != 3;
+        for (Long id = w_.id("?Lista:Flt:PlatnoscPrezentacja:Prompt"); id <= w_.id("?Lista:Flt:DataRozliczenia"); ++id)
+            pokaz(id, rozliczenia);
+        pokaz("?Przeterminowane:Group", rozliczenia);
+        if (rozliczenia) {
+            const bool przeterminowane = f.Przeterminowane == 1;
+            for (auto c : {"?Lista:Flt:Przeterminowane:Radio", "?Lista:Flt:DniZwlokiOd", "?Lista:Flt:DniZwloki:Kreska",
+                           "?Lista:Flt:DniZwlokiDo", "?Przeterminowane:TerminW:Group"})
+                pokaz(c, przeterminowane);
+            if (przeterminowane) {
+                const bool miesiac = p_.TerminPlus150Wg == 0;
+                pokaz("?Przeterminowane:Miesiac", miesiac);
+                pokaz("?Przeterminowane:Kwartal", !miesiac);
+                const bool dni = f.TerminWg == 0;
+                for (auto c : {"?Lista:Flt:DniZwlokiOd", "?Lista:Flt:DniZwloki:Kreska", "?Lista:Flt:DniZwlokiDo"})
+                    dni ? w_.enable(c) : w_.disable(c);
+                dni ? w_.disable("?Przeterminowane:TerminW:Group") : w_.enable("?Przeterminowane:TerminW:Group");
+            }
+        }
+        const bool zd = f.NrZakladki != Tab_VATUE && f.Platnosc && !w_.hidden("?Lista:Flt:PlatnoscPrezentacja:Drop") &&
+                        f.PlatnoscPrezentacja == 0;
+        pokaz("?DeklVatZD:Prompt", zd);
+        pokaz("?DeklVatZD:Drop", zd);
+    }
+
+    // The two tax-date switches by tab and side (caption, width, tip), and the tax-date category
+    // group: on the tax-obligation tab, and on the VAT-7 tab of sales unless the pre-2014 date is
+    // chosen; its list only with its check box.
+    void ustawRegulyDat() {
+        const auto& f = p_.Filtr;
+        const auto& tl = host::OTLUMACZ();
+        const bool zakup = f.lZakupSprzedaz == 1;
+        const char* prawo = "Data powstania prawa do odliczenia";
+        auto przelacznik = [&](const char* tekst, Long szerokosc) {
+            w_.unhide("?bPokazDataObowPodatk");
+            w_.setCaption("?bPokazDataObowPodatk", tl.TlumaczTekst(tekst));
+            if (auto* c = w_.find("?bPokazDataObowPodatk")) c->w = szerokosc;
+        };
+        bool przed2014 = false;
+        if (f.NrZakladki == Tab_WgNumeru) {
+            przelacznik(zakup ? prawo : "Data powst. obow. podatk. wg przepisów przed 01-01-2014", 204);
+        } else if (f.NrZakladki == Tab_VAT7) {
+            przelacznik(zakup ? prawo : "Data powst. obow. podatk.", zakup ? 204 : 102);
+            przed2014 = !zakup && pokazDataObowPodatk_;
+        } else {
+            w_.hide("?bPokazDataObowPodatk");
+        }
+        przed2014 ? w_.unhide("?bPokazDataObowPodatkPrzed2014") : w_.hide("?bPokazDataObowPodatkPrzed2014");
+        w_.setTip("?bPokazDataObowPodatk", w_.caption("?bPokazDataObowPodatk"));
+        const bool kategoria = f.NrZakladki == Tab_WgDatyObowPodat ||
+                               (f.NrZakladki == Tab_VAT7 && !zakup && !(pokazDataObowPodatk_ && f.Przed2014));
+        kategoria ? w_.unhide("?KategoriaDatyOP:Group") : w_.hide("?KategoriaDatyOP:Group");
+        w_.enable("?KategoriaDatyOP:Group");
+        f.KategoriaDatyOPCheck ? w_.enable("?KategoriaDatyOP:Drop") : w_.disable("?KategoriaDatyOP:Drop");
+    }
+
+    // The additional filters fold away when the user asks or when documents without VAT are listed
+    // (they filter VAT lines); the toggle, whose arrow says which way it goes, is away while
+    // documents without VAT are listed. Derived from the state each time, so that a tab that clears
+    // the documents without VAT unfolds them again. The host keeps no layout: the controls below
+    // are not moved up or down.
+    void ustawFiltryDodatkowe() {
+        const bool bezVat = p_.Filtr.DokBezVAT != 0;
+        ukryjFiltrDodatkowy_ || bezVat ? w_.hide("?Group4") : w_.unhide("?Group4");
+        bezVat ? w_.hide("?bUkryjFiltrDodatkowy") : w_.unhide("?bUkryjFiltrDodatkowy");
+        w_.setIcon("?bUkryjFiltrDodatkowy", ukryjFiltrDodatkowy_ ? "~ARROWG20.ICO" : "~ARROWD20.ICO");
+    }
+
     void ustawKontrolkiOkresu() {
         const Byte m = p_.Filtr.MiesiacCzyKwartal;
         auto pokaz = [&](const char* c, bool on) { on ? w_.unhide(c) : w_.hide(c); };
         pokaz("?VATMiesiac", m == 0);
         pokaz("?VATKwartal", m == 1);
         pokaz("?VATRok", m != 2);
+        pokaz("?Miesiac:Prompt", m != 2);
+        if (m != 2) w_.setCaption("?Miesiac:Prompt", host::OTLUMACZ().TlumaczTekst(m == 0 ? "Miesiąc:" : "Kwartał:"));
         for (auto c : {"?VATOkresOd:Button", "?VATOkresOd", "?VATOkresDo:Button", "?VATOkresDo"}) pokaz(c, m == 2);
     }
 
@@ -945,13 +1039,16 @@ private:
                 pokazWybranyRejestr();
                 strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
                 ustawKontrolkiKwalifikacji();
+                ustawRegulyDat();
                 przeladujOdPoczatku();
             }
             return false;
         }
         if (PoWyborze dalej{}; (ev == EVENT::Accepted || ev == EVENT::NewSelection) &&
                                w_.find(f) && listy_.Pobierz(w_.find(f)->label, dalej)) {
+            ustawFiltryPlatnosci();
             ustawKontrolkiKwalifikacji();
+            ustawRegulyDat();
             if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
                 przeladujOdPoczatku();
             return false;
@@ -988,7 +1085,18 @@ private:
                    jest("?KwalifikacjaDoDeklaracji:DataVAT:Kwartal") ||
                    jest("?KwalifikacjaDoDeklaracji:DataVATZD:Mc") || jest("?KwalifikacjaDoDeklaracji:DataVATZD:Rok")) {
             przeladuj();
-        } else if (jest("?VATKwartal") || jest("?bDokBezVAT") || jest("?KrajoweZagraniczne") ||
+        } else if (jest("?bDokBezVAT")) {
+            ustawFiltryDodatkowe();
+            przeladuj();
+        } else if (jest("?bPokazDataObowPodatk") || jest("?bPokazDataObowPodatkPrzed2014")) {
+            // The VAT-7 tab's list reads the date the switches choose.
+            ustawRegulyDat();
+            if (flt.NrZakladki == Tab_VAT7) przeladuj();
+        } else if (jest("?Lista:Flt:Przeterminowane:Radio")) {
+            ustawFiltryPlatnosci();
+            ustawPrzyciskiAkcji();
+            if (flt.Platnosc) przeladuj();
+        } else if (jest("?VATKwartal") || jest("?KrajoweZagraniczne") ||
                    jest("?Lista:Flt:TypKnt:PlatnikVAT") || jest("?Lista:Flt:TypKnt:Upadl") ||
                    jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check")) {
             przeladuj();
@@ -1002,21 +1110,26 @@ private:
             ustawKontrolkiKwalifikacji();
             przeladuj();
         } else if (jest("?Lista:Flt:Platnosc")) {
+            ustawFiltryPlatnosci();
+            ustawKontrolkiKwalifikacji();
             ustawPrzyciskiAkcji();
             przeladujOdPoczatku();
         } else if (jest("?bPokazArchiwalne")) {
             wypelnijListeRejestrow();
             pokazWybranyRejestr();
             przeladujOdPoczatku();
+        } else if (jest("?KategoriaDatyOP:Check")) {
+            ustawRegulyDat();
+            przeladuj();
         } else if (jest("?bSumowanie") || jest("?Lista:Flt:TypKnt:PlatnikVAT") || jest("?Lista:Flt:TypKnt:Upadl") ||
-                   jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check") || jest("?KategoriaDatyOP:Check")) {
+                   jest("?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check")) {
             przeladuj();
         } else if (jest("?Lista:Flt:TypKnt:UpadlCheck") || jest("?Lista:Flt:TypKnt:StatusVAT:Check") ||
                    jest("?ChkPokazOCR")) {
             listy_.UstawReguly();
             przeladuj();
         } else if (jest("?bUkryjFiltrDodatkowy")) {
-            ukryjFiltrDodatkowy_ ? w_.hide("?Group4") : w_.unhide("?Group4");
+            ustawFiltryDodatkowe();
         } else if (jest("?FilterString") || jest("?FilterIsWorking")) {
             zastosujFiltr();
         } else if (jest("?IdzDo")) {
@@ -1068,6 +1181,7 @@ private:
                 przeladuj();
         } else if (jest("?Przeterminowane:Rok") || jest("?Przeterminowane:Miesiac") ||
                    jest("?Przeterminowane:Kwartal") || jest("?Lista:Flt:TerminPlatnosci:Radio")) {
+            if (jest("?Lista:Flt:TerminPlatnosci:Radio")) ustawFiltryPlatnosci();
             ustawPrzyciskiAkcji();
             if (flt.Platnosc) przeladuj();
         } else if (jest("?HistoriaZwiazanych") || jest("?HistoriaProcesuButton")) {
@@ -1523,6 +1637,7 @@ private:
     }
 
     void przeladujOdPoczatku() {
+        przejmijWidocznosc();
         p_.UstawSumowanie(sumowanie_ != 0);
         const Long rc = p_.PrzeladujOdPoczatku();
         if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, p_.Silnik().ListaPozycjaKursora, Long(p_.Lista().records()));
@@ -1532,6 +1647,7 @@ private:
 
     // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
     void przeladuj(std::vector<PrzegladRejestru::WartoscKolumny> warunek = {}) {
+        przejmijWidocznosc();
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (warunek.empty() && r) warunek = PrzegladRejestru::Dokument(r->GIDTyp, r->GIDNumer);
         p_.UstawSumowanie(sumowanie_ != 0);
@@ -1908,15 +2024,23 @@ private:
     ui::Window w_{DefinicjaOknaRejestru()};
     OknoFormularza wm_;
     ZapisStanuOkna stan_{zadanieOtwarcia_};
-    // The help context follows the chosen tab.
+    // The help context follows the chosen tab; the operator's right to the window is checked for
+    // the request it was opened with.
     struct MenedzerProcedury : host::VTProcedureManagerClass {
-        explicit MenedzerProcedury(const Byte& zakladka) : zakladka_(zakladka) {}
+        MenedzerProcedury(const Byte& zakladka, Long& zadanie) : zakladka_(zakladka), zadanie_(zadanie) {}
         Long PodajAktualnyKontekstID() override { return KontekstZakladki(zakladka_); }
+        void UstawParametry() override {
+            PROCEDURAID = ProceduraOkna;
+            SPRAWDZANIEPRAW = 1;
+            OBSLUGAPOMOCY = 1;
+            PLOCALREQUEST = &zadanie_;
+        }
         const Byte& zakladka_;
+        Long& zadanie_;
     };
     PrzegladRejestru p_;
     paging::WidoczneWiersze widok_;
-    MenedzerProcedury pm_{p_.Filtr.NrZakladki};
+    MenedzerProcedury pm_{p_.Filtr.NrZakladki, zadanie_};
     // After a resize the list's page is as long as the rows it shows.
     ZmianaRozmiaru zmianaRozmiaru_{[this] {
         if (const auto* l = w_.find("?BrowseQueue")) ustawWidoczneWiersze(l->items);

@@ -23,6 +23,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
@@ -277,6 +278,31 @@ TEST_F(ListaRejestrVATTest, OpeningRefusals) {
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
     EXPECT_EQ(powroty, 1);
     EXPECT_EQ(wyjscia, 1);
+}
+
+// An operator without the right to the register (procedure 2700) gets no window; the refusal is
+// the host's, for the request the window was opened with (the terminal cannot take rights away).
+TEST_F(ListaRejestrVATTest, WithoutTheRightTheWindowDoesNotOpen) {
+    int otwarcia = 0;
+    host::svc::CallbackHooks h;
+    h.afterWindowOpening = [&](Long id) {
+        if (id == vatregister::ProceduraOkna) ++otwarcia;
+        return Long(0);  // a window that got this far closes at once
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    for (const Long zadanie : {Long(0), host::request::Select}) {
+        host::svc::clearProcedureEvents();
+        host::svc::denyRight(vatregister::ProceduraOkna, zadanie);
+        host::GLOBALREQUEST() = zadanie;
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        host::svc::resetRights();
+        EXPECT_EQ(otwarcia, 0) << zadanie;
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+        const auto& zd = host::svc::procedureEvents();
+        EXPECT_TRUE(std::any_of(zd.begin(), zd.end(), [](const auto& e) {
+            return e.kind == host::svc::ProcedureEvent::Kind::Refused && e.id == vatregister::ProceduraOkna;
+        })) << zadanie;
+    }
 }
 
 // The threaded door's record is there while its window runs and gone with its thread; a start

@@ -332,6 +332,8 @@ bool PrzegladRejestru::Przygotuj() {
     stanZapytania_.NrZakladki = Filtr.NrZakladki;
     stanZapytania_.Platnosc = Filtr.Platnosc;
     stanZapytania_.DokBezVAT = Filtr.DokBezVAT;
+    stanZapytania_.Przed2014Widoczny = Filtr.Przed2014Widoczny;
+    stanZapytania_.Przed2014 = Filtr.Przed2014;
     // The filter keeps a chosen register's side (ZbudujWarunkiFiltru).
     stanZapytania_.VatTyp = host::CLIP(Filtr.Rejestr).empty() ? 0 : Byte(Filtr.lZakupSprzedaz);
     stanZapytania_.WarunekTraNag = w.WarunekTraNag;

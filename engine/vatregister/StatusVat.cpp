@@ -249,6 +249,8 @@ public:
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = std::string(ProceduraDaty);
         wm_.BeforeWindowOpening();
+        // The host keeps no window height: only the bar goes.
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         host::OTLUMACZ().TlumaczOkno(w_);
         w_.use("?dataParam", data_);
         std::vector<std::pair<std::string, Long>> kontrolki;

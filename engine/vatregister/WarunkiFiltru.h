@@ -60,6 +60,9 @@ struct StanFiltru {
     // Which controls are shown.
     bool KorektaPodOdliczWidoczna = false, KategoriaDatyOPWidoczna = false, PlatnoscPrezentacjaWidoczna = false,
          PrzeterminowaneWidoczne = false, DeklVatZDWidoczna = false;
+    // The VAT-7 tab of sales: the switch of the pre-2014 tax-obligation date, shown, and its value.
+    bool Przed2014Widoczny = false;
+    Byte Przed2014 = 0;
 };
 
 struct WarunkiFiltru {

@@ -237,6 +237,9 @@ inline constexpr Long PropWlasciwoscPaska = 31243;
 // Only that property is kept; any other reads 0 and is not stored.
 Long SYSTEMPROP(Long property);
 void SETSYSTEMPROP(Long property, Long value);
+// A window opened while that property is off shows no tool bar of its own, unless the programming
+// interface drives the host.
+inline bool PasekOknaUkryty() { return SYSTEMPROP(PropWlasciwoscPaska) == 0 && !GETVTAPIACTIVE(); }
 
 // Plumbing that only styles or subclasses windows: recorded no-ops.
 void DODAJKONTROLKEDOKOLEJKI(std::vector<std::pair<std::string, Long>>& queue, Long control, std::string_view label);

@@ -15,7 +15,7 @@ hyk_script_test(hyk_script_rejestrvat_reguly
          "> select ?Rejestr 3"
          "?BrowseQueue list 4 rows"
          "?KrajoweZagraniczne:Krajowe:Drop droplist = Wszystkie (Wszystkie | Kraj | Podatnikiem jest nabywca | Tax Free)\n  78 ?KrajoweZagraniczne:MetodaKasowaPozycje:Drop"
-         "  89 ?DeklVatZD:Drop droplist = Nieistotne (Nieistotne | Tak | Nie)  \"Zgłoszenie VAT-ZD:\"\n  93 ?RodzajZakupu"
+         "\"Typy dokumentów:\"\n  93 ?RodzajZakupu"
          "\"Rodzaj zakupu:\"\n  97 ?Zaksiegowano"
          "?Lista:Flt:Platnosc check \"\" [ ]\n"
          "> select ?Rejestr 1"

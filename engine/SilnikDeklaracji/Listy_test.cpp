@@ -214,8 +214,6 @@ TEST_F(ListyTest, CleanUpOfStoredRowsByMode) {
     EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemListy WHERE PEL_PONNumer=" + std::to_string(pon)), 0);
 }
 
-}  // namespace
-
 // A row the engine read that cannot be stored names the record that failed: the head row, or the
 // cell with its column, and nothing of the list is stored.
 TEST_F(ListyTest, AFailedStoreOfAReadRowNamesTheHeadRowOrTheCell) {
@@ -234,9 +232,13 @@ TEST_F(ListyTest, AFailedStoreOfAReadRowNamesTheHeadRowOrTheCell) {
         svc::clearShownMessages();
         s->Oblicz(TrybOdswiez);
         EXPECT_TRUE(pokazano(1011, p.tekst));
-        if (std::string(p.tabela) == "PodElemListy") EXPECT_TRUE(pokazano(1011, "POE:Nazwa=Dokumenty PEL:DPKId=3"));
+        if (std::string(p.tabela) == "PodElemListy") {
+            EXPECT_TRUE(pokazano(1011, "POE:Nazwa=Dokumenty PEL:DPKId=3"));
+        }
         EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemNagListy"), 0);
         db::execRaw("DROP TRIGGER HYK.odmowa");
         db::EXECSQL("DELETE FROM HYK.Predekrety");
     }
 }
+
+}  // namespace

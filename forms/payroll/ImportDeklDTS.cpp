@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "forms/payroll/ImportujDeklDTS.h"
@@ -16,6 +17,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/services.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -127,6 +129,16 @@ const host::ui::WindowDef& definicjaOknaImportu() {
     return def;
 }
 
+// The sheet, its tab and the list follow the window's size; the two buttons its bottom edge.
+class ZmianaRozmiaruImportu : public host::WindowResizerClass {
+public:
+    void Init() override {
+        WindowResizerClass::Init();
+        for (const char* k : {"?CurrentTab", "?TabOgolne", "?BrowseQueue"}) DodajKontrolke(k, 64);
+        for (const char* k : {"?ButtonImport", "?Cancel"}) DodajKontrolke(k, 1);
+    }
+};
+
 class OknoImportu {
 public:
     void run() {
@@ -151,9 +163,12 @@ public:
         if (auto l = w_.find("?BrowseQueue")) l->icons = {"~check020.ico", "~check120.ico"};
         host::ZarejestrujKontrolkiOkna(w_, idProcedury_, NazwaImportu);
         oknoOtwarte_ = true;
+        wm_.SetWindowResizer(rozmiar_);
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
+        host::USTAWLISTE(idProcedury_, 62, host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"), &zebra_,
+                         &kolor1_, &kolor2_);
         w_.open();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
@@ -236,6 +251,10 @@ private:
     }
 
     void kolejkaZaladuj() {
+        // The selected row is found again by its staged id: an import takes rows out above it.
+        const Long wybrany = w_.selection("?BrowseQueue");
+        const std::string biezacy =
+            wybrany >= 1 && std::size_t(wybrany) <= lista_.records() ? lista_[std::size_t(wybrany) - 1].IDENTYFIKATOR : "";
         lista_.free();
         host::db::BufferGuard<DtsDeklaracjeNag> keep;
         host::db::ViewBrowser<DtsDeklaracjeNag> v;
@@ -253,7 +272,12 @@ private:
         }
         v.Close();
         lista_.records() ? w_.enable("?ButtonImport") : w_.disable("?ButtonImport");
-        w_.setSelection("?BrowseQueue", lista_.records() ? 1 : 0);
+        host::ui::PomalujZebre(lista_, zebra_, kolor1_, kolor2_);
+        // Gone: the row now at its place, never beyond the last one.
+        Long pozycja = std::min<Long>(std::max<Long>(wybrany, 1), Long(lista_.records()));
+        for (std::size_t i = 0; !biezacy.empty() && i < lista_.records(); ++i)
+            if (lista_[i].IDENTYFIKATOR == biezacy) pozycja = Long(i + 1);
+        w_.setSelection("?BrowseQueue", pozycja);
     }
 
     void importujZaznaczone() {
@@ -273,6 +297,8 @@ private:
     std::vector<Zestaw> zestawy_;
     Zestaw biezacy_;
     host::Queue<WierszDts> lista_;
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
+    ZmianaRozmiaruImportu rozmiar_;
 };
 
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(ImportDeklDTSTest, TrustedConnectionUsesTheTransferLoginOfTheSettings) {
 }
 
 TEST_F(ImportDeklDTSTest, NoSetOfThePayrollApplication) {
+    host::ui::clearUiActions();
     host::db::execRaw("DELETE FROM HYK.DtsZestawy WHERE DZE_Aplikacja = 'Płace'");
     host::db::execParams("INSERT INTO HYK.DtsDeklaracjeNag (DDN_Id, DDN_VT, DDN_TypDeklar, DDN_Okres) VALUES (7, 0, 7, 202001)");
     host::test::UiScript s;
@@ -195,6 +196,11 @@ TEST_F(ImportDeklDTSTest, NoSetOfThePayrollApplication) {
     s.press("?ButtonImport").check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
     s.close();
     ImportDeklDTS();
+    // The operator's colours of the list are asked for (list 62 of the window's list control).
+    bool ustawiona = false;
+    for (const auto& a : host::ui::uiActions())
+        ustawiona = ustawiona || (a.starts_with("USTAWLISTE ") && a.ends_with(" 62 8"));
+    EXPECT_TRUE(ustawiona);
 }
 
 }  // namespace

@@ -127,15 +127,21 @@ void PredekretyDeklaracji::Odswiez() {
     przeladuj = false;
     zakresTyp_ = n.GIDTyp;
     zakresNumer_ = n.GIDNumer;
-    if (!otworz()) return;
-    (void)lista_.top();
+    if (!otworz() || !czytaj([this] { return lista_.top(); })) return;
     odswiezStrone(false);
     Sumuj();
 }
 
 // The page as the list shows it after a read: colours, selection, thumb, record and buttons.
+bool PredekretyDeklaracji::czytaj(const std::function<int()>& odczyt) {
+    if (host::erp::czytajStronePredekretow(odczyt, [this] { return otworz(); }, "BRW4")) return true;
+    e_.zadanieZamkniecia = true;
+    e_.okno().post(host::EVENT::CloseWindow);
+    return false;
+}
+
 void PredekretyDeklaracji::odswiezStrone(bool czytajPonownie) {
-    if (czytajPonownie) (void)lista_.reload();
+    if (czytajPonownie && !czytaj([this] { return lista_.reload(); })) return;
     auto& w = e_.okno();
     for (size_t i = 0; i < kolejka.records(); ++i) {
         WierszPredekretu& r = kolejka[i];
@@ -158,7 +164,8 @@ void PredekretyDeklaracji::Przewin(Long zdarzenie) {
     auto& w = e_.okno();
     lista_.select(size_t(std::max<Long>(1, w.selection(Lista))));
     const auto* c = w.find(Lista);
-    (void)lista_.scroll(*req, c ? int(c->thumb) : 0);
+    const int kciuk = c ? int(c->thumb) : 0;
+    if (!czytaj([&] { return lista_.scroll(*req, kciuk).code; })) return;
     if (lista_.lastFill().refreshWanted) e_.odswiezPelne();
     odswiezStrone(false);
 }
@@ -212,11 +219,12 @@ void PredekretyDeklaracji::poAkcji(bool zapisal) {
 
 // The page on the pre-posting just written: by its key in the key order; a header's order starts
 // from the top (the key does not position that order).
-void PredekretyDeklaracji::naWiersz(const Predekrety& p) {
+bool PredekretyDeklaracji::naWiersz(const Predekrety& p) {
     if (porzadek_.empty())
-        (void)lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
-    else
-        (void)lista_.top();
+        return czytaj([&] {
+            return lista_.locatePrefix({std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDLp}});
+        });
+    return czytaj([this] { return lista_.top(); });
 }
 
 void PredekretyDeklaracji::Dodaj(bool kopia) {
@@ -228,10 +236,7 @@ void PredekretyDeklaracji::Dodaj(bool kopia) {
     p.GIDNumer = n.GIDNumer;
     p.GIDFirma = host::Grupa_konfiguracji().Firma;
     const bool zapisal = edytuj(host::request::Insert);
-    if (zapisal) {
-        naWiersz(p);
-        odswiezStrone(false);
-    }
+    if (zapisal && naWiersz(p)) odswiezStrone(false);
     poAkcji(zapisal);
 }
 
@@ -241,10 +246,7 @@ void PredekretyDeklaracji::Zmien() {
     WybierzBiezacy();
     const auto& p = buf<Predekrety>();
     const bool zapisal = edytuj(buf<PodNag>().Zaksiegowano ? host::request::View : host::request::Change);
-    if (zapisal) {
-        naWiersz(p);
-        odswiezStrone(false);
-    }
+    if (zapisal && naWiersz(p)) odswiezStrone(false);
     poAkcji(zapisal);
 }
 

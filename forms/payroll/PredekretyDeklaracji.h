@@ -3,6 +3,7 @@
 // list (one page in the queue) with its totals and difference, their insert/change/delete through
 // the host's pre-posting editor, the posting scheme and the journal, the accounting identifier of
 // a posted declaration and which posting controls are available.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,10 +98,12 @@ public:
 
 private:
     bool otworz();
+    // A page read; a failure that reopening does not mend is reported and closes the window.
+    bool czytaj(const std::function<int()>& odczyt);
     void odswiezStrone(bool czytajPonownie);
     bool edytuj(Long zadanie);
     void poAkcji(bool zapisal);
-    void naWiersz(const Predekrety& p);
+    bool naWiersz(const Predekrety& p);
     EdytorDeklaracji& e_;
     host::ui::PagedQuery zapytanie_;
     host::ui::PagedList<WierszPredekretu> lista_;

@@ -227,6 +227,32 @@ TEST_F(PredekretyTest, DeletingTheLastRowSelectsTheNewLastRow) {
     EXPECT_EQ(edytuj(d), host::response::Completed);
 }
 
+// A page that cannot be read while scrolling is reported under the list's name and closes the
+// editor (before, the failed read was dropped and the window went on with a stale page).
+TEST_F(PredekretyTest, AReadFailureWhileScrollingIsReportedAndClosesTheEditor) {
+    const Gid d = dra();
+    for (Short lp = 1; lp <= 30; ++lp) predekret(d, lp, "404", "229", "10.00");
+    host::svc::clearShownMessages();
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
+        EXPECT_GT(w.list("?List")->rows(), 0u);
+        host::db::execRaw("ALTER TABLE HYK.Predekrety RENAME TO PredekretyX");
+    });
+    // The editor closes on the failed read: no further step of the script runs.
+    s.key("?List", "PgDn");
+    (void)edytuj(d);
+    host::db::execRaw("ALTER TABLE HYK.PredekretyX RENAME TO Predekrety");
+    bool zgloszono = false;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 120) {
+            zgloszono = true;
+            EXPECT_EQ(m.texts[0], "Predekrety");
+            EXPECT_EQ(m.texts[1], "BRW4:");
+            EXPECT_EQ(m.texts[2], "Next/Previous");
+        }
+    EXPECT_TRUE(zgloszono);
+}
+
 // The order builder the pre-posting lists share: the key columns close a header's order, and only
 // the list's own column names make it (any other text is dropped, not run).
 TEST(PorzadekPredekretow, TheKeyColumnsCloseAHeadersOrder) {

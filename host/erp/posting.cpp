@@ -19,6 +19,7 @@
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/ui/paged_list.h"
@@ -90,6 +91,16 @@ bool wierszPredekretu(const std::vector<Value>& v, WierszPredekretu& r) {
 void kolorujKontaDoZalozenia(WierszPredekretu& r) {
     if (r.ZALOZKONTODEBET) r.KONTODTNormalFG = 32768, r.KONTODTSelectedFG = 65280;
     if (r.ZALOZKONTOCREDIT) r.KONTOCTNormalFG = 32768, r.KONTOCTSelectedFG = 65280;
+}
+
+bool czytajStronePredekretow(const std::function<int()>& czytaj, const std::function<bool()>& otworz,
+                             std::string_view lista) {
+    int rc = czytaj();
+    if ((rc == host::ErrNotOpen || rc == host::ErrReopenView) && otworz()) rc = czytaj();
+    if (rc == 0 || rc == host::ErrNoRecords) return true;
+    host::OGE().SetErrors();
+    host::HYKERR(120, "Predekrety", std::string(lista) + ":", "Next/Previous");
+    return false;
 }
 
 void predekretDoRekordu(const WierszPredekretu& r) {

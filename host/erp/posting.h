@@ -24,6 +24,7 @@
 //       reason was shown (message 2861) and nothing changed.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,6 +132,12 @@ void kolorujKontaDoZalozenia(WierszPredekretu& r);
 // The row read again by its key into the Predekrety record (the row may have changed since its
 // page was read); the row's own values when it is gone.
 void predekretDoRekordu(const WierszPredekretu& r);
+// One read of a pre-posting page (`czytaj` answers the paged list's code): a view that is not open
+// (37) or whose order changed (38) is opened again by `otworz` and the read repeated; running out
+// of rows is no failure; any other failure shows message 120 ("Predekrety", the list's name with
+// ":", "Next/Previous") and answers false, after which the caller closes its window.
+bool czytajStronePredekretow(const std::function<int()>& czytaj, const std::function<bool()>& otworz,
+                             std::string_view lista);
 
 // One recorded call of the posting services: name, request, identifiers, numbers and result.
 struct PostingCall {

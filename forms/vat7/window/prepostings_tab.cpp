@@ -116,11 +116,8 @@ void ListaPredekretow::ZmienPorzadek(std::string_view porzadek) {
 }
 
 bool ListaPredekretow::odczyt(const std::function<int()>& czytaj) {
-    int rc = czytaj();
-    if ((rc == host::ErrNotOpen || rc == host::ErrReopenView) && otworz()) rc = czytaj();
-    if (rc == 0 || rc == host::ErrNoRecords) return true;
-    host::OGE().SetErrors();
-    host::HYKERR(120, "Predekrety", std::string(f_.v.kindData.prePostingList) + ":", "Next/Previous");
+    if (host::erp::czytajStronePredekretow(czytaj, [this] { return otworz(); }, f_.v.kindData.prePostingList))
+        return true;
     f_.postZamkniecie();
     return false;
 }

@@ -288,6 +288,8 @@ void Vat27Model::pokaz(SummaryForm& s) {
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
                    "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
         kor ? s.w.unhide(c) : s.w.hide(c);
+    kolumnyKwot(s.w, "?BrowseDostawy", szerokosciDostaw);
+    kolumnyKwot(s.w, "?BrowseUslugi", szerokosciUslug);
     if (f.grupowany())
         for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
     // The name fields that fit the taxpayer kind, each with its prompt.
@@ -310,6 +312,26 @@ void Vat27Model::pokaz(SummaryForm& s) {
     const Byte status = buf<PodNag>().Status;
     const bool odbior = status != 0 && status != 3 && !s.tylkoOdczyt && !host::CLIP(f.dane.RefId).empty();
     odbior ? s.w.enable("?PobierzUPO") : s.w.disable("?PobierzUPO");
+}
+
+// The amount columns of a position list by the purpose: a filing shows the single amount (column
+// 5), a correction "Różnica", "Było" and "Jest" (6 to 8); a purpose neither shows all four. A
+// hidden column has width 0 and leaves its width behind, which it takes again when shown.
+void Vat27Model::kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const {
+    auto format = w.listFormat(lista);
+    if (!format || format->columns.size() < 8) return;
+    const auto korekta = buf<PodNag>().Korekta;
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto& k = format->columns[4 + i];
+        const bool ukryta = i == 0 ? korekta == 1 : korekta == 0;
+        if (ukryta) {
+            if (k.width > 0) szerokosci[i] = k.width;
+            k.width = 0;
+        } else if (k.width == 0) {
+            k.width = int(szerokosci[i]);
+        }
+    }
+    (void)w.setFormat(lista, format->text());
 }
 
 // "Według kontrahentów" of the grouped forms belongs to the tabs of the two position lists.
@@ -389,17 +411,41 @@ constexpr Row Vat27Rows[] = {
 }  // namespace
 
 // The VAT-27 forms call the office list by its other name.
+namespace {
+
+// The controls that follow the window's edges, in the window's order: the sheet and the position
+// lists stretch, the totals under each list move down (the grouped forms' detail lists move down and
+// stretch in width), the buttons move right, the check boxes with the bottom-right corner.
+const vat7::Kotwica Kotwice[] = {
+    {64, {"?CurrentTab", "?BrowseDostawy"}},
+    {2, {"?RazemDostawyGroup", "?DostawyPrompt", "?nDostawy", "?PromptDostawyBylo", "?nDostawyBylo",
+         "?PromptDostawyRoznica", "?nDostawyRoznica"}},
+    {64, {"?BrowseUslugi"}},
+    {2, {"?RazemUslugiGroup", "?UslugiPrompt", "?nUslugi", "?PromptUslugiBylo", "?nUslugiBylo", "?PromptUslugiRoznica",
+         "?nUslugiRoznica"}},
+    {1, {"?PrzeliczButton", "?PobierzUPO", "?Cli_Zapisz", "?Cli_Anuluj"}},
+    {4, {"?ReadOnlyMode", "?Pinezka"}},
+};
+const vat7::Kotwica KotwiceGrupowane[] = {
+    Kotwice[0], Kotwice[1], {18, {"?BrowseDostawyDet"}},
+    Kotwice[2], Kotwice[3], {18, {"?BrowseQueue:UslugiRODet"}},
+    Kotwice[4], {4, {"?ReadOnlyMode", "?Pinezka", "?WgKontrahentow"}},
+};
+
+}  // namespace
+
 const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .procedureName = "VAT_27_2", .procedureId = 8684,
-                                            .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW"};
+                                            .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW",
+                                            .anchors = Kotwice};
 const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
                                                .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
-                                               .officeList = "LISTAURZEDOW"};
+                                               .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};
 const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
                                                   .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
-                                                  .officeList = "LISTAURZEDOW"};
+                                                  .officeList = "LISTAURZEDOW", .anchors = Kotwice};
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
-                                              .officeList = "LISTAURZEDOW"};
+                                              .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};
 
 }  // namespace vat27
 

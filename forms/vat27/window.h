@@ -1,6 +1,7 @@
 #pragma once
 // The three VAT-27 forms on the summary form shell: their windows as data and the model that drives
 // the VAT-27 engine (`Formularz`) from the window.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     host::Queue<WierszPozycji> dostawy, uslugi;
     host::Queue<WierszSzczegolu27> dostawyDet, uslugiDet;
     Long dataUrodzenia = 0;
+    // The widths the amount columns (5 to 8) of each position list had when they were hidden.
+    std::array<Long, 4> szerokosciDostaw{50, 50, 50, 50}, szerokosciUslug{50, 50, 50, 50};
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
@@ -85,6 +88,7 @@ public:
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
     void przyciskWgKontrahentow(summary::window::SummaryForm& s) const;
+    void kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const;
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

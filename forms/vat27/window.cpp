@@ -9,6 +9,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
+#include "host/ui/window_manager.h"
 
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -75,8 +76,8 @@ const host::Layout<WierszPozycji>& WierszPozycji::layoutGrupy() {
 const host::Layout<WierszSzczegolu27>& WierszSzczegolu27::layout() {
     using R = WierszSzczegolu27;
     using host::fld;
-    static const host::Layout<R> l{{fld("ByloJest", &R::ByloJest, 9), fld("Nip", &R::Nip, 20), fld("Nazwa", &R::Nazwa, 199),
-                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
+    static const host::Layout<R> l{{LISTA_POLE(R, ByloJest, 9), LISTA_POLE(R, Nip, 20), LISTA_POLE(R, Nazwa, 199),
+                                    LISTA_POLE(R, Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
                                     fld("IdGrupa2", &R::IdGrupa2)}};
     return l;
 }
@@ -146,6 +147,17 @@ void Vat27Model::bind(host::ui::Window& w) {
     if (f.grupowany()) {
         w.bindList("?BrowseDostawyDet", dostawyDet);
         w.bindList("?BrowseQueue:UslugiRODet", uslugiDet);
+    }
+    // Each list keeps its column layouts and reports under its own number.
+    const std::pair<const char*, Long> listy[] = {{"?BrowseDostawy", sekcjaDostaw(f.rec).groupListId},
+                                                  {"?BrowseUslugi", sekcjaUslug(f.rec).groupListId},
+                                                  {"?BrowseDostawyDet", sekcjaDostaw(f.rec).detailListId},
+                                                  {"?BrowseQueue:UslugiRODet", sekcjaUslug(f.rec).detailListId}};
+    for (std::size_t i = 0; i < menuList.size(); ++i) {
+        const Long lista = w.id(listy[i].first);
+        if (lista == 0 || listy[i].second == 0) continue;
+        menuList[i].Init(w, f.rec.id.procedureId, lista, listy[i].second);
+        w.alert(host::KEY::Shift + host::KEY::F10, lista);
     }
 }
 
@@ -267,7 +279,30 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
     const bool kor = f.korekta();
     for (const auto& r : (usl ? f.GUslugi : f.GDostawy).szczegoly) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
-        q.add(WierszSzczegolu27{kor ? (r.Jest ? "JEST" : "BYŁO") : "", r.Nip, r.Nazwa, r.Wartosc, r.IdGrupa1, r.IdGrupa2});
+        WierszSzczegolu27 w;
+        w.ByloJest = kor ? (r.Jest ? "JEST" : "BYŁO") : "";
+        w.Nip = r.Nip;
+        w.Nazwa = r.Nazwa;
+        w.Wartosc = r.Wartosc;
+        w.IdGrupa1 = r.IdGrupa1;
+        w.IdGrupa2 = r.IdGrupa2;
+        q.add(std::move(w));
+    }
+    const Zebra& z = zebry[usl ? 1 : 0];
+    host::ui::PomalujZebre(q, z.wlaczona, z.kolor1, z.kolor2);
+}
+
+// The operator's stripes of the two detail lists, under their list numbers, once the window is open.
+void Vat27Model::ustawZebry(SummaryForm& s) {
+    if (zebryUstawione || !f.grupowany() || !s.oknoOtwarte) return;
+    zebryUstawione = true;
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    const std::pair<const summary::SectionDef&, const char*> listy[] = {{sekcjaDostaw(f.rec), "?BrowseDostawyDet"},
+                                                                        {sekcjaUslug(f.rec), "?BrowseQueue:UslugiRODet"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Zebra& z = zebry[i];
+        host::USTAWLISTE(s.idProcedury, listy[i].first.detailListId, op, s.w.id(listy[i].second), &z.wlaczona, &z.kolor1,
+                         &z.kolor2);
     }
 }
 
@@ -282,6 +317,7 @@ void Vat27Model::pokaz(SummaryForm& s) {
     }
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
+    ustawZebry(s);
     pokazSzczegoly(s, false);
     pokazSzczegoly(s, true);
     // A filing shows no "Było" or "Różnica".
@@ -365,13 +401,27 @@ Wynik zakladka(SummaryForm& s) {
     model(s).przyciskWgKontrahentow(s);
     return Wynik::Dalej;
 }
+// The menu of a list (its reports, then its column layouts): the right button or Shift+F10.
+template <std::size_t N>
+Wynik menuListy(SummaryForm& s) {
+    const Long ev = s.w.event(), k = host::KEYCODE();
+    const bool prawy = ev == host::EVENT::NewSelection && k == host::KEY::MouseRight;
+    const bool klawisz = ev == host::EVENT::AlertKey && k == host::KEY::Shift + host::KEY::F10;
+    auto& m = model(s);
+    if (!(prawy || klawisz) || !m.menuList[N].formaty.LISTNUMBER) return Wynik::Dalej;
+    m.menuList[N].Pokaz();
+    // A layout put back or restored shows the amount columns of the purpose again.
+    if constexpr (N == 0) m.kolumnyKwot(s.w, "?BrowseDostawy", m.szerokosciDostaw);
+    if constexpr (N == 1) m.kolumnyKwot(s.w, "?BrowseUslugi", m.szerokosciUslug);
+    return Wynik::Dalej;
+}
 Wynik dostawySzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, false);
-    return Wynik::Dalej;
+    return menuListy<0>(s);
 }
 Wynik uslugiSzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, true);
-    return Wynik::Dalej;
+    return menuListy<1>(s);
 }
 // The receipt download: the e-sending service fills the receipt group and the form takes it over;
 // an accepted declaration whose sending was processed becomes approved in the form, and the next
@@ -404,6 +454,10 @@ constexpr Row Vat27Rows[] = {
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
+    {"?BrowseDostawy", zd::Inne, false, menuListy<0>},
+    {"?BrowseUslugi", zd::Inne, false, menuListy<1>},
+    {"?BrowseDostawyDet", zd::NowyWybor | zd::Inne, false, menuListy<2>},
+    {"?BrowseQueue:UslugiRODet", zd::NowyWybor | zd::Inne, false, menuListy<3>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?CurrentTab", zd::NowyWybor, false, zakladka},
 };

@@ -4,7 +4,6 @@
 
 #include <mutex>
 #include <sstream>
-#include <utility>
 
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
@@ -306,23 +305,16 @@ std::string renderWindow(const Window& w, bool all) {
             }
         }
         if (c.type == ControlType::List && c.list) {
-            // A column of width 0 is hidden: it is not printed.
-            const auto f = w.listFormat(n);
-            auto shown = [&](size_t i) { return !f || i >= f->columns.size() || f->columns[i].width != 0; };
-            if (f) {
+            if (auto f = w.listFormat(n)) {
                 out << "      ";
-                bool first = true;
-                for (size_t i = 0; i < f->columns.size(); ++i)
-                    if (shown(i)) out << (std::exchange(first, false) ? "" : " | ") << f->columns[i].header;
+                for (size_t i = 0; i < f->columns.size(); ++i) out << (i ? " | " : "") << f->columns[i].header;
                 out << "\n";
             }
             for (Long r = 1; r <= Long(c.list->rows()); ++r) {
                 out << (r == c.selected ? "    > " : "      ") << r << ":";
                 if (w.marked(n, r)) out << " *";
                 auto cells = w.renderRow(n, r);
-                bool first = true;
-                for (size_t i = 0; i < cells.size(); ++i)
-                    if (shown(i)) out << (std::exchange(first, false) ? " " : " | ") << cells[i];
+                for (size_t i = 0; i < cells.size(); ++i) out << (i ? " | " : " ") << cells[i];
                 out << "\n";
             }
         }

@@ -144,6 +144,9 @@ void Vat27Model::bind(host::ui::Window& w) {
     const auto& uklad = f.grupowany() ? WierszPozycji::layoutGrupy() : WierszPozycji::layout();
     w.bindList("?BrowseDostawy", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(dostawy, uklad));
     w.bindList("?BrowseUslugi", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(uslugi, uklad));
+    // The change column's icons: 1 unchanged, 2 changed against the previous declaration.
+    for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
+        if (auto* c = w.find(l)) c->icons = {"~check020.ico", "~check120.ico"};
     if (f.grupowany()) {
         w.bindList("?BrowseDostawyDet", dostawyDet);
         w.bindList("?BrowseQueue:UslugiRODet", uslugiDet);

@@ -6,7 +6,8 @@ hyk_script_test(hyk_script_vat27_uklad_list
   EXPORT VAT7LISTA
   SCRIPT vat27_uklad_list.txt
   AFTER sql "SELECT 'uklad ' || FOL_Klucz || ' ' || FOL_ListaNr || ' ' || (instr(FOL_Format, '84R(2)|M~Kwota') > 0) || (instr(FOL_Format, '[0R(2)|M~Różnica~') > 0) FROM HYK.FormatyList ORDER BY FOL_ID"
-  EXPECT "> key ?BrowseDostawy MouseRight"
+  EXPECT "1 | [~check020.ico] | Eltech Sp. z o.o."
+         "> key ?BrowseDostawy MouseRight"
          "popup:"
          "Zapisz układ kolumn"
          "> key ?BrowseUslugi Shift+F10"

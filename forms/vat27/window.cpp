@@ -355,7 +355,8 @@ void Vat27Model::pokaz(SummaryForm& s) {
 
 // The amount columns of a position list by the purpose: a filing shows the single amount (column
 // 5), a correction "Różnica", "Było" and "Jest" (6 to 8); a purpose neither shows all four. A
-// hidden column has width 0 and leaves its width behind, which it takes again when shown.
+// hidden column has width 0 and leaves its width behind, which it takes again when shown; a
+// shown column keeps the width it has (a designed column is not narrowed to the default 50).
 void Vat27Model::kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const {
     auto format = w.listFormat(lista);
     if (!format || format->columns.size() < 8) return;

@@ -144,8 +144,8 @@ constexpr vat7::ListFormat PlainLists[] = {{"?BrowseDostawy", Dostawy2}, {"?Brow
 constexpr vat7::ListFormat GrpLists[] = {
     {"?BrowseDostawy", DostawyGrp},
     {"?BrowseUslugi", UslugiGrp},
-    {"?BrowseDostawyDet", "36L(2)|M@s9@54L(2)|M~NIP~@s20@80L(2)|M~Nazwa~@s199@88R(2)|M~Wartość~@n-21.2@"},
-    {"?BrowseQueue:UslugiRODet", "36L(2)|M@s9@53L(2)|M~NIP~@s20@93L(2)|M~Nazwa~@s199@56R(2)|M~Wartość~@N-21.2@"},
+    {"?BrowseDostawyDet", "36L(2)|M@s9@*54L(2)|M~NIP~@s20@*80L(2)|M~Nazwa~@s199@*88R(2)|M~Wartość~@n-21.2@*"},
+    {"?BrowseQueue:UslugiRODet", "36L(2)|M@s9@*53L(2)|M~NIP~@s20@*93L(2)|M~Nazwa~@s199@*56R(2)|M~Wartość~@N-21.2@*"},
 };
 constexpr vat7::ListFormat V1Lists[] = {{"?BrowseDostawy", DostawyV1}};
 // The plain version-1 lists: the first column numbers sheets and positions.

@@ -9,6 +9,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
+#include "host/ui/window_manager.h"
 
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -75,8 +76,8 @@ const host::Layout<WierszPozycji>& WierszPozycji::layoutGrupy() {
 const host::Layout<WierszSzczegolu27>& WierszSzczegolu27::layout() {
     using R = WierszSzczegolu27;
     using host::fld;
-    static const host::Layout<R> l{{fld("ByloJest", &R::ByloJest, 9), fld("Nip", &R::Nip, 20), fld("Nazwa", &R::Nazwa, 199),
-                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
+    static const host::Layout<R> l{{LISTA_POLE(R, ByloJest, 9), LISTA_POLE(R, Nip, 20), LISTA_POLE(R, Nazwa, 199),
+                                    LISTA_POLE(R, Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
                                     fld("IdGrupa2", &R::IdGrupa2)}};
     return l;
 }
@@ -143,9 +144,23 @@ void Vat27Model::bind(host::ui::Window& w) {
     const auto& uklad = f.grupowany() ? WierszPozycji::layoutGrupy() : WierszPozycji::layout();
     w.bindList("?BrowseDostawy", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(dostawy, uklad));
     w.bindList("?BrowseUslugi", std::make_shared<host::ui::QueueBinding<WierszPozycji>>(uslugi, uklad));
+    // The change column's icons: 1 unchanged, 2 changed against the previous declaration.
+    for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
+        if (auto* c = w.find(l)) c->icons = {"~check020.ico", "~check120.ico"};
     if (f.grupowany()) {
         w.bindList("?BrowseDostawyDet", dostawyDet);
         w.bindList("?BrowseQueue:UslugiRODet", uslugiDet);
+    }
+    // Each list keeps its column layouts and reports under its own number.
+    const std::pair<const char*, Long> listy[] = {{"?BrowseDostawy", sekcjaDostaw(f.rec).groupListId},
+                                                  {"?BrowseUslugi", sekcjaUslug(f.rec).groupListId},
+                                                  {"?BrowseDostawyDet", sekcjaDostaw(f.rec).detailListId},
+                                                  {"?BrowseQueue:UslugiRODet", sekcjaUslug(f.rec).detailListId}};
+    for (std::size_t i = 0; i < menuList.size(); ++i) {
+        const Long lista = w.id(listy[i].first);
+        if (lista == 0 || listy[i].second == 0) continue;
+        menuList[i].Init(w, f.rec.id.procedureId, lista, listy[i].second);
+        w.alert(host::KEY::Shift + host::KEY::F10, lista);
     }
 }
 
@@ -277,7 +292,30 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
     const bool kor = f.korekta();
     for (const auto& r : (usl ? f.GUslugi : f.GDostawy).szczegoly) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
-        q.add(WierszSzczegolu27{kor ? (r.Jest ? "JEST" : "BYŁO") : "", r.Nip, r.Nazwa, r.Wartosc, r.IdGrupa1, r.IdGrupa2});
+        WierszSzczegolu27 w;
+        w.ByloJest = kor ? (r.Jest ? "JEST" : "BYŁO") : "";
+        w.Nip = r.Nip;
+        w.Nazwa = r.Nazwa;
+        w.Wartosc = r.Wartosc;
+        w.IdGrupa1 = r.IdGrupa1;
+        w.IdGrupa2 = r.IdGrupa2;
+        q.add(std::move(w));
+    }
+    const Zebra& z = zebry[usl ? 1 : 0];
+    host::ui::PomalujZebre(q, z.wlaczona, z.kolor1, z.kolor2);
+}
+
+// The operator's stripes of the two detail lists, under their list numbers, once the window is open.
+void Vat27Model::ustawZebry(SummaryForm& s) {
+    if (zebryUstawione || !f.grupowany() || !s.oknoOtwarte) return;
+    zebryUstawione = true;
+    const Long op = host::Grupa_konfiguracji().OperatorNumer;
+    const std::pair<const summary::SectionDef&, const char*> listy[] = {{sekcjaDostaw(f.rec), "?BrowseDostawyDet"},
+                                                                        {sekcjaUslug(f.rec), "?BrowseQueue:UslugiRODet"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Zebra& z = zebry[i];
+        host::USTAWLISTE(s.idProcedury, listy[i].first.detailListId, op, s.w.id(listy[i].second), &z.wlaczona, &z.kolor1,
+                         &z.kolor2);
     }
 }
 
@@ -292,12 +330,15 @@ void Vat27Model::pokaz(SummaryForm& s) {
     }
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
+    ustawZebry(s);
     pokazSzczegoly(s, false);
     pokazSzczegoly(s, true);
     // A filing shows no "Było" or "Różnica".
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
                    "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
         kor ? s.w.unhide(c) : s.w.hide(c);
+    kolumnyKwot(s.w, "?BrowseDostawy", szerokosciDostaw);
+    kolumnyKwot(s.w, "?BrowseUslugi", szerokosciUslug);
     if (f.grupowany()) {
         for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
         PrzyciskWgKontrahentow(s);
@@ -323,6 +364,27 @@ void Vat27Model::pokaz(SummaryForm& s) {
     odbior ? s.w.enable("?PobierzUPO") : s.w.disable("?PobierzUPO");
 }
 
+// The amount columns of a position list by the purpose: a filing shows the single amount (column
+// 5), a correction "Różnica", "Było" and "Jest" (6 to 8); a purpose neither shows all four. A
+// hidden column has width 0 and leaves its width behind, which it takes again when shown; a
+// shown column keeps the width it has (a designed column is not narrowed to the default 50).
+void Vat27Model::kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const {
+    auto format = w.listFormat(lista);
+    if (!format || format->columns.size() < 8) return;
+    const auto korekta = buf<PodNag>().Korekta;
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto& k = format->columns[4 + i];
+        const bool ukryta = i == 0 ? korekta == 1 : korekta == 0;
+        if (ukryta) {
+            if (k.width > 0) szerokosci[i] = k.width;
+            k.width = 0;
+        } else if (k.width == 0) {
+            k.width = int(szerokosci[i]);
+        }
+    }
+    (void)w.setFormat(lista, format->text());
+}
+
 void Vat27Model::zmienCel(SummaryForm& s) {
     // A correction needs an accepted filing of its period (the check says why not) and takes the
     // next number of the period when it may be one; else it goes back to a filing.
@@ -342,13 +404,27 @@ Wynik cel(SummaryForm& s) {
     model(s).zmienCel(s);
     return Wynik::Dalej;
 }
+// The menu of a list (its reports, then its column layouts): the right button or Shift+F10.
+template <std::size_t N>
+Wynik menuListy(SummaryForm& s) {
+    const Long ev = s.w.event(), k = host::KEYCODE();
+    const bool prawy = ev == host::EVENT::NewSelection && k == host::KEY::MouseRight;
+    const bool klawisz = ev == host::EVENT::AlertKey && k == host::KEY::Shift + host::KEY::F10;
+    auto& m = model(s);
+    if (!(prawy || klawisz) || !m.menuList[N].formaty.LISTNUMBER) return Wynik::Dalej;
+    m.menuList[N].Pokaz();
+    // A layout put back or restored shows the amount columns of the purpose again.
+    if constexpr (N == 0) m.kolumnyKwot(s.w, "?BrowseDostawy", m.szerokosciDostaw);
+    if constexpr (N == 1) m.kolumnyKwot(s.w, "?BrowseUslugi", m.szerokosciUslug);
+    return Wynik::Dalej;
+}
 Wynik dostawySzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, false);
-    return Wynik::Dalej;
+    return menuListy<0>(s);
 }
 Wynik uslugiSzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, true);
-    return Wynik::Dalej;
+    return menuListy<1>(s);
 }
 // The receipt download: the e-sending service fills the receipt group and the form takes it over;
 // an accepted declaration whose sending was processed becomes approved in the form, and the next
@@ -389,6 +465,10 @@ constexpr Row Vat27Rows[] = {
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
+    {"?BrowseDostawy", zd::Inne, false, menuListy<0>},
+    {"?BrowseUslugi", zd::Inne, false, menuListy<1>},
+    {"?BrowseDostawyDet", zd::NowyWybor | zd::Inne, false, menuListy<2>},
+    {"?BrowseQueue:UslugiRODet", zd::NowyWybor | zd::Inne, false, menuListy<3>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
 };
@@ -396,17 +476,41 @@ constexpr Row Vat27Rows[] = {
 }  // namespace
 
 // The VAT-27 forms call the office list by its other name.
+namespace {
+
+// The controls that follow the window's edges, in the window's order: the sheet and the position
+// lists stretch, the totals under each list move down (the grouped forms' detail lists move down and
+// stretch in width), the buttons move right, the check boxes with the bottom-right corner.
+const vat7::Kotwica Kotwice[] = {
+    {64, {"?CurrentTab", "?BrowseDostawy"}},
+    {2, {"?RazemDostawyGroup", "?DostawyPrompt", "?nDostawy", "?PromptDostawyBylo", "?nDostawyBylo",
+         "?PromptDostawyRoznica", "?nDostawyRoznica"}},
+    {64, {"?BrowseUslugi"}},
+    {2, {"?RazemUslugiGroup", "?UslugiPrompt", "?nUslugi", "?PromptUslugiBylo", "?nUslugiBylo", "?PromptUslugiRoznica",
+         "?nUslugiRoznica"}},
+    {1, {"?PrzeliczButton", "?PobierzUPO", "?Cli_Zapisz", "?Cli_Anuluj"}},
+    {4, {"?ReadOnlyMode", "?Pinezka"}},
+};
+const vat7::Kotwica KotwiceGrupowane[] = {
+    Kotwice[0], Kotwice[1], {18, {"?BrowseDostawyDet"}},
+    Kotwice[2], Kotwice[3], {18, {"?BrowseQueue:UslugiRODet"}},
+    Kotwice[4], {4, {"?ReadOnlyMode", "?Pinezka", "?WgKontrahentow"}},
+};
+
+}  // namespace
+
 const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .procedureName = "VAT_27_2", .procedureId = 8684,
-                                            .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW"};
+                                            .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW",
+                                            .anchors = Kotwice};
 const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
                                                .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
-                                               .officeList = "LISTAURZEDOW"};
+                                               .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};
 const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
                                                   .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
-                                                  .officeList = "LISTAURZEDOW"};
+                                                  .officeList = "LISTAURZEDOW", .anchors = Kotwice};
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
-                                              .officeList = "LISTAURZEDOW"};
+                                              .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};
 
 }  // namespace vat27
 

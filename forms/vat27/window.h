@@ -1,6 +1,7 @@
 #pragma once
 // The three VAT-27 forms on the summary form shell: their windows as data and the model that drives
 // the VAT-27 engine (`Formularz`) from the window.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "forms/vatue/window.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
+#include "host/ui/row_colours.h"
 
 namespace vat27 {
 
@@ -40,10 +42,12 @@ struct WierszPozycji {
     static const host::Layout<WierszPozycji>& layout();         // plain: "Było" is an amount
     static const host::Layout<WierszPozycji>& layoutGrupy();    // grouped: "Było" is a text
 };
-// A contractor row of a grouped form's detail list.
+// A contractor row of a grouped form's detail list, each shown cell with its colours (the stripes).
 struct WierszSzczegolu27 {
-    std::string ByloJest, Nip, Nazwa;
-    Decimal Wartosc;
+    LISTA_KOMORKA(std::string, ByloJest, {})
+    LISTA_KOMORKA(std::string, Nip, {})
+    LISTA_KOMORKA(std::string, Nazwa, {})
+    LISTA_KOMORKA(Decimal, Wartosc, {})
     Short IdGrupa1 = 0, IdGrupa2 = 0;
     static const host::Layout<WierszSzczegolu27>& layout();
 };
@@ -56,6 +60,16 @@ public:
     host::Queue<WierszPozycji> dostawy, uslugi;
     host::Queue<WierszSzczegolu27> dostawyDet, uslugiDet;
     Long dataUrodzenia = 0;
+    // The widths the amount columns (5 to 8) of each position list had when they were hidden.
+    std::array<Long, 4> szerokosciDostaw{50, 50, 50, 50}, szerokosciUslug{50, 50, 50, 50};
+    // The operator's stripes of the detail lists (supplies, services), asked for once the window is open.
+    struct Zebra {
+        Long wlaczona = 0, kolor1 = -1, kolor2 = 16316664;
+    };
+    std::array<Zebra, 2> zebry{};
+    // The menus of the position lists and of the grouped forms' detail lists.
+    std::array<vat7::MenuListy, 4> menuList;
+    bool zebryUstawione = false;
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
@@ -84,7 +98,9 @@ public:
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
+    void ustawZebry(summary::window::SummaryForm& s);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
+    void kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const;
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

@@ -273,6 +273,40 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
 }
 
+// The grouped forms ask the host for the operator's stripes of their two detail lists under the
+// lists' own numbers (the host keeps the set-up per procedure and list); no user sees the answer,
+// which the host's stand-in keeps at "no stripes".
+TEST_F(Vat27Okno, GroupedFormsAskForTheStripesOfTheirDetailLists) {
+    struct Przypadek {
+        const char *eksport, *okno;
+        Long procedura, dostawy, uslugi;
+    };
+    for (const Przypadek& p : {Przypadek{"VAT_27_2GRP", "VAT_27_2Grp", 8688, 260, 262},
+                               Przypadek{"VAT_27_1GRP", "VAT_27_1Grp", 8687, 265, 267}}) {
+        SCOPED_TRACE(p.eksport);
+        host::setToday(host::dayNumber(2017, 3, 10));
+        nowyBufor();
+        host::ui::clearUiActions();
+        Long detDostaw = 0, detUslug = 0;
+        host::test::UiScript s;
+        s.in(p.okno)
+            .check([&](Window& w) {
+                detDostaw = w.id("?BrowseDostawyDet");
+                detUslug = w.id("?BrowseQueue:UslugiRODet");
+            })
+            .close();
+        (void)otworzOkno(p.eksport, 1);
+        EXPECT_EQ(s.pending(), 0u);
+        std::vector<std::string> listy;
+        for (const auto& a : host::ui::uiActions())
+            if (a.starts_with("USTAWLISTE ")) listy.push_back(a);
+        const auto wywolanie = [&](Long lista, Long kontrolka) {
+            return "USTAWLISTE " + std::to_string(p.procedura) + " " + std::to_string(lista) + " " + std::to_string(kontrolka);
+        };
+        EXPECT_EQ(listy, (std::vector<std::string>{wywolanie(p.dostawy, detDostaw), wywolanie(p.uslugi, detUslug)}));
+    }
+}
+
 // The older grouped form serves months up to June 2017: July is neither computed nor accepted,
 // and the refused acceptance says nothing.
 TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {

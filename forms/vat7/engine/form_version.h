@@ -166,6 +166,9 @@ struct Policies {
         bool reloadOnlyOnChange = false;
         bool periodInOneBox = false;
     } openExisting = {};
+    // A typed ratio's spin steps past what the 2%/98% indicator turns back into 100 or 0: down
+    // from 100 by 2, up from 0 by 3.
+    bool ratioSpinStep = false;
 };
 
 struct Features {

@@ -1,7 +1,7 @@
 // VAT-7 (19): the monthly return of form version 19, PON_Wersja 20, written as VAT-7 (20) plus its
-// changes: its identity, generation G19, and three policies (the status list offers approval
-// only to a posted declaration, box 55 always adds to the surplus of box 56, posting waits for a
-// posting scheme rather than a journal). Features, rounding, ratio, predecessor and transaction
+// changes: its identity, generation G19, the spin step of a typed ratio, and three policies (the
+// status list offers approval only to a posted declaration, box 55 always adds to the surplus of
+// box 56, posting waits for a posting scheme rather than a journal). Features, rounding, ratio, predecessor and transaction
 // names are those of VAT-7 (20).
 #include "forms/vat7/gen/g19.h"
 #include "forms/vat7/versions/registry.h"
@@ -32,6 +32,7 @@ constexpr FormVersion V19 = [] {
     v.policies.surplus = SurplusRule::S19;
     v.policies.statusList = StatusList::T19;
     v.policies.postingGate = PostingGate::Scheme;
+    v.policies.ratioSpinStep = true;
     v.listFormats = {.payments = 33, .zdPositions = 142, .zdSums = 76, .prePostings = 13, .value = 32867};
     return v;
 }();

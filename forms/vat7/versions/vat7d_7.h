@@ -48,6 +48,7 @@ inline constexpr FormVersion D7 = [] {
     v.id.listZdSums = 208;
     v.id.listZdPositions = 209;
     v.id.ordZuVersion = 2;
+    v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.generation = &G16D7;
     v.policies.rounding = RoundingPolicy::W;
     v.policies.boxes25and26 = OutsideWholeMode::Truncate;

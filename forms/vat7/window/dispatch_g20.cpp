@@ -132,6 +132,12 @@ Wynik struktura(Vat7Form& f) {
     case 3: f.w.setTip(pole, "Współczynnik nie przekracza 2% - przyjęto 0%"); break;
     default: f.w.setTip(pole, ""); break;
     }
+    if (f.v.policies.ratioSpinStep) {
+        const Decimal& typed = buf<PodNag>().StrukturaSprzedazy;
+        const bool indicator = f.d.WskaznikStruktury == 1;
+        const int step = indicator && typed == Decimal(100) ? 2 : indicator && typed.isZero() ? 3 : 1;
+        f.w.setProp(pole, "Krok", std::to_string(step));
+    }
     f.w.display(f.w.id(pole));
     return r;
 }

@@ -1,0 +1,20 @@
+# The spin step of a typed ratio on VAT-7 (19), on the demo's VAT-7 of November 2026 in "Bufor"
+# made a declaration of that version: down from 100 % by 2, up from 0 % by 3, else by 1.
+hyk_script_test(hyk_script_krok_wspolczynnika_vat7_19
+  EXPORT VAT_7_19
+  SCRIPT krok_wspolczynnika.txt
+  ARGS --podnag @ID@ --request 2 2026 11
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Status = 0 AND PON_Rok = 2026 AND PON_Miesiac = 11"
+  BEFORE sql "UPDATE HYK.PodNag SET PON_Wersja = 20 WHERE PON_GIDTyp = 2768 AND PON_Status = 0 AND PON_Rok = 2026 AND PON_Miesiac = 11"
+  AFTER sql "SELECT 'struktura ' || printf('%.2f', PON_StrukturaSprzedazy) || ' szacunkowy ' || PON_Szacunkowy FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
+  EXPECT "== Deklaracja VAT-7 (19) [VAT_7_19] =="
+         "> key ?PON:StrukturaSprzedazy Down"
+         "?PON:StrukturaSprzedazy spin = 98.00%"
+         "> key ?PON:StrukturaSprzedazy Up"
+         "?PON:StrukturaSprzedazy spin = 3.00%"
+         "?PON:StrukturaSprzedazy spin = 4.00%"
+         "struktura 4.00 szacunkowy 1"
+  UNEXPECTED "[8090]"
+             "[E]"
+             "? ["
+             "hyk:")

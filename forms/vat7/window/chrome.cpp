@@ -2,6 +2,8 @@
 // layouts, the pre-posting context menu.
 #include "forms/vat7/window/chrome.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "forms/vat7/window/form.h"
@@ -390,15 +392,31 @@ void Vat7Form::UstawChrom() {
 }
 
 // Each box shows the number it has on the printed form, where the window sets no prompt of its own
-// beside it. Positions from 150 on are the system's own codes, printed nowhere.
+// beside it, followed by its row's text where the window gives one (a text that starts with the
+// box's number already holds it). Positions from 150 on are the system's own codes, printed
+// nowhere: their boxes show their row's text alone.
 void Vat7Form::numberBoxes() {
     constexpr Long PierwszyKodWlasny = 150;
+    std::map<Long, std::string_view> etykiety;
+    for (const BoxLabel& e : v.window->boxLabels)
+        if (const Long c = w.id(e.control)) etykiety[c] = e.text;
     for (const CatalogRow& r : d.generation().catalogue) {
         const Long numer = shownNumber(v, r);
         if (numer <= 0 || numer >= PierwszyKodWlasny) continue;
-        for (const std::string& l : {fmt::format("?VAT7:Liczba_{}", r.item), fmt::format("?VAT7:Tekst_{}", r.item)})
-            if (const Long c = w.id(l); c && w.promptOf(c).empty()) w.setPrompt(c, fmt::format("{}.", numer));
+        const std::string nr = fmt::format("{}.", numer);
+        for (const std::string& l : {fmt::format("?VAT7:Liczba_{}", r.item), fmt::format("?VAT7:Tekst_{}", r.item)}) {
+            const Long c = w.id(l);
+            if (!c) continue;
+            if (auto e = etykiety.find(c); e != etykiety.end()) {
+                const std::string_view t = e->second;
+                w.setPrompt(c, t.starts_with(nr + " ") ? std::string(t) : nr + " " + std::string(t));
+                etykiety.erase(e);
+            } else if (w.promptOf(c).empty()) {
+                w.setPrompt(c, nr);
+            }
+        }
     }
+    for (const auto& [c, t] : etykiety) w.setPrompt(c, std::string(t));
 }
 
 }  // namespace vat7

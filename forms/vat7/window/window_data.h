@@ -124,6 +124,13 @@ enum class AttachmentArrows : Byte { Base, AfterRegistry, BeforeRegistry };
 // like every control; or left out, the registry starting with the first button on it.
 enum class ToolbarStrip : Byte { Base, Registered, LeftOut };
 
+// The text a box's row prints beside it on the form (its lines joined by blanks); the window shows
+// it after the box's number, or alone for a box the form numbers nowhere.
+struct BoxLabel {
+    std::string_view control;  // "?VAT7:Liczba_58"
+    std::string_view text;
+};
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -142,6 +149,8 @@ struct WindowData {
     PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
     AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
     ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
+    std::span<const BoxLabel> boxLabels = {};                      // the row texts beside the boxes (not
+                                                                   // inherited: each form prints its own)
 };
 
 // The controls of a window with every patch of its chain applied (base first).

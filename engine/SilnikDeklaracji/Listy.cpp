@@ -352,6 +352,8 @@ Byte SilnikDeklaracjiClass::ObliczListe(Byte poOdswiezeniu) {
     return PrzeliczZawartoscListy(poOdswiezeniu);
 }
 
+// The filter and each parent column's chain are kept whole: cut to a fixed length they would end
+// inside a condition and the page could not be read at all.
 std::string SilnikDeklaracjiClass::FiltrListy(Long lp) {
     std::string filtr;
     qRelPozostalePolaParent.free();

@@ -18,6 +18,7 @@
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 #include "host/svc/system_log.h"
+#include "host/ui/window.h"
 
 using namespace host;
 
@@ -316,7 +317,10 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
         if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) return 0;
         if (!ZapiszWierszeListy()) return 0;
         q->free();
-        return t.commit() ? 1 : 0;
+        if (!t.commit()) return 0;
+        // The stored rows come back a page at a time, as they do on expanding the list.
+        PrzywrocStroneListy(0, p.Lp, 0);
+        return 1;
     }
     std::string sql =
         "exec HYK.DPEListaPrzestaw @PONGIDNumer, @POEGIDLp, @PONDataOd, @PONDataDo, @PONRok, @PONMiesiac, @PONKwartal "
@@ -331,7 +335,8 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
         return 0;
     }
     if (!t.commit()) return 0;
-    if (p.Agreguj == 1) PrzywrocStroneListy(0, p.Lp, 0);
+    // A detail list as well: its rows were emptied above, and an expanded one would show none.
+    PrzywrocStroneListy(0, p.Lp, 0);
     return 1;
 }
 
@@ -347,6 +352,8 @@ Byte SilnikDeklaracjiClass::ObliczListe(Byte poOdswiezeniu) {
     return PrzeliczZawartoscListy(poOdswiezeniu);
 }
 
+// The filter and each parent column's chain are kept whole: cut to a fixed length they would end
+// inside a condition and the page could not be read at all.
 std::string SilnikDeklaracjiClass::FiltrListy(Long lp) {
     std::string filtr;
     qRelPozostalePolaParent.free();
@@ -400,6 +407,9 @@ void SilnikDeklaracjiClass::PrzywrocStroneListy(Byte dopisz, Long lp, Long penId
     if (!pos) return;
     qDefinicja->get(pos);
     const auto& p = qDefinicja->buf;
+    // A collapsed list loads nothing: expanding it loads its first page.
+    if (Okno && p.Kontrolka)
+        if (const ui::Control* c = Okno->find(p.Kontrolka); c && c->hidden) return;
     auto q = WierszeListy(p.ID);
     if (!q) return;
     if (!dopisz) q->free();

@@ -299,6 +299,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
         Okno->setRange(k, dayNumber(1801, 1, 1), dayNumber(2100, 1, 1));
         break;
     case TypTekstMultiL:
+        // The headless window draws no scroll bars: a tall text box needs none to show its lines.
         k = utworz(ControlType::Text, etykieta, rodzic);
         Okno->find(k)->picture = "@s255";
         break;

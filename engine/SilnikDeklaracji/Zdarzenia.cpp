@@ -84,7 +84,10 @@ void SilnikDeklaracjiClass::ObsluzZdarzenie() {
         if (typ == ControlType::Check && KEY::code(klawisz) != KEY::MouseLeft2) {
             if (std::size_t pos = pozycjaKontrolki(q, f, &QTDEFINICJADEKLARACJI::KontrolkaNazwy)) {
                 q.get(pos);
-                if (q.buf.Typ == TypLista && RozwinZwinListe() && q.buf.Agreguj == 1 && CzyListaZapisana())
+                // A list loads no page while collapsed, so expanding loads its stored rows: a
+                // detail list's always, an aggregate list's when it has any (else it keeps the rows
+                // its computation read).
+                if (q.buf.Typ == TypLista && RozwinZwinListe() && (q.buf.Agreguj == 0 || CzyListaZapisana()))
                     PrzywrocStroneListy(0, q.buf.Lp, 0);
                 return;
             }

@@ -1560,10 +1560,7 @@ private:
         std::string plik = "rejestr_vat.xlsx";
         if (!host::FILEDIALOG(host::OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx"))
             return;
-        const Byte tab = p_.Filtr.NrZakladki;
-        const bool bezDaty = tab == Tab_WgNumeru && !pokazDataObowPodatk_;
-        const bool dataPrawa = tab == Tab_WgPrawaDoOdliczenia || (tab != Tab_WgDatyObowPodat && p_.Filtr.lZakupSprzedaz == 1);
-        EksportRejestru e(p_, bezDaty, dataPrawa);
+        EksportRejestru e(p_, bezKolumnyDaty(), dataPrawaDoOdliczenia());
         e.Init();
         (void)e.Export(host::OTLUMACZ().TlumaczTekst("Rejestr VAT"), plik, ProceduraOkna);
     }
@@ -1616,6 +1613,20 @@ private:
         pokazKursor();
     }
 
+    // The tax-date column is there on the two date tabs, and on the others only while the
+    // tax-date switch is shown and checked (not on the VAT-UE tab, nor with the switch off).
+    bool bezKolumnyDaty() {
+        const Byte tab = p_.Filtr.NrZakladki;
+        if (tab == Tab_WgDatyObowPodat || tab == Tab_WgPrawaDoOdliczenia) return false;
+        return w_.hidden("?bPokazDataObowPodatk") || !pokazDataObowPodatk_;
+    }
+    // That column holds the deduction right in purchases (but on the tax-obligation tab) and on
+    // the deduction tab.
+    bool dataPrawaDoOdliczenia() const {
+        const Byte tab = p_.Filtr.NrZakladki;
+        return tab == Tab_WgPrawaDoOdliczenia || (tab != Tab_WgDatyObowPodat && p_.Filtr.lZakupSprzedaz == 1);
+    }
+
     // The headers the list's rows call for: the date column names the date it shows (the
     // deduction right in purchases, except on the tax-obligation tab, and on the deduction tab),
     // a sales register's second date is the sale date, and the contractor column says whether it
@@ -1625,10 +1636,8 @@ private:
         if (!fmt || fmt->columns.size() < 11) return;
         const auto& f = p_.Filtr;
         const auto& tl = host::OTLUMACZ();
-        const bool dataPrawa =
-            f.NrZakladki == Tab_WgPrawaDoOdliczenia || (f.NrZakladki != Tab_WgDatyObowPodat && f.lZakupSprzedaz == 1);
         auto& c = fmt->columns;
-        c[3].header = tl.TlumaczTekst(dataPrawa ? "prawa do odlicz." : "obowiązku podat.");
+        c[3].header = tl.TlumaczTekst(dataPrawaDoOdliczenia() ? "prawa do odlicz." : "obowiązku podat.");
         c[6].header = tl.TlumaczTekst(f.lZakupSprzedaz == 2 ? "Data sprzedaży" : "Data wpływu");
         c[10].header = tl.TlumaczTekst(p_.WyswietlanieDanychKontrahenta == 1 ? "Nazwa" : "Akronim");
         const std::string tekst = fmt->text();

@@ -121,14 +121,26 @@ void VTRibbonManagerClass::reset() {
 
 std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w) {
     std::vector<RibbonItemView> r;
-    for (const auto& t : OVTRIBBONMGR().tabs()) {
-        if (t.thread != w.thread() || t.title != w.title()) continue;
-        for (const auto& g : t.groups)
-            for (const auto& i : g.items)
-                r.push_back({g.caption, i.caption, i.icon, i.popupControl,
-                             i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
-        break;
-    }
+    // The tab made under the window's title; a window that retitled itself after building its
+    // ribbon (the register names the register it shows) keeps the newest tab of its thread.
+    const auto& tabs = OVTRIBBONMGR().tabs();
+    const VTRibbonManagerClass::Tab* tab = nullptr;
+    for (const auto& t : tabs)
+        if (t.thread == w.thread() && t.title == w.title()) {
+            tab = &t;
+            break;
+        }
+    if (!tab)
+        for (auto t = tabs.rbegin(); t != tabs.rend(); ++t)
+            if (t->thread == w.thread()) {
+                tab = &*t;
+                break;
+            }
+    if (!tab) return r;
+    for (const auto& g : tab->groups)
+        for (const auto& i : g.items)
+            r.push_back({g.caption, i.caption, i.icon, i.popupControl,
+                         i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
     return r;
 }
 

@@ -13,7 +13,7 @@
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
 #         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."] [-DTMPDIR=1]
-#         [-DLISTFILES=1]
+#         [-DLISTFILES=1] [-DSHEETS="file.xlsx;..."]
 #         -P run_script.cmake
 # WORK: the test's own folder, made anew first; every command runs in it, and it is removed (with
 # all that the run wrote there) when the test ends, whatever its outcome.
@@ -119,6 +119,41 @@ if(AFTER)
   string(APPEND out "${after_out}")
   string(APPEND err "${after_err}")
 endif()
+# SHEETS: each workbook (.xlsx, a zip of XML) read back, one line per row with its cells' texts
+# (inline strings and numbers, as the export writes them); a missing workbook says so.
+foreach(f IN LISTS SHEETS)
+  get_filename_component(name "${f}" NAME)
+  if(NOT EXISTS "${f}")
+    string(APPEND out "arkusz ${name}: brak pliku\n")
+    continue()
+  endif()
+  set(x "${DB}-arkusz")
+  file(REMOVE_RECURSE "${x}")
+  file(ARCHIVE_EXTRACT INPUT "${f}" DESTINATION "${x}")
+  file(READ "${x}/xl/worksheets/sheet1.xml" xml)
+  file(REMOVE_RECURSE "${x}")
+  string(REGEX MATCHALL "<row[^>]*>.*</row>" rows "${xml}")
+  string(REPLACE "</row>" "</row>;" rows "${rows}")
+  foreach(row IN LISTS rows)
+    if(NOT row MATCHES "</c>")
+      continue()
+    endif()
+    string(REPLACE "</c>" "</c>;" cells "${row}")
+    list(FILTER cells INCLUDE REGEX "</c>$")
+    set(line)
+    foreach(c IN LISTS cells)
+      set(v)
+      if(c MATCHES "<t[^>]*>([^<]*)</t>")
+        set(v "${CMAKE_MATCH_1}")
+      elseif(c MATCHES "<v>([^<]*)</v>")
+        set(v "${CMAKE_MATCH_1}")
+      endif()
+      list(APPEND line "${v}")
+    endforeach()
+    list(JOIN line " | " line)
+    string(APPEND out "arkusz ${name}: ${line}\n")
+  endforeach()
+endforeach()
 # LISTFILES: what the run left in the test's folder, each path with its mode.
 if(LISTFILES AND WORK)
   file(GLOB_RECURSE listed LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")

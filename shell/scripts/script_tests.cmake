@@ -11,6 +11,8 @@
 #     [EXPECT TEXT...]                  texts the output holds, in that order
 #     [UNEXPECTED TEXT...]              texts it must not hold
 #     [ABSENT FILE...]                  files the run must not leave behind
+#     [SHEETS FILE...]                  workbooks the run writes, read back: the output ends with
+#                                       "arkusz FILE: c1 | c2 | ..." for each row of each one
 #     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
 #     [RUN_IN DIR]                      hyk runs in DIR, for a script whose paths are relative to it
 #     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs
@@ -64,7 +66,7 @@ endfunction()
 
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
-                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;GATEWAY;DEFS")
+                        "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;SHEETS;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -73,7 +75,7 @@ function(hyk_script_test name)
     set(T_DB ${name}.db)
   endif()
   set(db ${dir}/${T_DB})
-  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT DEFS)
+  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT SHEETS DEFS)
     if(DEFINED T_${v})
       string(REPLACE "@DB@" "${db}" T_${v} "${T_${v}}")
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
@@ -133,7 +135,7 @@ function(hyk_script_test name)
         hyk_arg(-D${v}=1)
       endif()
     endforeach()
-    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED ABSENT)
+    foreach(v ARGS BEFORE AFTER EXPECT UNEXPECTED ABSENT SHEETS)
       if(DEFINED T_${v})
         hyk_join(joined T_${v})
         hyk_arg("-D${v}=${joined}")

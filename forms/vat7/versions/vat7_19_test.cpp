@@ -1,7 +1,9 @@
 // The VAT-7 (19) window on the family form shell: opened from the declaration list, its control
 // registry, its status list and posting gate, and a declaration computed and saved through it.
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "host/erp/document_api.h"
 #include "host/ui/window_manager.h"
@@ -122,6 +124,39 @@ TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
             EXPECT_EQ(c->tip, "Wybierz datę") << kalendarz;
         }
     });
+}
+
+// The row texts of the official form's pages stand several prompts over several boxes, which the
+// terminal does not pair with a box: every prompt of "Strona 1" to "Strona 3" carries its text,
+// and the position numbers of the boxes are each shown once, on the page of their boxes.
+TEST_F(Vat7_19Test, RowTextsAndPositionNumbersOfThePages) {
+    std::map<std::string, std::vector<std::string>> teksty;  // tab: its prompts' texts
+    std::string strona;
+    int glebokosc = 0;
+    for (const auto& k : vat7::controlsOf(*vat7::v19.window)) {
+        if (k.type == host::ui::ControlType::Tab) strona = k.label, glebokosc = 0;
+        else if (k.type == host::ui::ControlType::Group || k.type == host::ui::ControlType::Option) ++glebokosc;
+        else if (k.type == host::ui::ControlType::End && glebokosc-- == 0) strona.clear();
+        if (k.type != host::ui::ControlType::Prompt || (strona != "?Tab1" && strona != "?Tab2" && strona != "?TAB3"))
+            continue;
+        EXPECT_FALSE(k.text.empty()) << strona << " " << k.label;
+        teksty[strona].push_back(k.text);
+    }
+    const std::tuple<const char*, int, int> strony[] = {{"?Tab1", 10, 35}, {"?Tab2", 36, 62}, {"?TAB3", 0, -1}};
+    for (auto [tab, od, doPoz] : strony) {
+        std::vector<int> numery;
+        for (const auto& t : teksty[tab])
+            if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos) numery.push_back(std::stoi(t));
+        std::sort(numery.begin(), numery.end());
+        std::vector<int> oczekiwane;
+        for (int n = od; n <= doPoz; ++n) oczekiwane.push_back(n);
+        EXPECT_EQ(numery, oczekiwane) << tab;
+    }
+    for (const char* t : {"W tym kwota do zwrotu:", "na rachunek VAT", "25 dni (art. 87 ust. 6)", "60 dni", "180 dni",
+                          "Razem kwota podatku naliczonego do odliczenia", "&F. INFORMACJE DODATKOWE"})
+        EXPECT_NE(std::find(teksty["?Tab2"].begin(), teksty["?Tab2"].end(), t), teksty["?Tab2"].end()) << t;
+    for (const char* t : {"&C. ROZLICZENIE PODATKU NALEŻNEGO", "8. Eksport towarów", "(wypełnia nabywca)"})
+        EXPECT_NE(std::find(teksty["?Tab1"].begin(), teksty["?Tab1"].end(), t), teksty["?Tab1"].end()) << t;
 }
 
 // The birth date goes with the other person fields of the taxpayer kind (box 8).

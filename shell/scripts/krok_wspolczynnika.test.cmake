@@ -18,3 +18,25 @@ hyk_script_test(hyk_script_krok_wspolczynnika_vat7_19
              "[E]"
              "? ["
              "hyk:")
+# The same on VAT-7K (13), the demo's quarterly declaration in "Bufor".
+hyk_script_test(hyk_script_krok_wspolczynnika_vat7k_13
+  EXPORT VAT_7
+  SCRIPT krok_wspolczynnika.txt
+  ARGS --podnag @ID@ --request 2
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 13 AND PON_Status = 0"
+  AFTER sql "SELECT 'struktura ' || printf('%.2f', PON_StrukturaSprzedazy) || ' szacunkowy ' || PON_Szacunkowy FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
+  EXPECT "> type ?PON:StrukturaSprzedazy 98.50"
+         "?PON:StrukturaSprzedazy spin = 100.00%"
+         "> key ?PON:StrukturaSprzedazy Down"
+         "?PON:StrukturaSprzedazy spin = 98.00%"
+         "> type ?PON:StrukturaSprzedazy 1.50"
+         "?PON:StrukturaSprzedazy spin = 0.00%"
+         "> key ?PON:StrukturaSprzedazy Up"
+         "?PON:StrukturaSprzedazy spin = 3.00%"
+         "?PON:StrukturaSprzedazy spin = 4.00%"
+         "> press ?Cli_Zapisz"
+         "struktura 4.00 szacunkowy 1"
+  UNEXPECTED "[8090]"
+             "[E]"
+             "? ["
+             "hyk:")

@@ -1,9 +1,10 @@
-# The refund-term check box of VAT-7 (20), VAT-7K (14) and VAT-7 (18) follows the refund kind that
+# The refund-term check box of VAT-7 (20), VAT-7K (14), VAT-7K (13) and VAT-7 (18) follows the refund kind that
 # the recalculation clears with box 57: cleared with it, it is ticked again for a new refund, which
 # is saved with its 60-day term.
 foreach(przypadek IN ITEMS
         "vat7_20|PON_GIDTyp = 2768 AND PON_Wersja = 21 AND PON_Status = 0 AND PON_Rok = 2026 AND PON_Miesiac = 11"
         "vat7k_14|PON_GIDTyp = 7696 AND PON_Wersja = 14 AND PON_Status = 0"
+        "vat7k_13|PON_GIDTyp = 7696 AND PON_Wersja = 13 AND PON_Status = 0"
         "vat7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(GET przypadek 0 nazwa)

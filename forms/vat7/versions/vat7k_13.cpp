@@ -29,6 +29,7 @@ constexpr FormVersion V13 = [] {
     v.policies.surplus = SurplusRule::S19;
     // Its availability opens "Księguj" by the posting scheme, not the journal.
     v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.policies.ratioSpinStep = true;
     v.kindData.refreshListBeforeAvailability = false;
     v.kindData.viewDisablesStatus = true;
     return v;

@@ -42,6 +42,9 @@ void poPrzeliczeniu(Vat7Form& f) {
     if (f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
     f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
     if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
+    // A refund gone to 0 took its kind with it: the term's check box is cleared at once, not only
+    // at the next availability pass, so that it never shows a term the boxes no longer hold.
+    if (!f.d.RodzajZwrotu) f.ChkVAT7Liczba154 = 0;
 }
 
 Wynik przelicz(Vat7Form& f) {
@@ -122,7 +125,8 @@ Wynik szacunkowy(Vat7Form& f) {
 }
 
 // The typed ratio's entry says when the 2 %/98 % limits of the period's indicator set it to 100 or 0:
-// its tip is its mark, cleared again for any other ratio.
+// its tip is its mark, cleared again for any other ratio. Its spin steps over what the limits would
+// set back: from 100 by 2 (down to 98), from 0 by 3 (up to 3), else by 1.
 Wynik struktura(Vat7Form& f) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     const Wynik r = k(f, f.d.UstawStanWspolczynnika());

@@ -8,7 +8,8 @@
 #     [BEFORE A... [&& A...]]           hyk commands run on it first, e.g. BEFORE sql "UPDATE ..."
 #     [ID_SQL QUERY]                    its last row's value replaces @ID@ in ARGS and AFTER
 #     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
-#     [EXPECT TEXT...]                  texts the output holds, in that order
+#     [EXPECT TEXT...]                  texts the output holds, in that order (@TODAY@: the day
+#                                       the test runs, dd.mm.yyyy, the date a new declaration gets)
 #     [UNEXPECTED TEXT...]              texts it must not hold
 #     [ABSENT FILE...]                  files the run must not leave behind
 #     [SHEETS FILE...]                  workbooks the run writes, read back: the output ends with

@@ -65,6 +65,13 @@ function(hyk_join out list)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# A VAT-27 declaration of a script's own: the demo's accepted VAT-27 (2) filing copied under the
+# given id, tax kind, year, month (which is also the quarter), form version and status. The kind
+# may be "PON_TypPodatku" to keep the filing's own.
+function(hyk_vat27_kopia out id rodzaj rok okres wersja status)
+  set(${out} "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, ${id}, ${rodzaj}, ${rok}, ${okres}, ${okres}, ${wersja}, 1, ${status}, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1" PARENT_SCOPE)
+endfunction()
+
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
                         "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;SHEETS;GATEWAY;DEFS")

@@ -27,10 +27,11 @@ foreach(przypadek IN ITEMS
   if(NOT komunikat MATCHES "2862")
     set(odrzucony "[2862]")
   endif()
+  hyk_vat27_kopia(kopia 77001 ${rodzaj} ${rok} ${okres} ${wersja} 0)
   hyk_script_test(hyk_script_vat27_okres_zamkniety_${nazwa}
     EXPORT ${eksport} ARGS --podnag 77001 --request 2 ${rodzaj}
     SCRIPT ${skrypt}.txt
-    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77001, ${rodzaj}, ${rok}, ${okres}, ${okres}, ${wersja}, 1, 0, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1"
+    BEFORE sql "${kopia}"
     EXPECT "${komunikat}" "zapisane ${zapisane}"
     UNEXPECTED "[8090]" "[E]" ${odrzucony}
     AFTER sql "SELECT 'zapisane ' || PON_Status || ' ' || ifnull(nullif((SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = PON_GIDTyp AND POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 23), ''), '-') FROM HYK.PodNag WHERE PON_GIDNumer = 77001")

@@ -7,10 +7,11 @@ foreach(przypadek IN ITEMS "zwykla|VAT_27_2|3" "grupowana|VAT_27_2GRP|4")
   list(GET przypadek 0 nazwa)
   list(GET przypadek 1 eksport)
   list(GET przypadek 2 wersja)
+  hyk_vat27_kopia(kopia 77004 PON_TypPodatku 2026 8 4 0)
   hyk_script_test(hyk_script_vat27_status_od_razu_${nazwa}
     EXPORT ${eksport} ARGS --podnag @ID@ --request 2 26
     SCRIPT vat27_akceptacja.txt
-    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77004, PON_TypPodatku, 2026, 8, 8, 4, 1, 0, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1"
+    BEFORE sql "${kopia}"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = ${wersja} AND PON_Status = 0"
     EXPECT "> select ?sStatus Zaakceptowana" "> show" "?sStatus droplist = Zaakceptowana" "> close" "status 1"
     UNEXPECTED "[1213]" "[8090]" "[E]" "[2862]" "hyk:"

@@ -19,10 +19,11 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 7 skrypt)
   list(GET przypadek 8 widoczny)
   list(GET przypadek 9 zapisany)
+  hyk_vat27_kopia(kopia 77005 ${rodzaj} ${rok} ${okres} ${wersja} ${status})
   hyk_script_test(hyk_script_vat27_status_okres_${nazwa}
     EXPORT ${eksport} ARGS --podnag 77005 --request 2 ${rodzaj}
     SCRIPT ${skrypt}.txt
-    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77005, ${rodzaj}, ${rok}, ${okres}, ${okres}, ${wersja}, 1, ${status}, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1"
+    BEFORE sql "${kopia}"
     EXPECT "> show" "?sStatus droplist = ${widoczny}" "> close" "status ${zapisany}"
     UNEXPECTED "[8090]" "[E]" "[2862]" "[2861]" "hyk:"
     AFTER sql "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 77005")

@@ -7,10 +7,11 @@ foreach(przypadek IN ITEMS "zwykla|VAT_27_2|9018" "grupowana|VAT_27_2GRP|77004")
   list(GET przypadek 0 nazwa)
   list(GET przypadek 1 eksport)
   list(GET przypadek 2 id)
+  hyk_vat27_kopia(kopia 77004 PON_TypPodatku 2026 8 4 0)
   hyk_script_test(hyk_script_vat27_wymagane_${nazwa}
     EXPORT ${eksport} ARGS --podnag ${id} --request 2 26
     SCRIPT vat27_wymagane.txt
-    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77004, PON_TypPodatku, 2026, 8, 8, 4, 1, 0, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1"
+    BEFORE sql "${kopia}"
     EXPECT "> select ?sStatus Zaakceptowana" "focus: ?sUrzad" "> show" "?sStatus droplist = Bufor" "> close"
            "status 0 urzad 1"
     UNEXPECTED "[8090]" "[E]" "[2861]" "[2862]" "hyk:"

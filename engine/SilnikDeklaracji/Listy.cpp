@@ -22,6 +22,12 @@
 
 using namespace host;
 
+std::string PodajWartoscKolumny(const Queue<WierszListy>& q, Long wiersz, Short kolumna) {
+    if (wiersz == 0 || kolumna == 0) return "0";
+    if (wiersz < 0 || std::size_t(wiersz) > q.records() || kolumna < 0 || kolumna > 80) return {};
+    return q[std::size_t(wiersz) - 1].sPole[std::size_t(kolumna) - 1];
+}
+
 namespace {
 
 constexpr Long StronaListy = 300;
@@ -268,8 +274,8 @@ Byte SilnikDeklaracjiClass::ZapiszWierszeListy() {
     std::optional<ZapisWierszy> zapis;
     try {
         zapis.emplace(GIDNumer, Short(p.ID), kolumny);
-        for (const auto& w : *q)
-            zapis->dodaj([&](std::size_t n) { return n >= 1 && n <= w.sPole.size() ? w.sPole[n - 1] : std::string(); });
+        for (Long j = 1; std::size_t(j) <= q->records(); ++j)
+            zapis->dodaj([&](std::size_t n) { return PodajWartoscKolumny(*q, j, Short(n)); });
     } catch (const std::exception& e) {
         setError(ErrFileSystem, e.what());
         const bool naglowek = !zapis || zapis->naglowek;

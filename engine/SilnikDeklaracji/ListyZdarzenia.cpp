@@ -30,16 +30,15 @@ Byte SilnikDeklaracjiClass::ZmianaWierszaListy(Long lp) {
     if (wybrany < 1 || std::size_t(wybrany) > wiersze->records()) return 0;
     // The last loaded row selected: the next page follows it.
     if (std::size_t(wybrany) == wiersze->records()) {
-        NastepnaStronaListy(lp, liczbaCalkowita((*wiersze)[std::size_t(wybrany) - 1].sPole[0]));
+        NastepnaStronaListy(lp, liczbaCalkowita(PodajWartoscKolumny(*wiersze, wybrany, 1)));
         q.get(pos);
     }
-    const WierszListy wiersz = (*wiersze)[std::size_t(wybrany) - 1];
     // The selected row's values go to the relations this list feeds.
     if (p.QListaKolumn)
         for (const auto& k : *p.QListaKolumn)
             for (auto& r : qListyRelacje)
-                if (r.ParDPELp == lp && r.ParDPKId == k.ID && r.ParDPKId != 0 && k.ID + 0 < 80)
-                    r.ParWartosc = wiersz.sPole[std::size_t(k.ID)];
+                if (r.ParDPELp == lp && r.ParDPKId == k.ID && r.ParDPKId != 0)
+                    r.ParWartosc = PodajWartoscKolumny(*wiersze, wybrany, Short(k.ID + 1));
     qListyRelacje.sortBy([](const RelacjaListy& a, const RelacjaListy& b) {
         return a.ParDPELp != b.ParDPELp ? a.ParDPELp < b.ParDPELp : a.ChDPELp < b.ChDPELp;
     });
@@ -72,10 +71,8 @@ void SilnikDeklaracjiClass::UstawObiektZWierszaListy() {
     auto wiersze = WierszeListy(p.ID);
     Long wybrany = Okno->selection(p.Kontrolka);
     if (!wiersze || wybrany < 1 || std::size_t(wybrany) > wiersze->records() || !p.QListaKolumn) return;
-    const auto& w = (*wiersze)[std::size_t(wybrany) - 1];
     for (const auto& k : *p.QListaKolumn) {
-        if (k.ID < 0 || k.ID >= 80) continue;
-        const Long v = liczbaCalkowita(w.sPole[std::size_t(k.ID)]);
+        const Long v = liczbaCalkowita(PodajWartoscKolumny(*wiersze, wybrany, Short(k.ID + 1)));
         switch (k.KluczGlowny) {
         case 1:
             ObiGID.Typ = Short(v);

@@ -241,4 +241,22 @@ TEST_F(ListyTest, AFailedStoreOfAReadRowNamesTheHeadRowOrTheCell) {
     }
 }
 
+// A list row's column text: 0 for no row or no column, empty beyond the rows or the 80 fields.
+TEST(ListyKolumny, ColumnTextOfARow) {
+    Queue<WierszListy> q;
+    WierszListy w;
+    w.sPole[0] = "7";
+    w.sPole[1] = "2033";
+    w.sPole[79] = "ostatnia";
+    q.add(w);
+    const struct {
+        Long wiersz;
+        Short kolumna;
+        const char* tekst;
+    } przypadki[] = {{1, 1, "7"}, {1, 2, "2033"}, {1, 80, "ostatnia"}, {1, 3, ""}, {0, 2, "0"}, {1, 0, "0"},
+                     {2, 1, ""},  {-1, 1, ""},    {1, 81, ""},         {1, -1, ""}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(PodajWartoscKolumny(q, p.wiersz, p.kolumna), p.tekst) << p.wiersz << "/" << p.kolumna;
+}
+
 }  // namespace

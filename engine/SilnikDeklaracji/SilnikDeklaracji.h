@@ -84,6 +84,10 @@ struct WierszListy {
     Short POELp = 0;
     Long ID = 0;
 };
+// Field `kolumna` (1-based: 1 is PEN_Id) of row `wiersz` (1-based) of a list's rows: "0" for row or
+// field 0 (no row selected, no key column of a rank), empty for a row that is not there or a field
+// above 80.
+std::string PodajWartoscKolumny(const host::Queue<WierszListy>& q, Long wiersz, Short kolumna);
 // A choice of a drop-down list.
 struct WierszDropListy {
     std::array<std::string, 10> sPole;

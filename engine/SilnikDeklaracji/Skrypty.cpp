@@ -1,7 +1,7 @@
 // Definition scripts: the MS SQL Server script in parts of about 160,000 characters and the
 // PostgreSQL script as one code block. Both install a definition by symbol and version, replace
 // its fields and columns, and put back the formulas that users defined in the target database.
-// Scripts are built whole (no fixed buffers).
+// Scripts are built whole (no fixed buffers): a script cut at a buffer size would not run.
 #include <fmt/format.h>
 
 #include "engine/SilnikDeklaracji/Podpis.h"
@@ -166,7 +166,9 @@ Long SilnikDeklaracjiClass::GenerujSQLCorePG(std::string& skrypt) {
         case FieldType::Decimal:
             typ = f.scale ? fmt::format("DECIMAL({},{})", f.width, f.scale) : fmt::format("DECIMAL({})", f.width);
             break;
-        default: typ = "ERRROR TYP INNY"; break;
+        // A type PostgreSQL gets no column for: the name makes the script fail where it runs.
+        case FieldType::Int64: typ = "ERRROR TYP INT64"; break;
+        case FieldType::Real: typ = "ERRROR TYP REAL"; break;
         }
         typy.push_back(DefPodElem::table().column(f.name) + " " + typ);
     }

@@ -206,6 +206,49 @@ TEST_F(PonEdycjaTest, ALineSettledInPartAndThenInFullListsBothSettlementsStriped
     EXPECT_EQ(pozostaje("SELECT KAZ_Pozostaje FROM HYK.Zapisy WHERE KAZ_GIDNumer=7002"), "4194.80");
 }
 
+// "Dokument źródłowy" opens the document of the selected row of a detail list: its type and number
+// come from the row's key columns, one row after another, and the last loaded row too.
+TEST_F(PonEdycjaTest, TheSourceDocumentButtonOpensTheDocumentOfTheSelectedListRow) {
+    erp::resetEditors();
+    std::vector<std::string> wiersze;
+    std::vector<std::string> otwarte;
+    auto otworzWiersz = [&](test::UiScript& s, int wiersz) {
+        s.select("?p9", wiersz).press("?DokumentZrodlowyButton").check([&](Window&) {
+            const auto c = erp::editorCalls("FORMATKADOKUMENTU");
+            ASSERT_FALSE(c.empty());
+            otwarte.push_back(c.back().ids.at(0));
+        });
+    };
+    // A JPK file (the button is its) listing three sales documents by their type and number.
+    auto lista = silnik::test::pole(9, 2, 20, TypLista, "Dokumenty",
+                                    "SELECT TrN_GIDTyp, TrN_GIDNumer, TrN_TrNSeria FROM HYK.TraNag ORDER BY TrN_GIDNumer "
+                                    "LIMIT 3",
+                                    2);
+    lista.Strona = 1;
+    const Long jpk = dodajDefinicje(naglowek("JPK-LISTA", 1, 601), {silnik::test::pole(1, 1, 10, TypLiczba, "a", "1"), lista},
+                                    {kolumna(2, 1, "Typ", 3, 1), kolumna(2, 2, "Numer", 3, 2), kolumna(2, 3, "Dokument")});
+    svc::pushAnswer(ButtonYes, 30468);   // the JPK computation may take long: go on
+    svc::pushAnswer(ButtonNo, 1213);     // left unsaved
+    test::UiScript s;
+    s.in("PonEdycja").press("?PrzeliczButton").select("?CurrentTab", 2).press("?p9:Opis").check([&](Window& w) {
+        wiersze = test::shownRows(w, "?p9", 3);
+    });
+    otworzWiersz(s, 2);
+    otworzWiersz(s, 1);
+    otworzWiersz(s, 3);
+    s.press("?Cli_Anuluj");
+    nowa(jpk, 2026, 11);
+    ASSERT_EQ(wiersze.size(), 3u);
+    std::vector<std::string> oczekiwane;
+    for (int i : {1, 0, 2}) {
+        const std::string& w = wiersze[std::size_t(i)];   // "PEN_Id|type|number"
+        const std::size_t a = w.find('|'), b = w.find('|', a + 1);
+        oczekiwane.push_back(gidToText(Gid{Short(std::stoi(w.substr(a + 1, b - a - 1))), Grupa_konfiguracji().Firma,
+                                            std::stol(w.substr(b + 1)), 0}));
+    }
+    EXPECT_EQ(otwarte, oczekiwane);
+}
+
 // The list's keys and the opening of its rows: a double click opens the line in the host's payment
 // editor for a change, Ctrl+Enter on a settlement the cash entry's form for viewing, Delete deletes
 // the settlement after the question (the line is open again), and Insert settles through the cash

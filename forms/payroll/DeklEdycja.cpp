@@ -14,6 +14,7 @@
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "forms/payroll/ZakladkiKwot.h"
+#include "forms/vat7/window/chrome.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -186,6 +187,11 @@ public:
         for (const char* s : {"?Sheet2", "?CurrentTab"}) AddControl(w_.id(s), 37);
         MAINSHEETCONTROL = w_.id("?CurrentTab");
         RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;
+        // The field to start in by the tab shown: the DRA continuation and PPK tabs themselves,
+        // the payments list, the accounting sheet; the document feature elsewhere.
+        const std::pair<Long, const char*> pierwsze[] = {
+            {0, "?PON:CechaOpis"}, {4, "?TABKWOTYDRACD"}, {6, "?TABPPK"}, {7, "?BrowseQueue"}, {8, "?Sheet2"}};
+        for (const auto& [zakladka, pole] : pierwsze) AddTabFirstField(zakladka, w_.id(pole));
     }
 
 private:
@@ -261,7 +267,8 @@ public:
         pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
-        pilnuj();
+        // A declaration that cannot be watched (gone since it was read) gets no window.
+        if (!pilnuj()) return zamknij();
         if (!otworzOkno()) return zamknij();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
@@ -366,6 +373,8 @@ private:
         pm_.UstawInfoProcedury(Nazwa);
         wm_.OPROCEDUREMGR = &pm_;
         wm_.SetWindowResizer(rozmiar_);
+        // The host keeps no window height: only the bar goes.
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         stan_.Init(w_, Nazwa);
         wm_.Init();
         for (host::WindowControlClass* o : std::initializer_list<host::WindowControlClass*>{
@@ -545,8 +554,11 @@ private:
 
     // ---- events ---------------------------------------------------------------------------------------
 
-    // The field the window starts in: the one its saved state names, else the document feature.
-    void naPierwszePole() { w_.select(stan_.FIRSTFIELD ? stan_.FIRSTFIELD : w_.id("?PON:CechaOpis")); }
+    // The field the window starts in: the one its saved state names for the tab shown.
+    void naPierwszePole() {
+        const Long pole = stan_.FirstFieldOfTab(w_.selection("?CurrentTab"));
+        w_.select(pole ? pole : w_.id("?PON:CechaOpis"));
+    }
 
     // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
@@ -993,7 +1005,7 @@ private:
     }
 
     // The header row is watched from its reading: a save finds out when another user changed it.
-    void pilnuj() { host::db::OPODNAG().ArmWatch(); }
+    bool pilnuj() { return host::db::OPODNAG().ArmWatch() != 0; }
 
     void zapiszHistorie() {
         if (historiaCzeka_ == 0) return;
@@ -1308,7 +1320,8 @@ private:
     }
 
     Window w_{definicjaOkna()};
-    host::HYKWindowManagerClass wm_;
+    // The window keeps at least the size it was designed with.
+    vat7::OknoFormularza wm_;
     Long zadanie_ = 0;
     MenedzerProcedury pm_{w_, zadanie_};
     Long idProcedury_ = 0;  // of the declaration's kind, kept from the start

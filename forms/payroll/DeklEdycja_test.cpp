@@ -239,6 +239,39 @@ TEST_F(DeklEdycjaTest, AHeaderChangedByAnotherUserIsNotOverwritten) {
     EXPECT_EQ(dziennik(), "INNY");
 }
 
+// Opened while the host runs without tool bars (its property 31243 off), the editor shows none of
+// its own; with the property on it does.
+TEST_F(DeklEdycjaTest, TheToolBarFollowsTheHostsToolBarProperty) {
+    const Gid d = deklaracja(6272, 6, 2021, 3, 0, {{1, "100.00"}});
+    for (const Long pasek : {0, 1}) {
+        host::SETSYSTEMPROP(host::PropWlasciwoscPaska, pasek);
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), pasek == 0) << pasek; }).close();
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    }
+    host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
+}
+
+// A declaration gone between its reading and its watch (another station deleted it while an
+// extension looked at the opening) opens no window.
+TEST_F(DeklEdycjaTest, ADeclarationThatCannotBeWatchedOpensNoWindow) {
+    const Gid d = deklaracja(6272, 6, 2021, 3, 0, {{1, "100.00"}});
+    Long okna = 0;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.beforeInit = [&](Long, const Gid&, Long, const void*) -> Long {
+        host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{d.Numer}});
+        return 1;
+    };
+    h.afterWindowOpening = [&](Long) -> Long {
+        ++okna;
+        return 1;
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    host::test::UiScript s;
+    EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+    EXPECT_EQ(okna, 0);
+}
+
 // Started by a list on its own thread: the request and the position come from the registry, the
 // buttons ask the list for the next declaration (1536, event 1280), and the list's answer 1538
 // shows the declaration at its position with the buttons by its flags.

@@ -164,6 +164,17 @@ void Vat27Model::bind(host::ui::Window& w) {
     }
 }
 
+// The position lists' layout managers set up again: they put back the layout the user keeps for
+// the list (the amount columns then follow the purpose, kolumnyKwot).
+void Vat27Model::InicjujFormatyList(host::ui::Window& w) {
+    const std::pair<const char*, Long> listy[] = {{"?BrowseDostawy", sekcjaDostaw(f.rec).groupListId},
+                                                  {"?BrowseUslugi", sekcjaUslug(f.rec).groupListId}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Long lista = w.id(listy[i].first);
+        if (lista != 0 && listy[i].second != 0) menuList[i].Init(w, f.rec.id.procedureId, lista, listy[i].second);
+    }
+}
+
 Step Vat27Model::przygotujNowa() {
     f.Zadanie = 1;
     const Step s = krok(f.PrzygotujRekord());
@@ -391,6 +402,7 @@ void Vat27Model::zmienCel(SummaryForm& s) {
     if (f.korekta() && (f.SprawdzPodstaweKorekty() != Krok::Dalej || f.UstalNumerKorekty() != Krok::Dalej))
         buf<PodNag>().Korekta = 0;
     f.Zmieniony = true;
+    InicjujFormatyList(s.w);
     pokaz(s);
 }
 

@@ -101,6 +101,7 @@ public:
     void ustawZebry(summary::window::SummaryForm& s);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
     void kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const;
+    void InicjujFormatyList(host::ui::Window& w);
     // The older form's refusal of a period after its validity (2862).
     void odmowaOkresu() const;
 };

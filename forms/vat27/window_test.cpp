@@ -3,6 +3,7 @@
 // contractor details, the older form's period refusal, and the dispatcher opening the forms.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/vat27_fixture.h"
@@ -232,6 +233,42 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
         EXPECT_EQ(host::GLOBALRESPONSE(), 1);
     }
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Korekta = 1 AND PON_Numer = 2"), 1);
+}
+
+// The purpose switch puts back the column layout the user keeps for each position list (a width
+// dragged since is dropped), and the default layout is still the list's designed one.
+TEST_F(Vat27Okno, ThePurposeSwitchPutsBackTheKeptColumnLayout) {
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    nowyBufor();
+    std::map<std::string, int> zaprojektowana;
+    auto szerokosc = [](Window& w, const char* l) { return w.listFormat(l)->columns.at(2).width; };
+    auto ustaw = [](Window& w, const char* l, int szer) {
+        auto f = w.listFormat(l);
+        f->columns.at(2).width = szer;
+        ASSERT_TRUE(w.setFormat(l, f->text()));
+    };
+    const char* const listy[] = {"?BrowseDostawy", "?BrowseUslugi"};
+    host::test::UiScript s;
+    s.in("VAT_27_2").check([&](Window& w) {
+        for (auto l : listy) {
+            zaprojektowana[l] = szerokosc(w, l);
+            ustaw(w, l, zaprojektowana[l] + 30);   // dragged, then kept
+        }
+    });
+    for (auto l : listy) s.command(std::string("select ?CurrentTab ") + (l == listy[0] ? "3" : "4")).key(l, "MouseRight").menu("Zapisz układ kolumn");
+    s.check([&](Window& w) {
+        for (auto l : listy) ustaw(w, l, zaprojektowana[l] + 60);   // dragged again, not kept
+    });
+    s.command("select ?CurrentTab 1").command("select ?PON:Korekta 2").check([&](Window& w) {
+        for (auto l : listy) EXPECT_EQ(szerokosc(w, l), zaprojektowana[l] + 30) << l;
+    });
+    for (auto l : listy) s.command(std::string("select ?CurrentTab ") + (l == listy[0] ? "3" : "4")).key(l, "MouseRight").menu("Przywróć domyślny układ kolumn");
+    s.check([&](Window& w) {
+        for (auto l : listy) EXPECT_EQ(szerokosc(w, l), zaprojektowana[l]) << l;
+    });
+    s.close();
+    (void)otworzOkno("VAT_27_2", 1);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 // The grouped window: one group per NIP, and the contractors of the selected group on

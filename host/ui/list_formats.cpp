@@ -24,13 +24,16 @@ void keyOf(const ListFormatManagerClass& m, FormatyList& r) {
 
 void ListFormatManagerClass::Init(std::string_view application, std::string_view key, Long userId, Long listControl,
                                   Long listNumber, ui::Window* window) {
+    ui::Window* w = window ? window : ui::topWindow();
+    // Set up again over the same list, the manager keeps the format the list was designed with:
+    // the list now shows a layout applied by the first set-up.
+    if (w != window_ || listControl != LISTCONTROL || designed_.empty()) designed_ = w ? w->format(listControl) : std::string();
+    window_ = w;
     APPLICATION = std::string(application);
     KEY = std::string(key);
     M_USERID = userId;
     LISTCONTROL = listControl;
     LISTNUMBER = listNumber;
-    window_ = window ? window : ui::topWindow();
-    designed_ = window_ ? window_->format(listControl) : std::string();
     if (auto saved = savedLayout(); !saved.empty() && window_) {
         auto normal = ModifyFormat(saved);
         if (!normal.empty()) window_->setFormat(listControl, normal);

@@ -236,10 +236,16 @@ void WindowStateSaverClass::Init(ui::Window& w, std::string_view procedureName) 
     window_ = &w;
     procedure_ = std::string(procedureName);
     controls_.clear();
+    tabFirstFields_.clear();
     DefineControls();
 }
 void WindowStateSaverClass::AddControl(Long control, Long kind) { controls_.emplace_back(control, kind); }
 void WindowStateSaverClass::AddFirstField(Long control, Long, Long) { FIRSTFIELD = control; }
+Long WindowStateSaverClass::FirstFieldOfTab(Long tab) const {
+    if (auto it = tabFirstFields_.find(tab); it != tabFirstFields_.end()) return it->second;
+    if (auto it = tabFirstFields_.find(0); it != tabFirstFields_.end()) return it->second;
+    return FIRSTFIELD;
+}
 void WindowStateSaverClass::Restore() {
     if (!window_ || !MAINSHEETCONTROL || !RESTOREMAINSHEET) return;
     std::string v = GETCONFIGW(ui::ApplicationKey, procedure_, "MainSheet");

@@ -15,6 +15,7 @@
 //
 // Geometry, fonts and subclassing do not exist here: the calls that only style a window are
 // recorded no-ops (`ui::uiActions()`), with the results the callers expect.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +204,10 @@ public:
     void Init(ui::Window& w, std::string_view procedureName);
     void AddControl(Long control, Long kind);
     void AddFirstField(Long control, Long a = 0, Long b = 0);
+    // The field a window starts in while tab `tab` of its main sheet is shown (0: any other tab).
+    void AddTabFirstField(Long tab, Long control) { tabFirstFields_[tab] = control; }
+    // The first field for the shown tab: its own, else that of tab 0, else FIRSTFIELD.
+    Long FirstFieldOfTab(Long tab) const;
     // Restores the selected tab of MAINSHEETCONTROL when RESTOREMAINSHEET is set; saves it.
     void Restore();
     void Save();
@@ -215,6 +220,7 @@ private:
     ui::Window* window_ = nullptr;
     std::string procedure_;
     std::vector<std::pair<Long, Long>> controls_;
+    std::map<Long, Long> tabFirstFields_;
 };
 
 // The docked toolbar extension: not used headless.

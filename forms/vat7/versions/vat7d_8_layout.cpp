@@ -485,6 +485,7 @@ const WindowData D8Window{.base = &ZwrotR3Window<przeliczD8>,
                           .objects = ObiektyD8,
                           .splitOrientation = "X",
                           .saveReenabling = SaveReenabling::AfterTakers,
-                          .boxLabels = EtykietyD8};
+                          .boxLabels = EtykietyD8,
+                          .tables = TabeleZPozycjamiDokumentowZD};
 
 }  // namespace vat7

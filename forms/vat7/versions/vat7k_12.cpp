@@ -63,6 +63,7 @@ const WindowData K12Window{
     .layout = Okno,
     .dispatchPatches = Dyspozycja,
     .availability = dostepnoscWnioskowG18,
+    .tables = vat7::TabeleZPozycjamiDokumentowZD,
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ const WindowData K7Window{
     .base = &KwartalnyG13,
     .layout = OknoK7,
     .availability = obsluga::terminyZwrotuZNadwyzka,
+    .tables = vat7::TabeleZPozycjamiDokumentowZD,
 };
 
 const vat7::FormVersion v7 = V7;

@@ -30,7 +30,10 @@ const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatch
 }  // namespace
 
 // The refund boxes follow the surplus, as on VAT-7K (9) (the availability steps are not inherited).
-const WindowData K8Window{.base = &KwartalnyG14, .layout = OknoK8, .availability = obsluga::terminyZwrotuZNadwyzka};
+const WindowData K8Window{.base = &KwartalnyG14,
+                          .layout = OknoK8,
+                          .availability = obsluga::terminyZwrotuZNadwyzka,
+                          .tables = vat7::TabeleZPozycjamiDokumentowZD};
 
 const vat7::FormVersion v8 = [] {
     vat7::FormVersion v = V8;

@@ -68,6 +68,8 @@ constexpr auto Okno12 = polacz(Zmiany12, Strona2V12);
 const std::span<const LayoutPatch> ZamianaG12 = Zmiany12;
 const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
 
-const WindowData G12Window{.base = &G13Window, .layout = Okno12, .dispatchPatches = Dyspozycja12};
+// The forms before VAT-7 (13) have no VAT-ZD documents: their table is not opened.
+const WindowData G12Window{
+    .base = &G13Window, .layout = Okno12, .dispatchPatches = Dyspozycja12, .tables = TabeleBezDokumentowZD};
 
 }  // namespace vat7

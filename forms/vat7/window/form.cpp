@@ -41,12 +41,6 @@ namespace KEY = host::KEY;
 
 namespace {
 
-// The tables the form works with, opened (and counted) before the window exists.
-constexpr std::array<std::string_view, 20> TabeleFormularza{
-    "BilansOtwarciaNag", "DaneBinarne", "Firma",       "ImpNag",  "KompNag", "KrajeCelne", "MemNag",
-    "OpeKarty",          "PikNag",      "PodElem",     "PodElemDok", "PodNag", "Predekrety", "Rozrachunki",
-    "SadNag",            "TraNag",      "TraPlat",     "UpoNag",  "Urzedy",  "Zapisy"};
-
 // The control number of a box label ("?VAT7:Liczba_98" -> 98), 0 for other labels.
 Short poleBox(std::string_view label, std::string_view prefix) {
     if (label.size() <= prefix.size() || !host::iequals(label.substr(0, prefix.size()), prefix)) return 0;
@@ -469,7 +463,8 @@ Wynik Vat7Form::dyspozytor() {
 
 bool Vat7Form::OtworzPlikiFormularza() {
     thread_local std::map<std::string, Long, std::less<>> uzytkownicy;
-    for (auto t : TabeleFormularza) {
+    // The tables the version's window works with, opened (and counted) before the window exists.
+    for (auto t : tablesOf(*v.window)) {
         // A table of an ERP module this installation does not have is not opened (the form never
         // reads it then); a table that is there and fails to open ends the form.
         if (!host::db::findTable(t)) continue;

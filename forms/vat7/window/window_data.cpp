@@ -173,6 +173,11 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;
 }
 
+std::span<const std::string_view> tablesOf(const WindowData& s) {
+    if (!s.tables.empty()) return s.tables;
+    return s.base ? tablesOf(*s.base) : TabeleRodziny;
+}
+
 ToolbarStrip toolbarStripOf(const WindowData& s) {
     if (s.toolbarStrip != ToolbarStrip::Base) return s.toolbarStrip;
     return s.base ? toolbarStripOf(*s.base) : ToolbarStrip::Registered;

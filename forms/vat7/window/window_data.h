@@ -131,6 +131,20 @@ struct BoxLabel {
     std::string_view text;
 };
 
+// The tables a form opens for its thread before its window, in their order: the family's twenty;
+// the older monthly forms without the VAT-ZD documents' table (19); the quarterly forms that also
+// open the VAT-ZD documents' rate rows (21).
+inline constexpr std::string_view TabeleRodziny[] = {
+    "BilansOtwarciaNag", "DaneBinarne", "Firma", "ImpNag", "KompNag", "KrajeCelne", "MemNag", "OpeKarty", "PikNag", "PodElem",
+    "PodElemDok", "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag", "Urzedy", "Zapisy"};
+inline constexpr std::string_view TabeleBezDokumentowZD[] = {
+    "BilansOtwarciaNag", "DaneBinarne", "Firma", "ImpNag", "KompNag", "KrajeCelne", "MemNag", "OpeKarty", "PikNag", "PodElem",
+    "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag", "Urzedy", "Zapisy"};
+inline constexpr std::string_view TabeleZPozycjamiDokumentowZD[] = {
+    "BilansOtwarciaNag", "DaneBinarne", "Firma", "ImpNag", "KompNag", "KrajeCelne", "MemNag", "OpeKarty", "PikNag", "PodElem",
+    "PodElemDok", "PodElemDokVat", "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag", "Urzedy",
+    "Zapisy"};
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -151,6 +165,8 @@ struct WindowData {
     ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
     std::span<const BoxLabel> boxLabels = {};                      // the row texts beside the boxes (not
                                                                    // inherited: each form prints its own)
+    std::span<const std::string_view> tables = {};                 // empty: the base's (the full window:
+                                                                   // TabeleRodziny)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -164,6 +180,7 @@ SaveReenabling saveReenablingOf(const WindowData& s);
 PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);
+std::span<const std::string_view> tablesOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

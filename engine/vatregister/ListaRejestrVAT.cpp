@@ -618,6 +618,8 @@ private:
         KopiujOkresDoKwalifikacji(f);
         ustawKontrolkiKwalifikacji();
         zapamietanaPlatnosc_ = f.Platnosc, zapamietanaDeklVat7_ = f.DeklVat7, zapamietanaDeklVatUE_ = f.DeklVatUE;
+        // The switch stands for the pre-2014 date on the number tab of sales: it starts off there.
+        if (f.NrZakladki == Tab_WgNumeru && f.lZakupSprzedaz == 2) pokazDataObowPodatk_ = 0;
         zmienZakladke(255);
         if (!host::Grupa_konfiguracji().TrybDiagnostyczny) {
             w_.hide("?BUTTON1");
@@ -658,10 +660,7 @@ private:
             zapamietanaDeklVatUE_ = f.DeklVatUE;
             f.DeklVatUE = 2;
             w_.disable("?DeklVatUE");
-            if (f.lKrajoweZagraniczne == 1 && f.KrajoweRodzaj == 2) {
-                f.DeklVat7 = 2, f.RodzajZakupu = 1, f.Zaksiegowano = 1, f.KwalifikacjaDoDeklaracji = 0;
-                f.bPokazArchiwalne = f.DokBezVAT = f.PlatnikVAT = f.PlatnikVATLikwUpadlCheck = f.StatusVATCheck = 0;
-            }
+            zerujFiltryKrajowychNaInf();
             zapamietanyRodzaj_ = f.lKrajoweZagraniczne;
             f.lKrajoweZagraniczne = 2;
             for (auto c : radia) w_.disable(c);
@@ -684,6 +683,27 @@ private:
         ustawPrzyciskiAkcji();
         ustawRegulyDat();
         ustawFiltryDodatkowe();
+    }
+
+    // Domestic reverse-charge transactions on the summary tab are listed as the information has
+    // them: the filters that do not apply to it go back to their neutral values.
+    bool zerujFiltryKrajowychNaInf() {
+        auto& f = p_.Filtr;
+        if (f.NrZakladki != Tab_VATUE || f.lKrajoweZagraniczne != 1 || f.KrajoweRodzaj != 2) return false;
+        f.DeklVat7 = 2, f.RodzajZakupu = 1, f.Zaksiegowano = 1, f.KwalifikacjaDoDeklaracji = 0;
+        f.bPokazArchiwalne = f.DokBezVAT = f.PlatnikVAT = f.PlatnikVATLikwUpadlCheck = f.StatusVATCheck = 0;
+        return true;
+    }
+
+    // A changed transaction kind or domestic sub-kind: the reset of the summary tab shown in the
+    // lists, boxes and the panels it touches, then the rules that follow the kind.
+    void poZmianieRodzajuTransakcji() {
+        if (zerujFiltryKrajowychNaInf()) {
+            listy_.Wypelnij();
+            ustawKontrolkiKwalifikacji();
+            ustawFiltryDodatkowe();
+        }
+        listy_.UstawReguly();
     }
 
     // The month (quarter) in which the payment term plus the days falls: the caller's period for
@@ -818,6 +838,7 @@ private:
         if (platnosci || std::exchange(przyciskiPlatnosci_, platnosci))
             for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
         przyciskiPlatnosci_ = platnosci;
+        // The buttons that act on the current row are off while the list has none.
         for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
                        "?HistoriaProcesuButton", "?EksportButton"})
             if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych" ||
@@ -828,7 +849,21 @@ private:
         if (!r || r->uTyp != 1 || f.NrZakladki == Tab_VATUE) w_.disable("?Korekta");
         platnosci ? w_.unhide("?TRPView:Button") : w_.hide("?TRPView:Button");
         for (auto c : {"?GenerujZD:Button", "?PopupCheck"}) wiersze && moznaGenerowacZD() ? w_.enable(c) : w_.disable(c);
+        ustawPrzyciskiKsiegowania();
         wstega_.OdswiezStany();
+    }
+
+    // The current row's posting: a posted document offers its result posting (the posting button
+    // stays as it is), one not posted the posting, which the payments filter leaves out.
+    void ustawPrzyciskiKsiegowania() {
+        const QTLISTAREJESTRUVAT* r = biezacy();
+        const char* wynikowe[] = {"?DekretWynikowy", "?DekretWynikowyCheck"};
+        if (r && r->GIDNumer != 0 && r->Zaksiegowano) {
+            for (auto c : wynikowe) w_.enable(c);
+            return;
+        }
+        for (auto c : wynikowe) w_.disable(c);
+        r && r->GIDNumer != 0 && !p_.Filtr.Platnosc ? w_.enable("?ksieguj") : w_.disable("?ksieguj");
     }
 
     // The qualification option's controls in the layout of the tab and side; its dates are
@@ -1046,6 +1081,7 @@ private:
         }
         if (PoWyborze dalej{}; (ev == EVENT::Accepted || ev == EVENT::NewSelection) &&
                                w_.find(f) && listy_.Pobierz(w_.find(f)->label, dalej)) {
+            if (jest("?KrajoweZagraniczne:Krajowe:Drop")) poZmianieRodzajuTransakcji();
             ustawFiltryPlatnosci();
             ustawKontrolkiKwalifikacji();
             ustawRegulyDat();
@@ -1054,7 +1090,8 @@ private:
             return false;
         }
         if (ev != EVENT::Accepted) return false;
-        if (jest("?MiesiacCzyKwartal") || jest("?KrajoweZagraniczne")) listy_.UstawReguly();
+        if (jest("?KrajoweZagraniczne")) poZmianieRodzajuTransakcji();
+        if (jest("?MiesiacCzyKwartal")) listy_.UstawReguly();
         if (jest("?MiesiacCzyKwartal")) {
             ustawKontrolkiOkresu();
             przeladuj();

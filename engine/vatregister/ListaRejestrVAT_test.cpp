@@ -538,10 +538,10 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
         EXPECT_TRUE(host::svc::reviewedLogs().empty());
     });
     // No OCR service address here: the opening said nothing of the component; on the sales side
-    // the command has no register.
-    s.press("?BtnOCR").check([&](Window&) {
+    // documents are not read from scans (the refusal of a register-less import: OCRClass_test).
+    s.check([&](Window& w) {
         EXPECT_FALSE(pokazano(8090));
-        EXPECT_TRUE(pokazano(2862));
+        for (const char* c : {"?BtnOCR", "?BtnOCRToolbar", "?ChkPokazOCR"}) EXPECT_FALSE(w.enabled(c)) << c;
         EXPECT_FALSE(pokazano(2861));
     });
     s.close();

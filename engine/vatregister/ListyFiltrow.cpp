@@ -205,6 +205,7 @@ bool ListyFiltrowOkna::Pobierz(std::string_view k, PoWyborze& dalej) {
     const Long n = w_.selection(std::string(k));
     ustaw(k, n >= 1 && std::size_t(n) <= wpisy.size() ? wpisy[std::size_t(n) - 1].wartosc : 0);
     if (k == "?KrajoweZagraniczne:MetodaKasowa:Drop") zapamietanaMetodaKasowa_ = f.MetodaKasowa;
+    if (k == "?KrajoweZagraniczne:MetodaKasowaPozycje:Drop") zapamietanaMetodaKasowaPozycje_ = f.MetodaKasowaPozycje;
     dalej = PoWyborze::Przeladuj;
     if (k == "?Lista:Flt:PlatnoscRodzaj:Drop" || k == "?Lista:Flt:PlatnoscPrezentacja:Drop" ||
         k == "?Lista:Flt:Przeterminowane:Drop" || k == "?Lista:Flt:Skorygowane:Drop")
@@ -227,21 +228,35 @@ void ListyFiltrowOkna::UstawReguly() {
     mpp && kraj ? w_.enable("?KrajoweZagraniczne:MPP:Drop") : w_.disable("?KrajoweZagraniczne:MPP:Drop");
     const bool kasowa = zakup && (f.NrZakladki == Tab_WgNumeru || f.NrZakladki == Tab_WgPrawaDoOdliczenia ||
                                   f.NrZakladki == Tab_VAT7);
-    for (auto c : {"?KrajoweZagraniczne:MetodaKasowa:Prompt", "?KrajoweZagraniczne:MetodaKasowaPozycje:Prompt",
-                   "?KrajoweZagraniczne:MetodaKasowa:Drop"})
+    for (auto c : {"?KrajoweZagraniczne:MetodaKasowa:Prompt", "?KrajoweZagraniczne:MetodaKasowa:Drop"})
         kasowa ? w_.unhide(c) : w_.hide(c);
     const bool kasowaDostepna = kasowa && kraj && !(f.Platnosc && f.MetodaKasowa == 1);
     f.MetodaKasowa = kasowaDostepna ? zapamietanaMetodaKasowa_ : Byte(0);
     kasowaDostepna ? w_.enable("?KrajoweZagraniczne:MetodaKasowa:Drop") : w_.disable("?KrajoweZagraniczne:MetodaKasowa:Drop");
     if (f.MetodaKasowa == 1) f.Platnosc = 0;
     f.MetodaKasowa == 1 ? w_.disable("?Lista:Flt:Platnosc") : w_.enable("?Lista:Flt:Platnosc");
+    // The lines' cash method goes with the cash-method list and is chosen only for documents of the
+    // cash method (the user's last choice back then). Away or not chosen it is 0: a value kept
+    // where it cannot be seen would still narrow the list of the domestic documents.
+    for (auto c : {"?KrajoweZagraniczne:MetodaKasowaPozycje:Prompt", "?KrajoweZagraniczne:MetodaKasowaPozycje:Drop"})
+        kasowa ? w_.unhide(c) : w_.hide(c);
+    f.MetodaKasowaPozycje = kasowa && f.MetodaKasowa == 1 ? zapamietanaMetodaKasowaPozycje_ : Byte(0);
+    kasowa && f.MetodaKasowa == 1 ? w_.enable("?KrajoweZagraniczne:MetodaKasowaPozycje:Drop")
+                                  : w_.disable("?KrajoweZagraniczne:MetodaKasowaPozycje:Drop");
+    // Documents are read from scans into purchase registers only, and the tax-obligation tab (of
+    // sales) offers neither the reading nor the filter of read documents.
+    for (auto c : {"?BtnOCR", "?BtnOCRToolbar", "?ChkPokazOCR"}) zakup ? w_.enable(c) : w_.disable(c);
+    const bool ocrNaZakladce = f.NrZakladki != Tab_WgDatyObowPodat;
+    for (auto c : {"?BtnOCR", "?ChkPokazOCR"}) ocrNaZakladce ? w_.unhide(c) : w_.hide(c);
+    if (!zakup || !ocrNaZakladce) f.ChkPokazOCR = 0;
     // The contractor's state and VAT status, and the OCR status, are chosen only with their check box.
     f.PlatnikVATLikwUpadlCheck ? w_.enable("?Lista:Flt:TypKnt:Upadl") : w_.disable("?Lista:Flt:TypKnt:Upadl");
     for (auto c : {"?Lista:Flt:TypKnt:StatusVAT:Drop", "?Lista:Flt:TypKnt:StatusVAT:WgDatyWyst:Check"})
         f.StatusVATCheck ? w_.enable(c) : w_.disable(c);
     f.ChkPokazOCR && w_.enabled("?ChkPokazOCR") ? w_.enable("?OCR:Drop") : w_.disable("?OCR:Drop");
     w_.hidden("?ChkPokazOCR") ? w_.hide("?OCR:Drop") : w_.unhide("?OCR:Drop");
-    for (auto c : {"?KrajoweZagraniczne:MPP:Drop", "?KrajoweZagraniczne:MetodaKasowa:Drop"})
+    for (auto c : {"?KrajoweZagraniczne:MPP:Drop", "?KrajoweZagraniczne:MetodaKasowa:Drop",
+                   "?KrajoweZagraniczne:MetodaKasowaPozycje:Drop"})
         w_.setSelection(c, PozycjaWartosci(WpisyListyFiltru(c, f.lZakupSprzedaz, f.NrZakladki, f.WariantUjetoNaZakladce),
                                            wartosc(c)));
     f.DeklVat7 == 3 && f.DeklVatUE == 3 ? w_.disable("?Group2") : w_.enable("?Group2");

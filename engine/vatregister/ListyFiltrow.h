@@ -69,6 +69,8 @@ private:
     PrzegladRejestru& p_;
     // The cash method the user chose last, given back when the filter is available again.
     Byte zapamietanaMetodaKasowa_ = 0;
+    // And the lines' cash method, given back when documents of the cash method are chosen again.
+    Byte zapamietanaMetodaKasowaPozycje_ = 0;
 };
 
 }  // namespace vatregister

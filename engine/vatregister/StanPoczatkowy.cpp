@@ -49,8 +49,11 @@ StanPoczatkowy UstawStanPoczatkowy(Byte rodzaj, Long data, Short rok, Short mies
             break;
     }
     if (s.MiesiacCzyKwartal == 2) s.lKrajoweZagraniczne = 1, s.KrajoweRodzaj = 1;
-    s.VATRok = Short(host::YEAR(s.VATOkresDo));
-    s.VATMiesiac = Byte(host::MONTH(s.VATOkresDo));
+    // The register period is the month of the range's end; the general view's range is the whole
+    // year, its month today's.
+    const Long koniec = k == 0 ? dzis : s.VATOkresDo;
+    s.VATRok = Short(host::YEAR(koniec));
+    s.VATMiesiac = Byte(host::MONTH(koniec));
     s.VATKwartal = Byte((s.VATMiesiac - 1) / 3 + 1);
 
     // Presets of the filter panel by kind.

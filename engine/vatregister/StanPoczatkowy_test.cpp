@@ -61,6 +61,10 @@ TEST(StanPoczatkowyTest, KindTable) {
         EXPECT_EQ(s.Zakladka, -1);
         EXPECT_EQ(s.VATOkresOd, dayNumber(2024, 1, 1));
         EXPECT_EQ(s.VATOkresDo, dayNumber(2024, 12, 31));
+        // The month shown is today's, not the range's last.
+        EXPECT_EQ(s.VATRok, 2024);
+        EXPECT_EQ(s.VATMiesiac, 5);
+        EXPECT_EQ(s.VATKwartal, 2);
         EXPECT_EQ(s.DeklVat7, 1);
         EXPECT_EQ(s.PlatnikVAT, 0);
     }

@@ -14,7 +14,7 @@ hyk_script_test(hyk_script_rejestrvat_reguly
          "?Lista:Flt:Platnosc check \"\" [ ] (disabled)"
          "> select ?Rejestr 3"
          "?BrowseQueue list 4 rows"
-         "?KrajoweZagraniczne:Krajowe:Drop droplist = Wszystkie (Wszystkie | Kraj | Podatnikiem jest nabywca | Tax Free)\n  78 ?KrajoweZagraniczne:MetodaKasowaPozycje:Drop"
+         "?KrajoweZagraniczne:Krajowe:Drop droplist = Wszystkie (Wszystkie | Kraj | Podatnikiem jest nabywca | Tax Free)\n  80 ?KrajoweZagraniczne:MPP:Drop"
          "\"Typy dokumentów:\"\n  93 ?RodzajZakupu"
          "\"Rodzaj zakupu:\"\n  97 ?Zaksiegowano"
          "?Lista:Flt:Platnosc check \"\" [ ]\n"
@@ -23,4 +23,4 @@ hyk_script_test(hyk_script_rejestrvat_reguly
          "?BrowseQueue list 0 rows"
          "?KrajoweZagraniczne:MetodaKasowa:Drop droplist = Tak (Nieistotne | Tak | Nie)\n"
          "> select ?CurrentTab 5"
-         "?KrajoweZagraniczne:Krajowe:Drop droplist = Wszystkie (Wszystkie | Kraj | Podatnikiem jest nabywca) (disabled)\n  78 ?KrajoweZagraniczne:MetodaKasowaPozycje:Drop droplist = Nieistotne (Nieistotne | Wg rozliczenia | Ręczne | Nierozliczone)\n  83 ?DeklVat7")
+         "?KrajoweZagraniczne:Krajowe:Drop droplist = Wszystkie (Wszystkie | Kraj | Podatnikiem jest nabywca) (disabled)\n  83 ?DeklVat7")

@@ -18,6 +18,8 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/svc/translator.h"
+#include "host/ui/list_formats.h"
+#include "host/ui/menu.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -27,6 +29,7 @@ namespace {
 
 namespace ui = host::ui;
 namespace EVENT = host::EVENT;
+namespace KEY = host::KEY;
 
 constexpr Long ZdarzenieKlawiszListyTestu = 0x401;
 constexpr Long ZdarzenieOdswiezenieTestu = 0x502;
@@ -216,6 +219,9 @@ private:
         host::USTAWLISTE(0, ListaTestuStronicowania, host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"),
                          &zebra_, &kolor1_, &kolor2_);
         silnik_.Init(lista_, def_);
+        // The user's column layout of the list (one variant), offered on the column headers.
+        formaty_.Init(host::ui::ApplicationKey, std::string(NazwaTestuStronicowania) + ":1",
+                      host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"), ListaTestuStronicowania, &w_);
         if (auto* l = w_.find("?BrowseQueue")) {
             l->keyEvent = ZdarzenieKlawiszListyTestu;
             ustawWidoczneWiersze(l->items);
@@ -327,7 +333,14 @@ private:
             } else if (ev == EVENT::HeaderPressed) {
                 sortujWgKolumny(w_.find("?BrowseQueue") ? w_.find("?BrowseQueue")->mouseColumn : 0);
             } else if (ev == ZdarzenieKlawiszListyTestu) {
-                if (const Long z = ZdarzenieKlawisza(w_.current().key)) przesun(z);
+                const Long k = w_.current().key;
+                if (KEY::code(k) == KEY::MouseRight) {
+                    const auto* l = w_.find("?BrowseQueue");
+                    if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items))
+                        formaty_.VTExecuteHeaderPopup(host::POPUP(formaty_.VTCreateHeaderPopup()));
+                } else if (const Long z = ZdarzenieKlawisza(k)) {
+                    przesun(z);
+                }
             } else if (ev == EVENT::ScrollUp || ev == EVENT::ScrollDown || ev == EVENT::PageUp ||
                        ev == EVENT::PageDown || ev == EVENT::ScrollTop || ev == EVENT::ScrollBottom) {
                 przesun(ev);
@@ -353,6 +366,10 @@ private:
     }
 
     ui::Window w_{DefinicjaOknaTestu()};
+    // The list offers no row menu: the host list's standard one, through which the analytics
+    // reports and the user-defined columns of list 274 would be reached, has no counterpart here,
+    // so the window builds neither.
+    host::VTListFormatManagerClass formaty_;
     DefinicjaTestuStronicowania def_;
     host::Queue<QTTESTSTRONICOWANIA> lista_;
     QueryPagingClass<QTTESTSTRONICOWANIA> silnik_;
